@@ -3,9 +3,11 @@
 #include "library/shared.h"
 #include "platform/runtimeerror.h"
 #include "programming/basicsamples.h"
+#include "programming/inputtextform.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/theory.h"
+#include "shell/valueentry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -223,6 +225,10 @@ Programming::Programming() {
     SSPanel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     placeTwips(SSPanel2, {12360, 7680, 1695, 975});
 
+    InputLabel = new QLabel(this);
+    InputLabel->hide();
+    OnLabelCaptionChange(InputLabel, this, [this] { InputLabel_Change(); });
+
     setPaneText(Program, QStringLiteral("Programming Pane.") + CrLf);
     setPaneText(RunProg, QStringLiteral("Run Pane.") + CrLf);
 
@@ -294,8 +300,13 @@ Programming::LineEntryTexts Programming::lineEntryTexts(int index) {
 }
 
 void Programming::ShowLineEntry() {
-    // The program line entry dialog hands its line back through handOver().
+    InputTextForm& dialog = platform::instance<InputTextForm>();
+    dialog.show();
+    dialog.InputValue->clear();
+    dialog.InputValue->setFocus();
 }
+
+void Programming::InputLabel_Change() { handOver(InputLabel->text()); }
 
 void Programming::handOver(const QString& caption) {
     const QString s = caption.trimmed();
@@ -334,12 +345,19 @@ void Programming::chooseSample(int item) {
 
 void Programming::StateMentsClick(int index) {
     LastStatementIndex = std::int16_t(index);
+    const LineEntryTexts texts = lineEntryTexts(index);
     if (index == 3 || index == 9 || index == 11 || index == 14) {
-        for (const StatementButton& b : StatementButtons)
-            if (b.index == index) handOver(QString::fromUtf8(b.word));
+        WriteLabelCaption(InputLabel, texts.word);
         return;
     }
     ShowLineEntry();
+    InputTextForm& dialog = platform::instance<InputTextForm>();
+    // A doubled ampersand shows as one in a caption or label.
+    dialog.Input_Value_Box->setTitle(texts.word);
+    dialog.Message->setText(QString(texts.example).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    dialog.InputValue->setText(texts.word + QLatin1Char(' '));
+    dialog.InputValue->setCursorPosition(int(dialog.InputValue->text().size()));
+    dialog.Label1->setText(texts.note);
 }
 
 void Programming::FunctionsClick(int index) {

@@ -31,6 +31,10 @@ public:
     QPushButton* RunButton;
     QLabel* SSPanel1;
     QLabel* SSPanel2;
+    // Hidden: the hand-over of block statements and entered lines. Every
+    // write of its caption (WriteLabelCaption) inserts text, also when the
+    // caption does not change.
+    QLabel* InputLabel;
     std::map<int, QPushButton*> StateMents;  // by index
     std::map<int, QPushButton*> Functions;   // 0 to 35
 
@@ -52,10 +56,12 @@ public:
         QString note;
     };
     static LineEntryTexts lineEntryTexts(int index);
-    // Opens the program line entry dialog (completed with that dialog).
+    // Opens the program line entry dialog without waiting, with an empty
+    // entry box that has the focus.
     void ShowLineEntry();
-    // The hand-over of a statement or an entered line: inserts on every call,
-    // also when the text equals the last one.
+    // The change of InputLabel's caption: inserts a block template or the
+    // entered line, on every write.
+    void InputLabel_Change();
     void handOver(const QString& caption);
 
     void chooseSample(int item);  // click of Combo1
