@@ -4,6 +4,7 @@
 #include "platform/runtimeerror.h"
 #include "programming/basicsamples.h"
 #include "programming/inputtextform.h"
+#include "shell/artwork.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/theory.h"
@@ -159,9 +160,10 @@ Programming::Programming() {
 
     Toolbar1 = new QToolBar(this);
     placeTwips(Toolbar1, {0, 0, WindowWidth, 420});
+    Toolbar1->setIconSize(QSize(20, 20));
     const char* names[] = {"Open", "Save As", "Print Program", "Print Run", "Cut", "Copy", "Paste", "Program", "Notes"};
     for (int i = 0; i < 9; ++i) {
-        QAction* a = Toolbar1->addAction(QString::fromUtf8(names[i]));
+        QAction* a = Toolbar1->addAction(editorToolbarIcon(EditorTool(i)), QString::fromUtf8(names[i]));
         a->setToolTip(QString::fromUtf8(names[i]));
         connect(a, &QAction::triggered, this, [this, i] { toolbarClick(i + 1); });
     }
@@ -340,7 +342,9 @@ void Programming::handOver(const QString& caption) {
 void Programming::chooseSample(int item) {
     if (item <= 0 || item > int(basicSamples().size())) return;
     showPanes(true);
-    setPaneText(Program, basicSamples()[size_t(item - 1)].text);
+    bool cancel = false;
+    AskToSaveProgram(cancel);
+    if (!cancel) setPaneText(Program, basicSamples()[size_t(item - 1)].text);
 }
 
 void Programming::StateMentsClick(int index) {
@@ -392,7 +396,11 @@ void Programming::toolbarClick(int button) {
     case 7: InsertAtCursor(CutBuffer); break;
     case 8: showPanes(true); break;
     case 9: showPanes(false); break;
-    default: break;  // files and printing come with their own code
+    case 1: OpenProgram(); break;
+    case 2: SaveProgramAs(); break;
+    case 3: ChoosePrinterAndPrint(0); break;
+    case 4: ChoosePrinterAndPrint(1); break;
+    default: break;
     }
 }
 

@@ -45,6 +45,9 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
+    // Closing the window: a changed program is offered for saving first;
+    // Cancel keeps the window open.
+    bool Form_QueryUnload(int unloadMode) override;
 
     void InsertAtCursor(const QString& text);
     // What a line statement button puts into the line entry dialog: the
@@ -69,6 +72,28 @@ public:
     void FunctionsClick(int index);
     void RunButtonClick();
     void toolbarClick(int button);  // 1 to 9
+
+    // ---- Program files and printing -------------------------------------
+    // Offers to save the program pane unless it holds a sample or still the
+    // initial text; `cancel` becomes true when the student presses Cancel.
+    void AskToSaveProgram(bool& cancel);
+    // Toolbar "Open": reads a program file into the program pane.
+    void OpenProgram();
+    // Toolbar "Save As" (and Yes in the save prompt): writes the program
+    // pane to a file of the student's choice. Failures are not reported.
+    void SaveProgramAs();
+    // Undoes the enclosing quotation marks of a text read from a program
+    // file: the first character when it is one, and the last one left in the
+    // text becomes a blank.
+    static void CleanLoadedText(QString& text);
+    // Print dialog, then PrintCode once for every copy chosen.
+    void ChoosePrinterAndPrint(int source);
+    // Prints the program pane (source 0) or the run pane (any other source).
+    void PrintCode(int source);
+    // Prints the front pieces of a comment line at (x, y) in 9 pt, 20 blanks
+    // indented, while it is `width` characters or longer; y moves down a line
+    // for each piece and `line` keeps what is left to print.
+    static void PrintRemLine(QString& line, int width, double& y, int x);
 
     // Output object of the scripts.
     void Show(const QString& message);

@@ -129,31 +129,142 @@ void drawMagnifier(QPainter& p, bool plus) {
     if (plus) p.drawLine(QPointF(10, 6.5), QPointF(10, 13.5));
 }
 
-}  // namespace
+void drawFolder(QPainter& p) {
+    p.setPen(inkPen());
+    p.setBrush(QColor(236, 190, 90));
+    p.drawPath([] {
+        QPainterPath back;
+        back.moveTo(2.5, 6);
+        back.lineTo(9, 6);
+        back.lineTo(11, 8);
+        back.lineTo(20, 8);
+        back.lineTo(20, 19.5);
+        back.lineTo(2.5, 19.5);
+        back.closeSubpath();
+        return back;
+    }());
+    drawPage(p, QRectF(6, 3, 11, 10), Paper);
+    QLinearGradient front(0, 10, 0, 20);
+    front.setColorAt(0, QColor(252, 214, 120));
+    front.setColorAt(1, QColor(226, 170, 60));
+    p.setPen(inkPen());
+    p.setBrush(front);
+    p.drawPolygon(QPolygonF({QPointF(2.5, 19.5), QPointF(5.5, 10.5), QPointF(22.5, 10.5), QPointF(20, 19.5)}));
+}
 
-QImage toolbarPicture(int index, int size) {
+void drawDisk(QPainter& p) {
+    drawBody(p, QRectF(3, 3, 18, 18), QColor(70, 110, 190), QColor(36, 66, 130), 1.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(214, 220, 230));
+    p.drawRect(QRectF(7, 3.6, 10, 6));
+    p.setBrush(QColor(60, 70, 90));
+    p.drawRect(QRectF(13.5, 4.6, 2, 4));
+    p.setBrush(Paper);
+    p.drawRect(QRectF(6, 12.5, 12, 8));
+    textLines(p, 7.5, 16.5, 15, 2, 2.5);
+}
+
+void drawPrinterWith(QPainter& p, const QColor& mark) {
+    drawPrinter(p);
+    p.setPen(Qt::NoPen);
+    p.setBrush(mark);
+    p.drawRoundedRect(QRectF(15.5, 15.5, 7, 7), 1.5, 1.5);
+}
+
+void drawScissors(QPainter& p) {
+    p.setPen(QPen(Steel.darker(130), 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6, 2.5), QPointF(15.5, 15));
+    p.drawLine(QPointF(18, 2.5), QPointF(8.5, 15));
+    p.setPen(inkPen(1.6));
+    p.setBrush(QColor(210, 60, 60));
+    p.drawEllipse(QPointF(7, 18), 3.3, 3.3);
+    p.drawEllipse(QPointF(17, 18), 3.3, 3.3);
+    p.setBrush(Paper);
+    p.drawEllipse(QPointF(7, 18), 1.4, 1.4);
+    p.drawEllipse(QPointF(17, 18), 1.4, 1.4);
+}
+
+void drawClipboard(QPainter& p) {
+    drawBody(p, QRectF(3.5, 3.5, 14, 18), QColor(196, 150, 96), QColor(150, 104, 60), 1.5);
+    p.setPen(inkPen());
+    p.setBrush(Steel);
+    p.drawRoundedRect(QRectF(7, 2, 7, 3.5), 1, 1);
+    drawPage(p, QRectF(10, 8, 11, 14), Paper);
+    textLines(p, 12, 18, 13, 3, 2.5);
+}
+
+void drawListing(QPainter& p) {
+    p.setPen(inkPen());
+    p.setBrush(Paper);
+    p.drawRect(QRectF(2.5, 3, 19, 18));
+    p.setBrush(QColor(44, 120, 210));
+    p.drawRect(QRectF(2.5, 3, 19, 3.5));
+    const qreal indents[] = {0, 2.5, 2.5, 0};
+    const QColor colours[] = {QColor(40, 90, 180), QColor(40, 140, 70), QColor(190, 90, 40), QColor(40, 90, 180)};
+    for (int i = 0; i < 4; ++i) {
+        p.setPen(QPen(colours[i], 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5 + indents[i], 9.5 + i * 3), QPointF(17 - (i % 2) * 3, 9.5 + i * 3));
+    }
+}
+
+// A transparent square picture of `size` pixels, drawn by `draw` on a 24-unit grid.
+template <typename Draw>
+QImage toolPicture(int size, Draw draw) {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 24.0, size / 24.0);
-    switch (index) {
-    case 1: drawPrinter(p); break;
-    case 2: drawCopy(p); break;
-    case 3: drawNotes(p); break;
-    case 4: drawCalculator(p); break;
-    case 5: drawGraph(p); break;
-    case 6: drawMagnifier(p, false); break;
-    case 7: drawMagnifier(p, true); break;
-    default: break;
-    }
+    draw(p);
     return img;
 }
 
-QIcon toolbarIcon(int index) {
+template <typename Picture>
+QIcon toolIcon(Picture picture) {
     QIcon icon;
-    for (int size : {16, 24, 32, 48}) icon.addPixmap(QPixmap::fromImage(toolbarPicture(index, size)));
+    for (int size : {16, 24, 32, 48}) icon.addPixmap(QPixmap::fromImage(picture(size)));
     return icon;
+}
+
+}  // namespace
+
+QImage toolbarPicture(int index, int size) {
+    return toolPicture(size, [index](QPainter& p) {
+        switch (index) {
+        case 1: drawPrinter(p); break;
+        case 2: drawCopy(p); break;
+        case 3: drawNotes(p); break;
+        case 4: drawCalculator(p); break;
+        case 5: drawGraph(p); break;
+        case 6: drawMagnifier(p, false); break;
+        case 7: drawMagnifier(p, true); break;
+        default: break;
+        }
+    });
+}
+
+QImage editorToolbarPicture(EditorTool tool, int size) {
+    return toolPicture(size, [tool](QPainter& p) {
+        switch (tool) {
+        case EditorTool::Open: drawFolder(p); break;
+        case EditorTool::SaveAs: drawDisk(p); break;
+        case EditorTool::PrintProgram: drawPrinterWith(p, Accent); break;
+        case EditorTool::PrintRun: drawPrinterWith(p, QColor(60, 170, 90)); break;
+        case EditorTool::Cut: drawScissors(p); break;
+        case EditorTool::Copy: drawCopy(p); break;
+        case EditorTool::Paste: drawClipboard(p); break;
+        case EditorTool::Program: drawListing(p); break;
+        case EditorTool::Notes: drawNotes(p); break;
+        }
+    });
+}
+
+QIcon editorToolbarIcon(EditorTool tool) {
+    return toolIcon([tool](int size) { return editorToolbarPicture(tool, size); });
+}
+
+QIcon toolbarIcon(int index) {
+    return toolIcon([index](int size) { return toolbarPicture(index, size); });
 }
 
 QIcon programIcon() {

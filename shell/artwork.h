@@ -12,6 +12,10 @@ namespace tavimo {
 QImage toolbarPicture(int index, int size = 24);
 QIcon toolbarIcon(int index);
 QIcon programIcon();
+// The pictures of an editor's own toolbar (the BASIC window's nine buttons).
+enum class EditorTool { Open, SaveAs, PrintProgram, PrintRun, Cut, Copy, Paste, Program, Notes };
+QImage editorToolbarPicture(EditorTool tool, int size = 24);
+QIcon editorToolbarIcon(EditorTool tool);
 // The title window's picture: the program's name and subject line.
 QImage titlePicture(QSize size);
 

@@ -294,7 +294,7 @@ void PrintTopicPage() {
         printer.FontSize = 7;
         printer.CurrentX = NoticeX;
         printer.CurrentY = NoticeY;
-        printer.Print(CopyrightSign + PrintNoticeText);
+        printer.Print(PrintNoticeLine());
 
         std::int16_t y = PictureTop;
         if (showsChart(form)) {
@@ -321,27 +321,33 @@ void PrintTopicPage() {
     platform::MsgBox(PrintFailedMessage, platform::vbOKOnly);
 }
 
+QString TakePrintedLine(QString& text, qsizetype width) {
+    // The last blank before column `width`.
+    qsizetype cut = -1;
+    for (qsizetype i = text.indexOf(QLatin1Char(' ')); i >= 0 && i + 1 < width; i = text.indexOf(QLatin1Char(' '), i + 1))
+        cut = i;
+    QString head;
+    if (cut >= 0) {
+        head = text.left(cut);
+        text = text.mid(cut + 1);
+    } else {
+        // No blank to break at: break the word at the end of the line.
+        const qsizetype keep = std::max<qsizetype>(width - 1, 1);
+        head = text.left(keep);
+        text = text.mid(keep);
+    }
+    return head;
+}
+
+QString PrintNoticeLine() { return CopyrightSign + PrintNoticeText; }
+
 void PrintParagraph(const QString& text, std::int32_t widthChars, std::int16_t& y) {
     platform::Printer::instance().FontSize = 9;
     const qsizetype width = std::max<std::int32_t>(widthChars, 1);
     QString t = text + QString(ParagraphPadding, QLatin1Char(' '));
     int line = y;
     while (t.size() >= width) {
-        // The last blank before column `width`.
-        qsizetype cut = -1;
-        for (qsizetype i = t.indexOf(QLatin1Char(' ')); i >= 0 && i + 1 < width; i = t.indexOf(QLatin1Char(' '), i + 1))
-            cut = i;
-        QString head;
-        if (cut >= 0) {
-            head = t.left(cut);
-            t = t.mid(cut + 1);
-        } else {
-            // No blank to break at: break the word at the end of the line.
-            const qsizetype keep = std::max<qsizetype>(width - 1, 1);
-            head = t.left(keep);
-            t = t.mid(keep);
-        }
-        printLine(head, line);
+        printLine(TakePrintedLine(t, width), line);
         line += LineStep;
     }
     printLine(t, line);

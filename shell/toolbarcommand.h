@@ -58,6 +58,12 @@ void PrintTopicPage();
 // too long for a line is broken at the line's end.
 void PrintParagraph(const QString& text, std::int32_t widthChars, std::int16_t& y);
 
+// Takes the first printed line off `text` and returns it: the part before the
+// last blank that stands below column `width` (the blank is dropped), or, with
+// no such blank, the first width - 1 characters. The rest stays in `text`.
+QString TakePrintedLine(QString& text, qsizetype width);
+// The notice line of printed pages: the copyright sign and PrintNoticeText.
+QString PrintNoticeLine();
 // The message shown when a page cannot be printed.
 extern const QString PrintFailedMessage;
 

@@ -202,3 +202,73 @@ TEST_F(WindowFixture, LineStatementsWaitForTheEntryDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keypad as the student sees it: captions by row, left to right; the
+// last four rows hold two wide buttons at the left and right.
+TEST_F(WindowFixture, KeypadAndLeftColumnStandWhereTheyBelong) {
+    const char* keypad[][3] = {
+        {"ABS", "ATN", "COS"}, {"EXP", "SIN", "INT"}, {"LOG", "TAN", "RND"}, {"SQR", ".", "="},
+        {"^", "*", "/"},       {"+", "\"", "-"},      {"&&", "<", ">"},       {"1", "2", "3"},
+        {"4", "5", "6"},       {"7", "8", "9"},       {"0", "MID", "LEN"},    {"CINT", "", "CSTR"},
+        {"CONST", "", "DATE"}, {"LCASE", "", "UCASE"}, {"LEFT", "", "RIGHT"},
+    };
+    auto button = [this](const QString& caption) -> QPushButton* {
+        for (auto* b : w->findChildren<QPushButton*>())
+            if (b->text() == caption) return b;
+        return nullptr;
+    };
+    auto twips = [](const QWidget* b) {
+        const QRect r = b->geometry();
+        return QRect(r.x() * 15, r.y() * 15, r.width() * 15, r.height() * 15);
+    };
+    for (int row = 0; row < 15; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QString caption = QString::fromUtf8(keypad[row][col]);
+            if (caption.isEmpty()) continue;
+            QPushButton* b = button(caption);
+            ASSERT_NE(b, nullptr) << keypad[row][col];
+            const int top = 480 + 480 * row;
+            const QRect expected = row < 11 ? QRect(12360 + 600 * col, top, 495, 375)
+                                   : col == 0 ? QRect(12360, top, 855, 375)
+                                              : QRect(13320, top, 735, 375);
+            EXPECT_EQ(twips(b), expected) << keypad[row][col];
+            EXPECT_FALSE(b->toolTip().isEmpty()) << keypad[row][col];
+        }
+    }
+    const char* column[] = {"INPUT", "PRINT", "LET", "ARRAY", "FUNCTION", "SUB", "CALL",
+                            "REM", "IF THEN", "FOR/NEXT", "SELECT CASE", "DO UNTIL LOOP", "RUN"};
+    for (int i = 0; i < 13; ++i) {
+        QPushButton* b = button(QString::fromUtf8(column[i]));
+        ASSERT_NE(b, nullptr) << column[i];
+        const QRect r = twips(b);
+        EXPECT_EQ(r.topLeft(), QPoint(120, 480 + 480 * i)) << column[i];
+        EXPECT_EQ(r.width(), i == 7 || i == 12 ? 1305 : 1335) << column[i];
+        EXPECT_FALSE(b->toolTip().isEmpty()) << column[i];
+    }
+    EXPECT_EQ(twips(w->RunButton).height(), 525);
+    EXPECT_EQ(w->RunButton->toolTip(), QStringLiteral("Executes the program."));
+    EXPECT_EQ(twips(w->Program), QRect(1560, 480, 10695, 5295));
+    EXPECT_EQ(twips(w->RunProg), QRect(1560, 5880, 10695, 2805));
+    EXPECT_EQ(twips(w->Label1), QRect(1560, 480, 10695, 8175));
+    EXPECT_EQ(twips(w->Combo1).x(), 5280);
+    EXPECT_EQ(twips(w->Combo1).width(), 4335);
+    ASSERT_EQ(w->Toolbar1->actions().size(), 9);
+    EXPECT_EQ(w->Toolbar1->actions()[3]->toolTip(), QStringLiteral("Print Run"));
+    for (QAction* a : w->Toolbar1->actions()) EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+}
+
+TEST_F(WindowFixture, FunctionButtonsInsertTheirTexts) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "ABS(  )"}, {11, " ."}, {16, " ="},  {18, " &"},  {21, "\""}, {24, "DATE"},
+        {29, "CSTR(  )"}, {4, "1"}, {22, "2"}, {35, "0"}, {7, "RND(  )"}, {17, " ^"},
+    };
+    for (const auto& [index, text] : cases) {
+        w->setProgramText(QString());
+        w->FunctionsClick(index);
+        EXPECT_EQ(w->programText(), QString::fromUtf8(text)) << index;
+    }
+}
+
+}  // namespace

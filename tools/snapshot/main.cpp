@@ -1,13 +1,20 @@
 // tavimo-snapshot: renders one contents position offscreen, as the contents
-// tree opens it, to a PNG of its picture and a text dump of what was drawn.
+// tree opens it, to a PNG of its picture and a text dump of what was drawn;
+// or a window of the Editors and Programming menu, by its name.
 //
 //   tavimo-snapshot POSITION [--sub-value [INDEX=]TEXT]... [--zoom N]
 //                   --png FILE --texts FILE [--calc-png FILE]
+//   tavimo-snapshot WINDOW [--sample TITLE] [--answer TEXT]... [--run] [--notes]
+//                   --png FILE --texts FILE
 //
 // --sub-value  enters TEXT through the keypad on value button INDEX (0 when
 //              left out), key by key, then presses OK; repeatable, in order.
 // --zoom       the number of Scale Up steps, 0 (standard size) to 5.
 // --calc-png   also writes the calculations surface (Calcbox).
+// WINDOW       a window name such as Programming: the PNG is the whole window.
+// --sample     the BASIC window's sample of that title, chosen from its list.
+// --answer     the text typed into the next input box of the program.
+// --run        presses RUN.   --notes   shows the notes view.
 //
 // Exit status: 0 written, 2 wrong arguments, 3 the position opens no window,
 // 4 a value could not be entered, 5 a file could not be written.
@@ -22,6 +29,7 @@
 #include "shell/tavimotreeindex.h"
 #include "shell/topictable.h"
 #include "shell/topicwindow.h"
+#include "tools/snapshot/editorsnapshot.h"
 
 #include <QApplication>
 #include <QFile>
@@ -47,13 +55,15 @@ struct Arguments {
     QString png;
     QString texts;
     QString calcPng;
+    snapshot::EditorArguments editor;  // when a window name stands for the position
 };
 
 void fail(const QString& message) { std::fprintf(stderr, "tavimo-snapshot: %s\n", qPrintable(message)); }
 
 const char* const Usage =
     "usage: tavimo-snapshot POSITION [--sub-value [INDEX=]TEXT]... [--zoom N] --png FILE --texts FILE "
-    "[--calc-png FILE]";
+    "[--calc-png FILE]\n"
+    "       tavimo-snapshot WINDOW [--sample TITLE] [--answer TEXT]... [--run] [--notes] --png FILE --texts FILE";
 
 std::optional<Arguments> parse(const QStringList& args) {
     Arguments a;
@@ -99,12 +109,27 @@ std::optional<Arguments> parse(const QStringList& args) {
             auto v = value();
             if (!v) return std::nullopt;
             a.calcPng = *v;
+        } else if (arg == QLatin1String("--sample")) {
+            auto v = value();
+            if (!v) return std::nullopt;
+            a.editor.sample = *v;
+        } else if (arg == QLatin1String("--answer")) {
+            auto v = value();
+            if (!v) return std::nullopt;
+            a.editor.answers << *v;
+        } else if (arg == QLatin1String("--run")) {
+            a.editor.run = true;
+        } else if (arg == QLatin1String("--notes")) {
+            a.editor.notes = true;
         } else if (!havePosition) {
             bool ok = false;
             a.position = arg.toInt(&ok);
             if (!ok) {
-                fail(QStringLiteral("the position must be a number, not \"%1\"").arg(arg));
-                return std::nullopt;
+                if (arg.isEmpty() || arg.startsWith(u'-')) {
+                    fail(QStringLiteral("unknown option \"%1\"").arg(arg));
+                    return std::nullopt;
+                }
+                a.editor.window = arg;  // a window name
             }
             havePosition = true;
         } else {
@@ -113,6 +138,8 @@ std::optional<Arguments> parse(const QStringList& args) {
         }
     }
     if (!havePosition || a.png.isEmpty() || a.texts.isEmpty()) return std::nullopt;
+    a.editor.png = a.png;
+    a.editor.texts = a.texts;
     return a;
 }
 
@@ -238,6 +265,12 @@ int main(int argc, char** argv) {
     if (!QFile::exists(TavimoTreeIndex::indexFilePath())) TavimoTreeIndex::setIndexFolder(QStringLiteral(TAVIMO_DATA_DIR));
 #endif
     setNonTopicFormBase(2);
+    if (!args->editor.window.isEmpty()) {
+        const int status = snapshot::snapshotEditorWindow(args->editor);
+        platform::unloadAllForms();
+        platform::flushDeletes();
+        return status;
+    }
     applyZoom(args->zoom);
 
     const QString why = whyNothingOpens(args->position);

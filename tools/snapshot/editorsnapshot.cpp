@@ -1,0 +1,116 @@
+#include "tools/snapshot/editorsnapshot.h"
+
+#include "platform/form.h"
+#include "platform/services.h"
+#include "programming/programming.h"
+#include "shell/menucommands.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextStream>
+#include <cstdio>
+
+namespace tavimo::snapshot {
+
+namespace {
+
+void fail(const QString& message) { std::fprintf(stderr, "tavimo-snapshot: %s\n", qPrintable(message)); }
+
+QString quoted(const QString& text) {
+    QString t = text;
+    t.replace(u'\\', QLatin1String("\\\\"))
+        .replace(u'"', QLatin1String("\\\""))
+        .replace(u'\r', QLatin1String("\\r"))
+        .replace(u'\n', QLatin1String("\\n"));
+    return u'"' + t + u'"';
+}
+
+// Every visible control with its place in twips and what it shows.
+void dumpControls(QTextStream& out, const QWidget& window) {
+    constexpr int Twips = 15;
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(&window)) continue;
+        QString shows;
+        if (auto* b = qobject_cast<const QAbstractButton*>(child)) shows = b->text();
+        else if (auto* l = qobject_cast<const QLabel*>(child)) shows = l->text();
+        else if (auto* c = qobject_cast<const QComboBox*>(child)) shows = c->currentText();
+        else continue;
+        const QRect r = child->geometry();
+        out << QString::asprintf("control %6d %6d %6d %6d  ", r.x() * Twips, r.y() * Twips, r.width() * Twips,
+                                 r.height() * Twips)
+            << quoted(shows);
+        if (!child->toolTip().isEmpty()) out << "  tip " << quoted(child->toolTip());
+        out << '\n';
+    }
+}
+
+bool applyProgrammingArguments(Programming& w, const EditorArguments& a) {
+    if (!a.sample.isEmpty()) {
+        const int item = w.Combo1->findText(a.sample);
+        if (item <= 0) {
+            fail(QStringLiteral("the sample list holds no \"%1\"").arg(a.sample));
+            return false;
+        }
+        w.Combo1->setCurrentIndex(item);
+        w.chooseSample(item);
+    }
+    if (a.run) w.RunButtonClick();
+    if (a.notes) w.toolbarClick(9);
+    return true;
+}
+
+}  // namespace
+
+int snapshotEditorWindow(const EditorArguments& a) {
+    const EditorWindowEntry* entry = nullptr;
+    for (const EditorWindowEntry& e : editorWindowTable())
+        if (e.name.compare(a.window, Qt::CaseInsensitive) == 0) entry = &e;
+    if (!entry) {
+        fail(QStringLiteral("no window of the Editors and Programming menu is named \"%1\"").arg(a.window));
+        return 3;
+    }
+    if (!entry->factory) {
+        fail(QStringLiteral("the %1 window is not built").arg(entry->name));
+        return 3;
+    }
+    QStringList answers = a.answers;
+    platform::setInputBoxHandler([&answers](const platform::InputBoxCall&) -> std::optional<QString> {
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    });
+    platform::Form* window = entry->factory();
+    window->show();
+    window->Form_Activate();
+    if (auto* w = qobject_cast<Programming*>(window)) {
+        if (!applyProgrammingArguments(*w, a)) return 4;
+    } else if (!a.sample.isEmpty() || a.run || a.notes || !a.answers.isEmpty()) {
+        fail(QStringLiteral("--sample, --run, --answer and --notes belong to the Programming window"));
+        return 2;
+    }
+
+    if (!window->grab().save(a.png, "PNG")) {
+        fail(QStringLiteral("cannot write %1").arg(a.png));
+        return 5;
+    }
+    QFile file(a.texts);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        fail(QStringLiteral("cannot write %1").arg(a.texts));
+        return 5;
+    }
+    QTextStream out(&file);
+    out << "window " << entry->name << '\n';
+    out << "caption " << quoted(window->Caption()) << '\n';
+    out << QString::asprintf("size %d x %d twips\n", window->Width(), window->Height());
+    if (auto* w = qobject_cast<Programming*>(window)) {
+        out << "program " << quoted(w->programText()) << '\n';
+        out << "run " << quoted(w->runText()) << '\n';
+    }
+    for (const platform::MsgBoxCall& m : platform::msgBoxLog())
+        out << "message " << quoted(m.title) << ' ' << quoted(m.prompt) << '\n';
+    dumpControls(out, *window);
+    return out.status() == QTextStream::Ok ? 0 : 5;
+}
+
+}  // namespace tavimo::snapshot

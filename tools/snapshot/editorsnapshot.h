@@ -1,0 +1,23 @@
+#pragma once
+// Snapshots of windows that the Editors and Programming menu opens, by window
+// name (for example "Programming"), in place of a contents position.
+#include <QString>
+#include <QStringList>
+
+namespace tavimo::snapshot {
+
+struct EditorArguments {
+    QString window;        // the window's name
+    QString sample;        // BASIC window: the sample chosen from the list
+    bool run = false;      // BASIC window: press RUN
+    QStringList answers;   // answers to the program's input boxes, in order
+    bool notes = false;    // BASIC window: the notes view
+    QString png;
+    QString texts;
+};
+
+// Opens the window as its menu item would, applies the arguments and writes
+// the PNG and the text dump. Returns the tool's exit status.
+int snapshotEditorWindow(const EditorArguments& args);
+
+}  // namespace tavimo::snapshot
