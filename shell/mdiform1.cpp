@@ -297,7 +297,12 @@ void MDIForm1::MDIForm_Resize() {
 bool MDIForm1::Form_QueryUnload(int /*unloadMode*/) {
     runSharedWindowSteps({Step{"CalcForm", U}, Step{"Copy_right", U}, Step{"SubText", U}, Step{"Plotform", U},
                           Step{"InputForm", U}, Step{"Theory", U}});
-    return false;  // closing is never refused
+    // The child windows close first; one that keeps itself open (the BASIC
+    // window when the student cancels its save prompt) keeps the program
+    // running, so no unsaved work is lost.
+    for (platform::Form* f : platform::loadedForms())
+        if (f != this && f->isMdiChild() && !f->unload(platform::Form::AppWindows)) return true;
+    return false;
 }
 
 void MDIForm1::Form_Unload() {

@@ -241,6 +241,31 @@ TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsEverythingAndEnds) {
     EXPECT_EQ(NonTopicFormCount, 2);
 }
 
+TEST_F(MainWindowTest, AChildWindowThatStaysOpenKeepsTheProgramRunning) {
+    // A window that asks before it closes, as the BASIC window does for an
+    // unsaved program: the student's Cancel keeps everything open.
+    struct Asking : platform::Form {
+        bool refuse = true;
+        bool Form_QueryUnload(int) override { return refuse; }
+    };
+    MDIForm1& main = mainWindow();
+    main.load();
+    auto* asking = new Asking;
+    m_owned.push_back(asking);
+    asking->load();
+    asking->show();
+
+    EXPECT_FALSE(main.unload(platform::Form::FormControlMenu));
+    EXPECT_FALSE(programEnded());
+    EXPECT_TRUE(main.isLoaded());
+    EXPECT_TRUE(asking->isLoaded());
+
+    asking->refuse = false;
+    EXPECT_TRUE(main.unload(platform::Form::FormControlMenu));
+    EXPECT_TRUE(programEnded());
+    EXPECT_FALSE(asking->isLoaded());
+}
+
 // ---- NonTopicFormCount stays exact whatever loads first -----------------------
 
 // A counted shared window (the graph window hidden by an early resize, say).
