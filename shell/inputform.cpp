@@ -4,6 +4,7 @@
 #include "platform/colour.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
+#include "shell/dialogcontrols.h"
 #include "shell/sharedwindows.h"
 #include "shell/shellstate.h"
 #include "shell/topicwindow.h"
@@ -16,9 +17,9 @@
 
 namespace tavimo {
 
-namespace {
+using namespace controls;
 
-constexpr int px(int twips) { return twips / platform::TwipsPerPixel; }
+namespace {
 
 // The box takes at most this many typed characters.
 constexpr int MaxTypedLength = 15;
@@ -48,40 +49,6 @@ const std::vector<ZeroCorrection>& zeroCorrections() {
     return table;
 }
 
-void paint(QWidget* w, platform::OleColor back, platform::OleColor fore) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, platform::toQColor(back));
-    pal.setColor(QPalette::Base, platform::toQColor(back));
-    pal.setColor(QPalette::WindowText, platform::toQColor(fore));
-    pal.setColor(QPalette::Text, platform::toQColor(fore));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-QFont arial(double points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, QRect twips, const QString& text = {}) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, QRect twips, const QString& text = {}) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
-
 // The left edge and row of each keypad key (twips inside the frame).
 QRect keyPlace(int index) {
     constexpr int Step = 360;
@@ -92,15 +59,6 @@ QRect keyPlace(int index) {
     if (index <= 23) return {3720 + (index - 19) * Step, 1080, Size, Size};
     return {120 + (index - 24) * Step, 1440, Size, Size};
 }
-
-// The hourglass while OK hands the value over.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -157,11 +115,9 @@ InputForm::InputForm() : platform::Form(platform::dialogParent()) {
         m_multOptions[static_cast<size_t>(i - 1)] = button;
     }
 
-    Cancel = makeButton(box, QStringLiteral("Cancel"), {240, 2760, 855, 375}, QStringLiteral("Cancel"));
-    Cancel->setFont(arial(9));
+    Cancel = makeCommandButton(box, QStringLiteral("Cancel"), {240, 2760, 855, 375});
     connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    OK = makeButton(box, QStringLiteral("OK"), {1200, 2760, 1935, 375}, QStringLiteral("OK"));
-    OK->setFont(arial(9));
+    OK = makeCommandButton(box, QStringLiteral("OK"), {1200, 2760, 1935, 375});
     connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
 }
 
@@ -212,12 +168,7 @@ void InputForm::Form_Unload() {
     uncountNonTopicForm(this);
 }
 
-bool InputForm::ownsWindow(QWindow* window) const {
-    const QWindow* own = windowHandle();
-    for (const QWindow* w = window; w; w = w->transientParent())
-        if (w == own) return true;
-    return false;
-}
+bool InputForm::ownsWindow(QWindow* window) const { return controls::ownsWindow(this, window); }
 
 void InputForm::applicationWindowActivated(QWindow* window) {
     // Another application, the dialog itself, its own message boxes and the
