@@ -6,9 +6,9 @@
 #include "programming/basicconverter.h"
 #include "programming/basicsamples.h"
 #include "programming/programming.h"
+#include "shell/dialogcontrols.h"
 #include "shell/toolbarcommand.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
@@ -37,15 +37,6 @@ constexpr int RemIndent = 20;
 constexpr int RemLineStep = 200;
 
 bool equalsIgnoringCase(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-// The hourglass for the time of one step.
-class Hourglass {
-public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 }  // namespace
 
@@ -108,7 +99,7 @@ void Programming::ChoosePrinterAndPrint(int source) {
     int copies = 1;
     if (!platform::showPrintDialog(copies)) return;
     for (int i = 0; i < copies; ++i) {
-        Hourglass wait;
+        controls::WaitCursor wait;
         PrintCode(source);
     }
 }
@@ -158,7 +149,7 @@ void Programming::PrintCode(int source) {
 }
 
 void Programming::PrintRemLine(QString& line, int width, double& y, int x) {
-    Hourglass wait;
+    controls::WaitCursor wait;
     auto& printer = platform::Printer::instance();
     printer.FontSize = 9;
     line = QString(RemIndent, QLatin1Char(' ')) + line;

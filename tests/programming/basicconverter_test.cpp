@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"x = 1 : REM LET go", "x = 1 : REM LET go"},
         // "+" inside a quoted string stays as typed.
         LineCase{"PRINT \"2+2=\" & 4", "SHOW \"2+2=\" & 4"},
-        LineCase{"LET T = \"a+b\" + 1", "T =  \"a+b\"  + 0 + 1"}));
+        LineCase{"LET T = \"a+b\" + 1", "T =  \"a+b\"  + 0 + 1"}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return "Line" + std::to_string(info.index); });
 
 TEST(ConvertProgram, KeepsOneLineForEveryLineOfThePane) {
     QString text = QStringLiteral("  START\r\n\r\nLET A = 1 + 2\r\n  x = 3\r\nPRINT A\r\nFINISH  ");
