@@ -3,6 +3,7 @@
 #include "programming/programming.h"
 #include "shell/menucommands.h"
 #include "shell/topictable.h"
+#include "topics/data/datastructures.h"
 #include "topics/logic/combinationallogic.h"
 #include "topics/numbers/binarynumbers.h"
 #include "topics/processor/instr_1.h"
@@ -16,7 +17,7 @@ void installTopicWindows() {
     // until then its positions open nothing.
     setTopicWindowTable({
         {QStringLiteral("ComputerHardware"), 121, 1, 6, 16, {}},
-        {QStringLiteral("DataStructures"), 122, 2, 18, 25, {}},
+        {QStringLiteral("DataStructures"), 122, 2, 18, 25, &defaultTopicWindow<DataStructures>},
         {QStringLiteral("DataFiles"), 123, 3, 27, 34, {}},
         {QStringLiteral("ComputerSystems"), 112, 4, 36, 40, {}},
         {QStringLiteral("DataHandling"), 111, 5, 42, 48, {}},

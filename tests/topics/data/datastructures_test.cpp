@@ -1,0 +1,364 @@
+// The data structures window: every sub-topic as the contents tree opens it,
+// the value limits, and the sorting, merging and searching pages checked
+// against plain reference algorithms.
+#include "datastructuresfixture.h"
+
+#include "shell/theory.h"
+#include "shell/valueentry.h"
+
+#include <algorithm>
+#include <functional>
+
+using namespace tavimo;
+using namespace datastructurestest;
+
+namespace {
+
+struct DataStructuresCase {
+    int sub;
+    const char* title;
+    std::vector<const char*> buttons;
+    std::vector<const char*> labels;
+    std::vector<const char*> headings;
+    std::vector<const char*> triggers;  // captions of Trigger(0), Trigger(1); nullptr hidden; "" not checked
+    bool calculations;
+};
+
+class DataStructuresSubTopic : public DataStructuresTest, public ::testing::WithParamInterface<DataStructuresCase> {};
+
+TEST_P(DataStructuresSubTopic, OpensWithItsCaptionButtonsFlagsAndNotes) {
+    const DataStructuresCase& c = GetParam();
+    DataStructures& w = openDataStructures(c.sub);
+    const QString caption = QStringLiteral("DATA STRUCTURES:   ") + QString::fromLatin1(c.title);
+    EXPECT_EQ(SubTopic[DataStructuresSlot], c.sub);
+    EXPECT_EQ(w.Caption(), caption);
+    EXPECT_EQ(w.SSPanel1->Caption(), caption);
+
+    for (int i = 0; i < 4; ++i) {
+        const bool used = i < static_cast<int>(c.buttons.size());
+        EXPECT_EQ(w.SelectButton(i).isHidden(), !used) << i;
+        EXPECT_EQ(w.InputLabel(i).isHidden(), !used) << i;
+        if (!used) continue;
+        EXPECT_EQ(w.SelectButton(i).text(), QString::fromLatin1(c.buttons[i]));
+        EXPECT_EQ(w.InputLabel(i).text(), QString::fromLatin1(c.labels[i]));
+    }
+    for (int i = 0; i < 2; ++i) {
+        const char* t = c.triggers[i];
+        EXPECT_EQ(w.Trigger(i).isHidden(), t == nullptr) << i;
+        if (t && *t) EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(t)) << i;
+    }
+    EXPECT_TRUE(w.Trigger(2).isHidden());
+    EXPECT_EQ(CalcEnabled, c.calculations ? -1 : 0);
+    EXPECT_EQ(GraphEnabled, 0);
+    EXPECT_EQ(ToolbarMask[DataStructuresSlot], c.calculations ? 15 : 7);
+    EXPECT_EQ(DrawXOffset, 0);
+    EXPECT_FLOAT_EQ(DrawYScale, 1.28f);
+    EXPECT_EQ(CurrentPicture, w.Picture1);
+    EXPECT_EQ(SuppressLabelChange, -1);
+    EXPECT_FALSE(w.Picture1->drawnTexts().empty());
+
+    w.TheoryButton();
+    for (const QString* t : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4}) EXPECT_FALSE(t->isEmpty());
+    EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), caption);
+
+    for (size_t i = 0; i < c.headings.size(); ++i) {
+        w.SelectButton(static_cast<int>(i)).click();
+        ASSERT_NE(pad(), nullptr);
+        EXPECT_EQ(pad()->Heading->text(), QString::fromLatin1(c.headings[i]));
+        pad()->Cancel->click();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, DataStructuresSubTopic,
+    ::testing::Values(
+        DataStructuresCase{0, "Data Sorting.", {"Min Range", "Max Range", "No. Data Items"}, {"(-12)", "78", "9"},
+                           {"Integer No.", "Integer No.", "Positive Integer No."}, {"Sort Descending", "New Values"}, true},
+        DataStructuresCase{1, "Data Merging.", {"Size File #1.", "Size File #2."}, {"6", "6"},
+                           {"Positive Integer No.", "Positive Integer No."}, {"New Values", nullptr}, true},
+        DataStructuresCase{2, "Data Searching.", {"Array Size", "Search for?", "Main File Size"}, {"16", "12.63", "35000"},
+                           {"Positive Integer No.", "Positive Decimal No.", "Positive Integer No."}, {nullptr, nullptr}, true},
+        DataStructuresCase{3, "Data Array.", {"Array Size", "Start Index", "Counter", "Result Index"}, {"16", "2", "3", "11"},
+                           {"Positive Integer No.", "Positive Integer No.", "Positive Integer No.", "Positive Integer No."},
+                           {nullptr, nullptr}, true},
+        DataStructuresCase{4, "Data Stack.", {"Stack Size", "Data In Buffer"}, {"16", "200"},
+                           {"Positive Integer No.", "Positive Decimal No."}, {"PUSH to Stack", "POP from Stack"}, false},
+        DataStructuresCase{5, "Data Queues.", {"Queue Size", "Data to Add"}, {"15", "200"},
+                           {"Positive Integer No.", "Positive Decimal No."}, {"ADD to Queue", "REMOVE Data"}, false},
+        DataStructuresCase{6, "Linked Lists.", {"Data Value", "Insert Location"}, {"555", "5"},
+                           {"Positive Integer No.", "Positive Integer No."}, {"Insert Data", "Undo"}, false},
+        DataStructuresCase{7, "Binary Trees.", {}, {}, {}, {"Traverse", "Build Tree"}, true}));
+
+// ---- Value limits ---------------------------------------------------------------------
+
+struct DataStructuresLimitCase {
+    int sub;
+    int index;
+    const char* typed;
+    const char* label;      // what the label shows afterwards
+    const char* message;    // the limiter's message ending, "" for none
+};
+
+class DataStructuresLimit : public DataStructuresTest, public ::testing::WithParamInterface<DataStructuresLimitCase> {};
+
+TEST_P(DataStructuresLimit, BoundsTheEntry) {
+    const DataStructuresLimitCase& c = GetParam();
+    DataStructures& w = openDataStructures(c.sub);
+    platform::clearMsgBoxLog();
+    enter(w, QString::fromLatin1(c.typed), c.index);
+    EXPECT_EQ(w.InputLabel(c.index).text(), QString::fromLatin1(c.label));
+    const auto log = messages();
+    if (*c.message) {
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].title, QStringLiteral("Input range limited."));
+        EXPECT_TRUE(log[0].prompt.endsWith(QString::fromLatin1(c.message))) << log[0].prompt.toStdString();
+    } else {
+        EXPECT_TRUE(log.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, DataStructuresLimit,
+    ::testing::Values(DataStructuresLimitCase{0, 0, "-150", "(-99)", "restricted to (-99)"},
+                      DataStructuresLimitCase{0, 2, "30", "25", "restricted to 25"},
+                      DataStructuresLimitCase{1, 0, "13", "12", "restricted to 12"},
+                      DataStructuresLimitCase{2, 0, "40", "24", "restricted to 24"},
+                      DataStructuresLimitCase{3, 0, "0", "1", "greater than or equal to 1"},
+                      // Indexes of a 16-location array run from 0 to 15.
+                      DataStructuresLimitCase{3, 1, "16", "15", "restricted to 15"},
+                      DataStructuresLimitCase{3, 2, "20", "14", "restricted to 14"},
+                      DataStructuresLimitCase{4, 0, "0", "1", "greater than or equal to 1"},
+                      DataStructuresLimitCase{4, 0, "30", "21", "restricted to 21"},
+                      DataStructuresLimitCase{5, 1, "300", "255", "restricted to 255"},
+                      DataStructuresLimitCase{6, 0, "1200", "1000", "restricted to 1000"},
+                      DataStructuresLimitCase{6, 1, "11", "9", "restricted to 9"}));
+
+// ---- Sorting --------------------------------------------------------------------------
+
+class DataStructuresSorting : public DataStructuresTest {
+protected:
+    // The first (unsorted) and last (sorted) columns of the page.
+    static std::vector<double> unsorted(const DataStructures& w) { return numbersOf(columnEndingAt(*w.Picture1, 90, 4)); }
+    static std::vector<double> sorted(const DataStructures& w) { return numbersOf(columnEndingAt(*w.Picture1, 520, 1)); }
+    static QString countText(const DataStructures& w) {
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+            if (t->text.startsWith(QStringLiteral("No. interchanges"))) return t->text;
+        return {};
+    }
+    static int traceLines(const DataStructures& w) {
+        int n = 0;
+        for (const platform::DrawItem* t : w.Calcbox->drawnTexts()) n += t->text.startsWith(QStringLiteral("swap "));
+        return n;
+    }
+};
+
+TEST_F(DataStructuresSorting, DefaultValuesLieInTheRangeAndSortAscending) {
+    DataStructures& w = openDataStructures(0);
+    const std::vector<QString> shown = columnEndingAt(*w.Picture1, 90, 4);
+    ASSERT_EQ(shown.size(), 9u);
+    for (const QString& t : shown) {
+        const double v = platform::Val(t);
+        EXPECT_GE(v, -12.0);
+        EXPECT_LE(v, 78.0);
+        EXPECT_EQ(t.startsWith(u'-') ? u'-' : u'+', t[0]) << t.toStdString();
+        EXPECT_EQ(t.size() - t.indexOf(u'.'), 3) << t.toStdString();
+    }
+    std::vector<double> reference = unsorted(w);
+    std::sort(reference.begin(), reference.end());
+    EXPECT_EQ(sorted(w), reference);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Ascending order")));
+    EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Sort Descending"));
+}
+
+TEST_F(DataStructuresSorting, ReSortingSortedValuesDescendingExchangesEveryPair) {
+    DataStructures& w = openDataStructures(0);
+    std::vector<double> ascending = sorted(w);
+    w.Trigger(0).click();
+    // The same values, the other way round, with all 36 pairs of 9 values exchanged.
+    EXPECT_EQ(unsorted(w), ascending);
+    std::vector<double> reference = ascending;
+    std::sort(reference.begin(), reference.end(), std::greater<>());
+    EXPECT_EQ(sorted(w), reference);
+    EXPECT_EQ(countText(w), QStringLiteral("No. interchanges required to complete sort is  36"));
+    EXPECT_EQ(traceLines(w), 16);  // only the first 16 exchanges are written out
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("is <=")));
+    EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Sort Ascending"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Descending order")));
+    EXPECT_EQ(DrawXOffset, 50);
+    EXPECT_EQ(CurrentPicture, w.Picture1);
+}
+
+TEST_F(DataStructuresSorting, NewValuesEachTimeAndSortedForAnyCount) {
+    DataStructures& w = openDataStructures(0);
+    for (const char* items : {"1", "2", "21", "25"}) {
+        enter(w, QString::fromLatin1(items), 2);
+        const std::vector<double> before = unsorted(w);
+        ASSERT_EQ(before.size(), static_cast<size_t>(atoi(items))) << items;
+        std::vector<double> reference = before;
+        std::sort(reference.begin(), reference.end());
+        EXPECT_EQ(sorted(w), reference) << items;
+    }
+}
+
+TEST_F(DataStructuresSorting, EveryValueComesFromTheRangeChosenAlsoPastTwentyOne) {
+    DataStructures& w = openDataStructures(0);
+    enter(w, QStringLiteral("0"), 0);
+    enter(w, QStringLiteral("5"), 1);
+    enter(w, QStringLiteral("25"), 2);
+    const std::vector<double> values = unsorted(w);
+    ASSERT_EQ(values.size(), 25u);
+    for (double v : values) {
+        EXPECT_GE(v, 0.0);
+        EXPECT_LE(v, 5.0);
+    }
+}
+
+TEST_F(DataStructuresSorting, EqualValuesAndSingleValuesNeedNoExchange) {
+    DataStructures& w = openDataStructures(0);
+    enter(w, QStringLiteral("7"), 0);
+    enter(w, QStringLiteral("7"), 1);
+    EXPECT_EQ(countText(w), QStringLiteral("No. interchanges required to complete sort is  0"));
+    EXPECT_EQ(traceLines(w), 0);
+    w.Trigger(0).click();
+    EXPECT_EQ(countText(w), QStringLiteral("No. interchanges required to complete sort is  0"));
+
+    enter(w, QStringLiteral("1"), 2);
+    EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Ascending order")));
+    EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Descending order")));
+    EXPECT_EQ(countText(w), QStringLiteral("No. interchanges required to complete sort is  0"));
+}
+
+// ---- Merging --------------------------------------------------------------------------
+
+class DataStructuresMerging : public DataStructuresTest,
+                              public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    // The records of a file column, without the EOF that closes it.
+    static std::vector<QString> records(const DataStructures& w, int x, platform::OleColor code) {
+        std::vector<QString> column = columnEndingAt(*w.Picture1, x, code);
+        std::erase(column, QStringLiteral("EOF"));
+        return column;
+    }
+    static std::vector<double> file3(const DataStructures& w) { return numbersOf(records(w, 470, 2)); }
+};
+
+TEST_P(DataStructuresMerging, FileThreeIsTheMergeOfBothFiles) {
+    DataStructures& w = openDataStructures(1);
+    enter(w, QString::fromLatin1(GetParam().first), 0);
+    enter(w, QString::fromLatin1(GetParam().second), 1);
+    const int s1 = atoi(GetParam().first);
+    const int s2 = atoi(GetParam().second);
+    const std::vector<double> one = numbersOf(records(w, 140, 4));
+    const std::vector<double> two = numbersOf(records(w, 140, 1));
+    ASSERT_EQ(one.size(), static_cast<size_t>(s1));
+    ASSERT_EQ(two.size(), static_cast<size_t>(s2));
+    EXPECT_TRUE(std::is_sorted(one.begin(), one.end(), std::greater<>()));
+    EXPECT_TRUE(std::is_sorted(two.begin(), two.end(), std::greater<>()));
+    std::vector<double> reference;
+    std::merge(one.begin(), one.end(), two.begin(), two.end(), std::back_inserter(reference), std::greater<>());
+    EXPECT_EQ(file3(w), reference);
+    EXPECT_EQ(textAt(*w.Picture1, 445, 50 + 12 * (s1 + s2)), QStringLiteral("EOF"));
+    // One step text per record of file #3.
+    int steps = 0;
+    for (const platform::DrawItem* t : w.Calcbox->drawnTexts()) steps += t->text == QStringLiteral("to file #3");
+    EXPECT_EQ(steps, s1 + s2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DataStructuresMerging,
+                         ::testing::Values(std::pair{"6", "6"}, std::pair{"0", "5"}, std::pair{"4", "0"},
+                                           std::pair{"0", "0"}, std::pair{"12", "12"}, std::pair{"1", "9"}));
+
+TEST_F(DataStructuresMerging, EqualRecordsTakeFileTwoFirst) {
+    DataStructures& w = openDataStructures(1);
+    w.FileSize1 = 2;
+    w.FileSize2 = 1;
+    w.DataValues[0] = 50;
+    w.DataValues[1] = 20;
+    w.DataValues[2] = 10;
+    w.MergeFile2[0] = 50;
+    w.MergeFile2[1] = 10;
+    w.DrawMerge();
+    EXPECT_EQ(records(w, 470, 2), (std::vector<QString>{"50.00", "50.00", "20.00"}));
+    // The first step compares the two equal records and takes file #2's.
+    EXPECT_EQ(textAt(*w.Calcbox, 60, 22, 0, 1), QStringLiteral("is <="));
+    EXPECT_EQ(textAt(*w.Calcbox, 150, 22, 0, 1), QStringLiteral("merge"));
+    EXPECT_EQ(textAt(*w.Calcbox, 100, 46, 0, 1), QStringLiteral("EOF"));
+}
+
+// ---- Searching ------------------------------------------------------------------------
+
+class DataStructuresSearching : public DataStructuresTest {
+protected:
+    static std::vector<double> listed(const DataStructures& w) { return numbersOf(columnEndingAt(*w.Picture1, 240, 4)); }
+    static int steps(const DataStructures& w) {
+        int n = 0;
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+            if (t->p1.x() == 100 && t->text.toInt() > 0) n = std::max(n, t->text.toInt());
+        return n;
+    }
+    static QString result(const DataStructures& w) {
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+            if (t->fontSize > 0 && t->bold && (t->text.contains(QStringLiteral("found")) || t->text.contains(QStringLiteral("not in"))))
+                return t->text;
+        return {};
+    }
+};
+
+TEST_F(DataStructuresSearching, FindsEveryListedValueWhereAnOrdinarySearchDoes) {
+    DataStructures& w = openDataStructures(2);
+    const std::vector<double> values = listed(w);
+    ASSERT_EQ(values.size(), 17u);
+    ASSERT_TRUE(std::is_sorted(values.begin(), values.end()));
+    for (size_t i = 0; i < values.size(); i += 3) {
+        const QString typed = platform::Format(values[i], QStringLiteral("0.00"));
+        enter(w, typed, 1);
+        const QString shown = result(w);
+        ASSERT_TRUE(shown.contains(QStringLiteral(" found at location "))) << shown.toStdString();
+        const int at = shown.section(QStringLiteral("location"), 1).trimmed().toInt();
+        EXPECT_EQ(values[static_cast<size_t>(at)], values[i]) << typed.toStdString();
+        EXPECT_TRUE(std::binary_search(values.begin(), values.end(), values[i]));
+        EXPECT_LE(steps(w), 5);
+    }
+}
+
+TEST_F(DataStructuresSearching, ValuesOutsideTheArrayAreNotFound) {
+    DataStructures& w = openDataStructures(2);
+    const std::vector<double> values = listed(w);
+    for (double v : {values.front() - 1, values.back() + 1, (values[3] + values[4]) / 2}) {
+        if (v <= 0 || std::binary_search(values.begin(), values.end(), v)) continue;
+        enter(w, platform::Format(v, QStringLiteral("0.000")), 1);
+        EXPECT_TRUE(result(w).endsWith(QStringLiteral("is not in the array"))) << result(w).toStdString();
+        EXPECT_TRUE(drew(*w.Calcbox, platform::Str(static_cast<float>(platform::Val(platform::Format(v, QStringLiteral("0.000"))))).trimmed() + QStringLiteral(" not found.")));
+        EXPECT_LE(steps(w), 5);
+    }
+}
+
+TEST_F(DataStructuresSearching, ArraySizeZeroSearchesOneValue) {
+    DataStructures& w = openDataStructures(2);
+    enter(w, QStringLiteral("0"), 0);
+    EXPECT_EQ(listed(w).size(), 1u);
+    EXPECT_EQ(steps(w), 1);
+}
+
+struct DataStructuresEstimateCase {
+    const char* size;
+    const char* estimate;
+};
+
+class DataStructuresEstimate : public DataStructuresSearching,
+                               public ::testing::WithParamInterface<DataStructuresEstimateCase> {};
+
+TEST_P(DataStructuresEstimate, IsTheWholeBinaryLogarithm) {
+    DataStructures& w = openDataStructures(2);
+    enter(w, QString::fromLatin1(GetParam().size), 2);
+    const QString expected = QStringLiteral("(") + QString::fromLatin1(GetParam().size) + QStringLiteral(") = ") +
+                             QString::fromLatin1(GetParam().estimate);
+    EXPECT_TRUE(drew(*w.Picture1, expected)) << expected.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DataStructuresEstimate,
+                         ::testing::Values(DataStructuresEstimateCase{"35000", "15"}, DataStructuresEstimateCase{"1", "0"},
+                                           DataStructuresEstimateCase{"8", "3"}, DataStructuresEstimateCase{"1024", "10"},
+                                           DataStructuresEstimateCase{"1023", "9"}));
+
+}  // namespace

@@ -1,0 +1,428 @@
+#include "topics/data/datastructures.h"
+
+#include "library/format.h"
+#include "library/shared.h"
+#include "platform/classic.h"
+#include "platform/runtimeerror.h"
+#include "platform/services.h"
+#include "shell/frameservices.h"
+#include "shell/shellstate.h"
+#include "shell/valueentry.h"
+
+#include <cmath>
+
+namespace tavimo {
+
+using platform::ignoreErrors;
+
+namespace {
+
+TopicFrameOptions frameOptionsOfWindow() {
+    TopicFrameOptions o;
+    o.title = QStringLiteral("DATA STRUCTURES");
+    o.valueButtons = 4;
+    o.triggers = 3;
+    o.drawXOffset = 50;
+    o.drawYScale = 1.28f;
+    o.xOffsetAfterPage = std::int16_t(0);
+    o.yScaleAfterPage = 1.28f;
+    o.clearsCalcbox = true;
+    return o;
+}
+
+const char* const PositiveInteger = "Positive Integer No.";
+const char* const PositiveDecimal = "Positive Decimal No.";
+const char* const SignedInteger = "Integer No.";
+
+// Keypad headings of the value buttons, by sub-topic and index.
+const char* const Headings[DataStructures::SubTopicCount][4] = {
+    {SignedInteger, SignedInteger, PositiveInteger, nullptr},
+    {PositiveInteger, PositiveInteger, nullptr, nullptr},
+    {PositiveInteger, PositiveDecimal, PositiveInteger, nullptr},
+    {PositiveInteger, PositiveInteger, PositiveInteger, PositiveInteger},
+    {PositiveInteger, PositiveDecimal, nullptr, nullptr},
+    {PositiveInteger, PositiveDecimal, nullptr, nullptr},
+    {PositiveInteger, PositiveInteger, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr},
+};
+
+// The list as every Proc_1 lays it out: data and pointer of rows 1 to 9.
+constexpr int PresetData[] = {100, 200, DataStructures::StartRecord, 400, 500, 600, 700, 800, 900};
+constexpr int PresetPointer[] = {8, 1, 7, 2, 9, 0, 4, 5, 6};
+
+// The binary search tree of the keys in the order of their positions 1 to 11.
+constexpr int PresetTreeLeft[] = {3, 9, 4, 6, 0, 0, 0, 0, 0, 0, 0};
+constexpr int PresetTreeData[] = {54, 78, 12, 6, 33, 2, 5, 42, 63, 80, 96};
+constexpr int PresetTreeRight[] = {2, 10, 5, 0, 8, 7, 0, 0, 0, 11, 0};
+
+// ---- The notes ------------------------------------------------------------------
+
+const char* const NotesOf[DataStructures::SubTopicCount][4] = {
+    {"There are many methods of sorting data. The one shown here is a simple exchange method, often "
+     "called a 'bubble sort', which moves the values towards the top or the bottom of the list according "
+     "to the choice of ascending or descending order.",
+     "The time a sort takes depends on how the data is arranged to begin with and on the number of "
+     "interchanges it needs. Data held in a disk file is usually copied into an array in RAM, sorted "
+     "there and written back to the file.",
+     "The process compares each pair of values, exchanges them when they are in the wrong order for the "
+     "chosen direction, and repeats the comparisons until the whole list is sorted.",
+     "Not every intermediate step can be shown on the page. Follow the first few exchanges in the "
+     "calculations view and compare them with the partially sorted columns."},
+    {"Joining two files and sorting the result again is impractical when the files hold thousands of "
+     "records. The method shown here merges two sorted files and works for any number of records.",
+     "Both files must first be sorted in the same order, and each is closed by a dummy end-of-file (EOF) "
+     "record that stops it. The records at the front of the two files are compared and the greater of "
+     "each pair goes to the output file #3.",
+     "A faster method, the 'Merge-Sort' (not shown), uses two input files 'A' and 'B' and two output "
+     "files 'C' and 'D', and repeats the merge until a single final file remains.",
+     "What happens is that runs of keys in sequence are built up alternately on two files, growing "
+     "longer at each pass, until all the keys are in sequence."},
+    {"Data can be found by a sequential search, looking at every item in turn, or much faster by a "
+     "binary search. A binary search needs the data sorted in ascending order.",
+     "Each item of data has a position in the array (its key or index). The search value is compared "
+     "with the middle value; the search then jumps forward or back and halves the area searched, again "
+     "and again, until the value is found or no area is left.",
+     "A binary search suits data held in RAM. Large files on disk need other methods, such as indexes or "
+     "hashing, to reach a record quickly.",
+     "The formula estimates the number of comparisons for a file of any size. Set the Main File Size to "
+     "the array size and compare the estimate with the steps the search takes."},
+    {"An array (also called a vector) is a named block of storage locations, here called 'sales', with "
+     "the number of locations given in brackets. Each location is reached by its index.",
+     "The example adds a group of consecutive locations and stores the total at any location of the "
+     "array, overwriting what was held there.",
+     "Programs work with the indexes of the locations rather than with the values held in them, so the "
+     "same program works whatever the data is.",
+     "A processor stack is an array in hardware that works last in, first out. Pointers are indexes, "
+     "and a list of pointers can itself be kept in a second array."},
+    {"A stack is a LIFO (last in, first out) store. A push copies the value in the buffer to the top of "
+     "the stack and pushes the other items down by one place.",
+     "The stack pointer gives the number of items held on the stack.",
+     "Stacks keep the return links of subroutines. A microcontroller may have a hardware stack of only "
+     "eight levels; larger software stacks are kept in memory with a stack pointer.",
+     "A program that pushes more than the stack holds crashes with a stack overflow, so the stack size "
+     "limits how deeply subroutines can call each other or themselves (recursion)."},
+    {"A queue is a FIFO (first in, first out) buffer, as used in a printer or a modem to hold data until "
+     "it can be handled.",
+     "The front pointer names the next item to leave and the rear pointer the last item that came in. "
+     "The next input goes to rear + 1 unless the queue is full; the difference of the pointers is the "
+     "number of items held.",
+     "A queue gives full and empty indications. Integrated-circuit FIFO memories provide full, half-full "
+     "and empty signals.",
+     "Buffers match different data rates, for example between a computer and an RS232 serial port."},
+    {"A linked list holds records in sequence, each with a unique key, linked by pointers. The example "
+     "could be a list of company vehicles kept by registration number.",
+     "Pointers avoid moving large records about when records are added or deleted.",
+     "A new key goes to the location that the free pointer names, and the pointers are updated to link "
+     "it in. The space of a deleted record becomes the next FREE area.",
+     "Follow the pointers while adding and deleting records: only the pointers change, the records stay "
+     "where they are."},
+    {"Binary trees are used to search for record keys. The tree starts at the root; every node has two "
+     "branches, and nodes without branches are leaves.",
+     "The data is taken from the left of the key group: 54 is the root, 78 is greater than 54 and goes "
+     "right, 12 is less than 54 and goes left. The calculations view shows the array that holds the tree "
+     "with its left and right pointers.",
+     "A pre-order traversal visits the root, then goes down the left nodes, and takes the right nodes on "
+     "the way back.",
+     "In a database the nodes hold the keys of the records. Key 33 is found at the third step, against "
+     "six steps for a sequential search."},
+};
+
+}  // namespace
+
+DataStructures::DataStructures()
+    : TopicWindow(QStringLiteral("DataStructures"), Slot, frameOptionsOfWindow()) {
+    setCaption(QStringLiteral("DATA STRUCTURES"));
+}
+
+int DataStructures::sortCount() const { return static_cast<int>(platform::roundHalfEven(DataItemCount)); }
+
+void DataStructures::loadWindow() {
+    for (int p = 1; p <= 11; ++p) {
+        TreeLeft[p] = PresetTreeLeft[p - 1];
+        TreeData[p] = PresetTreeData[p - 1];
+        TreeRight[p] = PresetTreeRight[p - 1];
+    }
+}
+
+void DataStructures::restoreDefaults() {
+    DirectionFlag = 0;
+    platform::Randomize();
+    for (int i = 0; i <= 24; ++i)
+        DataValues[i] = static_cast<float>(platform::Val(platform::Format(platform::Rnd() * 89 + 10, QStringLiteral("#0.00"))));
+    MinRange = -12;
+    MaxRange = 78;
+    DataItemCount = 9;
+    FileSize1 = 6;
+    FileSize2 = 6;
+    SearchArraySize = 16;
+    SearchValue = 12.63f;
+    MainFileSize = 35000;
+    SalesArraySize = 16;
+    StartIndex = 2;
+    Counter = 3;
+    ResultIndex = 11;
+    StackSize = 16;
+    QueueSize = 15;
+    BufferValue = 200;
+    ListDataValue = 555;
+    InsertLocation = 5;
+    FreePointer = 10;
+    StartPointer = 3;
+    BuildStep = 0;
+    TraverseStep = 0;
+    ListAction = 0;
+    for (int p = 1; p <= 15; ++p) {
+        ListData[p] = 0;
+        ListPointer[p] = 0;
+    }
+    for (int p = 1; p <= 9; ++p) {
+        ListData[p] = PresetData[p - 1];
+        ListPointer[p] = PresetPointer[p - 1];
+    }
+}
+
+bool DataStructures::offersCalculations(int subTopic) const {
+    return subTopic == 0 || subTopic == 1 || subTopic == 2 || subTopic == 3 || subTopic == 7;
+}
+
+void DataStructures::setUpSubTopic(int subTopic) {
+    ignoreErrors([] { ShowTriggerButtons(0, 0, 0); });
+    struct Value {
+        const char* caption;
+        float value;
+    };
+    std::vector<Value> values;
+    // Trigger(0) and Trigger(1) shown with their captions.
+    auto twoActions = [this](const QString& first, const QString& second) {
+        ignoreErrors([] { ShowTriggerButtons(-1, -1, 0); });
+        ignoreErrors([&] { Trigger(0).setText(first); });
+        ignoreErrors([&] { Trigger(1).setText(second); });
+    };
+    switch (subTopic) {
+    case 0:
+        ignoreErrors([] { ShowTriggerButtons(-1, -1, 0); });
+        ignoreErrors([&] { Trigger(1).setText(QStringLiteral("New Values")); });
+        values = {{"Min Range", MinRange}, {"Max Range", MaxRange}, {"No. Data Items", DataItemCount}};
+        break;
+    case 1:
+        ignoreErrors([] { ShowTriggerButtons(-1, 0, 0); });
+        ignoreErrors([&] { Trigger(0).setText(QStringLiteral("New Values")); });
+        values = {{"Size File #1.", FileSize1}, {"Size File #2.", FileSize2}};
+        break;
+    case 2: {
+        // The search needs the array in ascending order.
+        for (int i = 0; i <= 23; ++i)
+            for (int j = i + 1; j <= 24; ++j)
+                if (DataValues[j] < DataValues[i]) std::swap(DataValues[i], DataValues[j]);
+        values = {{"Array Size", SearchArraySize}, {"Search for?", SearchValue}, {"Main File Size", MainFileSize}};
+        break;
+    }
+    case 3:
+        values = {{"Array Size", SalesArraySize}, {"Start Index", StartIndex}, {"Counter", Counter},
+                  {"Result Index", ResultIndex}};
+        break;
+    case 4:
+        twoActions(QStringLiteral("PUSH to Stack"), QStringLiteral("POP from Stack"));
+        values = {{"Stack Size", StackSize}, {"Data In Buffer", BufferValue}};
+        break;
+    case 5:
+        twoActions(QStringLiteral("ADD to Queue"), QStringLiteral("REMOVE Data"));
+        values = {{"Queue Size", QueueSize}, {"Data to Add", BufferValue}};
+        break;
+    case 6:
+        twoActions(QStringLiteral("Insert Data"), QStringLiteral("Undo"));
+        values = {{"Data Value", ListDataValue}, {"Insert Location", InsertLocation}};
+        break;
+    case 7:
+        twoActions(QStringLiteral("Traverse"), QStringLiteral("Build Tree"));
+        ignoreErrors([&] { Trigger(0).setEnabled(false); });
+        break;
+    default: break;
+    }
+    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+        ignoreErrors([&] { SelectButton(i).setText(QString::fromLatin1(values[static_cast<size_t>(i)].caption)); });
+        ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), FormatDecimal(values[static_cast<size_t>(i)].value, -1)); });
+    }
+    LastValueIndex = static_cast<std::int16_t>(static_cast<int>(values.size()) - 1);
+}
+
+std::int16_t DataStructures::pageXOffset(int subTopic) const { return subTopic == 7 ? 0 : 50; }
+
+void DataStructures::drawPage(int subTopic) {
+    switch (subTopic) {
+    case 0:
+        CalcboxSized = 0;
+        NewSortValues();
+        break;
+    case 1:
+        CalcboxSized = 0;
+        NewMergeFiles();
+        break;
+    case 2: DrawBinarySearch(); break;
+    case 3: DrawArraySum(); break;
+    case 4: DrawStackDiagram(); break;
+    case 5: DrawQueue(); break;
+    case 6: DrawLinkedList(); break;
+    case 7: DrawBinaryTree(); break;
+    default: break;
+    }
+}
+
+void DataStructures::fillNotes(int subTopic) {
+    if (subTopic < 0 || subTopic >= SubTopicCount) return;
+    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
+    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromUtf8(NotesOf[subTopic][i]);
+}
+
+std::optional<QString> DataStructures::valueHeading(int subTopic, int index) {
+    if (subTopic < 0 || subTopic >= SubTopicCount || index < 0 || index > 3) return std::nullopt;
+    if (const char* h = Headings[subTopic][index]) return QString::fromLatin1(h);
+    return std::nullopt;
+}
+
+namespace {
+// Bounds a count that must be at least 1 and at most `limit`.
+void limitCount(float& value, double limit) {
+    if (value < 1) LimitInputValue(value, 1, 2);
+    else LimitInputValue(value, limit, -1);
+}
+}  // namespace
+
+void DataStructures::takeEnteredValue(int subTopic, int index) {
+    const double entered = platform::Val(KeypadEntryText());
+    const float signedValue = static_cast<float>(entered);
+    const float value = std::fabs(signedValue);
+    switch (subTopic * 4 + index) {
+    case 0: MinRange = signedValue; ignoreErrors([&] { LimitInputValue(MinRange, 99, -1); }); break;
+    case 1: MaxRange = signedValue; ignoreErrors([&] { LimitInputValue(MaxRange, 99, -1); }); break;
+    case 2: DataItemCount = value; ignoreErrors([&] { LimitInputValue(DataItemCount, 25, -1); }); break;
+    case 4: FileSize1 = value; ignoreErrors([&] { LimitInputValue(FileSize1, 12, -1); }); break;
+    case 5: FileSize2 = value; ignoreErrors([&] { LimitInputValue(FileSize2, 12, -1); }); break;
+    case 8: SearchArraySize = value; ignoreErrors([&] { LimitInputValue(SearchArraySize, 24, -1); }); break;
+    case 9: SearchValue = value; break;
+    case 10: MainFileSize = value; break;
+    case 12: SalesArraySize = value; ignoreErrors([&] { limitCount(SalesArraySize, 21); }); break;
+    // The first location added must be a location of the array: 0 to size - 1.
+    case 13: StartIndex = value; ignoreErrors([&] { LimitInputValue(StartIndex, SalesArraySize - 1, -1); }); break;
+    case 14: Counter = value; ignoreErrors([&] { limitCount(Counter, SalesArraySize - StartIndex); }); break;
+    case 15: ResultIndex = value; ignoreErrors([&] { LimitInputValue(ResultIndex, SalesArraySize - 1, -1); }); break;
+    case 16: StackSize = value; ignoreErrors([&] { limitCount(StackSize, 21); }); break;
+    case 17: BufferValue = value; ignoreErrors([&] { LimitInputValue(BufferValue, 255, -1); }); break;
+    case 20: QueueSize = value; ignoreErrors([&] { limitCount(QueueSize, 21); }); break;
+    case 21: BufferValue = value; ignoreErrors([&] { LimitInputValue(BufferValue, 255, -1); }); break;
+    case 24: ListDataValue = value; ignoreErrors([&] { LimitInputValue(ListDataValue, 1000, -1); }); break;
+    case 25:
+        InsertLocation = value < 1 ? 1.0f : value;
+        ignoreErrors([&] { LimitInputValue(InsertLocation, FreePointer - 1, -1); });
+        break;
+    default: break;
+    }
+}
+
+bool DataStructures::triggerAction(int subTopic, int index) {
+    switch (subTopic * 4 + index) {
+    case 0:
+        DirectionFlag = DirectionFlag ? 0 : -1;
+        DrawBubbleSort();
+        return false;
+    case 1: return true;    // new values, sorted
+    case 4: return true;    // new files, merged
+    case 16: PushStack(); return true;
+    case 17: PopStack(); return true;
+    case 20: AddToQueue(); return true;
+    case 21: RemoveFromQueue(); return true;
+    case 24: {
+        const bool redraw = FreePointer <= 11;
+        InsertListData();
+        return redraw;
+    }
+    case 25: {
+        const bool redraw = FreePointer <= 12;
+        UndoListData();
+        return redraw;
+    }
+    case 28: TraverseTreeStep(); return false;
+    case 29: BuildTreeStep(); return false;
+    default: return false;
+    }
+}
+
+void DataStructures::Trigger_Click(int index) {
+    TopicWindow::Trigger_Click(index);
+    CurrentPicture = Picture1;
+    DrawXOffset = 50;
+    DrawYScale = 1.28f;
+}
+
+// ---- Shared pieces of the pages -------------------------------------------------
+
+void DataStructures::setCalcboxHeight(int height) {
+    ignoreErrors([&] { Calcbox->resize(Calcbox->width(), height); });
+}
+
+void DataStructures::toCalcbox(int& sizedFlag) {
+    CurrentPicture = Calcbox;
+    DrawXOffset = 0;
+    DrawYScale = 1;
+    if (!sizedFlag) {
+        ignoreErrors([] { SizeCalcbox(); });
+        sizedFlag = -1;
+    }
+}
+
+void DataStructures::toPicture() {
+    CurrentPicture = Picture1;
+    DrawXOffset = 50;
+    DrawYScale = 1.28f;
+}
+
+// ---- Stack and queue actions ----------------------------------------------------
+
+void DataStructures::PushStack() {
+    if (StackDepth + 1 > StackSize) {
+        platform::MsgBox(QStringLiteral("Increase stack size or POP data."), platform::vbOKOnly, QStringLiteral("Stack Full."));
+        return;
+    }
+    DirectionFlag = -1;
+    for (int i = static_cast<int>(platform::roundHalfEven(StackSize)) - 1; i >= 1; --i) StackItems[i] = StackItems[i - 1];
+    ++StackDepth;
+    StackItems[0] = static_cast<float>(platform::Val(platform::Format(BufferValue, QStringLiteral("#0.00"))));
+}
+
+void DataStructures::PopStack() {
+    if (StackDepth < 1) {
+        platform::MsgBox(QStringLiteral("No data left in stack."), platform::vbOKOnly, QStringLiteral("Stack Empty."));
+        return;
+    }
+    DirectionFlag = 0;
+    OutBufferValue = StackItems[0];
+    // Every held item moves up one place, also those below a stack size
+    // that was reduced after they were pushed, so that none is lost or doubled.
+    for (int i = 0; i < StackItems.ubound(); ++i) StackItems[i] = StackItems[i + 1];
+    StackItems[StackItems.ubound()] = 0;
+    --StackDepth;
+}
+
+void DataStructures::AddToQueue() {
+    if (QueueCount + 1 > QueueSize) {
+        platform::MsgBox(QStringLiteral("Increase queue size or remove data."), platform::vbOKOnly, QStringLiteral("Buffer Full."));
+        return;
+    }
+    DirectionFlag = -1;
+    QueueItems[QueueCount] = static_cast<float>(platform::Val(platform::Format(BufferValue, QStringLiteral("#0.00"))));
+    ++QueueCount;
+}
+
+void DataStructures::RemoveFromQueue() {
+    if (QueueCount < 1) {
+        platform::MsgBox(QStringLiteral("No data left in queue."), platform::vbOKOnly, QStringLiteral("Buffer Empty."));
+        return;
+    }
+    DirectionFlag = 0;
+    OutBufferValue = QueueItems[0];
+    const int last = static_cast<int>(platform::roundHalfEven(QueueSize)) - 1;
+    for (int i = 0; i <= last; ++i) ignoreErrors([&] { QueueItems[i] = QueueItems[i + 1]; });
+    --QueueCount;
+}
+
+}  // namespace tavimo

@@ -1,0 +1,143 @@
+#pragma once
+// The topic window "DATA STRUCTURES": sorting, merging and searching random
+// data, an array sum, a stack, a queue, a linked list and a binary tree.
+//
+//   0 Data Sorting.      4 Data Stack.
+//   1 Data Merging.      5 Data Queues.
+//   2 Data Searching.    6 Linked Lists.
+//   3 Data Array.        7 Binary Trees.
+//
+// The sorting, merging and searching pages draw their worked steps on
+// Calcbox as they go; the stack, queue, list and tree pages change their data
+// with the action buttons. The stack and the queue keep their contents while
+// the window stays open, whichever sub-topic is chosen in between.
+#include "platform/colour.h"
+#include "platform/vbarray.h"
+#include "shell/topicwindow.h"
+
+#include <QString>
+
+namespace tavimo {
+
+class DataStructures : public TopicWindow {
+    Q_OBJECT
+public:
+    DataStructures();
+
+    static constexpr std::int16_t Slot = 122;
+    static constexpr int SubTopicCount = 8;
+    // The end-of-file record of the merged files.
+    static constexpr float EofRecord = 999;
+    // Linked list: the data of the Start record and of a free row.
+    static constexpr int StartRecord = 1000;
+    static constexpr int FreeRecord = 999;
+    static constexpr int ListRows = 12;
+
+    // ---- The window's values (defaults restored by every Proc_1) -----------
+    platform::BoundedArray<float> DataValues{0, 25};
+    float MinRange = -12;
+    float MaxRange = 78;
+    float DataItemCount = 9;
+    float FileSize1 = 6;
+    float FileSize2 = 6;
+    platform::BoundedArray<float> MergeFile2{0, 20};
+    float SearchArraySize = 16;
+    float SearchValue = 12.63f;
+    float MainFileSize = 35000;
+    float SalesArraySize = 16;
+    float StartIndex = 2;
+    float Counter = 3;
+    float ResultIndex = 11;
+    float StackSize = 16;
+    float QueueSize = 15;
+    float BufferValue = 200;
+    // Kept while the window is open, across sub-topics.
+    platform::BoundedArray<float> StackItems{0, 25};  // 0 = top
+    platform::BoundedArray<float> QueueItems{0, 25};  // 0 = front
+    int StackDepth = 0;
+    int QueueCount = 0;
+    float OutBufferValue = 0;
+    // Sorting: non-zero = descending; stack and queue: the last action put data in.
+    int DirectionFlag = 0;
+    float ListDataValue = 555;
+    float InsertLocation = 5;
+    platform::BoundedArray<int> ListData{0, 15};
+    platform::BoundedArray<int> ListPointer{0, 15};
+    int FreePointer = 10;
+    int StartPointer = 3;
+    int CurrentPosition = 0;
+    int ListAction = 0;  // 0 none, 1 insert, 2 undo
+    platform::BoundedArray<int> TreeLeft{0, 12};
+    platform::BoundedArray<int> TreeData{0, 12};
+    platform::BoundedArray<int> TreeRight{0, 12};
+    int BuildStep = 0;
+    int TraverseStep = 0;
+    int CalcboxSized = 0;
+    int TreeCalcboxSized = 0;
+
+    // The number of values the sorting page sorts (No. Data Items as a whole number).
+    int sortCount() const;
+
+    // ---- The pages -----------------------------------------------------------
+    void NewSortValues();
+    void DrawBubbleSort();
+    void PrintArrayColumn(int x, platform::OleColor colour);
+    void NewMergeFiles();
+    void DrawMerge();
+    void DrawBinarySearch();
+    void DrawArraySum();
+    void DrawStackDiagram();
+    void DrawQueue();
+    void DrawLinkedList();
+    void DrawPointerArrow(int from, int to);
+    void DrawBinaryTree();
+    void DrawTreeNode(int x, int y, int side, int left, int data, int right);
+
+    // ---- The action buttons ----------------------------------------------------
+    void PushStack();
+    void PopStack();
+    void AddToQueue();
+    void RemoveFromQueue();
+    void InsertListData();
+    void UndoListData();
+    void BuildTreeStep();
+    void TraverseTreeStep();
+
+    // The position the pointer of a list row names when it leads to a row
+    // of the table, else 0 (the end of the list, a free row's mark).
+    int nextListPosition(int position) const;
+    // The lowest free row of the list table (12 when the others are in use).
+    int lowestFreeRow() const;
+
+    void Trigger_Click(int index) override;
+
+protected:
+    void loadWindow() override;
+    void restoreDefaults() override;
+    bool offersCalculations(int subTopic) const override;
+    void setUpSubTopic(int subTopic) override;
+    std::int16_t pageXOffset(int subTopic) const override;
+    void drawPage(int subTopic) override;
+    void fillNotes(int subTopic) override;
+    std::optional<QString> valueHeading(int subTopic, int index) override;
+    void takeEnteredValue(int subTopic, int index) override;
+    bool triggerAction(int subTopic, int index) override;
+
+private:
+    // Worked steps: Calcbox becomes CurrentPicture at offset 0 and scale 1,
+    // sized for the zoom step the first time in a drawing ...
+    void toCalcbox(int& sizedFlag);
+    // ... and back to the page.
+    void toPicture();
+    // The Calcbox height a page works on (pixels at the standard size).
+    void setCalcboxHeight(int height);
+    // The colours of the input and output arrows of the stack and queue pages.
+    void bufferArrowColours(platform::OleColor& in, platform::OleColor& out);
+    // The tree pointer of a built node: a child not yet built shows 0.
+    int builtPointer(int pointer) const;
+    // The array form of the tree on Calcbox, one row per built node.
+    void drawTreeTable();
+    void setTreeButtons(bool traverse, bool build);
+};
+
+}  // namespace tavimo

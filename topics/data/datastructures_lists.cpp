@@ -1,0 +1,350 @@
+// The linked-list and binary-tree pages of the data structures window.
+#include "topics/data/datastructures.h"
+
+#include "library/arrows.h"
+#include "library/commandstring.h"
+#include "library/draw.h"
+#include "library/shared.h"
+#include "library/text.h"
+#include "platform/classic.h"
+#include "platform/runtimeerror.h"
+#include "shell/frameservices.h"
+
+#include <cmath>
+
+namespace tavimo {
+
+using platform::ignoreErrors;
+
+namespace {
+
+bool isFreeData(int data) { return data == DataStructures::FreeRecord || data == 0; }
+
+// A data value that the list keeps for its own marks: a free row or the Start record.
+bool isReservedData(int data) { return isFreeData(data) || data == DataStructures::StartRecord; }
+
+// One step of the tree build: the nodes drawn again with their new pointers
+// (by position) and the new node with the point its branch starts from.
+struct BuildStepDrawing {
+    struct Node {
+        int x, y, side, position;
+    };
+    std::vector<Node> redrawn;
+    Node added;
+};
+
+constexpr int Left = 0;
+constexpr int Right = -1;
+
+const BuildStepDrawing BuildSteps[] = {
+    {{}, {440, 65, Right, 2}},
+    {{}, {255, 65, Left, 3}},
+    {{{255, 65, Left, 3}}, {180, 115, Left, 4}},
+    {{{255, 65, Left, 3}, {180, 115, Left, 4}}, {248, 115, Right, 5}},
+    {{{248, 115, Right, 5}, {180, 115, Left, 4}}, {101, 165, Left, 6}},
+    {{{101, 165, Left, 6}}, {93, 215, Right, 7}},
+    {{{248, 115, Right, 5}, {93, 215, Right, 7}}, {328, 165, Right, 8}},
+    {{{440, 65, Right, 2}, {328, 165, Right, 8}}, {448, 115, Left, 9}},
+    {{{440, 65, Right, 2}, {448, 115, Left, 9}}, {518, 115, Right, 10}},
+    {{{518, 115, Right, 10}}, {595, 165, Right, 11}},
+};
+
+// The letters of the pre-order traversal, beside the node each step visits.
+struct Visit {
+    const char* letter;
+    int x, y;
+};
+constexpr Visit Visits[] = {{"A", 395, 21},  {"B", 255, 72},  {"C", 180, 122}, {"D", 101, 172},
+                            {"E", 173, 222}, {"F", 328, 122}, {"G", 408, 172}, {"H", 520, 72},
+                            {"I", 443, 122}, {"J", 598, 122}, {"K", 665, 172}};
+
+}  // namespace
+
+// ---- Linked list ------------------------------------------------------------------------
+
+int DataStructures::nextListPosition(int position) const {
+    if (position < 1 || position > ListRows) return 0;
+    const int next = ListPointer[position];
+    return next >= 1 && next <= ListRows ? next : 0;
+}
+
+int DataStructures::lowestFreeRow() const {
+    for (int p = 1; p <= ListRows; ++p)
+        if (isFreeData(ListData[p])) return p;
+    return ListRows;
+}
+
+void DataStructures::InsertListData() {
+    ListAction = 1;
+    const int fp = FreePointer;
+    if (fp <= 11) ignoreErrors([&] { Trigger(1).setEnabled(true); });
+    if (fp == 11) ignoreErrors([&] { Trigger(0).setEnabled(false); });
+}
+
+void DataStructures::UndoListData() {
+    ListAction = 2;
+    const int fp = FreePointer;
+    if (fp <= 11) ignoreErrors([&] { Trigger(1).setEnabled(false); });
+    if (fp == 12) ignoreErrors([&] { Trigger(0).setEnabled(true); });
+}
+
+void DataStructures::DrawPointerArrow(int from, int to) {
+    platform::OleColor c = from + 1;
+    if (c > 14) c = 1;
+    if (c == 9) c = 0;
+    const float right = 380 + 30 + 5 * from;
+    DrawLine(0, 380, 24 * from + 7, -1, right, 24 * from + 7, c, QString());
+    DrawLine(0, right, 24 * from + 7, -1, right, 24 * to + 3, c, QString());
+    DrawLine(0, right, 24 * to + 3, -1, 380, 24 * to + 3, c, QString());
+    DrawArrowLeft(380, 24 * to + 3, c, 7);
+}
+
+void DataStructures::DrawLinkedList() {
+    ignoreErrors([&] { setPageCaption(QStringLiteral("Linked Lists.")); });
+    if (FreePointer > 12) {
+        FreePointer = 12;
+        ListAction = 0;
+    }
+    if (ListAction == 1) {
+        ignoreErrors([&] {
+            const int l = static_cast<int>(platform::roundHalfEven(InsertLocation));
+            const int f = FreePointer;
+            const int data = static_cast<int>(platform::roundHalfEven(ListDataValue));
+            // A new record goes after a record of the list into a free row; a
+            // value the list uses as a mark would make it look free or like
+            // the Start record, and cut the records after it off the list.
+            if (l < 1 || l > ListRows || isFreeData(ListData[l]) || !isFreeData(ListData[f]) || isReservedData(data))
+                return;
+            ListData[f] = data;
+            ListPointer[f] = ListPointer[l];
+            ListPointer[l] = f;
+            // The next free row is the lowest one, wherever an undo left it.
+            FreePointer = lowestFreeRow();
+        });
+    } else if (ListAction == 2) {
+        ignoreErrors([&] {
+            const int wanted = static_cast<int>(platform::roundHalfEven(ListDataValue));
+            // The Start record heads the list and is never removed.
+            int previous = StartPointer;
+            CurrentPosition = nextListPosition(StartPointer);
+            for (int guard = 0; CurrentPosition != 0 && guard < ListRows; ++guard) {
+                if (ListData[CurrentPosition] == wanted && !isReservedData(wanted)) {
+                    const int removed = CurrentPosition;
+                    const int oldFree = FreePointer;
+                    ListPointer[previous] = ListPointer[removed];
+                    ListPointer[removed] = oldFree;
+                    ListData[removed] = FreeRecord;
+                    FreePointer = lowestFreeRow();
+                    return;
+                }
+                previous = CurrentPosition;
+                CurrentPosition = nextListPosition(CurrentPosition);
+            }
+        });
+    }
+
+    ignoreErrors([] {
+        PrintText(230, 7, QStringLiteral("Position."), 2, 8, 0);
+        PrintText(290, 7, QStringLiteral("Data."), 2, 8, 0);
+        PrintText(340, 7, QStringLiteral("Pointer."), 5, 8, 0);
+    });
+    ignoreErrors([] {
+        DrawLine(0, 270, 21, 0, 65, 288, 2, QStringLiteral("BFS"));
+        DrawLine(0, 270, 21, 0, 65, 288, 14, QStringLiteral("B"));
+        for (int y = 21; y <= 285; y += 24) DrawLine(0, 270, y, 0, 65, 0, 14, QString());
+        DrawLine(0, 342, 21, 0, 30, 288, 5, QStringLiteral("BFS"));
+        DrawLine(0, 342, 21, 0, 30, 288, 11, QStringLiteral("B"));
+        for (int y = 21; y <= 285; y += 24) DrawLine(0, 342, y, 0, 30, 0, 11, QString());
+    });
+    for (int p = 1; p <= ListRows; ++p) {
+        ignoreErrors([&] {
+            const int y = 24 * p + 3;
+            PrintText(250, y, QString::number(p), 2, 8, 0);
+            PrintText(290, y, QString::number(ListData[p]), 15, 8, 0);
+            PrintText(350, y, QString::number(ListPointer[p]), 15, 8, 0);
+            if (isFreeData(ListData[p])) {
+                DrawLine(0, 286, y, 0, 40, 15, 2, QStringLiteral("BF"));
+                PrintText(287, y, QStringLiteral("FREE"), 15, 8, 0);
+                DrawLine(0, 345, y, 0, 25, 15, 5, QStringLiteral("BF"));
+                PrintText(345, y, QStringLiteral("F.P."), 15, 8, 0);
+                ListPointer[p] = FreeRecord;
+            }
+        });
+    }
+    ignoreErrors([] {
+        DrawLine(0, 286, 75, 0, 40, 15, 2, QStringLiteral("BF"));
+        PrintText(287, 75, QStringLiteral("Start."), 15, 8, 0);
+    });
+    for (int p = 1; p <= ListRows; ++p) {
+        ignoreErrors([&] {
+            const int pointer = ListPointer[p];
+            if (pointer == 0) {
+                DrawLine(0, 380, 24 * p, 0, 120, 0, 12, QString());
+                DrawArrowRight(500, 24 * p, 12, 6);
+                PrintText(505, 24 * p - 5, QStringLiteral("Finish"), 12, 8, 0);
+            } else if (pointer >= 1 && pointer <= ListRows) {
+                DrawPointerArrow(p, pointer);
+            }
+        });
+    }
+    ignoreErrors([&] {
+        const int ys = 24 * StartPointer + 3;
+        DrawLine(0, 380, ys, 0, 100, 0, 9, QString());
+        DrawArrowLeft(380, ys, 9, 7);
+        PrintText(485, ys - 4, QStringLiteral("Start"), 9, 8, 0);
+    });
+    ignoreErrors([] { PrintText(60, 45, QStringLiteral("Traversed by Pointer."), 5, 8, 0, 1); });
+    ListAction = 0;
+
+    // The records in pointer order, from the Start record.
+    int position = 3;
+    for (int line = 0; line < 13 && position >= 1 && position <= ListRows; ++line) {
+        const int y = 12 * line + 62;
+        const int data = ListData[position];
+        const int pointer = ListPointer[position];
+        ignoreErrors([&] {
+            PrintText(90, y, data == StartRecord ? QStringLiteral("Start.") : QString::number(data), 5, 8, 0);
+            PrintText(140, y, pointer == 0 ? QStringLiteral("End Pointer.") : QString::number(pointer), 5, 8, 0);
+        });
+        if (pointer == 0) break;
+        position = pointer;  // a pointer that names no row ends the walk
+    }
+    ignoreErrors([] { DrawLine(0, 260, 310, 0, 150, 20, 15, QStringLiteral("BF")); });
+}
+
+// ---- Binary tree ---------------------------------------------------------------------
+
+int DataStructures::builtPointer(int pointer) const { return pointer <= BuildStep + 1 ? pointer : 0; }
+
+void DataStructures::setTreeButtons(bool traverse, bool build) {
+    ignoreErrors([&] { Trigger(0).setEnabled(traverse); });
+    ignoreErrors([&] { Trigger(1).setEnabled(build); });
+}
+
+void DataStructures::DrawTreeNode(int x, int y, int side, int left, int data, int right) {
+    const float angle = side ? 330.0f : 210.0f;
+    ignoreErrors([&] { DrawPolarLine(0, x, y, 50, angle, 8, 1); });
+    const double radians = angle * kRadiansPerDegree;
+    const int d = static_cast<int>(platform::roundHalfEven(x + 50 * std::cos(radians)));
+    const int e = static_cast<int>(platform::roundHalfEven(y - 50 * std::sin(radians)));
+    ignoreErrors([&] {
+        DrawLine(0, d - 50, e, 0, 100, 25, 12, QStringLiteral("BFS"));
+        DrawLine(0, d - 50, e, 0, 100, 25, 8, QStringLiteral("B"));
+        DrawLine(0, d - 20, e, 0, 40, 25, 8, QStringLiteral("B"));
+        PrintText(d - 40, e + 6, QString::number(left), 11, 8, 0);
+        PrintText(d + 28, e + 6, QString::number(right), 11, 8, 0);
+        PrintText(d - 7, e + 6, QString::number(data), 15, 8, 0);
+    });
+}
+
+void DataStructures::DrawBinaryTree() {
+    ignoreErrors([&] { setPageCaption(QStringLiteral("Binary Trees.")); });
+    setCalcboxHeight(234);
+    ignoreErrors([&] {
+        int x = 230;
+        x += PrintText(x, 265, QStringLiteral("Record keys "), 4, 8, 0) + 10;
+        for (int p = 1; p <= 11; ++p) x += PrintText(x, 265, QString::number(TreeData[p]) + u',', 4, 8, 0) + 10;
+    });
+    ignoreErrors([&] {
+        DrawLine(0, 300, 32, 0, 100, 25, 12, QStringLiteral("BFS"));
+        DrawLine(0, 300, 32, 0, 100, 25, 8, QStringLiteral("B"));
+        DrawLine(0, 330, 32, 0, 40, 25, 8, QStringLiteral("B"));
+        PrintText(342, 37, QString::number(TreeData[1]), 15, 8, 0);
+    });
+    ignoreErrors([] {
+        DrawLine(0, 350, 12, 0, 0, 18, 2, QString());
+        DrawCircle(-2, 350, 12, 50, 2, 0, 0, 0.2f);
+        PrintText(338, 5, QStringLiteral("Start."), 15, 8, 0);
+        DrawArrowDown(350, 30, 2, 7);
+    });
+    drawTreeTable();
+    CurrentPicture = Picture1;
+    DrawXOffset = 0;
+    DrawYScale = 1.28f;
+}
+
+void DataStructures::drawTreeTable() {
+    ignoreErrors([&] {
+        toCalcbox(TreeCalcboxSized);
+        // The table is written whole each time: a pointer appears once its
+        // child is built.
+        Calcbox->Cls();
+        PrintText(110, 9, QStringLiteral("Binary Tree stored in an Array."), 9, 8, 0, 1);
+        PrintText(10, 30, QStringLiteral("Position."), 9, 8, 0);
+        PrintText(95, 30, QStringLiteral("Left Pointer."), 9, 8, 0);
+        PrintText(225, 30, QStringLiteral("Data."), 9, 8, 0);
+        PrintText(320, 30, QStringLiteral("Right Pointer."), 9, 8, 0);
+        for (int p = 1; p <= std::min(BuildStep + 1, 11); ++p) {
+            const int y = 12 * p + 30;
+            PrintTextRight(50, y, QString::number(p), 9, 8, 0);
+            PrintTextRight(130, y, QString::number(builtPointer(TreeLeft[p])), 9, 8, 0);
+            PrintTextRight(250, y, QString::number(TreeData[p]), 9, 8, 0);
+            PrintTextRight(370, y, QString::number(builtPointer(TreeRight[p])), 9, 8, 0);
+        }
+    });
+}
+
+void DataStructures::BuildTreeStep() {
+    ++BuildStep;
+    if (BuildStep > 10) {
+        BuildStep = 0;
+        results();
+    }
+    if (BuildStep == 10) setTreeButtons(true, false);
+    else setTreeButtons(false, true);
+    CurrentPicture = Picture1;
+    DrawXOffset = 0;
+    DrawYScale = 1;
+    if (BuildStep == 1) {
+        ignoreErrors([&] {
+            PrintText(379, 48, QString::number(builtPointer(TreeRight[1])), 11, 8, 0);
+            DrawPolarLine(0, 398, 40, 50, 330, 8, 1);
+        });
+    } else if (BuildStep == 2) {
+        ignoreErrors([&] {
+            PrintText(310, 48, QString::number(builtPointer(TreeLeft[1])), 11, 8, 0);
+            DrawPolarLine(0, 298, 40, 50, 210, 8, 1);
+        });
+    }
+    if (BuildStep >= 1) {
+        const BuildStepDrawing& step = BuildSteps[BuildStep - 1];
+        for (const auto& n : step.redrawn)
+            DrawTreeNode(n.x, n.y, n.side, builtPointer(TreeLeft[n.position]), TreeData[n.position],
+                         builtPointer(TreeRight[n.position]));
+        DrawTreeNode(step.added.x, step.added.y, step.added.side, 0, TreeData[step.added.position], 0);
+    }
+    if (BuildStep == 10) {
+        ignoreErrors([] {
+            PrintText(10, 30, QStringLiteral("Preorder Traversal."), 5, 8, 0, 1);
+            DrawCommandString(60, 70, QStringLiteral("c0 g40 e40 f40"));
+            DrawLargeDot(60, 70, 9);
+            DrawLargeDot(20, 110, 2);
+            DrawLargeDot(100, 110, 4);
+            PrintText(35, 50, QStringLiteral("Root Node."), 8, 8, 0);
+            PrintText(15, 115, QStringLiteral("LH"), 8, 8, 0);
+            PrintText(100, 115, QStringLiteral("RH"), 8, 8, 0);
+            DrawLine(0, 48, 70, 0, -30, 30, 8, QString());
+            DrawWedge(18, 100, 25, 8, 7);
+            DrawCircle(0, 60, 105, 25, 8, 0.01745f, 3.14159f, 0.5f);
+            DrawWedge(90, 108, 110, 8, 7);
+        });
+    }
+    drawTreeTable();
+}
+
+void DataStructures::TraverseTreeStep() {
+    ++TraverseStep;
+    if (TraverseStep > 11) TraverseStep = 0;
+    if (TraverseStep == 11) setTreeButtons(false, true);
+    else setTreeButtons(true, false);
+    CurrentPicture = Picture1;
+    DrawXOffset = 0;
+    DrawYScale = 1;
+    if (TraverseStep >= 1) {
+        const Visit& v = Visits[TraverseStep - 1];
+        ignoreErrors([&] { PrintText(v.x, v.y, QString::fromLatin1(v.letter), 8, 8, 0); });
+    }
+    drawTreeTable();
+}
+
+}  // namespace tavimo
