@@ -3,6 +3,7 @@
 #include "programming/programming.h"
 #include "shell/menucommands.h"
 #include "shell/topictable.h"
+#include "topics/data/datahandling.h"
 #include "topics/data/datastructures.h"
 #include "topics/logic/combinationallogic.h"
 #include "topics/numbers/binarynumbers.h"
@@ -20,7 +21,7 @@ void installTopicWindows() {
         {QStringLiteral("DataStructures"), 122, 2, 18, 25, &defaultTopicWindow<DataStructures>},
         {QStringLiteral("DataFiles"), 123, 3, 27, 34, {}},
         {QStringLiteral("ComputerSystems"), 112, 4, 36, 40, {}},
-        {QStringLiteral("DataHandling"), 111, 5, 42, 48, {}},
+        {QStringLiteral("DataHandling"), 111, 5, 42, 48, &defaultTopicWindow<DataHandling>},
         {QStringLiteral("SystemDevelopment"), 113, 6, 50, 55, {}},
         {QStringLiteral("ComputerProgramming"), 114, 7, 57, 66, {}},
         {QStringLiteral("BinaryNumbers"), 89, 8, 68, 75, &defaultTopicWindow<BinaryNumbers>},

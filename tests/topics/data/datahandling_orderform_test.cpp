@@ -1,0 +1,194 @@
+// The order form of the data handling window: the key rules of the five
+// boxes, the echoes on the picture and the delivery-date checks.
+#include "tests/topics/data/datahandlingfixture.h"
+
+#include "library/shared.h"
+#include "topics/data/datahandlingdates.h"
+
+#include <QDate>
+
+namespace datahandlingtest {
+namespace {
+
+using tavimo::DataHandling;
+
+const QString DataHandlingTooSoon = QStringLiteral(
+    "Your delivery date cannot be accepted, you should allow three days for order processing.");
+const QString DataHandlingNoDate = QStringLiteral("Your date input is invalid please re-check.");
+
+struct DataHandlingKey {
+    int box;
+    char16_t key;
+    bool taken;
+    const char* message;  // the refusal, when refused
+};
+
+const char* const NameRefused =
+    "Your keyboard entry is invalid.\nNumeric or punctuation characters are not required in customer names.";
+const char* const TelephoneRefused = "Your key-press is invalid, only numeric characters are accepted.";
+const char* const CodeRefused =
+    "Your keyboard entry is not valid for a product code. Lower case characters are reserved.";
+const char* const DateRefused = "Your keyboard entry is invalid.\nOnly numeric characters are allowed.";
+
+const DataHandlingKey DataHandlingKeys[] = {
+    {0, u'M', true, ""},   {0, u'j', true, ""},    {0, u' ', true, ""},
+    {0, u'7', false, NameRefused},                 {0, u'\'', false, NameRefused},
+    {1, u'2', true, ""},   {1, u'S', true, ""},    {1, u',', false, "Your keyboard input is invalid."},
+    {2, u'0', true, ""},   {2, u' ', true, ""},    {2, u'x', false, TelephoneRefused},
+    {2, u'+', false, TelephoneRefused},
+    {3, u'C', true, ""},   {3, u'-', true, ""},    {3, u'9', true, ""},
+    {3, u'c', false, CodeRefused},                 {3, u' ', false, CodeRefused},
+    {4, u'/', true, ""},   {4, u'3', true, ""},    {4, u'-', false, DateRefused},
+    {4, u'a', false, DateRefused},
+    {0, 3, false, NameRefused},                    // Ctrl+C
+    {1, 22, false, "Your keyboard input is invalid."},  // Ctrl+V
+    {3, 24, false, CodeRefused},                   // Ctrl+X
+};
+
+TEST_F(DataHandlingTest, EachBoxTakesOnlyItsOwnKeysAndExplainsARefusal) {
+    DataHandling& w = openDataHandling(4);
+    for (const DataHandlingKey& k : DataHandlingKeys) {
+        SCOPED_TRACE(QStringLiteral("box %1 key %2").arg(k.box).arg(int(k.key)).toStdString());
+        w.DataEntryBox(k.box).clear();
+        EXPECT_EQ(typeKey(w, k.box, QChar(k.key)), k.taken);
+        EXPECT_EQ(message(w), QString::fromUtf8(k.message));
+        EXPECT_EQ(textsAt(*w.Picture1, 410, 290).back(),
+                  QStringLiteral("Last operator key press   '") + QChar(k.key) + u'\'');
+    }
+}
+
+TEST_F(DataHandlingTest, BackspacePassesInEveryBox) {
+    DataHandling& w = openDataHandling(4);
+    for (int box = 0; box < DataHandling::EntryBoxCount; ++box) {
+        w.DataEntryBox(box).setText(QStringLiteral("12"));
+        w.DataEntryBox(box).end(false);
+        typeKey(w, box, QChar(8));
+        EXPECT_EQ(w.DataEntryBox(box).text(), QStringLiteral("1")) << box;
+        EXPECT_EQ(message(w), QString()) << box;
+    }
+}
+
+TEST_F(DataHandlingTest, SampleProductCodeCanBeTypedInFullAndIsEchoed) {
+    DataHandling& w = openDataHandling(4);
+    typeText(w, 3, QStringLiteral("COMP-2469"));
+    EXPECT_EQ(w.DataEntryBox(3).text(), QStringLiteral("COMP-2469"));
+    EXPECT_EQ(message(w), QString());
+    // Every change echoes the whole text on the product code's line.
+    const auto echoes = textsAt(*w.Picture1, 142, 199);
+    ASSERT_EQ(echoes.size(), 9u);
+    EXPECT_EQ(echoes.front(), QStringLiteral("C"));
+    EXPECT_EQ(echoes.back(), QStringLiteral("COMP-2469"));
+    // The box holds no more than nine characters.
+    typeKey(w, 3, u'X');
+    EXPECT_EQ(w.DataEntryBox(3).text(), QStringLiteral("COMP-2469"));
+}
+
+TEST_F(DataHandlingTest, EnterClearsTheMessageAndChangesNothingElse) {
+    DataHandling& w = openDataHandling(4);
+    typeKey(w, 2, u'x');
+    ASSERT_FALSE(message(w).isEmpty());
+    const size_t drawn = w.Picture1->drawn().size();
+    typeKey(w, 2, QChar(13));
+    EXPECT_EQ(message(w), QString());
+    EXPECT_EQ(w.Picture1->drawn().size(), drawn);
+}
+
+TEST_F(DataHandlingTest, DeliveryDateNeedsThreeDaysForProcessing) {
+    DataHandling& w = openDataHandling(4);
+    EXPECT_EQ(w.DataEntryBox(4).text(), tavimo::shortDateText(QDate::currentDate().addDays(3)));
+    tabOut(w, 4);
+    EXPECT_EQ(message(w), QString());
+
+    const std::pair<int, QString> cases[] = {
+        {2, DataHandlingTooSoon}, {1, DataHandlingTooSoon}, {0, DataHandlingTooSoon},
+        {-1, DataHandlingTooSoon}, {4, QString()}, {40, QString()},
+    };
+    for (const auto& [days, expected] : cases) {
+        w.DataEntryBox(4).setText(tavimo::shortDateText(QDate::currentDate().addDays(days)));
+        tabOut(w, 4);
+        EXPECT_EQ(message(w), expected) << days;
+    }
+}
+
+TEST_F(DataHandlingTest, DeliveryTextThatIsNoDateIsReportedWhenAnyBoxLosesTheFocus) {
+    DataHandling& w = openDataHandling(4);
+    for (const QString& text : {QStringLiteral("12/"), QString(), QStringLiteral("31/02/2027"), QStringLiteral("//")}) {
+        w.DataEntryBox(4).setText(text);
+        for (int box = 0; box < DataHandling::EntryBoxCount; ++box) {
+            tabOut(w, box);
+            EXPECT_EQ(message(w), DataHandlingNoDate) << text.toStdString() << " box " << box;
+        }
+    }
+    // A key press replaces the message.
+    typeKey(w, 0, u'A');
+    EXPECT_EQ(message(w), QString());
+}
+
+TEST_F(DataHandlingTest, EveryChoiceOfSubTopicRestoresOnlyTheDeliveryDate) {
+    DataHandling& w = openDataHandling(4);
+    typeText(w, 0, QStringLiteral("M Jones"));
+    w.DataEntryBox(4).setText(QStringLiteral("01/01/2000"));
+    openDataHandling(0);
+    EXPECT_TRUE(w.DataEntryBox(0).isHidden());
+    EXPECT_TRUE(w.Label1->isHidden());
+    openDataHandling(4);
+    EXPECT_EQ(w.DataEntryBox(0).text(), QStringLiteral("M Jones"));
+    EXPECT_EQ(w.DataEntryBox(4).text(), w.defaultDeliveryDate());
+}
+
+TEST_F(DataHandlingTest, KeysOffTheOrderFormAreNotChecked) {
+    DataHandling& w = openDataHandling(0);
+    w.Label1->setText(QStringLiteral("old"));
+    typeKey(w, 2, u'x');
+    EXPECT_EQ(w.DataEntryBox(2).text(), QStringLiteral("x"));
+    EXPECT_TRUE(w.Label1->text().isEmpty());
+    EXPECT_TRUE(textsAt(*w.Picture1, 410, 290).empty());
+}
+
+TEST_F(DataHandlingTest, FormPlacesBoxesAndMessageInPictureUnits) {
+    DataHandling& w = openDataHandling(4);
+    const double ux = w.Picture1->unitsPerPixelX(), uy = w.Picture1->unitsPerPixelY();
+    const int tops[] = {56, 115, 192, 256, 312};
+    for (int i = 0; i < DataHandling::EntryBoxCount; ++i) {
+        EXPECT_NEAR(w.DataEntryBox(i).x() * ux, 128, ux);
+        EXPECT_NEAR(w.DataEntryBox(i).y() * uy, tops[i], uy);
+    }
+    EXPECT_EQ(w.DataEntryBox(0).maxLength(), 20);
+    EXPECT_EQ(w.DataEntryBox(4).maxLength(), 10);
+    EXPECT_NEAR(w.Label1->width() * ux, 185, ux);
+
+    tavimo::FontIncrement = 2;
+    w.results();
+    EXPECT_NEAR(w.Label1->width() * w.Picture1->unitsPerPixelX(), 205, w.Picture1->unitsPerPixelX());
+    EXPECT_DOUBLE_EQ(w.Label1->font().pointSizeF(), 10);
+    // The field labels end at x 123.
+    const platform::DrawItem* name = testing_support::findText(*w.Picture1, QStringLiteral("NAME"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_NEAR(name->p1.x() + name->textWidth, 123, 1);
+}
+
+// ---- Date recognition --------------------------------------------------------------------
+
+TEST(DataHandlingDates, RecognisesDayFirstDatesAndRefusesTheRest) {
+    const QDate today(2026, 12, 14);
+    const std::pair<const char*, QDate> cases[] = {
+        {"17/12/2026", QDate(2026, 12, 17)}, {"5/9/2008", QDate(2008, 9, 5)},
+        {"05-09-08", QDate(2008, 9, 5)},     {"12/31/2026", QDate(2026, 12, 31)},
+        {"1/2", QDate(2026, 2, 1)},          {"2026/12/31", QDate(2026, 12, 31)},
+        {"29/02/2028", QDate(2028, 2, 29)},  {"1/1/99", QDate(1999, 1, 1)},
+        {"12/", QDate()},  {"", QDate()},    {"29/02/2027", QDate()},
+        {"32/13/2026", QDate()}, {"1/2/3/4", QDate()}, {"ab/cd/efgh", QDate()},
+    };
+    for (const auto& [text, expected] : cases) {
+        const auto got = tavimo::recogniseDate(QString::fromUtf8(text), today);
+        if (expected.isValid()) {
+            ASSERT_TRUE(got.has_value()) << text;
+            EXPECT_EQ(*got, expected) << text;
+        } else {
+            EXPECT_FALSE(got.has_value()) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace datahandlingtest
