@@ -6,6 +6,8 @@
 #include "topics/data/datahandling.h"
 #include "topics/data/datastructures.h"
 #include "topics/logic/combinationallogic.h"
+#include "topics/microhardware/dataaddressbus.h"
+#include "topics/microhardware/micromemory.h"
 #include "topics/numbers/binarynumbers.h"
 #include "topics/processor/instr_1.h"
 
@@ -41,13 +43,13 @@ void installTopicWindows() {
         {QStringLiteral("LogicInterfacing"), 86, 20, 178, 181, {}},
         {QStringLiteral("BooleanAlgebra"), 88, 21, 183, 190, {}},
         {QStringLiteral("MicroComputers"), 93, 22, 192, 194, {}},
-        {QStringLiteral("DataAddressBus"), 94, 23, 196, 197, {}},
+        {QStringLiteral("DataAddressBus"), 94, 23, 196, 197, &defaultTopicWindow<DataAddressBus>},
         {QStringLiteral("MemoryAddressing"), 95, 24, 199, 200, {}},
         {QStringLiteral("Alu"), 96, 25, 202, 203, {}},
         {QStringLiteral("MicroTiming"), 97, 26, 205, 206, {}},
         {QStringLiteral("Instructions"), 98, 27, 208, 211, {}},
         {QStringLiteral("MemoryCells"), 99, 28, 213, 216, {}},
-        {QStringLiteral("MicroMemory"), 100, 29, 218, 219, {}},
+        {QStringLiteral("MicroMemory"), 100, 29, 218, 219, &defaultTopicWindow<MicroMemory>},
         {QStringLiteral("AddressingModes"), 101, 30, 221, 230, {}},
         {QStringLiteral("Instr_1"), 102, 31, 232, 243, &defaultTopicWindow<Instr_1>},
         {QStringLiteral("Instr_2"), 103, 32, 245, 256, {}},
