@@ -1,5 +1,6 @@
 #include "app/topicwindows.h"
 
+#include "programming/computerprogramming.h"
 #include "programming/programming.h"
 #include "shell/menucommands.h"
 #include "shell/topictable.h"
@@ -25,7 +26,7 @@ void installTopicWindows() {
         {QStringLiteral("ComputerSystems"), 112, 4, 36, 40, {}},
         {QStringLiteral("DataHandling"), 111, 5, 42, 48, &defaultTopicWindow<DataHandling>},
         {QStringLiteral("SystemDevelopment"), 113, 6, 50, 55, {}},
-        {QStringLiteral("ComputerProgramming"), 114, 7, 57, 66, {}},
+        {QStringLiteral("ComputerProgramming"), 114, 7, 57, 66, &defaultTopicWindow<ComputerProgramming>},
         {QStringLiteral("BinaryNumbers"), 89, 8, 68, 75, &defaultTopicWindow<BinaryNumbers>},
         {QStringLiteral("BinaryArithmetic"), 90, 9, 77, 83, {}},
         {QStringLiteral("NumberSystems"), 51, 10, 85, 98, {}},

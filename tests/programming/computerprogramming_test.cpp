@@ -1,0 +1,488 @@
+// The computer programming window driven from the contents tree: captions,
+// buttons and notes of every sub-topic, the shared view toggle, the principal
+// entered through the keypad with its interest, the two animations stepped by
+// hand, and the click explanations.
+#include "programmingtest.h"
+
+#include "app/topicwindows.h"
+#include "library/hotspots.h"
+#include "library/shared.h"
+#include "platform/classic.h"
+#include "platform/form.h"
+#include "platform/services.h"
+#include "programming/computerprogramming.h"
+#include "shell/inputform.h"
+#include "shell/shellstate.h"
+#include "shell/tavimotreeindex.h"
+#include "tests/common/testsupport.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace tavimo;
+using platform::DrawItem;
+
+namespace {
+
+constexpr int ComputerProgrammingFirstPosition = 57;
+const QString ComputerProgrammingTimes = QString(QChar(0x00D7));
+
+class ComputerProgrammingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::installTestServices();
+        resetLibraryState();
+        resetShellState();
+        installTopicWindows();
+        setNonTopicFormBase(2);
+        DrawYScale = 1;
+        setHotSpotPopupHandler([this](const HotSpotPopup& p) { popups.push_back(p); });
+    }
+
+    void TearDown() override {
+        setHotSpotPopupHandler({});
+        platform::unloadAllForms();
+        platform::flushDeletes();
+        resetShellState();
+        resetLibraryState();
+        platform::installTestServices();
+    }
+
+    static TavimoTreeIndex& contents() { return platform::instance<TavimoTreeIndex>(); }
+
+    // Chooses the sub-topic in the contents tree, as a click on its node does.
+    static ComputerProgramming& openSub(int subTopic) {
+        contents().TreeView1_NodeClick(contents().node(ComputerProgrammingFirstPosition + subTopic - 1));
+        auto* w = qobject_cast<ComputerProgramming*>(CurrentForm.data());
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+
+    static InputForm* pad() { return platform::loadedInstance<InputForm>(); }
+
+    // Types the keys into the open keypad and presses OK.
+    static void typeAndConfirm(const QString& keys) {
+        ASSERT_NE(pad(), nullptr);
+        for (QChar c : keys) {
+            QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(pad()->InputValue, &press);
+        }
+        pad()->OK->click();
+    }
+
+    static bool drew(const ComputerProgramming& w, const QString& text) {
+        return testing_support::findText(*w.Picture1, text) != nullptr;
+    }
+    // The text drawn with its top-left corner at drawing point (x, y).
+    static QString textAt(const ComputerProgramming& w, int x, int y) {
+        QString found;
+        for (const DrawItem* t : w.Picture1->drawnTexts())
+            if (std::abs(t->p1.x() - x) < 0.5 && std::abs(t->p1.y() - platform::CInt(y * 1.28f)) < 0.5) found = t->text;
+        return found;
+    }
+    static int filledBoxesIn(const ComputerProgramming& w, platform::OleColor colour) {
+        int n = 0;
+        for (const DrawItem* b : testing_support::itemsOf(*w.Picture1, DrawItem::Kind::FilledBox))
+            if (b->colour == colour || b->fillColour == colour) ++n;
+        return n;
+    }
+
+    // Presses the picture at drawing point (x, y) (y before scaling).
+    void press(ComputerProgramming& w, double x, double y) {
+        popups.clear();
+        emit w.Picture1->MouseDown(1, 0, x, y * 1.28);
+    }
+    QString shownTitle() const { return popups.empty() ? QString() : popups.back().title; }
+
+    std::vector<HotSpotPopup> popups;
+};
+
+// ---- Every sub-topic as the contents tree opens it ------------------------------------
+
+struct ComputerProgrammingPage {
+    int sub;
+    const char* title;
+    const char* trigger0;  // caption; nullptr when hidden
+    const char* trigger1;
+};
+
+const ComputerProgrammingPage ComputerProgrammingPages[] = {
+    {0, "Programming Structure.", "Loop", nullptr},
+    {1, "Constant Values.", nullptr, nullptr},
+    {2, "Data Types.", "Examples", "New Values"},
+    {3, "Data Strings.", "Run", nullptr},
+    {4, "Working with Character Strings.", "Print", nullptr},
+    {5, "Conditional Branching.", "Yes", nullptr},
+    {6, "Select...Case Statement Block.", "RUN", nullptr},
+    {7, "For...Next Loop.", "RUN", "Step 2"},
+    {8, "Do...Until Loop.", "RUN", "STOP"},
+    {9, "Procedures.", "RUN", nullptr},
+};
+
+TEST_F(ComputerProgrammingTest, EverySubTopicOpensWithCaptionButtonsAndNotes) {
+    for (const ComputerProgrammingPage& c : ComputerProgrammingPages) {
+        SCOPED_TRACE(c.title);
+        ComputerProgramming& w = openSub(c.sub);
+        const QString caption = QStringLiteral("COMPUTER PROGRAMMING:   ") + QString::fromLatin1(c.title);
+        EXPECT_EQ(w.Caption(), caption);
+        EXPECT_EQ(ToolbarMask[114], 1 + 2 + 4);
+        EXPECT_EQ(w.Trigger(0).isVisible(), c.trigger0 != nullptr);
+        EXPECT_EQ(w.Trigger(1).isVisible(), c.trigger1 != nullptr);
+        EXPECT_FALSE(w.Trigger(2).isVisible());
+        EXPECT_FALSE(w.SelectButton(0).isVisible());
+        EXPECT_FALSE(w.InputLabel(0).isVisible());
+        if (c.trigger0) EXPECT_EQ(w.Trigger(0).text(), QString::fromLatin1(c.trigger0));
+        if (c.trigger1) EXPECT_EQ(w.Trigger(1).text(), QString::fromLatin1(c.trigger1));
+        EXPECT_EQ(w.Panel3D1->isVisible(), c.sub != 1);
+        EXPECT_EQ(w.SSPanel1->isVisible(), c.sub != 1);
+        if (c.sub != 1) EXPECT_EQ(w.SSPanel1->Caption(), caption);
+        EXPECT_FALSE(w.Picture1->drawnTexts().empty());
+        const QString tip = c.sub == 9 ? QStringLiteral("Click over code for details.")
+                                       : QStringLiteral("Click over for details.");
+        EXPECT_EQ(w.Picture1->toolTip(), tip);
+        w.TheoryButton();
+        EXPECT_FALSE(TheoryText1.isEmpty());
+        EXPECT_FALSE(TheoryText3.isEmpty());
+        EXPECT_EQ(TheoryText4.isEmpty(), c.sub == 5);
+    }
+}
+
+TEST_F(ComputerProgrammingTest, ViewToggleIsSharedBetweenSubTopics) {
+    ComputerProgramming& w = openSub(0);
+    EXPECT_TRUE(drew(w, QStringLiteral("END")));
+    EXPECT_TRUE(drew(w, QStringLiteral("End")));
+    w.Trigger(0).click();
+    EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Single Pass"));
+    EXPECT_TRUE(drew(w, QStringLiteral("GOTO START")));
+    EXPECT_FALSE(drew(w, QStringLiteral("END")));
+    EXPECT_FALSE(drew(w, QStringLiteral("End")));
+
+    ComputerProgramming& strings = openSub(3);
+    EXPECT_EQ(&strings, &w);
+    EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Code"));
+    EXPECT_EQ(textAt(w, 110, 200),
+              QStringLiteral("This is a string of characters ...Some more characters...123456789"));
+    EXPECT_TRUE(drew(w, QStringLiteral("Tab  7")));
+
+    openSub(5);
+    EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("No"));
+    const DrawItem* yes = testing_support::findText(*w.Picture1, QStringLiteral("Yes"));
+    ASSERT_NE(yes, nullptr);
+    EXPECT_EQ(yes->colour, platform::qbColor(12));
+    w.Trigger(0).click();
+    EXPECT_EQ(testing_support::findText(*w.Picture1, QStringLiteral("No"))->colour, platform::qbColor(12));
+    EXPECT_EQ(w.ViewToggle, 0);
+}
+
+TEST_F(ComputerProgrammingTest, CharacterStringResultsAreTheStringFunctionsOfTheList) {
+    ComputerProgramming& w = openSub(4);
+    EXPECT_EQ(textAt(w, 350, 210), QString());
+    w.Trigger(0).click();
+    EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Code"));
+    // Left 5, Mid from 28 for 3 (the fifth name), Right 3.
+    EXPECT_EQ(textAt(w, 350, 210), QStringLiteral("JamesPatBen"));
+    EXPECT_EQ(textAt(w, 350, 280), QStringLiteral("James, Pat, Ben"));
+}
+
+TEST_F(ComputerProgrammingTest, DataStringsChartShowsCodes33To122) {
+    ComputerProgramming& w = openSub(3);
+    // Code 122 ends the ninth column's bottom row; the blank is not shown.
+    EXPECT_EQ(textAt(w, 90 + 65 * 8, 145), QStringLiteral("z"));
+    EXPECT_EQ(textAt(w, 90, 10), QStringLiteral("!"));
+    EXPECT_FALSE(drew(w, QStringLiteral("32")));
+    EXPECT_TRUE(drew(w, QStringLiteral("122")));
+}
+
+// ---- Data types ------------------------------------------------------------------------------
+
+TEST_F(ComputerProgrammingTest, DataTypesNewValuesOnlyInTheExamplesView) {
+    ComputerProgramming& w = openSub(2);
+    ASSERT_EQ(w.ViewToggle, 0);
+    EXPECT_TRUE(w.Trigger(1).isVisible());
+    EXPECT_FALSE(w.Trigger(1).isEnabled());
+    EXPECT_TRUE(drew(w, QStringLiteral("to December 31, 9999")));
+
+    w.Trigger(0).click();
+    EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Range"));
+    EXPECT_TRUE(w.Trigger(1).isEnabled());
+    EXPECT_TRUE(drew(w, QStringLiteral("Negative values are not shown.")));
+    const QStringList examples = w.exampleTexts();
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(textAt(w, 350, 35 + 20 * i), examples[i].trimmed()) << i;
+    EXPECT_GE(w.ExampleFixedLength, 33);
+    EXPECT_LE(w.ExampleFixedLength, 78);
+    EXPECT_GE(w.ExampleByte, 0);
+    EXPECT_GE(w.ExampleInteger, 0);
+    EXPECT_GE(w.ExampleLong, 0);
+}
+
+TEST_F(ComputerProgrammingTest, FixedLengthStringRowShowsTheWholeSentenceAndItsLength) {
+    ComputerProgramming& w = openSub(2);
+    w.ExampleFixedLength = 70;
+    w.ExampleFixedText = QStringLiteral("This string has a fixed number of characters").left(70);
+    w.ExampleCurrency = 461168601842738.8f;
+    EXPECT_EQ(w.exampleTexts()[9],
+              QStringLiteral("This string has a fixed number of characters (") + ComputerProgrammingTimes +
+                  QStringLiteral(" 70)"));
+    EXPECT_EQ(w.exampleTexts()[6], QStringLiteral("4.611686E+14"));
+    w.ExampleFixedLength = 40;
+    w.ExampleFixedText = QStringLiteral("This string has a fixed number of characters").left(40);
+    EXPECT_EQ(w.exampleTexts()[9], QStringLiteral("This string has a fixed number of charac (") +
+                                       ComputerProgrammingTimes + QStringLiteral(" 40)"));
+}
+
+// ---- Select...Case --------------------------------------------------------------------------
+
+struct ComputerProgrammingInterestCase {
+    const char* entry;
+    int applyingCase;  // 0 none
+    const char* output;
+};
+
+const ComputerProgrammingInterestCase ComputerProgrammingInterestCases[] = {
+    {"34000", 3, "Interest Added to \u00A334000.00 = \u00A35100.00"},
+    {"5000", 1, "Interest Added to \u00A35000.00 = \u00A3250.00"},
+    {"15000", 2, "Interest Added to \u00A315000.00 = \u00A31500.00"},
+    {"9000", 1, "Interest Added to \u00A39000.00 = \u00A3450.00"},
+    {"9500", 0, "Interest Added to \u00A39500.00 = \u00A3.00"},
+    {"19500", 0, "Interest Added to \u00A319500.00 = \u00A3.00"},
+    {"19000", 2, "Interest Added to \u00A319000.00 = \u00A31900.00"},
+    {"20000", 3, "Interest Added to \u00A320000.00 = \u00A33000.00"},
+    {"0", 1, "Interest Added to \u00A3.00 = \u00A3.00"},
+    {"1234.4", 1, "Interest Added to \u00A31234.40 = \u00A361.72"},
+};
+
+TEST_F(ComputerProgrammingTest, DefaultPrincipalFallsInTheSecondCase) {
+    ComputerProgramming& w = openSub(6);
+    EXPECT_EQ(w.PrincipalAmount, 10000.0f);
+    EXPECT_EQ(textAt(w, 340, 285), QStringLiteral("Interest Added to \u00A310000.00 = \u00A31000.00"));
+    EXPECT_EQ(filledBoxesIn(w, platform::rgb(152, 220, 243)), 1);
+    EXPECT_EQ(testing_support::findText(*w.Picture1, QStringLiteral("Block 2."))->colour, platform::qbColor(12));
+    EXPECT_EQ(testing_support::findText(*w.Picture1, QStringLiteral("Block 1."))->colour, platform::qbColor(0));
+}
+
+TEST_F(ComputerProgrammingTest, PrincipalEnteredOnTheKeypadGivesItsCaseAndInterest) {
+    for (const ComputerProgrammingInterestCase& c : ComputerProgrammingInterestCases) {
+        SCOPED_TRACE(c.entry);
+        ComputerProgramming& w = openSub(6);
+        w.Trigger(0).click();
+        ASSERT_NE(pad(), nullptr);
+        EXPECT_EQ(pad()->Input_Value_Box->title(), QStringLiteral("Principal Amount."));
+        EXPECT_EQ(pad()->Heading->text(), QStringLiteral("Positive Decimal No."));
+        typeAndConfirm(QString::fromLatin1(c.entry));
+        EXPECT_EQ(ComputerProgramming::selectCaseOf(w.PrincipalAmount), c.applyingCase);
+        EXPECT_EQ(textAt(w, 340, 285), QString::fromUtf8(c.output));
+        EXPECT_EQ(filledBoxesIn(w, platform::rgb(152, 220, 243)), c.applyingCase == 0 ? 0 : 1);
+        for (int k = 1; k <= 3; ++k) {
+            const DrawItem* block =
+                testing_support::findText(*w.Picture1, QStringLiteral("Block %1.").arg(k));
+            ASSERT_NE(block, nullptr);
+            EXPECT_EQ(block->colour, platform::qbColor(k == c.applyingCase ? 12 : 0)) << k;
+        }
+    }
+}
+
+TEST_F(ComputerProgrammingTest, PrincipalReturnsToItsDefaultOnEveryChoice) {
+    ComputerProgramming& w = openSub(6);
+    w.Trigger(0).click();
+    typeAndConfirm(QStringLiteral("25000"));
+    EXPECT_EQ(w.PrincipalAmount, 25000.0f);
+    EXPECT_EQ(textAt(w, 340, 285), QStringLiteral("Interest Added to \u00A325000.00 = \u00A33750.00"));
+    openSub(6);
+    EXPECT_EQ(w.PrincipalAmount, 10000.0f);
+}
+
+TEST_F(ComputerProgrammingTest, NegativeOrEmptyEntryOfThePrincipal) {
+    ComputerProgramming& w = openSub(6);
+    w.Trigger(0).click();
+    pad()->InputValue->setText(QStringLiteral("-5000"));
+    pad()->OK->click();
+    EXPECT_EQ(w.PrincipalAmount, 5000.0f);
+    w.Trigger(0).click();
+    pad()->OK->click();  // empty: nothing written, principal kept
+    EXPECT_EQ(w.PrincipalAmount, 5000.0f);
+}
+
+// ---- For...Next -------------------------------------------------------------------------------
+
+// The digit the seven bars drawn last show, read from their colours.
+int ComputerProgrammingShownDigit(const ComputerProgramming& w) {
+    // top, middle, bottom, upper-left, upper-right, lower-left, lower-right
+    const QPointF corners[7] = {{580, 210}, {580, 250}, {580, 290}, {568, 218}, {634, 218}, {568, 258}, {634, 258}};
+    bool lit[7] = {};
+    for (int s = 0; s < 7; ++s)
+        for (const DrawItem* b : testing_support::itemsOf(*w.Picture1, DrawItem::Kind::FilledBox))
+            if (std::abs(b->p1.x() - corners[s].x()) < 0.5 && std::abs(b->p1.y() - corners[s].y() * 1.28) < 0.6)
+                lit[s] = b->fillColour == platform::qbColor(12) || b->colour == platform::qbColor(12);
+    // The segments of each digit as a decoder lights them (6 without its top
+    // bar, 9 without its bottom bar).
+    const char* const patterns[10] = {"1011111", "0000101", "1110110", "1110101", "0101101",
+                                      "1111001", "0111011", "1000101", "1111111", "1101101"};
+    QString shown;
+    for (bool b : lit) shown += b ? QLatin1Char('1') : QLatin1Char('0');
+    for (int d = 0; d < 10; ++d)
+        if (shown == QLatin1String(patterns[d])) return d;
+    return -1;
+}
+
+TEST_F(ComputerProgrammingTest, ForNextCountsZeroToNineAndStops) {
+    for (bool byTwo : {false, true}) {
+        SCOPED_TRACE(byTwo);
+        ComputerProgramming& w = openSub(7);
+        if ((w.StepByTwo != 0) != byTwo) w.Trigger(1).click();
+        EXPECT_TRUE(drew(w, byTwo ? QStringLiteral("For Count = 0 To 9  Step 2")
+                                  : QStringLiteral("For Count = 0 To 9  Step 1")));
+        EXPECT_EQ(w.Trigger(1).text(), byTwo ? QStringLiteral("Step 1") : QStringLiteral("Step 2"));
+        EXPECT_FALSE(drew(w, QStringLiteral("Seven Segment LED Display.")));
+        w.Trigger(0).click();
+        EXPECT_TRUE(w.Timer1->Enabled());
+        EXPECT_FALSE(w.Trigger(1).isEnabled());
+        std::vector<int> shown;
+        while (w.Timer1->Enabled() && shown.size() < 20) {
+            w.Timer1->fire();
+            shown.push_back(ComputerProgrammingShownDigit(w));
+        }
+        const std::vector<int> expected = byTwo ? std::vector<int>{0, 2, 4, 6, 8}
+                                                : std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(w.DisplayCount, 0);
+        EXPECT_TRUE(w.Trigger(1).isEnabled());
+        EXPECT_TRUE(drew(w, QStringLiteral("Seven Segment LED Display.")));
+    }
+}
+
+TEST_F(ComputerProgrammingTest, DeactivationStopsTheCountWhichRunResumes) {
+    ComputerProgramming& w = openSub(7);
+    w.Trigger(0).click();
+    w.Timer1->fire();
+    w.Timer1->fire();
+    w.Form_Deactivate();
+    EXPECT_FALSE(w.Timer1->Enabled());
+    w.Form_Activate();
+    EXPECT_FALSE(w.Timer1->Enabled());
+    EXPECT_EQ(w.DisplayCount, 2);
+    w.Trigger(0).click();
+    w.Timer1->fire();
+    EXPECT_EQ(ComputerProgrammingShownDigit(w), 2);
+}
+
+// ---- Do...Until -------------------------------------------------------------------------------
+
+// The centre of the lit LED (the core drawn in light red), in picture units.
+QPointF ComputerProgrammingLitLed(const ComputerProgramming& w) {
+    QPointF at(-1, -1);
+    for (const DrawItem* c : testing_support::itemsOf(*w.Picture1, DrawItem::Kind::Circle))
+        if (c->radius == 5 && c->colour == platform::qbColor(12)) at = c->p1;
+    return at;
+}
+
+TEST_F(ComputerProgrammingTest, LedRingStepsClockwiseUntilStop) {
+    ComputerProgramming& w = openSub(8);
+    EXPECT_TRUE(w.Trigger(0).isVisible());
+    EXPECT_TRUE(w.Trigger(1).isVisible());
+    w.Trigger(0).click();
+    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_FALSE(w.Trigger(0).isVisible());
+    EXPECT_TRUE(w.Trigger(1).isVisible());
+
+    const double cy = 250 * 1.28;
+    w.Timer1->fire();  // 360: right of the centre
+    QPointF led = ComputerProgrammingLitLed(w);
+    EXPECT_NEAR(led.x(), 400 + 65, 0.5);
+    EXPECT_NEAR(led.y(), cy, 0.5);
+    w.Timer1->fire();  // 315: below right
+    led = ComputerProgrammingLitLed(w);
+    EXPECT_GT(led.x(), 400);
+    EXPECT_GT(led.y(), cy);
+    w.Timer1->fire();  // 270: straight down
+    led = ComputerProgrammingLitLed(w);
+    EXPECT_NEAR(led.x(), 400, 0.5);
+    EXPECT_NEAR(led.y(), cy + 50 * 1.28, 0.5);
+    for (int i = 0; i < 5; ++i) w.Timer1->fire();
+    EXPECT_EQ(w.LedAngle, 360.0f);  // after eight ticks, back at the right
+
+    w.Trigger(1).click();
+    EXPECT_FALSE(w.Timer1->Enabled());
+    EXPECT_TRUE(w.Trigger(0).isVisible());
+    EXPECT_FALSE(w.Trigger(1).isVisible());
+}
+
+TEST_F(ComputerProgrammingTest, TickOnAnotherSubTopicDrawsNothing) {
+    ComputerProgramming& w = openSub(8);
+    w.Trigger(0).click();
+    openSub(5);
+    const size_t before = w.Picture1->drawn().size();
+    w.Timer1->fire();
+    EXPECT_EQ(w.Picture1->drawn().size(), before);
+}
+
+// ---- Procedures -------------------------------------------------------------------------------
+
+TEST_F(ComputerProgrammingTest, ProceduresResultsAreSumAndProductOfNewValues) {
+    ComputerProgramming& w = openSub(9);
+    for (int i = 0; i < 40; ++i) {
+        w.Trigger(0).click();
+        ASSERT_GE(w.ProcedureA, 1);
+        ASSERT_LE(w.ProcedureA, 8);
+        ASSERT_GE(w.ProcedureB, 1);
+        ASSERT_LE(w.ProcedureB, 8);
+        const int a = w.ProcedureA, b = w.ProcedureB;
+        EXPECT_EQ(textAt(w, 70, 285), QStringLiteral("Results.   C =  %1").arg(a + b));
+        EXPECT_EQ(textAt(w, 70, 300), QStringLiteral("Results.   D =  %1").arg(a * b));
+        EXPECT_EQ(textAt(w, 420, 300), QStringLiteral("A =  %1 : B =  %2").arg(a).arg(b));
+    }
+}
+
+// ---- Click explanations -----------------------------------------------------------------------
+
+TEST_F(ComputerProgrammingTest, PressOnARegionExplainsItInCapitals) {
+    ComputerProgramming& w = openSub(0);
+    press(w, 170, 20);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups.back().title, QStringLiteral("Start"));
+    EXPECT_TRUE(popups.back().text.startsWith(QStringLiteral("START  ")));
+    EXPECT_EQ(popups.back().caption, w.Caption());
+
+    press(w, 5, 5);  // outside every region
+    EXPECT_TRUE(popups.empty());
+    // On the left edge of "Start" (x 156) nothing is hit.
+    press(w, 156, 20);
+    EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(ComputerProgrammingTest, RegionsFollowTheView) {
+    ComputerProgramming& w = openSub(0);
+    press(w, 310, 145);
+    EXPECT_EQ(shownTitle(), QStringLiteral("END"));
+    w.Trigger(0).click();
+    press(w, 310, 145);
+    EXPECT_EQ(shownTitle(), QStringLiteral("GOTO START"));
+    press(w, 170, 270);
+    EXPECT_TRUE(popups.empty());
+
+    openSub(4);  // the results view is the one left on
+    press(w, 360, 215);
+    EXPECT_EQ(shownTitle(), QStringLiteral("JamesPatBen"));
+    w.Trigger(0).click();
+    press(w, 360, 215);
+    EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(ComputerProgrammingTest, OverlappingRegionsShowTheLaterOne) {
+    ComputerProgramming& w = openSub(8);
+    // The LED code region reaches y 160 (125 x 1.28), the Loop Until line starts at 153.6.
+    popups.clear();
+    emit w.Picture1->MouseDown(1, 0, 400, 157);
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_EQ(popups.back().title, QStringLiteral("Loop Until Stop = TRUE"));
+}
+
+TEST_F(ComputerProgrammingTest, SelectCaseGapIsExplained) {
+    ComputerProgramming& w = openSub(6);
+    press(w, 360, 125);
+    EXPECT_EQ(shownTitle(), QStringLiteral("Case 10 To 19"));
+    EXPECT_TRUE(popups.back().firstParagraph.contains(QStringLiteral("9001")));
+}
+
+}  // namespace
