@@ -3,6 +3,7 @@
 #include "programming/programming.h"
 #include "shell/menucommands.h"
 #include "shell/topictable.h"
+#include "topics/data/datafiles.h"
 #include "topics/logic/combinationallogic.h"
 #include "topics/numbers/binarynumbers.h"
 #include "topics/processor/instr_1.h"
@@ -17,7 +18,7 @@ void installTopicWindows() {
     setTopicWindowTable({
         {QStringLiteral("ComputerHardware"), 121, 1, 6, 16, {}},
         {QStringLiteral("DataStructures"), 122, 2, 18, 25, {}},
-        {QStringLiteral("DataFiles"), 123, 3, 27, 34, {}},
+        {QStringLiteral("DataFiles"), 123, 3, 27, 34, &defaultTopicWindow<DataFiles>},
         {QStringLiteral("ComputerSystems"), 112, 4, 36, 40, {}},
         {QStringLiteral("DataHandling"), 111, 5, 42, 48, {}},
         {QStringLiteral("SystemDevelopment"), 113, 6, 50, 55, {}},
