@@ -169,6 +169,20 @@ TEST_F(DataFilesSequential, StopSearchAndArrowClicksStopTheTimer) {
     EXPECT_EQ(w.SearchKey, 2);
 }
 
+TEST_F(DataFilesSequential, StartSearchPaintsOverTheLastFoundMessage) {
+    DataFiles& w = openSub(1);
+    w.Trigger(0).click();
+    ASSERT_EQ(runSearch(w), 1);
+    w.Trigger(0).click();
+    ASSERT_FALSE(w.Picture1->drawn().empty());
+    const platform::DrawItem& last = w.Picture1->drawn().back();
+    EXPECT_EQ(last.kind, platform::DrawItem::Kind::FilledBox);
+    EXPECT_EQ(last.fillColour, platform::qbColor(15));
+    EXPECT_NEAR(std::min(last.p1.y(), last.p2.y()), 220 * 1.28, 0.5);
+    EXPECT_EQ(w.SearchPosition, 0);
+    EXPECT_TRUE(w.Timer2->Enabled());
+}
+
 TEST_F(DataFilesSequential, KeyStaysBetweenOneAndAHundred) {
     DataFiles& w = openSub(1);
     w.UpDown1->down->click();
