@@ -4,6 +4,7 @@
 #include "programming/programming.h"
 #include "shell/menucommands.h"
 #include "shell/topictable.h"
+#include "topics/data/datafiles.h"
 #include "topics/data/datahandling.h"
 #include "topics/data/datastructures.h"
 #include "topics/logic/combinationallogic.h"
@@ -23,6 +24,8 @@ void installTopicWindows() {
         {QStringLiteral("ComputerHardware"), 121, 1, 6, 16, {}},
         {QStringLiteral("DataStructures"), 122, 2, 18, 25, &defaultTopicWindow<DataStructures>},
         {QStringLiteral("DataFiles"), 123, 3, 27, 34, {}},
+        {QStringLiteral("DataStructures"), 122, 2, 18, 25, {}},
+        {QStringLiteral("DataFiles"), 123, 3, 27, 34, &defaultTopicWindow<DataFiles>},
         {QStringLiteral("ComputerSystems"), 112, 4, 36, 40, {}},
         {QStringLiteral("DataHandling"), 111, 5, 42, 48, &defaultTopicWindow<DataHandling>},
         {QStringLiteral("SystemDevelopment"), 113, 6, 50, 55, {}},

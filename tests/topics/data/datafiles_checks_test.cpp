@@ -1,0 +1,286 @@
+// The error-checking pages of the data files window: check digits, parity
+// and the packet checksum, each checked against its own reckoning here.
+#include "datafilesfixture.h"
+
+#include <bitset>
+
+using namespace tavimo;
+using datafilestest::DataFilesTest;
+
+namespace {
+
+// ---- Check digits ---------------------------------------------------------------------------
+
+// Modulo 11 over the digits with weights 1, 2, 3, ... counted from the right.
+int DataFilesReferenceCheckDigit(const QString& digits) {
+    int sum = 0;
+    int weight = 1;
+    for (auto it = digits.crbegin(); it != digits.crend(); ++it, ++weight) sum += weight * it->digitValue();
+    return sum % 11;
+}
+
+class DataFilesCheckDigit : public DataFilesTest {
+protected:
+    static QString storedNumber(DataFiles& w) {
+        const QString prefix = QStringLiteral("Stored Data Value (i.e. customer number) = ");
+        return textStartingWith(*w.Picture1, prefix).mid(prefix.size());
+    }
+    // The check digit drawn after the stored number.
+    static QString drawnCheckDigit(DataFiles& w) { return rowOf(*w.Picture1, 210, 5).value(0); }
+    static QString verdict(DataFiles& w) { return rowOf(*w.Picture1, 290, 12).value(0); }
+    // A stored number of the test's choosing, drawn as the page draws it.
+    static void store(DataFiles& w, std::int32_t number) {
+        w.StoredCustomerNumber = number;
+        w.StoredNumberReady = -1;
+        w.results();
+    }
+};
+
+TEST_F(DataFilesCheckDigit, DrawnCheckDigitIsTheWeightedRemainderAndNeverTen) {
+    DataFiles& w = openSub(5);
+    for (int i = 0; i < 40; ++i) {
+        const QString s = storedNumber(w);
+        ASSERT_FALSE(s.isEmpty());
+        const int expected = DataFilesReferenceCheckDigit(s);
+        ASSERT_LT(expected, 10) << s.toStdString();
+        EXPECT_EQ(drawnCheckDigit(w), QString::number(expected)) << s.toStdString();
+        w.Trigger(0).click();  // New customer
+    }
+}
+
+TEST_F(DataFilesCheckDigit, DefaultEntryIsInvalidAndTypingTheStoredNumberIsValid) {
+    DataFiles& w = openSub(5);
+    store(w, 12345678);  // 8x1+7x2+...+1x8 = 120, remainder 10: replaced by a new number
+    EXPECT_NE(storedNumber(w), QStringLiteral("12345678"));
+    store(w, 31415926);
+    EXPECT_EQ(storedNumber(w), QStringLiteral("31415926"));
+    EXPECT_EQ(verdict(w), QStringLiteral("Data entry invalid (re-key)."));
+    enter(w, QStringLiteral("31415926"));
+    EXPECT_EQ(verdict(w), QStringLiteral("Same check digit. Valid data."));
+    EXPECT_EQ(w.StoredCustomerNumber, 31415926);  // the stored number outlives the entry
+}
+
+struct DataFilesEntryCase {
+    std::int32_t stored;
+    const char* entry;
+    bool valid;
+};
+
+class DataFilesCheckDigitEntries : public DataFilesCheckDigit,
+                                   public ::testing::WithParamInterface<DataFilesEntryCase> {};
+
+TEST_P(DataFilesCheckDigitEntries, EntryIsJudgedByItsOwnCheckDigit) {
+    const DataFilesEntryCase& c = GetParam();
+    DataFiles& w = openSub(5);
+    store(w, c.stored);
+    ASSERT_EQ(storedNumber(w), QString::number(c.stored));
+    enter(w, QString::fromLatin1(c.entry));
+    const QString s = QString::number(c.stored);
+    QString e = QString::fromLatin1(c.entry);
+    ASSERT_EQ(DataFilesReferenceCheckDigit(e) == DataFilesReferenceCheckDigit(s), c.valid);
+    EXPECT_EQ(verdict(w), c.valid ? QStringLiteral("Same check digit. Valid data.")
+                                  : QStringLiteral("Data entry invalid (re-key)."));
+    // The entry shown holds every digit typed, zeros in front up to the stored length.
+    while (e.size() < s.size()) e.prepend(QLatin1Char('0'));
+    EXPECT_EQ(textStartingWith(*w.Picture1, QStringLiteral("Operator key entry = ")),
+              QStringLiteral("Operator key entry = ") + e);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DataFilesCheckDigitEntries,
+    ::testing::Values(DataFilesEntryCase{31415926, "31415926", true},
+                      DataFilesEntryCase{31415926, "13415926", false},  // neighbours swapped
+                      DataFilesEntryCase{31415926, "31415962", false},
+                      DataFilesEntryCase{31415926, "31415927", false},  // one digit wrong
+                      DataFilesEntryCase{1234567, "1234567", true},
+                      DataFilesEntryCase{1234567, "234567", false},    // a digit dropped
+                      DataFilesEntryCase{1234567, "91234567", false},  // a digit added in front
+                      // A number beyond single precision's whole numbers: a
+                      // mistyped last digit must not round into the right one.
+                      DataFilesEntryCase{55443324, "55443324", true},
+                      DataFilesEntryCase{55443324, "55443323", false},
+                      DataFilesEntryCase{55443324, "55443325", false}));
+
+TEST_F(DataFilesCheckDigit, StoredNumberSurvivesOtherSubTopicsAndNewCustomerReplacesIt) {
+    DataFiles& w = openSub(5);
+    store(w, 31415926);
+    openSub(6);
+    openSub(5);
+    EXPECT_EQ(storedNumber(w), QStringLiteral("31415926"));
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("55443320"));
+    w.Trigger(0).click();
+    EXPECT_NE(storedNumber(w), QStringLiteral("31415926"));
+}
+
+TEST_F(DataFilesCheckDigit, EntriesAboveEightDigitsAreLimited) {
+    DataFiles& w = openSub(5);
+    enter(w, QStringLiteral("123456789"));
+    EXPECT_EQ(w.CustomerNumber, 99999999);
+    EXPECT_EQ(messageTitles(), QStringList{QStringLiteral("Input range limited.")});
+}
+
+// ---- Parity ---------------------------------------------------------------------------------
+
+struct DataFilesParityCase {
+    int modePresses;  // presses of Trigger(0): 0 even, 1 odd, 2 none
+    bool error;
+    const char* heading;
+    const char* nextMode;
+};
+
+class DataFilesParity : public DataFilesTest, public ::testing::WithParamInterface<DataFilesParityCase> {
+protected:
+    static QString bits(DataFiles& w, int y, int colour) {
+        return rowOf(*w.Picture1, y, colour).join(QString()).right(8);
+    }
+};
+
+TEST_P(DataFilesParity, ParityBitCountsAndVerdictFollowTheReceiversCheck) {
+    const DataFilesParityCase& c = GetParam();
+    DataFiles& w = openSub(6);
+    for (int i = 0; i < c.modePresses; ++i) w.Trigger(0).click();
+    if (!c.error) w.Trigger(1).click();
+
+    const std::bitset<8> sentByte(std::string("10011011"));
+    std::bitset<8> receivedByte = sentByte;
+    if (c.error) receivedByte.flip(4);
+    const int mode = c.modePresses % 3;
+    const int parity = mode == 2 ? -1 : (mode == 0 ? int(sentByte.count() % 2) : int(1 - sentByte.count() % 2));
+    const int sent = int(sentByte.count()) + std::max(parity, 0);
+    const int received = int(receivedByte.count()) + std::max(parity, 0);
+    // Even parity needs an even total, odd parity an odd one; without a parity
+    // bit the receiver has nothing to check.
+    const bool accepted = mode == 2 || (received % 2) == (mode == 0 ? 0 : 1);
+
+    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(c.heading)));
+    EXPECT_EQ(w.Trigger(0).text(), QString::fromLatin1(c.nextMode));
+    EXPECT_EQ(w.Trigger(1).text(), c.error ? QStringLiteral("Clear Error") : QStringLiteral("Make Error"));
+    EXPECT_EQ(w.SelectButton(1).isEnabled(), c.error);
+    EXPECT_EQ(bits(w, 125, 2), QString::fromStdString(sentByte.to_string()));
+    EXPECT_EQ(bits(w, 265, 1), QString::fromStdString(receivedByte.to_string()));
+    const QString bracket = parity < 0 ? QStringLiteral("[  ]") : QStringLiteral("[ %1 ]").arg(parity);
+    EXPECT_EQ(rowOf(*w.Picture1, 125, 12).value(0), bracket);
+    EXPECT_EQ(rowOf(*w.Picture1, 265, 12).value(0), bracket);
+    auto oddEven = [](int n) { return n % 2 ? QStringLiteral("Odd") : QStringLiteral("Even"); };
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Total number of binary 1s sent = ") + plainText(sent) +
+                                      QStringLiteral(", is ") + oddEven(sent)));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Total number of received binary 1s = ") + plainText(received) +
+                                      QStringLiteral(", is ") + oddEven(received)));
+    EXPECT_TRUE(drew(*w.Picture1, accepted ? QStringLiteral("Data Correct.") : QStringLiteral("Data Error.")));
+    EXPECT_EQ(drew(*w.Picture1, QStringLiteral("bit 4 error.")), c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DataFilesParity,
+                         ::testing::Values(DataFilesParityCase{0, true, "Even Parity Selected.", "Odd Parity"},
+                                           DataFilesParityCase{0, false, "Even Parity Selected.", "Odd Parity"},
+                                           DataFilesParityCase{1, true, "Odd Parity Selected.", "No Parity"},
+                                           DataFilesParityCase{1, false, "Odd Parity Selected.", "No Parity"},
+                                           DataFilesParityCase{2, true, "No Parity Selected.", "Even Parity"},
+                                           DataFilesParityCase{2, false, "No Parity Selected.", "Even Parity"},
+                                           DataFilesParityCase{3, true, "Even Parity Selected.", "Odd Parity"}));
+
+TEST_F(DataFilesTest, ParityErrorBitChoosesTheInvertedBitAndIsLimited) {
+    DataFiles& w = openSub(6);
+    enter(w, QStringLiteral("7"), 1);
+    EXPECT_EQ(rowOf(*w.Picture1, 265, 1).join(QString()).right(8), QStringLiteral("00011011"));
+    enter(w, QStringLiteral("0"), 1);
+    EXPECT_EQ(rowOf(*w.Picture1, 265, 1).join(QString()).right(8), QStringLiteral("10011010"));
+    EXPECT_TRUE(messageTitles().isEmpty());
+    enter(w, QStringLiteral("9"), 1);
+    EXPECT_EQ(w.ErrorBit, 7);
+    EXPECT_EQ(w.InputLabel(1).text(), QStringLiteral("7"));
+    EXPECT_EQ(messageTitles(), QStringList{QStringLiteral("Input range limited.")});
+}
+
+TEST_F(DataFilesTest, ParityModeAndErrorSwitchOutliveAChangeOfSubTopic) {
+    DataFiles& w = openSub(6);
+    w.Trigger(0).click();
+    w.Trigger(1).click();
+    enter(w, QStringLiteral("11110000"), 0);
+    openSub(5);
+    openSub(6);
+    EXPECT_EQ(w.ParityMode, 1);
+    EXPECT_EQ(w.ErrorCancelled, -1);
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("10011011"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Odd Parity Selected.")));
+}
+
+// ---- Cyclic redundancy check -----------------------------------------------------------------
+
+class DataFilesCrc : public DataFilesTest {
+protected:
+    static std::vector<int> bytes(DataFiles& w) {
+        std::vector<int> out;
+        for (const QString& t : rowOf(*w.Picture1, 50, 1)) out.push_back(t.toInt());
+        return out;
+    }
+    static QString binary(long long v, int width) {
+        QString s;
+        for (int b = width - 1; b >= 0; --b) s += ((v >> b) & 1) ? QLatin1Char('1') : QLatin1Char('0');
+        return s;
+    }
+};
+
+TEST_F(DataFilesCrc, ChecksumIsTheCoefficientTimesTheSumOfTheSquaredBytes) {
+    DataFiles& w = openSub(7);
+    for (const char* coefficient : {"4", "9", "1"}) {
+        if (QString::fromLatin1(coefficient) != QStringLiteral("4")) enter(w, QString::fromLatin1(coefficient), 1);
+        const long long c = QString::fromLatin1(coefficient).toLongLong();
+        const std::vector<int> v = bytes(w);
+        ASSERT_EQ(v.size(), 8u);
+        long long sum = 0;
+        for (int b : v) {
+            ASSERT_GE(b, 0);
+            ASSERT_LE(b, 255);
+            sum += c * b * b;
+        }
+        EXPECT_EQ(rowOf(*w.Picture1, 120, 12).value(0), QStringLiteral("Polynomial =  %1").arg(sum));
+        EXPECT_EQ(rowOf(*w.Picture1, 120, 5).value(0),
+                  QStringLiteral("Cyclic Redundancy Checksum =  %1 :  %2").arg(c).arg(sum));
+        EXPECT_EQ(rowOf(*w.Picture1, 193, 12).value(0), QStringLiteral("Polynomial = ") + binary(sum, 16));
+        EXPECT_EQ(rowOf(*w.Picture1, 177, 4).value(0), QStringLiteral("Coefficient = ") + binary(c, 4));
+        QStringList firstFour;
+        for (int i = 0; i < 4; ++i) firstFour << binary(v[static_cast<size_t>(i)], 8);
+        EXPECT_EQ(rowOf(*w.Picture1, 177, 9).value(0), firstFour.join(QStringLiteral(" + ")));
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("3. Repeat above polynomial calculation = (%1) %2")
+                                          .arg(sum)
+                                          .arg(binary(sum, 16))));
+    }
+}
+
+TEST_F(DataFilesCrc, AddressShowsInFullAndItsLowEightBitsInThePacket) {
+    DataFiles& w = openSub(7);
+    EXPECT_EQ(rowOf(*w.Picture1, 120, 3).value(0), QStringLiteral("Address =  1234"));
+    EXPECT_EQ(rowOf(*w.Picture1, 177, 3).value(0), QStringLiteral("11010010"));
+    enter(w, QStringLiteral("2000"), 0);
+    EXPECT_EQ(w.DataAddress, 1023);
+    EXPECT_EQ(rowOf(*w.Picture1, 177, 3).value(0), QStringLiteral("11111111"));
+}
+
+TEST_F(DataFilesCrc, CoefficientIsKeptFromOneToNine) {
+    DataFiles& w = openSub(7);
+    enter(w, QStringLiteral("0"), 1);
+    EXPECT_EQ(w.Coefficient, 1);
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::msgBoxLog().back().prompt.startsWith(
+        QStringLiteral("Your input value is out of range and must be greater than or equal to ")));
+    enter(w, QStringLiteral("12"), 1);
+    EXPECT_EQ(w.Coefficient, 9);
+    EXPECT_EQ(w.InputLabel(1).text(), QStringLiteral("9"));
+    openSub(7);
+    EXPECT_EQ(w.Coefficient, 4);
+    EXPECT_EQ(w.DataAddress, 1234);
+}
+
+TEST_F(DataFilesCrc, NewPacketDrawsNewBytes) {
+    DataFiles& w = openSub(7);
+    const std::vector<int> first = bytes(w);
+    bool changed = false;
+    for (int i = 0; i < 5 && !changed; ++i) {
+        w.Trigger(0).click();
+        changed = bytes(w) != first;
+    }
+    EXPECT_TRUE(changed);
+}
+
+}  // namespace

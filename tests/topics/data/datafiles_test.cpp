@@ -1,0 +1,410 @@
+// The data files window opened from the contents tree: its sub-topics, the
+// sequential search driven tick by tick, and the file pages' arithmetic
+// checked against independent reckoning.
+#include "datafilesfixture.h"
+
+#include "shell/shellstate.h"
+
+using namespace tavimo;
+using datafilestest::DataFilesTest;
+
+namespace {
+
+constexpr int Slot = 123;
+
+// ---- Each sub-topic as the contents tree opens it ------------------------------------------
+
+struct DataFilesSubTopicCase {
+    int sub;
+    const char* title;
+    bool panel;
+    std::vector<const char*> buttons;   // value buttons shown, by index
+    std::vector<const char*> labels;
+    std::vector<const char*> triggers;  // captions of the shown Trigger(0..); nullptr hidden
+    bool calculations;
+    bool upDown;
+};
+
+class DataFilesSubTopics : public DataFilesTest, public ::testing::WithParamInterface<DataFilesSubTopicCase> {};
+
+TEST_P(DataFilesSubTopics, OpensWithCaptionsButtonsValuesAndNotes) {
+    const DataFilesSubTopicCase& c = GetParam();
+    DataFiles& w = openSub(c.sub);
+    EXPECT_EQ(w.Caption(), QStringLiteral("DATA FILES:   ") + QString::fromLatin1(c.title));
+    EXPECT_EQ(SubTopic[Slot], c.sub);
+    EXPECT_EQ(!w.Panel3D1->isHidden(), c.panel);
+    EXPECT_EQ(!w.SSPanel1->isHidden(), c.panel);
+    if (c.panel) EXPECT_EQ(w.SSPanel1->Caption(), w.Caption());
+
+    for (int i = 0; i < 4; ++i) {
+        const bool shown = i < static_cast<int>(c.buttons.size());
+        EXPECT_EQ(w.SelectButton(i).isVisibleTo(&w), shown) << "button " << i;
+        EXPECT_EQ(w.InputLabel(i).isVisibleTo(&w), shown) << "label " << i;
+        if (!shown) continue;
+        EXPECT_EQ(w.SelectButton(i).text(), QString::fromLatin1(c.buttons[i]));
+        EXPECT_EQ(w.InputLabel(i).text(), QString::fromLatin1(c.labels[i]));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const char* caption = i < static_cast<int>(c.triggers.size()) ? c.triggers[i] : nullptr;
+        EXPECT_EQ(w.Trigger(i).isVisibleTo(&w), caption != nullptr) << "trigger " << i;
+        if (caption) EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(caption));
+    }
+    EXPECT_EQ((ToolbarMask[Slot] & CalcBit) != 0, c.calculations);
+    EXPECT_EQ(ToolbarMask[Slot] & (PrintBit | CopyBit | NotesBit), PrintBit | CopyBit | NotesBit);
+    EXPECT_EQ(ToolbarMask[Slot] & GraphBit, 0);
+    EXPECT_EQ(w.UpDown1->isVisibleTo(&w), c.upDown);
+    EXPECT_EQ(w.Label1->isVisibleTo(&w), c.upDown);
+    EXPECT_FALSE(w.Timer2->Enabled());
+
+    w.TheoryButton();
+    for (const QString* p : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4}) EXPECT_FALSE(p->isEmpty());
+    EXPECT_FALSE(texts(*w.Picture1).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, DataFilesSubTopics,
+    ::testing::Values(
+        DataFilesSubTopicCase{0, "Fixed Length Record.", false, {}, {}, {}, true, false},
+        DataFilesSubTopicCase{1, "Sequential Files.", true, {}, {}, {"Start Search", "Stop Search"}, false, true},
+        DataFilesSubTopicCase{2, "Index Sequential Files.", true, {"Index"}, {"452"}, {}, false, false},
+        DataFilesSubTopicCase{3, "Random Access Hash Tables.", true, {}, {}, {"Records", "Duplicate"}, true, false},
+        DataFilesSubTopicCase{4,
+                              "Locating Individual Records.",
+                              true,
+                              {"Search Record", "Bucket No", "Records", "1st Bucket Key"},
+                              {"1234", "125", "12", "100"},
+                              {},
+                              true,
+                              false},
+        DataFilesSubTopicCase{5, "Check Digits.", true, {"Customer No."}, {"55443320"}, {"New customer"}, false, false},
+        DataFilesSubTopicCase{6,
+                              "Parity Error Checking.",
+                              true,
+                              {"1 Byte Data", "Error Bit"},
+                              {"10011011", "4"},
+                              {"Odd Parity", "Clear Error"},
+                              false,
+                              false},
+        DataFilesSubTopicCase{7,
+                              "Cyclic Redundancy Check.",
+                              true,
+                              {"Data Address", "Coefficient"},
+                              {"1234", "4"},
+                              {"New Packet"},
+                              false,
+                              false}));
+
+// ---- Fixed-length record ------------------------------------------------------------------
+
+TEST_F(DataFilesTest, FixedLengthRecordFieldsEndTwentyUnitsACharacterAfterTheirStart) {
+    DataFiles& w = openSub(0);
+    // The registration number row: 8 cells from x 178 to 338.
+    bool found = false;
+    for (const platform::DrawItem* b : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::FilledBox)) {
+        if (b->colour != platform::qbColor(2) && b->fillColour != platform::qbColor(2)) continue;
+        EXPECT_NEAR(std::min(b->p1.x(), b->p2.x()), 178, 0.5);
+        EXPECT_NEAR(std::max(b->p1.x(), b->p2.x()), 338, 0.5);
+        found = true;
+    }
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record Length = 8 + 10 + 6 + 15 + 12 + 6 = 57 characters.")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record key. 5")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("File Length = 57 characters \u00d7 No. Records.")));
+}
+
+// ---- Sequential file and its timed search ---------------------------------------------------
+
+class DataFilesSequential : public DataFilesTest {
+protected:
+    // Ticks while the timer runs, at most `limit` times; returns the ticks.
+    static int runSearch(DataFiles& w, int limit = 200) {
+        int ticks = 0;
+        while (w.Timer2->Enabled() && ticks < limit) {
+            w.Timer2->fire();
+            ++ticks;
+        }
+        return ticks;
+    }
+    static QStringList strip(DataFiles& w) { return rowOf(*w.Picture1, 99, 15, 6); }
+};
+
+TEST_F(DataFilesSequential, PageShowsTheBeginningOfTheFileAndKeyOne) {
+    DataFiles& w = openSub(1);
+    EXPECT_EQ(strip(w), (QStringList{"Record BOF", "Record key. 1", "Record key. 2", "Record key. 3", "Record key. 4",
+                                     "Record key. 5"}));
+    EXPECT_EQ(w.SearchKey, 1);
+    EXPECT_EQ(w.SearchPosition, -1);
+    EXPECT_EQ(w.Timer2->Interval(), 200);
+}
+
+TEST_F(DataFilesSequential, SearchFindsKeyKAtTheKthTick) {
+    for (int key : {1, 3, 100}) {
+        DataFiles& w = openSub(1);
+        for (int i = 1; i < key; ++i) w.UpDown1->up->click();
+        ASSERT_EQ(w.SearchKey, key);
+        w.Trigger(0).click();
+        ASSERT_TRUE(w.Timer2->Enabled());
+        EXPECT_EQ(runSearch(w), key);
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record ") + plainText(key) + QStringLiteral(" found.")));
+        EXPECT_EQ(strip(w).first(), QStringLiteral("Record key.") + plainText(key));
+    }
+}
+
+TEST_F(DataFilesSequential, StopSearchAndArrowClicksStopTheTimer) {
+    DataFiles& w = openSub(1);
+    w.UpDown1->up->click();
+    w.UpDown1->up->click();
+    w.Trigger(0).click();
+    w.Timer2->fire();
+    w.Trigger(1).click();
+    EXPECT_FALSE(w.Timer2->Enabled());
+    EXPECT_EQ(strip(w).first(), QStringLiteral("Record key. 1"));
+
+    w.Trigger(0).click();  // starts again at record 1
+    w.Timer2->fire();
+    EXPECT_EQ(w.SearchPosition, 1);
+    w.UpDown1->down->click();
+    EXPECT_FALSE(w.Timer2->Enabled());
+    EXPECT_EQ(w.SearchPosition, 0);
+    EXPECT_EQ(w.SearchKey, 2);
+}
+
+TEST_F(DataFilesSequential, StartSearchPaintsOverTheLastFoundMessage) {
+    DataFiles& w = openSub(1);
+    w.Trigger(0).click();
+    ASSERT_EQ(runSearch(w), 1);
+    w.Trigger(0).click();
+    ASSERT_FALSE(w.Picture1->drawn().empty());
+    const platform::DrawItem& last = w.Picture1->drawn().back();
+    EXPECT_EQ(last.kind, platform::DrawItem::Kind::FilledBox);
+    EXPECT_EQ(last.fillColour, platform::qbColor(15));
+    EXPECT_NEAR(std::min(last.p1.y(), last.p2.y()), 220 * 1.28, 0.5);
+    EXPECT_EQ(w.SearchPosition, 0);
+    EXPECT_TRUE(w.Timer2->Enabled());
+}
+
+TEST_F(DataFilesSequential, KeyStaysBetweenOneAndAHundred) {
+    DataFiles& w = openSub(1);
+    w.UpDown1->down->click();
+    EXPECT_EQ(w.SearchKey, 1);
+    EXPECT_EQ(rowOf(*w.Picture1, 245, 15, 1).last(), QStringLiteral("1"));
+    for (int i = 0; i < 120; ++i) w.UpDown1->up->click();
+    EXPECT_EQ(w.SearchKey, 100);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Search key  100"));
+    EXPECT_EQ(rowOf(*w.Picture1, 245, 15, 1).last(), QStringLiteral("100"));
+}
+
+TEST_F(DataFilesSequential, TicksOnAnotherSubTopicDoNothing) {
+    DataFiles& w = openSub(1);
+    w.Trigger(0).click();
+    openSub(2);
+    const size_t before = w.Picture1->drawn().size();
+    w.Timer2->fire();
+    EXPECT_EQ(w.Picture1->drawn().size(), before);
+}
+
+// ---- Indexed sequential file ------------------------------------------------------------------
+
+struct DataFilesIndexCase {
+    const char* key;
+    int cylinder, surface, sector;
+};
+
+class DataFilesIndexed : public DataFilesTest, public ::testing::WithParamInterface<DataFilesIndexCase> {};
+
+TEST_P(DataFilesIndexed, FindsTheCylinderSurfaceAndSectorOfTheKey) {
+    const DataFilesIndexCase& c = GetParam();
+    DataFiles& w = openSub(2);
+    if (QString::fromLatin1(c.key) != QStringLiteral("452")) enter(w, QString::fromLatin1(c.key));
+    const int key = std::clamp(QString::fromLatin1(c.key).toInt(), 1, 2000);
+    EXPECT_EQ(textStartingWith(*w.Picture1, QStringLiteral("Record '")),
+              QStringLiteral("Record '") + plainText(key) + QStringLiteral(" ' found in cylinder ") +
+                  plainText(c.cylinder) + QStringLiteral(", surface ") + plainText(c.surface) +
+                  QStringLiteral(", sector ") + plainText(c.sector) + QStringLiteral("."));
+    // The found sector's range, as the sector index lists it, holds the key.
+    const QString range = rowOf(*w.Picture1, 22 + 12 * c.sector, 1).last();
+    const QStringList parts = range.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_EQ(parts.size(), 4) << range.toStdString();
+    EXPECT_LE(parts[1].toInt(), key);
+    EXPECT_GE(parts[3].toInt(), key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DataFilesIndexed,
+                         ::testing::Values(DataFilesIndexCase{"452", 2, 2, 4}, DataFilesIndexCase{"1", 0, 0, 0},
+                                           DataFilesIndexCase{"0", 0, 0, 0}, DataFilesIndexCase{"2000", 9, 9, 7},
+                                           DataFilesIndexCase{"200", 0, 9, 7}, DataFilesIndexCase{"201", 1, 0, 0},
+                                           DataFilesIndexCase{"21", 0, 1, 0}, DataFilesIndexCase{"20", 0, 0, 7}));
+
+TEST_F(DataFilesTest, IndexedSectorsCoverEverySurfaceExactlyOnce) {
+    for (int first = 1; first <= 1981; first += 20) {
+        const auto ranges = DataFiles::sectorRanges(first);
+        int next = first;
+        for (const auto& r : ranges) {
+            EXPECT_EQ(r.first, next) << "surface " << first;
+            EXPECT_GE(r.last - r.first + 1, 2);
+            EXPECT_LE(r.last - r.first + 1, 3);
+            next = r.last + 1;
+        }
+        EXPECT_EQ(next, first + 20) << "surface " << first;
+    }
+    auto sizes = [](int first) {
+        std::vector<int> s;
+        for (const auto& r : DataFiles::sectorRanges(first)) s.push_back(r.last - r.first + 1);
+        return s;
+    };
+    EXPECT_EQ(sizes(441), (std::vector<int>{3, 2, 3, 2, 2, 3, 2, 3}));
+    EXPECT_EQ(sizes(21), (std::vector<int>{3, 2, 3, 2, 3, 2, 2, 3}));
+}
+
+TEST_F(DataFilesTest, IndexKeyEntriesAreBounded) {
+    DataFiles& w = openSub(2);
+    enter(w, QStringLiteral("0"));
+    EXPECT_EQ(w.IndexKey, 1);
+    EXPECT_TRUE(messageTitles().isEmpty());
+    enter(w, QStringLiteral("2500"));
+    EXPECT_EQ(w.IndexKey, 2000);
+    EXPECT_EQ(messageTitles(), QStringList{QStringLiteral("Input range limited.")});
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("2000"));
+}
+
+// ---- Hash table -----------------------------------------------------------------------------
+
+class DataFilesHash : public DataFilesTest {
+protected:
+    static QStringList keyRows(DataFiles& w) {
+        QStringList out;
+        for (int i = 1; i <= 7; ++i) out << rowOf(*w.Picture1, 19 + 15 * i, 15).value(0);
+        return out;
+    }
+    // The last six digits of the key squared, worked in whole numbers.
+    static QString squaredAddress(const QString& key) {
+        const long long k = key.toLongLong();
+        return QStringLiteral("%1").arg((k * k) % 1000000, 6, 10, QLatin1Char('0'));
+    }
+};
+
+TEST_F(DataFilesHash, AddressesAreTheLastSixDigitsOfTheSquaredKeys) {
+    DataFiles& w = openSub(3);
+    for (int round = 0; round < 3; ++round) {
+        const QStringList k = keyRows(w);
+        for (int i = 1; i <= 4; ++i) {
+            ASSERT_EQ(k[i - 1].size(), 6);
+            EXPECT_EQ(rowOf(*w.Picture1, 180 + 12 * i, 6).value(0), squaredAddress(k[i - 1]));
+        }
+        const QString a = squaredAddress(k[0]);
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record address ") + a));
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Cylinder or track.  ") + a.left(3)));
+        const long long kv = k[0].toLongLong();
+        EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Hash address = %1 \u00d7 %1 =  %2 = (%3)").arg(k[0]).arg(kv * kv).arg(a)));
+        w.Trigger(0).click();
+    }
+}
+
+TEST_F(DataFilesHash, DuplicateKeepsTheRecordsAndFilesTheAddress) {
+    DataFiles& w = openSub(3);
+    w.InvoiceHead[1] = QStringLiteral("1");
+    w.InvoiceMiddle[1] = QStringLiteral("01");
+    w.InvoiceTail[1] = QStringLiteral("1");
+    w.Trigger(1).click();
+    const QStringList before = keyRows(w);
+    EXPECT_EQ(before[0], QStringLiteral("001011"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Sector.  21")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Surface.  1")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Cylinder or track.  022")));
+    EXPECT_EQ(w.OverflowTable[1], QStringLiteral("022121"));
+    EXPECT_EQ(w.DuplicateMode, 0);
+    for (int i = 0; i < 8; ++i) w.Trigger(1).click();
+    EXPECT_EQ(keyRows(w), before);
+    for (size_t i = 1; i <= 8; ++i) EXPECT_EQ(w.OverflowTable[i], QStringLiteral("022121"));
+    EXPECT_EQ(rowOf(*w.Picture1, 228, 4).value(0), QStringLiteral("022121"));
+
+    openSub(3);  // choosing the sub-topic again keeps the table
+    EXPECT_EQ(w.OverflowTable[1], QStringLiteral("022121"));
+}
+
+// ---- Locating a record in its bucket --------------------------------------------------------------
+
+// Walks the keys from the first key of bucket B, R to a bucket, up to S.
+void DataFilesWalkBuckets(long long S, long long K, long long B, long long R, long long& bucket, long long& position) {
+    bucket = B;
+    position = 1;
+    for (long long key = K; key < S; ++key) {
+        if (++position > R) {
+            position = 1;
+            ++bucket;
+        }
+    }
+}
+
+struct DataFilesBucketCase {
+    const char* search;
+    const char* bucket;
+    const char* records;
+    const char* firstKey;
+    const char* location;
+};
+
+class DataFilesBuckets : public DataFilesTest, public ::testing::WithParamInterface<DataFilesBucketCase> {};
+
+TEST_P(DataFilesBuckets, RecordIsPlacedWhereCountingThroughTheBucketsPutsIt) {
+    const DataFilesBucketCase& c = GetParam();
+    DataFiles& w = openSub(4);
+    enter(w, QString::fromLatin1(c.search), 0);
+    enter(w, QString::fromLatin1(c.bucket), 1);
+    enter(w, QString::fromLatin1(c.records), 2);
+    enter(w, QString::fromLatin1(c.firstKey), 3);
+    ASSERT_TRUE(messageTitles().isEmpty());
+    long long bucket = 0, position = 0;
+    DataFilesWalkBuckets(QString::fromLatin1(c.search).toLongLong(), QString::fromLatin1(c.firstKey).toLongLong(),
+                         QString::fromLatin1(c.bucket).toLongLong(), QString::fromLatin1(c.records).toLongLong(), bucket,
+                         position);
+    EXPECT_EQ(textStartingWith(*w.Picture1, QStringLiteral("Record is No.")),
+              QStringLiteral("Record is No. %1 in Bucket  %2").arg(position).arg(bucket));
+    EXPECT_EQ(textStartingWith(*w.Picture1, QStringLiteral("+ Bucket number")),
+              QStringLiteral("+ Bucket number = ") + QString::fromLatin1(c.location));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataFilesBuckets,
+                         ::testing::Values(DataFilesBucketCase{"1234", "125", "12", "100", "219.5"},
+                                           DataFilesBucketCase{"12764", "1200", "10", "1425", "2333.9"},
+                                           DataFilesBucketCase{"500", "7", "12", "500", "7.0"},
+                                           // The last record of a large bucket stays in that bucket.
+                                           DataFilesBucketCase{"1099", "125", "1000", "100", "126.0"},
+                                           DataFilesBucketCase{"20000", "20000", "20000", "1", "20001.0"}));
+
+TEST_F(DataFilesTest, BucketDefaultsShowTheWorkedLocation) {
+    DataFiles& w = openSub(4);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record is No. 7 in Bucket  219")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record position in bucket = (fraction \u00d7 12) + 1 =  7")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Record position in Bucket = ( .5 \u00d7 12) + 1 =  7")));
+}
+
+TEST_F(DataFilesTest, BucketEntriesAreBoundedByEachOther) {
+    DataFiles& w = openSub(4);
+    enter(w, QStringLiteral("50"), 0);  // below the first key 100
+    EXPECT_EQ(w.SearchRecord, 100);
+    enter(w, QStringLiteral("30000"), 0);
+    EXPECT_EQ(w.SearchRecord, 20000);
+    enter(w, QStringLiteral("25000"), 3);  // above the search record
+    EXPECT_EQ(w.FirstBucketKey, 20000);
+    enter(w, QStringLiteral("30000"), 1);
+    EXPECT_EQ(w.BucketNumber, 20000);
+    enter(w, QStringLiteral("30000"), 2);
+    EXPECT_EQ(w.RecordsPerBucket, 20000);
+    EXPECT_EQ(messageTitles().size(), 5);
+
+    openSub(4);
+    EXPECT_EQ(w.SearchRecord, 1234);
+    EXPECT_EQ(w.BucketNumber, 125);
+    EXPECT_EQ(w.RecordsPerBucket, 12);
+    EXPECT_EQ(w.FirstBucketKey, 100);
+}
+
+TEST_F(DataFilesTest, BucketWithNoRecordsNamesRecordOneAndShowsNoMessage) {
+    DataFiles& w = openSub(4);
+    enter(w, QStringLiteral("0"), 2);
+    EXPECT_TRUE(messageTitles().isEmpty());
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record is No. 1 in Bucket  0")));
+}
+
+}  // namespace

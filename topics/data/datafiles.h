@@ -1,0 +1,147 @@
+#pragma once
+// The topic window "DATA FILES": how records are laid out and found in files,
+// and how stored or transmitted data is checked.
+//
+//   0 Fixed Length Record.          4 Locating Individual Records.
+//   1 Sequential Files.             5 Check Digits.
+//   2 Index Sequential Files.       6 Parity Error Checking.
+//   3 Random Access Hash Tables.    7 Cyclic Redundancy Check.
+//
+// The sequential-file page searches its file one record per tick of Timer2
+// (200 ms) after Start Search; the search key is chosen with UpDown1. The
+// hash page draws seven random invoice keys and files duplicated addresses in
+// an overflow table; the check-digit page keeps its stored customer number,
+// and the parity page its parity mode and error switch, for the life of the
+// window.
+#include "platform/timer.h"
+#include "shell/topicwindow.h"
+
+#include <QLabel>
+#include <QString>
+#include <QToolButton>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace tavimo {
+
+// A small up-down control: an up arrow over a down arrow, each with a click.
+class DataFilesUpDown : public QWidget {
+    Q_OBJECT
+public:
+    explicit DataFilesUpDown(QWidget* parent);
+    std::function<void()> onUpClick;
+    std::function<void()> onDownClick;
+    QToolButton* up;
+    QToolButton* down;
+};
+
+class DataFiles : public TopicWindow {
+    Q_OBJECT
+public:
+    DataFiles();
+
+    static constexpr std::int16_t Slot = 123;
+    static constexpr int SubTopicCount = 8;
+
+    // ---- Sub-topics 0 to 4 ---------------------------------------------------
+    std::int16_t SearchKey = 0;       // sequential search key, 1 to 100
+    std::int16_t SearchPosition = 0;  // record in the first cell of the strip
+    float IndexKey = 452;             // indexed sequential key, 1 to 2000
+    std::int16_t DuplicateMode = 0;   // -1: the hash page repeats its records
+    float SearchRecord = 1234;        // bucket page: record key located
+    float BucketNumber = 125;         // bucket holding FirstBucketKey
+    float RecordsPerBucket = 12;
+    float FirstBucketKey = 100;
+    std::array<QString, 9> InvoiceHead, InvoiceMiddle, InvoiceTail;  // 1..7 used
+    std::array<QString, 9> OverflowTable;                            // 1..8 used, newest in 1
+
+    // ---- Sub-topics 5 to 7 ---------------------------------------------------
+    // The operator's entry is kept as a whole number of up to eight digits;
+    // held exactly, so that a mistyped digit is never rounded into the right one.
+    double CustomerNumber = 55443320;
+    std::int32_t StoredCustomerNumber = 0;
+    std::int16_t StoredNumberReady = 0;
+    float DataByte = 10011011;  // bits as decimal digits
+    std::int16_t ErrorBit = 4;
+    std::int16_t ParityMode = 0;       // 0 even, 1 odd, 2 none
+    std::int16_t ErrorCancelled = 0;   // 0: the error bit is corrupted
+    std::int16_t Coefficient = 4;
+    std::int16_t DataAddress = 1234;
+
+    // ---- Controls of its own -------------------------------------------------
+    platform::Timer* Timer2;
+    DataFilesUpDown* UpDown1;
+    QLabel* Label1;
+
+    // ---- The pages -----------------------------------------------------------
+    void DrawFixedLengthRecord();
+    void DrawRecordField(int x, int y, const QString& label, int width, int colour);
+    void DrawSequentialFile();
+    void DrawSearchKey();
+    void DrawIndexedSequentialFile();
+    void DrawHashTable();
+    void DrawBucketSearch();
+    void DrawCheckDigit();
+    void DrawParityCheck();
+    void DrawCyclicRedundancyCheck();
+
+    // The sequential page's search step (one tick of Timer2) and the erase of
+    // the found message done by Start Search.
+    void SearchStep();
+    void EraseFoundMessage();
+
+    void UpDown1_UpClick();
+    void UpDown1_DownClick();
+    void Timer2_Timer();
+
+    static QString pageTitle(int subTopic);
+
+    // ---- The arithmetic of the pages -----------------------------------------
+    // Weighted modulo-11 check digit: the rightmost digit weighs 1, the one
+    // before it 2, and so on; the check digit is the remainder.
+    static int checkDigitSum(const QString& digits);
+    static int checkDigit(const QString& digits) { return checkDigitSum(digits) % 11; }
+    // The parity bit that makes the count of ones even (mode 0) or odd (mode 1);
+    // -1 for no parity (mode 2).
+    static int parityBit(int ones, int mode);
+    // Whether a receiver accepts a byte with `ones` ones and parity bit `bit`
+    // (-1 none) under the mode: with no parity nothing can be checked.
+    static bool parityAccepts(int ones, int bit, int mode);
+    // The bucket and the position in it (from 1) of a record key; false when
+    // there are no records per bucket.
+    struct BucketPlace {
+        long long bucket;
+        long long position;
+    };
+    static bool locateRecord(double searchKey, double firstKey, double bucket, double perBucket,
+                             BucketPlace& place);
+    // Indexed sequential file: the cylinder, surface and sector of a key, and
+    // the first and last key of each sector of a surface starting at `first`.
+    struct SectorRange {
+        int first;
+        int last;
+    };
+    static std::array<SectorRange, 8> sectorRanges(int first);
+
+protected:
+    void loadWindow() override;
+    void restoreDefaults() override;
+    bool offersCalculations(int subTopic) const override;
+    void setUpSubTopic(int subTopic) override;
+    std::int16_t pageXOffset(int subTopic) const override;
+    void drawPage(int subTopic) override;
+    void fillNotes(int subTopic) override;
+    std::optional<QString> valueHeading(int subTopic, int index) override;
+    void takeEnteredValue(int subTopic, int index) override;
+    bool triggerAction(int subTopic, int index) override;
+
+private:
+    void drawDiskPlatters(int x, int yBottom);
+    void drawSequentialStrip(int firstRecord, bool bofLabel);
+    // Draws `draw` on Picture1 at the sequential page's offset and scale,
+    // whichever window is current, and puts the drawing values back.
+    void drawOnOwnPicture(const std::function<void()>& draw);
+};
+
+}  // namespace tavimo
