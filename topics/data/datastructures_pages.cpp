@@ -15,6 +15,7 @@
 #include "shell/frameservices.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tavimo {
 
@@ -96,11 +97,14 @@ void DataStructures::DrawBubbleSort() {
 
     const bool descending = DirectionFlag != 0;
     int count = 0;
+    bool titled = false;
     for (int i = 0; i <= n - 2; ++i) {
         for (int j = i + 1; j <= n - 1; ++j) {
             ignoreErrors([&] {
                 Trigger(0).setText(descending ? QStringLiteral("Sort Ascending") : QStringLiteral("Sort Descending"));
-                PrintText(450, 10, descending ? QStringLiteral("Descending order") : QStringLiteral("Ascending order"), 0, 8, 0);
+                // Printed once: the same text printed over itself thickens.
+                if (!std::exchange(titled, true))
+                    PrintText(450, 10, descending ? QStringLiteral("Descending order") : QStringLiteral("Ascending order"), 0, 8, 0);
             });
             const bool exchange = descending ? DataValues[j] > DataValues[i] : DataValues[j] < DataValues[i];
             if (!exchange) continue;
