@@ -23,8 +23,6 @@ void installTopicWindows() {
     setTopicWindowTable({
         {QStringLiteral("ComputerHardware"), 121, 1, 6, 16, {}},
         {QStringLiteral("DataStructures"), 122, 2, 18, 25, &defaultTopicWindow<DataStructures>},
-        {QStringLiteral("DataFiles"), 123, 3, 27, 34, {}},
-        {QStringLiteral("DataStructures"), 122, 2, 18, 25, {}},
         {QStringLiteral("DataFiles"), 123, 3, 27, 34, &defaultTopicWindow<DataFiles>},
         {QStringLiteral("ComputerSystems"), 112, 4, 36, 40, {}},
         {QStringLiteral("DataHandling"), 111, 5, 42, 48, &defaultTopicWindow<DataHandling>},
