@@ -324,7 +324,10 @@ void Instructions::Timer2_Timer() {
     beginTick();
     ignoreErrors([&] {
         switch (currentSubTopic()) {
-        case 2: ClockStep(); break;
+        case 2:
+            DrawYScale = 1.28f;
+            ClockStep();
+            break;
         case 3:
             DrawYScale = 1.21f;
             RestoreStep();

@@ -237,8 +237,16 @@ void MicroTiming::ClockStep() {
     DividerState = platform::toFlag(DividerState == 0);
 }
 
-void MicroTiming::Timer1_Timer() {
+// The ticks draw at the page's own drawing values, whatever another window
+// left in them while this one was inactive.
+void MicroTiming::beginTick() {
     CurrentPicture = Picture1;
+    DrawXOffset = 0;
+    DrawYScale = 1.28f;
+}
+
+void MicroTiming::Timer1_Timer() {
+    beginTick();
     int sub = -1;
     ignoreErrors([&] { sub = currentSubTopic(); });
     if (sub != 0) return;
@@ -249,7 +257,7 @@ void MicroTiming::Timer1_Timer() {
 
 void MicroTiming::Timer2_Timer() {
     CurrentForm = this;
-    CurrentPicture = Picture1;
+    beginTick();
     ignoreErrors([&] {
         if (currentSubTopic() == 0) ClockStep();
     });

@@ -65,6 +65,8 @@ protected:
 
 private:
     void setTimers(bool on);
+    // Every timer tick starts here: Picture1 current, the page's drawing values.
+    void beginTick();
     // The levels of the three inverters of the oscillator.
     void showChainLevels(bool first);
 };

@@ -320,6 +320,15 @@ TEST_F(InstructionsControlTest, AChoiceShowsOnlyAtTheNextApplyingClockStep) {
     EXPECT_EQ(levels(pic), QStringLiteral("10101"));
 }
 
+TEST_F(InstructionsControlTest, AClockStepDrawsInPlaceWhateverAnotherWindowLeftBehind) {
+    Instructions& w = openInstructions(2);
+    DrawXOffset = 0;
+    DrawYScale = 1;
+    w.Timer2->fire();
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 460, 174), QStringLiteral("1"));
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 50, 20), QStringLiteral("Writing"));
+}
+
 TEST_F(InstructionsControlTest, ReadWriteTwiceBetweenStepsChangesNothing) {
     Instructions& w = openInstructions(2);
     w.Timer2->fire();

@@ -138,6 +138,15 @@ TEST_F(MicroTimingTest, TheFlipFlopDividesTheClockByTwo) {
     for (size_t i = 1; i < edges1.size(); ++i) EXPECT_DOUBLE_EQ(edges1[i] - edges1[i - 1], 30);
 }
 
+TEST_F(MicroTimingTest, AClockStepDrawsInPlaceWhateverAnotherWindowLeftBehind) {
+    MicroTiming& w = openMicroTiming(0);
+    DrawXOffset = 50;  // as the instructions window's ticks leave it
+    DrawYScale = 1.21f;
+    w.Timer2->fire();
+    EXPECT_EQ(microTimingShownAt(*w.Picture1, 190, 240), QStringLiteral("2 MHz"));
+    EXPECT_EQ(microTimingShownAt(*w.Picture1, 480, 110), QStringLiteral("1"));
+}
+
 TEST_F(MicroTimingTest, DeactivatingStopsTheAnimationAndActivatingResumesIt) {
     MicroTiming& w = openMicroTiming(0);
     w.Timer2->fire();
