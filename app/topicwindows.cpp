@@ -9,7 +9,9 @@
 #include "topics/data/datastructures.h"
 #include "topics/logic/combinationallogic.h"
 #include "topics/microhardware/dataaddressbus.h"
+#include "topics/microhardware/instructions.h"
 #include "topics/microhardware/micromemory.h"
+#include "topics/microhardware/microtiming.h"
 #include "topics/numbers/binarynumbers.h"
 #include "topics/processor/instr_1.h"
 
@@ -48,8 +50,8 @@ void installTopicWindows() {
         {QStringLiteral("DataAddressBus"), 94, 23, 196, 197, &defaultTopicWindow<DataAddressBus>},
         {QStringLiteral("MemoryAddressing"), 95, 24, 199, 200, {}},
         {QStringLiteral("Alu"), 96, 25, 202, 203, {}},
-        {QStringLiteral("MicroTiming"), 97, 26, 205, 206, {}},
-        {QStringLiteral("Instructions"), 98, 27, 208, 211, {}},
+        {QStringLiteral("MicroTiming"), 97, 26, 205, 206, &defaultTopicWindow<MicroTiming>},
+        {QStringLiteral("Instructions"), 98, 27, 208, 211, &defaultTopicWindow<Instructions>},
         {QStringLiteral("MemoryCells"), 99, 28, 213, 216, {}},
         {QStringLiteral("MicroMemory"), 100, 29, 218, 219, &defaultTopicWindow<MicroMemory>},
         {QStringLiteral("AddressingModes"), 101, 30, 221, 230, {}},

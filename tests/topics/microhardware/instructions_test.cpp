@@ -1,0 +1,452 @@
+// The instructions and control window, driven from the contents tree, its
+// action buttons, the keypad and its two timers (ticked by hand), with the
+// logic operations and the chip-select decoding checked against Boolean logic.
+#include "instructionsfixture.h"
+
+#include "shell/theory.h"
+#include "topics/microhardware/instructions.h"
+
+#include <bitset>
+#include <cmath>
+#include <ostream>
+
+using namespace tavimo;
+using platform::DrawItem;
+
+namespace {
+
+constexpr int InstructionsFirstPosition = 208;
+constexpr int InstructionsSlot = 98;
+constexpr float InstructionsScale = 1.28f;
+constexpr float ChipSelectScale = 1.21f;
+
+class InstructionsTest : public instructionstest::InstructionsWindowTest {
+protected:
+    Instructions& openInstructions(int subTopic) {
+        return openWindowAt<Instructions>(InstructionsFirstPosition + subTopic);
+    }
+    static QString instructionsShownAt(const platform::PictureBox& box, int x, int y,
+                                       float scale = InstructionsScale) {
+        return shownAt(box, x, y, 50, scale);
+    }
+    static platform::OleColor instructionsColourAt(const platform::PictureBox& box, int x, int y,
+                                                   float scale = InstructionsScale) {
+        return colourAt(box, x, y, 50, scale);
+    }
+    static int instructionsFilledBoxesAt(const platform::PictureBox& box, int x, int y, platform::OleColor code) {
+        return filledBoxesAt(box, x, y, 50, InstructionsScale, code);
+    }
+};
+
+// ---- Each sub-topic as the contents tree opens it --------------------------------------------
+
+struct InstructionsPageCase {
+    int sub;
+    const char* title;
+    std::vector<const char*> buttons;   // value buttons shown, by index
+    std::vector<const char*> labels;
+    std::vector<const char*> triggers;  // Trigger(0..3); nullptr hidden
+};
+
+void PrintTo(const InstructionsPageCase& c, std::ostream* os) { *os << c.title; }
+
+class InstructionsPages : public InstructionsTest, public ::testing::WithParamInterface<InstructionsPageCase> {};
+
+TEST_P(InstructionsPages, OpensWithCaptionButtonsValuesAndNotes) {
+    const InstructionsPageCase& c = GetParam();
+    Instructions& w = openInstructions(c.sub);
+    EXPECT_EQ(SubTopic[InstructionsSlot], c.sub);
+    EXPECT_EQ(w.Caption(), QStringLiteral("INSTRUCTIONS and CONTROL:   ") + QString::fromLatin1(c.title));
+    for (int i = 0; i < 3; ++i) {
+        const bool shown = i < static_cast<int>(c.buttons.size());
+        EXPECT_EQ(!w.SelectButton(i).isHidden(), shown) << "value button " << i;
+        EXPECT_EQ(!w.InputLabel(i).isHidden(), shown) << "value label " << i;
+        if (!shown) continue;
+        EXPECT_EQ(w.SelectButton(i).text(), QString::fromLatin1(c.buttons[i]));
+        EXPECT_EQ(w.InputLabel(i).text(), QString::fromLatin1(c.labels[i]));
+        EXPECT_TRUE(w.SelectButton(i).isEnabled());
+    }
+    for (int i = 0; i < 4; ++i) {
+        const char* caption = c.triggers[static_cast<size_t>(i)];
+        EXPECT_EQ(!w.Trigger(i).isHidden(), caption != nullptr) << "Trigger " << i;
+        EXPECT_EQ(w.Trigger(i).isEnabled(), caption != nullptr) << "Trigger " << i;
+        if (caption) EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(caption));
+    }
+    // Notes only: no calculations and no graph.
+    EXPECT_EQ(NotesEnabled, -1);
+    EXPECT_EQ(CalcEnabled, 0);
+    EXPECT_EQ(GraphEnabled, 0);
+    EXPECT_EQ(ToolbarMask[InstructionsSlot], PrintBit | CopyBit | NotesBit);
+
+    w.TheoryButton();
+    for (const QString* p : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4}) EXPECT_FALSE(p->isEmpty());
+    EXPECT_EQ(platform::instance<Theory>().Caption(), w.Caption());
+    // After a page the drawing values are back at the window's rest values.
+    EXPECT_EQ(DrawXOffset, 0);
+    EXPECT_FLOAT_EQ(DrawYScale, 1.28f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EverySubTopic, InstructionsPages,
+    ::testing::Values(
+        InstructionsPageCase{0, "Instruction Register.", {"Register A", "Operand"}, {"10101111", "11010001"},
+                             {"Code 00", "Code 01", "Code 10", "Code 11"}},
+        InstructionsPageCase{1, "Instruction Decoder.", {}, {}, {"Code 00", "Code 01", "Code 10", "Code 11"}},
+        InstructionsPageCase{2, "Control Signals.", {}, {}, {"Read/Write", "Select Chip", "Clock", nullptr}},
+        InstructionsPageCase{3, "Chip Select.", {"8-bit Address"}, {"10110101"}, {nullptr, nullptr, nullptr, nullptr}}));
+
+TEST_F(InstructionsTest, TheFourActionButtonsSitApartOnTheLowerRow) {
+    Instructions& w = openInstructions(0);
+    std::vector<QRect> places;
+    for (int i = 0; i < 4; ++i) places.push_back(w.Trigger(i).geometry());
+    for (int i = 1; i < 4; ++i) EXPECT_LE(places[i].right(), places[i - 1].left()) << "Trigger " << i;
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(places[3].intersects(w.InputLabel(i).geometry()));
+}
+
+// ---- Instruction register ----------------------------------------------------------------------
+
+TEST(InstructionsLogic, EveryOperationFollowsItsTruthTableBitByBit) {
+    const QString codes[] = {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("10"), QStringLiteral("11")};
+    for (unsigned a = 0; a < 256; a += 7) {
+        for (unsigned b = 0; b < 256; b += 11) {
+            const std::bitset<8> ra(a), op(b);
+            const QString aText = QString::fromStdString(ra.to_string());
+            const QString bText = QString::fromStdString(op.to_string());
+            const std::bitset<8> expected[] = {ra & op, ra | op, ra ^ op, ~ra};
+            for (int k = 0; k < 4; ++k)
+                ASSERT_EQ(Instructions::AluResult(codes[k], aText, bText),
+                          QString::fromStdString(expected[k].to_string()))
+                    << aText.toStdString() << " " << codes[k].toStdString() << " " << bText.toStdString();
+        }
+    }
+    EXPECT_EQ(Instructions::AluResult(QStringLiteral("R"), QStringLiteral("11111111"), QStringLiteral("11111111")),
+              QStringLiteral("00000000"));
+}
+
+struct InstructionsCodeCase {
+    int button;
+    const char* code;
+    const char* accumulator;
+    bool operandEnabled;
+};
+
+class InstructionsCodes : public InstructionsTest, public ::testing::WithParamInterface<InstructionsCodeCase> {};
+
+TEST_P(InstructionsCodes, ACodeButtonComputesShowsAndMarksItsOperation) {
+    const InstructionsCodeCase& c = GetParam();
+    Instructions& w = openInstructions(0);
+    w.Trigger(c.button).click();
+    const platform::PictureBox& pic = *w.Picture1;
+    EXPECT_EQ(w.OperationCode, QString::fromLatin1(c.code));
+    EXPECT_EQ(w.AccumulatorBits, QString::fromLatin1(c.accumulator));
+    // The accumulator on its box, the code and the values in the register.
+    EXPECT_EQ(instructionsShownAt(pic, 90, 55), QString::fromLatin1(c.accumulator));
+    EXPECT_EQ(instructionsColourAt(pic, 90, 55), colour(10));
+    EXPECT_EQ(instructionsShownAt(pic, 200, 150), QString::fromLatin1(c.code));
+    EXPECT_EQ(instructionsShownAt(pic, 440, 55), QStringLiteral("10101111"));
+    EXPECT_EQ(instructionsShownAt(pic, 330, 150), QStringLiteral("11010001"));
+    // The selected row of the table in blue on its bar, the others yellow.
+    const int y = 235 + 15 * c.button;
+    EXPECT_EQ(instructionsFilledBoxesAt(pic, 45, y, 11), 1);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(instructionsColourAt(pic, 60, 235 + 15 * k), colour(k == c.button ? 1 : 14)) << "row " << k;
+        EXPECT_EQ(instructionsColourAt(pic, 110, 235 + 15 * k), colour(k == c.button ? 1 : 14)) << "row " << k;
+    }
+    EXPECT_EQ(w.SelectButton(1).isEnabled(), c.operandEnabled);
+    EXPECT_EQ(w.InputLabel(1).isEnabled(), c.operandEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultValues, InstructionsCodes,
+                         ::testing::Values(InstructionsCodeCase{0, "00", "10000001", true},
+                                           InstructionsCodeCase{1, "01", "11111111", true},
+                                           InstructionsCodeCase{2, "10", "01111110", true},
+                                           InstructionsCodeCase{3, "11", "01010000", false}));
+
+TEST_F(InstructionsTest, NotGreysTheOperandAndAnotherCodeBringsItBack) {
+    Instructions& w = openInstructions(0);
+    w.Trigger(3).click();
+    EXPECT_FALSE(w.SelectButton(1).isEnabled());
+    w.Trigger(1).click();
+    EXPECT_TRUE(w.SelectButton(1).isEnabled());
+    EXPECT_TRUE(w.InputLabel(1).isEnabled());
+}
+
+TEST_F(InstructionsTest, TheWorkedExampleStaysWhateverTheValues) {
+    Instructions& w = openInstructions(0);
+    enter(w, QStringLiteral("11111111"), 0);
+    w.Trigger(2).click();
+    const platform::PictureBox& pic = *w.Picture1;
+    const std::pair<int, const char*> example[] = {{112, "00001010"}, {125, "00011111"}, {155, "00001010"},
+                                                   {167, "00011111"}, {179, "00010101"}, {191, "11110101"}};
+    for (const auto& [y, bits] : example) EXPECT_EQ(instructionsShownAt(pic, 515, y), QString::fromLatin1(bits));
+    EXPECT_EQ(instructionsShownAt(pic, 470, 179), QStringLiteral("XOR"));
+}
+
+TEST_F(InstructionsTest, KeypadEntriesAreKeptAsEightBitsAndRecomputed) {
+    Instructions& w = openInstructions(0);
+    enter(w, QStringLiteral("1"), 0);
+    EXPECT_EQ(w.RegisterABits, QStringLiteral("00000001"));
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("00000001"));
+    EXPECT_EQ(w.AccumulatorBits, QStringLiteral("00000001"));  // AND 11010001
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 440, 55), QStringLiteral("00000001"));
+
+    // Ten digits keep the last eight, and the label shows what is kept.
+    enter(w, QStringLiteral("1000000001"), 1);
+    EXPECT_EQ(w.OperandBits, QStringLiteral("00000001"));
+    EXPECT_EQ(w.InputLabel(1).text(), QStringLiteral("00000001"));
+    EXPECT_EQ(w.AccumulatorBits, QStringLiteral("00000001"));
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 330, 150), QStringLiteral("00000001"));
+}
+
+TEST_F(InstructionsTest, ChoosingTheSubTopicAgainRestoresTheValues) {
+    Instructions& w = openInstructions(0);
+    enter(w, QStringLiteral("1"), 0);
+    enter(w, QStringLiteral("1"), 1);
+    w.Trigger(2).click();
+    openInstructions(0);
+    EXPECT_EQ(w.RegisterABits, QStringLiteral("10101111"));
+    EXPECT_EQ(w.OperandBits, QStringLiteral("11010001"));
+    EXPECT_EQ(w.OperationCode, QStringLiteral("00"));
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("10101111"));
+    EXPECT_EQ(w.InputLabel(1).text(), QStringLiteral("11010001"));
+    EXPECT_EQ(w.AccumulatorBits, QStringLiteral("10000001"));
+}
+
+// ---- Instruction decoder -------------------------------------------------------------------------
+
+TEST_F(InstructionsTest, TheDecoderRaisesOnlyTheLineOfTheCode) {
+    Instructions& w = openInstructions(1);
+    const char* const names[] = {"AND", "OR", "XOR", "NOT"};
+    for (int code = 0; code < 4; ++code) {
+        w.Trigger(code).click();
+        const platform::PictureBox& pic = *w.Picture1;
+        for (int k = 0; k < 4; ++k) {
+            const int y = 85 + 20 * k;
+            EXPECT_EQ(instructionsShownAt(pic, 325, y), k == code ? QStringLiteral("1") : QStringLiteral("0"))
+                << "code " << code << " line " << k;
+            EXPECT_EQ(instructionsShownAt(pic, 365, y), QString::fromLatin1(names[k]));
+            EXPECT_EQ(instructionsColourAt(pic, 365, y), colour(k == code ? 1 : 4));
+            EXPECT_EQ(instructionsColourAt(pic, 290, 235 + 15 * k), colour(k == code ? 1 : 11));
+        }
+        EXPECT_EQ(instructionsFilledBoxesAt(pic, 255, 234 + 15 * code, 11), 1);
+        // The code's two bits, B (high) and A (low), in the operation-code box.
+        const QString bits = instructionsShownAt(pic, 120, 282);
+        EXPECT_EQ(bits.left(1), w.OperationCode.left(1));
+        EXPECT_EQ(bits.right(1), w.OperationCode.right(1));
+    }
+}
+
+TEST_F(InstructionsTest, TheCodeBitsSpreadAtALargerZoomStep) {
+    Instructions& w = openInstructions(1);
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 112, 260), QStringLiteral("B"));
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 145, 260), QStringLiteral("A"));
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 120, 282), QStringLiteral("0  0"));
+    FontIncrement = 2;
+    w.results();
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 116, 260), QStringLiteral("B"));
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 149, 260), QStringLiteral("A"));
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 120, 282), QStringLiteral("0    0"));
+}
+
+// ---- Timers ------------------------------------------------------------------------------------------
+
+TEST_F(InstructionsTest, TheTimersRunWhileActiveAndHandOverOnceASecond) {
+    Instructions& w = openInstructions(1);
+    EXPECT_EQ(w.Timer1->Interval(), 1000);
+    EXPECT_EQ(w.Timer2->Interval(), 1000);
+    w.Form_Activate();
+    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_TRUE(w.Timer2->Enabled());
+    w.Timer1->fire();
+    EXPECT_FALSE(w.Timer1->Enabled());
+    EXPECT_TRUE(w.Timer2->Enabled());
+    w.Timer2->fire();
+    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_FALSE(w.Timer2->Enabled());
+    w.Form_Deactivate();
+    EXPECT_FALSE(w.Timer1->Enabled());
+    EXPECT_FALSE(w.Timer2->Enabled());
+    w.Form_Activate();
+    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_TRUE(w.Timer2->Enabled());
+}
+
+// ---- Control signals ------------------------------------------------------------------------------------
+
+class InstructionsControlTest : public InstructionsTest {
+protected:
+    // The five levels RD, WR, CE1, CE2 and clock as they show.
+    static QString levels(const platform::PictureBox& pic) {
+        QString shown;
+        for (int k = 0; k < 5; ++k) shown += instructionsShownAt(pic, 460, 114 + 15 * k);
+        return shown;
+    }
+};
+
+TEST_F(InstructionsControlTest, TheLevelsStartFixedAndTheFirstClockStepAppliesTheState) {
+    Instructions& w = openInstructions(2);
+    const platform::PictureBox& pic = *w.Picture1;
+    EXPECT_EQ(levels(pic), QStringLiteral("10100"));
+    EXPECT_EQ(w.ClockPhase, 0);
+    w.Timer2->fire();
+    EXPECT_EQ(w.ClockPhase, -1);
+    EXPECT_EQ(instructionsShownAt(pic, 50, 20), QStringLiteral("Writing"));
+    EXPECT_EQ(instructionsColourAt(pic, 50, 20), colour(4));
+    EXPECT_NE(testing_support::findText(pic, QStringLiteral("Input/Output Port.")), nullptr);
+    EXPECT_EQ(levels(pic), QStringLiteral("01011"));
+    // The next step takes the clock low and applies nothing.
+    w.Timer2->fire();
+    EXPECT_EQ(w.ClockPhase, 0);
+    EXPECT_EQ(levels(pic), QStringLiteral("01010"));
+}
+
+TEST_F(InstructionsControlTest, AChoiceShowsOnlyAtTheNextApplyingClockStep) {
+    Instructions& w = openInstructions(2);
+    const platform::PictureBox& pic = *w.Picture1;
+    w.Timer2->fire();  // applies: writing, port
+    const size_t before = pic.drawn().size();
+    w.Trigger(0).click();
+    w.Trigger(1).click();
+    EXPECT_EQ(pic.drawn().size(), before);  // nothing drawn at once
+    EXPECT_EQ(w.OperationCode, QStringLiteral("S"));
+    EXPECT_EQ(w.ReadSelected, -1);
+    EXPECT_EQ(w.RamSelected, -1);
+    w.Timer2->fire();  // clock low: no change
+    EXPECT_EQ(instructionsShownAt(pic, 50, 20), QStringLiteral("Writing"));
+    w.Timer2->fire();  // applies
+    EXPECT_EQ(instructionsShownAt(pic, 50, 20), QStringLiteral("Reading"));
+    EXPECT_EQ(instructionsColourAt(pic, 50, 20), colour(1));
+    EXPECT_NE(testing_support::findText(pic, QStringLiteral("Random Access Memory.")), nullptr);
+    EXPECT_EQ(levels(pic), QStringLiteral("10101"));
+}
+
+TEST_F(InstructionsControlTest, AClockStepDrawsInPlaceWhateverAnotherWindowLeftBehind) {
+    Instructions& w = openInstructions(2);
+    DrawXOffset = 0;
+    DrawYScale = 1;
+    w.Timer2->fire();
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 460, 174), QStringLiteral("1"));
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 50, 20), QStringLiteral("Writing"));
+}
+
+TEST_F(InstructionsControlTest, ReadWriteTwiceBetweenStepsChangesNothing) {
+    Instructions& w = openInstructions(2);
+    w.Timer2->fire();
+    w.Timer2->fire();
+    w.Trigger(0).click();
+    w.Trigger(0).click();
+    w.Timer2->fire();
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 50, 20), QStringLiteral("Writing"));
+    EXPECT_EQ(levels(*w.Picture1), QStringLiteral("01011"));
+}
+
+TEST_F(InstructionsControlTest, TheClockButtonStopsTimer1AtTheNextDrawing) {
+    Instructions& w = openInstructions(2);
+    w.Form_Activate();
+    w.Trigger(2).click();
+    EXPECT_EQ(w.OperationCode, QStringLiteral("C"));
+    // Two white lines over the page, nothing redrawn.
+    int white = 0;
+    for (const DrawItem& d : w.Picture1->drawn())
+        if (d.kind == DrawItem::Kind::Line && d.colour == colour(15) && std::abs(d.p1.x() - 350) < 0.5) ++white;
+    EXPECT_EQ(white, 2);
+    EXPECT_TRUE(w.Timer1->Enabled());
+    w.results();
+    EXPECT_FALSE(w.Timer1->Enabled());
+    // Timer2 still running gets the alternation going again.
+    w.Timer2->fire();
+    EXPECT_TRUE(w.Timer1->Enabled());
+}
+
+// ---- Chip select -------------------------------------------------------------------------------------------
+
+TEST(InstructionsLogic, ChipSelectDecodingMatchesEachDevicesGate) {
+    const QString bit[] = {QStringLiteral("0"), QStringLiteral("1")};
+    for (int a7 = 0; a7 < 2; ++a7) {
+        for (int a6 = 0; a6 < 2; ++a6) {
+            const int device = Instructions::selectedDevice(bit[a7], bit[a6]);
+            const bool gates[] = {!a7 && !a6, !a7 && a6, a7 && !a6, a7 && a6};  // out, ROM, in, RAM
+            for (int d = 0; d < 4; ++d) EXPECT_EQ(device == d, gates[d]) << a7 << a6 << " device " << d;
+        }
+    }
+    EXPECT_EQ(Instructions::selectedDevice(QString(), QStringLiteral("1")), -1);
+}
+
+struct InstructionsAddressCase {
+    const char* entry;
+    const char* mode;
+    int levelX, levelY;  // the selected device's chip-select level
+};
+
+void PrintTo(const InstructionsAddressCase& c, std::ostream* os) { *os << c.entry; }
+
+class InstructionsChipSelect : public InstructionsTest,
+                               public ::testing::WithParamInterface<InstructionsAddressCase> {};
+
+TEST_P(InstructionsChipSelect, TheSelectedDeviceBlinksAndOnlyItsLevelIsHigh) {
+    const InstructionsAddressCase& c = GetParam();
+    Instructions& w = openInstructions(3);
+    const platform::PictureBox& pic = *w.Picture1;
+    if (QString::fromLatin1(c.entry) != w.AddressBits) enter(w, QString::fromLatin1(c.entry), 0);
+    EXPECT_EQ(w.AddressBits, QString::fromLatin1(c.entry));
+    for (int k = 0; k < 8; ++k) {
+        const QString expected = QString::fromLatin1(c.entry).mid(7 - k, 1);
+        EXPECT_EQ(w.AddressLine[static_cast<size_t>(k)], expected);
+        EXPECT_EQ(instructionsShownAt(pic, 15, 43 + 10 * (7 - k), ChipSelectScale), expected) << "A" << k;
+    }
+    // Highlight: the mode text in light red on a white patch, its level covered.
+    w.Timer1->fire();
+    const DrawItem* red = nullptr;
+    for (const DrawItem* t : pic.drawnTexts())
+        if (t->colour == colour(12) && t->bold) red = t;
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->text, QString::fromLatin1(c.mode));
+    // Restore: the selected device's level "1" in light red, the others "0" in green.
+    w.Timer2->fire();
+    const QPoint levels[] = {{430, 235}, {200, 220}, {430, 175}, {110, 220}};
+    for (const QPoint at : levels) {
+        const bool selected = at == QPoint(c.levelX, c.levelY);
+        EXPECT_EQ(instructionsShownAt(pic, at.x(), at.y(), ChipSelectScale),
+                  selected ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(instructionsColourAt(pic, at.x(), at.y(), ChipSelectScale), colour(selected ? 12 : 2));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, InstructionsChipSelect,
+    ::testing::Values(InstructionsAddressCase{"10110101", "1  0 = Input Register.", 430, 175},
+                      InstructionsAddressCase{"01000000", "0  1 = Read Only Memory.", 200, 220},
+                      InstructionsAddressCase{"00111111", "0  0 = Output Register.", 430, 235},
+                      InstructionsAddressCase{"11000000", "1  1 = Random Access Memory.", 110, 220}));
+
+TEST_F(InstructionsTest, ANewAddressRedrawsOnlyItsLevels) {
+    Instructions& w = openInstructions(3);
+    const platform::PictureBox& pic = *w.Picture1;
+    const size_t before = pic.drawn().size();
+    const auto drawnBefore = texts(pic);
+    const auto pages = std::count(drawnBefore.begin(), drawnBefore.end(), QStringLiteral("RAM"));
+    enter(w, QStringLiteral("1000000"), 0);  // seven digits: A7 0, A6 1
+    EXPECT_EQ(w.AddressBits, QStringLiteral("01000000"));
+    EXPECT_GT(pic.drawn().size(), before);
+    const auto all = texts(pic);
+    EXPECT_EQ(std::count(all.begin(), all.end(), QStringLiteral("RAM")), pages);  // no redraw
+    // The levels land where the page drew them.
+    EXPECT_EQ(instructionsShownAt(pic, 15, 43, ChipSelectScale), QStringLiteral("0"));
+    EXPECT_EQ(instructionsShownAt(pic, 15, 53, ChipSelectScale), QStringLiteral("1"));
+    EXPECT_EQ(instructionsShownAt(pic, 110, 130, ChipSelectScale), QStringLiteral("0"));
+    EXPECT_EQ(instructionsShownAt(pic, 148, 130, ChipSelectScale), QStringLiteral("1"));
+    // A later drawing keeps the address the student entered.
+    w.results();
+    EXPECT_EQ(w.AddressBits, QStringLiteral("01000000"));
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("01000000"));
+    EXPECT_EQ(instructionsShownAt(pic, 15, 53, ChipSelectScale), QStringLiteral("1"));
+}
+
+TEST_F(InstructionsTest, TheChipSelectPageStartsTimer1) {
+    Instructions& w = openInstructions(3);
+    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 575, 46, ChipSelectScale), QStringLiteral("A7"));
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 575, 116, ChipSelectScale), QStringLiteral("A0"));
+}
+
+}  // namespace
