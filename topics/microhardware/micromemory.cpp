@@ -184,9 +184,9 @@ void MicroMemory::SelectRow() {
 // ---- Read only memory ----------------------------------------------------------------------------
 
 void MicroMemory::RandomBit(int& bit) {
-    // Seeded from the clock for every bit. The seed also takes the generator's
-    // next number, so that seeding again within the same instant goes on with
-    // fresh numbers instead of starting the same sequence again.
+    // Seeded from the clock for every bit, mixed with the generator's next
+    // number, so that seeding again within the same instant goes on with fresh
+    // numbers instead of starting the same sequence again.
     const double seconds = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
     const auto carried = static_cast<std::uint32_t>(platform::Rnd() * 16777216.0f);
     platform::Randomize((static_cast<std::uint32_t>(seconds * 1000.0) * 2654435761u) ^ carried);
