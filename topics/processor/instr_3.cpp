@@ -1,0 +1,267 @@
+#include "topics/processor/instr_3.h"
+
+#include "library/binaryhex.h"
+#include "library/shared.h"
+#include "platform/form.h"
+#include "platform/runtimeerror.h"
+#include "shell/inputform.h"
+#include "shell/shellstate.h"
+#include "shell/valueentry.h"
+#include "topics/processor/instructioncard.h"
+#include "topics/processor/instructionsteps.h"
+#include "topics/processor/operandentry.h"
+#include "topics/processor/processorpanels.h"
+#include "topics/processor/processorstate.h"
+
+namespace tavimo {
+
+using platform::ignoreErrors;
+
+namespace {
+
+enum Page { Branching, ClearFlags, Brk, Dex, Inx, Dey, Iny, Rti, Push, Pull, Rts, SetFlags, Transfers };
+
+TopicFrameOptions frameOptionsOfWindow() {
+    TopicFrameOptions o;
+    o.title = QStringLiteral("INSTRUCTION SET 3");
+    o.valueButtons = 4;
+    o.triggers = 2;
+    o.drawXOffset = CardXOffset;
+    o.drawYScale = CardYScale;
+    o.xOffsetAfterPage = CardXOffset;
+    o.yScaleAfterPage = CardYScale;
+    o.proc1ResetsXOffset = true;
+    o.triggerSetsPicture = true;
+    o.proc1ShowsValueButtons = false;
+    return o;
+}
+
+constexpr int twipsToPixels(int twips) { return twips / platform::TwipsPerPixel; }
+
+bool hasFlagButton(int page) { return page == Branching || page == ClearFlags || page == Brk || page == SetFlags; }
+
+// The interrupt frame as an interrupt leaves it: the return address 03EAh
+// (high byte pushed first) and the status 86h, the stack pointer below them.
+constexpr long FrameStatusCell = 0x1FD;
+
+void writeStartState() {
+    ProcessorRecord& s = ProcessorState;
+    s.AddressingMode = 1;
+    s.StackPointer = FrameStatusCell - 1;
+    s.ProcessorMemory.write(0x1FD, QStringLiteral("86"));
+    s.ProcessorMemory.write(0x1FE, QStringLiteral("EA"));
+    s.ProcessorMemory.write(0x1FF, QStringLiteral("03"));
+    s.NegativeFlag = s.OverflowFlag = s.BreakFlag = s.InterruptFlag = 0;
+    s.ZeroFlag = s.CarryFlag = s.DecimalFlag = 0;
+    s.ProgramCounter = 0;
+    s.RegisterA = QStringLiteral("05");
+    s.RegisterX = QStringLiteral("04");
+    s.RegisterY = QStringLiteral("04");
+    static const struct {
+        long address;
+        const char* text;
+    } samples[] = {{0x0000, "00"}, {0x0010, "AA"}, {0x0090, "00"}, {0x0091, "05"}, {0x0096, "00"},
+                   {0x0097, "05"}, {0x0500, "34"}, {0x0504, "56"}, {0x1234, "AB"}};
+    for (const auto& cell : samples) s.ProcessorMemory.write(cell.address, QString::fromLatin1(cell.text));
+}
+
+// A flag toggled by hand and its status cell redrawn.
+void toggleFlag(void (*toggle)(QString&), void (*setter)(const QString&)) {
+    QString bit;
+    toggle(bit);
+    setter(bit);
+}
+
+}  // namespace
+
+Instr_3::Instr_3() : TopicWindow(QStringLiteral("Instr_3"), Slot, frameOptionsOfWindow()) {
+    setCaption(QStringLiteral("INSTRUCTION SET 3"));
+    QPushButton& flag = Trigger(1);
+    flag.move(twipsToPixels(7560), flag.y());
+    flag.hide();
+    SelectButton(3).hide();
+    InputLabel(3).hide();
+    connect(Picture1, &platform::PictureBox::MouseDown, this,
+            [this](int button, int shift, double x, double y) { Picture1_MouseDown(button, shift, x, y); });
+}
+
+// Loading the window starts from clear memory; choosing a page later keeps
+// what the pages and the other processor windows wrote.
+void Instr_3::loadWindow() { ProcessorState.ProcessorMemory.fill(QStringLiteral("00")); }
+
+void Instr_3::restoreDefaults() { writeStartState(); }
+
+void Instr_3::setUpSubTopic(int subTopic) {
+    ignoreErrors([&] {
+        SelectButton(0).setEnabled(true);
+        Trigger(1).setVisible(hasFlagButton(subTopic));
+    });
+    if (subTopic == Rti) {
+        // The page starts with a status that differs from the frame's, so
+        // that RTI visibly restores it.
+        SetStatusFromBits(QStringLiteral("10111101"));
+    }
+    for (QString& text : GroupMnemonics) text.clear();
+    for (QString& text : GroupDescriptions) text.clear();
+    for (QString& text : GroupOpcodes) text.clear();
+    SuppressLabelChange = -1;
+    for (int i = 0; i < 3; ++i) ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), QString()); });
+}
+
+std::optional<QString> Instr_3::valueHeading(int, int) { return QStringLiteral("HEX."); }
+
+void Instr_3::flagButton(int subTopic, bool act) {
+    const long row = ProcessorState.AddressingMode;
+    struct Choice {
+        const char* caption;
+        void (*toggle)(QString&);
+        void (*setter)(const QString&);
+    };
+    std::optional<Choice> choice;
+    if (subTopic == Branching) {
+        switch (row) {
+        case 1:
+        case 2: choice = Choice{"Reset Carry", ToggleCarry, SetCarryFlag}; break;
+        case 3:
+        case 5: choice = Choice{"Reset Zero", ToggleZero, SetZeroFlag}; break;
+        case 4:
+        case 6: choice = Choice{"Reset Sign", ToggleNegative, SetNegativeFlag}; break;
+        case 7:
+        case 8: choice = Choice{"Reset Overflow", ToggleOverflow, SetOverflowFlag}; break;
+        default: break;
+        }
+    } else if (subTopic == ClearFlags || subTopic == SetFlags) {
+        switch (row) {
+        case 1: choice = Choice{"Reset Carry", ToggleCarry, SetCarryFlag}; break;
+        case 2: choice = Choice{"Reset Decimal", ToggleDecimal, SetDecimalFlag}; break;
+        case 3: choice = Choice{"Reset Interrupt", ToggleInterrupt, SetInterruptFlag}; break;
+        case 4: choice = Choice{"Reset Overflow", ToggleOverflow, SetOverflowFlag}; break;
+        default: break;
+        }
+    } else if (subTopic == Brk) {
+        ignoreErrors([&] { Trigger(1).setText(QStringLiteral("Reset Break")); });
+        if (act) {
+            SetBreakFlag(QStringLiteral("0"));
+            ignoreErrors([&] { SelectButton(0).setEnabled(true); });
+        }
+        return;
+    }
+    if (!choice) return;
+    ignoreErrors([&] { Trigger(1).setText(QString::fromLatin1(choice->caption)); });
+    if (act) toggleFlag(choice->toggle, choice->setter);
+}
+
+void Instr_3::SelectButton_Click(int index) {
+    SuppressLabelChange = -1;
+    ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), QString()); });
+    int subTopic = -1;
+    ignoreErrors([&] { subTopic = currentSubTopic(); });
+    HexDigits = 4;
+    if (subTopic == Branching && index == 1) HexDigits = 2;
+    if (subTopic == Dex || subTopic == Inx || subTopic == Dey || subTopic == Iny || subTopic == Push ||
+        (subTopic == Pull && index == 0))
+        HexDigits = 2;
+    if (subTopic == Transfers) HexDigits = 2;
+    TopicWindow::SelectButton_Click(index);
+}
+
+void Instr_3::InputLabel_Change(int index) {
+    if (SuppressLabelChange != 0) return;
+    if (platform::isLoaded<InputForm>()) {
+        const QString entry = KeypadEntryText();
+        int subTopic = -1;
+        ignoreErrors([&] { subTopic = currentSubTopic(); });
+        CurrentPicture = Picture1;
+        DrawXOffset = CardXOffset;
+        DrawYScale = CardYScale;
+        ignoreErrors([&] { takeEntry(subTopic, index, entry); });
+    }
+    SuppressLabelChange = -1;
+}
+
+void Instr_3::takeEntry(int subTopic, int index, const QString& entry) {
+    ProcessorRecord& s = ProcessorState;
+    switch (subTopic) {
+    case Branching:
+        if (index == 0) {
+            // The branch instruction sits at the address entered; the program
+            // counter points past its two bytes.
+            ReadWordOperand(entry);
+            s.EffectiveAddress = ParseHex(s.OperandText);
+            s.ProgramCounter = (s.EffectiveAddress + 2) & 0xFFFF;
+            DrawProgramCounter();
+            DrawMemoryWindow();
+        } else if (index == 1) {
+            ReadBranchOffset(entry);
+        }
+        break;
+    case Brk:
+    case Rti: LoadProgramCounterFromInput(entry); break;
+    case Dex:
+    case Inx: LoadXFromInput(entry); break;
+    case Dey:
+    case Iny: LoadYFromInput(entry); break;
+    case Push:
+    case Pull: LoadAccumulatorFromInput(entry); break;
+    case Rts: {
+        // The return location is put on the stack as a JSR there leaves it.
+        ReadWordOperand(entry);
+        s.StackPointer = 0x1FF;
+        PushReturnAddress(ParseHex(s.OperandText));
+        break;
+    }
+    case Transfers:
+        if (index == 0) LoadAccumulatorFromInput(entry);
+        else if (index == 1) LoadXFromInput(entry);
+        else if (index == 2) LoadYFromInput(entry);
+        break;
+    default: break;
+    }
+}
+
+void Instr_3::Picture1_MouseDown(int, int, double x, double y) {
+    if (PickCardRow(x, y)) results();
+}
+
+bool Instr_3::triggerAction(int subTopic, int index) {
+    DrawXOffset = CardXOffset;
+    DrawYScale = CardYScale;
+    if (index == 0) execute(subTopic);
+    else if (index == 1) flagButton(subTopic, true);
+    return false;
+}
+
+void Instr_3::execute(int subTopic) {
+    switch (subTopic) {
+    case Branching: ExecuteBranch(); break;
+    case ClearFlags: ExecuteClearFlag(); break;
+    case Brk:
+        ExecuteBreak(InterruptVector);
+        ignoreErrors([&] { SelectButton(0).setEnabled(false); });
+        IntAddr();
+        break;
+    case Dex: DecrementX(); break;
+    case Inx: IncrementX(); break;
+    case Dey: DecrementY(); break;
+    case Iny: IncrementY(); break;
+    case Rti:
+        ExecuteReturnFromInterrupt();
+        DrawStackPointer();
+        IntAddr();
+        break;
+    case Push:
+        ExecutePush();
+        IntAddr();
+        break;
+    case Pull:
+        ExecutePull();
+        IntAddr();
+        break;
+    case Rts: ExecuteReturnFromSubroutine(); break;
+    case SetFlags: ExecuteSetFlag(); break;
+    case Transfers: ExecuteTransfer(); break;
+    default: break;
+    }
+}
+
+}  // namespace tavimo
