@@ -166,17 +166,7 @@ void Instr_3::SelectButton_Click(int index) {
 }
 
 void Instr_3::InputLabel_Change(int index) {
-    if (SuppressLabelChange != 0) return;
-    if (platform::isLoaded<InputForm>()) {
-        const QString entry = KeypadEntryText();
-        int subTopic = -1;
-        ignoreErrors([&] { subTopic = currentSubTopic(); });
-        CurrentPicture = Picture1;
-        DrawXOffset = CardXOffset;
-        DrawYScale = CardYScale;
-        ignoreErrors([&] { takeEntry(subTopic, index, entry); });
-    }
-    SuppressLabelChange = -1;
+    TakeKeypadEntry(*this, [&](int subTopic, const QString& entry) { takeEntry(subTopic, index, entry); });
 }
 
 void Instr_3::takeEntry(int subTopic, int index, const QString& entry) {

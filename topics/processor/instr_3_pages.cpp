@@ -86,10 +86,6 @@ const PageEntry Pages[Instr_3::SubTopicCount] = {
 
 QString latin(const char* text) { return text ? QString::fromLatin1(text) : QString(); }
 
-const QString TableHeading = QStringLiteral("Mnemonic") + QString(5, u' ') + QStringLiteral("OP Code (Byte 1)") +
-                             QString(6, u' ') + QStringLiteral("Byte 2.") + QString(6, u' ') +
-                             QStringLiteral("Byte 3.") + QString(7, u' ') + QStringLiteral("Address Mode");
-
 enum class GroupKind { None, Branch, Clear, Push, Pull, Rts, SetFlags, Transfers };
 
 struct RowLabels {
@@ -224,11 +220,7 @@ void Instr_3::drawSinglePage(int subTopic) {
 long Instr_3::oddinst(const std::array<QString, 9>& mnemonics, const std::array<QString, 9>& descriptions,
                       const std::array<QString, 9>& opcodes) {
     DrawMemoryWindow();
-    drawOnPicture([&] {
-        DrawPanelBox(30, 200, 420, 100, 5, 14);
-        DrawLine(0, 30, 215, 0, 420, 0, 14, QString());
-        PrintText(40, 202, TableHeading, 14, 8, 0);
-    });
+    DrawCardTableFrame();
     GroupKind kind = GroupKind::None;
     for (int row = 1; row <= 8; ++row) {
         const QString& mnemonic = mnemonics[row];
@@ -252,12 +244,7 @@ long Instr_3::oddinst(const std::array<QString, 9>& mnemonics, const std::array<
         DrawPanelBox(225, 165, 230, 25, 0, 15);
         if (selected >= 1 && selected <= 8) PrintText(230, 167, descriptions[selected], 15, 8, 0);
     });
-    drawOnPicture([&] {
-        platform::PictureBox& picture = *CurrentPicture;
-        picture.setDrawMode(platform::PictureBox::NotXorPen);
-        DrawLine(0, 32, static_cast<float>(208 + 10 * selected), 0, 417, 10, 13, QStringLiteral("BF"));
-        picture.setDrawMode(platform::PictureBox::CopyPen);
-    });
+    HighlightCardRow(selected);
     switch (kind) {
     case GroupKind::Rts: SetValueButtons(QStringLiteral("Subroutine ?"), QString(), QString()); break;
     case GroupKind::Clear:

@@ -122,9 +122,11 @@ void printIfAny(int x, int y, const QString& text) {
     if (!TrimBlanks(text).isEmpty()) PrintText(x, y, text, 14, 8, 0);
 }
 
+}  // namespace
+
 // The selected row marked by inverting its strip of the table: a filled box in
 // the not-xor pen, which keeps the texts under it readable.
-void drawRowHighlight(long row) {
+void HighlightCardRow(long row) {
     drawOnPicture([&] {
         platform::PictureBox& picture = *CurrentPicture;
         picture.setDrawMode(platform::PictureBox::NotXorPen);
@@ -136,7 +138,13 @@ void drawRowHighlight(long row) {
     });
 }
 
-}  // namespace
+void DrawCardTableFrame() {
+    drawOnPicture([&] {
+        DrawPanelBox(30, 200, 420, 100, 5, 14);
+        DrawLine(0, 30, 215, 0, 420, 0, 14, QString());
+        PrintText(40, 202, TableHeading, 14, 8, 0);
+    });
+}
 
 CardRowText cardRowText(const QString& mnemonic, int row) {
     if (row < 1 || row > 8) return {};
@@ -182,11 +190,7 @@ long DrawInstructionCard(const QString& line1, const QString& line2, const CardO
         PrintText(230, 167, line1, 15, 8, 0);
         PrintText(264, 177, line2, 15, 8, 0);
     });
-    drawOnPicture([&] {
-        DrawPanelBox(30, 200, 420, 100, 5, 14);
-        DrawLine(0, 30, 215, 0, 420, 0, 14, QString());
-        PrintText(40, 202, TableHeading, 14, 8, 0);
-    });
+    DrawCardTableFrame();
     for (int row = 1; row <= 8; ++row) {
         if (opcodes[row].isEmpty()) continue;
         const CardRowText text = cardRowText(mnemonic, row);
@@ -204,7 +208,7 @@ long DrawInstructionCard(const QString& line1, const QString& line2, const CardO
     const long row = selectCardRow(opcodes, ProcessorState.AddressingMode);
     ProcessorState.AddressingMode = row;
     DrawModeExample(static_cast<int>(row));
-    drawRowHighlight(row);
+    HighlightCardRow(row);
     std::array<QString, 3> captions;
     if (cardButtonCaptions(mnemonic, static_cast<int>(row), captions))
         SetValueButtons(captions[0], captions[1], captions[2]);

@@ -46,6 +46,9 @@ long selectCardRow(const CardOpcodes& opcodes, long row);
 // highlights it, shows its example and value buttons, and returns the row.
 // The mnemonic is the first three characters of line1.
 long DrawInstructionCard(const QString& line1, const QString& line2, const CardOpcodes& opcodes);
+// The card's table: its frame and heading line, and the selected row marked.
+void DrawCardTableFrame();
+void HighlightCardRow(long row);
 // The worked-example strip under the card for a row (nothing for a row
 // outside 1..8 but the blanked strip).
 void DrawModeExample(int row);

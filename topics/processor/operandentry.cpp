@@ -1,7 +1,14 @@
 #include "topics/processor/operandentry.h"
 
 #include "library/binaryhex.h"
+#include "library/shared.h"
+#include "platform/runtimeerror.h"
 #include "platform/services.h"
+#include "shell/inputform.h"
+#include "shell/shellstate.h"
+#include "shell/topicwindow.h"
+#include "shell/valueentry.h"
+#include "topics/processor/instructioncard.h"
 #include "topics/processor/processorpanels.h"
 #include "topics/processor/processorstate.h"
 
@@ -155,6 +162,21 @@ void SelectAddressFromInput(const QString& entry) {
     const QString word = wordOperandText(entry);
     if (!takeAddress(ParseHex(word), word)) return;
     DrawMemoryWindow();
+}
+
+void TakeKeypadEntry(TopicWindow& window, const std::function<void(int, const QString&)>& take) {
+    if (SuppressLabelChange != 0) return;
+    // A caption written when no keypad is open brings no entry.
+    if (platform::isLoaded<InputForm>()) {
+        const QString entry = KeypadEntryText();
+        int subTopic = -1;
+        platform::ignoreErrors([&] { subTopic = window.currentSubTopic(); });
+        CurrentPicture = window.Picture1;
+        DrawXOffset = CardXOffset;
+        DrawYScale = CardYScale;
+        platform::ignoreErrors([&] { take(subTopic, entry); });
+    }
+    SuppressLabelChange = -1;
 }
 
 }  // namespace tavimo

@@ -10,8 +10,11 @@
 // An address beyond the last memory cell (2710h) is refused with the message
 // "Memory out of range." and changes nothing.
 #include <QString>
+#include <functional>
 
 namespace tavimo {
+
+class TopicWindow;
 
 // The last two (byte) or four (word) characters of "0000" and the text.
 QString byteOperandText(const QString& entry);
@@ -50,6 +53,12 @@ void LoadProgramCounterFromInput(const QString& entry);
 void StoreInputAtAddress(const QString& entry);
 // Moves the memory cursor to the entered address.
 void SelectAddressFromInput(const QString& entry);
+
+// The change event of a processor window's value label: while the keypad is
+// open (and the label's guard is down) its entry is handed to `take` with the
+// window's sub-topic, on the window's picture in the card's units, errors
+// ignored; the guard is then put back, as no redraw follows.
+void TakeKeypadEntry(TopicWindow& window, const std::function<void(int, const QString&)>& take);
 
 // The message of a refused address.
 void ShowMemoryOutOfRange();
