@@ -22,7 +22,7 @@ void writeStartState() {
 using EntryProcedure = void (*)(const QString&);
 
 // The operand of the selected row (value button 0).
-void readOperand(int page, long row, const QString& entry) {
+void readOperandOfPage(int page, long row, const QString& entry) {
     switch (row) {
     case 1:
         ReadAbsoluteAddress(entry);
@@ -95,19 +95,13 @@ int Instr_1::hexDigitsOf(int /*subTopic*/, long row, int index) const {
     return wordOperand ? 4 : 2;
 }
 
-void Instr_1::takeEntry(int subTopic, int index, const QString& entry) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    const long row = ProcessorState.AddressingMode;
-    EntryProcedure procedure = nullptr;
-    switch (index) {
-    case 0: readOperand(subTopic, row, entry); return;
-    case 1: procedure = secondButtonProcedure(subTopic, row); break;
-    case 2: procedure = thirdButtonProcedure(subTopic, row); break;
-    case 3: procedure = SelectAddressFromInput; break;
-    case 4: procedure = StoreInputAtAddress; break;
-    default: break;
-    }
-    if (procedure) procedure(entry);
+
+void Instr_1::readOperand(int subTopic, long row, const QString& entry) {
+    readOperandOfPage(subTopic, row, entry);
+}
+
+Instr_1::EntryProcedure Instr_1::preloadOf(int subTopic, long row, int index) const {
+    return index == 1 ? secondButtonProcedure(subTopic, row) : thirdButtonProcedure(subTopic, row);
 }
 
 void Instr_1::execute(int subTopic) {

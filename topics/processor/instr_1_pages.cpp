@@ -158,8 +158,7 @@ void Instr_1::DrawLdyPage() { drawCardPage(9); }
 void Instr_1::DrawStxPage() { drawCardPage(10); }
 void Instr_1::DrawStyPage() { drawCardPage(11); }
 
-void Instr_1::drawPage(int subTopic) {
-    Picture1->setToolTip(QStringLiteral("Click mouse over instruction Op-Code."));
+void Instr_1::drawPageOf(int subTopic) {
     using PageProcedure = void (Instr_1::*)();
     static constexpr PageProcedure pages[SubTopicCount] = {
         &Instr_1::DrawLdaPage, &Instr_1::DrawStaPage, &Instr_1::DrawAdcPage, &Instr_1::DrawAndPage,

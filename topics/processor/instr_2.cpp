@@ -24,7 +24,7 @@ void readIndirectJumpAddress(const QString& entry) {
 }
 
 // The operand of the selected row (value button 0).
-void readOperand(int page, long row, const QString& entry) {
+void readOperandOfPage(int page, long row, const QString& entry) {
     switch (row) {
     case 1:
         ReadAbsoluteAddress(entry);
@@ -80,18 +80,14 @@ int Instr_2::hexDigitsOf(int subTopic, long row, int index) const {
     return digits;
 }
 
-void Instr_2::takeEntry(int subTopic, int index, const QString& entry) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    const long row = ProcessorState.AddressingMode;
-    EntryProcedure procedure = nullptr;
-    switch (index) {
-    case 0: readOperand(subTopic, row, entry); return;
-    case 1: procedure = secondButtonProcedure(subTopic, row); break;
-    case 3: procedure = SelectAddressFromInput; break;
-    case 4: procedure = StoreInputAtAddress; break;
-    default: break;
-    }
-    if (procedure) procedure(entry);
+
+void Instr_2::readOperand(int subTopic, long row, const QString& entry) {
+    readOperandOfPage(subTopic, row, entry);
+}
+
+Instr_2::EntryProcedure Instr_2::preloadOf(int subTopic, long row, int index) const {
+    // Button 2 is never shown on this window's cards.
+    return index == 1 ? secondButtonProcedure(subTopic, row) : nullptr;
 }
 
 void Instr_2::execute(int subTopic) {

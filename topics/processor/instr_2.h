@@ -63,13 +63,12 @@ public:
 
 protected:
     void restoreDefaults() override;
-    void drawPage(int subTopic) override;
+    void drawPageOf(int subTopic) override;
     void fillNotes(int subTopic) override;
     QString pageMnemonic(int subTopic) const override { return mnemonicOf(subTopic); }
     int hexDigitsOf(int subTopic, long row, int index) const override;
-    // Hands the entry to the operand or preload procedure of the page, row
-    // and button.
-    void takeEntry(int subTopic, int index, const QString& entry) override;
+    void readOperand(int subTopic, long row, const QString& entry) override;
+    EntryProcedure preloadOf(int subTopic, long row, int index) const override;
     void execute(int subTopic) override;
 
 private:

@@ -152,8 +152,7 @@ void Instr_2::DrawJmpPage() { drawCardPage(9); }
 void Instr_2::DrawJsrPage() { drawCardPage(10); }
 void Instr_2::DrawNopPage() { drawCardPage(11); }
 
-void Instr_2::drawPage(int subTopic) {
-    Picture1->setToolTip(QStringLiteral("Click mouse over instruction Op-Code."));
+void Instr_2::drawPageOf(int subTopic) {
     using PageProcedure = void (Instr_2::*)();
     static constexpr PageProcedure pages[SubTopicCount] = {
         &Instr_2::DrawCpxPage, &Instr_2::DrawCpyPage, &Instr_2::DrawDecPage, &Instr_2::DrawIncPage,

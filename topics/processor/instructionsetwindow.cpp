@@ -7,6 +7,7 @@
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
 #include "topics/processor/instructioncard.h"
+#include "topics/processor/operandentry.h"
 #include "topics/processor/processorpanels.h"
 #include "topics/processor/processorstate.h"
 
@@ -96,6 +97,26 @@ void InstructionSetWindow::InputLabel_Change(int index) {
     }
     // The page is not redrawn, so nothing else puts the guard back.
     SuppressLabelChange = -1;
+}
+
+void InstructionSetWindow::takeEntry(int subTopic, int index, const QString& entry) {
+    if (subTopic < 0) return;
+    const long row = ProcessorState.AddressingMode;
+    EntryProcedure procedure = nullptr;
+    switch (index) {
+    case 0: readOperand(subTopic, row, entry); return;
+    case 1:
+    case 2: procedure = preloadOf(subTopic, row, index); break;
+    case 3: procedure = SelectAddressFromInput; break;
+    case 4: procedure = StoreInputAtAddress; break;
+    default: break;
+    }
+    if (procedure) procedure(entry);
+}
+
+void InstructionSetWindow::drawPage(int subTopic) {
+    Picture1->setToolTip(QStringLiteral("Click mouse over instruction Op-Code."));
+    drawPageOf(subTopic);
 }
 
 void InstructionSetWindow::Picture1_MouseDown(int /*button*/, int /*shift*/, double x, double y) {

@@ -27,8 +27,11 @@ protected:
     virtual QString pageMnemonic(int subTopic) const = 0;
     // The digits the keypad asks for on a value button in the selected row.
     virtual int hexDigitsOf(int subTopic, long row, int index) const = 0;
-    // What a confirmed entry does, on the picture of the panels.
-    virtual void takeEntry(int subTopic, int index, const QString& entry) = 0;
+    using EntryProcedure = void (*)(const QString&);
+    // The operand of the selected row (value button 0) ...
+    virtual void readOperand(int subTopic, long row, const QString& entry) = 0;
+    // ... and the register preloads of value buttons 1 and 2 (none: nullptr).
+    virtual EntryProcedure preloadOf(int subTopic, long row, int index) const = 0;
     // The instruction of a page.
     virtual void execute(int subTopic) = 0;
 
@@ -36,9 +39,16 @@ protected:
     std::optional<QString> valueHeading(int subTopic, int index) override;
     bool triggerAction(int subTopic, int index) override;
 
+    // The tool tip of the card, then the page.
+    void drawPage(int subTopic) override;
+    virtual void drawPageOf(int subTopic) = 0;
     // A page: its caption, the register panels and the card with the opcodes
     // of rows 1..8 ("" where the instruction has no such mode).
     void drawInstructionPage(const char* title, const char* line1, const char* line2, const char* const opcodes[8]);
+
+private:
+    // What a confirmed entry does, on the picture of the panels.
+    void takeEntry(int subTopic, int index, const QString& entry);
 };
 
 // The registers A 05, X 04, Y 04, every flag clear, row 1 selected, and
