@@ -32,69 +32,7 @@ constexpr int Instr2FirstPosition = 245;
 
 enum Instr2Page { CPX, CPY, DEC, INC, ASL, LSR, ROL, ROR, BIT, JMP, JSR, NOP };
 
-class Instr2Test : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::installTestServices();
-        platform::clearMsgBoxLog();
-        resetLibraryState();
-        resetShellState();
-        resetProcessorState();
-        installTopicWindows();
-        setNonTopicFormBase(2);
-    }
-    void TearDown() override {
-        platform::unloadAllForms();
-        platform::flushDeletes();
-        resetShellState();
-        resetLibraryState();
-        resetProcessorState();
-        platform::installTestServices();
-    }
-
-    static ProcessorRecord& cpu() { return ProcessorState; }
-
-    // Chooses a sub-topic from the contents tree.
-    static Instr_2& open(int subTopic) {
-        auto& contents = platform::instance<TavimoTreeIndex>();
-        contents.TreeView1_NodeClick(contents.node(Instr2FirstPosition + subTopic - 1));
-        auto* w = qobject_cast<Instr_2*>(CurrentForm.data());
-        EXPECT_NE(w, nullptr);
-        return *w;
-    }
-
-    static InputForm* pad() { return platform::loadedInstance<InputForm>(); }
-
-    // A mouse press and release in the middle of a row of the card's table.
-    static void clickRow(Instr_2& w, int row) {
-        const double x = 200, y = 1.28 * (217 + 10 * (row - 1) + 4.5);
-        const QPointF at(x / w.Picture1->unitsPerPixelX(), y / w.Picture1->unitsPerPixelY());
-        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, w.Picture1->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(w.Picture1, &e);
-        }
-    }
-
-    // Value button, the keypad typed key by key, OK.
-    static void enter(Instr_2& w, int index, const QString& text) {
-        w.SelectButton(index).click();
-        ASSERT_NE(pad(), nullptr);
-        for (QChar c : text) {
-            QKeyEvent key(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(pad()->InputValue, &key);
-        }
-        pad()->OK->click();
-    }
-    static void press(Instr_2& w) { w.Trigger(0).click(); }
-
-    // N V Z C as four characters.
-    static QString nvzc() {
-        auto b = [](long f) { return f == 1 ? QLatin1Char('1') : QLatin1Char('0'); };
-        return QString() + b(cpu().NegativeFlag) + b(cpu().OverflowFlag) + b(cpu().ZeroFlag) + b(cpu().CarryFlag);
-    }
-    static QString cell(long address) { return cpu().ProcessorMemory.cell(address); }
-};
+using Instr2Test = InstructionWindowTest<Instr_2, Instr2FirstPosition>;
 
 // ---- Each page as the contents tree opens it -------------------------------------
 
