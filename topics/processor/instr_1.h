@@ -17,13 +17,13 @@
 // The window keeps no state of its own: everything lives in ProcessorState,
 // shared with the other processor windows. Choosing a page puts the processor
 // back to this window's start state.
-#include "shell/topicwindow.h"
+#include "topics/processor/instructionsetwindow.h"
 
 #include <QString>
 
 namespace tavimo {
 
-class Instr_1 : public TopicWindow {
+class Instr_1 : public InstructionSetWindow {
     Q_OBJECT
 public:
     Instr_1();
@@ -68,26 +68,18 @@ public:
     static bool ORcalc(QString& accumulator, QString& operand);
     static bool EORcalc(QString& accumulator, QString& operand);
 
-    // ---- Events beyond the frame's -------------------------------------------
-    // A mouse-down on the card's table picks the row under the pointer.
-    void Picture1_MouseDown(int button, int shift, double x, double y);
-    // Empties the value label and sets the keypad's hexadecimal width first.
-    void SelectButton_Click(int index) override;
-    // Hands the entry to the operand or preload procedure of the page, row
-    // and button; only the panels that procedure draws change.
-    void InputLabel_Change(int index) override;
-
 protected:
     void restoreDefaults() override;
-    void setUpSubTopic(int subTopic) override;
-    void drawPage(int subTopic) override;
+    void drawPageOf(int subTopic) override;
     void fillNotes(int subTopic) override;
-    std::optional<QString> valueHeading(int subTopic, int index) override;
-    bool triggerAction(int subTopic, int index) override;
+    QString pageMnemonic(int subTopic) const override { return mnemonicOf(subTopic); }
+    int hexDigitsOf(int subTopic, long row, int index) const override;
+    void readOperand(int subTopic, long row, const QString& entry) override;
+    EntryProcedure preloadOf(int subTopic, long row, int index) const override;
+    void execute(int subTopic) override;
 
 private:
     void drawCardPage(int subTopic);
-    void takeEntry(int subTopic, int index, const QString& entry);
 };
 
 }  // namespace tavimo

@@ -142,12 +142,7 @@ QString Instr_1::mnemonicOf(int subTopic) {
 
 void Instr_1::drawCardPage(int subTopic) {
     const PageEntry& page = Pages[subTopic];
-    setPageCaption(QString::fromLatin1(page.title));
-    DrawRegisterPanels();
-    CardOpcodes opcodes;
-    for (int row = 1; row <= 8; ++row) opcodes[row] = QString::fromLatin1(page.opcodes[row - 1]);
-    ProcessorState.AddressingMode =
-        DrawInstructionCard(QString::fromLatin1(page.line1), QString::fromLatin1(page.line2), opcodes);
+    drawInstructionPage(page.title, page.line1, page.line2, page.opcodes);
 }
 
 void Instr_1::DrawLdaPage() { drawCardPage(0); }
@@ -163,8 +158,7 @@ void Instr_1::DrawLdyPage() { drawCardPage(9); }
 void Instr_1::DrawStxPage() { drawCardPage(10); }
 void Instr_1::DrawStyPage() { drawCardPage(11); }
 
-void Instr_1::drawPage(int subTopic) {
-    Picture1->setToolTip(QStringLiteral("Click mouse over instruction Op-Code."));
+void Instr_1::drawPageOf(int subTopic) {
     using PageProcedure = void (Instr_1::*)();
     static constexpr PageProcedure pages[SubTopicCount] = {
         &Instr_1::DrawLdaPage, &Instr_1::DrawStaPage, &Instr_1::DrawAdcPage, &Instr_1::DrawAndPage,
@@ -176,10 +170,7 @@ void Instr_1::drawPage(int subTopic) {
 
 void Instr_1::fillNotes(int subTopic) {
     if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) {
-        if (const char* p = NotesOf[subTopic].paragraphs[i]) *texts[i] = QString::fromUtf8(p);
-    }
+    fillNoteParagraphs(NotesOf[subTopic].paragraphs);
 }
 
 }  // namespace tavimo

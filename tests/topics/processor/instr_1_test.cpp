@@ -32,72 +32,8 @@ namespace {
 
 constexpr int FirstPosition = 232;
 
-class Instr1Test : public ::testing::Test {
+class Instr1Test : public InstructionWindowTest<Instr_1, FirstPosition> {
 protected:
-    void SetUp() override {
-        platform::installTestServices();
-        platform::clearMsgBoxLog();
-        resetLibraryState();
-        resetShellState();
-        resetProcessorState();
-        installTopicWindows();
-        setTopicWindowFactory(QStringLiteral("Instr_1"), &defaultTopicWindow<Instr_1>);
-        setNonTopicFormBase(2);
-    }
-    void TearDown() override {
-        platform::unloadAllForms();
-        platform::flushDeletes();
-        resetShellState();
-        resetLibraryState();
-        resetProcessorState();
-        platform::installTestServices();
-    }
-
-    static ProcessorRecord& cpu() { return ProcessorState; }
-
-    // Chooses a sub-topic from the contents tree.
-    static Instr_1& open(int subTopic) {
-        auto& contents = platform::instance<TavimoTreeIndex>();
-        contents.TreeView1_NodeClick(contents.node(FirstPosition + subTopic - 1));
-        auto* w = qobject_cast<Instr_1*>(CurrentForm.data());
-        EXPECT_NE(w, nullptr);
-        return *w;
-    }
-
-    static InputForm* pad() { return platform::loadedInstance<InputForm>(); }
-
-    // A mouse press and release at a point of the picture, in picture units.
-    static void clickAt(Instr_1& w, double x, double y) {
-        const QPointF at(x / w.Picture1->unitsPerPixelX(), y / w.Picture1->unitsPerPixelY());
-        QMouseEvent press(QEvent::MouseButtonPress, at, w.Picture1->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w.Picture1, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, w.Picture1->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w.Picture1, &release);
-    }
-    // A click in the middle of a row of the card's table.
-    static void clickRow(Instr_1& w, int row) { clickAt(w, 200, 1.28 * (217 + 10 * (row - 1) + 4.5)); }
-
-    // Value button, the keypad typed key by key, OK.
-    static void enter(Instr_1& w, int index, const QString& text) {
-        w.SelectButton(index).click();
-        ASSERT_NE(pad(), nullptr);
-        for (QChar c : text) {
-            QKeyEvent key(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(pad()->InputValue, &key);
-        }
-        pad()->OK->click();
-    }
-    static void press(Instr_1& w) { w.Trigger(0).click(); }
-
-    // N V Z C as four characters.
-    static QString nvzc() {
-        auto b = [](long f) { return f == 1 ? QLatin1Char('1') : QLatin1Char('0'); };
-        return QString() + b(cpu().NegativeFlag) + b(cpu().OverflowFlag) + b(cpu().ZeroFlag) + b(cpu().CarryFlag);
-    }
-    static QString cell(long address) { return cpu().ProcessorMemory.cell(address); }
-
     static int count(const platform::PictureBox& box, const QString& text) {
         int n = 0;
         for (const QString& t : testing_support::textsOf(box)) n += t == text;

@@ -1,13 +1,21 @@
 #pragma once
 // A processor window's drawing surface (offset 30, y scale 1.28) made current,
 // with the processor and the library back at their start-up values.
+#include "app/topicwindows.h"
 #include "library/draw.h"
 #include "library/shared.h"
 #include "platform/picturebox.h"
+#include "platform/form.h"
 #include "platform/services.h"
+#include "shell/inputform.h"
+#include "shell/shellstate.h"
+#include "shell/tavimotreeindex.h"
 #include "tests/common/testsupport.h"
 #include "topics/processor/processorstate.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -75,3 +83,73 @@ inline std::string testNameOf(const QString& description) {
         if (!ch.isLetterOrNumber()) ch = QLatin1Char('_');
     return name.toStdString();
 }
+
+// An instruction-set window driven as a student drives it: a page opened from
+// the contents tree, a row of the card clicked, values typed on the keypad,
+// the instruction pressed.
+template <class Window, int FirstPosition>
+class InstructionWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::installTestServices();
+        platform::clearMsgBoxLog();
+        tavimo::resetLibraryState();
+        tavimo::resetShellState();
+        tavimo::resetProcessorState();
+        tavimo::installTopicWindows();
+        tavimo::setNonTopicFormBase(2);
+    }
+    void TearDown() override {
+        platform::unloadAllForms();
+        platform::flushDeletes();
+        tavimo::resetShellState();
+        tavimo::resetLibraryState();
+        tavimo::resetProcessorState();
+        platform::installTestServices();
+    }
+
+    static tavimo::ProcessorRecord& cpu() { return tavimo::ProcessorState; }
+
+    // Chooses a sub-topic from the contents tree.
+    static Window& open(int subTopic) {
+        auto& contents = platform::instance<tavimo::TavimoTreeIndex>();
+        contents.TreeView1_NodeClick(contents.node(FirstPosition + subTopic - 1));
+        auto* w = qobject_cast<Window*>(tavimo::CurrentForm.data());
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+
+    static tavimo::InputForm* pad() { return platform::loadedInstance<tavimo::InputForm>(); }
+
+    // A mouse press and release at a point of the picture, in picture units.
+    static void clickAt(Window& w, double x, double y) {
+        const QPointF at(x / w.Picture1->unitsPerPixelX(), y / w.Picture1->unitsPerPixelY());
+        QMouseEvent press(QEvent::MouseButtonPress, at, w.Picture1->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.Picture1, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w.Picture1->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.Picture1, &release);
+    }
+    // A click in the middle of a row of the card's table.
+    static void clickRow(Window& w, int row) { clickAt(w, 200, 1.28 * (217 + 10 * (row - 1) + 4.5)); }
+
+    // Value button, the keypad typed key by key, OK.
+    static void enter(Window& w, int index, const QString& text) {
+        w.SelectButton(index).click();
+        ASSERT_NE(pad(), nullptr);
+        for (QChar c : text) {
+            QKeyEvent key(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(pad()->InputValue, &key);
+        }
+        pad()->OK->click();
+    }
+    static void press(Window& w) { w.Trigger(0).click(); }
+
+    // N V Z C as four characters.
+    static QString nvzc() {
+        auto b = [](long f) { return f == 1 ? QLatin1Char('1') : QLatin1Char('0'); };
+        return QString() + b(cpu().NegativeFlag) + b(cpu().OverflowFlag) + b(cpu().ZeroFlag) + b(cpu().CarryFlag);
+    }
+    static QString cell(long address) { return cpu().ProcessorMemory.cell(address); }
+};

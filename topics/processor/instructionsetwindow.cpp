@@ -1,0 +1,169 @@
+#include "topics/processor/instructionsetwindow.h"
+
+#include "library/shared.h"
+#include "platform/form.h"
+#include "platform/runtimeerror.h"
+#include "shell/inputform.h"
+#include "shell/shellstate.h"
+#include "shell/valueentry.h"
+#include "topics/processor/instructioncard.h"
+#include "topics/processor/operandentry.h"
+#include "topics/processor/processorpanels.h"
+#include "topics/processor/processorstate.h"
+
+namespace tavimo {
+
+using platform::ignoreErrors;
+
+namespace {
+
+TopicFrameOptions frameOptionsOf(const QString& title) {
+    TopicFrameOptions o;
+    o.title = title;
+    o.valueButtons = 5;
+    o.triggers = 1;
+    o.drawXOffset = CardXOffset;
+    o.drawYScale = CardYScale;
+    // The pages leave the offset of their panels in force for the value
+    // entries and the instructions that draw on them afterwards.
+    o.xOffsetAfterPage = std::nullopt;
+    o.yScaleAfterPage = CardYScale;
+    o.proc1ResetsXOffset = true;
+    o.triggerSetsPicture = true;
+    // The card chooses the value buttons of its selected row.
+    o.proc1ShowsValueButtons = false;
+    return o;
+}
+
+constexpr int twipsToPixels(int twips) { return twips / platform::TwipsPerPixel; }
+
+}  // namespace
+
+InstructionSetWindow::InstructionSetWindow(const QString& name, std::int16_t slot, const QString& title)
+    : TopicWindow(name, slot, frameOptionsOf(title)) {
+    setCaption(title);
+    // The two fixed value buttons sit at the right of the upper row; their
+    // labels are never shown (the memory panel shows what they enter).
+    const struct {
+        int index;
+        int x;
+        const char* caption;
+    } fixedButtons[] = {{3, 7560, "Select Addr."}, {4, 9000, "Addr. Contents"}};
+    for (const auto& b : fixedButtons) {
+        QPushButton& button = SelectButton(b.index);
+        button.move(twipsToPixels(b.x), button.y());
+        button.setText(QString::fromLatin1(b.caption));
+    }
+    SelectButton(2).hide();
+    connect(Picture1, &platform::PictureBox::MouseDown, this,
+            [this](int button, int shift, double x, double y) { Picture1_MouseDown(button, shift, x, y); });
+}
+
+void InstructionSetWindow::setUpSubTopic(int subTopic) {
+    ignoreErrors([&] { Trigger(0).setText(pageMnemonic(subTopic)); });
+    // The operands of the last page are gone with its processor state. The
+    // labels are emptied with their change events held back.
+    SuppressLabelChange = -1;
+    for (int i = 0; i < 3; ++i) ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), QString()); });
+}
+
+std::optional<QString> InstructionSetWindow::valueHeading(int /*subTopic*/, int /*index*/) {
+    return QStringLiteral("HEX.");
+}
+
+void InstructionSetWindow::SelectButton_Click(int index) {
+    SuppressLabelChange = -1;
+    // An empty label makes every confirmed entry a change, also one equal to
+    // the value shown.
+    ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), QString()); });
+    int subTopic = -1;
+    ignoreErrors([&] { subTopic = currentSubTopic(); });
+    HexDigits = hexDigitsOf(subTopic, ProcessorState.AddressingMode, index);
+    TopicWindow::SelectButton_Click(index);
+}
+
+void InstructionSetWindow::InputLabel_Change(int index) {
+    if (SuppressLabelChange != 0) return;
+    // The entry is read from the keypad while it is still open; a caption
+    // written when no keypad is open brings no entry.
+    if (platform::isLoaded<InputForm>()) {
+        const QString entry = KeypadEntryText();
+        int subTopic = -1;
+        ignoreErrors([&] { subTopic = currentSubTopic(); });
+        CurrentPicture = Picture1;
+        DrawXOffset = CardXOffset;
+        DrawYScale = CardYScale;
+        ignoreErrors([&] { takeEntry(subTopic, index, entry); });
+    }
+    // The page is not redrawn, so nothing else puts the guard back.
+    SuppressLabelChange = -1;
+}
+
+void InstructionSetWindow::takeEntry(int subTopic, int index, const QString& entry) {
+    if (subTopic < 0) return;
+    const long row = ProcessorState.AddressingMode;
+    EntryProcedure procedure = nullptr;
+    switch (index) {
+    case 0: readOperand(subTopic, row, entry); return;
+    case 1:
+    case 2: procedure = preloadOf(subTopic, row, index); break;
+    case 3: procedure = SelectAddressFromInput; break;
+    case 4: procedure = StoreInputAtAddress; break;
+    default: break;
+    }
+    if (procedure) procedure(entry);
+}
+
+void InstructionSetWindow::drawPage(int subTopic) {
+    Picture1->setToolTip(QStringLiteral("Click mouse over instruction Op-Code."));
+    drawPageOf(subTopic);
+}
+
+void InstructionSetWindow::Picture1_MouseDown(int /*button*/, int /*shift*/, double x, double y) {
+    DrawXOffset = CardXOffset;
+    if (PickCardRow(x, y)) results();
+}
+
+bool InstructionSetWindow::triggerAction(int subTopic, int index) {
+    if (index != 0) return false;
+    DrawXOffset = CardXOffset;
+    DrawYScale = CardYScale;
+    execute(subTopic);
+    // Only the panels the instruction changed are redrawn.
+    return false;
+}
+
+void InstructionSetWindow::drawInstructionPage(const char* title, const char* line1, const char* line2,
+                                               const char* const opcodes[8]) {
+    setPageCaption(QString::fromLatin1(title));
+    DrawRegisterPanels();
+    CardOpcodes card;
+    for (int row = 1; row <= 8; ++row) card[row] = QString::fromLatin1(opcodes[row - 1]);
+    ProcessorState.AddressingMode = DrawInstructionCard(QString::fromLatin1(line1), QString::fromLatin1(line2), card);
+}
+
+void writeInstructionStartState() {
+    ProcessorRecord& s = ProcessorState;
+    s.AddressingMode = 1;
+    s.NegativeFlag = s.OverflowFlag = s.BreakFlag = s.InterruptFlag = 0;
+    s.ZeroFlag = s.CarryFlag = s.DecimalFlag = 0;
+    s.RegisterA = QStringLiteral("05");
+    s.RegisterX = QStringLiteral("04");
+    s.RegisterY = QStringLiteral("04");
+    s.ProcessorMemory.fill(QStringLiteral("00"));
+    static const struct {
+        long address;
+        const char* text;
+    } samples[] = {{0x0010, "AA"}, {0x0090, "00"}, {0x0091, "05"}, {0x0096, "00"},
+                   {0x0097, "05"}, {0x0500, "34"}, {0x0504, "56"}, {0x1234, "AB"}};
+    for (const auto& cell : samples) s.ProcessorMemory.write(cell.address, QString::fromLatin1(cell.text));
+}
+
+void fillNoteParagraphs(const char* const paragraphs[4]) {
+    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
+    for (int i = 0; i < 4; ++i) {
+        if (paragraphs[i]) *texts[i] = QString::fromUtf8(paragraphs[i]);
+    }
+}
+
+}  // namespace tavimo

@@ -1,0 +1,61 @@
+#pragma once
+// What the instruction-set windows share: the frame (five value buttons, the
+// fixed "Select Addr." and "Addr. Contents" buttons, one action button
+// captioned with the page's mnemonic), the keypad in hexadecimal, the row pick
+// on the card, the hand-over of every entry to the window, and the start
+// state of the processor that their pages use.
+#include "shell/topicwindow.h"
+
+#include <QString>
+
+namespace tavimo {
+
+class InstructionSetWindow : public TopicWindow {
+    Q_OBJECT
+public:
+    // A mouse-down on the card's table picks the row under the pointer.
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+    // Empties the value label and sets the keypad's hexadecimal width first.
+    void SelectButton_Click(int index) override;
+    // Hands the entry to takeEntry(); only the panels that it draws change.
+    void InputLabel_Change(int index) override;
+
+protected:
+    InstructionSetWindow(const QString& name, std::int16_t slot, const QString& title);
+
+    // The mnemonic of a page: the caption of Trigger(0).
+    virtual QString pageMnemonic(int subTopic) const = 0;
+    // The digits the keypad asks for on a value button in the selected row.
+    virtual int hexDigitsOf(int subTopic, long row, int index) const = 0;
+    using EntryProcedure = void (*)(const QString&);
+    // The operand of the selected row (value button 0) ...
+    virtual void readOperand(int subTopic, long row, const QString& entry) = 0;
+    // ... and the register preloads of value buttons 1 and 2 (none: nullptr).
+    virtual EntryProcedure preloadOf(int subTopic, long row, int index) const = 0;
+    // The instruction of a page.
+    virtual void execute(int subTopic) = 0;
+
+    void setUpSubTopic(int subTopic) override;
+    std::optional<QString> valueHeading(int subTopic, int index) override;
+    bool triggerAction(int subTopic, int index) override;
+
+    // The tool tip of the card, then the page.
+    void drawPage(int subTopic) override;
+    virtual void drawPageOf(int subTopic) = 0;
+    // A page: its caption, the register panels and the card with the opcodes
+    // of rows 1..8 ("" where the instruction has no such mode).
+    void drawInstructionPage(const char* title, const char* line1, const char* line2, const char* const opcodes[8]);
+
+private:
+    // What a confirmed entry does, on the picture of the panels.
+    void takeEntry(int subTopic, int index, const QString& entry);
+};
+
+// The registers A 05, X 04, Y 04, every flag clear, row 1 selected, and
+// memory cleared but for the cells the cards' examples use.
+void writeInstructionStartState();
+
+// The notes of a page: the paragraphs given (up to four, nullptr for none).
+void fillNoteParagraphs(const char* const paragraphs[4]);
+
+}  // namespace tavimo
