@@ -77,9 +77,9 @@ const PageEntry Pages[Instr_3::SubTopicCount] = {
     {"Transfer between Registers.", "LDA #22h : LDX #8Ch : LDY #34h",
      {{"TAX", "AA", "TAX. Accumulator content to X register."},
       {"TAY", "A8", "TAY. Accumulator content to Y Register."},
-      {"TSX", "BA", "TSX. Status register to X Register."},
+      {"TSX", "BA", "TSX. Stack pointer to X Register."},
       {"TXA", "8A", "TXA. X Register to accumulator."},
-      {"TXS", "9A", "TXS. X Register to status register."},
+      {"TXS", "9A", "TXS. X Register to stack pointer."},
       {"TYA", "98", "TYA. Y Register to accumulator."}},
      nullptr, nullptr},
 };
