@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>

@@ -5,8 +5,11 @@
 #include "platform/classic.h"
 #include "shell/contentstree.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 using namespace tavimo;
 using shelltest::ProbeWindow;

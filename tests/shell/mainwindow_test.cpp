@@ -4,6 +4,7 @@
 
 #include "shell/copy_right.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMouseEvent>
