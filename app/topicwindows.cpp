@@ -12,6 +12,7 @@
 #include "topics/microhardware/instructions.h"
 #include "topics/microhardware/micromemory.h"
 #include "topics/microhardware/microtiming.h"
+#include "topics/numbers/binaryarithmetic.h"
 #include "topics/numbers/binarynumbers.h"
 #include "topics/processor/instr_1.h"
 #include "topics/processor/instr_2.h"
@@ -33,7 +34,7 @@ void installTopicWindows() {
         {QStringLiteral("SystemDevelopment"), 113, 6, 50, 55, {}},
         {QStringLiteral("ComputerProgramming"), 114, 7, 57, 66, &defaultTopicWindow<ComputerProgramming>},
         {QStringLiteral("BinaryNumbers"), 89, 8, 68, 75, &defaultTopicWindow<BinaryNumbers>},
-        {QStringLiteral("BinaryArithmetic"), 90, 9, 77, 83, {}},
+        {QStringLiteral("BinaryArithmetic"), 90, 9, 77, 83, &defaultTopicWindow<BinaryArithmetic>},
         {QStringLiteral("NumberSystems"), 51, 10, 85, 98, {}},
         {QStringLiteral("DataAnalysis"), 78, 11, 100, 112, {}},
         {QStringLiteral("LogicGates1"), 79, 12, 114, 125, {}},

@@ -1,0 +1,349 @@
+// The binary arithmetic window, driven from the contents tree and the keypad,
+// and its pages checked against arithmetic.
+#include "numbersfixture.h"
+
+#include "library/draw.h"
+#include "platform/classic.h"
+#include "shell/toolbarcommand.h"
+#include "topics/numbers/binaryarithmetic.h"
+
+#include <cmath>
+#include <random>
+
+using namespace tavimo;
+using platform::DrawItem;
+
+namespace {
+
+constexpr int FirstPosition = 77;
+
+class BinaryArithmeticTest : public numberstest::NumbersTest {
+protected:
+    BinaryArithmetic& openSub(int subTopic) {
+        TopicWindow* w = open(FirstPosition + subTopic);
+        EXPECT_NE(w, nullptr);
+        return *qobject_cast<BinaryArithmetic*>(w);
+    }
+
+    // A text item at drawing position (x, y) of the page (offset 60, scale 1.28).
+    static const DrawItem* textAt(const platform::PictureBox& box, int x, int y) {
+        const double px = x + 60;
+        const double py = platform::CInt(y * 1.28);
+        for (const DrawItem& item : box.drawn()) {
+            if (item.kind == DrawItem::Kind::Text && std::fabs(item.p1.x() - px) < 0.5 &&
+                std::fabs(item.p1.y() - py) < 0.5)
+                return &item;
+        }
+        return nullptr;
+    }
+
+    // The digits PrintColumnDigits drew with the right edge at x: the last
+    // digit at x - 8, each earlier one 9 units further left; a column with no
+    // digit (or an empty one) reads as a blank, and the row ends after
+    // `columns` columns or at the first column without any text.
+    static QString columnDigits(const platform::PictureBox& box, int x, int y, int columns = 20) {
+        QString digits;
+        for (int k = 0; k < columns; ++k) {
+            const DrawItem* item = textAt(box, x - 8 - 9 * k, y);
+            if (!item) {
+                if (columns == 20) break;
+                digits.prepend(u' ');
+                continue;
+            }
+            digits.prepend(item->text.isEmpty() ? QStringLiteral(" ") : item->text);
+        }
+        return digits;
+    }
+
+    static std::size_t messages() { return platform::msgBoxLog().size(); }
+};
+
+// ---- Each sub-topic as the contents tree opens it ------------------------------------
+
+struct SubTopicCase {
+    int sub;
+    const char* title;
+    std::vector<const char*> buttons;
+    std::vector<const char*> labels;
+    const char* heading;  // of SelectButton(0)
+};
+
+void PrintTo(const SubTopicCase& c, std::ostream* os) { *os << c.title; }
+
+class BinaryArithmeticSubTopic : public BinaryArithmeticTest, public ::testing::WithParamInterface<SubTopicCase> {};
+
+TEST_P(BinaryArithmeticSubTopic, OpensWithItsCaptionsValueButtonsAndFlags) {
+    const SubTopicCase& c = GetParam();
+    BinaryArithmetic& w = openSub(c.sub);
+    const QString caption = QStringLiteral("BINARY ARITHMETIC:   ") + QString::fromLatin1(c.title);
+    EXPECT_EQ(SubTopic[90], c.sub);
+    EXPECT_EQ(w.Caption(), caption);
+    EXPECT_EQ(w.SSPanel1->Caption(), caption);
+    for (int i = 0; i < 4; ++i) {
+        const bool shown = i < static_cast<int>(c.buttons.size());
+        EXPECT_EQ(w.SelectButton(i).isHidden(), !shown) << i;
+        if (!shown) continue;
+        EXPECT_EQ(w.SelectButton(i).text(), QString::fromLatin1(c.buttons[i]));
+        EXPECT_EQ(w.InputLabel(i).text(), QString::fromLatin1(c.labels[i]));
+    }
+    EXPECT_EQ(w.TriggerCount(), 0);
+    EXPECT_EQ(ToolbarMask[90], 7);
+    EXPECT_EQ(CalcEnabled, 0);
+    EXPECT_EQ(DrawXOffset, 0);
+    EXPECT_EQ(CurrentPicture, w.Picture1);
+    EXPECT_TRUE(w.Calcbox->drawn().empty());
+    w.SelectButton(0).click();
+    ASSERT_NE(pad(), nullptr);
+    EXPECT_EQ(pad()->Heading->text(), QString::fromLatin1(c.heading));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, BinaryArithmeticSubTopic,
+    ::testing::Values(SubTopicCase{0, "Sign and Magnitude.", {"Decimal No."}, {"(-56.13)"}, "Decimal No."},
+                      SubTopicCase{1, "Ones Complement Numbers.", {"Decimal No."}, {"(-56.13)"}, "Decimal No."},
+                      SubTopicCase{2, "Twos Complement Numbers.", {"Integer No."}, {"(-87)"}, "Integer No."},
+                      SubTopicCase{3, "Decimal to BCD.", {"Integer No."}, {"45679"}, "Positive Integer No."},
+                      SubTopicCase{4, "Binary Addition.", {"Integer No. A", "Integer No. B"}, {"251", "37"},
+                                   "Positive Integer No."},
+                      SubTopicCase{5, "Binary Subtraction.", {"Integer No. A", "Integer No. B"}, {"251", "37"},
+                                   "Positive Integer No."},
+                      SubTopicCase{6, "Floating Point Binary Numbers.", {"Mantissa", "Exponent"}, {"233.68", "9"},
+                                   "Decimal No."}),
+    [](const ::testing::TestParamInfo<SubTopicCase>& info) { return "SubTopic" + std::to_string(info.param.sub); });
+
+TEST_F(BinaryArithmeticTest, TheNotesJoinThePlusMinusSign) {
+    BinaryArithmetic& w = openSub(0);
+    w.TheoryButton();
+    EXPECT_TRUE(TheoryText1.startsWith(QStringLiteral("Decimal numbers use ") + QChar(0x00B1)));
+    EXPECT_FALSE(TheoryText3.isEmpty());
+    EXPECT_TRUE(TheoryText4.isEmpty());
+    openSub(4).TheoryButton();
+    EXPECT_EQ(TheoryText4, QStringLiteral("To see the carry digits try 8 and 25."));
+}
+
+// ---- Signed binary numbers -----------------------------------------------------------
+
+TEST_F(BinaryArithmeticTest, SignAndMagnitudeOfTheDefault) {
+    BinaryArithmetic& w = openSub(0);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Decimal Value = -56.125")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("(Negative Decimal Number)")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Integer part = 111000")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Fractional part = 0.001")));
+    ASSERT_NE(textAt(*w.Picture1, 280, 175), nullptr);
+    EXPECT_EQ(textAt(*w.Picture1, 280, 175)->text, QStringLiteral("1"));
+    // The fraction row covers the integer row printed first.
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("111000.001")));
+}
+
+TEST_F(BinaryArithmeticTest, SignAndMagnitudeOfSmallAndZeroValues) {
+    BinaryArithmetic& w = openSub(0);
+    enter(w, QStringLiteral("0.1"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Fractional part = 0.000110011001")));
+    enter(w, QStringLiteral("0"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("(Positive Decimal Number)")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Integer part = 0")));
+    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("Fractional part")), 0);
+}
+
+TEST_F(BinaryArithmeticTest, NumbersWhoseTextTakesExponentFormShowTheirTrueBinary) {
+    BinaryArithmetic& w = openSub(0);
+    // Beyond the bound: held to 9999999 with the limiter's message.
+    platform::clearMsgBoxLog();
+    enter(w, QStringLiteral("12345678"));
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_DOUBLE_EQ(w.DecimalValue, 9999999);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Integer part = 100110001001011001111111")));
+    // Every digit typed counts, up to the bound.
+    enter(w, QStringLiteral("-1234567.5"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Integer part = 100101101011010000111")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Fractional part = 0.1")));
+    // A tiny fraction: its own digits, cut at 12.
+    enter(w, QStringLiteral("0.0009765625"));  // 2^-10
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Fractional part = 0.0000000001")));
+}
+
+TEST_F(BinaryArithmeticTest, OnesComplementRows) {
+    BinaryArithmetic& w = openSub(1);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("111000.001")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("000111.110")));
+    enter(w, QStringLiteral("5"));
+    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("0101")), 2);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("(Positive Decimal Number)")));
+    enter(w, QStringLiteral("0"));
+    ASSERT_NE(textAt(*w.Picture1, 345, 150), nullptr);
+    EXPECT_EQ(textAt(*w.Picture1, 345, 150)->text, QStringLiteral("0"));
+    EXPECT_EQ(textAt(*w.Picture1, 345, 175)->text, QStringLiteral("0"));
+}
+
+TEST_F(BinaryArithmeticTest, TwosComplementWorkedRowByRow) {
+    BinaryArithmetic& w = openSub(2);
+    EXPECT_EQ(columnDigits(*w.Picture1, 350, 90), QStringLiteral("01010111"));
+    EXPECT_EQ(columnDigits(*w.Picture1, 350, 110), QStringLiteral("10101000"));
+    EXPECT_EQ(columnDigits(*w.Picture1, 350, 175), QStringLiteral("10101001"));
+    EXPECT_EQ(columnDigits(*w.Picture1, 350, 255), QStringLiteral("10101001"));
+    EXPECT_EQ(textAt(*w.Picture1, 265, 255)->text, QStringLiteral("1"));
+    enter(w, QStringLiteral("87"));
+    EXPECT_EQ(columnDigits(*w.Picture1, 350, 255), QStringLiteral("01010111"));
+    EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Add 1")));
+    EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Ignore sign bit")));
+    platform::clearMsgBoxLog();
+    enter(w, QStringLiteral("-300"));
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_FLOAT_EQ(w.IntegerValue, -255);
+}
+
+// Every whole number from -255 to 255: the last row, read as a 9-bit twos
+// complement number (sign bit first), is the number entered.
+TEST_F(BinaryArithmeticTest, TwosComplementRowsAgreeWithArithmetic) {
+    BinaryArithmetic& w = openSub(2);
+    for (int v = -255; v <= 255; ++v) {
+        w.IntegerValue = static_cast<float>(v);
+        w.results();
+        const QString sign = textAt(*w.Picture1, 265, 255)->text;
+        const QString digits = columnDigits(*w.Picture1, 350, 255);
+        ASSERT_EQ(digits.size(), 8) << v;
+        const int bits = (sign + digits).toInt(nullptr, 2);
+        const int value = bits >= 256 ? bits - 512 : bits;
+        EXPECT_EQ(value, v) << sign.toStdString() << digits.toStdString();
+    }
+}
+
+// ---- BCD -----------------------------------------------------------------------------
+
+TEST_F(BinaryArithmeticTest, BcdOfTheDefault) {
+    BinaryArithmetic& w = openSub(3);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Decimal Number =  45679")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Binary Equivalent = 1011001001101111")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("BCD coded =  0100 0101 0110 0111 1001")));
+    EXPECT_EQ(textAt(*w.Picture1, 60, 82)->text, QStringLiteral("(10000's)"));
+    EXPECT_EQ(textAt(*w.Picture1, 445, 82)->text, QStringLiteral("(1's)"));
+    platform::clearMsgBoxLog();
+    enter(w, QStringLiteral("123456"));
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_FLOAT_EQ(w.BcdValue, 99999);
+    enter(w, QStringLiteral("7"));
+    EXPECT_EQ(textAt(*w.Picture1, 60, 82)->text, QStringLiteral("(1's)"));
+    EXPECT_EQ(textAt(*w.Picture1, 70, 120)->text, QStringLiteral("0111"));
+    EXPECT_EQ(textAt(*w.Picture1, 160, 82), nullptr);
+}
+
+TEST_F(BinaryArithmeticTest, BcdGroupsAgreeWithTheDecimalDigits) {
+    BinaryArithmetic& w = openSub(3);
+    std::mt19937 random(90);
+    for (int i = 0; i < 200; ++i) {
+        const int v = static_cast<int>(random() % 100000);
+        w.BcdValue = static_cast<float>(v);
+        w.results();
+        const QString digits = QString::number(v);
+        QString expected;
+        for (QChar d : digits) expected += u' ' + QString::number(d.digitValue(), 2).rightJustified(4, u'0');
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("BCD coded = ") + expected)) << v;
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Binary Equivalent = ") + QString::number(v, 2))) << v;
+    }
+}
+
+// ---- Addition and subtraction --------------------------------------------------------
+
+TEST_F(BinaryArithmeticTest, AdditionOfTheDefault) {
+    BinaryArithmetic& w = openSub(4);
+    EXPECT_EQ(columnDigits(*w.Picture1, 300, 125), QStringLiteral("11111011"));
+    EXPECT_EQ(columnDigits(*w.Picture1, 300, 70), QStringLiteral("100101"));
+    EXPECT_EQ(columnDigits(*w.Picture1, 300, 140), QStringLiteral("00100101"));
+    EXPECT_EQ(columnDigits(*w.Picture1, 300, 170), QStringLiteral("100100000"));
+    EXPECT_EQ(columnDigits(*w.Picture1, 290, 185), QStringLiteral("11111111"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("288")));
+}
+
+TEST_F(BinaryArithmeticTest, AdditionPutsTheLargerFirstAndHidesZeroCarries) {
+    BinaryArithmetic& w = openSub(4);
+    enter(w, QStringLiteral("8"), 0);
+    enter(w, QStringLiteral("25"), 1);
+    EXPECT_EQ(columnDigits(*w.Picture1, 300, 125), QStringLiteral("11001"));
+    EXPECT_EQ(columnDigits(*w.Picture1, 300, 140), QStringLiteral("01000"));
+    EXPECT_EQ(columnDigits(*w.Picture1, 300, 170), QStringLiteral("100001"));
+    EXPECT_EQ(columnDigits(*w.Picture1, 290, 185), QStringLiteral("11000"));
+    EXPECT_EQ(textAt(*w.Picture1, 282, 185)->colour, ColourFromCode(15));
+    EXPECT_EQ(textAt(*w.Picture1, 282 - 36, 185)->colour, ColourFromCode(4));
+}
+
+TEST_F(BinaryArithmeticTest, OperandsAreHeldToTheirRanges) {
+    BinaryArithmetic& w = openSub(4);
+    platform::clearMsgBoxLog();
+    enter(w, QStringLiteral("0"), 0);
+    EXPECT_FLOAT_EQ(w.NumberA, 1);
+    EXPECT_EQ(messages(), 1u);
+    enter(w, QStringLiteral("5000"), 1);
+    EXPECT_FLOAT_EQ(w.NumberB, 1000);
+    EXPECT_EQ(messages(), 2u);
+    // The subtraction works in 8 bits and holds its numbers to 1..255.
+    BinaryArithmetic& s = openSub(5);
+    platform::clearMsgBoxLog();
+    enter(s, QStringLiteral("1000"), 0);
+    EXPECT_FLOAT_EQ(s.NumberA, 255);
+    EXPECT_EQ(messages(), 1u);
+    enter(s, QStringLiteral("0"), 1);
+    EXPECT_FLOAT_EQ(s.NumberB, 1);
+}
+
+TEST_F(BinaryArithmeticTest, SubtractionOfTheDefault) {
+    BinaryArithmetic& w = openSub(5);
+    EXPECT_EQ(columnDigits(*w.Picture1, 300, 135), QStringLiteral("11111011"));
+    EXPECT_EQ(columnDigits(*w.Picture1, 300, 150), QStringLiteral("11011011"));
+    EXPECT_EQ(columnDigits(*w.Picture1, 300, 175), QStringLiteral("111010110"));
+    EXPECT_EQ(columnDigits(*w.Picture1, 291, 190, 8), QStringLiteral("11111 11"));
+    EXPECT_EQ(columnDigits(*w.Picture1, 300, 225), QStringLiteral("11010110"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("=  214")));
+    // The smaller first gives the same page.
+    enter(w, QStringLiteral("37"), 0);
+    enter(w, QStringLiteral("251"), 1);
+    EXPECT_EQ(columnDigits(*w.Picture1, 300, 225), QStringLiteral("11010110"));
+    // Equal numbers.
+    enter(w, QStringLiteral("37"), 1);
+    EXPECT_EQ(columnDigits(*w.Picture1, 300, 175), QStringLiteral("100000000"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("=  0")));
+}
+
+TEST_F(BinaryArithmeticTest, SubtractionOfAThousandIsHeldTo255) {
+    BinaryArithmetic& w = openSub(5);
+    enter(w, QStringLiteral("1000"), 0);
+    enter(w, QStringLiteral("1"), 1);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Decimal Subtraction   255 -  1")));
+    EXPECT_EQ(columnDigits(*w.Picture1, 300, 225), QStringLiteral("11111110"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("=  254")));
+}
+
+// Pairs across the allowed ranges: the sum row read in binary is a + b, and the
+// discard row of the subtraction is the difference.
+TEST_F(BinaryArithmeticTest, AdditionAndSubtractionAgreeWithArithmetic) {
+    std::mt19937 random(4);
+    BinaryArithmetic& add = openSub(4);
+    for (int i = 0; i < 300; ++i) {
+        const int a = 1 + static_cast<int>(random() % 1000), b = 1 + static_cast<int>(random() % 1000);
+        add.NumberA = static_cast<float>(a);
+        add.NumberB = static_cast<float>(b);
+        add.results();
+        EXPECT_EQ(columnDigits(*add.Picture1, 300, 170).toInt(nullptr, 2), a + b) << a << " + " << b;
+    }
+    BinaryArithmetic& sub = openSub(5);
+    for (int a = 1; a <= 255; a += 2) {
+        for (int b = 1; b <= 255; b += 17) {
+            sub.NumberA = static_cast<float>(a);
+            sub.NumberB = static_cast<float>(b);
+            sub.results();
+            EXPECT_EQ(columnDigits(*sub.Picture1, 300, 225).toInt(nullptr, 2), std::abs(a - b)) << a << " - " << b;
+        }
+    }
+}
+
+TEST_F(BinaryArithmeticTest, ARedrawKeepsTheEnteredValues) {
+    BinaryArithmetic& w = openSub(4);
+    enter(w, QStringLiteral("8"), 0);
+    RunToolbarCommand(1);
+    w.results();
+    EXPECT_FLOAT_EQ(w.NumberA, 8);
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("8"));
+    // Choosing a sub-topic restores the defaults.
+    EXPECT_FLOAT_EQ(openSub(5).NumberA, 251);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#pragma once
+// The topic window "BINARY ARITHMETIC": signed binary numbers and binary
+// arithmetic, each page worked from one or two values the student enters.
+//
+//   0 Sign and Magnitude.          4 Binary Addition.
+//   1 Ones Complement Numbers.     5 Binary Subtraction.
+//   2 Twos Complement Numbers.     6 Floating Point Binary Numbers.
+//   3 Decimal to BCD.
+#include "platform/vbarray.h"
+#include "shell/topicwindow.h"
+
+#include <QString>
+
+namespace tavimo {
+
+class BinaryArithmetic : public TopicWindow {
+    Q_OBJECT
+public:
+    BinaryArithmetic();
+
+    static constexpr std::int16_t Slot = 90;
+    static constexpr int SubTopicCount = 7;
+
+    // ---- The window's values (defaults restored by every Proc_1) -----------
+    // The decimal number of sub-topics 0 and 1 is held in double precision so
+    // that every digit the student typed is converted.
+    double DecimalValue = -56.125;  // 0, 1: magnitude below 10 000 000
+    float IntegerValue = -87;       // 2: -255 .. 255
+    float BcdValue = 45679;         // 3: 0 .. 99999
+    float NumberA = 251;            // 4: 1 .. 1000; 5: 1 .. 255
+    float NumberB = 37;
+    double MantissaValue = 233.678;  // 6
+    float ExponentValue = 9;         // 6: -12 .. 12
+
+    // Place headings of the BCD page, indexes 1 to 5: "(10000's)" .. "(1's)".
+    platform::BoundedArray<QString> PlaceNames{1, 5};
+    // Each hexadecimal digit followed by its four bits: "00000" .. "F1111".
+    platform::BoundedArray<QString> HexTable{0, 15};
+
+    // ---- The pages -----------------------------------------------------------
+    void DrawSignAndMagnitude();
+    void DrawOnesComplement();
+    void DrawTwosComplement();
+    void DrawDecimalToBcd();
+    void DrawBinaryAddition();
+    void DrawBinarySubtraction();
+    void DrawFloatingPoint();
+
+    // ---- The arithmetic the pages show ---------------------------------------
+    // Binary digits of a whole number by halving, at least one digit.
+    static QString wholeBinary(double n);
+    // Binary digits of the fraction part of a value by doubling, at most
+    // `limit` digits, ending early when the fraction runs out.
+    static QString fractionBinary(double f, int limit = 12);
+    // Column addition of two digit strings of equal length: the sum digits
+    // (with a leading "1" when the first column leaves a carry) and, per
+    // column, whether it left a carry.
+    struct ColumnSum {
+        QString sum;
+        std::vector<bool> carries;  // one a column, leftmost first
+        bool finalCarry = false;
+    };
+    static ColumnSum addColumns(const QString& a, const QString& b);
+
+protected:
+    void loadWindow() override;
+    void restoreDefaults() override;
+    void setUpSubTopic(int subTopic) override;
+    void drawPage(int subTopic) override;
+    void fillNotes(int subTopic) override;
+    std::optional<QString> valueHeading(int subTopic, int index) override;
+    void takeEnteredValue(int subTopic, int index) override;
+
+private:
+    // The two numbers of the addition and subtraction pages, larger first.
+    struct Operands {
+        float first;
+        float second;
+        QString firstText;
+        QString secondText;
+    };
+    Operands orderedOperands() const;
+    // The addition rules in a column at x = 430 from y = 20, `gap` apart.
+    void drawAdditionRules(int colour, int gap, bool withThreeOnes) const;
+};
+
+}  // namespace tavimo
