@@ -113,7 +113,9 @@ void BinaryArithmetic::restoreDefaults() {
     NumberA = 251;
     NumberB = 37;
     MantissaValue = 233.678;
-    ExponentValue = 9;
+    // With the power of ten -3 the default number (0.233678) fits the
+    // register's exponent and shows a normalising shift.
+    ExponentValue = -3;
 }
 
 void BinaryArithmetic::setUpSubTopic(int subTopic) {

@@ -30,7 +30,7 @@ public:
     float NumberA = 251;            // 4: 1 .. 1000; 5: 1 .. 255
     float NumberB = 37;
     double MantissaValue = 233.678;  // 6
-    float ExponentValue = 9;         // 6: -12 .. 12
+    float ExponentValue = -3;        // 6: -12 .. 12
 
     // Place headings of the BCD page, indexes 1 to 5: "(10000's)" .. "(1's)".
     platform::BoundedArray<QString> PlaceNames{1, 5};
@@ -61,6 +61,27 @@ public:
         bool finalCarry = false;
     };
     static ColumnSum addColumns(const QString& a, const QString& b);
+
+    // A 16-bit floating-point register: a 10-bit mantissa (sign bit, binary
+    // point, nine fraction digits, twos complement when negative) and a 6-bit
+    // twos complement exponent, holding value = mantissa x 2^exponent.
+    struct FloatRegister {
+        bool fits = true;  // the exponent lies in -32 .. 31
+        int exponent = 0;
+        QString mantissaSign;
+        QString fraction;  // nine digits
+        QString exponentSign;
+        QString exponentDigits;  // five digits
+        double value() const;    // what the register holds
+    };
+    static constexpr int MinExponent = -32;
+    static constexpr int MaxExponent = 31;
+    // The number as converted: the binary point moved to the front of its
+    // whole part (exponent 0 for a number below 1).
+    static FloatRegister convertedRegister(double v);
+    // The same number normalised: a positive fraction begins 0.1, a negative
+    // one 1.0; zero stays zero with exponent 0.
+    static FloatRegister normalisedRegister(double v);
 
 protected:
     void loadWindow() override;

@@ -3,7 +3,9 @@
 // meets a value it cannot draw stays partly drawn.
 #include "library/arrows.h"
 #include "library/binaryhex.h"
+#include "library/commandstring.h"
 #include "library/draw.h"
+#include "library/formula.h"
 #include "library/shared.h"
 #include "library/text.h"
 #include "platform/classic.h"
@@ -348,6 +350,185 @@ void BinaryArithmetic::DrawBinarySubtraction() {
 
 // ---- Sub-topic 6 ------------------------------------------------------------------
 
-void BinaryArithmetic::DrawFloatingPoint() { setPageCaption(QStringLiteral("Floating Point Binary Numbers.")); }
+namespace {
+
+// A number's text with the zero before the point that Str leaves out, no blank.
+QString shortText(double v) {
+    QString t = platform::numberText(v).trimmed();
+    if (t.startsWith(u'.')) t.prepend(u'0');
+    return t;
+}
+
+// The six exponent bits of a whole number of -32 .. 31: sign and five digits.
+void exponentBits(int e, QString& sign, QString& digits) {
+    const int code = e & 63;
+    sign = code & 32 ? QStringLiteral("1") : QStringLiteral("0");
+    digits = QString::number(code & 31, 2).rightJustified(5, u'0');
+}
+
+// The mantissa bits of a magnitude count d (value d / 512), negated in twos
+// complement when negative: the sign bit and nine fraction digits.
+void mantissaBits(long d, bool negative, QString& sign, QString& fraction) {
+    const long code = negative && d != 0 ? 1024 - d : d;
+    sign = code & 512 ? QStringLiteral("1") : QStringLiteral("0");
+    fraction = QString::number(code & 511, 2).rightJustified(9, u'0');
+}
+
+BinaryArithmetic::FloatRegister makeRegister(long d, bool negative, int exponent) {
+    BinaryArithmetic::FloatRegister r;
+    r.exponent = exponent;
+    r.fits = exponent >= BinaryArithmetic::MinExponent && exponent <= BinaryArithmetic::MaxExponent;
+    mantissaBits(d, negative, r.mantissaSign, r.fraction);
+    exponentBits(exponent, r.exponentSign, r.exponentDigits);
+    return r;
+}
+
+}  // namespace
+
+double BinaryArithmetic::FloatRegister::value() const {
+    const long code = (mantissaSign == QStringLiteral("1") ? 512 : 0) + fraction.toLong(nullptr, 2);
+    const double mantissa = (code >= 512 ? code - 1024 : code) / 512.0;
+    return std::ldexp(mantissa, exponent);
+}
+
+BinaryArithmetic::FloatRegister BinaryArithmetic::convertedRegister(double v) {
+    const double magnitude = std::fabs(v);
+    if (!std::isfinite(magnitude) || magnitude == 0) return makeRegister(0, false, std::isfinite(magnitude) ? 0 : 1000);
+    int places = 0;
+    if (magnitude >= 1) std::frexp(magnitude, &places);
+    const long d = static_cast<long>(std::floor(std::ldexp(magnitude, 9 - places)));
+    // A negative number too small for nine digits is held as zero.
+    return makeRegister(d, v < 0 && d != 0, places);
+}
+
+BinaryArithmetic::FloatRegister BinaryArithmetic::normalisedRegister(double v) {
+    const double magnitude = std::fabs(v);
+    if (!std::isfinite(magnitude) || magnitude == 0) return makeRegister(0, false, std::isfinite(magnitude) ? 0 : 1000);
+    int exponent = 0;
+    const double f = std::frexp(magnitude, &exponent);  // 0.5 <= f < 1
+    long d = static_cast<long>(std::floor(std::ldexp(f, 9)));
+    if (v < 0 && d == 256) {
+        // A normalised negative fraction begins 1.0: -0.5 x 2^e is written
+        // -1 x 2^(e-1), and a magnitude just above 0.5 takes the next count up.
+        if (f == 0.5) {
+            d = 512;
+            --exponent;
+        } else {
+            d = 257;
+        }
+    }
+    return makeRegister(d, v < 0, exponent);
+}
+
+namespace {
+
+// The register frame of row y: ten mantissa boxes, six exponent boxes, the
+// binary point and the outline.
+void drawRegisterFrame(int y) {
+    for (int i = 0; i < 16; ++i) {
+        const bool mantissa = i < 10;
+        const int x = mantissa ? 121 + 20 * i : 320 + 20 * (i - 10);
+        const bool signBox = i == 0 || i == 10;
+        const OleColor fill = mantissa ? (signBox ? 11 : 10) : (signBox ? 14 : 13);
+        step([&] { DrawLine(0, x, y, 0, 20, 20, fill, QStringLiteral("BF")); });
+        step([&] { DrawLine(0, x, y, 0, 0, 20, Black, QStringLiteral("BF")); });
+    }
+    step([&] { DrawDot(140, y + 10, Black); });
+    step([&] { DrawLine(0, 121, y, 0, 320, 20, Black, QStringLiteral("B")); });
+}
+
+void drawRegisterDigits(int y, const BinaryArithmetic::FloatRegister& r) {
+    text(126, y, r.mantissaSign, Black, 8);
+    for (int i = 0; i < 9; ++i) text(148 + 20 * i, y, r.fraction.mid(i, 1), Black, 8);
+    text(326, y, r.exponentSign, Black, 8);
+    for (int i = 0; i < 5; ++i) text(348 + 20 * i, y, r.exponentDigits.mid(i, 1), Black, 8);
+}
+
+void drawFirstRegisterLabels() {
+    step([&] { DrawCommandString(146, 214, QStringLiteral("c0 f5 r75 f5 e5 r75 e5")); });
+    text(190, 225, QStringLiteral("Mantissa 10-bits"), Red, 8, Plain);
+    text(160, 238, QStringLiteral("(Fractional 2's complement)"), Red, 8, Plain);
+    text(110, 253, QStringLiteral("Binary point"), Black, 8, Plain);
+    lineBy(140, 215, 0, 35, Black);
+    step([&] { DrawArrowUp(140, 215, Black, 6); });
+    text(65, 237, QStringLiteral("Sign bit"), Black, 8, Plain);
+    lineBy(115, 212, -20, 20, Black);
+    step([&] { DrawWedge(115, 212, 213, Black, 8); });
+    text(310, 253, QStringLiteral("Sign bit"), Black, 8, Plain);
+    lineBy(330, 215, 0, 35, Black);
+    step([&] { DrawArrowUp(330, 215, Black, 6); });
+    step([&] { DrawCommandString(346, 214, QStringLiteral("c0 f5 r35 f5 e5 r35 e5")); });
+    text(350, 225, QStringLiteral("Exponent 6-bits"), Blue, 8, Plain);
+    text(360, 238, QStringLiteral("(Integer 2's complement)"), Blue, 8, Plain);
+}
+
+}  // namespace
+
+void BinaryArithmetic::DrawFloatingPoint() {
+    setPageCaption(QStringLiteral("Floating Point Binary Numbers."));
+    const QChar Times(0x00D7);
+
+    // A. The conversion table.
+    step([&] { PrintText(400, 4, QStringLiteral("Decimal to Fractional Binary."), Black, 8, Plain, 1); });
+    const char* decimals[] = {"0.5", "0.25", "0.125", "0.0625", "0.03125"};
+    const char* binaries[] = {"= .1", "= .01", "= .001", "= .0001", "= .00001"};
+    for (int i = 0; i < 5; ++i) {
+        text(430, 20 + 12 * i, QString::fromLatin1(decimals[i]), Black, 8, Plain);
+        text(490, 20 + 12 * i, QString::fromLatin1(binaries[i]), Black, 8, Plain);
+    }
+
+    // B. The decimal forms.
+    const double mantissa = MantissaValue;
+    const QString s = mantissa < 0 ? QStringLiteral("-") : QString();
+    double m = std::fabs(mantissa);
+    int e = platform::CInt(ExponentValue);
+    const QString t = Str(m).trimmed();
+    QString x = Str(static_cast<double>(e)).trimmed();
+    text(30, 10, QStringLiteral("Mantissa = ") + s + t, Red, 8);
+    text(30, 30, QStringLiteral("Exponent = ") + x, Blue, 8);
+    step([&] {
+        PrintSubSupText(30, 50, QStringLiteral("Standard form = ") + s + t + u' ' + Times + QStringLiteral(" 10sup(") + x + u')',
+                        Brown, 8, Bold);
+    });
+    const double number = e >= 0 ? m * std::pow(10.0, e) : m / std::pow(10.0, -e);
+    const QString ordinary = shortText(number);
+    text(30, 70, QStringLiteral("Ordinary form = ") + s + ordinary, LightBlue, 8);
+
+    // C. The decimal floating-point form: the mantissa brought below 1.
+    if (std::isfinite(m)) {
+        while (m >= 1) {
+            m /= 10;
+            ++e;
+        }
+    }
+    const QString tm = shortText(m);
+    x = Str(static_cast<double>(e)).trimmed();
+    step([&] {
+        PrintText(30, 90, QStringLiteral("Decimal floating point mantissa = ") + s + tm, Red, 8, Bold);
+        const int after = static_cast<int>(std::lround(CurrentPicture->CurrentX())) + 2;
+        PrintText(after, 90, QStringLiteral(", exponent = ") + x, Blue, 8, Bold);
+    });
+    step([&] { PrintText(30, 112, QStringLiteral("Check"), Grey, 8, Plain, 1); });
+    step([&] {
+        PrintSubSupText(30, 130, s + tm + u' ' + Times + QStringLiteral(" 10sup(") + x + u')', Grey, 8, Bold);
+        // The current x after PrintSubSupText is a surface position (it holds the offset).
+        const int after = static_cast<int>(std::lround(CurrentPicture->CurrentX())) + 10;
+        PrintText(after, 130, QStringLiteral(" = ") + s + ordinary, Grey, 8, Bold);
+    });
+    text(120, 170, QStringLiteral("Convert mantissa and exponent to binary and add sign bits."), Black, 8, Plain);
+
+    // D, E, F. The register as converted and normalised, from the number itself.
+    const double v = mantissa < 0 ? -number : number;
+    const FloatRegister first = convertedRegister(v);
+    const FloatRegister normalised = normalisedRegister(v);
+    const bool fits = first.fits && normalised.fits;
+    drawRegisterFrame(190);
+    if (fits) drawRegisterDigits(193, first);
+    drawFirstRegisterLabels();
+    text(120, 275, QStringLiteral("Normalised."), Black, 8, Plain);
+    drawRegisterFrame(290);
+    if (fits) drawRegisterDigits(293, normalised);
+    else text(30, 150, QStringLiteral("The exponent of this number does not fit in 6 bits (-32 to 31)."), LightRed, 8);
+}
 
 }  // namespace tavimo

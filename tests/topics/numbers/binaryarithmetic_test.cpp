@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Positive Integer No."},
                       SubTopicCase{5, "Binary Subtraction.", {"Integer No. A", "Integer No. B"}, {"251", "37"},
                                    "Positive Integer No."},
-                      SubTopicCase{6, "Floating Point Binary Numbers.", {"Mantissa", "Exponent"}, {"233.68", "9"},
+                      SubTopicCase{6, "Floating Point Binary Numbers.", {"Mantissa", "Exponent"}, {"233.68", "(-3)"},
                                    "Decimal No."}),
     [](const ::testing::TestParamInfo<SubTopicCase>& info) { return "SubTopic" + std::to_string(info.param.sub); });
 
@@ -344,6 +344,108 @@ TEST_F(BinaryArithmeticTest, ARedrawKeepsTheEnteredValues) {
     EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("8"));
     // Choosing a sub-topic restores the defaults.
     EXPECT_FLOAT_EQ(openSub(5).NumberA, 251);
+}
+
+
+// ---- Floating point ------------------------------------------------------------------
+
+class FloatingPointTest : public BinaryArithmeticTest {
+protected:
+    // The sign bit and nine fraction digits, then the exponent's sign and five digits, of the register at row y.
+    static QString registerAt(const platform::PictureBox& box, int y) {
+        auto digit = [&](int x) {
+            const DrawItem* item = textAt(box, x, y);
+            return item ? item->text : QStringLiteral("_");
+        };
+        QString r = digit(126) + u' ';
+        for (int i = 0; i < 9; ++i) r += digit(148 + 20 * i);
+        r += u' ' + digit(326) + u' ';
+        for (int i = 0; i < 5; ++i) r += digit(348 + 20 * i);
+        return r;
+    }
+};
+
+TEST_F(FloatingPointTest, TheDecimalFormsOfTheNumber) {
+    BinaryArithmetic& w = openSub(6);
+    enter(w, QStringLiteral("9"), 1);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Mantissa = 233.678")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Exponent = 9")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Ordinary form = 233678000000")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Decimal floating point mantissa = 0.233678")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral(", exponent = 12")));
+    // 233.678 x 10^9 is about 2^38: its exponent does not fit in 6 bits.
+    EXPECT_EQ(registerAt(*w.Picture1, 193), QStringLiteral("_ _________ _ _____"));
+    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("The exponent of this number does not fit")), 1);
+}
+
+TEST_F(FloatingPointTest, TheDefaultNumberShowsANormalisingShift) {
+    BinaryArithmetic& w = openSub(6);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Ordinary form = 0.233678")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral(", exponent = 0")));
+    // 0.233678 = 0.001110111... x 2^0 = 0.111011110... x 2^-2.
+    EXPECT_EQ(registerAt(*w.Picture1, 193), QStringLiteral("0 001110111 0 00000"));
+    EXPECT_EQ(registerAt(*w.Picture1, 293), QStringLiteral("0 111011110 1 11110"));
+}
+
+struct RegisterCase {
+    const char* name;
+    const char* mantissa;
+    const char* exponent;
+    const char* first;
+    const char* normalised;
+};
+
+class FloatingPointRegisters : public FloatingPointTest, public ::testing::WithParamInterface<RegisterCase> {};
+
+TEST_P(FloatingPointRegisters, ShowTheNumberInBinary) {
+    const RegisterCase& c = GetParam();
+    BinaryArithmetic& w = openSub(6);
+    enter(w, QString::fromLatin1(c.mantissa), 0);
+    enter(w, QString::fromLatin1(c.exponent), 1);
+    EXPECT_EQ(registerAt(*w.Picture1, 193), QString::fromLatin1(c.first));
+    EXPECT_EQ(registerAt(*w.Picture1, 293), QString::fromLatin1(c.normalised));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FloatingPointRegisters,
+    ::testing::Values(RegisterCase{"Half", "0.5", "0", "0 100000000 0 00000", "0 100000000 0 00000"},
+                      RegisterCase{"FiveHundredths", "0.05", "0", "0 000011001 0 00000", "0 110011001 1 11100"},
+                      RegisterCase{"Zero", "0", "0", "0 000000000 0 00000", "0 000000000 0 00000"},
+                      RegisterCase{"Three", "3", "0", "0 110000000 0 00010", "0 110000000 0 00010"},
+                      RegisterCase{"MinusThree", "-3", "0", "1 010000000 0 00010", "1 010000000 0 00010"},
+                      RegisterCase{"MinusHalf", "-0.5", "0", "1 100000000 0 00000", "1 000000000 1 11111"},
+                      RegisterCase{"MinusTiny", "-0.0001", "0", "0 000000000 0 00000", "1 001011101 1 10011"},
+                      RegisterCase{"TooLarge", "3", "10", "_ _________ _ _____", "_ _________ _ _____"}),
+    [](const ::testing::TestParamInfo<RegisterCase>& info) { return std::string(info.param.name); });
+
+// For a spread of mantissas and exponents the value each register holds is
+// the number on the page to within the last of its nine fraction digits, and
+// the normalised fraction begins 0.1 (positive) or 1.0 (negative).
+TEST_F(FloatingPointTest, RegistersHoldTheNumber) {
+    const double mantissas[] = {233.678, -233.678, 0.05, -0.05, 1, -1, 0.999, 7.25, -7.25, 123456, 0.0003, -0.75};
+    for (double mantissa : mantissas) {
+        for (int exponent = -12; exponent <= 12; ++exponent) {
+            const double v = mantissa * std::pow(10.0, exponent);
+            for (const auto& r : {BinaryArithmetic::convertedRegister(v), BinaryArithmetic::normalisedRegister(v)}) {
+                if (!r.fits) continue;
+                EXPECT_LE(std::fabs(r.value() - v), std::ldexp(1.0, r.exponent - 9)) << mantissa << "e" << exponent;
+            }
+            const auto n = BinaryArithmetic::normalisedRegister(v);
+            if (n.fits) EXPECT_NE(n.mantissaSign, n.fraction.left(1)) << mantissa << "e" << exponent;
+        }
+    }
+}
+
+TEST_F(FloatingPointTest, TheExponentIsHeldToTwelve) {
+    BinaryArithmetic& w = openSub(6);
+    platform::clearMsgBoxLog();
+    enter(w, QStringLiteral("-20"), 1);
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_FLOAT_EQ(w.ExponentValue, -12);
+    enter(w, QStringLiteral("0.000001"), 0);
+    EXPECT_DOUBLE_EQ(w.MantissaValue, 0.000001);
+    // 10^-18 is far below 2^-32.
+    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("The exponent of this number does not fit")), 1);
 }
 
 }  // namespace
