@@ -15,6 +15,7 @@
 #include "platform/runtimeerror.h"
 #include "topics/logic/adderlogic.h"
 #include "topics/logic/combinationallogic.h"
+#include "topics/logic/logicdrawing.h"
 
 namespace tavimo {
 
@@ -23,31 +24,7 @@ using namespace sym;
 
 namespace {
 
-constexpr int Bold = -1;
-constexpr int Plain = 0;
-
-template <class F>
-void step(F&& f) {
-    ignoreErrors(std::forward<F>(f));
-}
-
-QString digit(bool level) { return level ? QStringLiteral("1") : QStringLiteral("0"); }
-
-// A "0" or "1" level cell.
-void levelBox(int x, int y, bool level, OleColor colour) {
-    if (level) DrawLogic1Box(x, y, colour);
-    else DrawLogic0Box(x, y, colour);
-}
-
-// A plain text in size 8.
-void label(int x, int y, const char* text, OleColor colour, int bold = Plain) {
-    step([&] { PrintText(x, y, QString::fromLatin1(text), colour, 8, bold); });
-}
-
-// A horizontal line of `length` units from (x, y); a negative length runs left.
-void hline(int x, int y, int length, OleColor colour) {
-    step([&] { DrawLine(0, x, y, 0, length, 0, colour, QString()); });
-}
+using namespace logicdraw;
 
 // The addition rules, one a line.
 void printRules(int x, int y, int spacing, const QStringList& rules, OleColor colour, int bold) {

@@ -1,6 +1,6 @@
 // The combinational logic window, driven from the contents tree, its action
 // buttons and the keypad, with every adder level checked against arithmetic.
-#include "logicfixture.h"
+#include "combinationallogicfixture.h"
 
 #include "shell/frameservices.h"
 #include "shell/theory.h"
@@ -13,38 +13,13 @@ using platform::DrawItem;
 
 namespace {
 
-constexpr int FirstPosition = 152;
-constexpr int Slot = 82;
-
 // Colour codes of the pages.
 constexpr platform::OleColor Blue = 1, Green = 2, Red = 4, Magenta = 5, LightBlue = 9, LightRed = 12,
                              Yellow = 14, White = 15;
 
-class CombinationalLogicTest : public logictest::LogicTest {
-protected:
-    void SetUp() override {
-        LogicTest::SetUp();
-        build<CombinationalLogic>(QStringLiteral("CombinationalLogic"));
-    }
-
-    CombinationalLogic& openSub(int subTopic) {
-        TopicWindow* w = open(FirstPosition + subTopic);
-        EXPECT_NE(w, nullptr);
-        return *qobject_cast<CombinationalLogic*>(w);
-    }
-
-    // Presses the action buttons until the levels are the ones asked for.
-    static void setLevels(CombinationalLogic& w, bool a, bool b, bool carryIn = false) {
-        if (w.LevelA != a) w.Trigger(0).click();
-        if (w.LevelB != b) w.Trigger(1).click();
-        if (w.LevelCarryIn != carryIn) w.Trigger(2).click();
-        ASSERT_EQ(w.LevelA, a);
-        ASSERT_EQ(w.LevelB, b);
-        ASSERT_EQ(w.LevelCarryIn, carryIn);
-    }
-
-    static QString bit(int v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
-};
+using logictest::CombinationalLogicTest;
+constexpr int FirstPosition = 152;
+constexpr int Slot = 82;
 
 // ---- Each sub-topic as the contents tree opens it ------------------------------------------
 
