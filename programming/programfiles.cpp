@@ -100,9 +100,12 @@ AnsiText toAnsi(const QString& text) {
 
 QString lostCharactersMessage(const QStringList& lost) {
     QStringList names;
-    for (const QString& c : lost.mid(0, NamedLostCharacters))
-        names << QStringLiteral("\"%1\" (U+%2)").arg(c, QString::number(c.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0'));
-    if (lost.size() > NamedLostCharacters) names << QStringLiteral("and %1 more").arg(lost.size() - NamedLostCharacters);
+    for (const QString& c : lost.mid(0, NamedLostCharacters)) {
+        const QString code = QString::number(c.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
+        names << QStringLiteral("\"%1\" (U+%2)").arg(c, code);
+    }
+    if (lost.size() > NamedLostCharacters)
+        names << QStringLiteral("and %1 more").arg(lost.size() - NamedLostCharacters);
     return QStringLiteral("The program holds characters that a program file cannot store: %1.\r\n"
                           "They would be saved as question marks. Do you want to save the program anyway?")
         .arg(names.join(QStringLiteral(", ")));

@@ -70,6 +70,10 @@ struct FilesFixture : ::testing::Test {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // A message names a file by its full path in quotation marks.
+    static bool namesFile(const QString& prompt, const QString& file) {
+        return prompt.contains(QLatin1Char('"') + QDir::toNativeSeparators(file) + QLatin1Char('"'));
+    }
     std::vector<platform::PrintedItem> texts() const {
         std::vector<platform::PrintedItem> t;
         for (const auto& item : platform::Printer::printed())
@@ -140,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"QuotedWhole", QStringLiteral("\"abc\"")},
                       RoundTripCase{"OuterBlanksAndLines", QStringLiteral("  x = 1\t \r\n\r\n")},
                       RoundTripCase{"LeadingLineEnd", QStringLiteral("\r\nREM top")},
-                      RoundTripCase{"CodePageCharacters", QStringLiteral("PRINT \"\u20AC 5 caf\u00E9\" ' \u00A3\u00FF")}),
+                      RoundTripCase{"CodePageCharacters",
+                                    QStringLiteral("PRINT \"\u20AC 5 caf\u00E9\" ' \u00A3\u00FF")}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FilesFixture, ProgramFilesUseTheWindows1252CodePage) {
@@ -235,7 +240,7 @@ TEST_P(RefusedFile, IsNamedAndThePaneIsKept) {
     EXPECT_EQ(w->LoadedText, QStringLiteral("Programming Pane.\r\n"));
     ASSERT_EQ(platform::msgBoxLog().size(), 2u);  // the save prompt, then the refusal
     const platform::MsgBoxCall& m = platform::msgBoxLog()[1];
-    EXPECT_TRUE(m.prompt.contains(QLatin1Char('"') + QDir::toNativeSeparators(file) + QLatin1Char('"'))) << m.prompt.toStdString();
+    EXPECT_TRUE(namesFile(m.prompt, file)) << m.prompt.toStdString();
     EXPECT_TRUE(m.prompt.contains(QString::fromUtf8(GetParam().says))) << m.prompt.toStdString();
     EXPECT_EQ(m.buttons & 7, platform::vbOKOnly);
 }
@@ -420,7 +425,7 @@ TEST_P(FailedSave, IsNamedAndKeepsTheWindowOpen) {
     EXPECT_EQ(w->programText(), QStringLiteral("my work"));
     ASSERT_EQ(platform::msgBoxLog().size(), 2u);
     const platform::MsgBoxCall& m = platform::msgBoxLog()[1];
-    EXPECT_TRUE(m.prompt.contains(QLatin1Char('"') + QDir::toNativeSeparators(target) + QLatin1Char('"'))) << m.prompt.toStdString();
+    EXPECT_TRUE(namesFile(m.prompt, target)) << m.prompt.toStdString();
     EXPECT_TRUE(m.prompt.startsWith(QStringLiteral("The program could not be saved"))) << m.prompt.toStdString();
 }
 
@@ -485,7 +490,7 @@ TEST_F(FilesFixture, AWriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
     EXPECT_EQ(QDir(path("work")).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList{QStringLiteral("prog.MLQ")});  // no temporary file left behind
     ASSERT_EQ(platform::msgBoxLog().size(), 1u);
-    EXPECT_TRUE(platform::msgBoxLog()[0].prompt.contains(QDir::toNativeSeparators(target)));
+    EXPECT_TRUE(namesFile(platform::msgBoxLog()[0].prompt, target));
     // Closing still asks: the program was not saved.
     answers = {platform::vbCancel};
     EXPECT_FALSE(w->unload(platform::Form::FormControlMenu));
