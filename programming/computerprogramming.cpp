@@ -210,7 +210,7 @@ void ComputerProgramming::openPrincipalPad() {
 // SuppressLabelChange set, so it is not looked at here.
 void ComputerProgramming::InputLabel_Change(int index) {
     if (index != 0) return;
-    ignoreErrors([&] { PrincipalAmount = static_cast<float>(std::fabs(platform::Val(KeypadEntryText()))); });
+    ignoreErrors([&] { PrincipalAmount = std::fabs(platform::Val(KeypadEntryText())); });
     results();
 }
 

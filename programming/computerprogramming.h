@@ -39,7 +39,7 @@ public:
     // ---- Fields shared by the frame, the pages and the explanations --------
     std::int16_t ViewToggle = 0;   // second view of sub-topics 0, 2, 3, 4, 5; kept for the window's life
     std::int16_t StepByTwo = 0;    // the For...Next counter steps by two; kept for the window's life
-    float PrincipalAmount = 10000;  // Select...Case principal; back to 10000 on every Proc_1
+    double PrincipalAmount = 10000;  // Select...Case principal; back to 10000 on every Proc_1
     float LedAngle = 360;           // lit LED of the Do...Until ring, degrees
     std::int16_t DisplayCount = 0;  // the digit the next For...Next tick shows
 
@@ -50,7 +50,7 @@ public:
     std::int32_t ExampleLong = 0;
     float ExampleSingle = 0;
     double ExampleDouble = 0;
-    float ExampleCurrency = 0;
+    std::int64_t ExampleCurrency = 0;  // a Currency value: a count of ten-thousandths
     QDate ExampleDate;
     QString ExampleText;
     QString ExampleFixedText;
@@ -82,8 +82,19 @@ public:
 
     // The Select...Case page's case for a principal (1, 2, 3, or 0 when the
     // principal falls between the cases) and the interest it adds.
-    static int selectCaseOf(float principal);
-    static float interestOn(float principal);
+    static int selectCaseOf(double principal);
+    static double interestOn(double principal);
+    // The interest as the page prints it ("#.00"): to the penny, a half penny
+    // rounded up, worked on the principal's decimal digits so that binary
+    // fractions never cost a penny (17.15 at 10% is .72, not .71).
+    static QString interestText(double principal);
+
+    // Currency from a number: the nearest ten-thousandth, halves to even;
+    // Overflow beyond the Currency range.
+    static std::int64_t toCurrency(double v);
+    // Currency text: every whole digit and up to four decimals, never an
+    // exponent, no zero before the point (like the other number texts).
+    static QString currencyText(std::int64_t tenThousandths);
 
     // The texts of the Data Types page's example column, in row order.
     QStringList exampleTexts() const;

@@ -14,7 +14,12 @@
 #include "programming/computerprogramming_text.h"
 #include "programming/flowchart.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
 
 namespace tavimo {
 
@@ -99,28 +104,71 @@ void ComputerProgramming::DrawConditionalBranching() {
 
 // ---- Sub-topic 6 ----------------------------------------------------------------------
 
-int ComputerProgramming::selectCaseOf(float principal) {
-    const float v = principal / 1000.0f;
+int ComputerProgramming::selectCaseOf(double principal) {
+    const double v = principal / 1000.0;
     if (v >= 0 && v <= 9) return 1;
     if (v >= 10 && v <= 19) return 2;
     if (v >= 20) return 3;
     return 0;
 }
 
-float ComputerProgramming::interestOn(float principal) {
+double ComputerProgramming::interestOn(double principal) {
     switch (selectCaseOf(principal)) {
-    case 1: return static_cast<float>(principal * 0.05);
-    case 2: return static_cast<float>(principal * 0.10);
-    case 3: return static_cast<float>(principal * 0.15);
+    case 1: return principal * 0.05;
+    case 2: return principal * 0.10;
+    case 3: return principal * 0.15;
     default: return 0;
     }
+}
+
+namespace {
+
+// The principal times a whole percentage, in pennies, from the shortest
+// decimal form of the principal; nothing when it is beyond a 64-bit count.
+std::optional<std::int64_t> percentInPennies(double principal, int percent) {
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+    if (!std::isfinite(principal)) return std::nullopt;
+    char buffer[40];
+    const char* end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(principal), std::chars_format::scientific).ptr;
+    const std::string text(static_cast<const char*>(buffer), end);  // d.ddde+xx, at most 17 digits
+    const std::size_t e = text.find('e');
+    std::int64_t digits = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.') {
+            digits = digits * 10 + (text[i] - '0');
+            ++count;
+        }
+    // principal = digits x 10^exponent, so pennies = digits x percent x 10^exponent.
+    int exponent = std::stoi(text.substr(e + 1)) - (count - 1);
+    std::int64_t value = digits * percent;
+    for (; exponent > 0; --exponent) {
+        if (value > Largest / 10) return std::nullopt;
+        value *= 10;
+    }
+    if (exponent == 0) return value;
+    if (exponent < -18) return 0;  // less than a fifth of a penny
+    std::int64_t divisor = 1;
+    for (; exponent < 0; ++exponent) divisor *= 10;
+    return value / divisor + (value % divisor * 2 >= divisor ? 1 : 0);
+}
+
+}  // namespace
+
+QString ComputerProgramming::interestText(double principal) {
+    const int percents[4] = {0, 5, 10, 15};
+    const std::optional<std::int64_t> pennies = percentInPennies(principal, percents[selectCaseOf(principal)]);
+    if (!pennies) return platform::Format(interestOn(principal), QStringLiteral("#.00"));
+    const std::int64_t whole = *pennies / 100;
+    return (whole == 0 ? QString() : QString::number(whole)) + QLatin1Char('.') +
+           QString::number(*pennies % 100).rightJustified(2, QLatin1Char('0'));
 }
 
 void ComputerProgramming::DrawSelectCase() {
     beginPage(6);
     ignoreErrors([&] { Trigger(0).setText(QStringLiteral("RUN")); });
     const int applying = selectCaseOf(PrincipalAmount);
-    const float interest = interestOn(PrincipalAmount);
 
     drawListingPanel(250);
     if (applying > 0)
@@ -171,7 +219,7 @@ void ComputerProgramming::DrawSelectCase() {
     printLine({340, 265, QStringLiteral("Print Output."), 5, 7, 0, 1});
     printLine({340, 285,
                QStringLiteral("Interest Added to \u00A3") + platform::Format(PrincipalAmount, QStringLiteral("#.00")) +
-                   QStringLiteral(" = \u00A3") + platform::Format(interest, QStringLiteral("#.00")),
+                   QStringLiteral(" = \u00A3") + interestText(PrincipalAmount),
                5, 7});
     printLine({460, 265, QStringLiteral("Example inputs \u00A334000, \u00A35000, \u00A315000"), 8, 7});
 }

@@ -15,6 +15,9 @@
 #include "programming/flowchart.h"
 
 #include <QLocale>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace tavimo {
 
@@ -174,7 +177,7 @@ void ComputerProgramming::NewExampleValues() {
     platform::Randomize();
     ExampleSingle = Rnd() * 3.4E+38f;
     ExampleDouble = static_cast<double>(Rnd()) * 1.79E+308;
-    ExampleCurrency = static_cast<float>(static_cast<double>(Rnd()) * 922337203685478.0);
+    ExampleCurrency = toCurrency(static_cast<double>(Rnd()) * 922337203685478.0);
     ExampleDate = QDate::currentDate();
     ExampleText = QStringLiteral("This string of characters can be any length..........");
     ExampleFixedLength = platform::CInt(static_cast<double>(Rnd()) * 45.0 + 33.0);
@@ -182,6 +185,35 @@ void ComputerProgramming::NewExampleValues() {
     platform::Randomize();
     ExampleVariantNumber = QVariant(static_cast<double>(Rnd()) * 1.79E+308);
     ExampleVariantText = QVariant(QStringLiteral("This string of characters can be any length."));
+}
+
+std::int64_t ComputerProgramming::toCurrency(double v) {
+    // The largest magnitude is 922,337,203,685,477.5807.
+    constexpr double LargestWhole = 922337203685477.0;
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+    const double whole = std::trunc(v);
+    if (!(std::fabs(whole) <= LargestWhole)) platform::raiseError(platform::err::Overflow);
+    // Both parts are exact: the fraction of a double is itself a double.
+    const std::int64_t wholePart = static_cast<std::int64_t>(whole) * 10000;
+    const auto fraction = static_cast<std::int64_t>(platform::roundHalfEven((v - whole) * 10000.0));
+    if ((fraction > 0 && wholePart > Largest - fraction) || (fraction < 0 && wholePart < -Largest - 1 - fraction))
+        platform::raiseError(platform::err::Overflow);
+    return wholePart + fraction;
+}
+
+QString ComputerProgramming::currencyText(std::int64_t tenThousandths) {
+    const bool negative = tenThousandths < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(tenThousandths) : static_cast<std::uint64_t>(tenThousandths);
+    const std::uint64_t whole = magnitude / 10000;
+    QString text = whole == 0 ? QString() : QString::number(whole);
+    if (const std::uint64_t fraction = magnitude % 10000; fraction != 0) {
+        QString digits = QString::number(fraction).rightJustified(4, QLatin1Char('0'));
+        while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+        text += QLatin1Char('.') + digits;
+    }
+    if (text.isEmpty()) return QStringLiteral("0");
+    return negative ? QLatin1Char('-') + text : text;
 }
 
 QStringList ComputerProgramming::exampleTexts() const {
@@ -192,7 +224,7 @@ QStringList ComputerProgramming::exampleTexts() const {
         platform::numberText(static_cast<double>(ExampleLong)),
         platform::numberText(ExampleSingle),
         platform::numberText(ExampleDouble),
-        platform::numberText(ExampleCurrency),
+        currencyText(ExampleCurrency),
         ExampleDate.isValid() ? QLocale::system().toString(ExampleDate, QLocale::ShortFormat) : QString(),
         ExampleText,
         ExampleFixedText + QStringLiteral(" (") + Times + platform::Str(static_cast<double>(ExampleFixedLength)) +

@@ -4,16 +4,19 @@
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "programming/basicconverter.h"
-#include "programming/basicsamples.h"
 #include "programming/programming.h"
+#include "editors/script/builtins.h"
+#include "shell/sequentialinput.h"
 #include "shell/dialogcontrols.h"
 #include "shell/toolbarcommand.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSaveFile>
 #include <QTime>
 
 namespace tavimo {
@@ -36,24 +39,130 @@ constexpr int RemLineWidth = 100;
 constexpr int RemIndent = 20;
 constexpr int RemLineStep = 200;
 
-bool equalsIgnoringCase(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// Program files hold text only, and not much of it: anything larger is refused.
+constexpr qint64 LargestProgramFile = 1024 * 1024;
+// A zero byte this near the start marks a file that is not text.
+constexpr qsizetype TextProbeLength = 1024;
+// How many of the characters a program file cannot hold the warning names.
+constexpr int NamedLostCharacters = 8;
+
+QString quoted(const QString& path) { return Quote + QDir::toNativeSeparators(path) + Quote; }
+
+void fileMessage(const QString& text, const QString& title) {
+    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, title);
+}
+
+bool isOutsideBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+// True when every run of quotation marks in the text has an even length.
+bool quoteRunsAreDoubled(const QString& text) {
+    qsizetype run = 0;
+    for (QChar c : text) {
+        if (c == Quote) {
+            ++run;
+        } else {
+            if (run % 2 != 0) return false;
+            run = 0;
+        }
+    }
+    return run % 2 == 0;
+}
+
+// A program in the Windows-1252 code page of program files. A character the
+// code page has no byte for is written as a question mark; `stored` is the
+// text as the file then holds it and `lost` names each such character once.
+struct AnsiText {
+    QByteArray bytes;
+    QString stored;
+    QStringList lost;
+};
+
+AnsiText toAnsi(const QString& text) {
+    AnsiText out;
+    out.bytes.reserve(text.size());
+    out.stored.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QString character(text[i]);
+        int code = script::codeFromChar(text[i]);
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            character += text[++i];
+            code = -1;
+        }
+        if (code < 0 || script::charFromCode(code) != text[i]) {
+            if (!out.lost.contains(character)) out.lost << character;
+            code = '?';
+        }
+        out.bytes.append(char(code));
+        out.stored.append(script::charFromCode(code));
+    }
+    return out;
+}
+
+QString lostCharactersMessage(const QStringList& lost) {
+    QStringList names;
+    for (const QString& c : lost.mid(0, NamedLostCharacters)) {
+        const QString code = QString::number(c.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
+        names << QStringLiteral("\"%1\" (U+%2)").arg(c, code);
+    }
+    if (lost.size() > NamedLostCharacters)
+        names << QStringLiteral("and %1 more").arg(lost.size() - NamedLostCharacters);
+    return QStringLiteral("The program holds characters that a program file cannot store: %1.\r\n"
+                          "They would be saved as question marks. Do you want to save the program anyway?")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
+// Writes the bytes to a temporary file beside `path` and puts it in place of
+// the old file only when the whole write succeeded. Returns what went wrong,
+// or an empty text.
+QString writeWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return {};
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return QStringLiteral("The program could not be saved to the file %1 (%2). Any file of that name that was "
+                          "there before is unchanged.")
+        .arg(quoted(path), reason);
+}
+
+// Reads a program file whole into `text`. Returns what is wrong with the
+// file, or an empty text.
+QString readProgramFile(const QString& path, QString& text) {
+    const QFileInfo info(path);
+    if (info.isDir()) return QStringLiteral("%1 is a folder, not a program file.").arg(quoted(path));
+    if (!info.exists()) return QStringLiteral("The file %1 could not be found.").arg(quoted(path));
+    const QString notText =
+        QStringLiteral("The file %1 is not a text file, so it cannot be opened as a program.").arg(quoted(path));
+    if (!info.isFile()) return notText;
+    const QString tooLarge =
+        QStringLiteral("The file %1 is larger than 1 MB, too large to be a program file.").arg(quoted(path));
+    if (info.size() > LargestProgramFile) return tooLarge;
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) bytes = file.read(LargestProgramFile + 1);
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+        return QStringLiteral("The file %1 could not be read (%2).").arg(quoted(path), file.errorString());
+    if (bytes.size() > LargestProgramFile) return tooLarge;
+    if (bytes.left(TextProbeLength).contains('\0')) return notText;
+    text = fromAnsi(bytes);
+    return {};
+}
 
 }  // namespace
 
 bool Programming::Form_QueryUnload(int /*unloadMode*/) {
     bool cancel = false;
-    if (!equalsIgnoringCase(programText(), LoadedText)) AskToSaveProgram(cancel);
+    AskToSaveProgram(cancel);
     return cancel;
 }
 
 void Programming::AskToSaveProgram(bool& cancel) {
-    const QString text = programText();
-    for (const BasicSample& sample : basicSamples())
-        if (equalsIgnoringCase(text, sample.text)) return;
-    if (text.contains(QStringLiteral("Pane"))) return;
+    if (programText() == LoadedText) return;
     switch (platform::MsgBox(QStringLiteral("Do you want to save your existing program?"), platform::vbYesNoCancel,
                              QStringLiteral("New Program or Change?"))) {
-    case platform::vbYes: SaveProgramAs(); break;
+    case platform::vbYes:
+        // A save that was given up or failed keeps the program where it is.
+        if (!SaveProgramAs()) cancel = true;
+        break;
     case platform::vbCancel: cancel = true; break;
     default: break;
     }
@@ -61,38 +170,59 @@ void Programming::AskToSaveProgram(bool& cancel) {
 
 void Programming::OpenProgram() {
     showPanes(true);
-    if (!equalsIgnoringCase(programText(), LoadedText)) {
-        bool cancel = false;
-        AskToSaveProgram(cancel);
-        if (cancel) return;
-    }
+    bool cancel = false;
+    AskToSaveProgram(cancel);
+    if (cancel) return;
     const QString path = platform::getOpenFileName(QStringLiteral("Open"), QCoreApplication::applicationDirPath(),
                                                    FileFilter);
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return;
-    // Program files are 8-bit text; only the spaces at the two ends are trimmed.
-    QString text = basic::trimSpaces(QString::fromLatin1(bytes));
+    QString text;
+    const QString problem = readProgramFile(path, text);
+    if (!problem.isEmpty()) {
+        fileMessage(problem, QStringLiteral("Open"));
+        return;
+    }
     CleanLoadedText(text);
-    LoadedText = text;
     setProgramText(text);
+    LoadedText = programText();
 }
 
-void Programming::SaveProgramAs() {
+bool Programming::SaveProgramAs() {
+    const AnsiText ansi = toAnsi(programText());
+    if (!ansi.lost.isEmpty() &&
+        platform::MsgBox(lostCharactersMessage(ansi.lost), platform::vbYesNo | platform::vbExclamation,
+                         QStringLiteral("Save As")) != platform::vbYes)
+        return false;
     QString path = platform::getSaveFileName(QStringLiteral("Save As"), QString(), FileFilter);
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += FileExtension;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    file.write((Quote + programText() + Quote + CrLf).toLatin1());
+    // One quoted string and a line end; a quotation mark inside is written twice.
+    QByteArray body = ansi.bytes;
+    body.replace('"', QByteArrayLiteral("\"\""));
+    const QString problem = writeWhole(path, '"' + body + QByteArrayLiteral("\"\r\n"));
+    if (!problem.isEmpty()) {
+        fileMessage(problem, QStringLiteral("Save As"));
+        return false;
+    }
+    LoadedText = ansi.stored;
+    return true;
 }
 
 void Programming::CleanLoadedText(QString& text) {
-    if (text.startsWith(Quote)) text.remove(0, 1);
-    const qsizetype last = text.lastIndexOf(Quote);
-    if (last >= 0) text[last] = QLatin1Char(' ');
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isOutsideBlank(text[first])) ++first;
+    while (last > first && isOutsideBlank(text[last - 1])) --last;
+    if (last - first < 2 || text[first] != Quote || text[last - 1] != Quote) {
+        // Not one quoted string: the text is taken as it stands.
+        text = basic::trimSpaces(text);
+        return;
+    }
+    QString inner = text.mid(first + 1, last - first - 2);
+    // The writer doubles every quotation mark inside; a lone one means the file
+    // was written without doubling, and its marks are kept as they are.
+    if (quoteRunsAreDoubled(inner)) inner.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    text = inner;
 }
 
 void Programming::ChoosePrinterAndPrint(int source) {

@@ -232,6 +232,7 @@ Programming::Programming() {
     OnLabelCaptionChange(InputLabel, this, [this] { InputLabel_Change(); });
 
     setPaneText(Program, QStringLiteral("Programming Pane.") + CrLf);
+    LoadedText = programText();
     setPaneText(RunProg, QStringLiteral("Run Pane.") + CrLf);
 
     m_runner.setShowHandler([this](const QString& m) { Show(m); });
@@ -344,7 +345,9 @@ void Programming::chooseSample(int item) {
     showPanes(true);
     bool cancel = false;
     AskToSaveProgram(cancel);
-    if (!cancel) setPaneText(Program, basicSamples()[size_t(item - 1)].text);
+    if (cancel) return;
+    setPaneText(Program, basicSamples()[size_t(item - 1)].text);
+    LoadedText = programText();
 }
 
 void Programming::StateMentsClick(int index) {

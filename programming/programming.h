@@ -40,6 +40,8 @@ public:
 
     std::int16_t LastStatementIndex = 0;
     QString CutBuffer;
+    // The pane's text as it was last opened, saved, or filled in (a sample or
+    // the first text); the save prompt asks only when the pane differs from it.
     QString LoadedText;
 
     void Form_Load() override;
@@ -74,17 +76,24 @@ public:
     void toolbarClick(int button);  // 1 to 9
 
     // ---- Program files and printing -------------------------------------
-    // Offers to save the program pane unless it holds a sample or still the
-    // initial text; `cancel` becomes true when the student presses Cancel.
+    // Offers to save the program pane when it differs from LoadedText in any
+    // way; `cancel` becomes true when the student presses Cancel, or answers
+    // Yes and then does not save.
     void AskToSaveProgram(bool& cancel);
-    // Toolbar "Open": reads a program file into the program pane.
+    // Toolbar "Open": reads a program file into the program pane. A file that
+    // is missing, unreadable, a folder, not text or over 1 MB is named in a
+    // message and the pane keeps its text.
     void OpenProgram();
-    // Toolbar "Save As" (and Yes in the save prompt): writes the program
-    // pane to a file of the student's choice. Failures are not reported.
-    void SaveProgramAs();
-    // Undoes the enclosing quotation marks of a text read from a program
-    // file: the first character when it is one, and the last one left in the
-    // text becomes a blank.
+    // Toolbar "Save As" (and Yes in the save prompt): writes the program pane
+    // to a file of the student's choice in the Windows-1252 code page, through
+    // a temporary file so that a failed write leaves the old file whole.
+    // Characters the code page lacks are named first and saved only when the
+    // student agrees. True when the program was saved.
+    bool SaveProgramAs();
+    // Undoes the file format on a text read from a program file: the blanks and
+    // line end around one quoted string and its enclosing quotation marks come
+    // off, and doubled quotation marks inside become single. A text that is
+    // not one quoted string keeps everything but its outer spaces.
     static void CleanLoadedText(QString& text);
     // Print dialog, then PrintCode once for every copy chosen.
     void ChoosePrinterAndPrint(int source);

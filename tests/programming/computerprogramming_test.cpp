@@ -9,6 +9,7 @@
 #include "library/shared.h"
 #include "platform/classic.h"
 #include "platform/form.h"
+#include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "programming/computerprogramming.h"
 #include "shell/inputform.h"
@@ -18,7 +19,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace tavimo;
@@ -221,15 +225,69 @@ TEST_F(ComputerProgrammingTest, FixedLengthStringRowShowsTheWholeSentenceAndItsL
     ComputerProgramming& w = openSub(2);
     w.ExampleFixedLength = 70;
     w.ExampleFixedText = QStringLiteral("This string has a fixed number of characters").left(70);
-    w.ExampleCurrency = 461168601842738.8f;
     EXPECT_EQ(w.exampleTexts()[9],
               QStringLiteral("This string has a fixed number of characters (") + ComputerProgrammingTimes +
                   QStringLiteral(" 70)"));
-    EXPECT_EQ(w.exampleTexts()[6], QStringLiteral("4.611686E+14"));
     w.ExampleFixedLength = 40;
     w.ExampleFixedText = QStringLiteral("This string has a fixed number of characters").left(40);
     EXPECT_EQ(w.exampleTexts()[9], QStringLiteral("This string has a fixed number of charac (") +
                                        ComputerProgrammingTimes + QStringLiteral(" 40)"));
+}
+
+TEST_F(ComputerProgrammingTest, CurrencyExampleIsACountOfTenThousandthsShownInFull) {
+    ComputerProgramming& w = openSub(2);
+    w.Trigger(0).click();  // the examples view
+    const QRegularExpression currencyText(QStringLiteral("^[0-9]*(\\.[0-9]{1,4})?$"));
+    for (int i = 0; i < 20; ++i) {
+        w.Trigger(1).click();  // New Values
+        const QString shown = textAt(w, 350, 155);
+        EXPECT_TRUE(currencyText.match(shown).hasMatch()) << shown.toStdString();
+        EXPECT_GE(w.ExampleCurrency, 0);
+        EXPECT_LT(w.ExampleCurrency / 10000, 922337203685478LL);
+        // The text is the count itself, with the point four places from the end.
+        QString digits = QString::number(w.ExampleCurrency).rightJustified(5, u'0');
+        digits.insert(digits.size() - 4, u'.');
+        while (digits.endsWith(u'0')) digits.chop(1);
+        if (digits.endsWith(u'.')) digits.chop(1);
+        while (digits.startsWith(u'0')) digits.remove(0, 1);
+        EXPECT_EQ(shown, digits.isEmpty() ? QStringLiteral("0") : digits);
+    }
+
+    // A value the page's own generator can give: 0.5 of the range.
+    w.ExampleCurrency = 4611686018427388125LL;
+    w.Trigger(0).click();
+    w.Trigger(0).click();  // back to the examples view, redrawn
+    EXPECT_EQ(textAt(w, 350, 155), QStringLiteral("461168601842738.8125"));
+}
+
+struct CurrencyCase {
+    double value;
+    std::int64_t count;
+    const char* text;
+};
+
+TEST_F(ComputerProgrammingTest, CurrencyConversionAndText) {
+    const CurrencyCase cases[] = {
+        {461168601842738.8125, 4611686018427388125LL, "461168601842738.8125"},
+        {922337203685477.0, 9223372036854770000LL, "922337203685477"},
+        {0.5, 5000, ".5"},
+        {100.0, 1000000, "100"},
+        {-1.25, -12500, "-1.25"},
+        {0.03125, 312, ".0312"},  // a half goes to the even neighbour
+        {0.09375, 938, ".0938"},
+        {0.00004, 0, "0"},
+    };
+    for (const CurrencyCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ComputerProgramming::toCurrency(c.value), c.count);
+        EXPECT_EQ(ComputerProgramming::currencyText(c.count), QString::fromLatin1(c.text));
+    }
+    EXPECT_EQ(ComputerProgramming::currencyText(std::numeric_limits<std::int64_t>::max()),
+              QStringLiteral("922337203685477.5807"));
+    EXPECT_EQ(ComputerProgramming::currencyText(std::numeric_limits<std::int64_t>::min()),
+              QStringLiteral("-922337203685477.5808"));
+    EXPECT_THROW(ComputerProgramming::toCurrency(1e15), platform::RuntimeError);
+    EXPECT_THROW(ComputerProgramming::toCurrency(std::nan("")), platform::RuntimeError);
 }
 
 // ---- Select...Case --------------------------------------------------------------------------
@@ -251,6 +309,16 @@ const ComputerProgrammingInterestCase ComputerProgrammingInterestCases[] = {
     {"20000", 3, "Interest Added to \u00A320000.00 = \u00A33000.00"},
     {"0", 1, "Interest Added to \u00A3.00 = \u00A3.00"},
     {"1234.4", 1, "Interest Added to \u00A31234.40 = \u00A361.72"},
+    // Held in double precision and shown to the penny.
+    {"1234567.89", 3, "Interest Added to \u00A31234567.89 = \u00A3185185.18"},
+    {"12345678.99", 3, "Interest Added to \u00A312345678.99 = \u00A31851851.85"},
+    {"9999.99", 0, "Interest Added to \u00A39999.99 = \u00A3.00"},
+    {"20000.01", 3, "Interest Added to \u00A320000.01 = \u00A33000.00"},
+    // Half pennies are rounded up as written, whatever the binary fractions say.
+    {".7", 1, "Interest Added to \u00A3.70 = \u00A3.04"},
+    {"10002.05", 2, "Interest Added to \u00A310002.05 = \u00A31000.21"},
+    {"20000.3", 3, "Interest Added to \u00A320000.30 = \u00A33000.05"},
+    {"999999999999.99", 3, "Interest Added to \u00A3999999999999.99 = \u00A3150000000000.00"},
 };
 
 TEST_F(ComputerProgrammingTest, DefaultPrincipalFallsInTheSecondCase) {

@@ -40,6 +40,8 @@ struct LineEntryTest : ::testing::Test {
     }
     void TearDown() override {
         platform::unloadInstance<InputTextForm>();
+        // Leaving without saving the lines typed.
+        platform::setMsgBoxHandler([](const platform::MsgBoxCall&) { return int(platform::vbNo); });
         platform::unloadInstance<Programming>();
         platform::flushDeletes();
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

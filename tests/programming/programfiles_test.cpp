@@ -5,9 +5,13 @@
 #include "programming/programming.h"
 #include "tests/programming/programmingtest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace tavimo;
 
@@ -66,6 +70,10 @@ struct FilesFixture : ::testing::Test {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // A message names a file by its full path in quotation marks.
+    static bool namesFile(const QString& prompt, const QString& file) {
+        return prompt.contains(QLatin1Char('"') + QDir::toNativeSeparators(file) + QLatin1Char('"'));
+    }
     std::vector<platform::PrintedItem> texts() const {
         std::vector<platform::PrintedItem> t;
         for (const auto& item : platform::Printer::printed())
@@ -86,47 +94,209 @@ TEST_F(FilesFixture, SaveWritesOneQuotedStringAndOpenReadsItBack) {
     w->toolbarClick(2);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_TRUE(dialogs[0].filter.contains(QStringLiteral("*.MLQ")));
-    EXPECT_EQ(read(path("mine.MLQ")), ("\"" + program + "\"\r\n").toLatin1());
+    // Inner quotation marks are doubled; the string ends with CR LF.
+    EXPECT_EQ(read(path("mine.MLQ")),
+              QByteArray("\"START\r\nPRINT \"\"Hello\"\" & \"\"\"\"\r\n  x = 1  \r\nFINISH\r\n\"\r\n"));
+    EXPECT_EQ(platform::msgBoxLog().size(), 0u);
 
     w->setProgramText(QStringLiteral("Programming Pane.\r\n"));
+    answers = {platform::vbNo};
     openPaths << path("mine.MLQ");
     w->toolbarClick(1);
-    // The closing quotation mark comes back as a blank; the line end stays.
-    EXPECT_EQ(w->programText(), program + QStringLiteral(" \r\n"));
-    EXPECT_EQ(w->LoadedText, program + QStringLiteral(" \r\n"));
+    EXPECT_EQ(w->programText(), program);
+    EXPECT_EQ(w->LoadedText, program);
+}
+
+// ---- Exact round trip ------------------------------------------------------------------
+
+struct RoundTripCase {
+    const char* name;
+    QString program;
+};
+
+struct RoundTrip : FilesFixture, ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(RoundTrip, SavedProgramOpensExactlyAsItWas) {
+    const QString program = GetParam().program;
+    w->setProgramText(program);
+    const QString inPane = w->programText();
+    savePaths << path("trip.MLQ");
+    w->toolbarClick(2);
+    ASSERT_EQ(read(path("trip.MLQ")).right(3), QByteArray("\"\r\n"));
+
+    w->chooseSample(1);  // saved: no question before the sample replaces it
+    EXPECT_EQ(prompts(), 0u);
+    openPaths << path("trip.MLQ");
+    w->toolbarClick(1);
+    EXPECT_EQ(w->programText(), inPane);
+    EXPECT_EQ(prompts(), 0u);
+    EXPECT_TRUE(w->unload(platform::Form::FormControlMenu));  // nothing changed since the open
     EXPECT_EQ(prompts(), 0u);
 }
 
-TEST_F(FilesFixture, CleanLoadedTextCases) {
-    struct Case {
-        const char* in;
-        const char* out;
-    } cases[] = {
-        {"\"abc\"\r\n", "abc \r\n"},
-        {"\"a \"\"b\"\" c\"\r\n", "a \"\"b\"\" c \r\n"},
-        {"abc\"", "abc "},
-        {"\"abc", "abc"},
-        {"abc", "abc"},
-        {"", ""},
-        {"\"", ""},
-    };
-    for (const Case& c : cases) {
-        QString t = QString::fromUtf8(c.in);
-        Programming::CleanLoadedText(t);
-        EXPECT_EQ(t, QString::fromUtf8(c.out)) << c.in;
-    }
+INSTANTIATE_TEST_SUITE_P(
+    Programs, RoundTrip,
+    ::testing::Values(RoundTripCase{"Plain", QStringLiteral("abc")},
+                      RoundTripCase{"ClosingQuote", QStringLiteral("PRINT \"Hi\"")},
+                      RoundTripCase{"Empty", QString()},
+                      RoundTripCase{"OneQuote", QStringLiteral("\"")},
+                      RoundTripCase{"EmptyString", QStringLiteral("x = \"\"")},
+                      RoundTripCase{"QuotedWhole", QStringLiteral("\"abc\"")},
+                      RoundTripCase{"OuterBlanksAndLines", QStringLiteral("  x = 1\t \r\n\r\n")},
+                      RoundTripCase{"LeadingLineEnd", QStringLiteral("\r\nREM top")},
+                      RoundTripCase{"CodePageCharacters",
+                                    QStringLiteral("PRINT \"\u20AC 5 caf\u00E9\" ' \u00A3\u00FF")}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FilesFixture, ProgramFilesUseTheWindows1252CodePage) {
+    w->setProgramText(QStringLiteral("A = \"\u20AC\u00E9\""));
+    savePaths << path("cp.MLQ");
+    w->toolbarClick(2);
+    EXPECT_EQ(read(path("cp.MLQ")), QByteArray("\"A = \"\"\x80\xE9\"\"\"\r\n"));
+    EXPECT_EQ(platform::msgBoxLog().size(), 0u);
+
+    write(path("old.MLQ"), "\"PRINT \"\"\x80\x9C\xE9\x81\"\"\"\r\n");
+    openPaths << path("old.MLQ");
+    w->toolbarClick(1);
+    EXPECT_EQ(w->programText(), QStringLiteral("PRINT \"\u20AC\u0153\u00E9\u0081\""));
 }
 
-TEST_F(FilesFixture, OpenOfAMissingFileOrCancelKeepsThePane) {
-    w->setProgramText(QStringLiteral("Programming Pane.\r\nmine"));
-    openPaths << path("none.MLQ");
+TEST_F(FilesFixture, CharactersTheCodePageLacksAreNamedBeforeTheSave) {
+    const QString program = QStringLiteral("PRINT \"\u03A9 \u263A \U0001F600 \u03A9 \u20AC\"");
+    w->setProgramText(program);
+    answers = {platform::vbNo};
+    savePaths << path("lost.MLQ");
+    w->toolbarClick(2);
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    const platform::MsgBoxCall warning = platform::msgBoxLog()[0];
+    EXPECT_TRUE(warning.prompt.contains(QStringLiteral("\"\u03A9\" (U+03A9)"))) << warning.prompt.toStdString();
+    EXPECT_TRUE(warning.prompt.contains(QStringLiteral("\"\u263A\" (U+263A)"))) << warning.prompt.toStdString();
+    EXPECT_TRUE(warning.prompt.contains(QStringLiteral("\"\U0001F600\" (U+1F600)"))) << warning.prompt.toStdString();
+    EXPECT_FALSE(warning.prompt.contains(QStringLiteral("20AC")));
+    EXPECT_EQ(warning.prompt.count(QStringLiteral("03A9")), 1);
+    EXPECT_EQ(warning.buttons & 7, platform::vbYesNo);
+    EXPECT_TRUE(dialogs.empty());  // No: the save dialog never opens
+    EXPECT_EQ(read(path("lost.MLQ")), QByteArray("<missing>"));
+
+    answers = {platform::vbYes};
+    w->toolbarClick(2);
+    EXPECT_EQ(read(path("lost.MLQ")), QByteArray("\"PRINT \"\"? ? ? ? \x80\"\"\"\r\n"));
+    // What the file holds differs from the pane, so closing still asks.
+    answers = {platform::vbCancel};
+    EXPECT_FALSE(w->unload(platform::Form::FormControlMenu));
+    EXPECT_EQ(prompts(), 1u);
+    EXPECT_EQ(w->programText(), program);
+}
+
+// ---- Reading a file -------------------------------------------------------------------
+
+struct CleanCase {
+    const char* name;
+    QByteArray file;
+    QString pane;
+};
+
+struct OpenedText : FilesFixture, ::testing::WithParamInterface<CleanCase> {};
+
+TEST_P(OpenedText, OnlyTheFormatsOwnQuotesComeOff) {
+    write(path("in.MLQ"), GetParam().file);
+    answers = {platform::vbNo};
+    openPaths << path("in.MLQ");
     w->toolbarClick(1);
-    EXPECT_EQ(w->programText(), QStringLiteral("Programming Pane.\r\nmine"));
+    EXPECT_EQ(w->programText(), GetParam().pane);
+    EXPECT_EQ(w->LoadedText, GetParam().pane);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenedText,
+    ::testing::Values(CleanCase{"Saved", "\"abc\"\r\n", QStringLiteral("abc")},
+                      CleanCase{"DoubledInside", "\"a \"\"b\"\" c\"\r\n", QStringLiteral("a \"b\" c")},
+                      CleanCase{"WrittenWithoutDoubling", "\"PRINT \"Hi\"\"\r\n", QStringLiteral("PRINT \"Hi\"")},
+                      CleanCase{"NoLineEnd", "\"abc\"", QStringLiteral("abc")},
+                      CleanCase{"OnlyClosingQuote", "abc\"", QStringLiteral("abc\"")},
+                      CleanCase{"OnlyOpeningQuote", "\"abc", QStringLiteral("\"abc")},
+                      CleanCase{"NoQuotes", "  PRINT 1\r\nEND  ", QStringLiteral("PRINT 1\r\nEND")},
+                      CleanCase{"EmptyFile", "", QString()},
+                      CleanCase{"LoneQuote", "\"", QStringLiteral("\"")},
+                      CleanCase{"LineEndsOnly", "\"a\nb\rc\"\n", QStringLiteral("a\r\nb\r\nc")}),
+    [](const ::testing::TestParamInfo<CleanCase>& info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+    const char* name;
+    const char* says;  // words the message holds
+    std::function<QString(FilesFixture&)> make;  // makes the file, returns its path
+};
+
+struct RefusedFile : FilesFixture, ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedFile, IsNamedAndThePaneIsKept) {
+    const QString file = GetParam().make(*this);
+    if (file.isEmpty()) GTEST_SKIP() << "file permissions do not bind this user";
+    w->setProgramText(QStringLiteral("my work"));
+    answers = {platform::vbNo, platform::vbOK};
+    openPaths << file;
+    w->toolbarClick(1);
+    EXPECT_EQ(w->programText(), QStringLiteral("my work"));
+    EXPECT_EQ(w->LoadedText, QStringLiteral("Programming Pane.\r\n"));
+    ASSERT_EQ(platform::msgBoxLog().size(), 2u);  // the save prompt, then the refusal
+    const platform::MsgBoxCall& m = platform::msgBoxLog()[1];
+    EXPECT_TRUE(namesFile(m.prompt, file)) << m.prompt.toStdString();
+    EXPECT_TRUE(m.prompt.contains(QString::fromUtf8(GetParam().says))) << m.prompt.toStdString();
+    EXPECT_EQ(m.buttons & 7, platform::vbOKOnly);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFile,
+    ::testing::Values(
+        RefusedCase{"Missing", "could not be found", [](FilesFixture& f) { return f.path("none.MLQ"); }},
+        RefusedCase{"Folder", "is a folder",
+                    [](FilesFixture& f) {
+                        QDir(f.dir.path()).mkdir(QStringLiteral("sub.MLQ"));
+                        return f.path("sub.MLQ");
+                    }},
+        RefusedCase{"OverOneMegabyte", "larger than 1 MB",
+                    [](FilesFixture& f) {
+                        FilesFixture::write(f.path("big.MLQ"), QByteArray(1024 * 1024 + 1, 'x'));
+                        return f.path("big.MLQ");
+                    }},
+        RefusedCase{"ZeroByteInTheFirstKilobyte", "not a text file",
+                    [](FilesFixture& f) {
+                        QByteArray bytes(2000, 'x');
+                        bytes[1023] = '\0';
+                        FilesFixture::write(f.path("bin.MLQ"), bytes);
+                        return f.path("bin.MLQ");
+                    }},
+        RefusedCase{"NotAPlainFile", "not a text file", [](FilesFixture&) { return QStringLiteral("/dev/null"); }},
+        RefusedCase{"ReadFails", "could not be read", [](FilesFixture&) { return QStringLiteral("/proc/self/mem"); }},
+        RefusedCase{"NoReadPermission", "could not be read",
+                    [](FilesFixture& f) {
+                        FilesFixture::write(f.path("locked.MLQ"), "\"x\"\r\n");
+                        QFile::setPermissions(f.path("locked.MLQ"), QFileDevice::WriteOwner);
+                        QFile probe(f.path("locked.MLQ"));
+                        return probe.open(QIODevice::ReadOnly) ? QString() : f.path("locked.MLQ");
+                    }}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FilesFixture, TheLimitsLetTextUpToOneMegabyteThrough) {
+    QByteArray bytes;
+    while (bytes.size() < 1024 * 1024) bytes += QByteArray(62, 'x') + "\r\n";
+    bytes.truncate(1024 * 1024);
+    bytes[2000] = '\0';  // past the first kilobyte
+    write(path("edge.MLQ"), bytes);
+    openPaths << path("edge.MLQ");
+    w->toolbarClick(1);
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+    EXPECT_TRUE(w->programText().startsWith(QString(62, QLatin1Char('x')) + QStringLiteral("\r\n")));
+}
+
+TEST_F(FilesFixture, OpenCancelledKeepsThePaneAndStartsInTheProgramsFolder) {
+    w->setProgramText(QStringLiteral("Programming Pane.\r\nmine"));
+    answers = {platform::vbNo};
     w->toolbarClick(1);  // dialog cancelled
     EXPECT_EQ(w->programText(), QStringLiteral("Programming Pane.\r\nmine"));
-    EXPECT_TRUE(w->LoadedText.isEmpty());
-    ASSERT_EQ(dialogs.size(), 2u);
-    EXPECT_FALSE(dialogs[0].directory.isEmpty());  // starts in the program's folder
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_FALSE(dialogs[0].directory.isEmpty());
+    EXPECT_EQ(platform::msgBoxLog().size(), 1u);  // only the save prompt
 }
 
 TEST_F(FilesFixture, OpenShowsThePanesAndAsksFirstForAChangedProgram) {
@@ -143,37 +313,66 @@ TEST_F(FilesFixture, OpenShowsThePanesAndAsksFirstForAChangedProgram) {
 
     answers = {platform::vbNo};
     w->toolbarClick(1);
-    EXPECT_EQ(w->programText(), QStringLiteral("FROM FILE \r\n"));
+    EXPECT_EQ(w->programText(), QStringLiteral("FROM FILE"));
     // Reading it again: the pane equals what was loaded, no question.
     openPaths << path("p.MLQ");
     w->toolbarClick(1);
     EXPECT_EQ(prompts(), 2u);
 }
 
-TEST_F(FilesFixture, SavePromptOnlyForRealChanges) {
-    struct Case {
-        QString text;
-        bool asks;
-    } cases[] = {
-        {basicSamples()[5].text, false},
-        {basicSamples()[5].text.toLower(), false},  // a sample in other letter case
-        {QStringLiteral("Programming Pane.\r\nPRINT 1"), false},
-        {QStringLiteral("my program pane"), true},  // "Pane" is case-sensitive
-        {basicSamples()[5].text + QStringLiteral("x"), true},
-    };
-    for (const Case& c : cases) {
-        platform::clearMsgBoxLog();
-        w->setProgramText(c.text);
-        bool cancel = false;
-        answers = {platform::vbNo};
-        w->AskToSaveProgram(cancel);
-        EXPECT_EQ(prompts(), c.asks ? 1u : 0u) << c.text.toStdString();
-        EXPECT_FALSE(cancel);
+// ---- The save prompt -------------------------------------------------------------------
+
+struct PromptCase {
+    const char* name;
+    std::function<void(FilesFixture&)> start;  // fills the pane as the student would
+    std::function<QString(const QString&)> edit;  // the change typed on top
+    bool asks;
+};
+
+struct PromptOnClose : FilesFixture, ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(PromptOnClose, AsksExactlyWhenThePaneChanged) {
+    GetParam().start(*this);
+    platform::clearMsgBoxLog();
+    w->setProgramText(GetParam().edit(w->programText()));
+    answers = {platform::vbCancel};
+    EXPECT_EQ(w->unload(platform::Form::FormControlMenu), !GetParam().asks);
+    EXPECT_EQ(prompts(), GetParam().asks ? 1u : 0u);
+    if (GetParam().asks) {
+        EXPECT_EQ(platform::msgBoxLog().back().title, SaveTitle);
+        EXPECT_EQ(platform::msgBoxLog().back().buttons & 7, platform::vbYesNoCancel);
     }
-    ASSERT_FALSE(platform::msgBoxLog().empty());
-    EXPECT_EQ(platform::msgBoxLog().back().title, SaveTitle);
-    EXPECT_EQ(platform::msgBoxLog().back().buttons, platform::vbYesNoCancel);
 }
+
+const auto FirstText = [](FilesFixture&) {};
+const auto Sample6 = [](FilesFixture& f) { f.w->chooseSample(6); };
+const auto Opened = [](FilesFixture& f) {
+    FilesFixture::write(f.path("o.MLQ"), "\"PRINT 1\"\r\n");
+    f.openPaths << f.path("o.MLQ");
+    f.w->toolbarClick(1);
+};
+const auto Saved = [](FilesFixture& f) {
+    f.w->setProgramText(QStringLiteral("PRINT 2"));
+    f.savePaths << f.path("s.MLQ");
+    f.w->toolbarClick(2);
+};
+const auto Same = [](const QString& t) { return t; };
+const auto Lower = [](const QString& t) { return t.toLower(); };
+const auto AddPane = [](const QString& t) { return t + QStringLiteral("REM Pane"); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Prompts, PromptOnClose,
+    ::testing::Values(PromptCase{"FirstTextUnchanged", FirstText, Same, false},
+                      PromptCase{"FirstTextAddedTo", FirstText, AddPane, true},
+                      PromptCase{"FirstTextInCapitals", FirstText, [](const QString& t) { return t.toUpper(); }, true},
+                      PromptCase{"SampleUnchanged", Sample6, Same, false},
+                      PromptCase{"SampleInOtherLetterCase", Sample6, Lower, true},
+                      PromptCase{"SampleHoldingPane", Sample6, AddPane, true},
+                      PromptCase{"OpenedUnchanged", Opened, Same, false},
+                      PromptCase{"OpenedInOtherLetterCase", Opened, Lower, true},
+                      PromptCase{"SavedUnchanged", Saved, Same, false},
+                      PromptCase{"SavedAddedTo", Saved, [](const QString& t) { return t + u' '; }, true}),
+    [](const ::testing::TestParamInfo<PromptCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FilesFixture, YesSavesAndCancelKeepsTheProgramOnSampleChoice) {
     w->setProgramText(QStringLiteral("my work"));
@@ -186,6 +385,122 @@ TEST_F(FilesFixture, YesSavesAndCancelKeepsTheProgramOnSampleChoice) {
     w->chooseSample(6);
     EXPECT_EQ(read(path("kept.MLQ")), QByteArray("\"my work\"\r\n"));
     EXPECT_EQ(w->programText(), basicSamples()[5].text);
+}
+
+TEST_F(FilesFixture, YesThenNoSaveActsAsCancel) {
+    w->setProgramText(QStringLiteral("unsaved"));
+    // Closing: Yes, then the save dialog cancelled.
+    answers = {platform::vbYes};
+    EXPECT_FALSE(w->unload(platform::Form::FormControlMenu));
+    EXPECT_TRUE(w->isLoaded());
+    // Choosing a sample: Yes, then a save that fails.
+    answers = {platform::vbYes, platform::vbOK};
+    savePaths << path("no/such/folder/x.MLQ");
+    w->chooseSample(6);
+    EXPECT_EQ(w->programText(), QStringLiteral("unsaved"));
+    // Open: Yes, then cancelled; the open dialog never shows.
+    answers = {platform::vbYes};
+    w->toolbarClick(1);
+    for (const auto& d : dialogs) EXPECT_TRUE(d.save);
+    EXPECT_EQ(w->programText(), QStringLiteral("unsaved"));
+    EXPECT_EQ(prompts(), 3u);
+}
+
+// ---- Failed writes ----------------------------------------------------------------------
+
+struct WriteFailure {
+    const char* name;
+    std::function<QString(FilesFixture&)> target;  // empty: not possible for this user
+};
+
+struct FailedSave : FilesFixture, ::testing::WithParamInterface<WriteFailure> {};
+
+TEST_P(FailedSave, IsNamedAndKeepsTheWindowOpen) {
+    const QString target = GetParam().target(*this);
+    if (target.isEmpty()) GTEST_SKIP() << "file permissions do not bind this user";
+    w->setProgramText(QStringLiteral("my work"));
+    answers = {platform::vbYes, platform::vbOK};
+    savePaths << target;
+    EXPECT_FALSE(w->unload(platform::Form::FormControlMenu));
+    EXPECT_EQ(w->programText(), QStringLiteral("my work"));
+    ASSERT_EQ(platform::msgBoxLog().size(), 2u);
+    const platform::MsgBoxCall& m = platform::msgBoxLog()[1];
+    EXPECT_TRUE(namesFile(m.prompt, target)) << m.prompt.toStdString();
+    EXPECT_TRUE(m.prompt.startsWith(QStringLiteral("The program could not be saved"))) << m.prompt.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, FailedSave,
+    ::testing::Values(WriteFailure{"MissingFolder", [](FilesFixture& f) { return f.path("gone/x.MLQ"); }},
+                      WriteFailure{"FolderIsAFile",
+                                   [](FilesFixture& f) {
+                                       FilesFixture::write(f.path("plain"), "x");
+                                       return f.path("plain/x.MLQ");
+                                   }},
+                      WriteFailure{"NameOfAFolder",
+                                   [](FilesFixture& f) {
+                                       QDir(f.dir.path()).mkdir(QStringLiteral("d.MLQ"));
+                                       return f.path("d.MLQ");
+                                   }},
+                      WriteFailure{"ReadOnlyFolder",
+                                   [](FilesFixture& f) {
+                                       QDir(f.dir.path()).mkdir(QStringLiteral("ro"));
+                                       QFile::setPermissions(f.path("ro"),
+                                                             QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+                                       QFile probe(f.path("ro/probe"));
+                                       if (probe.open(QIODevice::WriteOnly)) return QString();
+                                       return f.path("ro/x.MLQ");
+                                   }}),
+    [](const ::testing::TestParamInfo<WriteFailure>& info) { return std::string(info.param.name); });
+
+// Lowers this process's largest file size, as a full disk would stop a write.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+TEST_F(FilesFixture, AWriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
+    QDir(dir.path()).mkdir(QStringLiteral("work"));
+    const QString target = path("work/prog.MLQ");
+    write(target, "\"PRINT \"\"old\"\"\"\r\n");
+    const QString big = QStringLiteral("PRINT 1\r\n").repeated(2000);
+    w->setProgramText(big);
+    savePaths << target;
+    {
+        FileSizeLimit limit(4096);
+        w->toolbarClick(2);
+    }
+    EXPECT_EQ(read(target), QByteArray("\"PRINT \"\"old\"\"\"\r\n"));
+    EXPECT_EQ(QDir(path("work")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("prog.MLQ")});  // no temporary file left behind
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_TRUE(namesFile(platform::msgBoxLog()[0].prompt, target));
+    // Closing still asks: the program was not saved.
+    answers = {platform::vbCancel};
+    EXPECT_FALSE(w->unload(platform::Form::FormControlMenu));
+
+    // Saved in full once there is room, over the same file.
+    answers.clear();
+    savePaths << target;
+    w->toolbarClick(2);
+    EXPECT_EQ(read(target).size(), big.size() + 4);
+    EXPECT_TRUE(w->unload(platform::Form::FormControlMenu));
 }
 
 TEST_F(FilesFixture, ClosingAChangedProgramAsksAndCancelKeepsTheWindow) {

@@ -22,6 +22,14 @@ struct WindowFixture : ::testing::Test {
     void SetUp() override {
         platform::installTestServices();
         platform::clearMsgBoxLog();
+        // A changed program is replaced or left without saving it; every other
+        // box takes its first button.
+        platform::setMsgBoxHandler([](const platform::MsgBoxCall& m) {
+            if (m.title == QStringLiteral("New Program or Change?")) return int(platform::vbNo);
+            const int first[] = {platform::vbOK, platform::vbOK, platform::vbAbort, platform::vbYes, platform::vbYes,
+                                 platform::vbRetry};
+            return (m.buttons & 7) < 6 ? first[m.buttons & 7] : int(platform::vbOK);
+        });
         platform::setInputBoxHandler([this](const platform::InputBoxCall&) -> std::optional<QString> {
             return answers.isEmpty() ? QString() : answers.takeFirst();
         });
