@@ -129,10 +129,7 @@ TEST_P(RedrawKeepsState, StateAndDrawnTextsStayAsTheStudentSetThem) {
 INSTANTIATE_TEST_SUITE_P(All, RedrawKeepsState,
                          ::testing::Combine(::testing::ValuesIn(StateCases),
                                             ::testing::ValuesIn(redrawtest::allRoutes())),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    redrawtest::nameOf(std::get<1>(info.param));
-                         });
+                         redrawtest::CaseAndRouteName());
 
 // ---- The timer ticks leave the drawing values as they found them -----------------------
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // Readable failure messages for drawn texts.
@@ -83,6 +84,14 @@ inline std::vector<std::pair<QString, platform::OleColor>> drawnTextsOf(const pl
     for (const platform::DrawItem* t : box.drawnTexts()) texts.emplace_back(t->text, t->colour);
     return texts;
 }
+
+// The test name of a (case, route) parameter: the case's name and the route.
+struct CaseAndRouteName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
+    }
+};
 
 // Redraws the window once as the program does on its own, then by `route`:
 // neither redraw may change the state that `stateOf` reports, and both must

@@ -23,13 +23,7 @@ class ProgramCounterTest : public InstructionWindowTest<TopicWindow, 0> {
 protected:
     static TopicWindow& openAt(int position) { return open(position); }
     // What the counter panel shows now: the last text drawn at its value's place.
-    static QString counterPanel(const TopicWindow& w) {
-        QString shown;
-        const QPointF at(310 + 30, platform::CInt(44 * 1.28f));
-        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
-            if (std::abs(t->p1.x() - at.x()) < 0.5 && std::abs(t->p1.y() - at.y()) < 0.5) shown = t->text;
-        return shown;
-    }
+    static QString counterPanel(const TopicWindow& w) { return shownOnPage(*w.Picture1, 310, 44); }
     static QString counterText(long counter) { return hexWord(counter) + QLatin1Char('h'); }
     static void pickRow(TopicWindow& w, int row) {
         if (row != 1) clickRow(w, row);

@@ -30,13 +30,7 @@ public:
     // The seven status cells as they show, N V B D I Z C.
     static QString statusCells(const TopicWindow& w) {
         QString shown;
-        for (int x : {268, 288, 328, 348, 368, 388, 408}) {
-            QString cell;
-            const QPointF at(x + 5 + 30, platform::CInt(137 * 1.28f));
-            for (const platform::DrawItem* t : w.Picture1->drawnTexts())
-                if (std::abs(t->p1.x() - at.x()) < 0.5 && std::abs(t->p1.y() - at.y()) < 0.5) cell = t->text;
-            shown += cell;
-        }
+        for (int x : {268, 288, 328, 348, 368, 388, 408}) shown += shownOnPage(*w.Picture1, x + 5, 137);
         return shown;
     }
     // The processor and the window's buttons as one text.
@@ -141,10 +135,7 @@ TEST_P(InstructionRedraw, KeepsTheProcessorAndItsDrawnTexts) {
 INSTANTIATE_TEST_SUITE_P(All, InstructionRedraw,
                          ::testing::Combine(::testing::ValuesIn(ProcessorCases),
                                             ::testing::ValuesIn(redrawtest::allRoutes())),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    redrawtest::nameOf(std::get<1>(info.param));
-                         });
+                         redrawtest::CaseAndRouteName());
 
 // ---- The JSR page sets its stack pointer when it is chosen only ---------------------------
 
