@@ -118,7 +118,7 @@ const char* const NotesOf[Instr_3::SubTopicCount][4] = {
      "Select the address of the branch instruction, then load the displacement. The displacement is a signed "
      "byte in two's complement, counted from the instruction after the branch: its top bit gives the "
      "direction, 0 forward and 1 back.",
-     "06h jumps six bytes forward and FAh, 06h in two's complement, six bytes back. "
+     "06h jumps six bytes forward; FAh, the two's complement of 06h, jumps six bytes back. "
      "Press the branch to see the memory cursor and the program counter move when the condition holds."},
     {"CLC, CLD, CLI and CLV clear the carry, decimal, interrupt disable and overflow flags.",
      "For the demonstration each flag can be set or reset by hand with the second button, so that its "
