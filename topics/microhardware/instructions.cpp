@@ -256,6 +256,7 @@ void Instructions::redrawAfterEntry(int subTopic, int index) {
     }
     if (index != 0) return;
     // Only the levels change; the timers go on animating the new address.
+    const TickDrawingState restored;
     ignoreErrors([&] {
         CurrentPicture = Picture1;
         DrawXOffset = 50;
@@ -309,6 +310,7 @@ void Instructions::beginTick() {
 }
 
 void Instructions::Timer1_Timer() {
+    const TickDrawingState restored;
     beginTick();
     ignoreErrors([&] {
         if (currentSubTopic() == 3) {
@@ -321,6 +323,7 @@ void Instructions::Timer1_Timer() {
 }
 
 void Instructions::Timer2_Timer() {
+    const TickDrawingState restored;
     beginTick();
     ignoreErrors([&] {
         switch (currentSubTopic()) {

@@ -101,7 +101,8 @@ protected:
     void deactivated() override;
 
 private:
-    // Every timer tick starts here: Picture1 current, DrawXOffset 50.
+    // Every timer tick starts here: Picture1 current, DrawXOffset 50. The
+    // tick puts back the surface, offset and scale it found when it ends.
     void beginTick();
 };
 

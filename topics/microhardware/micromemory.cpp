@@ -117,9 +117,16 @@ void MicroMemory::setUpSubTopic(int subTopic) {
     if (subTopic == 0) {
         ignoreErrors([&] { Trigger(2).setText(QStringLiteral("Re-Program")); });
         LastValueIndex = -1;
+        // The ROM page starts with freshly programmed contents.
+        ignoreErrors([&] { ProgramRomBits(); });
     } else if (subTopic == 1) {
         ignoreErrors([&] { Trigger(2).setText(QStringLiteral("R/W")); });
         LastValueIndex = 0;
+        // The RAM page starts on row 0 with its lines not yet driven.
+        LineA0 = 0;
+        LineA1 = 0;
+        RamDataLinesDriven = false;
+        RamReadWriteDriven = false;
     }
 }
 
@@ -149,7 +156,9 @@ void MicroMemory::takeEnteredValue(int subTopic, int /*index*/) {
 }
 
 void MicroMemory::redrawAfterEntry(int subTopic, int /*index*/) {
-    if (subTopic == 1) ignoreErrors([&] { WriteRamCell(); });
+    if (subTopic != 1) return;
+    RamDataLinesDriven = true;
+    ignoreErrors([&] { WriteRamCell(); });
 }
 
 bool MicroMemory::triggerAction(int subTopic, int index) {
@@ -205,20 +214,33 @@ void MicroMemory::GoodDiode(int x, int y) {
     });
 }
 
-void MicroMemory::ProgramRom() {
-    DrawXOffset = PageXOffset;
+void MicroMemory::ProgramRomBits() {
     for (int r = 0; r < 4; ++r) {
         for (int b = 0; b < 4; ++b) {
             int bit = 0;
             RandomBit(bit);
-            const int x = 330 - 80 * b;
-            const int y = 15 + 70 * r;
             RomBits[r][b] = bit == 1 ? QStringLiteral("1") : QStringLiteral("0");
-            if (bit == 1) GoodDiode(x, y);
-            else OpenDiode(x, y);
-            levelBox(x + 35, y + 12, 4, bit == 1);
         }
     }
+}
+
+void MicroMemory::DrawRomCells() {
+    DrawXOffset = PageXOffset;
+    for (int r = 0; r < 4; ++r) {
+        for (int b = 0; b < 4; ++b) {
+            const bool one = RomBits[r][b] == QStringLiteral("1");
+            const int x = 330 - 80 * b;
+            const int y = 15 + 70 * r;
+            if (one) GoodDiode(x, y);
+            else OpenDiode(x, y);
+            levelBox(x + 35, y + 12, 4, one);
+        }
+    }
+}
+
+void MicroMemory::ProgramRom() {
+    ProgramRomBits();
+    DrawRomCells();
 }
 
 void MicroMemory::OutputRomCell() {
@@ -273,9 +295,10 @@ void MicroMemory::DrawRomPage() {
     commands(50, 110, "C9 R30 U30 R250");
     commands(50, 180, "C9 R30 U30 R250");
     commands(50, 200, "C9 R20 D20 R260 ");
-    // New contents on every drawing, then as a press of A0.
-    ignoreErrors([&] { ProgramRom(); });
-    ignoreErrors([&] { triggerAction(0, 0); });
+    // The cells as programmed, the selected row and its outputs.
+    DrawRomCells();
+    ignoreErrors([&] { SelectRow(); });
+    ignoreErrors([&] { OutputRomCell(); });
 }
 
 }  // namespace tavimo

@@ -10,9 +10,10 @@
 //
 // The action buttons stand in the order Trigger(2), Trigger(1) "A1",
 // Trigger(0) "A0"; Trigger(2) is "Re-Program" on the ROM page and "R/W" on the
-// RAM page. They act on the picture directly, without a redraw. A full redraw
-// of the ROM page programs new bits and inverts A0; one of the RAM page puts
-// both address lines back to 0.
+// RAM page. They act on the picture directly, without a redraw. A redraw
+// draws the memory, the selection and the outputs as they stand: the ROM is
+// programmed when its page is chosen and by Re-Program only, and the address
+// lines change only by their buttons and when the RAM page is chosen.
 #include "platform/classic.h"
 #include "platform/colour.h"
 #include "shell/topicwindow.h"
@@ -34,8 +35,9 @@ public:
     static constexpr std::int16_t PageXOffset = 75;
 
     // ---- The window's state (lives as long as the window) -------------------
-    // Address lines and the R/W line: 0 or -1; never reset by Proc_1.
-    platform::Flag LineA0 = 0;
+    // Address lines and the R/W line: 0 or -1; never reset by Proc_1. A new
+    // window's ROM page shows row 1 (A0 high).
+    platform::Flag LineA0 = -1;
     platform::Flag LineA1 = 0;
     platform::Flag ReadMode = 0;  // -1 read, 0 write
     std::int16_t SelectedRow = 0;
@@ -43,6 +45,10 @@ public:
     std::array<std::array<QString, 5>, 5> RomBits;
     // The RAM words: four binary digits each, D3 first.
     std::array<QString, 5> RamWords;
+    // Whether the RAM page's data lines and its R/W level have been driven
+    // since the page was chosen: a button or an entry drives them.
+    bool RamDataLinesDriven = false;
+    bool RamReadWriteDriven = false;
 
     // ---- Pieces both pages draw with --------------------------------------------
     // Shows A1, A0 and the decoder outputs and sets SelectedRow (2 A1 + A0).
@@ -51,6 +57,10 @@ public:
     void OutputRomCell();
     // New random bits in every ROM cell, each drawn as a good or fused diode.
     void ProgramRom();
+    // New random bits in every ROM cell, nothing drawn.
+    void ProgramRomBits();
+    // Every ROM cell as it is programmed: a good or fused diode and its level.
+    void DrawRomCells();
     // A fused (open) diode hanging from the row line at (x, y - 5).
     void OpenDiode(int x, int y);
     // The load resistor of a data line, with the label "R" + name.
@@ -82,6 +92,8 @@ private:
     void RamCellBit(int x, int y, platform::OleColor colour, bool bit);
     // The R/W mode dots beside the write and read instructions.
     void drawModeDots();
+    // The level of the R/W line beside its label.
+    void drawReadWriteLevel();
     // The RAM page's action buttons.
     void ramTrigger(int index);
     static void RandomBit(int& bit);

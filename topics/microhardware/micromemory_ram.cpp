@@ -72,13 +72,19 @@ void MicroMemory::drawModeDots() {
     ignoreErrors([&] { DrawLargeDot(398, reading ? 168 : 88, reading ? Blue : Red); });
 }
 
+void MicroMemory::drawReadWriteLevel() {
+    ignoreErrors([&] { DrawBitBox(60, 290, DarkYellow, ReadMode); });
+}
+
 void MicroMemory::ramTrigger(int index) {
+    RamDataLinesDriven = true;
     switch (index) {
     case 0: LineA0 = platform::toFlag(LineA0 == 0); break;
     case 1: LineA1 = platform::toFlag(LineA1 == 0); break;
     case 2:
         ReadMode = platform::toFlag(ReadMode == 0);
-        ignoreErrors([&] { DrawBitBox(60, 290, DarkYellow, ReadMode); });
+        RamReadWriteDriven = true;
+        drawReadWriteLevel();
         break;
     default: break;
     }
@@ -91,8 +97,6 @@ void MicroMemory::ramTrigger(int index) {
 
 void MicroMemory::DrawRamPage() {
     setPageCaption(pageTitle(1));
-    LineA0 = 0;
-    LineA1 = 0;
     // Title block.
     ignoreErrors([] { DrawLine(0, 400, 30, 0, 159, 40, LightRed, QStringLiteral("BF")); });
     ignoreErrors([] { DrawLine(0, 400, 30, 0, 159, 40, Red, QStringLiteral("B")); });
@@ -122,11 +126,12 @@ void MicroMemory::DrawRamPage() {
     text8(210, 292, "D2", LightRed);
     text8(290, 292, "D1", LightRed);
     text8(370, 292, "D0", LightRed);
-    // The cells, every one showing 0.
+    // The cells, each showing the bit it stores.
     for (int y : CellY)
         for (int x : CellX) RamCell(x, y);
     for (int row = 0; row < 4; ++row)
-        for (int bit = 0; bit < 4; ++bit) RamCellBit(365 - 80 * bit, 37 + 70 * row, Red, false);
+        for (int bit = 0; bit < 4; ++bit)
+            RamCellBit(365 - 80 * bit, 37 + 70 * row, Red, wordBit(RamWords.at(static_cast<size_t>(row)), bit));
     // Decoder.
     ignoreErrors([] { DrawLine(0, -5, 70, 0, 55, 150, 2, QStringLiteral("BFS")); });
     text8(8, 120, "2 - 4", White);
@@ -146,6 +151,9 @@ void MicroMemory::DrawRamPage() {
     for (int row = 0; row < 4; ++row)
         ignoreErrors([&] { DrawCommandString(50, startY[row], QString::fromLatin1(selectLines[row])); });
     ignoreErrors([&] { SelectRow(); });
+    // The data lines and the R/W level once a button or an entry drove them.
+    if (RamDataLinesDriven) ignoreErrors([&] { WriteRamCell(); });
+    if (RamReadWriteDriven) drawReadWriteLevel();
     drawModeDots();
 }
 

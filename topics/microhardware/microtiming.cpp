@@ -86,10 +86,11 @@ const char* const NotesOf[MicroTiming::SubTopicCount][4] = {
     {"When a computer is switched on all its circuits must start together, with their registers cleared "
      "to logic zero. This needs a reset circuit, in hardware or in software.",
      "The switch reset: at switch-on, with S1 open, the capacitor charges through R1 until the threshold "
-     "of the first Schmitt-trigger inverter is reached and the NOT Reset and Reset conditions are met.",
-     "Manual reset: closing S1 discharges the capacitor, and releasing it lets the capacitor charge again. "
-     "Switch contacts bounce and would give several reset pulses, so a de-bounce circuit (often a "
-     "flip-flop) is added.",
+     "of the first Schmitt-trigger inverter is reached. The first inverter's output, Reset, then goes to "
+     "0 and the second's, NOT Reset, to 1: the reset is over and the processor runs.",
+     "Manual reset: closing S1 discharges the capacitor, so Reset goes to 1 and NOT Reset to 0, holding "
+     "the processor in reset; releasing it lets the capacitor charge again. Switch contacts bounce and "
+     "would give several reset pulses, so a de-bounce circuit (often a flip-flop) is added.",
      nullptr},
 };
 
@@ -246,6 +247,7 @@ void MicroTiming::beginTick() {
 }
 
 void MicroTiming::Timer1_Timer() {
+    const TickDrawingState restored;
     beginTick();
     int sub = -1;
     ignoreErrors([&] { sub = currentSubTopic(); });
@@ -257,6 +259,7 @@ void MicroTiming::Timer1_Timer() {
 
 void MicroTiming::Timer2_Timer() {
     CurrentForm = this;
+    const TickDrawingState restored;
     beginTick();
     ignoreErrors([&] {
         if (currentSubTopic() == 0) ClockStep();
@@ -276,8 +279,9 @@ void MicroTiming::DrawResetPage() {
     drawCommands(324, 145, "c15 r7 d10 nr3 l5 u10");
     drawCommands(444, 145, "c15 r8 d10 nr3 l5 u10");
 
-    printAt(530, 105, "Reset", 5, 0, 2);
-    printAt(530, 134, "Reset", 6);
+    // The first inverter gives Reset, the second Reset-bar.
+    printAt(530, 105, "Reset", 5);
+    printAt(530, 134, "Reset", 6, 0, 2);
     ignoreErrors([] { DrawArrowRight(535, 120, 0, 8); });
     ignoreErrors([] { DrawArrowRight(535, 150, 0, 8); });
 
@@ -297,8 +301,8 @@ void MicroTiming::DrawResetPage() {
                  "nu30 r40");
     drawCommands(378, 150, "c0 nr50 u30 r150 bd30 l30");
 
-    // Every drawing of the page operates the switch, as the button does.
-    ignoreErrors([&] { ResetSetAction(); });
+    // S1 as the student left it.
+    ignoreErrors([&] { DrawSwitchState(); });
 
     for (const QPoint at : {QPoint(150, 70), QPoint(210, 70), QPoint(150, 150), QPoint(210, 150), QPoint(200, 150),
                             QPoint(130, 263), QPoint(200, 263), QPoint(378, 150)})
@@ -309,7 +313,10 @@ void MicroTiming::ResetSetAction() {
     CurrentForm = this;
     CurrentPicture = Picture1;
     SwitchOpen = platform::toFlag(SwitchOpen == 0);
+    DrawSwitchState();
+}
 
+void MicroTiming::DrawSwitchState() {
     // The graph of the capacitor voltage.
     ignoreErrors([] { DrawLine(0, 380, 200, 0, 250, 100, 9, QStringLiteral("BF")); });
     ignoreErrors([] { DrawLine(0, 400, 285, 0, 200, 0, 15, QString()); });

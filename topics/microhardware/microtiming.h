@@ -7,7 +7,11 @@
 //                                    waveforms that grow one step a second
 //   1 Microprocessor Reset Circuit.  switch S1 and a capacitor before two
 //                                    Schmitt-trigger inverters; Trigger(0)
-//                                    opens and closes the switch
+//                                    opens and closes the switch. The first
+//                                    inverter gives Reset, the second
+//                                    Reset-bar: a charged capacitor gives
+//                                    Reset 0 and Reset-bar 1, a closed S1
+//                                    Reset 1 and Reset-bar 0
 //
 // Timer1 and Timer2 (1000 ms) run while the window is active and hand over to
 // each other; only the clock page draws on their ticks.
@@ -30,7 +34,9 @@ public:
     // ---- Kept for the life of the window ------------------------------------------
     int WaveX = 0;                    // x of the last 2 MHz cycle drawn
     platform::Flag DividerState = 0;  // the divide-by-2 flip-flop
-    platform::Flag SwitchOpen = 0;    // S1: -1 open (charging), 0 closed (discharging)
+    // S1: -1 open (charging), 0 closed (discharging). Open in a new window;
+    // only the Reset/Set button operates it.
+    platform::Flag SwitchOpen = -1;
 
     platform::Timer* Timer1;
     platform::Timer* Timer2;
@@ -42,6 +48,9 @@ public:
     void ClockStep();
     // Operates S1 and draws the capacitor's curves and the levels.
     void ResetSetAction();
+    // Draws S1 as it stands with the capacitor's curves, the levels and the
+    // button's caption ("Reset" while S1 is open, "Set" while it is closed).
+    void DrawSwitchState();
     // Switch `name` with its blade open (state not 0) or closed.
     void DrawSwitch(int x, int y, platform::Flag state, const QString& name);
 
@@ -65,7 +74,8 @@ protected:
 
 private:
     void setTimers(bool on);
-    // Every timer tick starts here: Picture1 current, the page's drawing values.
+    // Every timer tick starts here: Picture1 current, the page's drawing
+    // values; the tick puts back the values it found when it ends.
     void beginTick();
     // The levels of the three inverters of the oscillator.
     void showChainLevels(bool first);

@@ -69,6 +69,12 @@ Instr_2::Instr_2() : InstructionSetWindow(QStringLiteral("Instr_2"), Slot, QStri
 // The program counter keeps counting across pages and windows.
 void Instr_2::restoreDefaults() { writeInstructionStartState(); }
 
+void Instr_2::setUpSubTopic(int subTopic) {
+    InstructionSetWindow::setUpSubTopic(subTopic);
+    // The JSR page starts with an empty stack; its drawings keep what JSR pushed.
+    if (subTopic == JSR) ProcessorState.StackPointer = 0x1FF;
+}
+
 int Instr_2::hexDigitsOf(int subTopic, long row, int index) const {
     int digits = 2;
     if (index == 0 && (row == 1 || row == 4 || row == 5)) digits = 4;

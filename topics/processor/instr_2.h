@@ -63,6 +63,7 @@ public:
 
 protected:
     void restoreDefaults() override;
+    void setUpSubTopic(int subTopic) override;
     void drawPageOf(int subTopic) override;
     void fillNotes(int subTopic) override;
     QString pageMnemonic(int subTopic) const override { return mnemonicOf(subTopic); }

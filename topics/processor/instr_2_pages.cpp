@@ -131,8 +131,6 @@ QString Instr_2::mnemonicOf(int subTopic) {
 
 void Instr_2::drawCardPage(int subTopic) {
     const PageEntry& page = Pages[subTopic];
-    // The JSR page starts every drawing with an empty stack.
-    if (subTopic == 10) ProcessorState.StackPointer = 0x1FF;
     if (subTopic == 11) platform::ignoreErrors([&] { Trigger(0).setText(QStringLiteral("NOP")); });
     drawInstructionPage(page.title, page.line1, page.line2, page.opcodes);
     // The NOP page's one value button enters the instruction's address.

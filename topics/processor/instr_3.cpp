@@ -42,18 +42,25 @@ bool hasFlagButton(int page) { return page == Branching || page == ClearFlags ||
 
 // The interrupt frame as an interrupt leaves it: the return address 03EAh
 // (high byte pushed first) and the status 86h, the stack pointer below them.
+// It is stored when the window loads and when the RTI page is chosen; the
+// other pages keep the stack as the student left it.
 constexpr long FrameStatusCell = 0x1FD;
 
-void writeStartState() {
+void writeInterruptFrame() {
     ProcessorRecord& s = ProcessorState;
-    s.AddressingMode = 1;
     s.StackPointer = FrameStatusCell - 1;
     s.ProcessorMemory.write(0x1FD, QStringLiteral("86"));
     s.ProcessorMemory.write(0x1FE, QStringLiteral("EA"));
     s.ProcessorMemory.write(0x1FF, QStringLiteral("03"));
+}
+
+void writeStartState() {
+    ProcessorRecord& s = ProcessorState;
+    s.AddressingMode = 1;
     s.NegativeFlag = s.OverflowFlag = s.BreakFlag = s.InterruptFlag = 0;
     s.ZeroFlag = s.CarryFlag = s.DecimalFlag = 0;
     s.ProgramCounter = 0;
+    EndPreparedInstruction();
     s.RegisterA = QStringLiteral("05");
     s.RegisterX = QStringLiteral("04");
     s.RegisterY = QStringLiteral("04");
@@ -85,9 +92,13 @@ Instr_3::Instr_3() : TopicWindow(QStringLiteral("Instr_3"), Slot, frameOptionsOf
             [this](int button, int shift, double x, double y) { Picture1_MouseDown(button, shift, x, y); });
 }
 
-// Loading the window starts from clear memory; choosing a page later keeps
-// what the pages and the other processor windows wrote.
-void Instr_3::loadWindow() { ProcessorState.ProcessorMemory.fill(QStringLiteral("00")); }
+// Loading the window starts from clear memory and the interrupt frame;
+// choosing a page later keeps what the pages and the other processor windows
+// wrote.
+void Instr_3::loadWindow() {
+    ProcessorState.ProcessorMemory.fill(QStringLiteral("00"));
+    writeInterruptFrame();
+}
 
 void Instr_3::restoreDefaults() { writeStartState(); }
 
@@ -97,8 +108,9 @@ void Instr_3::setUpSubTopic(int subTopic) {
         Trigger(1).setVisible(hasFlagButton(subTopic));
     });
     if (subTopic == Rti) {
-        // The page starts with a status that differs from the frame's, so
-        // that RTI visibly restores it.
+        // The page starts from the interrupt frame, with a status that
+        // differs from the frame's, so that RTI visibly restores it.
+        writeInterruptFrame();
         SetStatusFromBits(QStringLiteral("10111101"));
     }
     for (QString& text : GroupMnemonics) text.clear();
@@ -178,7 +190,8 @@ void Instr_3::takeEntry(int subTopic, int index, const QString& entry) {
             // counter points past its two bytes.
             ReadWordOperand(entry);
             s.EffectiveAddress = ParseHex(s.OperandText);
-            s.ProgramCounter = (s.EffectiveAddress + 2) & 0xFFFF;
+            PrepareInstructionAt(s.EffectiveAddress);
+            ReadInstructionBytes(InstructionPart::Operand, 2);
             DrawProgramCounter();
             DrawMemoryWindow();
         } else if (index == 1) {
@@ -216,8 +229,13 @@ void Instr_3::Picture1_MouseDown(int, int, double x, double y) {
 bool Instr_3::triggerAction(int subTopic, int index) {
     DrawXOffset = CardXOffset;
     DrawYScale = CardYScale;
-    if (index == 0) execute(subTopic);
-    else if (index == 1) flagButton(subTopic, true);
+    if (index == 0) {
+        execute(subTopic);
+        // The next entries prepare the next instruction.
+        EndPreparedInstruction();
+    } else if (index == 1) {
+        flagButton(subTopic, true);
+    }
     return false;
 }
 

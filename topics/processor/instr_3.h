@@ -14,7 +14,10 @@
 // the flag the instruction works with, for the demonstration.
 //
 // Everything the window works on lives in ProcessorState, shared with the
-// other processor windows. Drawing a page never changes a flag.
+// other processor windows. Drawing a page never changes a flag. The interrupt
+// frame and the stack pointer below it are stored when the window loads and
+// when the RTI page is chosen; the other pages keep the stack as it is, so
+// values pushed on one page are pulled on another.
 #include "shell/topicwindow.h"
 
 #include <QString>

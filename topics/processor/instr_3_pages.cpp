@@ -35,7 +35,7 @@ struct PageEntry {
 };
 
 const PageEntry Pages[Instr_3::SubTopicCount] = {
-    {"Branching.", "addr 1234h : displacement = #06h or #86h",
+    {"Branching.", "addr 1234h : displacement = #06h or #FAh",
      {{"BCC", "90", "BCC. Branch if carry clear."},
       {"BCS", "B0", "BCS. Branch if carry set."},
       {"BEQ", "F0", "BEQ. Branch if zero."},
@@ -118,7 +118,7 @@ const char* const NotesOf[Instr_3::SubTopicCount][4] = {
      "Select the address of the branch instruction, then load the displacement. The displacement is a signed "
      "byte in two's complement, counted from the instruction after the branch: its top bit gives the "
      "direction, 0 forward and 1 back.",
-     "06h jumps six bytes forward and FAh six bytes back; 86h is the longest way back but six, 122 bytes. "
+     "06h jumps six bytes forward; FAh, the two's complement of 06h, jumps six bytes back. "
      "Press the branch to see the memory cursor and the program counter move when the condition holds."},
     {"CLC, CLD, CLI and CLV clear the carry, decimal, interrupt disable and overflow flags.",
      "For the demonstration each flag can be set or reset by hand with the second button, so that its "

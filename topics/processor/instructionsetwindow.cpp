@@ -129,6 +129,8 @@ bool InstructionSetWindow::triggerAction(int subTopic, int index) {
     DrawXOffset = CardXOffset;
     DrawYScale = CardYScale;
     execute(subTopic);
+    // The next entries prepare the next instruction.
+    EndPreparedInstruction();
     // Only the panels the instruction changed are redrawn.
     return false;
 }
@@ -150,6 +152,7 @@ void writeInstructionStartState() {
     s.RegisterA = QStringLiteral("05");
     s.RegisterX = QStringLiteral("04");
     s.RegisterY = QStringLiteral("04");
+    EndPreparedInstruction();
     s.ProcessorMemory.fill(QStringLiteral("00"));
     static const struct {
         long address;

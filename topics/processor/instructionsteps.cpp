@@ -39,13 +39,9 @@ int pull() {
     return state().ProcessorMemory.byte(stackCellAddress());
 }
 
-// Every flag but B from a pulled status byte (B and bit 5 have no place in the
-// processor's own status register).
-void restoreStatus(int value) {
-    QString bits = binaryByte(value);
-    bits[3] = state().BreakFlag == 1 ? u'1' : u'0';
-    SetStatusFromBits(bits);
-}
+// The status cells show a pulled status byte bit for bit, B among them (bit
+// 5 has no cell).
+void restoreStatus(int value) { SetStatusFromBits(binaryByte(value)); }
 
 QString& registerText(ProcessorRegister which) {
     switch (which) {
@@ -370,8 +366,13 @@ bool ExecuteShift(ShiftOperation operation, bool accumulatorForm) {
     else state().ProcessorMemory.writeByte(state().EffectiveAddress, result);
     SetCarryFlag(bitText(carryOut));
     setZeroAndNegative(result);
-    if (accumulatorForm) DrawAccumulator();
-    else DrawMemoryWindow();
+    if (accumulatorForm) {
+        // The accumulator form is one byte long.
+        DrawAccumulator();
+        finishImpliedInstruction();
+    } else {
+        DrawMemoryWindow();
+    }
     return true;
 }
 

@@ -13,7 +13,8 @@
 //
 // The program counter: instructions with an operand had it advanced by their
 // length when the operand was entered; the implied ones (flag changes,
-// increments of X and Y, push, pull, transfers, NOP) advance it by one here.
+// increments of X and Y, push, pull, transfers, NOP, the accumulator shifts)
+// advance it by one here.
 //
 // The stack is page 1: StackPointer is 0100h plus the 8-bit stack pointer. A
 // push writes the cell that StackPointer names and moves it down; a pull moves
@@ -53,7 +54,8 @@ void IncrementX();
 void IncrementY();
 // Rows 1..2: PHA, PHP (the pushed status has bits 5 and 4 set).
 void ExecutePush();
-// Rows 1..2: PLA (Z and N follow A), PLP (every flag but B from the byte).
+// Rows 1..2: PLA (Z and N follow A), PLP (the status cells, B among them,
+// take the pulled byte bit for bit).
 void ExecutePull();
 // Rows 1..6: TAX, TAY, TSX, TXA, TXS, TYA. TSX copies the stack pointer into
 // X; TXS copies X into the stack pointer and changes no flag.
@@ -83,7 +85,8 @@ bool ExecuteBitTest();
 bool IncrementMemory();
 bool DecrementMemory();
 // ASL, LSR, ROL, ROR of the accumulator or of the cell at EffectiveAddress:
-// C takes the bit shifted out, Z and N follow the result.
+// C takes the bit shifted out, Z and N follow the result. The accumulator
+// form is one byte: it advances the program counter by 1.
 bool ExecuteShift(ShiftOperation operation, bool accumulatorForm);
 // JMP: absolute, the program counter takes EffectiveAddress; indirect, it
 // takes the address in the cells at EffectiveAddress (low) and the next cell
@@ -98,7 +101,7 @@ void PushReturnAddress(long address);
 // BRK: pushes the program counter + 2 and the status with B set, sets I and
 // B, and takes the interrupt vector.
 void ExecuteBreak(long vector = 0x1F40);
-// RTI: pulls the status (every flag but B) and the return address.
+// RTI: pulls the status (bit for bit, as PLP) and the return address.
 void ExecuteReturnFromInterrupt();
 // NOP: only the program counter moves on.
 void ExecuteNoOperation();

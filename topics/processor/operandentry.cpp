@@ -43,7 +43,7 @@ void readAbsoluteIndexed(const QString& entry, const QString& indexRegister) {
     const QString word = wordOperandText(entry);
     const long address = (ParseHex(word) + byteValueOf(indexRegister)) & 0xFFFF;
     if (!takeAddress(address, word)) return;
-    AdvanceProgramCounter(3);
+    ReadInstructionBytes(InstructionPart::Operand, 3);
     DrawProgramCounter();
     DrawMemoryWindow();
 }
@@ -52,17 +52,21 @@ void readZeroPageIndexed(const QString& entry, const QString& indexRegister) {
     const QString byte = byteOperandText(entry);
     state().OperandText = byte;
     state().EffectiveAddress = (byteValueOf(byte) + byteValueOf(indexRegister)) & 0xFF;
-    AdvanceProgramCounter(2);
+    ReadInstructionBytes(InstructionPart::Operand, 2);
     DrawMemoryWindow();
     DrawProgramCounter();
 }
 
-// A register preload: the byte, with Z and N following it as a load sets them.
-void preload(QString& target, const QString& entry) {
+// A register preload: an immediate load of two bytes run before the
+// instruction. The register takes the byte, Z and N follow it as a load sets
+// them, and the counter moves past the load at once.
+void preload(QString& target, const QString& entry, InstructionPart part) {
     const int value = byteValueOf(byteOperandText(entry));
     target = hexByte(value);
     SetZeroFlag(bitText(value == 0));
     SetNegativeFlag(bitText((value & 0x80) != 0));
+    ReadInstructionBytes(part, 2);
+    DrawProgramCounter();
 }
 
 }  // namespace
@@ -86,7 +90,7 @@ void ReadByteOperand(const QString& entry) { state().OperandText = byteOperandTe
 void ReadAbsoluteAddress(const QString& entry) {
     const QString word = wordOperandText(entry);
     if (!takeAddress(ParseHex(word), word)) return;
-    AdvanceProgramCounter(3);
+    ReadInstructionBytes(InstructionPart::Operand, 3);
     DrawProgramCounter();
 }
 
@@ -97,7 +101,7 @@ void ReadZeroPageAddress(const QString& entry) {
     const QString byte = byteOperandText(entry);
     state().OperandText = byte;
     state().EffectiveAddress = byteValueOf(byte);
-    AdvanceProgramCounter(2);
+    ReadInstructionBytes(InstructionPart::Operand, 2);
     DrawProgramCounter();
 }
 
@@ -108,7 +112,7 @@ void ReadIndexedIndirectAddress(const QString& entry) {
     const QString byte = byteOperandText(entry);
     const long address = zeroPagePointer(byteValueOf(byte) + byteValueOf(state().RegisterX));
     if (!takeAddress(address, byte)) return;
-    AdvanceProgramCounter(2);
+    ReadInstructionBytes(InstructionPart::Operand, 2);
     DrawMemoryWindow();
     DrawProgramCounter();
 }
@@ -117,13 +121,13 @@ void ReadIndirectIndexedAddress(const QString& entry) {
     const QString byte = byteOperandText(entry);
     const long address = (zeroPagePointer(byteValueOf(byte)) + byteValueOf(state().RegisterY)) & 0xFFFF;
     if (!takeAddress(address, byte)) return;
-    AdvanceProgramCounter(2);
+    ReadInstructionBytes(InstructionPart::Operand, 2);
     DrawProgramCounter();
 }
 
 void ReadImmediateOperand(const QString& entry) {
     state().OperandText = byteOperandText(entry);
-    AdvanceProgramCounter(2);
+    ReadInstructionBytes(InstructionPart::Operand, 2);
     DrawProgramCounter();
 }
 
@@ -133,23 +137,23 @@ void ReadBranchOffset(const QString& entry) {
 }
 
 void LoadAccumulatorFromInput(const QString& entry) {
-    preload(state().RegisterA, entry);
-    AdvanceProgramCounter(2);
+    preload(state().RegisterA, entry, InstructionPart::LoadA);
     DrawAccumulator();
 }
 
 void LoadXFromInput(const QString& entry) {
-    preload(state().RegisterX, entry);
+    preload(state().RegisterX, entry, InstructionPart::LoadX);
     DrawXRegister();
 }
 
 void LoadYFromInput(const QString& entry) {
-    preload(state().RegisterY, entry);
+    preload(state().RegisterY, entry, InstructionPart::LoadY);
     DrawYRegister();
 }
 
 void LoadProgramCounterFromInput(const QString& entry) {
     state().ProgramCounter = ParseHex(wordOperandText(entry)) & 0xFFFF;
+    EndPreparedInstruction();
     DrawProgramCounter();
 }
 

@@ -5,7 +5,9 @@
 // (its last two digits, "5" giving "05") or a word (its last four digits),
 // stores it as the operand, works out the effective address of the addressing
 // mode, advances the program counter by the length of the instruction and
-// redraws the panels that changed. The instruction itself runs later.
+// redraws the panels that changed. The instruction itself runs later. An
+// entry typed again replaces the first: the counter stays the instruction's
+// address plus the bytes it has read.
 //
 // An address beyond the last memory cell (2710h) is refused with the message
 // "Memory out of range." and changes nothing.
@@ -43,11 +45,14 @@ void ReadImmediateOperand(const QString& entry);
 // The branch displacement: the byte read as a two's-complement number
 // (06h +6, FAh -6, 7Fh +127, 80h -128).
 void ReadBranchOffset(const QString& entry);
-// Register preloads, as the immediate loads do: Z and N follow the byte.
-// Loading the accumulator advances the program counter by 2.
+// Register preloads, as the immediate loads do: Z and N follow the byte. Each
+// is a two-byte load run before the instruction, so the program counter moves
+// on by 2 (once, however often it is typed) and its panel is redrawn at once.
 void LoadAccumulatorFromInput(const QString& entry);
 void LoadXFromInput(const QString& entry);
 void LoadYFromInput(const QString& entry);
+// The program counter takes the entered address; the next entry starts a new
+// instruction there.
 void LoadProgramCounterFromInput(const QString& entry);
 // Writes the byte into the cell at EffectiveAddress (nothing outside memory).
 void StoreInputAtAddress(const QString& entry);

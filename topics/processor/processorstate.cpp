@@ -104,6 +104,25 @@ void AdvanceProgramCounter(long distance) {
     ProcessorState.ProgramCounter = (ProcessorState.ProgramCounter + distance) & 0xFFFF;
 }
 
+void ReadInstructionBytes(InstructionPart part, long bytes) {
+    ProcessorRecord& s = ProcessorState;
+    if (s.PreparedStart < 0) PrepareInstructionAt(s.ProgramCounter);
+    s.PreparedBytes.at(static_cast<size_t>(part)) = bytes;
+    long read = 0;
+    for (long b : s.PreparedBytes) read += b;
+    s.ProgramCounter = (s.PreparedStart + read) & 0xFFFF;
+}
+
+void PrepareInstructionAt(long address) {
+    ProcessorState.PreparedStart = address & 0xFFFF;
+    ProcessorState.PreparedBytes.fill(0);
+}
+
+void EndPreparedInstruction() {
+    ProcessorState.PreparedStart = -1;
+    ProcessorState.PreparedBytes.fill(0);
+}
+
 long stackCellAddress() { return 0x100 | (ProcessorState.StackPointer & 0xFF); }
 
 // --- Flags ------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // processor behaves as an NMOS 6502: the stack lives in page 1, the program
 // counter has 16 bits, and flags change only where the 6502 changes them.
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,11 @@ private:
     std::vector<QString> m_cells;
 };
 
+// The parts of the instruction that the value buttons prepare: its operand
+// and the register loads that run before it ("LDA data", "LDX ??h" ...).
+enum class InstructionPart { Operand, LoadA, LoadX, LoadY };
+constexpr int InstructionPartCount = 4;
+
 // The processor's whole state. One instance, `ProcessorState`, for the run.
 struct ProcessorRecord {
     long AddressingMode = 1;  // the selected card row 1..8
@@ -66,6 +72,11 @@ struct ProcessorRecord {
     ProcessorMemoryCells ProcessorMemory;
     QString OperandText;     // the last operand read from the keypad
     long BranchOffset = 0;   // the signed branch displacement, -128..+127
+    // The instruction being prepared: the address of its first byte (-1 while
+    // none is) and the bytes each part has read. An entry typed again
+    // replaces its part, so the counter stays start + bytes read.
+    long PreparedStart = -1;
+    std::array<long, InstructionPartCount> PreparedBytes{};
 };
 
 extern ProcessorRecord ProcessorState;
@@ -85,6 +96,15 @@ QString hexWord(long value);
 QString binaryByte(int value);
 // The program counter moved by `distance`, kept to sixteen bits.
 void AdvanceProgramCounter(long distance);
+// A part of the prepared instruction has read `bytes` bytes: the first entry
+// starts the instruction at the program counter, and the counter becomes its
+// start plus the bytes of all its parts, however often a part is typed again.
+void ReadInstructionBytes(InstructionPart part, long bytes);
+// The next instruction starts at `address` (nothing of it read yet).
+void PrepareInstructionAt(long address);
+// The prepared instruction ran, or the counter was set: the next entry
+// starts a new instruction at the program counter.
+void EndPreparedInstruction();
 // The address of the stack cell that StackPointer names (always in page 1).
 long stackCellAddress();
 

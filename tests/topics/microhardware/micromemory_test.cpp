@@ -144,7 +144,7 @@ TEST_F(MicroMemoryTest, ANumberWithoutAPageDrawsNothingAndHasNoNotes) {
 
 // ---- Read only memory ---------------------------------------------------------------------------
 
-TEST_F(MicroMemoryTest, RomPageOpensOnRowOneBecauseItsDrawingInvertsA0) {
+TEST_F(MicroMemoryTest, RomPageOpensOnRowOneAndARedrawKeepsItsBitsAndRow) {
     MicroMemory& w = openSub(0);
     EXPECT_EQ(w.LineA0, -1);
     EXPECT_EQ(w.LineA1, 0);
@@ -154,12 +154,17 @@ TEST_F(MicroMemoryTest, RomPageOpensOnRowOneBecauseItsDrawingInvertsA0) {
     EXPECT_EQ(shown(w, 6, 268), QStringLiteral("0"));   // A1
     EXPECT_EQ(romOutputs(w), romRow(w, 1));
 
-    // Every redraw programs new bits and inverts A0 again.
+    // A redraw draws the programmed bits and the row as they are.
+    QString programmed;
+    for (int r = 0; r < 4; ++r) programmed += romRow(w, r);
     w.results();
-    EXPECT_EQ(w.LineA0, 0);
-    EXPECT_EQ(w.SelectedRow, 0);
-    EXPECT_EQ(decoderOutputs(w), QStringLiteral("1000"));
-    EXPECT_EQ(romOutputs(w), romRow(w, 0));
+    QString after;
+    for (int r = 0; r < 4; ++r) after += romRow(w, r);
+    EXPECT_EQ(after, programmed);
+    EXPECT_EQ(w.LineA0, -1);
+    EXPECT_EQ(w.SelectedRow, 1);
+    EXPECT_EQ(decoderOutputs(w), QStringLiteral("0100"));
+    EXPECT_EQ(romOutputs(w), romRow(w, 1));
 }
 
 TEST_F(MicroMemoryTest, EveryCellShowsItsStoredBitAsADiodeAndALevel) {
@@ -320,19 +325,36 @@ TEST_F(MicroMemoryTest, ReadModeDisablesEntryAndReadsTheChosenRow) {
     EXPECT_TRUE(w.InputLabel(0).isEnabled());
 }
 
-TEST_F(MicroMemoryTest, ARedrawShowsZerosButKeepsTheWords) {
+TEST_F(MicroMemoryTest, ARedrawShowsTheStoredWordsTheRowAndItsDataLines) {
     MicroMemory& w = openSub(1);
     enter(w, QStringLiteral("1011"));
     selectRow(w, 3);
+    enter(w, QStringLiteral("110"));
+    w.Trigger(2).click();  // read
     w.results();
-    EXPECT_EQ(w.LineA0, 0);
-    EXPECT_EQ(w.LineA1, 0);
-    EXPECT_EQ(ramCells(w, 0), QStringLiteral("0000"));
-    EXPECT_EQ(w.RamWords[0], QStringLiteral("1011"));
-    w.Trigger(0).click();
-    w.Trigger(0).click();
-    EXPECT_EQ(ramDataLines(w), QStringLiteral("1011"));
+    EXPECT_EQ(w.LineA0, -1);
+    EXPECT_EQ(w.LineA1, -1);
+    EXPECT_EQ(w.SelectedRow, 3);
+    EXPECT_EQ(decoderOutputs(w), QStringLiteral("0001"));
     EXPECT_EQ(ramCells(w, 0), QStringLiteral("1011"));
+    EXPECT_EQ(ramCells(w, 1), QStringLiteral("0000"));
+    EXPECT_EQ(ramCells(w, 3), QStringLiteral("0110"));
+    EXPECT_EQ(ramDataLines(w), QStringLiteral("0110"));
+    EXPECT_EQ(shown(w, 60, 290), QStringLiteral("1"));  // R/W high: read
+    EXPECT_EQ(w.RamWords[0], QStringLiteral("1011"));
+    EXPECT_EQ(w.ReadMode, -1);
+}
+
+TEST_F(MicroMemoryTest, ANewRamPageLeavesItsDataLinesUndrivenUntilAButtonOrEntry) {
+    MicroMemory& w = openSub(1);
+    EXPECT_EQ(ramDataLines(w), QString());
+    EXPECT_EQ(shown(w, 60, 290), QString());
+    w.results();
+    EXPECT_EQ(ramDataLines(w), QString());
+    w.Trigger(0).click();
+    w.results();
+    EXPECT_EQ(ramDataLines(w), QStringLiteral("0000"));
+    EXPECT_EQ(shown(w, 60, 290), QString());  // R/W not yet pressed
 }
 
 TEST_F(MicroMemoryTest, ChoosingASubTopicClearsTheMemoryButKeepsTheModeAndLines) {
@@ -342,13 +364,18 @@ TEST_F(MicroMemoryTest, ChoosingASubTopicClearsTheMemoryButKeepsTheModeAndLines)
     openSub(1);
     EXPECT_EQ(w.RamWords[0], QStringLiteral("0000"));
     EXPECT_EQ(w.ReadMode, -1);
-    // The ROM page keeps A1 and inverts A0 from where the RAM page left it.
+    // The ROM page keeps both lines where the RAM page left them.
     w.Trigger(1).click();
     openSub(0);
     EXPECT_EQ(w.LineA1, -1);
-    EXPECT_EQ(w.LineA0, -1);
-    EXPECT_EQ(w.SelectedRow, 3);
+    EXPECT_EQ(w.LineA0, 0);
+    EXPECT_EQ(w.SelectedRow, 2);
+    EXPECT_EQ(romOutputs(w), romRow(w, 2));
     EXPECT_EQ(w.ReadMode, -1);
+    // Choosing it again programs new bits but keeps the lines.
+    w.Trigger(0).click();
+    openSub(0);
+    EXPECT_EQ(w.SelectedRow, 3);
     // And the RAM page puts both lines back to 0 without touching the mode.
     openSub(1);
     EXPECT_EQ(w.SelectedRow, 0);

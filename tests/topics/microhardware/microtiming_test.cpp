@@ -205,11 +205,55 @@ TEST_F(MicroTimingTest, ResetClosesTheSwitchAndSetOpensItAgain) {
     EXPECT_EQ(microTimingShownAt(pic, 520, 155), QStringLiteral("1"));
 }
 
-TEST_F(MicroTimingTest, EveryDrawingOfTheResetPageOperatesTheSwitch) {
+TEST_F(MicroTimingTest, OnlyTheButtonOperatesTheSwitch) {
     MicroTiming& w = openMicroTiming(1);
+    w.results();
+    EXPECT_EQ(w.SwitchOpen, -1);
+    EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Reset"));
+    w.Trigger(0).click();
     w.results();
     EXPECT_EQ(w.SwitchOpen, 0);
     EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Set"));
+    EXPECT_EQ(microTimingShownAt(*w.Picture1, 510, 265), QStringLiteral("Discharging."));
+    // Choosing the page again, or the clock page and back, keeps S1 closed.
+    openMicroTiming(1);
+    EXPECT_EQ(w.SwitchOpen, 0);
+    openMicroTiming(0);
+    openMicroTiming(1);
+    EXPECT_EQ(w.SwitchOpen, 0);
+    EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Set"));
+}
+
+// The first inverter gives Reset, the second Reset-bar; the bar stands over
+// the second's label, so a charged capacitor lets the processor run.
+TEST_F(MicroTimingTest, TheBarStandsOverTheSecondInvertersOutput) {
+    MicroTiming& w = openMicroTiming(1);
+    const platform::PictureBox& pic = *w.Picture1;
+    auto barred = [&](int x, int y) {
+        const auto found = textsAt(pic, x, y, 0, 1.28f);
+        if (found.empty()) return false;
+        const DrawItem& text = *found.back();
+        for (const DrawItem& d : pic.drawn())
+            if (d.kind == DrawItem::Kind::FilledBox && d.fillColour == text.colour &&
+                std::abs(d.p1.x() - text.p1.x()) < 2 && std::abs(d.p1.y() - text.p1.y()) < 2)
+                return true;
+        return false;
+    };
+    EXPECT_EQ(microTimingShownAt(pic, 530, 105), QStringLiteral("Reset"));
+    EXPECT_EQ(microTimingShownAt(pic, 530, 134), QStringLiteral("Reset"));
+    EXPECT_FALSE(barred(530, 105));
+    EXPECT_TRUE(barred(530, 134));
+    // S1 open, capacitor charged: Reset 0, Reset-bar 1.
+    EXPECT_EQ(microTimingShownAt(pic, 470, 105), QStringLiteral("0"));
+    EXPECT_EQ(microTimingShownAt(pic, 520, 155), QStringLiteral("1"));
+    // S1 closed: Reset 1, Reset-bar 0.
+    w.Trigger(0).click();
+    EXPECT_EQ(microTimingShownAt(pic, 470, 105), QStringLiteral("1"));
+    EXPECT_EQ(microTimingShownAt(pic, 520, 155), QStringLiteral("0"));
+    w.TheoryButton();
+    EXPECT_TRUE(TheoryText2.contains(QStringLiteral("Reset, then goes to 0")));
+    EXPECT_TRUE(TheoryText2.contains(QStringLiteral("NOT Reset, to 1")));
+    EXPECT_TRUE(TheoryText3.contains(QStringLiteral("Reset goes to 1 and NOT Reset to 0")));
 }
 
 TEST(MicroTimingCurves, TheDischargeStartsWhereTheChargeEnds) {

@@ -240,8 +240,11 @@ TEST_F(Instr1Test, AnEntryEqualToTheShownValueStillRuns) {
     Instr_1& w = open(0);
     clickRow(w, 3);
     enter(w, 0, "12");
+    cpu().OperandText.clear();
     enter(w, 0, "12");
-    EXPECT_EQ(cpu().ProgramCounter, 4);
+    EXPECT_EQ(cpu().OperandText, "12");
+    // Typed again, the operand replaces the first: the counter stays past it.
+    EXPECT_EQ(cpu().ProgramCounter, 2);
 }
 
 TEST_F(Instr1Test, AnEntryThenAnotherPageChangesNoRegister) {

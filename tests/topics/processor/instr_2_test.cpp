@@ -175,28 +175,28 @@ TEST_F(Instr2Test, TheKeypadAsksForFourDigitsOnlyForAddresses) {
 TEST_F(Instr2Test, EntriesMoveTheCounterByTheLengthOfTheInstruction) {
     Instr_2& w = open(NOP);
     enter(w, 0, "0500");
-    enter(w, 0, "0500");  // the same value again still counts
-    EXPECT_EQ(cpu().ProgramCounter, 6);
+    enter(w, 0, "0500");  // the same value again replaces the first: no further move
+    EXPECT_EQ(cpu().ProgramCounter, 3);
     EXPECT_EQ(cpu().EffectiveAddress, 0x500);
     press(w);  // NOP is one byte
-    EXPECT_EQ(cpu().ProgramCounter, 7);
+    EXPECT_EQ(cpu().ProgramCounter, 4);
 
     Instr_2& asl = open(ASL);  // the counter keeps counting across pages
     clickRow(asl, 5);
     enter(asl, 0, "C1");
     EXPECT_EQ(cpu().RegisterA, "C1");
-    EXPECT_EQ(cpu().ProgramCounter, 9);
+    EXPECT_EQ(cpu().ProgramCounter, 6);
 
     Instr_2& jmp = open(JMP);
     enter(jmp, 0, "3000");  // an absolute address beyond memory is refused
-    EXPECT_EQ(cpu().ProgramCounter, 9);
+    EXPECT_EQ(cpu().ProgramCounter, 6);
     EXPECT_FALSE(platform::msgBoxLog().empty());
     clickRow(jmp, 2);
     enter(jmp, 0, "3000");  // the indirect address is taken as it stands
     EXPECT_EQ(cpu().EffectiveAddress, 0x3000);
-    EXPECT_EQ(cpu().ProgramCounter, 9);
+    EXPECT_EQ(cpu().ProgramCounter, 6);
     press(jmp);  // its pointer lies beyond memory: not performed
-    EXPECT_EQ(cpu().ProgramCounter, 9);
+    EXPECT_EQ(cpu().ProgramCounter, 6);
 }
 
 // ---- The instructions ----------------------------------------------------------------
@@ -233,7 +233,10 @@ TEST_P(Instr2Executes, AsThe6502Does) {
     EXPECT_EQ(cpu().RegisterY, y);
     if (c.address >= 0) EXPECT_EQ(cell(c.address), c.cellAfter);
     EXPECT_EQ(nvzc(), c.flagsAfter);
-    EXPECT_EQ(cpu().ProgramCounter, counter);
+    // The entries moved the counter past the operand; the accumulator forms
+    // of the shifts are one byte and move it on by one.
+    const bool accumulatorShift = c.page >= ASL && c.page <= ROR && c.row == 5;
+    EXPECT_EQ(cpu().ProgramCounter, counter + (accumulatorShift ? 1 : 0));
     EXPECT_EQ(cpu().BreakFlag + cpu().DecimalFlag + cpu().InterruptFlag, 0);
 }
 

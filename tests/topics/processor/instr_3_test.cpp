@@ -130,7 +130,7 @@ TEST_P(Instr3Page, OpensWithCaptionsButtonsExampleAndNotes) {
 INSTANTIATE_TEST_SUITE_P(
     All, Instr3Page,
     ::testing::Values(
-        Instr3PageCase{0, "Branching.", "BCC", "Reset Carry", "addr 1234h : displacement = #06h or #86h",
+        Instr3PageCase{0, "Branching.", "BCC", "Reset Carry", "addr 1234h : displacement = #06h or #FAh",
                        {"addr.", "Displacement."}, 4},
         Instr3PageCase{1, "Clear Flags.", "CLC", "Reset Carry", nullptr, {}, 3},
         Instr3PageCase{2, "BRK Break.", "BRK", "Reset Break", "Program counter = 1234h ", {"Prog Counter"}, 3},
@@ -250,14 +250,15 @@ INSTANTIATE_TEST_SUITE_P(
         // BRK: return address + 2 and status with B pushed, I set, the vector taken.
         Instr3ExecCase{"BRK", 2, 1, 0, {{0, "1234"}}, "05", "04", "04", 0x1F40, 0x1F9, "00010100",
                        {{0x1FC, "12"}, {0x1FB, "36"}, {0x1FA, "30"}}},
-        // Increments and decrements wrap within a byte; Z and N follow.
-        Instr3ExecCase{"DEX_to_zero", 3, 1, 0, {{0, "01"}}, "05", "00", "04", 1, 0x1FC, "00000010", {}},
-        Instr3ExecCase{"DEX_wraps", 3, 1, 0, {{0, "00"}}, "05", "FF", "04", 1, 0x1FC, "10000000", {}},
-        Instr3ExecCase{"INX_wraps", 4, 1, 0, {{0, "FF"}}, "05", "00", "04", 1, 0x1FC, "00000010", {}},
-        Instr3ExecCase{"DEY", 5, 1, 0, {{0, "CB"}}, "05", "04", "CA", 1, 0x1FC, "10000000", {}},
-        Instr3ExecCase{"INY", 6, 1, 0, {{0, "7F"}}, "05", "04", "80", 1, 0x1FC, "10000000", {}},
+        // Increments and decrements wrap within a byte; Z and N follow. The
+        // preload is a two-byte load before the one-byte instruction.
+        Instr3ExecCase{"DEX_to_zero", 3, 1, 0, {{0, "01"}}, "05", "00", "04", 3, 0x1FC, "00000010", {}},
+        Instr3ExecCase{"DEX_wraps", 3, 1, 0, {{0, "00"}}, "05", "FF", "04", 3, 0x1FC, "10000000", {}},
+        Instr3ExecCase{"INX_wraps", 4, 1, 0, {{0, "FF"}}, "05", "00", "04", 3, 0x1FC, "00000010", {}},
+        Instr3ExecCase{"DEY", 5, 1, 0, {{0, "CB"}}, "05", "04", "CA", 3, 0x1FC, "10000000", {}},
+        Instr3ExecCase{"INY", 6, 1, 0, {{0, "7F"}}, "05", "04", "80", 3, 0x1FC, "10000000", {}},
         // RTI pulls the frame: status 86h, then 03EAh.
-        Instr3ExecCase{"RTI", 7, 1, 0, {{0, "1234"}}, "05", "04", "04", 0x03EA, 0x1FF, "10010110", {}},
+        Instr3ExecCase{"RTI", 7, 1, 0, {{0, "1234"}}, "05", "04", "04", 0x03EA, 0x1FF, "10000110", {}},
         Instr3ExecCase{"PHA", 8, 1, 0, {{0, "AB"}}, "AB", "04", "04", 3, 0x1FB, "10000000", {{0x1FC, "AB"}}},
         Instr3ExecCase{"PHP_sets_bits_5_and_4", 8, 2, 0, {}, "05", "04", "04", 1, 0x1FB, "00000000",
                        {{0x1FC, "30"}}},
@@ -268,9 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
         Instr3ExecCase{"TAX", 12, 1, 0, {{0, "80"}}, "80", "80", "04", 3, 0x1FC, "10000000", {}},
         Instr3ExecCase{"TAY_zero", 12, 2, 0, {{0, "00"}}, "00", "04", "00", 3, 0x1FC, "00000010", {}},
         Instr3ExecCase{"TSX", 12, 3, 0, {}, "05", "FC", "04", 1, 0x1FC, "10000000", {}},
-        Instr3ExecCase{"TXA", 12, 4, 0, {{1, "22"}}, "22", "22", "04", 1, 0x1FC, "00000000", {}},
-        Instr3ExecCase{"TXS_changes_no_flag", 12, 5, 0, {{1, "00"}}, "05", "00", "04", 1, 0x100, "00000010", {}},
-        Instr3ExecCase{"TYA", 12, 6, 0, {{2, "8C"}}, "8C", "04", "8C", 1, 0x1FC, "10000000", {}}),
+        Instr3ExecCase{"TXA", 12, 4, 0, {{1, "22"}}, "22", "22", "04", 3, 0x1FC, "00000000", {}},
+        Instr3ExecCase{"TXS_changes_no_flag", 12, 5, 0, {{1, "00"}}, "05", "00", "04", 3, 0x100, "00000010", {}},
+        Instr3ExecCase{"TYA", 12, 6, 0, {{2, "8C"}}, "8C", "04", "8C", 3, 0x1FC, "10000000", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Instr3Test, BrkDisablesTheCounterUntilTheBreakIsReset) {
@@ -318,7 +319,7 @@ TEST_F(Instr3Test, ChoosingAPageKeepsMemoryWrittenEarlier) {
     ASSERT_EQ(cell(0x1FC), "AB");
     open(9);
     EXPECT_EQ(cell(0x1FC), "AB");
-    EXPECT_EQ(cpu().StackPointer, 0x1FC);
+    EXPECT_EQ(cpu().StackPointer, 0x1FB);  // the pull page pulls what was pushed
     EXPECT_EQ(cell(0x1FD), "86");
 }
 

@@ -186,10 +186,10 @@ const std::vector<StepCase>& stepCases() {
          {.a = "00", .flags = "00000011", .sp = 0x1FF, .pc = 0x201}},
         {"PLA wraps within page 1", {.sp = 0x1FF, .cells = {{0x100, "42"}}}, 1, "", 0, pullStep,
          {.a = "42", .sp = 0x100, .pc = 0x201}},
-        {"PLP restores every flag but B", {.sp = 0x1FE, .cells = {{0x1FF, "FF"}}}, 2, "", 0, pullStep,
-         {.flags = "11001111", .sp = 0x1FF, .pc = 0x201}},
-        {"PLP keeps a set B", {.flags = "00010000", .sp = 0x1FE, .cells = {{0x1FF, "00"}}}, 2, "", 0, pullStep,
-         {.flags = "00010000", .sp = 0x1FF, .pc = 0x201}},
+        {"PLP shows the pulled byte bit for bit", {.sp = 0x1FE, .cells = {{0x1FF, "FF"}}}, 2, "", 0, pullStep,
+         {.flags = "11011111", .sp = 0x1FF, .pc = 0x201}},
+        {"PLP clears a B the byte does not hold", {.flags = "00010000", .sp = 0x1FE, .cells = {{0x1FF, "00"}}}, 2,
+         "", 0, pullStep, {.flags = "00000000", .sp = 0x1FF, .pc = 0x201}},
         {"pull row 3 pulls nothing", {.sp = 0x1FE}, 3, "", 0, pullStep, {.sp = 0x1FE, .pc = 0x201}},
         // Transfers.
         {"TAX", {.a = "80"}, 1, "", 0, transfer, {.a = "80", .x = "80", .flags = "10000000", .pc = 0x201}},
@@ -245,16 +245,17 @@ const std::vector<StepCase>& stepCases() {
         // Shifts and rotates: C, Z and N.
         {"ASL memory 80", {.cells = {{0x10, "80"}}}, 2, "", 0, aslM, {.flags = "00000011", .cells = {{0x10, "00"}}}},
         {"ASL memory C1", {.cells = {{0x10, "C1"}}}, 2, "", 0, aslM, {.flags = "10000001", .cells = {{0x10, "82"}}}},
-        {"ASL A 40", {.a = "40"}, 5, "", 0, aslA, {.a = "80", .flags = "10000000"}},
-        {"ASL A 80", {.a = "80"}, 5, "", 0, aslA, {.a = "00", .flags = "00000011"}},
-        {"LSR A 01", {.a = "01"}, 5, "", 0, lsrA, {.a = "00", .flags = "00000011"}},
+        {"ASL A 40", {.a = "40"}, 5, "", 0, aslA, {.a = "80", .flags = "10000000", .pc = 0x201}},
+        {"ASL A 80", {.a = "80"}, 5, "", 0, aslA, {.a = "00", .flags = "00000011", .pc = 0x201}},
+        {"LSR A 01", {.a = "01"}, 5, "", 0, lsrA, {.a = "00", .flags = "00000011", .pc = 0x201}},
         {"LSR memory FF", {.flags = "10000000", .cells = {{0x10, "FF"}}}, 2, "", 0, lsrM,
          {.flags = "00000001", .cells = {{0x10, "7F"}}}},
-        {"ROL A 0F", {.a = "0F"}, 5, "", 0, rolA, {.a = "1E"}},
-        {"ROL A 80", {.a = "80"}, 5, "", 0, rolA, {.a = "00", .flags = "00000011"}},
+        {"ROL A 0F", {.a = "0F"}, 5, "", 0, rolA, {.a = "1E", .pc = 0x201}},
+        {"ROL A 80", {.a = "80"}, 5, "", 0, rolA, {.a = "00", .flags = "00000011", .pc = 0x201}},
         {"ROL memory with C", {.flags = "00000001", .cells = {{0x10, "40"}}}, 2, "", 0, rolM,
          {.flags = "10000000", .cells = {{0x10, "81"}}}},
-        {"ROR A 01 with C", {.a = "01", .flags = "00000001"}, 5, "", 0, rorA, {.a = "80", .flags = "10000001"}},
+        {"ROR A 01 with C", {.a = "01", .flags = "00000001"}, 5, "", 0, rorA,
+         {.a = "80", .flags = "10000001", .pc = 0x201}},
         {"ROR memory leaves A", {.a = "33", .cells = {{0x10, "02"}}}, 2, "", 0, rorM,
          {.a = "33", .cells = {{0x10, "01"}}}},
         {"ROR outside memory", {.flags = "00000001", .ea = 10001}, 1, "", 0, rorM, {.flags = "00000001", .ea = 10001}},
@@ -350,7 +351,8 @@ TEST_F(InstructionSequenceTest, PhpThenPlpRestoresTheFlags) {
     ExecutePush();
     setFlags(ProcessorState, "00000000");
     ExecutePull();
-    EXPECT_EQ(flagsOf(ProcessorState), "11001011");
+    // PHP pushed the status with B set; the pull shows it bit for bit.
+    EXPECT_EQ(flagsOf(ProcessorState), "11011011");
 }
 
 TEST_F(InstructionSequenceTest, RtsReturnsToTheInstructionAfterJsr) {

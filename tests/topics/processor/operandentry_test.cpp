@@ -107,15 +107,22 @@ TEST_F(OperandEntryTest, IndexedModesRedrawTheMemoryPanelAtTheNewAddress) {
     EXPECT_EQ(testing_support::findText(box, "Random Access"), nullptr);
 }
 
-TEST_F(OperandEntryTest, EveryEntryAdvancesTheCounterAgain) {
+TEST_F(OperandEntryTest, AnOperandTypedAgainReplacesTheFirstAndTheCounterStays) {
     ReadAbsoluteAddress("0504");
+    EXPECT_EQ(ProcessorState.ProgramCounter, 3);
     ReadAbsoluteAddress("0504");
+    EXPECT_EQ(ProcessorState.ProgramCounter, 3);
+    // Another mode's operand for the same instruction: its length counts.
     ReadImmediateOperand("5");
-    EXPECT_EQ(ProcessorState.ProgramCounter, 8);
+    EXPECT_EQ(ProcessorState.ProgramCounter, 2);
     EXPECT_EQ(ProcessorState.OperandText, "05");
+    // Once the instruction has run the next one starts at the counter.
+    EndPreparedInstruction();
     ProcessorState.ProgramCounter = 0xFFFF;
     ReadZeroPageAddress("10");
     EXPECT_EQ(ProcessorState.ProgramCounter, 1) << "the counter has sixteen bits";
+    ReadZeroPageAddress("20");
+    EXPECT_EQ(ProcessorState.ProgramCounter, 1);
 }
 
 TEST_F(OperandEntryTest, WordAndByteOperandsKeepTheirLastDigits) {
@@ -147,7 +154,7 @@ TEST_F(OperandEntryTest, PreloadsSetZeroAndNegativeAsALoadDoes) {
     EXPECT_EQ(flagsOf(ProcessorState), "11000001");
     EXPECT_EQ(ProcessorState.ProgramCounter, 2);
     text("80h");
-    EXPECT_EQ(testing_support::findText(box, "0002h"), nullptr) << "the counter panel is not redrawn";
+    text("0002h");  // the counter panel at once
 
     LoadXFromInput("0");
     EXPECT_EQ(ProcessorState.RegisterX, "00");
@@ -155,7 +162,8 @@ TEST_F(OperandEntryTest, PreloadsSetZeroAndNegativeAsALoadDoes) {
     LoadYFromInput("1FF");
     EXPECT_EQ(ProcessorState.RegisterY, "FF");
     EXPECT_EQ(flagsOf(ProcessorState), "11000001");
-    EXPECT_EQ(ProcessorState.ProgramCounter, 2) << "X and Y preloads leave the counter";
+    EXPECT_EQ(ProcessorState.ProgramCounter, 6) << "each preload is a two-byte load";
+    text("0006h");
 }
 
 TEST_F(OperandEntryTest, ProgramCounterEntry) {

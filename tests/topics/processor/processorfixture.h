@@ -5,6 +5,7 @@
 #include "library/draw.h"
 #include "library/shared.h"
 #include "platform/picturebox.h"
+#include "platform/classic.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "shell/inputform.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -74,6 +76,16 @@ inline void setFlags(tavimo::ProcessorRecord& s, const QString& bits) {
     s.InterruptFlag = f(5);
     s.ZeroFlag = f(6);
     s.CarryFlag = f(7);
+}
+
+// The last text drawn with its top-left corner at a point of a processor
+// page (offset 30, y scale 1.28): what shows there; "" for none.
+inline QString shownOnPage(const platform::PictureBox& box, int x, int y) {
+    QString shown;
+    const QPointF at(x + 30, platform::CInt(static_cast<float>(y) * 1.28f));
+    for (const platform::DrawItem* t : box.drawnTexts())
+        if (std::abs(t->p1.x() - at.x()) < 0.5 && std::abs(t->p1.y() - at.y()) < 0.5) shown = t->text;
+    return shown;
 }
 
 // A test name made of a case's description.
