@@ -28,8 +28,13 @@ struct RunFixture : ::testing::Test {
     void SetUp() override {
         platform::installTestServices();
         platform::clearMsgBoxLog();
-        runner.setShowHandler([this](const QString& m) { pane += QStringLiteral("\r\n") + m; });
-        runner.setClearHandler([this] { pane.clear(); });
+        runner.setFlushHandler([this] {
+            const RunOutput::Update u = runner.output().takeUpdate();
+            QString text = u.text;
+            text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+            if (u.replace) pane = text;
+            else pane += text;
+        });
         platform::setInputBoxHandler([this](const platform::InputBoxCall& c) -> std::optional<QString> {
             prompts << c.prompt;
             if (answers.isEmpty()) return QString();
