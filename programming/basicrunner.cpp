@@ -34,15 +34,23 @@ void RunOutput::show(const QString& message) {
     const qsizetype n = message.size();
     for (qsizetype i = 0; i <= n; ++i) {
         if (i < n && message[i] != u'\n' && message[i] != u'\r') continue;
-        QString line = message.mid(from, i - from);
-        if (line.size() > MaxChars) {
-            line = line.right(MaxChars);
+        qsizetype length = i - from;
+        if (length > MaxChars) {
+            from = i - MaxChars;
+            length = MaxChars;
             m_dropped = true;
             m_replace = true;
         }
-        m_chars += line.size();
-        m_lines.push_back(std::move(line));
-        ++m_unshown;
+        // The pane lays out a very long line slowly: it takes one in pieces,
+        // which it wraps just as it would wrap the whole.
+        do {
+            const qsizetype piece = std::min(length, MaxLineChars);
+            m_lines.push_back(message.mid(from, piece));
+            m_chars += piece;
+            ++m_unshown;
+            from += piece;
+            length -= piece;
+        } while (length > 0);
         if (i + 1 < n && message[i] == u'\r' && message[i + 1] == u'\n') ++i;
         from = i + 1;
     }

@@ -12,14 +12,16 @@
 namespace tavimo {
 
 // What a run printed, as the run pane shows it: the pane's first line, then
-// one line for each line of every Show. The pane keeps at most the last
-// MaxLines printed lines (and at most MaxChars characters of them); once
-// earlier ones are dropped its first line says so. Show only records; the
-// pane takes the news in one piece when the run pauses or ends.
+// one line for each line of every Show (a line longer than MaxLineChars in
+// pieces of that length). The pane keeps at most the last MaxLines printed
+// lines and at most MaxChars characters of them; once earlier ones are
+// dropped its first line says so. Show only records; the pane takes the news
+// in one piece when the run pauses or ends.
 class RunOutput {
 public:
     static constexpr int MaxLines = 10000;
     static constexpr qsizetype MaxChars = 2000000;
+    static constexpr qsizetype MaxLineChars = 10000;
     static const QString& droppedNotice();
 
     // The pane was emptied by its owner: start again from an empty line.

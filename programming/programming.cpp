@@ -424,7 +424,6 @@ void Programming::showOutput() {
         end.movePosition(QTextCursor::End);
         end.insertText(update.text);
     }
-    if (update.replace || !update.text.isEmpty()) RunProg->moveCursor(QTextCursor::End);
 }
 
 QString Programming::programText() const { return paneText(Program); }

@@ -299,6 +299,39 @@ TEST_F(WindowRun, TimeInInputBoxesDoesNotCount) {
     EXPECT_EQ(w->runText(), QStringLiteral("\r\n120"));
 }
 
+TEST_F(WindowRun, VeryLongLinesReachThePaneInPiecesAndTheTextStaysBounded) {
+    run(QStringLiteral("START\r\nPRINT STRING(25000, \"a\") & \"b\"\r\nPRINT \"next\"\r\nFINISH"));
+    QStringList lines = paneLines();
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[1].size(), RunOutput::MaxLineChars);
+    EXPECT_EQ(lines[1] + lines[2] + lines[3], QString(25000, u'a') + u'b');
+    EXPECT_EQ(lines[4], QStringLiteral("next"));
+    // A runaway loop of long lines keeps only the last two million characters.
+    run(QStringLiteral("START\r\nFOR I = 1 TO 300\r\nPRINT STRING(9990, \"x\") & I\r\nNEXT\r\nFINISH"));
+    lines = paneLines();
+    EXPECT_EQ(lines[0], RunOutput::droppedNotice());
+    EXPECT_EQ(lines.size(), 1 + 200);
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("x300")));
+    EXPECT_LE(w->runText().size(), RunOutput::MaxChars + 2 * 201 + RunOutput::droppedNotice().size());
+}
+
+TEST(RunOutputPane, LineBreaksClearAndUpdates) {
+    RunOutput out;
+    out.show(QStringLiteral("a\r\nb\rc\nd"));
+    EXPECT_EQ(out.text(), QStringLiteral("\r\na\r\nb\r\nc\r\nd"));
+    RunOutput::Update u = out.takeUpdate();
+    EXPECT_FALSE(u.replace);
+    EXPECT_EQ(u.text, QStringLiteral("\na\nb\nc\nd"));
+    out.show(QStringLiteral("e"));
+    EXPECT_EQ(out.takeUpdate().text, QStringLiteral("\ne")) << "only what the pane has not taken";
+    out.clear();
+    out.show(QStringLiteral("f"));
+    u = out.takeUpdate();
+    EXPECT_TRUE(u.replace) << "the output object's Clear empties the pane";
+    EXPECT_EQ(u.text, QStringLiteral("\nf"));
+    EXPECT_FALSE(out.dropped());
+}
+
 TEST(BasicErrorReport, UnrecordedFailureHasNumberAndNoTitle) {
     const auto r = BasicRunner::errorReport(script::ScriptErrorInfo(), 13, QStringLiteral("Type mismatch"),
                                             QStringLiteral("START"));

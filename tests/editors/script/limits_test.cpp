@@ -56,7 +56,7 @@ TEST_P(TimeLimitStops, WithinATenthOfTheLimit) {
     });
     r.engine.addObject("Host", host);
     r.engine.addCode(QString::fromUtf8(c.program));
-    const qint64 start = now;
+    const qint64 start = now + c.perRead;  // the engine's first reading starts its clock
     const auto info = errorOf([&] { r.engine.run("Main"); });
     EXPECT_EQ(info.number, 18) << c.name;
     EXPECT_EQ(info.description, "The script was stopped because it ran longer than its time limit");
