@@ -34,8 +34,6 @@ BENCHMARK(BM_BasicConvertCounting);
 
 void BM_BasicRunCounting(benchmark::State& state) {
     tavimo::BasicRunner runner;
-    int lines = 0;
-    runner.setShowHandler([&lines](const QString&) { ++lines; });
     for (auto _ : state) benchmark::DoNotOptimize(runner.run(counting()));
 }
 BENCHMARK(BM_BasicRunCounting)->Unit(benchmark::kMicrosecond);
@@ -53,13 +51,12 @@ BENCHMARK(BM_BasicConvertLongProgram)->Unit(benchmark::kMicrosecond);
 void BM_BasicRunLongProgram(benchmark::State& state) {
     const QString program = longProgram();
     tavimo::BasicRunner runner;
-    int lines = 0;
-    runner.setShowHandler([&lines](const QString&) { ++lines; });
     for (auto _ : state) benchmark::DoNotOptimize(runner.run(program));
 }
 BENCHMARK(BM_BasicRunLongProgram)->Unit(benchmark::kMillisecond);
 
-// 10,000 lines appended to the run pane of the window.
+// 10,000 lines appended to the run pane of the window one by one (the
+// output object called from outside a run).
 void BM_BasicShowTenThousand(benchmark::State& state) {
     tavimo::Programming& window = platform::instance<tavimo::Programming>();
     for (auto _ : state) {
@@ -69,5 +66,16 @@ void BM_BasicShowTenThousand(benchmark::State& state) {
     platform::unloadInstance<tavimo::Programming>();
 }
 BENCHMARK(BM_BasicShowTenThousand)->Unit(benchmark::kMillisecond);
+
+// RUN of a program that prints 10,000 lines, in the window: conversion, the
+// engine, the output object and the run pane together.
+void BM_BasicPrintTenThousand(benchmark::State& state) {
+    tavimo::Programming& window = platform::instance<tavimo::Programming>();
+    window.setProgramText(QStringLiteral("START\r\nFOR I = 1 TO 10000\r\nPRINT \"Line \" & I\r\nNEXT\r\nFINISH\r\n"));
+    for (auto _ : state) window.RunButtonClick();
+    state.counters["lines"] = static_cast<double>(window.runText().count(QStringLiteral("\r\n")));
+    platform::unloadInstance<tavimo::Programming>();
+}
+BENCHMARK(BM_BasicPrintTenThousand)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,95 @@
 
 namespace tavimo {
 
+// ---------------------------------------------------------------------------
+// RunOutput
+
+const QString& RunOutput::droppedNotice() {
+    static const QString notice =
+        QStringLiteral("(Earlier output was dropped: the run pane keeps the last 10,000 lines.)");
+    return notice;
+}
+
+void RunOutput::reset() {
+    m_first.clear();
+    m_lines.clear();
+    m_chars = 0;
+    m_unshown = 0;
+    m_dropped = false;
+    m_replace = false;
+}
+
+void RunOutput::clear() {
+    reset();
+    m_replace = true;
+}
+
+void RunOutput::show(const QString& message) {
+    // Line breaks as the pane reads them: CR LF, CR or LF.
+    qsizetype from = 0;
+    const qsizetype n = message.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && message[i] != u'\n' && message[i] != u'\r') continue;
+        qsizetype length = i - from;
+        if (length > MaxChars) {
+            from = i - MaxChars;
+            length = MaxChars;
+            m_dropped = true;
+            m_replace = true;
+        }
+        // The pane lays out a very long line slowly: it takes one in pieces,
+        // which it wraps just as it would wrap the whole.
+        do {
+            const qsizetype piece = std::min(length, MaxLineChars);
+            m_lines.push_back(message.mid(from, piece));
+            m_chars += piece;
+            ++m_unshown;
+            from += piece;
+            length -= piece;
+        } while (length > 0);
+        if (i + 1 < n && message[i] == u'\r' && message[i + 1] == u'\n') ++i;
+        from = i + 1;
+    }
+    while (static_cast<int>(m_lines.size()) > MaxLines || m_chars > MaxChars) drop();
+}
+
+void RunOutput::drop() {
+    m_chars -= m_lines.front().size();
+    m_lines.pop_front();
+    m_unshown = std::min(m_unshown, m_lines.size());
+    m_dropped = true;
+    m_replace = true;
+}
+
+QString RunOutput::text() const {
+    QString t = m_dropped ? droppedNotice() : m_first;
+    for (const QString& line : m_lines) t += QStringLiteral("\r\n") + line;
+    return t;
+}
+
+RunOutput::Update RunOutput::takeUpdate() {
+    Update u;
+    u.replace = m_replace;
+    std::size_t from = m_lines.size() - m_unshown;
+    if (m_replace) {
+        u.text = m_dropped ? droppedNotice() : m_first;
+        from = 0;
+    }
+    qsizetype size = u.text.size();
+    for (std::size_t i = from; i < m_lines.size(); ++i) size += 1 + m_lines[i].size();
+    u.text.reserve(size);
+    for (std::size_t i = from; i < m_lines.size(); ++i) {
+        u.text += u'\n';
+        u.text += m_lines[i];
+    }
+    m_unshown = 0;
+    m_replace = false;
+    return u;
+}
+
+// ---------------------------------------------------------------------------
+// BasicRunner
+
 BasicRunner::BasicRunner() = default;
 BasicRunner::~BasicRunner() = default;
 
@@ -18,27 +107,36 @@ BasicRunner::Report BasicRunner::errorReport(const script::ScriptErrorInfo& info
     return {QStringLiteral("ERROR # ") + QString::number(number) + QStringLiteral("\r\n") + description, QString()};
 }
 
+void BasicRunner::flush() {
+    if (m_flush) m_flush();
+}
+
 QString BasicRunner::run(const QString& program, bool* ok) {
     QString converted = program;
     ConvertProgram(converted);
 
     // Each run starts from a new engine: no code or variable of an earlier
     // program can answer for this one.
+    m_engine.reset();
+    m_output.reset();
     m_engine = std::make_unique<script::ScriptEngine>();
     m_engine->setTimeout(m_timeout);
+    m_engine->setMemoryLimit(m_memoryLimit);
     if (m_clock) m_engine->setClock(m_clock);
+    m_engine->setBeforeDialog([this] { flush(); });
+    m_engine->setStopOnCancel(true);
     script::HostObject output(QStringLiteral("ProgramClass"));
     output.addMethod(
         QStringLiteral("Show"),
         [this](std::span<const script::Variant> args) {
-            if (m_show) m_show(args[0].toString());
+            m_output.show(args[0].toString());
             return script::Variant();
         },
         1, 1);
     output.addMethod(
         QStringLiteral("Clear"),
         [this](std::span<const script::Variant>) {
-            if (m_clear) m_clear();
+            m_output.clear();
             return script::Variant();
         },
         0, 0);
@@ -56,7 +154,10 @@ QString BasicRunner::run(const QString& program, bool* ok) {
         number = e.number();
         description = e.description();
     }
-    if (!done) {
+    flush();
+    if (!done && m_engine->error().number == script::errc::Stopped) {
+        platform::MsgBox(QStringLiteral("Program stopped."), platform::vbOKOnly);
+    } else if (!done) {
         const Report r = errorReport(m_engine->error(), number, description, program);
         platform::MsgBox(r.prompt, platform::vbOKOnly, r.title);
     }

@@ -235,8 +235,9 @@ Programming::Programming() {
     LoadedText = programText();
     setPaneText(RunProg, QStringLiteral("Run Pane.") + CrLf);
 
-    m_runner.setShowHandler([this](const QString& m) { Show(m); });
-    m_runner.setClearHandler([this] { Clear(); });
+    m_runner.setTimeout(10000);
+    m_runner.setMemoryLimit(std::size_t(256) * 1024 * 1024);
+    m_runner.setFlushHandler([this] { showOutput(); });
 
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int item) { chooseSample(item); });
     Move(0, 0, WindowWidth, WindowHeight);
@@ -408,12 +409,25 @@ void Programming::toolbarClick(int button) {
 }
 
 void Programming::Show(const QString& message) {
-    QTextCursor end(RunProg->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(QStringLiteral("\n") + message);
+    m_runner.output().show(message);
+    showOutput();
 }
 
-void Programming::Clear() { RunProg->clear(); }
+void Programming::Clear() {
+    m_runner.output().clear();
+    showOutput();
+}
+
+void Programming::showOutput() {
+    const RunOutput::Update update = m_runner.output().takeUpdate();
+    if (update.replace) {
+        RunProg->setPlainText(update.text);
+    } else if (!update.text.isEmpty()) {
+        QTextCursor end(RunProg->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(update.text);
+    }
+}
 
 QString Programming::programText() const { return paneText(Program); }
 QString Programming::runText() const { return paneText(RunProg); }

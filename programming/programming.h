@@ -104,7 +104,8 @@ public:
     // for each piece and `line` keeps what is left to print.
     static void PrintRemLine(QString& line, int width, double& y, int x);
 
-    // Output object of the scripts.
+    // Output object of the scripts (a run prints through the runner's
+    // output, which reaches the run pane when the run pauses or ends).
     void Show(const QString& message);
     void Clear();
 
@@ -118,6 +119,7 @@ public:
 
 private:
     void showPanes(bool panes);
+    void showOutput();  // brings the run pane up to date with the runner's output
     BasicRunner m_runner;
 };
 

@@ -12,6 +12,7 @@ enum class ExprKind : std::uint8_t {
     Name,     // name without an argument list
     Call,     // name(args): a call or an array element
     Member,   // object.name or object.name(args)
+    Index,    // object(args): an element of what a call returned, as in Split(s)(1)
     Paren,    // (operand): never passed by reference
     Unary,    // op operand
     Binary,   // lhs op rhs

@@ -298,7 +298,7 @@ Variant fnInStrRev(EngineCore&, Args a) {
     return Variant::longValue(static_cast<std::int32_t>(s.lastIndexOf(find, from, compareMode(a, 3)) + 1));
 }
 
-Variant fnReplace(EngineCore&, Args a) {
+Variant fnReplace(EngineCore& core, Args a) {
     if (a[0].isNull()) return a[0];
     const QString s = text(a[0]), find = text(a[1]), with = text(a[2]);
     const int start = a.size() > 3 ? wholeArg(a[3]) : 1;
@@ -317,6 +317,7 @@ Variant fnReplace(EngineCore&, Args a) {
         if (out.size() > maxStringLength()) raise(errc::OutOfMemory);
         from = static_cast<int>(at + find.size());
         ++done;
+        core.checkTime();
     }
     out += rest.mid(from);
     return stringResult(out);
@@ -352,7 +353,7 @@ Variant fnChrW(EngineCore&, Args a) {
     return Variant(QString(QChar(static_cast<char16_t>(code & 0xFFFF))));
 }
 
-Variant fnSplit(EngineCore&, Args a) {
+Variant fnSplit(EngineCore& core, Args a) {
     const QString s = text(a[0]);
     const QString delim = a.size() > 1 ? text(a[1]) : QStringLiteral(" ");
     const int limit = a.size() > 2 ? wholeArg(a[2]) : -1;
@@ -369,17 +370,21 @@ Variant fnSplit(EngineCore&, Args a) {
                 if (at < 0) break;
                 parts << s.mid(from, at - from);
                 from = static_cast<int>(at + delim.size());
+                core.checkTime();
             }
             parts << s.mid(from);
         }
     }
     Variant out = makeArray({static_cast<int>(parts.size()) - 1}, false);
     ArrayData* arr = out.rawArray();
-    for (int i = 0; i < parts.size(); ++i) arr->items[static_cast<std::size_t>(i)] = Variant(parts[i]);
+    for (int i = 0; i < parts.size(); ++i) {
+        arr->items[static_cast<std::size_t>(i)] = Variant(parts[i]);
+        core.checkTime();
+    }
     return out;
 }
 
-Variant fnJoin(EngineCore&, Args a) {
+Variant fnJoin(EngineCore& core, Args a) {
     const ArrayData* arr = arrayArg(a[0]);
     if (arr->upper.size() > 1) raise(errc::SubscriptOutOfRange);
     const QString delim = a.size() > 1 ? text(a[1]) : QStringLiteral(" ");
@@ -388,6 +393,7 @@ Variant fnJoin(EngineCore&, Args a) {
         if (i) out += delim;
         out += arr->items[i].isNull() ? QString() : arr->items[i].toString();
         if (out.size() > maxStringLength()) raise(errc::OutOfMemory);
+        core.checkTime();
     }
     return Variant(out);
 }
@@ -514,8 +520,12 @@ Variant fnInputBox(EngineCore& core, Args a) {
     const QString prompt = text(a[0]);
     const QString title = a.size() > 1 ? text(a[1]) : QString();
     const QString defaultText = a.size() > 2 ? text(a[2]) : QString();
-    const std::optional<QString> answer =
-        core.outsideTimeLimit([&] { return platform::InputBox(prompt, title, defaultText); });
+    const std::optional<QString> answer = core.inDialog([&] { return platform::InputBox(prompt, title, defaultText); });
+    if (!answer && core.stopOnCancel()) {
+        ScriptError stop = ScriptError::make(errc::Stopped);
+        stop.setFatal();
+        throw stop;
+    }
     return Variant(answer.value_or(QString()));
 }
 
@@ -523,7 +533,7 @@ Variant fnMsgBox(EngineCore& core, Args a) {
     const QString prompt = text(a[0]);
     const int buttons = a.size() > 1 ? wholeArg(a[1]) : 0;
     const QString title = a.size() > 2 ? text(a[2]) : QString();
-    const int answer = core.outsideTimeLimit([&] { return platform::MsgBox(prompt, buttons, title); });
+    const int answer = core.inDialog([&] { return platform::MsgBox(prompt, buttons, title); });
     return Variant::integer(static_cast<std::int16_t>(answer));
 }
 

@@ -281,6 +281,10 @@ ExprNode Compiler::expr(ast::Expr& e, Scope& s) {
         ExprNode object = expr(*e.object, s);
         return placed(std::make_unique<MemberCall>(std::move(object), e.name, arguments(e, s)), e.line, e.column);
     }
+    case ast::ExprKind::Index: {
+        ExprNode object = expr(*e.object, s);
+        return placed(std::make_unique<ResultIndex>(std::move(object), arguments(e, s)), e.line, e.column);
+    }
     }
     raise(errc::SyntaxError);
 }
@@ -425,6 +429,8 @@ std::unique_ptr<Stmt> Compiler::statement(ast::Stmt& st, Scope& s) {
 std::unique_ptr<Stmt> Compiler::assignment(ast::Stmt& st, Scope& s) {
     ast::Expr& t = *st.target;
     const bool isSet = st.kind == ast::StmtKind::Set;
+    // An element of a returned value is a copy: nothing would keep the assignment.
+    if (t.kind == ast::ExprKind::Index) return std::make_unique<FailStmt>(errc::IllegalAssignment, QString());
     if (t.kind == ast::ExprKind::Member) {
         if (!t.args.empty()) return std::make_unique<FailStmt>(errc::NoSuchMember, t.name);
         ExprNode object = expr(*t.object, s);

@@ -249,6 +249,12 @@ Variant IndexNode::eval(Frame& f) const {
     return elementOf(*v, subscripts, *this, m_base->name());
 }
 
+Variant ResultIndex::eval(Frame& f) const {
+    const Variant array = m_object->eval(f);
+    ArgValues subscripts(m_args, f);
+    return elementOf(array, subscripts, *this, QString());
+}
+
 Variant ProcCall::eval(Frame& f) const {
     const ProcCode* p = m_slot->proc;
     if (!p) fail(errc::NotDefined, m_slot->name);
@@ -263,7 +269,9 @@ Variant ProcCall::eval(Frame& f) const {
 Variant BuiltinCall::eval(Frame& f) const {
     ArgValues values(m_args, f);
     try {
-        return m_fn->fn(*f.core, values.span());
+        Variant result = m_fn->fn(*f.core, values.span());
+        f.core->checkTime();  // a long one (Space, Replace...) counts at once
+        return result;
     } catch (ScriptError& e) {
         e.locate(line, column);
         throw;
@@ -338,10 +346,11 @@ Flow AssignVar::exec(Frame& f) const {
 Flow AppendVar::exec(Frame& f) const {
     const Variant tail = m_tail->eval(f);
     Variant* target = m_target->slot(f, Access::Write);
-    if (QString* s = target->uniqueString(); s && (tail.isString() || tail.isNumberType() || tail.isEmpty())) {
+    if (StringData* s = target->uniqueString(); s && (tail.isString() || tail.isNumberType() || tail.isEmpty())) {
         const QString piece = tail.isString() ? tail.rawString() : tail.toString();
-        if (s->size() + piece.size() > maxStringLength()) fail(errc::OutOfMemory);
-        s->append(piece);
+        if (s->text.size() + piece.size() > maxStringLength()) fail(errc::OutOfMemory);
+        countMemory(*s, static_cast<std::size_t>(piece.size()) * 2);
+        s->text.append(piece);
         return Flow::Normal;
     }
     try {

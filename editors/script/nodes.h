@@ -125,6 +125,17 @@ private:
     Args m_args;
 };
 
+// expression(i, j): an element of the array that a call returned, as in Split(s)(1).
+class ResultIndex final : public Expr {
+public:
+    ResultIndex(ExprNode object, Args args) : m_object(std::move(object)), m_args(std::move(args)) {}
+    Variant eval(Frame& f) const override;
+
+private:
+    ExprNode m_object;
+    Args m_args;
+};
+
 class ProcCall final : public Expr {
 public:
     ProcCall(ProcSlot* slot, Args args) : m_slot(slot), m_args(std::move(args)) {}

@@ -285,7 +285,14 @@ private:
             return s;
         }
         s->kind = StmtKind::Call;
-        if (atStatementEnd() || atKw(Kw::Else)) {
+        const bool indexed = lhs->kind == ExprKind::Index;
+        if (indexed) {
+            // "Name (a)(b)" as a statement: the lists belong to the first argument.
+            ExprPtr base = std::move(lhs);
+            while (base->kind == ExprKind::Index) base = std::move(base->object);
+            lhs = std::move(base);
+        }
+        if (!indexed && (atStatementEnd() || atKw(Kw::Else))) {
             if (lhs->hasParens && lhs->args.size() > 1) {
                 failAt(errc::ParenthesesInSubCall, m_tokens[static_cast<std::size_t>(lhs->parenToken)]);
             }
@@ -796,18 +803,28 @@ private:
             argumentList(*e);
             measure(*e, t);
         }
-        while (at(Tok::Dot)) {
-            next();
-            if (!at(Tok::Ident) && !at(Tok::Keyword)) fail(errc::ExpectedIdentifier);
-            const Token name = cur();
-            auto m = makeExpr(ExprKind::Member, name);
-            m->name = next().text;
-            m->object = std::move(e);
-            if (at(Tok::LParen)) argumentList(*m);
-            measure(*m, name);
-            e = std::move(m);
+        for (;;) {
+            if (at(Tok::Dot)) {
+                next();
+                if (!at(Tok::Ident) && !at(Tok::Keyword)) fail(errc::ExpectedIdentifier);
+                const Token name = cur();
+                auto m = makeExpr(ExprKind::Member, name);
+                m->name = next().text;
+                m->object = std::move(e);
+                if (at(Tok::LParen)) argumentList(*m);
+                measure(*m, name);
+                e = std::move(m);
+            } else if (e->hasParens && at(Tok::LParen)) {
+                // A further list indexes what the call before it returned.
+                auto index = makeExpr(ExprKind::Index, t);
+                index->object = std::move(e);
+                argumentList(*index);
+                measure(*index, t);
+                e = std::move(index);
+            } else {
+                return e;
+            }
         }
-        return e;
     }
 
     void argumentList(Expr& e) {

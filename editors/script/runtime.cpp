@@ -1,7 +1,7 @@
 #include "editors/script/runtime.h"
 
-#include <chrono>
 #include <cstdint>
+#include <limits>
 
 namespace script {
 
@@ -107,9 +107,10 @@ EngineCore::EngineCore()
     : m_values(new Variant[kStackSlots]), m_refs(new Variant*[kStackSlots]), m_capacity(kStackSlots) {
     m_err = new ErrObject;
     m_errVariant = Variant::adoptObject(m_err);
+    watchdog::watch(&m_alarm);
 }
 
-EngineCore::~EngineCore() = default;
+EngineCore::~EngineCore() { watchdog::unwatch(&m_alarm); }
 
 GlobalVar& EngineCore::createGlobal(const QString& name) {
     m_globals.push_back(GlobalVar{name, Variant(), false});
@@ -172,6 +173,10 @@ void EngineCore::restore(const Snapshot& s) {
         m_globals.pop_back();
     }
     bumpGeneration();
+}
+
+void EngineCore::releaseValues() {
+    for (GlobalVar& g : m_globals) g.value = Variant();
 }
 
 void EngineCore::clearAll() {
@@ -245,36 +250,64 @@ Variant EngineCore::invokeWithValues(const ProcCode& p, std::span<const Variant>
 }
 
 Variant EngineCore::hostInvoke(ObjectData* object, int member, std::span<const Variant> args) {
+    Variant result;
     try {
-        return outsideTimeLimit([&] { return object->invoke(member, args); });
+        result = object->invoke(member, args);
     } catch (const ScriptError&) {
         throw;
     } catch (const platform::RuntimeError& e) {
         throw ScriptError(e.number(), e.description());
     }
+    checkTime();
+    return result;
 }
 
-qint64 EngineCore::now() const {
-    if (m_clock) return m_clock();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+qint64 EngineCore::now() const { return m_clock ? m_clock() : steadyMilliseconds(); }
+
+void EngineCore::setClock(std::function<qint64()> clock) {
+    m_clock = std::move(clock);
+    if (m_running) m_alarm.due.store(static_cast<bool>(m_clock));
 }
 
 void EngineCore::beginRun() {
+    static std::uint32_t runs = 0;
+    m_outerBudget = memoryBudget();
+    if (++runs == 0) ++runs;  // 0 means "no call"
+    memoryBudget() = {runs, 0, m_memoryLimit > 0 ? m_memoryLimit : std::numeric_limits<std::size_t>::max()};
     m_stackTop = static_cast<const char*>(__builtin_frame_address(0));
     m_startMs = now();
     m_pausedMs = 0;
-    m_budget = kStepsBetweenChecks;
+    m_running = true;
+    if (m_timeoutMs <= 0) {
+        watchdog::arm(m_alarm, Alarm::kNever);
+    } else if (m_clock) {
+        // A replaced clock is read at every test of the alarm.
+        watchdog::arm(m_alarm, Alarm::kNever);
+        m_alarm.due.store(true);
+    } else {
+        watchdog::arm(m_alarm, steadyMilliseconds() + m_timeoutMs);
+    }
+}
+
+void EngineCore::endRun() {
+    memoryBudget() = m_outerBudget;
+    m_running = false;
+    watchdog::arm(m_alarm, Alarm::kNever);
 }
 
 void EngineCore::tick() {
-    m_budget = kStepsBetweenChecks;
-    if (m_timeoutMs <= 0) return;
-    if (now() - m_startMs - m_pausedMs > m_timeoutMs) {
+    if (m_timeoutMs <= 0) {
+        m_alarm.due.store(false);
+        return;
+    }
+    const qint64 used = now() - m_startMs - m_pausedMs;
+    if (used > m_timeoutMs) {
         ScriptError e = ScriptError::make(errc::TimedOut);
         e.setFatal();
         throw e;
     }
+    // Raised early because of time spent in a dialog: set it again for the rest.
+    if (!m_clock) watchdog::arm(m_alarm, steadyMilliseconds() + (m_timeoutMs - used));
 }
 
 }  // namespace script

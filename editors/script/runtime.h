@@ -5,6 +5,7 @@
 // only these nodes.
 #include "editors/script/scripterror.h"
 #include "editors/script/variant.h"
+#include "editors/script/watchdog.h"
 
 #include <QHash>
 #include <QString>
@@ -137,15 +138,19 @@ public:
     Snapshot takeSnapshot() const;
     void restore(const Snapshot& s);
     void clearAll();  // forgets every variable and procedure (objects stay)
+    void releaseValues();  // empties every variable, giving back the memory it held
 
     // ---- calls ----
     Variant invoke(const ProcCode& p, const std::vector<ExprNode>& args, Frame& caller, const Node& site);
     Variant invokeWithValues(const ProcCode& p, std::span<const Variant> args);
-    // Calls a host method; the time spent there does not count towards the time-out.
+    // Calls a host method; its time counts towards the time limit.
     Variant hostInvoke(ObjectData* object, int member, std::span<const Variant> args);
-    // Runs a host dialog (input box, message box) outside the time-out.
+    // Runs a host dialog (input box, message box): the run pauses, so the
+    // output hook runs first and the time the student spends in the dialog
+    // does not count towards the time limit.
     template <class F>
-    auto outsideTimeLimit(F&& f) {
+    auto inDialog(F&& f) {
+        if (m_beforeDialog) m_beforeDialog();
         const qint64 start = now();
         struct Back {
             EngineCore* core;
@@ -154,16 +159,30 @@ public:
         } back{this, start};
         return f();
     }
+    void setBeforeDialog(std::function<void()> hook) { m_beforeDialog = std::move(hook); }
+    // Cancel (or Esc) on an input box stops the run when set.
+    void setStopOnCancel(bool on) { m_stopOnCancel = on; }
+    bool stopOnCancel() const { return m_stopOnCancel; }
 
-    // ---- time-out: checked every few thousand loop turns and calls ----
+    // ---- time limit: wall-clock time since the top-level call began, less
+    // the time spent in dialogs. The alarm flag is tested at every loop turn,
+    // call and long built-in function; it is raised by elapsed time (see
+    // watchdog.h), or always when a test has replaced the clock.
     void beginRun();  // starts the clock of a top-level call
-    void countStep() {
-        if (--m_budget <= 0) tick();
+    void endRun();
+    void countStep() { checkTime(); }
+    void checkTime() {
+        if (m_alarm.due.load(std::memory_order_relaxed)) [[unlikely]]
+            tick();
     }
     void tick();
     void setTimeout(int ms) { m_timeoutMs = ms; }
     int timeout() const { return m_timeoutMs; }
-    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    void setClock(std::function<qint64()> clock);
+
+    // ---- memory budget of a top-level call (bytes; 0: none) ----
+    void setMemoryLimit(std::size_t bytes) { m_memoryLimit = bytes; }
+    std::size_t memoryLimit() const { return m_memoryLimit; }
 
     ErrObject& err() { return *m_err; }
     const Variant& errVariant() const { return m_errVariant; }
@@ -192,12 +211,16 @@ private:
     std::size_t m_capacity = 0;
     const char* m_stackTop = nullptr;
 
-    static constexpr int kStepsBetweenChecks = 10000;
-    int m_budget = kStepsBetweenChecks;
+    Alarm m_alarm;
+    bool m_running = false;
+    std::size_t m_memoryLimit = std::size_t(256) * 1024 * 1024;
+    MemoryBudget m_outerBudget;  // the budget of a call this one runs inside, if any
     int m_timeoutMs = 10000;
     qint64 m_startMs = 0;
     qint64 m_pausedMs = 0;
     std::function<qint64()> m_clock;
+    std::function<void()> m_beforeDialog;
+    bool m_stopOnCancel = false;
 
     ErrObject* m_err = nullptr;
     Variant m_errVariant;

@@ -87,7 +87,7 @@ void ScriptEngine::record(const ScriptError& e) {
 }
 
 template <class F>
-auto ScriptEngine::guarded(F&& body) {
+auto ScriptEngine::guarded(F&& body, bool program) {
     if (m_busy) {
         const ScriptError e(errc::PermissionDenied,
                             QStringLiteral("Permission denied: the script engine is already running a script"));
@@ -98,12 +98,18 @@ auto ScriptEngine::guarded(F&& body) {
     m_busy = true;
     struct Idle {
         bool& busy;
-        ~Idle() { busy = false; }
-    } idle{m_busy};
+        EngineCore& core;
+        ~Idle() {
+            core.endRun();
+            busy = false;
+        }
+    } idle{m_busy, *m_core};
     m_core->beginRun();
     try {
         return body();
     } catch (const ScriptError& e) {
+        // A program stopped by its memory budget gives back what it held.
+        if (program && e.fatal() && e.number() == errc::OutOfMemory) m_core->releaseValues();
         record(e);
         throw;
     } catch (const platform::RuntimeError& e) {
@@ -137,7 +143,7 @@ void ScriptEngine::addCode(const QString& code) {
         m_units.push_back(std::move(compiled));
         Frame frame{m_core.get(), nullptr, false};
         ready.statements.exec(frame);
-    });
+    }, true);
 }
 
 Variant ScriptEngine::run(const QString& procedure, const std::vector<Variant>& args) {
@@ -145,7 +151,7 @@ Variant ScriptEngine::run(const QString& procedure, const std::vector<Variant>& 
         ProcSlot* slot = m_core->findProc(procedure.toLower());
         if (!slot || !slot->proc) raise(errc::NotDefined, procedure);
         return m_core->invokeWithValues(*slot->proc, args);
-    });
+    }, true);
 }
 
 void ScriptEngine::executeStatement(const QString& statement) {
@@ -219,6 +225,10 @@ void ScriptEngine::clearCache() { m_cache.clear(); }
 
 void ScriptEngine::setTimeout(int milliseconds) { m_core->setTimeout(milliseconds); }
 int ScriptEngine::timeout() const { return m_core->timeout(); }
+void ScriptEngine::setMemoryLimit(std::size_t bytes) { m_core->setMemoryLimit(bytes); }
+std::size_t ScriptEngine::memoryLimit() const { return m_core->memoryLimit(); }
+void ScriptEngine::setBeforeDialog(std::function<void()> hook) { m_core->setBeforeDialog(std::move(hook)); }
+void ScriptEngine::setStopOnCancel(bool on) { m_core->setStopOnCancel(on); }
 
 bool ScriptEngine::hasProcedure(const QString& name) const {
     ProcSlot* slot = m_core->findProc(name.toLower());

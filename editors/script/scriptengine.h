@@ -15,8 +15,9 @@
 //
 // Every operation that fails throws a ScriptError (a platform::RuntimeError)
 // and leaves its description in error(). A failing executeStatement or eval
-// changes no variable. A run that goes past the time-out (10000 ms unless set
-// otherwise) stops with an error, and the engine stays usable.
+// changes no variable. A call that goes past its time limit (10000 ms unless
+// set otherwise) or its memory budget (256 MB) stops with an error that the
+// script cannot catch, and the engine stays usable.
 //
 // The engine is safe by construction: it offers no file, process, network,
 // registry or object-creation facility. CreateObject, GetObject, Execute,
@@ -96,9 +97,23 @@ public:
     // Forgets all code and variables; added objects stay.
     void reset();
 
-    // Milliseconds a call may run; 0 or less: no limit.
+    // Milliseconds a call may run, counted by the wall clock from its start
+    // with host methods and long functions included and the time spent in
+    // dialogs left out; 0 or less: no limit.
     void setTimeout(int milliseconds);
     int timeout() const;
+    // Bytes of strings and arrays a call may hold at once (256 MB unless set;
+    // 0: no budget). Going past it stops the call with Out of memory; a run
+    // or added code stopped so also empties the variables, giving back what
+    // it held.
+    void setMemoryLimit(std::size_t bytes);
+    std::size_t memoryLimit() const;
+    // Runs before every input box and message box a script opens (the BASIC
+    // window shows the output printed so far).
+    void setBeforeDialog(std::function<void()> hook);
+    // When on, Cancel (or Esc) on an input box stops the call with the fatal
+    // error Stopped instead of giving an empty text.
+    void setStopOnCancel(bool on);
 
     const ScriptErrorInfo& error() const { return m_error; }
     void clearError() { m_error = ScriptErrorInfo(); }
@@ -117,7 +132,7 @@ public:
 
 private:
     template <class F>
-    auto guarded(F&& body);
+    auto guarded(F&& body, bool program = false);
     void record(const ScriptError& e);
     void clearCache();
 

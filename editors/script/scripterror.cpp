@@ -16,6 +16,7 @@ const QHash<int, QString>& errorTexts() {
         {errc::DivisionByZero, QStringLiteral("Division by zero")},
         {errc::TypeMismatch, QStringLiteral("Type mismatch")},
         {errc::TimedOut, QStringLiteral("The script was stopped because it ran longer than its time limit")},
+        {errc::Stopped, QStringLiteral("The script was stopped at an input box")},
         {errc::OutOfStack, QStringLiteral("Out of stack space")},
         {errc::NotDefined, QStringLiteral("Sub or Function not defined")},
         {errc::PermissionDenied, QStringLiteral("Permission denied")},

@@ -20,6 +20,7 @@ constexpr int ArrayFixed = 10;           // This array is fixed or temporarily l
 constexpr int DivisionByZero = 11;
 constexpr int TypeMismatch = 13;
 constexpr int TimedOut = 18;             // the run went past the engine's time-out
+constexpr int Stopped = 9999;            // the student cancelled an input box of a run that stops on Cancel
 constexpr int OutOfStack = 28;
 constexpr int NotDefined = 35;           // Sub or Function not defined
 constexpr int PermissionDenied = 70;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,12 +19,47 @@ MemoryLimits& memoryLimits() {
     return limits;
 }
 
+MemoryBudget& memoryBudget() {
+    static MemoryBudget budget;
+    return budget;
+}
+
+void countMemory(HeapData& block, std::size_t bytes) {
+    MemoryBudget& b = memoryBudget();
+    if (b.run == 0) return;
+    if (block.run != b.run) {
+        block.run = b.run;  // what an earlier call counted is that call's
+        block.counted = 0;
+    }
+    if (bytes > b.limit - std::min(b.used, b.limit)) {
+        ScriptError e = ScriptError::make(errc::OutOfMemory);
+        e.setFatal();
+        throw e;
+    }
+    b.used += bytes;
+    block.counted += bytes;
+}
+
+HeapData::~HeapData() {
+    MemoryBudget& b = memoryBudget();
+    if (counted && run == b.run && run != 0) b.used -= counted;
+}
+
 // ---------------------------------------------------------------------------
 // Variant basics
 
 Variant::Variant(const QString& s) : m_type(String) {
     if (s.size() > maxStringLength()) raise(errc::OutOfMemory);
-    m_u.h = s.isEmpty() ? nullptr : new StringData(s);
+    m_u.h = nullptr;
+    if (s.isEmpty()) return;
+    auto* d = new StringData(s);
+    try {
+        countMemory(*d, stringBytes(s.size()));
+    } catch (...) {
+        delete d;
+        throw;
+    }
+    m_u.h = d;
 }
 
 Variant Variant::adoptArray(ArrayData* a) {
@@ -210,6 +246,10 @@ bool Variant::sameAs(const Variant& o) const {
 // ---------------------------------------------------------------------------
 // Arrays
 
+namespace {
+std::size_t arrayBytes(std::size_t items) { return sizeof(ArrayData) + items * sizeof(Variant); }
+}  // namespace
+
 std::size_t ArrayData::offset(const Variant* subscripts, std::size_t count) const {
     if (count != upper.size()) raise(errc::SubscriptOutOfRange);
     std::size_t result = 0;
@@ -230,21 +270,27 @@ Variant makeArray(const std::vector<int>& upper, bool fixed) {
         total *= static_cast<std::size_t>(u) + 1;
         if (total > memoryLimits().maxArrayItems) raise(errc::OutOfMemory);
     }
-    auto* a = new ArrayData;
+    Variant out = Variant::adoptArray(new ArrayData);
+    ArrayData* a = out.rawArray();
+    countMemory(*a, arrayBytes(total));
     a->upper = upper;
     a->fixed = fixed;
     a->items.resize(total);
-    return Variant::adoptArray(a);
+    return out;
 }
 
 ArrayData* writableArray(Variant& v) {
     if (v.type() != Variant::Array || !v.rawArray()) return nullptr;
     ArrayData* a = v.rawArray();
     if (a->refs > 1) {
-        auto* copy = new ArrayData(*a);
-        copy->refs = 1;
-        v = Variant::adoptArray(copy);
-        a = copy;
+        Variant copy = Variant::adoptArray(new ArrayData);
+        ArrayData* c = copy.rawArray();
+        countMemory(*c, arrayBytes(a->items.size()));
+        c->upper = a->upper;
+        c->fixed = a->fixed;
+        c->items = a->items;
+        v = std::move(copy);
+        a = c;
     }
     return a;
 }

@@ -18,7 +18,12 @@ class Variant;
 
 struct HeapData {
     int refs = 1;
-    virtual ~HeapData() = default;
+    std::uint32_t run = 0;    // the call whose memory budget counts this block (0: none)
+    std::size_t counted = 0;  // the bytes counted for it
+    HeapData() = default;
+    HeapData(const HeapData&) : refs(1) {}  // a copy is counted on its own
+    HeapData& operator=(const HeapData&) = delete;
+    virtual ~HeapData();
 };
 
 struct StringData final : HeapData {
@@ -108,9 +113,10 @@ public:
     const QString& rawString() const;
     struct ArrayData* rawArray() const { return reinterpret_cast<struct ArrayData*>(m_u.h); }
     ObjectData* rawObject() const { return static_cast<ObjectData*>(m_u.h); }
-    // The text of a string that no other variant shares, for appending in place.
-    QString* uniqueString() {
-        return (m_type == String && m_u.h && m_u.h->refs == 1) ? &static_cast<StringData*>(m_u.h)->text : nullptr;
+    // A string that no other variant shares, for appending in place (count
+    // what is appended with countMemory first).
+    StringData* uniqueString() {
+        return (m_type == String && m_u.h && m_u.h->refs == 1) ? static_cast<StringData*>(m_u.h) : nullptr;
     }
 
     // Classic conversions. Each raises Type mismatch (13) for a value that has
@@ -168,6 +174,19 @@ struct MemoryLimits {
 };
 MemoryLimits& memoryLimits();
 inline qsizetype maxStringLength() { return memoryLimits().maxStringLength; }
+
+// The memory budget of the running top-level call: the bytes of the strings
+// and arrays it made that are still alive, against its limit. Outside a call
+// nothing is counted. Going past the limit stops the run with Out of memory.
+struct MemoryBudget {
+    std::uint32_t run = 0;
+    std::size_t used = 0;
+    std::size_t limit = 0;
+};
+MemoryBudget& memoryBudget();
+// Counts `bytes` more for `block`, or stops the run when they do not fit.
+void countMemory(HeapData& block, std::size_t bytes);
+inline std::size_t stringBytes(qsizetype length) { return sizeof(StringData) + static_cast<std::size_t>(length) * 2; }
 
 // Makes a new array with the given upper bounds (each at least -1).
 Variant makeArray(const std::vector<int>& upper, bool fixed);

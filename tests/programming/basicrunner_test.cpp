@@ -1,6 +1,7 @@
 #include "platform/services.h"
 #include "programming/basicrunner.h"
 #include "programming/basicsamples.h"
+#include "programming/programming.h"
 #include "tests/programming/programmingtest.h"
 
 #include <QStringList>
@@ -28,8 +29,13 @@ struct RunFixture : ::testing::Test {
     void SetUp() override {
         platform::installTestServices();
         platform::clearMsgBoxLog();
-        runner.setShowHandler([this](const QString& m) { pane += QStringLiteral("\r\n") + m; });
-        runner.setClearHandler([this] { pane.clear(); });
+        runner.setFlushHandler([this] {
+            const RunOutput::Update u = runner.output().takeUpdate();
+            QString text = u.text;
+            text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+            if (u.replace) pane = text;
+            else pane += text;
+        });
         platform::setInputBoxHandler([this](const platform::InputBoxCall& c) -> std::optional<QString> {
             prompts << c.prompt;
             if (answers.isEmpty()) return QString();
@@ -178,6 +184,152 @@ TEST_F(RunFixture, RunawayLoopEndsAtTimeOut) {
     pane.clear();
     runner.run(sampleText("Operators."), &ok);
     EXPECT_TRUE(ok);
+}
+
+// ---------------------------------------------------------------------------
+// The limits of a run, driven through the window's RUN button.
+
+struct WindowRun : ::testing::Test {
+    Programming* w = nullptr;
+    QStringList answers;  // an input box answers the next one; Cancel when none is left
+    QStringList panesAtPrompts;
+    qint64 now = 0;
+    qint64 reads = 0;
+
+    void SetUp() override {
+        platform::installTestServices();
+        platform::clearMsgBoxLog();
+        platform::setInputBoxHandler([this](const platform::InputBoxCall&) -> std::optional<QString> {
+            panesAtPrompts << w->runText();
+            now += 60000;  // the student takes a minute over every answer
+            if (answers.isEmpty()) return std::nullopt;
+            return answers.takeFirst();
+        });
+        w = &platform::instance<Programming>();
+        // A clock that moves on one millisecond every four readings.
+        w->runner().setClock([this] { return now + ++reads / 4; });
+    }
+    void TearDown() override {
+        platform::unloadInstance<Programming>();
+        platform::flushDeletes();
+        platform::installTestServices();
+    }
+    void run(const QString& program) {
+        platform::clearMsgBoxLog();
+        w->setProgramText(program);
+        w->RunButtonClick();
+    }
+    QStringList paneLines() const { return w->runText().split(QStringLiteral("\r\n")); }
+    // The next run works and shows only its own output.
+    void expectNextRunWorks() {
+        run(sampleText("Operators."));
+        EXPECT_EQ(w->runText(), QStringLiteral("\r\n78    432    12    66  72"));
+        EXPECT_TRUE(platform::msgBoxLog().empty());
+    }
+};
+
+TEST_F(WindowRun, TheWindowRunsWithTenSecondsAnd256Megabytes) {
+    EXPECT_EQ(w->runner().timeout(), 10000);
+    EXPECT_EQ(w->runner().memoryLimit(), std::size_t(256) * 1024 * 1024);
+}
+
+TEST_F(WindowRun, RunawayPrintLoopStopsAtTheLimitAndThePaneKeepsTheLastLines) {
+    run(QStringLiteral("START\r\nDO\r\nN = N + 1\r\nPRINT \"Line \" & N\r\nLOOP\r\nFINISH"));
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Error in program"));
+    EXPECT_TRUE(platform::msgBoxLog()[0].prompt.startsWith(
+        QStringLiteral("The script was stopped because it ran longer than its time limit\r\nIn Row ")));
+    const QStringList lines = paneLines();
+    ASSERT_EQ(lines.size(), RunOutput::MaxLines + 1);
+    EXPECT_EQ(lines[0], RunOutput::droppedNotice());
+    EXPECT_EQ(lines[0], QStringLiteral("(Earlier output was dropped: the run pane keeps the last 10,000 lines.)"));
+    // The kept lines are the last ones, in order and without a gap.
+    const int last = lines.last().mid(5).toInt();
+    EXPECT_GT(last, RunOutput::MaxLines);
+    EXPECT_EQ(lines[1], QStringLiteral("Line ") + QString::number(last - RunOutput::MaxLines + 1));
+    expectNextRunWorks();
+}
+
+TEST_F(WindowRun, TenThousandLinesFitAndOneMoreDropsTheFirst) {
+    run(QStringLiteral("START\r\nFOR I = 1 TO 10000\r\nPRINT I\r\nNEXT\r\nFINISH"));
+    QStringList lines = paneLines();
+    ASSERT_EQ(lines.size(), 10001);
+    EXPECT_EQ(lines[0], QString());
+    EXPECT_EQ(lines[1], QStringLiteral("1"));
+    run(QStringLiteral("START\r\nFOR I = 1 TO 10001\r\nPRINT I\r\nNEXT\r\nFINISH"));
+    lines = paneLines();
+    ASSERT_EQ(lines.size(), 10001);
+    EXPECT_EQ(lines[0], RunOutput::droppedNotice());
+    EXPECT_EQ(lines[1], QStringLiteral("2"));
+    EXPECT_EQ(lines.last(), QStringLiteral("10001"));
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+}
+
+TEST_F(WindowRun, MemoryBudgetStopsTheRunWithOutOfMemoryAndItsRow) {
+    w->runner().setMemoryLimit(8 * 1024 * 1024);
+    run(QStringLiteral("START\r\nPRINT \"start\"\r\nDIM A(1000)\r\nFOR I = 0 TO 1000\r\nA(I) = SPACE(100000)\r\n"
+                       "NEXT\r\nPRINT \"never\"\r\nFINISH"));
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Out of memory\r\nIn Row 5"));
+    EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Error in program"));
+    EXPECT_EQ(w->runText(), QStringLiteral("\r\nstart"));
+    expectNextRunWorks();
+}
+
+TEST_F(WindowRun, CancelOnAnInputBoxStopsTheRunAndKeepsTheOutput) {
+    answers = {QStringLiteral("1"), QStringLiteral("2")};
+    run(QStringLiteral("START\r\nDO\r\nINPUT Number please, A\r\nPRINT A\r\nLOOP\r\nFINISH"));
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Program stopped."));
+    EXPECT_EQ(platform::msgBoxLog()[0].buttons, platform::vbOKOnly);
+    EXPECT_TRUE(platform::msgBoxLog()[0].title.isEmpty());
+    EXPECT_EQ(w->runText(), QStringLiteral("\r\n1\r\n2"));
+    // Each prompt found the pane showing everything printed before it.
+    EXPECT_EQ(panesAtPrompts, QStringList({QString(), QStringLiteral("\r\n1"), QStringLiteral("\r\n1\r\n2")}));
+    expectNextRunWorks();
+}
+
+TEST_F(WindowRun, TimeInInputBoxesDoesNotCount) {
+    // Three answers of a minute each, then a loop: far more than ten seconds
+    // of dialogs, yet the run is not stopped.
+    answers = {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
+    run(QStringLiteral("START\r\nINPUT First, A\r\nINPUT Second, B\r\nINPUT Third, C\r\nFOR I = 1 TO 1000\r\n"
+                       "NEXT\r\nPRINT A * B * C\r\nFINISH"));
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+    EXPECT_EQ(w->runText(), QStringLiteral("\r\n120"));
+}
+
+TEST_F(WindowRun, VeryLongLinesReachThePaneInPiecesAndTheTextStaysBounded) {
+    run(QStringLiteral("START\r\nPRINT STRING(25000, \"a\") & \"b\"\r\nPRINT \"next\"\r\nFINISH"));
+    QStringList lines = paneLines();
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[1].size(), RunOutput::MaxLineChars);
+    EXPECT_EQ(lines[1] + lines[2] + lines[3], QString(25000, u'a') + u'b');
+    EXPECT_EQ(lines[4], QStringLiteral("next"));
+    // A runaway loop of long lines keeps only the last two million characters.
+    run(QStringLiteral("START\r\nFOR I = 1 TO 300\r\nPRINT STRING(9990, \"x\") & I\r\nNEXT\r\nFINISH"));
+    lines = paneLines();
+    EXPECT_EQ(lines[0], RunOutput::droppedNotice());
+    EXPECT_EQ(lines.size(), 1 + 200);
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("x300")));
+    EXPECT_LE(w->runText().size(), RunOutput::MaxChars + 2 * 201 + RunOutput::droppedNotice().size());
+}
+
+TEST(RunOutputPane, LineBreaksClearAndUpdates) {
+    RunOutput out;
+    out.show(QStringLiteral("a\r\nb\rc\nd"));
+    EXPECT_EQ(out.text(), QStringLiteral("\r\na\r\nb\r\nc\r\nd"));
+    RunOutput::Update u = out.takeUpdate();
+    EXPECT_FALSE(u.replace);
+    EXPECT_EQ(u.text, QStringLiteral("\na\nb\nc\nd"));
+    out.show(QStringLiteral("e"));
+    EXPECT_EQ(out.takeUpdate().text, QStringLiteral("\ne")) << "only what the pane has not taken";
+    out.clear();
+    out.show(QStringLiteral("f"));
+    u = out.takeUpdate();
+    EXPECT_TRUE(u.replace) << "the output object's Clear empties the pane";
+    EXPECT_EQ(u.text, QStringLiteral("\nf"));
+    EXPECT_FALSE(out.dropped());
 }
 
 TEST(BasicErrorReport, UnrecordedFailureHasNumberAndNoTitle) {

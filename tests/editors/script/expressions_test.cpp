@@ -128,6 +128,11 @@ const ExprCase kCases[] = {
     {"TypeName(Null)", "Null", "String"},
     {"vbCrLf = Chr(13) & Chr(10)", "True", "Boolean"},
     {"FormatNumber(1234.5)", "1,234.50", "String"},
+    // An element of what a call returned.
+    {"Split(\"a b\")(1)", "b", "String"},
+    {"Array(1, 2)(1)", "2", "Integer"},
+    {"Array(Array(1, 2), 3)(0)(1) + 1", "3", "Integer"},
+    {"UCase(Split(\"x y\")(0)) & Split(\"x,y\", \",\")(1)", "Xy", "String"},
 };
 
 class ExpressionTable : public ::testing::TestWithParam<ExprCase> {};
@@ -177,6 +182,9 @@ const ErrorCase kErrors[] = {
     {"\"abc", 1033, 1},
     {"1 # 2", 1032, 3},
     {"2 * * 3", 1023, 5},
+    {"1 + Array(1)(3)", 9, 5},
+    {"Len(\"ab\")(0)", 13, 1},
+    {"Split(\"a b\")(0", 1006, 15},
 };
 
 class ExpressionErrors : public ::testing::TestWithParam<ErrorCase> {};

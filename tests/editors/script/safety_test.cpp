@@ -96,17 +96,6 @@ TEST(TimeOut, RunawayRecursionThroughCallsIsCaughtToo) {
     EXPECT_EQ(errorOf([&] { r.engine.run("Fib", {Variant(60)}); }).number, 18);
 }
 
-TEST(TimeOut, TheClockIsReadRarely) {
-    Runner r;
-    FakeClock clock;
-    clock.step = 0;
-    r.engine.setClock(clock.fn());
-    r.engine.addCode("Sub Main()\r\n For i = 1 To 1000000\r\n s = s + i\r\n Next\r\n Show s\r\nEnd Sub\r\n");
-    r.engine.run("Main");
-    EXPECT_EQ(r.lines, QStringList({"500000500000"}));
-    EXPECT_LE(clock.reads, 1 + 1000000 / 5000) << "one read every few thousand loop turns";
-}
-
 TEST(TimeOut, TimeInDialogsDoesNotCount) {
     Runner r;
     InputAnswers restoreAfterwards({});

@@ -60,6 +60,9 @@ const ProgramCase kPrograms[] = {
      "11 Division by zero|0|after"},
     {"ErrRaise", "On Error Resume Next\r\nErr.Raise 1000 + 5, \"mine\", \"Custom problem\"\r\nShow Err.Number & Err.Description",
      "1005Custom problem"},
+    {"IndexedCallResults", "Show Split(\"a b\")(1)\r\nx = Array(1, 2)(1)\r\nShow x + Array(5, 6)(0)\r\n"
+                           "For Each w In Split(\"p q\")\r\nShow Split(w & \" z\")(1) & Output.Show(w)\r\nNext",
+     "b|7|p|z|q|z"},
     {"StringBuildingInPlace", "For i = 1 To 5\r\ns = s & i\r\nNext\r\nt = s\r\ns = s & \"!\"\r\nShow s & \" \" & t", "12345! 12345"},
 };
 
@@ -175,6 +178,8 @@ const RuntimeCase kRuntimeErrors[] = {
     {"x = 5\r\nx.Show 1", 424, 3, 3},
     {"Show", 450, 2, 1},
     {"\r\n\r\n   y = Sqr(-4)", 5, 4, 8},
+    {"Split(\"a\")(0) = 1", 501, 2, 1},
+    {"x = Split(\"a\")(1)", 9, 2, 5},
 };
 
 class RuntimeErrors : public ::testing::TestWithParam<RuntimeCase> {};
