@@ -400,11 +400,21 @@ TEST_F(DataFilesTest, BucketEntriesAreBoundedByEachOther) {
     EXPECT_EQ(w.FirstBucketKey, 100);
 }
 
-TEST_F(DataFilesTest, BucketWithNoRecordsNamesRecordOneAndShowsNoMessage) {
+// A bucket holds at least one record: 0 records is raised to 1 with the
+// range message, and the page works the location with one record a bucket.
+TEST_F(DataFilesTest, BucketOfNoRecordsIsRaisedToOneWithTheRangeMessage) {
     DataFiles& w = openSub(4);
     enter(w, QStringLiteral("0"), 2);
-    EXPECT_TRUE(messageTitles().isEmpty());
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record is No. 1 in Bucket  0")));
+    EXPECT_EQ(w.RecordsPerBucket, 1);
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("Input range limited."));
+    EXPECT_EQ(platform::msgBoxLog().back().prompt,
+              QStringLiteral("Your input value is out of range and must be greater than or equal to 1"));
+    EXPECT_EQ(w.InputLabel(2).text(), QStringLiteral("1"));
+    // 1234 - 100 records on from bucket 125, one a bucket: record 1 of bucket 1259.
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record is No. 1 in Bucket  1259")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("No records in bucket  1")));
+    for (const QString& t : texts(*w.Picture1)) EXPECT_FALSE(t.endsWith(QStringLiteral("Bucket  0"))) << t.toStdString();
 }
 
 }  // namespace

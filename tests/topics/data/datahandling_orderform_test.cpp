@@ -60,10 +60,12 @@ TEST_F(DataHandlingTest, EachBoxTakesOnlyItsOwnKeysAndExplainsARefusal) {
 TEST_F(DataHandlingTest, BackspacePassesInEveryBox) {
     DataHandling& w = openDataHandling(4);
     for (int box = 0; box < DataHandling::EntryBoxCount; ++box) {
-        w.DataEntryBox(box).setText(QStringLiteral("12"));
+        // Two characters the box takes.
+        const QString start = box == 0 ? QStringLiteral("ab") : QStringLiteral("12");
+        w.DataEntryBox(box).setText(start);
         w.DataEntryBox(box).end(false);
         typeKey(w, box, QChar(8));
-        EXPECT_EQ(w.DataEntryBox(box).text(), QStringLiteral("1")) << box;
+        EXPECT_EQ(w.DataEntryBox(box).text(), start.left(1)) << box;
         EXPECT_EQ(message(w), QString()) << box;
     }
 }
