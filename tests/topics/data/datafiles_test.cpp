@@ -194,6 +194,29 @@ TEST_F(DataFilesSequential, KeyStaysBetweenOneAndAHundred) {
     EXPECT_EQ(rowOf(*w.Picture1, 245, 15, 1).last(), QStringLiteral("100"));
 }
 
+// The caption beside the arrows names the key drawn in the search ellipse.
+TEST_F(DataFilesSequential, ArrowCaptionNamesTheKeyDrawn) {
+    DataFiles& w = openSub(1);
+    auto drawnKey = [&w] { return rowOf(*w.Picture1, 245, 15, 1).value(0); };
+    auto captionKey = [&w] { return w.Label1->text().section(QStringLiteral("Search key"), 1).trimmed(); };
+    EXPECT_EQ(captionKey(), drawnKey());
+    const struct {
+        QToolButton* button;
+        const char* key;
+    } clicks[] = {{w.UpDown1->up, "2"},   {w.UpDown1->up, "3"},   {w.UpDown1->down, "2"},
+                  {w.UpDown1->down, "1"}, {w.UpDown1->down, "1"}, {w.UpDown1->up, "2"}};
+    for (const auto& c : clicks) {
+        c.button->click();
+        EXPECT_EQ(drawnKey(), QString::fromLatin1(c.key));
+        EXPECT_EQ(w.Label1->text(), QStringLiteral("Search key  ") + QString::fromLatin1(c.key));
+    }
+    for (int i = 0; i < 5; ++i) w.UpDown1->up->click();
+    openSub(2);
+    openSub(1);  // the key starts again at 1
+    EXPECT_EQ(drawnKey(), QStringLiteral("1"));
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Search key  1"));
+}
+
 TEST_F(DataFilesSequential, TicksOnAnotherSubTopicDoNothing) {
     DataFiles& w = openSub(1);
     w.Trigger(0).click();
