@@ -390,6 +390,6 @@ TEST_P(DataStructuresEstimateAgainstSteps, AgreesWithTheLongestSearchOfTheList) 
 }
 
 INSTANTIATE_TEST_SUITE_P(ListSizes, DataStructuresEstimateAgainstSteps, ::testing::Values(1, 2, 16, 17, 25),
-                         [](const ::testing::TestParamInfo<int>& info) { return "N" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) { return QStringLiteral("N%1").arg(info.param).toStdString(); });
 
 }  // namespace
