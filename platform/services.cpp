@@ -15,6 +15,7 @@ MsgBoxHandler g_msgBoxHandler;
 InputBoxHandler g_inputBoxHandler;
 FileDialogHandler g_fileDialogHandler;
 PrintDialogHandler g_printDialogHandler;
+ClockHandler g_clockHandler;
 std::vector<MsgBoxCall> g_msgBoxLog;
 QPointer<QWidget> g_dialogParent;
 std::mt19937 g_random{12345u};
@@ -127,11 +128,16 @@ void Randomize() {
 
 void Randomize(std::uint32_t seed) { g_random.seed(seed); }
 
+QDateTime Now() { return g_clockHandler ? g_clockHandler() : QDateTime::currentDateTime(); }
+QDate Date() { return Now().date(); }
+void setClockHandler(ClockHandler handler) { g_clockHandler = std::move(handler); }
+
 void resetServices() {
     g_msgBoxHandler = {};
     g_inputBoxHandler = {};
     g_fileDialogHandler = {};
     g_printDialogHandler = {};
+    g_clockHandler = {};
     g_msgBoxLog.clear();
     g_random.seed(12345u);
 }

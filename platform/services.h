@@ -1,7 +1,8 @@
 #pragma once
 // Services that tests replace: message boxes, input boxes, file and print
-// dialogs, and random numbers. A test installs handlers that answer from a
+// dialogs, random numbers and the clock. A test installs handlers that answer from a
 // script and record what was asked; no test ever opens a modal dialog.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -69,6 +70,13 @@ void setPrintDialogHandler(PrintDialogHandler handler);
 float Rnd();
 void Randomize();
 void Randomize(std::uint32_t seed);
+
+// The clock in the classic style: Now is the date and time, Date today's
+// date. A test sets the day with a handler; empty restores the system clock.
+using ClockHandler = std::function<QDateTime()>;
+QDateTime Now();
+QDate Date();
+void setClockHandler(ClockHandler handler);
 
 // Puts every service back to its real form and empties the logs.
 void resetServices();

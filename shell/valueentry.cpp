@@ -111,12 +111,21 @@ std::optional<double> correction(double value, double limit, int mode) {
     }
 }
 
-void report(float stored, int mode) {
+void report(double stored, int mode) {
     // The kind the value was typed under; once the keypad has closed, the kind
     // its value button handed over.
     const QString heading = platform::isLoaded<InputForm>() ? KeypadHeading() : InputHeading;
     const ValueKind* kind = findValueKind(heading);
-    const QString text = kind && kind->limitedText ? kind->limitedText(stored) : QString();
+    const auto single = static_cast<float>(stored);
+    QString text = kind && kind->limitedText ? kind->limitedText(single) : QString();
+    // A whole number of a whole-number kind that single precision cannot hold
+    // (a limit of 99999999) is written with every digit.
+    const bool wholeKind = kind && (kind->heading == QLatin1String("Positive Integer No.") ||
+                                    kind->heading == QLatin1String("Integer No."));
+    if (wholeKind && static_cast<double>(single) != stored && std::trunc(stored) == stored) {
+        text = QString::number(static_cast<qlonglong>(std::fabs(stored)));
+        if (stored < 0) text = QStringLiteral("(-") + text + u')';
+    }
     const QString message = limitMessage(mode);
     if (!message.isEmpty()) platform::MsgBox(message + text, platform::vbOKOnly, LimitedTitle);
     WriteLabelCaption(CurrentLabel.data(), text);

@@ -67,8 +67,9 @@ namespace limiter {
 // The corrected value, or nothing when the mode accepts `value`.
 std::optional<double> correction(double value, double limit, int mode);
 // Steps after the correction: message and label. `stored` is the value as the
-// caller's variable now holds it.
-void report(float stored, int mode);
+// caller's variable now holds it; a whole number beyond single precision keeps
+// all its digits.
+void report(double stored, int mode);
 }  // namespace limiter
 
 template <class T>
@@ -80,7 +81,7 @@ void LimitInputValue(T& value, double limit, std::int16_t mode) {
     if constexpr (std::is_same_v<T, std::int16_t>) value = platform::CInt(*corrected);
     else if constexpr (std::is_integral_v<T>) value = static_cast<T>(platform::CLng(*corrected));
     else value = static_cast<T>(*corrected);
-    limiter::report(static_cast<float>(value), mode);
+    limiter::report(static_cast<double>(value), mode);
 }
 
 }  // namespace tavimo

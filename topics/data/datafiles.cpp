@@ -8,6 +8,7 @@
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
+#include "topics/data/datalabels.h"
 
 #include <QVBoxLayout>
 #include <algorithm>
@@ -139,6 +140,9 @@ const Notes NotesOf[DataFiles::SubTopicCount] = {
 // The value labels show whole numbers as plain digits.
 QString labelText(double value) { return FormatDecimal(static_cast<float>(value), platform::True); }
 
+// A customer number of up to eight digits, exactly.
+QString customerNumberText(double value) { return QString::number(static_cast<qlonglong>(std::llround(value))); }
+
 }  // namespace
 
 DataFilesUpDown::DataFilesUpDown(QWidget* parent) : QWidget(parent) {
@@ -237,6 +241,8 @@ void DataFiles::setUpSubTopic(int subTopic) {
     switch (subTopic) {
     case 0: Panel3D1->setVisible(false); break;
     case 1:
+        // SearchKey is back to 0, which the page draws as key 1.
+        Label1->setText(searchKeyCaption(1));
         Label1->show();
         UpDown1->setEnabled(true);
         UpDown1->show();
@@ -265,7 +271,7 @@ void DataFiles::setUpSubTopic(int subTopic) {
     case 5:
         ignoreErrors([] { ShowTriggerButtons(-1, 0, 0); });
         ignoreErrors([&] { Trigger(0).setText(QStringLiteral("New customer")); });
-        valueButton(0, "Customer No.", QString::number(static_cast<qlonglong>(CustomerNumber)));
+        valueButton(0, "Customer No.", customerNumberText(CustomerNumber));
         LastValueIndex = 0;
         break;
     case 6:
@@ -355,6 +361,8 @@ void DataFiles::takeEnteredValue(int subTopic, int index) {
     case 42:
         RecordsPerBucket = static_cast<float>(entry);
         ignoreErrors([&] { LimitInputValue(RecordsPerBucket, 20000, -1); });
+        // A bucket holds at least one record.
+        ignoreErrors([&] { LimitInputValue(RecordsPerBucket, 1, 2); });
         break;
     case 43:
         FirstBucketKey = static_cast<float>(entry);
@@ -363,6 +371,9 @@ void DataFiles::takeEnteredValue(int subTopic, int index) {
     case 50:
         CustomerNumber = std::round(entry);
         ignoreErrors([&] { LimitInputValue(CustomerNumber, 99999999, -1); });
+        // The keypad writes the label in single precision: it shows the
+        // number kept, every digit of it.
+        ignoreErrors([&] { ShowLabelValue(&InputLabel(0), customerNumberText(CustomerNumber)); });
         break;
     case 60:
         DataByte = static_cast<float>(entry);
@@ -418,7 +429,7 @@ bool DataFiles::triggerAction(int subTopic, int index) {
 
 void DataFiles::UpDown1_UpClick() {
     SearchKey = static_cast<std::int16_t>(std::min(SearchKey + 1, 100));
-    Label1->setText(QStringLiteral("Search key ") + platform::Str(static_cast<double>(SearchKey)));
+    Label1->setText(searchKeyCaption(SearchKey));
     Timer2->setEnabled(false);
     SearchPosition = 0;
     drawOnOwnPicture([this] { DrawSearchKey(); });
@@ -426,9 +437,15 @@ void DataFiles::UpDown1_UpClick() {
 
 void DataFiles::UpDown1_DownClick() {
     SearchKey = static_cast<std::int16_t>(std::max(SearchKey - 1, 0));
+    // A key below 1 is drawn (and kept) as 1.
+    Label1->setText(searchKeyCaption(std::max<int>(SearchKey, 1)));
     SearchPosition = 0;
     Timer2->setEnabled(false);
     drawOnOwnPicture([this] { DrawSearchKey(); });
+}
+
+QString DataFiles::searchKeyCaption(int key) {
+    return QStringLiteral("Search key ") + platform::Str(static_cast<double>(key));
 }
 
 void DataFiles::Timer2_Timer() {

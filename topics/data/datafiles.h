@@ -96,6 +96,8 @@ public:
     void Timer2_Timer();
 
     static QString pageTitle(int subTopic);
+    // The caption beside UpDown1 naming the search key drawn.
+    static QString searchKeyCaption(int key);
 
     // ---- The arithmetic of the pages -----------------------------------------
     // Weighted modulo-11 check digit: the rightmost digit weighs 1, the one

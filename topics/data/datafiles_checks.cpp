@@ -63,7 +63,8 @@ void DataFiles::DrawCheckDigit() {
             StoredCustomerNumber = platform::CLng(static_cast<double>(platform::Rnd()) * 100000000.0 + 1);
             StoredNumberReady = -1;
         }
-        const QString S = FormatDecimal(static_cast<float>(StoredCustomerNumber));
+        // Every digit of the stored number takes part, exactly.
+        const QString S = QString::number(StoredCustomerNumber);
         const int n = static_cast<int>(S.size());
         if (checkDigitSum(S) % 11 > 9) {
             StoredNumberReady = 0;

@@ -3,6 +3,7 @@
 #include "library/hotspots.h"
 #include "library/shared.h"
 #include "platform/runtimeerror.h"
+#include "platform/services.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/subtext.h"
@@ -356,6 +357,7 @@ DataHandling::DataHandling()
         DataEntryBoxes[static_cast<size_t>(i)] = box;
     }
     for (int i = 1; i < EntryBoxCount; ++i) setTabOrder(DataEntryBoxes[i - 1], DataEntryBoxes[i]);
+    guardEntryBoxes();
 
     Label1 = new QLabel(Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -382,7 +384,7 @@ QLineEdit& DataHandling::DataEntryBox(int index) const {
 }
 
 QString DataHandling::defaultDeliveryDate() {
-    return shortDateText(QDate::currentDate().addDays(3));
+    return shortDateText(platform::Date().addDays(3));
 }
 
 void DataHandling::setUpSubTopic(int subTopic) {

@@ -73,6 +73,9 @@ private:
     void startPage(int subTopic);
     void showMessage(const QString& text);
     void hideMessage();
+    // Every way text enters a box (typing, paste by keyboard or menu, drag
+    // and drop) passes the box's character check.
+    void guardEntryBoxes();
 };
 
 }  // namespace tavimo

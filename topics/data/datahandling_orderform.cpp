@@ -6,6 +6,7 @@
 #include "library/shared.h"
 #include "library/text.h"
 #include "platform/runtimeerror.h"
+#include "platform/services.h"
 #include "shell/shellstate.h"
 #include "topics/data/datahandling.h"
 #include "topics/data/datahandlingdates.h"
@@ -13,6 +14,8 @@
 #include <QDate>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QValidator>
+#include <functional>
 
 namespace tavimo {
 
@@ -75,6 +78,28 @@ QString refusalOf(int box) {
     }
 }
 
+// Whether every character of a text is one the box takes.
+bool textAllowed(int box, const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() == Backspace || !keyAllowed(box, c.unicode())) return false;
+    return true;
+}
+
+// The gate of a box for all text that enters it, key by key or as a paste or
+// a drop: a refused text leaves the box as it was.
+class EntryCharacters : public QValidator {
+public:
+    EntryCharacters(std::function<bool(const QString&)> accepts, QObject* parent)
+        : QValidator(parent), m_accepts(std::move(accepts)) {}
+
+    State validate(QString& input, int& /*position*/) const override {
+        return m_accepts(input) ? Acceptable : Invalid;
+    }
+
+private:
+    std::function<bool(const QString&)> m_accepts;
+};
+
 void orderText(int x, int y, const QString& t, OleColor colour, int size, int bold, int mode = 0) {
     ignoreErrors([&] { PrintText(x, y, t, colour, size, bold, mode); });
 }
@@ -104,7 +129,7 @@ void DataHandling::DrawOrderForm() {
 
     ignoreErrors([] { DrawLine(0, 10, 3, 0, 440, 347, platform::rgb(245, 225, 255), QStringLiteral("BF")); });
     orderText(20, 5, QStringLiteral("Simple Product Order Form"), 2, 14, -1, 1);
-    orderText(480, 170, QStringLiteral("Today's date ") + shortDateText(QDate::currentDate()), 6, 8, -1);
+    orderText(480, 170, QStringLiteral("Today's date ") + shortDateText(platform::Date()), 6, 8, -1);
     for (const EntryField& f : Fields) {
         ignoreErrors([&] { PrintTextRight(123, f.labelY, QString::fromUtf8(f.label), 0, 8, -1); });
         if (f.label2) ignoreErrors([&] { PrintTextRight(123, f.label2Y, QString::fromUtf8(f.label2), 0, 8, -1); });
@@ -137,6 +162,21 @@ void DataHandling::hideMessage() {
     Label1->clear();
 }
 
+void DataHandling::guardEntryBoxes() {
+    for (int i = 0; i < EntryBoxCount; ++i) {
+        QLineEdit& box = DataEntryBox(i);
+        box.setValidator(new EntryCharacters(
+            [this, i](const QString& text) {
+                // Off the order form nothing is checked.
+                if (currentSubTopic() != 4 || textAllowed(i, text)) return true;
+                hideMessage();
+                showMessage(refusalOf(i));
+                return false;
+            },
+            &box));
+    }
+}
+
 void DataHandling::DataEntryBox_Change(int index) {
     if (currentSubTopic() != 4) return;
     // The echo goes on this window's picture whichever surface was current.
@@ -160,10 +200,10 @@ void DataHandling::DataEntryBox_KeyPress(int index, int& keyAscii) {
 void DataHandling::DataEntryBox_LostFocus(int /*index*/) {
     hideMessage();
     if (currentSubTopic() != 4) return;
-    const std::optional<QDate> delivery = recogniseDate(DataEntryBox(4).text(), QDate::currentDate());
+    const std::optional<QDate> delivery = recogniseDate(DataEntryBox(4).text(), platform::Date());
     if (!delivery) {
         showMessage(QStringLiteral("Your date input is invalid please re-check."));
-    } else if (*delivery <= QDate::currentDate().addDays(2)) {
+    } else if (*delivery <= platform::Date().addDays(2)) {
         showMessage(QStringLiteral(
             "Your delivery date cannot be accepted, you should allow three days for order processing."));
     }

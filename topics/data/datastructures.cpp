@@ -8,7 +8,9 @@
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
+#include "topics/data/datalabels.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavimo {
@@ -124,7 +126,7 @@ const char* const NotesOf[DataStructures::SubTopicCount][4] = {
      "A pre-order traversal visits the root, then goes down the left nodes, and takes the right nodes on "
      "the way back.",
      "In a database the nodes hold the keys of the records. Key 33 is found at the third step, against "
-     "six steps for a sequential search."},
+     "five steps for a sequential search."},
 };
 
 }  // namespace
@@ -163,6 +165,7 @@ void DataStructures::restoreDefaults() {
     ResultIndex = 11;
     StackSize = 16;
     QueueSize = 15;
+    fitQueueToSize();
     BufferValue = 200;
     ListDataValue = 555;
     InsertLocation = 5;
@@ -308,7 +311,11 @@ void DataStructures::takeEnteredValue(int subTopic, int index) {
     case 15: ResultIndex = value; ignoreErrors([&] { LimitInputValue(ResultIndex, SalesArraySize - 1, -1); }); break;
     case 16: StackSize = value; ignoreErrors([&] { limitCount(StackSize, 21); }); break;
     case 17: BufferValue = value; ignoreErrors([&] { LimitInputValue(BufferValue, 255, -1); }); break;
-    case 20: QueueSize = value; ignoreErrors([&] { limitCount(QueueSize, 21); }); break;
+    case 20:
+        QueueSize = value;
+        ignoreErrors([&] { limitCount(QueueSize, 21); });
+        fitQueueToSize();
+        break;
     case 21: BufferValue = value; ignoreErrors([&] { LimitInputValue(BufferValue, 255, -1); }); break;
     case 24: ListDataValue = value; ignoreErrors([&] { LimitInputValue(ListDataValue, 1000, -1); }); break;
     case 25:
@@ -317,6 +324,20 @@ void DataStructures::takeEnteredValue(int subTopic, int index) {
         break;
     default: break;
     }
+    if (subTopic == 3) keepArraySumInside();
+}
+
+void DataStructures::keepArraySumInside() {
+    // Silently, as the values follow the one entered; their labels show it.
+    auto fit = [this](float& value, float low, float high, int label) {
+        const float fitted = std::clamp(value, low, std::max(low, high));
+        if (fitted == value) return;
+        value = fitted;
+        ignoreErrors([&] { ShowLabelValue(&InputLabel(label), FormatDecimal(value, -1)); });
+    };
+    fit(StartIndex, 0, SalesArraySize - 1, 1);
+    fit(Counter, 1, SalesArraySize - StartIndex, 2);
+    fit(ResultIndex, 0, SalesArraySize - 1, 3);
 }
 
 bool DataStructures::triggerAction(int subTopic, int index) {
@@ -331,11 +352,7 @@ bool DataStructures::triggerAction(int subTopic, int index) {
     case 17: PopStack(); return true;
     case 20: AddToQueue(); return true;
     case 21: RemoveFromQueue(); return true;
-    case 24: {
-        const bool redraw = FreePointer <= 11;
-        InsertListData();
-        return redraw;
-    }
+    case 24: return InsertListData();
     case 25: {
         const bool redraw = FreePointer <= 12;
         UndoListData();
@@ -420,9 +437,17 @@ void DataStructures::RemoveFromQueue() {
     }
     DirectionFlag = 0;
     OutBufferValue = QueueItems[0];
-    const int last = static_cast<int>(platform::roundHalfEven(QueueSize)) - 1;
-    for (int i = 0; i <= last; ++i) ignoreErrors([&] { QueueItems[i] = QueueItems[i + 1]; });
+    // Every item moves one place towards the front; the place behind the
+    // rear is cleared.
+    for (int i = 0; i < QueueItems.ubound(); ++i) QueueItems[i] = QueueItems[i + 1];
+    QueueItems[QueueItems.ubound()] = 0;
     --QueueCount;
+}
+
+void DataStructures::fitQueueToSize() {
+    const int size = static_cast<int>(platform::roundHalfEven(QueueSize));
+    if (QueueCount > size) QueueCount = std::max(size, 0);
+    for (int i = QueueCount; i <= QueueItems.ubound(); ++i) QueueItems[i] = 0;
 }
 
 }  // namespace tavimo

@@ -98,7 +98,9 @@ public:
     void PopStack();
     void AddToQueue();
     void RemoveFromQueue();
-    void InsertListData();
+    // Insert Data: false when the insert is refused (with a message) or the
+    // list is full, so that nothing is redrawn.
+    bool InsertListData();
     void UndoListData();
     void BuildTreeStep();
     void TraverseTreeStep();
@@ -108,6 +110,17 @@ public:
     int nextListPosition(int position) const;
     // The lowest free row of the list table (12 when the others are in use).
     int lowestFreeRow() const;
+    // Why Insert Data cannot link the Data Value in after the Insert Location,
+    // or an empty text when it can.
+    QString listInsertRefusal() const;
+    // The pointer a row shows: 999 for a free row, else its stored pointer.
+    int shownPointer(int position) const;
+    // The queue keeps no more items than Queue Size holds; the items that
+    // left it are cleared.
+    void fitQueueToSize();
+    // The array sum keeps inside the array: the start index, the counter and
+    // the result location follow a smaller array size or a later start index.
+    void keepArraySumInside();
 
     void Trigger_Click(int index) override;
 

@@ -8,6 +8,7 @@
 #include "library/text.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
+#include "platform/services.h"
 #include "shell/frameservices.h"
 
 #include <cmath>
@@ -74,11 +75,41 @@ int DataStructures::lowestFreeRow() const {
     return ListRows;
 }
 
-void DataStructures::InsertListData() {
+int DataStructures::shownPointer(int position) const {
+    return isFreeData(ListData[position]) ? FreeRecord : ListPointer[position];
+}
+
+QString DataStructures::listInsertRefusal() const {
+    const int data = static_cast<int>(platform::roundHalfEven(ListDataValue));
+    const int l = static_cast<int>(platform::roundHalfEven(InsertLocation));
+    const int f = FreePointer;
+    // A value the list uses as a mark would make the new record look free or
+    // like the Start record, and cut the records after it off the list.
+    if (isReservedData(data))
+        return QStringLiteral("Your Data Value cannot be inserted: 0 and 999 mark free rows and 1000 marks the "
+                              "Start record. Enter a Data Value from 1 to 998.");
+    if (f < 1 || f > ListRows || !isFreeData(ListData[f]))
+        return QStringLiteral("The list has no free row left. Undo a record first.");
+    // A new record follows a record of the list.
+    if (l < 1 || l > ListRows || isFreeData(ListData[l]))
+        return QStringLiteral("Insert Location") + platform::Str(static_cast<double>(l)) +
+               QStringLiteral(" is a free row. Choose the position of a record in the list.");
+    return QString();
+}
+
+bool DataStructures::InsertListData() {
+    const QString refusal = listInsertRefusal();
+    if (!refusal.isEmpty()) {
+        // Nothing changes: the buttons and the table stay as they were.
+        ListAction = 0;
+        platform::MsgBox(refusal, platform::vbOKOnly, QStringLiteral("Input range limited."));
+        return false;
+    }
     ListAction = 1;
     const int fp = FreePointer;
     if (fp <= 11) ignoreErrors([&] { Trigger(1).setEnabled(true); });
     if (fp == 11) ignoreErrors([&] { Trigger(0).setEnabled(false); });
+    return fp <= 11;
 }
 
 void DataStructures::UndoListData() {
@@ -110,11 +141,7 @@ void DataStructures::DrawLinkedList() {
             const int l = static_cast<int>(platform::roundHalfEven(InsertLocation));
             const int f = FreePointer;
             const int data = static_cast<int>(platform::roundHalfEven(ListDataValue));
-            // A new record goes after a record of the list into a free row; a
-            // value the list uses as a mark would make it look free or like
-            // the Start record, and cut the records after it off the list.
-            if (l < 1 || l > ListRows || isFreeData(ListData[l]) || !isFreeData(ListData[f]) || isReservedData(data))
-                return;
+            if (!listInsertRefusal().isEmpty()) return;
             ListData[f] = data;
             ListPointer[f] = ListPointer[l];
             ListPointer[l] = f;
@@ -161,13 +188,13 @@ void DataStructures::DrawLinkedList() {
             const int y = 24 * p + 3;
             PrintText(250, y, QString::number(p), 2, 8, 0);
             PrintText(290, y, QString::number(ListData[p]), 15, 8, 0);
-            PrintText(350, y, QString::number(ListPointer[p]), 15, 8, 0);
+            // A free row shows the pointer 999; what it stores is left alone.
+            PrintText(350, y, QString::number(shownPointer(p)), 15, 8, 0);
             if (isFreeData(ListData[p])) {
                 DrawLine(0, 286, y, 0, 40, 15, 2, QStringLiteral("BF"));
                 PrintText(287, y, QStringLiteral("FREE"), 15, 8, 0);
                 DrawLine(0, 345, y, 0, 25, 15, 5, QStringLiteral("BF"));
                 PrintText(345, y, QStringLiteral("F.P."), 15, 8, 0);
-                ListPointer[p] = FreeRecord;
             }
         });
     }
@@ -177,7 +204,7 @@ void DataStructures::DrawLinkedList() {
     });
     for (int p = 1; p <= ListRows; ++p) {
         ignoreErrors([&] {
-            const int pointer = ListPointer[p];
+            const int pointer = shownPointer(p);
             if (pointer == 0) {
                 DrawLine(0, 380, 24 * p, 0, 120, 0, 12, QString());
                 DrawArrowRight(500, 24 * p, 12, 6);
@@ -201,7 +228,7 @@ void DataStructures::DrawLinkedList() {
     for (int line = 0; line < 13 && position >= 1 && position <= ListRows; ++line) {
         const int y = 12 * line + 62;
         const int data = ListData[position];
-        const int pointer = ListPointer[position];
+        const int pointer = shownPointer(position);
         ignoreErrors([&] {
             PrintText(90, y, data == StartRecord ? QStringLiteral("Start.") : QString::number(data), 5, 8, 0);
             PrintText(140, y, pointer == 0 ? QStringLiteral("End Pointer.") : QString::number(pointer), 5, 8, 0);

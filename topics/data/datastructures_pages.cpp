@@ -267,17 +267,19 @@ void DataStructures::DrawBinarySearch() {
     const int n = std::min(wholeNumber(SearchArraySize), 24);
     ignoreErrors([&] { shadowedBox(40, 3, 235, SearchArraySize * 12 + 20, 14); });
 
-    // The estimate: log2 of the file size, whole comparisons.
+    // The estimate: the most comparisons a binary search of the file can
+    // make, the whole part of log2 of its size plus one.
     ignoreErrors([&] {
-        const double c = MainFileSize >= 1 ? std::floor(std::log2(static_cast<double>(MainFileSize))) : 0;
+        const double records = std::floor(static_cast<double>(MainFileSize));
+        const double c = records >= 1 ? std::floor(std::log2(records)) + 1 : 0;
         const QString estimate = FormatDecimal(static_cast<float>(c), -1);
         PrintText(300, 50, QStringLiteral("Approximate number of comparisons to"), 0, 8, 0);
         PrintText(300, 70, QStringLiteral("search a file containing ") + Str(MainFileSize) + QStringLiteral(" records."), 0, 8, 0);
         int w = PrintSubSupText(300, 90, QStringLiteral("= Logsub(2)"), 0, 8, 0);
-        PrintText(300 + w + 3, 90, QStringLiteral(" (No records)"), 0, 8, 0);
+        PrintText(300 + w + 3, 90, QStringLiteral(" (No records) + 1"), 0, 8, 0);
         w = PrintSubSupText(300, 110, QStringLiteral("= Logsub(2)"), 0, 8, 0);
         PrintText(300 + w + 3, 110,
-                  QStringLiteral("(") + platform::numberText(MainFileSize) + QStringLiteral(") = ") + estimate, 0, 8, 0);
+                  QStringLiteral("(") + platform::numberText(MainFileSize) + QStringLiteral(") + 1 = ") + estimate, 0, 8, 0);
     });
 
     for (int i = 0; i <= n; ++i) {
@@ -541,7 +543,6 @@ void DataStructures::DrawQueue() {
         DrawLine(0, 250, 51, 0, 85, 273, 13, QStringLiteral("BFS"));
         DrawLine(0, 250, 51, 0, 85, 11.0f * QueueCount, 9, QStringLiteral("BF"));
     });
-    if (QueueCount > QueueSize) QueueCount = wholeNumber(QueueSize);
     drawHeldItems(QueueItems, QStringLiteral("Queue size = "), QueueSize, QStringLiteral("Queued data items = "), QueueCount);
     platform::OleColor in = 8;
     platform::OleColor out = 1;

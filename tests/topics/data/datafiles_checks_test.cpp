@@ -119,6 +119,67 @@ TEST_F(DataFilesCheckDigit, EntriesAboveEightDigitsAreLimited) {
     EXPECT_EQ(messageTitles(), QStringList{QStringLiteral("Input range limited.")});
 }
 
+struct DataFilesExactCase {
+    const char* name;
+    const char* typed;
+    const char* kept;      // what the label, the entry line and the number hold
+    const char* message;   // the range message, or nullptr for none
+};
+
+class DataFilesCheckDigitExact : public DataFilesCheckDigit,
+                                 public ::testing::WithParamInterface<DataFilesExactCase> {};
+
+// The number typed (or the limit that applied) is shown digit for digit on
+// the label, in the message and on the page; nothing passes through single
+// precision, which holds whole numbers exactly only up to 16777216.
+TEST_P(DataFilesCheckDigitExact, ShowsEveryDigitOfTheNumberKept) {
+    const DataFilesExactCase& c = GetParam();
+    DataFiles& w = openSub(5);
+    store(w, 55443324);
+    enter(w, QString::fromLatin1(c.typed));
+    const QString kept = QString::fromLatin1(c.kept);
+    EXPECT_EQ(QString::number(static_cast<qlonglong>(w.CustomerNumber)), kept);
+    EXPECT_EQ(w.InputLabel(0).text(), kept);
+    EXPECT_EQ(textStartingWith(*w.Picture1, QStringLiteral("Operator key entry = ")),
+              QStringLiteral("Operator key entry = ") + kept);
+    if (c.message) {
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("Input range limited."));
+        EXPECT_EQ(platform::msgBoxLog().back().prompt, QString::fromLatin1(c.message));
+    } else {
+        EXPECT_TRUE(platform::msgBoxLog().empty());
+    }
+    // The entry is judged by the check digit of its own digits.
+    const bool valid = DataFilesReferenceCheckDigit(kept) == DataFilesReferenceCheckDigit(QStringLiteral("55443324"));
+    EXPECT_EQ(verdict(w), valid ? QStringLiteral("Same check digit. Valid data.")
+                                : QStringLiteral("Data entry invalid (re-key)."));
+    // Another sub-topic and back: the label shows the default in full.
+    openSub(6);
+    openSub(5);
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("55443320"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DataFilesCheckDigitExact,
+    ::testing::Values(
+        DataFilesExactCase{"Limited", "123456789", "99999999",
+                           "Your input value is out of range and has been restricted to 99999999"},
+        DataFilesExactCase{"OddLastDigit", "55443321", "55443321", nullptr},
+        DataFilesExactCase{"StoredNumber", "55443324", "55443324", nullptr},
+        DataFilesExactCase{"LargestKept", "99999999", "99999999", nullptr},
+        DataFilesExactCase{"AboveSinglePrecision", "16777217", "16777217", nullptr}),
+    [](const ::testing::TestParamInfo<DataFilesExactCase>& info) { return std::string(info.param.name); });
+
+// A stored number beyond single precision is drawn and checked digit for digit.
+TEST_F(DataFilesCheckDigit, StoredNumberKeepsEveryDigit) {
+    DataFiles& w = openSub(5);
+    store(w, 87654323);  // 3x1+2x2+3x3+4x4+5x5+6x6+7x7+8x8 = 206, remainder 8
+    EXPECT_EQ(storedNumber(w), QStringLiteral("87654323"));
+    EXPECT_EQ(drawnCheckDigit(w), QStringLiteral("8"));
+    enter(w, QStringLiteral("87654323"));
+    EXPECT_EQ(verdict(w), QStringLiteral("Same check digit. Valid data."));
+}
+
 // ---- Parity ---------------------------------------------------------------------------------
 
 struct DataFilesParityCase {

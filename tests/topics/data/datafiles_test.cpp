@@ -194,6 +194,29 @@ TEST_F(DataFilesSequential, KeyStaysBetweenOneAndAHundred) {
     EXPECT_EQ(rowOf(*w.Picture1, 245, 15, 1).last(), QStringLiteral("100"));
 }
 
+// The caption beside the arrows names the key drawn in the search ellipse.
+TEST_F(DataFilesSequential, ArrowCaptionNamesTheKeyDrawn) {
+    DataFiles& w = openSub(1);
+    auto drawnKey = [&w] { return rowOf(*w.Picture1, 245, 15, 1).value(0); };
+    auto captionKey = [&w] { return w.Label1->text().section(QStringLiteral("Search key"), 1).trimmed(); };
+    EXPECT_EQ(captionKey(), drawnKey());
+    const struct {
+        QToolButton* button;
+        const char* key;
+    } clicks[] = {{w.UpDown1->up, "2"},   {w.UpDown1->up, "3"},   {w.UpDown1->down, "2"},
+                  {w.UpDown1->down, "1"}, {w.UpDown1->down, "1"}, {w.UpDown1->up, "2"}};
+    for (const auto& c : clicks) {
+        c.button->click();
+        EXPECT_EQ(drawnKey(), QString::fromLatin1(c.key));
+        EXPECT_EQ(w.Label1->text(), QStringLiteral("Search key  ") + QString::fromLatin1(c.key));
+    }
+    for (int i = 0; i < 5; ++i) w.UpDown1->up->click();
+    openSub(2);
+    openSub(1);  // the key starts again at 1
+    EXPECT_EQ(drawnKey(), QStringLiteral("1"));
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Search key  1"));
+}
+
 TEST_F(DataFilesSequential, TicksOnAnotherSubTopicDoNothing) {
     DataFiles& w = openSub(1);
     w.Trigger(0).click();
@@ -400,11 +423,21 @@ TEST_F(DataFilesTest, BucketEntriesAreBoundedByEachOther) {
     EXPECT_EQ(w.FirstBucketKey, 100);
 }
 
-TEST_F(DataFilesTest, BucketWithNoRecordsNamesRecordOneAndShowsNoMessage) {
+// A bucket holds at least one record: 0 records is raised to 1 with the
+// range message, and the page works the location with one record a bucket.
+TEST_F(DataFilesTest, BucketOfNoRecordsIsRaisedToOneWithTheRangeMessage) {
     DataFiles& w = openSub(4);
     enter(w, QStringLiteral("0"), 2);
-    EXPECT_TRUE(messageTitles().isEmpty());
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record is No. 1 in Bucket  0")));
+    EXPECT_EQ(w.RecordsPerBucket, 1);
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("Input range limited."));
+    EXPECT_EQ(platform::msgBoxLog().back().prompt,
+              QStringLiteral("Your input value is out of range and must be greater than or equal to 1"));
+    EXPECT_EQ(w.InputLabel(2).text(), QStringLiteral("1"));
+    // 1234 - 100 records on from bucket 125, one a bucket: record 1 of bucket 1259.
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record is No. 1 in Bucket  1259")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("No records in bucket  1")));
+    for (const QString& t : texts(*w.Picture1)) EXPECT_FALSE(t.endsWith(QStringLiteral("Bucket  0"))) << t.toStdString();
 }
 
 }  // namespace

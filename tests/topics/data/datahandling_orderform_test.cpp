@@ -3,9 +3,19 @@
 #include "tests/topics/data/datahandlingfixture.h"
 
 #include "library/shared.h"
+#include "platform/services.h"
 #include "topics/data/datahandlingdates.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDate>
+#include <QDateTime>
+#include <QDropEvent>
+#include <QKeySequence>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <memory>
 
 namespace datahandlingtest {
 namespace {
@@ -60,10 +70,12 @@ TEST_F(DataHandlingTest, EachBoxTakesOnlyItsOwnKeysAndExplainsARefusal) {
 TEST_F(DataHandlingTest, BackspacePassesInEveryBox) {
     DataHandling& w = openDataHandling(4);
     for (int box = 0; box < DataHandling::EntryBoxCount; ++box) {
-        w.DataEntryBox(box).setText(QStringLiteral("12"));
+        // Two characters the box takes.
+        const QString start = box == 0 ? QStringLiteral("ab") : QStringLiteral("12");
+        w.DataEntryBox(box).setText(start);
         w.DataEntryBox(box).end(false);
         typeKey(w, box, QChar(8));
-        EXPECT_EQ(w.DataEntryBox(box).text(), QStringLiteral("1")) << box;
+        EXPECT_EQ(w.DataEntryBox(box).text(), start.left(1)) << box;
         EXPECT_EQ(message(w), QString()) << box;
     }
 }
@@ -166,6 +178,152 @@ TEST_F(DataHandlingTest, FormPlacesBoxesAndMessageInPictureUnits) {
     ASSERT_NE(name, nullptr);
     EXPECT_NEAR(name->p1.x() + name->textWidth, 123, 1);
 }
+
+// ---- Text that does not come key by key -------------------------------------------------
+
+enum class DataHandlingEntryWay { CtrlVKey, PasteShortcut, MenuPaste, Drop };
+
+struct DataHandlingPasteCase {
+    const char* name;
+    DataHandlingEntryWay way;
+};
+
+class DataHandlingPaste : public DataHandlingTest, public ::testing::WithParamInterface<DataHandlingPasteCase> {
+protected:
+    // Puts `text` into box 0 (NAME) the chosen way.
+    static void bring(DataHandling& w, const QString& text, DataHandlingEntryWay way) {
+        QLineEdit& box = w.DataEntryBox(0);
+        box.end(false);
+        QApplication::clipboard()->setText(text);
+        switch (way) {
+        case DataHandlingEntryWay::CtrlVKey: {
+            // The key as a keyboard sends it: Ctrl+V with its control character.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+            QApplication::sendEvent(&box, &press);
+            break;
+        }
+        case DataHandlingEntryWay::PasteShortcut: {
+            // The paste shortcut as the line edit itself takes it, without a character.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString());
+            ASSERT_TRUE(press.matches(QKeySequence::Paste));
+            QApplication::sendEvent(&box, &press);
+            break;
+        }
+        case DataHandlingEntryWay::MenuPaste: {
+            std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+            QAction* paste = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith(QStringLiteral("&Paste"))) paste = a;
+            ASSERT_NE(paste, nullptr);
+            paste->trigger();
+            break;
+        }
+        case DataHandlingEntryWay::Drop: {
+            // Dragged in from elsewhere, over the end of the text, and let go.
+            QMimeData data;
+            data.setText(text);
+            const QPoint at(box.width() - 2, box.height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &move);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &drop);
+            break;
+        }
+        }
+    }
+};
+
+const char* const DataHandlingNameRefused =
+    "Your keyboard entry is invalid.\nNumeric or punctuation characters are not required in customer names.";
+
+TEST_P(DataHandlingPaste, RefusesWhatTypingRefusesAndKeepsTheOldText) {
+    DataHandling& w = openDataHandling(4);
+    typeText(w, 0, QStringLiteral("Smith"));
+    bring(w, QStringLiteral("1234!"), GetParam().way);
+    EXPECT_EQ(w.DataEntryBox(0).text(), QStringLiteral("Smith"));
+    EXPECT_EQ(message(w), QString::fromUtf8(DataHandlingNameRefused));
+    // One refused character refuses the whole text.
+    bring(w, QStringLiteral("Jo7"), GetParam().way);
+    EXPECT_EQ(w.DataEntryBox(0).text(), QStringLiteral("Smith"));
+}
+
+TEST_P(DataHandlingPaste, TakesTextMadeOfAllowedCharacters) {
+    DataHandling& w = openDataHandling(4);
+    typeText(w, 0, QStringLiteral("Smith"));
+    bring(w, QStringLiteral(" Jo"), GetParam().way);
+    if (GetParam().way == DataHandlingEntryWay::CtrlVKey) {
+        // Its control character is a key the box refuses, as it refuses Ctrl+C.
+        EXPECT_EQ(w.DataEntryBox(0).text(), QStringLiteral("Smith"));
+        EXPECT_EQ(message(w), QString::fromUtf8(DataHandlingNameRefused));
+    } else {
+        EXPECT_EQ(w.DataEntryBox(0).text(), QStringLiteral("Smith Jo"));
+        EXPECT_EQ(message(w), QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, DataHandlingPaste,
+    ::testing::Values(DataHandlingPasteCase{"CtrlVKey", DataHandlingEntryWay::CtrlVKey},
+                      DataHandlingPasteCase{"PasteShortcut", DataHandlingEntryWay::PasteShortcut},
+                      DataHandlingPasteCase{"ContextMenuPaste", DataHandlingEntryWay::MenuPaste},
+                      DataHandlingPasteCase{"DragAndDrop", DataHandlingEntryWay::Drop}),
+    [](const ::testing::TestParamInfo<DataHandlingPasteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DataHandlingTest, PastedDeliveryDateIsCheckedLikeTypedOne) {
+    DataHandling& w = openDataHandling(4);
+    const QString before = w.DataEntryBox(4).text();
+    w.DataEntryBox(4).selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("1.3.2027"));
+    w.DataEntryBox(4).paste();
+    EXPECT_EQ(w.DataEntryBox(4).text(), before);
+    EXPECT_EQ(message(w), QStringLiteral("Your keyboard entry is invalid.\nOnly numeric characters are allowed."));
+}
+
+// ---- The clock -----------------------------------------------------------------------------
+
+class DataHandlingClock : public DataHandlingTest, public ::testing::WithParamInterface<QLocale::Language> {
+protected:
+    void SetUp() override {
+        DataHandlingTest::SetUp();
+        m_locale = QLocale();
+        QLocale::setDefault(QLocale(GetParam()));
+        platform::setClockHandler([] { return QDateTime(QDate(2027, 2, 26), QTime(23, 59, 30)); });
+    }
+    void TearDown() override {
+        QLocale::setDefault(m_locale);
+        DataHandlingTest::TearDown();
+    }
+
+private:
+    QLocale m_locale;
+};
+
+// The default delivery date, today's date on the form and the three-day
+// check all read the platform's clock, and write the date day first.
+TEST_P(DataHandlingClock, DatesFollowTheClockInDayMonthYear) {
+    DataHandling& w = openDataHandling(4);
+    EXPECT_EQ(w.DataEntryBox(4).text(), QStringLiteral("01/03/2027"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Today's date 26/02/2027")));
+    tabOut(w, 4);
+    EXPECT_EQ(message(w), QString());
+    w.DataEntryBox(4).setText(QStringLiteral("28/02/2027"));
+    tabOut(w, 4);
+    EXPECT_EQ(message(w), DataHandlingTooSoon);
+
+    // A day later the default moves on with the clock.
+    platform::setClockHandler([] { return QDateTime(QDate(2027, 12, 30), QTime(0, 0)); });
+    openDataHandling(0);
+    openDataHandling(4);
+    EXPECT_EQ(w.DataEntryBox(4).text(), QStringLiteral("02/01/2028"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DataHandlingClock,
+                         ::testing::Values(QLocale::English, QLocale::German, QLocale::Arabic, QLocale::Chinese),
+                         [](const ::testing::TestParamInfo<QLocale::Language>& info) {
+                             return QLocale::languageToCode(info.param).toStdString();
+                         });
 
 // ---- Date recognition --------------------------------------------------------------------
 

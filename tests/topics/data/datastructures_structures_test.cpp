@@ -1,7 +1,9 @@
 // The array, stack, queue, linked-list and binary-tree pages of the data
 // structures window, driven by their value and action buttons.
 #include "datastructuresfixture.h"
+#include "shell/toolbarcommand.h"
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 
@@ -58,6 +60,41 @@ TEST_F(DataStructuresArray, CounterOneShowsTheSingleValue) {
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Index  2   ") + platform::Format(v[2], QStringLiteral("#0.00"))));
 }
 
+// Whatever order the values are entered in, the sum reads and writes only
+// locations of the array.
+TEST_F(DataStructuresArray, ASmallerArrayPullsTheRangeAndTheResultInside) {
+    DataStructures& w = openDataStructures(3);
+    enter(w, QStringLiteral("16"), 1);  // Start Index, kept as 15
+    ASSERT_EQ(w.StartIndex, 15);
+    platform::clearMsgBoxLog();
+    enter(w, QStringLiteral("5"), 0);  // Array Size: locations 0 to 4
+    EXPECT_EQ(w.StartIndex, 4);
+    EXPECT_EQ(w.Counter, 1);
+    EXPECT_EQ(w.ResultIndex, 4);
+    // The values follow the array size without a message; their labels show them.
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+    EXPECT_EQ(w.InputLabel(1).text(), QStringLiteral("4"));
+    EXPECT_EQ(w.InputLabel(2).text(), QStringLiteral("1"));
+    EXPECT_EQ(w.InputLabel(3).text(), QStringLiteral("4"));
+    const std::vector<double> v = sales(w);
+    ASSERT_EQ(indexLines(w), 1);
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Index  4   ") + platform::Format(v[4], QStringLiteral("#0.00"))));
+    EXPECT_NEAR(shownSum(w, 4), v[4], 0.001);
+    EXPECT_LT(shownSum(w, 11), 0);  // nothing is written past the array
+
+    // A later start index shortens the count that no longer fits.
+    enter(w, QStringLiteral("12"), 0);
+    enter(w, QStringLiteral("1"), 1);
+    enter(w, QStringLiteral("11"), 2);
+    ASSERT_EQ(w.Counter, 11);
+    enter(w, QStringLiteral("9"), 1);
+    EXPECT_EQ(w.Counter, 3);
+    EXPECT_EQ(w.InputLabel(2).text(), QStringLiteral("3"));
+    EXPECT_EQ(indexLines(w), 3);
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Index  11")));
+    EXPECT_FALSE(drew(*w.Calcbox, QStringLiteral("Index  12")));
+}
+
 // ---- Stack and queue ---------------------------------------------------------------------
 
 class DataStructuresBuffers : public DataStructuresTest {
@@ -81,6 +118,12 @@ protected:
             out.push_back(textAt(*w.Picture1, 465, outY));
         }
         return out;
+    }
+    // The queue's rows, front first, as drawn (rows 0 to 21).
+    static std::vector<QString> queueRows(const DataStructures& w) {
+        std::vector<QString> rows;
+        for (int r = 0; r <= 21; ++r) rows.push_back(textAt(*w.Picture1, 277, 50 + 11 * r));
+        return rows;
     }
     static QString lastMessageTitle() {
         const auto log = platform::msgBoxLog();
@@ -153,6 +196,24 @@ TEST_F(DataStructuresBuffers, FullQueueRefusesAndAReducedSizeCutsTheCount) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Queued data items =  5")));
 }
 
+TEST_F(DataStructuresBuffers, AQueueCutByItsSizeShowsOnlyTheItemsStillQueued) {
+    DataStructures& w = openDataStructures(5);
+    putIn(w, {"1", "2", "3", "4", "5", "6", "7", "8"});
+    enter(w, QStringLiteral("5"), 0);  // Queue Size 5: items 6, 7 and 8 leave the queue
+    w.Trigger(1).click();              // REMOVE: 1 goes out
+    enter(w, QStringLiteral("15"), 0);
+    EXPECT_EQ(w.QueueCount, 4);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Queued data items =  4")));
+    std::vector<QString> expected = {"2.00", "3.00", "4.00", "5.00"};
+    expected.resize(22, QStringLiteral("0.00"));
+    EXPECT_EQ(queueRows(w), expected);
+    // What is added next follows the rear.
+    putIn(w, {"9"});
+    expected[4] = QStringLiteral("9.00");
+    EXPECT_EQ(queueRows(w), expected);
+    EXPECT_EQ(takeOut(w, 5, 55), (std::vector<QString>{"2.00", "3.00", "4.00", "5.00", "9.00"}));
+}
+
 // ---- Linked list ------------------------------------------------------------------------
 
 class DataStructuresList : public DataStructuresTest {
@@ -167,6 +228,8 @@ protected:
         }
         return out;
     }
+    // The pointer drawn on a row of the table.
+    static QString shownPointer(const DataStructures& w, int p) { return textAt(*w.Picture1, 350, 24 * p + 3); }
     static std::vector<QString> keys(std::initializer_list<const char*> k) {
         std::vector<QString> out{QStringLiteral("Start.")};
         for (const char* s : k) out.push_back(QString::fromLatin1(s));
@@ -190,7 +253,8 @@ TEST_F(DataStructuresList, InsertLinksTheRecordInAndUndoRemovesIt) {
 
     w.Trigger(1).click();
     EXPECT_EQ(w.FreePointer, 10);
-    for (int p = 1; p <= 12; ++p) EXPECT_EQ(w.ListPointer[p], presetPointers[static_cast<size_t>(p)]) << p;
+    for (int p = 1; p <= 12; ++p)
+        EXPECT_EQ(shownPointer(w, p), QString::number(presetPointers[static_cast<size_t>(p)])) << p;
     EXPECT_EQ(textAt(*w.Picture1, 287, 24 * 10 + 3), QStringLiteral("FREE"));
     EXPECT_EQ(traversal(w), keys({"700", "400", "200", "100", "800", "500", "900", "600"}));
 }
@@ -236,6 +300,90 @@ TEST_F(DataStructuresList, TheStartRecordAndTheListMarksStayTheList) {
         w.Trigger(0).click();
         EXPECT_EQ(traversal(w), keys({"700", "400", "200", "100", "800", "500", "900", "600"})) << mark;
     }
+}
+
+struct DataStructuresRefusedInsert {
+    const char* name;
+    const char* dataValue;
+    const char* insertLocation;  // entered first; nullptr keeps 5
+    const char* undoneValue;     // undone before the insert; nullptr for none
+};
+
+class DataStructuresListRefusal : public DataStructuresList,
+                                  public ::testing::WithParamInterface<DataStructuresRefusedInsert> {};
+
+// An insert the list cannot take changes nothing: no record, no pointer, no
+// button; a message says why.
+TEST_P(DataStructuresListRefusal, LeavesTheListAndItsButtonsAsTheyWere) {
+    const DataStructuresRefusedInsert& c = GetParam();
+    DataStructures& w = openDataStructures(6);
+    if (c.insertLocation) enter(w, QString::fromLatin1(c.insertLocation), 1);
+    if (c.undoneValue) {
+        enter(w, QString::fromLatin1(c.undoneValue), 0);
+        w.Trigger(1).click();
+        ASSERT_FALSE(w.Trigger(1).isEnabled());
+    }
+    enter(w, QString::fromLatin1(c.dataValue), 0);
+    const bool undoBefore = w.Trigger(1).isEnabled();
+    const bool insertBefore = w.Trigger(0).isEnabled();
+    std::vector<int> data, pointers;
+    for (int p = 1; p <= 12; ++p) {
+        data.push_back(w.ListData[p]);
+        pointers.push_back(w.ListPointer[p]);
+    }
+    const int freePointer = w.FreePointer;
+    const std::vector<QString> listed = traversal(w);
+    platform::clearMsgBoxLog();
+
+    w.Trigger(0).click();
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("Input range limited."));
+    EXPECT_EQ(w.Trigger(1).isEnabled(), undoBefore);
+    EXPECT_EQ(w.Trigger(0).isEnabled(), insertBefore);
+    EXPECT_EQ(w.FreePointer, freePointer);
+    for (int p = 1; p <= 12; ++p) {
+        EXPECT_EQ(w.ListData[p], data[static_cast<size_t>(p - 1)]) << p;
+        EXPECT_EQ(w.ListPointer[p], pointers[static_cast<size_t>(p - 1)]) << p;
+    }
+    w.results();
+    EXPECT_EQ(traversal(w), listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DataStructuresListRefusal,
+    ::testing::Values(DataStructuresRefusedInsert{"Zero", "0", nullptr, nullptr},
+                      DataStructuresRefusedInsert{"FreeMark", "999", nullptr, nullptr},
+                      DataStructuresRefusedInsert{"StartMark", "1000", nullptr, nullptr},
+                      // Undo of a value no record holds has disabled Undo.
+                      DataStructuresRefusedInsert{"FreeMarkAfterUndo", "999", nullptr, "123"},
+                      // Row 9 is freed after it was chosen as the location.
+                      DataStructuresRefusedInsert{"AfterAFreeRow", "555", "9", "900"}),
+    [](const ::testing::TestParamInfo<DataStructuresRefusedInsert>& info) { return std::string(info.param.name); });
+
+TEST_F(DataStructuresList, RedrawingShowsFreeRowsWithoutRewritingTheirPointers) {
+    DataStructures& w = openDataStructures(6);
+    w.Trigger(0).click();  // 555 into row 10
+    enter(w, QStringLiteral("400"), 0);
+    w.Trigger(1).click();  // 400 leaves row 4, which now links the old free row
+    const int freedLink = w.ListPointer[4];
+    EXPECT_EQ(freedLink, 11);
+    const int row12 = w.ListPointer[12];
+    for (int i = 0; i < 3; ++i) w.results();
+    EXPECT_EQ(w.ListPointer[4], freedLink);
+    EXPECT_EQ(w.ListPointer[12], row12);
+    // The free rows still read FREE with the pointer 999 and lead nowhere.
+    for (int p : {4, 11, 12}) {
+        EXPECT_EQ(textAt(*w.Picture1, 287, 24 * p + 3), QStringLiteral("FREE")) << p;
+        EXPECT_EQ(shownPointer(w, p), QStringLiteral("999")) << p;
+    }
+    EXPECT_EQ(traversal(w), keys({"700", "200", "100", "800", "500", "555", "900", "600"}));
+    // The freed row is used by the next insert.
+    enter(w, QStringLiteral("444"), 0);
+    enter(w, QStringLiteral("3"), 1);  // after the Start record
+    w.Trigger(0).click();
+    EXPECT_EQ(w.ListData[4], 444);
+    EXPECT_EQ(shownPointer(w, 4), QStringLiteral("7"));
+    EXPECT_EQ(traversal(w), keys({"444", "700", "200", "100", "800", "500", "555", "900", "600"}));
 }
 
 // ---- Binary tree -----------------------------------------------------------------------
@@ -327,6 +475,31 @@ TEST_F(DataStructuresTree, TraversalMarksElevenStepsAndTheBuildStartsAgain) {
     w.Trigger(0).click();
     EXPECT_EQ(w.TraverseStep, 0);
     EXPECT_EQ(w.Picture1->drawnTexts().size(), before);
+}
+
+// The notes count the steps of the page's own example: key 33 is the fifth
+// key of the record keys drawn, and the third node the tree search visits.
+TEST_F(DataStructuresTree, NotesCountTheStepsOfThePagesExample) {
+    DataStructures& w = openDataStructures(7);
+    std::vector<const platform::DrawItem*> keyTexts;
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+        if (std::abs(t->p1.y() - pageY(265)) < 0.5 && t->text.endsWith(u',')) keyTexts.push_back(t);
+    std::stable_sort(keyTexts.begin(), keyTexts.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+    int sequentialSteps = 0;
+    for (size_t i = 0; i < keyTexts.size() && !sequentialSteps; ++i)
+        if (keyTexts[i]->text == QStringLiteral("33,")) sequentialSteps = static_cast<int>(i) + 1;
+    ASSERT_EQ(sequentialSteps, 5);
+    int treeSteps = 0;
+    for (int p = 1; p != 0; p = 33 < w.TreeData[p] ? w.TreeLeft[p] : w.TreeRight[p]) {
+        ++treeSteps;
+        if (w.TreeData[p] == 33) break;
+    }
+    ASSERT_EQ(treeSteps, 3);
+
+    RunToolbarCommand(ToolNotes);
+    EXPECT_TRUE(TheoryText4.contains(QStringLiteral("Key 33 is found at the third step, against five steps for a "
+                                                     "sequential search.")))
+        << TheoryText4.toStdString();
 }
 
 }  // namespace

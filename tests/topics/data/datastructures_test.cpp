@@ -348,17 +348,48 @@ struct DataStructuresEstimateCase {
 class DataStructuresEstimate : public DataStructuresSearching,
                                public ::testing::WithParamInterface<DataStructuresEstimateCase> {};
 
-TEST_P(DataStructuresEstimate, IsTheWholeBinaryLogarithm) {
+// The estimate is the most comparisons a binary search can make: the whole
+// part of log2 N, plus one.
+TEST_P(DataStructuresEstimate, IsTheMostComparisonsOfABinarySearch) {
     DataStructures& w = openDataStructures(2);
     enter(w, QString::fromLatin1(GetParam().size), 2);
-    const QString expected = QStringLiteral("(") + QString::fromLatin1(GetParam().size) + QStringLiteral(") = ") +
+    const QString expected = QStringLiteral("(") + QString::fromLatin1(GetParam().size) + QStringLiteral(") + 1 = ") +
                              QString::fromLatin1(GetParam().estimate);
     EXPECT_TRUE(drew(*w.Picture1, expected)) << expected.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DataStructuresEstimate,
-                         ::testing::Values(DataStructuresEstimateCase{"35000", "15"}, DataStructuresEstimateCase{"1", "0"},
-                                           DataStructuresEstimateCase{"8", "3"}, DataStructuresEstimateCase{"1024", "10"},
-                                           DataStructuresEstimateCase{"1023", "9"}));
+                         ::testing::Values(DataStructuresEstimateCase{"35000", "16"}, DataStructuresEstimateCase{"1", "1"},
+                                           DataStructuresEstimateCase{"8", "4"}, DataStructuresEstimateCase{"1024", "11"},
+                                           DataStructuresEstimateCase{"1023", "10"}));
+
+// The page's own search of a list of N values, for a value above them all
+// (every step moves forward into the larger half: the longest search), takes
+// as many steps as the estimate beside it for a file of N records.
+class DataStructuresEstimateAgainstSteps : public DataStructuresSearching,
+                                           public ::testing::WithParamInterface<int> {
+protected:
+    static int estimateShown(const DataStructures& w) {
+        for (const QString& t : texts(*w.Picture1))
+            if (t.startsWith(QStringLiteral("(")) && t.contains(QStringLiteral(") + 1 = ")))
+                return t.section(QStringLiteral(" = "), 1).toInt();
+        return -1;
+    }
+};
+
+TEST_P(DataStructuresEstimateAgainstSteps, AgreesWithTheLongestSearchOfTheList) {
+    const int n = GetParam();
+    DataStructures& w = openDataStructures(2);
+    enter(w, QString::number(n - 1), 0);  // Array Size: positions 0 to n - 1
+    enter(w, QStringLiteral("100"), 1);   // above every value (10 to 99)
+    enter(w, QString::number(n), 2);      // Main File Size
+    ASSERT_EQ(listed(w).size(), static_cast<size_t>(n));
+    ASSERT_TRUE(result(w).endsWith(QStringLiteral("is not in the array")));
+    EXPECT_EQ(estimateShown(w), steps(w));
+    EXPECT_EQ(steps(w), static_cast<int>(std::floor(std::log2(n))) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ListSizes, DataStructuresEstimateAgainstSteps, ::testing::Values(1, 2, 16, 17, 25),
+                         [](const ::testing::TestParamInfo<int>& info) { return QStringLiteral("N%1").arg(info.param).toStdString(); });
 
 }  // namespace
