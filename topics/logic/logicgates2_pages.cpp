@@ -24,7 +24,7 @@ namespace {
 using namespace logicdraw;
 
 // Colour codes of the pages.
-constexpr OleColor Black = 0, Blue = 1, Green = 2, Cyan = 3, Red = 4, Magenta = 5, Brown = 6, Grey = 8,
+constexpr OleColor Black = 0, Blue = 1, Green = 2, Red = 4, Magenta = 5, Brown = 6, Grey = 8,
                    LightBlue = 9, LightGreen = 10, LightCyan = 11, LightRed = 12, LightMagenta = 13,
                    Yellow = 14, White = 15;
 
