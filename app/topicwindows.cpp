@@ -9,6 +9,7 @@
 #include "topics/data/datastructures.h"
 #include "topics/logic/combinationallogic.h"
 #include "topics/logic/logicgates1.h"
+#include "topics/logic/logicgates2.h"
 #include "topics/microhardware/dataaddressbus.h"
 #include "topics/microhardware/instructions.h"
 #include "topics/microhardware/micromemory.h"
@@ -39,7 +40,7 @@ void installTopicWindows() {
         {QStringLiteral("NumberSystems"), 51, 10, 85, 98, {}},
         {QStringLiteral("DataAnalysis"), 78, 11, 100, 112, {}},
         {QStringLiteral("LogicGates1"), 79, 12, 114, 125, &defaultTopicWindow<LogicGates1>},
-        {QStringLiteral("LogicGates2"), 80, 13, 127, 134, {}},
+        {QStringLiteral("LogicGates2"), 80, 13, 127, 134, &defaultTopicWindow<LogicGates2>},
         {QStringLiteral("LogicFamilies"), 115, 14, 136, 142, {}},
         {QStringLiteral("FlipFlop"), 81, 15, 144, 150, {}},
         {QStringLiteral("CombinationalLogic"), 82, 16, 152, 159, &defaultTopicWindow<CombinationalLogic>},
