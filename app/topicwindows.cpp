@@ -64,6 +64,21 @@ void installTopicWindows() {
         {QStringLiteral("Instr_2"), 103, 32, 245, 256, &defaultTopicWindow<Instr_2>},
         {QStringLiteral("Instr_3"), 104, 33, 258, 270, &defaultTopicWindow<Instr_3>},
     });
+    // The mathematics and oscillator windows, which no contents position or
+    // menu opens: window, slot and number of sub-topics; a factory as above.
+    auto unlisted = [](const char* name, std::int16_t slot, int subTopics) {
+        TopicWindowEntry e;
+        e.name = QString::fromLatin1(name);
+        e.slot = slot;
+        e.subTopics = subTopics;
+        return e;
+    };
+    setUnlistedTopicWindowTable({
+        unlisted("Graphing", 73, 10),
+        unlisted("Algebra0", 137, 8),
+        unlisted("Capacitors", 18, 3),
+        unlisted("Oscillators", 29, 7),
+    });
 }
 
 }  // namespace tavimo

@@ -4,7 +4,8 @@
 namespace tavimo {
 
 // Fills the shell's table: each contents group's window name, slot, first and
-// last contents position, and the factory of every window that is built.
+// last contents position, and the factory of every window that is built;
+// and the table of the topic windows without a contents position.
 void installTopicWindows();
 
 }  // namespace tavimo

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QStyle>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -126,7 +127,16 @@ QSize Form::frameExtra() const {
     return {2 * border, caption + border};
 }
 
+bool Form::isMaximisedOrMinimised() const {
+    return m_sub && (m_sub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+}
+
 void Form::applyGeometry() {
+    if (isMaximisedOrMinimised()) {
+        // Kept for the restore: a maximised window is not moved out of its state.
+        m_restorePending = true;
+        return;
+    }
     QWidget* fr = frame();
     const QRect px(m_twips.x() / TwipsPerPixel, m_twips.y() / TwipsPerPixel,
                    m_twips.width() / TwipsPerPixel, m_twips.height() / TwipsPerPixel);
@@ -145,8 +155,8 @@ QWidget* Form::frame() const {
     return const_cast<Form*>(this);
 }
 
-int Form::Left() const { return m_sub ? m_sub->x() * TwipsPerPixel : m_twips.x(); }
-int Form::Top() const { return m_sub ? m_sub->y() * TwipsPerPixel : m_twips.y(); }
+int Form::Left() const { return m_sub && !isMaximisedOrMinimised() ? m_sub->x() * TwipsPerPixel : m_twips.x(); }
+int Form::Top() const { return m_sub && !isMaximisedOrMinimised() ? m_sub->y() * TwipsPerPixel : m_twips.y(); }
 int Form::Width() const { return m_twips.width(); }
 int Form::Height() const { return m_twips.height(); }
 
@@ -162,10 +172,24 @@ void Form::Move(int left, int top, int width, int height) {
     applyGeometry();
 }
 
+void Form::keepInsideMdiArea() {
+    if (!m_sub || !g_mdiArea || isMaximisedOrMinimised() || m_sub->isVisible()) return;
+    const QWidget* view = g_mdiArea->viewport();
+    if (!view->isVisible()) return;
+    const QRect area = view->rect();
+    QRect placed = m_sub->geometry();
+    // Its own size, moved up and left until the far edges are inside; the
+    // caption stays in view when the window is larger than the area.
+    placed.moveLeft(std::max(0, std::min(placed.x(), area.width() - placed.width())));
+    placed.moveTop(std::max(0, std::min(placed.y(), area.height() - placed.height())));
+    if (placed.topLeft() != m_sub->pos()) Move(placed.x() * TwipsPerPixel, placed.y() * TwipsPerPixel);
+}
+
 void Form::show() {
     if (!m_loaded) load();
     ensureFrame();
     if (m_sub) {
+        keepInsideMdiArea();
         QWidget::show();
         m_sub->show();
         m_sub->raise();
@@ -221,6 +245,14 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
             return true;
         case QEvent::Resize:
         case QEvent::Move:
+            // A maximised or minimised window keeps its own size and place for
+            // the restore; so do the windows that open after it.
+            if (isMaximisedOrMinimised()) break;
+            if (std::exchange(m_restorePending, false)) {
+                // Restored after a size or place was set while maximised.
+                applyGeometry();
+                break;
+            }
             m_twips = QRect(m_sub->x() * TwipsPerPixel, m_sub->y() * TwipsPerPixel,
                             m_sub->width() * TwipsPerPixel, m_sub->height() * TwipsPerPixel);
             break;

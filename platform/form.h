@@ -78,6 +78,10 @@ private:
     void ensureFrame();
     void applyFlags();
     void applyGeometry();
+    bool isMaximisedOrMinimised() const;
+    // A child window that would appear partly outside the main window's
+    // client area is moved inside it (its size is its own).
+    void keepInsideMdiArea();
 
     bool m_loaded = false;
     bool m_unloading = false;
@@ -85,7 +89,8 @@ private:
     bool m_fixedBorder = false;
     bool m_minMax = true;
     QPointer<QMdiSubWindow> m_sub;
-    QRect m_twips{0, 0, 4800, 3600};  // wanted outer geometry until a frame exists
+    QRect m_twips{0, 0, 4800, 3600};  // own outer geometry (also while maximised)
+    bool m_restorePending = false;     // m_twips changed while maximised or minimised
 };
 
 // The MDI area that child windows are shown in (set by the main window).

@@ -133,6 +133,7 @@ ComputerProgramming::ComputerProgramming()
     SelectButton(0).hide();
     Trigger(2).hide();
     Timer1 = new platform::Timer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
     Timer1->setEnabled(false);
     Timer1->onTimer = [this] { Timer1_Timer(); };

@@ -106,6 +106,9 @@ MDIForm1::MDIForm1() {
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
     MdiArea->setBackground(platform::toQColor(platform::SystemButtonFace));
     MdiArea->viewport()->installEventFilter(this);
+    // A window that opens or comes to the front keeps its own size, also
+    // when the window before it was maximised (the web page window).
+    MdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     layout->addWidget(MdiArea, 1);
 
     platform::setMdiArea(MdiArea);

@@ -7,7 +7,26 @@ std::vector<TopicWindowEntry>& table() {
     static std::vector<TopicWindowEntry> entries;
     return entries;
 }
+std::vector<TopicWindowEntry>& unlistedTable() {
+    static std::vector<TopicWindowEntry> entries;
+    return entries;
+}
+TopicWindowEntry* findNamed(std::vector<TopicWindowEntry>& entries, const QString& name) {
+    for (auto& e : entries)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+bool setFactory(std::vector<TopicWindowEntry>& entries, const QString& name, TopicWindowFactory factory) {
+    TopicWindowEntry* e = findNamed(entries, name);
+    if (!e) return false;
+    e->factory = std::move(factory);
+    return true;
+}
 }  // namespace
+
+int subTopicCount(const TopicWindowEntry& entry) {
+    return entry.group != 0 ? entry.lastPos - entry.firstPos + 1 : entry.subTopics;
+}
 
 void setTopicWindowTable(std::vector<TopicWindowEntry> entries) { table() = std::move(entries); }
 
@@ -19,20 +38,20 @@ const TopicWindowEntry* topicWindowForGroup(int group) {
     return nullptr;
 }
 
-const TopicWindowEntry* topicWindowNamed(const QString& name) {
-    for (const auto& e : table())
-        if (e.name == name) return &e;
-    return nullptr;
-}
+const TopicWindowEntry* topicWindowNamed(const QString& name) { return findNamed(table(), name); }
 
 bool setTopicWindowFactory(const QString& name, TopicWindowFactory factory) {
-    for (auto& e : table()) {
-        if (e.name == name) {
-            e.factory = std::move(factory);
-            return true;
-        }
-    }
-    return false;
+    return setFactory(table(), name, std::move(factory));
+}
+
+void setUnlistedTopicWindowTable(std::vector<TopicWindowEntry> entries) { unlistedTable() = std::move(entries); }
+
+const std::vector<TopicWindowEntry>& unlistedTopicWindowTable() { return unlistedTable(); }
+
+const TopicWindowEntry* unlistedTopicWindowNamed(const QString& name) { return findNamed(unlistedTable(), name); }
+
+bool setUnlistedTopicWindowFactory(const QString& name, TopicWindowFactory factory) {
+    return setFactory(unlistedTable(), name, std::move(factory));
 }
 
 }  // namespace tavimo

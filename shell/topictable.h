@@ -25,7 +25,12 @@ struct TopicWindowEntry {
     std::int16_t firstPos = 0;
     std::int16_t lastPos = 0;
     TopicWindowFactory factory;  // empty while the window is not built
+    // Windows without contents positions: their number of sub-topics.
+    int subTopics = 0;
 };
+
+// The number of sub-topics of a window of either table.
+int subTopicCount(const TopicWindowEntry& entry);
 
 void setTopicWindowTable(std::vector<TopicWindowEntry> entries);
 const std::vector<TopicWindowEntry>& topicWindowTable();
@@ -34,6 +39,15 @@ const TopicWindowEntry* topicWindowNamed(const QString& name);
 // Sets (or with an empty factory, clears) the factory of the named window;
 // false when the table has no such window.
 bool setTopicWindowFactory(const QString& name, TopicWindowFactory factory);
+
+// Topic windows that no contents position or menu opens: their own code
+// shows them (group, firstPos and lastPos stay 0; subTopics counts their
+// sub-topics). app/ fills this table beside the contents table; review
+// tools open such a window by name.
+void setUnlistedTopicWindowTable(std::vector<TopicWindowEntry> entries);
+const std::vector<TopicWindowEntry>& unlistedTopicWindowTable();
+const TopicWindowEntry* unlistedTopicWindowNamed(const QString& name);
+bool setUnlistedTopicWindowFactory(const QString& name, TopicWindowFactory factory);
 
 // The usual factory: the window class's default instance.
 template <class T>

@@ -11,6 +11,8 @@
 #include "shell/valueentry.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -22,6 +24,9 @@ using platform::ignoreErrors;
 namespace {
 
 constexpr int px(int twips) { return twips / platform::TwipsPerPixel; }
+
+// How long a value button's click waits for its window to become active.
+constexpr int ActivationWaitMs = 400;
 
 // Places in the button panel (pixels): value buttons on the upper row, their
 // labels under them, 96 pixels apart; action buttons on the right.
@@ -95,7 +100,7 @@ TopicWindow::TopicWindow(const QString& name, std::int16_t slot, const TopicFram
         paintBackground(button, platform::SystemWindowBackground);
         button->setFocusPolicy(Qt::TabFocus);
         m_selectButtons.push_back(button);
-        if (m_frameEvents) connect(button, &QPushButton::clicked, this, [this, i] { SelectButton_Click(i); });
+        if (m_frameEvents) connect(button, &QPushButton::clicked, this, [this, i] { valueButtonClicked(i); });
 
         auto* label = new QLabel(Panel3D1);
         label->setObjectName(QStringLiteral("InputLabel(%1)").arg(i));
@@ -275,6 +280,41 @@ void TopicWindow::SelectButton_Click(int index) {
     });
     ShowInputPad(InputHeading, static_cast<std::int16_t>(index));
     SuppressLabelChange = 0;
+}
+
+void TopicWindow::valueButtonClicked(int index) {
+    // While another window of the program is active (the notes window), the
+    // click also makes the main window active, and that activation closes the
+    // keypad when it comes after it opened. As on the original platform, the
+    // window becomes active first (closing the notes) and then takes the click.
+    QWindow* own = window()->windowHandle();
+    QWindow* active = QGuiApplication::focusWindow();
+    if (!own || !active || active == own) {
+        SelectButton_Click(index);
+        return;
+    }
+    const bool waiting = m_clickAfterActivation.has_value();
+    m_clickAfterActivation = index;  // a second click while waiting counts once
+    if (waiting) return;
+    if (!m_activationTimer) {
+        // A window manager that does not activate the window gets the click all the same.
+        m_activationTimer = new QTimer(this);
+        m_activationTimer->setSingleShot(true);
+        m_activationTimer->setInterval(ActivationWaitMs);
+        connect(m_activationTimer, &QTimer::timeout, this, [this] { takeClickAfterActivation(); });
+    }
+    m_activationWait = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this, own](QWindow* now) {
+        if (now == own) takeClickAfterActivation();
+    });
+    m_activationTimer->start();
+    window()->activateWindow();
+}
+
+void TopicWindow::takeClickAfterActivation() {
+    disconnect(m_activationWait);
+    m_activationTimer->stop();
+    if (const std::optional<int> pending = std::exchange(m_clickAfterActivation, std::nullopt))
+        SelectButton_Click(*pending);
 }
 
 void TopicWindow::InputLabel_Change(int index) {

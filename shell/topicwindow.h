@@ -41,6 +41,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -194,6 +195,10 @@ protected:
     void drawWorkedSheet(int height, const std::function<void()>& sheet);
 
 private:
+    // A value button's click, taken once the window is the active one.
+    void valueButtonClicked(int index);
+    void takeClickAfterActivation();
+
     TopicFrameOptions m_options;
     bool m_frameEvents;  // the base handles the events (a window with a title)
     std::vector<QPushButton*> m_selectButtons;
@@ -201,6 +206,9 @@ private:
     std::vector<QPushButton*> m_triggers;
     platform::PictureBox* m_scratch = nullptr;
     std::optional<double> m_sheetScaleWidth;  // Calcbox's scale before a sheet widened it
+    std::optional<int> m_clickAfterActivation;  // value button waiting for the activation
+    QMetaObject::Connection m_activationWait;
+    QTimer* m_activationTimer = nullptr;
 };
 
 // CurrentForm as a topic window: error 91 when there is none, 438 when the

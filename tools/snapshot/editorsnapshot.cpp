@@ -4,12 +4,10 @@
 #include "platform/services.h"
 #include "programming/programming.h"
 #include "shell/menucommands.h"
+#include "tools/snapshot/controls.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QTextStream>
 #include <cstdio>
 
@@ -18,34 +16,6 @@ namespace tavimo::snapshot {
 namespace {
 
 void fail(const QString& message) { std::fprintf(stderr, "tavimo-snapshot: %s\n", qPrintable(message)); }
-
-QString quoted(const QString& text) {
-    QString t = text;
-    t.replace(u'\\', QLatin1String("\\\\"))
-        .replace(u'"', QLatin1String("\\\""))
-        .replace(u'\r', QLatin1String("\\r"))
-        .replace(u'\n', QLatin1String("\\n"));
-    return u'"' + t + u'"';
-}
-
-// Every visible control with its place in twips and what it shows.
-void dumpControls(QTextStream& out, const QWidget& window) {
-    constexpr int Twips = 15;
-    for (const QWidget* child : window.findChildren<QWidget*>()) {
-        if (!child->isVisibleTo(&window)) continue;
-        QString shows;
-        if (auto* b = qobject_cast<const QAbstractButton*>(child)) shows = b->text();
-        else if (auto* l = qobject_cast<const QLabel*>(child)) shows = l->text();
-        else if (auto* c = qobject_cast<const QComboBox*>(child)) shows = c->currentText();
-        else continue;
-        const QRect r = child->geometry();
-        out << QString::asprintf("control %6d %6d %6d %6d  ", r.x() * Twips, r.y() * Twips, r.width() * Twips,
-                                 r.height() * Twips)
-            << quoted(shows);
-        if (!child->toolTip().isEmpty()) out << "  tip " << quoted(child->toolTip());
-        out << '\n';
-    }
-}
 
 bool applyProgrammingArguments(Programming& w, const EditorArguments& a) {
     if (!a.sample.isEmpty()) {

@@ -173,6 +173,7 @@ DataFiles::DataFiles() : TopicWindow(QStringLiteral("DataFiles"), Slot, frameOpt
     setCaption(QStringLiteral("DATA FILES"));
 
     Timer2 = new platform::Timer(Picture1);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setEnabled(false);
     Timer2->setInterval(200);
     Timer2->onTimer = [this] { Timer2_Timer(); };

@@ -339,6 +339,7 @@ DataHandling::DataHandling()
     setCaption(QStringLiteral("DATA HANDLING"));
 
     Timer1 = new platform::Timer(Picture1);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setEnabled(false);
     Timer1->onTimer = [this] { Timer1_Timer(); };

@@ -40,6 +40,8 @@ inline SecondTimers makeSecondTimers(QObject* owner, std::function<void()> onFir
         t->setEnabled(false);
         t->setInterval(1000);
     }
+    timers.first->setObjectName(QStringLiteral("Timer1"));
+    timers.second->setObjectName(QStringLiteral("Timer2"));
     timers.first->onTimer = std::move(onFirst);
     timers.second->onTimer = std::move(onSecond);
     return timers;

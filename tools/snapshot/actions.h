@@ -1,0 +1,58 @@
+#pragma once
+// The student's actions that the snapshot tool applies to a topic window, in
+// the order given, once the window has opened:
+//
+//   --sub-value [INDEX=]TEXT  TEXT typed on the keypad of value button INDEX (0 when left out), then OK
+//   --press CAPTION[#N]       a click on the visible button, toggle or option with that caption (the Nth
+//                             of that caption in reading order; the open keypad's buttons come first)
+//   --click X,Y               a left mouse press and release on the picture, in picture units
+//   --tick NAME[=COUNT]       the window's timer NAME elapses once or COUNT times (while it runs)
+//   --key TEXT                keys typed into the focused control; {Enter}, {Tab}, {Backspace},
+//                             {Delete}, {Escape}, {Left}, {Right}, {Up}, {Down}, {Home}, {End} name keys
+//   --resize W,H              the window's outer size in twips
+//   --print, --copy           the toolbar's Print and Copy commands (printing goes to a PDF file)
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace tavimo {
+class TopicWindow;
+}
+
+namespace tavimo::snapshot {
+
+enum class ActionKind { SubValue, Press, Click, Tick, Key, Resize, Print, Copy };
+
+struct KeyStroke {
+    int key = 0;
+    QString text;
+};
+
+struct Action {
+    ActionKind kind = ActionKind::SubValue;
+    QString given;  // the option and its value as written, for messages
+    QString text;   // value text, caption or timer name
+    int number = 0;  // value button, the Nth caption (from 1), or the number of ticks
+    QPointF point;   // --click
+    QSize size;      // --resize
+    std::vector<KeyStroke> keys;  // --key
+};
+
+// True for the options above; `takesValue` tells whether a value follows.
+bool isActionOption(const QString& option, bool* takesValue = nullptr);
+// The action of an option and its value; no action and a message when the
+// value is malformed.
+std::optional<Action> parseAction(const QString& option, const QString& value, QString& error);
+
+// What applying an action came to: exit status 0 and a note for the text
+// dump, or the tool's exit status (2 no such target, 4 no value entered) and
+// the message.
+struct ActionOutcome {
+    int status = 0;
+    QString message;
+};
+ActionOutcome applyAction(TopicWindow& window, const Action& action, const QString& printFile);
+
+}  // namespace tavimo::snapshot

@@ -1,0 +1,435 @@
+#include "tools/snapshot/snapshot.h"
+
+#include "app/topicwindows.h"
+#include "library/shared.h"
+#include "platform/classic.h"
+#include "platform/form.h"
+#include "platform/printer.h"
+#include "platform/services.h"
+#include "platform/timer.h"
+#include "shell/contentstree.h"
+#include "shell/inputform.h"
+#include "shell/shellstate.h"
+#include "shell/tavimotreeindex.h"
+#include "shell/topictable.h"
+#include "shell/topicwindow.h"
+#include "tools/snapshot/actions.h"
+#include "tools/snapshot/controls.h"
+#include "tools/snapshot/editorsnapshot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+#include <optional>
+#include <variant>
+
+namespace tavimo::snapshot {
+
+namespace {
+
+constexpr int MaxZoom = 5;
+constexpr int WrongArguments = 2;
+constexpr int NothingOpens = 3;
+constexpr int CannotWrite = 5;
+
+const char* const UsageText = R"(usage: tavimo-snapshot POSITION [ACTION]... [--zoom N] --png FILE --texts FILE [--calc-png FILE]
+       tavimo-snapshot --window NAME [--sub-topic N] [ACTION]... [--zoom N] --png FILE --texts FILE [--calc-png FILE]
+       tavimo-snapshot WINDOW [--sample TITLE] [--answer TEXT]... [--run] [--notes] --png FILE --texts FILE
+       tavimo-snapshot --help
+
+Renders a topic window offscreen: POSITION opens a contents position as the
+contents tree does; --window opens a topic window by its name (also one that
+no contents position opens) on sub-topic N (0 when left out). The actions
+follow in the order given, as a student would act:
+
+  --sub-value [INDEX=]TEXT  TEXT typed on the keypad of value button INDEX (0 when
+                            left out), then OK
+  --press CAPTION[#N]       a click on the visible button, toggle or option with that
+                            caption; #N picks the Nth of that caption in reading order
+                            (the open keypad's buttons come first)
+  --click X,Y               a left mouse press and release on the picture, in picture
+                            units (701 across)
+  --tick NAME[=COUNT]       the window's timer NAME elapses once or COUNT times, while
+                            it runs
+  --key TEXT                keys typed into the focused control; {Enter}, {Tab},
+                            {Backspace}, {Delete}, {Escape}, {Left}, {Right}, {Up},
+                            {Down}, {Home} and {End} name keys
+  --resize W,H              the window's outer size in twips
+  --print, --copy           the toolbar's Print (to a PDF file that is thrown away) and
+                            Copy commands
+
+  --zoom N       the number of Scale Up steps, 0 (standard size) to 5
+  --png FILE     the picture (Picture1) as PNG
+  --texts FILE   the window, its drawn texts and every visible control with its
+                 caption and value
+  --calc-png FILE  also the calculations surface (Calcbox)
+
+WINDOW names a window of the Editors and Programming menu (for example
+Programming); the PNG is then the whole window:
+  --sample TITLE  the BASIC window's sample of that title
+  --answer TEXT   the text typed into the next input box of the program
+  --run           presses RUN        --notes   shows the notes view
+
+Exit status: 0 written, 2 wrong arguments or an action whose target does not
+exist, 3 nothing opens, 4 a value could not be entered, 5 a file could not be
+written.)";
+
+struct Arguments {
+    int position = 0;
+    QString window;        // --window
+    int subTopic = 0;      // --sub-topic
+    bool haveSubTopic = false;
+    int zoom = 0;
+    std::vector<Action> actions;
+    QString png;
+    QString texts;
+    QString calcPng;
+    bool help = false;
+    EditorArguments editor;  // when a menu window's name stands for the position
+};
+
+class Reporter {
+public:
+    explicit Reporter(const Environment& env) : m_env(env) {}
+    void error(const QString& message) const {
+        const QString line = QStringLiteral("tavimo-snapshot: ") + message;
+        if (m_env.error) m_env.error(line);
+        else std::fprintf(stderr, "%s\n", qPrintable(line));
+    }
+    void output(const QString& text) const {
+        if (m_env.output) m_env.output(text);
+        else std::fprintf(stdout, "%s\n", qPrintable(text));
+    }
+
+private:
+    const Environment& m_env;
+};
+
+std::optional<Arguments> parse(const QStringList& args, const Reporter& report) {
+    Arguments a;
+    bool havePosition = false;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        auto value = [&]() -> std::optional<QString> {
+            if (i + 1 >= args.size()) {
+                report.error(QStringLiteral("%1 needs a value").arg(arg));
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        bool takesValue = false;
+        if (arg == u"--help" || arg == u"-h") {
+            a.help = true;
+            return a;
+        } else if (isActionOption(arg, &takesValue)) {
+            std::optional<QString> v = takesValue ? value() : std::optional<QString>(QString());
+            if (!v) return std::nullopt;
+            QString error;
+            std::optional<Action> action = parseAction(arg, *v, error);
+            if (!action) {
+                report.error(error);
+                return std::nullopt;
+            }
+            a.actions.push_back(std::move(*action));
+        } else if (arg == u"--window") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (havePosition) {
+                report.error(QStringLiteral("--window stands in place of a position"));
+                return std::nullopt;
+            }
+            a.window = *v;
+            havePosition = true;
+        } else if (arg == u"--sub-topic") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            bool ok = false;
+            a.subTopic = v->toInt(&ok);
+            if (!ok || a.subTopic < 0) {
+                report.error(QStringLiteral("--sub-topic takes a sub-topic number from 0, not \"%1\"").arg(*v));
+                return std::nullopt;
+            }
+            a.haveSubTopic = true;
+        } else if (arg == u"--zoom") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            bool ok = false;
+            a.zoom = v->toInt(&ok);
+            if (!ok || a.zoom < 0 || a.zoom > MaxZoom) {
+                report.error(QStringLiteral("--zoom takes a step from 0 to %1").arg(MaxZoom));
+                return std::nullopt;
+            }
+        } else if (arg == u"--png" || arg == u"--texts" || arg == u"--calc-png" || arg == u"--sample" ||
+                   arg == u"--answer") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (arg == u"--png") a.png = *v;
+            else if (arg == u"--texts") a.texts = *v;
+            else if (arg == u"--calc-png") a.calcPng = *v;
+            else if (arg == u"--sample") a.editor.sample = *v;
+            else a.editor.answers << *v;
+        } else if (arg == u"--run") {
+            a.editor.run = true;
+        } else if (arg == u"--notes") {
+            a.editor.notes = true;
+        } else if (arg.startsWith(u'-') && !havePosition) {
+            bool numeric = false;
+            arg.toInt(&numeric);
+            if (!numeric) {
+                report.error(QStringLiteral("unknown option \"%1\"").arg(arg));
+                return std::nullopt;
+            }
+            a.position = arg.toInt();
+            havePosition = true;
+        } else if (arg.startsWith(u'-')) {
+            report.error(QStringLiteral("unknown option \"%1\"").arg(arg));
+            return std::nullopt;
+        } else if (!havePosition) {
+            bool ok = false;
+            a.position = arg.toInt(&ok);
+            if (!ok) {
+                if (arg.isEmpty()) {
+                    report.error(QStringLiteral("an empty position"));
+                    return std::nullopt;
+                }
+                a.editor.window = arg;  // a window name
+            }
+            havePosition = true;
+        } else {
+            report.error(QStringLiteral("unexpected argument \"%1\"").arg(arg));
+            return std::nullopt;
+        }
+    }
+    if (!havePosition) {
+        report.error(QStringLiteral("a POSITION, --window NAME or WINDOW is needed"));
+        return std::nullopt;
+    }
+    if (a.png.isEmpty() || a.texts.isEmpty()) {
+        report.error(QStringLiteral("--png FILE and --texts FILE are needed"));
+        return std::nullopt;
+    }
+    if (a.haveSubTopic && a.window.isEmpty()) {
+        report.error(QStringLiteral("--sub-topic belongs to --window; a position names its sub-topic itself"));
+        return std::nullopt;
+    }
+    if (!a.editor.window.isEmpty() && !a.actions.empty()) {
+        report.error(QStringLiteral("the actions act on topic windows, not on the %1 window").arg(a.editor.window));
+        return std::nullopt;
+    }
+    a.editor.png = a.png;
+    a.editor.texts = a.texts;
+    return a;
+}
+
+// The topic size and zoom step after `steps` presses of Scale Up.
+void applyZoom(int steps) {
+    TopicWidth = StandardTopicWidth;
+    TopicHeight = StandardTopicHeight;
+    FontIncrement = 0;
+    for (int s = 0; s < steps; ++s) {
+        TopicWidth = platform::CInt(TopicWidth * 1.2);
+        TopicHeight = platform::CInt(TopicHeight * 1.18);
+        FontIncrement += 1;
+        if (FontIncrement == 1) FontIncrement = 2;
+    }
+}
+
+// Why a position opens nothing, or an empty text when it opens a window.
+QString whyNothingOpens(int position) {
+    if (position < FirstContentsPosition || position > LastContentsPosition)
+        return QStringLiteral("position %1 is outside the contents (%2 to %3)")
+            .arg(position)
+            .arg(FirstContentsPosition)
+            .arg(LastContentsPosition);
+    for (const TopicWindowEntry& e : topicWindowTable()) {
+        if (position < e.firstPos || position > e.lastPos) continue;
+        if (!e.factory)
+            return QStringLiteral("position %1 belongs to the %2 window, which is not built").arg(position).arg(e.name);
+        return {};
+    }
+    return QStringLiteral("position %1 is a heading of the contents and opens no window").arg(position);
+}
+
+TopicWindow* openPosition(int position, const Reporter& report) {
+    const QString why = whyNothingOpens(position);
+    if (!why.isEmpty()) {
+        report.error(why);
+        return nullptr;
+    }
+    auto& contents = platform::instance<TavimoTreeIndex>();
+    contents.TreeView1_NodeClick(contents.node(position - 1));
+    auto* window = qobject_cast<TopicWindow*>(CurrentForm.data());
+    if (!window) report.error(QStringLiteral("position %1 opened no topic window").arg(position));
+    return window;
+}
+
+QStringList topicWindowNames() {
+    QStringList names;
+    for (const auto* table : {&unlistedTopicWindowTable(), &topicWindowTable()})
+        for (const TopicWindowEntry& e : *table) names << e.name;
+    return names;
+}
+
+// A topic window by name, as its own code or the contents window opens it:
+// shown (its first load draws the sub-topic its slot held), then the
+// sub-topic written, the window made current and set up on it.
+std::variant<TopicWindow*, int> openNamedWindow(const Arguments& a, const Reporter& report) {
+    const TopicWindowEntry* entry = unlistedTopicWindowNamed(a.window);
+    if (!entry) entry = topicWindowNamed(a.window);
+    if (!entry) {
+        report.error(QStringLiteral("no topic window is named \"%1\"; the topic windows are %2")
+                         .arg(a.window, topicWindowNames().join(QStringLiteral(", "))));
+        return WrongArguments;
+    }
+    const int count = subTopicCount(*entry);
+    if (count > 0 && a.subTopic >= count) {
+        report.error(QStringLiteral("the %1 window has sub-topics 0 to %2, not %3").arg(entry->name).arg(count - 1).arg(a.subTopic));
+        return WrongArguments;
+    }
+    if (!entry->factory) {
+        report.error(QStringLiteral("the %1 window is not built").arg(entry->name));
+        return NothingOpens;
+    }
+    TopicWindow* window = entry->factory();
+    if (!window) {
+        report.error(QStringLiteral("the %1 window did not open").arg(entry->name));
+        return NothingOpens;
+    }
+    window->show();
+    SubTopic[window->TopicSlot] = a.subTopic;
+    CurrentForm = window;
+    window->setFocusToWindow();
+    window->Proc_1();
+    return window;
+}
+
+void dumpSurface(QTextStream& out, const char* name, const platform::PictureBox& box) {
+    out << '[' << name << "] " << box.ScaleWidth() << " x " << box.ScaleHeight() << " units, " << box.width()
+        << " x " << box.height() << " pixels, " << box.drawn().size() << " items\n";
+    for (const platform::DrawItem* t : box.drawnTexts()) {
+        out << QString::asprintf("text %7.1f %7.1f  colour %06X  %4.1fpt %s  ", t->p1.x(), t->p1.y(),
+                                 static_cast<unsigned>(platform::toQColor(t->colour).rgb() & 0xFFFFFF), t->fontSize,
+                                 t->bold ? "bold " : "plain")
+            << quoted(t->text) << '\n';
+    }
+}
+
+bool writeTexts(const Arguments& a, TopicWindow& w, const QStringList& actionNotes) {
+    QFile file(a.texts);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    QTextStream out(&file);
+    if (a.window.isEmpty()) out << "position " << a.position << '\n';
+    out << "window " << w.Name() << '\n';
+    out << "sub-topic " << SubTopic[w.TopicSlot] << '\n';
+    out << "caption " << quoted(w.Caption()) << '\n';
+    out << "zoom " << a.zoom << " (FontIncrement " << FontIncrement << ")\n";
+    out << "size " << w.Width() << " x " << w.Height() << " twips\n";
+    out << "toolbar mask " << ToolbarMask[w.TopicSlot] << '\n';
+    for (int i = 0; i < w.SelectButtonCount(); ++i) {
+        if (w.SelectButton(i).isHidden()) continue;
+        out << "value " << i << ' ' << quoted(w.SelectButton(i).text()) << ' ' << quoted(w.InputLabel(i).text()) << '\n';
+    }
+    for (int i = 0; i < w.TriggerCount(); ++i) {
+        if (w.Trigger(i).isHidden()) continue;
+        out << "action " << i << ' ' << quoted(w.Trigger(i).text()) << '\n';
+    }
+    for (const platform::Timer* t : w.findChildren<platform::Timer*>()) {
+        if (t->objectName().isEmpty()) continue;
+        out << "timer " << t->objectName() << ' ' << t->Interval() << " ms " << (t->Enabled() ? "running" : "stopped")
+            << '\n';
+    }
+    for (const QString& note : actionNotes) out << "done " << note << '\n';
+    for (const platform::MsgBoxCall& m : platform::msgBoxLog())
+        out << "message " << quoted(m.title) << ' ' << quoted(m.prompt) << '\n';
+    dumpSurface(out, "Picture1", *w.Picture1);
+    if (!w.Calcbox->drawn().empty()) dumpSurface(out, "Calcbox", *w.Calcbox);
+    out << "[controls]\n";
+    dumpControls(out, w);
+    if (InputForm* pad = platform::loadedInstance<InputForm>(); pad && pad->isShown()) {
+        out << "[keypad]\n";
+        dumpControls(out, *pad);
+    }
+    return out.status() == QTextStream::Ok;
+}
+
+int snapshotTopicWindow(const Arguments& a, const Reporter& report) {
+    applyZoom(a.zoom);
+    TopicWindow* window = nullptr;
+    if (a.window.isEmpty()) {
+        window = openPosition(a.position, report);
+        if (!window) return NothingOpens;
+    } else {
+        const auto opened = openNamedWindow(a, report);
+        if (const int* status = std::get_if<int>(&opened)) return *status;
+        window = std::get<TopicWindow*>(opened);
+    }
+    const QPointer<TopicWindow> guard(window);
+
+    QTemporaryDir printFolder;
+    const QString printFile = QDir(printFolder.path()).filePath(QStringLiteral("print.pdf"));
+    QStringList notes;
+    for (const Action& action : a.actions) {
+        const ActionOutcome outcome = applyAction(*window, action, printFile);
+        if (outcome.status != 0) {
+            report.error(outcome.message);
+            return outcome.status;
+        }
+        notes << outcome.message;
+        if (!guard || !guard->isLoaded()) {
+            report.error(QStringLiteral("%1 closed the window").arg(action.given));
+            return NothingOpens;
+        }
+    }
+    platform::Printer::setOutputFile(QString());
+
+    if (!window->Picture1->Image().save(a.png, "PNG")) {
+        report.error(QStringLiteral("cannot write %1").arg(a.png));
+        return CannotWrite;
+    }
+    if (!a.calcPng.isEmpty() && !window->Calcbox->Image().save(a.calcPng, "PNG")) {
+        report.error(QStringLiteral("cannot write %1").arg(a.calcPng));
+        return CannotWrite;
+    }
+    if (!writeTexts(a, *window, notes)) {
+        report.error(QStringLiteral("cannot write %1").arg(a.texts));
+        return CannotWrite;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QString usage() { return QString::fromUtf8(UsageText); }
+
+int run(const QStringList& args, const Environment& environment) {
+    const Reporter report(environment);
+    const std::optional<Arguments> parsed = parse(args, report);
+    if (!parsed) {
+        report.error(QStringLiteral("see tavimo-snapshot --help"));
+        return WrongArguments;
+    }
+    if (parsed->help) {
+        report.output(usage());
+        return 0;
+    }
+
+    platform::installTestServices();  // message boxes are answered and logged, never shown
+    resetLibraryState();
+    resetShellState();
+    installTopicWindows();
+#ifdef TAVIMO_DATA_DIR
+    if (!QFile::exists(TavimoTreeIndex::indexFilePath())) TavimoTreeIndex::setIndexFolder(QStringLiteral(TAVIMO_DATA_DIR));
+#endif
+    setNonTopicFormBase(2);
+    if (environment.afterInstall) environment.afterInstall();
+
+    const int status = parsed->editor.window.isEmpty() ? snapshotTopicWindow(*parsed, report)
+                                                       : snapshotEditorWindow(parsed->editor);
+    platform::unloadAllForms();
+    platform::flushDeletes();
+    return status;
+}
+
+}  // namespace tavimo::snapshot
