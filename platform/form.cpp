@@ -22,12 +22,17 @@ void setMdiArea(QMdiArea* area) {
     g_mdiArea = area;
     if (!area) return;
     // Activation of child windows comes from the MDI area, one window at a time.
+    // The window last activated is kept as a plain widget and looked at again
+    // through qobject_cast: a window being destroyed is no Form any longer and
+    // gets no Deactivate event.
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
-        static QPointer<Form> previous;
-        Form* form = sub ? qobject_cast<Form*>(sub->widget()) : nullptr;
-        if (previous == form) return;
-        if (previous && previous->isLoaded()) previous->Form_Deactivate();
-        previous = form;
+        static QPointer<QWidget> previous;
+        QWidget* widget = sub ? sub->widget() : nullptr;
+        if (previous == widget) return;
+        Form* left = qobject_cast<Form*>(previous.data());
+        previous = widget;
+        if (left && left->isLoaded()) left->Form_Deactivate();
+        Form* form = qobject_cast<Form*>(widget);
         if (form && form->isLoaded()) form->Form_Activate();
     });
 }
@@ -66,7 +71,11 @@ void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 
 Form::Form(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_DeleteOnClose, false); }
 
-Form::~Form() { unregisterLoadedWindow(this); }
+Form::~Form() {
+    unregisterLoadedWindow(this);
+    // The frame may outlive this window; it reports to it no more.
+    if (m_sub) m_sub->removeEventFilter(this);
+}
 
 void Form::load() {
     if (m_loaded) return;

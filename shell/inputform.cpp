@@ -11,6 +11,7 @@
 #include "shell/valueentry.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
@@ -235,10 +236,24 @@ void InputForm::setEntry(const QString& text) {
     m_ownEdit = false;
 }
 
+void InputForm::limitToKindRange() {
+    const ValueKind* k = kind();
+    if (!k) return;
+    const std::optional<QString> limit = limitToRange(*k, InputValue->text());
+    if (!limit) return;
+    setEntry(*limit);
+    QString shown;
+    platform::ignoreErrors([&] { shown = k->preview(*limit, platform::Val(*limit)); });
+    platform::ignoreErrors(
+        [&] { platform::MsgBox(limiter::message(1) + shown, platform::vbOKOnly, limiter::title()); });
+}
+
 void InputForm::updatePreview(bool final) {
     const ValueKind* k = kind();
     if (!k) return;
     const QString text = InputValue->text();
+    // What OK writes is computed afresh, never left from an earlier entry.
+    if (final) m_previewText.clear();
     platform::ignoreErrors([&] {
         if (!k->readsNumber) {
             m_previewText = k->preview(text, 0);
@@ -279,6 +294,8 @@ void InputForm::Digits_Click(int index) {
         } else {
             text += Digits(index).text();
         }
+        // The keys keep to the length that typing keeps to.
+        if (index != KeyDelete && text.size() > MaxTypedLength) return;
         setEntry(text);
     });
     entryEdited();
@@ -297,18 +314,40 @@ bool InputForm::InputValue_KeyPress(int keyAscii) {
         entryEdited();
         return true;
     }
-    const std::optional<QChar> entered = filterTypedCharacter(kind(), QChar(static_cast<char16_t>(keyAscii)));
-    const bool room = InputValue->text().size() - InputValue->selectedText().size() < MaxTypedLength;
-    if (!entered || !room) {
+    return enterTyped(QString(QChar(static_cast<char16_t>(keyAscii))));
+}
+
+bool InputForm::enterTyped(const QString& typed) {
+    // Every character must pass the kind's filter and the whole must fit in
+    // the box; otherwise none of it enters.
+    QString entered;
+    for (QChar c : typed) {
+        const std::optional<QChar> passed = filterTypedCharacter(kind(), c);
+        if (!passed) {
+            entered.clear();
+            break;
+        }
+        entered += *passed;
+    }
+    const int room = MaxTypedLength - (InputValue->text().size() - InputValue->selectedText().size());
+    if (entered.isEmpty() || entered.size() > room) {
         showPreview();
         if (MultOption(1).isEnabled()) InputValue->setFocus();
         return false;
     }
     m_ownEdit = true;
-    InputValue->insert(QString(*entered));
+    InputValue->insert(entered);
     m_ownEdit = false;
     entryEdited();
     return true;
+}
+
+void InputForm::inputMethodText(const QString& committed) {
+    // Text still being composed is not shown: only what the input method
+    // hands over counts, as typed keys.
+    if (committed.isEmpty()) return;
+    EnableUnitButtons(true);
+    enterTyped(committed);
 }
 
 // Edits of the box that are no typed characters (the Delete key).
@@ -318,6 +357,10 @@ void InputForm::typedTextEdit() {
 }
 
 bool InputForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == InputValue && event->type() == QEvent::InputMethod) {
+        inputMethodText(static_cast<QInputMethodEvent*>(event)->commitString());
+        return true;
+    }
     if (watched == InputValue && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -383,16 +426,23 @@ void InputForm::AcceptEntry() {
             }
         });
         if (heading == QLatin1String("Angle.") || heading == QLatin1String("Positive Angle.")) {
-            if (platform::Val(InputValue->text()) > 360) setEntry(QStringLiteral("360"));
-            if (heading == QLatin1String("Angle.") && platform::Val(InputValue->text()) < -360)
-                setEntry(QStringLiteral("-360"));
+            platform::ignoreErrors([&] {
+                if (platform::Val(InputValue->text()) > 360) setEntry(QStringLiteral("360"));
+            });
+            platform::ignoreErrors([&] {
+                if (heading == QLatin1String("Angle.") && platform::Val(InputValue->text()) < -360)
+                    setEntry(QStringLiteral("-360"));
+            });
         }
+        limitToKindRange();
         // The label shows the box read the way its owner reads it.
         updatePreview(true);
         OutputValue->setText(m_previewText);
         if (heading == QLatin1String("Capacitance.")) {
-            if (const auto microfarads = wholeNumber(InputValue->text()))
-                setEntry(platform::numberText(*microfarads * 1e-6));
+            platform::ignoreErrors([&] {
+                if (const auto microfarads = wholeNumber(InputValue->text()))
+                    setEntry(platform::numberText(*microfarads * 1e-6));
+            });
         }
         platform::ignoreErrors([&] { WriteLabelCaption(CurrentLabel.data(), m_previewText); });
     }

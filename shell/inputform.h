@@ -78,6 +78,13 @@ private:
     void showPreview();
     void setEntry(const QString& text);
     void typedTextEdit();
+    // Typed text (one key, or what an input method hands over): enters the box
+    // only when every character passes the kind's filter and it all fits.
+    bool enterTyped(const QString& typed);
+    void inputMethodText(const QString& committed);
+    // OK: an entry beyond what the kind can hold becomes the kind's limit,
+    // with the range message.
+    void limitToKindRange();
     bool ownsWindow(QWindow* window) const;
 
     std::array<QPushButton*, KeypadKeyCount> m_digits{};

@@ -16,6 +16,7 @@
 #include "shell/topicwindow.h"
 #include "shell/webpage/sponsorwebsite.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -277,7 +278,10 @@ void MDIForm1::LoadContentsList() {
 
 void MDIForm1::CheckPreviousInstance() {
     if (!anotherCopyRunning()) return;
-    platform::MsgBox(QStringLiteral("Your program is already running"), platform::vbOKOnly,
+    // The lock's path tells the student which file marks the running copy.
+    platform::MsgBox(QStringLiteral("Your program is already running") + QStringLiteral("\n\nLock file: ") +
+                         QDir::toNativeSeparators(instanceLockPath()),
+                     platform::vbOKOnly,
                      QStringLiteral("Invalid User Message."));
     EndProgram();
 }

@@ -37,19 +37,6 @@ QString valueButtonCaption(int index) {
     return button->text();
 }
 
-const QString LimitedTitle = QStringLiteral("Input range limited.");
-
-QString limitMessage(int mode) {
-    switch (mode) {
-    case -1:
-    case 1: return QStringLiteral("Your input value is out of range and has been restricted to ");
-    case 0: return QStringLiteral("Your input value is out of range and must be greater than ");
-    case 2:
-    case 3: return QStringLiteral("Your input value is out of range and must be greater than or equal to ");
-    default: return {};
-    }
-}
-
 }  // namespace
 
 void WriteLabelCaption(QLabel* label, const QString& text) {
@@ -92,6 +79,19 @@ QString KeypadHeading() {
 
 namespace limiter {
 
+QString title() { return QStringLiteral("Input range limited."); }
+
+QString message(int mode) {
+    switch (mode) {
+    case -1:
+    case 1: return QStringLiteral("Your input value is out of range and has been restricted to ");
+    case 0: return QStringLiteral("Your input value is out of range and must be greater than ");
+    case 2:
+    case 3: return QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+    default: return {};
+    }
+}
+
 std::optional<double> correction(double value, double limit, int mode) {
     const double bound = std::fabs(limit);
     switch (mode) {
@@ -126,8 +126,8 @@ void report(double stored, int mode) {
         text = QString::number(static_cast<qlonglong>(std::fabs(stored)));
         if (stored < 0) text = QStringLiteral("(-") + text + u')';
     }
-    const QString message = limitMessage(mode);
-    if (!message.isEmpty()) platform::MsgBox(message + text, platform::vbOKOnly, LimitedTitle);
+    const QString words = message(mode);
+    if (!words.isEmpty()) platform::MsgBox(words + text, platform::vbOKOnly, title());
     WriteLabelCaption(CurrentLabel.data(), text);
 }
 

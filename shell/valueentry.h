@@ -66,6 +66,9 @@ QString KeypadHeading();
 namespace limiter {
 // The corrected value, or nothing when the mode accepts `value`.
 std::optional<double> correction(double value, double limit, int mode);
+// The message that reports a correction by `mode` (empty: none), and its title.
+QString message(int mode);
+QString title();
 // Steps after the correction: message and label. `stored` is the value as the
 // caller's variable now holds it; a whole number beyond single precision keeps
 // all its digits.

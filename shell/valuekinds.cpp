@@ -87,7 +87,8 @@ QString previewTemperatureC(const QString&, double n) { return FormatTemperature
 QString previewTemperatureF(const QString&, double n) { return FormatTemperature(single(n), platform::False); }
 QString previewAngle(const QString&, double n) { return FormatAngle(std::clamp(single(n), -360.0f, 360.0f)); }
 QString previewPositiveAngle(const QString&, double n) { return FormatAngle(std::min(single(n), 360.0f)); }
-QString previewBinary(const QString&, double n) { return FormatBinaryNumber(platform::CLng(single(n))); }
+// The digits as they were typed: a single-precision detour would change them.
+QString previewBinary(const QString&, double n) { return FormatBinaryNumber(platform::CLng(n)); }
 QString previewMixedBinary(const QString& t, double) { return FormatMixedBinary(t); }
 QString previewOctal(const QString&, double n) { return FormatOctal(single(n)); }
 QString previewHexadecimal(const QString& t, double) { return FormatHexadecimal(t); }
@@ -240,6 +241,30 @@ std::optional<double> wholeNumber(const QString& text) {
     }
     if (i != n) return std::nullopt;
     return platform::Val(t);
+}
+
+ValueRange valueRange(const ValueKind& kind) {
+    // The binary preview shows at most ten digits; octal digits are kept as a
+    // single-precision number, exact to seven digits.
+    if (kind.heading == QLatin1String("Binary No.")) return {1111111111.0, QStringLiteral("1111111111")};
+    if (kind.heading == QLatin1String("Octal.")) return {7777777.0, QStringLiteral("7777777")};
+    // The largest single-precision value, rounded down to the seven digits a
+    // single shows, so that the text reads back within the range.
+    return {3.402823e38, QStringLiteral("3.402823E+38")};
+}
+
+std::optional<QString> limitToRange(const ValueKind& kind, const QString& entry) {
+    if (!kind.readsNumber) return std::nullopt;
+    const ValueRange range = valueRange(kind);
+    bool negative = entry.trimmed().startsWith(u'-');
+    bool beyond = true;  // stays so when even a double overflows
+    platform::ignoreErrors([&] {
+        const double value = platform::Val(entry);
+        negative = value < 0;
+        beyond = std::fabs(value) > range.largest;
+    });
+    if (!beyond) return std::nullopt;
+    return negative ? QStringLiteral("-") + range.text : range.text;
 }
 
 float toSingleValue(double value) {

@@ -72,6 +72,19 @@ std::optional<QChar> filterTypedCharacter(const ValueKind* kind, QChar typed);
 // Nothing for "", "-", ".", "1.2.3", "12a".
 std::optional<double> wholeNumber(const QString& text);
 
+// The largest magnitude an entry of a kind that reads a number may have: what
+// its preview shows exactly (the single range for most kinds), with the text
+// that stands for it in the input box.
+struct ValueRange {
+    double largest;
+    QString text;
+};
+ValueRange valueRange(const ValueKind& kind);
+// The entry's value bounded to the kind's range: nothing when the entry is
+// within it (or the kind reads no number); otherwise the text of the nearer
+// limit. An entry too large even for a double counts as beyond the range.
+std::optional<QString> limitToRange(const ValueKind& kind, const QString& entry);
+
 // A value as a single-precision number; beyond the single range is an overflow.
 float toSingleValue(double value);
 

@@ -30,9 +30,6 @@ public:
     virtual void ProgressChange(int progress, int progressMax) = 0;
     // The browser has reached an address.
     virtual void NavigateComplete(const QString& address) = 0;
-    // A link of a scheme the window does not show, clicked by the student:
-    // the window hands it to the desktop.
-    virtual void OpenOutside(const QString& address) = 0;
     // Something a page asked for and the browser refused (a download, a new
     // window, an address it does not follow). For information only.
     enum class Refusal { Download, NewWindow, Address };
@@ -44,7 +41,8 @@ class WebBrowserControl {
 public:
     virtual ~WebBrowserControl() = default;
     virtual QWidget* widget() = 0;
-    // Opens an http or https address; anything else is refused.
+    // Opens an http or https address; anything else is refused. Nothing is
+    // ever handed to the desktop.
     virtual void Navigate(const QString& address) = 0;
     virtual void GoBack() = 0;
     virtual void GoForward() = 0;

@@ -1,18 +1,17 @@
 #pragma once
-// Where the web page window lets a page take it. Pages are shown from http
-// and https only. A link of another scheme that the student clicks (mail,
-// telephone, a shop's own scheme ...) goes to the desktop; local files and
-// the engine's internal schemes are never opened from a page, and nothing a
-// page starts by itself leaves the window.
+// Where the web page window lets a page take it: to http and https addresses,
+// shown in the window itself, and nowhere else. No other scheme (mail,
+// telephone, file transfer, a shop's own scheme, local files, the engine's
+// internal pages) is opened, in the window or by the desktop, whether the
+// student clicks it, a script clicks it or a server redirects to it.
 #include <QString>
 #include <QUrl>
 
 namespace tavimo {
 
 enum class LinkAction {
-    Follow,       // load it in the window
-    OpenOutside,  // hand it to the desktop
-    Refuse,       // do nothing
+    Follow,  // load it in the window
+    Refuse,  // do nothing
 };
 
 inline bool isWebAddress(const QUrl& url) {
@@ -20,28 +19,13 @@ inline bool isWebAddress(const QUrl& url) {
     return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
 }
 
-// Schemes that name something on this computer or inside the engine.
-inline bool isLocalScheme(const QString& scheme) {
-    static const char* const local[] = {"file",        "qrc",        "data",     "javascript", "blob",
-                                        "about",       "chrome",     "view-source", "filesystem", "devtools",
-                                        "smb",         "sftp",       "nfs"};
-    for (const char* s : local)
-        if (scheme.compare(QLatin1String(s), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
-// `clicked`: the student clicked a link (not a script, a redirect or a form
-// sent by the page); `mainFrame`: the page itself rather than a frame in it.
-inline LinkAction linkAction(const QUrl& url, bool clicked, bool mainFrame) {
+// `mainFrame`: the page itself rather than a frame in it.
+inline LinkAction linkAction(const QUrl& url, bool mainFrame) {
     if (isWebAddress(url)) return LinkAction::Follow;
     // Frames inside a page start out empty or with text of the page's own.
     if (!mainFrame && (url == QUrl(QStringLiteral("about:blank")) || url == QUrl(QStringLiteral("about:srcdoc"))))
         return LinkAction::Follow;
-    if (!clicked || !mainFrame || !url.isValid() || url.scheme().isEmpty()) return LinkAction::Refuse;
-    const QString scheme = url.scheme().toLower();
-    // A web address the window cannot follow is not the desktop's either.
-    if (scheme == u"http" || scheme == u"https" || isLocalScheme(scheme)) return LinkAction::Refuse;
-    return LinkAction::OpenOutside;
+    return LinkAction::Refuse;
 }
 
 }  // namespace tavimo

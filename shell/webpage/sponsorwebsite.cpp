@@ -6,10 +6,8 @@
 #include "shell/webpage/webpagemodule.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMdiSubWindow>
 #include <QStyle>
-#include <QUrl>
 #include <limits>
 
 namespace tavimo {
@@ -31,6 +29,12 @@ Addresses& testAddresses() {
 constexpr int ToolbarHeight = 660;  // twips
 constexpr int StatusBarHeight = 255;
 const QRect ProgressBarTwips(2880, 120, 2535, 255);
+
+const QString SuperuserText = QStringLiteral(
+    "Web pages cannot be shown while Tavimo runs as the administrator (root): the web browser's protective "
+    "sandbox does not work for that user, and pages are not opened without it.\n\n"
+    "Start Tavimo as an ordinary user to see web pages. (To run the browser without its sandbox anyway, "
+    "start Tavimo with the environment variable QTWEBENGINE_DISABLE_SANDBOX=1.)");
 
 }  // namespace
 
@@ -87,7 +91,10 @@ SponsorWebSite::SponsorWebSite() {
     // The browser comes from the module; loading it starts the web engine.
     if (WebPageModule* module = webPageModule()) WebBrowser1 = module->createBrowser(this, this);
     if (!WebBrowser1) {
-        m_missing = new QLabel(QStringLiteral("Web pages cannot be shown: the web page module is missing."), this);
+        const QString why = webPageSandboxUnavailable()
+                                ? SuperuserText
+                                : QStringLiteral("Web pages cannot be shown: the web page module is missing.");
+        m_missing = new QLabel(why, this);
         m_missing->setAlignment(Qt::AlignCenter);
         m_missing->setWordWrap(true);
     }
@@ -105,6 +112,8 @@ QAction* SponsorWebSite::button(int index) const {
     return index >= 1 && index <= static_cast<int>(m_buttons.size()) ? m_buttons[static_cast<size_t>(index - 1)]
                                                                       : nullptr;
 }
+
+QString SponsorWebSite::unavailableText() const { return m_missing ? m_missing->text() : QString(); }
 
 QRect SponsorWebSite::browserGeometry() const {
     if (WebBrowser1) return WebBrowser1->widget()->geometry();
@@ -176,6 +185,5 @@ void SponsorWebSite::NavigateComplete(const QString& address) {
     Panel1->setText(address);
 }
 
-void SponsorWebSite::OpenOutside(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
 
 }  // namespace tavimo

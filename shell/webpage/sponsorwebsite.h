@@ -47,7 +47,6 @@ public:
     void DownloadComplete() override;
     void ProgressChange(int progress, int progressMax) override;
     void NavigateComplete(const QString& address) override;
-    void OpenOutside(const QString& address) override;
 
     QToolBar* Toolbar1;
     QProgressBar* ProgressBar1;
@@ -56,6 +55,10 @@ public:
     QStatusBar* StatusBar1;
     // The status bar's first panel.
     QLabel* Panel1;
+
+    // What the window shows in place of the browser when it has none (empty
+    // when it has one).
+    QString unavailableText() const;
 
     // The browser's place inside the window, in pixels.
     QRect browserGeometry() const;

@@ -55,20 +55,10 @@ GuardedPage::GuardedPage(QWebEngineProfile* profile, WebBrowserEvents* events, Q
             });
 }
 
-bool GuardedPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
-    // A link the student clicks. (A scheme the engine does not know comes here
-    // only on the student's own click or key press: the profile's scheme
-    // policy stops a page's scripts before they get this far.)
-    const bool clicked = type == NavigationTypeLinkClicked;
-    switch (linkAction(url, clicked, isMainFrame)) {
-    case LinkAction::Follow:
-        return true;
-    case LinkAction::OpenOutside:
-        if (m_events) m_events->OpenOutside(url.toString());
-        return false;
-    case LinkAction::Refuse:
-        break;
-    }
+bool GuardedPage::acceptNavigationRequest(const QUrl& url, NavigationType /*type*/, bool isMainFrame) {
+    // Whether the student clicked, a script clicked or a server redirected:
+    // web addresses are followed in the window, everything else is refused.
+    if (linkAction(url, isMainFrame) == LinkAction::Follow) return true;
     if (m_events) m_events->Refused(WebBrowserEvents::Refusal::Address, url.toString());
     return false;
 }
@@ -166,9 +156,9 @@ QWebEngineProfile* WebPageModulePlugin::profile() {
     s->setAttribute(QWebEngineSettings::AllowGeolocationOnInsecureOrigins, false);
     s->setAttribute(QWebEngineSettings::AllowWindowActivationFromJavaScript, false);
     s->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
-    // Schemes the engine does not know reach the page's policy only from the
-    // student's own action; the policy then hands them to the desktop.
-    s->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
+    // The engine itself would hand schemes it does not know (mailto, ftp, a
+    // shop's own) to the desktop; this window hands nothing on.
+    s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     // Nothing is saved from this window: every download is cancelled before it starts.
     QObject::connect(p, &QWebEngineProfile::downloadRequested, p, [](QWebEngineDownloadRequest* download) {
         const QString address = download->url().toString();

@@ -2,10 +2,10 @@
 // The web page module: the browser control of the web page window, built on
 // the web engine and loaded by the program the first time the window opens.
 //
-// The browser follows http and https addresses only. A clicked link of
-// another scheme goes to the desktop through the window; it never saves a
-// download, never opens a window of its own and grants a page no access to
-// the camera, microphone, location, notifications or the clipboard.
+// The browser follows http and https addresses only and hands no other
+// scheme to the desktop; it never saves a download, never opens a window of
+// its own and grants a page no access to the camera, microphone, location,
+// notifications or the clipboard.
 #include "shell/webpageinterface.h"
 
 #include <QWebEnginePage>

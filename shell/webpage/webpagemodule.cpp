@@ -17,6 +17,7 @@ struct ModuleState {
     WebPageModule* replacement = nullptr;
     WebPageModule* loaded = nullptr;
     QString error;
+    std::optional<bool> superuser;
 };
 
 ModuleState& state() {
@@ -34,11 +35,6 @@ QStringList searchFolders() {
 }
 
 WebPageModule* loadModule() {
-    // The engine's sandbox cannot run for the superuser; it must be switched
-    // off before the engine starts, or no page is ever shown.
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-
     QStringList errors;
     for (const QString& folder : searchFolders()) {
         // The loader completes the name with the platform's prefix and suffix.
@@ -57,8 +53,25 @@ WebPageModule* loadModule() {
 
 }  // namespace
 
+bool webPageSandboxUnavailable() {
+    const bool superuser = state().superuser.value_or(::geteuid() == 0);
+    if (!superuser) return false;
+    const bool switchedOff = !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX") ||
+                             qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS")
+                                 .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                 .contains(QStringLiteral("--no-sandbox"));
+    return !switchedOff;
+}
+
+void setRunningAsSuperuser(std::optional<bool> superuser) { state().superuser = superuser; }
+
 WebPageModule* webPageModule() {
     ModuleState& s = state();
+    // The sandbox is never switched off behind the student's back.
+    if (webPageSandboxUnavailable()) {
+        s.error = QStringLiteral("running as the superuser with the browser's sandbox on");
+        return nullptr;
+    }
     if (s.replacement) return s.replacement;
     if (!s.loaded) s.loaded = loadModule();
     if (s.loaded) s.error.clear();

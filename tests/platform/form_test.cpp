@@ -2,6 +2,9 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -48,6 +51,54 @@ TEST(Form, DefaultInstanceLoadsHiddenOnFirstUseAndCounts) {
     EXPECT_EQ(g_events.loads, 2);
     unloadAllForms();
     EXPECT_EQ(loadedFormCount(), before);
+}
+
+// A child window of the main window that records its activation events and
+// keeps itself open, as the web page window does until the program ends.
+class ChildForm : public Form {
+public:
+    explicit ChildForm(std::vector<QString>* log, QString name) : m_log(log), m_name(std::move(name)) {}
+    void Form_Activate() override { m_log->push_back(m_name + QStringLiteral(" activate")); }
+    void Form_Deactivate() override { m_log->push_back(m_name + QStringLiteral(" deactivate")); }
+    bool Form_QueryUnload(int mode) override { return mode != FormControlMenu; }
+
+private:
+    std::vector<QString>* m_log;
+    QString m_name;
+};
+
+// A part of a window that, as it goes, makes another window active (as a
+// browser that gives up the keyboard focus does).
+class ActivatesOnDestruction : public QObject {
+public:
+    ActivatesOnDestruction(QObject* parent, std::function<void()> act) : QObject(parent), m_act(std::move(act)) {}
+    ~ActivatesOnDestruction() override { m_act(); }
+
+private:
+    std::function<void()> m_act;
+};
+
+TEST(Form, AWindowBeingDestroyedGetsNoDeactivateEvent) {
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    setMdiArea(&area);
+    std::vector<QString> log;
+    auto* first = new ChildForm(&log, QStringLiteral("first"));
+    auto* second = new ChildForm(&log, QStringLiteral("second"));
+    first->show();
+    second->show();
+    ASSERT_EQ(area.activeSubWindow(), second->subWindow());
+    new ActivatesOnDestruction(second, [&] { area.setActiveSubWindow(first->subWindow()); });
+    log.clear();
+    // The end of the run: a window that refuses to unload is destroyed as it
+    // is, while it is the active one.
+    QPointer<QMdiSubWindow> frame = second->subWindow();
+    delete second;
+    EXPECT_EQ(log, std::vector<QString>{QStringLiteral("first activate")});
+    delete frame.data();
+    unloadAllForms();
+    setMdiArea(nullptr);
 }
 
 TEST(Form, SizesAreKeptInTwips) {

@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWindow>
+#include <cctype>
 #include <gtest/gtest.h>
 
 using namespace tavimo;
@@ -572,6 +574,217 @@ TEST_F(KeypadTest, MessagesWhileOkHandsTheValueOverDoNotCloseIt) {
     EXPECT_EQ(reads[0].entry, QStringLiteral("1"));
     EXPECT_EQ(SuppressLabelChange, 0);
     EXPECT_EQ(pad(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Entries longer than the box and beyond a kind's range -----------------
+
+// What an input method (or a compose key) hands to the box in one go.
+void commitFromInputMethod(const QString& text) {
+    InputForm* pad = platform::loadedInstance<InputForm>();
+    ASSERT_NE(pad, nullptr);
+    QInputMethodEvent event(QString(), {});
+    event.setCommitString(text);
+    QApplication::sendEvent(pad->InputValue, &event);
+}
+
+const QString FourHundredDigits = QStringLiteral("1") + QString(400, u'0');
+const QString FifteenDigits = QStringLiteral("100000000000000");
+
+struct LongEntryCase {
+    const char* heading;
+    const char* caption;  // the label after OK
+    const char* entry;    // what the label's owner reads
+    const char* limited;  // the range message's value; nullptr: no message
+};
+
+class LongEntry : public KeypadTest, public ::testing::WithParamInterface<LongEntryCase> {};
+
+std::string caseName(const char* heading) {
+    std::string name;
+    for (const char* p = heading; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name;
+}
+
+TEST_P(LongEntry, KeysTypingAndInputMethodsStopAtTheBoxAndOkKeepsToTheRange) {
+    const LongEntryCase& c = GetParam();
+    const QString heading = QString::fromUtf8(c.heading);
+    // Keys: 1, then 0 four hundred times.
+    open(heading);
+    pad()->Digits(1).click();
+    for (int i = 0; i < 400; ++i) pad()->Digits(0).click();
+    EXPECT_EQ(box(), FifteenDigits);
+    // An input method's text that does not fit is refused whole.
+    commitFromInputMethod(QStringLiteral("1"));
+    EXPECT_EQ(box(), FifteenDigits);
+    pad()->OK->click();
+    EXPECT_EQ(pad(), nullptr);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(reads[0].entry, QString::fromUtf8(c.entry));
+    if (c.limited) {
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Input range limited."));
+        EXPECT_EQ(platform::msgBoxLog()[0].prompt,
+                  QStringLiteral("Your input value is out of range and has been restricted to ") +
+                      QString::fromUtf8(c.limited));
+    } else {
+        EXPECT_TRUE(platform::msgBoxLog().empty());
+    }
+
+    // Typing four hundred digits, and an input method handing over as many.
+    open(heading);
+    type(FourHundredDigits);
+    EXPECT_EQ(box(), FifteenDigits);
+    pad()->InputValue->clear();
+    commitFromInputMethod(FourHundredDigits);
+    EXPECT_EQ(box(), QString());
+    pad()->Cancel->click();
+}
+
+// Key 1, then key 0 four hundred times: the box keeps "100000000000000".
+std::vector<LongEntryCase> longEntryCases() {
+    // clang-format off
+    return {
+        {"Temperature C.", "100000000000000°C", "100000000000000", nullptr},
+        {"Temperature F.", "100000000000000°F", "100000000000000", nullptr},
+        {"Angle.", " 360°", "360", nullptr},
+        {"Positive Angle.", " 360°", "360", nullptr},
+        {"Binary No.", "11111111", "1111111111", "11111111"},
+        {"Mixed Binary No.", "00000000000000", "100000000000000", nullptr},
+        {"Octal.", " 7777777o", "7777777", " 7777777o"},
+        {"Hexadecimal.", "100000000000000h", "100000000000000", nullptr},
+        {"HEX.", "00h", "100000000000000", nullptr},
+        {"Exponent No.", "1.00E+14", "100000000000000", nullptr},
+        {"Alpha Numeric.", "100000000000000", "100000000000000", nullptr},
+        {"Resistance.", "100T", "100000000000000", nullptr},
+        {"Weight.", "100000000000kg", "100000000000000", nullptr},
+        {"Density.", "100000000000000g/cm³", "100000000000000", nullptr},
+        {"Speed.", "100000000000000mph", "100000000000000", nullptr},
+        {"Distance.", "100000000000000miles", "100000000000000", nullptr},
+        {"Velocity.", "1000000000km/s", "100000000000000", nullptr},
+        {"Voltampere.", "100000000MVA", "100000000000000", nullptr},
+        {"Voltage.", "100000000000kV", "100000000000000", nullptr},
+        {"Positive Voltage.", "100000000000kV", "100000000000000", nullptr},
+        {"Current.", "100000000000000A", "100000000000000", nullptr},
+        {"Amps/Volt.", "100000000000000A/V", "100000000000000", nullptr},
+        {"Amp Hours.", "100000000000000Ah", "100000000000000", nullptr},
+        {"Capacitance.", "100000000000000µF", "100000000", nullptr},
+        {"Inductance.", "100000000000000H", "100000000000000", nullptr},
+        {"Frequency.", "100000GHz", "100000000000000", nullptr},
+        {"Power.", "100000000000kW", "100000000000000", nullptr},
+        {"Time.", "27777778000hours", "100000000000000", nullptr},
+        {"Flux.", "100000000000000Wb", "100000000000000", nullptr},
+        {"Joules.", "100000000000000J", "100000000000000", nullptr},
+        {"Integer No.", "100000000000000", "100000000000000", nullptr},
+        {"Positive Integer No.", "100000000000000", "100000000000000", nullptr},
+        {"Bytes.", "100000Gbytes", "100000000000000", nullptr},
+        {"Decimal No.", "100000000000000", "100000000000000", nullptr},
+        {"Positive Decimal No.", "100000000000000", "100000000000000", nullptr},
+        {"Newton.", "100000000000kN", "100000000000000", nullptr},
+        {"Area.", "10000000000m²", "100000000000000", nullptr},
+        {"Length.", "1000000000km", "100000000000000", nullptr},
+        {"Volume.", "100000000000000cm³", "100000000000000", nullptr},
+        {"Cubed.", "100000000000000cm³", "100000000000000", nullptr},
+        {"Money.", "£100000000000000.00", "100000000000000", nullptr},
+    };
+    // clang-format on
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, LongEntry, ::testing::ValuesIn(longEntryCases()),
+                         [](const ::testing::TestParamInfo<LongEntryCase>& info) { return caseName(info.param.heading); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeypadTest, AnExponentBeyondTheSingleRangeIsRestrictedWithTheRangeMessage) {
+    const struct {
+        const char* typed;
+        const char* entry;
+        const char* caption;
+    } cases[] = {{"1E99", "3.402823E+38", "3.40E+38"}, {"-1E999", "-3.402823E+38", "-3.40E+38"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::clearMsgBoxLog();
+        reads.clear();
+        open(QStringLiteral("Exponent No."));
+        type(QString::fromLatin1(c.typed));
+        pad()->OK->click();
+        EXPECT_EQ(pad(), nullptr);
+        ASSERT_EQ(reads.size(), 1u);
+        EXPECT_EQ(reads[0].entry, QString::fromLatin1(c.entry));
+        EXPECT_EQ(label->text(), QString::fromLatin1(c.caption));
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog()[0].prompt,
+                  QStringLiteral("Your input value is out of range and has been restricted to ") +
+                      QString::fromLatin1(c.caption));
+        EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Input range limited."));
+    }
+}
+
+TEST_F(KeypadTest, TheSignKeyKeepsToTheBoxLength) {
+    open(QStringLiteral("Decimal No."));
+    keys(QStringLiteral("123456789012345"));
+    keys(QStringLiteral("-"));  // "-123456789012345" would not fit
+    EXPECT_EQ(box(), QStringLiteral("123456789012345"));
+    keys(QStringLiteral("<-"));
+    EXPECT_EQ(box(), QStringLiteral("-12345678901234"));
+}
+
+// The label after OK shows the digits as typed, never a single-precision
+// neighbour of them nor an earlier preview.
+TEST_F(KeypadTest, DigitKindsShowTheDigitsTypedAfterOk) {
+    const struct {
+        const char* heading;
+        const char* typed;
+        const char* caption;
+        const char* entry;
+    } cases[] = {{"Binary No.", "111111111", "11111111", "111111111"},
+                 {"Octal.", "17777777", " 7777777o", "7777777"},
+                 {"Octal.", "7777777", " 7777777o", "7777777"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.heading) + " " + c.typed);
+        reads.clear();
+        open(QString::fromLatin1(c.heading));
+        type(QString::fromLatin1(c.typed));
+        pad()->OK->click();
+        ASSERT_EQ(reads.size(), 1u);
+        EXPECT_EQ(label->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(reads[0].entry, QString::fromLatin1(c.entry));
+    }
+}
+
+TEST_F(KeypadTest, InputMethodTextPassesTheFilterAndTheLengthAsAWhole) {
+    open(QStringLiteral("Integer No."));
+    commitFromInputMethod(QStringLiteral("1.2.3"));  // a point is no integer character
+    EXPECT_EQ(box(), QString());
+    EXPECT_TRUE(pad()->MultOption(1).isEnabled());
+    commitFromInputMethod(QStringLiteral("-12"));
+    EXPECT_EQ(box(), QStringLiteral("-12"));
+    EXPECT_EQ(preview(), QStringLiteral("(-12)"));
+    type(QStringLiteral("34567890123"));  // 14 characters now
+    commitFromInputMethod(QStringLiteral("45"));
+    EXPECT_EQ(box(), QStringLiteral("-1234567890123"));
+    commitFromInputMethod(QStringLiteral("4"));
+    EXPECT_EQ(box(), QStringLiteral("-12345678901234"));
+    pad()->OK->click();
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads[0].entry, QStringLiteral("-12345678901234"));
+    pad();
+
+    // Letters change case as typed ones do; text still being composed is not shown.
+    open(QStringLiteral("Hexadecimal."));
+    QInputMethodEvent composing(QStringLiteral("x"), {});
+    QApplication::sendEvent(pad()->InputValue, &composing);
+    EXPECT_EQ(box(), QString());
+    commitFromInputMethod(QStringLiteral("ab.c"));
+    EXPECT_EQ(box(), QStringLiteral("AB.C"));
+    EXPECT_EQ(preview(), QStringLiteral("AB.Ch"));
 }
 
 }  // namespace

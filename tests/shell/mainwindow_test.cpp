@@ -5,10 +5,12 @@
 #include "shell/copy_right.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMouseEvent>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace tavimo;
 using shelltest::NamedWindow;
@@ -141,7 +143,9 @@ TEST_F(MainWindowTest, SecondCopyShowsTheMessageAndEnds) {
     main.load();
 
     ASSERT_EQ(platform::msgBoxLog().size(), 1u);
-    EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Your program is already running"));
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt,
+              QStringLiteral("Your program is already running\n\nLock file: ") +
+                  QDir::toNativeSeparators(m_lockDir.filePath(QStringLiteral("tavimo.lock"))));
     EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Invalid User Message."));
     EXPECT_EQ(platform::msgBoxLog()[0].buttons, platform::vbOKOnly);
     EXPECT_TRUE(programEnded());
@@ -166,11 +170,18 @@ TEST_F(MainWindowTest, FirstCopyHoldsTheLockUntilItEnds) {
 }
 
 TEST_F(MainWindowTest, TheLockLivesInAFolderOfTheUserAlone) {
+    // The session's runtime folder, where there is one.
+    QTemporaryDir runtime;
+    ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     setInstanceLockPath(QString());
     const QString path = instanceLockPath();
+    if (saved.isNull()) qunsetenv("XDG_RUNTIME_DIR");
+    else qputenv("XDG_RUNTIME_DIR", saved);
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("tavimo.lock"));
     const QString folder = QFileInfo(path).absolutePath();
-    EXPECT_EQ(folder, QFileInfo(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).absoluteFilePath());
+    EXPECT_EQ(folder, QFileInfo(runtime.path()).absoluteFilePath());
     const auto perms = QFileInfo(folder).permissions();
     EXPECT_FALSE(perms & (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther | QFile::ExeOther));
 }

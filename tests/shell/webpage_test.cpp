@@ -9,8 +9,8 @@
 #include "shell/webpage/sponsorwebsite.h"
 #include "shell/webpage/webpagemodule.h"
 
-#include <QDesktopServices>
 #include <QMdiSubWindow>
+#include <optional>
 
 using namespace tavimo;
 
@@ -42,15 +42,6 @@ public:
     }
     QPointer<FakeBrowser> last;
     WebBrowserEvents* lastEvents = nullptr;
-};
-
-// Receives the addresses handed to the desktop.
-class DesktopRecorder : public QObject {
-    Q_OBJECT
-public:
-    QStringList opened;
-public slots:
-    void open(const QUrl& url) { opened << url.toString(); }
 };
 
 const QString Home = QStringLiteral("http://home.test/start.html");
@@ -240,14 +231,70 @@ TEST_F(WebPageTest, ButtonsEmptyTheStatusThenMoveTheBrowser) {
     }
 }
 
-TEST_F(WebPageTest, OtherSchemesGoToTheDesktop) {
+// Running as the superuser, where the browser's sandbox cannot work.
+struct SandboxCase {
+    const char* name;
+    bool superuser;
+    const char* disableSandbox;  // QTWEBENGINE_DISABLE_SANDBOX (nullptr: not set)
+    const char* chromiumFlags;   // QTWEBENGINE_CHROMIUM_FLAGS (nullptr: not set)
+    bool opens;
+};
+
+class SandboxTest : public WebPageTest, public ::testing::WithParamInterface<SandboxCase> {
+protected:
+    void TearDown() override {
+        setRunningAsSuperuser(std::nullopt);
+        restore("QTWEBENGINE_DISABLE_SANDBOX", m_sandbox);
+        restore("QTWEBENGINE_CHROMIUM_FLAGS", m_flags);
+        WebPageTest::TearDown();
+    }
+    static void set(const char* name, const char* value) {
+        if (value) qputenv(name, value);
+        else qunsetenv(name);
+    }
+    static void restore(const char* name, const std::optional<QByteArray>& saved) {
+        if (saved) qputenv(name, *saved);
+        else qunsetenv(name);
+    }
+    static std::optional<QByteArray> saved(const char* name) {
+        return qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt;
+    }
+    std::optional<QByteArray> m_sandbox = saved("QTWEBENGINE_DISABLE_SANDBOX");
+    std::optional<QByteArray> m_flags = saved("QTWEBENGINE_CHROMIUM_FLAGS");
+};
+
+TEST_P(SandboxTest, AsTheSuperuserTheWindowOpensNothingUnlessTheSandboxWasSwitchedOff) {
+    const SandboxCase& c = GetParam();
+    setRunningAsSuperuser(c.superuser);
+    set("QTWEBENGINE_DISABLE_SANDBOX", c.disableSandbox);
+    set("QTWEBENGINE_CHROMIUM_FLAGS", c.chromiumFlags);
     SponsorWebSite& w = web();
-    DesktopRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &recorder, "open");
-    w.OpenOutside(QStringLiteral("mailto:office@tavimo.test"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    EXPECT_EQ(recorder.opened, QStringList({"mailto:office@tavimo.test"}));
+    EXPECT_TRUE(w.isShown());
+    if (c.opens) {
+        ASSERT_NE(w.WebBrowser1, nullptr);
+        EXPECT_EQ(m_module.last->calls.back(), QStringLiteral("Navigate ") + Downloads);
+        EXPECT_EQ(w.unavailableText(), QString());
+        return;
+    }
+    // No browser was made, so no page is asked for.
+    EXPECT_EQ(w.WebBrowser1, nullptr);
+    EXPECT_EQ(m_module.last, nullptr);
+    EXPECT_FALSE(webPageModuleLoaded());
+    EXPECT_TRUE(w.unavailableText().startsWith(
+        QStringLiteral("Web pages cannot be shown while Tavimo runs as the administrator (root)")));
+    EXPECT_TRUE(w.unavailableText().contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")));
+    w.Toolbar1_ButtonClick(3);
+    EXPECT_EQ(w.browserGeometry().topLeft(), QPoint(8, 50));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Users, SandboxTest,
+    ::testing::Values(SandboxCase{"Superuser", true, nullptr, nullptr, false},
+                      SandboxCase{"SuperuserWithEmptySetting", true, "", "--disable-gpu", false},
+                      SandboxCase{"SuperuserSandboxSwitchedOff", true, "1", nullptr, true},
+                      SandboxCase{"SuperuserNoSandboxFlag", true, nullptr, "--disable-gpu --no-sandbox", true},
+                      SandboxCase{"OrdinaryUser", false, nullptr, nullptr, true}),
+    [](const ::testing::TestParamInfo<SandboxCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WebPageTest, WithoutTheModuleTheWindowStillOpensAndSaysWhy) {
     setWebPageModule(nullptr);
@@ -276,7 +323,6 @@ TEST_F(WebPageTest, TheAddressesAreSettings) {
 
 struct LinkCase {
     const char* address;
-    bool clicked;
     bool mainFrame;
     LinkAction action;
 };
@@ -285,36 +331,35 @@ class LinkPolicyTest : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(LinkPolicyTest, DecidesWhereALinkGoes) {
     const LinkCase& c = GetParam();
-    EXPECT_EQ(linkAction(QUrl(QString::fromLatin1(c.address)), c.clicked, c.mainFrame), c.action);
+    EXPECT_EQ(linkAction(QUrl(QString::fromLatin1(c.address)), c.mainFrame), c.action);
 }
 
 constexpr auto Follow = LinkAction::Follow;
-constexpr auto Outside = LinkAction::OpenOutside;
 constexpr auto Refuse = LinkAction::Refuse;
 
 INSTANTIATE_TEST_SUITE_P(
     Links, LinkPolicyTest,
-    ::testing::Values(LinkCase{"http://www.tavimo.test/a.html", false, true, Follow},
-                      LinkCase{"HTTPS://www.tavimo.test/", true, true, Follow},
-                      LinkCase{"https://ads.test/frame", false, false, Follow},
-                      LinkCase{"mailto:office@tavimo.test", true, true, Outside},
-                      LinkCase{"tel:+441234567890", true, true, Outside},
-                      // Not the student's click, or inside a frame: nothing leaves the window.
-                      LinkCase{"mailto:office@tavimo.test", false, true, Refuse},
-                      LinkCase{"mailto:office@tavimo.test", true, false, Refuse},
+    ::testing::Values(LinkCase{"http://www.tavimo.test/a.html", true, Follow},
+                      LinkCase{"HTTPS://www.tavimo.test/", true, Follow},
+                      LinkCase{"https://ads.test/frame", false, Follow},
+                      // Nothing but web pages, and nothing for the desktop.
+                      LinkCase{"mailto:office@tavimo.test", true, Refuse},
+                      LinkCase{"tel:+441234567890", true, Refuse},
+                      LinkCase{"ftp://files.tavimo.test/setup.zip", true, Refuse},
+                      LinkCase{"tavimo-shop:buy", true, Refuse},
+                      LinkCase{"mailto:office@tavimo.test", false, Refuse},
                       // Files of this computer and the engine's own schemes are never opened.
-                      LinkCase{"file:///etc/passwd", true, true, Refuse},
-                      LinkCase{"FILE:///tmp/setup.sh", true, true, Refuse},
-                      LinkCase{"javascript:alert(1)", true, true, Refuse},
-                      LinkCase{"data:text/html,hello", true, true, Refuse},
-                      LinkCase{"view-source:http://x.test/", true, true, Refuse},
-                      LinkCase{"smb://server/share", true, true, Refuse},
-                      LinkCase{"about:blank", true, true, Refuse},
-                      LinkCase{"about:blank", false, false, Follow},
+                      LinkCase{"file:///etc/passwd", true, Refuse},
+                      LinkCase{"FILE:///tmp/setup.sh", true, Refuse},
+                      LinkCase{"javascript:alert(1)", true, Refuse},
+                      LinkCase{"data:text/html,hello", true, Refuse},
+                      LinkCase{"view-source:http://x.test/", true, Refuse},
+                      LinkCase{"smb://server/share", true, Refuse},
+                      LinkCase{"about:blank", true, Refuse},
+                      LinkCase{"about:blank", false, Follow},
                       // An address without a host is no web page.
-                      LinkCase{"http:relative", true, true, Refuse},
-                      LinkCase{"", true, true, Refuse}));
+                      LinkCase{"http:relative", true, Refuse},
+                      LinkCase{"", true, Refuse}));
 
 }  // namespace
 
-#include "webpage_test.moc"

@@ -12,6 +12,7 @@
 #include "tests/shell/startedmainwindow.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDeadlineTimer>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -41,6 +43,26 @@ bool waitFor(Pred done, int ms = 20000) {
     return true;
 }
 
+// Schemes that a desktop would open with a program of its own.
+const char* const OtherSchemes[] = {"mailto:office@tavimo.test", "ftp://127.0.0.1/setup.zip", "tavimo-test:office"};
+
+// Receives what would be handed to the desktop.
+class DesktopRecorder : public QObject {
+    Q_OBJECT
+public:
+    DesktopRecorder() {
+        for (const char* scheme : {"mailto", "ftp", "tavimo-test", "tel", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~DesktopRecorder() override {
+        for (const char* scheme : {"mailto", "ftp", "tavimo-test", "tel", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QStringList opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
 // A web server of a few fixed pages.
 class PageServer : public QObject {
 public:
@@ -48,6 +70,7 @@ public:
         QByteArray type;
         QByteArray body;
         QByteArray extraHeaders;
+        QByteArray status = "200 OK";
     };
 
     PageServer() {
@@ -64,7 +87,6 @@ public:
         m_pages["/home.html"] = page(next);
         m_pages["/downloads.html"] = page(next);
         m_pages["/second.html"] = page("<a id=go href='/home.html'>home</a>");
-        m_pages["/mail.html"] = page("<a id=go href='tavimo-test:office'>mail</a>");
         m_pages["/file.html"] = page("<a id=go href='file:///etc/hostname' onclick=\"setTimeout(function () { "
                                      "location.href = '/second.html'; }, 100);\">file</a>");
         m_pages["/zip.html"] = page("<a id=go href='/setup.zip'>zip</a>");
@@ -75,6 +97,23 @@ public:
         m_pages["/popup-target.html"] = page(next);
         m_pages["/setup.zip"] = {"application/zip", QByteArray(2048, 'Z'),
                                  "Content-Disposition: attachment; filename=setup.zip\r\n"};
+        // Each way a page may try to leave for another scheme; the link goes
+        // on to a web page a moment after the click, which shows the click
+        // has been handled.
+        const char* later = "setTimeout(function () { location.href = '/second.html'; }, 300);";
+        for (int i = 0; i < static_cast<int>(std::size(OtherSchemes)); ++i) {
+            const QByteArray n = QByteArray::number(i);
+            const QByteArray target = OtherSchemes[i];
+            m_pages["/click-" + n + ".html"] =
+                page(QByteArray("<a id=go href='" + target + "' onclick=\"" + later + "\">go</a>").constData());
+            m_pages["/scripted-" + n + ".html"] = page(
+                QByteArray("<a id=hidden href='" + target + "'></a><a id=go href='#' onclick=\"" +
+                           "document.getElementById('hidden').click(); " + later + " return false;\">go</a>")
+                    .constData());
+            m_pages["/redirect-" + n + ".html"] =
+                page(QByteArray("<a id=go href='/away-" + n + "' onclick=\"" + later + "\">go</a>").constData());
+            m_pages["/away-" + n] = {"text/html", QByteArray(), "Location: " + target + "\r\n", "302 Found"};
+        }
         QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] { accept(); });
         m_server.listen(QHostAddress::LocalHost, 0);
     }
@@ -105,7 +144,7 @@ private:
             reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
         } else {
             const Page& p = it->second;
-            reply = "HTTP/1.1 200 OK\r\nContent-Type: " + p.type + "\r\n" + p.extraHeaders +
+            reply = "HTTP/1.1 " + p.status + "\r\nContent-Type: " + p.type + "\r\n" + p.extraHeaders +
                     "Content-Length: " + QByteArray::number(p.body.size()) + "\r\nConnection: close\r\n\r\n" + p.body;
         }
         s->write(reply);
@@ -128,7 +167,6 @@ public:
         log << QStringLiteral("progress %1 %2").arg(progress).arg(progressMax);
     }
     void NavigateComplete(const QString& address) override { reached << address; }
-    void OpenOutside(const QString& address) override { outside << address; }
     void Refused(Refusal what, const QString& address) override { refused << qMakePair(what, address); }
 
     bool refusedAddress(Refusal what, const QString& address) const {
@@ -137,7 +175,6 @@ public:
 
     QStringList log;
     QStringList reached;
-    QStringList outside;
     QList<QPair<Refusal, QString>> refused;
     bool back = false;
     bool forward = false;
@@ -217,6 +254,7 @@ protected:
     QPointer<MDIForm1> m_main;
     PageServer m_server;
     Recorder m_events;
+    DesktopRecorder m_desktop;
     QPointer<QWidget> m_host;
     WebBrowserControl* m_control = nullptr;
 };
@@ -291,7 +329,7 @@ TEST_F(WebBrowserTest, AClickedWebLinkIsFollowedInTheWindow) {
     browser("/home.html");
     ASSERT_TRUE(clickLinkUntilReached("/second.html"));
     EXPECT_TRUE(m_events.back);
-    EXPECT_TRUE(m_events.outside.isEmpty());
+    EXPECT_TRUE(m_desktop.opened.isEmpty());
 }
 
 TEST_F(WebBrowserTest, OnlyWebAddressesAreOpened) {
@@ -301,26 +339,48 @@ TEST_F(WebBrowserTest, OnlyWebAddressesAreOpened) {
         m_control->Navigate(QString::fromLatin1(address));
         EXPECT_TRUE(m_events.refusedAddress(WebBrowserEvents::Refusal::Address, QString::fromLatin1(address)));
     }
-    EXPECT_TRUE(m_events.outside.isEmpty());
+    EXPECT_TRUE(m_desktop.opened.isEmpty());
     EXPECT_EQ(m_control->LocationURL(), m_server.url("/home.html"));
 }
 
 // ---- What a page may not do -----------------------------------------------------------
 
-TEST_F(WebBrowserTest, AClickedLinkOfAnotherSchemeGoesToTheDesktop) {
-    browser("/mail.html");
-    ASSERT_TRUE(clickLinkUntil([&] { return !m_events.outside.isEmpty(); }));
-    EXPECT_EQ(m_events.outside.first(), QStringLiteral("tavimo-test:office"));
-    EXPECT_EQ(m_events.outside.count(m_events.outside.first()), m_events.outside.size());
-    EXPECT_EQ(m_control->LocationURL(), m_server.url("/mail.html"));
+// How a page tries to leave for another scheme.
+struct LeavingCase {
+    const char* name;
+    const char* page;  // the page's name without its number
+    int scheme;        // index into OtherSchemes
+};
+
+class LeavingTest : public WebBrowserTest, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(LeavingTest, NoOtherSchemeIsOpenedOrHandedToTheDesktop) {
+    const LeavingCase& c = GetParam();
+    const QByteArray page = QByteArray("/") + c.page + "-" + QByteArray::number(c.scheme) + ".html";
+    browser(page.constData());
+    ASSERT_TRUE(clickLinkUntilReached("/second.html"));
+    EXPECT_TRUE(m_desktop.opened.isEmpty()) << m_desktop.opened.join(QStringLiteral(", ")).toStdString();
+    for (const QString& reached : m_events.reached) EXPECT_TRUE(reached.startsWith(QStringLiteral("http://")));
+    if (QByteArray(c.page) == "redirect")
+        EXPECT_TRUE(m_server.requested.contains(QStringLiteral("/away-%1").arg(c.scheme)));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, LeavingTest,
+    ::testing::Values(LeavingCase{"ClickedMail", "click", 0}, LeavingCase{"ClickedFtp", "click", 1},
+                      LeavingCase{"ClickedOwnScheme", "click", 2}, LeavingCase{"ScriptClickedMail", "scripted", 0},
+                      LeavingCase{"ScriptClickedFtp", "scripted", 1},
+                      LeavingCase{"ScriptClickedOwnScheme", "scripted", 2},
+                      LeavingCase{"RedirectedToMail", "redirect", 0}, LeavingCase{"RedirectedToFtp", "redirect", 1},
+                      LeavingCase{"RedirectedToOwnScheme", "redirect", 2}),
+    [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WebBrowserTest, APageScriptCannotSendTheStudentOutside) {
     // The page follows a mail link and another scheme by script as it loads;
     // the student's own click on a web link afterwards shows they have had their turn.
     browser("/script.html");
     ASSERT_TRUE(clickLinkUntilReached("/second.html"));
-    EXPECT_TRUE(m_events.outside.isEmpty());
+    EXPECT_TRUE(m_desktop.opened.isEmpty());
 }
 
 TEST_F(WebBrowserTest, ALocalFileLinkIsNeitherOpenedNorHandedOn) {
@@ -328,7 +388,7 @@ TEST_F(WebBrowserTest, ALocalFileLinkIsNeitherOpenedNorHandedOn) {
     // that the click on the file link has been handled.
     browser("/file.html");
     ASSERT_TRUE(clickLinkUntilReached("/second.html"));
-    EXPECT_TRUE(m_events.outside.isEmpty());
+    EXPECT_TRUE(m_desktop.opened.isEmpty());
     EXPECT_FALSE(m_events.reached.contains(QStringLiteral("file:///etc/hostname")));
 }
 
@@ -337,7 +397,7 @@ TEST_F(WebBrowserTest, DownloadsAreRefused) {
     ASSERT_TRUE(clickLinkUntil([&] { return !m_events.refused.isEmpty(); }));
     EXPECT_TRUE(m_events.refusedAddress(WebBrowserEvents::Refusal::Download, m_server.url("/setup.zip")));
     EXPECT_EQ(m_control->LocationURL(), m_server.url("/zip.html"));
-    EXPECT_TRUE(m_events.outside.isEmpty());
+    EXPECT_TRUE(m_desktop.opened.isEmpty());
 }
 
 int browserViews() {
@@ -366,3 +426,5 @@ TEST_F(WebBrowserTest, APageScriptOpensNoPopUp) {
 }
 
 }  // namespace
+
+#include "webbrowser_test.moc"
