@@ -78,6 +78,7 @@ void PictureBox::setScale(double w, double h) {
 
 void PictureBox::resetScale() {
     m_customScaleX = m_customScaleY = false;
+    m_scaleLeft = m_scaleTop = 0;
 }
 
 double PictureBox::unitsPerPixelX() const {
@@ -130,7 +131,11 @@ QFont PictureBox::currentFont() const {
 }
 
 QPointF PictureBox::toPixels(double x, double y) const {
-    return {x / unitsPerPixelX(), y / unitsPerPixelY()};
+    return {(x - m_scaleLeft) / unitsPerPixelX(), (y - m_scaleTop) / unitsPerPixelY()};
+}
+
+QPointF PictureBox::toUnits(const QPointF& pixels) const {
+    return {pixels.x() * unitsPerPixelX() + m_scaleLeft, pixels.y() * unitsPerPixelY() + m_scaleTop};
 }
 
 QPen PictureBox::pen(OleColor colour) const {
@@ -458,17 +463,17 @@ void PictureBox::resizeEvent(QResizeEvent* e) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
-    const QPointF u(e->position().x() * unitsPerPixelX(), e->position().y() * unitsPerPixelY());
+    const QPointF u = toUnits(e->position());
     emit MouseDown(mouseButton(e->button()), shiftState(e->modifiers()), u.x(), u.y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
-    const QPointF u(e->position().x() * unitsPerPixelX(), e->position().y() * unitsPerPixelY());
+    const QPointF u = toUnits(e->position());
     emit MouseMove(mouseButton(e->buttons()), shiftState(e->modifiers()), u.x(), u.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
-    const QPointF u(e->position().x() * unitsPerPixelX(), e->position().y() * unitsPerPixelY());
+    const QPointF u = toUnits(e->position());
     emit MouseUp(mouseButton(e->button()), shiftState(e->modifiers()), u.x(), u.y());
     if (rect().contains(e->position().toPoint())) emit Click();
 }

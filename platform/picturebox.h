@@ -55,6 +55,11 @@ public:
     void setScaleHeight(double h);
     void setScale(double w, double h);
     void resetScale();
+    // The user coordinates of the left and top edges (0 unless set).
+    double ScaleLeft() const { return m_scaleLeft; }
+    double ScaleTop() const { return m_scaleTop; }
+    void setScaleLeft(double x) { m_scaleLeft = x; }
+    void setScaleTop(double y) { m_scaleTop = y; }
     double unitsPerPixelX() const;
     double unitsPerPixelY() const;
 
@@ -136,6 +141,7 @@ protected:
 
 private:
     QPointF toPixels(double x, double y) const;
+    QPointF toUnits(const QPointF& pixels) const;
     QPen pen(OleColor colour) const;
     void preparePainter(QPainter& p) const;
     void record(DrawItem item);
@@ -147,6 +153,8 @@ private:
     bool m_customScaleX = false;
     bool m_customScaleY = false;
     double m_scaleWidth = 0;
+    double m_scaleLeft = 0;
+    double m_scaleTop = 0;
     double m_scaleHeight = 0;
     OleColor m_foreColor = 0;
     OleColor m_backColor = rgb(255, 255, 255);

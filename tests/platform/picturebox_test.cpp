@@ -1,6 +1,8 @@
 #include "platform/picturebox.h"
 #include "platform/runtimeerror.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -53,6 +55,22 @@ TEST_F(PictureBoxTest, UserScaleMapsToPixels) {
     box.Line(100, 100, 200, 100, rgb(0, 0, 255));
     EXPECT_EQ(QColor(box.Image().pixel(75, 50)), QColor(0, 0, 255));
     EXPECT_NEAR(box.TextWidth("W"), 2 * PictureBox().TextWidth("W"), 0.01);
+}
+
+TEST_F(PictureBoxTest, AScaleLeftEdgeShiftsTheDrawingAndTheMouse) {
+    box.setScaleLeft(-70);
+    box.Line(0, 100, 100, 100, rgb(0, 0, 255));
+    // User x 0 stands 70 units in from the left edge.
+    EXPECT_EQ(QColor(box.Image().pixel(75, 100)), QColor(0, 0, 255));
+    EXPECT_EQ(QColor(box.Image().pixel(50, 100)), QColor(255, 255, 255));
+    double downX = 0;
+    QObject::connect(&box, &PictureBox::MouseDown, [&](int, int, double x, double) { downX = x; });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(70, 100), QPointF(70, 100), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&box, &press);
+    EXPECT_NEAR(downX, 0, 0.01);
+    box.resetScale();
+    EXPECT_EQ(box.ScaleLeft(), 0);
 }
 
 TEST_F(PictureBoxTest, PrintEndsTheLine) {

@@ -1,0 +1,105 @@
+#include "topics/logic/logicinterfacing.h"
+
+#include "platform/runtimeerror.h"
+#include "shell/frameservices.h"
+#include "shell/shellstate.h"
+
+namespace tavimo {
+
+namespace {
+
+TopicFrameOptions frameOptionsOfWindow() {
+    TopicFrameOptions o;
+    o.title = QStringLiteral("LOGIC INTERFACING");
+    o.valueButtons = 0;
+    o.triggers = 3;
+    o.triggerLayout = TopicFrameOptions::TriggerLayout::RightToLeft;
+    o.drawXOffset = 0;
+    o.drawYScale = 1.28f;
+    return o;
+}
+
+struct Notes {
+    const char* paragraphs[4];
+};
+
+const Notes NotesOf[LogicInterfacing::SubTopicCount] = {
+    {{"Ordinary CMOS and TTL gates switch at thresholds that are not precise. The Schmitt trigger improves "
+      "on them.",
+      "A Schmitt trigger input has two precise states: below 1.5V it reads logic 0 and above 1.5V logic 1. "
+      "The small symbol inside the gate is the hysteresis symbol.",
+      "The Schmitt trigger switches over faster, and the Darlington transistor it drives has a high input "
+      "impedance, so the gate is hardly loaded.",
+      "The Darlington pair, two NPN transistors in one package, has a low output impedance and can drive "
+      "high-current loads such as the buzzer."}},
+    {{"A load is driven from the output of a NAND gate through a transistor; the supply rail sets the high "
+      "level of the load's circuit.",
+      "A transistor joined straight to the gate output would draw an excessive collector current through the "
+      "relay coil.",
+      "R1 and R2 form a voltage divider that sets the voltage at the base of the transistor.",
+      "Over-driving the transistor into saturation lengthens the time it takes to turn off."}},
+    {{"Gates of different logic families may be joined where their voltages and loading allow it.",
+      "Special interfacing packages are made for the purpose.",
+      "A bipolar transistor conducts once its base-emitter voltage is slightly more than 0.6V.",
+      "A CMOS logic 1 lies anywhere between 3V and 15V, so T1 must be on above 3V and off below it. T1 then "
+      "switches its collector between 0V and 5V, the TTL logic levels."}},
+    {{"Clock pulses are needed for timing in logic circuits; the circuit shown is a simple clock pulse "
+      "generator.",
+      "The Schmitt inverter: Input = logic 0 therefore output = logic 1.",
+      "C1 charges through R1 until it reaches the 1.5V threshold; the output then goes to logic 0 and C1 "
+      "discharges through R1.",
+      "When C1 falls below 1.5V the output goes back to logic 1 and the cycle repeats. R1 and C1 set the number "
+      "of pulses per second."}},
+};
+
+}  // namespace
+
+LogicInterfacing::LogicInterfacing()
+    : TopicWindow(QStringLiteral("LogicInterfacing"), Slot, frameOptionsOfWindow()) {
+    setCaption(QStringLiteral("LOGIC INTERFACING"));
+    Picture1->setScaleLeft(PictureLeft);
+}
+
+void LogicInterfacing::loadWindow() { Picture1->setScaleLeft(PictureLeft); }
+
+void LogicInterfacing::restoreDefaults() {
+    InputA = QStringLiteral("1");
+    InputB = QStringLiteral("0");
+}
+
+void LogicInterfacing::setUpSubTopic(int subTopic) {
+    ShowTriggerButtons(-1, 0, 0);
+    if (subTopic == 1 || subTopic == 3) ShowTriggerButtons(-1, -1, 0);
+}
+
+void LogicInterfacing::drawPage(int subTopic) {
+    switch (subTopic) {
+    case 0: DrawLogicBufferStage(); break;
+    case 1: DrawBipolarTransistorDriver(); break;
+    case 2: DrawCmosToTtlInterface(); break;
+    case 3: DrawClockPulseGenerator(); break;
+    default: break;
+    }
+}
+
+void LogicInterfacing::fillNotes(int subTopic) {
+    if (subTopic < 0 || subTopic >= SubTopicCount) return;
+    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
+    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromLatin1(NotesOf[subTopic].paragraphs[i]);
+}
+
+bool LogicInterfacing::triggerAction(int /*subTopic*/, int index) {
+    auto toggle = [](QString& s) { s = s == QStringLiteral("1") ? QStringLiteral("0") : QStringLiteral("1"); };
+    if (index == 0) toggle(InputA);
+    else if (index == 1) toggle(InputB);
+    return true;
+}
+
+float LogicInterfacing::inputVoltage() const { return InputA == QStringLiteral("1") ? 15.0f : 3.0f; }
+float LogicInterfacing::timingResistance() const { return InputA == QStringLiteral("1") ? 10000000.0f : 56000.0f; }
+float LogicInterfacing::timingCapacitance() const { return InputB == QStringLiteral("1") ? 1e-6f : 2.5e-7f; }
+float LogicInterfacing::clockFrequency() const {
+    return static_cast<float>(1.0 / (static_cast<double>(timingResistance()) * timingCapacitance()));
+}
+
+}  // namespace tavimo
