@@ -275,18 +275,15 @@ void NumberSystems::drawPage(int subTopic) {
     case 2: DrawLongMultiplication(); break;
     case 3: DrawLongDivision(); break;
     case 4: DrawPlaceValues(); break;
-    case 5: setPageCaption(QStringLiteral("Further Addition.")); break;
-    case 6: setPageCaption(QStringLiteral("Further Subtraction.")); break;
-    case 7: setPageCaption(QStringLiteral("Further Multiplication.")); break;
-    case 8: setPageCaption(QStringLiteral("Further Division.")); break;
+    case 5: DrawFurtherAddition(); break;
+    case 6: DrawFurtherSubtraction(); break;
+    case 7: DrawFurtherMultiplication(); break;
+    case 8: DrawFurtherDivision(); break;
     case 9: DrawDirectedNumbers(); break;
-    case 10: setCaption(QStringLiteral("Finding Next Number in a Sequence.")); break;
-    case 11: setPageCaption(QStringLiteral("Temperature Conversion Application.")); break;
-    case 12:
-    case 13:
-        setPageCaption(subTopic == 12 ? QStringLiteral("Matrices Addition.") : QStringLiteral("Matrices Multiplication."));
-        ignoreErrors([&] { Trigger(0).setText(QStringLiteral("Next Set?")); });
-        break;
+    case 10: DrawArithmeticSequence(); break;
+    case 11: DrawTemperatureFlowchart(); break;
+    case 12: DrawMatrixAddition(); break;
+    case 13: DrawMatrixMultiplication(); break;
     default: break;
     }
 }
@@ -488,5 +485,7 @@ bool NumberSystems::triggerAction(int subTopic, int index) {
 }
 
 int NumberSystems::randomStep() { return static_cast<int>(std::floor(RandomNumber() * 9.0f)) + 1; }
+
+int NumberSystems::randomElement() { return static_cast<int>(std::floor(RandomNumber() * 9.0f)); }
 
 }  // namespace tavimo

@@ -15,7 +15,10 @@
 // input unit on sub-topic 11.
 #include "shell/topicwindow.h"
 
+#include "platform/colour.h"
+
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -59,7 +62,32 @@ public:
     void DrawLongMultiplication();
     void DrawLongDivision();
     void DrawPlaceValues();
+    void DrawFurtherAddition();
+    void DrawFurtherSubtraction();
+    void DrawFurtherMultiplication();
+    void DrawFurtherDivision();
     void DrawDirectedNumbers();
+    void DrawArithmeticSequence();
+    void DrawTemperatureFlowchart();
+    void DrawMatrixAddition();
+    void DrawMatrixMultiplication();
+
+    // One flowchart symbol by its kind: "InputOutput", "ComputerProcess",
+    // "Decision" or "visual display" (names compared exactly; any other
+    // draws nothing). Afterwards the picture's fore colour is black.
+    void DrawFlowchartSymbol(int x, int y, const QString& kind, const QString& line1, const QString& line2,
+                             platform::OleColor colour);
+
+    // The decimal-places check of a product: the digits of a factor without
+    // its point, and how many decimals it has (0.05 gives 5 and 2).
+    struct DecimalDigits {
+        std::int64_t digits = 0;
+        int places = 0;
+    };
+    static DecimalDigits decimalDigits(const QString& plainText);
+    // The product of two factors written from their digit product and the
+    // decimal places of both: every digit, no rounding.
+    static QString insertDecimalPoint(std::int64_t digitProduct, int places);
 
     // ---- The long-hand working -------------------------------------------------
     // The carry digit left by each column of a + b + c, units last; the
@@ -106,6 +134,12 @@ private:
     void showWholeNumber(int index, double value);
     // The step of the counting views: 1 to 9.
     int randomStep();
+    // A matrix element: 0 to 8.
+    int randomElement();
+    using Matrix3 = std::array<std::array<int, 3>, 3>;
+    Matrix3 randomMatrix3();
+    void DrawMatrix3x3(int x, int y, const Matrix3& m, platform::OleColor colour);
+    void DrawSalesTable(int x, int y, const Matrix3& m, const QString& title);
 };
 
 }  // namespace tavimo

@@ -116,6 +116,7 @@ TEST_F(NumberSystemsTest, UnitAndOperationChoicesSurviveEverySubTopic) {
     NumberSystems& t = openSub(11);
     EXPECT_EQ(t.CelsiusInput, -1);
     EXPECT_EQ(t.SelectButton(0).text(), QStringLiteral("Temp. ") + Degree + u'C');
+    EXPECT_EQ(t.Trigger(1).text(), QStringLiteral("Temp. ") + Degree + u'F');
 }
 
 TEST_F(NumberSystemsTest, SequenceValuesAndTheViewResetOnlyOnTheirOwnSubTopic) {
