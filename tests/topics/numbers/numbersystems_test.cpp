@@ -45,7 +45,9 @@ TEST_P(NumberSystemsSubTopic, OpensWithItsButtonsLabelsAndFlags) {
         EXPECT_EQ(w.InputLabel(i).text(), c.labels[i]);
     }
     for (int i = 0; i < 3; ++i) EXPECT_EQ(w.Trigger(i).isHidden(), !c.triggers[i]) << i;
-    if (c.triggers[0]) EXPECT_EQ(w.Trigger(0).text(), QString::fromLatin1(c.trigger0));
+    if (c.triggers[0]) {
+        EXPECT_EQ(w.Trigger(0).text(), QString::fromLatin1(c.trigger0));
+    }
     EXPECT_EQ(CalcEnabled, c.calc);
     EXPECT_EQ(ToolbarMask[51], c.calc ? 15 : 7);
     // The page draws at its own offset; afterwards the drawing values are back.
