@@ -17,6 +17,7 @@
 #include "topics/microhardware/microtiming.h"
 #include "topics/numbers/binaryarithmetic.h"
 #include "topics/numbers/binarynumbers.h"
+#include "topics/numbers/numbersystems.h"
 #include "topics/processor/instr_1.h"
 #include "topics/processor/instr_2.h"
 #include "topics/processor/instr_3.h"
@@ -38,7 +39,7 @@ void installTopicWindows() {
         {QStringLiteral("ComputerProgramming"), 114, 7, 57, 66, &defaultTopicWindow<ComputerProgramming>},
         {QStringLiteral("BinaryNumbers"), 89, 8, 68, 75, &defaultTopicWindow<BinaryNumbers>},
         {QStringLiteral("BinaryArithmetic"), 90, 9, 77, 83, &defaultTopicWindow<BinaryArithmetic>},
-        {QStringLiteral("NumberSystems"), 51, 10, 85, 98, {}},
+        {QStringLiteral("NumberSystems"), 51, 10, 85, 98, &defaultTopicWindow<NumberSystems>},
         {QStringLiteral("DataAnalysis"), 78, 11, 100, 112, {}},
         {QStringLiteral("LogicGates1"), 79, 12, 114, 125, &defaultTopicWindow<LogicGates1>},
         {QStringLiteral("LogicGates2"), 80, 13, 127, 134, &defaultTopicWindow<LogicGates2>},

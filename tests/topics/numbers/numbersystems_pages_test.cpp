@@ -1,0 +1,475 @@
+// The signed decimal, sequence, temperature and matrix pages of the number
+// systems window.
+#include "numbersystemsfixture.h"
+
+#include "library/shared.h"
+#include "platform/services.h"
+
+#include <QRegularExpression>
+#include <memory>
+#include <optional>
+
+using namespace tavimo;
+using numberstest::NumberSystemsTest;
+
+namespace {
+
+const QChar Times(0x00D7);
+const QChar Divide(0x00F7);
+const QChar Degree(0x00B0);
+
+class PagesTest : public NumberSystemsTest {
+protected:
+    // A number as the pages write it: "(-20)" is -20.
+    static double number(QString t) {
+        t = t.trimmed();
+        const bool negative = t.startsWith(QStringLiteral("(-"));
+        t.remove(u'(').remove(u')').remove(u'\'');
+        const double v = platform::Val(t);
+        return negative && v > 0 ? -v : v;
+    }
+
+    // The filled box whose one corner lies at (x, y) of the picture; its other corner.
+    // With `below` only a box that lies below y counts.
+    static std::optional<QPointF> boxFrom(const platform::PictureBox& box, double x, double y, bool below = false) {
+        for (const platform::DrawItem& item : box.drawn()) {
+            if (item.kind != platform::DrawItem::Kind::FilledBox) continue;
+            for (auto [a, b] : {std::pair{item.p1, item.p2}, std::pair{item.p2, item.p1}})
+                if (std::fabs(a.x() - x) < 0.6 && std::fabs(a.y() - y) < 0.6 && (!below || b.y() > a.y())) return b;
+        }
+        return std::nullopt;
+    }
+
+    // Height (upwards) of the addition bar standing at x on the axis y 175.
+    static double barHeight(const platform::PictureBox& box, double left) {
+        const auto corner = boxFrom(box, left, 175 * 1.28);
+        return corner ? (175 * 1.28 - corner->y()) / 1.28 : std::nan("");
+    }
+
+    // Length (rightwards) of the subtraction bar whose top is at y.
+    static double barLength(const platform::PictureBox& box, double top) {
+        const auto corner = boxFrom(box, 195 + 85, top * 1.28, true);
+        return corner ? corner->x() - (195 + 85) : std::nan("");
+    }
+
+    static const platform::DrawItem* textEndingAt(const platform::PictureBox& box, double right, double y) {
+        for (const platform::DrawItem* item : textsOnRow(box, y))
+            if (std::fabs(item->p1.x() + item->textWidth - right) < 1) return item;
+        return nullptr;
+    }
+
+    static const platform::DrawItem* textStartingWith(const platform::PictureBox& box, const QString& prefix) {
+        for (const platform::DrawItem& item : box.drawn())
+            if (item.kind == platform::DrawItem::Kind::Text && item.text.startsWith(prefix)) return &item;
+        return nullptr;
+    }
+
+    // A source that gives the elements in turn.
+    static std::function<float()> elements(std::vector<int> values) {
+        auto next = std::make_shared<std::size_t>(0);
+        return [values, next] { return (static_cast<float>(values[(*next)++ % values.size()]) + 0.5f) / 9.0f; };
+    }
+};
+
+// ---- Further addition and subtraction ------------------------------------------------
+
+TEST_F(PagesTest, AdditionOfTheDefaults) {
+    NumberSystems& w = openSub(5);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Sum = 23.60 + 13.50")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= 37.10")));
+    EXPECT_NEAR(barHeight(*w.Picture1, 300), 80 * 23.6 / 37.1, 0.5);
+    EXPECT_NEAR(barHeight(*w.Picture1, 350), 80 * 13.5 / 37.1, 0.5);
+    EXPECT_NEAR(barHeight(*w.Picture1, 400), 80, 0.5);
+}
+
+TEST_F(PagesTest, AdditionWithANegativeValueHangsBelowTheAxis) {
+    NumberSystems& w = openSub(5);
+    enter(w, QStringLiteral("10"), 0);
+    enter(w, QStringLiteral("-30"), 1);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Sum = 10 + (-30)")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= (-20)")));
+    EXPECT_NEAR(barHeight(*w.Picture1, 300), 20, 0.5);
+    EXPECT_NEAR(barHeight(*w.Picture1, 350), -60, 0.5);
+    EXPECT_NEAR(barHeight(*w.Picture1, 400), -40, 0.5);
+}
+
+TEST_F(PagesTest, SubtractionOfTheDefaults) {
+    NumberSystems& w = openSub(6);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Check   10.10 + 13.50 = 23.60")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= 10.10")));
+    EXPECT_NEAR(barLength(*w.Picture1, 70), 110, 0.05);
+    EXPECT_NEAR(barLength(*w.Picture1, 80), 62.9, 0.05);
+    EXPECT_NEAR(barLength(*w.Picture1, 90), 47.1, 0.05);
+}
+
+TEST_F(PagesTest, ZeroValuesDrawBarsOfNoLength) {
+    for (int sub : {5, 6}) {
+        NumberSystems& w = openSub(sub);
+        enter(w, QStringLiteral("0"), 0);
+        enter(w, QStringLiteral("0"), 1);
+        if (sub == 5) {
+            for (int left : {300, 350, 400}) EXPECT_NEAR(barHeight(*w.Picture1, left), 0, 0.01);
+            EXPECT_NE(textAt(*w.Picture1, 315, 165), nullptr);
+        } else {
+            for (int top : {70, 80, 90}) EXPECT_NEAR(barLength(*w.Picture1, top), 0, 0.01);
+            EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Check   0 + 0 = 0")));
+        }
+    }
+}
+
+// Over signs and zeros: the answer lines, the check line and the bars agree
+// with arithmetic.
+TEST_F(PagesTest, SignedSumsAndDifferencesAgreeWithArithmetic) {
+    const double values[] = {-30, -2.5, 0, 4.75, 13.5};
+    NumberSystems& add = openSub(5);
+    for (double x : values) {
+        for (double y : values) {
+            add.ValueX = static_cast<float>(x);
+            add.ValueY = static_cast<float>(y);
+            add.results();
+            const auto* sum = textAt(*add.Picture1, 50, 70);
+            ASSERT_NE(sum, nullptr);
+            EXPECT_NEAR(number(sum->text.mid(2)), x + y, 0.005) << x << " + " << y;
+            const double scale = x == 0 && y == 0 ? 0 : 80 / (std::fabs(x) + std::fabs(y));
+            EXPECT_NEAR(barHeight(*add.Picture1, 400), scale * (x + y), 0.5) << x << " + " << y;
+        }
+    }
+    NumberSystems& sub = openSub(6);
+    for (double x : values) {
+        for (double y : values) {
+            sub.ValueX = static_cast<float>(x);
+            sub.ValueY = static_cast<float>(y);
+            sub.results();
+            const auto* check = textStartingWith(*sub.Picture1, QStringLiteral("Check   "));
+            ASSERT_NE(check, nullptr);
+            const QStringList parts = check->text.mid(8).split(QRegularExpression(QStringLiteral(" [+=] ")));
+            ASSERT_EQ(parts.size(), 3);
+            EXPECT_NEAR(number(parts[0]), x - y, 0.005);
+            EXPECT_NEAR(number(parts[0]) + number(parts[1]), number(parts[2]), 0.011) << check->text.toStdString();
+            const double total = std::fabs(x) + std::fabs(y) + std::fabs(x - y);
+            const double scale = total == 0 ? 0 : 220 / total;
+            EXPECT_NEAR(barLength(*sub.Picture1, 90), scale * (x - y), 0.05) << x << " - " << y;
+            EXPECT_LE(std::fabs(barLength(*sub.Picture1, 70)), 110.01);
+        }
+    }
+}
+
+// ---- Further multiplication and division ---------------------------------------------
+
+TEST_F(PagesTest, MultiplicationCheckByDecimalPlaces) {
+    NumberSystems& w = openSub(7);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("a =  632    ( 1, decimal places)")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("b =  51723    ( 3, decimal places)")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Multiply  632 ") + Times + QStringLiteral(" 51723 = 32688936")));
+    // Every digit of the digit product, with the point put back.
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Insert decimal point = 3268.8936")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("(-63.2) ") + Times + QStringLiteral(" 51.723 = (-3268.8936)")));
+    enter(w, QStringLiteral("0.5"), 0);
+    enter(w, QStringLiteral("0.25"), 1);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Multiply  5 ") + Times + QStringLiteral(" 25 = 125")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Insert decimal point = 0.125")));
+    enter(w, QStringLiteral("100"), 0);
+    EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Check.")));
+}
+
+TEST_F(PagesTest, InsertedPointIsExact) {
+    EXPECT_EQ(NumberSystems::insertDecimalPoint(32688936, 4), QStringLiteral("3268.8936"));
+    EXPECT_EQ(NumberSystems::insertDecimalPoint(125, 3), QStringLiteral("0.125"));
+    EXPECT_EQ(NumberSystems::insertDecimalPoint(10, 2), QStringLiteral("0.1"));
+    EXPECT_EQ(NumberSystems::insertDecimalPoint(100, 2), QStringLiteral("1"));
+    EXPECT_EQ(NumberSystems::decimalDigits(QStringLiteral(" .05")).digits, 5);
+    EXPECT_EQ(NumberSystems::decimalDigits(QStringLiteral(" .05")).places, 2);
+}
+
+TEST_F(PagesTest, DivisionOfTheDefaults) {
+    NumberSystems& w = openSub(8);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("63200")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("51723")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("to make denominator a whole number.")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Put another way, 51.723 can be divided into 63.2   ' 1'   times "
+                                                 "leaving a remainder of   '11.48'.")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Answer c = 1.2218935")));
+    enter(w, QStringLiteral("25"), 1);
+    EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Simplified method.")));
+    enter(w, QStringLiteral("0"), 1);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Dividing by zero has resulted in an error.")));
+    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("Answer")), 0);
+    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("Put another way")), 0);
+    enter(w, QStringLiteral("0"), 0);
+    enter(w, QStringLiteral("4"), 1);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Put another way, 4 can be divided into 0   ' 0'   times leaving a "
+                                                 "remainder of   '0'.")));
+}
+
+// Over zeros and decimals: every sign line, the answer, the check and the
+// remainder sentence agree with arithmetic.
+TEST_F(PagesTest, SignLinesAgreeWithArithmetic) {
+    const double values[] = {0, 0.5, 2.5, 7, 63.2, 100};
+    NumberSystems& mul = openSub(7);
+    NumberSystems& div = openSub(8);
+    for (double a : values) {
+        for (double b : values) {
+            mul.ValueA = a;
+            mul.ValueB = b;
+            SubTopic[51] = 7;
+            mul.results();
+            const int signs[4][2] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+            for (int k = 0; k < 4; ++k) {
+                const auto row = textsOnRow(*mul.Picture1, 20 + 40 * k);
+                ASSERT_FALSE(row.empty());
+                const QString line = row.back()->text;
+                const QStringList parts = line.split(QRegularExpression(QStringLiteral(" [") + Times + QStringLiteral("=] ")));
+                ASSERT_EQ(parts.size(), 3) << line.toStdString();
+                EXPECT_NEAR(number(parts[0]), signs[k][0] * a, 1e-4) << line.toStdString();
+                EXPECT_NEAR(number(parts[1]), signs[k][1] * b, 1e-4) << line.toStdString();
+                EXPECT_NEAR(number(parts[2]), signs[k][0] * signs[k][1] * a * b, 1e-3) << line.toStdString();
+            }
+            SubTopic[51] = 8;
+            div.ValueA = a;
+            div.ValueB = b;
+            div.results();
+            if (b == 0) {
+                EXPECT_TRUE(drew(*div.Picture1, QStringLiteral("Dividing by zero has resulted in an error.")));
+                continue;
+            }
+            const double q = a / b;
+            for (int k = 0; k < 4; ++k) {
+                const auto row = textsOnRow(*div.Picture1, 20 + 40 * k);
+                ASSERT_GE(row.size(), 2u);
+                const QString divisor = row[1]->text;  // "q = r"
+                EXPECT_NEAR(number(row[0]->text.section(u' ', 0, 0)), signs[k][0] * a, 1e-4);
+                EXPECT_NEAR(number(divisor.section(QStringLiteral(" = "), 0, 0)), signs[k][1] * b, 1e-4);
+                EXPECT_NEAR(number(divisor.section(QStringLiteral(" = "), 1)), signs[k][0] * signs[k][1] * q,
+                            1e-5 * std::max(1.0, q));
+            }
+            const auto* check = textStartingWith(*div.Picture1, QStringLiteral("Check   "));
+            ASSERT_NE(check, nullptr);
+            EXPECT_NEAR(number(check->text.section(QStringLiteral(" = "), 1)), a, 1e-4);
+            const auto* sentence = textStartingWith(*div.Picture1, QStringLiteral("Put another way"));
+            ASSERT_NE(sentence, nullptr);
+            const double times = number(sentence->text.section(u'\'', 1, 1));
+            const double remainder = number(sentence->text.section(u'\'', 3, 3));
+            EXPECT_EQ(times, std::floor(q)) << sentence->text.toStdString();
+            EXPECT_NEAR(remainder, a - std::floor(q) * b, 0.006) << sentence->text.toStdString();
+        }
+    }
+}
+
+// ---- Sequence and temperature ---------------------------------------------------------
+
+TEST_F(PagesTest, SequenceOfTheDefaults) {
+    NumberSystems& w = openSub(10);
+    const char* terms[] = {"(-7)", "(-4)", "(-1)", "2", "5"};
+    for (int i = 1; i <= 5; ++i) {
+        ASSERT_NE(textAt(*w.Picture1, 80 * i + 10, 90), nullptr) << i;
+        EXPECT_EQ(textAt(*w.Picture1, 80 * i + 10, 90)->text, QString::fromLatin1(terms[i - 1]));
+    }
+    EXPECT_EQ(textAt(*w.Picture1, 490, 90)->text, QStringLiteral("..."));
+    EXPECT_EQ(textAt(*w.Picture1, 90, 131)->text, QStringLiteral("(-7) + 3 = (-4)"));
+    EXPECT_EQ(textAt(*w.Picture1, 330, 164)->text, QStringLiteral("2 + 3 = 5"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Sum of the terms = (-5)")));
+    EXPECT_EQ(w.Caption(), QStringLiteral("Finding Next Number in a Sequence."));
+}
+
+TEST_F(PagesTest, SequenceLengthsAndDecimals) {
+    NumberSystems& w = openSub(10);
+    enter(w, QStringLiteral("8"), 2);
+    EXPECT_NE(textAt(*w.Picture1, 650, 90), nullptr);
+    EXPECT_EQ(textAt(*w.Picture1, 730, 90)->text, QStringLiteral("..."));
+    enter(w, QStringLiteral("2"), 2);
+    EXPECT_EQ(textAt(*w.Picture1, 250, 90)->text, QStringLiteral("..."));
+    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("(-7) + 3")), 1);
+    enter(w, QStringLiteral("5"), 2);
+    enter(w, QStringLiteral("0.5"), 0);
+    enter(w, QStringLiteral("0.2"), 1);
+    const char* terms[] = {"0.50", "0.70", "0.90", "1.10", "1.30"};
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(textAt(*w.Picture1, 80 * i + 10, 90)->text, QString::fromLatin1(terms[i - 1]));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Sum of the terms = 4.50")));
+    enter(w, QStringLiteral("0"), 1);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Sum of the terms = 2.50")));
+}
+
+class TemperatureTest : public PagesTest {
+protected:
+    // The colour of the arrowhead whose tip is at (x, y).
+    static std::optional<OleColor> arrowAt(const platform::PictureBox& box, double x, double y) {
+        for (const platform::DrawItem& item : box.drawn())
+            if (item.kind == platform::DrawItem::Kind::Pie && std::fabs(item.p1.x() - x) < 0.6 &&
+                std::fabs(item.p1.y() - pictureY(y)) < 0.6)
+                return item.colour;
+        return std::nullopt;
+    }
+    // The top of the mercury column.
+    static double mercuryTop(const platform::PictureBox& box) {
+        for (const platform::DrawItem& item : box.drawn())
+            if (item.kind == platform::DrawItem::Kind::Line && item.width == 5)
+                return std::min(item.p1.y(), item.p2.y()) / 1.28;
+        return std::nan("");
+    }
+};
+
+TEST_F(TemperatureTest, FahrenheitInputMarksTheLeftBranch) {
+    NumberSystems& w = openSub(11);
+    EXPECT_EQ(w.Trigger(1).text(), QStringLiteral("Temp. ") + Degree + u'C');
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("11.67") + Degree + u'C'));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= 11.67") + Degree + u'C'));
+    EXPECT_EQ(arrowAt(*w.Picture1, 160, 77), ColourFromCode(9));
+    EXPECT_EQ(arrowAt(*w.Picture1, 320, 77), ColourFromCode(8));
+    EXPECT_EQ(arrowAt(*w.Picture1, 240, 245), ColourFromCode(9));
+    EXPECT_NEAR(mercuryTop(*w.Picture1), 25 + 2.5 * (100 - 11.67), 0.5);
+    enter(w, QStringLiteral("212"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("100") + Degree + u'C'));
+    EXPECT_NEAR(mercuryTop(*w.Picture1), 25, 0.5);
+}
+
+TEST_F(TemperatureTest, TheUnitButtonSwitchesToCelsiusInput) {
+    NumberSystems& w = openSub(11);
+    w.Trigger(1).click();
+    EXPECT_EQ(w.Trigger(1).text(), QStringLiteral("Temp. ") + Degree + u'F');
+    EXPECT_EQ(w.SelectButton(0).text(), QStringLiteral("Temp. ") + Degree + u'C');
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("127.40") + Degree + u'F'));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("+ 32 = 127.40") + Degree + u'F'));
+    EXPECT_EQ(arrowAt(*w.Picture1, 160, 77), ColourFromCode(8));
+    EXPECT_EQ(arrowAt(*w.Picture1, 320, 77), ColourFromCode(9));
+    EXPECT_NEAR(mercuryTop(*w.Picture1), 142.5, 0.5);
+    enter(w, QStringLiteral("0"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("32") + Degree + u'F'));
+    EXPECT_NEAR(mercuryTop(*w.Picture1), 275, 0.5);
+}
+
+TEST_F(TemperatureTest, FlowchartSymbolsByTheirExactNames) {
+    NumberSystems& w = openSub(11);
+    const char* known[] = {"InputOutput", "ComputerProcess", "Decision", "visual display"};
+    const char* unknown[] = {"inputoutput", "Decision ", "Visual Display", "Process"};
+    CurrentPicture = w.Picture1;
+    for (const char* kind : known) {
+        w.Picture1->Cls();
+        w.DrawFlowchartSymbol(200, 100, QString::fromLatin1(kind), QStringLiteral("one"), QStringLiteral("two"), 4);
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("one"))) << kind;
+        EXPECT_EQ(w.Picture1->ForeColor(), 0);
+    }
+    for (const char* kind : unknown) {
+        w.Picture1->Cls();
+        w.Picture1->setForeColor(ColourFromCode(4));
+        w.DrawFlowchartSymbol(200, 100, QString::fromLatin1(kind), QStringLiteral("one"), QStringLiteral("two"), 4);
+        EXPECT_TRUE(w.Picture1->drawn().empty()) << kind;
+        EXPECT_EQ(w.Picture1->ForeColor(), 0);
+    }
+}
+
+// ---- Matrices ----------------------------------------------------------------------------
+
+class MatrixTest : public PagesTest {
+protected:
+    using M = std::vector<std::vector<int>>;
+    // A sales table read from the picture.
+    static M table(const platform::PictureBox& box, int x, int y) {
+        M m(3, std::vector<int>(3, -1));
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 3; ++j)
+                if (const auto* t = textEndingAt(box, x + 36 * j + 50, y + 20 * i + 5)) m[i - 1][j - 1] = t->text.toInt();
+        return m;
+    }
+    // A bracketed 3 x 3 matrix read from the picture.
+    static M bracketed(const platform::PictureBox& box, int x, int y) {
+        M m(3, std::vector<int>(3, -1));
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                if (const auto* t = textAt(box, x + 10 + 30 * j, y - 23 + 16 * i)) m[i][j] = t->text.toInt();
+        return m;
+    }
+};
+
+TEST_F(MatrixTest, AdditionAgreesInTablesBracketsAndCalculations) {
+    NumberSystems& w = openSub(12);
+    platform::Randomize(12);
+    for (int round = 0; round < 30; ++round) {
+        w.Trigger(0).click();
+        const M a = table(*w.Picture1, 60, 30), b = table(*w.Picture1, 260, 30), c = table(*w.Picture1, 460, 30);
+        EXPECT_EQ(bracketed(*w.Picture1, 150, 195), a);
+        EXPECT_EQ(bracketed(*w.Picture1, 300, 195), b);
+        EXPECT_EQ(bracketed(*w.Picture1, 455, 195), c);
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                EXPECT_GE(a[i][j], 0);
+                EXPECT_LE(a[i][j], 8);
+                EXPECT_EQ(c[i][j], a[i][j] + b[i][j]);
+            }
+        }
+        EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Middle matrix positions.    %1 + %2 = %3")
+                                         .arg(a[1][1])
+                                         .arg(b[1][1])
+                                         .arg(c[1][1])));
+    }
+}
+
+// One seed for the run: A and B are independent, and every drawing a new set.
+TEST_F(MatrixTest, EachDrawingTakesNewIndependentMatrices) {
+    NumberSystems& w = openSub(12);
+    platform::Randomize(13);
+    int equalPairs = 0;
+    M previous;
+    for (int round = 0; round < 10; ++round) {
+        w.results();
+        const M a = table(*w.Picture1, 60, 30), b = table(*w.Picture1, 260, 30);
+        if (a == b) ++equalPairs;
+        EXPECT_NE(a, previous);
+        previous = a;
+    }
+    EXPECT_EQ(equalPairs, 0);
+}
+
+TEST_F(MatrixTest, MultiplicationOfTheWorkedExample) {
+    NumberSystems& w = openSub(13);
+    w.RandomNumber = elements({1, 2, 3, 4, 5, 6, 1, 0, 2, 0, 1, 3});
+    w.Trigger(0).click();
+    EXPECT_EQ(textAt(*w.Picture1, 40, 53)->text, QStringLiteral("3 4"));
+    EXPECT_EQ(textAt(*w.Picture1, 130, 63)->text, QStringLiteral("0 1 3"));
+    const int product[3][3] = {{1, 2, 8}, {3, 4, 18}, {5, 6, 28}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            ASSERT_NE(textAt(*w.Picture1, 250 + 50 * j, 37 + 16 * i), nullptr);
+            EXPECT_EQ(textAt(*w.Picture1, 250 + 50 * j, 37 + 16 * i)->text, QString::number(product[i][j]));
+        }
+    const auto row = textsOnRow(*w.Calcbox, 27, 1);
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_EQ(row[2]->text, QStringLiteral("1 ") + Times + QStringLiteral(" 2 + 2 ") + Times + QStringLiteral(" 3"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("The two matrices can be multiplied as the number of columns in A "
+                                                 "equals the number of rows in B.")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("a(1, 1) ") + Times + QStringLiteral(" b(1, 1) + a(1, 2) ") + Times +
+                                      QStringLiteral(" b(2, 1)")));
+}
+
+TEST_F(MatrixTest, RandomProductsAgreeInEveryPosition) {
+    NumberSystems& w = openSub(13);
+    platform::Randomize(14);
+    for (int round = 0; round < 30; ++round) {
+        w.results();
+        int a[3][2], b[2][3];
+        for (int i = 0; i < 3; ++i) {
+            const QStringList r = textAt(*w.Picture1, 40, 37 + 16 * i)->text.split(u' ');
+            a[i][0] = r[0].toInt();
+            a[i][1] = r[1].toInt();
+        }
+        for (int i = 0; i < 2; ++i) {
+            const QStringList r = textAt(*w.Picture1, 130, 43 + 20 * i)->text.split(u' ');
+            for (int j = 0; j < 3; ++j) b[i][j] = r[j].toInt();
+        }
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                const int expected = a[i][0] * b[0][j] + a[i][1] * b[1][j];
+                EXPECT_EQ(textAt(*w.Picture1, 250 + 50 * j, 37 + 16 * i)->text, QString::number(expected));
+                const auto calc = textsOnRow(*w.Calcbox, 27 + 16 * i, 1);
+                ASSERT_EQ(calc.size(), 3u);
+                EXPECT_EQ(calc[j]->text, QStringLiteral("%1 %5 %2 + %3 %5 %4")
+                                             .arg(a[i][0])
+                                             .arg(b[0][j])
+                                             .arg(a[i][1])
+                                             .arg(b[1][j])
+                                             .arg(Times));
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// The number systems window opened from the contents tree, and ways to read
+// its pages: texts at a drawing position, rows of digits printed one
+// character at a time, the messages of the range limiter.
+#include "numbersfixture.h"
+
+#include "library/draw.h"
+#include "platform/classic.h"
+#include "shell/menucommands.h"
+#include "topics/numbers/numbersystems.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace numberstest {
+
+class NumberSystemsTest : public NumbersTest {
+protected:
+    static constexpr int FirstPosition = 85;
+
+    void TearDown() override {
+        tavimo::clearEditorWindowFactories();
+        NumbersTest::TearDown();
+    }
+
+    tavimo::NumberSystems& openSub(int subTopic) {
+        tavimo::TopicWindow* w = open(FirstPosition + subTopic);
+        EXPECT_NE(w, nullptr);
+        return *qobject_cast<tavimo::NumberSystems*>(w);
+    }
+
+    // The surface y of a drawing y on the picture.
+    static double pictureY(double y) { return platform::CInt(y * 1.28); }
+
+    // Texts whose top-left corner lies at drawing y (scale 1.28), in order of x.
+    static std::vector<const platform::DrawItem*> textsOnRow(const platform::PictureBox& box, double y,
+                                                             double scale = 1.28) {
+        std::vector<const platform::DrawItem*> row;
+        const double py = platform::CInt(y * scale);
+        for (const platform::DrawItem& item : box.drawn())
+            if (item.kind == platform::DrawItem::Kind::Text && std::fabs(item.p1.y() - py) < 0.5) row.push_back(&item);
+        std::stable_sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+        return row;
+    }
+
+    // The characters of a row printed one at a time, left to right, between x
+    // from and to on the surface.
+    static QString rowText(const platform::PictureBox& box, double y, double from, double to) {
+        QString s;
+        for (const platform::DrawItem* item : textsOnRow(box, y))
+            if (item->p1.x() >= from && item->p1.x() < to) s += item->text;
+        return s;
+    }
+
+    // The text at drawing position (x, y) with the page's offset.
+    static const platform::DrawItem* textAt(const platform::PictureBox& box, double x, double y, int offset = 0) {
+        for (const platform::DrawItem* item : textsOnRow(box, y))
+            if (std::fabs(item->p1.x() - (x + offset)) < 0.5) return item;
+        return nullptr;
+    }
+
+    static std::vector<QString> messages() {
+        std::vector<QString> m;
+        for (const auto& call : platform::msgBoxLog()) m.push_back(call.prompt);
+        return m;
+    }
+
+    static QString restricted(const QString& v) {
+        return QStringLiteral("Your input value is out of range and has been restricted to ") + v;
+    }
+    static QString greaterThan(const QString& v) {
+        return QStringLiteral("Your input value is out of range and must be greater than ") + v;
+    }
+    static QString atLeast(const QString& v) {
+        return QStringLiteral("Your input value is out of range and must be greater than or equal to ") + v;
+    }
+};
+
+}  // namespace numberstest

@@ -1,0 +1,188 @@
+// The arithmetic sequence and temperature flowchart pages of the number
+// systems window, and the flowchart symbols the temperature page is drawn with.
+#include "library/arrows.h"
+#include "library/commandstring.h"
+#include "library/format.h"
+#include "library/formula.h"
+#include "library/shared.h"
+#include "platform/classic.h"
+#include "topics/numbers/numbersystems.h"
+#include "topics/numbers/numbersystems_draw.h"
+
+#include <QPushButton>
+#include <cmath>
+
+namespace tavimo {
+
+using namespace numbersystems;
+
+namespace {
+
+constexpr OleColor PaleYellow = platform::rgb(254, 243, 171);
+
+QString valueText(float v) { return FormatValue(v); }
+
+float radians(float degrees) { return degrees * 3.14159265f / 180.0f; }
+
+}  // namespace
+
+// ---- Sub-topic 10 -----------------------------------------------------------------
+
+void NumberSystems::DrawArithmeticSequence() {
+    setCaption(QStringLiteral("Finding Next Number in a Sequence."));
+    const float a = FirstTerm;
+    const float d = CommonDifference;
+    const int n = TermCount;
+    text(500, 20, QStringLiteral("First Term = ") + valueText(a), Brown, 8);
+    text(500, 40, QStringLiteral("Common Difference = ") + valueText(d), LightBlue, 8);
+    text(500, 60, QStringLiteral("No. of Terms = ") + valueText(static_cast<float>(n)), Cyan, 8);
+    text(20, 20, QStringLiteral("Arithmetic Sequence or Progression."), Blue, 10, Bold, Underlined);
+
+    // Each term from the one before, by repeated addition.
+    float term = a;
+    float sum = 0;
+    for (int i = 1; i <= n; ++i) {
+        text(80 * i + 10, 90, valueText(term), LightRed, 12, Plain);
+        sum += term;
+        const float previous = term;
+        term += d;
+        if (i != n)
+            text(80 * i + 10, 11 * i + 120,
+                 valueText(previous) + QStringLiteral(" + ") + valueText(d) + QStringLiteral(" = ") + valueText(term), Grey,
+                 7, Plain);
+    }
+    text(80 * (n + 1) + 10, 90, QStringLiteral("..."), LightRed, 12, Plain);
+    text(100, 200, QStringLiteral("Sum of the terms = ") + valueText(sum), Green, 12, Plain);
+
+    text(20, 235, QStringLiteral("Arithmetic Sequences."), Black, 8, Bold, Underlined);
+    text(20, 250, QStringLiteral("A.  3, 6, 9, 12, 15 ..."), LightRed, 8);
+    text(20, 265, QStringLiteral("B.  9, 5, 1, (-3),(-7) ..."), Green, 8);
+    text(20, 280, QStringLiteral("C.  (-5), (-10), (-15), (-20), (-25) ..."), LightBlue, 8);
+    text(20, 295, QStringLiteral("D.  0.5, 0.7, 0.9, 1.1, 1.3 ..."), Magenta, 8);
+    text(420, 235, QStringLiteral("Known sequences of numbers."), Brown, 8, Bold, Underlined);
+    text(420, 250, QStringLiteral("Square    1, 4, 9, 16, 25, ..."), Brown, 8);
+    text(420, 265, QStringLiteral("Cube      1, 8, 27, 64, 125,  ..."), Brown, 8);
+    text(420, 280, QStringLiteral("Triangle  1, 3, 6, 10, 15 ..."), Brown, 8);
+    text(420, 295, QStringLiteral("Prime     2, 3, 5, 7, 11, 13, 17, ..."), Brown, 8);
+}
+
+// ---- Flowchart symbols ------------------------------------------------------------
+
+void NumberSystems::DrawFlowchartSymbol(int x, int y, const QString& kind, const QString& line1, const QString& line2,
+                                        OleColor colour) {
+    auto label = [&](int lx, int ly, const QString& t, int size) { textCentred(lx, ly, t, colour, size, Plain); };
+    auto filled = [&](float left, float top, float width, float height) {
+        lineBy(left, top, width, height, PaleYellow, QStringLiteral("BF"));
+    };
+    const QString pen = QStringLiteral("c") + FormatInteger(colour);
+    if (kind == QLatin1String("InputOutput")) {
+        filled(x - 10, y, 20, 30);
+        step([&] { DrawCommandString(x + 5, y, pen + QStringLiteral("l40 m-15,30 r80 m15,-30 l40")); });
+        label(x, y + 3, line1, 8);
+        label(x, y + 15, line2, 8);
+        label(x + 65, y + 10, QStringLiteral("Input"), 7);
+    } else if (kind == QLatin1String("ComputerProcess")) {
+        filled(x - 50, y, 100, 40);
+        lineBy(x - 50, y, 100, 40, colour, QStringLiteral("B"));
+        label(x, y + 7, line1, 8);
+        label(x, y + 21, line2, 8);
+        label(x - 45, y - 10, QStringLiteral("Process"), 7);
+    } else if (kind == QLatin1String("Decision")) {
+        filled(x - 40, y, 80, 43);
+        step([&] { DrawCommandString(x, y, pen + QStringLiteral("m-38,22 m38,22 m38,-22 m-38,-22")); });
+        label(x, y + 9, line1, 8);
+        label(x, y + 20, line2, 8);
+        label(x, y + 45, QStringLiteral("Decision"), 7);
+    } else if (kind == QLatin1String("visual display")) {
+        filled(x - 40, y - 17, 80, 43);
+        const float r = FontIncrement / 2;
+        step([&] { DrawCircle(0, x + 10, y + 12, 50 + r, colour, radians(90), radians(160), 0.8f); });
+        step([&] { DrawCircle(0, x + 10, y - 12, 50 + r, colour, radians(203), radians(270), 0.8f); });
+        step([&] { DrawCircle(0, x + 20, y, 25 + r, colour, radians(270), radians(90), 2.5f); });
+        lineBy(x + 10, y - 20, 13, 0, colour);
+        lineBy(x + 10, y + 20, 13, 0, colour);
+        label(x, y - 12, QStringLiteral("Temp."), 8);
+        label(x, y + 1, line1, 8);
+        label(x + 50, y + 15, QStringLiteral("Output"), 7);
+    }
+    step([] { CurrentPicture->setForeColor(0); });
+}
+
+// ---- Sub-topic 11 -----------------------------------------------------------------
+
+void NumberSystems::DrawTemperatureFlowchart() {
+    setPageCaption(QStringLiteral("Temperature Conversion Application."));
+    const float t = Temperature;
+    const bool celsius = CelsiusInput != 0;
+    // The input's unit picks the branch; the button offers the other unit.
+    const float result = celsius ? t * (9.0f / 5.0f) + 32 : (t - 32) * (5.0f / 9.0f);
+    const float mercury = celsius ? t : result;
+    const OleColor left = celsius ? Grey : LightBlue;
+    const OleColor right = celsius ? LightBlue : Grey;
+    step([&] { Trigger(1).setText(QStringLiteral("Temp. ") + DegreeSign + (celsius ? u'F' : u'C')); });
+    const QString resultText = FormatTemperature(result, celsius ? platform::False : platform::True);
+
+    lineBy(10, 15, 470, 295, PaleYellow, QStringLiteral("BF"));
+    lineBy(10, 15, 470, 295, Black, QStringLiteral("B"));
+    step([] { DrawCommandString(240, 30, QStringLiteral("c8 d47 l150 d153 r150 nd45 r150 u153 l150")); });
+
+    const struct {
+        int x, y;
+        const char* kind;
+        QString line1, line2;
+        OleColor colour;
+    } symbols[] = {
+        {240, 20, "InputOutput", QStringLiteral("Input"), QStringLiteral("Temp."), Green},
+        {240, 55, "Decision", QStringLiteral("Input "), QString(DegreeSign) + u'C', LightRed},
+        {90, 110, "ComputerProcess", QStringLiteral("Subtract"), QStringLiteral("- 32"), Red},
+        {90, 160, "ComputerProcess", QStringLiteral("Multiply"), TimesSign + QStringLiteral(" 5"), Red},
+        {90, 210, "ComputerProcess", QStringLiteral("Divide"), DivideSign + QStringLiteral(" 9"), Red},
+        {390, 110, "ComputerProcess", QStringLiteral("Multiply"), TimesSign + QStringLiteral(" 9"), Red},
+        {390, 160, "ComputerProcess", QStringLiteral("Divide"), DivideSign + QStringLiteral(" 5"), Red},
+        {390, 210, "ComputerProcess", QStringLiteral("Add"), QStringLiteral("+ 32"), Red},
+        {240, 270, "visual display", resultText, QString(), Blue},
+    };
+    for (const auto& s : symbols) DrawFlowchartSymbol(s.x, s.y, QString::fromLatin1(s.kind), s.line1, s.line2, s.colour);
+    text(180, 65, QStringLiteral("NO"), LightRed, 8, Plain);
+    text(280, 65, QStringLiteral("YES"), LightRed, 8, Plain);
+
+    step([&] { DrawArrowLeft(160, 77, left, 8); });
+    for (int y : {110, 160, 210}) step([&] { DrawArrowDown(90, y, left, 8); });
+    step([&] { DrawArrowRight(200, 230, left, 8); });
+    step([&] { DrawArrowRight(320, 77, right, 8); });
+    for (int y : {110, 160, 210}) step([&] { DrawArrowDown(390, y, right, 8); });
+    step([&] { DrawArrowLeft(280, 230, right, 8); });
+    step([] { DrawArrowDown(240, 245, LightBlue, 8); });
+
+    // The thermometer: 0 to 100 degrees Celsius, 32 to 212 Fahrenheit.
+    lineTo(582, 25, 582, 285, Black);
+    float fahrenheit = 212;
+    for (int i = 0; i <= 100; i += 10, fahrenheit -= 18) {
+        const int y = 25 + i * 5 / 2;
+        lineBy(570, y, 25, 0, Black);
+        textRight(563, y - 5, platform::Str(static_cast<float>(100 - i)) + DegreeSign + u'C', Magenta, 8, Plain);
+        textRight(635, y - 5, valueText(fahrenheit) + DegreeSign + u'F', Brown, 8, Plain);
+    }
+    lineTo(582, 25 + 2.5f * (100 - mercury), 582, 275, LightRed, 15);
+
+    // The formula with the converted value.
+    int barEnd = 0;
+    if (celsius) {
+        step([&] {
+            barEnd = DrawFraction(280, 265, 7,
+                                  QString(DegreeSign) + QStringLiteral("F = ") + DegreeSign + QStringLiteral("C ") + TimesSign,
+                                  Brown, 0, QStringLiteral("9"), QStringLiteral("5"), Bold);
+        });
+        text(barEnd + 10, 265, QStringLiteral("+ 32 = ") + resultText, Brown, 7);
+    } else {
+        step([&] {
+            barEnd = DrawFraction(25, 265, 7,
+                                  QString(DegreeSign) + QStringLiteral("C = ") + DegreeSign + QStringLiteral("F - 32 ") +
+                                      TimesSign,
+                                  Magenta, 0, QStringLiteral("5"), QStringLiteral("9"), Bold);
+        });
+        text(barEnd + 10, 265, QStringLiteral(" = ") + resultText, Magenta, 7);
+    }
+}
+
+}  // namespace tavimo

@@ -1,0 +1,312 @@
+// The long-hand column arithmetic pages of the number systems window:
+// addition of three numbers with carries, subtraction with borrows,
+// multiplication by partial products and long division stage by stage, each
+// with its calculation line on Calcbox. The operands are whole numbers worked
+// in 64-bit integers, so every digit the student typed counts.
+#include "library/format.h"
+#include "library/shared.h"
+#include "platform/classic.h"
+#include "topics/numbers/numbersystems.h"
+#include "topics/numbers/numbersystems_draw.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tavimo {
+
+using namespace numbersystems;
+
+namespace {
+
+QString digitsOf(std::int64_t n) { return QString::number(n); }
+
+int digitAt(const QString& digits, int i) { return digits[i].digitValue(); }
+
+QString padded(const QString& digits, int width) { return digits.rightJustified(width, u'0'); }
+
+// The calculation line of a page, in the worked-calculations window.
+void calculationLine(const QString& line) { text(10, 25, line, LightBlue, 8, Plain); }
+
+}  // namespace
+
+// ---- The working, apart from its drawing ---------------------------------------
+
+QString NumberSystems::columnCarries(std::int64_t a, std::int64_t b, std::int64_t c) {
+    std::array<QString, 3> t = {digitsOf(a), digitsOf(b), digitsOf(c)};
+    const int width = static_cast<int>(std::max({t[0].size(), t[1].size(), t[2].size()}));
+    for (QString& s : t) s = padded(s, width);
+    QString carries = QStringLiteral("0");
+    int carryIn = 0;
+    for (int i = width - 1; i >= 0; --i) {
+        const int sum = digitAt(t[0], i) + digitAt(t[1], i) + digitAt(t[2], i) + carryIn;
+        const int carry = i == 0 ? 0 : sum / 10;
+        carries.prepend(QChar(u'0' + carry));
+        carryIn = carry;
+    }
+    return carries;
+}
+
+std::vector<NumberSystems::BorrowedDigit> NumberSystems::borrowedDigits(std::int64_t a, std::int64_t b) {
+    const QString top = digitsOf(a);
+    const int width = static_cast<int>(std::max(top.size(), digitsOf(b).size()));
+    const QString upper = padded(top, width);
+    const QString lower = padded(digitsOf(b), width);
+    const QString difference = padded(digitsOf(a - b), width);
+    std::vector<BorrowedDigit> digits(static_cast<std::size_t>(width));
+    for (int i = 0; i < width; ++i) {
+        // What the digit holds after lending to its right and borrowing from
+        // its left: the digit below it plus the digit of the difference.
+        const int value = digitAt(lower, i) + digitAt(difference, i);
+        digits[static_cast<std::size_t>(i)] = {value, value != digitAt(upper, i)};
+    }
+    return digits;
+}
+
+std::vector<NumberSystems::DivisionStage> NumberSystems::divisionStages(std::int64_t dividend,
+                                                                      std::int64_t divisor) {
+    std::vector<DivisionStage> stages;
+    if (divisor <= 0) return stages;
+    const QString digits = digitsOf(dividend);
+    const int n = static_cast<int>(digits.size());
+    // The first stage takes the shortest leading digits that exceed the divisor.
+    int position = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (digits.left(k).toLongLong() > divisor) {
+            position = k;
+            break;
+        }
+    }
+    if (position == 0) return stages;
+    auto stage = [&](std::int64_t worked, const QString& written) {
+        const std::int64_t figure = worked / divisor;
+        stages.push_back({worked, figure, worked - figure * divisor, written});
+    };
+    stage(digits.left(position).toLongLong(), digits.left(position));
+    for (; position < n; ++position) {
+        const int digit = digitAt(digits, position);
+        stage(stages.back().remainder * 10 + digit, QString(QChar(u'0' + digit)));
+    }
+    return stages;
+}
+
+QString NumberSystems::quotientText(std::int64_t dividend, std::int64_t divisor) {
+    if (divisor == 0) return QString();
+    // Hundredths, rounded half away from zero as the number pattern does.
+    const std::int64_t hundredths = (200 * dividend + divisor) / (2 * divisor);
+    if (hundredths < 10) return FormatValue(static_cast<float>(static_cast<double>(dividend) / divisor));
+    const QString whole = QString::number(hundredths / 100);
+    if (hundredths % 100 == 0) return whole;
+    return whole + u'.' + QString::number(hundredths % 100).rightJustified(2, u'0');
+}
+
+// ---- Sub-topic 0 ------------------------------------------------------------------
+
+void NumberSystems::DrawLongAddition() {
+    setPageCaption(QStringLiteral("Addition."));
+    const std::array<std::int64_t, 3> v = {wholeNumber(ValueA), wholeNumber(ValueB), wholeNumber(ValueC)};
+    const std::array<QString, 3> t = {digitsOf(v[0]), digitsOf(v[1]), digitsOf(v[2])};
+    const std::array<OleColor, 3> colours = {Green, LightBlue, LightRed};
+
+    int w = 0;
+    for (int k = 0; k < 3; ++k) w = std::max(w, textRightToLeft(250, 50 + 12 * (k + 1), t[k], colours[k], 10));
+    text(240 - w, 86, QStringLiteral(" +"), Black, 10);
+    const char* names[] = {"Value a = ", "Value b = ", "Value c = "};
+    for (int k = 0; k < 3; ++k) text(450, 20 + 20 * k, QString::fromLatin1(names[k]) + t[k], colours[k], 10);
+    lineBy(250, 102, -w, 0, Black);
+    const std::int64_t sum = v[0] + v[1] + v[2];
+    textRightToLeft(250, 102, plainWhole(sum), Blue, 10);
+    lineBy(250, 120, -w, 0, Black);
+
+    // Carries: the one out of the units column under the tens, and so on.
+    const QString carries = columnCarries(v[0], v[1], v[2]);
+    for (int j = static_cast<int>(carries.size()) - 1, x = 240; j >= 0; --j, x -= 10) {
+        if (carries[j] != u'0') text(x, 119, QString(carries[j]), Black, 10);
+    }
+
+    // The place-value table.
+    text(40, 192, QStringLiteral("Place Value."), Brown, 9, Bold, Underlined);
+    const std::array<std::pair<const char*, int>, 7> headings = {{{"Units", 620},
+                                                                  {"Tens", 530},
+                                                                  {"Hundreds", 440},
+                                                                  {"Thousands", 350},
+                                                                  {"Ten", 260},
+                                                                  {"Hundred", 170},
+                                                                  {"Millions", 80}}};
+    for (const auto& [heading, x] : headings) textCentred(x, 212, QString::fromLatin1(heading), Brown, 7);
+    textCentred(170, 222, QStringLiteral("Thousands"), Brown, 7);
+    textCentred(260, 222, QStringLiteral("Thousands"), Brown, 7);
+    for (int x = 35; x <= 755; x += 90) lineBy(x, 210, 0, 90, Black);
+    for (int y : {210, 240, 260, 280, 300}) lineTo(35, y, 665, y, Black);
+    for (int k = 0; k < 3; ++k) {
+        const int count = static_cast<int>(t[k].size());
+        for (int i = 1; i <= count; ++i)
+            textCentred(710 - 90 * i, 222 + 20 * (k + 1), QString(t[k][count - i]), colours[k], 10);
+    }
+
+    text(505, 110, QStringLiteral("Examples."), Grey, 8, Plain, Underlined);
+    text(505, 130, QStringLiteral("a = 56 : b = 125 : c = 1000"), Grey, 8, Plain);
+    text(505, 145, QStringLiteral("a = 1 : b = 263 : c = 9999999"), Grey, 8, Plain);
+    text(505, 165, QStringLiteral("Equation Editor."), Grey, 8, Plain, Underlined);
+    text(505, 180, QStringLiteral("a + b + c"), Grey, 8, Plain);
+
+    drawWorkedSheet(148, [&] {
+        calculationLine(t[0] + QStringLiteral(" + ") + t[1] + QStringLiteral(" + ") + t[2] + QStringLiteral(" = ") +
+                        plainWhole(sum));
+    });
+}
+
+// ---- Sub-topic 1 ------------------------------------------------------------------
+
+void NumberSystems::DrawLongSubtraction() {
+    setPageCaption(QStringLiteral("Subtraction."));
+    const std::int64_t a = wholeNumber(ValueA);
+    const std::int64_t b = wholeNumber(ValueB);
+    const QString t1 = digitsOf(a);
+    const QString t2 = digitsOf(b);
+
+    int w = 0;
+    const std::array<std::pair<const QString*, OleColor>, 2> rows = {{{&t1, Magenta}, {&t2, Brown}}};
+    for (int k = 0; k < 2; ++k) {
+        const int width = textRightToLeft(380, 45 + 24 * (k + 1), *rows[k].first, rows[k].second, 18);
+        if (width > w) w = width + 5;
+    }
+    text(365 - w, 93, QStringLiteral("-"), Black, 18);
+    lineBy(380, 117, -w, 0, Black);
+    const std::int64_t difference = a - b;
+    textRightToLeft(380, 115, plainWhole(difference), LightBlue, 18);
+    lineBy(380, 138, -w, 0, Black);
+
+    // Borrow marks over every digit of a that the borrows change, struck through.
+    if (difference >= 0) {
+        const std::vector<BorrowedDigit> digits = borrowedDigits(a, b);
+        const int width = static_cast<int>(digits.size());
+        for (int i = 0; i < width; ++i) {
+            const BorrowedDigit& d = digits[static_cast<std::size_t>(i)];
+            if (!d.changed) continue;
+            const int place = width - 1 - i;
+            textCentred(370 - 18 * place, 60, QString::number(d.value), LightRed, 7);
+            step([&] { DrawLineBy(362 - 18 * place, 85, 15, 10, LightRed); });
+        }
+    }
+
+    text(20, 220, QStringLiteral("Typical applications."), Grey, 8, Plain, Underlined);
+    text(20, 240, QStringLiteral("From 1235426 subtract 251835"), Grey, 8, Plain);
+    text(20, 260, QStringLiteral("Subtract 1215 from 5427"), Grey, 8, Plain);
+    text(20, 280, QStringLiteral("What is the difference between 1254 and 279?"), Grey, 8, Plain);
+    text(525, 10, QStringLiteral("Examples."), Grey, 8, Plain, Underlined);
+    text(525, 30, QStringLiteral("a = 2256 : b = 39"), Grey, 8, Plain);
+    text(525, 45, QStringLiteral("a = 9999999 : b = 1"), Grey, 8, Plain);
+    text(525, 65, QStringLiteral("Equation Editor."), Grey, 8, Plain, Underlined);
+    text(525, 80, QStringLiteral("a - b"), Grey, 8, Plain);
+
+    drawWorkedSheet(148, [&] { calculationLine(t1 + QStringLiteral(" - ") + t2 + QStringLiteral(" = ") + plainWhole(difference)); });
+}
+
+// ---- Sub-topic 2 ------------------------------------------------------------------
+
+void NumberSystems::DrawLongMultiplication() {
+    setPageCaption(QStringLiteral("Multiplication."));
+    const std::int64_t a = wholeNumber(ValueA);
+    const std::int64_t b = wholeNumber(ValueB);
+    const QString t1 = digitsOf(a);
+    const QString t2 = digitsOf(b);
+    const int rows = static_cast<int>(t2.size());
+    const std::int64_t product = a * b;
+    const int w = 15 * static_cast<int>(plainWhole(product).size());
+
+    textRightToLeft(280, 70, t1, LightBlue, 18);
+    textRightToLeft(280, 90, t2, LightRed, 18);
+    text(265 - w, 90, QString(TimesSign), Black, 18);
+    lineBy(280, 117, -w, 0, Black);
+
+    std::int64_t total = 0;
+    std::int64_t place = 1;
+    for (int i = 1; i < rows; ++i) place *= 10;
+    for (int i = 1; i <= rows; ++i, place /= 10) {
+        const std::int64_t m = digitAt(t2, i - 1) * place;  // the digit's place value
+        const std::int64_t partial = a * m;
+        total += partial;
+        textRightToLeft(280, 95 + 20 * i, plainWhole(partial), static_cast<OleColor>(i), 18);
+        text(370, 103 + 20 * i,
+             QStringLiteral("[") + plainWhole(partial) + QStringLiteral(" = ") + t1 + u' ' + TimesSign + plainWhole(m) +
+                 QStringLiteral(" ] No. zeros r.h.s ") + plainWhole(rows - i),
+             Grey, 8, Plain);
+    }
+    const int r = rows + 1;
+    lineBy(280, 98 + 20 * r, -w, 0, Black);
+    textRightToLeft(280, 95 + 20 * r, plainWhole(total), LightBlue, 18);
+    lineBy(280, 118 + 20 * r, -w, 0, Black);
+    text(370, 103 + 20 * r, QStringLiteral("[Sum of") + plainWhole(rows) + QStringLiteral(" rows above.]"), Grey, 8,
+         Plain);
+
+    text(525, 10, QStringLiteral("Examples."), Grey, 8, Plain, Underlined);
+    text(525, 30, QStringLiteral("a = 5160 : b = 12"), Grey, 8, Plain);
+    text(525, 45, QStringLiteral("a = 115 : b = 9999"), Grey, 8, Plain);
+    text(525, 65, QStringLiteral("Equation Editor."), Grey, 8, Plain, Underlined);
+    text(525, 80, QStringLiteral("a ") + TimesSign + QStringLiteral(" b"), Grey, 8, Plain);
+
+    drawWorkedSheet(148, [&] {
+        calculationLine(t1 + u' ' + TimesSign + u' ' + t2 + QStringLiteral(" = ") + plainWhole(product));
+    });
+}
+
+// ---- Sub-topic 3 ------------------------------------------------------------------
+
+void NumberSystems::DrawLongDivision() {
+    setPageCaption(QStringLiteral("Division."));
+    const std::int64_t divisor = wholeNumber(ValueA);
+    const std::int64_t dividend = wholeNumber(ValueB);
+    const QString tv = digitsOf(divisor);
+    const QString tn = digitsOf(dividend);
+
+    text(40, 220, QStringLiteral("Typical applications."), Grey, 8, Plain, Underlined);
+    text(40, 240, QStringLiteral("8235426 divided by 12"), Grey, 8, Plain);
+    text(40, 260, QStringLiteral("440 ") + DivideSign + QStringLiteral(" 88"), Grey, 8, Plain);
+    text(40, 280, QStringLiteral("How many times will 11 go into 8546279?"), Grey, 8, Plain);
+
+    // The summary in the top right corner: whole quotient and true remainder.
+    text(480, 23, tn, Green, 10);
+    if (divisor > 0) {
+        const int x = 480 + 5 * static_cast<int>(tv.size());
+        const int width = text(x, 2, digitsOf(dividend / divisor), Blue, 10);
+        text(x + width + 5, 4, QStringLiteral("remainder ") + digitsOf(dividend % divisor), Blue, 8);
+    }
+    lineBy(475, 23, 10 * (tn.size() + 1), 0, Black);
+    lineTo(475, 23, 475, 48, Black);
+    textRight(470, 23, tv, LightBlue, 10);
+
+    // The working: the bracket's upright and the divisor before it.
+    int x = 120;
+    lineTo(115, 55, 115, 90, Black);
+    textRight(110, 60, tv, LightBlue, 18);
+    const std::vector<DivisionStage> stages = divisionStages(dividend, divisor);
+    const int firstLength = stages.empty() ? 0 : static_cast<int>(stages.front().broughtDown.size());
+    int s = 0;
+    for (const DivisionStage& stage : stages) {
+        ++s;
+        x += text(x, 60, stage.broughtDown, Brown, 18);
+        textRight(x, 30, digitsOf(stage.figure), Blue, 18);
+        x += text(x, 55, digitsOf(stage.remainder), LightRed, 8);
+        const int e = 20 * s + firstLength;
+        lineBy(x - 3, 70, 0, e, ButtonFace, QString(), 2);
+        lineBy(x - 3, 70 + e, e, 0, ButtonFace, QString(), 2);
+        const int y = platform::CInt(((70 + e) * DrawYScale - 8) / DrawYScale);
+        text(x - 3 + e + 5, y,
+             plainWhole(stage.worked) + u' ' + DivideSign + u' ' + tv + QStringLiteral(" = ") +
+                 digitsOf(stage.figure) + QStringLiteral(" remainder ") + digitsOf(stage.remainder),
+             Black, 8, Plain);
+    }
+    lineTo(x, 55, 115, 55, Black);
+
+    text(325, 265, QStringLiteral("Examples."), Grey, 8, Plain, Underlined);
+    text(325, 280, QStringLiteral("a = 16 : b = 128536"), Grey, 8, Plain);
+    text(325, 295, QStringLiteral("a = 2 : b = 88888"), Grey, 8, Plain);
+    text(450, 265, QStringLiteral("Equation Editor."), Grey, 8, Plain, Underlined);
+    text(450, 280, QStringLiteral("b / a"), Grey, 8, Plain);
+
+    drawWorkedSheet(148, [&] {
+        calculationLine(tn + u' ' + DivideSign + u' ' + tv + QStringLiteral(" = ") + quotientText(dividend, divisor));
+    });
+}
+
+}  // namespace tavimo

@@ -1,0 +1,281 @@
+// The signed decimal arithmetic pages of the number systems window: addition
+// with a bar chart about a zero axis, subtraction with bars along a number
+// line, multiplication and division under the four sign combinations.
+#include "library/arrows.h"
+#include "library/format.h"
+#include "library/formula.h"
+#include "library/shared.h"
+#include "platform/classic.h"
+#include "topics/numbers/numbersystems.h"
+#include "topics/numbers/numbersystems_draw.h"
+
+#include <array>
+#include <cmath>
+
+namespace tavimo {
+
+using namespace numbersystems;
+
+namespace {
+
+// Two decimals, whole numbers without; negative values in brackets.
+QString twoPlaces(float v) { return FormatDecimal(v, platform::True); }
+// All the digits a single holds.
+QString fullText(float v) { return FormatDecimal(v, platform::False); }
+// The plain number text: a blank before a value from 0, ".5" below 1.
+QString plainText(float v) { return platform::Str(v); }
+
+// The four sign combinations of a product or quotient r of a and b, each
+// at its row and in its colour: a and b, -a and -b, a and -b, -a and b.
+struct SignLine {
+    int y;
+    OleColor colour;
+    float p, q, r;
+};
+std::array<SignLine, 4> signLines(float a, float b, float r, const std::array<OleColor, 4>& colours) {
+    return {{{20, colours[0], a, b, r}, {60, colours[1], -a, -b, r}, {100, colours[2], a, -b, -r},
+             {140, colours[3], -a, b, -r}}};
+}
+
+void greyLines(int x, const std::vector<std::pair<int, const char*>>& lines, int firstUnderlined = 0) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text(x, lines[i].first, QString::fromUtf8(lines[i].second), Grey, 8, Plain,
+             static_cast<int>(i) < firstUnderlined ? Underlined : 0);
+}
+
+}  // namespace
+
+NumberSystems::DecimalDigits NumberSystems::decimalDigits(const QString& plain) {
+    DecimalDigits d;
+    const qsizetype point = plain.indexOf(u'.');
+    QString digits = plain;
+    if (point >= 0) {
+        d.places = static_cast<int>(plain.size() - point - 1);
+        digits.remove(point, 1);
+    }
+    d.digits = digits.trimmed().toLongLong();
+    return d;
+}
+
+QString NumberSystems::insertDecimalPoint(std::int64_t digitProduct, int places) {
+    QString digits = QString::number(digitProduct).rightJustified(places + 1, u'0');
+    QString whole = digits.left(digits.size() - places);
+    QString fraction = digits.right(places);
+    while (fraction.endsWith(u'0')) fraction.chop(1);
+    return fraction.isEmpty() ? whole : whole + u'.' + fraction;
+}
+
+// ---- Sub-topic 5 ------------------------------------------------------------------
+
+void NumberSystems::DrawFurtherAddition() {
+    setPageCaption(QStringLiteral("Further Addition."));
+    const float x = ValueX;
+    const float y = ValueY;
+    const float sum = x + y;
+    text(50, 10, QStringLiteral("Value x = ") + twoPlaces(x), LightBlue, 10);
+    text(50, 30, QStringLiteral("Value y = ") + twoPlaces(y), LightRed, 10);
+    text(50, 50, QStringLiteral("Sum = ") + twoPlaces(x) + QStringLiteral(" + ") + twoPlaces(y), Green, 10);
+    text(50, 70, QStringLiteral("= ") + twoPlaces(sum), Green, 10);
+
+    // Bar heights, positive upwards; the tallest is 80.
+    const float magnitudes = std::fabs(x) + std::fabs(y);
+    const float k = magnitudes == 0 ? 0 : 80 / magnitudes;
+    const float hx = k * x, hy = k * y, hs = k * sum;
+
+    lineTo(275, 175, 475, 175, Grey);
+    lineTo(275, 75, 275, 275, Black);
+    step([] { DrawArrowUp(275, 75, Black, 7); });
+    step([] { DrawArrowDown(275, 275, Black, 7); });
+    text(260, 85, QStringLiteral("+"), Black, 10, Plain);
+    text(260, 255, QStringLiteral("-"), Black, 10, Plain);
+
+    const struct {
+        int left;
+        float height;
+        OleColor colour;
+        const char* label;
+        int labelX;
+    } bars[] = {{300, hx, LightBlue, "x", 315}, {350, hy, LightRed, "y", 365}, {400, hs, Green, "x + y", 406}};
+    for (const auto& bar : bars) {
+        step([&] { DrawLine(0, bar.left, 175, -1, bar.left + 40, 175 - bar.height, bar.colour, QStringLiteral("BF")); });
+        text(bar.labelX, platform::CInt(165 - bar.height / 2), QString::fromLatin1(bar.label), White, 8);
+    }
+
+    text(20, 250, QStringLiteral("Rules for Addition."), Brown, 8, Bold, Underlined);
+    text(20, 265, QStringLiteral("x + y = n"), Brown, 8);
+    text(20, 280, QStringLiteral("(-x) + (-y) = -n"), Brown, 8);
+    text(20, 295, QStringLiteral("(-x) + y same as (-x) - (-y)"), Brown, 8);
+    text(400, 282, QStringLiteral("To add more than two values select: "), Black, 8, Plain);
+    text(400, 295, QStringLiteral("Toolbox, Adding Positive and Negative Values."), Black, 8, Plain);
+    greyLines(25, {{110, "Examples."}, {130, "5.25 + 5.25"}, {145, "5.25 + (-5.25)"}}, 1);
+    text(25, 160, QStringLiteral("Equation Editor."), Grey, 8, Plain, Underlined);
+    text(25, 175, QStringLiteral("x + y"), Grey, 8, Plain);
+    text(25, 188, QStringLiteral("apply your own values to x and y"), Grey, 7, Plain);
+}
+
+// ---- Sub-topic 6 ------------------------------------------------------------------
+
+void NumberSystems::DrawFurtherSubtraction() {
+    setPageCaption(QStringLiteral("Further Subtraction."));
+    const float x = ValueX;
+    const float y = ValueY;
+    const float difference = x - y;
+
+    lineTo(50, 110, 350, 110, Grey);
+    lineTo(195, 70, 195, 110, Grey, 2);
+    text(30, 115, QStringLiteral("-n"), Grey, 8, Plain);
+    text(192, 115, QStringLiteral("0"), Grey, 8, Plain);
+    text(352, 115, QStringLiteral("+n"), Grey, 8, Plain);
+
+    text(300, 210, QStringLiteral("Value x = ") + twoPlaces(x), Magenta, 10);
+    text(300, 230, QStringLiteral("Value y = ") + twoPlaces(y), LightRed, 10);
+    text(300, 250, QStringLiteral("Sum = ") + twoPlaces(x) + QStringLiteral(" - ") + twoPlaces(y), LightBlue, 10);
+    text(300, 270, QStringLiteral("= ") + twoPlaces(difference), LightBlue, 10);
+    text(350, 295,
+         QStringLiteral("Check   ") + twoPlaces(difference) + QStringLiteral(" + ") + twoPlaces(y) +
+             QStringLiteral(" = ") + twoPlaces(x),
+         Blue, 8, Plain);
+
+    // Bar lengths, positive to the right of zero; none longer than 110.
+    const float magnitudes = std::fabs(x) + std::fabs(y) + std::fabs(difference);
+    const float k = magnitudes == 0 ? 0 : 220 / magnitudes;
+    const struct {
+        float length;
+        int top;
+        OleColor colour;
+        float value;
+        int labelY;
+    } bars[] = {{k * x, 70, Magenta, x, 128}, {k * y, 80, LightRed, y, 140}, {k * difference, 90, LightBlue, difference, 152}};
+    for (const auto& bar : bars) {
+        lineTo(195 + bar.length, bar.top, 195 + bar.length, bar.top + 60, ButtonFace, 2);
+        step([&] { DrawLine(0, 195, bar.top, -1, 195 + bar.length, bar.top + 10, bar.colour, QStringLiteral("BF")); });
+    }
+    for (const auto& bar : bars) text(platform::CInt(195 + bar.length), bar.labelY, twoPlaces(bar.value), bar.colour, 8);
+
+    text(-70, 250, QStringLiteral("Rules for Subtraction."), Cyan, 8, Bold, Underlined);
+    text(-70, 265, QStringLiteral("x - (-y) = n"), Cyan, 8);
+    text(-70, 280, QStringLiteral("(-x) - y = -n"), Cyan, 8);
+    text(-70, 295, QStringLiteral("(-x) - (-y) same as (-x) + y"), Cyan, 8);
+    text(-60, 5, QStringLiteral("To subtract more values select: Toolbox,"), Black, 8, Plain);
+    text(-60, 18, QStringLiteral("Subtracting Positive and Negative Values."), Black, 8, Plain);
+    greyLines(-25, {{180, "Examples."}, {200, "18.75 - 18.75"}, {215, "18.75 - (-18.75)"}}, 1);
+}
+
+// ---- Sub-topic 7 ------------------------------------------------------------------
+
+void NumberSystems::DrawFurtherMultiplication() {
+    setPageCaption(QStringLiteral("Further Multiplication."));
+    const float a = static_cast<float>(ValueA);
+    const float b = static_cast<float>(ValueB);
+    const float product = a * b;
+
+    // The check by decimal places, when both values have a point: the
+    // digits multiplied as whole numbers, then the point put back.
+    const QString plainA = plainText(a);
+    const QString plainB = plainText(b);
+    if (plainA.contains(u'.') && plainB.contains(u'.')) {
+        const DecimalDigits da = decimalDigits(plainA);
+        const DecimalDigits db = decimalDigits(plainB);
+        const std::int64_t digitProduct = da.digits * db.digits;
+        text(430, 220, QStringLiteral("Check."), Black, 8, Plain, Underlined);
+        auto factorLine = [&](int y, const char* name, const DecimalDigits& d) {
+            text(430, y,
+                 QString::fromLatin1(name) + plainWhole(d.digits) + QStringLiteral("    (") + plainWhole(d.places) +
+                     QStringLiteral(", decimal places) "),
+                 Black, 8, Plain);
+        };
+        factorLine(235, "a = ", da);
+        factorLine(250, "b = ", db);
+        text(430, 265,
+             QStringLiteral("Multiply ") + plainWhole(da.digits) + u' ' + TimesSign + u' ' + QString::number(db.digits) +
+                 QStringLiteral(" = ") + QString::number(digitProduct),
+             Black, 8, Plain);
+        text(430, 280, QStringLiteral("Insert decimal point = ") + insertDecimalPoint(digitProduct, da.places + db.places),
+             Black, 8, Plain);
+    }
+
+    text(20, 50, QStringLiteral("Value a. = ") + fullText(a), LightRed, 10);
+    text(20, 75, QStringLiteral("Value b. = ") + fullText(b), Blue, 10);
+    for (const SignLine& l : signLines(a, b, product, {LightBlue, Green, Magenta, Cyan}))
+        text(200, l.y, fullText(l.p) + u' ' + TimesSign + u' ' + fullText(l.q) + QStringLiteral(" = ") + fullText(l.r),
+             l.colour, 10);
+
+    text(20, 220, QStringLiteral("Rules for Multiplication."), Red, 8, Bold, Underlined);
+    text(20, 235, QStringLiteral("+a ") + TimesSign + QStringLiteral(" +b  =  +c"), Red, 8);
+    text(20, 250, QStringLiteral(" (-a) ") + TimesSign + QStringLiteral("  (-b)  =  +c"), Red, 8);
+    text(20, 265, QStringLiteral("+a ") + TimesSign + QStringLiteral("  (-b)  =  (-c)"), Red, 8);
+    text(20, 280, QStringLiteral(" (-a) ") + TimesSign + QStringLiteral(" +b  =  (-c)"), Red, 8);
+    text(20, 295, QStringLiteral("Like signs answer (+). Unlike signs answer (-)."), Red, 8);
+    text(25, 170, QStringLiteral("Example."), Grey, 8, Plain, Underlined);
+    text(25, 190, QStringLiteral("75.375 ") + TimesSign + QStringLiteral(" 8.75189"), Grey, 8, Plain);
+}
+
+// ---- Sub-topic 8 ------------------------------------------------------------------
+
+void NumberSystems::DrawFurtherDivision() {
+    setPageCaption(QStringLiteral("Further Division."));
+    const float a = static_cast<float>(ValueA);
+    const float b = static_cast<float>(ValueB);
+
+    // The simplified method: a decimal divisor made whole by a power of ten.
+    const QString plainB = plainText(b);
+    if (plainB.contains(u'.')) {
+        const int n = static_cast<int>(plainB.size() - plainB.indexOf(u'.') - 1);
+        const float scale = static_cast<float>(std::pow(10.0, n));
+        const float scaledA = scale * a;
+        const float scaledB = scale * b;
+        auto wholeText = [](float v) { return plainText(static_cast<float>(platform::Val(fullText(v)))); };
+        text(420, 220, QStringLiteral("Simplified method."), Black, 8, Plain, Underlined);
+        int right = 420;
+        step([&] { right = DrawFraction(420, 245, 8, QStringLiteral("Ans c"), Black, -1, wholeText(scaledA), wholeText(scaledB), Plain); });
+        text(right + 10, 245, QStringLiteral(" = ") + fullText(scaledA / scaledB), Black, 8, Plain);
+        step([] { PrintSubSupText(420, 265, QStringLiteral("Numerator and denominator multiplied"), Black, 8, Plain); });
+        step([&] {
+            PrintSubSupText(420, 280,
+                            QStringLiteral("by 10sup(") + QString::number(n) + QStringLiteral(") or ") + plainText(scale),
+                            Black, 8, Plain);
+        });
+        step([] { PrintSubSupText(420, 295, QStringLiteral("to make denominator a whole number."), Black, 8, Plain); });
+    }
+
+    text(20, 40, QStringLiteral("Value a = ") + fullText(a), Magenta, 8);
+    text(20, 80, QStringLiteral("Value b = ") + fullText(b), LightRed, 8);
+    if (b == 0) {
+        text(140, 150, QStringLiteral("Dividing by zero has resulted in an error."), Black, 10);
+        return;
+    }
+
+    const float quotient = a / b;
+    for (const SignLine& l : signLines(a, b, quotient, {Blue, Green, Cyan, Red})) {
+        int x = 140 + text(140, l.y, fullText(l.p) + u' ' + DivideSign, l.colour, 8);
+        x += 5 + text(x + 5, l.y, fullText(l.q) + QStringLiteral(" = ") + fullText(l.r), l.colour, 8);
+        int right = x + 10;
+        step([&] {
+            right = DrawFraction(x + 10, l.y, 8, QStringLiteral("....or...."), l.colour, 0, fullText(l.p), fullText(l.q), Bold);
+        });
+        text(right + 10, l.y, QStringLiteral("= ") + fullText(l.r), l.colour, 8);
+        if (l.y != 20) continue;
+        text(20, 120, QStringLiteral("Answer c = ") + fullText(quotient), Green, 8);
+        text(450, 120,
+             QStringLiteral("Check   ") + fullText(quotient) + u' ' + TimesSign + u' ' + fullText(b) +
+                 QStringLiteral(" = ") + fullText(a),
+             Magenta, 8, Plain);
+    }
+
+    const float times = std::floor(std::fabs(quotient));
+    const float remainder = (quotient - std::floor(quotient)) * b;
+    text(55, 170,
+         QStringLiteral("Put another way, ") + fullText(b) + QStringLiteral(" can be divided into ") + fullText(a) +
+             QStringLiteral("   '") + plainText(times) + QStringLiteral("'   times leaving a remainder of   '") +
+             FormatValue(remainder) + QStringLiteral("'."),
+         Black, 8, Plain);
+
+    text(20, 220, QStringLiteral("Rules for Division."), Grey, 8, Bold, Underlined);
+    text(20, 235, QStringLiteral("+a ") + DivideSign + QStringLiteral(" +b  =  +c"), Grey, 8);
+    text(20, 250, QStringLiteral("(-a) ") + DivideSign + QStringLiteral(" (-b)  =  +c"), Grey, 8);
+    text(20, 265, QStringLiteral("+a ") + DivideSign + QStringLiteral(" (-b)  =  (-c)"), Grey, 8);
+    text(20, 280, QStringLiteral("(-a) ") + DivideSign + QStringLiteral(" +b  =  (-c)"), Grey, 8);
+    text(20, 295, QStringLiteral("Like signs answer (+). Unlike signs answer (-)."), Grey, 8);
+}
+
+}  // namespace tavimo
