@@ -8,6 +8,7 @@
 #include "topics/data/datahandling.h"
 #include "topics/data/datastructures.h"
 #include "topics/logic/combinationallogic.h"
+#include "topics/logic/logicfamilies.h"
 #include "topics/logic/logicinterfacing.h"
 #include "topics/logic/logicgates1.h"
 #include "topics/logic/logicgates2.h"
@@ -43,7 +44,7 @@ void installTopicWindows() {
         {QStringLiteral("DataAnalysis"), 78, 11, 100, 112, {}},
         {QStringLiteral("LogicGates1"), 79, 12, 114, 125, &defaultTopicWindow<LogicGates1>},
         {QStringLiteral("LogicGates2"), 80, 13, 127, 134, &defaultTopicWindow<LogicGates2>},
-        {QStringLiteral("LogicFamilies"), 115, 14, 136, 142, {}},
+        {QStringLiteral("LogicFamilies"), 115, 14, 136, 142, &defaultTopicWindow<LogicFamilies>},
         {QStringLiteral("FlipFlop"), 81, 15, 144, 150, {}},
         {QStringLiteral("CombinationalLogic"), 82, 16, 152, 159, &defaultTopicWindow<CombinationalLogic>},
         // The header "Counters" stands over the Counting window's sub-topics
