@@ -4,6 +4,7 @@
 #include "programming/programming.h"
 #include "shell/menucommands.h"
 #include "shell/topictable.h"
+#include "topics/analogue/capacitors.h"
 #include "topics/data/datafiles.h"
 #include "topics/data/datahandling.h"
 #include "topics/data/datastructures.h"
@@ -79,7 +80,14 @@ void installTopicWindows() {
     setUnlistedTopicWindowTable({
         unlisted("Graphing", 73, 10),
         unlisted("Algebra0", 137, 8),
-        unlisted("Capacitors", 18, 3),
+        [&] {
+            TopicWindowEntry e = unlisted("Capacitors", 18, 3);
+            e.factory = &defaultTopicWindow<Capacitors>;
+            e.menuCaption = QStringLiteral("Capacitors");
+            e.menuItems = {QStringLiteral("Capacitor Reactance."), QStringLiteral("Capacitors in Series."),
+                           QStringLiteral("Capacitors in Parallel.")};
+            return e;
+        }(),
         unlisted("Oscillators", 29, 7),
     });
 }

@@ -13,6 +13,7 @@
 #include "shell/shellstate.h"
 #include "shell/tavimotreeindex.h"
 #include "shell/toolbarcommand.h"
+#include "shell/topictable.h"
 #include "shell/topicwindow.h"
 #include "shell/webpage/sponsorwebsite.h"
 
@@ -151,6 +152,21 @@ void MDIForm1::buildMenus() {
     }
 
     ContentsMenu = addTitleCommand(QStringLiteral("Contents"), QStringLiteral("ContentsMenu"), &MDIForm1::ContentsMenu_Click);
+
+    for (const TopicWindowEntry& entry : unlistedTopicWindowTable()) {
+        if (!entry.factory || entry.menuCaption.isEmpty()) continue;
+        if (!MoreTopicsMenu) {
+            MoreTopicsMenu = MenuBar->addMenu(QStringLiteral("More Topics"));
+            MoreTopicsMenu->setObjectName(QStringLiteral("MoreTopicsMenu"));
+        }
+        QMenu* submenu = MoreTopicsMenu->addMenu(entry.menuCaption);
+        submenu->setObjectName(entry.name + QStringLiteral("Menu"));
+        for (int i = 0; i < entry.menuItems.size(); ++i) {
+            QAction* a = submenu->addAction(entry.menuItems[i]);
+            connect(a, &QAction::triggered, this,
+                    [name = entry.name, i] { TavimoTreeIndex::OpenUnlistedTopic(name, i); });
+        }
+    }
 
     Updates = addTitleCommand(QStringLiteral("Updates"), QStringLiteral("Updates"), &MDIForm1::Updates_Click);
 

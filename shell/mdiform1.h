@@ -47,6 +47,9 @@ public:
     QMdiArea* MdiArea;
     QMenu* EditorsMenu;
     QAction* ContentsMenu;
+    // The windows that have no contents position, a submenu each; built
+    // only when one of them is.
+    QMenu* MoreTopicsMenu = nullptr;
     QAction* Updates;
     QMenu* WinMenu;
     QMenu* InfoMenu;

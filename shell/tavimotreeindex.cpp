@@ -231,6 +231,26 @@ void TavimoTreeIndex::Contents(std::int16_t pos, std::int16_t& blankOut, std::in
     });
 }
 
+void TavimoTreeIndex::OpenUnlistedTopic(const QString& name, int subTopic) {
+    const TopicWindowEntry* entry = unlistedTopicWindowNamed(name);
+    if (!entry || !entry->factory) return;
+    TopicWindow* window = nullptr;
+    ignoreErrors([&] {
+        window = entry->factory();
+        if (window) window->show();
+    });
+    if (!window) return;
+    UnitStyle = 0;
+    ignoreErrors([&] { SubTopic[window->TopicSlot] = subTopic; });
+    CurrentForm = window;
+    ignoreErrors([&] {
+        MDIForm1* main = mainForm();
+        if (!main) raiseShellError(shellerr::ObjectNotSet);
+        window->setLeft(platform::CLng(main->Width() / 2.0f - window->Width() / 2.0f));
+    });
+    bringToFrontAndRun(window);
+}
+
 void TavimoTreeIndex::OpenTreeNode(QTreeWidgetItem* item, std::int16_t& blankOut) {
     Contents(static_cast<std::int16_t>(nodeIndex(item) + 1), blankOut, -1);
 }

@@ -45,6 +45,10 @@ public:
     // makes it CurrentForm; sets blankOut to -1 for a position of no group.
     // With show 0 it does nothing.
     void Contents(std::int16_t pos, std::int16_t& blankOut, std::int16_t show);
+    // Opens a window that has no contents position on one of its sub-topics,
+    // as Contents and a tree click do for the others: shown, its sub-topic
+    // written, made current, centred, brought to the front and set up.
+    static void OpenUnlistedTopic(const QString& name, int subTopic);
 
     // Events of the controls.
     void TreeView1_NodeClick(QTreeWidgetItem* node);

@@ -7,6 +7,7 @@
 #include "platform/form.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -25,8 +26,12 @@ struct TopicWindowEntry {
     std::int16_t firstPos = 0;
     std::int16_t lastPos = 0;
     TopicWindowFactory factory;  // empty while the window is not built
-    // Windows without contents positions: their number of sub-topics.
+    // Windows without contents positions: their number of sub-topics, and
+    // the submenu of the main window's "More Topics" menu that opens them
+    // (its caption and one item a sub-topic; no caption, no submenu).
     int subTopics = 0;
+    QString menuCaption;
+    QStringList menuItems;
 };
 
 // The number of sub-topics of a window of either table.

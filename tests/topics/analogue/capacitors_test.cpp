@@ -1,0 +1,163 @@
+// The capacitors window, opened from the "More Topics" menu and driven through
+// its value buttons and the keypad.
+#include "tests/shell/startedmainwindow.h"
+#include "tests/topics/numbers/numbersfixture.h"
+
+#include "library/chartfill.h"
+#include "shell/plotform.h"
+#include "shell/sharedwindows.h"
+#include "shell/toolbarcommand.h"
+#include "topics/analogue/capacitors.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <cmath>
+
+using namespace tavimo;
+
+namespace {
+
+class CapacitorsTest : public numberstest::NumbersTest {
+protected:
+    void TearDown() override {
+        if (m_main) platform::unloadAllForms();
+        numberstest::NumbersTest::TearDown();
+        delete m_main.data();
+    }
+
+    // Chooses the sub-topic in the main window's "More Topics" menu.
+    Capacitors& openSub(int subTopic) {
+        MDIForm1& main = shelltest::startedMainWindow(m_main);
+        EXPECT_NE(main.MoreTopicsMenu, nullptr);
+        QMenu* sub = main.MoreTopicsMenu ? main.MoreTopicsMenu->findChild<QMenu*>(QStringLiteral("CapacitorsMenu")) : nullptr;
+        EXPECT_NE(sub, nullptr);
+        if (sub) sub->actions().at(subTopic)->trigger();
+        auto* w = qobject_cast<Capacitors*>(CurrentForm.data());
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+
+    static bool drewStarting(const platform::PictureBox& box, const QString& prefix) {
+        return countStartingWith(box, prefix) > 0;
+    }
+
+    QPointer<MDIForm1> m_main;
+};
+
+TEST_F(CapacitorsTest, TheMoreTopicsMenuOpensEachSubTopic) {
+    const char* titles[] = {"Capacitor Reactance.", "Capacitors in Series.", "Capacitors in Parallel."};
+    for (int sub = 0; sub < 3; ++sub) {
+        Capacitors& w = openSub(sub);
+        SCOPED_TRACE(sub);
+        EXPECT_EQ(SubTopic[18], sub);
+        EXPECT_EQ(w.Caption(), QStringLiteral("CAPACITORS:   ") + QString::fromLatin1(titles[sub]));
+        EXPECT_EQ(ToolbarMask[18], 15 + (sub == 0 ? 16 : 0));
+        const int buttons = sub == 0 ? 2 : 5;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(w.SelectButton(i).isHidden(), i >= buttons) << i;
+        w.TheoryButton();
+        EXPECT_FALSE(TheoryText4.isEmpty());
+    }
+    EXPECT_EQ(TheoryText2, QStringLiteral("The applied voltage is present equally across C1, C2 and C3."));
+    EXPECT_EQ(TheoryText4, QStringLiteral("The branch currents when added together will equal the total current."));
+}
+
+TEST_F(CapacitorsTest, ReactancePageLegendAndChart) {
+    Capacitors& w = openSub(0);
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("1") + QChar(0x00B5) + u'F');
+    EXPECT_EQ(w.InputLabel(1).text(), QStringLiteral("1kHz"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Xc = 159.15R")));
+    EXPECT_TRUE(drewStarting(*w.Calcbox, QStringLiteral("= 159.15R")));
+    Plotform& plot = platform::instance<Plotform>();
+    EXPECT_TRUE(drew(*plot.Picture1, QStringLiteral("Min Reactance = 15.92R")));
+    EXPECT_TRUE(drew(*plot.Picture1, QStringLiteral("Max Reactance = 159.15M")));
+    EXPECT_TRUE(drewStarting(*plot.Picture1, QStringLiteral("Freq. range = ")));
+    EXPECT_TRUE(countStartingWith(*plot.Picture1, QStringLiteral("Freq. range")) == 1);
+    EXPECT_TRUE(texts(*plot.Picture1).end() !=
+                std::find_if(texts(*plot.Picture1).begin(), texts(*plot.Picture1).end(),
+                             [](const QString& t) { return t.endsWith(QStringLiteral("to 10kHz")); }));
+    EXPECT_EQ(plot.Caption(), w.Caption());
+    // Every row's reactance belongs to its own label: the last row, labelled
+    // 10kHz, holds the legend's minimum; the row of 0 Hz holds no point.
+    platform::ChartControl& chart = *plot.MSChart1;
+    ASSERT_EQ(chart.RowCount(), 51);
+    chart.setColumn(1);
+    chart.setRow(51);
+    EXPECT_EQ(chart.RowLabel(), QStringLiteral("10kHz"));
+    EXPECT_NEAR(chart.Data().toDouble(), 15.915, 0.01);
+    chart.setRow(2);
+    EXPECT_NEAR(chart.Data().toDouble(), 1 / (2 * M_PI * 1e-6 * 200), 0.01);
+    chart.setRow(1);
+    EXPECT_TRUE(chart.Data().isEmpty());
+    EXPECT_EQ(plot.MSChart1->AxisTitle(platform::ChartControl::AxisY), QStringLiteral("Ohms"));
+}
+
+TEST_F(CapacitorsTest, TheLegendKeepsItsSizeAtAnyZoomStep) {
+    Capacitors& w = openSub(0);
+    RunToolbarCommand(7);
+    const float zoom = FontIncrement;
+    ASSERT_GT(zoom, 0);
+    w.results();
+    EXPECT_EQ(FontIncrement, zoom);
+    Plotform& plot = platform::instance<Plotform>();
+    for (const platform::DrawItem* t : plot.Picture1->drawnTexts()) EXPECT_DOUBLE_EQ(t->fontSize, 9) << t->text.toStdString();
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+        if (t->text.startsWith(QStringLiteral("Xc = "))) EXPECT_GT(t->fontSize, 11);
+}
+
+TEST_F(CapacitorsTest, TheFrequencyIsHeldBelowATeraHertz) {
+    Capacitors& w = openSub(0);
+    platform::clearMsgBoxLog();
+    enter(w, QStringLiteral("5000000000000"), 1);
+    EXPECT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_LT(w.SupplyFrequency, 1e12f);
+    EXPECT_TRUE(drewStarting(*platform::instance<Plotform>().Picture1, QStringLiteral("Min Reactance = ")));
+}
+
+struct PageCase {
+    const char* name;
+    int sub;
+    std::vector<const char*> lines;
+};
+
+class CapacitorsPage : public CapacitorsTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(CapacitorsPage, DefaultsGiveTheWorkedValues) {
+    const PageCase& c = GetParam();
+    Capacitors& w = openSub(c.sub);
+    for (const char* line : c.lines) EXPECT_TRUE(drew(*w.Picture1, QString::fromUtf8(line))) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Defaults, CapacitorsPage,
+    ::testing::Values(PageCase{"Series",
+                               1,
+                               {"Total C = 24.23nF", "Total Xc = 6.57k", "I = 1.52mA", "V1 = 2.42V", "V2 = 5.15V",
+                                "V3 = 2.42V"}},
+                      PageCase{"Parallel",
+                               2,
+                               {"Total C = 247nF", "Total Xc = 644.68R", "I = 15.51mA", "I1 = 6.28mA", "I2 = 2.95mA",
+                                "I3 = 6.28mA"}}),
+    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CapacitorsTest, SeriesVoltagesAddUpAndEqualCapacitorsShareThem) {
+    Capacitors& w = openSub(1);
+    enter(w, QStringLiteral("0.1"), 3);  // C2 = 0.1 uF, as C1 and C3
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Total C = 33.33nF")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("V1 = 3.33V")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("V2 = 3.33V")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("V3 = 3.33V")));
+}
+
+TEST_F(CapacitorsTest, ValuesSurviveRedrawsButNotANewChoice) {
+    Capacitors& w = openSub(2);
+    enter(w, QStringLiteral("20"), 0);
+    EXPECT_FLOAT_EQ(w.AppliedVoltage, 20);
+    RunToolbarCommand(7);
+    RunToolbarCommand(6);
+    RunToolbarCommand(1);
+    EXPECT_FLOAT_EQ(w.AppliedVoltage, 20);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("V = 20V")));
+    EXPECT_FLOAT_EQ(openSub(1).AppliedVoltage, 10);
+}
+
+}  // namespace

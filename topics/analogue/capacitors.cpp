@@ -1,0 +1,161 @@
+#include "topics/analogue/capacitors.h"
+
+#include "library/format.h"
+#include "library/shared.h"
+#include "platform/runtimeerror.h"
+#include "shell/frameservices.h"
+#include "shell/plotform.h"
+#include "shell/shellstate.h"
+#include "shell/valueentry.h"
+
+#include <cmath>
+
+namespace tavimo {
+
+using platform::ignoreErrors;
+
+const float Capacitors::FrequencyLimit = std::nextafter(1e12f, 0.0f);
+
+namespace {
+
+TopicFrameOptions frameOptionsOfWindow() {
+    TopicFrameOptions o;
+    o.title = QStringLiteral("CAPACITORS");
+    o.valueButtons = 5;
+    o.triggers = 0;
+    o.drawXOffset = 60;
+    o.drawYScale = 1.28f;
+    o.clearsCalcbox = true;
+    return o;
+}
+
+struct Notes {
+    const char* paragraphs[4];
+};
+
+const Notes NotesOf[Capacitors::SubTopicCount] = {
+    {{"Capacitive reactance is the opposition of a capacitor to the change of the applied voltage. Its symbol "
+      "is Xc and it is expressed in Ohms.",
+      "The reactance decreases as the frequency increases and is inversely proportional to the capacitance: the "
+      "opposite of an inductor.",
+      "The graph shows the reactance over a typical range of frequencies, so that the response curve can be "
+      "plotted: at very low frequencies the reactance is extremely high, effectively an open circuit, and it "
+      "falls as the frequency rises.",
+      "The reactance of an inductor, by contrast, rises with the frequency in a straight line."}},
+    {{"Capacitors in series act like one capacitor with a larger distance between its plates, so the total "
+      "capacitance is lower, always smaller than the lowest value, and the combination charges faster than any "
+      "one of the capacitors.",
+      "Capacitors in series form an AC voltage divider, so each may have a working voltage below the peak of the "
+      "supply. Polarised capacitors must all face the same way.",
+      "Each voltage drop is the capacitor's reactance times the series current, so it is inversely proportional "
+      "to the capacitor's value.",
+      "The current is the applied voltage divided by the total series reactance (Ohm's law), and the voltage "
+      "drops add up to the applied voltage."}},
+    {{"Capacitors in parallel increase the total plate area, so their capacitances add.",
+      "The applied voltage is present equally across C1, C2 and C3.",
+      "The current divides among the branches according to their reactance at the applied frequency: the larger "
+      "capacitors take more current.",
+      "The branch currents when added together will equal the total current."}},
+};
+
+}  // namespace
+
+Capacitors::Capacitors() : TopicWindow(QStringLiteral("Capacitors"), Slot, frameOptionsOfWindow()) {
+    setCaption(QStringLiteral("CAPACITORS"));
+}
+
+void Capacitors::restoreDefaults() {
+    CapacitorC = 1e-6f;
+    SupplyFrequency = 1000;
+    AppliedVoltage = 10;
+    CapacitorC1 = 1e-7f;
+    CapacitorC2 = 4.7e-8f;
+    CapacitorC3 = 1e-7f;
+    // No chart of another topic stays open.
+    ignoreErrors([] { platform::unloadInstance<Plotform>(); });
+}
+
+bool Capacitors::offersCalculations(int /*subTopic*/) const { return true; }
+bool Capacitors::offersGraph(int subTopic) const { return subTopic == 0; }
+
+float* Capacitors::valueOf(int subTopic, int index) {
+    if (subTopic == 0) {
+        if (index == 0) return &CapacitorC;
+        if (index == 1) return &SupplyFrequency;
+        return nullptr;
+    }
+    if (subTopic != 1 && subTopic != 2) return nullptr;
+    float* values[] = {&AppliedVoltage, &SupplyFrequency, &CapacitorC1, &CapacitorC2, &CapacitorC3};
+    return index >= 0 && index < 5 ? values[index] : nullptr;
+}
+
+void Capacitors::setUpSubTopic(int subTopic) {
+    struct Button {
+        const char* caption;
+        QString label;
+    };
+    std::vector<Button> buttons;
+    if (subTopic == 0) {
+        buttons = {{"Capacitor C", FormatCapacitance(CapacitorC)}, {"Frequency F", FormatFrequency(SupplyFrequency, 0)}};
+    } else if (subTopic == 1 || subTopic == 2) {
+        buttons = {{"Applied Voltage", FormatVoltage(AppliedVoltage)},
+                   {"Frequency", FormatFrequency(SupplyFrequency, 0)},
+                   {"C1", FormatCapacitance(CapacitorC1)},
+                   {"C2", FormatCapacitance(CapacitorC2)},
+                   {"C3", FormatCapacitance(CapacitorC3)}};
+    } else {
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+        ignoreErrors([&] { SelectButton(i).setText(QString::fromLatin1(buttons[i].caption)); });
+        ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), buttons[i].label); });
+    }
+    LastValueIndex = static_cast<std::int16_t>(buttons.size() - 1);
+}
+
+void Capacitors::drawPage(int subTopic) {
+    // The graph window's legend strip belongs to the page drawn last.
+    if (Plotform* plot = platform::loadedInstance<Plotform>()) ignoreErrors([&] { plot->Picture1->Cls(); });
+    switch (subTopic) {
+    case 0: DrawCapacitiveReactance(); break;
+    case 1: DrawSeriesCapacitors(); break;
+    case 2: DrawParallelCapacitors(); break;
+    default: break;
+    }
+}
+
+void Capacitors::fillNotes(int subTopic) {
+    if (subTopic < 0 || subTopic >= SubTopicCount) return;
+    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
+    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromLatin1(NotesOf[subTopic].paragraphs[i]);
+}
+
+std::optional<QString> Capacitors::valueHeading(int subTopic, int index) {
+    if (!valueOf(subTopic, index)) return std::nullopt;
+    if (subTopic != 0 && index == 0) return QStringLiteral("Positive Voltage.");
+    if (index == 1) return QStringLiteral("Frequency.");
+    return QStringLiteral("Capacitance.");
+}
+
+void Capacitors::takeEnteredValue(int subTopic, int index) {
+    float* value = valueOf(subTopic, index);
+    if (!value) return;
+    *value = static_cast<float>(platform::Val(KeypadEntryText()));
+    if (value == &SupplyFrequency) ignoreErrors([&] { LimitInputValue(SupplyFrequency, FrequencyLimit, -1); });
+}
+
+QString Capacitors::reactanceUnit(float ohms, float& divisor) {
+    divisor = 1;
+    QString unit = QStringLiteral("Ohms");
+    if (1000 <= ohms) {
+        unit = QStringLiteral("kOhms");
+        divisor = 1000;
+    }
+    if (1000000 <= ohms) {
+        unit = QStringLiteral("Mohms");
+        divisor = 1000000;
+    }
+    return unit;
+}
+
+}  // namespace tavimo

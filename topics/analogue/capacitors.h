@@ -1,0 +1,52 @@
+#pragma once
+// The topic window "CAPACITORS": capacitive reactance with its chart, and
+// three capacitors in series and in parallel on an AC supply.
+//
+//   0 Capacitor Reactance.   1 Capacitors in Series.   2 Capacitors in Parallel.
+//
+// No contents position opens it: the main window's "More Topics" menu does.
+#include "shell/topicwindow.h"
+
+namespace tavimo {
+
+class Capacitors : public TopicWindow {
+    Q_OBJECT
+public:
+    Capacitors();
+
+    static constexpr std::int16_t Slot = 18;
+    static constexpr int SubTopicCount = 3;
+    // Frequencies are held below 10^12 Hz, where the chart's range ends.
+    static const float FrequencyLimit;
+
+    // ---- The window's values (base SI units; defaults restored by Proc_1) ----
+    float CapacitorC = 1e-6f;       // reactance page; the parallel page's total
+    float SupplyFrequency = 1000;
+    float AppliedVoltage = 10;
+    float CapacitorC1 = 1e-7f;
+    float CapacitorC2 = 4.7e-8f;
+    float CapacitorC3 = 1e-7f;
+
+    void DrawCapacitiveReactance();
+    void DrawSeriesCapacitors();
+    void DrawParallelCapacitors();
+
+    // The reactance chart's unit for a reactance: "Ohms", "kOhms" or "Mohms".
+    static QString reactanceUnit(float ohms, float& divisor);
+
+protected:
+    void restoreDefaults() override;
+    bool offersCalculations(int subTopic) const override;
+    bool offersGraph(int subTopic) const override;
+    void setUpSubTopic(int subTopic) override;
+    void drawPage(int subTopic) override;
+    void fillNotes(int subTopic) override;
+    std::optional<QString> valueHeading(int subTopic, int index) override;
+    void takeEnteredValue(int subTopic, int index) override;
+
+private:
+    float* valueOf(int subTopic, int index);
+    void drawReactanceLegendAndChart(float c, float f);
+};
+
+}  // namespace tavimo

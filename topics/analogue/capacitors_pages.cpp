@@ -1,0 +1,271 @@
+// The three pages of the capacitors window.
+#include "library/arrows.h"
+#include "library/chartfill.h"
+#include "library/commandstring.h"
+#include "library/components.h"
+#include "library/draw.h"
+#include "library/format.h"
+#include "library/formula.h"
+#include "library/semiconductors.h"
+#include "library/shared.h"
+#include "library/text.h"
+#include "platform/classic.h"
+#include "platform/runtimeerror.h"
+#include "shell/plotform.h"
+#include "topics/analogue/capacitors.h"
+
+#include <cmath>
+
+namespace tavimo {
+
+namespace {
+
+const QChar Times(0x00D7);
+constexpr int Bold = -1;
+constexpr int Plain = 0;
+constexpr float SinglePi = 3.1415927f;
+constexpr float TwoPi = 6.28f;  // the pages of series and parallel capacitors
+
+template <class F>
+void step(F&& f) {
+    platform::ignoreErrors(std::forward<F>(f));
+}
+
+void text(int x, int y, const QString& t, OleColor colour, int size = 8, int bold = Plain) {
+    step([&] { PrintText(x, y, t, colour, size, bold); });
+}
+void commands(int x, int y, const char* c) {
+    step([&] { DrawCommandString(x, y, QString::fromLatin1(c)); });
+}
+void sineSource(int x, int y, OleColor colour) {
+    step([&] {
+        int sx = x, sy = y;
+        DrawSineCycle(sx, sy, 12, colour, 0);
+    });
+}
+QString fv(float v) { return FormatValue(v, 0); }
+// A value taken through its decimal text of at most seven significant digits.
+float throughText(float v) { return static_cast<float>(platform::Val(platform::Str(v))); }
+
+}  // namespace
+
+// ---- Sub-topic 0 ----------------------------------------------------------------------
+
+void Capacitors::DrawCapacitiveReactance() {
+    setPageCaption(QStringLiteral("Capacitor Reactance."));
+    const float c = CapacitorC;
+    const float f = SupplyFrequency;
+    step([&] { platform::instance<Plotform>().setCaption(Caption()); });
+
+    const float xc = static_cast<float>(1.0 / (2 * 3.1416 * static_cast<double>(f) * c));
+    const QString reactance = FormatResistance(xc);
+    commands(130, 68, "C0 U10 R50 BD56 L50 U10");
+    sineSource(117, 88, 2);
+    step([&] { DrawCapacitorVertical(180, 58, QString(), 12, c); });
+    const QString capacitance = FormatCapacitance(c);
+    const QString frequency = FormatFrequency(f, 0);
+    text(300, 40, QStringLiteral("C = ") + capacitance, 12, 10, Bold);
+    text(300, 60, QStringLiteral("Frequency = ") + frequency, 2, 10, Bold);
+    text(300, 80, QStringLiteral("Reactance of ") + capacitance + QStringLiteral(" at ") + frequency, 1, 10, Bold);
+    text(300, 100, QStringLiteral("Xc = ") + reactance, 9, 10, Bold);
+    step([&] {
+        DrawFraction(0, 250, 10, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
+                     QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" freq ") + Times +
+                         QStringLiteral(" C"),
+                     Bold);
+    });
+
+    drawWorkedSheet(148, [&] {
+        step([&] {
+            const int end = DrawFraction(10, 25, 8, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
+                                         QStringLiteral("2 ") + Times + QStringLiteral(" 3.142 ") + Times + u' ' + fv(f) +
+                                             u' ' + Times + u' ' + fv(c),
+                                         Plain);
+            PrintText(end + 10, 25, QStringLiteral("= ") + reactance, 9, 8, Plain);
+        });
+    });
+    drawReactanceLegendAndChart(c, f);
+}
+
+void Capacitors::drawReactanceLegendAndChart(float c, float f) {
+    Plotform* plot = nullptr;
+    step([&] { plot = &platform::instance<Plotform>(); });
+    if (!plot) return;
+    CurrentForm = plot;
+    CurrentPicture = plot->Picture1;
+    DrawYScale = 1;
+    DrawXOffset = 0;
+    float n = 0;
+    NextPowerOfTen(f, n);
+
+    // The legend keeps its standard size at every zoom step.
+    const float zoom = FontIncrement;
+    FontIncrement = 0;
+    const float xcf = 1 / (2 * SinglePi * c * f);
+    float divisor = 1;
+    const QString unit = reactanceUnit(xcf, divisor);
+    text(10, 2, QStringLiteral("Capacitance = ") + FormatCapacitance(c), 12);
+    text(10, 20, QStringLiteral("Frequency = ") + FormatFrequency(f), 2);
+    text(140, 2, QStringLiteral("Reactance @ ") + FormatFrequency(f) + QStringLiteral(" = ") + FormatResistance(xcf), 1);
+    text(350, 2, QStringLiteral("Min Reactance = ") + FormatResistance(1 / (2 * SinglePi * c * n)), 8);
+    text(140, 20, QStringLiteral("Freq. range = ") + FormatFrequency(0.001f) + QStringLiteral(" to ") + FormatFrequency(n), 0);
+    text(350, 20, QStringLiteral("Max Reactance = ") + FormatResistance(1 / (2 * SinglePi * c * 0.001f)), 8);
+    FontIncrement = zoom;
+
+    // Each row's reactance at its own labelled frequency; the row of 0 Hz,
+    // where the reactance has no bound, gets no point.
+    step([&] {
+        platform::ChartTable table(50, 2);
+        platform::BoundedArray<std::int16_t> colours{0, 2};
+        colours[1] = 9;
+        float label = 0;
+        for (int row = 0; row <= 50; ++row) {
+            table(row, 1) = FormatFrequency(label, 0);
+            if (label > 0) table(row, 2) = static_cast<float>(1 / (2 * SinglePi * c * label) / divisor);
+            label += n / 50;
+        }
+        CurrentForm = plot;
+        FillChart(plot->MSChart1, table, colours, 50, 2, QStringLiteral("Frequency"), unit);
+    });
+}
+
+// ---- Sub-topics 1 and 2 -------------------------------------------------------------------
+
+void Capacitors::DrawSeriesCapacitors() {
+    setPageCaption(QStringLiteral("Capacitors in Series."));
+    const float v = AppliedVoltage, f = SupplyFrequency, c1 = CapacitorC1, c2 = CapacitorC2, c3 = CapacitorC3;
+
+    commands(120, 77, "C0 L30 D60 R80 BR50 R80 U60 L30");
+    commands(175, 132, "C1 L75 U31 R190 D31 L85");
+    text(150, 120, QStringLiteral("I"), 1);
+    sineSource(180, 140, 6);
+    text(188, 155, QStringLiteral("V"), 6);
+    commands(115, 75, "C0 U30 BR55 D30 BR52 U30 BR55 D30");
+    step([] { DrawHorizontalDimension(116, 44, 26, 2, QStringLiteral("V1"), -1, 0); });
+    step([] { DrawHorizontalDimension(171, 44, 25, 5, QStringLiteral("V2"), -1, 0); });
+    step([] { DrawHorizontalDimension(223, 44, 26, 12, QStringLiteral("V3"), -1, 0); });
+    step([&] { DrawCapacitor(120, 77, QStringLiteral("1"), 2, c1, -1); });
+    step([&] { DrawCapacitor(170, 77, QStringLiteral("2"), 5, c2, -1); });
+    step([&] { DrawCapacitor(220, 77, QStringLiteral("3"), 12, c3, -1); });
+
+    const float totalC = throughText(1 / (1 / c1 + 1 / c2 + 1 / c3));
+    const float totalXc = 1 / (totalC * (f * TwoPi));
+    const float xc1 = 1 / (f * TwoPi * c1), xc2 = 1 / (f * TwoPi * c2), xc3 = 1 / (f * TwoPi * c3);
+    const float i = v / (xc1 + xc2 + xc3);
+    const float v1 = throughText(i * xc1), v2 = throughText(i * xc2), v3 = throughText(i * xc3);
+
+    const QString totalText = FormatCapacitance(totalC);
+    const QString v1Text = FormatVoltage(v1), v2Text = FormatVoltage(v2), v3Text = FormatVoltage(v3);
+    const std::pair<QString, OleColor> lines[] = {
+        {QStringLiteral("V = ") + FormatVoltage(v), 6},
+        {QStringLiteral("freq = ") + FormatFrequency(f, 0), 9},
+        {QStringLiteral("C1 = ") + FormatCapacitance(c1), 8},
+        {QStringLiteral("C2 = ") + FormatCapacitance(c2), 8},
+        {QStringLiteral("C3 = ") + FormatCapacitance(c3), 8},
+        {QStringLiteral("Total C = ") + totalText, 8},
+        {QStringLiteral("Total Xc = ") + FormatResistance(totalXc), 4},
+        {QStringLiteral("I = ") + FormatCurrent(i), 1},
+        {QStringLiteral("V1 = ") + v1Text, 2},
+        {QStringLiteral("V2 = ") + v2Text, 5},
+        {QStringLiteral("V3 = ") + v3Text, 12},
+    };
+    for (int k = 0; k < 11; ++k) text(420, 10 + 15 * k, lines[k].first, lines[k].second, 8, Bold);
+
+    step([] {
+        DrawReciprocalSum(0, 220, 8, QStringLiteral("Total C"), 1, -1, QStringLiteral("C1"), QStringLiteral("C2"),
+                          QStringLiteral("C3"), Bold);
+    });
+    step([] { DrawFraction(0, 255, 8, QStringLiteral("I"), 8, -1, QStringLiteral("V"), QStringLiteral("Total Xc"), Bold); });
+    text(150, 285, QStringLiteral("V1 = Xc1 ") + Times + QStringLiteral(" I"), 2, 8, Bold);
+    text(280, 285, QStringLiteral("V2 = Xc2 ") + Times + QStringLiteral(" I"), 5, 8, Bold);
+    text(410, 285, QStringLiteral("V3 = Xc3 ") + Times + QStringLiteral(" I"), 12, 8, Bold);
+
+    drawWorkedSheet(200, [&] {
+        step([&] {
+            const int end = DrawReciprocalSum(10, 35, 8, QStringLiteral("Total C"), 9, -1, fv(c1), fv(c2), fv(c3), Plain);
+            PrintText(end + 10, 35, QStringLiteral("= ") + totalText, 9, 8, Plain);
+        });
+        step([&] {
+            const int end = DrawFraction(10, 70, 8, QStringLiteral("I"), 9, -1, fv(v), fv(totalXc), Plain);
+            PrintText(end + 10, 70, QStringLiteral("= ") + FormatCurrent(i), 9, 8, Plain);
+        });
+        const float xcs[] = {xc1, xc2, xc3};
+        const QString results[] = {v1Text, v2Text, v3Text};
+        for (int k = 0; k < 3; ++k) {
+            text(10, 100 + 30 * k,
+                 QStringLiteral("V%1 = ").arg(k + 1) + fv(xcs[k]) + u' ' + Times + u' ' + fv(i) + QStringLiteral(" = ") +
+                     results[k],
+                 9);
+        }
+    });
+}
+
+void Capacitors::DrawParallelCapacitors() {
+    setPageCaption(QStringLiteral("Capacitors in Parallel."));
+    const float v = AppliedVoltage, f = SupplyFrequency, c1 = CapacitorC1, c2 = CapacitorC2, c3 = CapacitorC3;
+
+    commands(170, 40, "C0 L50 D45 R50 BL50 D45 R50 BR48 R50 U45 L50 BR50 U45 L50");
+    commands(90, 85, "C0 R30 BR149 R30");
+    step([] { DrawDot(120, 85, 0); });
+    step([] { DrawDot(268, 85, 0); });
+    commands(95, 88, "C0 D80 nd5 c5 R70 BR60 R70 c0 nd5 U80");
+    step([] { DrawArrowRight(294, 168, 5, 7); });
+    sineSource(180, 170, 5);
+    text(210, 155, QStringLiteral("V"), 5);
+    step([] { DrawHorizontalDimension(125, 27, 20, 2, QStringLiteral("I1"), 0, -1); });
+    step([] { DrawHorizontalDimension(125, 74, 20, 6, QStringLiteral("I2"), 0, -1); });
+    step([] { DrawHorizontalDimension(125, 119, 20, 12, QStringLiteral("I3"), 0, -1); });
+    step([&] { DrawCapacitor(170, 40, QStringLiteral("1"), 2, c1, 0); });
+    step([&] { DrawCapacitor(170, 85, QStringLiteral("2"), 6, c2, 0); });
+    step([&] { DrawCapacitor(170, 130, QStringLiteral("3"), 12, c3, 0); });
+
+    const float totalC = c1 + c2 + c3;
+    CapacitorC = totalC;
+    const float totalXc = 1 / (f * TwoPi * totalC);
+    const float xc1 = 1 / (f * TwoPi * c1), xc2 = 1 / (f * TwoPi * c2), xc3 = 1 / (f * TwoPi * c3);
+    const float i = v / (1 / (1 / xc1 + 1 / xc2 + 1 / xc3));
+    const float i1 = throughText(v / xc1), i2 = throughText(v / xc2), i3 = throughText(v / xc3);
+
+    const QString i1Text = FormatCurrent(i1), i2Text = FormatCurrent(i2), i3Text = FormatCurrent(i3);
+    const std::pair<QString, OleColor> lines[] = {
+        {QStringLiteral("V = ") + FormatVoltage(v), 5},
+        {QStringLiteral("freq = ") + FormatFrequency(f, 0), 9},
+        {QStringLiteral("C1 = ") + FormatCapacitance(c1), 2},
+        {QStringLiteral("C2 = ") + FormatCapacitance(c2), 6},
+        {QStringLiteral("C3 = ") + FormatCapacitance(c3), 12},
+        {QStringLiteral("Total C = ") + FormatCapacitance(totalC), 8},
+        {QStringLiteral("Total Xc = ") + FormatResistance(totalXc), 4},
+        {QStringLiteral("I = ") + FormatCurrent(i), 1},
+        {QStringLiteral("I1 = ") + i1Text, 2},
+        {QStringLiteral("I2 = ") + i2Text, 6},
+        {QStringLiteral("I3 = ") + i3Text, 12},
+    };
+    for (int k = 0; k < 11; ++k) text(420, 10 + 15 * k, lines[k].first, lines[k].second, 8, Bold);
+
+    text(0, 220, QStringLiteral("C = C1 + C2 + C3"), 8, 8, Bold);
+    step([] { DrawFraction(0, 255, 8, QStringLiteral("I"), 1, -1, QStringLiteral("V"), QStringLiteral("Total Xc"), Bold); });
+    step([] { DrawFraction(150, 290, 8, QStringLiteral("I1"), 2, -1, QStringLiteral("V"), QStringLiteral("Xc1"), Bold); });
+    step([] { DrawFraction(260, 290, 8, QStringLiteral("I2"), 6, -1, QStringLiteral("V"), QStringLiteral("Xc2"), Bold); });
+    step([] { DrawFraction(370, 290, 8, QStringLiteral("I3"), 12, -1, QStringLiteral("V"), QStringLiteral("Xc3"), Bold); });
+
+    drawWorkedSheet(200, [&] {
+        text(10, 25,
+             QStringLiteral("C = ") + fv(c1) + QStringLiteral(" + ") + fv(c2) + QStringLiteral(" + ") + fv(c3) +
+                 QStringLiteral(" = ") + FormatCapacitance(totalC),
+             9);
+        step([&] {
+            const int end = DrawFraction(10, 55, 8, QStringLiteral("I"), 9, -1, fv(v), fv(totalXc), Plain);
+            PrintText(end + 10, 55, QStringLiteral("= ") + FormatCurrent(i), 9, 8, Plain);
+        });
+        const float xcs[] = {xc1, xc2, xc3};
+        const QString results[] = {i1Text, i2Text, i3Text};
+        for (int k = 0; k < 3; ++k) {
+            step([&] {
+                const int end = DrawFraction(10, 85 + 30 * k, 8, QStringLiteral("I%1").arg(k + 1), 9, -1, fv(v), fv(xcs[k]), Plain);
+                PrintText(end + 10, 85 + 30 * k, QStringLiteral("= ") + results[k], 9, 8, Plain);
+            });
+        }
+    });
+}
+
+}  // namespace tavimo
