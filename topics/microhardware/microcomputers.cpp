@@ -4,6 +4,7 @@
 // microcomputers_blockdiagram.cpp.
 #include "topics/microhardware/microcomputers.h"
 
+#include "library/arrows.h"
 #include "library/binaryhex.h"
 #include "library/commandstring.h"
 #include "library/draw.h"
@@ -62,6 +63,23 @@ void line(int x, int y, int dx, int dy, OleColor colour) {
 
 void commands(int x, int y, const char* commandString) {
     ignoreErrors([&] { DrawCommandString(x, y, QString::fromLatin1(commandString)); });
+}
+
+void arrowUp(int x, int y, OleColor colour, int size) { ignoreErrors([&] { DrawArrowUp(x, y, colour, size); }); }
+void arrowDown(int x, int y, OleColor colour, int size) {
+    ignoreErrors([&] { DrawArrowDown(x, y, colour, size); });
+}
+void arrowLeft(int x, int y, OleColor colour, int size) {
+    ignoreErrors([&] { DrawArrowLeft(x, y, colour, size); });
+}
+void arrowRight(int x, int y, OleColor colour, int size) {
+    ignoreErrors([&] { DrawArrowRight(x, y, colour, size); });
+}
+void horizontalArrow(int x, int y, int length, OleColor colour, int bothEnds) {
+    ignoreErrors([&] { DrawHorizontalArrow(x, y, length, colour, bothEnds); });
+}
+void verticalArrow(int x, int y, int length, OleColor colour, int heads) {
+    ignoreErrors([&] { DrawVerticalArrow(x, y, length, colour, heads); });
 }
 
 }  // namespace microcomputers
@@ -165,6 +183,9 @@ void MicroComputers::restoreDefaults() {
     DataBusHex = QStringLiteral("AB");
     LatchWord = AccumulatorWord = IndexXWord = IndexYWord = QStringLiteral("00000000");
     LastIndexRegister = QStringLiteral("X");
+    StatusCarry = StatusZero = QStringLiteral("0");
+    DecoderMnemonic.clear();
+    AluOperation.clear();
     Basic = BasicShown();
     Architecture = ArchitectureShown();
 }

@@ -53,6 +53,13 @@ public:
     QString IndexXWord = QStringLiteral("00000000");
     QString IndexYWord = QStringLiteral("00000000");
     QString LastIndexRegister = QStringLiteral("X");
+    // What the last instruction showed in the status register, the
+    // instruction decoder and the arithmetic and logic unit, so that a redraw
+    // shows it again.
+    QString StatusCarry = QStringLiteral("0");
+    QString StatusZero = QStringLiteral("0");
+    QString DecoderMnemonic;
+    QString AluOperation;
     // Entry i: the hexadecimal digit of i and its four bits ("A1010").
     std::array<QString, 16> HexBitTable;
 

@@ -3,7 +3,6 @@
 // zero flags, stores the sum and outputs it, one step a Clock press.
 #include "topics/microhardware/microcomputers.h"
 
-#include "library/arrows.h"
 #include "library/binaryhex.h"
 #include "library/format.h"
 #include "library/gates.h"
@@ -40,17 +39,6 @@ struct Block {
     int x, y, w, h;
     OleColor body, border;
 };
-
-void arrowUp(int x, int y, OleColor colour, int size) { ignoreErrors([&] { DrawArrowUp(x, y, colour, size); }); }
-void arrowDown(int x, int y, OleColor colour, int size) {
-    ignoreErrors([&] { DrawArrowDown(x, y, colour, size); });
-}
-void arrowLeft(int x, int y, OleColor colour, int size) {
-    ignoreErrors([&] { DrawArrowLeft(x, y, colour, size); });
-}
-void arrowRight(int x, int y, OleColor colour, int size) {
-    ignoreErrors([&] { DrawArrowRight(x, y, colour, size); });
-}
 
 }  // namespace
 

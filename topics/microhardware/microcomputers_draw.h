@@ -32,5 +32,13 @@ void outlineBox(int x, int y, int w, int h, OleColor colour, int style = 0);
 // A line from (x, y) by (dx, dy), dy counting downwards.
 void line(int x, int y, int dx, int dy, OleColor colour);
 void commands(int x, int y, const char* commandString);
+// Arrowheads with their tip at (x, y).
+void arrowUp(int x, int y, OleColor colour, int size);
+void arrowDown(int x, int y, OleColor colour, int size);
+void arrowLeft(int x, int y, OleColor colour, int size);
+void arrowRight(int x, int y, OleColor colour, int size);
+// DrawHorizontalArrow and DrawVerticalArrow.
+void horizontalArrow(int x, int y, int length, OleColor colour, int bothEnds);
+void verticalArrow(int x, int y, int length, OleColor colour, int heads);
 
 }  // namespace tavimo::microcomputers
