@@ -344,3 +344,21 @@ INSTANTIATE_TEST_SUITE_P(All, BlockDiagramRedraw,
                          redrawtest::CaseAndRouteName());
 
 }  // namespace
+
+namespace {
+
+TEST_F(BlockDiagramTest, TheValueButtonsAskForFourAndTwoHexadecimalDigits) {
+    MicroComputers& w = openDiagram();
+    for (int index : {0, 1}) {
+        w.SelectButton(index).click();
+        ASSERT_NE(pad(), nullptr);
+        EXPECT_EQ(pad()->Heading->text(), QStringLiteral("HEX."));
+        EXPECT_EQ(HexDigits, index == 0 ? 4 : 2);
+        EXPECT_EQ(CurrentLabel, &w.InputLabel(index));
+        pad()->Cancel->click();
+    }
+    EXPECT_EQ(w.ProgramCounterHex, QStringLiteral("0F3C"));
+    EXPECT_EQ(w.DataBusHex, QStringLiteral("AB"));
+}
+
+}  // namespace
