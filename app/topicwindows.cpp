@@ -15,6 +15,7 @@
 #include "topics/logic/logicgates2.h"
 #include "topics/microhardware/dataaddressbus.h"
 #include "topics/microhardware/instructions.h"
+#include "topics/microhardware/microcomputers.h"
 #include "topics/microhardware/micromemory.h"
 #include "topics/microhardware/microtiming.h"
 #include "topics/numbers/binaryarithmetic.h"
@@ -55,7 +56,7 @@ void installTopicWindows() {
         {QStringLiteral("ShiftRegister"), 85, 19, 174, 176, {}},
         {QStringLiteral("LogicInterfacing"), 86, 20, 178, 181, &defaultTopicWindow<LogicInterfacing>},
         {QStringLiteral("BooleanAlgebra"), 88, 21, 183, 190, {}},
-        {QStringLiteral("MicroComputers"), 93, 22, 192, 194, {}},
+        {QStringLiteral("MicroComputers"), 93, 22, 192, 194, &defaultTopicWindow<MicroComputers>},
         {QStringLiteral("DataAddressBus"), 94, 23, 196, 197, &defaultTopicWindow<DataAddressBus>},
         {QStringLiteral("MemoryAddressing"), 95, 24, 199, 200, {}},
         {QStringLiteral("Alu"), 96, 25, 202, 203, {}},

@@ -1,0 +1,324 @@
+// Page 2 of the micro-computers window: the inside of a microprocessor as
+// blocks. "Data Latch" copies the data bus into the latch; LDA, LDX, LDY,
+// INX, ADC and AND move the latched value through the registers, with carry
+// and zero in the status register; every button advances the program counter.
+#include "topics/microhardware/microcomputers.h"
+
+#include "library/binaryhex.h"
+#include "library/text.h"
+#include "platform/runtimeerror.h"
+#include "shell/shellstate.h"
+#include "topics/microhardware/microcomputers_draw.h"
+
+namespace tavimo {
+
+using namespace microcomputers;
+using platform::ignoreErrors;
+
+namespace {
+
+QString bitsOf(std::int32_t value, int width) {
+    return DecimalToBinary(QString::number(value), static_cast<std::int16_t>(width)).trimmed();
+}
+
+QString flagText(bool set) { return set ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// A bit cell: the other digit in the erase colour first, then the bit.
+void PrintBitZero(int x, int y, OleColor eraseColour, OleColor ink) {
+    text(x, y, QStringLiteral("1"), eraseColour);
+    text(x, y, QStringLiteral("0"), ink);
+}
+void PrintBitOne(int x, int y, OleColor eraseColour, OleColor ink) {
+    text(x, y, QStringLiteral("0"), eraseColour);
+    text(x, y, QStringLiteral("1"), ink);
+}
+
+struct Connection {
+    int x;
+    std::initializer_list<int> ys;
+    int length;
+    OleColor colour;
+    int bothEnds;
+};
+
+}  // namespace
+
+// ---- Blocks --------------------------------------------------------------------------------
+
+void MicroComputers::IndexX() {
+    shadowedBlock(160, 46, 80, 23, Cyan, LightCyan);
+    text(164, 46, QStringLiteral("Register X"), LightCyan);
+    wideText(170, 58, IndexXWord, LightCyan);
+}
+
+void MicroComputers::IndexY() {
+    shadowedBlock(160, 73, 80, 23, Cyan, Yellow);
+    text(164, 73, QStringLiteral("Register Y"), Yellow);
+    wideText(170, 85, IndexYWord, Yellow);
+}
+
+void MicroComputers::DrawAluBlock(const QString& operation) {
+    DrawXOffset = PageXOffset;
+    filledBox(161, 126, 80, 20, Black);
+    filledBox(160, 125, 80, 20, LightCyan);
+    outlineBox(160, 125, 80, 20, Magenta);
+    wideText(165, 130, QStringLiteral("ALU   ") + operation, Magenta);
+}
+
+void MicroComputers::DrawAccumulatorBlock() {
+    DrawXOffset = PageXOffset;
+    filledBox(161, 152, 80, 24, Black);
+    filledBox(160, 150, 80, 24, LightRed);
+    outlineBox(160, 150, 80, 24, Black);
+    text(164, 150, QStringLiteral("Accumulator"), White);
+    wideText(161, 162, QStringLiteral("A ") + AccumulatorWord, White);
+}
+
+void MicroComputers::DrawStatusBlock(const QString& carry, const QString& zero) {
+    DrawXOffset = PageXOffset;
+    filledBox(332, 212, 90, 30, Black);
+    filledBox(330, 210, 90, 30, Green);
+    text(331, 212, QStringLiteral("Status Register"), White);
+    text(331, 225, QStringLiteral("Carry.") + carry + QStringLiteral("  Zero.") + zero, White);
+}
+
+void MicroComputers::DrawDecoderBlock(const QString& mnemonic) {
+    DrawXOffset = PageXOffset;
+    shadowedBlock(360, 80, 70, 100, Brown, Magenta);
+    text(362, 115, QStringLiteral("Instruction"), White);
+    text(367, 125, QStringLiteral("Decoder."), White);
+    text(378, 145, mnemonic, White, 8, -1);
+}
+
+void MicroComputers::DrawProgramCounterBlocks() {
+    DrawXOffset = PageXOffset;
+    shadowedBlock(150, 175, 100, 22, Red, White);
+    text(154, 175, QStringLiteral("Program Counter"), White);
+    text(160, 185, QStringLiteral("LOW"), White);
+    shadowedBlock(150, 197, 100, 22, Red, White);
+    text(154, 197, QStringLiteral("Program Counter"), White);
+    text(160, 207, QStringLiteral("HIGH"), White);
+    shadowedBlock(50, 25, 35, 125, Yellow, Red);
+    verticalText(55, 30, QStringLiteral("Addr Bus Low"), Red);
+    shadowedBlock(50, 160, 35, 125, Yellow, Blue);
+    verticalText(55, 162, QStringLiteral("Addr Bus High"), Blue);
+}
+
+void MicroComputers::changedata() {
+    DrawXOffset = PageXOffset;
+    const QString bits = bitsOf(ParseHex(DataBusHex), 8);
+    shadowedBlock(150, 260, 100, 22, LightBlue, NoBorder);
+    text(155, 260, QStringLiteral("Data Bus Buffer"), White);
+    wideText(170, 271, bits, White);
+    shadowedBlock(160, 220, 80, 22, Magenta, NoBorder);
+    text(161, 220, QStringLiteral("Data Latch."), White);
+    if (StepCounter == 0) {
+        StepCounter = -1;
+        LatchWord = bits;
+    }
+    wideText(169, 231, LatchWord, White);
+}
+
+void MicroComputers::changeaddress() {
+    DrawXOffset = PageXOffset;
+    const QString bits = bitsOf(ParseHex(ProgramCounterHex), 16);
+    erase(205, 186, 25, 9, Red);
+    erase(205, 208, 25, 9, Red);
+    wideText(210, 185, ProgramCounterHex.right(2), White);
+    wideText(210, 207, ProgramCounterHex.left(2), White);
+    // A0 (the last character) at the top of the low column, A15 at the
+    // bottom of the high column.
+    auto column = [&](int eraseY, int firstY, int firstBit, OleColor ink) {
+        erase(66, eraseY, 15, 110, Yellow);
+        for (int k = 0; k < 8; ++k) {
+            const int y = firstY + 10 * k;
+            if (bits.mid(bits.size() - 1 - (firstBit + k), 1) == QLatin1String("1")) PrintBitOne(70, y, Yellow, ink);
+            else PrintBitZero(70, y, Yellow, ink);
+        }
+    };
+    column(30, 57, 0, LightBlue);
+    column(165, 167, 8, Magenta);
+}
+
+// ---- The buttons ------------------------------------------------------------------------------
+
+void MicroComputers::blockDiagramAction(int index) {
+    if (index < 0 || index > 6) return;
+    const auto value = [](const QString& word) { return ParseBinary(word); };
+    const QString& other = LastIndexRegister == QLatin1String("X") ? IndexXWord : IndexYWord;
+    auto showResult = [&](int result, bool carry) {
+        AccumulatorWord = bitsOf(result, 8);
+        StatusCarry = flagText(carry);
+        StatusZero = flagText(result == 0);
+        DrawAccumulatorBlock();
+        DrawStatusBlock(StatusCarry, StatusZero);
+    };
+    auto decode = [&](const char* mnemonic) {
+        DecoderMnemonic = QString::fromLatin1(mnemonic);
+        DrawDecoderBlock(DecoderMnemonic);
+    };
+    switch (index) {
+    case 0:
+        StepCounter = 0;
+        changedata();
+        break;
+    case 1:
+        showResult(value(LatchWord) & 0xFF, false);
+        decode("LDA");
+        break;
+    case 2:
+        IndexXWord = LatchWord;
+        IndexX();
+        LastIndexRegister = QStringLiteral("X");
+        decode("LDX");
+        break;
+    case 3:
+        IndexYWord = LatchWord;
+        IndexY();
+        LastIndexRegister = QStringLiteral("Y");
+        decode("LDY");
+        break;
+    case 4:
+        decode("INX");
+        IndexXWord = bitsOf((value(IndexXWord) + 1) & 0xFF, 8);
+        IndexX();
+        LastIndexRegister = QStringLiteral("X");
+        break;
+    case 5: {
+        decode("ADC");
+        // An 8-bit adder: the low eight bits stay, the ninth is the carry.
+        const int sum = value(AccumulatorWord) + value(other);
+        showResult(sum & 0xFF, sum > 0xFF);
+        AluOperation = QStringLiteral("ADD");
+        DrawAluBlock(AluOperation);
+        break;
+    }
+    default:
+        decode("AND");
+        showResult(value(AccumulatorWord) & value(other), false);
+        AluOperation = QStringLiteral("AND");
+        DrawAluBlock(AluOperation);
+        break;
+    }
+    // The program counter moves on to the next instruction, FFFF to 0000.
+    const int next = (ParseHex(ProgramCounterHex) + 1) & 0xFFFF;
+    ProgramCounterHex = (QStringLiteral("0000") + QString::number(next, 16).toUpper()).right(4);
+    changeaddress();
+}
+
+// ---- The page ---------------------------------------------------------------------------------
+
+void MicroComputers::DrawBlockDiagramPage() {
+    setPageCaption(pageTitle(2));
+    text(280, 293, QStringLiteral("Typical register values. Program Counter = 00FCh"), DarkGrey);
+    text(280, 305, QStringLiteral("X reg = #08h : Y reg = #05h : Accumulator = #3Bh."), DarkGrey);
+    text(465, 15, QStringLiteral("Example."), Black, 8, 0, 1);
+    text(465, 30, QStringLiteral("Load Data bus AAh"), Black);
+    text(465, 45, QStringLiteral("Click Data Latch."), Black);
+    text(465, 60, QStringLiteral("Click LDX"), Black);
+    text(465, 75, QStringLiteral("Click INX"), Black);
+    text(10, 260, QStringLiteral("Address"), LightBlue);
+    text(10, 270, QStringLiteral("Bus."), LightBlue);
+    IndexX();
+    IndexY();
+    text(100, 280, QStringLiteral("Data Bus."), Red);
+    // Stack pointer.
+    shadowedBlock(160, 100, 80, 20, LightMagenta, Red);
+    text(161, 100, QStringLiteral("Stack Pointer"), LightCyan);
+    text(161, 109, QStringLiteral("Register SP"), LightCyan);
+    DrawAluBlock(AluOperation);
+    DrawAccumulatorBlock();
+    DrawProgramCounterBlocks();
+    changedata();
+    // Interrupt inputs and logic.
+    text(355, 25, QStringLiteral("RES"), Green, 8, 0, 2);
+    text(385, 25, QStringLiteral("IRQ"), Green, 8, 0, 2);
+    text(412, 25, QStringLiteral("NMI"), Green, 8, 0, 2);
+    filledBox(362, 52, 70, 20, Magenta);
+    filledBox(360, 50, 70, 20, Magenta);
+    outlineBox(360, 50, 70, 20, Black);
+    text(375, 50, QStringLiteral("Interrupt"), White);
+    text(380, 58, QStringLiteral("Logic."), White);
+    DrawDecoderBlock(DecoderMnemonic);
+    // Timing control and clock generator.
+    shadowedBlock(480, 150, 70, 30, Grey, Black);
+    text(499, 155, QStringLiteral("Timing"), Black);
+    text(498, 164, QStringLiteral("Control."), Black);
+    shadowedBlock(480, 210, 70, 30, DarkGrey, Black);
+    text(496, 215, QStringLiteral("Clock"), Black);
+    text(492, 225, QStringLiteral("Generator."), Black);
+    commands(500, 241, "c8 d30 r60 bu15 l30 u15");
+    arrowRight(560, 271, DarkGrey, 7);
+    arrowRight(560, 256, DarkGrey, 7);
+    text(505, 258, QStringLiteral("01 Clock"), DarkGrey);
+    text(505, 275, QStringLiteral("02 Clock"), DarkGrey);
+    DrawStatusBlock(StatusCarry, StatusZero);
+    // Instruction register.
+    filledBox(362, 262, 70, 30, Black);
+    filledBox(360, 260, 70, 30, Blue);
+    text(365, 265, QStringLiteral("Instruction"), White);
+    text(370, 275, QStringLiteral("Register."), White);
+    // Internal buses.
+    struct Bus {
+        const char* name;
+        int x, y, height;
+        OleColor colour;
+        int nameX, nameY;
+    };
+    const Bus buses[] = {
+        {"Internal Control Bus", 310, 50, 210, Brown, 316, 55},
+        {"Internal Data Bus", 280, 50, 210, LightRed, 286, 55},
+        {"Internal Address Low", 130, 50, 200, LightBlue, 118, 50},
+        {"Internal Addr High", 110, 120, 130, Magenta, 96, 105},
+    };
+    for (const Bus& b : buses) {
+        filledBox(b.x, b.y, 3, b.height, b.colour);
+        verticalText(b.nameX, b.nameY, QString::fromLatin1(b.name), b.colour);
+    }
+    // Horizontal connections.
+    const Connection connections[] = {
+        {85, {97}, 43, LightBlue, 0},
+        {85, {182}, 23, Magenta, 0},
+        {133, {110, 130, 225}, 25, LightBlue, 1},
+        {133, {185}, 16, LightBlue, 1},
+        {113, {142, 235}, 45, Magenta, 1},
+        {113, {201}, 35, Magenta, 1},
+        {241, {55, 80, 105, 130, 155, 225}, 70, Brown, 0},
+        {251, {180}, 60, Brown, 0},
+        {313, {115}, 45, Brown, 0},
+        {241, {65, 90, 115, 140, 165, 235}, 37, LightRed, 0},
+        {251, {190, 210}, 27, LightRed, 0},
+        {251, {270}, 107, Green, 1},
+        {430, {155, 165, 175}, 48, DarkGrey, 0},
+        {550, {225}, 35, DarkGrey, 0},
+    };
+    for (const Connection& c : connections)
+        for (int y : c.ys) horizontalArrow(c.x, y, c.length, c.colour, c.bothEnds);
+    // Address lines A0 to A15.
+    for (int n = 0; n < 16; ++n) {
+        const int y = n < 8 ? 62 + 10 * n : 172 + 10 * (n - 8);
+        horizontalArrow(30, y, 18, LightBlue, 0);
+        ignoreErrors([&] { PrintTextRight(25, y - 5, QStringLiteral("A") + QString::number(n), LightBlue, 8, 0); });
+    }
+    // Vertical connections.
+    verticalArrow(375, 210, 28, Green, 0);
+    verticalArrow(425, 260, 78, Green, 0);
+    verticalArrow(500, 210, 28, DarkGrey, 0);
+    verticalArrow(530, 210, 28, DarkGrey, 0);
+    verticalArrow(200, 260, 18, Green, 0);
+    // Data lines D7 to D0.
+    for (int line = 7; line >= 0; --line) {
+        const int x = 164 + 10 * (7 - line);
+        verticalArrow(x, 296, 14, Red, 0);
+        wideText(x - 4, 297, QStringLiteral("D"), Red);
+        wideText(x - 4, 307, QString::number(line), Red);
+    }
+    // RES, IRQ and NMI into the interrupt logic and on to the decoder.
+    for (int x : {370, 395, 420}) {
+        verticalArrow(x, 50, 14, Green, 1);
+        verticalArrow(x, 80, 8, Green, 1);
+    }
+    changeaddress();
+}
+
+}  // namespace tavimo
