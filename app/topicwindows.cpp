@@ -7,6 +7,7 @@
 #include "topics/data/datafiles.h"
 #include "topics/data/datahandling.h"
 #include "topics/data/datastructures.h"
+#include "topics/logic/booleanalgebra.h"
 #include "topics/logic/combinationallogic.h"
 #include "topics/logic/logicgates1.h"
 #include "topics/microhardware/dataaddressbus.h"
@@ -49,7 +50,7 @@ void installTopicWindows() {
         {QStringLiteral("Counters"), 84, 18, 168, 172, {}},
         {QStringLiteral("ShiftRegister"), 85, 19, 174, 176, {}},
         {QStringLiteral("LogicInterfacing"), 86, 20, 178, 181, {}},
-        {QStringLiteral("BooleanAlgebra"), 88, 21, 183, 190, {}},
+        {QStringLiteral("BooleanAlgebra"), 88, 21, 183, 190, &defaultTopicWindow<BooleanAlgebra>},
         {QStringLiteral("MicroComputers"), 93, 22, 192, 194, {}},
         {QStringLiteral("DataAddressBus"), 94, 23, 196, 197, &defaultTopicWindow<DataAddressBus>},
         {QStringLiteral("MemoryAddressing"), 95, 24, 199, 200, {}},
