@@ -1,6 +1,7 @@
 #include "topics/logic/booleanalgebra.h"
 
 #include "library/commandstring.h"
+#include "library/gates.h"
 #include "platform/runtimeerror.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
@@ -167,7 +168,11 @@ void BooleanAlgebra::beginPage(int subTopic) {
     ignoreErrors([&] { Trigger(2).setText(levelCaption("C", InputC)); });
 }
 
-int BooleanAlgebra::currentX() { return static_cast<int>(std::lround(CurrentSurface().CurrentX())); }
+int BooleanAlgebra::currentX() {
+    int x = 0;
+    step([&] { x = static_cast<int>(std::lround(CurrentSurface().CurrentX())); });
+    return x;
+}
 
 void BooleanAlgebra::barOverPart(int x, int y, const QString& text, int from, int count, OleColor colour,
                                  int bold, int lift) {

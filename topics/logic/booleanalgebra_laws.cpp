@@ -3,6 +3,7 @@
 // negation, and the distributive rules. Every level is worked out from the
 // window's inputs whenever a page draws.
 #include "library/commandstring.h"
+#include "library/gates.h"
 #include "topics/logic/booleanalgebra.h"
 #include "topics/logic/booleanalgebra_drawing.h"
 #include "topics/logic/logicdrawing.h"
@@ -150,9 +151,9 @@ void BooleanAlgebra::DrawIdentity() {
     label(20, 230, "Output fixed as inputs reversed.", 0);
     // The second input is the complement of A: a bar over its letter.
     DrawLiveGateAND(350, 220, PA, A, PA, notOf(A), 5, 5, 12);
-    hline(275, 221, 8, 5);
+    barOverPart(275, 221, PA + notOf(A), 0, 1, 5, Plain);
     DrawLiveGateOR(350, 250, PA, A, PA, notOf(A), 5, 5, 12);
-    hline(275, 251, 8, 5);
+    barOverPart(275, 251, PA + notOf(A), 0, 1, 5, Plain);
     separator(265);
 }
 

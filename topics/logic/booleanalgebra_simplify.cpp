@@ -2,7 +2,6 @@
 // De Morgan's theorems and two pages of worked simplifications, with bars
 // over the negated letters and groups.
 #include "library/commandstring.h"
-#include "library/shared.h"
 #include "topics/logic/booleanalgebra.h"
 #include "topics/logic/booleanalgebra_drawing.h"
 #include "topics/logic/logicdrawing.h"
@@ -16,13 +15,6 @@ using namespace logicdraw;
 using namespace booleandraw;
 
 namespace {
-
-// The surface's current x, in drawing units.
-int currentX() {
-    int x = 0;
-    step([&] { x = static_cast<int>(CurrentSurface().CurrentX() + 0.5); });
-    return x;
-}
 
 // Two inverters of A and B at x 338 (A at y, B 41 lower) with the input and
 // output levels printed beside them.
