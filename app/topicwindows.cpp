@@ -8,6 +8,7 @@
 #include "topics/data/datafiles.h"
 #include "topics/data/datahandling.h"
 #include "topics/data/datastructures.h"
+#include "topics/logic/booleanalgebra.h"
 #include "topics/logic/combinationallogic.h"
 #include "topics/logic/logicfamilies.h"
 #include "topics/logic/logicinterfacing.h"
@@ -55,7 +56,7 @@ void installTopicWindows() {
         {QStringLiteral("Counters"), 84, 18, 168, 172, {}},
         {QStringLiteral("ShiftRegister"), 85, 19, 174, 176, {}},
         {QStringLiteral("LogicInterfacing"), 86, 20, 178, 181, &defaultTopicWindow<LogicInterfacing>},
-        {QStringLiteral("BooleanAlgebra"), 88, 21, 183, 190, {}},
+        {QStringLiteral("BooleanAlgebra"), 88, 21, 183, 190, &defaultTopicWindow<BooleanAlgebra>},
         {QStringLiteral("MicroComputers"), 93, 22, 192, 194, &defaultTopicWindow<MicroComputers>},
         {QStringLiteral("DataAddressBus"), 94, 23, 196, 197, &defaultTopicWindow<DataAddressBus>},
         {QStringLiteral("MemoryAddressing"), 95, 24, 199, 200, {}},
