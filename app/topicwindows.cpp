@@ -18,6 +18,7 @@
 #include "topics/processor/instr_1.h"
 #include "topics/processor/instr_2.h"
 #include "topics/processor/instr_3.h"
+#include "topics/sequential/flipflop.h"
 
 namespace tavimo {
 
@@ -41,7 +42,7 @@ void installTopicWindows() {
         {QStringLiteral("LogicGates1"), 79, 12, 114, 125, &defaultTopicWindow<LogicGates1>},
         {QStringLiteral("LogicGates2"), 80, 13, 127, 134, {}},
         {QStringLiteral("LogicFamilies"), 115, 14, 136, 142, {}},
-        {QStringLiteral("FlipFlop"), 81, 15, 144, 150, {}},
+        {QStringLiteral("FlipFlop"), 81, 15, 144, 150, &defaultTopicWindow<FlipFlop>},
         {QStringLiteral("CombinationalLogic"), 82, 16, 152, 159, &defaultTopicWindow<CombinationalLogic>},
         // The header "Counters" stands over the Counting window's sub-topics
         // and "Counting" over the Counters window's.
