@@ -24,6 +24,8 @@
 
 namespace tavimo {
 
+struct RSPageLayout;
+
 class FlipFlop : public TopicWindow {
     Q_OBJECT
 public:
@@ -95,10 +97,9 @@ private:
     void DrawJKFallingEdge();
     // The JK page's AND gates, master and slave levels of one moment.
     void DrawJKLevels(bool withSlave);
-    // The table of states of the two RS pages, and its row of (S, R) again
-    // in the highlight colour.
-    void DrawTableOfStates(platform::OleColor tableColour, platform::OleColor rowColour, const QString& bothHighRow);
-    void HighlightTableRow(bool s, bool r, platform::OleColor colour, const QString& bothHighRow);
+    // What the two RS pages draw after their circuits: the table of states,
+    // the input cells, the outputs and the highlighted row.
+    void FinishRSPage(bool s, bool r, const RSPageLayout& layout);
     // A tick draws on the picture with the drawing values results leaves.
     void beginTick();
 

@@ -16,87 +16,87 @@ namespace tavimo {
 
 using namespace flipflopdraw;
 
+// Where the two RS pages differ after their circuits.
+struct RSPageLayout {
+    OleColor tableColour, rowColour, highlightColour;
+    const char* bothHighRow;  // the row of S = R = 1
+    Point setCell;            // the cell drawn beside "Set" ...
+    bool setCellShowsS;       // ... and whether it shows S (else R)
+    Point resetCell;
+    int textX, qY, levelX, feedbackX;
+    const char* forced;    // both inputs high
+    const char* opposite;  // both inputs low, beside NOT Q
+};
+
 namespace {
 
-// Colours of the tables of states.
-struct TableColours {
-    OleColor table, row, highlight;
-};
-constexpr TableColours NandTable{11, 6, 1};
-constexpr TableColours NorTable{10, 2, 4};
+constexpr int BarY = 182;
 
-// The texts shown beside the outputs of an RS latch that does not show levels.
-void holdTexts(int x, int qy, int barY, const char* q, const char* notQ) {
-    label(x, qy, q, 8);
-    label(x, barY, notQ, 8);
+constexpr RSPageLayout NandLayout{
+    11, 6, 1, "1-1-1-1", {46, 180}, false, {46, 58}, 265, 55, 310, 160, "Forced logic 1", "Opposite to Q output"};
+constexpr RSPageLayout NorLayout{
+    10, 2, 4, "1-1-0-0", {46, 190}, true, {46, 48}, 255, 60, 290, 140, "Forced logic 0", "Opposite to Q"};
+
+void printTerms(int x, int y, const QString& terms, OleColor colour) {
+    step([&] { PrintLogicTerms(x, y, terms, colour, 8, Plain); });
 }
 
-}  // namespace
-
-// ---- Table of states ---------------------------------------------------------------------
-
-// Its background is drawn first, by the page; this draws the rest.
-void FlipFlop::DrawTableOfStates(OleColor tableColour, OleColor rowColour, const QString& bothHighRow) {
+// The table of states, over the background its page has drawn.
+void drawTableOfStates(const RSPageLayout& layout) {
     label(450, 23, "Table of States", 0);
-    step([&] {
-        int x = 435;
-        PrintLogicTerms(x, 40, QStringLiteral("S-R-Q-OQ"), 0, 8, Plain);
-    });
-    const struct {
-        int y;
-        QString terms;
-    } rows[] = {{57, QStringLiteral("0-0-no-change")},
-                {71, QStringLiteral("1-0-1-0")},
-                {85, QStringLiteral("0-1-0-1")},
-                {100, bothHighRow}};
-    for (const auto& row : rows) {
-        step([&] {
-            int x = 437;
-            PrintLogicTerms(x, row.y, row.terms, rowColour, 8, Plain);
-        });
-    }
+    printTerms(435, 40, QStringLiteral("S-R-Q-OQ"), 0);
+    printTerms(437, 57, QStringLiteral("0-0-no-change"), layout.rowColour);
+    printTerms(437, 71, QStringLiteral("1-0-1-0"), layout.rowColour);
+    printTerms(437, 85, QStringLiteral("0-1-0-1"), layout.rowColour);
+    printTerms(437, 100, QString::fromLatin1(layout.bothHighRow), layout.rowColour);
     box(423, 20, 140, 94, 0, "B");
     for (int y : {36, 56, 70, 84, 98}) hline(423, y, 140, 0);
     for (int x : {457, 493, 528}) vline(x, 36, 78, 0);
     // "no change" reads as one cell.
-    box(528, 58, 0, 11, tableColour, "BF");
+    box(528, 58, 0, 11, layout.tableColour, "BF");
 }
 
-void FlipFlop::HighlightTableRow(bool s, bool r, OleColor colour, const QString& bothHighRow) {
-    int y = 57;
-    QString terms = QStringLiteral("0-0-no-change");
-    if (s && r) {
-        y = 100;
-        terms = bothHighRow;
-    } else if (s) {
-        y = 71;
-        terms = QStringLiteral("1-0-1-0");
-    } else if (r) {
-        y = 85;
-        terms = QStringLiteral("0-1-0-1");
+// The row of the inputs, printed again in the highlight colour.
+void highlightTableRow(bool s, bool r, const RSPageLayout& layout) {
+    if (s && r) printTerms(437, 100, QString::fromLatin1(layout.bothHighRow), layout.highlightColour);
+    else if (s) printTerms(437, 71, QStringLiteral("1-0-1-0"), layout.highlightColour);
+    else if (r) printTerms(437, 85, QStringLiteral("0-1-0-1"), layout.highlightColour);
+    else printTerms(437, 57, QStringLiteral("0-0-no-change"), layout.highlightColour);
+}
+
+}  // namespace
+
+void FlipFlop::FinishRSPage(bool s, bool r, const RSPageLayout& layout) {
+    drawTableOfStates(layout);
+    step([&] { Trigger(0).setText(QStringLiteral("Set")); });
+    bitCell(layout.setCell.x, layout.setCell.y, 1, layout.setCellShowsS ? s : r);
+    step([&] { Trigger(1).setText(QStringLiteral("Reset")); });
+    bitCell(layout.resetCell.x, layout.resetCell.y, 1, layout.setCellShowsS ? r : s);
+    if (s == r) {
+        // Both high force both outputs to one level; both low hold a state
+        // the page cannot know.
+        label(layout.textX, layout.qY, s ? layout.forced : "No change", 8);
+        label(layout.textX, BarY, s ? layout.forced : layout.opposite, 8);
+    } else {
+        latchOutputs(layout.levelX, layout.qY, BarY, layout.feedbackX, s, r, 1);
     }
-    step([&] {
-        int x = 437;
-        PrintLogicTerms(x, y, terms, colour, 8, Plain);
-    });
+    highlightTableRow(s, r, layout);
 }
 
 // ---- NAND RS -------------------------------------------------------------------------------
 
 void FlipFlop::DrawNandRSPage() {
     step([&] { setPageCaption(pageTitle(NandRS)); });
-    const bool s = LevelB != 0;
-    const bool r = LevelA != 0;
-    const QString bothHigh = QStringLiteral("1-1-1-1");
     step([] { DrawGateNAND(183, 75); });
     step([] { DrawGateNAND(183, 175); });
     commands(260, 75, "c0 R100 L75 D19 M-145,+50 D18 nr20 BU75 nr20 D19 M+145,50 D19 R75");
     terminals({{70, 62}, {70, 187}, {360, 75}, {360, 175}});
-    // The inverters make both inputs active high.
+    // The inverters make both inputs active high: a high input drives its
+    // NAND gate's input low, which forces that gate's output high.
     step([] { DrawGateNOT(68, 62); });
     step([] { DrawGateNOT(68, 187); });
     step([] { DrawRSFlipFlop(450, 135); });
-    box(423, 20, 140, 94, NandTable.table, "BF");
+    box(423, 20, 140, 94, NandLayout.tableColour, "BF");
     junctions({{285, 75}, {285, 175}});
     label(35, 43, "S", 5, Bold);
     label(35, 192, "R", 5, Bold);
@@ -104,54 +104,26 @@ void FlipFlop::DrawNandRSPage() {
     barred(155, 200, "R", 5, Bold);
     label(355, 53, "Q", 12, Bold);
     barred(355, 153, "Q", 12, Bold);
-    DrawTableOfStates(NandTable.table, NandTable.row, bothHigh);
-    step([&] { Trigger(0).setText(QStringLiteral("Set")); });
-    bitCell(46, 180, 1, r);
-    step([&] { Trigger(1).setText(QStringLiteral("Reset")); });
-    bitCell(46, 58, 1, s);
-
-    // The latch sees NOT S and NOT R: a low input forces its gate's output high.
-    if (s == r) {
-        if (s) holdTexts(265, 55, 182, "Forced logic 1", "Forced logic 1");
-        else holdTexts(265, 55, 182, "No change", "Opposite to Q output");
-    } else {
-        latchOutputs(310, 55, 182, 160, s, r, 1);
-    }
-    HighlightTableRow(s, r, NandTable.highlight, bothHigh);
+    FinishRSPage(LevelB != 0, LevelA != 0, NandLayout);
 }
 
 // ---- NOR RS --------------------------------------------------------------------------------
 
 void FlipFlop::DrawNorRSPage() {
     step([&] { setPageCaption(pageTitle(NorRS)); });
-    const bool s = LevelA != 0;
-    const bool r = LevelB != 0;
-    const QString bothHigh = QStringLiteral("1-1-0-0");
+    // A high input forces its NOR gate's output low.
     step([] { DrawGateNOR(155, 75); });
     step([] { DrawGateNOR(155, 175); });
     commands(75, 62, "c0 R60 BR110 BD13 R100 L75 D19 M-150,+50 D18 nr20 BU75 nr20 D19 M+150,50 D19 R75 BL210 BD12 L61");
     terminals({{70, 62}, {70, 187}, {350, 75}, {350, 175}});
     step([] { DrawRSFlipFlop(450, 135); });
     junctions({{270, 75}, {270, 175}});
-    box(423, 20, 140, 94, NorTable.table, "BF");
+    box(423, 20, 140, 94, NorLayout.tableColour, "BF");
     label(31, 40, "R", 5, Bold);
     label(31, 195, "S", 5, Bold);
     label(362, 53, "Q", 12, Bold);
     barred(362, 153, "Q", 12, Bold);
-    DrawTableOfStates(NorTable.table, NorTable.row, bothHigh);
-    step([&] { Trigger(0).setText(QStringLiteral("Set")); });
-    bitCell(46, 190, 1, s);
-    step([&] { Trigger(1).setText(QStringLiteral("Reset")); });
-    bitCell(46, 48, 1, r);
-
-    // A high input forces its gate's output low.
-    if (s == r) {
-        if (s) holdTexts(255, 60, 182, "Forced logic 0", "Forced logic 0");
-        else holdTexts(255, 60, 182, "No change", "Opposite to Q");
-    } else {
-        latchOutputs(290, 60, 182, 140, s, r, 1);
-    }
-    HighlightTableRow(s, r, NorTable.highlight, bothHigh);
+    FinishRSPage(LevelA != 0, LevelB != 0, NorLayout);
 }
 
 // ---- Clocked RS ----------------------------------------------------------------------------

@@ -197,6 +197,32 @@ protected:
         EXPECT_EQ(at(w, feedbackX, 92), "");
         EXPECT_EQ(at(w, feedbackX, 148), "");
     }
+    // Where an RS page shows its outputs, and its table's highlight colour.
+    struct RSPlaces {
+        int textX, qY, levelX, feedbackX;
+        const char* opposite;
+        int highlight;
+    };
+    // An RS page: levels for a set or reset latch, words for a held or a
+    // forced one, and the matching row of the table highlighted.
+    void expectRSPage(const FlipFlop& w, const std::optional<Latch>& l, const RSPlaces& p, bool s, bool r) {
+        if (!l) {
+            EXPECT_EQ(at(w, p.textX, p.qY), "No change");
+            EXPECT_EQ(at(w, p.textX, 182), p.opposite);
+            expectNoFeedback(w, p.feedbackX);
+        } else if (l->q == l->notQ) {
+            EXPECT_EQ(at(w, p.textX, p.qY), QStringLiteral("Forced logic ") + bit(l->q));
+            EXPECT_EQ(at(w, p.textX, 182), QStringLiteral("Forced logic ") + bit(l->q));
+            expectNoFeedback(w, p.feedbackX);
+        } else {
+            expectLatch(w, p.levelX, p.qY, 182, p.feedbackX, *l);
+        }
+        const char* rows[] = {"00nochange", "0101", "1010", ""};
+        const int ys[] = {57, 85, 71, 100};
+        const int row = (s ? 2 : 0) + (r ? 1 : 0);
+        const QString bothHigh = l && l->q == l->notQ ? QStringLiteral("11") + bit(l->q) + bit(l->q) : QString();
+        EXPECT_EQ(rowOf(*w.Picture1, ys[row], p.highlight), row == 3 ? bothHigh : QString::fromLatin1(rows[row]));
+    }
 };
 
 TEST_P(LatchPage, ShowsWhatItsCircuitSettlesTo) {
@@ -207,43 +233,17 @@ TEST_P(LatchPage, ShowsWhatItsCircuitSettlesTo) {
     case 0: {
         // S and R pass inverters into a NAND latch; Q is the upper gate's output.
         const bool s = c.b, r = c.a;
-        const auto l = settle(nand, !s, !r);
         EXPECT_EQ(at(w, 46, 58), bit(s));
         EXPECT_EQ(at(w, 46, 180), bit(r));
-        if (!l) {
-            EXPECT_EQ(at(w, 265, 55), "No change");
-            EXPECT_EQ(at(w, 265, 182), "Opposite to Q output");
-            EXPECT_EQ(rowOf(*w.Picture1, 57, 1), "00nochange");
-            expectNoFeedback(w, 160);
-        } else if (l->q == l->notQ) {
-            EXPECT_EQ(at(w, 265, 55), QStringLiteral("Forced logic ") + bit(l->q));
-            EXPECT_EQ(at(w, 265, 182), QStringLiteral("Forced logic ") + bit(l->q));
-            expectNoFeedback(w, 160);
-        } else {
-            expectLatch(w, 310, 55, 182, 160, *l);
-            EXPECT_EQ(rowOf(*w.Picture1, s ? 71 : 85, 1), s ? "1010" : "0101");
-        }
+        expectRSPage(w, settle(nand, !s, !r), {265, 55, 310, 160, "Opposite to Q output", 1}, s, r);
         break;
     }
     case 1: {
         // A NOR latch: R enters the gate whose output is Q.
         const bool s = c.a, r = c.b;
-        const auto l = settle(nor, r, s);
         EXPECT_EQ(at(w, 46, 190), bit(s));
         EXPECT_EQ(at(w, 46, 48), bit(r));
-        if (!l) {
-            EXPECT_EQ(at(w, 255, 60), "No change");
-            EXPECT_EQ(at(w, 255, 182), "Opposite to Q");
-            expectNoFeedback(w, 140);
-        } else if (l->q == l->notQ) {
-            EXPECT_EQ(at(w, 255, 60), QStringLiteral("Forced logic ") + bit(l->q));
-            EXPECT_EQ(at(w, 255, 182), QStringLiteral("Forced logic ") + bit(l->q));
-            EXPECT_EQ(rowOf(*w.Picture1, 100, 4), "1100");
-            expectNoFeedback(w, 140);
-        } else {
-            expectLatch(w, 290, 60, 182, 140, *l);
-            EXPECT_EQ(rowOf(*w.Picture1, s ? 71 : 85, 4), s ? "1010" : "0101");
-        }
+        expectRSPage(w, settle(nor, r, s), {255, 60, 290, 140, "Opposite to Q", 4}, s, r);
         break;
     }
     case 2: {
