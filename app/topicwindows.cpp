@@ -25,6 +25,7 @@
 #include "topics/processor/instr_1.h"
 #include "topics/processor/instr_2.h"
 #include "topics/processor/instr_3.h"
+#include "topics/sequential/flipflop.h"
 
 namespace tavimo {
 
@@ -48,7 +49,7 @@ void installTopicWindows() {
         {QStringLiteral("LogicGates1"), 79, 12, 114, 125, &defaultTopicWindow<LogicGates1>},
         {QStringLiteral("LogicGates2"), 80, 13, 127, 134, &defaultTopicWindow<LogicGates2>},
         {QStringLiteral("LogicFamilies"), 115, 14, 136, 142, &defaultTopicWindow<LogicFamilies>},
-        {QStringLiteral("FlipFlop"), 81, 15, 144, 150, {}},
+        {QStringLiteral("FlipFlop"), 81, 15, 144, 150, &defaultTopicWindow<FlipFlop>},
         {QStringLiteral("CombinationalLogic"), 82, 16, 152, 159, &defaultTopicWindow<CombinationalLogic>},
         // The header "Counters" stands over the Counting window's sub-topics
         // and "Counting" over the Counters window's.

@@ -132,6 +132,15 @@ TopicWindow::TopicWindow(const QString& name, std::int16_t slot, const TopicFram
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     SSPanel1->setGeometry(0, 0, px(1215), px(1095));
 
+    if (options.pulseTimers) {
+        Timer1 = new platform::Timer(this);
+        Timer2 = new platform::Timer(this);
+        Timer1->setEnabled(false);
+        Timer2->setEnabled(false);
+        Timer1->setInterval(Timer1Interval);
+        Timer2->setInterval(Timer2Interval);
+    }
+
     Move(0, 0, DesignWidth, DesignHeight);
 }
 
@@ -234,6 +243,8 @@ void TopicWindow::Form_Load() {
     if (!m_frameEvents) return;
     WindowTitle = m_options.title;
     SuppressLabelChange = -1;
+    if (Timer1) Timer1->setEnabled(false);
+    if (Timer2) Timer2->setEnabled(false);
     ignoreErrors([&] { loadWindow(); });
     Proc_1();
 }
@@ -247,7 +258,10 @@ void TopicWindow::Form_Activate() {
 }
 
 void TopicWindow::Form_Deactivate() {
-    if (m_frameEvents) deactivated();
+    if (!m_frameEvents) return;
+    if (Timer1) Timer1->setEnabled(false);
+    if (Timer2) Timer2->setEnabled(false);
+    deactivated();
 }
 
 void TopicWindow::Form_Resize() {

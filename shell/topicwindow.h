@@ -20,7 +20,7 @@
 //
 //   Load          WindowTitle, SuppressLabelChange = -1, loadWindow(), Proc_1
 //   Activate      UnitStyle = 0, CurrentForm, ActivateTopic(ToolbarMask(slot)), activated()
-//   Deactivate    deactivated()
+//   Deactivate    Timer1 and Timer2 disabled (when the window has them), deactivated()
 //   Resize        CurrentForm, LayoutTopicForm, results
 //   QueryUnload   HideToolbarIfNoTopic; closing is never refused
 //   Picture1      Click hides the notes and calculations windows
@@ -37,6 +37,7 @@
 //   TheoryButton  notes caption, TheoryText1..4 emptied, fillNotes()
 #include "platform/form.h"
 #include "platform/picturebox.h"
+#include "platform/timer.h"
 #include "shell/panel3d.h"
 
 #include <QLabel>
@@ -90,6 +91,10 @@ struct TopicFrameOptions {
     // Proc_1 shows the value buttons through ShowValueButtons (windows whose
     // pages choose their value buttons themselves turn this off).
     bool proc1ShowsValueButtons = true;
+    // The two clock-pulse timers of the animated sequential windows: Timer1
+    // (200 ms) and Timer2 (500 ms), disabled at load and both disabled when
+    // the window is deactivated, so that a pending pulse is dropped.
+    bool pulseTimers = false;
 };
 
 class TopicWindow : public platform::Form {
@@ -135,6 +140,13 @@ public:
     QPushButton& SelectButton(int index) const;
     QLabel& InputLabel(int index) const;
     QPushButton& Trigger(int index) const;
+    // The clock-pulse timers (null unless the options ask for them); the
+    // window gives each its onTimer handler.
+    platform::Timer* Timer1 = nullptr;
+    platform::Timer* Timer2 = nullptr;
+    static constexpr int Timer1Interval = 200;
+    static constexpr int Timer2Interval = 500;
+
     int SelectButtonCount() const { return static_cast<int>(m_selectButtons.size()); }
     int TriggerCount() const { return static_cast<int>(m_triggers.size()); }
 

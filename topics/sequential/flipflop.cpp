@@ -1,0 +1,249 @@
+#include "topics/sequential/flipflop.h"
+
+#include "library/shared.h"
+#include "platform/classic.h"
+#include "platform/runtimeerror.h"
+#include "shell/frameservices.h"
+#include "shell/shellstate.h"
+
+namespace tavimo {
+
+using platform::ignoreErrors;
+
+namespace {
+
+TopicFrameOptions frameOptionsOfWindow() {
+    TopicFrameOptions o;
+    o.title = QStringLiteral("FLIP FLOPS");
+    o.valueButtons = 0;
+    o.triggers = 3;
+    o.triggerLayout = TopicFrameOptions::TriggerLayout::RightToLeft;
+    o.drawXOffset = 50;
+    o.drawYScale = 1.28f;
+    // The edges the timers draw over a page rely on these.
+    o.xOffsetAfterPage = std::int16_t(50);
+    o.yScaleAfterPage = 1.28f;
+    o.proc1ShowsValueButtons = false;
+    o.pulseTimers = true;
+    return o;
+}
+
+const char* const PageTitles[FlipFlop::SubTopicCount] = {
+    "NAND RS Flip-flop.", "NOR RS Flip-flop.",       "Clocked RS Flip-flop.", "D Type Flip-flop.",
+    "T Type Flip-flop.",  "Master Slave Flip-flop.", "JK Flip-flop.",
+};
+
+// The action buttons each page shows (Trigger(0), Trigger(1), Trigger(2)).
+constexpr bool TriggersShown[FlipFlop::SubTopicCount][3] = {
+    {true, true, false}, {true, true, false}, {true, true, true}, {true, true, false},
+    {true, false, false}, {true, true, true}, {true, true, true},
+};
+
+const char* const NotesOf[FlipFlop::SubTopicCount][4] = {
+    {"Two NAND gates, each feeding its output back to an input of the other, make a flip-flop with a Set "
+     "and a Reset input. The inverters in front of them make both inputs active high, so the circuit has "
+     "four input combinations to try.",
+     "Set (S = 1, R = 0) and reset (S = 0, R = 1) are its two stable states. With both inputs at 0 the "
+     "flip-flop keeps the state it was left in, and NOT Q is always the opposite of Q.",
+     "With both inputs at 1 both outputs are forced high. When the inputs are then released together the "
+     "result cannot be predicted: the state is indeterminate.",
+     "Kept to opposite levels on S and R, the flip-flop remembers which of them was last at 1: it is a "
+     "one-bit memory."},
+    {"The same flip-flop built from two cross-coupled NOR gates. Compare each input combination with the "
+     "table of states.",
+     "Its inputs are active high: S = 1 sets Q to 1 and R = 1 resets it to 0. With both inputs at 0 the "
+     "outputs stay as they were.",
+     "With both inputs at 1 both outputs are forced low, but only while the inputs are held; what follows "
+     "when they are released cannot be predicted.",
+     "This disallowed state, and the lack of any control over when the outputs change, are the weakness "
+     "of the simple RS flip-flop."},
+    {"Two AND gates in front of the RS flip-flop pass the Set and Reset levels only while the clock is at "
+     "logic 1, so a change of S or R counts only while the flip-flop is clocked.",
+     "The triangle at the clock input of the symbol marks a flip-flop timed by the leading, positive-going "
+     "edge of the clock.",
+     "The indeterminate state of S = R = 1 is still there. The J-K flip-flop is designed to overcome it.",
+     nullptr},
+    {"The D type flip-flop is a data latch: it stores the level of its D (data) input.",
+     "While the clock is low the latch keeps what it holds; when a clock pulse is applied, Q goes to the "
+     "level of D.",
+     "The D level reaches the reset gate through an inverter, so the two gates always receive opposite "
+     "levels and the disallowed state cannot occur.",
+     nullptr},
+    {"The T type flip-flop toggles: every pulse on its toggle clock input changes the output to the other "
+     "state. Chained as counter stages, each one divides the pulse rate by two. Watch Q while the pulse is "
+     "sent.",
+     "An exclusive-OR gate gives 1 when its two inputs differ and 0 when they are the same.",
+     "Real gates do not switch instantly, so the levels are read once the clocking has completed.",
+     "The changed output is read after the T input has fallen back to 0, at the end of the pulse."},
+    {"The master-slave circuit stops the flip-flop from being triggered falsely while its inputs change.",
+     "The rising clock edge latches the data at S and R into the master, while the inverted clock holds "
+     "the slave isolated from it.",
+     "The falling clock edge latches the master, isolating it from the inputs, and clocks its data into "
+     "the slave, which drives the outputs.",
+     "The slave then stays isolated until the master is loaded by the next pulse."},
+    {"The J-K flip-flop overcomes the limits of the R-S flip-flop: it has no disallowed state.",
+     "It can be set up to work as any other kind of flip-flop, and real devices add separate Set and Reset "
+     "terminals that act at once, without the clock.",
+     "With J = K = 1 the output toggles on every clock pulse; with J = K = 0 the output keeps its state "
+     "when clocked.",
+     "With J and K at different levels they act as set and reset: J = 1 sets Q to 1 and K = 1 resets it to "
+     "0 on the next pulse."},
+};
+
+}  // namespace
+
+FlipFlop::FlipFlop() : TopicWindow(QStringLiteral("FlipFlop"), Slot, frameOptionsOfWindow()) {
+    setCaption(QStringLiteral("FLIP FLOPS"));
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+    Timer2->onTimer = [this] { Timer2_Timer(); };
+}
+
+QString FlipFlop::pageTitle(int subTopic) {
+    if (subTopic < 0 || subTopic >= SubTopicCount) return {};
+    return QString::fromLatin1(PageTitles[subTopic]);
+}
+
+// ---- The topic protocol -------------------------------------------------------------
+
+void FlipFlop::restoreDefaults() {
+    int sub = -1;
+    ignoreErrors([&] { sub = currentSubTopic(); });
+    // The T page opens with T low, so that its first pulse toggles Q once,
+    // like every later one.
+    LevelA = sub == TType ? 0 : -1;
+    LevelB = 0;
+    LevelC = 0;
+    // A falling edge belongs to the page whose rising edge it follows.
+    m_risingPage = -1;
+}
+
+void FlipFlop::setUpSubTopic(int subTopic) {
+    if (subTopic >= 0 && subTopic < SubTopicCount) {
+        const bool* shown = TriggersShown[subTopic];
+        ignoreErrors([&] {
+            ShowTriggerButtons(platform::toFlag(shown[0]), platform::toFlag(shown[1]), platform::toFlag(shown[2]));
+        });
+    }
+    LastValueIndex = -1;
+}
+
+void FlipFlop::drawPage(int subTopic) {
+    switch (subTopic) {
+    case NandRS: DrawNandRSPage(); break;
+    case NorRS: DrawNorRSPage(); break;
+    case ClockedRS: DrawClockedRSPage(); break;
+    case DType: DrawDTypePage(); break;
+    case TType: DrawTTypePage(); break;
+    case MasterSlave: DrawMasterSlavePage(); break;
+    case JK: DrawJKPage(); break;
+    default: break;
+    }
+}
+
+void FlipFlop::fillNotes(int subTopic) {
+    if (subTopic < 0 || subTopic >= SubTopicCount) return;
+    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
+    for (int i = 0; i < 4; ++i)
+        if (const char* p = NotesOf[subTopic][i]) *texts[i] = QString::fromUtf8(p);
+}
+
+bool FlipFlop::triggerAction(int subTopic, int index) {
+    if (subTopic == TType) {
+        // "Toggle" raises T and starts a pulse; the rising edge draws it.
+        if (index != 0) return true;
+        LevelA = -1;
+        Timer1->setEnabled(true);
+        return false;
+    }
+    if (subTopic == NandRS) {
+        if (index == 0) LevelB = toggled(LevelB);
+        else if (index == 1) LevelA = toggled(LevelA);
+        return true;
+    }
+    switch (index) {
+    case 0: LevelA = toggled(LevelA); break;
+    case 1: LevelB = toggled(LevelB); break;
+    case 2:
+        LevelC = toggled(LevelC);
+        Timer1->setEnabled(subTopic == MasterSlave || subTopic == JK);
+        break;
+    default: break;
+    }
+    return true;
+}
+
+void FlipFlop::deactivated() { m_risingPage = -1; }
+
+// ---- The clock pulse ------------------------------------------------------------------
+
+void FlipFlop::beginTick() {
+    CurrentPicture = Picture1;
+    DrawXOffset = 50;
+    DrawYScale = 1.28f;
+}
+
+void FlipFlop::Timer1_Timer() {
+    beginTick();
+    int sub = -1;
+    ignoreErrors([&] { sub = currentSubTopic(); });
+    switch (sub) {
+    case TType:
+        LevelA = -1;
+        results();
+        DrawTTypeRisingEdge();
+        break;
+    case MasterSlave: DrawMasterSlaveRisingEdge(); break;
+    case JK:
+        // The master latches (J AND NOT Q) OR (NOT K AND Q) of the slave's Q:
+        // set, reset, hold or toggle.
+        MasterState = platform::toFlag(((LevelA != 0) && SlaveState == 0) || (LevelB == 0 && SlaveState != 0));
+        DrawJKRisingEdge();
+        break;
+    default:
+        // No edge on this page: the pulse ends here.
+        Timer1->setEnabled(false);
+        return;
+    }
+    m_risingPage = sub;
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(true);
+}
+
+void FlipFlop::Timer2_Timer() {
+    beginTick();
+    int sub = -1;
+    ignoreErrors([&] { sub = currentSubTopic(); });
+    if (sub != m_risingPage) {
+        // A falling edge without its rising edge on this page: nothing to draw.
+        Timer2->setEnabled(false);
+        m_risingPage = -1;
+        return;
+    }
+    m_risingPage = -1;
+    switch (sub) {
+    case TType:
+        Timer1->setEnabled(false);
+        // The flip-flop takes the exclusive-OR output of the high clock.
+        LevelC = platform::toFlag((LevelA != 0) != (LevelC != 0));
+        LevelA = 0;
+        results();
+        DrawTTypeFallingEdge();
+        Timer2->setEnabled(false);
+        break;
+    case MasterSlave:
+        Timer2->setEnabled(false);
+        results();
+        DrawMasterSlaveFallingEdge();
+        break;
+    case JK:
+        Timer2->setEnabled(false);
+        // The slave takes what the master latched at the rising edge.
+        SlaveState = MasterState;
+        results();
+        DrawJKFallingEdge();
+        break;
+    default: Timer2->setEnabled(false); break;
+    }
+}
+
+}  // namespace tavimo

@@ -1,0 +1,111 @@
+#pragma once
+// The topic window "FLIP FLOPS": seven bistable circuits drawn from gate
+// symbols with their live logic levels.
+//
+//   0 NAND RS Flip-flop.     4 T Type Flip-flop.
+//   1 NOR RS Flip-flop.      5 Master Slave Flip-flop.
+//   2 Clocked RS Flip-flop.  6 JK Flip-flop.
+//   3 D Type Flip-flop.
+//
+// The action buttons toggle the input levels; on the last three pages
+// "Toggle" or "Clock" sends a clock pulse. A pulse is the Timer1 tick (its
+// rising edge, 200 ms after the press) followed by the Timer2 tick (its
+// falling edge, 500 ms later). A tick that has no edge to draw on the page
+// then shown ends the pulse.
+//
+// The drawing only shows the levels: the T page's stored state changes at the
+// falling edge of its pulse, and the JK page's master and slave at the rising
+// and falling edges, never while a page draws.
+#include "platform/colour.h"
+#include "shell/topicwindow.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace tavimo {
+
+struct RSPageLayout;
+
+class FlipFlop : public TopicWindow {
+    Q_OBJECT
+public:
+    FlipFlop();
+
+    static constexpr std::int16_t Slot = 81;
+    static constexpr int SubTopicCount = 7;
+    enum Page { NandRS, NorRS, ClockedRS, DType, TType, MasterSlave, JK };
+
+    // ---- The window's levels: -1 is logic 1, 0 is logic 0 ----------------------
+    //            LevelA   LevelB   LevelC
+    //   NAND RS  R        S        -
+    //   NOR RS   S        R        -
+    //   Clk RS   S        R        clock
+    //   D type   D        clock    -
+    //   T type   T        -        the stored state (Q shows 1 while it is 0)
+    //   MS, JK   S / J    R / K    toggled by "Clock", shown nowhere
+    // Every choice of page sets A to 1 (the T page: 0) and B and C to 0.
+    std::int16_t LevelA = -1;
+    std::int16_t LevelB = 0;
+    std::int16_t LevelC = 0;
+    // The JK page's master and slave outputs; they live as long as the window.
+    std::int16_t MasterState = 0;
+    std::int16_t SlaveState = 0;
+
+    // ---- The pages -----------------------------------------------------------------
+    void DrawNandRSPage();
+    void DrawNorRSPage();
+    void DrawClockedRSPage();
+    void DrawDTypePage();
+    void DrawTTypePage();
+    void DrawMasterSlavePage();
+    void DrawJKPage();
+
+    // Symbol blocks.
+    void DrawClockedRSSymbol(int x, int y);
+    void DrawDTypeSymbol(int x, int y);
+    void DrawTTypeSymbol(int x, int y);
+    void DrawClockedRSBlock(int x, int y, const QString& label);
+    // The JK page's mode notes.
+    void ShowToggleNote();
+    void ShowNoChangeNote();
+    void ShowRSModeNote();
+
+    // ---- The clock pulse ------------------------------------------------------------
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    // The page title of a sub-topic ("" for a number without a page).
+    static QString pageTitle(int subTopic);
+    // A level toggled: -1 becomes 0, anything else -1.
+    static std::int16_t toggled(std::int16_t level) { return level == -1 ? 0 : -1; }
+
+protected:
+    void restoreDefaults() override;
+    void setUpSubTopic(int subTopic) override;
+    void drawPage(int subTopic) override;
+    void fillNotes(int subTopic) override;
+    bool triggerAction(int subTopic, int index) override;
+    void deactivated() override;
+
+private:
+    // The edges each clocked page draws over itself.
+    void DrawTTypeRisingEdge();
+    void DrawTTypeFallingEdge();
+    void DrawMasterSlaveRisingEdge();
+    void DrawMasterSlaveFallingEdge();
+    void DrawJKRisingEdge();
+    void DrawJKFallingEdge();
+    // The JK page's AND gates, master and slave levels of one moment.
+    void DrawJKLevels(bool withSlave);
+    // What the two RS pages draw after their circuits: the table of states,
+    // the input cells, the outputs and the highlighted row.
+    void FinishRSPage(bool s, bool r, const RSPageLayout& layout);
+    // A tick draws on the picture with the drawing values results leaves.
+    void beginTick();
+
+    // The page whose rising edge the pending falling edge belongs to; -1
+    // when no rising edge has been drawn since the page was chosen.
+    int m_risingPage = -1;
+};
+
+}  // namespace tavimo

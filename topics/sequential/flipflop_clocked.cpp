@@ -1,0 +1,262 @@
+// The pulse-clocked pages of the flip-flop window: the T type (an exclusive-OR
+// gate feeding a NAND latch), the master-slave flip-flop and the JK
+// flip-flop, with what the rising and the falling edge of a clock pulse draw
+// over them. The pages and edges only draw; the state changes at the edges are
+// the timers' (flipflop.cpp).
+#include "library/arrows.h"
+#include "library/commandstring.h"
+#include "library/draw.h"
+#include "library/gates.h"
+#include "library/text.h"
+#include "platform/runtimeerror.h"
+#include "topics/sequential/flipflop.h"
+#include "topics/sequential/flipflopdrawing.h"
+
+namespace tavimo {
+
+using namespace flipflopdraw;
+
+// ---- T type -----------------------------------------------------------------------------------
+
+void FlipFlop::DrawTTypePage() {
+    step([&] { setPageCaption(pageTitle(TType)); });
+    const bool t = LevelA != 0;
+    const bool stored = LevelC != 0;
+    step([] { DrawGateNAND(320, 75); });
+    step([] { DrawGateNAND(320, 175); });
+    commands(224, 62, "c0 R70 BR120 BD13 R100 L75 D19 M-150,+50 D18 BU75 D19 M+150,50 D19 nl20 R75 BL220 BD12 L20");
+    label(20, 20, "T input", 9, Bold);
+    label(500, 50, "Q", 12, Bold);
+    barred(500, 152, "Q", 12, Bold);
+    step([] { DrawGateXOR(108, 62); });
+    // The inverter under the exclusive-OR output, pointing down.
+    step([] { DrawCircle(-7, 220, 137, 40, 11, 0.9599311f, 2.1816616f); });
+    box(195, 103, 50, 8, 15, "BF");
+    commands(30, 49, "c0 R50 BR140 BD13 D50 L20 R40 l20 BD35 D40 R80 BU12 BR115 D40 L338 U141");
+    step([] { DrawCircle(-3, 220, 142, 5, 11); });
+    terminals({{30, 49}, {513, 75}, {513, 175}});
+    DrawTTypeSymbol(340, 220);
+    junctions({{220, 62}, {439, 75}, {439, 175}});
+    bitCell(40, 35, 9, t);
+    step([&] { Trigger(0).setText(QStringLiteral("Toggle")); });
+
+    // The latch shows its stored state (Q is 1 while it is 0) ...
+    latchOutputs(445, 60, 182, 300, !stored, stored, 1);
+    // ... NOT Q fed back to the exclusive-OR, and the exclusive-OR of T and
+    // that level, which the latch takes at the end of a pulse.
+    levelBox(50, 88, stored, 1);
+    const bool exclusiveOr = t != stored;
+    levelBox(210, 47, exclusiveOr, 1);
+    levelBox(210, 193, !exclusiveOr, 1);
+}
+
+void FlipFlop::DrawTTypeRisingEdge() {
+    commands(80, 260, "c9 r15 u25 d10");
+    step([] { DrawArrowUp(95, 245, 9, 7); });
+    label(50, 270, "Toggle Clock Pulse.", 9);
+    hline(50, 284, 115, 9);
+}
+
+void FlipFlop::DrawTTypeFallingEdge() {
+    commands(80, 260, "c9 r15 u25 r15 d25 u15");
+    step([] { DrawArrowDown(110, 250, 9, 7); });
+    label(50, 270, "Toggle Clock Pulse.", 9);
+    hline(50, 284, 115, 9);
+    commands(80, 260, "c9 r15 u25 d10");
+}
+
+// ---- Master slave ----------------------------------------------------------------------------
+
+void FlipFlop::DrawClockedRSBlock(int x, int y, const QString& blockLabel) {
+    box(x, y, 100, 100, 14, "BF");
+    box(x, y, 100, 100, 0, "B");
+    label(x + 5, y + 8, "S", 4, Bold);
+    label(x + 5, y + 80, "R", 4, Bold);
+    label(x + 7, y + 41, "Clk", 4, Bold);
+    label(x + 80, y + 8, "Q", 12, Bold);
+    barred(x + 80, y + 80, "Q", 12, Bold);
+    commands(x - 30, y + 20, "c0 R30 BR100 R30 BD60 L30 BL100 L50 BU30 R50 BU6 F6 G6");
+    label(x + 25, y + 112, blockLabel, 8);
+}
+
+void FlipFlop::DrawMasterSlavePage() {
+    step([&] { setPageCaption(pageTitle(MasterSlave)); });
+    const bool s = LevelA != 0;
+    const bool r = LevelB != 0;
+    step([] { DrawLine(1, 80, 50, 0, 400, 170, 5, QStringLiteral("B")); });
+    DrawClockedRSBlock(130, 70, QStringLiteral("Master"));
+    DrawClockedRSBlock(330, 70, QStringLiteral("Slave"));
+    // The inverter gives the slave the inverted clock.
+    step([] { DrawGateNOT(175, 200); });
+    label(50, 60, "S", 2, Bold);
+    label(50, 165, "R", 2, Bold);
+    label(502, 73, "Q", 12, Bold);
+    barred(502, 155, "Q", 12, Bold);
+    commands(80, 90, "c0 R50 BR100 R100 BR100 R50 BD60 L50 BL100 L100 BL100 L50");
+    terminals({{80, 90}, {80, 150}, {80, 120}, {480, 90}, {480, 150}});
+    junctions({{110, 120}});
+    label(25, 102, "Clock", 8);
+    commands(110, 120, "c0 D80 R100 BR50 R20 U80");
+
+    // The timing sketch of the incoming pulse.
+    label(400, 230, "Incoming clock pulse", 12);
+    commands(350, 290, "c0 r40 m20,-45 r90 m20,45 r40");
+    step([] { DrawLine(4, 350, 255, 0, 210, 0, 8, QString()); });
+    step([] { DrawLine(4, 350, 280, 0, 210, 0, 8, QString()); });
+    step([] { DrawLine(2, 406, 255, 0, 0, 60, 4, QString()); });
+    step([] { DrawLine(2, 395, 280, 0, 0, 35, 1, QString()); });
+    step([] { DrawLine(2, 502, 255, 0, 0, 60, 4, QString()); });
+    step([] { DrawLine(2, 515, 280, 0, 0, 35, 1, QString()); });
+    label(330, 250, "1", 8);
+    label(330, 275, "0", 8);
+    label(305, 295, "Master isolated", 1, Plain, 7);
+    label(305, 305, "from inputs", 1, Plain, 7);
+    label(412, 295, "Master clocked,", 4, Plain, 7);
+    label(417, 305, "slave isolated", 4, Plain, 7);
+    label(519, 295, "Master", 1, Plain, 7);
+    label(519, 305, "to slave", 1, Plain, 7);
+
+    step([&] { Trigger(0).setText(QStringLiteral("Set")); });
+    bitCell(60, 82, 1, s);
+    step([&] { Trigger(1).setText(QStringLiteral("Reset")); });
+    bitCell(60, 140, 1, r);
+    step([&] { Trigger(2).setText(QStringLiteral("Clock")); });
+    if (s == r) label(120, 230, "(0,0 and 1,1 are disallowed states.)", 4, Bold);
+    step([&] { Trigger(2).setEnabled(s != r); });
+    // The clock at rest, and the inverted clock at the slave.
+    bitCell(60, 113, 12, false);
+    bitCell(300, 125, 2, true);
+}
+
+void FlipFlop::DrawMasterSlaveRisingEdge() {
+    const bool s = LevelA != 0;
+    const bool r = LevelB != 0;
+    bitCell(60, 113, 12, true);
+    bitCell(300, 125, 2, false);
+    commands(60, 280, "c12 r25 u25 r25");
+    step([] { DrawArrowUp(85, 265, 12, 7); });
+    commands(200, 255, "c2 r25 d25 r25 ");
+    label(45, 285, "Clock pulse.", 12, Bold);
+    label(165, 285, "Inverted clock pulse.", 2, Bold);
+    // The master takes S and R.
+    bitCell(250, 75, 1, s);
+    bitCell(250, 153, 1, r);
+}
+
+void FlipFlop::DrawMasterSlaveFallingEdge() {
+    const bool s = LevelA != 0;
+    const bool r = LevelB != 0;
+    commands(60, 280, "c12 r25 u25 r25 d25 r25");
+    commands(200, 255, "c2 r25 d25 r25 u25 r25");
+    step([] { DrawArrowUp(250, 265, 2, 7); });
+    bitCell(250, 75, 1, s);
+    bitCell(250, 153, 1, r);
+    // The slave takes the master's outputs.
+    bitCell(490, 92, 1, s);
+    bitCell(490, 135, 1, r);
+    label(45, 285, "Clock pulse.", 12, Bold);
+    label(165, 285, "Inverted clock pulse.", 2, Bold);
+}
+
+// ---- JK ------------------------------------------------------------------------------------------
+
+void FlipFlop::DrawJKPage() {
+    step([&] { setPageCaption(pageTitle(JK)); });
+    const bool j = LevelA != 0;
+    const bool k = LevelB != 0;
+    DrawClockedRSBlock(210, 70, QStringLiteral("Master"));
+    DrawClockedRSBlock(410, 70, QStringLiteral("Slave"));
+    step([] { DrawGateNOT(255, 200); });
+    label(10, 70, "J", 9, Bold);
+    label(10, 155, "K", 9, Bold);
+    label(550, 60, "Q", 12, Bold);
+    barred(550, 172, "Q", 12, Bold);
+    commands(160, 90, "c0 R50 BR100 R100 BR100 R50 BD60 L50 BL100 L100 BL100 L50");
+    // J and NOT Q set the master; K and Q reset it.
+    step([] { DrawGateAND(82, 90); });
+    step([] { DrawGateAND(82, 150); });
+    hline(10, 200, 200, 0);
+    terminals({{560, 90}, {560, 150}}, 12);
+    label(5, 212, "Clock", 4, Bold);
+    commands(190, 120, "c0 D80 R100 BR50 R20 U80");
+    commands(10, 102, "c0 R42 BU25 U30 R470 D103 BR10 BU60 D133 L480 U61 BU25 L40 c15 BU17 R180");
+    // The set and reset terminals of real devices, drawn only.
+    commands(390, 30, "c0 D60");
+    terminals({{10, 102}, {10, 136}});
+    terminals({{10, 200}}, 4);
+    terminals({{390, 30}}, 5);
+    label(400, 25, "Set", 5, Bold);
+    terminals({{390, 235}}, 5);
+    label(400, 235, "Reset", 5, Bold);
+    step([] { DrawLine(0, 390, 235, 0, 0, -85, 0, QString()); });
+    junctions({{190, 200}, {390, 90}, {390, 150}, {532, 90}, {522, 150}});
+    step([&] { Trigger(0).setText(QStringLiteral("J input")); });
+    step([&] { Trigger(1).setText(QStringLiteral("K input")); });
+    step([&] { Trigger(2).setText(QStringLiteral("Clock")); });
+    bitCell(15, 85, 1, j);
+    bitCell(15, 140, 1, k);
+    label(350, 250, "J - K input conditions.", 0);
+    label(350, 265, "J = 0 : K = 0 No change.", 0);
+    label(350, 280, "J = 1 : K = 1 Output Toggles.", 0);
+    label(350, 295, "J = 0 or 1 : K = 0 or 1 R,S device.", 0);
+    if (j && k) ShowToggleNote();
+    else if (!j && !k) ShowNoChangeNote();
+    else ShowRSModeNote();
+}
+
+void FlipFlop::ShowToggleNote() {
+    label(80, 250, "Output Toggles.", 0);
+    commands(170, 65, "C8 U10 R20 BR117 R20 D10");
+    step([] { DrawArrowDown(327, 70, 8, 8); });
+    label(192, 50, "On next clock pulse", 8);
+    commands(345, 165, "C5 M+40,+40 R10 BR127 R20 U40");
+    step([] { DrawArrowUp(542, 160, 5, 8); });
+    label(397, 200, "On clock trailing edge.", 5);
+}
+
+namespace {
+void jkNoteLines() {
+    vline(360, 180, 10, 0);
+    vline(532, 200, 10, 0);
+}
+}  // namespace
+
+void FlipFlop::ShowNoChangeNote() {
+    label(80, 250, "No change both AND gates inhibited.", 8);
+    jkNoteLines();
+}
+
+void FlipFlop::ShowRSModeNote() {
+    label(80, 250, "Clocked R-S Flip-flop.", 8);
+    jkNoteLines();
+}
+
+// The AND gates see J with NOT Q and K with Q, Q being the slave's output of
+// the moment; the master shows what it latched.
+void FlipFlop::DrawJKLevels(bool withSlave) {
+    const bool j = LevelA != 0;
+    const bool k = LevelB != 0;
+    const bool q = SlaveState != 0;
+    const bool master = MasterState != 0;
+    levelBox(165, 75, j && !q, 1);
+    levelBox(165, 135, k && q, 1);
+    levelBox(320, 75, master, 1);
+    levelBox(320, 135, !master, 1);
+    if (!withSlave) return;
+    levelBox(545, 75, q, 1);
+    levelBox(545, 135, !q, 1);
+}
+
+void FlipFlop::DrawJKRisingEdge() {
+    levelBox(10, 180, true, 4);
+    levelBox(380, 125, false, 2);
+    DrawJKLevels(false);
+}
+
+void FlipFlop::DrawJKFallingEdge() {
+    levelBox(10, 180, false, 4);
+    levelBox(380, 125, true, 2);
+    DrawJKLevels(true);
+}
+
+}  // namespace tavimo
