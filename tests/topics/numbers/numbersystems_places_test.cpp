@@ -105,7 +105,7 @@ TEST_F(PlacesTest, CountingRowsAreMultiplesOfTheStep) {
 }
 
 // The window seeds the platform's generator once; each redraw takes the next
-// numbers, so a test that fixes the seed fixes the steps.
+// numbers, so a test that seeds the generator fixes the steps.
 TEST_F(PlacesTest, StepsComeFromTheSeededGeneratorOnEveryRedraw) {
     NumberSystems& w = openSub(4);
     w.Trigger(0).click();
