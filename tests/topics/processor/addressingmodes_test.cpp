@@ -219,7 +219,10 @@ TEST_F(AddressingTest, AChoiceWithTheKeypadOpenWritesTheStartLabelsWithoutTaking
     enter(w, 1, "0400");
     w.SelectButton(1).click();  // the keypad is open, nothing typed yet
     ASSERT_NE(pad(), nullptr);
+    ASSERT_EQ(SuppressLabelChange, 0);
     open(3);
+    EXPECT_EQ(cpu().RegisterA, "AB");
+    EXPECT_EQ(flagsOf(cpu()), "00000000");
     EXPECT_EQ(cpu().EffectiveAddress, 0x7B);
     EXPECT_EQ(w.InputLabel(1).text(), "007Bh");
     EXPECT_TRUE(platform::msgBoxLog().empty());
