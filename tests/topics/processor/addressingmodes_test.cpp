@@ -8,6 +8,7 @@
 #include "shell/shellstate.h"
 #include "shell/theory.h"
 #include "shell/toolbarcommand.h"
+#include "shell/valueentry.h"
 #include "tests/common/testsupport.h"
 #include "tests/topics/microhardware/redrawroutes.h"
 #include "tests/topics/processor/processorfixture.h"
@@ -233,6 +234,12 @@ TEST_F(AddressingTest, AChoiceWithTheKeypadOpenWritesTheStartLabelsWithoutTaking
 TEST_F(AddressingTest, ImmediateLoadsSetZAndNAndMoveTheCounterTwoBytesEach) {
     AddressingModes& w = open(0);
     cpu().ProgramCounter = 0x100;
+    InputHeading = QStringLiteral("Resistance.");
+    w.SelectButton(0).click();
+    ASSERT_NE(pad(), nullptr);
+    EXPECT_EQ(KeypadHeading(), "HEX.");
+    EXPECT_EQ(InputHeading, "Resistance.");  // the keypad is told; the shared heading stays
+    pad()->Cancel->click();
     enter(w, 0, "20");
     EXPECT_EQ(cpu().RegisterA, "20");
     EXPECT_EQ(flagsOf(cpu()), "00000000");
