@@ -22,6 +22,7 @@
 #include "topics/numbers/binaryarithmetic.h"
 #include "topics/numbers/binarynumbers.h"
 #include "topics/numbers/numbersystems.h"
+#include "topics/processor/addressingmodes.h"
 #include "topics/processor/instr_1.h"
 #include "topics/processor/instr_2.h"
 #include "topics/processor/instr_3.h"
@@ -66,7 +67,7 @@ void installTopicWindows() {
         {QStringLiteral("Instructions"), 98, 27, 208, 211, &defaultTopicWindow<Instructions>},
         {QStringLiteral("MemoryCells"), 99, 28, 213, 216, {}},
         {QStringLiteral("MicroMemory"), 100, 29, 218, 219, &defaultTopicWindow<MicroMemory>},
-        {QStringLiteral("AddressingModes"), 101, 30, 221, 230, {}},
+        {QStringLiteral("AddressingModes"), 101, 30, 221, 230, &defaultTopicWindow<AddressingModes>},
         {QStringLiteral("Instr_1"), 102, 31, 232, 243, &defaultTopicWindow<Instr_1>},
         {QStringLiteral("Instr_2"), 103, 32, 245, 256, &defaultTopicWindow<Instr_2>},
         {QStringLiteral("Instr_3"), 104, 33, 258, 270, &defaultTopicWindow<Instr_3>},

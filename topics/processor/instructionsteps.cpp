@@ -203,6 +203,8 @@ void DecrementY() { stepIndexRegister(ProcessorRegister::Y, -1); }
 void IncrementX() { stepIndexRegister(ProcessorRegister::X, 1); }
 void IncrementY() { stepIndexRegister(ProcessorRegister::Y, 1); }
 
+void PushStackByte(int value) { push(value); }
+
 void ExecutePush() {
     switch (state().AddressingMode) {
     case 1:

@@ -54,6 +54,9 @@ void IncrementX();
 void IncrementY();
 // Rows 1..2: PHA, PHP (the pushed status has bits 5 and 4 set).
 void ExecutePush();
+// The push of PHA and PHP: the byte into the stack cell that StackPointer
+// names, then the pointer moves down within page 1. Draws nothing.
+void PushStackByte(int value);
 // Rows 1..2: PLA (Z and N follow A), PLP (the status cells, B among them,
 // take the pulled byte bit for bit).
 void ExecutePull();

@@ -79,6 +79,8 @@ void ShowMemoryOutOfRange() {
                      platform::vbOKOnly, QStringLiteral("Memory out of range."));
 }
 
+long ZeroPagePointerAddress(int pointer) { return zeroPagePointer(pointer); }
+
 long branchOffsetOf(int byte) {
     byte &= 0xFF;
     return byte >= 0x80 ? byte - 0x100 : byte;

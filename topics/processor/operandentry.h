@@ -65,6 +65,10 @@ void SelectAddressFromInput(const QString& entry);
 // ignored; the guard is then put back, as no redraw follows.
 void TakeKeypadEntry(TopicWindow& window, const std::function<void(int, const QString&)>& take);
 
+// The address that the two cells of a page-zero pointer hold, low byte
+// first; the high byte's cell wraps from 00FFh to 0000h.
+long ZeroPagePointerAddress(int pointer);
+
 // The message of a refused address.
 void ShowMemoryOutOfRange();
 // The two's-complement value of a displacement byte.
