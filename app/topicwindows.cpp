@@ -13,6 +13,7 @@
 #include "topics/microhardware/alu.h"
 #include "topics/microhardware/dataaddressbus.h"
 #include "topics/microhardware/instructions.h"
+#include "topics/microhardware/memoryaddressing.h"
 #include "topics/microhardware/micromemory.h"
 #include "topics/microhardware/microtiming.h"
 #include "topics/numbers/binaryarithmetic.h"
@@ -54,7 +55,7 @@ void installTopicWindows() {
         {QStringLiteral("BooleanAlgebra"), 88, 21, 183, 190, {}},
         {QStringLiteral("MicroComputers"), 93, 22, 192, 194, {}},
         {QStringLiteral("DataAddressBus"), 94, 23, 196, 197, &defaultTopicWindow<DataAddressBus>},
-        {QStringLiteral("MemoryAddressing"), 95, 24, 199, 200, {}},
+        {QStringLiteral("MemoryAddressing"), 95, 24, 199, 200, &defaultTopicWindow<MemoryAddressing>},
         {QStringLiteral("Alu"), 96, 25, 202, 203, &defaultTopicWindow<Alu>},
         {QStringLiteral("MicroTiming"), 97, 26, 205, 206, &defaultTopicWindow<MicroTiming>},
         {QStringLiteral("Instructions"), 98, 27, 208, 211, &defaultTopicWindow<Instructions>},
