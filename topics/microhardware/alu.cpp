@@ -219,6 +219,8 @@ void Alu::takeEnteredValue(int subTopic, int index) {
 
 bool Alu::triggerAction(int subTopic, int index) {
     DrawXOffset = PageXOffset;
+    // The steps draw at the page's own scale, whatever another window left.
+    DrawYScale = 1.28f;
     if (subTopic == 0) {
         if (index < 0 || index > 3) return false;
         OpCode = QString::fromLatin1(Codes[index]);

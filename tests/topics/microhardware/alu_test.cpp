@@ -394,6 +394,14 @@ TEST_F(AluTest, NineMoreCyclesOverflowAt256) {
     EXPECT_EQ(shown(w, 10, 270), QStringLiteral("Accumulator = 0"));
 }
 
+TEST_F(AluTest, AStepDrawsAtThePageScaleWhateverAnotherWindowLeft) {
+    Alu& w = openSub(1);
+    DrawYScale = 1.5f;
+    w.Trigger(0).click();
+    EXPECT_EQ(shown(w, 250, 75), QStringLiteral("00010000"));
+    EXPECT_EQ(shown(w, 10, 270), QStringLiteral("Accumulator = 16"));
+}
+
 TEST_F(AluTest, TwoHundredFiftyFiveTwiceKeepsTwoHundredFiftyFour) {
     Alu& w = openSub(1);
     enter(w, QStringLiteral("255"), 0);
