@@ -14,8 +14,10 @@
 #include "topics/logic/logicinterfacing.h"
 #include "topics/logic/logicgates1.h"
 #include "topics/logic/logicgates2.h"
+#include "topics/microhardware/alu.h"
 #include "topics/microhardware/dataaddressbus.h"
 #include "topics/microhardware/instructions.h"
+#include "topics/microhardware/memoryaddressing.h"
 #include "topics/microhardware/microcomputers.h"
 #include "topics/microhardware/micromemory.h"
 #include "topics/microhardware/microtiming.h"
@@ -61,8 +63,8 @@ void installTopicWindows() {
         {QStringLiteral("BooleanAlgebra"), 88, 21, 183, 190, &defaultTopicWindow<BooleanAlgebra>},
         {QStringLiteral("MicroComputers"), 93, 22, 192, 194, &defaultTopicWindow<MicroComputers>},
         {QStringLiteral("DataAddressBus"), 94, 23, 196, 197, &defaultTopicWindow<DataAddressBus>},
-        {QStringLiteral("MemoryAddressing"), 95, 24, 199, 200, {}},
-        {QStringLiteral("Alu"), 96, 25, 202, 203, {}},
+        {QStringLiteral("MemoryAddressing"), 95, 24, 199, 200, &defaultTopicWindow<MemoryAddressing>},
+        {QStringLiteral("Alu"), 96, 25, 202, 203, &defaultTopicWindow<Alu>},
         {QStringLiteral("MicroTiming"), 97, 26, 205, 206, &defaultTopicWindow<MicroTiming>},
         {QStringLiteral("Instructions"), 98, 27, 208, 211, &defaultTopicWindow<Instructions>},
         {QStringLiteral("MemoryCells"), 99, 28, 213, 216, {}},
