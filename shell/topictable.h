@@ -30,8 +30,8 @@ struct TopicWindowEntry {
     // the submenu of the main window's "More Topics" menu that opens them
     // (its caption and one item a sub-topic; no caption, no submenu).
     int subTopics = 0;
-    QString menuCaption;
-    QStringList menuItems;
+    QString menuCaption{};
+    QStringList menuItems{};
 };
 
 // The number of sub-topics of a window of either table.

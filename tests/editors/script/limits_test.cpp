@@ -60,7 +60,9 @@ TEST_P(TimeLimitStops, WithinATenthOfTheLimit) {
     const auto info = errorOf([&] { r.engine.run("Main"); });
     EXPECT_EQ(info.number, 18) << c.name;
     EXPECT_EQ(info.description, "The script was stopped because it ran longer than its time limit");
-    if (c.line) EXPECT_EQ(info.line, c.line) << c.name;
+    if (c.line) {
+        EXPECT_EQ(info.line, c.line) << c.name;
+    }
     EXPECT_GT(now - start, kLimit) << c.name;
     EXPECT_LE(now - start, kLatest) << c.name;
     EXPECT_TRUE(r.engine.variable("turns").isEmpty()) << c.name;
