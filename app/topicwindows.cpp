@@ -29,6 +29,7 @@
 #include "topics/processor/instr_2.h"
 #include "topics/processor/instr_3.h"
 #include "topics/sequential/flipflop.h"
+#include "topics/sequential/memorycells.h"
 
 namespace tavimo {
 
@@ -67,7 +68,7 @@ void installTopicWindows() {
         {QStringLiteral("Alu"), 96, 25, 202, 203, &defaultTopicWindow<Alu>},
         {QStringLiteral("MicroTiming"), 97, 26, 205, 206, &defaultTopicWindow<MicroTiming>},
         {QStringLiteral("Instructions"), 98, 27, 208, 211, &defaultTopicWindow<Instructions>},
-        {QStringLiteral("MemoryCells"), 99, 28, 213, 216, {}},
+        {QStringLiteral("MemoryCells"), 99, 28, 213, 216, &defaultTopicWindow<MemoryCells>},
         {QStringLiteral("MicroMemory"), 100, 29, 218, 219, &defaultTopicWindow<MicroMemory>},
         {QStringLiteral("AddressingModes"), 101, 30, 221, 230, &defaultTopicWindow<AddressingModes>},
         {QStringLiteral("Instr_1"), 102, 31, 232, 243, &defaultTopicWindow<Instr_1>},
