@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStringList>
 #include <cmath>
 
@@ -56,6 +57,11 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     ensureImage();
 }
 
+void PictureBox::resize(int w, int h) {
+    if (h != height() || w == width()) ++m_heightWrites;
+    QWidget::resize(w, h);
+}
+
 double PictureBox::ScaleWidth() const { return m_customScaleX ? m_scaleWidth : width(); }
 double PictureBox::ScaleHeight() const { return m_customScaleY ? m_scaleHeight : height(); }
 
@@ -90,6 +96,7 @@ double PictureBox::unitsPerPixelY() const {
 }
 
 void PictureBox::setBackColor(OleColor c) {
+    ensureImage();
     m_backColor = c;
     m_image.fill(toQColor(c));
     m_drawn.clear();
@@ -161,20 +168,38 @@ void PictureBox::preparePainter(QPainter& p) const {
     p.setCompositionMode(compositionFor(m_drawMode));
 }
 
-// Also called before every drawing: a hidden surface hears of no resize, so its
-// image follows a new size when it is next drawn on.
-void PictureBox::ensureImage() {
+// The image follows the widget's size when it is next drawn on, painted or
+// read, not at every size on the way there: a layout that passes through
+// several sizes makes one image, not one a size. What was drawn stays where
+// it lay inside every size the surface passed through since (m_keep).
+void PictureBox::ensureImage() const {
     const QSize want(std::max(1, width()), std::max(1, height()));
-    if (m_image.size() == want) return;
+    const QSize keep = (m_keep.isValid() ? m_keep : m_image.size()).boundedTo(want);
+    m_keep = QSize();
+    if (m_image.size() == want) {
+        if (keep == want) return;
+        // Back at its size after a smaller one: the part outside that is lost.
+        QPainter p(&m_image);
+        const QColor back = toQColor(m_backColor);
+        p.fillRect(keep.width(), 0, want.width() - keep.width(), want.height(), back);
+        p.fillRect(0, keep.height(), keep.width(), want.height() - keep.height(), back);
+        return;
+    }
     QImage img(want, QImage::Format_RGB32);
     img.setDotsPerMeterX(DotsPerMeter96);
     img.setDotsPerMeterY(DotsPerMeter96);
     img.fill(toQColor(m_backColor));
-    if (!m_image.isNull()) {
+    if (!m_image.isNull() && !keep.isEmpty()) {
         QPainter p(&img);
-        p.drawImage(0, 0, m_image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(0, 0), m_image, QRect(QPoint(0, 0), keep));
     }
     m_image = img;
+}
+
+QImage PictureBox::Image() const {
+    ensureImage();
+    return m_image;
 }
 
 void PictureBox::record(DrawItem item) {
@@ -419,7 +444,14 @@ void PictureBox::Print(const QString& text, bool newline) {
 }
 
 void PictureBox::Cls() {
-    ensureImage();
+    // All of it is cleared: a new size needs no copy of the old image.
+    const QSize want(std::max(1, width()), std::max(1, height()));
+    if (m_image.size() != want) {
+        m_image = QImage(want, QImage::Format_RGB32);
+        m_image.setDotsPerMeterX(DotsPerMeter96);
+        m_image.setDotsPerMeterY(DotsPerMeter96);
+    }
+    m_keep = QSize();
     m_image.fill(toQColor(m_backColor));
     m_drawn.clear();
     m_currentX = 0;
@@ -453,12 +485,15 @@ std::vector<const DrawItem*> PictureBox::drawnTexts() const {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    ensureImage();
     QPainter p(this);
     p.drawImage(0, 0, m_image);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e) {
-    ensureImage();
+    // Only what lies inside every size on the way stays.
+    const QSize size(std::max(1, e->size().width()), std::max(1, e->size().height()));
+    m_keep = (m_keep.isValid() ? m_keep : m_image.size()).boundedTo(size);
     QWidget::resizeEvent(e);
 }
 

@@ -116,7 +116,7 @@ public:
     double TextHeight(const QString& text = QStringLiteral("Ag")) const;
     void Cls();
     void PaintPicture(const QImage& picture, double x, double y, double w = -1, double h = -1);
-    QImage Image() const { return m_image; }
+    QImage Image() const;
 
     // What was drawn since the last Cls.
     const std::vector<DrawItem>& drawn() const { return m_drawn; }
@@ -125,6 +125,14 @@ public:
     void setRecordOnly(bool on) { m_recordOnly = on; }
 
     QSize sizeHint() const override { return {200, 150}; }
+
+    // Size writes through the surface. Every resize that may set the height is
+    // counted (one that changes only the width is not), even when the height
+    // stays: a service that scales the surface tells by the count whether its
+    // caller set a height since it last sized it.
+    void resize(int w, int h);
+    void resize(const QSize& size) { resize(size.width(), size.height()); }
+    quint64 heightWrites() const { return m_heightWrites; }
 
 signals:
     void MouseDown(int button, int shift, double x, double y);
@@ -146,9 +154,10 @@ private:
     void preparePainter(QPainter& p) const;
     void record(DrawItem item);
     void drawBox(double x1, double y1, double x2, double y2, OleColor colour, LineKind kind);
-    void ensureImage();
+    void ensureImage() const;
 
-    QImage m_image;
+    mutable QImage m_image;
+    mutable QSize m_keep;  // the part of the image that stays when it follows the size
     std::vector<DrawItem> m_drawn;
     bool m_customScaleX = false;
     bool m_customScaleY = false;
@@ -171,6 +180,7 @@ private:
     bool m_italic = false;
     bool m_underline = false;
     bool m_recordOnly = false;
+    quint64 m_heightWrites = 0;
 };
 
 // Twips, the unit of window sizes: 15 to a pixel at 96 dots per inch.

@@ -7,6 +7,7 @@
 #include "shell/topicwindow.h"
 
 #include <QPointer>
+#include <QVariant>
 #include <array>
 
 namespace tavimo {
@@ -34,6 +35,21 @@ bool stopForNonTopic() {
 // The windows whose names make IsNotTopicForm true.
 const char* const NonTopicWindowNames[] = {"Plotform",    "Programming",    "GraphEditor",  "StatsEditor",
                                            "LogicEditor", "EquationEditor", "AlgebraEditor"};
+
+// What SizeCalcbox keeps on a calculations surface: the height at the standard
+// size it sized the surface from, and the surface's count of height writes
+// just after.
+constexpr char CalcboxBaseHeight[] = "tavimoCalcboxBaseHeight";
+constexpr char CalcboxSizedWrites[] = "tavimoCalcboxSizedWrites";
+
+// The height at the standard size: the one the caller set since the surface
+// was last sized (even when it equals the scaled height), or else the kept one.
+int calcboxBaseHeight(const platform::PictureBox& box) {
+    const QVariant sizedWrites = box.property(CalcboxSizedWrites);
+    if (sizedWrites.isValid() && sizedWrites.toULongLong() == box.heightWrites())
+        return box.property(CalcboxBaseHeight).toInt();
+    return box.height();
+}
 
 }  // namespace
 
@@ -143,9 +159,13 @@ void LayoutTopicForm() {
     } else {
         ignoreErrors([&] { window()->Picture1->setScaleHeight(420); });
         ignoreErrors([&] { window()->Picture1->setScaleWidth(701); });
+        // 80 pixels more than the height set above, not than the current one:
+        // when that height could not be set the picture keeps its size.
         ignoreErrors([&] {
-            auto* p = window()->Picture1;
-            p->resize(p->width(), p->height() + 80);
+            auto* w = window();
+            const int h = w->ScaleHeight() - 100;
+            checkSize(h);
+            w->Picture1->resize(w->Picture1->width(), h + 80);
         });
     }
 }
@@ -207,20 +227,24 @@ bool IsNotTopicForm() {
 void SizeCalcbox() {
     platform::PictureBox* box = currentTopicWindow().Calcbox;
     if (!box) raiseShellError(shellerr::ObjectNotSet);
+    const int base = calcboxBaseHeight(*box);
     if (FontIncrement < 1) {
-        box->resize(449, box->height());
-        box->setScaleHeight(box->height());
+        box->resize(449, base);
+        box->setScaleHeight(base);
     } else {
-        box->resize(641, box->height());
-        box->resize(box->width(), 2 * box->height());
-        box->setScaleHeight(box->height() / 2.0);
+        // Twice as high, with the caller's coordinates kept.
+        box->resize(641, 2 * base);
+        box->setScaleHeight(base);
         box->setScaleWidth(417);
     }
+    box->setProperty(CalcboxBaseHeight, base);
+    box->setProperty(CalcboxSizedWrites, QVariant::fromValue(box->heightWrites()));
 }
 
 void FitTopicSizeToScreen(int mainWindowHeight) {
     TopicWidth = StandardTopicWidth;
     TopicHeight = StandardTopicHeight;
+    FontIncrement = 0;  // the steps count from the standard size
     const float h = static_cast<float>(mainWindowHeight);
     for (int step = 0; step < 5; ++step) {
         if (h * 0.75f < TopicHeight) break;

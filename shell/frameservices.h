@@ -42,10 +42,13 @@ void ActivateEditorWindow();
 // True (after HideToolbarIfNoTopic) when CurrentForm is the graph window, the
 // BASIC window or an editor. Raises "object not set" without a CurrentForm.
 bool IsNotTopicForm();
-// Width and drawing scale of CurrentForm's Calcbox for the current zoom step;
-// the caller sets the Calcbox height (pixels at the standard size) first.
+// Width, height and drawing scale of CurrentForm's Calcbox for the current zoom
+// step. The height comes from the height at the standard size: the one the
+// caller set on the Calcbox since its last sizing, or else the one this service
+// kept then. Calling it again gives the same size at every zoom step.
 void SizeCalcbox();
-// Topic-window size and zoom step from the main window's outer height (twips).
+// Topic-window size and zoom step from the main window's outer height (twips),
+// counted from the standard size and zoom step 0.
 void FitTopicSizeToScreen(int mainWindowHeight);
 
 }  // namespace tavimo

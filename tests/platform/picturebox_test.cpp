@@ -114,3 +114,47 @@ TEST_F(PictureBoxTest, NotXorPenInvertsTwiceBackToTheStart) {
     EXPECT_EQ(QColor(box.Image().pixel(20, 20)), QColor(255, 255, 255));
     EXPECT_EQ(box.drawn().back().drawMode, PictureBox::NotXorPen);
 }
+
+// A shown surface passing through several sizes keeps what lies inside all
+// of them; the rest is the back colour, also when it comes back to its size.
+TEST_F(PictureBoxTest, ResizingKeepsOnlyWhatLayInsideEverySizeOnTheWay) {
+    PictureBox shown;
+    shown.resize(200, 100);
+    shown.show();
+    shown.Line(0, 0, 199, 99, rgb(0, 0, 255), PictureBox::LineKind::FilledBox);
+    const QColor blue(0, 0, 255);
+    const QColor white(255, 255, 255);
+
+    shown.resize(300, 150);  // larger: all of it stays
+    EXPECT_EQ(shown.Image().size(), QSize(300, 150));
+    EXPECT_EQ(shown.Image().pixelColor(199, 99), blue);
+    EXPECT_EQ(shown.Image().pixelColor(250, 120), white);
+
+    shown.resize(120, 150);  // narrower, then back: the right part is gone
+    shown.resize(300, 60);
+    shown.resize(300, 150);
+    const QImage image = shown.Image();
+    EXPECT_EQ(image.size(), QSize(300, 150));
+    EXPECT_EQ(image.pixelColor(119, 59), blue);
+    EXPECT_EQ(image.pixelColor(121, 10), white);
+    EXPECT_EQ(image.pixelColor(10, 61), white);
+
+    // A hidden surface follows its size when it is next drawn on or read.
+    PictureBox hidden;
+    hidden.resize(50, 40);
+    hidden.Line(0, 0, 49, 39, rgb(0, 0, 255), PictureBox::LineKind::FilledBox);
+    hidden.resize(80, 20);
+    EXPECT_EQ(hidden.Image().size(), QSize(80, 20));
+    EXPECT_EQ(hidden.Image().pixelColor(49, 19), blue);
+    EXPECT_EQ(hidden.Image().pixelColor(60, 10), white);
+}
+
+TEST_F(PictureBoxTest, ClsAfterAResizeGivesAClearImageOfTheNewSize) {
+    box.Line(0, 0, 100, 100, rgb(255, 0, 0), PictureBox::LineKind::FilledBox);
+    box.resize(300, 200);
+    box.Cls();
+    const QImage image = box.Image();
+    EXPECT_EQ(image.size(), QSize(300, 200));
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(255, 255, 255));
+    EXPECT_TRUE(box.drawn().empty());
+}

@@ -298,6 +298,62 @@ TEST_F(FrameServicesTest, SizeCalcboxFollowsTheZoomStep) {
     EXPECT_EQ(box->ScaleHeight(), 346);
 }
 
+// A redraw that does not set the height again, and one that sets the height
+// the surface already has, at every zoom step.
+class SizeCalcboxAtZoom : public FrameServicesTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(SizeCalcboxAtZoom, SizesFromTheStandardHeightHoweverOftenItIsCalled) {
+    platform::PictureBox* box = current()->Calcbox;
+    FontIncrement = GetParam();
+    const int times = GetParam() < 1 ? 1 : 2;
+    box->resize(300, 167);
+    SizeCalcbox();
+    const QSize once = box->size();
+    EXPECT_EQ(once.height(), 167 * times);
+    for (int i = 0; i < 3; ++i) SizeCalcbox();
+    EXPECT_EQ(box->size(), once);
+    EXPECT_EQ(box->ScaleHeight(), 167);
+
+    // A width the page widened to hold its texts keeps the height it had.
+    box->resize(box->width() + 40, box->height());
+    SizeCalcbox();
+    EXPECT_EQ(box->height(), once.height());
+
+    // A caller's height that equals the scaled one is a new standard height.
+    box->resize(box->width(), once.height());
+    SizeCalcbox();
+    EXPECT_EQ(box->height(), once.height() * times);
+    EXPECT_EQ(box->ScaleHeight(), once.height());
+    SizeCalcbox();
+    EXPECT_EQ(box->height(), once.height() * times);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SizeCalcboxAtZoom, ::testing::Values(0.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f),
+                         [](const auto& info) { return "zoom" + std::to_string(static_cast<int>(info.param)); });
+
+TEST_F(FrameServicesTest, SizeCalcboxAfterAZoomChangeKeepsTheStandardHeight) {
+    platform::PictureBox* box = current()->Calcbox;
+    box->resize(300, 148);
+    FontIncrement = 5;
+    SizeCalcbox();
+    EXPECT_EQ(box->height(), 296);
+    FontIncrement = 0;  // back at the standard size, no new height set
+    SizeCalcbox();
+    EXPECT_EQ(box->height(), 148);
+    EXPECT_EQ(box->ScaleHeight(), 148);
+}
+
+TEST_F(FrameServicesTest, LayoutWithoutButtonPanelTwiceInAWindowTooSmallForThePicture) {
+    TopicFrameOptions noPanel;
+    noPanel.buttonPanel = false;
+    ProbeWindow* w = current(noPanel);
+    w->resize(800, 60);  // no room for the picture: it keeps its height
+    const int before = w->Picture1->height();
+    LayoutTopicForm();
+    LayoutTopicForm();
+    EXPECT_EQ(w->Picture1->height(), before);
+}
+
 TEST_F(FrameServicesTest, SizeCalcboxFailsWithoutATopicWindow) {
     EXPECT_THROW(SizeCalcbox(), platform::RuntimeError);
     auto* editor = own(new NamedWindow(QStringLiteral("GraphEditor"), false));
@@ -393,6 +449,10 @@ TEST_P(FitTopicSize, EnlargesWhileThreeQuartersOfTheScreenHoldsTheWindow) {
     FitTopicSizeToScreen(GetParam().height);
     EXPECT_EQ(TopicWidth, GetParam().width);
     EXPECT_EQ(TopicHeight, GetParam().topicHeight);
+    EXPECT_EQ(FontIncrement, GetParam().zoom);
+    // Applied again, the rule gives the same size and zoom step.
+    FitTopicSizeToScreen(GetParam().height);
+    EXPECT_EQ(TopicWidth, GetParam().width);
     EXPECT_EQ(FontIncrement, GetParam().zoom);
 }
 
