@@ -2,6 +2,7 @@
 // its buttons and the keypad.
 #include "tests/topics/numbers/numbersfixture.h"
 
+#include "library/draw.h"
 #include "shell/calcform.h"
 #include "shell/plotform.h"
 #include "shell/theory.h"
@@ -274,6 +275,56 @@ TEST_F(DataAnalysisTest, StandardDeviationPageCurveAndBands) {
     w.results();
     w.results();
     EXPECT_NE(texts(*w.Calcbox), before);
+}
+
+}  // namespace
+
+namespace {
+
+using tavimo::DataAnalysis;
+
+class DataAnalysisDrawing : public numberstest::NumbersTest {};
+
+std::vector<platform::DrawItem> itemsOf(const platform::PictureBox& box, platform::DrawItem::Kind kind,
+                                        platform::OleColor colour) {
+    std::vector<platform::DrawItem> out;
+    for (const platform::DrawItem& d : box.drawn())
+        if (d.kind == kind && d.colour == colour) out.push_back(d);
+    return out;
+}
+
+TEST_F(DataAnalysisDrawing, NormalCurvePeaksAt99Point74) {
+    auto* w = qobject_cast<DataAnalysis*>(open(101));
+    ASSERT_NE(w, nullptr);
+    // The curve's segments: the red lines above the base line (the formula's
+    // bars lie below it).
+    std::vector<platform::DrawItem> red;
+    for (const auto& d : itemsOf(*w->Picture1, platform::DrawItem::Kind::Line, ColourFromCode(12)))
+        if (std::max(d.p1.y(), d.p2.y()) <= 150 * 1.28 + 0.01) red.push_back(d);
+    ASSERT_EQ(red.size(), 100u);
+    double top = 1e9, base = -1e9;
+    for (const auto& d : red) {
+        top = std::min({top, d.p1.y(), d.p2.y()});
+        base = std::max({base, d.p1.y(), d.p2.y()});
+    }
+    EXPECT_NEAR(base, 150 * 1.28, 0.01);
+    EXPECT_NEAR(top, (150 - 99.7356) * 1.28, 0.01);
+}
+
+TEST_F(DataAnalysisDrawing, BarsRiseFiveUnitsAFrequency) {
+    auto* w = qobject_cast<DataAnalysis*>(open(100));
+    ASSERT_NE(w, nullptr);
+    const std::array<int, 10> freq = {0, 20, 10, 10, 10, 10, 10, 10, 10, 10};
+    int k = 1;
+    for (int v = 0; v < 10; ++v) {
+        w->ClassFrequencies[v] = static_cast<std::int16_t>(freq[v]);
+        for (int n = 0; n < freq[v]; ++n) w->SampleValues[k++] = static_cast<std::int16_t>(v);
+    }
+    w->results();
+    const auto bars = itemsOf(*w->Picture1, platform::DrawItem::Kind::FilledBox, ColourFromCode(12));
+    ASSERT_EQ(bars.size(), 9u);  // no bar for a frequency of 0
+    EXPECT_NEAR(std::abs(bars[0].p2.y() - bars[0].p1.y()), 100 * 1.28, 0.01);  // 20 reaches the top line
+    EXPECT_TRUE(drew(*w->Picture1, QStringLiteral("Mode =  1")));
 }
 
 }  // namespace
