@@ -328,3 +328,34 @@ TEST_F(DataAnalysisDrawing, BarsRiseFiveUnitsAFrequency) {
 }
 
 }  // namespace
+
+namespace {
+
+class DataAnalysisLifecycle : public numberstest::NumbersTest {};
+
+TEST_F(DataAnalysisLifecycle, FieldsThatOutliveASubTopicChange) {
+    platform::setClockHandler([] { return QDateTime(QDate(2026, 1, 1), QTime(9, 30, 0)); });
+    auto* w = qobject_cast<tavimo::DataAnalysis*>(open(108));
+    ASSERT_NE(w, nullptr);
+    w->Trigger(1).click();
+    EXPECT_EQ(w->Trigger(1).text(), QStringLiteral("Actual Values"));
+    open(110);
+    w->Trigger(1).click();
+    EXPECT_EQ(w->ScatterView, -1);
+    const auto x = w->XValues;
+    open(100);
+    const auto firstData = w->SampleValues;
+    open(108);
+    EXPECT_EQ(w->EvenValuesRounded, -1);  // kept
+    EXPECT_EQ(w->Trigger(1).text(), QStringLiteral("Actual Values"));
+    open(110);
+    EXPECT_EQ(w->ScatterView, 0);  // reset by every choice
+    EXPECT_EQ(w->XValues, x);      // drawn only on load and by "New Values"
+    // Choosing the frequency page again draws a new data set, even within
+    // the same second.
+    open(100);
+    EXPECT_NE(w->SampleValues, firstData);
+    EXPECT_EQ(w->TriggerStep, 1);
+}
+
+}  // namespace
