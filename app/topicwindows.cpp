@@ -30,6 +30,7 @@
 #include "topics/processor/instr_3.h"
 #include "topics/sequential/flipflop.h"
 #include "topics/sequential/memorycells.h"
+#include "topics/statistics/dataanalysis.h"
 
 namespace tavimo {
 
@@ -49,7 +50,7 @@ void installTopicWindows() {
         {QStringLiteral("BinaryNumbers"), 89, 8, 68, 75, &defaultTopicWindow<BinaryNumbers>},
         {QStringLiteral("BinaryArithmetic"), 90, 9, 77, 83, &defaultTopicWindow<BinaryArithmetic>},
         {QStringLiteral("NumberSystems"), 51, 10, 85, 98, &defaultTopicWindow<NumberSystems>},
-        {QStringLiteral("DataAnalysis"), 78, 11, 100, 112, {}},
+        {QStringLiteral("DataAnalysis"), 78, 11, 100, 112, &defaultTopicWindow<DataAnalysis>},
         {QStringLiteral("LogicGates1"), 79, 12, 114, 125, &defaultTopicWindow<LogicGates1>},
         {QStringLiteral("LogicGates2"), 80, 13, 127, 134, &defaultTopicWindow<LogicGates2>},
         {QStringLiteral("LogicFamilies"), 115, 14, 136, 142, &defaultTopicWindow<LogicFamilies>},

@@ -17,6 +17,7 @@
 #include "tools/snapshot/controls.h"
 #include "tools/snapshot/editorsnapshot.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,6 +62,8 @@ follow in the order given, as a student would act:
                             Copy commands
 
   --zoom N       the number of Scale Up steps, 0 (standard size) to 5
+  --seed N       the random service starts from seed N and the clock stands at
+                 N seconds past midnight, so that a page of random data repeats
   --png FILE     the picture (Picture1) as PNG
   --texts FILE   the window, its drawn texts and every visible control with its
                  caption and value
@@ -82,6 +85,7 @@ struct Arguments {
     int subTopic = 0;      // --sub-topic
     bool haveSubTopic = false;
     int zoom = 0;
+    std::optional<std::uint32_t> seed;  // --seed
     std::vector<Action> actions;
     QString png;
     QString texts;
@@ -161,6 +165,16 @@ std::optional<Arguments> parse(const QStringList& args, const Reporter& report) 
                 report.error(QStringLiteral("--zoom takes a step from 0 to %1").arg(MaxZoom));
                 return std::nullopt;
             }
+        } else if (arg == u"--seed") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            bool ok = false;
+            const uint seed = v->toUInt(&ok);
+            if (!ok) {
+                report.error(QStringLiteral("--seed takes a whole number from 0, not \"%1\"").arg(*v));
+                return std::nullopt;
+            }
+            a.seed = seed;
         } else if (arg == u"--png" || arg == u"--texts" || arg == u"--calc-png" || arg == u"--sample" ||
                    arg == u"--answer") {
             auto v = value();
@@ -423,6 +437,13 @@ int run(const QStringList& args, const Environment& environment) {
     if (!QFile::exists(TavimoTreeIndex::indexFilePath())) TavimoTreeIndex::setIndexFolder(QStringLiteral(TAVIMO_DATA_DIR));
 #endif
     setNonTopicFormBase(2);
+    if (parsed->seed) {
+        const std::uint32_t seed = *parsed->seed;
+        platform::Randomize(seed);
+        platform::setClockHandler([seed] {
+            return QDateTime(QDate(2026, 1, 1), QTime(0, 0).addSecs(static_cast<int>(seed % 86400)));
+        });
+    }
     if (environment.afterInstall) environment.afterInstall();
 
     const int status = parsed->editor.window.isEmpty() ? snapshotTopicWindow(*parsed, report)

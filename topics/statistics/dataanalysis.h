@@ -1,0 +1,97 @@
+#pragma once
+// The topic window "DATA ANALYSIS": statistics and probability worked on
+// random data, one page per sub-topic.
+//
+//   0 Frequency Distribution.   1 Standard Deviation.   2 Pie Chart.
+//   3 Probability Tree.   4 Probability Addition Law.
+//   5 Probability Multiplication Law.   6 Quartiles.
+//   7 Cumulative Frequency, Box Plot.   8 Continuous Even Distribution.
+//   9 Sampling Theory.   10 Correlation Analysis.   11 Moving Average.
+//   12 Seasonality.
+//
+// Every random draw comes from the platform's random service; reseeding from
+// the clock mixes the time of day into the generator's present state, so two
+// reseeds within one second still give different sequences.
+#include "shell/topicwindow.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace tavimo {
+
+class DataAnalysis : public TopicWindow {
+    Q_OBJECT
+public:
+    DataAnalysis();
+
+    static constexpr std::int16_t Slot = 78;
+    static constexpr int SubTopicCount = 13;
+
+    // ---- Fields shared by the pages ----------------------------------------
+    std::array<std::int16_t, 1001> SampleValues{};
+    std::array<std::int16_t, 11> ClassFrequencies{};
+    std::int16_t TriggerStep = 0;
+    std::int16_t LoopCounter = 0;
+    float DiceCount = 0;
+    std::int16_t DiceValue = 0;
+    std::int16_t ThrowCount = 0;
+    std::int16_t SuccessCount = 0;
+    std::int16_t ScoreReset = 0;
+    float MinRange = 0;
+    float MaxRange = 0;
+    std::int16_t QuartileArranged = 0;
+    std::int16_t QuartileNewData = 0;
+    float LowerValue = 0;
+    float UpperValue = 0;
+    std::array<float, 21> EvenRandoms{};
+    std::int16_t EvenValuesRounded = 0;
+    float ValueCount = 0;
+    float Tolerance = 0;
+    std::array<float, 25> XValues{};
+    std::array<float, 25> YValues{};
+    std::int16_t ScatterView = 0;
+    float WeekCount = 0;
+    float AveragePoints = 0;
+    float QuarterCount = 0;
+
+    // Every draw of the pages: a uniform number in [0, 1) (tests script it).
+    std::function<float()> RandomNumber;
+
+    // ---- Pages ----------------------------------------------------------------
+    void DrawFrequencyDistribution();
+    void DrawStandardDeviation();
+    // One band marker of the normal curve: ticks at both ends of a dimension
+    // line labelled "±<label>ó".
+    static void DrawSdBand(int x, int y, int halfLength, platform::OleColor colour, const QString& label);
+
+    // A new data set of the frequency page: 100 whole numbers 0 to 9 and
+    // their frequencies.
+    void NewFrequencyData();
+    // Reseeds the platform generator from the time of day, mixed with its
+    // present state.
+    static void ReseedFromClock();
+    // The sub-topic titles ("Frequency Distribution." ...).
+    static QString subTopicTitle(int subTopic);
+
+    void Picture1_Click() override;
+
+protected:
+    void loadWindow() override;
+    void restoreDefaults() override;
+    bool offersCalculations(int subTopic) const override;
+    bool offersGraph(int subTopic) const override;
+    void setUpSubTopic(int subTopic) override;
+    std::int16_t pageXOffset(int subTopic) const override;
+    void drawPage(int subTopic) override;
+    void fillNotes(int subTopic) override;
+    std::optional<QString> valueHeading(int subTopic, int index) override;
+    void takeEnteredValue(int subTopic, int index) override;
+    bool triggerAction(int subTopic, int index) override;
+
+private:
+    void drawXYValues();
+    void drawPlannedPage(int subTopic);
+};
+
+}  // namespace tavimo
