@@ -126,7 +126,7 @@ void Oscillators::DrawPositiveFeedback() {
                                    QStringLiteral(" has reached 1");
     text(250, 303,
          QStringLiteral("Original gain Av was ") + avText +
-             (oscillates ? QStringLiteral(" - the amplifier ") + oscillatesText
+             (oscillates ? QStringLiteral(" - loop gain reached 1: it oscillates")
                          : QStringLiteral(" now increased to ") + newGainText),
          4);
 
@@ -251,14 +251,16 @@ void Oscillators::DrawRfOscillator() {
         step([&] {
             const QString denominator = QStringLiteral("2 ") + Times + u' ' + fv(SinglePi) + u' ' + Times +
                                         QStringLiteral("   ") + fv(l1) + u' ' + Times + u' ' + fv(c1);
-            b = 30 + PrintText(30, 35, denominator, 9, 8, Plain) - 50;
+            b = PrintText(30, 35, denominator, 9, 8, Plain);  // the bar spans the whole denominator
         });
         line(30, 30, b, 0, 9);
         text(30 + b + 10, 25, QStringLiteral(" = ") + fv(f) + QStringLiteral(" = ") + FormatFrequency(f), 9);
-        text(static_cast<int>(std::lround(b / 2.0 + 50)), 15, QStringLiteral("1"), 9);
+        text(static_cast<int>(std::lround(b / 2.0 + 26)), 15, QStringLiteral("1"), 9);
+        // The root stands over L1 × C1, however wide the value of pi is written.
         step([&] {
-            DrawCommandString(80 - FontIncrement, 45, QStringLiteral("c9 m+3,+3 m+5,-15"));
-            DrawLine(-2, 0, 0, 0, static_cast<float>(b - 60), 0, 9, QString());
+            const int root = 30 + measureTextWidth(QStringLiteral("2 ") + Times + u' ' + fv(SinglePi) + u' ' + Times, 8, Plain);
+            DrawCommandString(root + 2 - FontIncrement, 45, QStringLiteral("c9 m+3,+3 m+5,-15"));
+            DrawLine(-2, 0, 0, 0, static_cast<float>(30 + b - (root + 10)), 0, 9, QString());
         });
     });
 }

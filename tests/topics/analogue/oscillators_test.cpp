@@ -190,7 +190,8 @@ TEST_P(OscillatorsLoopGain, ReachingALoopGainOfOneIsCalledOscillation) {
     const LoopCase& c = GetParam();
     Oscillators& w = openSub(0);
     enter(w, QString::fromLatin1(c.feedback), 2);
-    const bool said = countStartingWith(*w.Picture1, QStringLiteral("Original gain Av was 5 - the amplifier oscillates")) == 1;
+    const bool said = countStartingWith(*w.Picture1, QStringLiteral("Original gain Av was 5 - loop gain reached 1: it oscillates")) == 1;
+    EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("- the amplifier oscillates")), c.oscillates ? 1 : 0);
     EXPECT_EQ(said, c.oscillates);
     EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("Original gain Av was 5 now increased to")), c.oscillates ? 0 : 1);
     for (const QString& t : texts(*w.Picture1)) EXPECT_FALSE(t.contains(QStringLiteral("(-"))) << t.toStdString();
