@@ -28,7 +28,7 @@ QStringList captionsOf(const QList<QAction*>& actions) {
 TEST_F(MainWindowTest, MenuBarHasTheMenusInOrder) {
     MDIForm1& main = mainWindow();
     EXPECT_EQ(captionsOf(main.MenuBar->actions()),
-              QStringList({"Editors and Programming", "Contents", "Updates", "Window", "<", "Search   >"}));
+              QStringList({"Editors and Programming", "Contents", "More Topics", "Updates", "Window", "<", "Search   >"}));
     EXPECT_EQ(captionsOf(main.EditorsMenu->actions()),
               QStringList({"Equation Editor", "-", "Graph Editor", "-", "Statistics Editor", "-", "Logic Editor",
                            "-", "BASIC Programming"}));
