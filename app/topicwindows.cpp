@@ -5,6 +5,7 @@
 #include "shell/menucommands.h"
 #include "shell/topictable.h"
 #include "topics/analogue/capacitors.h"
+#include "topics/analogue/oscillators.h"
 #include "topics/data/datafiles.h"
 #include "topics/data/datahandling.h"
 #include "topics/data/datastructures.h"
@@ -96,7 +97,13 @@ void installTopicWindows() {
                            QStringLiteral("Capacitors in Parallel.")};
             return e;
         }(),
-        unlisted("Oscillators", 29, 7),
+        [&] {
+            TopicWindowEntry e = unlisted("Oscillators", Oscillators::Slot, Oscillators::SubTopicCount);
+            e.factory = &defaultTopicWindow<Oscillators>;
+            e.menuCaption = QStringLiteral("Oscillators");
+            for (const char* title : Oscillators::PageTitles) e.menuItems.push_back(QString::fromLatin1(title));
+            return e;
+        }(),
     });
 }
 

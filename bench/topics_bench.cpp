@@ -39,10 +39,23 @@ TopicWindow* openAt(int position, Zoom zoom) {
     return qobject_cast<TopicWindow*>(CurrentForm.data());
 }
 
-void redraw(benchmark::State& state, int position, Zoom zoom) {
-    TopicWindow* w = openAt(position, zoom);
+// The same for a window that no contents position opens, on one sub-topic,
+// as the main window's "More Topics" menu opens it.
+TopicWindow* openUnlistedAt(const QString& name, int subTopic, Zoom zoom) {
+    openAt(1, zoom);
+    const TopicWindowEntry* e = unlistedTopicWindowNamed(name);
+    TopicWindow* w = e && e->factory ? e->factory() : nullptr;
+    if (!w) return nullptr;
+    w->show();
+    SubTopic[w->TopicSlot] = subTopic;
+    CurrentForm = w;
+    w->Proc_1();
+    return w;
+}
+
+void measure(benchmark::State& state, TopicWindow* w) {
     if (!w) {
-        state.SkipWithError("the position opens no window");
+        state.SkipWithError("no window opens");
         return;
     }
     for (auto _ : state) {
@@ -51,6 +64,11 @@ void redraw(benchmark::State& state, int position, Zoom zoom) {
     }
     state.counters["items"] = static_cast<double>(w->Picture1->drawn().size() + w->Calcbox->drawn().size());
     state.counters["FontIncrement"] = FontIncrement;
+}
+
+void redraw(benchmark::State& state, int position, Zoom zoom) { measure(state, openAt(position, zoom)); }
+void redrawUnlisted(benchmark::State& state, QString name, int subTopic, Zoom zoom) {
+    measure(state, openUnlistedAt(name, subTopic, zoom));
 }
 
 // One benchmark a sub-topic and zoom step: "BinaryNumbers/3/zoom:0".
@@ -63,6 +81,16 @@ const bool registered = [] {
                 const std::string name = "Results/" + e.name.toStdString() + "/" + std::to_string(pos - e.firstPos) +
                                          (zoom == Zoom::Standard ? "/zoom:0" : "/zoom:max");
                 benchmark::RegisterBenchmark(name.c_str(), redraw, pos, zoom)->Unit(benchmark::kMillisecond);
+            }
+        }
+    }
+    for (const TopicWindowEntry& e : unlistedTopicWindowTable()) {
+        if (!e.factory) continue;
+        for (int sub = 0; sub < subTopicCount(e); ++sub) {
+            for (Zoom zoom : {Zoom::Standard, Zoom::Largest}) {
+                const std::string name = "Results/" + e.name.toStdString() + "/" + std::to_string(sub) +
+                                         (zoom == Zoom::Standard ? "/zoom:0" : "/zoom:max");
+                benchmark::RegisterBenchmark(name.c_str(), redrawUnlisted, e.name, sub, zoom)->Unit(benchmark::kMillisecond);
             }
         }
     }

@@ -1,0 +1,249 @@
+// The oscillators window, opened from the "More Topics" menu and driven through
+// its value buttons, its action button and the keypad.
+#include "tests/shell/startedmainwindow.h"
+#include "tests/topics/numbers/numbersfixture.h"
+
+#include "library/draw.h"
+#include "library/format.h"
+#include "shell/sharedwindows.h"
+#include "shell/toolbarcommand.h"
+#include "topics/analogue/oscillators.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <cmath>
+
+using namespace tavimo;
+
+namespace {
+
+class OscillatorsTest : public numberstest::NumbersTest {
+protected:
+    void TearDown() override {
+        if (m_main) platform::unloadAllForms();
+        numberstest::NumbersTest::TearDown();
+        delete m_main.data();
+    }
+
+    QMenu* menu() {
+        MDIForm1& main = shelltest::startedMainWindow(m_main);
+        EXPECT_NE(main.MoreTopicsMenu, nullptr);
+        return main.MoreTopicsMenu ? main.MoreTopicsMenu->findChild<QMenu*>(QStringLiteral("OscillatorsMenu")) : nullptr;
+    }
+
+    // Chooses the sub-topic in the main window's "More Topics" menu.
+    Oscillators& openSub(int subTopic) {
+        QMenu* sub = menu();
+        EXPECT_NE(sub, nullptr);
+        if (sub) sub->actions().at(subTopic)->trigger();
+        auto* w = qobject_cast<Oscillators*>(CurrentForm.data());
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+
+    // In page units, half the height of the cycle drawn in `colour` from the page point (x, y).
+    static double amplitudeAt(const platform::PictureBox& box, int x, int y, platform::OleColor colour) {
+        const double sx = x + 60, sy = std::round(y * 1.28);
+        const platform::OleColor rgb = ColourFromCode(colour);
+        double top = sy, bottom = sy;
+        bool any = false;
+        for (const platform::DrawItem& d : box.drawn()) {
+            // The cycle's segments run forwards; the markers' lines stand upright.
+            if (d.kind != platform::DrawItem::Kind::Line || d.colour != rgb || d.p1.x() == d.p2.x()) continue;
+            if (d.p1.x() < sx - 0.5 || d.p1.x() > sx + 31 || d.p2.x() < sx - 0.5 || d.p2.x() > sx + 31) continue;
+            if (std::abs(d.p1.y() - sy) > 70 || std::abs(d.p2.y() - sy) > 70) continue;
+            top = std::min({top, d.p1.y(), d.p2.y()});
+            bottom = std::max({bottom, d.p1.y(), d.p2.y()});
+            any = true;
+        }
+        return any ? std::max(sy - top, bottom - sy) / 1.28 : 0;  // heights scale with DrawYScale
+    }
+    QPointer<MDIForm1> m_main;
+};
+
+TEST_F(OscillatorsTest, TheMoreTopicsMenuListsEverySubTopic) {
+    QMenu* sub = menu();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->title().remove(u'&'), QStringLiteral("Oscillators"));
+    ASSERT_EQ(sub->actions().size(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(sub->actions().at(i)->text().remove(u'&'), QString::fromLatin1(Oscillators::PageTitles[i]));
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        Oscillators& w = openSub(i);
+        EXPECT_EQ(SubTopic[29], i);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.Caption(), QStringLiteral("OSCILLATORS:   ") + QString::fromLatin1(Oscillators::PageTitles[i]));
+        EXPECT_EQ(ToolbarMask[29], 15);
+        w.TheoryButton();
+        EXPECT_FALSE(TheoryText3.isEmpty());
+        EXPECT_EQ(TheoryText4.isEmpty(), i == 3 || i == 6);
+    }
+}
+
+TEST_F(OscillatorsTest, ItOpensOnPositiveFeedbackWithoutAnActionButton) {
+    Oscillators& w = openSub(0);
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("200mV"));
+    EXPECT_EQ(w.InputLabel(1).text(), QStringLiteral("5"));
+    EXPECT_EQ(w.InputLabel(2).text(), QStringLiteral("2.50%"));
+    EXPECT_TRUE(w.InputLabel(2).isVisible());
+    EXPECT_FALSE(w.SelectButton(3).isVisible());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(w.Trigger(i).isVisible()) << i;
+    EXPECT_FALSE(w.Timer1->Enabled());
+}
+
+TEST_F(OscillatorsTest, FeedbackAbove100PercentIsHeldAt100WithAMessage) {
+    Oscillators& w = openSub(0);
+    platform::clearMsgBoxLog();
+    enter(w, QStringLiteral("150"), 2);
+    EXPECT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_FLOAT_EQ(w.FeedbackPercent, 100);
+    EXPECT_EQ(w.InputLabel(2).text(), QStringLiteral("100"));
+}
+
+TEST_F(OscillatorsTest, VbbAbove50VoltsIsHeldAt50OnTheUjtPages) {
+    Oscillators& w = openSub(5);
+    platform::clearMsgBoxLog();
+    enter(w, QStringLiteral("60"), 0);
+    EXPECT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_FLOAT_EQ(w.SourceVoltage, 50);
+}
+
+TEST_F(OscillatorsTest, ValuesStayWhileOpenAndRAndCAreShared) {
+    Oscillators& w = openSub(2);
+    enter(w, QStringLiteral("5000"), 0);
+    openSub(0);
+    openSub(3);
+    EXPECT_FLOAT_EQ(w.ResistanceR, 5000);
+    EXPECT_EQ(w.InputLabel(0).text(), FormatResistance(5000));
+    // The UJT oscillator alone starts again from its own values.
+    openSub(6);
+    EXPECT_FLOAT_EQ(w.ResistanceR, 2500);
+    EXPECT_FLOAT_EQ(w.CapacitanceC, 1e-7f);
+    EXPECT_FLOAT_EQ(w.SourceVoltage, 5);
+}
+
+TEST_F(OscillatorsTest, TheWienActionButtonSwapsTheValueButtons) {
+    Oscillators& w = openSub(3);
+    ASSERT_TRUE(w.Trigger(0).isVisible());
+    EXPECT_EQ(w.SelectButton(0).text(), QStringLiteral("Resistance R"));
+    w.Trigger(0).click();
+    EXPECT_EQ(w.WienFrequencyMode, -1);
+    EXPECT_EQ(w.SelectButton(0).text(), QStringLiteral("Voltage Vin"));
+    EXPECT_EQ(w.SelectButton(1).text(), QStringLiteral("Frequency F"));
+    EXPECT_EQ(w.InputLabel(1).text(), QStringLiteral("1kHz"));
+    w.Trigger(0).click();
+    EXPECT_EQ(w.SelectButton(1).text(), QStringLiteral("Capacitance C"));
+}
+
+TEST_F(OscillatorsTest, TheTimersRunOnlyOnTheAstablePageWhileActive) {
+    Oscillators& w = openSub(4);
+    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_TRUE(w.Timer2->Enabled());
+    EXPECT_EQ(w.Timer1->Interval(), 200);
+    EXPECT_EQ(w.Timer2->Interval(), 500);
+    w.Form_Deactivate();
+    EXPECT_FALSE(w.Timer1->Enabled());
+    w.Form_Activate();
+    EXPECT_TRUE(w.Timer2->Enabled());
+    openSub(5);
+    EXPECT_FALSE(w.Timer1->Enabled());
+    EXPECT_FALSE(w.Timer2->Enabled());
+}
+
+TEST_F(OscillatorsTest, PositiveFeedbackDefaults) {
+    Oscillators& w = openSub(0);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("0.025")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Original gain Av was 5 now increased to 5.71")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Effective Input = Input + Feedback")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("225mV")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("1.14V")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Feedback = 0.20 ") + QChar(0xD7) + QStringLiteral(" 5 ") + QChar(0xD7) +
+                                     QStringLiteral(" 0.025 = 0.025 = 25mV")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= 5.71")));
+    EXPECT_NEAR(amplitudeAt(*w.Picture1, 20, 180, 2), 8, 0.6);
+    EXPECT_NEAR(amplitudeAt(*w.Picture1, 205, 230, 5), 1, 0.6);
+    EXPECT_NEAR(amplitudeAt(*w.Picture1, 210, 80, 1), 9, 0.6);
+    EXPECT_NEAR(amplitudeAt(*w.Picture1, 520, 240, 3), 40, 0.6);
+    EXPECT_NEAR(amplitudeAt(*w.Picture1, 520, 240, 12), 45.71, 0.6);
+}
+
+TEST_F(OscillatorsTest, NoFeedbackLaysTheNewOutputOverTheOld) {
+    Oscillators& w = openSub(0);
+    enter(w, QStringLiteral("0"), 2);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Original gain Av was 5 now increased to 5")));
+    EXPECT_NEAR(amplitudeAt(*w.Picture1, 520, 240, 12), 40, 0.6);
+    EXPECT_NEAR(amplitudeAt(*w.Picture1, 210, 80, 1), 8, 0.6);
+}
+
+struct LoopCase {
+    const char* name;
+    const char* feedback;  // with a gain of 5
+    bool oscillates;
+};
+
+class OscillatorsLoopGain : public OscillatorsTest, public ::testing::WithParamInterface<LoopCase> {};
+
+// Av × B% of 100 or more: the loop gain has reached 1 and the amplifier
+// oscillates; no negative gain, no division by zero, no inverted output.
+TEST_P(OscillatorsLoopGain, ReachingALoopGainOfOneIsCalledOscillation) {
+    const LoopCase& c = GetParam();
+    Oscillators& w = openSub(0);
+    enter(w, QString::fromLatin1(c.feedback), 2);
+    const bool said = countStartingWith(*w.Picture1, QStringLiteral("Original gain Av was 5 - loop gain reached 1: it oscillates")) == 1;
+    EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("- the amplifier oscillates")), c.oscillates ? 1 : 0);
+    EXPECT_EQ(said, c.oscillates);
+    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("Original gain Av was 5 now increased to")), c.oscillates ? 0 : 1);
+    for (const QString& t : texts(*w.Picture1)) EXPECT_FALSE(t.contains(QStringLiteral("(-"))) << t.toStdString();
+    for (const QString& t : texts(*w.Calcbox)) {
+        EXPECT_FALSE(t.contains(QStringLiteral("(-"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << t.toStdString();
+    }
+    if (c.oscillates) {
+        EXPECT_EQ(amplitudeAt(*w.Picture1, 520, 240, 12), 0);
+        EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("New Output: no longer set by the input")), 1);
+    } else {
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Original gain Av was 5 now increased to 500")));
+        EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("New Output = 0.20 ") + QChar(0xD7) + QStringLiteral(" 500 = 100 = 100V")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OscillatorsLoopGain,
+                         ::testing::Values(LoopCase{"Loop99", "19.8", false}, LoopCase{"Loop100", "20", true},
+                                           LoopCase{"Loop150", "30", true}),
+                         [](const ::testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.name); });
+
+struct FrequencyCase {
+    const char* name;
+    int sub;
+    int index;           // the value button changed, -1 none
+    const char* entry;   // typed in its unit on the keypad
+    float frequency;     // Hz
+    const char* shown;   // drawn on the picture
+};
+
+class OscillatorsFrequency : public OscillatorsTest, public ::testing::WithParamInterface<FrequencyCase> {};
+
+TEST_P(OscillatorsFrequency, TheCircuitsFrequency) {
+    const FrequencyCase& c = GetParam();
+    Oscillators& w = openSub(c.sub);
+    if (c.index >= 0) enter(w, QString::fromLatin1(c.entry), c.index);
+    EXPECT_NEAR(w.FrequencyF, c.frequency, 0.01);
+    EXPECT_TRUE(drew(*w.Picture1, QString::fromUtf8(c.shown))) << c.shown;
+    if (c.sub == 2) {
+        // One section's phase is the same for every R and C.
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral(" = 67.79") + QChar(0xB0)) ||
+                    drew(*w.Picture1, QStringLiteral("= 67.79") + QChar(0xB0)));
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= 1/29")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OscillatorsFrequency,
+    ::testing::Values(FrequencyCase{"PhaseShiftDefaults", 2, -1, "", 259.90f, "f = 259.90Hz"},
+                      FrequencyCase{"PhaseShiftDoubleR", 2, 0, "5000", 129.95f, "f = 129.95Hz"},
+                      FrequencyCase{"RfDefaults", 1, -1, "", 1006.58f, "f = 1.01kHz"},
+                      FrequencyCase{"RfFourfoldL1", 1, 0, "1", 503.29f, "f = 503.29Hz"}),
+    [](const ::testing::TestParamInfo<FrequencyCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include "topics/analogue/oscillators.h"
+
+#include "library/format.h"
+#include "library/shared.h"
+#include "platform/runtimeerror.h"
+#include "shell/frameservices.h"
+#include "shell/shellstate.h"
+#include "shell/valueentry.h"
+
+#include <cmath>
+
+namespace tavimo {
+
+using platform::ignoreErrors;
+
+const char* const Oscillators::PageTitles[SubTopicCount] = {
+    "Positive Feedback.",      "RF Variable Frequency Oscillator.", "Phase Shift Oscillator.",
+    "Wien Bridge Oscillator.", "Astable Multivibrator.",            "Unijunction Transistor.",
+    "UJT Oscillator.",
+};
+
+namespace {
+
+constexpr float FeedbackLimit = 100;
+constexpr float SourceVoltageLimit = 50;
+
+TopicFrameOptions frameOptionsOfWindow() {
+    TopicFrameOptions o;
+    o.title = QStringLiteral("OSCILLATORS");
+    o.valueButtons = 4;
+    o.triggers = 3;
+    o.drawXOffset = 60;
+    o.drawYScale = 1.28f;
+    o.clearsCalcbox = true;
+    return o;
+}
+
+// The notes keep the sign characters of the page: degree, beta and times.
+const char* const NotesOf[Oscillators::SubTopicCount][4] = {
+    {"Positive feedback returns part of the output of an amplifier to its input, in phase with the input signal. "
+     "Feedback is normally a ratio; here it is given as \"Feedback %\" to make the calculation easier to follow.",
+     "The reinforced input drives the output higher still. Audio amplifiers avoid this (the \"howl around\" of a "
+     "public-address system) but oscillators exploit it.",
+     "Change the default values slightly and watch the input and output amplitudes: a feedback of a few per cent is "
+     "enough when the gain just makes up the losses of the circuit.",
+     "The formula is the opposite of the one for negative feedback, and the feedback must be exactly in phase."},
+    {"RF variable-frequency oscillators generate the sine-wave carrier, from about 1 to 500 MHz, with positive "
+     "feedback in phase with the input.",
+     "The common-emitter stage gives a 180\xB0" " phase inversion; bipolar transistors or FETs are used because radio "
+     "frequencies are beyond operational amplifiers. The L2 winding gives a further 180\xB0" " reversal, so the output "
+     "is regenerative and just makes up the losses.",
+     "The frequency is the resonant frequency of L1 and C1, C1 being the front-panel control. Sine generators of "
+     "this kind suit radio frequencies, because the tuned-circuit values grow impractically large at low "
+     "frequencies; stray capacitance and lead inductance shift the frequency.",
+     "A stable supply, close-tolerance parts, screening and distance from transformers are needed."},
+    {"The RC ladder produces a 180\xB0" " phase reversal which, added to that of the transistor, gives 360\xB0" " of "
+     "positive feedback: ideally 60\xB0" " a stage, though the calculation shows that it differs slightly.",
+     "In practice the stage values differ by their tolerance, and R3 is in parallel with the input resistance of "
+     "the transistor.",
+     "Text books quote an attenuation of the ladder of -29 (Vin to Vout), so the feedback \xDF" " must be slightly "
+     "greater to keep the circuit oscillating.",
+     "Such oscillators have a fixed frequency, since all three capacitors and resistors would have to change "
+     "together to keep the 60\xB0" " cascading."},
+    {"The Wien bridge uses an AC voltage divider for its positive feedback, with R1 = R2 and C1 = C2; the feedback "
+     "\xDF" " is set by the reactance of the capacitors within the divider, giving a sine wave at a fixed frequency.",
+     "The gain comes largely from the negative feedback across R4.",
+     "Click \"Change Freq\" and enter frequencies around the natural frequency: the feedback amplitude peaks there, "
+     "and the 0\xB0" " phase angle holds only at resonance.",
+     nullptr},
+    {"The astable multivibrator is a free-running oscillator with two square-wave outputs 180\xB0" " apart, its "
+     "frequency set by R1, C1 and R2, C2.",
+     "Equal values give a square wave; unequal ones change the mark (t1) and the space (t2).",
+     "Each transistor saturates while the other is cut off by the charge on the capacitors, the collector voltage "
+     "switching between 0V and 6V.",
+     "This forces the TR1, TR2 ON/OFF changes: a regenerative and very fast action."},
+    {"The UJT is an n-type bar with B1 and B2 at its ends and the emitter E joined by a PN junction part way along.",
+     "The equivalent circuit shows two series resistors whose division is the 'intrinsic stand off ratio', fixed in "
+     "manufacture. With a low emitter voltage the junction is reverse biased and IB2 follows Ohm's law.",
+     "Above Vd + VRB1 the junction conducts heavily (VEpeak): E to B1 falls rapidly and the negative resistance lets "
+     "the emitter current rise, which relaxation oscillators exploit.",
+     "The device has two stable states; comparators built from operational amplifiers now usually replace it."},
+    {"The UJT oscillator is mostly a relaxation pulse generator for SCR (thyristor) control.",
+     "C1 charges through R1 with a time constant of R1 \xD7" " C1 seconds until VEpeak, when the UJT conducts and "
+     "discharges C1; the emitter current makes the voltage across Rout rise sharply until C1 falls to the VEB1 "
+     "saturation point, giving a square wave at a frequency set by R1 and C1.",
+     "A resistor in the B2 lead gives an anti-phase output. In SCR control VBB comes from the rectified half cycle "
+     "of the mains, R1 setting how long the SCR conducts.",
+     nullptr},
+};
+
+QString twoPlaces(float v) { return FormatDecimal(v, -1); }
+QString percent(float v) { return FormatDecimal(v, -1) + u'%'; }
+QString frequency(float v) { return FormatFrequency(v, 0); }
+
+}  // namespace
+
+Oscillators::Oscillators() : TopicWindow(QStringLiteral("Oscillators"), Slot, frameOptionsOfWindow()) {
+    setCaption(QStringLiteral("OSCILLATORS"));
+    Timer1 = new platform::Timer(Picture1);
+    Timer1->setInterval(200);
+    Timer1->setEnabled(false);
+    Timer2 = new platform::Timer(Picture1);
+    Timer2->setInterval(500);
+    Timer2->setEnabled(false);
+}
+
+void Oscillators::loadWindow() {
+    WienFrequencyMode = 0;
+    AmplifierGain = 5;
+    InputVoltage = 0.2f;
+    FeedbackPercent = 2.5f;
+    InductorL1 = 0.25f;
+    CapacitanceC = 1e-7f;
+    ResistanceR = 2500;
+    SourceVoltage = 5;
+    FrequencyF = 1000;
+    AstableR1 = 10000;
+    AstableC1 = 1e-6f;
+    AstableR2 = 25000;
+    AstableC2 = 1e-5f;
+}
+
+// Only the UJT oscillator starts again from its own values; every other page
+// keeps what the student entered while the window is open.
+void Oscillators::restoreDefaults() {
+    if (currentSubTopic() != 6) return;
+    SourceVoltage = 5;
+    ResistanceR = 2500;
+    CapacitanceC = 1e-7f;
+}
+
+bool Oscillators::offersCalculations(int /*subTopic*/) const { return true; }
+
+std::vector<Oscillators::ValueButton> Oscillators::buttonsOf(int subTopic) {
+    const ValueButton r{"Resistance R", &ResistanceR, &FormatResistance, "Resistance."};
+    const ValueButton c{"Capacitance C", &CapacitanceC, &FormatCapacitance, "Capacitance."};
+    const ValueButton vbb{"VBB", &SourceVoltage, &FormatVoltage, "Positive Voltage."};
+    switch (subTopic) {
+    case 0:
+        return {{"Input Voltage", &InputVoltage, &FormatVoltage, "Positive Voltage."},
+                {"Amplifier Gain", &AmplifierGain, &twoPlaces, "Positive Decimal No."},
+                {"Feedback %", &FeedbackPercent, &percent, "Positive Decimal No."}};
+    case 1:
+        return {{"Inductor L1", &InductorL1, &FormatInductance, "Inductance."},
+                {"Capacitor C1", &CapacitanceC, &FormatCapacitance, "Capacitance."}};
+    case 2: return {r, c};
+    case 3:
+        if (WienFrequencyMode == 0) return {r, c};
+        return {{"Voltage Vin", &SourceVoltage, &FormatVoltage, "Positive Voltage."},
+                {"Frequency F", &FrequencyF, &frequency, "Frequency."}};
+    case 4:
+        return {{"Resistor R1", &AstableR1, &FormatResistance, "Resistance."},
+                {"Capacitor C1", &AstableC1, &FormatCapacitance, "Capacitance."},
+                {"Resistor R2", &AstableR2, &FormatResistance, "Resistance."},
+                {"Capacitor C2", &AstableC2, &FormatCapacitance, "Capacitance."}};
+    case 5: return {vbb};
+    case 6:
+        return {vbb,
+                {"Resistor R1", &ResistanceR, &FormatResistance, "Resistance."},
+                {"Capacitor C1", &CapacitanceC, &FormatCapacitance, "Capacitance."}};
+    default: return {};
+    }
+}
+
+void Oscillators::setTimers(bool on) {
+    Timer1->setEnabled(on);
+    Timer2->setEnabled(on);
+}
+
+void Oscillators::setUpSubTopic(int subTopic) {
+    setTimers(false);
+    ignoreErrors([] { ShowTriggerButtons(0, 0, 0); });
+    ignoreErrors([&] { Trigger(0).setText(QStringLiteral("RC values")); });
+    if (subTopic == 3) ignoreErrors([] { ShowTriggerButtons(-1, 0, 0); });
+    if (subTopic == 4) setTimers(true);
+    const std::vector<ValueButton> buttons = buttonsOf(subTopic);
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+        ignoreErrors([&] { SelectButton(i).setText(QString::fromLatin1(buttons[i].caption)); });
+        ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), buttons[i].format(*buttons[i].value)); });
+    }
+    if (!buttons.empty()) LastValueIndex = static_cast<std::int16_t>(buttons.size() - 1);
+}
+
+void Oscillators::drawPage(int subTopic) {
+    if (subTopic >= 0 && subTopic < SubTopicCount) setPageCaption(QString::fromLatin1(PageTitles[subTopic]));
+    switch (subTopic) {
+    case 0: DrawPositiveFeedback(); break;
+    case 1: DrawRfOscillator(); break;
+    case 2: DrawPhaseShiftOscillator(); break;
+    default: break;
+    }
+}
+
+void Oscillators::fillNotes(int subTopic) {
+    if (subTopic < 0 || subTopic >= SubTopicCount) return;
+    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
+    for (int i = 0; i < 4; ++i)
+        if (NotesOf[subTopic][i]) *texts[i] = QString::fromLatin1(NotesOf[subTopic][i]);
+}
+
+std::optional<QString> Oscillators::valueHeading(int subTopic, int index) {
+    const std::vector<ValueButton> buttons = buttonsOf(subTopic);
+    if (index < 0 || index >= static_cast<int>(buttons.size())) return std::nullopt;
+    return QString::fromLatin1(buttons[index].heading);
+}
+
+void Oscillators::takeEnteredValue(int subTopic, int index) {
+    const std::vector<ValueButton> buttons = buttonsOf(subTopic);
+    if (index < 0 || index >= static_cast<int>(buttons.size())) return;
+    float& value = *buttons[index].value;
+    value = static_cast<float>(platform::Val(KeypadEntryText()));
+    if (subTopic == 3 && &value == &SourceVoltage) value = std::fabs(value);
+    if (&value == &FeedbackPercent) ignoreErrors([&] { LimitInputValue(FeedbackPercent, FeedbackLimit, -1); });
+    if (&value == &SourceVoltage && (subTopic == 5 || subTopic == 6))
+        ignoreErrors([&] { LimitInputValue(SourceVoltage, SourceVoltageLimit, -1); });
+}
+
+// The one action button switches the Wien bridge page between its two kinds
+// of input; on that page the buttons are labelled again and the page redrawn.
+bool Oscillators::triggerAction(int subTopic, int /*index*/) {
+    WienFrequencyMode = WienFrequencyMode == 0 ? std::int16_t(-1) : std::int16_t(0);
+    if (subTopic == 3) Proc_1();
+    return false;
+}
+
+void Oscillators::activated() {
+    int sub = -1;
+    ignoreErrors([&] { sub = currentSubTopic(); });
+    if (sub == 4) setTimers(true);
+}
+
+void Oscillators::deactivated() { setTimers(false); }
+
+}  // namespace tavimo

@@ -1,0 +1,364 @@
+// The positive feedback, RF oscillator and phase-shift oscillator pages of the
+// oscillators window.
+#include "library/arrows.h"
+#include "library/commandstring.h"
+#include "library/components.h"
+#include "library/draw.h"
+#include "library/format.h"
+#include "library/formula.h"
+#include "library/semiconductors.h"
+#include "library/shared.h"
+#include "library/text.h"
+#include "platform/classic.h"
+#include "platform/runtimeerror.h"
+#include "topics/analogue/oscillators.h"
+
+#include <cmath>
+
+namespace tavimo {
+
+namespace {
+
+const QChar Times(0x00D7);
+const QChar Beta(0x00DF);
+const QChar Degree(0x00B0);
+const QChar Phi(0x00F8);
+constexpr int Bold = -1;
+constexpr int Plain = 0;
+constexpr float SinglePi = 3.1415927f;
+
+template <class F>
+void step(F&& f) {
+    platform::ignoreErrors(std::forward<F>(f));
+}
+
+void text(int x, int y, const QString& t, OleColor colour, int size = 8, int bold = Plain) {
+    step([&] { PrintText(x, y, t, colour, size, bold); });
+}
+void commands(float x, float y, const QString& c) {
+    step([&] { DrawCommandString(x, y, c); });
+}
+void line(float x, float y, float dx, float dy, OleColor colour, const char* mode = "") {
+    step([&] { DrawLine(0, x, y, 0, dx, dy, colour, QString::fromLatin1(mode)); });
+}
+void sine(int x, int y, float amplitude, OleColor colour) {
+    step([&] { DrawSineCycle(x, y, amplitude, colour, 0); });
+}
+// A marker going up from (x, y), its head at the top and its label beside it.
+void marker(float x, float y, float length, OleColor colour, const QString& label) {
+    step([&] { DrawVerticalDimension(x, y, length, colour, 0, label, 0, -1); });
+}
+QString fv(float v) { return FormatValue(v, 0); }
+// Pieces joined with the multiplication sign between them, each with a blank
+// either side: "2 × pi × R".
+QString product(std::initializer_list<QString> pieces, const QString& gap = QStringLiteral(" ")) {
+    QString out;
+    for (const QString& p : pieces) {
+        if (!out.isEmpty()) out += gap + Times + gap;
+        out += p;
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---- Sub-topic 0 -------------------------------------------------------------------
+
+void Oscillators::DrawPositiveFeedback() {
+    const float vin = InputVoltage, av = AmplifierGain, bPercent = FeedbackPercent;
+
+    // Block diagram: the signal wires, the three blocks and the feedback path.
+    line(20, 115, 530, 0, 0);
+    line(20, 145, 530, 0, 0);
+    for (int y : {115, 145}) {
+        step([&] { DrawLargeDot(20, y, 2); });
+        step([&] { DrawLargeDot(550, y, 12); });
+        for (int x : {50, 210, 535}) step([&] { DrawArrowRight(x, y, 0, 7); });
+    }
+    for (int x : {180, 430})
+        for (int y : {210, 250}) step([&] { DrawArrowLeft(x, y, 0, 7); });
+    struct Box {
+        float x, y, w, h;
+        OleColor fill, outline;
+    };
+    for (const Box& b : {Box{70, 110, 100, 40, 10, 2}, Box{250, 100, 220, 60, 14, 12}, Box{250, 200, 120, 60, 11, 9}}) {
+        line(b.x, b.y, b.w, b.h, b.fill, "BFS");
+        line(b.x, b.y, b.w, b.h, b.outline, "B");
+    }
+    commands(100, 150, QStringLiteral("c0 d100 r150 br120 r120 u105"));
+    commands(140, 150, QStringLiteral("c0 d60 r110 br120 r110, u95"));
+
+    text(85, 120, QStringLiteral("Input stage"), 0, 8, Bold);
+    text(70, 75, QStringLiteral("Combines input and"), 8);
+    text(70, 90, QStringLiteral("feedback waveforms."), 8);
+    text(318, 120, QStringLiteral("Main Amplifier"), 0, 8, Bold);
+    text(300, 65, QStringLiteral("Provides voltage gain to"), 8);
+    text(300, 80, QStringLiteral("compenstate for circuit losses."), 8);
+    text(280, 215, QStringLiteral("Feedback"), 0, 8, Bold);
+    text(285, 230, QStringLiteral("network"), 0, 8, Bold);
+    text(230, 270, QStringLiteral("Determines level of positive feedback"), 8);
+    text(230, 285, QStringLiteral("and 360") + Degree + QStringLiteral(" phase adjustment."), 8);
+
+    // The values worked out.
+    const float output = vin * av;
+    const QString outputText = FormatVoltage(output);
+    const QString avText = FormatDecimal(av, -1);
+    const float scaleBase = output == 0 ? 1.0f : output;
+    text(380, 50, QStringLiteral("Original Output was ") + outputText + QStringLiteral("p-p"), 3);
+    const QString bText = FormatDecimal(bPercent, -1);
+    QString feedbackText = platform::Str(vin * av * (bPercent / 100)).trimmed();
+    if (feedbackText.startsWith(u'.')) feedbackText.prepend(u'0');  // "0.025", as the student writes it
+    const float feedback = static_cast<float>(platform::Val(feedbackText));
+    const QString feedbackVolts = FormatVoltage(feedback);
+    text(200, 180, QStringLiteral("Feedback @ ") + bText + QStringLiteral("% = +") + feedbackVolts + QStringLiteral("p-p"), 5);
+    const float effective = feedback + vin;
+    const QString effectiveText = FormatVoltage(effective);
+    // Once the loop gain Av × ß reaches 1 the feedback alone sustains the
+    // output: the amplifier oscillates and the gain formula no longer holds.
+    const float loopGain = av * bPercent / 100;
+    const bool oscillates = 1 - loopGain <= 0;
+    const float newGain = oscillates ? 0.0f : av / (1 - av * bPercent / 100);
+    const float newOutput = newGain * vin;
+    QString newOutputText, newGainText;
+    step([&] { newOutputText = FormatVoltage(newOutput); });
+    step([&] { newGainText = FormatDecimal(newGain, -1); });
+    const QString oscillatesText = QStringLiteral("oscillates: loop gain Av ") + Times + u' ' + Beta +
+                                   QStringLiteral(" has reached 1");
+    text(250, 303,
+         QStringLiteral("Original gain Av was ") + avText +
+             (oscillates ? QStringLiteral(" - loop gain reached 1: it oscillates")
+                         : QStringLiteral(" now increased to ") + newGainText),
+         4);
+
+    marker(20, 143, 5, 2, FormatVoltage(vin));
+    marker(190, 145, 7, 1, effectiveText);
+    if (!oscillates) marker(500, 145, 7, 12, newOutputText);
+    marker(160, 250, 12, 5, feedbackText);
+
+    text(-20, 10, QStringLiteral("Original Output = Input ") + Times + QStringLiteral(" Av"), 3);
+    text(-20, 25, QStringLiteral("Feedback = Input ") + Times + QStringLiteral(" Av ") + Times + QStringLiteral(" Feedback %."), 5);
+    step([&] {
+        DrawFraction(-20, 45, 8, QStringLiteral("New Av"), 4, -1, QStringLiteral("Av"),
+                     QStringLiteral("1 - (Av ") + Times + u' ' + Beta + u')', Plain);
+    });
+    text(320, 10, QStringLiteral("Effective Input = Input + Feedback"), 1);
+    text(320, 25, QStringLiteral("New Output = Input voltage ") + Times + QStringLiteral(" New Av"), 12);
+    text(-20, 260, Beta + QStringLiteral(" = amount of feedback."), 0);
+    step([] { DrawFraction(-20, 280, 8, QString(), 0, -1, QStringLiteral("Feedback %"), QStringLiteral("100"), Plain); });
+    text(-20, 300, QStringLiteral("Av = Stage gain."), 0);
+
+    drawWorkedSheet(234, [&] {
+        const float beta = bPercent / 100;
+        text(10, 30,
+             QStringLiteral("Original Output = ") + fv(vin) + u' ' + Times + u' ' + fv(av) + QStringLiteral(" = ") +
+                 fv(vin * av) + QStringLiteral(" = ") + outputText,
+             9);
+        step([&] {
+            const int end = DrawFraction(10, 60, 8, QString(Beta), 9, -1, fv(bPercent), QStringLiteral("100"), Plain);
+            PrintText(end + 5, 60, QStringLiteral(" = ") + fv(beta), 9, 8, Plain);
+        });
+        text(10, 90,
+             QStringLiteral("Feedback = ") + fv(vin) + u' ' + Times + u' ' + fv(av) + u' ' + Times + u' ' + fv(beta) +
+                 QStringLiteral(" = ") + fv(feedback) + QStringLiteral(" = ") + feedbackVolts,
+             9);
+        step([&] {
+            const int end = DrawFraction(10, 120, 8, QStringLiteral("New Av"), 9, -1, fv(av),
+                                         QStringLiteral("1 - (") + fv(av) + u' ' + Times + u' ' + fv(beta) + u')', Plain);
+            PrintText(end + 10, 120, oscillates ? QStringLiteral("- the amplifier ") + oscillatesText
+                                                : QStringLiteral("= ") + fv(newGain),
+                      9, 8, Plain);
+        });
+        text(10, 150,
+             QStringLiteral("Effective Input = ") + fv(vin) + QStringLiteral(" + ") + fv(feedback) + QStringLiteral(" = ") +
+                 fv(effective) + QStringLiteral(" = ") + effectiveText,
+             9);
+        text(10, 180,
+             oscillates ? QStringLiteral("New Output: no longer set by the input, the amplifier oscillates.")
+                        : QStringLiteral("New Output = ") + fv(vin) + u' ' + Times + u' ' + fv(newGain) +
+                              QStringLiteral(" = ") + fv(newGain * vin) + QStringLiteral(" = ") + newOutputText,
+             9);
+    });
+
+    CurrentPicture = Picture1;
+    DrawYScale = 1.28f;
+    DrawXOffset = 60;
+    const float waveScale = 40 / std::fabs(scaleBase);
+    sine(20, 180, waveScale * vin, 2);
+    sine(205, 230, waveScale * feedback, 5);
+    sine(210, 80, waveScale * effective, 1);
+    sine(520, 240, waveScale * scaleBase, 3);
+    if (!oscillates) sine(520, 240, waveScale * newOutput, 12);
+}
+
+// ---- Sub-topic 1 -------------------------------------------------------------------
+
+void Oscillators::DrawRfOscillator() {
+    const float l1 = InductorL1, c1 = CapacitanceC;
+
+    line(100, 45, 330, 0, 0);
+    line(100, 295, 330, 0, 0);
+    step([] { DrawLargeDot(430, 45, 4); });
+    step([] { DrawLargeDot(430, 295, 0); });
+    text(410, 30, QStringLiteral("Vcc"), 4);
+    text(410, 300, QStringLiteral("0V"), 0);
+
+    commands(100, 45, QStringLiteral("c0 d29 bd41 d50 nr50 d50 bd40 d40 r50 u40 bu40 u135 r55 bd45 l30 d40 r30"));
+    commands(239, 60, QStringLiteral("c0 r30 nu15 r42 br88 bd77 l59 l71 u10 l30 r71 u20"));
+    commands(269, 192, QStringLiteral("c0 d18 r61 bd50 d35 l61 u40"));
+    step([] { DrawTransistor(200, 165, QStringLiteral("T1")); });
+    step([] { DrawInductor(239, 60, -1, QStringLiteral("1"), 4, 0, 0); });
+    text(245, 90, QStringLiteral("L1"), 9);
+    text(245, 100, FormatInductance(l1), 9);
+    step([] { DrawInductor(205, 80, 0, QStringLiteral("2"), 2, 0, 0); });
+    text(185, 95, QStringLiteral("L2"), 0);
+    step([] { DrawLargeDot(195, 87, 2); });
+    step([] { DrawLargeDot(250, 120, 2); });
+    step([&] { DrawCapacitorVertical(310, 61, QStringLiteral("1"), 12, c1); });
+    step([] { DrawPolarLine(0, 300, 105, 45, 60, 12, -1); });
+    text(340, 55, QStringLiteral("User Frequency"), 12);
+    text(340, 67, QStringLiteral("Tuning"), 12);
+    for (const QPoint& p : {QPoint(100, 61), QPoint(100, 210), QPoint(269, 210)}) {
+        const QString name = QString::number(p == QPoint(100, 61) ? 1 : p == QPoint(100, 210) ? 2 : 3);
+        step([&] { DrawResistorVertical(p.x(), p.y(), name, 0, 0); });
+    }
+    step([] { DrawCapacitorVertical(150, 210, QStringLiteral("2"), 0, 0); });
+    step([] { DrawCapacitorVertical(330, 210, QStringLiteral("3"), 0, 0); });
+    step([] { DrawGround(220, 295); });
+    for (const QPoint& p : {QPoint(269, 45), QPoint(269, 60), QPoint(269, 127), QPoint(269, 137), QPoint(269, 210),
+                            QPoint(100, 165), QPoint(150, 165), QPoint(150, 295), QPoint(220, 295), QPoint(269, 295),
+                            QPoint(330, 295)})
+        step([&] { DrawDot(p.x(), p.y(), 0); });
+
+    step([] { DrawLargeDot(400, 137, 6); });
+    sine(460, 95, 30, 6);
+    sine(490, 95, 30, 6);
+    sine(160, 180, -5, 6);
+    sine(190, 180, -5, 6);
+
+    text(440, 153, QStringLiteral("1"), 6, 8, Bold);
+    text(375, 160, QStringLiteral("f = "), 6, 8, Bold);
+    line(400, 168, 100, 0, 6);
+    text(400, 173, QStringLiteral("2 ") + Times + QStringLiteral(" pi   L1 ") + Times + QStringLiteral(" C1"), 6, 8, Bold);
+    commands(435 - FontIncrement, 184, QStringLiteral("c6 m+3,+3 m+5,-15 R53"));
+
+    const float f = static_cast<float>(1 / (2 * SinglePi * std::sqrt(static_cast<double>(l1 * c1))));
+    FrequencyF = f;
+    text(420, 200, QStringLiteral("f = ") + FormatFrequency(f, 0), 6, 10, Bold);
+
+    drawWorkedSheet(148, [&] {
+        text(10, 25, QStringLiteral("f = "), 9);
+        int b = 0;
+        step([&] {
+            const QString denominator = QStringLiteral("2 ") + Times + u' ' + fv(SinglePi) + u' ' + Times +
+                                        QStringLiteral("   ") + fv(l1) + u' ' + Times + u' ' + fv(c1);
+            b = PrintText(30, 35, denominator, 9, 8, Plain);  // the bar spans the whole denominator
+        });
+        line(30, 30, b, 0, 9);
+        text(30 + b + 10, 25, QStringLiteral(" = ") + fv(f) + QStringLiteral(" = ") + FormatFrequency(f), 9);
+        text(static_cast<int>(std::lround(b / 2.0 + 26)), 15, QStringLiteral("1"), 9);
+        // The root stands over L1 × C1, however wide the value of pi is written.
+        step([&] {
+            const int root = 30 + measureTextWidth(QStringLiteral("2 ") + Times + u' ' + fv(SinglePi) + u' ' + Times, 8, Plain);
+            DrawCommandString(root + 2 - FontIncrement, 45, QStringLiteral("c9 m+3,+3 m+5,-15"));
+            DrawLine(-2, 0, 0, 0, static_cast<float>(30 + b - (root + 10)), 0, 9, QString());
+        });
+    });
+}
+
+// ---- Sub-topic 2 -------------------------------------------------------------------
+
+void Oscillators::DrawPhaseShiftOscillator() {
+    const float r = ResistanceR, c = CapacitanceC;
+
+    line(350, 45, 169, 0, 0);
+    line(170, 295, 349, 0, 0);
+    step([] { DrawLargeDot(519, 45, 4); });
+    step([] { DrawLargeDot(519, 295, 0); });
+    text(505, 30, QStringLiteral("Vcc"), 4);
+    text(505, 300, QStringLiteral("0V"), 0);
+
+    commands(350, 45,
+             QStringLiteral("c0 d30 bd40 d50 nd50 l40 bl40 l20 nd50 l40 bl40 l20 d50 bd50 d30 r100 nu30 r100 nu30 r69 "
+                            "u35 bu40 u20 bu70 u20 bu40 u25 bd165 r61 bd50 d35"));
+    commands(419, 120, QStringLiteral("c0 l360 d45 r20 br40 r35"));
+    step([] { DrawTransistor(350, 165, QStringLiteral("T1")); });
+    step([] { DrawResistorVertical(419, 61, QStringLiteral("c"), 0, 0); });
+    step([] { DrawResistorVertical(350, 61, QStringLiteral("b"), 0, 0); });
+    step([&] { DrawResistorVertical(150, 210, QStringLiteral("1"), 0, r); });
+    step([&] { DrawResistorVertical(250, 210, QStringLiteral("2"), 0, r); });
+    step([] { DrawResistorVertical(350, 210, QStringLiteral("3"), 0, 0); });
+    text(360, 240, QStringLiteral("Rin"), 0);
+    step([] { DrawResistorVertical(419, 210, QStringLiteral("e"), 0, 0); });
+    step([] { DrawCapacitorVertical(480, 210, QStringLiteral("e"), 0, 0); });
+    for (int k = 0; k < 3; ++k)
+        step([&] { DrawCapacitor(70 + 100 * k, 165, QString::number(k + 1), 0, c, -1); });
+    step([] { DrawGround(440, 295); });
+    for (const QPoint& p : {QPoint(419, 45), QPoint(419, 120), QPoint(419, 129), QPoint(419, 209), QPoint(150, 165),
+                            QPoint(250, 165), QPoint(350, 165), QPoint(250, 295), QPoint(350, 295), QPoint(419, 295),
+                            QPoint(440, 295), QPoint(480, 295)})
+        step([&] { DrawDot(p.x(), p.y(), 0); });
+
+    const float f = static_cast<float>(1 / (2 * SinglePi * r * c * std::sqrt(6.0)));
+    FrequencyF = f;
+    const float phase = static_cast<float>(std::atan(1 / (2 * SinglePi * f * r * c))) / 0.017453292f;
+    const QString phaseText = FormatAngle(phase);
+
+    step([] { DrawHorizontalDimension(80, 110, 150, 12, QStringLiteral("Positive feedback"), -1, 0); });
+    marker(30, 295, 56, 4, QStringLiteral("Vin"));
+    marker(320, 295, 56, 1, QStringLiteral("Vout"));
+    step([] { DrawLine(2, 30, 165, 0, 20, 0, 8, QString()); });
+    step([] { DrawLine(2, 30, 295, 0, 100, 0, 8, QString()); });
+    for (int x : {70, 170, 270, 370}) step([&] { DrawLine(2, x, 140, 0, 0, 170, 7, QString()); });
+    for (int x : {71, 171, 271}) step([&] { DrawHorizontalDimension(x, 308, 47, 5, phaseText, -1, -1); });
+    line(420, 130, 70, 0, 0);
+    step([] { DrawLargeDot(490, 130, 9); });
+    sine(470, 85, 30, 9);
+    sine(500, 85, 30, 9);
+
+    text(-20, 50, QStringLiteral("f = ") + FormatFrequency(f, 0), 6, 8, Bold);
+    text(200, 50, QStringLiteral(" = ") + phaseText, 5, 8, Bold);
+
+    text(70, 8, QStringLiteral("1"), 6, 8, Bold);
+    text(-20, 15, QStringLiteral("f = "), 6, 8, Bold);
+    line(10, 23, 125 - 5 * FontIncrement, 0, 6);
+    step([] {
+        const int width = PrintText(10, 28,
+                                    product({QStringLiteral("2"), QStringLiteral("pi"), QStringLiteral("R"),
+                                             QStringLiteral("C"), QString()}) +
+                                        QStringLiteral("  6"),
+                                    6, 8, Bold);
+        DrawCommandString(10 + width - 20, 39, QStringLiteral("c6 m+3,+3 m+5,-15 R20"));
+    });
+    step([] {
+        DrawFraction(200, 20, 8, Phi + QStringLiteral(" = tansup(-1)"), 5, 0, QStringLiteral("1"),
+                     product({QStringLiteral("2"), QStringLiteral("pi"), QStringLiteral("f"), QStringLiteral("C"),
+                              QStringLiteral("R")}),
+                     Bold);
+    });
+    step([] {
+        const int end = DrawFraction(-20, 80, 8, QStringLiteral("Positive feedback ") + Beta, 12, -1,
+                                     QStringLiteral("Vout"), QStringLiteral("Vin"), Bold);
+        PrintText(end + 10, 80, QStringLiteral("= 1/29"), 12, 8, Bold);
+    });
+
+    drawWorkedSheet(148, [&] {
+        text(10, 25, QStringLiteral("f = "), 9);
+        step([&] {
+            const QString denominator =
+                product({QStringLiteral("2"), fv(SinglePi), fv(r), fv(c), QString()}) + QStringLiteral("  ") + fv(6);
+            const int end = 50 + PrintText(50, 35, denominator, 9, 8, Plain);
+            line(50, 30, end - 50, 0, 9);
+            text(static_cast<int>(std::lround((end - 50) / 2.0 + 50)), 15, QStringLiteral("1"), 9);
+            const int rootStart = end - 18;
+            DrawCommandString(rootStart, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
+            PrintText(end + 10, 25, QStringLiteral("= ") + fv(f) + QStringLiteral(" = ") + FormatFrequency(f), 9, 8, Plain);
+        });
+        step([&] {
+            const int end = DrawFraction(10, 60, 8, QStringLiteral("phase = tansup(-1)"), 9, 0, QStringLiteral("1"),
+                                         product({QStringLiteral("2"), fv(SinglePi), fv(f), fv(r), fv(c)}), Plain);
+            PrintText(end + 10, 60, QStringLiteral(" = ") + fv(phase) + QStringLiteral(" = ") + phaseText, 9, 8, Plain);
+        });
+    });
+}
+
+}  // namespace tavimo
