@@ -29,6 +29,7 @@
 #include "topics/processor/instr_1.h"
 #include "topics/processor/instr_2.h"
 #include "topics/processor/instr_3.h"
+#include "topics/sequential/counting.h"
 #include "topics/sequential/flipflop.h"
 #include "topics/sequential/memorycells.h"
 #include "topics/statistics/dataanalysis.h"
@@ -59,7 +60,7 @@ void installTopicWindows() {
         {QStringLiteral("CombinationalLogic"), 82, 16, 152, 159, &defaultTopicWindow<CombinationalLogic>},
         // The header "Counters" stands over the Counting window's sub-topics
         // and "Counting" over the Counters window's.
-        {QStringLiteral("Counting"), 83, 17, 161, 166, {}},
+        {QStringLiteral("Counting"), 83, 17, 161, 166, &defaultTopicWindow<Counting>},
         {QStringLiteral("Counters"), 84, 18, 168, 172, {}},
         {QStringLiteral("ShiftRegister"), 85, 19, 174, 176, {}},
         {QStringLiteral("LogicInterfacing"), 86, 20, 178, 181, &defaultTopicWindow<LogicInterfacing>},
