@@ -15,16 +15,6 @@ namespace {
 constexpr int DotsPerMeter96 = 3780;  // 96 dots per inch
 constexpr double TwoPi = 6.283185307179586;
 
-const QImage& measuringDevice() {
-    static QImage device = [] {
-        QImage img(1, 1, QImage::Format_RGB32);
-        img.setDotsPerMeterX(DotsPerMeter96);
-        img.setDotsPerMeterY(DotsPerMeter96);
-        return img;
-    }();
-    return device;
-}
-
 QPainter::CompositionMode compositionFor(int drawMode) {
     switch (drawMode) {
     case PictureBox::XorPen: return QPainter::RasterOp_SourceXorDestination;
@@ -125,17 +115,16 @@ void PictureBox::setDrawMode(int m) {
 
 void PictureBox::setFontSize(double s) {
     if (!(s > 0 && s < 2048)) raiseError(err::InvalidPropertyValue);
+    if (s != m_fontSize) m_font.reset();
     m_fontSize = s;
 }
 
-QFont PictureBox::currentFont() const {
-    QFont f(m_fontName);
-    f.setPointSizeF(m_fontSize);
-    f.setBold(m_bold);
-    f.setItalic(m_italic);
-    f.setUnderline(m_underline);
-    return f;
+const SurfaceFont& PictureBox::surfaceFont() const {
+    if (!m_font) m_font = platform::surfaceFont(m_fontName, m_fontSize, m_bold, m_italic, m_underline);
+    return *m_font;
 }
+
+QFont PictureBox::currentFont() const { return surfaceFont().font(); }
 
 QPointF PictureBox::toPixels(double x, double y) const {
     return {(x - m_scaleLeft) / unitsPerPixelX(), (y - m_scaleTop) / unitsPerPixelY()};
@@ -383,32 +372,36 @@ void PictureBox::PSet(double x, double y, std::optional<OleColor> colour) {
 }
 
 double PictureBox::TextWidth(const QString& text) const {
-    const QFontMetricsF fm(currentFont(), &measuringDevice());
+    const SurfaceFont& font = surfaceFont();
     double w = 0;
-    for (const QString& line : text.split(u'\n')) {
-        QString l = line;
-        if (l.endsWith(u'\r')) l.chop(1);
-        w = std::max(w, fm.horizontalAdvance(l));
+    if (!text.contains(u'\n')) {
+        w = font.advance(text.endsWith(u'\r') ? text.chopped(1) : text);
+    } else {
+        for (const QString& line : text.split(u'\n')) {
+            QString l = line;
+            if (l.endsWith(u'\r')) l.chop(1);
+            w = std::max(w, font.advance(l));
+        }
     }
     return w * unitsPerPixelX();
 }
 
 double PictureBox::TextHeight(const QString& text) const {
-    const QFontMetricsF fm(currentFont(), &measuringDevice());
     const int lines = std::max<qsizetype>(1, text.count(u'\n') + 1);
-    return fm.height() * lines * unitsPerPixelY();
+    return surfaceFont().metrics().height() * lines * unitsPerPixelY();
 }
 
 void PictureBox::Print(const QString& text, bool newline) {
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList lines = normalised.split(u'\n');
-    const QFont font = currentFont();
-    const QFontMetricsF fm(font, &measuringDevice());
+    const SurfaceFont& surface = surfaceFont();
+    const QFont& font = surface.font();
+    const QFontMetricsF& fm = surface.metrics();
     const double lineHeight = fm.height() * unitsPerPixelY();
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
-        const double w = fm.horizontalAdvance(line) * unitsPerPixelX();
+        const double w = surface.advance(line) * unitsPerPixelX();
         if (!line.isEmpty()) {
             DrawItem item;
             item.kind = DrawItem::Kind::Text;

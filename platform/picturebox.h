@@ -3,10 +3,12 @@
 // until Cls), a user scale, a pen state and a current point. Every drawing
 // operation is also kept in a record, so tests can check what was drawn.
 #include "platform/colour.h"
+#include "platform/fonts.h"
 
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -85,15 +87,27 @@ public:
 
     // Font.
     QString FontName() const { return m_fontName; }
-    void setFontName(const QString& n) { m_fontName = n; }
+    void setFontName(const QString& n) {
+        if (n != m_fontName) m_font.reset();
+        m_fontName = n;
+    }
     double FontSize() const { return m_fontSize; }
     void setFontSize(double s);  // points, above 0 and below 2048, else error 380
     bool FontBold() const { return m_bold; }
-    void setFontBold(bool b) { m_bold = b; }
+    void setFontBold(bool b) {
+        if (b != m_bold) m_font.reset();
+        m_bold = b;
+    }
     bool FontItalic() const { return m_italic; }
-    void setFontItalic(bool b) { m_italic = b; }
+    void setFontItalic(bool b) {
+        if (b != m_italic) m_font.reset();
+        m_italic = b;
+    }
     bool FontUnderline() const { return m_underline; }
-    void setFontUnderline(bool b) { m_underline = b; }
+    void setFontUnderline(bool b) {
+        if (b != m_underline) m_font.reset();
+        m_underline = b;
+    }
     QFont currentFont() const;
 
     // Drawing. Without a colour the fore colour is used.
@@ -155,6 +169,7 @@ private:
     void record(DrawItem item);
     void drawBox(double x1, double y1, double x2, double y2, OleColor colour, LineKind kind);
     void ensureImage() const;
+    const SurfaceFont& surfaceFont() const;
 
     mutable QImage m_image;
     mutable QSize m_keep;  // the part of the image that stays when it follows the size
@@ -179,6 +194,7 @@ private:
     bool m_bold = false;
     bool m_italic = false;
     bool m_underline = false;
+    mutable std::shared_ptr<const SurfaceFont> m_font;  // the font of the properties above, once asked for
     bool m_recordOnly = false;
     quint64 m_heightWrites = 0;
 };
