@@ -28,6 +28,7 @@
 #include "topics/processor/instr_1.h"
 #include "topics/processor/instr_2.h"
 #include "topics/processor/instr_3.h"
+#include "topics/sequential/counters.h"
 #include "topics/sequential/flipflop.h"
 
 namespace tavimo {
@@ -57,7 +58,7 @@ void installTopicWindows() {
         // The header "Counters" stands over the Counting window's sub-topics
         // and "Counting" over the Counters window's.
         {QStringLiteral("Counting"), 83, 17, 161, 166, {}},
-        {QStringLiteral("Counters"), 84, 18, 168, 172, {}},
+        {QStringLiteral("Counters"), 84, 18, 168, 172, &defaultTopicWindow<Counters>},
         {QStringLiteral("ShiftRegister"), 85, 19, 174, 176, {}},
         {QStringLiteral("LogicInterfacing"), 86, 20, 178, 181, &defaultTopicWindow<LogicInterfacing>},
         {QStringLiteral("BooleanAlgebra"), 88, 21, 183, 190, &defaultTopicWindow<BooleanAlgebra>},
