@@ -224,7 +224,8 @@ void Counters::DrawClockIndicator(int subTopic, bool level, int xOffset) {
     ignoreErrors([&] {
         switch (subTopic) {
         case Ripple: DrawBitBox(5, 170, 9, flag); break;
-        case UpDown: DrawBitBox(xOffset == 100 ? 125 : 125 + (100 - xOffset), 188, 4, flag); break;
+        // The up/down page draws at 100: its indicator sits at picture x 225.
+        case UpDown: DrawBitBox(225 - xOffset, 188, 4, flag); break;
         case DivideBySeven:
         case SyncUp: DrawBitBox(30, 215, 6, flag); break;
         case SyncDown:

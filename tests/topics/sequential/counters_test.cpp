@@ -225,6 +225,15 @@ TEST_F(CountersTest, DeactivationStopsThePulseAndTheNextDrawingShowsItCounted) {
     EXPECT_EQ(outputs(w), "0010");
 }
 
+TEST_F(CountersTest, LosingTheFocusWithNoPulseInFlightCountsNothing) {
+    Counters& w = openCounter(4);
+    w.Form_Deactivate();
+    w.Form_Activate();
+    w.results();
+    EXPECT_EQ(outputs(w), "1111");
+    EXPECT_EQ(countBox(w), "Clock Pulse  15");
+}
+
 // ---- Every state of every counter -------------------------------------------------------------
 
 struct CycleCase {
