@@ -29,6 +29,7 @@
 #include "topics/processor/instr_1.h"
 #include "topics/processor/instr_2.h"
 #include "topics/processor/instr_3.h"
+#include "topics/sequential/counters.h"
 #include "topics/sequential/counting.h"
 #include "topics/sequential/flipflop.h"
 #include "topics/sequential/memorycells.h"
@@ -61,7 +62,7 @@ void installTopicWindows() {
         // The header "Counters" stands over the Counting window's sub-topics
         // and "Counting" over the Counters window's.
         {QStringLiteral("Counting"), 83, 17, 161, 166, &defaultTopicWindow<Counting>},
-        {QStringLiteral("Counters"), 84, 18, 168, 172, {}},
+        {QStringLiteral("Counters"), 84, 18, 168, 172, &defaultTopicWindow<Counters>},
         {QStringLiteral("ShiftRegister"), 85, 19, 174, 176, {}},
         {QStringLiteral("LogicInterfacing"), 86, 20, 178, 181, &defaultTopicWindow<LogicInterfacing>},
         {QStringLiteral("BooleanAlgebra"), 88, 21, 183, 190, &defaultTopicWindow<BooleanAlgebra>},

@@ -1,0 +1,445 @@
+// The counters window as the contents tree opens it: its five counters
+// clocked by the pulse button (the timers ticked by hand), their control
+// buttons pressed, and every count read off the drawing.
+#include "flipflopfixture.h"
+
+#include "tests/topics/microhardware/redrawroutes.h"
+
+#include "shell/shellstate.h"
+#include "shell/theory.h"
+#include "topics/sequential/counters.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace tavimo;
+
+namespace {
+
+class CountersTest : public sequentialtest::FlipFlopTest {
+protected:
+    static constexpr int FirstPosition = 168;
+    static constexpr int Slot = 84;
+
+    Counters& openCounter(int subTopic) {
+        TopicWindow* w = open(FirstPosition + subTopic);
+        EXPECT_NE(w, nullptr);
+        auto* counters = qobject_cast<Counters*>(w);
+        EXPECT_NE(counters, nullptr) << (w ? w->Name().toStdString() : std::string("none"));
+        return *counters;
+    }
+
+    static int offsetOf(int sub) { return sub == Counters::UpDown ? 100 : 50; }
+    // What shows at page point (x, y) of the current sub-topic's drawing.
+    static QString at(const Counters& w, int x, int y) {
+        return shownAt(*w.Picture1, x, y, offsetOf(SubTopic[Slot]));
+    }
+    static bool shows(const Counters& w, const char* text) { return drew(*w.Picture1, QString::fromLatin1(text)); }
+
+    static bool idle(const Counters& w) { return !w.Timer1->Enabled() && !w.Timer2->Enabled(); }
+    // One press of the clock button and its two ticks.
+    static void clockOnce(Counters& w) {
+        w.Trigger(0).click();
+        tick(w.Timer1);
+        tick(w.Timer2);
+    }
+
+    // The Q outputs as drawn, Q(n-1) first.
+    static QString outputs(const Counters& w) {
+        QString bits;
+        switch (SubTopic[Slot]) {
+        case Counters::Ripple:
+            for (int k = 3; k >= 0; --k) bits += at(w, 130 + 140 * k, 60);
+            break;
+        case Counters::UpDown:
+            for (int k = 7; k >= 0; --k) bits += at(w, 340, 76 + 18 * k);
+            break;
+        case Counters::DivideBySeven: bits = at(w, 419, 155) + at(w, 277, 155) + at(w, 139, 155); break;
+        case Counters::SyncUp: bits = at(w, 560, 160) + at(w, 424, 155) + at(w, 282, 155) + at(w, 144, 155); break;
+        case Counters::SyncDown:
+            for (int x : {553, 413, 273, 133}) bits += at(w, x, 138);
+            break;
+        default: break;
+        }
+        return bits;
+    }
+    static QString countBox(const Counters& w) { return at(w, 20, 254); }
+    // The clock-level indicator where the page placed it.
+    static QString clockLevel(const Counters& w) {
+        switch (SubTopic[Slot]) {
+        case Counters::Ripple: return at(w, 5, 170);
+        case Counters::UpDown: return at(w, 125, 188);
+        default: return at(w, 30, 215);
+        }
+    }
+};
+
+QString binary(int value, int width) { return QString::number(value, 2).rightJustified(width, QLatin1Char('0')); }
+
+// ---- Each sub-topic as the contents tree opens it ---------------------------------------------
+
+struct EntryCase {
+    const char* name;
+    int sub;
+    const char* title;
+    std::vector<const char*> triggers;  // nullptr: hidden
+    int notes;
+    const char* outputs;
+    const char* countBox;  // "" none
+};
+
+class CountersEntry : public CountersTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(CountersEntry, OpensWithCaptionButtonsNotesAndItsEntryCount) {
+    const EntryCase& c = GetParam();
+    Counters& w = openCounter(c.sub);
+    const QString caption = QStringLiteral("COUNTERS:   ") + QString::fromLatin1(c.title);
+    EXPECT_EQ(SubTopic[Slot], c.sub);
+    EXPECT_EQ(w.Caption(), caption);
+    EXPECT_EQ(w.SelectButtonCount(), 0);
+    for (int i = 0; i < 3; ++i) {
+        const char* t = c.triggers[static_cast<size_t>(i)];
+        EXPECT_EQ(w.Trigger(i).isHidden(), t == nullptr) << i;
+        if (t) {
+            EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(t)) << i;
+        }
+    }
+    EXPECT_EQ(ToolbarMask[Slot], 7);
+    EXPECT_EQ(CalcEnabled, 0);
+    EXPECT_EQ(GraphEnabled, 0);
+    EXPECT_EQ(DrawXOffset, 50);
+    EXPECT_FLOAT_EQ(DrawYScale, 1.28f);
+    EXPECT_TRUE(idle(w));
+    EXPECT_EQ(w.Timer1->Interval(), 200);
+    EXPECT_EQ(w.Timer2->Interval(), 500);
+
+    EXPECT_EQ(outputs(w), QString::fromLatin1(c.outputs));
+    EXPECT_EQ(countBox(w), QString::fromLatin1(c.countBox));
+    EXPECT_EQ(clockLevel(w), "0");
+
+    TheoryText4 = QStringLiteral("left over");
+    w.TheoryButton();
+    const QString texts[] = {TheoryText1, TheoryText2, TheoryText3, TheoryText4};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= c.notes) << i;
+    ASSERT_TRUE(platform::isLoaded<Theory>());
+    EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), caption);
+}
+
+const EntryCase EntryCases[] = {
+    {"Ripple", 0, "Ripple Counter.", {"Clock Pulse", nullptr, nullptr}, 3, "0000", "Clock Pulse  0"},
+    {"UpDown", 1, "Up/Down Counter.", {"Count", "Up/Down", "Reset"}, 4, "00000000", "Clock Pulse  0"},
+    {"DivideBySeven", 2, "Divide by 7 Counter.", {"Clock Pulse", "Master Reset", nullptr}, 2, "000", ""},
+    {"SyncUp", 3, "Synchronous Up Counter.", {"Clock Pulse", nullptr, nullptr}, 3, "0000", "Clock Pulse  0"},
+    {"SyncDown", 4, "Synchronous Down Counter.", {"Clock Pulse", nullptr, nullptr}, 2, "1111", "Clock Pulse  15"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SubTopics, CountersEntry, ::testing::ValuesIn(EntryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CountersTest, TheUpDownCounterDrawsAtItsOwnOffsetAndTheOthersAt50) {
+    Counters& w = openCounter(1);
+    // "Counting Up" at page x 40 lands at picture x 140.
+    EXPECT_EQ(shownAt(*w.Picture1, 40, 118, 100), "Counting Up");
+    openCounter(0);
+    EXPECT_EQ(shownAt(*w.Picture1, 110, 80, 50), "Q0");
+}
+
+// ---- The clock pulse ------------------------------------------------------------------------------
+
+struct PulseCase {
+    const char* name;
+    int sub;
+    const char* before;
+    const char* after;
+};
+
+class CountersPulse : public CountersTest, public ::testing::WithParamInterface<PulseCase> {};
+
+TEST_P(CountersPulse, PressThenRisingTickShowsOneThenFallingTickShowsZeroAndCounts) {
+    const PulseCase& c = GetParam();
+    Counters& w = openCounter(c.sub);
+    const size_t drawn = w.Picture1->drawn().size();
+    w.Trigger(0).click();
+    EXPECT_EQ(w.Picture1->drawn().size(), drawn) << "the press draws nothing";
+    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_FALSE(w.Timer2->Enabled());
+
+    tick(w.Timer1);
+    EXPECT_EQ(clockLevel(w), "1") << "exactly over the page's indicator";
+    EXPECT_EQ(outputs(w), QString::fromLatin1(c.before));
+    EXPECT_FALSE(w.Timer1->Enabled());
+    EXPECT_TRUE(w.Timer2->Enabled());
+
+    tick(w.Timer2);
+    EXPECT_EQ(clockLevel(w), "0");
+    EXPECT_EQ(outputs(w), QString::fromLatin1(c.after));
+    EXPECT_TRUE(idle(w));
+    EXPECT_EQ(DrawXOffset, 50);
+}
+
+const PulseCase PulseCases[] = {
+    {"Ripple", 0, "0000", "0001"},     {"UpDown", 1, "00000000", "00000001"}, {"DivideBySeven", 2, "000", "001"},
+    {"SyncUp", 3, "0000", "0001"},     {"SyncDown", 4, "1111", "1110"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SubTopics, CountersPulse, ::testing::ValuesIn(PulseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CountersTest, TwoPressesWithinOnePulseLeaveTheCount) {
+    Counters& w = openCounter(0);
+    w.Trigger(0).click();
+    w.Trigger(0).click();
+    tick(w.Timer1);
+    EXPECT_EQ(clockLevel(w), "1");
+    tick(w.Timer2);
+    EXPECT_EQ(outputs(w), "0000");
+    EXPECT_TRUE(idle(w));
+}
+
+TEST_F(CountersTest, ARedrawDuringAPulseNeverCountsItsFallingEdgeDoes) {
+    Counters& w = openCounter(3);
+    w.Trigger(0).click();
+    w.results();
+    EXPECT_EQ(outputs(w), "0000");
+    tick(w.Timer1);
+    redrawtest::redrawBy(redrawtest::Route::Resize, w);
+    EXPECT_EQ(outputs(w), "0000");
+    EXPECT_EQ(countBox(w), "Clock Pulse  0");
+    tick(w.Timer2);
+    EXPECT_EQ(outputs(w), "0001");
+    EXPECT_EQ(countBox(w), "Clock Pulse  1");
+}
+
+TEST_F(CountersTest, DeactivationStopsThePulseAndTheNextDrawingShowsItCounted) {
+    Counters& w = openCounter(0);
+    w.Trigger(0).click();
+    tick(w.Timer1);
+    w.Form_Deactivate();
+    EXPECT_TRUE(idle(w));
+    w.Form_Activate();
+    w.results();
+    EXPECT_EQ(outputs(w), "0001");
+    // Nothing is left pending: the next pulse counts once.
+    clockOnce(w);
+    EXPECT_EQ(outputs(w), "0010");
+}
+
+TEST_F(CountersTest, LosingTheFocusWithNoPulseInFlightCountsNothing) {
+    Counters& w = openCounter(4);
+    w.Form_Deactivate();
+    w.Form_Activate();
+    w.results();
+    EXPECT_EQ(outputs(w), "1111");
+    EXPECT_EQ(countBox(w), "Clock Pulse  15");
+}
+
+// ---- Every state of every counter -------------------------------------------------------------
+
+struct CycleCase {
+    const char* name;
+    int sub;
+    int states;  // pulses in one full cycle
+    // The count shown after n pulses from entry.
+    std::function<int(int)> count;
+    int width;
+};
+
+class CountersCycle : public CountersTest, public ::testing::WithParamInterface<CycleCase> {
+protected:
+    // The gate indicators as the count drives them.
+    static void expectGates(const Counters& w, int sub, int v) {
+        const bool q0 = v & 1, q1 = v & 2, q2 = v & 4;
+        switch (sub) {
+        case Counters::DivideBySeven:
+            EXPECT_EQ(at(w, 319, 125), bit(q0 && q1));
+            EXPECT_EQ(at(w, 461, 125), bit(q0 && q1 && q2));
+            break;
+        case Counters::SyncUp:
+            EXPECT_EQ(at(w, 324, 125), bit(q0 && q1));
+            EXPECT_EQ(at(w, 466, 125), bit(q0 && q1 && q2));
+            break;
+        case Counters::SyncDown: {
+            EXPECT_EQ(at(w, 322, 125), bit(!q0 && !q1));
+            EXPECT_EQ(at(w, 464, 125), bit(!q0 && !q1 && !q2));
+            QString notQ;
+            for (int x : {553, 413, 273, 133}) notQ += at(w, x, 175);
+            EXPECT_EQ(notQ, binary(15 - v, 4));
+            break;
+        }
+        default: break;
+        }
+    }
+};
+
+TEST_P(CountersCycle, EveryStateShowsItsOutputsGatesAndCountThenTheCycleCloses) {
+    const CycleCase& c = GetParam();
+    Counters& w = openCounter(c.sub);
+    for (int n = 0; n <= c.states; ++n) {
+        SCOPED_TRACE(n);
+        if (n > 0) clockOnce(w);
+        const int v = c.count(n);
+        EXPECT_EQ(outputs(w), binary(v, c.width));
+        if (c.sub != Counters::DivideBySeven || n > 0) {
+            EXPECT_EQ(countBox(w), QStringLiteral("Clock Pulse  %1").arg(v));
+        }
+        expectGates(w, c.sub, v);
+    }
+    EXPECT_EQ(outputs(w), binary(c.count(0), c.width)) << "a full cycle returns to the entry state";
+}
+
+const CycleCase CycleCases[] = {
+    {"Ripple", 0, 16, [](int n) { return n % 16; }, 4},
+    {"UpDown", 1, 256, [](int n) { return n % 256; }, 8},
+    {"DivideBySeven", 2, 7, [](int n) { return n % 7; }, 3},
+    {"SyncUp", 3, 16, [](int n) { return n % 16; }, 4},
+    {"SyncDown", 4, 16, [](int n) { return (15 - n % 16 + 16) % 16; }, 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(AllStates, CountersCycle, ::testing::ValuesIn(CycleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Ripple counter ---------------------------------------------------------------------------
+
+class RippleRedraw : public CountersTest, public ::testing::WithParamInterface<redrawtest::Route> {};
+
+TEST_P(RippleRedraw, SixteenPulsesReturnToZeroAndARedrawBetweenPulsesChangesNoLevel) {
+    Counters& w = openCounter(0);
+    for (int n = 1; n <= 16; ++n) {
+        SCOPED_TRACE(n);
+        clockOnce(w);
+        redrawtest::expectRedrawKeepsState(GetParam(), w, [&] { return outputs(w); });
+        EXPECT_EQ(outputs(w), binary(n % 16, 4));
+    }
+    EXPECT_EQ(outputs(w), "0000");
+    EXPECT_EQ(countBox(w), "Clock Pulse  0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, RippleRedraw,
+                         ::testing::Values(redrawtest::Route::Resize, redrawtest::Route::ScaleDown,
+                                           redrawtest::Route::Print, redrawtest::Route::Copy),
+                         [](const auto& info) { return redrawtest::nameOf(info.param); });
+
+// ---- Up/down counter --------------------------------------------------------------------------
+
+TEST_F(CountersTest, UpDownTurnsAtOnceOnePulseDownGives255AndResetClears) {
+    Counters& w = openCounter(1);
+    EXPECT_TRUE(shows(w, "Counting Up"));
+    EXPECT_EQ(at(w, 125, 91), "1");
+    w.Trigger(1).click();
+    EXPECT_TRUE(shows(w, "Counting Down"));
+    EXPECT_FALSE(shows(w, "Counting Up"));
+    EXPECT_EQ(at(w, 125, 91), "0");
+    EXPECT_EQ(outputs(w), "00000000");
+
+    clockOnce(w);
+    EXPECT_EQ(outputs(w), "11111111");
+    EXPECT_EQ(countBox(w), "Clock Pulse  255");
+    EXPECT_EQ(at(w, 254, 224), "0");
+
+    w.Trigger(2).click();
+    EXPECT_TRUE(shows(w, "Counter Reset"));
+    EXPECT_EQ(at(w, 254, 224), "1");
+    EXPECT_EQ(outputs(w), "00000000");
+    EXPECT_EQ(countBox(w), "Clock Pulse  0");
+
+    // Counting up again from 255 rolls over to 0.
+    clockOnce(w);
+    EXPECT_FALSE(shows(w, "Counter Reset"));
+    EXPECT_EQ(outputs(w), "11111111");
+    w.Trigger(1).click();
+    clockOnce(w);
+    EXPECT_EQ(outputs(w), "00000000");
+    EXPECT_EQ(countBox(w), "Clock Pulse  0");
+}
+
+TEST_F(CountersTest, UpDownPressedWithAPulsePendingCountsItAtOnceInTheNewDirection) {
+    Counters& w = openCounter(1);
+    clockOnce(w);
+    clockOnce(w);  // 2
+    w.Trigger(0).click();
+    w.Trigger(1).click();
+    EXPECT_EQ(outputs(w), "00000001");
+    tick(w.Timer1);
+    tick(w.Timer2);
+    EXPECT_EQ(outputs(w), "00000001") << "the falling edge finds nothing left";
+}
+
+TEST_F(CountersTest, ResetWithAPulsePendingCountsThePulseFirstAndEndsAtZero) {
+    Counters& w = openCounter(1);
+    w.Trigger(0).click();
+    w.Trigger(2).click();
+    EXPECT_EQ(outputs(w), "00000000");
+    EXPECT_TRUE(shows(w, "Counter Reset"));
+    tick(w.Timer1);
+    tick(w.Timer2);
+    EXPECT_EQ(outputs(w), "00000000");
+}
+
+// ---- Divide-by-seven counter ---------------------------------------------------------------------
+
+TEST_F(CountersTest, DivideBySevenLatchesTheCountOutOnTheSeventhPulseAndClearsItOnTheNext) {
+    Counters& w = openCounter(2);
+    for (int n = 1; n <= 6; ++n) {
+        clockOnce(w);
+        EXPECT_EQ(at(w, 550, 160), "0") << n;
+    }
+    EXPECT_EQ(outputs(w), "110");
+    clockOnce(w);
+    EXPECT_EQ(outputs(w), "000");
+    EXPECT_EQ(at(w, 550, 160), "1") << "the D type holds the count-out";
+    EXPECT_EQ(countBox(w), "Clock Pulse  0");
+    // A resize shows the same, with the D type still at 1.
+    redrawtest::redrawBy(redrawtest::Route::Resize, w);
+    EXPECT_EQ(outputs(w), "000");
+    EXPECT_EQ(at(w, 550, 160), "1");
+    clockOnce(w);
+    EXPECT_EQ(outputs(w), "001");
+    EXPECT_EQ(at(w, 550, 160), "0");
+}
+
+TEST_F(CountersTest, MasterResetWithAPulsePendingDropsItAndShowsTheNotice) {
+    Counters& w = openCounter(2);
+    clockOnce(w);
+    clockOnce(w);
+    clockOnce(w);
+    EXPECT_EQ(outputs(w), "011");
+    w.Trigger(0).click();
+    w.Trigger(1).click();
+    EXPECT_EQ(outputs(w), "000");
+    EXPECT_EQ(at(w, 300, 281), "Master Reset.");
+    EXPECT_EQ(countBox(w), "") << "no pulse was counted";
+    tick(w.Timer1);
+    tick(w.Timer2);
+    EXPECT_EQ(outputs(w), "000") << "the dropped pulse never counts";
+    clockOnce(w);
+    EXPECT_EQ(outputs(w), "001");
+}
+
+// ---- Synchronous counters: the count wraps at once ----------------------------------------------
+
+TEST_F(CountersTest, SynchronousUpWrapsFrom1111To0000WithTheBoxAtZero) {
+    Counters& w = openCounter(3);
+    for (int n = 0; n < 15; ++n) clockOnce(w);
+    EXPECT_EQ(outputs(w), "1111");
+    clockOnce(w);
+    EXPECT_EQ(outputs(w), "0000");
+    EXPECT_EQ(countBox(w), "Clock Pulse  0");
+    clockOnce(w);
+    EXPECT_EQ(outputs(w), "0001");
+    EXPECT_EQ(countBox(w), "Clock Pulse  1");
+}
+
+TEST_F(CountersTest, SynchronousDownWrapsFrom0000To1111WithTheBoxAt15) {
+    Counters& w = openCounter(4);
+    for (int n = 0; n < 15; ++n) clockOnce(w);
+    EXPECT_EQ(outputs(w), "0000");
+    clockOnce(w);
+    EXPECT_EQ(outputs(w), "1111");
+    EXPECT_EQ(countBox(w), "Clock Pulse  15");
+    clockOnce(w);
+    EXPECT_EQ(outputs(w), "1110");
+    EXPECT_EQ(countBox(w), "Clock Pulse  14");
+}
+
+}  // namespace
