@@ -21,6 +21,7 @@
 #include "topics/processor/instr_1.h"
 #include "topics/processor/instr_2.h"
 #include "topics/processor/instr_3.h"
+#include "topics/systems/computerhardware.h"
 
 namespace tavimo {
 
@@ -30,7 +31,7 @@ void installTopicWindows() {
     // (for example `&defaultTopicWindow<BinaryNumbers>`) once it is built;
     // until then its positions open nothing.
     setTopicWindowTable({
-        {QStringLiteral("ComputerHardware"), 121, 1, 6, 16, {}},
+        {QStringLiteral("ComputerHardware"), 121, 1, 6, 16, &defaultTopicWindow<ComputerHardware>},
         {QStringLiteral("DataStructures"), 122, 2, 18, 25, &defaultTopicWindow<DataStructures>},
         {QStringLiteral("DataFiles"), 123, 3, 27, 34, &defaultTopicWindow<DataFiles>},
         {QStringLiteral("ComputerSystems"), 112, 4, 36, 40, {}},

@@ -1,7 +1,9 @@
 #include "platform/picturebox.h"
 
+#include "platform/ansi.h"
 #include "platform/runtimeerror.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
@@ -460,6 +462,21 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::resizeEvent(QResizeEvent* e) {
     ensureImage();
     QWidget::resizeEvent(e);
+}
+
+void PictureBox::setTakesKeys(bool on) {
+    m_takesKeys = on;
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* e) {
+    const int code = m_takesKeys ? typedCode(*e) : -1;
+    if (code < 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    emit KeyPress(code);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {

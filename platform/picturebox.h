@@ -126,13 +126,21 @@ public:
 
     QSize sizeHint() const override { return {200, 150}; }
 
+    // Keys: a picture that takes them gets the keyboard focus from a click or
+    // Tab (and from setFocus) and hands each typed character to KeyPress as
+    // its Windows-1252 code (platform::typedCode); keys without one send nothing.
+    void setTakesKeys(bool on);
+    bool takesKeys() const { return m_takesKeys; }
+
 signals:
     void MouseDown(int button, int shift, double x, double y);
     void MouseMove(int button, int shift, double x, double y);
     void MouseUp(int button, int shift, double x, double y);
     void Click();
+    void KeyPress(int keyAscii);
 
 protected:
+    void keyPressEvent(QKeyEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -171,6 +179,7 @@ private:
     bool m_italic = false;
     bool m_underline = false;
     bool m_recordOnly = false;
+    bool m_takesKeys = false;
 };
 
 // Twips, the unit of window sizes: 15 to a pixel at 96 dots per inch.
