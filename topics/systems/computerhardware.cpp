@@ -392,6 +392,8 @@ void ComputerHardware::drawPage(int subTopic) {
         ignoreErrors([&] { Timer2->setInterval(200); });
         ignoreErrors([&] { Timer2->setEnabled(true); });
         break;
+    case 9: DrawSerialPort(); break;
+    case 10: DrawSerialAndParallelTransfer(); break;
     default: break;
     }
 }
@@ -462,6 +464,8 @@ void ComputerHardware::Picture1_KeyPress(int keyAscii) {
     ignoreErrors([&] { sub = currentSubTopic(); });
     switch (sub) {
     case 0: drawOnOwnPicture([&] { characterCodesKey(keyAscii); }); break;
+    case 9: drawOnOwnPicture([&] { serialPortKey(keyAscii); }); break;
+    case 10: drawOnOwnPicture([&] { serialAndParallelKey(keyAscii); }); break;
     default: break;
     }
 }

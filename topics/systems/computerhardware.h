@@ -76,6 +76,8 @@ public:
     void DrawCharacterCodes();
     void DrawVduMonitor(int x, int y);
     void DrawDiskDrives();
+    void DrawSerialPort();
+    void DrawSerialAndParallelTransfer();
 
     // The four figures of the disk drives page, from the six values.
     struct DiskFigures {
@@ -91,6 +93,12 @@ public:
     static QString binaryOf(int code);
     static QString hexOf(int code);
     static QString characterOf(int code);
+    // The serial port's frame of a code, in the order sent: start bit, the
+    // data bits from the least significant, odd parity bit, stop bit.
+    static QString serialPortFrame(int code);
+    // The serial line of the transfer page as it stands once sent: stop bit,
+    // the data bits from the most significant, start bit.
+    static QString serialLine(int code);
 
 protected:
     void restoreDefaults() override;
@@ -110,6 +118,8 @@ private:
     // current) behind, as `results` does.
     void drawOnOwnPicture(const std::function<void()>& draw);
     void characterCodesKey(int code);
+    void serialPortKey(int code);
+    void serialAndParallelKey(int code);
     void clearCharacterScreen();
     void stopTimers();
     void placeSliders();

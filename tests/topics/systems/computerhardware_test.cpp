@@ -47,13 +47,17 @@ TEST_P(HardwareSubTopic, OpensWithItsCaptionButtonsPanelAndNotes) {
     EXPECT_EQ(w.Caption(), caption);
     EXPECT_EQ(shows(*w.Panel3D1, w), c.panel);
     EXPECT_EQ(shows(*w.SSPanel1, w), c.panel);
-    if (c.panel) EXPECT_EQ(w.SSPanel1->Caption(), caption);
+    if (c.panel) {
+        EXPECT_EQ(w.SSPanel1->Caption(), caption);
+    }
     EXPECT_EQ(tavimo::ToolbarMask[ComputerHardware::Slot], c.mask);
 
     const char* triggers[] = {c.trigger0, c.trigger1};
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(shows(w.Trigger(i), w), triggers[i] != nullptr) << "Trigger(" << i << ")";
-        if (triggers[i]) EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(triggers[i]));
+        if (triggers[i]) {
+            EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(triggers[i]));
+        }
     }
     EXPECT_FALSE(shows(w.Trigger(2), w));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(shows(w.SelectButton(i), w), c.subTopic == 7) << "SelectButton(" << i << ")";
