@@ -34,6 +34,7 @@
 #include "topics/sequential/flipflop.h"
 #include "topics/sequential/memorycells.h"
 #include "topics/statistics/dataanalysis.h"
+#include "topics/systems/computerhardware.h"
 
 namespace tavimo {
 
@@ -43,7 +44,7 @@ void installTopicWindows() {
     // (for example `&defaultTopicWindow<BinaryNumbers>`) once it is built;
     // until then its positions open nothing.
     setTopicWindowTable({
-        {QStringLiteral("ComputerHardware"), 121, 1, 6, 16, {}},
+        {QStringLiteral("ComputerHardware"), 121, 1, 6, 16, &defaultTopicWindow<ComputerHardware>},
         {QStringLiteral("DataStructures"), 122, 2, 18, 25, &defaultTopicWindow<DataStructures>},
         {QStringLiteral("DataFiles"), 123, 3, 27, 34, &defaultTopicWindow<DataFiles>},
         {QStringLiteral("ComputerSystems"), 112, 4, 36, 40, {}},

@@ -1,7 +1,9 @@
 #include "platform/picturebox.h"
 
+#include "platform/ansi.h"
 #include "platform/runtimeerror.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -488,6 +490,21 @@ void PictureBox::resizeEvent(QResizeEvent* e) {
     const QSize size(std::max(1, e->size().width()), std::max(1, e->size().height()));
     m_keep = (m_keep.isValid() ? m_keep : m_image.size()).boundedTo(size);
     QWidget::resizeEvent(e);
+}
+
+void PictureBox::setTakesKeys(bool on) {
+    m_takesKeys = on;
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* e) {
+    const int code = m_takesKeys ? typedCode(*e) : -1;
+    if (code < 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    emit KeyPress(code);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {

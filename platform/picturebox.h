@@ -147,14 +147,21 @@ public:
     void resize(int w, int h);
     void resize(const QSize& size) { resize(size.width(), size.height()); }
     quint64 heightWrites() const { return m_heightWrites; }
+    // Keys: a picture that takes them gets the keyboard focus from a click or
+    // Tab (and from setFocus) and hands each typed character to KeyPress as
+    // its Windows-1252 code (platform::typedCode); keys without one send nothing.
+    void setTakesKeys(bool on);
+    bool takesKeys() const { return m_takesKeys; }
 
 signals:
     void MouseDown(int button, int shift, double x, double y);
     void MouseMove(int button, int shift, double x, double y);
     void MouseUp(int button, int shift, double x, double y);
     void Click();
+    void KeyPress(int keyAscii);
 
 protected:
+    void keyPressEvent(QKeyEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -197,6 +204,7 @@ private:
     mutable std::shared_ptr<const SurfaceFont> m_font;  // the font of the properties above, once asked for
     bool m_recordOnly = false;
     quint64 m_heightWrites = 0;
+    bool m_takesKeys = false;
 };
 
 // Twips, the unit of window sizes: 15 to a pixel at 96 dots per inch.

@@ -1,14 +1,10 @@
 #include "shell/sequentialinput.h"
 
+#include "platform/ansi.h"
+
 namespace tavimo {
 
 namespace {
-
-// Code points of bytes 0x80..0x9F in Windows-1252 (0 where the code page has none).
-constexpr char16_t Ansi80[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
@@ -18,11 +14,7 @@ bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 QString fromAnsi(const QByteArray& bytes) {
     QString out;
     out.reserve(bytes.size());
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b <= 0x9F && Ansi80[b - 0x80] != 0) out.append(QChar(Ansi80[b - 0x80]));
-        else out.append(QChar(b));
-    }
+    for (char ch : bytes) out.append(platform::ansiChar(static_cast<unsigned char>(ch)));
     return out;
 }
 

@@ -369,6 +369,8 @@ TEST_F(ContentsTest, WithShowZeroNothingChanges) {
 }
 
 TEST_F(ContentsTest, WindowNotBuiltYetOpensNothing) {
+    // The hardware window stands for a window whose code has not landed.
+    ASSERT_TRUE(setTopicWindowFactory(QStringLiteral("ComputerHardware"), {}));
     UnitStyle = 2;
     std::int16_t blankOut = 0;
     contents().Contents(6, blankOut, -1);

@@ -307,6 +307,8 @@ TEST_F(MenusTest, SearchBackOverAHeaderLeavesAnEditorOpen) {
 }
 
 TEST_F(MenusTest, SteppingIntoAGroupWithoutAWindowOpensNothingAndEnds) {
+    // The hardware window stands for a window whose code has not landed.
+    ASSERT_TRUE(setTopicWindowFactory(QStringLiteral("ComputerHardware"), {}));
     MDIForm1& main = started();
     main.SearchForward_Click();
     EXPECT_EQ(ContentsPosition, 6);

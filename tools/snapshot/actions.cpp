@@ -253,7 +253,8 @@ ActionOutcome copy(const Action& a) {
 bool isActionOption(const QString& option, bool* takesValue) {
     static const QStringList withValue = {QStringLiteral("--sub-value"), QStringLiteral("--press"),
                                           QStringLiteral("--click"),     QStringLiteral("--tick"),
-                                          QStringLiteral("--key"),       QStringLiteral("--resize")};
+                                          QStringLiteral("--key"),       QStringLiteral("--keys"),
+                                          QStringLiteral("--resize")};
     static const QStringList bare = {QStringLiteral("--print"), QStringLiteral("--copy")};
     if (takesValue) *takesValue = withValue.contains(option);
     return withValue.contains(option) || bare.contains(option);
@@ -319,7 +320,7 @@ std::optional<Action> parseAction(const QString& option, const QString& value, Q
             error = QStringLiteral("--tick needs a timer name");
             return std::nullopt;
         }
-    } else if (option == u"--key") {
+    } else if (option == u"--key" || option == u"--keys") {
         a.kind = ActionKind::Key;
         a.text = value;
         auto keys = parseKeys(value, error);

@@ -7,7 +7,7 @@
 //                             of that caption in reading order; the open keypad's buttons come first)
 //   --click X,Y               a left mouse press and release on the picture, in picture units
 //   --tick NAME[=COUNT]       the window's timer NAME elapses once or COUNT times (while it runs)
-//   --key TEXT                keys typed into the focused control; {Enter}, {Tab}, {Backspace},
+//   --key(s) TEXT             keys typed into the focused control; {Enter}, {Tab}, {Backspace},
 //                             {Delete}, {Escape}, {Left}, {Right}, {Up}, {Down}, {Home}, {End} name keys
 //   --resize W,H              the window's outer size in twips
 //   --print, --copy           the toolbar's Print and Copy commands (printing goes to a PDF file)

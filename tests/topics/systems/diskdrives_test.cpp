@@ -1,0 +1,170 @@
+// The disk drives page: six values through the keypad, four figures on the
+// picture and the worked sums on the calculations surface.
+#include "library/format.h"
+#include "library/shared.h"
+#include "shell/shellstate.h"
+#include "tests/topics/systems/computerhardwarefixture.h"
+
+#include <string>
+
+namespace hardwaretest {
+namespace {
+
+using tavimo::ComputerHardware;
+
+constexpr int DiskDrives = 7;
+
+QStringList labels(const ComputerHardware& w) {
+    QStringList out;
+    for (int i = 0; i < 6; ++i) out << w.InputLabel(i).text();
+    return out;
+}
+
+// Every text of both surfaces, for figures that must never read inf or nan.
+QStringList allTexts(const ComputerHardware& w) {
+    QStringList out;
+    for (const auto* box : {w.Picture1, w.Calcbox})
+        for (const platform::DrawItem* t : box->drawnTexts()) out << t->text;
+    return out;
+}
+
+void expectNoBrokenFigure(const ComputerHardware& w) {
+    for (const QString& t : allTexts(w)) {
+        EXPECT_FALSE(t.contains(QStringLiteral("inf"), Qt::CaseInsensitive) ||
+                     t.contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+            << t.toStdString();
+    }
+}
+
+TEST_F(ComputerHardwareTest, TheValueButtonsShowTheirDefaults) {
+    ComputerHardware& w = openSub(DiskDrives);
+    const QStringList captions = {"Rotation r.p.m.", "Seek time", "Surfaces", "Sectors", "Tracks", "Bytes/Sector"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(w.SelectButton(i).text(), captions[i]);
+    EXPECT_EQ(labels(w), (QStringList{"2400", "50ms", "10", "8", "200", "512bytes"}));
+    EXPECT_EQ(tavimo::CalcEnabled, -1);
+}
+
+TEST_F(ComputerHardwareTest, TheDefaultsGiveTheFourFigures) {
+    ComputerHardware& w = openSub(DiskDrives);
+    const platform::PictureBox& p = *w.Picture1;
+    EXPECT_TRUE(drew(p, QStringLiteral("= 12.50ms")));
+    EXPECT_TRUE(drew(p, QStringLiteral("Data Access Time = Average rotation delay + seek time = 62.50ms")));
+    EXPECT_TRUE(drew(p, QStringLiteral("= 163.84Kbytes/sec")));
+    EXPECT_TRUE(drew(p, QStringLiteral("Disk Capacity = Surfaces \u00D7 Sectors \u00D7 Tracks \u00D7 Bytes/Sector = "
+                                       "8.19Mbytes")));
+    EXPECT_TRUE(textStartingWith(p, QStringLiteral("Average rotaton delay")).endsWith(u'='));
+    EXPECT_TRUE(drew(p, QStringLiteral("0.5 \u00D7 60 (seconds)")));
+    // Drawn 60 units right of the coordinates as the page gives them.
+    const platform::DrawItem* capacity = testing_support::findText(p, textStartingWith(p, QStringLiteral("Disk Capacity")));
+    ASSERT_NE(capacity, nullptr);
+    EXPECT_EQ(capacity->p1, QPointF(90, platform::CInt(290 * 1.28f)));
+
+    // The worked sums.
+    EXPECT_EQ(w.Calcbox->height(), 148);
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Disk Capacity = 10 \u00D7 8 \u00D7 200 \u00D7 512 = 8.19Mbytes")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Data Transfer Rate = 512 \u00D7 8 \u00D7")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= 163.84Kbytes/sec")));
+    EXPECT_FALSE(textStartingWith(*w.Calcbox, QStringLiteral("+ .05 =")).isEmpty() &&
+                 textStartingWith(*w.Calcbox, QStringLiteral("+ 0.05 =")).isEmpty());
+    EXPECT_TRUE(textStartingWith(*w.Calcbox, QStringLiteral("+ ")).endsWith(QStringLiteral("= 62.50ms")));
+    expectNoBrokenFigure(w);
+}
+
+TEST_F(ComputerHardwareTest, TheFastestRotationGivesThreeMillisecondsAndAFasterRate) {
+    ComputerHardware& w = openSub(DiskDrives);
+    enter(w, QStringLiteral("10000"), 0);
+    EXPECT_TRUE(messageTitles().isEmpty());
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("10000"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= 3ms")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= 682.67Kbytes/sec")));
+}
+
+TEST_F(ComputerHardwareTest, ASeekTimeOfZeroLeavesTheRotationDelayAsTheAccessTime) {
+    ComputerHardware& w = openSub(DiskDrives);
+    enter(w, QStringLiteral("0"), 1);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Data Access Time = Average rotation delay + seek time = 12.50ms")));
+}
+
+struct LimitCase {
+    int index;
+    const char* typed;
+    double kept;
+    const char* label;
+    const char* name;
+};
+
+const LimitCase Limits[] = {
+    {0, "15000", 10000, "10000", "RotationAboveTheLimit"},
+    {0, "0", 1, "1", "RotationZero"},
+    {1, "2", 1, "1000ms", "SeekTimeAboveOneSecond"},
+    {2, "20", 12, "12", "SurfacesAboveTwelve"},
+    {3, "150", 100, "100", "SectorsAboveHundred"},
+    {4, "900", 500, "500", "TracksAboveFiveHundred"},
+    {5, "2000000", 1000000, "1Mbytes", "BytesAboveAMillion"},
+};
+
+class DiskLimit : public ComputerHardwareTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(DiskLimit, IsBoundedWithTheLimitersMessageAndTheFiguresFollow) {
+    const LimitCase& c = GetParam();
+    ComputerHardware& w = openSub(DiskDrives);
+    enter(w, QString::fromLatin1(c.typed), c.index);
+    const double fields[6] = {w.DiskRotationSpeed, w.DiskSeekTime, w.DiskSurfaces,
+                              w.DiskSectors,       w.DiskTracks,   w.DiskBytesPerSector};
+    EXPECT_DOUBLE_EQ(fields[c.index], c.kept);
+    EXPECT_EQ(messageTitles(), QStringList{QStringLiteral("Input range limited.")});
+    EXPECT_EQ(w.InputLabel(c.index).text(), QString::fromLatin1(c.label));
+    // The page is drawn with the bounded value.
+    const ComputerHardware::DiskFigures f = w.diskFigures();
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Data Access Time = Average rotation delay + seek time = ") +
+                                      tavimo::FormatTime(f.accessTime)));
+    EXPECT_TRUE(textStartingWith(*w.Picture1, QStringLiteral("Disk Capacity")).endsWith(tavimo::FormatBytes(f.capacity)));
+    expectNoBrokenFigure(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, DiskLimit, ::testing::ValuesIn(Limits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ComputerHardwareTest, AStoppedDiskIsNeverShownAsInstant) {
+    ComputerHardware& w = openSub(DiskDrives);
+    enter(w, QStringLiteral("0"), 0);
+    EXPECT_DOUBLE_EQ(w.DiskRotationSpeed, 1);
+    // One revolution a minute: half a revolution waits 30 seconds.
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= 30s")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Data Access Time = Average rotation delay + seek time = 30.05s")));
+    EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("= 0\u00B5s")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= 68.27bytes/sec")));
+}
+
+TEST_F(ComputerHardwareTest, AnotherSubTopicAndBackRestoresTheSixDefaults) {
+    ComputerHardware& w = openSub(DiskDrives);
+    enter(w, QStringLiteral("20"), 2);
+    enter(w, QStringLiteral("3600"), 0);
+    enter(w, QStringLiteral("64"), 3);
+    openSub(0);
+    openSub(DiskDrives);
+    EXPECT_EQ(labels(w), (QStringList{"2400", "50ms", "10", "8", "200", "512bytes"}));
+    EXPECT_DOUBLE_EQ(w.DiskRotationSpeed, 2400);
+    EXPECT_DOUBLE_EQ(w.DiskSurfaces, 10);
+    EXPECT_DOUBLE_EQ(w.DiskSectors, 8);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= 163.84Kbytes/sec")));
+}
+
+TEST_F(ComputerHardwareTest, ScalingUpRedrawsWithTheSameValues) {
+    ComputerHardware& w = openSub(DiskDrives);
+    enter(w, QStringLiteral("5400"), 0);
+    scaleUp(w);
+    EXPECT_DOUBLE_EQ(w.DiskRotationSpeed, 5400);
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("5400"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= 5.56ms")));
+    EXPECT_GT(w.Calcbox->height(), 148);
+}
+
+TEST_F(ComputerHardwareTest, ATypedValueIsKeptExactly) {
+    ComputerHardware& w = openSub(DiskDrives);
+    enter(w, QStringLiteral("0.0123456789"), 1);
+    EXPECT_DOUBLE_EQ(w.DiskSeekTime, 0.0123456789);
+}
+
+}  // namespace
+}  // namespace hardwaretest

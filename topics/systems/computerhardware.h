@@ -1,0 +1,135 @@
+#pragma once
+// The topic window "COMPUTER HARDWARE": simulations of the hardware of a
+// computer.
+//
+//   0 Character Codes.             6 Colour Monitor.
+//   1 Mouse Signals.               7 Disk Drives.
+//   2 Additive Colour Mixing.      8 CD-ROM/DVD.
+//   3 Flat Panel Display.          9 Serial Port Communications.
+//   4 Simple Graphics Adaptor.    10 Serial and Parallel Data Transfer.
+//   5 256 Intensity Levels.
+//
+// Sub-topics 0, 9 and 10 are driven by the keys the student types on the
+// picture; Timer1 animates the flat panel scan (3) and Timer2 the CD track
+// (8); the three sliders mix a colour (2); the disk drives (7) work their
+// figures from six value buttons. Handlers that draw outside `results` (keys,
+// ticks, buttons) draw through drawOnOwnPicture, which sets the picture and
+// the drawing values itself whatever another window left behind.
+#include "platform/timer.h"
+#include "shell/topicwindow.h"
+
+#include <QSlider>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace tavimo {
+
+class ComputerHardware : public TopicWindow {
+    Q_OBJECT
+public:
+    ComputerHardware();
+
+    static constexpr std::int16_t Slot = 121;
+    static constexpr int SubTopicCount = 11;
+    static constexpr int SliderCount = 3;
+
+    static QString pageTitle(int subTopic);
+
+    // ---- Controls of its own -------------------------------------------------
+    platform::Timer* Timer1;  // flat panel scan
+    platform::Timer* Timer2;  // CD-ROM/DVD track
+    QSlider& Slider1(int index) const;
+    // Places a slider with its top left at a point of the picture, in picture
+    // units; it keeps that place at every size and zoom step.
+    void placeSlider(int index, double x, double y);
+
+    // ---- Page state ----------------------------------------------------------
+    // Character codes: the codes of the last keys, the newest at 7 (0 empty).
+    std::array<std::int16_t, 10> KeyHistory{};
+    std::int16_t VduColumn = 0;
+    std::int16_t VduRow = 0;
+    std::int16_t FirstKeyPending = -1;
+    std::int16_t RotationDirection = 1;
+    std::int16_t ScanColumn = 90;
+    std::int16_t ScanRow = 80;
+    std::int16_t IntensityColour = 7;
+    // Disk drives: kept as the student typed them.
+    double DiskRotationSpeed = 2400;
+    double DiskSeekTime = 0.05;
+    double DiskSurfaces = 10;
+    double DiskSectors = 8;
+    double DiskTracks = 200;
+    double DiskBytesPerSector = 512;
+
+    // ---- Events --------------------------------------------------------------
+    // A character typed on the picture, as its Windows-1252 code.
+    void Picture1_KeyPress(int keyAscii);
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Slider1_Change(int index);
+    void Form_Resize() override;
+    void Form_Unload() override;
+
+    // ---- The pages -----------------------------------------------------------
+    void DrawCharacterCodes();
+    void DrawVduMonitor(int x, int y);
+    void DrawDiskDrives();
+    void DrawSerialPort();
+    void DrawSerialAndParallelTransfer();
+
+    // The four figures of the disk drives page, from the six values.
+    struct DiskFigures {
+        float rotationDelay;  // seconds
+        float accessTime;     // seconds
+        float transferRate;   // bytes per second
+        float capacity;       // bytes
+    };
+    DiskFigures diskFigures() const;
+
+    // The forms of a character code the pages write: eight binary digits,
+    // upper-case hexadecimal without leading zeros, the character itself.
+    static QString binaryOf(int code);
+    static QString hexOf(int code);
+    static QString characterOf(int code);
+    // The serial port's frame of a code, in the order sent: start bit, the
+    // data bits from the least significant, odd parity bit, stop bit.
+    static QString serialPortFrame(int code);
+    // The serial line of the transfer page as it stands once sent: stop bit,
+    // the data bits from the most significant, start bit.
+    static QString serialLine(int code);
+
+protected:
+    void restoreDefaults() override;
+    bool offersCalculations(int subTopic) const override;
+    void setUpSubTopic(int subTopic) override;
+    std::int16_t pageXOffset(int subTopic) const override;
+    void drawPage(int subTopic) override;
+    void fillNotes(int subTopic) override;
+    std::optional<QString> valueHeading(int subTopic, int index) override;
+    void takeEnteredValue(int subTopic, int index) override;
+    bool triggerAction(int subTopic, int index) override;
+    void deactivated() override;
+
+private:
+    // Runs `draw` on this window's Picture1 at DrawXOffset 0 and DrawYScale
+    // 1.28, with errors ignored, and leaves those values (and the picture
+    // current) behind, as `results` does.
+    void drawOnOwnPicture(const std::function<void()>& draw);
+    void characterCodesKey(int code);
+    void serialPortKey(int code);
+    void serialAndParallelKey(int code);
+    void clearCharacterScreen();
+    void stopTimers();
+    void placeSliders();
+
+    struct SliderPlace {
+        double x, y;
+    };
+    std::array<QSlider*, SliderCount> m_sliders{};
+    std::array<SliderPlace, SliderCount> m_sliderPlaces{};
+    bool m_settingSliders = false;
+};
+
+}  // namespace tavimo
