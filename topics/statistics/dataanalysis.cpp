@@ -62,7 +62,7 @@ const char* const Notes[DataAnalysis::SubTopicCount][4] = {
      "The standard deviation measures how widely the values are spread about the mean. The calculations show how to "
      "find it, step by step.",
      "Quality control: the tread depth of a 10% sample of tyres must lie within %PM%2 standard deviations, that is "
-     "95% within specification, or the whole batch is rejected."},
+     "95% within the required limits, or the whole batch is rejected."},
     {"The random number generator is used to demonstrate the pie chart.",
      "The values are spread over a rotation of 360%DEG% by a common slice factor, by which each value is "
      "multiplied.",
