@@ -218,7 +218,10 @@ void DataAnalysis::restoreDefaults() {
 }
 
 bool DataAnalysis::offersCalculations(int /*subTopic*/) const { return true; }
-bool DataAnalysis::offersGraph(int subTopic) const { return subTopic == 11 || subTopic == 12; }
+// The moving-average and seasonality pages (11 and 12) fill the graph window's
+// chart; until they draw it, offering the graph would show an empty window
+// and make Print fail for want of a chart.
+bool DataAnalysis::offersGraph(int /*subTopic*/) const { return false; }
 
 void DataAnalysis::setUpSubTopic(int subTopic) {
     if (subTopic < 0 || subTopic >= SubTopicCount) return;

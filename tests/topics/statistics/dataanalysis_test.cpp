@@ -57,7 +57,8 @@ TEST_F(DataAnalysisTest, EveryPositionOpensItsSubTopic) {
         DataAnalysis& w = openSub(sub);
         EXPECT_EQ(SubTopic[78], sub);
         EXPECT_EQ(w.Caption(), QStringLiteral("DATA ANALYSIS:   ") + QString::fromLatin1(titles[sub]));
-        EXPECT_EQ(ToolbarMask[78], sub >= 11 ? 31 : 15);
+        // No page fills the graph window's chart yet, so none offers the graph.
+        EXPECT_EQ(ToolbarMask[78], 15);
         EXPECT_EQ(platform::loadedInstance<Plotform>(), nullptr);
         EXPECT_FALSE(w.Trigger(0).isHidden());
         EXPECT_EQ(w.Trigger(1).isHidden(), !second[sub]);
