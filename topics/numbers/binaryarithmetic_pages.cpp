@@ -11,6 +11,7 @@
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 #include "topics/numbers/binaryarithmetic.h"
+#include "topics/numbers/pagedrawing.h"
 
 #include <cmath>
 
@@ -20,25 +21,7 @@ using platform::Str;
 
 namespace {
 
-enum Colour : OleColor {
-    Black = 0,
-    Blue = 1,
-    Green = 2,
-    Red = 4,
-    Magenta = 5,
-    Brown = 6,
-    Grey = 8,
-    LightBlue = 9,
-    LightRed = 12,
-    White = 15,
-};
-constexpr int Bold = -1;
-constexpr int Plain = 0;
-
-template <class F>
-void step(F&& f) {
-    platform::ignoreErrors(std::forward<F>(f));
-}
+using namespace numberpages;
 
 void text(int x, int y, const QString& t, OleColor colour, int size, int bold = Bold) {
     step([&] { PrintText(x, y, t, colour, size, bold); });

@@ -10,6 +10,7 @@
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 #include "topics/numbers/binarynumbers.h"
+#include "topics/numbers/pagedrawing.h"
 
 #include <cmath>
 
@@ -23,25 +24,7 @@ namespace {
 const QChar Times(0x00D7);
 const QChar DivideSign(0x00F7);
 
-// Text colours by their codes.
-enum Colour : OleColor {
-    Black = 0,
-    Blue = 1,
-    Green = 2,
-    Red = 4,
-    Magenta = 5,
-    Brown = 6,
-    Grey = 8,
-    LightBlue = 9,
-    LightRed = 12,
-};
-constexpr int Bold = -1;
-constexpr int Plain = 0;
-
-template <class F>
-void step(F&& f) {
-    ignoreErrors(std::forward<F>(f));
-}
+using namespace numberpages;
 
 // A text of the worked weights on Calcbox.
 void calc(int x, int y, const QString& text) {
