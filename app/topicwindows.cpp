@@ -35,6 +35,7 @@
 #include "topics/sequential/memorycells.h"
 #include "topics/statistics/dataanalysis.h"
 #include "topics/systems/computerhardware.h"
+#include "topics/systems/systemdevelopment.h"
 
 namespace tavimo {
 
@@ -49,7 +50,7 @@ void installTopicWindows() {
         {QStringLiteral("DataFiles"), 123, 3, 27, 34, &defaultTopicWindow<DataFiles>},
         {QStringLiteral("ComputerSystems"), 112, 4, 36, 40, {}},
         {QStringLiteral("DataHandling"), 111, 5, 42, 48, &defaultTopicWindow<DataHandling>},
-        {QStringLiteral("SystemDevelopment"), 113, 6, 50, 55, {}},
+        {QStringLiteral("SystemDevelopment"), 113, 6, 50, 55, &defaultTopicWindow<SystemDevelopment>},
         {QStringLiteral("ComputerProgramming"), 114, 7, 57, 66, &defaultTopicWindow<ComputerProgramming>},
         {QStringLiteral("BinaryNumbers"), 89, 8, 68, 75, &defaultTopicWindow<BinaryNumbers>},
         {QStringLiteral("BinaryArithmetic"), 90, 9, 77, 83, &defaultTopicWindow<BinaryArithmetic>},

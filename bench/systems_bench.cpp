@@ -1,7 +1,9 @@
 // The key-driven pages of the computer hardware window: one key press on the
 // serial port and on the serial and parallel transfer page, each of which
 // redraws the whole page for the key (the redraws themselves are measured
-// with every other sub-topic by the topic redraw benchmark).
+// with every other sub-topic by the topic redraw benchmark). And the redraw of
+// the views of the system development window that the view button reaches
+// (the topic redraw benchmark measures the first view of every sub-topic).
 #include "app/topicwindows.h"
 #include "library/shared.h"
 #include "platform/form.h"
@@ -9,6 +11,7 @@
 #include "shell/shellstate.h"
 #include "shell/tavimotreeindex.h"
 #include "topics/systems/computerhardware.h"
+#include "topics/systems/systemdevelopment.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +19,7 @@ namespace {
 
 using namespace tavimo;
 
-void keyPress(benchmark::State& state, int position) {
+void start() {
     resetLibraryState();
     resetShellState();
     installTopicWindows();
@@ -24,8 +27,16 @@ void keyPress(benchmark::State& state, int position) {
     FontIncrement = 0;
     TopicWidth = StandardTopicWidth;
     TopicHeight = StandardTopicHeight;
+}
+
+void openPosition(int position) {
     auto& contents = platform::instance<TavimoTreeIndex>();
     contents.TreeView1_NodeClick(contents.node(position - 1));
+}
+
+void keyPress(benchmark::State& state, int position) {
+    start();
+    openPosition(position);
     auto* w = qobject_cast<ComputerHardware*>(CurrentForm.data());
     if (!w) {
         state.SkipWithError("the position opens no computer hardware window");
@@ -42,5 +53,29 @@ void keyPress(benchmark::State& state, int position) {
 
 BENCHMARK_CAPTURE(keyPress, ComputerHardware_9_SerialPort, 15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(keyPress, ComputerHardware_10_SerialAndParallel, 16)->Unit(benchmark::kMillisecond);
+
+// A view of a system development page, reached by `clicks` on the view button.
+void developmentView(benchmark::State& state, int position, int clicks) {
+    start();
+    openPosition(position);
+    auto* w = qobject_cast<SystemDevelopment*>(CurrentForm.data());
+    if (!w) {
+        state.SkipWithError("the position opens no system development window");
+        return;
+    }
+    for (int k = 0; k < clicks; ++k) w->Trigger(0).click();
+    for (auto _ : state) {
+        w->results();
+        benchmark::DoNotOptimize(w->Picture1->drawn().size());
+    }
+    state.counters["items"] = static_cast<double>(w->Picture1->drawn().size());
+}
+
+BENCHMARK_CAPTURE(developmentView, SystemDevelopment_1_BookingExample, 51, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(developmentView, SystemDevelopment_2_RealTime, 52, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(developmentView, SystemDevelopment_2_Database, 52, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(developmentView, SystemDevelopment_2_TimeSharing, 52, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(developmentView, SystemDevelopment_4_Mini, 54, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(developmentView, SystemDevelopment_4_Mainframe, 54, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
