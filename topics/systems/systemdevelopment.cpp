@@ -184,7 +184,10 @@ void SystemDevelopment::Picture1_MouseDown(int /*button*/, int /*shift*/, double
     if (!isLoaded()) return;
     Theory* notes = platform::loadedInstance<Theory>();
     if (notes) ignoreErrors([&] { notes->hide(); });
+    // The rectangles are tested with the values every page here is drawn
+    // with, whatever another window left behind.
     DrawYScale = 1.28f;
+    DrawXOffset = 0;
     if (notes) ignoreErrors([&] { notes->frame()->raise(); });
     int subTopic = -1;
     ignoreErrors([&] { subTopic = currentSubTopic(); });

@@ -127,7 +127,7 @@ TEST_F(SystemDevelopmentTest, PrintCopyResizeAndScalingRedrawTheViewShown) {
     w.setWidth(w.Width() + 300);
     QApplication::sendPostedEvents();
     EXPECT_TRUE(text(w, QStringLiteral("Mainframe-Computer.")));
-    RunToolbarCommand(tavimo::ToolScaleUp);
+    scaleUp(w);
     EXPECT_TRUE(text(w, QStringLiteral("Mainframe-Computer.")));
     EXPECT_FALSE(text(w, QStringLiteral("Micro-Computer.")));
     EXPECT_EQ(w.ViewIndex, 2);

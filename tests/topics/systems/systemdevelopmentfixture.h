@@ -52,6 +52,13 @@ protected:
     // A press at a point already in the picture's units (for edges, exactly).
     static void pressAtUnits(SystemDevelopment& w, double x, double y) { emit w.Picture1->MouseDown(1, 0, x, y); }
 
+    // Scale Up as the toolbar does it: the next zoom step, a larger window, a redraw.
+    static void scaleUp(SystemDevelopment& w) {
+        tavimo::FontIncrement += tavimo::FontIncrement == 0 ? 2 : 1;
+        w.Move(w.Left(), w.Top(), platform::CLng(w.Width() * 1.2), platform::CLng(w.Height() * 1.18));
+        QApplication::sendPostedEvents();
+    }
+
     static tavimo::SubText* popup() { return platform::loadedInstance<tavimo::SubText>(); }
     // The text of the pop-up window when it is shown, else "".
     static QString popupText() {
