@@ -9,6 +9,7 @@
 #include "shell/shellstate.h"
 #include "shell/tavimotreeindex.h"
 #include "topics/systems/computerhardware.h"
+#include "topics/systems/computersystems.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,9 @@ namespace {
 
 using namespace tavimo;
 
-void keyPress(benchmark::State& state, int position) {
+// The window a contents position opens, from a fresh start at the standard size.
+template <typename Window>
+Window* openAt(int position) {
     resetLibraryState();
     resetShellState();
     installTopicWindows();
@@ -26,7 +29,11 @@ void keyPress(benchmark::State& state, int position) {
     TopicHeight = StandardTopicHeight;
     auto& contents = platform::instance<TavimoTreeIndex>();
     contents.TreeView1_NodeClick(contents.node(position - 1));
-    auto* w = qobject_cast<ComputerHardware*>(CurrentForm.data());
+    return qobject_cast<Window*>(CurrentForm.data());
+}
+
+void keyPress(benchmark::State& state, int position) {
+    auto* w = openAt<ComputerHardware>(position);
     if (!w) {
         state.SkipWithError("the position opens no computer hardware window");
         return;
@@ -42,5 +49,22 @@ void keyPress(benchmark::State& state, int position) {
 
 BENCHMARK_CAPTURE(keyPress, ComputerHardware_9_SerialPort, 15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(keyPress, ComputerHardware_10_SerialAndParallel, 16)->Unit(benchmark::kMillisecond);
+
+// A click of the network button of the computer systems window: the next
+// local area network, drawn.
+void networkStep(benchmark::State& state) {
+    auto* w = openAt<ComputerSystems>(38);
+    if (!w) {
+        state.SkipWithError("position 38 opens no computer systems window");
+        return;
+    }
+    for (auto _ : state) {
+        w->Trigger(0).click();
+        benchmark::DoNotOptimize(w->Picture1->drawn().size());
+    }
+    state.counters["items"] = static_cast<double>(w->Picture1->drawn().size());
+}
+
+BENCHMARK(networkStep)->Name("ComputerSystems_2_NetworkStep")->Unit(benchmark::kMillisecond);
 
 }  // namespace
