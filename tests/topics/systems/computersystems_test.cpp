@@ -274,9 +274,12 @@ TEST_F(ComputerSystemsTest, ChoosingTheNetworksAgainStartsAtTheStar) {
 TEST_F(ComputerSystemsTest, PrintCopyAndScalingRedrawTheBusNetwork) {
     ComputerSystems& w = openSub(2);
     w.Trigger(0).click();
-    for (auto command : {tavimo::ToolPrint, tavimo::ToolCopy, tavimo::ToolScaleUp, tavimo::ToolScaleDown}) {
-        tavimo::RunToolbarCommand(command);
-        QApplication::sendPostedEvents();
+    // Print, Copy, then a larger zoom step and a resize (command 0).
+    for (int command : {int(tavimo::ToolPrint), int(tavimo::ToolCopy), 0}) {
+        w.Picture1->Print(QStringLiteral("<before>"));
+        if (command) tavimo::RunToolbarCommand(static_cast<std::int16_t>(command));
+        else scaleUp(w);
+        EXPECT_EQ(textItem(*w.Picture1, QStringLiteral("<before>")), nullptr) << "redrawn by " << command;
         EXPECT_EQ(w.ViewIndex, 1) << command;
         EXPECT_EQ(w.Caption(), BusCaption) << command;
         EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Ring Network")) << command;

@@ -43,6 +43,14 @@ protected:
         QApplication::sendEvent(&picture, &release);
     }
 
+    // Scale Up as the toolbar does it: the next zoom step, a larger window, a redraw.
+    static void scaleUp(tavimo::ComputerSystems& w) {
+        tavimo::FontIncrement += 1;
+        if (tavimo::FontIncrement == 1) tavimo::FontIncrement = 2;
+        w.Move(w.Left(), w.Top(), platform::CLng(w.Width() * 1.2), platform::CLng(w.Height() * 1.18));
+        QApplication::sendPostedEvents();
+    }
+
     // The window shown to the student: visible in its window, not only not hidden.
     static bool shows(const QWidget& control, const QWidget& w) { return control.isVisibleTo(&w); }
 
