@@ -108,6 +108,8 @@ QString ComputerSystems::pageTitle(int subTopic) {
 ComputerSystems::ComputerSystems()
     : TopicWindow(QStringLiteral("ComputerSystems"), Slot, frameOptionsOfWindow()) {
     setCaption(QStringLiteral("COMPUTER SYSTEMS"));
+    connect(Picture1, &platform::PictureBox::MouseDown, this,
+            [this](int button, int shift, double x, double y) { Picture1_MouseDown(button, shift, x, y); });
 }
 
 void ComputerSystems::setUpSubTopic(int subTopic) {

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace tavimo {
 
@@ -28,6 +29,16 @@ public:
 
     // The sub-topic title in the caption ("" outside 0 to 4).
     static QString pageTitle(int subTopic);
+
+    // A rectangle of the pop-up explanations, in drawing units with y and
+    // height before the page's scaling, and the title it explains.
+    struct HotSpotArea {
+        int x, y, width, height;
+        QString title;
+    };
+    // The rectangles of a sub-topic (and, on sub-topic 2, of a network view),
+    // in the order a press tests them.
+    static std::vector<HotSpotArea> hotSpotAreas(int subTopic, int view);
 
     // The network shown on the local area networks page: 0 star, 1 bus, 2 ring.
     std::int16_t ViewIndex = 0;

@@ -151,6 +151,28 @@ const Computer RingComputers[] = {
     {535, 179, "Work Station 4."}, {295, 195, "Work Station 5."}, {60, 179, "Work Station 6."},
 };
 
+// ---- Wide area network and telephone system --------------------------------------------
+
+struct PolarLink {
+    int x, y, length;
+    float angle;  // degrees counter-clockwise from the x axis
+};
+
+// London-Tokyo, London-New York, New York-Tokyo.
+const PolarLink WideAreaLinks[] = {{177, 126, 460, 352}, {160, 146, 300, 320}, {380, 300, 300, 30}};
+
+struct OperatorNote {
+    int y;
+    const char* text;
+};
+
+const OperatorNote OperatorNotes[] = {
+    {92, "e.g. Cable & Wireless or Energis."},
+    {104, "De-regulation has allowed their equipment"},
+    {116, "to be installed in local telephone exchanges,"},
+    {128, "enabling the huge growth in Broadband."},
+};
+
 struct NetworkView {
     const char* captionEnding;
     const char* nextButton;
@@ -262,10 +284,103 @@ void ComputerSystems::DrawNetworkTopologies() {
     ignoreErrors([&] { setPageCaption(pageTitle(2) + QStringLiteral("  ") + ending); });
 }
 
-// ---- Sub-topics 3 and 4 -------------------------------------------------------------------
+// ---- Sub-topic 3 -------------------------------------------------------------------
 
-void ComputerSystems::DrawWideAreaNetwork() { beginPage(3, true); }
+void ComputerSystems::DrawWideAreaNetwork() {
+    beginPage(3, true);
+    constexpr OleColor Link = 9;
+    // The links start at fixed points: a larger zoom step moves none of them.
+    for (const PolarLink& l : WideAreaLinks)
+        ignoreErrors([&] { DrawPolarLine(penWidth(2), l.x, l.y, l.length, l.angle, Link, 0); });
+    ignoreErrors([] { PrintText(260, 115, QStringLiteral("International"), Link, 8, -1); });
+    ignoreErrors([] { PrintText(345, 125, QStringLiteral("Telephone"), Link, 8, -1); });
+    ignoreErrors([] { PrintText(420, 135, QStringLiteral("Links."), Link, 8, -1); });
+    ignoreErrors([] { DrawLocalAreaNetwork(50, 10, 12, QStringLiteral("London")); });
+    ignoreErrors([] { DrawLocalAreaNetwork(510, 50, 6, QStringLiteral("Tokyo")); });
+    ignoreErrors([] { DrawLocalAreaNetwork(260, 165, 4, QStringLiteral("New York")); });
+    ignoreErrors([] { PrintText(360, 15, QStringLiteral("Wide Area Network."), 5, 10, -1, Underlined); });
+}
 
-void ComputerSystems::DrawTelephoneSystem() { beginPage(4, true); }
+// ---- Sub-topic 4 ------------------------------------------------------------------------
+
+void ComputerSystems::DrawTelephoneSystem() {
+    beginPage(4, true);
+    constexpr OleColor Trunk = 2;
+    constexpr OleColor OtherOperator = 5;
+    ignoreErrors([] { DrawCircle(2, 350, 170, 100, 6, 0, 0, 0.5f); });
+    // The trunk lines and the other operators' lines beside them run off the
+    // picture at the top and the bottom.
+    ignoreErrors([] { DrawLine(penWidth(10), 150, 100, Absolute, 570, 260, Trunk, Line); });
+    ignoreErrors([] { DrawLine(penWidth(10), 275, 150, Relative, -140, 260, Trunk, Line); });
+    ignoreErrors([] { DrawLine(penWidth(10), 379, 187, Relative, 140, -260, Trunk, Line); });
+    ignoreErrors([] { DrawLine(penWidth(2), 160, 120, Absolute, 580, 280, OtherOperator, Line); });
+    ignoreErrors([] { DrawLine(penWidth(2), 285, 170, Relative, -140, 260, OtherOperator, Line); });
+    ignoreErrors([] { DrawLine(penWidth(2), 389, 207, Relative, 140, -260, OtherOperator, Line); });
+    {
+        int x = 150, y = 100;
+        QString label = QStringLiteral("M Tolbery");
+        ignoreErrors([&] { DrawExchangeArea(x, y, label); });
+    }
+    {
+        int x = 570, y = 260;
+        QString label = QStringLiteral("-Marlquin-");
+        ignoreErrors([&] { DrawExchangeArea(x, y, label); });
+    }
+    ignoreErrors([] { PrintText(310, 40, QStringLiteral("BT Central Network"), Trunk, 7, -1); });
+    ignoreErrors([] { PrintText(470, 80, QStringLiteral("Other Telecom Operators"), OtherOperator, 7, -1); });
+    for (const OperatorNote& n : OperatorNotes)
+        ignoreErrors([&] { PrintText(460, n.y, QString::fromLatin1(n.text), OtherOperator, 7, 0); });
+}
+
+void ComputerSystems::DrawExchangeArea(int& x, int& y, QString& label) {
+    const int X = x, Y = y;
+    const QPoint locals[] = {{X + 60, Y - 50}, {X - 60, Y - 60}, {X - 90, Y - 5}};
+    for (const QPoint& l : locals)
+        ignoreErrors([&] { DrawLine(penWidth(4), l.x(), l.y(), Absolute, X, Y, 12, Line); });
+    const QPoint premises[][2] = {
+        {{X + 100, Y - 85}, {X + 60, Y - 50}}, {{X - 10, Y - 55}, {X - 60, Y - 60}},
+        {{X - 100, Y + 45}, {X - 90, Y - 5}},  {{X + 30, Y + 55}, {X + 60, Y - 50}},
+        {{X - 100, Y - 75}, {X - 60, Y - 60}}, {{X + 100, Y - 20}, {X + 60, Y - 60}},
+    };
+    for (const auto& line : premises) {
+        ignoreErrors([&] {
+            DrawLine(penWidth(2), line[0].x(), line[0].y(), Absolute, line[1].x(), line[1].y(), 9, Line);
+        });
+    }
+    ignoreErrors([&] { DrawCircle(-3, X, Y, 35, 14); });
+    ignoreErrors([&] { PrintTextCentred(X, Y - 20, QStringLiteral("Shared"), 9, 8, 0); });
+    ignoreErrors([&] { PrintTextCentred(X, Y - 8, QStringLiteral("Telephone"), 9, 8, 0); });
+    ignoreErrors([&] { PrintTextCentred(X, Y + 4, QStringLiteral("Exchange"), 9, 8, 0); });
+    for (const QPoint& l : locals) ignoreErrors([&] { DrawCircle(-3, l.x(), l.y(), 24, 13); });
+    ignoreErrors([] { CurrentPicture->setFillStyle(1); });
+    const QPoint labels[] = {{X + 60, Y - 60}, {X - 90, Y - 15}, {X - 60, Y - 70}};
+    for (const QPoint& l : labels) {
+        ignoreErrors([&] { PrintTextCentred(l.x(), l.y(), QStringLiteral("Local"), 1, 8, 0); });
+        ignoreErrors([&] { PrintTextCentred(l.x(), l.y() + 10, QStringLiteral("Exch"), 1, 8, 0); });
+    }
+    const QPoint houses[] = {{X + 100, Y - 85}, {X - 10, Y - 55}, {X - 110, Y + 45}, {X + 10, Y + 55}, {X - 130, Y - 75}};
+    for (const QPoint& h : houses) {
+        int hx = h.x(), hy = h.y();
+        ignoreErrors([&] { DrawHouseIcon(hx, hy); });
+    }
+    // The business building: its outline and four rows of seven windows.
+    constexpr OleColor Building = 3;
+    ignoreErrors([&] { DrawLine(0, X + 80, Y - 20, Relative, 45, 40, Building, Box); });
+    for (int i = 1; i <= 7; ++i)
+        for (int j = 2; j <= 5; ++j)
+            ignoreErrors([&] { DrawLine(0, X + 78 + 6 * i, Y - 22 + 7 * j, Relative, 3, 5, Building, FilledBox); });
+    ignoreErrors([&] { PrintSmallText(X + 84, Y - 19, label, 12); });
+}
+
+void ComputerSystems::DrawHouseIcon(int& x, int& y) {
+    const int X = x, Y = y;
+    ignoreErrors([&] { DrawLine(0, X - 1, Y - 8, Relative, 32, 8, 8, FilledBox); });       // roof
+    ignoreErrors([&] { DrawLine(0, X, Y, Relative, 30, 15, 4, Box); });                     // walls
+    ignoreErrors([&] { DrawLine(0, X + 24, Y - 12, Relative, 3, 4, Black, FilledBox); });   // chimney
+    ignoreErrors([&] { DrawLine(0, X + 12, Y + 6, Relative, 5, 9, 12, FilledBox); });       // door
+    const QPoint windows[] = {{X + 4, Y + 2}, {X + 21, Y + 2}, {X + 4, Y + 9}, {X + 21, Y + 9}};
+    for (const QPoint& w : windows) ignoreErrors([&] { DrawLine(0, w.x(), w.y(), Relative, 4, 4, 11, FilledBox); });
+    for (const QPoint& w : windows) ignoreErrors([&] { DrawLine(0, w.x(), w.y(), Relative, 4, 4, 8, Box); });
+}
 
 }  // namespace tavimo
