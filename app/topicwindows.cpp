@@ -35,6 +35,7 @@
 #include "topics/sequential/memorycells.h"
 #include "topics/statistics/dataanalysis.h"
 #include "topics/systems/computerhardware.h"
+#include "topics/systems/computersystems.h"
 #include "topics/systems/systemdevelopment.h"
 
 namespace tavimo {
@@ -48,7 +49,7 @@ void installTopicWindows() {
         {QStringLiteral("ComputerHardware"), 121, 1, 6, 16, &defaultTopicWindow<ComputerHardware>},
         {QStringLiteral("DataStructures"), 122, 2, 18, 25, &defaultTopicWindow<DataStructures>},
         {QStringLiteral("DataFiles"), 123, 3, 27, 34, &defaultTopicWindow<DataFiles>},
-        {QStringLiteral("ComputerSystems"), 112, 4, 36, 40, {}},
+        {QStringLiteral("ComputerSystems"), 112, 4, 36, 40, &defaultTopicWindow<ComputerSystems>},
         {QStringLiteral("DataHandling"), 111, 5, 42, 48, &defaultTopicWindow<DataHandling>},
         {QStringLiteral("SystemDevelopment"), 113, 6, 50, 55, &defaultTopicWindow<SystemDevelopment>},
         {QStringLiteral("ComputerProgramming"), 114, 7, 57, 66, &defaultTopicWindow<ComputerProgramming>},

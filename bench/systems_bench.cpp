@@ -1,9 +1,7 @@
 // The key-driven pages of the computer hardware window: one key press on the
 // serial port and on the serial and parallel transfer page, each of which
 // redraws the whole page for the key (the redraws themselves are measured
-// with every other sub-topic by the topic redraw benchmark). And the redraw of
-// the views of the system development window that the view button reaches
-// (the topic redraw benchmark measures the first view of every sub-topic).
+// with every other sub-topic by the topic redraw benchmark).
 #include "app/topicwindows.h"
 #include "library/shared.h"
 #include "platform/form.h"
@@ -11,6 +9,7 @@
 #include "shell/shellstate.h"
 #include "shell/tavimotreeindex.h"
 #include "topics/systems/computerhardware.h"
+#include "topics/systems/computersystems.h"
 #include "topics/systems/systemdevelopment.h"
 
 #include <benchmark/benchmark.h>
@@ -19,7 +18,9 @@ namespace {
 
 using namespace tavimo;
 
-void start() {
+// The window a contents position opens, from a fresh start at the standard size.
+template <typename Window>
+Window* openAt(int position) {
     resetLibraryState();
     resetShellState();
     installTopicWindows();
@@ -27,17 +28,13 @@ void start() {
     FontIncrement = 0;
     TopicWidth = StandardTopicWidth;
     TopicHeight = StandardTopicHeight;
-}
-
-void openPosition(int position) {
     auto& contents = platform::instance<TavimoTreeIndex>();
     contents.TreeView1_NodeClick(contents.node(position - 1));
+    return qobject_cast<Window*>(CurrentForm.data());
 }
 
 void keyPress(benchmark::State& state, int position) {
-    start();
-    openPosition(position);
-    auto* w = qobject_cast<ComputerHardware*>(CurrentForm.data());
+    auto* w = openAt<ComputerHardware>(position);
     if (!w) {
         state.SkipWithError("the position opens no computer hardware window");
         return;
@@ -54,11 +51,26 @@ void keyPress(benchmark::State& state, int position) {
 BENCHMARK_CAPTURE(keyPress, ComputerHardware_9_SerialPort, 15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(keyPress, ComputerHardware_10_SerialAndParallel, 16)->Unit(benchmark::kMillisecond);
 
+// A click of the network button of the computer systems window: the next
+// local area network, drawn.
+void networkStep(benchmark::State& state) {
+    auto* w = openAt<ComputerSystems>(38);
+    if (!w) {
+        state.SkipWithError("position 38 opens no computer systems window");
+        return;
+    }
+    for (auto _ : state) {
+        w->Trigger(0).click();
+        benchmark::DoNotOptimize(w->Picture1->drawn().size());
+    }
+    state.counters["items"] = static_cast<double>(w->Picture1->drawn().size());
+}
+
+BENCHMARK(networkStep)->Name("ComputerSystems_2_NetworkStep")->Unit(benchmark::kMillisecond);
+
 // A view of a system development page, reached by `clicks` on the view button.
 void developmentView(benchmark::State& state, int position, int clicks) {
-    start();
-    openPosition(position);
-    auto* w = qobject_cast<SystemDevelopment*>(CurrentForm.data());
+    auto* w = openAt<SystemDevelopment>(position);
     if (!w) {
         state.SkipWithError("the position opens no system development window");
         return;
