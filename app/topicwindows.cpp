@@ -1,5 +1,7 @@
 #include "app/topicwindows.h"
 
+#include "editors/expression/equationeditor.h"
+#include "editors/expression/logiceditor.h"
 #include "programming/computerprogramming.h"
 #include "programming/programming.h"
 #include "shell/menucommands.h"
@@ -42,6 +44,8 @@ namespace tavimo {
 
 void installTopicWindows() {
     setEditorWindowFactory(QStringLiteral("Programming"), &programmingWindow);
+    setEditorWindowFactory(QStringLiteral("EquationEditor"), &equationEditorWindow);
+    setEditorWindowFactory(QStringLiteral("LogicEditor"), &logicEditorWindow);
     // Group, window, slot, first and last position. A window gets its factory
     // (for example `&defaultTopicWindow<BinaryNumbers>`) once it is built;
     // until then its positions open nothing.

@@ -54,13 +54,17 @@ QMetaObject::Connection OnLabelCaptionChange(QLabel* label, QObject* context, st
 }
 
 void ShowInputPad(const QString& heading, std::int16_t index) {
+    ShowInputPadTitled(heading, [index] { return valueButtonCaption(index); });
+}
+
+void ShowInputPadTitled(const QString& heading, const std::function<QString()>& title) {
     InputForm* pad = nullptr;
     platform::ignoreErrors([&] {
         pad = &platform::instance<InputForm>();
         pad->show();
     });
     if (!pad) return;
-    platform::ignoreErrors([&] { pad->Input_Value_Box->setTitle(valueButtonCaption(index)); });
+    platform::ignoreErrors([&] { pad->Input_Value_Box->setTitle(title()); });
     platform::ignoreErrors([&] { pad->OutputValue->clear(); });
     platform::ignoreErrors([&] { WriteLabelCaption(pad->Heading, heading); });
     platform::ignoreErrors([&] { pad->InputValue->clear(); });

@@ -39,6 +39,10 @@ QMetaObject::Connection OnLabelCaptionChange(QLabel* label, QObject* context, st
 // an empty input box that has the focus. A step that fails (no such button) is
 // skipped and the others still run.
 void ShowInputPad(const QString& heading, std::int16_t index);
+// The same with the frame caption from `title` (an editor that names the
+// value by its own button rather than CurrentForm's); a title that fails is
+// skipped like any other step.
+void ShowInputPadTitled(const QString& heading, const std::function<QString()>& title);
 
 // What the keypad hands to a label owner while it writes the label: the entry
 // in the kind's base unit (capacitance in farads) or the digits of the binary,

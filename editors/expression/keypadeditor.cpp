@@ -1,0 +1,139 @@
+#include "editors/expression/keypadeditor.h"
+
+#include "library/shared.h"
+#include "platform/colour.h"
+#include "platform/runtimeerror.h"
+#include "shell/frameservices.h"
+#include "shell/shellstate.h"
+#include "shell/theory.h"
+
+#include <QFont>
+#include <QPalette>
+
+namespace tavimo {
+
+namespace {
+
+constexpr int PictureLeft = 120;
+constexpr int PictureTop = 120;
+constexpr int PictureWidth = 7575;
+constexpr int PanelWidth = 1455;
+constexpr int BoxWidth = 7095;
+
+void setBackground(QWidget* w, const QColor& colour) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+QLabel* KeypadEditor::valueBox(QWidget* parent, const QRect& twips, double pointSize, bool centred) {
+    auto* box = new QLabel(parent);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setBackground(box, Qt::white);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    box->setFont(font);
+    box->setTextFormat(Qt::PlainText);
+    box->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    placeTwips(box, twips);
+    return box;
+}
+
+KeypadEditor::KeypadEditor(const QString& name, const QString& caption, const Layout& layout,
+                           const std::vector<KeypadKey>& keys, const KeypadMembers& members)
+    : m_layout(layout), m_engine(std::make_unique<script::ScriptEngine>()) {
+    setObjectName(name);
+    setCaption(caption);
+    setFixedBorder(true);
+    setMinMaxButtons(false);
+    QFont sans(QStringLiteral("Arial"));
+    sans.setPointSizeF(8.25);
+    setFont(sans);
+    const int pictureHeight = layout.windowHeight - 240;
+
+    Picture1 = new platform::PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    placeTwips(Picture1, {PictureLeft, PictureTop, PictureWidth, pictureHeight});
+
+    Frame = new QFrame(Picture1);
+    Frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    placeTwips(Frame, {0, 0, PictureWidth, 375});  // its height follows the keys
+    EquationTextBox = new QLineEdit(Frame);
+    EquationTextBox->setObjectName(QStringLiteral("EquationTextBox"));
+    QFont boxFont(QStringLiteral("Arial"), 10);
+    EquationTextBox->setFont(boxFont);
+    placeTwips(EquationTextBox, {120, 120, BoxWidth, 375});
+
+    m_keypad = new ExpressionKeypad(Frame, EquationTextBox, keys, members, 570);
+    int lastRow = 0;
+    for (const KeypadKey& k : keys) lastRow = std::max(lastRow, k.row);
+    Enter = new QPushButton(QStringLiteral("Enter"), Frame);
+    placeTwips(Enter, m_keypad->placeAfterRow(lastRow, 855));
+
+    const int notesTop = m_keypad->rowsBottom() + 60;
+    Label1 = new QLabel(Frame);
+    Label1->setWordWrap(true);
+    placeTwips(Label1, {120, notesTop, BoxWidth, 330});
+    Label5 = new QLabel(Frame);
+    Label5->setWordWrap(true);
+    placeTwips(Label5, {120, notesTop + 345, BoxWidth, 330});
+    placeTwips(Frame, {0, 0, PictureWidth, notesTop + 735});
+
+    Label3 = new QLabel(Picture1);
+    Label4 = nullptr;  // the editors place their own result box
+
+    const int panelLeft = PictureLeft + PictureWidth + 120;
+    Panel3D1 = new Panel3D(this);
+    placeTwips(Panel3D1, {panelLeft, PictureTop, PanelWidth, pictureHeight});
+    Label2 = new QLabel(QStringLiteral("Variables"), Panel3D1);
+    Label2->setAlignment(Qt::AlignCenter);
+    placeTwips(Label2, {0, 120, PanelWidth, 300});
+    const QColor cyan(128, 255, 255);
+    for (int i = 0; i < 6; ++i) {
+        const int top = 600 + 480 * i;
+        SelectButton[i] = new QPushButton(Panel3D1);
+        SelectButton[i]->setObjectName(QStringLiteral("SelectButton(%1)").arg(i));
+        placeTwips(SelectButton[i], {180, top, 375, 375});
+        auto* label = valueBox(Panel3D1, {660, top, layout.inputLabelWidth, 375}, 9.75, true);
+        setBackground(label, cyan);
+        InputLabel[i] = label;
+    }
+
+    connect(Enter, &QPushButton::clicked, this, [this] {
+        m_keypad->ExponentPending = 0;
+        enterPressed();
+    });
+    Move(0, 0, layout.windowWidth, layout.windowHeight);
+}
+
+void KeypadEditor::placeAndTakePicture() {
+    const QRect main = mainWindowTwips();
+    Move(main.width() / 2 - 4500, main.height() / 5);
+    CurrentPicture = Picture1;
+    SuppressLabelChange = platform::True;
+}
+
+void KeypadEditor::showWithButtonCaptions(const std::array<const char*, 6>& captions) {
+    show();
+    CurrentPicture = Picture1;
+    for (int i = 0; i < 6; ++i)
+        platform::ignoreErrors([&] { SelectButton[i]->setText(QString::fromUtf8(captions[i])); });
+}
+
+void KeypadEditor::executeQuietly(const QString& statement) {
+    platform::ignoreErrors([&] { m_engine->executeStatement(statement); });
+}
+
+int KeypadEditor::resultTop() const { return twipsGeometry(Frame).bottom() + 1 + 150; }
+
+void KeypadEditor::Form_Activate() { ActivateEditorWindow(); }
+
+void KeypadEditor::Form_Resize() {
+    if (Width() != m_layout.windowWidth) setWidth(m_layout.windowWidth);
+    if (Height() != m_layout.windowHeight) setHeight(m_layout.windowHeight);
+}
+
+}  // namespace tavimo

@@ -1,0 +1,71 @@
+#pragma once
+// What the logic and the equation editor share: a picture holding the edit
+// frame (expression box, keypad, Enter, notes and examples) with the result
+// below it, and a "Variables" panel of six value buttons with their labels.
+// Each opening builds the window, its keypad state and its own script engine
+// afresh; closing ends them.
+#include "editors/expression/expressionkeypad.h"
+#include "editors/script/scriptengine.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "shell/panel3d.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <memory>
+
+namespace tavimo {
+
+class KeypadEditor : public platform::Form {
+    Q_OBJECT
+public:
+    struct Layout {
+        int windowWidth;
+        int windowHeight;
+        int inputLabelWidth;  // the value labels of the panel
+    };
+
+    platform::PictureBox* Picture1;
+    QFrame* Frame;
+    QLineEdit* EquationTextBox;
+    QPushButton* Enter;
+    QLabel* Label1;  // notes
+    QLabel* Label5;  // examples
+    QLabel* Label3;  // the result's name
+    QLabel* Label4;  // the result box
+    Panel3D* Panel3D1;
+    QLabel* Label2;  // "Variables"
+    std::array<QPushButton*, 6> SelectButton{};
+    std::array<QLabel*, 6> InputLabel{};
+
+    ExpressionKeypad& keypad() { return *m_keypad; }
+    script::ScriptEngine& engine() { return *m_engine; }
+
+    void Form_Activate() override;
+    void Form_Resize() override;
+
+protected:
+    KeypadEditor(const QString& name, const QString& caption, const Layout& layout,
+                 const std::vector<KeypadKey>& keys, const KeypadMembers& members);
+    // The Enter button, after it cleared ExponentPending.
+    virtual void enterPressed() = 0;
+    // Load steps 1 and 2: the place over the main window, CurrentPicture.
+    void placeAndTakePicture();
+    // SetUpEditor: shows the window and captions the value buttons.
+    void showWithButtonCaptions(const std::array<const char*, 6>& captions);
+    // Runs a statement; a statement the engine rejects is skipped.
+    void executeQuietly(const QString& statement);
+    // A white bordered box for a value.
+    static QLabel* valueBox(QWidget* parent, const QRect& twips, double pointSize, bool centred);
+    // Where the result row below the edit frame stands (twips in Picture1).
+    int resultTop() const;
+
+    Layout m_layout;
+    std::unique_ptr<script::ScriptEngine> m_engine;
+    ExpressionKeypad* m_keypad = nullptr;
+};
+
+}  // namespace tavimo
