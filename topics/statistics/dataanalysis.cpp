@@ -288,6 +288,8 @@ void DataAnalysis::drawPage(int subTopic) {
     switch (subTopic) {
     case 0: DrawFrequencyDistribution(); break;
     case 1: DrawStandardDeviation(); break;
+    case 7: DrawCumulativeFrequency(); break;
+    case 10: DrawCorrelation(); break;
     default:
         if (subTopic > 1 && subTopic < SubTopicCount) drawPlannedPage(subTopic);
         break;
