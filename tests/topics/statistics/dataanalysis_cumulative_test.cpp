@@ -1,7 +1,7 @@
 // The cumulative frequency and box plot page and the correlation page, opened
 // from the contents tree and driven through their buttons and the keypad, on
 // scripted random draws; the statistics are worked again here from the data.
-#include "tests/topics/numbers/numbersfixture.h"
+#include "tests/topics/statistics/statisticsfixture.h"
 
 #include "library/draw.h"
 #include "library/format.h"
@@ -15,33 +15,7 @@ using namespace tavimo;
 
 namespace {
 
-constexpr double YScale = 1.28;
-
-class StatisticsPages : public numberstest::NumbersTest {
-protected:
-    DataAnalysis& openSub(int subTopic) {
-        auto* w = qobject_cast<DataAnalysis*>(open(100 + subTopic));
-        EXPECT_NE(w, nullptr);
-        return *w;
-    }
-    // The page's draws, in order, from `draws` (repeated when they run out).
-    static void script(DataAnalysis& w, std::vector<float> draws) {
-        auto next = std::make_shared<std::size_t>(0);
-        w.RandomNumber = [draws = std::move(draws), next] { return draws[(*next)++ % draws.size()]; };
-    }
-    static const platform::DrawItem* find(const platform::PictureBox& box, const QString& text) {
-        return testing_support::findText(box, text);
-    }
-    static std::vector<const platform::DrawItem*> items(const platform::PictureBox& box, platform::DrawItem::Kind kind,
-                                                        OleColor code) {
-        std::vector<const platform::DrawItem*> out;
-        for (const platform::DrawItem* d : testing_support::itemsOf(box, kind))
-            if (d->colour == ColourFromCode(code)) out.push_back(d);
-        return out;
-    }
-    // Half-to-even rounding, as the program's whole numbers are rounded.
-    static int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
-};
+using namespace statisticstest;
 
 // ---- Cumulative frequency and box plot ---------------------------------------------------
 
