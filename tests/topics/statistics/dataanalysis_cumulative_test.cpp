@@ -104,6 +104,9 @@ TEST_F(StatisticsPages, BoxPlotStandsOnTheMedianLine) {
     for (int k = 999; k >= 0; --k) data.push_back(roundEven(k * 480 / 999.0));
     script(w, cumulativeDraws(480, data));
     w.Trigger(0).click();
+    // The block of 15 x 20 values for the eye: the block's draws are all .5.
+    const std::vector<QString> drawn = texts(*w.Picture1);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), QStringLiteral("240")), 300);
     std::vector<int> sorted = data;
     std::sort(sorted.begin(), sorted.end());
     const int five[5] = {sorted[0], sorted[249], sorted[499], sorted[749], sorted[999]};
@@ -218,6 +221,8 @@ TEST_F(StatisticsPages, CorrelationOfAnExactLineIsOne) {
     for (const char* sum : {"15", "30", "55", "220", "110", "45", "495"})
         EXPECT_NE(find(*w.Picture1, QString::fromLatin1(sum)), nullptr) << sum;
     EXPECT_NE(find(*w.Calcbox, QStringLiteral("SUM X + Y = 15 + 30 = 45")), nullptr);
+    EXPECT_NE(find(*w.Picture1, QStringLiteral("Check.")), nullptr);
+    EXPECT_NE(find(*w.Picture1, QStringLiteral("r is the correlation coefficient")), nullptr);
     EXPECT_NE(find(*w.Calcbox, QStringLiteral("SUM (X + Y)") + QChar(0x00B2) +
                                    QStringLiteral(" = 55 + 220 + (2 ") + QChar(0x00D7) + QStringLiteral(" 110) = 495")),
               nullptr);

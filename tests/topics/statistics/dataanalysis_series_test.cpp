@@ -53,6 +53,9 @@ TEST_F(SeriesPages, ChartCarriesEachAverageOnTheMiddleWeekOfItsRun) {
     ASSERT_EQ(chart.ColumnCount(), 2);
     EXPECT_EQ(chart.AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Weeks"));
     EXPECT_EQ(chart.AxisTitle(platform::ChartControl::AxisY), QStringLiteral("Data"));
+    EXPECT_EQ(chart.seriesStyle(1).penColor, QColor(5, 13, 168));  // the chart's colour 1
+    EXPECT_EQ(chart.seriesStyle(2).penColor, QColor(65, 196, 57));  // and colour 2
+    EXPECT_NE(find(*w.Picture1, QStringLiteral("5 weeks")), nullptr);
     for (int week = 0; week <= 20; ++week) {
         const double data = 25 * draws[static_cast<std::size_t>(week)] + week / 20.0;
         chart.setRow(week + 1);
@@ -284,6 +287,8 @@ TEST_F(SeriesPages, SeasonalChartShowsDeviationsAndTrendByQuarter) {
     ASSERT_EQ(chart.RowCount(), 6);
     ASSERT_EQ(chart.ColumnCount(), 2);
     EXPECT_EQ(chart.AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Quarters"));
+    EXPECT_EQ(chart.seriesStyle(1).penColor, QColor(132, 134, 51));  // deviations: the chart's colour 6
+    EXPECT_EQ(chart.seriesStyle(2).penColor, QColor(75, 129, 95));   // trend: colour 3
     const QString quarters[6] = {"1", "2", "3", "4", "1", "2"};
     for (int row = 1; row <= 6; ++row) {
         chart.setRow(row);
