@@ -96,6 +96,11 @@ void measure(benchmark::State& state, TopicWindow* w) {
     for (auto _ : state) {
         w->results();
         benchmark::DoNotOptimize(w->Picture1->drawn().size());
+        // What the event loop does between two redraws: the chart's
+        // replaced figures are deleted later, not at once.
+        state.PauseTiming();
+        platform::flushDeletes();
+        state.ResumeTiming();
     }
     state.counters["items"] = static_cast<double>(w->Picture1->drawn().size() + w->Calcbox->drawn().size());
     state.counters["FontIncrement"] = FontIncrement;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCategoryAxis>
+#include <QFontMetricsF>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -47,6 +48,8 @@ namespace {
 
 constexpr int DefaultWidth = 640;
 constexpr int DefaultHeight = 400;
+constexpr int AxisRoom = 110;     // pixels of the chart's width beside its plot area
+constexpr double LabelPadding = 10;  // pixels a category label needs beside its text
 
 // Colours of series whose pen nobody has set; the first three match the
 // colours the graph editor gives its three expression captions.
@@ -493,13 +496,32 @@ void ChartControl::rebuild() {
     xAxis->setRange(xMin, xMax);
     std::map<QString, int> seen;  // the axis wants distinct labels: repeats get invisible marks
     const int step = categoryStep();
+    QStringList shown;
     for (int r = 1; r <= m_rowCount; r += step) {
         QString text = m_labels[static_cast<std::size_t>(r - 1)].trimmed();
         if (text.isEmpty()) text = QString::number(r);
+        shown << text;
         const int repeats = seen[text]++;
         text = asShownText(text);
         if (repeats > 0) text += QString(repeats, QChar(0x200B));
         xAxis->append(text, r - 1);
+    }
+    // The chart cuts a label wider than its share of the axis to "..."; a
+    // smaller font (down to 6 points) keeps the labels whole.
+    if (shown.size() > 1 && m_rowCount > 1) {
+        const int chartWidth = width() < 100 ? DefaultWidth : width();
+        // The chart gives each label the axis length over the number of
+        // labels and boundaries, less a padding at both ends.
+        const double share = (chartWidth - AxisRoom) / static_cast<double>(shown.size() + 1);
+        QFont font = xAxis->labelsFont();
+        for (qreal size = font.pointSizeF(); size >= 6; size -= 0.5) {
+            font.setPointSizeF(size);
+            const QFontMetricsF metrics(font);
+            qreal widest = 0;
+            for (const QString& text : shown) widest = std::max(widest, metrics.horizontalAdvance(text));
+            if (widest + LabelPadding <= share) break;
+        }
+        xAxis->setLabelsFont(font);
     }
 
     for (int axis : {AxisX, AxisY}) {

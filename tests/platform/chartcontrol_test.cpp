@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCategoryAxis>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -365,4 +367,30 @@ TEST(ChartControlTest, ClickOnTheChartIsReported) {
     QApplication::sendEvent(viewport, &press);
     QApplication::sendEvent(viewport, &release);
     EXPECT_EQ(clicks, 1);
+}
+
+// Whole category labels of a week chart in a chart of the graph window's
+// standard size: the chart shows a label that does not fit as "...".
+TEST(ChartControlTest, CrowdedCategoryLabelsStayWhole) {
+    for (int rows : {5, 21, 51}) {
+        SCOPED_TRACE(rows);
+        ChartControl chart;
+        chart.resize(526, 342);
+        ChartTable table(rows - 1, 2);
+        for (int r = 0; r < rows; ++r) {
+            table(r, 1) = QString(" %1").arg(r);
+            table(r, 2) = r % 7;
+        }
+        chart.setChartData(table);
+        chart.setCategoryScaleAuto(false);
+        chart.setDivisionsPerLabel(rows > 21 ? 5 : 1);
+        const QImage picture = chart.picture();
+        ASSERT_FALSE(picture.isNull());
+        QStringList shown;
+        for (QGraphicsItem* item : shownChart(chart)->scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+                shown << text->toPlainText();
+        EXPECT_TRUE(shown.contains(QString::number(rows - 1))) << shown.join(u',').toStdString();
+        for (const QString& t : shown) EXPECT_FALSE(t.endsWith(QStringLiteral("..."))) << t.toStdString();
+    }
 }

@@ -9,8 +9,10 @@
 #include "platform/timer.h"
 #include "shell/contentstree.h"
 #include "shell/inputform.h"
+#include "shell/plotform.h"
 #include "shell/shellstate.h"
 #include "shell/tavimotreeindex.h"
+#include "shell/toolbarcommand.h"
 #include "shell/topictable.h"
 #include "shell/topicwindow.h"
 #include "tools/snapshot/actions.h"
@@ -36,7 +38,9 @@ constexpr int NothingOpens = 3;
 constexpr int CannotWrite = 5;
 
 const char* const UsageText = R"(usage: tavimo-snapshot POSITION [ACTION]... [--zoom N] --png FILE --texts FILE [--calc-png FILE]
+                       [--graph-png FILE]
        tavimo-snapshot --window NAME [--sub-topic N] [ACTION]... [--zoom N] --png FILE --texts FILE [--calc-png FILE]
+                       [--graph-png FILE]
        tavimo-snapshot WINDOW [--sample TITLE] [--answer TEXT]... [--run] [--notes] --png FILE --texts FILE
        tavimo-snapshot --help
 
@@ -68,6 +72,8 @@ follow in the order given, as a student would act:
   --texts FILE   the window, its drawn texts and every visible control with its
                  caption and value
   --calc-png FILE  also the calculations surface (Calcbox)
+  --graph-png FILE also the graph window as the toolbar's Show graph shows it (chart
+                   and legend); the texts file then lists the legend's texts too
 
 WINDOW names a window of the Editors and Programming menu (for example
 Programming); the PNG is then the whole window:
@@ -90,6 +96,7 @@ struct Arguments {
     QString png;
     QString texts;
     QString calcPng;
+    QString graphPng;
     bool help = false;
     EditorArguments editor;  // when a menu window's name stands for the position
 };
@@ -175,13 +182,15 @@ std::optional<Arguments> parse(const QStringList& args, const Reporter& report) 
                 return std::nullopt;
             }
             a.seed = seed;
-        } else if (arg == u"--png" || arg == u"--texts" || arg == u"--calc-png" || arg == u"--sample" ||
+        } else if (arg == u"--png" || arg == u"--texts" || arg == u"--calc-png" || arg == u"--graph-png" ||
+                   arg == u"--sample" ||
                    arg == u"--answer") {
             auto v = value();
             if (!v) return std::nullopt;
             if (arg == u"--png") a.png = *v;
             else if (arg == u"--texts") a.texts = *v;
             else if (arg == u"--calc-png") a.calcPng = *v;
+            else if (arg == u"--graph-png") a.graphPng = *v;
             else if (arg == u"--sample") a.editor.sample = *v;
             else a.editor.answers << *v;
         } else if (arg == u"--run") {
@@ -359,6 +368,11 @@ bool writeTexts(const Arguments& a, TopicWindow& w, const QStringList& actionNot
         out << "message " << quoted(m.title) << ' ' << quoted(m.prompt) << '\n';
     dumpSurface(out, "Picture1", *w.Picture1);
     if (!w.Calcbox->drawn().empty()) dumpSurface(out, "Calcbox", *w.Calcbox);
+    if (!a.graphPng.isEmpty())
+        if (Plotform* graph = platform::loadedInstance<Plotform>()) {
+            out << "graph caption " << quoted(graph->Caption()) << '\n';
+            dumpSurface(out, "Plotform.Picture1", *graph->Picture1);
+        }
     out << "[controls]\n";
     dumpControls(out, w);
     if (InputForm* pad = platform::loadedInstance<InputForm>(); pad && pad->isShown()) {
@@ -405,6 +419,18 @@ int snapshotTopicWindow(const Arguments& a, const Reporter& report) {
     if (!a.calcPng.isEmpty() && !window->Calcbox->Image().save(a.calcPng, "PNG")) {
         report.error(QStringLiteral("cannot write %1").arg(a.calcPng));
         return CannotWrite;
+    }
+    if (!a.graphPng.isEmpty()) {
+        Plotform* graph = platform::loadedInstance<Plotform>();
+        if (!graph) {
+            report.error(QStringLiteral("--graph-png: the page fills no graph window"));
+            return NothingOpens;
+        }
+        RunToolbarCommand(ToolGraph);
+        if (!graph->Picture2->grab().save(a.graphPng, "PNG")) {
+            report.error(QStringLiteral("cannot write %1").arg(a.graphPng));
+            return CannotWrite;
+        }
     }
     if (!writeTexts(a, *window, notes)) {
         report.error(QStringLiteral("cannot write %1").arg(a.texts));

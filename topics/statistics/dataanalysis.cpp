@@ -218,10 +218,8 @@ void DataAnalysis::restoreDefaults() {
 }
 
 bool DataAnalysis::offersCalculations(int /*subTopic*/) const { return true; }
-// The moving-average and seasonality pages (11 and 12) fill the graph window's
-// chart; until they draw it, offering the graph would show an empty window
-// and make Print fail for want of a chart.
-bool DataAnalysis::offersGraph(int /*subTopic*/) const { return false; }
+// The moving-average and seasonality pages fill the graph window's chart.
+bool DataAnalysis::offersGraph(int subTopic) const { return subTopic == 11 || subTopic == 12; }
 
 void DataAnalysis::setUpSubTopic(int subTopic) {
     if (subTopic < 0 || subTopic >= SubTopicCount) return;
@@ -288,6 +286,10 @@ void DataAnalysis::drawPage(int subTopic) {
     switch (subTopic) {
     case 0: DrawFrequencyDistribution(); break;
     case 1: DrawStandardDeviation(); break;
+    case 7: DrawCumulativeFrequency(); break;
+    case 10: DrawCorrelation(); break;
+    case 11: DrawMovingAverage(); break;
+    case 12: DrawSeasonality(); break;
     default:
         if (subTopic > 1 && subTopic < SubTopicCount) drawPlannedPage(subTopic);
         break;
@@ -381,8 +383,10 @@ void DataAnalysis::takeEnteredValue(int subTopic, int index) {
         LimitInputValue(WeekCount, static_cast<double>(AveragePoints) + 10, 0);
         break;
     case 23:
+        // At most "Weeks" - 10, so the pair keeps the rule of "Weeks"
+        // whichever of the two was typed last.
         AveragePoints = static_cast<float>(typed);
-        LimitInputValue(AveragePoints, WeekCount, -1);
+        LimitInputValue(AveragePoints, static_cast<double>(WeekCount) - 10, -1);
         LimitInputValue(AveragePoints, 5, 0);
         break;
     case 24:

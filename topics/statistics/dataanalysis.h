@@ -55,6 +55,15 @@ public:
     float AveragePoints = 0;
     float QuarterCount = 0;
 
+    // ---- Fields of the cumulative frequency, moving-average and seasonality pages
+    std::array<std::int16_t, 11> ClassLower{};
+    std::array<std::int16_t, 11> ClassUpper{};
+    std::array<std::int16_t, 11> CumulativeFrequencies{};
+    std::array<float, 51> WeeklyData{};
+    std::int16_t ExampleWeek = 0;
+    std::array<float, 26> QuarterlyData{};
+    float QuarterNumber = 0;
+
     // Every draw of the pages: a uniform number in [0, 1) (tests script it).
     std::function<float()> RandomNumber;
 
@@ -73,6 +82,13 @@ public:
     static void ReseedFromClock();
     // The sub-topic titles ("Frequency Distribution." ...).
     static QString subTopicTitle(int subTopic);
+
+    // Sub-topics 7 and 10 (dataanalysis_cumulative.cpp), 11 and 12
+    // (dataanalysis_series.cpp).
+    void DrawCumulativeFrequency();
+    void DrawCorrelation();
+    void DrawMovingAverage();
+    void DrawSeasonality();
 
     void Picture1_Click() override;
 

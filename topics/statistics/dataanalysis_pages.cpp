@@ -11,6 +11,7 @@
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "topics/statistics/dataanalysis.h"
+#include "topics/statistics/dataanalysis_text.h"
 
 #include <cmath>
 
@@ -18,34 +19,11 @@ namespace tavimo {
 
 namespace {
 
-const QChar Times(0x00D7);
+using namespace statpage;
+
 const QChar PlusMinus(0x00B1);
-const QChar Squared(0x00B2);
 const QChar Sigma(0x00F3);  // the page's sign for the standard deviation
-constexpr int Bold = -1;
-constexpr int Plain = 0;
 
-template <class F>
-void step(F&& f) {
-    platform::ignoreErrors(std::forward<F>(f));
-}
-
-void text(int x, int y, const QString& t, OleColor colour, int size = 8, int bold = Plain, int mode = 0) {
-    step([&] { PrintText(x, y, t, colour, size, bold, mode); });
-}
-void textRight(int x, int y, const QString& t, OleColor colour, int size = 8, int bold = Plain) {
-    step([&] { PrintTextRight(x, y, t, colour, size, bold); });
-}
-// The current x of the surface, in the caller's units, plus 10, rounded.
-int nextX() {
-    double x = 0;
-    step([&] { x = CurrentPicture->CurrentX(); });
-    return static_cast<int>(platform::roundHalfEven(x + 10));
-}
-QString str(double v) { return platform::Str(static_cast<float>(v)); }
-QString str(int v) { return platform::Str(static_cast<double>(v)); }
-// A number rounded to two decimals (halves to even) in its Str text.
-QString twoDecimals(double v) { return str(platform::Round(v, 2)); }
 // A signed deviation: "+" before a value that is not negative, a 0 before the
 // point of a value between -1 and 1, no blank.
 QString signedDeviation(double d) {

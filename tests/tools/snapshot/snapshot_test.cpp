@@ -9,6 +9,7 @@
 #include "tools/snapshot/snapshot.h"
 
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -211,10 +212,22 @@ const Failure Failures[] = {
     {"UnknownOption", {"68", "--frobnicate"}, 2, "unknown option \"--frobnicate\""},
     {"ActionsOnAMenuWindow", {"Programming", "--copy"}, 2, "the actions act on topic windows"},
     {"HeadingPosition", {"5"}, 3, "heading of the contents"},
+    {"GraphWithoutChart", {"107", "--graph-png", "graph.png"}, 3, "the page fills no graph window"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, SnapshotFailures, ::testing::ValuesIn(Failures),
                          [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+
+TEST_F(SnapshotTool, GraphWindowRendersWithItsLegend) {
+    const QString graph = m_dir.filePath(QStringLiteral("graph.png"));
+    const Outcome o = run({"111", "--graph-png", graph});
+    ASSERT_EQ(o.status, 0) << o.errors.toStdString();
+    const QImage picture(graph);
+    EXPECT_GT(picture.width(), 300);
+    EXPECT_TRUE(o.texts.contains(QStringLiteral("graph caption \"DATA ANALYSIS:   Moving Average.\"")));
+    EXPECT_TRUE(o.texts.contains(QStringLiteral("\"Weekly data\"")));
+    EXPECT_TRUE(o.texts.contains(QStringLiteral("\"Moving average\"")));
+}
 
 TEST_F(SnapshotTool, WindowWithoutPositionAndFactoryIsNotBuilt) {
     const Outcome o = run({"--window", "Graphing"}, false);

@@ -57,9 +57,13 @@ TEST_F(DataAnalysisTest, EveryPositionOpensItsSubTopic) {
         DataAnalysis& w = openSub(sub);
         EXPECT_EQ(SubTopic[78], sub);
         EXPECT_EQ(w.Caption(), QStringLiteral("DATA ANALYSIS:   ") + QString::fromLatin1(titles[sub]));
-        // No page fills the graph window's chart yet, so none offers the graph.
-        EXPECT_EQ(ToolbarMask[78], 15);
-        EXPECT_EQ(platform::loadedInstance<Plotform>(), nullptr);
+        // Only the moving-average and seasonality pages offer the graph: the
+        // choice unloads the graph window, their drawing loads it hidden.
+        const bool graph = sub == 11 || sub == 12;
+        EXPECT_EQ(ToolbarMask[78], graph ? 31 : 15);
+        Plotform* plot = platform::loadedInstance<Plotform>();
+        EXPECT_EQ(plot != nullptr, graph);
+        if (plot) EXPECT_FALSE(plot->isShown());
         EXPECT_FALSE(w.Trigger(0).isHidden());
         EXPECT_EQ(w.Trigger(1).isHidden(), !second[sub]);
         EXPECT_TRUE(w.Trigger(2).isHidden());

@@ -1,0 +1,342 @@
+// The cumulative frequency and box plot page and the correlation page, opened
+// from the contents tree and driven through their buttons and the keypad, on
+// scripted random draws; the statistics are worked again here from the data.
+#include "tests/topics/statistics/statisticsfixture.h"
+
+#include "library/draw.h"
+#include "library/format.h"
+#include "topics/statistics/dataanalysis.h"
+
+#include <cmath>
+#include <memory>
+#include <numeric>
+
+using namespace tavimo;
+
+namespace {
+
+using namespace statisticstest;
+
+// ---- Cumulative frequency and box plot ---------------------------------------------------
+
+// Draws for one drawing of the page: the 300 values of the display block, then
+// the 1000 analysed values `data` of the range r (each draw gives exactly its value).
+std::vector<float> cumulativeDraws(float r, const std::vector<int>& data) {
+    std::vector<float> draws(300, 0.5f);
+    for (int v : data) draws.push_back(r == 0 ? 0.0f : static_cast<float>(v) / r);
+    return draws;
+}
+
+// 1000 values spread over 0 to r with a pattern that is not even.
+std::vector<int> spreadValues(int r) {
+    std::vector<int> data;
+    for (int k = 0; k < 1000; ++k) data.push_back(r == 0 ? 0 : (k * k * 7 + k * 13) % (r + 1));
+    return data;
+}
+
+struct RangeCase {
+    const char* name;
+    int range;
+};
+
+class CumulativeRanges : public StatisticsPages, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(CumulativeRanges, EveryValueIsCountedInExactlyOneClass) {
+    const int r = GetParam().range;
+    DataAnalysis& w = openSub(7);
+    platform::clearMsgBoxLog();
+    enter(w, QString::number(r));
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+    const std::vector<int> data = spreadValues(r);
+    script(w, cumulativeDraws(static_cast<float>(r), data));
+    w.Trigger(0).click();
+
+    // Ten classes side by side from 0 to the range, the bounds near the tenths.
+    EXPECT_EQ(w.ClassLower[1], 0);
+    EXPECT_EQ(w.ClassUpper[10], r);
+    for (int i = 1; i <= 10; ++i) {
+        if (i > 1) EXPECT_EQ(w.ClassLower[i], w.ClassUpper[i - 1] + 1) << i;
+        EXPECT_NEAR(w.ClassUpper[i], r * i / 10.0, 1.0) << i;
+    }
+    // Counted here from the data: every value once, so the counts make 1000.
+    int counts[11] = {};
+    for (int v : data)
+        for (int i = 1; i <= 10; ++i)
+            if (w.ClassLower[i] <= v && v <= w.ClassUpper[i]) ++counts[i];
+    EXPECT_EQ(std::accumulate(counts + 1, counts + 11, 0), 1000);
+
+    // Shaped into a bell and scaled to about 1000, then summed up the table.
+    const double weights[11] = {0, .1, .2, .3, .4, .5, .5, .4, .3, .2, .1};
+    int shaped[11] = {};
+    double shapedSum = 0;
+    for (int i = 1; i <= 10; ++i) shapedSum += shaped[i] = roundEven(counts[i] * weights[i]);
+    int running = 0;
+    for (int i = 1; i <= 10; ++i) {
+        const int f = roundEven(shaped[i] * (1000 / shapedSum));
+        EXPECT_EQ(w.ClassFrequencies[i], f) << i;
+        running += f;
+        EXPECT_EQ(w.CumulativeFrequencies[i], running) << i;
+        const int y = 35 + 12 * i;
+        const platform::DrawItem* sum = find(*w.Calcbox, QString::number(running));
+        ASSERT_NE(sum, nullptr) << i;
+        EXPECT_NE(find(*w.Calcbox, QString::number(w.ClassLower[i]) + QStringLiteral("  to")), nullptr) << i;
+        bool onRow = false;
+        for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
+            onRow = onRow || (t->text == QString::number(running) && std::abs(t->p1.y() - y) < 1);
+        EXPECT_TRUE(onRow) << i;
+    }
+    EXPECT_NEAR(running, 1000, 10);
+    EXPECT_NE(find(*w.Picture1, QStringLiteral("Total of 1000 random values between 0 and  ") + QString::number(r)),
+              nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, CumulativeRanges,
+                         ::testing::Values(RangeCase{"Range25", 25}, RangeCase{"Range480", 480},
+                                           RangeCase{"Range999", 999}, RangeCase{"Range7", 7},
+                                           RangeCase{"Range0", 0}),
+                         [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StatisticsPages, BoxPlotStandsOnTheMedianLine) {
+    DataAnalysis& w = openSub(7);
+    // Values 0 to 999 spread evenly over 0 to 480: the 1st, 250th, 500th,
+    // 750th and 1000th sorted values are 0, 120, 240, 359 and 480.
+    std::vector<int> data;
+    for (int k = 999; k >= 0; --k) data.push_back(roundEven(k * 480 / 999.0));
+    script(w, cumulativeDraws(480, data));
+    w.Trigger(0).click();
+    // The block of 15 x 20 values for the eye: the block's draws are all .5.
+    const std::vector<QString> drawn = texts(*w.Picture1);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), QStringLiteral("240")), 300);
+    std::vector<int> sorted = data;
+    std::sort(sorted.begin(), sorted.end());
+    const int five[5] = {sorted[0], sorted[249], sorted[499], sorted[749], sorted[999]};
+    for (int k = 1; k <= 1000; ++k) EXPECT_EQ(w.SampleValues[k], sorted[k - 1]);
+
+    const char* names[5] = {"Lowest value", "Lower Quartile", "Median", "Upper Quartile", "Highest value"};
+    const double s = 1100.0f / (five[0] + five[1] + five[2] + five[3] + five[4]);
+    for (int i = 0; i < 5; ++i) {
+        const platform::DrawItem* label = find(*w.Picture1, QString::fromLatin1(names[i]) + u' ' + QString::number(five[i]));
+        ASSERT_NE(label, nullptr) << names[i];
+        // Centred on the value's place: the median's at x 230, the others
+        // their share of the 1100 units away from it.
+        const double x = 100 + 230 + roundEven(five[i] * s) - roundEven(five[2] * s);
+        EXPECT_NEAR(label->p1.x() + label->textWidth / 2, x, 1.0) << names[i];
+        EXPECT_EQ(label->fontSize, 8);  // size 7 at the standard zoom
+    }
+    // The dotted median line at x 230 and the box from quartile to quartile.
+    bool median = false;
+    for (const platform::DrawItem* d : items(*w.Picture1, platform::DrawItem::Kind::Line, 8))
+        median = median || (std::abs(d->p1.x() - 330) < 0.01 && d->style == 2);
+    EXPECT_TRUE(median);
+    const auto boxes = items(*w.Picture1, platform::DrawItem::Kind::Box, 2);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NEAR(std::abs(boxes[0]->p2.x() - boxes[0]->p1.x()), roundEven(five[3] * s) - roundEven(five[1] * s), 0.01);
+}
+
+TEST_F(StatisticsPages, PolygonPlotsEachTotalAtItsClassUpperBound) {
+    DataAnalysis& w = openSub(7);
+    script(w, cumulativeDraws(480, spreadValues(480)));
+    w.Trigger(0).click();
+    const auto lines = items(*w.Picture1, platform::DrawItem::Kind::Line, 12);
+    ASSERT_EQ(lines.size(), 10u);
+    const double total = w.CumulativeFrequencies[10];
+    // From the origin (x 200 with the panel's offset 65) to the range with the total.
+    EXPECT_NEAR(lines[0]->p1.x(), 265, 0.01);
+    EXPECT_NEAR(lines[0]->p1.y(), 195 * YScale, 0.01);
+    for (int i = 1; i <= 10; ++i) {
+        const auto* l = lines[static_cast<std::size_t>(i - 1)];
+        EXPECT_NEAR(l->p2.x(), 265 + 200.0 / 480 * w.ClassUpper[i], 0.01) << i;
+        EXPECT_NEAR(l->p2.y(), (195 - w.CumulativeFrequencies[i] * 180 / total) * YScale, 0.01) << i;
+    }
+    EXPECT_NEAR(lines[9]->p2.x(), 465, 0.01);
+    EXPECT_NEAR(lines[9]->p2.y(), 15 * YScale, 0.01);
+    EXPECT_EQ(items(*w.Picture1, platform::DrawItem::Kind::Circle, 12).size(), 10u);
+}
+
+TEST_F(StatisticsPages, SelectRangeIsLimitedTo999AndEveryDrawingHasNewData) {
+    DataAnalysis& w = openSub(7);
+    EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("New Values"));
+    EXPECT_EQ(w.SelectButton(0).text(), QStringLiteral("Select Range"));
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("480"));
+    platform::clearMsgBoxLog();
+    enter(w, QStringLiteral("1200"));
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Input range limited."));
+    EXPECT_FLOAT_EQ(w.MaxRange, 999);
+    EXPECT_NE(find(*w.Picture1, QStringLiteral("Total of 1000 random values between 0 and  999")), nullptr);
+    EXPECT_EQ(w.ClassUpper[10], 999);
+    // Nothing drawn lies outside the range; a redraw gives new values.
+    const auto first = w.SampleValues;
+    for (int k = 1; k <= 1000; ++k) EXPECT_LE(first[k], 999);
+    w.results();
+    EXPECT_NE(w.SampleValues, first);
+    // Choosing the page again restores the range.
+    open(100);
+    EXPECT_FLOAT_EQ(openSub(7).MaxRange, 480);
+}
+
+// ---- Correlation --------------------------------------------------------------------------
+
+// Draws that make X(i) = x[i - 1] and Y(i) = y[i - 1] for the first pairs
+// (X(i) = i + 10 u, rounded to two decimals); the later pairs get u = 0.5.
+std::vector<float> pairDraws(const std::vector<double>& x, const std::vector<double>& y) {
+    std::vector<float> draws;
+    for (const auto* values : {&x, &y})
+        for (int i = 1; i <= 24; ++i)
+            draws.push_back(i <= static_cast<int>(values->size())
+                                ? static_cast<float>(((*values)[static_cast<std::size_t>(i - 1)] - i) / 10)
+                                : 0.5f);
+    return draws;
+}
+
+// The product-moment coefficient of the first n pairs, worked in double.
+double coefficient(const DataAnalysis& w, int n) {
+    double mx = 0, my = 0;
+    for (int i = 1; i <= n; ++i) {
+        mx += w.XValues[i];
+        my += w.YValues[i];
+    }
+    mx /= n;
+    my /= n;
+    double sxy = 0, sxx = 0, syy = 0;
+    for (int i = 1; i <= n; ++i) {
+        sxy += (w.XValues[i] - mx) * (w.YValues[i] - my);
+        sxx += (w.XValues[i] - mx) * (w.XValues[i] - mx);
+        syy += (w.YValues[i] - my) * (w.YValues[i] - my);
+    }
+    return sxy / std::sqrt(sxx * syy);
+}
+
+QString shownR(double r) { return QStringLiteral("= ") + FormatValue(static_cast<float>(r)); }
+
+TEST_F(StatisticsPages, CorrelationOfAnExactLineIsOne) {
+    DataAnalysis& w = openSub(10);
+    script(w, pairDraws({1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}));
+    w.Trigger(0).click();
+    EXPECT_EQ(w.Caption(), QStringLiteral("DATA ANALYSIS:   Correlation Analysis."));
+    EXPECT_EQ(w.Picture1->toolTip(), QStringLiteral("To best see 'X,Y' relationships make N = 5 "));
+    EXPECT_NE(find(*w.Picture1, QStringLiteral("= 1")), nullptr);
+    EXPECT_NE(find(*w.Calcbox, QStringLiteral("= 1")), nullptr);
+    // Sums: X 15, Y 30, X² 55, Y² 220, XY 110, X + Y 45, (X + Y)² 495.
+    for (const char* sum : {"15", "30", "55", "220", "110", "45", "495"})
+        EXPECT_NE(find(*w.Picture1, QString::fromLatin1(sum)), nullptr) << sum;
+    EXPECT_NE(find(*w.Calcbox, QStringLiteral("SUM X + Y = 15 + 30 = 45")), nullptr);
+    EXPECT_NE(find(*w.Picture1, QStringLiteral("Check.")), nullptr);
+    EXPECT_NE(find(*w.Picture1, QStringLiteral("r is the correlation coefficient")), nullptr);
+    EXPECT_NE(find(*w.Calcbox, QStringLiteral("SUM (X + Y)") + QChar(0x00B2) +
+                                   QStringLiteral(" = 55 + 220 + (2 ") + QChar(0x00D7) + QStringLiteral(" 110) = 495")),
+              nullptr);
+}
+
+TEST_F(StatisticsPages, NegativeCorrelationShowsItsSign) {
+    DataAnalysis& w = openSub(10);
+    script(w, pairDraws({1.5, 2.2, 3.9, 4.1, 5.8}, {10.5, 8.4, 9.1, 6.2, 7.3}));
+    w.Trigger(0).click();
+    const double r = coefficient(w, 5);
+    ASSERT_LT(r, -0.5);
+    const QString expected = shownR(r);
+    EXPECT_TRUE(expected.contains(QStringLiteral("(-0.")));
+    EXPECT_NE(find(*w.Picture1, expected), nullptr) << expected.toStdString();
+    EXPECT_NE(find(*w.Calcbox, expected), nullptr);
+}
+
+TEST_F(StatisticsPages, CorrelationOfTheRandomPairsMatchesTheFormula) {
+    DataAnalysis& w = openSub(10);
+    for (const char* n : {"5", "13", "24"}) {
+        enter(w, QString::fromLatin1(n));
+        const double r = coefficient(w, std::atoi(n));
+        EXPECT_NE(find(*w.Picture1, shownR(r)), nullptr) << n << " r " << r;
+        EXPECT_NE(find(*w.Calcbox, shownR(r)), nullptr) << n;
+    }
+}
+
+struct RowsCase {
+    const char* name;
+    int n;
+    int rows;
+    int sumY;  // -1: no "more ..." line
+    int moreY;
+};
+
+class CorrelationRows : public StatisticsPages, public ::testing::WithParamInterface<RowsCase> {};
+
+TEST_P(CorrelationRows, SumRowFollowsTheTable) {
+    const RowsCase& c = GetParam();
+    DataAnalysis& w = openSub(10);
+    if (c.n != 5) enter(w, QString::number(c.n));
+    int letters = 0;
+    for (int i = 1; i <= 24; ++i) letters += find(*w.Picture1, QString(QChar(64 + i))) != nullptr ? 1 : 0;
+    EXPECT_EQ(letters, c.rows + 1);  // and the heading "X"
+    float sumX = 0;
+    for (int i = 1; i <= c.n; ++i) sumX += w.XValues[i];
+    const platform::DrawItem* sum = find(*w.Picture1, FormatValue(sumX));
+    ASSERT_NE(sum, nullptr);
+    EXPECT_NEAR(sum->p1.y(), roundEven(c.sumY * YScale), 0.5);
+    const platform::DrawItem* more = find(*w.Picture1, QStringLiteral("more ..."));
+    if (c.moreY < 0) {
+        EXPECT_EQ(more, nullptr);
+    } else {
+        ASSERT_NE(more, nullptr);
+        EXPECT_NEAR(more->p1.y(), roundEven(c.moreY * YScale), 0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CorrelationRows,
+                         ::testing::Values(RowsCase{"Five", 5, 5, 107, -1}, RowsCase{"Ten", 10, 10, 167, -1},
+                                           RowsCase{"Eleven", 11, 10, 179, 159},
+                                           RowsCase{"TwentyFour", 24, 10, 179, 159}),
+                         [](const ::testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StatisticsPages, RowValuesShowWithoutTrailingZeros) {
+    DataAnalysis& w = openSub(10);
+    script(w, pairDraws({7.1, 8}, {3.5, 11}));
+    w.Trigger(0).click();
+    EXPECT_NE(find(*w.Picture1, QStringLiteral("7.1")), nullptr);
+    EXPECT_NE(find(*w.Picture1, QStringLiteral("8")), nullptr);
+    EXPECT_NE(find(*w.Picture1, QStringLiteral("50.41")), nullptr);  // 7.1 squared
+    EXPECT_NE(find(*w.Picture1, QStringLiteral("88")), nullptr);     // 8 x 11
+    EXPECT_EQ(find(*w.Picture1, QStringLiteral("7.10")), nullptr);
+}
+
+TEST_F(StatisticsPages, ChangingNKeepsThePairs) {
+    DataAnalysis& w = openSub(10);
+    const auto x = w.XValues;
+    const auto before = texts(*w.Picture1);
+    enter(w, QStringLiteral("24"));
+    EXPECT_NE(texts(*w.Picture1), before);
+    enter(w, QStringLiteral("5"));
+    EXPECT_EQ(w.XValues, x);
+    EXPECT_EQ(texts(*w.Picture1), before);
+}
+
+TEST_F(StatisticsPages, ScatterDotsStandAtTheirAxisValues) {
+    DataAnalysis& w = openSub(10);
+    const double xs[5] = {3, 6, 9, 12, 6}, ys[5] = {3, 9, 12, 6, 9};
+    script(w, pairDraws({xs, xs + 5}, {ys, ys + 5}));
+    w.Trigger(0).click();
+    EXPECT_EQ(w.Trigger(1).text(), QStringLiteral("Show Scatter"));
+    EXPECT_TRUE(items(*w.Picture1, platform::DrawItem::Kind::Circle, 12).empty());
+    w.Trigger(1).click();
+    EXPECT_EQ(w.Trigger(1).text(), QStringLiteral("Clear Scatter"));
+    const auto dots = items(*w.Picture1, platform::DrawItem::Kind::Circle, 12);
+    ASSERT_EQ(dots.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        // The y-axis label of the value (ending at x 177) stands at
+        // 285 - 16 Y / 3; so does the dot.
+        const platform::DrawItem* label = nullptr;
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+            if (t->text == QString::number(ys[i]) && std::abs(t->p1.x() + t->textWidth - (65 + 177)) < 1.5) label = t;
+        ASSERT_NE(label, nullptr) << ys[i];
+        EXPECT_NEAR(dots[static_cast<std::size_t>(i)]->p1.y(), label->p1.y(), 1.0) << ys[i];
+        EXPECT_NEAR(dots[static_cast<std::size_t>(i)]->p1.x(), 65 + 182 + 8 * xs[i], 0.5);
+    }
+    // New pairs keep the scatter shown; choosing the page again hides it.
+    w.Trigger(0).click();
+    EXPECT_EQ(w.Trigger(1).text(), QStringLiteral("Clear Scatter"));
+    EXPECT_EQ(items(*w.Picture1, platform::DrawItem::Kind::Circle, 12).size(), 5u);
+    open(110);
+    EXPECT_EQ(w.Trigger(1).text(), QStringLiteral("Show Scatter"));
+    EXPECT_FLOAT_EQ(w.ValueCount, 5);
+}
+
+}  // namespace

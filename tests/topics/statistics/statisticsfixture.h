@@ -1,0 +1,59 @@
+#pragma once
+// Drives the data analysis window as a student does, on random draws that a
+// test scripts, and reads back what the pages drew.
+#include "tests/topics/numbers/numbersfixture.h"
+
+#include "library/draw.h"
+#include "topics/statistics/dataanalysis.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace statisticstest {
+
+constexpr double YScale = 1.28;  // the pages' vertical scale on Picture1
+
+class StatisticsPages : public numberstest::NumbersTest {
+protected:
+    tavimo::DataAnalysis& openSub(int subTopic) {
+        auto* w = qobject_cast<tavimo::DataAnalysis*>(open(100 + subTopic));
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+    // The page's draws, in order, from `draws` (repeated when they run out).
+    static void script(tavimo::DataAnalysis& w, std::vector<float> draws) {
+        auto next = std::make_shared<std::size_t>(0);
+        w.RandomNumber = [draws = std::move(draws), next] { return draws[(*next)++ % draws.size()]; };
+    }
+    static const platform::DrawItem* find(const platform::PictureBox& box, const QString& text) {
+        return testing_support::findText(box, text);
+    }
+    // Figures of one kind drawn in a colour code.
+    static std::vector<const platform::DrawItem*> items(const platform::PictureBox& box, platform::DrawItem::Kind kind,
+                                                        platform::OleColor code) {
+        std::vector<const platform::DrawItem*> out;
+        for (const platform::DrawItem* d : testing_support::itemsOf(box, kind))
+            if (d->colour == tavimo::ColourFromCode(code)) out.push_back(d);
+        return out;
+    }
+    // The numbers ending at x (right-aligned there), in the order drawn.
+    static std::vector<const platform::DrawItem*> column(const platform::PictureBox& box, double endX) {
+        static const QRegularExpression number(QStringLiteral(R"(^\(?-?[\d.]+\)?$)"));
+        std::vector<const platform::DrawItem*> out;
+        for (const platform::DrawItem* t : box.drawnTexts())
+            if (std::abs(t->p1.x() + t->textWidth - endX) < 1.5 && number.match(t->text).hasMatch()) out.push_back(t);
+        return out;
+    }
+    // The number a text shows, "(-0.12)" read as -0.12.
+    static double valueOf(QString text) {
+        const bool negative = text.startsWith(QLatin1String("(-"));
+        text.remove(u'(').remove(u')').remove(u'-');
+        return negative ? -text.toDouble() : text.toDouble();
+    }
+    // Half-to-even rounding, as the program's whole numbers are rounded.
+    static int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+};
+
+}  // namespace statisticstest

@@ -1,0 +1,309 @@
+// The cumulative frequency and box plot page and the correlation page of the
+// data analysis window.
+#include "library/commandstring.h"
+#include "library/draw.h"
+#include "library/format.h"
+#include "library/formula.h"
+#include "library/shared.h"
+#include "library/text.h"
+#include "platform/classic.h"
+#include "platform/runtimeerror.h"
+#include "topics/statistics/dataanalysis.h"
+#include "topics/statistics/dataanalysis_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavimo {
+
+namespace {
+
+using namespace statpage;
+
+// A quotient whose divisor is 0 is 0: the pages draw on whatever the student
+// chose, a range of 0 included.
+double quotient(double a, double b) { return b == 0 ? 0 : a / b; }
+
+// The weights that shape the even spread of the values into a bell.
+constexpr double ClassWeights[11] = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.5, 0.4, 0.3, 0.2, 0.1};
+
+}  // namespace
+
+// ---- Sub-topic 7 ----------------------------------------------------------------------
+
+void DataAnalysis::DrawCumulativeFrequency() {
+    setPageCaption(QStringLiteral("Cumulative Frequency, Box Plot."));
+    step([&] { Trigger(0).setText(QStringLiteral("New Values")); });
+    const float r = MaxRange;
+
+    // A block of values for the eye only; the analysis uses 1000 others.
+    for (int c = 1; c <= 15; ++c) {
+        ReseedFromClock();
+        for (int y = 10; y <= 200; y += 10)
+            textRight(-20 + 40 * (c - 1), y, str(platform::CInt(static_cast<double>(r * RandomNumber()))), 8);
+    }
+    text(120, 230, QStringLiteral("Total of 1000 random values between 0 and ") + str(static_cast<double>(r)), 9);
+
+    for (int k = 1; k <= 1000; ++k) {
+        std::int16_t v = 0;
+        step([&] { v = platform::CInt(static_cast<double>(r * RandomNumber())); });
+        SampleValues[k] = v;
+    }
+    std::sort(SampleValues.begin() + 1, SampleValues.end());
+
+    // Box plot: the median at x 230, the other four values about it, with
+    // 1100 units shared among the five values.
+    const std::int16_t five[5] = {SampleValues[1], SampleValues[250], SampleValues[500], SampleValues[750],
+                                  SampleValues[1000]};
+    const int fiveSum = five[0] + five[1] + five[2] + five[3] + five[4];
+    const float s = static_cast<float>(quotient(1100, fiveSum));
+    const auto p = [&](int v) { return static_cast<int>(platform::CInt(static_cast<double>(v) * s)); };
+    const auto X = [&](int v) { return 230 + p(v) - p(five[2]); };
+    const auto label = [](const char* name, int v) { return QString::fromLatin1(name) + str(v); };
+    text(-50, 235, QStringLiteral("Box Plot diagram"), 2, 8, Plain, 1);
+    step([&] { DrawLine(0, X(five[1]), 270, -1, X(five[0]), 270, 2, QString()); });
+    step([&] { DrawLine(0, X(five[0]), 260, -1, X(five[0]), 300, 8, QString()); });
+    textCentred(X(five[0]), 303, label("Lowest value", five[0]), 8, 7);
+    step([&] { DrawLine(0, X(five[1]), 250, 0, p(five[3]) - p(five[1]), 40, 2, QStringLiteral("B")); });
+    textCentred(X(five[1]), 293, label("Lower Quartile", five[1]), 8, 7);
+    step([&] { DrawLine(2, 230, 300, -1, 230, 245, 8, QString()); });
+    textCentred(230, 303, label("Median", five[2]), 8, 7);
+    step([&] { DrawLine(0, X(five[3]), 270, -1, X(five[4]), 270, 2, QString()); });
+    textCentred(X(five[3]), 293, label("Upper Quartile", five[3]), 8, 7);
+    step([&] { DrawLine(0, X(five[4]), 260, -1, X(five[4]), 300, 8, QString()); });
+    textCentred(X(five[4]), 303, label("Highest value", five[4]), 8, 7);
+
+    // Ten contiguous classes from 0 to the range: each starts one above the
+    // upper bound of the class before it, so every value is in exactly one.
+    const float w = r / 10;
+    float b = w;
+    for (int i = 1; i <= 10; ++i) {
+        std::int16_t upper = 0;
+        step([&] { upper = platform::CInt(static_cast<double>(i == 10 ? r : b)); });
+        ClassUpper[i] = upper;
+        ClassLower[i] = static_cast<std::int16_t>(i == 1 ? 0 : ClassUpper[i - 1] + 1);
+        b += w;
+    }
+    ClassFrequencies.fill(0);
+    for (int k = 1; k <= 1000; ++k) {
+        for (int i = 1; i <= 10; ++i) {
+            if (ClassLower[i] <= SampleValues[k] && SampleValues[k] <= ClassUpper[i]) {
+                ++ClassFrequencies[i];
+                break;
+            }
+        }
+    }
+    float shapedSum = 0;
+    for (int i = 1; i <= 10; ++i) {
+        step([&] { ClassFrequencies[i] = platform::CInt(ClassFrequencies[i] * ClassWeights[i]); });
+        shapedSum += ClassFrequencies[i];
+    }
+    const float scale = static_cast<float>(quotient(1000, shapedSum));
+    for (int i = 1; i <= 10; ++i)
+        step([&] { ClassFrequencies[i] = platform::CInt(static_cast<double>(ClassFrequencies[i] * scale)); });
+
+    // Running sums: C after each class, kept rounded for the polygon.
+    float running[11] = {};
+    for (int i = 1; i <= 10; ++i) {
+        running[i] = running[i - 1] + static_cast<float>(ClassFrequencies[i]);
+        step([&] { CumulativeFrequencies[i] = platform::CInt(static_cast<double>(running[i])); });
+    }
+    const float total = running[10];
+    drawWorkedSheet(200, [&] {
+        text(10, 25, QStringLiteral("Class Interval."), 1);
+        text(140, 25, QStringLiteral("Frequency."), 9);
+        text(240, 25, QStringLiteral("Cumulative Frequency."), 2);
+        for (int i = 1; i <= 10; ++i) {
+            const int y = 35 + 12 * i;
+            const int f = ClassFrequencies[i];
+            textRight(65, y, str(static_cast<int>(ClassLower[i])) + QStringLiteral("  to "), 1);
+            textRight(110, y, str(static_cast<int>(ClassUpper[i])), 1);
+            textRight(180, y, str(f), 9);
+            textRight(270, y, str(f) + QStringLiteral(" + "), 4);
+            textRight(315, y, str(static_cast<double>(running[i - 1])), 4);
+            text(325, y, QStringLiteral(" = "), 4);
+            textRight(375, y, str(static_cast<double>(running[i])), 2);
+        }
+    });
+
+    // The cumulative frequency polygon, each class's running total at the
+    // class's upper bound.
+    CurrentPicture = Picture1;
+    DrawXOffset = 65;
+    DrawYScale = 1.28f;
+    step([&] { DrawLine(0, 128, 7, 0, 300, 210, 8, QStringLiteral("BF")); });
+    step([&] { DrawLine(0, 125, 5, 0, 300, 210, 7, QStringLiteral("BF")); });
+    step([&] { DrawLine(0, 200, 195, -1, 400, 195, 0, QString()); });
+    step([&] { DrawLine(0, 200, 195, -1, 200, 25, 0, QString()); });
+    text(137, 10, QStringLiteral("Cumulative Frequency Polygon."), 4);
+    text(250, 200, QStringLiteral("Statistical Values"), 1);
+    text(135, 100, QStringLiteral("Cumulative"), 2);
+    text(135, 115, QStringLiteral("Frequency."), 2);
+    text(202, 197, QStringLiteral("0"), 1);
+    text(380, 197, str(static_cast<double>(r)), 1);
+    text(188, 193, QStringLiteral("0"), 2);
+    text(175, 37, QStringLiteral("999"), 2);
+    const double sx = quotient(200, r);
+    const double sy = quotient(180, total);
+    double px = 200, py = 195;
+    double points[11][2] = {};
+    for (int i = 1; i <= 10; ++i) {
+        points[i][0] = 200 + sx * ClassUpper[i];
+        points[i][1] = 195 - CumulativeFrequencies[i] * sy;
+        step([&] {
+            DrawLine(0, static_cast<float>(px), static_cast<float>(py), -1, static_cast<float>(points[i][0]),
+                     static_cast<float>(points[i][1]), 12, QString());
+        });
+        px = points[i][0];
+        py = points[i][1];
+    }
+    for (int i = 1; i <= 10; ++i) {
+        step([&] {
+            DrawLargeDot(static_cast<int>(platform::roundHalfEven(points[i][0])),
+                         static_cast<int>(platform::roundHalfEven(points[i][1])), 12);
+        });
+    }
+}
+
+// ---- Sub-topic 10 ---------------------------------------------------------------------
+
+namespace {
+
+// The seven sums of the correlation table over pairs 1 to N.
+struct PairSums {
+    float x = 0, y = 0, xx = 0, yy = 0, xy = 0, xPlusY = 0, xPlusYSquared = 0;
+};
+
+}  // namespace
+
+void DataAnalysis::DrawCorrelation() {
+    setPageCaption(QStringLiteral("Correlation Analysis."));
+    step([&] { Picture1->setToolTip(QStringLiteral("To best see 'X,Y' relationships make N = 5 ")); });
+    step([&] { Trigger(0).setText(QStringLiteral("New Values")); });
+
+    struct Column {
+        QString heading;
+        int x;
+        int end;
+        OleColor colour;
+    };
+    const Column columns[7] = {
+        {QStringLiteral("X"), 100, 115, 1},
+        {QStringLiteral("Y"), 160, 175, 2},
+        {QStringLiteral("X") + Squared, 220, 235, 3},
+        {QStringLiteral("Y") + Squared, 280, 295, 4},
+        {QStringLiteral("X ") + Times + QStringLiteral(" Y"), 335, 365, 5},
+        {QStringLiteral("X + Y"), 400, 430, 0},
+        {QStringLiteral("(X + Y)") + Squared, 460, 493, 0},
+    };
+    text(3, 20, QStringLiteral("Variable Pair"), 12, 8, Bold);
+    for (const Column& c : columns) text(c.x, 20, c.heading, c.colour, 8, Bold);
+
+    const int n = std::clamp(static_cast<int>(platform::roundHalfEven(ValueCount)), 0, 24);
+    PairSums sum;
+    for (int i = 1; i <= n; ++i) {
+        const double x = XValues[i], y = YValues[i];
+        sum.x += XValues[i];
+        sum.y += YValues[i];
+        sum.xx += static_cast<float>(x * x);
+        sum.yy += static_cast<float>(y * y);
+        sum.xy += static_cast<float>(x * y);
+        sum.xPlusY += static_cast<float>(x + y);
+        sum.xPlusYSquared += static_cast<float>((x + y) * (x + y));
+    }
+    const float nf = static_cast<float>(n);
+    const float numerator = nf * sum.xy - sum.x * sum.y;
+    const double spread = (static_cast<double>(nf) * sum.xx - static_cast<double>(sum.x) * sum.x) *
+                          (static_cast<double>(nf) * sum.yy - static_cast<double>(sum.y) * sum.y);
+    // r runs from -1 to 1; a spread of 0 (all X or all Y equal) leaves it 0.
+    const float r = spread > 0 ? static_cast<float>(numerator / std::sqrt(spread)) : 0.0f;
+
+    const int rows = std::min(n, 10);
+    for (int i = 1; i <= rows; ++i) {
+        const int y = 12 * i + 25;
+        const double x = XValues[i], v = YValues[i];
+        const double values[7] = {x, v, x * x, v * v, x * v, x + v, (x + v) * (x + v)};
+        text(40, y, QString(QChar(64 + i)), 12, 8, Bold);
+        for (int c = 0; c < 7; ++c) textRight(columns[c].end, y, shortest(values[c]), columns[c].colour);
+    }
+    int k = rows + 1;
+    if (n > 10) {
+        ++k;
+        text(40, 12 * k + 15, QStringLiteral("more ..."), 12);
+    }
+    step([&] { DrawSigma(46, 12 * k + 37, 12); });
+    const float sums[7] = {sum.x, sum.y, sum.xx, sum.yy, sum.xy, sum.xPlusY, sum.xPlusYSquared};
+    for (int c = 0; c < 7; ++c) textRight(columns[c].end, 12 * k + 35, FormatValue(sums[c]), columns[c].colour);
+
+    DrawXOffset = 0;
+    step([&] {
+        DrawFractionRootDenominator(
+            20, 250, 8, QStringLiteral("r"), 9, -1,
+            QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X ") + Times + QStringLiteral(" Y)) - (SUM(X) ") + Times +
+                QStringLiteral(" SUM(Y))"),
+            QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X") + Squared + QStringLiteral(") - (SUM(X))") + Squared +
+                QStringLiteral(") ") + Times + QStringLiteral(" (N ") + Times + QStringLiteral(" SUM(Y") + Squared +
+                QStringLiteral(") - (SUM(Y))") + Squared + u')',
+            Plain);
+    });
+    text(nextX(), 250, QStringLiteral(" = ") + FormatValue(r), 9);
+    text(20, 283, QStringLiteral("Check."), 0);
+    text(33, 300,
+         QStringLiteral("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)") + Squared + QStringLiteral(" + SUM(Y)") + Squared +
+             QStringLiteral(" + 2 ") + Times + QStringLiteral(" SUM(X ") + Times + QStringLiteral(" Y) = SUM(X + Y)") +
+             Squared,
+         0);
+
+    DrawXOffset = 65;
+    step([&] { DrawSigma(385, 223, 6); });
+    text(390, 220, QStringLiteral("Sum of values"), 6);
+    text(377, 235, QStringLiteral("N = No. pairs of observations"), 6);
+    text(377, 250, QStringLiteral("r is the correlation coefficient"), 6);
+    text(377, 265, QStringLiteral("when r = 1 there is a linear relationship,"), 6);
+    text(377, 280, QStringLiteral("and where r = 0 the values are random."), 6);
+
+    step([&] { Trigger(1).setText(ScatterView ? QStringLiteral("Clear Scatter") : QStringLiteral("Show Scatter")); });
+    if (ScatterView) {
+        step([&] { DrawLine(0, 150, 80, 0, 350, 230, 11, QStringLiteral("BFS")); });
+        step([&] { DrawCommandString(180, 100, QStringLiteral("c0 d190, r300")); });
+        text(153, 190, QStringLiteral("Y"), 2);
+        text(320, 299, QStringLiteral("X"), 1);
+        for (int i = 12; i >= 0; --i) textRight(177, 285 - 16 * i, str(3 * i), 8, 7);
+        for (int i = 0; i <= 12; ++i) text(180 + 24 * i, 290, str(3 * i), 8, 7);
+        // Y has the y-axis labels' scale: 16 units for a step of 3.
+        for (int i = 1; i <= n; ++i) {
+            step([&] {
+                DrawDot(static_cast<int>(platform::roundHalfEven(182 + 8.0 * XValues[i])),
+                        static_cast<int>(platform::roundHalfEven(285 - 16.0 * YValues[i] / 3)), 12);
+            });
+        }
+    }
+
+    drawWorkedSheet(167, [&] {
+        constexpr OleColor C = 9;
+        const QString N = FormatValue(nf);
+        step([&] {
+            DrawFractionRootDenominator(
+                10, 35, 8, QStringLiteral("r"), C, -1,
+                u'(' + N + u' ' + Times + u' ' + FormatValue(sum.xy) + QStringLiteral(") - ( ") + FormatValue(sum.x) +
+                    u' ' + Times + u' ' + FormatValue(sum.y) + QStringLiteral(") "),
+                QStringLiteral("((") + N + u' ' + Times + u' ' + FormatValue(sum.xx) + QStringLiteral(") - ") +
+                    FormatValue(sum.x) + u' ' + Squared + QStringLiteral(") ") + Times + QStringLiteral(" ((") + N +
+                    u' ' + Times + u' ' + FormatValue(sum.yy) + QStringLiteral(") - ") + FormatValue(sum.y) + Squared +
+                    u')',
+                Plain);
+        });
+        text(nextX(), 35, QStringLiteral(" = ") + FormatValue(r), C);
+        text(10, 80,
+             QStringLiteral("SUM X + Y = ") + FormatValue(sum.x) + QStringLiteral(" + ") + FormatValue(sum.y) +
+                 QStringLiteral(" = ") + FormatValue(sum.x + sum.y),
+             C);
+        text(10, 105,
+             QStringLiteral("SUM (X + Y)") + Squared + QStringLiteral(" = ") + FormatValue(sum.xx) +
+                 QStringLiteral(" + ") + FormatValue(sum.yy) + QStringLiteral(" + (2 ") + Times + u' ' +
+                 FormatValue(sum.xy) + QStringLiteral(") = ") + FormatValue(sum.xPlusYSquared),
+             C);
+    });
+}
+
+}  // namespace tavimo
