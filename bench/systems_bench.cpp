@@ -2,12 +2,7 @@
 // serial port and on the serial and parallel transfer page, each of which
 // redraws the whole page for the key (the redraws themselves are measured
 // with every other sub-topic by the topic redraw benchmark).
-#include "app/topicwindows.h"
-#include "library/shared.h"
-#include "platform/form.h"
-#include "shell/frameservices.h"
-#include "shell/shellstate.h"
-#include "shell/tavimotreeindex.h"
+#include "bench/benchsupport.h"
 #include "topics/systems/computerhardware.h"
 
 #include <benchmark/benchmark.h>
@@ -17,16 +12,7 @@ namespace {
 using namespace tavimo;
 
 void keyPress(benchmark::State& state, int position) {
-    resetLibraryState();
-    resetShellState();
-    installTopicWindows();
-    setNonTopicFormBase(2);
-    FontIncrement = 0;
-    TopicWidth = StandardTopicWidth;
-    TopicHeight = StandardTopicHeight;
-    auto& contents = platform::instance<TavimoTreeIndex>();
-    contents.TreeView1_NodeClick(contents.node(position - 1));
-    auto* w = qobject_cast<ComputerHardware*>(CurrentForm.data());
+    auto* w = qobject_cast<ComputerHardware*>(benchsupport::openAtStandardSize(position));
     if (!w) {
         state.SkipWithError("the position opens no computer hardware window");
         return;

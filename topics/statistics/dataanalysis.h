@@ -54,6 +54,13 @@ public:
     float WeekCount = 0;
     float AveragePoints = 0;
     float QuarterCount = 0;
+    // The addition-law wheel and its series of spins.
+    std::array<std::int16_t, 9> RedBallFlags{};
+    std::int16_t RedBallCount = 0;
+    std::int16_t SpinCount = 0;
+    std::int16_t HitCount = 0;
+    std::int16_t PointerAngle = 0;
+    std::int16_t PointerBall = 0;
 
     // Every draw of the pages: a uniform number in [0, 1) (tests script it).
     std::function<float()> RandomNumber;
@@ -64,6 +71,20 @@ public:
     // One band marker of the normal curve: ticks at both ends of a dimension
     // line labelled "±<label>ó".
     static void DrawSdBand(int x, int y, int halfLength, platform::OleColor colour, const QString& label);
+    // Heights h(1) to h(50) of the drawn normal curve (mean 50, spread 14
+    // curve steps); h(0) is 0.
+    static std::array<float, 51> NormalCurveHeights();
+    void DrawProbabilityTree();
+    // A coin at (x, y), tossed: 1 heads, 0 tails.
+    int TossCoin(int x, int y);
+    static void DrawCoinBranch(int x, int y, int halfHeight);
+    void DrawAdditionLaw();
+    static void DrawBall(int x, int y, platform::OleColor colour);
+    // "Pointer": one spin of the addition-law wheel, drawn straight onto the page.
+    void SpinPointer();
+    void DrawMultiplicationLaw();
+    // One die face; x moves 19 units on.
+    static void DrawDiceFace(int& x, int y, int value);
 
     // A new data set of the frequency page: 100 whole numbers 0 to 9 and
     // their frequencies.

@@ -11,6 +11,7 @@
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "topics/statistics/dataanalysis.h"
+#include "topics/statistics/dataanalysis_steps.h"
 
 #include <cmath>
 
@@ -18,32 +19,9 @@ namespace tavimo {
 
 namespace {
 
-const QChar Times(0x00D7);
-const QChar PlusMinus(0x00B1);
-const QChar Squared(0x00B2);
+using namespace dataanalysis;
+
 const QChar Sigma(0x00F3);  // the page's sign for the standard deviation
-constexpr int Bold = -1;
-constexpr int Plain = 0;
-
-template <class F>
-void step(F&& f) {
-    platform::ignoreErrors(std::forward<F>(f));
-}
-
-void text(int x, int y, const QString& t, OleColor colour, int size = 8, int bold = Plain, int mode = 0) {
-    step([&] { PrintText(x, y, t, colour, size, bold, mode); });
-}
-void textRight(int x, int y, const QString& t, OleColor colour, int size = 8, int bold = Plain) {
-    step([&] { PrintTextRight(x, y, t, colour, size, bold); });
-}
-// The current x of the surface, in the caller's units, plus 10, rounded.
-int nextX() {
-    double x = 0;
-    step([&] { x = CurrentPicture->CurrentX(); });
-    return static_cast<int>(platform::roundHalfEven(x + 10));
-}
-QString str(double v) { return platform::Str(static_cast<float>(v)); }
-QString str(int v) { return platform::Str(static_cast<double>(v)); }
 // A number rounded to two decimals (halves to even) in its Str text.
 QString twoDecimals(double v) { return str(platform::Round(v, 2)); }
 // A signed deviation: "+" before a value that is not negative, a 0 before the
@@ -197,6 +175,15 @@ void DataAnalysis::DrawFrequencyDistribution() {
 
 // ---- Sub-topic 1 ----------------------------------------------------------------------
 
+std::array<float, 51> DataAnalysis::NormalCurveHeights() {
+    std::array<float, 51> h{};
+    const double mu = 50.0f, sd = 14.0f;
+    const double twoPi = 2.0 * static_cast<double>(3.1415927f);
+    for (int k = 1; k <= 50; ++k)
+        h[k] = static_cast<float>(3500.0 * std::exp(-(k - mu) * (k - mu) / (2 * sd * sd)) / std::sqrt(twoPi * sd * sd));
+    return h;
+}
+
 void DataAnalysis::DrawSdBand(int x, int y, int halfLength, platform::OleColor colour, const QString& label) {
     step([&] { DrawLine(0, x, y - 15, 0, 0, 20, 0, QString()); });
     const QString band = QString(PlusMinus) + label + Sigma;
@@ -218,11 +205,7 @@ void DataAnalysis::DrawStandardDeviation() {
     text(350, 200, QStringLiteral("Values of  X"), 0, 8);
 
     // The curve: mean 50, spread 14, in curve steps of 3 units.
-    float h[51] = {};
-    const double mu = 50.0f, sd = 14.0f;
-    const double twoPi = 2.0 * static_cast<double>(3.1415927f);
-    for (int k = 1; k <= 50; ++k)
-        h[k] = static_cast<float>(3500.0 * std::exp(-(k - mu) * (k - mu) / (2 * sd * sd)) / std::sqrt(twoPi * sd * sd));
+    const std::array<float, 51> h = NormalCurveHeights();
     for (int side : {-1, 1}) {
         const int start = side < 0 ? 228 : 528;
         float px = static_cast<float>(start), py = 150;

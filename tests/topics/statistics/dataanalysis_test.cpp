@@ -113,7 +113,9 @@ TEST_P(DataAnalysisEntry, TypedValueIsChecked) {
     enter(w, QString::fromLatin1(c.typed), c.pair);
     EXPECT_FLOAT_EQ(fieldOf(w, c.subTopic, c.pair), c.expected);
     EXPECT_EQ(platform::msgBoxLog().size(), c.message ? 1u : 0u);
-    if (c.subTopic == 5) EXPECT_EQ(w.ThrowCount, 0);
+    if (c.subTopic == 5) {
+        EXPECT_EQ(w.ThrowCount, 1);  // the score is cleared and the redraw throws once
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,43 @@
+#pragma once
+// Drawing steps shared by the pages of the data analysis window. Each page
+// draws step by step with failures skipped, so one failing primitive never
+// stops the rest of the page.
+#include "library/shared.h"
+#include "library/text.h"
+#include "platform/classic.h"
+#include "platform/runtimeerror.h"
+
+#include <QString>
+#include <utility>
+
+namespace tavimo::dataanalysis {
+
+constexpr int Bold = -1;
+constexpr int Plain = 0;
+
+// Characters of the Western code page that the pages join into their texts.
+inline const QChar Times(0x00D7);
+inline const QChar PlusMinus(0x00B1);
+inline const QChar Squared(0x00B2);
+
+template <class F>
+void step(F&& f) {
+    platform::ignoreErrors(std::forward<F>(f));
+}
+
+inline void text(int x, int y, const QString& t, OleColor colour, int size = 8, int bold = Plain, int mode = 0) {
+    step([&] { PrintText(x, y, t, colour, size, bold, mode); });
+}
+inline void textRight(int x, int y, const QString& t, OleColor colour, int size = 8, int bold = Plain) {
+    step([&] { PrintTextRight(x, y, t, colour, size, bold); });
+}
+// The current x of the surface, in the caller's units, plus `gap`, rounded.
+inline int nextX(double gap = 10) {
+    double x = 0;
+    step([&] { x = CurrentPicture->CurrentX(); });
+    return static_cast<int>(platform::roundHalfEven(x + gap));
+}
+inline QString str(double v) { return platform::Str(static_cast<float>(v)); }
+inline QString str(int v) { return platform::Str(static_cast<double>(v)); }
+
+}  // namespace tavimo::dataanalysis
