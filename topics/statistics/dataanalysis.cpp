@@ -290,9 +290,13 @@ void DataAnalysis::drawPage(int subTopic) {
     switch (subTopic) {
     case 0: DrawFrequencyDistribution(); break;
     case 1: DrawStandardDeviation(); break;
+    case 2: DrawPieChart(); break;
     case 3: DrawProbabilityTree(); break;
     case 4: DrawAdditionLaw(); break;
     case 5: DrawMultiplicationLaw(); break;
+    case 6: DrawQuartiles(); break;
+    case 8: DrawEvenDistribution(); break;
+    case 9: DrawSamplingTheory(); break;
     default:
         if (subTopic > 1 && subTopic < SubTopicCount) drawPlannedPage(subTopic);
         break;

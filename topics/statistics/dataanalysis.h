@@ -74,6 +74,12 @@ public:
     // Heights h(1) to h(50) of the drawn normal curve (mean 50, spread 14
     // curve steps); h(0) is 0.
     static std::array<float, 51> NormalCurveHeights();
+    void DrawPieChart();
+    void DrawQuartiles();
+    void DrawEvenDistribution();
+    void DrawSamplingTheory();
+    // T(i) = P(Z > i / 10) to four decimals for i = 0 to 29, and T(30) = 0.00135.
+    static const std::array<float, 31>& NormalTailTable();
     void DrawProbabilityTree();
     // A coin at (x, y), tossed: 1 heads, 0 tails.
     int TossCoin(int x, int y);

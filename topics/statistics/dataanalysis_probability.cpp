@@ -26,7 +26,6 @@ using namespace dataanalysis;
 
 const QChar Half(0x00BD);
 const QChar Divide(0x00F7);
-constexpr float Radian = 0.017453292f;  // one degree
 
 // A fraction drawn beside the one before, `gap` units right of where it ended.
 void fractionNext(int y, int size, const QString& name, OleColor colour, int showEquals, const QString& numerator,
@@ -170,7 +169,7 @@ void DataAnalysis::DrawBall(int x, int y, platform::OleColor colour) {
         int dx, radius, from, to;
     } arcs[] = {{20, 35, 30, 330}, {32, 45, 25, 335}, {44, 55, 20, 340}, {56, 70, 15, 345}};
     for (const auto& a : arcs)
-        step([&] { DrawCircle(0, x - a.dx, y, a.radius, 15, a.from * Radian, a.to * Radian); });
+        step([&] { DrawCircle(0, x - a.dx, y, a.radius, 15, radians(a.from), radians(a.to)); });
 }
 
 void DataAnalysis::DrawAdditionLaw() {
@@ -268,7 +267,7 @@ void DataAnalysis::DrawDiceFace(int& x, int y, int value) {
     // the right-hand arcs start and end at 1 degree.
     const int arcs[4][2] = {{90, 180}, {1, 90}, {180, 270}, {270, 1}};
     for (int i = 0; i < 4; ++i)
-        step([&] { DrawCircle(0, corners[i][0], corners[i][1], 11, 0, arcs[i][0] * Radian, arcs[i][1] * Radian); });
+        step([&] { DrawCircle(0, corners[i][0], corners[i][1], 11, 0, radians(arcs[i][0]), radians(arcs[i][1])); });
     step([&] { DrawLine(0, x0 - 20, y - 29, 0, 50, 0, 0, QString()); });
     step([&] { DrawLine(0, x0 - 20, y + 29, 0, 50, 0, 0, QString()); });
     step([&] { DrawLine(0, x0 - 31, y - 20, 0, 0, 41, 0, QString()); });

@@ -37,6 +37,9 @@ inline int nextX(double gap = 10) {
     step([&] { x = CurrentPicture->CurrentX(); });
     return static_cast<int>(platform::roundHalfEven(x + gap));
 }
+// Degrees as the radians the circle primitive takes, worked in double so
+// that a whole turn stays within 2 pi once it is stored as a single.
+inline float radians(double degrees) { return static_cast<float>(degrees * 0.017453292); }
 inline QString str(double v) { return platform::Str(static_cast<float>(v)); }
 inline QString str(int v) { return platform::Str(static_cast<double>(v)); }
 

@@ -2,11 +2,13 @@
 // addition law, multiplication law), driven through their buttons and the
 // keypad. Every probability a page states is checked against a count of the
 // equally likely outcomes.
-#include "tests/topics/numbers/numbersfixture.h"
+#include "tests/shell/startedmainwindow.h"
+#include "tests/topics/statistics/dataanalysisfixture.h"
 
 #include "library/draw.h"
 #include "platform/services.h"
 #include "shell/theory.h"
+#include "shell/toolbarcommand.h"
 #include "topics/statistics/dataanalysis.h"
 
 #include <QRegularExpression>
@@ -16,35 +18,14 @@
 #include <numeric>
 #include <set>
 
-// Failures print the texts themselves.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace tavimo;
 
 namespace {
 
 const QChar Times(0x00D7);
 
-class ProbabilityPages : public numberstest::NumbersTest {
+class ProbabilityPages : public statisticstest::DataAnalysisPages {
 protected:
-    void SetUp() override {
-        NumbersTest::SetUp();
-        platform::setClockHandler([] { return QDateTime(QDate(2026, 3, 1), QTime(11, 0, 0)); });
-        platform::Randomize(20260301u);
-    }
-
-    DataAnalysis& openSub(int subTopic) {
-        auto* w = qobject_cast<DataAnalysis*>(open(100 + subTopic));
-        EXPECT_NE(w, nullptr);
-        return *w;
-    }
-
-    // The page's draws follow `draws` in turn, over and over.
-    static void script(DataAnalysis& w, std::vector<float> draws) {
-        auto next = std::make_shared<std::size_t>(0);
-        w.RandomNumber = [draws, next] { return draws[(*next)++ % draws.size()]; };
-    }
-
     // The texts of one row of a surface as they read, from item `from` on:
     // a text above the row followed by one below it is a fraction "n/d".
     static QString row(const platform::PictureBox& box, double y, std::size_t from = 0) {
@@ -359,7 +340,12 @@ TEST_F(ProbabilityPages, NoHitsScoreZeroWithoutReducedFraction) {
 }
 
 TEST_F(ProbabilityPages, PointerIsDrawnFromTheWheelCentre) {
+    // The main window, whose height leaves room for the toolbar's Scale Up.
+    QPointer<MDIForm1> main;
+    shelltest::startedMainWindow(main);
     DataAnalysis& w = openSub(4);
+    RunToolbarCommand(6);  // the standard size
+    ASSERT_EQ(FontIncrement, 0);
     script(w, {Red, Red, Red, Red, Red, Red, Red, Red, angleDraw(2)});
     w.Trigger(1).click();
     w.Trigger(0).click();
@@ -372,6 +358,20 @@ TEST_F(ProbabilityPages, PointerIsDrawnFromTheWheelCentre) {
     // At 0 degrees: 92 units to the right.
     EXPECT_NEAR(pointer->p2.x() - pointer->p1.x(), 92, 1.0);
     EXPECT_NEAR(pointer->p2.y(), pointer->p1.y(), 0.5);
+
+    // Each zoom step makes the pointer a unit shorter (the first step is 2).
+    RunToolbarCommand(7);
+    ASSERT_EQ(FontIncrement, 2);
+    const int angle = w.PointerAngle;
+    w.Trigger(0).click();
+    pointer = nullptr;
+    for (const auto& d : w.Picture1->drawn())
+        if (d.kind == platform::DrawItem::Kind::Line && d.colour == ColourFromCode(6) && d.width == 2) pointer = &d;
+    ASSERT_NE(pointer, nullptr);
+    const double length = std::hypot(pointer->p2.x() - pointer->p1.x(), pointer->p2.y() - pointer->p1.y());
+    EXPECT_NEAR(length, 90, 1.0) << angle;
+    platform::unloadAllForms();
+    delete main.data();
 }
 
 TEST_F(ProbabilityPages, SeriesSurvivesRedrawsAndRechoosing) {

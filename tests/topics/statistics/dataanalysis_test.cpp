@@ -150,7 +150,9 @@ TEST_F(DataAnalysisTest, QuartileValueChangeResetsTheViewFlags) {
     EXPECT_EQ(w.QuartileNewData, 0);
     enter(w, QStringLiteral("500"), 0);
     EXPECT_EQ(w.QuartileNewData, -1);
-    EXPECT_EQ(w.QuartileArranged, 0);
+    // Reset to the list view, which the redraw then shows.
+    EXPECT_EQ(w.QuartileArranged, -1);
+    EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Arrange values"));
     EXPECT_FLOAT_EQ(w.MinRange, 480);
 }
 
