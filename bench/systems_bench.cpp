@@ -2,12 +2,7 @@
 // serial port and on the serial and parallel transfer page, each of which
 // redraws the whole page for the key (the redraws themselves are measured
 // with every other sub-topic by the topic redraw benchmark).
-#include "app/topicwindows.h"
-#include "library/shared.h"
-#include "platform/form.h"
-#include "shell/frameservices.h"
-#include "shell/shellstate.h"
-#include "shell/tavimotreeindex.h"
+#include "bench/benchsupport.h"
 #include "topics/systems/computerhardware.h"
 #include "topics/systems/computersystems.h"
 #include "topics/systems/systemdevelopment.h"
@@ -18,23 +13,8 @@ namespace {
 
 using namespace tavimo;
 
-// The window a contents position opens, from a fresh start at the standard size.
-template <typename Window>
-Window* openAt(int position) {
-    resetLibraryState();
-    resetShellState();
-    installTopicWindows();
-    setNonTopicFormBase(2);
-    FontIncrement = 0;
-    TopicWidth = StandardTopicWidth;
-    TopicHeight = StandardTopicHeight;
-    auto& contents = platform::instance<TavimoTreeIndex>();
-    contents.TreeView1_NodeClick(contents.node(position - 1));
-    return qobject_cast<Window*>(CurrentForm.data());
-}
-
 void keyPress(benchmark::State& state, int position) {
-    auto* w = openAt<ComputerHardware>(position);
+    auto* w = qobject_cast<ComputerHardware*>(benchsupport::openAtStandardSize(position));
     if (!w) {
         state.SkipWithError("the position opens no computer hardware window");
         return;
@@ -54,7 +34,7 @@ BENCHMARK_CAPTURE(keyPress, ComputerHardware_10_SerialAndParallel, 16)->Unit(ben
 // A click of the network button of the computer systems window: the next
 // local area network, drawn.
 void networkStep(benchmark::State& state) {
-    auto* w = openAt<ComputerSystems>(38);
+    auto* w = qobject_cast<ComputerSystems*>(benchsupport::openAtStandardSize(38));
     if (!w) {
         state.SkipWithError("position 38 opens no computer systems window");
         return;
@@ -70,7 +50,7 @@ BENCHMARK(networkStep)->Name("ComputerSystems_2_NetworkStep")->Unit(benchmark::k
 
 // A view of a system development page, reached by `clicks` on the view button.
 void developmentView(benchmark::State& state, int position, int clicks) {
-    auto* w = openAt<SystemDevelopment>(position);
+    auto* w = qobject_cast<SystemDevelopment*>(benchsupport::openAtStandardSize(position));
     if (!w) {
         state.SkipWithError("the position opens no system development window");
         return;

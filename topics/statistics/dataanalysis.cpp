@@ -75,8 +75,10 @@ const char* const Notes[DataAnalysis::SubTopicCount][4] = {
      "Two heads with two coins is a 25% chance, and three heads with three coins one in eight, or 12.5%: apply the "
      "formula.",
      "Coins have only two outcomes; real situations usually need estimates of the probabilities."},
-    {"The more tries, the better the chance of winning.",
-     "One try gives a chance of one in eight, two tries two in eight, and so on.",
+    {"The more opportunities, the better the chance of winning.",
+     "Each red ball is one opportunity in eight on a spin: one red ball gives a chance of one in eight, two red "
+     "balls two in eight, and so on, since the chances of outcomes that exclude each other add. Two spins at one "
+     "red ball are not two in eight: the chance of at least one hit is 1 - (7/8) x (7/8) = 15/64.",
      "The result shows the calculated probability beside the score from the random number generator.",
      "The score must be averaged over many tries before it approaches the calculated probability."},
     {"The chance of the same number on several dice falls sharply with each added die: one in six for a die, "
@@ -286,7 +288,14 @@ void DataAnalysis::drawPage(int subTopic) {
     switch (subTopic) {
     case 0: DrawFrequencyDistribution(); break;
     case 1: DrawStandardDeviation(); break;
+    case 2: DrawPieChart(); break;
+    case 3: DrawProbabilityTree(); break;
+    case 4: DrawAdditionLaw(); break;
+    case 5: DrawMultiplicationLaw(); break;
+    case 6: DrawQuartiles(); break;
     case 7: DrawCumulativeFrequency(); break;
+    case 8: DrawEvenDistribution(); break;
+    case 9: DrawSamplingTheory(); break;
     case 10: DrawCorrelation(); break;
     case 11: DrawMovingAverage(); break;
     case 12: DrawSeasonality(); break;
@@ -410,6 +419,18 @@ bool DataAnalysis::triggerAction(int subTopic, int index) {
         return true;
     case 3:
         if (index == 1) stepOn();
+        return true;
+    case 4:
+        if (index == 0) {
+            SpinPointer();
+            return false;
+        }
+        // "New Balls": a new series on a new wheel.
+        SpinCount = 0;
+        HitCount = 0;
+        PointerAngle = 0;
+        PointerBall = 0;
+        ignoreErrors([] { ShowTriggerButtons(-1, 0, 0); });
         return true;
     case 5:
         if (index == 1) {

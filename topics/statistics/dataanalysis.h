@@ -54,6 +54,13 @@ public:
     float WeekCount = 0;
     float AveragePoints = 0;
     float QuarterCount = 0;
+    // The addition-law wheel and its series of spins.
+    std::array<std::int16_t, 9> RedBallFlags{};
+    std::int16_t RedBallCount = 0;
+    std::int16_t SpinCount = 0;
+    std::int16_t HitCount = 0;
+    std::int16_t PointerAngle = 0;
+    std::int16_t PointerBall = 0;
 
     // ---- Fields of the cumulative frequency, moving-average and seasonality pages
     std::array<std::int16_t, 11> ClassLower{};
@@ -73,6 +80,26 @@ public:
     // One band marker of the normal curve: ticks at both ends of a dimension
     // line labelled "±<label>ó".
     static void DrawSdBand(int x, int y, int halfLength, platform::OleColor colour, const QString& label);
+    // Heights h(1) to h(50) of the drawn normal curve (mean 50, spread 14
+    // curve steps); h(0) is 0.
+    static std::array<float, 51> NormalCurveHeights();
+    void DrawPieChart();
+    void DrawQuartiles();
+    void DrawEvenDistribution();
+    void DrawSamplingTheory();
+    // T(i) = P(Z > i / 10) to four decimals for i = 0 to 29, and T(30) = 0.00135.
+    static const std::array<float, 31>& NormalTailTable();
+    void DrawProbabilityTree();
+    // A coin at (x, y), tossed: 1 heads, 0 tails.
+    int TossCoin(int x, int y);
+    static void DrawCoinBranch(int x, int y, int halfHeight);
+    void DrawAdditionLaw();
+    static void DrawBall(int x, int y, platform::OleColor colour);
+    // "Pointer": one spin of the addition-law wheel, drawn straight onto the page.
+    void SpinPointer();
+    void DrawMultiplicationLaw();
+    // One die face; x moves 19 units on.
+    static void DrawDiceFace(int& x, int y, int value);
 
     // A new data set of the frequency page: 100 whole numbers 0 to 9 and
     // their frequencies.

@@ -9,7 +9,7 @@
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 #include "topics/statistics/dataanalysis.h"
-#include "topics/statistics/dataanalysis_text.h"
+#include "topics/statistics/dataanalysis_steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@ namespace tavimo {
 
 namespace {
 
-using namespace statpage;
+using namespace dataanalysis;
 
 // A quotient whose divisor is 0 is 0: the pages draw on whatever the student
 // chose, a range of 0 included.

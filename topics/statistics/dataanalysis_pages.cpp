@@ -11,7 +11,7 @@
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "topics/statistics/dataanalysis.h"
-#include "topics/statistics/dataanalysis_text.h"
+#include "topics/statistics/dataanalysis_steps.h"
 
 #include <cmath>
 
@@ -19,11 +19,9 @@ namespace tavimo {
 
 namespace {
 
-using namespace statpage;
+using namespace dataanalysis;
 
-const QChar PlusMinus(0x00B1);
 const QChar Sigma(0x00F3);  // the page's sign for the standard deviation
-
 // A signed deviation: "+" before a value that is not negative, a 0 before the
 // point of a value between -1 and 1, no blank.
 QString signedDeviation(double d) {
@@ -175,6 +173,15 @@ void DataAnalysis::DrawFrequencyDistribution() {
 
 // ---- Sub-topic 1 ----------------------------------------------------------------------
 
+std::array<float, 51> DataAnalysis::NormalCurveHeights() {
+    std::array<float, 51> h{};
+    const double mu = 50.0f, sd = 14.0f;
+    const double twoPi = 2.0 * static_cast<double>(3.1415927f);
+    for (int k = 1; k <= 50; ++k)
+        h[k] = static_cast<float>(3500.0 * std::exp(-(k - mu) * (k - mu) / (2 * sd * sd)) / std::sqrt(twoPi * sd * sd));
+    return h;
+}
+
 void DataAnalysis::DrawSdBand(int x, int y, int halfLength, platform::OleColor colour, const QString& label) {
     step([&] { DrawLine(0, x, y - 15, 0, 0, 20, 0, QString()); });
     const QString band = QString(PlusMinus) + label + Sigma;
@@ -196,11 +203,7 @@ void DataAnalysis::DrawStandardDeviation() {
     text(350, 200, QStringLiteral("Values of  X"), 0, 8);
 
     // The curve: mean 50, spread 14, in curve steps of 3 units.
-    float h[51] = {};
-    const double mu = 50.0f, sd = 14.0f;
-    const double twoPi = 2.0 * static_cast<double>(3.1415927f);
-    for (int k = 1; k <= 50; ++k)
-        h[k] = static_cast<float>(3500.0 * std::exp(-(k - mu) * (k - mu) / (2 * sd * sd)) / std::sqrt(twoPi * sd * sd));
+    const std::array<float, 51> h = NormalCurveHeights();
     for (int side : {-1, 1}) {
         const int start = side < 0 ? 228 : 528;
         float px = static_cast<float>(start), py = 150;

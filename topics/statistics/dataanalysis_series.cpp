@@ -15,7 +15,7 @@
 #include "platform/vbarray.h"
 #include "shell/plotform.h"
 #include "topics/statistics/dataanalysis.h"
-#include "topics/statistics/dataanalysis_text.h"
+#include "topics/statistics/dataanalysis_steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,7 @@ namespace tavimo {
 
 namespace {
 
-using namespace statpage;
+using namespace dataanalysis;
 
 QString fv(double v) { return FormatValue(static_cast<float>(v)); }
 

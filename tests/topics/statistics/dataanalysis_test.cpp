@@ -117,7 +117,9 @@ TEST_P(DataAnalysisEntry, TypedValueIsChecked) {
     enter(w, QString::fromLatin1(c.typed), c.pair);
     EXPECT_FLOAT_EQ(fieldOf(w, c.subTopic, c.pair), c.expected);
     EXPECT_EQ(platform::msgBoxLog().size(), c.message ? 1u : 0u);
-    if (c.subTopic == 5) EXPECT_EQ(w.ThrowCount, 0);
+    if (c.subTopic == 5) {
+        EXPECT_EQ(w.ThrowCount, 1);  // the score is cleared and the redraw throws once
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +154,9 @@ TEST_F(DataAnalysisTest, QuartileValueChangeResetsTheViewFlags) {
     EXPECT_EQ(w.QuartileNewData, 0);
     enter(w, QStringLiteral("500"), 0);
     EXPECT_EQ(w.QuartileNewData, -1);
-    EXPECT_EQ(w.QuartileArranged, 0);
+    // Reset to the list view, which the redraw then shows.
+    EXPECT_EQ(w.QuartileArranged, -1);
+    EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Arrange values"));
     EXPECT_FLOAT_EQ(w.MinRange, 480);
 }
 

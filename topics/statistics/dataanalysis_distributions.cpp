@@ -1,0 +1,386 @@
+// The pie chart, quartiles, continuous even distribution and sampling theory
+// pages of the data analysis window.
+#include "library/arrows.h"
+#include "library/commandstring.h"
+#include "library/draw.h"
+#include "library/format.h"
+#include "library/formula.h"
+#include "library/shared.h"
+#include "library/text.h"
+#include "platform/classic.h"
+#include "platform/runtimeerror.h"
+#include "shell/frameservices.h"
+#include "shell/shellstate.h"
+#include "shell/valueentry.h"
+#include "topics/statistics/dataanalysis.h"
+#include "topics/statistics/dataanalysis_steps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tavimo {
+
+namespace {
+
+using namespace dataanalysis;
+
+const QChar Degree(0x00B0);
+const QChar AngleSign(0x00F8);  // the page's sign for a slice angle
+const QChar Mu(0x00B5);         // the population mean
+
+QString fv(double v) { return FormatValue(static_cast<float>(v)); }
+
+// The number left where the last figure ended, in the caller's units.
+double currentX() {
+    double x = 0;
+    step([&] { x = CurrentPicture->CurrentX(); });
+    return x;
+}
+
+}  // namespace
+
+// ---- Sub-topic 2: pie chart ---------------------------------------------------------------
+
+void DataAnalysis::DrawPieChart() {
+    setPageCaption(QStringLiteral("Pie Chart."));
+    step([&] { Trigger(0).setText(QStringLiteral("Random Values")); });
+
+    ReseedFromClock();
+    std::array<int, 11> v{};
+    int total = 0;
+    for (int i = 1; i <= 10; ++i) {
+        v[i] = static_cast<int>(std::floor(RandomNumber() * 100.0f + 1.0f));
+        total += v[i];
+    }
+    const float factor = 360.0f / static_cast<float>(std::max(total, 1));
+    std::array<float, 11> angle{};
+    for (int i = 1; i <= 10; ++i) angle[i] = static_cast<float>(v[i]) * factor;
+    const auto wholeDegrees = [](float a) { return str(static_cast<int>(std::floor(a))) + Degree; };
+
+    text(-20, 205, QStringLiteral("Total values = ") + str(total), 1, 8, Bold);
+    text(120, 205, QStringLiteral("Slice factor = ") + FormatValue(factor), 4, 8, Bold);
+    text(130, 30, QStringLiteral("Random values 1 to 100."), 5, 8, Bold);
+
+    // The slice ends are the running total of the shares from 0 degrees,
+    // each rounded to a whole degree, so no slice gains or loses what the
+    // ones before it rounded away, and the last one closes the pie at 360.
+    float runningAngle = 0;
+    int start = 0;
+    for (int i = 1; i <= 10; ++i) {
+        runningAngle += angle[i];
+        int end = platform::CInt(runningAngle);
+        if (i == 10 && end < 360) end = 360;
+        end = std::min(end, 360);
+        step([&] {
+            DrawPolarLine(0, 450, 120, 140, angle[i] / 2 + static_cast<float>(start), 15, 0);
+            const int x = platform::CInt(CurrentPicture->CurrentX() - DrawXOffset);
+            const int y = platform::CInt(CurrentPicture->CurrentY());
+            PrintTextCentred(x, y, wholeDegrees(angle[i]), 0, 8, Plain);
+        });
+        // A start of 0 would draw a whole circle, and so would a slice that
+        // rounds to no width at all: that one is left out.
+        const float from = i == 1 ? 0.001f : static_cast<float>(start);
+        if (static_cast<float>(end) > from)
+            step([&] { DrawCircle(-4, 450, 120, 120, i, radians(from), radians(end)); });
+        start = end;
+    }
+
+    for (int i = 1; i <= 10; ++i) {
+        const int y = 15 * i;
+        step([&] { DrawLine(0, 10, y, 0, 10, 7, i, QStringLiteral("BF")); });
+        text(35, y, str(v[i]), i);
+        text(60, y, QString(AngleSign) + QStringLiteral(" = ") + wholeDegrees(angle[i]), i);
+    }
+    const QString fullTurn = QStringLiteral("360") + Degree;
+    step([&] {
+        DrawFraction(20, 260, 8, QStringLiteral("Slice factor"), 2, -1, fullTurn, QStringLiteral("Total of all values"),
+                     Bold);
+    });
+    text(20, 285,
+         QStringLiteral("Individual slice angle ") + AngleSign + QStringLiteral(" = slice value ") + Times +
+             QStringLiteral(" slice factor"),
+         2, 8, Bold);
+
+    drawWorkedSheet(267, [&] {
+        step([&] { DrawFraction(10, 25, 8, QStringLiteral("Slice factor"), 9, -1, fullTurn, fv(total), Plain); });
+        text(nextX(), 25, QStringLiteral(" = ") + FormatValue(factor), 9);
+        text(50, 50, QStringLiteral("Individual slice angles "), 9);
+        for (int i = 1; i <= 10; ++i) {
+            const int y = 13 * i + 60;
+            textRight(70, y, QString::number(v[i]), 9);
+            text(80, y, QString(Times) + QStringLiteral("   ") + FormatValue(factor) + QStringLiteral(" = "), 9);
+            const float slice = static_cast<float>(v[i]) * factor;
+            textRight(185, y, fv(std::floor(slice)) + Degree, 9);
+        }
+    });
+}
+
+// ---- Sub-topic 6: quartiles ---------------------------------------------------------------
+
+void DataAnalysis::DrawQuartiles() {
+    setPageCaption(QStringLiteral("Quartiles."));
+    const char* const Steps[] = {"1. Determine range of statistical values.", "2. Arrange data into descending order.",
+                                 "3. Divide range of values into four equal parts.",
+                                 "4. Position quartile divisions from lower number end."};
+    const auto drawSteps = [&](int x) {
+        for (int i = 0; i < 4; ++i) text(x, 255 + 15 * i, QString::fromLatin1(Steps[i]), 6, 8, Bold);
+    };
+    drawSteps(-20);
+
+    // A reversed range is put in order, and the value labels say so without
+    // starting a value change.
+    if (MinRange > MaxRange) {
+        const float oldMin = MinRange;
+        MinRange = MaxRange;
+        MaxRange = static_cast<float>(platform::roundHalfEven(oldMin));
+        SuppressLabelChange = -1;
+        step([&] { WriteLabelCaption(&InputLabel(0), str(static_cast<double>(MinRange)).trimmed()); });
+        step([&] { WriteLabelCaption(&InputLabel(1), str(static_cast<double>(MaxRange)).trimmed()); });
+        SuppressLabelChange = 0;
+    }
+    const QString title = QStringLiteral("Random data values. Range ") + str(static_cast<double>(MinRange)) +
+                          QStringLiteral(" to ") + str(static_cast<double>(MaxRange)) + u'.';
+    text(20, 10, title, 9, 8, Bold);
+
+    if (QuartileNewData != 0) {
+        ReseedFromClock();
+        for (int i = 0; i < 48; ++i) {
+            const float drawn = std::floor((MaxRange - MinRange) * RandomNumber()) + MinRange;
+            step([&] { SampleValues[i] = platform::CInt(drawn); });
+        }
+    }
+    step([&] { Trigger(0).setText(QStringLiteral("Arrange Values")); });
+    const auto drawColumns = [&](int rightOfFirst, OleColor colour) {
+        for (int c = 1; c <= 3; ++c)
+            for (int r = 1; r <= 16; ++r)
+                textRight(rightOfFirst + 50 * (c - 1), 20 + 10 * r, str(static_cast<int>(SampleValues[16 * (c - 1) + r - 1])),
+                          colour);
+    };
+    drawColumns(100, 4);
+    // Descending exchange sort of the 48 values; equal values stay put.
+    for (int i = 0; i < 47; ++i)
+        for (int j = i + 1; j < 48; ++j)
+            if (SampleValues[j] > SampleValues[i]) std::swap(SampleValues[i], SampleValues[j]);
+    text(360, 200, QStringLiteral("Data sorted into descending order."), 4, 8, Bold);
+    drawColumns(400, 6);
+
+    if (QuartileArranged == 0) {
+        QuartileArranged = -1;
+        step([&] { Trigger(0).setText(QStringLiteral("Arrange values")); });
+        setToolbarButtonVisible(3, false);
+        // Nothing is worked in this view, but the surface keeps the size of
+        // the quartile view's, so both views print and zoom alike.
+        drawWorkedSheet(148, [] {});
+        return;
+    }
+    QuartileArranged = 0;
+    step([&] { Trigger(0).setText(QStringLiteral("Random values")); });
+    setToolbarButtonVisible(3, true);
+    step([&] { CurrentPicture->Cls(); });
+    text(160, 10, title, 9, 10, Bold);
+    step([&] { DrawLine(0, 15, 200, 0, 560, 0, 0, QString()); });
+    text(5, 50, QStringLiteral("Largest value."), 12);
+    text(492, 50, QStringLiteral("Smallest value."), 12);
+    const char* const Names[] = {"Upper quartile.", "Upper middle quartile.", "Lower middle quartile.",
+                                 "Lower quartile."};
+    const int NameX[] = {45, 178, 324, 481};
+    const int FirstValueX[] = {19, 165, 311, 455};
+    for (int q = 0; q < 4; ++q) text(NameX[q], 205, QString::fromLatin1(Names[q]), q + 1);
+    for (int divider : {122, 234, 346, 458})
+        step([&] { DrawLine(4, 1.3f * static_cast<float>(divider), 30, 0, 0, 200, 11, QString()); });
+    for (int q = 0; q < 4; ++q) {
+        int x = FirstValueX[q];
+        for (int n = 0; n < 12; ++n) {
+            text(x, 71 + 10 * n, str(static_cast<int>(SampleValues[12 * q + n])), q + 1);
+            step([&] { DrawLine(0, x, 83 + 10 * n, -1, x, 197, 7, QString()); });
+            x += 10;
+        }
+    }
+    drawSteps(20);
+
+    drawWorkedSheet(148, [&] {
+        const char* const Ranges[] = {"Upper inter-quartile range", "Upper middle inter-quartile range",
+                                      "Lower middle inter-quartile range", "Lower inter-quartile range"};
+        for (int q = 0; q < 4; ++q)
+            text(10, 25 + 25 * q,
+                 QString::fromLatin1(Ranges[q]) + u' ' + str(static_cast<int>(SampleValues[12 * q])) +
+                     QStringLiteral(" to ") + str(static_cast<int>(SampleValues[12 * q + 11])),
+                 q + 1);
+    });
+}
+
+// ---- Sub-topic 8: continuous even distribution --------------------------------------------
+
+void DataAnalysis::DrawEvenDistribution() {
+    setPageCaption(QStringLiteral("Continuous Even Distribution."));
+    step([&] { Picture1->setToolTip(QStringLiteral("Click 'Calculations Toolbar' button for each method.")); });
+    const bool rounded = EvenValuesRounded != 0;
+    step([&] { DrawLargeDot(-30, rounded ? 297 : 282, 3); });
+    step([&] { Trigger(1).setText(rounded ? QStringLiteral("Actual Values") : QStringLiteral("Rounded Values")); });
+
+    const float lower = LowerValue, upper = UpperValue;
+    text(-70, 40, QStringLiteral("Upper Value = ") + FormatDecimal(upper, -1), 4, 8, Bold);
+    text(-70, 60, QStringLiteral("Lower Value = ") + FormatDecimal(lower, -1), 1, 8, Bold);
+    text(-20, 275, QStringLiteral("(upper value - lower value) ") + Times + QStringLiteral(" RND + lower value = n"), 12,
+         8, Bold);
+    text(-20, 290,
+         QStringLiteral("(upper value + 1 - lower value) ") + Times + QStringLiteral(" RND + lower value = n"), 9, 8,
+         Bold);
+    text(0, 303, QStringLiteral("Includes both end points for rounded down values."), 8, 6);
+    text(380, 20, QStringLiteral("20 Random Data Values"), 12, 8, Bold);
+    text(60, 150, QStringLiteral("n"), 0);
+    text(420, 170, QStringLiteral("Values"), 0);
+    for (int i = 1; i <= 21; ++i) {
+        textRight(100, 10 * i + 40, str(55 - 5 * i), 0, 6);
+        step([&] { DrawLine(0, 100, 10 * i + 45, 0, 330, 0, 7, QString()); });
+    }
+
+    // Point i in the mode shown: the actual value, or the value rounded down.
+    const auto pointValue = [&](int i) -> float {
+        const float r = EvenRandoms[i];
+        if (rounded) return std::floor(lower + (upper + 1 - lower) * r);
+        return lower + (upper - lower) * r;
+    };
+    const OleColor pointColour = rounded ? 9 : 12;
+    for (int i = 1; i <= 20; ++i) {
+        text(15 * i + 97, 160, str(i), 0, 6);
+        step([&] { DrawLargeDot(15 * i + 100, platform::CInt(155 - 2 * pointValue(i)), pointColour); });
+    }
+
+    drawWorkedSheet(347, [&] {
+        for (int i = 1; i <= 20; ++i) {
+            const int y = 15 * i + 5;
+            const float r = EvenRandoms[i];
+            const double shown = rounded ? std::floor(lower + r * (upper + 1 - lower))
+                                         : platform::roundHalfEven(platform::Round(lower + (upper - lower) * r, 2));
+            const QString r2 = platform::Str(static_cast<float>(platform::Round(r, 2)));
+            text(10, y,
+                 u'(' + FormatValue(upper) + (rounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - ")) +
+                     FormatValue(lower) + QStringLiteral(" ) ") + Times + u' ' + r2 + QStringLiteral(" + ") +
+                     FormatValue(lower),
+                 9);
+            text(nextX(), y, QStringLiteral(" = "), 9);
+            textRight(nextX(rounded ? 40 : 60), y, QString::number(static_cast<long long>(shown)), 9);
+        }
+    });
+}
+
+// ---- Sub-topic 9: sampling theory ---------------------------------------------------------
+
+const std::array<float, 31>& DataAnalysis::NormalTailTable() {
+    static const std::array<float, 31> table = [] {
+        std::array<float, 31> t{};
+        for (int i = 0; i < 30; ++i) t[i] = static_cast<float>(platform::Round(0.5 * std::erfc(i / 10.0 / std::sqrt(2.0)), 4));
+        t[30] = 0.00135f;
+        return t;
+    }();
+    return table;
+}
+
+void DataAnalysis::DrawSamplingTheory() {
+    setPageCaption(QStringLiteral("Sampling Theory."));
+    const std::array<float, 31>& table = NormalTailTable();
+    step([&] { Trigger(0).setText(QStringLiteral("New Values")); });
+    const float count = ValueCount, tolerance = Tolerance;
+    const int n = std::clamp(static_cast<int>(count), 0, 24);
+
+    ReseedFromClock();
+    std::array<std::int16_t, 25> sales{};
+    for (int k = 1; k <= n; ++k) sales[k] = platform::CInt(RandomNumber() * 10.0f + 1.0f);
+
+    text(10, 5, QStringLiteral("Sales at each shop."), 0, 8, Bold);
+    for (int k = 1; k <= std::min(n, 10); ++k) {
+        const int y = 12 * k + 10;
+        text(0, y, QStringLiteral("Shop No."), 4);
+        textRight(70, y, fv(k), 4);
+        text(80, y, QStringLiteral("sold"), 1);
+        textRight(123, y, fv(sales[k]), 1);
+    }
+    if (n > 10) text(10, 142, QStringLiteral("more ..."), 4);
+
+    float sum = 0;
+    for (int k = 1; k <= n; ++k) sum += sales[k];
+    const float mean = count != 0 ? sum / count : 0.0f;
+    float sumOfSquares = 0;
+    for (int k = 1; k <= n; ++k) sumOfSquares += (sales[k] - mean) * (sales[k] - mean);
+    const float spread = count != 0 ? std::sqrt(sumOfSquares / count) : 0.0f;
+    const float rootCount = std::sqrt(count);
+    // With no spread z has no bound: no table row, and the whole area counts.
+    const bool noSpread = !(spread > 0);
+    float z = 0;
+    if (!noSpread) z = static_cast<float>(platform::Val(FormatValue(tolerance * rootCount / spread)));
+    const float z10 = 10 * z;
+    // The row comes from z as shown (two decimals, three below 0.1), counted
+    // in thousandths, so a z of 0.7 is row 7 however 10 x 0.7 rounds.
+    const long long thousandths = std::llround(static_cast<double>(z) * 1000);
+    const bool hasRow = !noSpread && thousandths >= 0 && thousandths < 3100;
+    const int tableRow = hasRow ? static_cast<int>(thousandths / 100) : -1;
+    const float p = hasRow ? table[tableRow] : 0.0f;
+    const QString probability = hasRow ? FormatValue((1 - 2 * p) * 100) + u'%' : QString();
+
+    DrawSdBand(340, 175, 36, 9, QStringLiteral("1"));
+    DrawSdBand(302, 190, 74, 6, QStringLiteral("2"));
+    DrawSdBand(258, 205, 120, 3, QStringLiteral("3"));
+    text(300, 30, QStringLiteral("Normal Distribution Curve"), 9, 8, Bold);
+
+    // The shaded curve: light blue for the steps within z standard deviations
+    // of the mean (14 curve steps each), green for the tails.
+    const std::array<float, 51> h = NormalCurveHeights();
+    const auto height = [&](int j) { return j < 1 || j > 50 ? 0.0f : h[j]; };
+    const float threshold = noSpread ? -std::numeric_limits<float>::infinity() : static_cast<float>(50 - 1.4 * z10);
+    const int fillStyle = platform::CInt(FontIncrement * 0.5 + 14);
+    for (int side : {1, -1}) {
+        const int base = side > 0 ? 228 : 528;
+        int previous = 0;
+        for (int k = 1; k <= 51; ++k) {
+            const OleColor colour = threshold > static_cast<float>(k) ? 2 : 9;
+            const float x0 = static_cast<float>(base + side * 3 * previous);
+            const float y0 = 150 - height(previous - 1);
+            step([&] { DrawLine(0, x0, y0, -1, static_cast<float>(base + side * 3 * k), 150 - height(k - 1), colour, QString()); });
+            step([&] { DrawLine(fillStyle, x0, y0, -1, x0, 150, colour, QString()); });
+            previous = k;
+        }
+    }
+
+    text(10, 170, QStringLiteral("No shops sampled = ") + fv(count), 4);
+    text(10, 185, QStringLiteral("tolerance = ") + fv(tolerance) + QStringLiteral(" item(s)"), 6);
+    text(10, 200, QStringLiteral("average sales = ") + fv(mean) + u' ' + PlusMinus + fv(tolerance).trimmed(), 2);
+    step([&] {
+        DrawRootOfFraction(415, 285, 10, QString(), 12, 0, QStringLiteral(" .  (X - ") + Mu + u')' + Squared,
+                           QStringLiteral("N"), Plain);
+    });
+    step([&] { DrawSigma(438, 281, 12); });
+    text(310, 278, QStringLiteral("Standard Deviation"), 12, 7);
+    text(352, 290, QStringLiteral("of sample = "), 12, 7);
+    text(510, 225, QStringLiteral("X = sold at individual shop"), 0, 7);
+    text(510, 240, QString(Mu) + QStringLiteral(" = average sales all shops"), 0, 7);
+    text(510, 255, QStringLiteral("N = No. shops sampled"), 0, 7);
+    step([&] {
+        DrawFraction(15, 275, 8, QStringLiteral("P"), 9, -1, QStringLiteral("tolerance ") + Times + QStringLiteral("     N"),
+                     QStringLiteral("Standard Deviation"), Plain);
+        const int x = platform::CInt(currentX() - 30 + FontIncrement);
+        DrawCommandString(x, 275, QStringLiteral("c9 m3,3 m5,-8 r10"));
+    });
+    text(10, 300, QStringLiteral("Probability (fractional area under curve) = ") + probability, 9);
+
+    drawWorkedSheet(167, [&] {
+        step([&] {
+            DrawRootOfFraction(10, 30, 8, QStringLiteral("Standard Deviation"), 9, -1, fv(sumOfSquares), fv(count),
+                               Plain);
+        });
+        text(nextX(), 30, QStringLiteral(" = ") + fv(spread), 9);
+        step([&] {
+            DrawFraction(10, 65, 8, QStringLiteral("P"), 9, -1,
+                         fv(tolerance) + u' ' + Times + u' ' + fv(rootCount), fv(spread), Plain);
+        });
+        text(nextX(), 65, noSpread ? QStringLiteral(" = ") : QStringLiteral(" = ") + fv(z10 / 10), 9);
+        text(10, 95,
+             QStringLiteral("Using table data for 'P' = 2 ") + Times + u' ' + fv(0.5f - p) + u' ' + Times +
+                 QStringLiteral(" 100 = ") + fv((0.5f - p) * 2 * 100),
+             9);
+        text(10, 125, QStringLiteral("Probability of sample same as population. = ") + probability, 9);
+    });
+}
+
+}  // namespace tavimo
