@@ -35,6 +35,7 @@
 #include "topics/sequential/counting.h"
 #include "topics/sequential/flipflop.h"
 #include "topics/sequential/memorycells.h"
+#include "topics/sequential/shiftregister.h"
 #include "topics/statistics/dataanalysis.h"
 #include "topics/systems/computerhardware.h"
 #include "topics/systems/computersystems.h"
@@ -70,7 +71,7 @@ void installTopicWindows() {
         // and "Counting" over the Counters window's.
         {QStringLiteral("Counting"), 83, 17, 161, 166, &defaultTopicWindow<Counting>},
         {QStringLiteral("Counters"), 84, 18, 168, 172, &defaultTopicWindow<Counters>},
-        {QStringLiteral("ShiftRegister"), 85, 19, 174, 176, {}},
+        {QStringLiteral("ShiftRegister"), 85, 19, 174, 176, &defaultTopicWindow<ShiftRegister>},
         {QStringLiteral("LogicInterfacing"), 86, 20, 178, 181, &defaultTopicWindow<LogicInterfacing>},
         {QStringLiteral("BooleanAlgebra"), 88, 21, 183, 190, &defaultTopicWindow<BooleanAlgebra>},
         {QStringLiteral("MicroComputers"), 93, 22, 192, 194, &defaultTopicWindow<MicroComputers>},

@@ -65,11 +65,23 @@ int firstButton(int buttons) {
 }
 }  // namespace
 
+namespace {
+int g_openMsgBoxes = 0;
+}  // namespace
+
 int MsgBox(const QString& prompt, int buttons, const QString& title) {
     MsgBoxCall call{prompt, buttons, title};
     g_msgBoxLog.push_back(call);
+    struct Open {
+        Open() { ++g_openMsgBoxes; }
+        ~Open() { --g_openMsgBoxes; }
+        Open(const Open&) = delete;
+        Open& operator=(const Open&) = delete;
+    } open;
     return g_msgBoxHandler ? g_msgBoxHandler(call) : realMsgBox(call);
 }
+
+int openMsgBoxCount() { return g_openMsgBoxes; }
 
 void setMsgBoxHandler(MsgBoxHandler handler) { g_msgBoxHandler = std::move(handler); }
 const std::vector<MsgBoxCall>& msgBoxLog() { return g_msgBoxLog; }

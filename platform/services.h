@@ -32,6 +32,9 @@ using MsgBoxHandler = std::function<int(const MsgBoxCall&)>;
 int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString());
 void setMsgBoxHandler(MsgBoxHandler handler);  // empty restores the real dialog
 const std::vector<MsgBoxCall>& msgBoxLog();    // every message box asked for
+// How many message boxes are open now (nested ones count each); a timer
+// step that must not run under a message box asks this.
+int openMsgBoxCount();
 void clearMsgBoxLog();
 // The parent that real dialogs open over (the main window).
 void setDialogParent(QWidget* parent);

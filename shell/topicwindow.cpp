@@ -135,6 +135,8 @@ TopicWindow::TopicWindow(const QString& name, std::int16_t slot, const TopicFram
     if (options.pulseTimers) {
         Timer1 = new platform::Timer(this);
         Timer2 = new platform::Timer(this);
+        Timer1->setObjectName(QStringLiteral("Timer1"));
+        Timer2->setObjectName(QStringLiteral("Timer2"));
         Timer1->setEnabled(false);
         Timer2->setEnabled(false);
         Timer1->setInterval(Timer1Interval);

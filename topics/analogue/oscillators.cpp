@@ -97,11 +97,15 @@ QString frequency(float v) { return FormatFrequency(v, 0); }
 Oscillators::Oscillators() : TopicWindow(QStringLiteral("Oscillators"), Slot, frameOptionsOfWindow()) {
     setCaption(QStringLiteral("OSCILLATORS"));
     Timer1 = new platform::Timer(Picture1);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);
     Timer1->setEnabled(false);
+    Timer1->onTimer = [this] { Timer1_Timer(); };
     Timer2 = new platform::Timer(Picture1);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(500);
     Timer2->setEnabled(false);
+    Timer2->onTimer = [this] { Timer2_Timer(); };
 }
 
 void Oscillators::loadWindow() {
@@ -187,6 +191,10 @@ void Oscillators::drawPage(int subTopic) {
     case 0: DrawPositiveFeedback(); break;
     case 1: DrawRfOscillator(); break;
     case 2: DrawPhaseShiftOscillator(); break;
+    case 3: DrawWienBridgeOscillator(); break;
+    case 4: DrawAstableMultivibrator(); break;
+    case 5: DrawUnijunctionTransistor(); break;
+    case 6: DrawUjtOscillator(); break;
     default: break;
     }
 }

@@ -14,6 +14,9 @@
 #include "platform/timer.h"
 #include "shell/topicwindow.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace tavimo {
 
 class Oscillators : public TopicWindow {
@@ -46,6 +49,38 @@ public:
     void DrawPositiveFeedback();
     void DrawRfOscillator();
     void DrawPhaseShiftOscillator();
+    void DrawWienBridgeOscillator();
+    void DrawAstableMultivibrator();
+    void DrawUnijunctionTransistor();
+    void DrawUjtOscillator();
+    // One charge and discharge cycle of the UJT oscillator's capacitor from
+    // the surface x `x` (DrawXOffset included); returns in x where the charge
+    // ended.
+    void PlotChargeCycle(std::int16_t& x);
+    // The UJT's emitter characteristic with its left edge at `base`.
+    void DrawEmitterCharacteristic(int base);
+    // Where the stroke under an n that stands for eta goes.
+    int etaStrokeX(int textX, const QString& upToN);
+
+    // ---- The astable animation --------------------------------------------
+    // Timer1 hands over to Timer2, whose every tick is one step: the
+    // transistors change over and both collector waveforms grow by one half
+    // period. A step draws at the page's own offset and scale and gives back
+    // those it found; none runs while a message box is open.
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void AnimationStep();
+
+    // The UJT oscillator's period for a supply VBB, R1 and C1, or nothing
+    // where the circuit cannot oscillate (VBB at or below 19/7 V, where the
+    // peak point is not above the saturation level).
+    static std::optional<float> ujtPeriod(float vbb, float r1, float c1);
+    // The Wien divider at frequency f: |Z1|, |Z2| and |Z1 + Z2| of R1-C1 in
+    // series and R2 parallel C2.
+    struct WienDivider {
+        float xc, z1, z2, zSum;
+    };
+    static WienDivider wienDivider(float r, float c, float f);
 
 protected:
     void loadWindow() override;

@@ -12,55 +12,17 @@
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 #include "topics/analogue/oscillators.h"
+#include "topics/analogue/oscillatordraw.h"
 
 #include <cmath>
 
 namespace tavimo {
 
-namespace {
+using namespace oscillatordraw;
 
-const QChar Times(0x00D7);
-const QChar Beta(0x00DF);
-const QChar Degree(0x00B0);
-const QChar Phi(0x00F8);
-constexpr int Bold = -1;
-constexpr int Plain = 0;
-constexpr float SinglePi = 3.1415927f;
-
-template <class F>
-void step(F&& f) {
-    platform::ignoreErrors(std::forward<F>(f));
+int oscillatordraw::currentXLess(int less) {
+    return static_cast<int>(std::lround(CurrentSurface().CurrentX())) - less;
 }
-
-void text(int x, int y, const QString& t, OleColor colour, int size = 8, int bold = Plain) {
-    step([&] { PrintText(x, y, t, colour, size, bold); });
-}
-void commands(float x, float y, const QString& c) {
-    step([&] { DrawCommandString(x, y, c); });
-}
-void line(float x, float y, float dx, float dy, OleColor colour, const char* mode = "") {
-    step([&] { DrawLine(0, x, y, 0, dx, dy, colour, QString::fromLatin1(mode)); });
-}
-void sine(int x, int y, float amplitude, OleColor colour) {
-    step([&] { DrawSineCycle(x, y, amplitude, colour, 0); });
-}
-// A marker going up from (x, y), its head at the top and its label beside it.
-void marker(float x, float y, float length, OleColor colour, const QString& label) {
-    step([&] { DrawVerticalDimension(x, y, length, colour, 0, label, 0, -1); });
-}
-QString fv(float v) { return FormatValue(v, 0); }
-// Pieces joined with the multiplication sign between them, each with a blank
-// either side: "2 × pi × R".
-QString product(std::initializer_list<QString> pieces, const QString& gap = QStringLiteral(" ")) {
-    QString out;
-    for (const QString& p : pieces) {
-        if (!out.isEmpty()) out += gap + Times + gap;
-        out += p;
-    }
-    return out;
-}
-
-}  // namespace
 
 // ---- Sub-topic 0 -------------------------------------------------------------------
 

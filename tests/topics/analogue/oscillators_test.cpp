@@ -1,7 +1,6 @@
 // The oscillators window, opened from the "More Topics" menu and driven through
 // its value buttons, its action button and the keypad.
-#include "tests/shell/startedmainwindow.h"
-#include "tests/topics/numbers/numbersfixture.h"
+#include "oscillatorsfixture.h"
 
 #include "library/draw.h"
 #include "library/format.h"
@@ -17,49 +16,7 @@ using namespace tavimo;
 
 namespace {
 
-class OscillatorsTest : public numberstest::NumbersTest {
-protected:
-    void TearDown() override {
-        if (m_main) platform::unloadAllForms();
-        numberstest::NumbersTest::TearDown();
-        delete m_main.data();
-    }
-
-    QMenu* menu() {
-        MDIForm1& main = shelltest::startedMainWindow(m_main);
-        EXPECT_NE(main.MoreTopicsMenu, nullptr);
-        return main.MoreTopicsMenu ? main.MoreTopicsMenu->findChild<QMenu*>(QStringLiteral("OscillatorsMenu")) : nullptr;
-    }
-
-    // Chooses the sub-topic in the main window's "More Topics" menu.
-    Oscillators& openSub(int subTopic) {
-        QMenu* sub = menu();
-        EXPECT_NE(sub, nullptr);
-        if (sub) sub->actions().at(subTopic)->trigger();
-        auto* w = qobject_cast<Oscillators*>(CurrentForm.data());
-        EXPECT_NE(w, nullptr);
-        return *w;
-    }
-
-    // In page units, half the height of the cycle drawn in `colour` from the page point (x, y).
-    static double amplitudeAt(const platform::PictureBox& box, int x, int y, platform::OleColor colour) {
-        const double sx = x + 60, sy = std::round(y * 1.28);
-        const platform::OleColor rgb = ColourFromCode(colour);
-        double top = sy, bottom = sy;
-        bool any = false;
-        for (const platform::DrawItem& d : box.drawn()) {
-            // The cycle's segments run forwards; the markers' lines stand upright.
-            if (d.kind != platform::DrawItem::Kind::Line || d.colour != rgb || d.p1.x() == d.p2.x()) continue;
-            if (d.p1.x() < sx - 0.5 || d.p1.x() > sx + 31 || d.p2.x() < sx - 0.5 || d.p2.x() > sx + 31) continue;
-            if (std::abs(d.p1.y() - sy) > 70 || std::abs(d.p2.y() - sy) > 70) continue;
-            top = std::min({top, d.p1.y(), d.p2.y()});
-            bottom = std::max({bottom, d.p1.y(), d.p2.y()});
-            any = true;
-        }
-        return any ? std::max(sy - top, bottom - sy) / 1.28 : 0;  // heights scale with DrawYScale
-    }
-    QPointer<MDIForm1> m_main;
-};
+using oscillatorstest::OscillatorsTest;
 
 TEST_F(OscillatorsTest, TheMoreTopicsMenuListsEverySubTopic) {
     QMenu* sub = menu();
@@ -140,7 +97,8 @@ TEST_F(OscillatorsTest, TheTimersRunOnlyOnTheAstablePageWhileActive) {
     Oscillators& w = openSub(4);
     EXPECT_TRUE(w.Timer1->Enabled());
     EXPECT_TRUE(w.Timer2->Enabled());
-    EXPECT_EQ(w.Timer1->Interval(), 200);
+    // The astable page steps both every 500 ms.
+    EXPECT_EQ(w.Timer1->Interval(), 500);
     EXPECT_EQ(w.Timer2->Interval(), 500);
     w.Form_Deactivate();
     EXPECT_FALSE(w.Timer1->Enabled());

@@ -1,0 +1,449 @@
+// The Wien bridge, astable multivibrator and unijunction pages of the
+// oscillators window: values typed on the keypad, the mode button pressed,
+// the animation's timers ticked by hand, and the drawing read back.
+#include "oscillatorsfixture.h"
+
+#include "library/format.h"
+#include "platform/services.h"
+#include "shell/shellstate.h"
+
+#include <string>
+#include <vector>
+
+using namespace tavimo;
+
+namespace {
+
+class OscillatorPages : public oscillatorstest::OscillatorsTest {
+protected:
+    static constexpr int XOffset = 60;
+
+    // The texts drawn with their top-left corner at page point (x, y).
+    static std::vector<const platform::DrawItem*> textsAt(const platform::PictureBox& box, int x, int y) {
+        std::vector<const platform::DrawItem*> found;
+        for (const platform::DrawItem* t : box.drawnTexts())
+            if (std::abs(t->p1.x() - (x + XOffset)) < 0.5 && std::abs(t->p1.y() - std::round(y * 1.28)) < 0.5)
+                found.push_back(t);
+        return found;
+    }
+    static QString shownAt(const platform::PictureBox& box, int x, int y) {
+        const auto found = textsAt(box, x, y);
+        return found.empty() ? QString() : found.back()->text;
+    }
+    // The texts drawn in a colour code on the row at page y, left to right.
+    static QStringList row(const platform::PictureBox& box, int y, platform::OleColor code, double fromX = -1e9) {
+        std::vector<const platform::DrawItem*> items;
+        for (const platform::DrawItem* t : box.drawnTexts())
+            if (std::abs(t->p1.y() - std::round(y * 1.28)) < 0.5 && t->colour == platform::qbColor(code) &&
+                t->p1.x() >= fromX)
+                items.push_back(t);
+        std::stable_sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+        QStringList out;
+        for (auto* t : items) out << t->text;
+        return out;
+    }
+    static bool has(const platform::PictureBox& box, const QString& text) { return drew(box, text); }
+    static bool hasStarting(const platform::PictureBox& box, const QString& prefix) {
+        return countStartingWith(box, prefix) > 0;
+    }
+    // Points set in a colour code.
+    static std::vector<QPointF> points(const platform::PictureBox& box, platform::OleColor code) {
+        std::vector<QPointF> out;
+        for (const platform::DrawItem& d : box.drawn())
+            if (d.kind == platform::DrawItem::Kind::Point && d.colour == platform::qbColor(code)) out.push_back(d.p1);
+        return out;
+    }
+    // The last collector marker drawn in a colour (1 TR1's output, 12 TR2's).
+    static QString marker(const platform::PictureBox& box, platform::OleColor code) {
+        QString last;
+        for (const platform::DrawItem* t : box.drawnTexts())
+            if (t->colour == platform::qbColor(code) && (t->text == "0V" || t->text == "6V")) last = t->text;
+        return last;
+    }
+    // The numbers of the current scale under the characteristic.
+    static QString currentScale(const platform::PictureBox& box, int fromX) {
+        QStringList numbers;
+        for (const QString& t : row(box, 132, 8, fromX + XOffset - 0.5)) {
+            bool number = false;
+            t.toInt(&number);
+            if (number) numbers << t;
+        }
+        return numbers.join(u' ');
+    }
+
+    Oscillators& wien(bool frequencyMode) {
+        Oscillators& w = openSub(3);
+        if ((w.WienFrequencyMode != 0) != frequencyMode) w.Trigger(0).click();
+        return w;
+    }
+    static void tick(platform::Timer* t) {
+        ASSERT_TRUE(t->Enabled()) << "a stopped timer does not tick";
+        t->fire();
+    }
+    // The animation's first hand-over and then `n` steps.
+    static void steps(Oscillators& w, int n) {
+        if (w.Timer1->Enabled()) tick(w.Timer1);
+        for (int i = 0; i < n; ++i) tick(w.Timer2);
+    }
+};
+
+// ---- Wien bridge --------------------------------------------------------------------------------
+
+TEST_F(OscillatorPages, WienRcModeShowsTheNaturalFrequencyAndOffersTheFrequencyMode) {
+    Oscillators& w = wien(false);
+    EXPECT_EQ(w.Caption(), "OSCILLATORS:   Wien Bridge Oscillator.");
+    EXPECT_TRUE(w.Trigger(0).isVisible());
+    EXPECT_EQ(w.Trigger(0).text(), "Change Freq");
+    EXPECT_EQ(shownAt(*w.Picture1, 420, 280), "f = 636.62Hz");
+    EXPECT_TRUE(has(*w.Picture1, "Note the relationship between Vin and Vout."));
+    EXPECT_TRUE(has(*w.Picture1, "Vin"));
+    EXPECT_TRUE(has(*w.Picture1, "Positive feedback"));
+    EXPECT_TRUE(has(*w.Picture1, "Negative feedback"));
+    EXPECT_TRUE(has(*w.Calcbox, "= 636.62Hz"));
+    EXPECT_EQ(w.Calcbox->ScaleHeight(), 148);
+    EXPECT_NEAR(amplitudeAt(*w.Picture1, 500, 85, 12), 35, 0.6);
+    EXPECT_NEAR(amplitudeAt(*w.Picture1, 350, 225, 5), 10, 0.6);
+}
+
+TEST_F(OscillatorPages, WienFrequencyModeWorksTheDividerWithComplexImpedances) {
+    Oscillators& w = wien(true);
+    EXPECT_EQ(w.Trigger(0).text(), "RC values");
+    EXPECT_EQ(w.SelectButton(0).text(), "Voltage Vin");
+    EXPECT_EQ(w.Calcbox->ScaleHeight(), 234);
+    EXPECT_EQ(shownAt(*w.Picture1, -20, 5), "Natural resonate freqency 636.62Hz");
+    EXPECT_EQ(shownAt(*w.Picture1, -20, 20), "Freqency forced to 1kHz");
+    EXPECT_EQ(shownAt(*w.Picture1, 35, 90), "= 1.59k");
+    EXPECT_EQ(shownAt(*w.Picture1, 35, 135), "= 2.96k");
+    EXPECT_EQ(shownAt(*w.Picture1, 35, 190), "= 1.34k");
+    // |Z1 + Z2| = 4218.48: the phases of Z1 and Z2 differ, so it is less
+    // than 2963.62 + 1342.57.
+    EXPECT_EQ(shownAt(*w.Picture1, 30, 245), "= 1.19mA");
+    EXPECT_EQ(shownAt(*w.Picture1, 30, 295), "= 1.59V");
+    EXPECT_TRUE(has(*w.Picture1, "|Z1 + Z2|"));
+    EXPECT_TRUE(has(*w.Calcbox, "4218.48"));
+    EXPECT_FALSE(has(*w.Calcbox, "2963.62 + 1342.57"));
+    EXPECT_TRUE(has(*w.Calcbox, "= 1.19mA"));
+    EXPECT_TRUE(has(*w.Calcbox, "= 1.59V"));
+    // Wave scale 80 / (1.5913 + 5): the output cycle against the negative
+    // feedback cycle, a third of the input's.
+    const double scale = 80 / (1.5913 + 5);
+    EXPECT_NEAR(amplitudeAt(*w.Picture1, 210, 100, 2), 1.5913 * scale, 0.6);
+    EXPECT_NEAR(amplitudeAt(*w.Picture1, 350, 225, 5), 5 * scale / 3, 0.6);
+}
+
+struct WienCase {
+    const char* name;
+    const char* frequency;  // typed
+    const char* current;
+    const char* vout;
+    double voutOverVin;
+};
+
+class WienDivider : public OscillatorPages, public ::testing::WithParamInterface<WienCase> {};
+
+TEST_P(WienDivider, TheOutputOfTheDividerAtAForcedFrequency) {
+    const WienCase& c = GetParam();
+    Oscillators& w = wien(true);
+    enter(w, QString::fromLatin1(c.frequency), 1);
+    EXPECT_EQ(shownAt(*w.Picture1, 30, 245), QStringLiteral("= ") + QString::fromUtf8(c.current));
+    EXPECT_EQ(shownAt(*w.Picture1, 30, 295), QStringLiteral("= ") + QString::fromUtf8(c.vout));
+    // The negative feedback cycle is a third of the input's.
+    const double third = amplitudeAt(*w.Picture1, 350, 225, 5);
+    EXPECT_NEAR(amplitudeAt(*w.Picture1, 210, 100, 2) / third / 3, c.voutOverVin, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WienDivider,
+                         ::testing::Values(
+                             // At resonance Z1 and Z2 are in phase: Vout = Vin / 3.
+                             WienCase{"Resonance", "636.62", "942.81\xC2\xB5"
+                                                             "A",
+                                      "1.67V", 1.0 / 3},
+                             WienCase{"Default1kHz", "1000", "1.19mA", "1.59V", 1.5913 / 5},
+                             WienCase{"Low100Hz", "100", "293.58\xC2\xB5"
+                                                         "A",
+                                      "725.07mV", 0.72507 / 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OscillatorPages, TwoClicksOfTheModeButtonReturnTheModeAndKeepEveryValue) {
+    Oscillators& w = wien(false);
+    enter(w, QStringLiteral("3300"), 0);
+    w.Trigger(0).click();
+    enter(w, QStringLiteral("9"), 0);
+    enter(w, QStringLiteral("2000"), 1);
+    w.Trigger(0).click();
+    EXPECT_EQ(w.WienFrequencyMode, 0);
+    EXPECT_EQ(w.Trigger(0).text(), "Change Freq");
+    EXPECT_EQ(w.InputLabel(0).text(), FormatResistance(3300));
+    w.Trigger(0).click();
+    EXPECT_EQ(w.WienFrequencyMode, -1);
+    EXPECT_EQ(w.InputLabel(0).text(), FormatVoltage(9));
+    EXPECT_EQ(w.InputLabel(1).text(), FormatFrequency(2000, 0));
+    EXPECT_FLOAT_EQ(w.ResistanceR, 3300);
+    EXPECT_FLOAT_EQ(w.CapacitanceC, 1e-7f);
+    EXPECT_FLOAT_EQ(w.SourceVoltage, 9);
+    EXPECT_FLOAT_EQ(w.FrequencyF, 2000);
+}
+
+// ---- Astable multivibrator ------------------------------------------------------------------------
+
+TEST_F(OscillatorPages, TheAstablePageWorksItsPeriodsAndFrequencyAndStartsTheAnimation) {
+    Oscillators& w = openSub(4);
+    EXPECT_EQ(shownAt(*w.Picture1, 63, 110), "= 7ms");
+    EXPECT_EQ(shownAt(*w.Picture1, 63, 150), "= 175ms");
+    EXPECT_EQ(shownAt(*w.Picture1, 63, 198), "= 5.49Hz");
+    EXPECT_EQ(shownAt(*w.Picture1, 500, 12), "Vcc = 6V");
+    EXPECT_EQ(shownAt(*w.Picture1, 240, 150), "TR1");
+    EXPECT_EQ(shownAt(*w.Picture1, 420, 150), "TR2");
+    EXPECT_NEAR(w.FrequencyF, 5.4945, 0.001);
+    EXPECT_TRUE(hasStarting(*w.Calcbox, "Period t1 = 0.7"));
+    EXPECT_TRUE(has(*w.Calcbox, "= 5.49Hz"));
+    EXPECT_EQ(w.Calcbox->ScaleHeight(), 148);
+    EXPECT_EQ(w.Timer1->Interval(), 500);
+    EXPECT_EQ(w.Timer2->Interval(), 500);
+    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_EQ(w.WaveX1, 50);
+    EXPECT_EQ(w.WaveX2, 50);
+    EXPECT_FLOAT_EQ(DrawYScale, 1.28f);
+
+    // Timer1 hands over to Timer2.
+    w.Timer2->setEnabled(false);
+    tick(w.Timer1);
+    EXPECT_FALSE(w.Timer1->Enabled());
+    EXPECT_TRUE(w.Timer2->Enabled());
+}
+
+TEST_F(OscillatorPages, TheForcedFrequencyOfTheWienPageIsTheLastOneAPageWorkedOut) {
+    Oscillators& w = openSub(4);
+    wien(true);
+    EXPECT_EQ(shownAt(*w.Picture1, -20, 20), "Freqency forced to 5.49Hz");
+}
+
+TEST_F(OscillatorPages, TheFirstStepTurnsTr1OnAndMarksItsOutputAt0V) {
+    Oscillators& w = openSub(4);
+    ASSERT_EQ(w.TransistorState, 0);
+    steps(w, 1);
+    EXPECT_EQ(w.TransistorState, -1);
+    EXPECT_EQ(shownAt(*w.Picture1, 240, 165), "ON");
+    EXPECT_EQ(shownAt(*w.Picture1, 420, 165), "OFF");
+    EXPECT_EQ(marker(*w.Picture1, 1), "0V");
+    EXPECT_EQ(marker(*w.Picture1, 12), "6V");
+    steps(w, 1);
+    EXPECT_EQ(shownAt(*w.Picture1, 240, 165), "OFF");
+    EXPECT_EQ(shownAt(*w.Picture1, 420, 165), "ON");
+    EXPECT_EQ(marker(*w.Picture1, 1), "6V");
+    EXPECT_EQ(marker(*w.Picture1, 12), "0V");
+    EXPECT_TRUE(has(*w.Picture1, "t1"));
+    EXPECT_TRUE(has(*w.Picture1, "t2"));
+}
+
+TEST_F(OscillatorPages, TheUpperWaveGrowsByHalfPeriodsAndStartsAgainPast480) {
+    Oscillators& w = openSub(4);
+    const int reached[] = {54, 150, 154, 250, 254, 350, 354, 450, 454, 550};
+    for (int n = 1; n <= 10; ++n) {
+        steps(w, 1);
+        EXPECT_EQ(w.WaveX1, reached[n - 1]) << "step " << n;
+        EXPECT_EQ(w.WaveX2, reached[n - 1]) << "step " << n;
+    }
+    const size_t before = w.Picture1->drawn().size();
+    steps(w, 1);
+    EXPECT_EQ(w.WaveX1, 54) << "step 11 starts again at 50";
+    // The wipe of the wave area and the new edge at x 50.
+    bool wiped = false, edgeAt50 = false;
+    const auto& drawn = w.Picture1->drawn();
+    for (size_t i = before; i < drawn.size(); ++i) {
+        const platform::DrawItem& d = drawn[i];
+        if (d.kind == platform::DrawItem::Kind::FilledBox && std::abs(d.p1.x() - 50) < 0.5) wiped = true;
+        if (d.kind == platform::DrawItem::Kind::Line && d.colour == platform::qbColor(12) &&
+            std::abs(d.p1.x() - 110) < 0.5 && std::abs(d.p1.x() - d.p2.x()) < 0.01)
+            edgeAt50 = true;
+    }
+    EXPECT_TRUE(wiped);
+    EXPECT_TRUE(edgeAt50);
+}
+
+TEST_F(OscillatorPages, ARedrawStartsTheWavesAgainAndTheTransistorsCarryOn) {
+    Oscillators& w = openSub(4);
+    steps(w, 3);
+    ASSERT_EQ(w.TransistorState, -1);
+    w.results();
+    EXPECT_EQ(w.WaveX1, 50);
+    EXPECT_EQ(w.TransistorState, -1);
+    steps(w, 1);
+    EXPECT_EQ(w.TransistorState, 0);
+    EXPECT_EQ(w.WaveX1, 146);
+}
+
+TEST_F(OscillatorPages, TheAnimationStopsOnDeactivationAndResumesWithoutARedraw) {
+    Oscillators& w = openSub(4);
+    steps(w, 2);
+    w.Form_Deactivate();
+    EXPECT_FALSE(w.Timer1->Enabled());
+    EXPECT_FALSE(w.Timer2->Enabled());
+    const size_t drawn = w.Picture1->drawn().size();
+    w.Form_Activate();
+    EXPECT_EQ(w.Picture1->drawn().size(), drawn) << "no redraw";
+    EXPECT_TRUE(w.Timer2->Enabled());
+    tick(w.Timer2);
+    EXPECT_EQ(w.WaveX1, 154) << "carries on from where it stopped";
+
+    openSub(5);
+    EXPECT_FALSE(w.Timer1->Enabled());
+    EXPECT_FALSE(w.Timer2->Enabled());
+}
+
+TEST_F(OscillatorPages, AStepDrawsAtThePagesOwnScaleAndGivesBackWhatItFound) {
+    Oscillators& w = openSub(4);
+    tick(w.Timer1);
+    // An editor's activation left these.
+    DrawXOffset = 0;
+    DrawYScale = 1;
+    tick(w.Timer2);
+    EXPECT_EQ(shownAt(*w.Picture1, 240, 165), "ON") << "at the circuit's height";
+    EXPECT_EQ(w.WaveX1, 54);
+    EXPECT_EQ(DrawXOffset, 0);
+    EXPECT_FLOAT_EQ(DrawYScale, 1);
+}
+
+TEST_F(OscillatorPages, NoStepRunsWhileAMessageBoxIsOpen) {
+    Oscillators& w = openSub(4);
+    tick(w.Timer1);
+    platform::setMsgBoxHandler([&](const platform::MsgBoxCall&) {
+        w.Timer2->fire();
+        return int(platform::vbOK);
+    });
+    platform::MsgBox(QStringLiteral("A message"), platform::vbOKOnly, QStringLiteral("Title"));
+    platform::installTestServices();
+    EXPECT_EQ(w.WaveX1, 50);
+    EXPECT_EQ(w.TransistorState, 0);
+    tick(w.Timer2);
+    EXPECT_EQ(w.WaveX1, 54);
+}
+
+// ---- Unijunction transistor -------------------------------------------------------------------------
+
+struct UjtCase {
+    const char* name;
+    const char* vbb;
+    const char* peak;
+    const char* current;
+};
+
+class UjtPage : public OscillatorPages, public ::testing::WithParamInterface<UjtCase> {};
+
+TEST_P(UjtPage, ThePeakVoltageAndBaseCurrentForTheSupply) {
+    const UjtCase& c = GetParam();
+    Oscillators& w = openSub(5);
+    if (*c.vbb) enter(w, QString::fromLatin1(c.vbb), 0);
+    const QString peak = QString::fromUtf8(c.peak), current = QString::fromUtf8(c.current);
+    EXPECT_TRUE(hasStarting(*w.Picture1, QStringLiteral("= Vd + (n ") + QChar(0xD7) + QStringLiteral(" VBB) = ") + peak));
+    EXPECT_TRUE(has(*w.Picture1, QStringLiteral("= ") + current));
+    EXPECT_TRUE(hasStarting(*w.Calcbox, QStringLiteral("= .6 + (.7 ")));
+    EXPECT_TRUE(countStartingWith(*w.Calcbox, QStringLiteral("= .6 + (.7 ")) == 1);
+    EXPECT_TRUE(has(*w.Calcbox, QStringLiteral("= ") + current));
+    EXPECT_EQ(w.Calcbox->ScaleHeight(), 148);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UjtPage,
+                         ::testing::Values(UjtCase{"Default5V", "", "4.10V", "500\xC2\xB5"
+                                                                             "A"},
+                                           UjtCase{"Fifty", "50", "35.60V", "5mA"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OscillatorPages, TheUjtPageDrawsStructureSymbolEquivalentCircuitAndCharacteristic) {
+    Oscillators& w = openSub(5);
+    EXPECT_EQ(w.Caption(), "OSCILLATORS:   Unijunction Transistor.");
+    for (const char* t : {"Base 2.", "Base 1.", "Emitter", "P type", "N type", "Silicon Bar", "PN junction", "Symbol.",
+                          "PN junction Vd = .6V", "UJT equivalent circuit", "UJT emitter characteristics",
+                          "Negative resistance", "region"})
+        EXPECT_TRUE(has(*w.Picture1, QString::fromLatin1(t))) << t;
+    // The current scale under the characteristic: 1 to 9 from x 270.
+    EXPECT_EQ(currentScale(*w.Picture1, 270), "1 2 3 4 5 6 7 8 9");
+}
+
+TEST_F(OscillatorPages, TheNOfTheStandOffRatioIsStrokedToReadAsEta) {
+    Oscillators& w = openSub(5);
+    const platform::DrawItem* name = nullptr;
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+        if (t->text.startsWith(QStringLiteral("Intrinsic stand-off ratio ( n )"))) name = t;
+    ASSERT_NE(name, nullptr);
+    // A short upright stroke in the name's colour below the text, under its n:
+    // near the end of the name, before its closing bracket.
+    const QString full = name->text;
+    const double nAt = name->p1.x() + name->textWidth * full.indexOf(u'n', 25) / full.size();
+    bool stroked = false;
+    for (const platform::DrawItem& d : w.Picture1->drawn())
+        if (d.kind == platform::DrawItem::Kind::Line && d.colour == name->colour && d.p1.x() == d.p2.x() &&
+            std::abs(d.p2.y() - d.p1.y()) < 5 && d.p1.y() > name->p1.y() && std::abs(d.p1.x() - nAt) < 8)
+            stroked = true;
+    EXPECT_TRUE(stroked);
+}
+
+// ---- UJT oscillator -------------------------------------------------------------------------------
+
+struct UjtOscillatorCase {
+    const char* name;
+    const char* vbb;        // typed, "" for the reset value 5 V
+    const char* period;     // "" where the circuit does not oscillate
+    const char* frequency;
+};
+
+class UjtOscillator : public OscillatorPages, public ::testing::WithParamInterface<UjtOscillatorCase> {};
+
+TEST_P(UjtOscillator, ThePeriodAndFrequencyOrThatItDoesNotOscillate) {
+    const UjtOscillatorCase& c = GetParam();
+    Oscillators& w = openSub(6);
+    if (*c.vbb) enter(w, QString::fromLatin1(c.vbb), 0);
+    const bool oscillates = *c.period != 0;
+    EXPECT_EQ(has(*w.Picture1, QStringLiteral(") = ") + QString::fromUtf8(c.period)), oscillates);
+    if (oscillates) {
+        EXPECT_TRUE(has(*w.Picture1, QStringLiteral("= ") + QString::fromUtf8(c.frequency)));
+        EXPECT_TRUE(hasStarting(*w.Calcbox, QStringLiteral(") = ")));
+        EXPECT_TRUE(has(*w.Calcbox, QStringLiteral("= ") + QString::fromUtf8(c.frequency)));
+    } else {
+        EXPECT_TRUE(has(*w.Picture1, ")  -  the circuit does not oscillate (VBB too low)"));
+        EXPECT_TRUE(has(*w.Picture1, "Frequency: none, the circuit does not oscillate (VBB too low)."));
+        EXPECT_TRUE(hasStarting(*w.Calcbox, "t: the circuit does not oscillate (VBB too low)"));
+        EXPECT_TRUE(has(*w.Calcbox, "Frequency: none, the circuit does not oscillate (VBB too low)."));
+        EXPECT_FALSE(hasStarting(*w.Picture1, ") = "));
+        EXPECT_FALSE(hasStarting(*w.Calcbox, ") = "));
+    }
+    for (const QString& t : texts(*w.Calcbox)) EXPECT_FALSE(t.contains(QStringLiteral("(-"))) << t.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UjtOscillator,
+    ::testing::Values(UjtOscillatorCase{"Reset5V", "", "255.41\xC2\xB5s", "3.92kHz"},
+                      UjtOscillatorCase{"Fifty", "50", "298.38\xC2\xB5s", "3.35kHz"},
+                      UjtOscillatorCase{"Three", "3", "127.71\xC2\xB5s", "7.83kHz"},
+                      UjtOscillatorCase{"JustAbove", "2.75", "26.34\xC2\xB5s", "37.96kHz"},
+                      UjtOscillatorCase{"Below19Sevenths", "2.6", "", ""},
+                      UjtOscillatorCase{"NoLogarithm", "2.2", "", ""},
+                      UjtOscillatorCase{"PeakAboveSupply", "1", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OscillatorPages, TheChargeGraphHasThreeCyclesOfPointsAtTheirSpacing) {
+    Oscillators& w = openSub(6);
+    const std::vector<QPointF> charge = points(*w.Picture1, 11);
+    const std::vector<QPointF> discharge = points(*w.Picture1, 1);
+    ASSERT_EQ(charge.size(), 3u * 161);
+    ASSERT_EQ(discharge.size(), 3u * 161);
+    EXPECT_NEAR(charge[0].x(), 400, 1e-3);
+    EXPECT_NEAR(charge[1].x() - charge[0].x(), 0.3, 1e-3);
+    EXPECT_NEAR(discharge[1].x() - discharge[0].x(), 0.04, 1e-3);
+    EXPECT_NEAR(discharge[0].x(), 448, 1e-3);
+    EXPECT_NEAR(charge[161].x(), 454, 1e-3);
+    EXPECT_NEAR(charge[322].x(), 508, 1e-3);
+    // The capacitor voltage rises while it charges and falls as it discharges.
+    EXPECT_GT(charge[0].y(), charge[160].y());
+    EXPECT_LT(discharge[0].y(), discharge[160].y());
+    EXPECT_EQ(w.Calcbox->ScaleHeight(), 148);
+}
+
+TEST_F(OscillatorPages, TheCharacteristicsCurrentScaleHoldsOneToThreeOnTheOscillatorPage) {
+    Oscillators& w = openSub(6);
+    EXPECT_EQ(currentScale(*w.Picture1, 370), "1 2 3");
+    for (const char* t : {"Voltage across C1", "Time", "Output", "UJT emitter characteristics", "Vd = .6V", "n = .7"})
+        EXPECT_TRUE(has(*w.Picture1, QString::fromLatin1(t))) << t;
+}
+
+}  // namespace

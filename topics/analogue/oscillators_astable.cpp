@@ -1,0 +1,188 @@
+// The astable multivibrator page of the oscillators window and its
+// animation: every Timer2 tick the transistors change over and both
+// collector waveforms grow by one half period.
+#include "library/arrows.h"
+#include "library/components.h"
+#include "library/formula.h"
+#include "library/semiconductors.h"
+#include "library/shared.h"
+#include "platform/classic.h"
+#include "platform/services.h"
+#include "shell/shellstate.h"
+#include "topics/analogue/oscillatordraw.h"
+#include "topics/analogue/oscillators.h"
+
+#include <cmath>
+
+namespace tavimo {
+
+using namespace oscillatordraw;
+
+namespace {
+
+constexpr int StepInterval = 500;
+constexpr int WaveStart = 50;
+constexpr int WaveEnd = 480;
+
+struct AstableTimes {
+    float t1, t2, f;
+    float w1, w2;  // the half periods as widths; w1 + w2 = 100
+};
+
+AstableTimes astableTimes(float r1, float c1, float r2, float c2) {
+    AstableTimes t{};
+    t.t1 = 0.7f * c1 * r1;
+    t.t2 = 0.7f * c2 * r2;
+    t.f = 1 / (t.t1 + t.t2);
+    const float s = 100 / (std::fabs(t.t1) + std::fabs(t.t2));
+    t.w1 = t.t1 * s;
+    t.w2 = t.t2 * s;
+    return t;
+}
+
+// A white filled box: what it covers is wiped.
+void wipe(float x, float y, float w, float h) { line(x, y, w, h, 15, "BF"); }
+
+}  // namespace
+
+void Oscillators::DrawAstableMultivibrator() {
+    // Every drawing clears the picture: the waveforms start again at the left.
+    step([&] {
+        Timer1->setInterval(StepInterval);
+        Timer2->setInterval(StepInterval);
+        Timer1->setEnabled(true);
+    });
+    WaveX1 = WaveStart;
+    WaveX2 = WaveStart;
+
+    step([] { DrawTransistorMirrored(270, 130, QStringLiteral("T1")); });
+    text(240, 150, QStringLiteral("TR1"), 1, 8, Bold);
+    step([] { DrawTransistor(420, 130, QStringLiteral("T2")); });
+    text(420, 150, QStringLiteral("TR2"), 12, 8, Bold);
+    const float r1 = AstableR1, c1 = AstableC1, r2 = AstableR2, c2 = AstableC2;
+    step([&] { DrawCapacitor(225, 93, QStringLiteral("1"), 5, c1, -1); });
+    step([&] { DrawCapacitor(415, 93, QStringLiteral("2"), 5, c2, 0); });
+    step([] { DrawResistorVertical(201, 37, QString(), 0, 1000); });
+    step([] { DrawResistorVertical(489, 37, QString(), 0, 1000); });
+    step([&] { DrawResistorVertical(300, 37, QStringLiteral("1"), 9, r1); });
+    step([&] { DrawResistorVertical(390, 37, QStringLiteral("2"), 9, r2); });
+    commands(201, 27,
+             QStringLiteral("c0 nd20 r99 nd20 r90 nd20 r99 nr40 d20 bd54 nr40 u8 l25 bl40 l35 bl90 l35 bl39 l25"));
+    commands(201, 170, QStringLiteral("c0 d40 r288 nu40 r40"));
+    commands(300, 93, QStringLiteral("c0 r21 br49 r20 bd37 br29 l20 bl110 l20"));
+    line(290, 130, 80, -37, 0);
+    line(400, 130, -81, -37, 0);
+    largeDot(530, 27, 4);
+    largeDot(530, 101, 12);
+    largeDot(530, 210, 0);
+    largeDot(160, 101, 1);
+    largeDot(160, 210, 0);
+    line(200, 101, -40, 0, 0);
+    line(200, 210, -40, 0, 0);
+    text(500, 12, QStringLiteral("Vcc = 6V"), 4);
+    text(510, 217, QStringLiteral("0V"), 0);
+    step([] { DrawGround(345, 210); });
+    dots({{300, 27}, {390, 27}, {489, 27}, {201, 93}, {201, 100}, {300, 93}, {390, 93}, {489, 93}, {489, 100},
+          {201, 210}, {345, 210}, {489, 210}});
+
+    const AstableTimes t = astableTimes(r1, c1, r2, c2);
+    FrequencyF = t.f;
+    text(63, 110, QStringLiteral(" = ") + FormatTime(t.t1), 2);
+    text(63, 150, QStringLiteral(" = ") + FormatTime(t.t2), 3);
+    text(63, 198, QStringLiteral(" = ") + FormatFrequency(t.f, 0), 6);
+    text(5, 90, QStringLiteral("Period t1 = 0.7 ") + Times + QStringLiteral(" C1 ") + Times + QStringLiteral(" R1"), 2);
+    text(5, 130, QStringLiteral("Period t2 = 0.7 ") + Times + QStringLiteral(" C2 ") + Times + QStringLiteral(" R2"), 3);
+    step([] {
+        DrawFraction(5, 175, 8, QStringLiteral("Frequency"), 6, -1, QStringLiteral("1"), QStringLiteral("t1 + t2"), Plain);
+    });
+
+    drawWorkedSheet(148, [&] {
+        const auto period = [&](int y, const char* name, float c, float r, float value) {
+            text(10, y,
+                 QStringLiteral("Period ") + QLatin1String(name) + QStringLiteral(" = 0.7 ") + Times + u' ' + fv(c) +
+                     u' ' + Times + u' ' + fv(r) + QStringLiteral("  = ") + FormatTime(value),
+                 9);
+        };
+        period(25, "t1", c1, r1, t.t1);
+        period(50, "t2", c2, r2, t.t2);
+        step([&] {
+            const int end = DrawFraction(10, 80, 8, QStringLiteral("Frequency"), 9, -1, QStringLiteral("1"),
+                                         fv(t.t1) + QStringLiteral(" +  ") + fv(t.t2), Plain);
+            PrintText(end + 10, 80, QStringLiteral(" = ") + FormatFrequency(t.f, 0), 9, 8, Plain);
+        });
+    });
+    DrawYScale = 1.28f;
+}
+
+// ---- The animation ----------------------------------------------------------------------------
+
+void Oscillators::Timer1_Timer() {
+    CurrentPicture = Picture1;
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(true);
+}
+
+void Oscillators::Timer2_Timer() {
+    // A message box of the program holds the student's attention: the
+    // animation waits for the next tick.
+    if (platform::openMsgBoxCount() > 0) return;
+    const std::int16_t xOffset = DrawXOffset;
+    const float yScale = DrawYScale;
+    CurrentPicture = Picture1;
+    DrawXOffset = 60;
+    DrawYScale = 1.28f;
+    AnimationStep();
+    DrawXOffset = xOffset;
+    DrawYScale = yScale;
+}
+
+void Oscillators::AnimationStep() {
+    if (WaveX1 < WaveStart || WaveX1 > WaveEnd) {
+        WaveX1 = WaveStart;
+        WaveX2 = WaveStart;
+        wipe(-10, 230, 600, 120);
+    }
+    wipe(510, 150, 35, 20);
+    wipe(150, 150, 30, 20);
+    text(500, 12, QStringLiteral("Vcc = 6V"), 4);
+    text(510, 217, QStringLiteral("0V"), 0);
+    largeDot(160, 101, 1);
+    largeDot(160, 210, 0);
+    wipe(220, 164, 250, 30);
+
+    TransistorState = TransistorState == 0 ? std::int16_t(-1) : std::int16_t(0);
+    const bool tr1On = TransistorState != 0;
+    text(240, 165, tr1On ? QStringLiteral("ON") : QStringLiteral("OFF"), 0, 8, Bold);
+    text(420, 165, tr1On ? QStringLiteral("OFF") : QStringLiteral("ON"), 0, 8, Bold);
+    const QString low = QStringLiteral("0V"), high = QStringLiteral("6V");
+    step([&] { DrawVerticalDimension(160, 210, 45, 1, -1, tr1On ? low : high, 0, -1); });
+    step([&] { DrawVerticalDimension(530, 210, 45, 12, -1, tr1On ? high : low, 0, -1); });
+
+    const AstableTimes t = astableTimes(AstableR1, AstableC1, AstableR2, AstableC2);
+    FrequencyF = t.f;
+
+    // One period as a diagram: high for t1, low for t2.
+    line(30, 60, 5, 0, 12);
+    for (const auto& [dx, dy] : {std::pair<float, float>{0, -20}, {t.w1, 0}, {0, 20}, {t.w2, 0}, {0, -20}, {5, 0}})
+        step([&] { DrawLine(-2, 0, 0, 0, dx, dy, 12, QString()); });
+    for (float x : {35.0f, 35 + t.w1, 35 + t.w1 + t.w2}) step([&] { DrawLine(2, x, 65, 0, 0, 10, 8, QString()); });
+    text(static_cast<int>(std::lround(t.w1 / 2 + 32)), 75, QStringLiteral("t1"), 2);
+    text(static_cast<int>(std::lround(t.w2 / 2 + (t.w1 + 32))), 75, QStringLiteral("t2"), 3);
+
+    // Both collector waveforms grow by the half period of the new state.
+    const float width = tr1On ? t.w1 : t.w2;
+    const auto grow = [&](std::int16_t& x, int edgeFrom, int edge, OleColor colour) {
+        step([&] {
+            DrawLine(0, x, static_cast<float>(edgeFrom), 0, 0, static_cast<float>(edge), colour, QString());
+            DrawLine(-2, 0, 0, 0, width, 0, colour, QString());
+            x = static_cast<std::int16_t>(std::lround(CurrentSurface().CurrentX() - DrawXOffset));
+        });
+    };
+    grow(WaveX1, tr1On ? 257 : 232, tr1On ? -25 : 25, 12);
+    grow(WaveX2, tr1On ? 282 : 307, tr1On ? 25 : -25, 1);
+
+    step([] { PrintSubSupText(10, 215, QStringLiteral("TR2 Vsub(ce)"), 12, 8, Plain); });
+    step([] { PrintSubSupText(10, 263, QStringLiteral("TR1 Vsub(ce)"), 1, 8, Plain); });
+}
+
+}  // namespace tavimo

@@ -1,0 +1,292 @@
+// The unijunction transistor and the UJT oscillator pages of the
+// oscillators window, with the emitter characteristic they share.
+#include "library/arrows.h"
+#include "library/components.h"
+#include "library/formula.h"
+#include "library/semiconductors.h"
+#include "library/shared.h"
+#include "platform/classic.h"
+#include "platform/colour.h"
+#include "shell/shellstate.h"
+#include "topics/analogue/oscillatordraw.h"
+#include "topics/analogue/oscillators.h"
+
+#include <cmath>
+
+namespace tavimo {
+
+using namespace oscillatordraw;
+
+namespace {
+
+// The device: stand-off ratio, junction drop, base resistances, emitter
+// saturation voltage.
+constexpr double StandOff = 0.7;
+constexpr double JunctionDrop = 0.6;
+constexpr double BaseResistance = 10000;
+constexpr double SaturationVoltage = 2.5;
+// Below this supply the peak point is not above the saturation level.
+constexpr double LowestOscillatingVbb = 19.0 / 7.0;
+
+const QString NoOscillation = QStringLiteral("the circuit does not oscillate (VBB too low)");
+
+float peakVoltage(float vbb) { return static_cast<float>(vbb * StandOff + JunctionDrop); }
+float baseCurrent(float vbb) { return static_cast<float>(vbb / BaseResistance); }
+
+// A label with a subscript ("Vsub(E)").
+void scripted(int x, int y, const QString& t, OleColor colour) {
+    step([&] { PrintSubSupText(x, y, t, colour, 8, Plain); });
+}
+
+}  // namespace
+
+std::optional<float> Oscillators::ujtPeriod(float vbb, float r1, float c1) {
+    if (static_cast<double>(vbb) <= LowestOscillatingVbb) return std::nullopt;
+    const double ratio = (vbb - SaturationVoltage) / ((vbb - vbb * StandOff) - JunctionDrop);
+    return static_cast<float>(static_cast<double>(c1 * r1) * (std::log(ratio) / std::log(2.71828)));
+}
+
+int Oscillators::etaStrokeX(int textX, const QString& upToN) {
+    // The right leg of the n that ends `upToN`, printed from textX: a short
+    // stroke down from it makes the n read as eta.
+    return textX + measureTextWidth(upToN, 8, Plain) - 2;
+}
+
+// ---- The emitter characteristic ---------------------------------------------------------------
+
+void Oscillators::DrawEmitterCharacteristic(int base) {
+    const bool oscillatorPage = base != 240;
+    commands(base + 10, 30, QStringLiteral("c0 d100 r180"));
+    // The rise to the peak point and the fall into the negative-resistance
+    // region, as 48 segments of a sine.
+    float px = 0, py = 0;
+    for (int i = 1; i <= 48; ++i) {
+        const float y = 100 * std::sin(-0.017453292f * 3 * static_cast<float>(i));
+        step([&] {
+            DrawLine(0, static_cast<float>(base) + px, 130 + py, -1, static_cast<float>(base + i), 130 + y, 13, QString());
+        });
+        px = static_cast<float>(i);
+        py = y;
+    }
+    step([&] {
+        DrawCircle(0, static_cast<float>(base + 145), 60, 98, 13, 190 * 0.017453292f, 305 * 0.017453292f, 0.75f);
+    });
+    scripted(base - 10, 30, QStringLiteral("Vsub(E)"), 3);
+    scripted(base + 180, 132, QStringLiteral("Isub(E)"), 8);
+    text(currentXLess(oscillatorPage ? DrawXOffset : 0), 132, QStringLiteral("mA"), 8);
+    for (int n = 1, x = base + 30; x <= 420; ++n, x += 17) text(x, 132, FormatValue(static_cast<float>(n), 0), 8);
+    step([&] { DrawLine(oscillatorPage ? 3 : 2, static_cast<float>(base + 30), 25, 0, 0, 105, 7, QString()); });
+    scripted(base + 40, 25, QStringLiteral("Vsub(Epeak)"), 13);
+    if (!oscillatorPage) {
+        text(310, 65, QStringLiteral("Negative resistance"), 8);
+        text(350, 78, QStringLiteral("region"), 8);
+    } else {
+        scripted(285, 110, QStringLiteral("Vsub(EB1 sat)"), 0);
+        step([] { DrawLine(3, 350, 118, 0, 200, 0, 7, QString()); });
+    }
+    text(base + 40, 150, QStringLiteral("UJT emitter characteristics"), 0);
+}
+
+// ---- Sub-topic 5 ------------------------------------------------------------------------------
+
+void Oscillators::DrawUnijunctionTransistor() {
+    const float vbb = SourceVoltage;
+    const float vPeak = peakVoltage(vbb), ib2 = baseCurrent(vbb);
+
+    // The structure: an N-type bar with its two bases and a P-type emitter.
+    commands(175, 40, QStringLiteral("c4 l35 d90 c3 d90 r35"));
+    largeDot(175, 40, 4);
+    largeDot(175, 220, 3);
+    text(155, 55, QStringLiteral("Base 2."), 4);
+    text(155, 195, QStringLiteral("Base 1."), 3);
+    line(120, 75, 40, 5, 4, "BF");
+    line(120, 80, 40, 100, 14, "BF");
+    line(120, 80, 40, 100, 1, "B");
+    line(120, 180, 40, 5, 3, "BF");
+    step([] { DrawCircle(-2, 120, 150, 15, 9, 0, 0, 2.25f); });
+    step([] { DrawCircle(0, 120, 150, 15, 5, 0, 0, 2.25f); });
+    line(50, 150, 70, 0, 9);
+    largeDot(50, 150, 9);
+    text(50, 130, QStringLiteral("Emitter"), 9);
+    text(50, 155, QStringLiteral("P type"), 9);
+    text(170, 140, QStringLiteral("N type"), 1);
+    text(170, 155, QStringLiteral("Silicon Bar"), 1);
+    text(20, 185, QStringLiteral("PN junction"), 5);
+    line(180, 137, -40, -20, 1);
+    line(80, 185, 45, -40, 5);
+
+    // The symbol.
+    commands(510, 20, QStringLiteral("c4 d30 l30 d20 c9 nl40 c3 d10 r30 d30"));
+    largeDot(510, 20, 4);
+    largeDot(445, 70, 9);
+    largeDot(510, 110, 3);
+    scripted(520, 15, QStringLiteral("Bsub(2)"), 4);
+    scripted(520, 105, QStringLiteral("Bsub(1)"), 3);
+    text(440, 55, QStringLiteral("E"), 9);
+    step([] { DrawArrowRight(480, 70, 9, 6); });
+    line(480, 41, 3, 45, 0, "BF");
+    text(510, 60, QStringLiteral("Symbol."), 0);
+
+    // The equivalent circuit.
+    step([] { DrawResistorVertical(400, 190, QStringLiteral("B2 = 3kOhms"), 4, 0); });
+    step([] { DrawResistorVertical(400, 240, QStringLiteral("B1 = 7kOhms"), 3, 0); });
+    commands(300, 245, QStringLiteral("c0 r45 u10 m20,10 u10 d20 u10 m-20,10 u10 br20 r35 bu56 r140 bd106 l240 "));
+    largeDot(300, 245, 2);
+    largeDot(300, 295, 2);
+    largeDot(540, 189, 6);
+    largeDot(540, 295, 6);
+    marker(300, 290, 13, 2, QStringLiteral("Vsub(E)"));
+    marker(540, 290, 40, 6, QStringLiteral("Vsub(BB)"));
+    text(260, 220, QStringLiteral("PN junction Vd = .6V"), 5);
+    dots({{400, 245}, {400, 295}});
+    step([] { DrawHorizontalDimension(410, 175, 60, 1, QStringLiteral("IB2"), 0, -1); });
+    step([] { DrawHorizontalDimension(320, 263, 25, 1, QStringLiteral("IE"), 0, -1); });
+    text(350, 300, QStringLiteral("UJT equivalent circuit"), 0);
+
+    DrawEmitterCharacteristic(240);
+
+    // The formulas, the n of the stand-off ratio stroked to read as eta.
+    step([] {
+        DrawFraction(-20, 240, 8, QStringLiteral("Intrinsic stand-off ratio ( n )"), 12, -1, QStringLiteral("RB1"),
+                     QStringLiteral("RB1 + RB2"), Plain);
+    });
+    text(currentXLess(0) + 10, 240, QStringLiteral(" = .7"), 12);
+    line(etaStrokeX(-20, QStringLiteral("Intrinsic stand-off ratio ( n")), 249, 0, 3, 12);
+    scripted(10, 270, QStringLiteral("Vsub(Epeak)"), 13);
+    const int peakX = currentXLess(DrawXOffset);
+    text(peakX, 270, QStringLiteral("= Vd + (n ") + Times + QStringLiteral(" VBB) = ") + FormatVoltage(vPeak), 13);
+    line(etaStrokeX(peakX, QStringLiteral("= Vd + (n")), 279, 0, 3, 13);
+    step([] {
+        DrawFraction(-20, 295, 8, QStringLiteral("IB2"), 1, -1, QStringLiteral("VBB"), QStringLiteral("RB1 + RB2"), Plain);
+    });
+    text(currentXLess(0) + 10, 295, QStringLiteral(" = ") + FormatCurrent(ib2), 1);
+
+    drawWorkedSheet(148, [&] {
+        step([] {
+            DrawFraction(10, 30, 8, QStringLiteral("Intrinsic stand-off ratio ( n )"), 9, -1, QStringLiteral("7000"),
+                         QStringLiteral("7000 + 3000"), Plain);
+        });
+        text(currentXLess(0) + 10, 30, QStringLiteral(" = .7"), 9);
+        line(etaStrokeX(10, QStringLiteral("Intrinsic stand-off ratio ( n")), 39, 0, 6, 9);
+        scripted(10, 60, QStringLiteral("Vsub(Epeak)"), 9);
+        text(currentXLess(0) + 10, 60,
+             QStringLiteral("= .6 + (.7 ") + Times + u' ' + fv(vbb) + QStringLiteral(") = ") + FormatVoltage(vPeak), 9);
+        step([&] {
+            DrawFraction(10, 90, 8, QStringLiteral("IB2"), 9, -1, fv(vbb), QStringLiteral("7000 + 3000"), Plain);
+        });
+        text(currentXLess(0) + 10, 90, QStringLiteral(" = ") + FormatCurrent(ib2), 9);
+    });
+}
+
+// ---- Sub-topic 6 ------------------------------------------------------------------------------
+
+void Oscillators::PlotChargeCycle(std::int16_t& x) {
+    platform::PictureBox& surface = CurrentSurface();
+    const float scale = DrawYScale;
+    // The capacitor charges through R1 towards the peak point ...
+    for (float s = 0; s <= 1.6f; s += 0.01f) {
+        const float v = 9 - (-std::pow(10.0f, -s) + 1);
+        surface.PSet(x + 30 * s, (25 * v + v) * scale, platform::qbColor(11));
+    }
+    x = static_cast<std::int16_t>(std::lround(surface.CurrentX()));
+    // ... and discharges through the UJT much faster.
+    for (float s = 0; s <= 1.6f; s += 0.01f) {
+        const float v = 10 - (std::pow(10.0f, -s) + 1);
+        surface.PSet(x + 4 * s, 26 * v * scale, platform::qbColor(1));
+    }
+}
+
+void Oscillators::DrawUjtOscillator() {
+    const float vbb = SourceVoltage, r1 = ResistanceR, c1 = CapacitanceC;
+
+    // The circuit.
+    commands(110, 80, QStringLiteral("c0 d30 l30 d20 nl37 d10 r30 d30"));
+    line(80, 101, 3, 45, 0, "BF");
+    step([] { DrawArrowRight(80, 130, 0, 6); });
+    text(60, 115, QStringLiteral("E"), 0);
+    scripted(120, 75, QStringLiteral("Bsub(2)"), 0);
+    scripted(120, 165, QStringLiteral("Bsub(1)"), 0);
+    text(120, 110, QStringLiteral("Vd = .6V"), 8);
+    text(120, 122, QStringLiteral("n = .7"), 8);
+    commands(200, 25, QStringLiteral("c0 l90 nd60 l65 d20 bd40 d90 bd40 d20 r65 nr90 u20 bu55 r50"));
+    largeDot(160, 160, 4);
+    text(140, 140, QStringLiteral("Output"), 4);
+    commands(50, 185, QStringLiteral("y2 c1 u35 r47 d80"));
+    step([] { DrawArrowDown(97, 230, 1, 6); });
+    commands(25, 30, QStringLiteral("y2 c11 d180"));
+    step([] { DrawArrowDown(25, 210, 11, 6); });
+    largeDot(200, 25, 6);
+    largeDot(200, 234, 6);
+    marker(200, 229, 93, 6, QStringLiteral("Vsub(BB)"));
+    step([&] { DrawResistorVertical(45, 35, QStringLiteral("1"), 9, r1); });
+    step([&] { DrawCapacitorVertical(45, 170, QStringLiteral("1"), 5, c1); });
+    step([] { DrawResistorVertical(110, 170, QStringLiteral("out"), 9, 250); });
+    step([] { DrawGround(150, 235); });
+    dots({{45, 130}, {150, 235}, {110, 25}, {110, 160}, {110, 235}});
+
+    // The capacitor's voltage: an illustration, the same for all values.
+    commands(340, 180, QStringLiteral("c0 d60 r170 bu5 y3 c8 l170"));
+    step([] { DrawArrowUp(340, 180, 0, 6); });
+    step([&] {
+        std::int16_t x = static_cast<std::int16_t>(DrawXOffset + 340);
+        PlotChargeCycle(x);
+        for (int k = 0; k < 2; ++k) {
+            x = static_cast<std::int16_t>(std::lround(CurrentSurface().CurrentX()));
+            PlotChargeCycle(x);
+        }
+    });
+    step([] { DrawArrowRight(510, 240, 0, 7); });
+    text(515, 233, QStringLiteral("Time"), 0);
+    text(350, 180, QStringLiteral("Voltage across C1"), 0);
+    scripted(285, 225, QStringLiteral("Vsub(EB1 sat)"), 0);
+    commands(340, 280, QStringLiteral("c4 r49 u20 r5 d20 r49 u20 r5 d20 r49 u20 r5 d20 r5"));
+    scripted(350, 290, QStringLiteral("Output developed across Rsub(out)"), 4);
+    step([] { DrawHorizontalDimension(400, 260, 18, 12, QStringLiteral("t"), -1, -1); });
+
+    DrawEmitterCharacteristic(340);
+
+    // The period and the frequency, where the circuit oscillates at all.
+    const std::optional<float> t = ujtPeriod(vbb, r1, c1);
+    scripted(10, 260, QStringLiteral("t = C1 ") + Times + QStringLiteral(" R1 ") + Times + QStringLiteral(" Logsub( e)"), 12);
+    step([&] {
+        DrawFraction(currentXLess(DrawXOffset), 260, 8, QStringLiteral("("), 12, 0, QStringLiteral("VBB - VEB1sat"),
+                     QStringLiteral("VBB - n ") + Times + QStringLiteral(" VBB - Vd"), Plain);
+    });
+    if (t) {
+        text(currentXLess(0) + 5, 260, QStringLiteral(") = ") + FormatTime(*t), 12);
+        step([] { DrawFraction(-20, 290, 8, QStringLiteral("Frequency"), 2, -1, QStringLiteral("1"), QStringLiteral("t"), Plain); });
+        text(currentXLess(0) + 10, 290, QStringLiteral(" = ") + FormatFrequency(1 / *t, 0), 2);
+    } else {
+        text(currentXLess(0) + 5, 260, QStringLiteral(")  -  ") + NoOscillation, 12);
+        text(-20, 290, QStringLiteral("Frequency: none, ") + NoOscillation + u'.', 2);
+    }
+
+    drawWorkedSheet(148, [&] {
+        if (t) {
+            scripted(10, 30,
+                     QStringLiteral("t = ") + fv(c1) + u' ' + Times + u' ' + fv(r1) + u' ' + Times +
+                         QStringLiteral(" Logsub( e)"),
+                     9);
+            step([&] {
+                DrawFraction(currentXLess(0) + 10, 30, 8, QStringLiteral("("), 9, 0, fv(vbb) + QStringLiteral(" - 2.5V"),
+                             fv(vbb) + QStringLiteral(" - .7 ") + Times + u' ' + fv(vbb) + QStringLiteral(" - .6"), Plain);
+            });
+            text(currentXLess(0) + 5, 30, QStringLiteral(") = ") + fv(*t) + QStringLiteral(" = ") + FormatTime(*t), 9);
+        } else {
+            text(10, 30,
+                 QStringLiteral("t: ") + NoOscillation + QStringLiteral("; it needs VBB above 19/7 V (") +
+                     FormatVoltage(static_cast<float>(LowestOscillatingVbb)) + QStringLiteral(")."),
+                 9);
+        }
+        scripted(10, 60, QStringLiteral("Natural Log sub(e) = Log"), 9);
+        scripted(currentXLess(0), 63, QStringLiteral("2.71828"), 9);
+        if (t) {
+            step([&] { DrawFraction(10, 90, 8, QStringLiteral("Frequency"), 9, -1, QStringLiteral("1"), fv(*t), Plain); });
+            text(currentXLess(0) + 10, 90, QStringLiteral(" = ") + FormatFrequency(1 / *t, 0), 9);
+        } else {
+            text(10, 90, QStringLiteral("Frequency: none, ") + NoOscillation + u'.', 9);
+        }
+    });
+}
+
+}  // namespace tavimo

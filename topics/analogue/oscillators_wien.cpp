@@ -1,0 +1,172 @@
+// The Wien bridge oscillator page of the oscillators window: its natural
+// frequency from R and C, or its feedback divider worked at a forced
+// frequency, with the waveforms drawn to scale.
+#include "library/arrows.h"
+#include "library/components.h"
+#include "library/formula.h"
+#include "library/semiconductors.h"
+#include "library/shared.h"
+#include "platform/classic.h"
+#include "topics/analogue/oscillatordraw.h"
+#include "topics/analogue/oscillators.h"
+
+#include <cmath>
+#include <algorithm>
+#include <complex>
+
+namespace tavimo {
+
+using namespace oscillatordraw;
+
+namespace {
+
+// "2 × pi × R1,2 × C1,2" and the like.
+QString twoPiTimes(std::initializer_list<QString> rest) {
+    QString out = QStringLiteral("2");
+    for (const QString& p : rest) out += u' ' + QString(Times) + u' ' + p;
+    return out;
+}
+
+}  // namespace
+
+Oscillators::WienDivider Oscillators::wienDivider(float r, float c, float f) {
+    // R1 and C1 in series, R2 parallel C2: their phases differ, so the current
+    // comes from the magnitude of the complex sum, not the sum of magnitudes.
+    const double xc = 1 / (2.0 * SinglePi * f * c);
+    const std::complex<double> z1(r, -xc);
+    const std::complex<double> zc(0, -xc);
+    const std::complex<double> z2 = (static_cast<double>(r) * zc) / (static_cast<double>(r) + zc);
+    return {static_cast<float>(xc), static_cast<float>(std::abs(z1)), static_cast<float>(std::abs(z2)),
+            static_cast<float>(std::abs(z1 + z2))};
+}
+
+void Oscillators::DrawWienBridgeOscillator() {
+    const bool frequencyMode = WienFrequencyMode != 0;
+    step([&] { Trigger(0).setText(frequencyMode ? QStringLiteral("RC values") : QStringLiteral("Change Freq")); });
+
+    // The circuit, the same in both modes.
+    step([] { DrawOpAmp(300, 105); });
+    const float rShown = ResistanceR, cShown = CapacitanceC;
+    step([&] { DrawResistor(240, 65, QStringLiteral("1"), 5, rShown); });
+    step([&] { DrawCapacitor(340, 65, QStringLiteral("1"), 5, cShown, 0); });
+    step([&] { DrawResistorVertical(150, 200, QStringLiteral("2"), 6, rShown); });
+    step([&] { DrawCapacitorVertical(225, 200, QStringLiteral("2"), 6, cShown); });
+    step([] { DrawResistorVertical(450, 140, QStringLiteral("3"), 0, 0); });
+    step([] { DrawResistorVertical(450, 200, QStringLiteral("4"), 0, 0); });
+    commands(240, 65, QStringLiteral("c0 l52 d95 nr90 d35 l38 d15 bd40 d20 r75 nr295 u20 bu40 u15 l37 u120"));
+    commands(300, 65, QStringLiteral("c0 r40 br40 r70 d75 nl70 nr70 d10 bd40 d20 bd40 nd20 bu40 u10 l200 u80 r40"));
+    commands(460, 130, QStringLiteral("c2 u95 l70 bl120 l70 d120 r80"));
+    step([] { DrawArrowRight(280, 155, 2, 7); });
+    text(280, 30, QStringLiteral("Positive feedback"), 2);
+    commands(440, 190, QStringLiteral("c5 l40 bl110 l30 u60 r30"));
+    step([] { DrawArrowRight(290, 130, 5, 7); });
+    text(292, 185, QStringLiteral("Negative feedback"), 5);
+    largeDot(520, 140, 12);
+    largeDot(520, 270, 0);
+    step([] { DrawGround(380, 270); });
+    dots({{450, 140}, {188, 160}, {188, 195}, {225, 270}, {380, 270}, {450, 270}, {450, 200}});
+
+    // A resistance of 0 would divide by zero: it counts as 1 ohm.
+    const float r = ResistanceR == 0 ? 1.0f : ResistanceR;
+    const float c = CapacitanceC, vin = SourceVoltage, f = FrequencyF;
+    const float natural = 1 / (2 * SinglePi * r * c);
+    const QString naturalText = FormatFrequency(natural, 0);
+
+    if (!frequencyMode) {
+        text(420, 280, QStringLiteral("f = ") + naturalText, 12);
+        step([] {
+            DrawFraction(0, 60, 8, QStringLiteral("f"), 12, -1, QStringLiteral("1"),
+                         twoPiTimes({QStringLiteral("pi"), QStringLiteral("R1,2"), QStringLiteral("C1,2")}), Plain);
+        });
+        marker(410, 270, 95, 4, QStringLiteral("Vin"));
+        marker(285, 270, 46, 1, QStringLiteral("Vout"));
+        sine(500, 85, 35, 12);
+        sine(350, 225, 10, 5);
+        text(100, 285, QStringLiteral("Note the relationship between Vin and Vout."), 8);
+        text(100, 300, QStringLiteral("This is the voltage developed across the feedback network."), 8);
+        drawWorkedSheet(148, [&] {
+            step([&] {
+                const int end = DrawFraction(10, 25, 8, QStringLiteral("f"), 9, -1, QStringLiteral("1"),
+                                             twoPiTimes({fv(SinglePi), fv(r), fv(c)}), Plain);
+                PrintText(end + 10, 25, QStringLiteral(" = ") + naturalText, 9, 8, Plain);
+            });
+        });
+        return;
+    }
+
+    const WienDivider d = wienDivider(r, c, f);
+    const float current = vin / d.zSum;
+    const float vout = current * d.z2;
+
+    text(-20, 5, QStringLiteral("Natural resonate freqency ") + naturalText, 12);
+    text(-20, 20, QStringLiteral("Freqency forced to ") + FormatFrequency(f, 0), 13);
+    text(35, 90, QStringLiteral("= ") + FormatResistance(d.xc), 9);
+    text(35, 135, QStringLiteral(" = ") + FormatResistance(d.z1), 5);
+    text(35, 190, QStringLiteral(" = ") + FormatResistance(d.z2), 6);
+    text(200, 290, QStringLiteral("R1,C1 and R2,C2 form AC voltage divider network."), 8);
+
+    step([] {
+        DrawFraction(-20, 60, 8, QStringLiteral("Xsub(c1,2)"), 9, -1, QStringLiteral("1"),
+                     twoPiTimes({QStringLiteral("pi"), QStringLiteral("F"), QStringLiteral("C1,2")}), Plain);
+    });
+    step([] {
+        DrawSquareRoot(10, 115, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), 5, -1,
+                       QStringLiteral("R") + Squared + QStringLiteral(" + Xc1") + Squared, Plain);
+    });
+    step([&] {
+        PrintSubSupText(10, 160, QStringLiteral("Z2 = Zsub(R2,C2) = "), 6, 8, Plain);
+        const int x0 = currentXLess(DrawXOffset);
+        DrawFraction(x0 - 5, 160, 8, QString(), 6, 0, QStringLiteral("R ") + Times + QStringLiteral(" Xc2"),
+                     QString(17, u' '), Plain);
+        DrawSquareRoot(x0 - 10, 170, 8, QString(), 6, 0,
+                       QStringLiteral("R") + Squared + QStringLiteral(" + Xc2") + Squared, Plain);
+    });
+    step([] {
+        DrawFraction(-20, 220, 8, QStringLiteral("I"), 3, -1, QStringLiteral("Vin"), QStringLiteral("|Z1 + Z2|"), Plain);
+    });
+    text(30, 245, QStringLiteral(" = ") + FormatCurrent(current), 3);
+    step([] {
+        PrintSubSupText(10, 270, QStringLiteral("Vsub(out) = I ") + Times + QStringLiteral(" Z2"), 1, 8, Plain);
+    });
+    text(30, 295, QStringLiteral(" = ") + FormatVoltage(vout), 1);
+    marker(410, 270, 95, 4, FormatVoltage(vin));
+    marker(285, 270, 46, 1, FormatVoltage(vout));
+    const float waveScale = 80 / (vout + vin);
+    sine(500, 85, waveScale * vin, 12);
+    sine(210, 100, vout * waveScale, 2);
+    sine(350, 225, (waveScale * vin) / 3, 5);
+
+    drawWorkedSheet(234, [&] {
+        const QString root = fv(r) + u' ' + Squared + QStringLiteral(" + ") + fv(d.xc) + Squared;
+        step([&] {
+            const int end = DrawFraction(10, 25, 8, QStringLiteral("Xsub(c)"), 9, -1, QStringLiteral("1"),
+                                         twoPiTimes({fv(SinglePi), fv(f), fv(c)}), Plain);
+            PrintText(end + 10, 25, QStringLiteral(" = ") + FormatResistance(d.xc), 9, 8, Plain);
+        });
+        step([&] {
+            DrawSquareRoot(10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), 9, -1, root, Plain);
+            PrintText(currentXLess(0) + 10, 60, QStringLiteral(" = ") + FormatResistance(d.z1), 9, 8, Plain);
+        });
+        step([&] {
+            PrintSubSupText(10, 100, QStringLiteral("Z2 = Zsub(R2,C2) = "), 9, 8, Plain);
+            const int x1 = currentXLess(0) + 10;
+            const int end = DrawFraction(x1 - 5, 100, 8, QString(), 9, 0, fv(r) + u' ' + Times + u' ' + fv(d.xc),
+                                         QString(17, u' '), Plain);
+            DrawSquareRoot(x1 - 10, 112, 8, QString(), 9, 0, root, Plain);
+            PrintText(std::max(end, currentXLess(0)) + 10, 100, QStringLiteral(" = ") + FormatResistance(d.z2), 9, 8,
+                      Plain);
+        });
+        step([&] {
+            // The magnitude of the complex sum Z1 + Z2.
+            const int end = DrawFraction(10, 150, 8, QStringLiteral("I"), 9, -1, fv(vin), fv(d.zSum), Plain);
+            PrintText(end + 10, 150, QStringLiteral(" = ") + FormatCurrent(current), 9, 8, Plain);
+        });
+        step([&] {
+            PrintSubSupText(10, 180, QStringLiteral("Vsub(out) = ") + fv(current) + u' ' + Times + u' ' + fv(d.z2), 9, 8,
+                            Plain);
+            PrintText(currentXLess(0) + 10, 180, QStringLiteral(" = ") + FormatVoltage(vout), 9, 8, Plain);
+        });
+    });
+}
+
+}  // namespace tavimo
