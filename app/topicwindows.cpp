@@ -1,6 +1,7 @@
 #include "app/topicwindows.h"
 
 #include "editors/expression/equationeditor.h"
+#include "editors/expression/grapheditor.h"
 #include "editors/expression/logiceditor.h"
 #include "programming/computerprogramming.h"
 #include "programming/programming.h"
@@ -47,6 +48,7 @@ void installTopicWindows() {
     setEditorWindowFactory(QStringLiteral("Programming"), &programmingWindow);
     setEditorWindowFactory(QStringLiteral("EquationEditor"), &equationEditorWindow);
     setEditorWindowFactory(QStringLiteral("LogicEditor"), &logicEditorWindow);
+    setEditorWindowFactory(QStringLiteral("GraphEditor"), &graphEditorWindow);
     // Group, window, slot, first and last position. A window gets its factory
     // (for example `&defaultTopicWindow<BinaryNumbers>`) once it is built;
     // until then its positions open nothing.

@@ -1,5 +1,7 @@
-// Expression editors: one value change with the evaluation that follows it.
+// Expression editors: one value change with the evaluation that follows it,
+// and the graph editor's plots.
 #include "editors/expression/equationeditor.h"
+#include "editors/expression/grapheditor.h"
 #include "editors/expression/logiceditor.h"
 #include "platform/form.h"
 #include "shell/shellstate.h"
@@ -32,5 +34,32 @@ void BM_EquationEditorValueChange(benchmark::State& state) {
     platform::flushDeletes();
 }
 BENCHMARK(BM_EquationEditorValueChange)->Unit(benchmark::kMicrosecond);
+
+// The graph editor's plot with its defaults: 200 rows of three expressions.
+void BM_GraphEditorDefaultPlot(benchmark::State& state) {
+    auto& w = platform::instance<tavimo::GraphEditor>();
+    for (auto _ : state) {
+        w.ReFreshButton->click();
+        w.MSChart1->refresh();
+    }
+    platform::unloadAllForms();
+    platform::flushDeletes();
+}
+BENCHMARK(BM_GraphEditorDefaultPlot)->Unit(benchmark::kMillisecond);
+
+// "Range x/10" over -1000 to 1000: 20,000 rows, 60,000 evaluations.
+void BM_GraphEditorTenthsPlot(benchmark::State& state) {
+    auto& w = platform::instance<tavimo::GraphEditor>();
+    w.PlotX1 = -1000;
+    w.PlotX2 = 1000;
+    w.Check1->setChecked(true);
+    for (auto _ : state) {
+        w.ReFreshButton->click();
+        w.MSChart1->refresh();  // the drawn chart as the student sees it next
+    }
+    platform::unloadAllForms();
+    platform::flushDeletes();
+}
+BENCHMARK(BM_GraphEditorTenthsPlot)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -146,16 +146,19 @@ void printLine(const QString& text, int y) {
 // for `output`, then size, zoom step and drawing are put back.
 void atStandardSize(const std::function<void()>& output) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Only topic windows change size: an editor keeps its own (the graph
+    // editor offers Copy for its chart).
+    const bool topic = qobject_cast<TopicWindow*>(CurrentForm.data()) != nullptr;
     int zoom = 0;
     ignoreErrors([&] { zoom = platform::CInt(FontIncrement); });
-    ignoreErrors([] { current().setWidth(StandardTopicWidth); });
+    if (topic) ignoreErrors([] { current().setWidth(StandardTopicWidth); });
     FontIncrement = 0;
-    ignoreErrors([] { current().setHeight(StandardTopicHeight); });
+    if (topic) ignoreErrors([] { current().setHeight(StandardTopicHeight); });
     ignoreErrors(redraw);
     output();
     FontIncrement = static_cast<float>(zoom);
-    ignoreErrors([] { current().setWidth(TopicWidth); });
-    ignoreErrors([] { current().setHeight(TopicHeight); });
+    if (topic) ignoreErrors([] { current().setWidth(TopicWidth); });
+    if (topic) ignoreErrors([] { current().setHeight(TopicHeight); });
     ignoreErrors(redraw);
     QApplication::restoreOverrideCursor();
 }

@@ -1,5 +1,7 @@
 #include "editors/expression/keypadeditor.h"
 
+#include "editors/expression/editorcontrols.h"
+
 #include "library/shared.h"
 #include "platform/colour.h"
 #include "platform/runtimeerror.h"
@@ -14,18 +16,14 @@ namespace tavimo {
 
 namespace {
 
+using editorcontrols::setBackground;
+
 constexpr int PictureLeft = 120;
 constexpr int PictureTop = 120;
 constexpr int PictureWidth = 7575;
 constexpr int PanelWidth = 1455;
 constexpr int BoxWidth = 7095;
 
-void setBackground(QWidget* w, const QColor& colour) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-}
 
 }  // namespace
 

@@ -235,6 +235,15 @@ bool ScriptEngine::hasProcedure(const QString& name) const {
     return slot && slot->proc;
 }
 
+void ScriptEngine::setVariable(const QString& name, const Variant& value) {
+    guarded([&] {
+        GlobalVar* g = m_core->findGlobal(name.toLower());
+        if (g && g->constant) throw ScriptError::make(errc::IllegalAssignment, name);
+        if (!g) g = &m_core->createGlobal(name);
+        g->value = value;
+    });
+}
+
 Variant ScriptEngine::variable(const QString& name) const {
     const GlobalVar* g = m_core->findGlobal(name.toLower());
     return g ? g->value : Variant();

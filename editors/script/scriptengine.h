@@ -92,8 +92,14 @@ public:
     Variant run(const QString& procedure, const std::vector<Variant>& args = {});
     // Runs statements at script level: declarations, assignments, calls.
     void executeStatement(const QString& statement);
-    // The value of an expression; an empty text gives Empty.
+    // The value of an expression; an empty text gives Empty. The expression
+    // is compiled once and kept, so evaluating the same text again (after
+    // setVariable, say) costs no parsing.
     Variant eval(const QString& expression);
+    // Gives a script-level variable a value as "name = value" would, without
+    // compiling a statement: a plotting loop sets x thousands of times. An
+    // undeclared name is created; a constant raises Illegal assignment.
+    void setVariable(const QString& name, const Variant& value);
     // Forgets all code and variables; added objects stay.
     void reset();
 

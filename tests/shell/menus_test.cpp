@@ -82,7 +82,7 @@ TEST_F(MenusTest, EditorItemsOpenTheirWindowsThroughTheTable) {
 TEST_F(MenusTest, EditorItemsWithoutAWindowDoNothing) {
     MDIForm1& main = started();
     const int before = platform::loadedFormCount();
-    for (int index : {0, 1, 2, 4, 6, 9}) main.editor_Click(index);
+    for (int index : {1, 4, 9}) main.editor_Click(index);  // separators and the statistics editor
     EXPECT_EQ(platform::loadedFormCount(), before);
     EXPECT_FALSE(setEditorWindowFactory(QStringLiteral("NoSuchEditor"), [] { return nullptr; }));
     EXPECT_EQ(editorWindowForMenu(1), nullptr);  // a separator

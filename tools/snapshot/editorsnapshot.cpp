@@ -1,5 +1,6 @@
 #include "tools/snapshot/editorsnapshot.h"
 
+#include "editors/expression/grapheditor.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "programming/programming.h"
@@ -55,7 +56,11 @@ int snapshotEditorWindow(const EditorArguments& a) {
     window->Form_Activate();
     if (auto* w = qobject_cast<Programming*>(window)) {
         if (!applyProgrammingArguments(*w, a)) return 4;
-    } else if (!a.sample.isEmpty() || a.run || a.notes || !a.answers.isEmpty()) {
+    } else if (auto* graph = qobject_cast<GraphEditor*>(window)) {
+        if (a.edit) graph->Examples_Click();
+        if (a.notes) graph->Toolbar1_ButtonClick(1);
+        graph->MSChart1->refresh();
+    } else if (!a.sample.isEmpty() || a.run || a.notes || a.edit || !a.answers.isEmpty()) {
         fail(QStringLiteral("--sample, --run, --answer and --notes belong to the Programming window"));
         return 2;
     }

@@ -80,6 +80,8 @@ Programming); the PNG is then the whole window:
   --sample TITLE  the BASIC window's sample of that title
   --answer TEXT   the text typed into the next input box of the program
   --run           presses RUN        --notes   shows the notes view
+The Graph Editor shows its chart, or with --edit its edit frame, or with
+--notes its notes.
 
 Exit status: 0 written, 2 wrong arguments or an action whose target does not
 exist, 3 nothing opens, 4 a value could not be entered, 5 a file could not be
@@ -197,6 +199,8 @@ std::optional<Arguments> parse(const QStringList& args, const Reporter& report) 
             a.editor.run = true;
         } else if (arg == u"--notes") {
             a.editor.notes = true;
+        } else if (arg == u"--edit") {
+            a.editor.edit = true;
         } else if (arg.startsWith(u'-') && !havePosition) {
             bool numeric = false;
             arg.toInt(&numeric);

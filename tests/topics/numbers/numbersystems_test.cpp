@@ -286,6 +286,7 @@ TEST_F(NumberSystemsTest, EquationEditorOpensThroughTheTableOfWindows) {
 }
 
 TEST_F(NumberSystemsTest, WithoutAnEquationEditorThePressOnlyRedraws) {
+    ASSERT_TRUE(setEditorWindowFactory(QStringLiteral("EquationEditor"), {}));  // the editor is built now
     NumberSystems& w = openSub(0);
     const auto before = platform::loadedFormCount();
     w.Picture1->Cls();

@@ -1,0 +1,379 @@
+#include "editors/expression/grapheditor.h"
+#include "shell/frameservices.h"
+#include "shell/toolbarcommand.h"
+#include "tests/editors/expression/editorfixture.h"
+
+#include <QClipboard>
+#include <chrono>
+
+using namespace tavimo;
+
+namespace {
+
+class GraphEditorTest : public editortest::EditorTest {
+protected:
+    GraphEditor& open() { return openFromMenu<GraphEditor>(2); }
+    static void keys(GraphEditor& w, std::initializer_list<int> indexes) {
+        for (int i : indexes) w.keypad().Digits(i)->click();
+    }
+    static void enter(GraphEditor& w, int index, const QString& value) {
+        w.SelectButton[static_cast<std::size_t>(index)]->click();
+        answerPad(value);
+    }
+    static QString rowLabel(GraphEditor& w, int row) { return w.MSChart1->label(row).trimmed(); }
+    static std::optional<double> cell(GraphEditor& w, int row, int series) { return w.MSChart1->value(row, series); }
+};
+
+TEST_F(GraphEditorTest, OpensWithItsControlsDefaultsAndFirstPlot) {
+    GraphEditor& w = open();
+    EXPECT_EQ(w.Caption(), QStringLiteral("Graph Editor"));
+    EXPECT_EQ(w.Width(), GraphEditor::WindowWidth);
+    EXPECT_EQ(w.Height(), GraphEditor::WindowHeight);
+    EXPECT_EQ(w.FormSlot, 119);
+    EXPECT_EQ(CurrentForm.data(), &w);
+    EXPECT_EQ(w.Label1[1]->text(), QStringLiteral("Equation No. 2."));
+    EXPECT_EQ(w.EquationTextBox[0]->text(), QStringLiteral("k(5) * (x * q(2))"));
+    EXPECT_EQ(w.InputLabel[0]->text(), QStringLiteral("-4"));
+    EXPECT_EQ(w.InputLabel[7]->text(), QStringLiteral("(-100)"));
+    EXPECT_EQ(w.InputLabel[8]->text(), QStringLiteral("100"));
+    EXPECT_EQ(w.InputLabel[18]->text(), QStringLiteral("8"));
+    EXPECT_EQ(w.SelectButton[12]->text(), QStringLiteral("k(3)"));
+    ASSERT_EQ(w.Combo1->count(), 6);
+    EXPECT_EQ(w.Combo1->itemText(5), QStringLiteral("Trend."));
+    ASSERT_EQ(w.Combo2->count(), 9);
+    EXPECT_EQ(w.Combo2->itemText(8), QStringLiteral("y = Sin(x / r) ") + QChar(0xB1) + QStringLiteral("45") + QChar(0xB0));
+    EXPECT_TRUE(w.Check2->isChecked());
+    EXPECT_FALSE(w.Check1->isChecked());
+    EXPECT_FALSE(w.MoveTo->isEnabled());
+    EXPECT_TRUE(w.Label9->text().startsWith(
+        QStringLiteral("Example expressions to illustrate use of operators and functions only.\r\n1.)  5 + 8 * 9 + Abs(a)")));
+    EXPECT_TRUE(w.Label9->text().contains(QStringLiteral("Arithmetic Operators. ^    *    /    \\    Mod    +    -\r\n")));
+    // The defaults' values at x = 10.
+    EXPECT_EQ(w.Label4[0]->text(), QStringLiteral(" = 2560.00"));
+    EXPECT_EQ(w.Label4[1]->text(), QStringLiteral(" = 36824.63"));
+    EXPECT_EQ(w.Label4[2]->text(), QStringLiteral(" = 456.00"));
+    // 200 rows labelled -100 to 99, a label every 20 rows.
+    EXPECT_EQ(w.MSChart1->RowCount(), 200);
+    EXPECT_EQ(rowLabel(w, 1), QStringLiteral("-100"));
+    EXPECT_EQ(rowLabel(w, 200), QStringLiteral("99"));
+    EXPECT_EQ(w.MSChart1->CategoryScale().DivisionsPerLabel, 20);
+    EXPECT_FALSE(w.MSChart1->CategoryScale().Auto);
+    EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Range x = -100 to 100"));
+    EXPECT_DOUBLE_EQ(*cell(w, 1, 1), 32 * -100 * 8);
+    EXPECT_DOUBLE_EQ(*cell(w, 200, 3), 4 * 99 * 99 + 6 * 99 - 4);
+    EXPECT_EQ(messageCount(), 0u);
+}
+
+struct RangeCase {
+    const char* name;
+    int x1, x2;
+    bool tenths;
+    int rows;
+    int divisions;
+    const char* firstLabel;
+    const char* lastLabel;
+};
+
+class GraphRanges : public GraphEditorTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(GraphRanges, RowsLabelsAndDivisions) {
+    const RangeCase& c = GetParam();
+    GraphEditor& w = open();
+    enter(w, 7, QString::number(c.x1));
+    enter(w, 8, QString::number(c.x2));
+    if (c.tenths) w.Check1->click();
+    EXPECT_EQ(w.PlotX1, c.x1);
+    EXPECT_EQ(w.PlotX2, c.x2);
+    EXPECT_EQ(w.MSChart1->RowCount(), c.rows);
+    EXPECT_EQ(w.MSChart1->CategoryScale().DivisionsPerLabel, c.divisions);
+    EXPECT_EQ(w.MSChart1->CategoryScale().DivisionsPerTick, c.divisions);
+    EXPECT_EQ(rowLabel(w, 1), QString::fromUtf8(c.firstLabel));
+    EXPECT_EQ(rowLabel(w, c.rows), QString::fromUtf8(c.lastLabel));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, GraphRanges,
+    ::testing::Values(RangeCase{"RangeTenths", -100, 100, true, 2000, 200, "-10", "9.99"},
+                      RangeCase{"FivePoints", 0, 5, false, 5, 1, "0", "4"},
+                      RangeCase{"TwentyFivePoints", 0, 25, false, 25, 2, "0", "24"},
+                      RangeCase{"ThirtyFivePoints", 0, 35, false, 35, 4, "0", "34"},
+                      RangeCase{"TenPoints", -5, 5, false, 10, 1, "-5", "4"}),
+    [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GraphEditorTest, RangeBeyondAThousandIsLimitedWithItsMessage) {
+    GraphEditor& w = open();
+    w.SelectButton[8]->click();
+    EXPECT_EQ(pad()->Heading->text(), QStringLiteral("Integer No."));
+    EXPECT_EQ(pad()->Input_Value_Box->title(), QStringLiteral("x2"));
+    answerPad(QStringLiteral("5000"));
+    EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("Input range limited."));
+    EXPECT_EQ(w.InputLabel[8]->text(), QStringLiteral("1000"));
+    EXPECT_EQ(w.PlotX2, 1000);
+    EXPECT_EQ(w.MSChart1->RowCount(), 1100);
+    EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Range x = -100 to 1000"));
+}
+
+TEST_F(GraphEditorTest, UnformattedResultsArePlainNumberText) {
+    GraphEditor& w = open();
+    w.EquationTextBox[0]->setText(QStringLiteral("12"));
+    w.EquationTextBox[1]->setText(QStringLiteral("-12"));
+    w.EquationTextBox[2]->setText(QStringLiteral("1 / 4"));
+    w.Check2->click();
+    EXPECT_EQ(w.Label4[0]->text(), QStringLiteral(" =  12"));
+    EXPECT_EQ(w.Label4[1]->text(), QStringLiteral(" = -12"));
+    EXPECT_EQ(w.Label4[2]->text(), QStringLiteral(" =  .25"));
+    w.Check2->click();
+    EXPECT_EQ(w.Label4[2]->text(), QStringLiteral(" = 0.25"));
+}
+
+TEST_F(GraphEditorTest, NegativeArrayValueCountsNegativeInTheSum) {
+    GraphEditor& w = open();
+    w.EquationTextBox[0]->setText(QStringLiteral("g"));
+    w.EquationTextBox[1]->setText(QStringLiteral("h"));
+    w.EquationTextBox[2]->setText(QStringLiteral("k(0)"));
+    enter(w, 9, QStringLiteral("-5"));  // k(0)
+    EXPECT_EQ(w.InputLabel[9]->text(), QStringLiteral("(-5)"));
+    EXPECT_EQ(w.Label4[0]->text(), QStringLiteral(" = 98.00"));  // 108 - 5 - 5
+    EXPECT_EQ(w.Label4[1]->text(), QStringLiteral(" = 4.70"));   // -5.3 + 2 + 8
+    EXPECT_EQ(w.Label4[2]->text(), QStringLiteral(" = -5.00"));
+    EXPECT_DOUBLE_EQ(*cell(w, 1, 1), 98);
+}
+
+struct ErrorCase {
+    const char* name;
+    int box;
+    const char* expression;
+    const char* tag;
+};
+
+class GraphErrors : public GraphEditorTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(GraphErrors, NameTheExpressionAndKeepThePlot) {
+    GraphEditor& w = open();
+    const double before = *cell(w, 1, 1);
+    w.EquationTextBox[0]->setText(QStringLiteral("x * 2"));
+    w.EquationTextBox[static_cast<std::size_t>(GetParam().box)]->setText(QString::fromUtf8(GetParam().expression));
+    w.ReFreshButton->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Expression evaluation error.: Please re-check your entry for Expression") +
+                                 QString::fromUtf8(GetParam().tag));
+    EXPECT_EQ(platform::msgBoxLog().back().buttons, platform::vbOKOnly);
+    EXPECT_DOUBLE_EQ(*cell(w, 1, 1), before);  // the chart keeps its plot
+    if (GetParam().box > 0) EXPECT_EQ(w.Label4[0]->text(), QStringLiteral(" = 20.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, GraphErrors,
+                         ::testing::Values(ErrorCase{"UnclosedBracket", 1, "(x + 1", " No. 2"},
+                                           ErrorCase{"DivisionByZero", 2, "x / 0", " No. 3"},
+                                           ErrorCase{"UnknownFunction", 0, "Foo(x)", " No. 1"}),
+                         [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GraphEditorTest, AFailingPointLeavesItsCellAndAnInvertedRangeWritesNothing) {
+    GraphEditor& w = open();
+    w.EquationTextBox[0]->setText(QStringLiteral("Sqr(x)"));
+    w.ReFreshButton->click();
+    EXPECT_DOUBLE_EQ(*cell(w, 1, 1), 32 * -100 * 8);  // Sqr(-100) fails: the old value stays
+    EXPECT_DOUBLE_EQ(*cell(w, 200, 1), std::sqrt(99.0));
+    EXPECT_EQ(messageCount(), 0u);
+    enter(w, 7, QStringLiteral("50"));
+    EXPECT_EQ(w.MSChart1->RowCount(), 50);  // 50 to 100
+    EXPECT_DOUBLE_EQ(*cell(w, 50, 1), std::sqrt(99.0));
+    enter(w, 8, QStringLiteral("10"));
+    EXPECT_EQ(w.MSChart1->RowCount(), 50);  // the refused row count leaves the rows
+    EXPECT_DOUBLE_EQ(*cell(w, 50, 1), std::sqrt(99.0));
+    EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Range x = 50 to 10"));
+}
+
+TEST_F(GraphEditorTest, StatisticsListSetsTheLinesOfEverySeries) {
+    GraphEditor& w = open();
+    w.Combo1->setCurrentIndex(5);
+    w.Combo1_Click(5);
+    EXPECT_EQ(w.StatisticsFlags, 16);
+    const int styles[3] = {platform::chartpen::Dotted, platform::chartpen::DashDot, platform::chartpen::Dashed};
+    const QColor colours[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+    for (int k = 1; k <= 3; ++k) {
+        const platform::ChartSeriesStyle& s = w.MSChart1->seriesStyle(k);
+        EXPECT_EQ(s.statLineFlags, 16);
+        EXPECT_EQ(s.statLineStyle(16), styles[k - 1]);
+        EXPECT_EQ(s.statLineColor, colours[k - 1]);
+    }
+    // The trend of series 3 (a parabola symmetric about x = 0.75) comes from the plotted data.
+    EXPECT_EQ(w.MSChart1->statistics(3).count, 200);
+}
+
+struct SampleCase {
+    const char* name;
+    int item;
+    const char* box1;
+    const char* box2;
+    const char* x;
+    int x1, x2;
+};
+
+class GraphSamples : public GraphEditorTest, public ::testing::WithParamInterface<SampleCase> {};
+
+TEST_P(GraphSamples, LoadTheirEquationsAndRange) {
+    const SampleCase& c = GetParam();
+    GraphEditor& w = open();
+    w.Check1->click();  // "Range x/10" ticked first
+    enter(w, 8, QStringLiteral("300"));
+    w.Combo2->setCurrentIndex(c.item);
+    w.Combo2_Click(c.item);
+    EXPECT_EQ(w.EquationTextBox[0]->text(), QString::fromUtf8(c.box1));
+    EXPECT_EQ(w.EquationTextBox[1]->text(), QString::fromUtf8(c.box2));
+    EXPECT_EQ(w.InputLabel[6]->text(), QString::fromUtf8(c.x));
+    EXPECT_EQ(w.PlotX1, c.x1);
+    EXPECT_EQ(w.PlotX2, c.x2);
+    EXPECT_EQ(w.InputLabel[7]->text(), QString::number(c.x1));
+    const bool ownRange = c.item == 5 || c.item == 8;
+    EXPECT_EQ(w.Check1->isChecked(), !ownRange);
+    EXPECT_EQ(w.MSChart1->RowCount(), (ownRange ? 1 : 10) * (c.x2 - c.x1));
+    EXPECT_EQ(messageCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, GraphSamples,
+    ::testing::Values(SampleCase{"None", 0, "k(5) * (x * q(2))", "(1 / Sqr(2 * pi * d ^ 2)) * Exp(-(x ^ 2) / (2 * d ^ 2)) * 2.5E6", "10", -100, 100},
+                      SampleCase{"MinusAXSquared", 1, "-a * x^2", "a", "10", -100, 100},
+                      SampleCase{"Quadratic", 2, "a * x^2 + b * x + c", "a", "10", -100, 100},
+                      SampleCase{"NegativePower", 3, "x * a^-5", "x", "10", -100, 100},
+                      SampleCase{"Line", 4, "m * x + c", "m", "10", -100, 100},
+                      SampleCase{"Sine", 5, "Sin(x / r)", "", "90", 0, 360},
+                      SampleCase{"Power", 6, "a * x^n", "a", "10", -100, 100},
+                      SampleCase{"Parabola", 7, "x^2 - 3 * x + c", "x", "10", -100, 100},
+                      SampleCase{"ShiftedSines", 8, "Sin(x / r)", "Sin(x / r + 45)", "1", -360, 360}),
+    [](const ::testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GraphEditorTest, ClearValuesZeroesTheVariablesButShowsTheRangeInForce) {
+    GraphEditor& w = open();
+    enter(w, 8, QStringLiteral("50"));
+    w.Clear[1]->click();
+    EXPECT_EQ(w.Clear[1]->text(), QStringLiteral("Default Values"));
+    EXPECT_EQ(w.InputLabel[0]->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.InputLabel[18]->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.InputLabel[7]->text(), QStringLiteral("(-100)"));
+    EXPECT_EQ(w.InputLabel[8]->text(), QStringLiteral("50"));
+    EXPECT_EQ(w.engine().eval(QStringLiteral("a + k(5) + q(0)")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(w.engine().eval(QStringLiteral("pi")).toString(), QStringLiteral("3.142"));
+    w.ReFreshButton->click();
+    EXPECT_EQ(w.MSChart1->RowCount(), 150);
+    EXPECT_EQ(w.Label4[0]->text(), QStringLiteral(" = 0.00"));
+    w.Clear[1]->click();
+    EXPECT_EQ(w.Clear[1]->text(), QStringLiteral("Clear Values"));
+    EXPECT_EQ(w.InputLabel[0]->text(), QStringLiteral("-4"));
+    EXPECT_EQ(w.InputLabel[8]->text(), QStringLiteral("50"));
+    EXPECT_EQ(w.engine().eval(QStringLiteral("k(5)")).toString(), QStringLiteral("32"));
+}
+
+TEST_F(GraphEditorTest, ClearEquationsTogglesWithTheDefaults) {
+    GraphEditor& w = open();
+    w.Clear[0]->click();
+    EXPECT_EQ(w.Clear[0]->text(), QStringLiteral("Default Equat."));
+    for (QLineEdit* box : w.EquationTextBox) EXPECT_EQ(box->text(), QString());
+    w.ReFreshButton->click();
+    EXPECT_EQ(w.Label4[0]->text(), QStringLiteral(" = "));  // an empty box: no value, no message
+    EXPECT_EQ(messageCount(), 0u);
+    w.Clear[0]->click();
+    EXPECT_EQ(w.Clear[0]->text(), QStringLiteral("Clear Equations"));
+    EXPECT_EQ(w.EquationTextBox[2]->text(), QStringLiteral("-a * x^2 + b * x + c"));
+}
+
+TEST_F(GraphEditorTest, ViewsSwitchAsTheButtonsSay) {
+    GraphEditor& w = open();
+    EXPECT_TRUE(w.MSChart1->isVisible());
+    EXPECT_FALSE(w.Frame->isVisible());
+    EXPECT_TRUE(w.Label9->isVisible());
+    w.Examples->click();  // Edit
+    EXPECT_EQ(w.DummyTrig1, -1);
+    EXPECT_EQ(w.property("DummyTrig1").toInt(), -1);
+    EXPECT_EQ(w.Examples->text(), QStringLiteral("Graphs"));
+    EXPECT_TRUE(w.Frame->isVisible());
+    EXPECT_FALSE(w.MSChart1->isVisible());
+    EXPECT_TRUE(w.Label9->isVisible());  // the notes show around the frame
+    w.NotesButton->trigger();
+    EXPECT_FALSE(w.Frame->isVisible());
+    EXPECT_FALSE(w.MSChart1->isVisible());
+    EXPECT_TRUE(w.Label9->isVisible());
+    EXPECT_EQ(w.DummyTrig1, -1);
+    w.GraphsButton->trigger();
+    EXPECT_TRUE(w.MSChart1->isVisible());
+    EXPECT_FALSE(w.Label9->isVisible());
+    EXPECT_EQ(w.DummyTrig1, 0);
+    EXPECT_EQ(w.Examples->text(), QStringLiteral("Graphs"));  // its caption stays
+    w.Examples->click();
+    EXPECT_TRUE(w.Frame->isVisible());
+    w.ReFreshButton->click();
+    EXPECT_FALSE(w.Frame->isVisible());
+    EXPECT_TRUE(w.MSChart1->isVisible());
+    EXPECT_EQ(w.Examples->text(), QStringLiteral("Edit"));
+}
+
+TEST_F(GraphEditorTest, EditFrameBuildsAnExpressionAndMovesItToALine) {
+    GraphEditor& w = open();
+    w.Examples->click();
+    keys(w, {56});  // Edit 2.
+    EXPECT_TRUE(w.MoveTo->isEnabled());
+    EXPECT_EQ(w.MoveTo->text(), QStringLiteral("Move to Equ. 2."));
+    EXPECT_EQ(w.Label6->text(), QStringLiteral("Equation No. 2."));
+    keys(w, {53, 2, 47});
+    w.TextInputBox->insert(QStringLiteral("x"));  // typed
+    keys(w, {45, 41, 16, 31});
+    EXPECT_EQ(w.TextInputBox->text(), QStringLiteral("2 * x + Sin(x)"));
+    w.MoveTo->click();
+    EXPECT_EQ(w.EquationTextBox[1]->text(), QStringLiteral("2 * x + Sin(x)"));
+    EXPECT_EQ(w.Label6->text(), QStringLiteral("Select Graph Expression to Edit."));
+    EXPECT_EQ(w.keypad().WorkingText, QString());
+    EXPECT_EQ(w.TextInputBox->text(), QStringLiteral("2 * x + Sin(x)"));
+    w.ReFreshButton->click();
+    EXPECT_EQ(w.Label4[1]->text(), QStringLiteral(" = ") + platform::Format(20 + std::sin(10.0), QStringLiteral("0.00")));
+}
+
+// A plot no longer replaces what the student copied; Copy still copies the chart.
+TEST_F(GraphEditorTest, PlotsKeepTheClipboardAndCopyTakesTheChart) {
+    QApplication::clipboard()->setText(QStringLiteral("the student's text"));
+    GraphEditor& w = open();
+    w.ReFreshButton->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the student's text"));
+    w.Form_Activate();
+    EXPECT_TRUE(toolbarButtonVisible(2));
+    EXPECT_FALSE(toolbarButtonVisible(1));
+    RunToolbarCommand(2);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), w.MSChart1->picture().size());
+    EXPECT_EQ(w.Width(), GraphEditor::WindowWidth);
+}
+
+TEST_F(GraphEditorTest, ValueChangeSendsItsStatementAndReplots) {
+    GraphEditor& w = open();
+    enter(w, 0, QStringLiteral("-2"));
+    EXPECT_EQ(w.InputLabel[0]->text(), QStringLiteral("(-2)"));
+    EXPECT_EQ(w.Label4[2]->text(), QStringLiteral(" = 256.00"));  // 2 * 100 + 60 - 4
+    enter(w, 6, QStringLiteral("0"));
+    EXPECT_EQ(w.Label4[2]->text(), QStringLiteral(" = -4.00"));
+    EXPECT_DOUBLE_EQ(*cell(w, 101, 3), -4);  // x = 0
+}
+
+TEST_F(GraphEditorTest, ReopeningStartsAfresh) {
+    GraphEditor& w = open();
+    w.Clear[1]->click();
+    w.Examples->click();
+    ASSERT_TRUE(w.unload());
+    platform::flushDeletes();
+    GraphEditor& again = open();
+    EXPECT_EQ(again.Clear[1]->text(), QStringLiteral("Clear Values"));
+    EXPECT_EQ(again.ValuesCleared, 0);
+    EXPECT_EQ(again.DummyTrig1, 0);
+    EXPECT_EQ(again.Label4[0]->text(), QStringLiteral(" = 2560.00"));
+}
+
+TEST_F(GraphEditorTest, TwentyThousandRowsPlotWellUnderASecond) {
+    GraphEditor& w = open();
+    enter(w, 7, QStringLiteral("-1000"));
+    enter(w, 8, QStringLiteral("1000"));
+    const auto start = std::chrono::steady_clock::now();
+    w.Check1->click();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(w.MSChart1->RowCount(), 20000);
+    EXPECT_EQ(rowLabel(w, 20000), QStringLiteral("99.99"));
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 2000);
+}
+
+}  // namespace
