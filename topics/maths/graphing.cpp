@@ -4,6 +4,7 @@
 #include "library/shared.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
+#include "platform/services.h"
 #include "shell/dialogcontrols.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
@@ -120,6 +121,11 @@ Graphing::Graphing() : TopicWindow(QStringLiteral("Graphing"), Slot, frameOption
         const float step = i == 0 ? 10.0f : 1.0f;
         UpDown1[i]->onUpClick = [this, step] { rotate(step); };
         UpDown1[i]->onDownClick = [this, step] { rotate(-step); };
+        // The arrows show no text; their captions name them for the keyboard and tools.
+        UpDown1[i]->up->setText(QStringLiteral("+%1").arg(step));
+        UpDown1[i]->down->setText(QStringLiteral("-%1").arg(step));
+        UpDown1[i]->up->setToolTip(QStringLiteral("Turn the line %1%2 anticlockwise").arg(step).arg(QChar(0x00B0)));
+        UpDown1[i]->down->setToolTip(QStringLiteral("Turn the line %1%2 clockwise").arg(step).arg(QChar(0x00B0)));
         UpDown1[i]->hide();
     }
     Label1 = new QLabel(QStringLiteral("Rotate"), Panel3D1);
@@ -160,6 +166,7 @@ void Graphing::restoreDefaults() {
         PointY1 = -5;
         PointX2 = 7.7f;
         PointY2 = -1;
+        RotationAngle = lineAngle().value_or(RotationAngle);
         break;
     case 9:
         PointX1 = 1300;
@@ -290,10 +297,25 @@ void Graphing::takeEnteredValue(int subTopic, int index) {
         return;
     }
     float& value = *b.value;
+    const float previous = value;
     value = static_cast<float>(entered);
     if (b.mode != NoBound) ignoreErrors([&] { LimitInputValue(value, b.limit, static_cast<std::int16_t>(b.mode)); });
-    // Times start at nine o'clock.
-    if (subTopic == 9 && index < 2) ignoreErrors([&] { LimitInputValue(value, 900, 0); });
+    if (subTopic == 9 && index < 2) {
+        // Times start at nine o'clock and are clock readings: the last two
+        // digits are minutes.
+        ignoreErrors([&] { LimitInputValue(value, 900, 0); });
+        const double minutes = value - 100 * std::floor(value / 100.0);
+        if (minutes >= 60) {
+            value = previous;
+            SuppressLabelChange = -1;
+            platform::MsgBox(QStringLiteral("Times are 24-hour clock readings: the last two digits are the minutes, "
+                                            "which must be less than 60 (1330 is half past one)."),
+                             platform::vbOKOnly, QStringLiteral("Input not accepted."));
+            ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), twoPlaces(previous)); });
+        }
+    }
+    // The line's angle follows its points.
+    if (subTopic == 8) RotationAngle = lineAngle().value_or(RotationAngle);
 }
 
 void Graphing::rotate(float degrees) {

@@ -20,6 +20,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tavimo {
@@ -65,6 +66,18 @@ public:
 
     // The ruler turned by `degrees` (counter-clockwise), kept within 0 to 359.
     void rotate(float degrees);
+
+    // The slope of the ruler of sub-topic 7 at its whole-degree angle.
+    struct RulerGradient {
+        enum Kind { Rising, Falling, Flat, Vertical } kind = Rising;
+        int angle = 0;  // 0 to 359
+    };
+    RulerGradient rulerGradient() const;
+    // The angle of the line through the two points of sub-topic 8, 0 to 90
+    // degrees (90 for points above each other); none when the points coincide.
+    std::optional<float> lineAngle() const;
+    // Hours since midnight of a 24-hour clock reading: 1330 gives 13.5.
+    static double clockHours(float time);
 
 protected:
     void restoreDefaults() override;
