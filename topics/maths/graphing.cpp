@@ -76,8 +76,8 @@ const char* const NotesOf[Graphing::SubTopicCount][4] = {
     {"a, b and c are constants, and x and y are the plotting positions. The vertex is the most positive or most "
      "negative point of the curve; y is a function of x.",
      "b shifts the curve right and left, c shifts it up and down, and a sets its shape. Try an x range below 10.",
-     "A positive a shapes the curve one way and a negative a the other; a larger a makes it steeper, and b shifts "
-     "it.",
+     "A positive a opens the curve upwards, like a valley, and a negative a downwards, like a hill; a larger a "
+     "makes it steeper, and b shifts it.",
      "'Calculations' shows how y is derived, for positive values of x only. Explore further in the Graph Editor."},
     {"Simultaneous linear equations have one solution that satisfies both equations.",
      "The point where the two lines intersect is the answer.",

@@ -26,26 +26,27 @@ struct SubTopicCase {
     std::vector<QString> buttons;  // captions of the value buttons shown
     std::vector<QString> labels;   // their default values
     bool chart;
+    std::vector<QString> kinds;    // the value kinds the keypad is opened with
 };
 
 const QString XRangeCaption = QChar(0x00B1) + QStringLiteral("   x range");
 
 std::vector<SubTopicCase> subTopicCases() {
     return {
-        {0, "Horizontal Graph: y = n.", {"Value n"}, {"(-85)"}, false},
-        {1, "Vertical Graph: x = n.", {"Value n"}, {"35"}, false},
-        {2, "Diagonals Graph: y = x  and  y = Nx", {"Value N", XRangeCaption}, {"(-4.50)", "100"}, true},
-        {3, "Straight Line Graph: y = mx + c", {"Value m", "Value c", XRangeCaption}, {"0.45", "(-4)", "100"}, true},
-        {4, QStringLiteral("Quadratic Equation Graph: y = ax") + Squared, {"Value a", XRangeCaption}, {"5.60", "100"}, true},
+        {0, "Horizontal Graph: y = n.", {"Value n"}, {"(-85)"}, false, {"Decimal No."}},
+        {1, "Vertical Graph: x = n.", {"Value n"}, {"35"}, false, {"Decimal No."}},
+        {2, "Diagonals Graph: y = x  and  y = Nx", {"Value N", XRangeCaption}, {"(-4.50)", "100"}, true, {"Decimal No.", "Positive Integer No."}},
+        {3, "Straight Line Graph: y = mx + c", {"Value m", "Value c", XRangeCaption}, {"0.45", "(-4)", "100"}, true, {"Decimal No.", "Decimal No.", "Positive Integer No."}},
+        {4, QStringLiteral("Quadratic Equation Graph: y = ax") + Squared, {"Value a", XRangeCaption}, {"5.60", "100"}, true, {"Decimal No.", "Positive Integer No."}},
         {5, QStringLiteral("Quadratic Equation Graph: y = ax") + Squared + QStringLiteral(" + bx + c"),
-         {"Value a", "Value b", "Value c", XRangeCaption}, {"3.20", "6", "(-4)", "100"}, true},
+         {"Value a", "Value b", "Value c", XRangeCaption}, {"3.20", "6", "(-4)", "100"}, true, {"Decimal No.", "Decimal No.", "Decimal No.", "Positive Integer No."}},
         {6, "Simultaneous Linear Equations: y = -x, y = mx + c", {"Value m", "Value c", XRangeCaption},
-         {"0.45", "(-4)", "100"}, true},
-        {7, "Gradient of a Point on a Curve.", {"Horizontal x", "Vertical y"}, {"6.50", "(-3)"}, false},
+         {"0.45", "(-4)", "100"}, true, {"Decimal No.", "Decimal No.", "Positive Integer No."}},
+        {7, "Gradient of a Point on a Curve.", {"Horizontal x", "Vertical y"}, {"6.50", "(-3)"}, false, {"Decimal No.", "Decimal No."}},
         {8, "Gradient of a Curve.", {"Horizontal x1", "Vertical y1", "Horizontal x2", "Vertical y2"},
-         {"5", "(-5)", "7.70", "(-1)"}, false},
+         {"5", "(-5)", "7.70", "(-1)"}, false, {"Decimal No.", "Decimal No.", "Decimal No.", "Decimal No."}},
         {9, "Distance / Time Graph.", {"Start time", "End time", "Start miles", "End miles"},
-         {"1300", "1400", "125", "163"}, false},
+         {"1300", "1400", "125", "163"}, false, {"Positive Decimal No.", "Positive Decimal No.", "Positive Decimal No.", "Positive Decimal No."}},
     };
 }
 
@@ -67,6 +68,10 @@ TEST_P(GraphingSubTopics, TheMenuOpensTheSubTopicWithItsButtonsAndToolbar) {
         if (i >= shown) continue;
         EXPECT_EQ(w.SelectButton(i).text(), c.buttons[i]);
         EXPECT_EQ(w.InputLabel(i).text(), c.labels[i]);
+        w.SelectButton(i).click();
+        ASSERT_NE(pad(), nullptr);
+        EXPECT_EQ(pad()->Heading->text(), c.kinds[i]);
+        pad()->Cancel->click();
     }
     EXPECT_EQ(w.MSChart1->isVisibleTo(&w), c.chart);
     const bool rotate = c.sub == 7;
@@ -193,6 +198,32 @@ TEST_F(GraphingTest, HorizontalLineLiesAtItsHeightOnTheScaledGrid) {
     lines = linesIn(*w.Picture1, 12);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NEAR(lines[0]->p1.y(), 20, 0.01);
+}
+
+TEST_F(GraphingTest, GradientGridCrossesItsAxesInTheMiddle) {
+    Graphing& w = openSub(8);
+    EXPECT_EQ(textAt(*w.Picture1, 292, 3), QStringLiteral("+y"));
+    EXPECT_EQ(textAt(*w.Picture1, 292, 310), QStringLiteral("-y"));
+    EXPECT_EQ(textAt(*w.Picture1, 128, 156), QStringLiteral("-x"));
+    EXPECT_EQ(textAt(*w.Picture1, 447, 156), QStringLiteral("+x"));
+    int upright = 0, across = 0;
+    for (const platform::DrawItem* d : linesIn(*w.Picture1, 7)) {
+        if (d->p1.x() == d->p2.x()) {
+            ++upright;
+            EXPECT_DOUBLE_EQ(d->p1.y(), 18);
+            EXPECT_DOUBLE_EQ(d->p2.y(), 306);
+        } else {
+            ++across;
+            EXPECT_DOUBLE_EQ(d->p1.x(), 150);
+            EXPECT_DOUBLE_EQ(d->p2.x(), 438);
+        }
+    }
+    EXPECT_EQ(upright, 25);
+    EXPECT_EQ(across, 25);
+    // The axes, dark grey, cross at (295, 164).
+    auto axes = linesIn(*w.Picture1, 8);
+    EXPECT_TRUE(std::any_of(axes.begin(), axes.end(), [](auto* d) { return d->p1 == QPointF(295, 15) && d->p2 == QPointF(295, 313); }));
+    EXPECT_TRUE(std::any_of(axes.begin(), axes.end(), [](auto* d) { return d->p1 == QPointF(148, 164) && d->p2 == QPointF(443, 164); }));
 }
 
 TEST_F(GraphingTest, ScaledGridNumbersAndDarkLines) {
