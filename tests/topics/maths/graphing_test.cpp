@@ -380,4 +380,13 @@ TEST_F(GraphingTest, ClickingTheChartHidesTheNotes) {
     EXPECT_FALSE(platform::instance<Theory>().isVisible());
 }
 
+TEST_F(GraphingTest, HugeCoefficientsDrawWithoutFailing) {
+    Graphing& w = openSub(5);
+    enter(w, QStringLiteral("300000000000000000000000000000000000000"), 0);
+    EXPECT_FLOAT_EQ(w.MainValue, 3e14f);  // the keypad takes fifteen digits
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Only +x values are calculated.")));
+    EXPECT_EQ(textAt(*w.Calcbox, 30, 35), QStringLiteral("10"));
+    EXPECT_EQ(w.MSChart1->RowCount(), 201);
+}
+
 }  // namespace
