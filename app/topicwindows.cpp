@@ -18,6 +18,7 @@
 #include "topics/logic/logicinterfacing.h"
 #include "topics/logic/logicgates1.h"
 #include "topics/logic/logicgates2.h"
+#include "topics/maths/graphing.h"
 #include "topics/microhardware/alu.h"
 #include "topics/microhardware/dataaddressbus.h"
 #include "topics/microhardware/instructions.h"
@@ -99,7 +100,13 @@ void installTopicWindows() {
         return e;
     };
     setUnlistedTopicWindowTable({
-        unlisted("Graphing", 73, 10),
+        [&] {
+            TopicWindowEntry e = unlisted("Graphing", Graphing::Slot, Graphing::SubTopicCount);
+            e.factory = &defaultTopicWindow<Graphing>;
+            e.menuCaption = QStringLiteral("Graphing");
+            for (const char* title : Graphing::PageTitles) e.menuItems.push_back(QString::fromLatin1(title));
+            return e;
+        }(),
         unlisted("Algebra0", 137, 8),
         [&] {
             TopicWindowEntry e = unlisted("Capacitors", 18, 3);

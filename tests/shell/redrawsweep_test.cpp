@@ -1,4 +1,5 @@
-// Every contents position of every built topic window at every zoom step:
+// Every contents position of every built topic window, and every sub-topic of
+// the built windows without positions, at every zoom step:
 // opened from the contents, then redrawn three times as a student would make
 // it redraw (a value entry, a resize, Print). From the first redraw on, the
 // picture, the calculations surface and the window keep their sizes: a redraw
@@ -31,13 +32,14 @@ constexpr int ZoomSteps = static_cast<int>(std::size(ScreenHeightForSteps));
 
 struct SweepCase {
     QString window;
-    int position = 0;
+    int position = 0;  // 0: a window without contents positions, by its sub-topic
     int subTopic = 0;
     int zoom = 0;  // the hundred redraws; the sweep takes every step
 };
 
 void PrintTo(const SweepCase& c, std::ostream* os) {
-    *os << c.window.toStdString() << " sub-topic " << c.subTopic << " (position " << c.position << ")";
+    *os << c.window.toStdString() << " sub-topic " << c.subTopic;
+    if (c.position > 0) *os << " (position " << c.position << ")";
 }
 
 std::vector<SweepCase> builtPositions() {
@@ -46,6 +48,10 @@ std::vector<SweepCase> builtPositions() {
     for (const TopicWindowEntry& e : topicWindowTable()) {
         if (!e.factory) continue;
         for (int pos = e.firstPos; pos <= e.lastPos; ++pos) cases.push_back({e.name, pos, pos - e.firstPos, 0});
+    }
+    for (const TopicWindowEntry& e : unlistedTopicWindowTable()) {
+        if (!e.factory) continue;
+        for (int sub = 0; sub < subTopicCount(e); ++sub) cases.push_back({e.name, 0, sub, 0});
     }
     return cases;
 }
@@ -118,6 +124,14 @@ protected:
         platform::Printer::clearPrinted();
     }
 
+    // A contents position, or the sub-topic of a window without positions
+    // as the "More Topics" menu opens it.
+    static TopicWindow* openAt(const SweepCase& c, int zoom) {
+        if (c.position > 0) return openAt(c.position, zoom);
+        FitTopicSizeToScreen(ScreenHeightForSteps[zoom]);
+        TavimoTreeIndex::OpenUnlistedTopic(c.window, c.subTopic);
+        return qobject_cast<TopicWindow*>(CurrentForm.data());
+    }
     static TopicWindow* openAt(int position, int zoom) {
         FitTopicSizeToScreen(ScreenHeightForSteps[zoom]);
         auto& contents = platform::instance<TavimoTreeIndex>();
@@ -155,7 +169,7 @@ TEST_P(RedrawSweep, SizesStayFromTheFirstRedrawOnAtEveryZoomStep) {
     const SweepCase& c = GetParam();
     for (int zoom = 0; zoom < ZoomSteps; ++zoom) {
         SCOPED_TRACE("zoom step " + std::to_string(zoom));
-        TopicWindow* w = openAt(c.position, zoom);
+        TopicWindow* w = openAt(c, zoom);
         ASSERT_NE(w, nullptr) << "the position opens no topic window";
 
         // First redraw: a value entry where the page has a value button.

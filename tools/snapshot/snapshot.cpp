@@ -2,6 +2,7 @@
 
 #include "app/topicwindows.h"
 #include "library/shared.h"
+#include "platform/chartcontrol.h"
 #include "platform/classic.h"
 #include "platform/form.h"
 #include "platform/printer.h"
@@ -22,6 +23,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -332,6 +334,15 @@ std::variant<TopicWindow*, int> openNamedWindow(const Arguments& a, const Report
     return window;
 }
 
+// The topic picture with the charts shown inside it painted at their places.
+QImage pictureWithCharts(const TopicWindow& w) {
+    QImage image = w.Picture1->Image();
+    QPainter painter(&image);
+    for (platform::ChartControl* chart : w.Picture1->findChildren<platform::ChartControl*>())
+        if (chart->isVisibleTo(w.Picture1)) painter.drawImage(chart->geometry().topLeft(), chart->picture());
+    return image;
+}
+
 void dumpSurface(QTextStream& out, const char* name, const platform::PictureBox& box) {
     out << '[' << name << "] " << box.ScaleWidth() << " x " << box.ScaleHeight() << " units, " << box.width()
         << " x " << box.height() << " pixels, " << box.drawn().size() << " items\n";
@@ -416,7 +427,7 @@ int snapshotTopicWindow(const Arguments& a, const Reporter& report) {
     }
     platform::Printer::setOutputFile(QString());
 
-    if (!window->Picture1->Image().save(a.png, "PNG")) {
+    if (!pictureWithCharts(*window).save(a.png, "PNG")) {
         report.error(QStringLiteral("cannot write %1").arg(a.png));
         return CannotWrite;
     }

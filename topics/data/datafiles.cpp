@@ -10,7 +10,6 @@
 #include "shell/valueentry.h"
 #include "topics/data/datalabels.h"
 
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -145,30 +144,6 @@ QString customerNumberText(double value) { return QString::number(static_cast<ql
 
 }  // namespace
 
-DataFilesUpDown::DataFilesUpDown(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("UpDown1"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    up = new QToolButton(this);
-    up->setArrowType(Qt::UpArrow);
-    up->setObjectName(QStringLiteral("UpDown1Up"));
-    down = new QToolButton(this);
-    down->setArrowType(Qt::DownArrow);
-    down->setObjectName(QStringLiteral("UpDown1Down"));
-    for (QToolButton* b : {up, down}) {
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        b->setFocusPolicy(Qt::TabFocus);
-        layout->addWidget(b);
-    }
-    connect(up, &QToolButton::clicked, this, [this] {
-        if (onUpClick) onUpClick();
-    });
-    connect(down, &QToolButton::clicked, this, [this] {
-        if (onDownClick) onDownClick();
-    });
-}
-
 DataFiles::DataFiles() : TopicWindow(QStringLiteral("DataFiles"), Slot, frameOptionsOfWindow()) {
     setCaption(QStringLiteral("DATA FILES"));
 
@@ -184,7 +159,7 @@ DataFiles::DataFiles() : TopicWindow(QStringLiteral("DataFiles"), Slot, frameOpt
     Label1->setGeometry(px(7560), px(120), px(2280), px(375));
     Label1->hide();
 
-    UpDown1 = new DataFilesUpDown(Panel3D1);
+    UpDown1 = new UpDownControl(Panel3D1, QStringLiteral("UpDown1"));
     UpDown1->setGeometry(px(9900), px(60), px(300), px(495));
     UpDown1->onUpClick = [this] { UpDown1_UpClick(); };
     UpDown1->onDownClick = [this] { UpDown1_DownClick(); };

@@ -15,6 +15,7 @@
 // window.
 #include "platform/timer.h"
 #include "shell/topicwindow.h"
+#include "shell/updown.h"
 
 #include <QLabel>
 #include <QString>
@@ -24,17 +25,6 @@
 #include <functional>
 
 namespace tavimo {
-
-// A small up-down control: an up arrow over a down arrow, each with a click.
-class DataFilesUpDown : public QWidget {
-    Q_OBJECT
-public:
-    explicit DataFilesUpDown(QWidget* parent);
-    std::function<void()> onUpClick;
-    std::function<void()> onDownClick;
-    QToolButton* up;
-    QToolButton* down;
-};
 
 class DataFiles : public TopicWindow {
     Q_OBJECT
@@ -71,7 +61,7 @@ public:
 
     // ---- Controls of its own -------------------------------------------------
     platform::Timer* Timer2;
-    DataFilesUpDown* UpDown1;
+    UpDownControl* UpDown1;
     QLabel* Label1;
 
     // ---- The pages -----------------------------------------------------------

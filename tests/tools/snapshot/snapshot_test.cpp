@@ -67,16 +67,18 @@ struct Outcome {
 
 class SnapshotTool : public ::testing::Test {
 protected:
+    // withProbe: the probe stands in for the graphing window; without it
+    // the graphing window has no factory at all.
     Outcome run(const QStringList& args, bool withProbe = true) {
         Outcome o;
         snapshot::Environment env;
         env.error = [&o](const QString& m) { o.errors += m + u'\n'; };
         env.output = [&o](const QString& m) { o.output += m; };
-        if (withProbe)
-            env.afterInstall = [] {
-                setUnlistedTopicWindowFactory(QStringLiteral("Graphing"),
-                                              &defaultTopicWindow<GraphingProbe>);
-            };
+        env.afterInstall = [withProbe] {
+            setUnlistedTopicWindowFactory(QStringLiteral("Graphing"),
+                                          withProbe ? TopicWindowFactory(&defaultTopicWindow<GraphingProbe>)
+                                                    : TopicWindowFactory());
+        };
         const QString texts = m_dir.filePath(QStringLiteral("page.txt"));
         QFile::remove(texts);
         o.status = snapshot::run(QStringList{QStringLiteral("tavimo-snapshot")}

@@ -1,0 +1,251 @@
+// The graphing window's gradient pages and distance/time graph (sub-topics
+// 7 to 9), driven from the "More Topics" menu, the rotate arrows, the value
+// buttons and the keypad.
+#include "tests/topics/maths/graphingfixture.h"
+
+#include "library/format.h"
+#include "platform/services.h"
+
+using namespace tavimo;
+using mathstest::GraphingTest;
+
+namespace {
+
+const QChar Degree(0x00B0);
+
+class GradientTest : public GraphingTest {
+protected:
+    // Turns the ruler with the arrows, tens first, until it stands at `target`
+    // (counted on from the default 56 without wrapping).
+    static void turnBy(Graphing& w, int degrees) {
+        for (; degrees >= 10; degrees -= 10) w.UpDown1[0]->up->click();
+        for (; degrees <= -10; degrees += 10) w.UpDown1[0]->down->click();
+        for (; degrees > 0; --degrees) w.UpDown1[1]->up->click();
+        for (; degrees < 0; ++degrees) w.UpDown1[1]->down->click();
+    }
+    // The last text of a row of the picture: the result after a fraction.
+    static QString resultAt(const platform::PictureBox& box, double y) {
+        const auto row = textsAtY(box, y);
+        return row.empty() ? QString() : row.back();
+    }
+    static const platform::DrawItem* lineFrom(const platform::PictureBox& box, platform::OleColor code, QPointF p) {
+        for (const platform::DrawItem* d : linesIn(box, code))
+            if (std::abs(d->p1.x() - p.x()) < 0.01 && std::abs(d->p1.y() - p.y()) < 0.01) return d;
+        return nullptr;
+    }
+};
+
+TEST_F(GradientTest, TheRulerAtItsDefaultsMeasuresThePointOnTheCurve) {
+    Graphing& w = openSub(7);
+    // The white half-lines from C (373, 200) end at A (402, 158) and B (344, 242).
+    auto white = linesIn(*w.Picture1, 15);
+    ASSERT_EQ(white.size(), 2u);
+    EXPECT_EQ(white[0]->p1, QPointF(373, 200));
+    EXPECT_EQ(white[1]->p1, QPointF(373, 200));
+    // A and B are the ends in whole units, where the dotted legs start.
+    EXPECT_NEAR(white[0]->p2.x(), 402, 0.5);
+    EXPECT_NEAR(white[0]->p2.y(), 158, 0.5);
+    EXPECT_NEAR(white[1]->p2.x(), 344, 0.5);
+    EXPECT_NEAR(white[1]->p2.y(), 242, 0.5);
+    auto dotted = linesIn(*w.Picture1, 8);
+    EXPECT_TRUE(std::any_of(dotted.begin(), dotted.end(), [](auto* d) { return d->style == 2 && d->p1 == QPointF(402, 158); }));
+    EXPECT_TRUE(std::any_of(dotted.begin(), dotted.end(), [](auto* d) { return d->style == 2 && d->p1 == QPointF(344, 242); }));
+    // The dotted legs meet at (402, 242).
+    auto dark = linesIn(*w.Picture1, 8);
+    EXPECT_TRUE(std::any_of(dark.begin(), dark.end(), [](auto* d) { return d->style == 2 && d->p2 == QPointF(402, 242); }));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("4.83")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("7")));
+    EXPECT_EQ(resultAt(*w.Picture1, 370), QStringLiteral("= +1.45"));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral(" 56") + Degree);
+    EXPECT_EQ(resultAt(*w.Calcbox, 25), QStringLiteral("= +1.45"));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("4.83")));
+    // The curve drawn is the one named: y = -8.08 + 0.12x².
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("y = -8.08 + 0.12x") + QChar(0x00B2)));
+    w.TheoryButton();
+    EXPECT_TRUE(TheoryText1.contains(QStringLiteral("y = -8.08 + 0.12x") + QChar(0x00B2)));
+}
+
+TEST_F(GradientTest, TheCurvePassesThroughItsNamedPoints) {
+    Graphing& w = openSub(7);
+    // y = -8.08 at x = 0 (picture y 261) and 3.92 at x = ±10 (y 117).
+    auto curve = linesIn(*w.Picture1, 12);
+    ASSERT_EQ(curve.size(), 241u);
+    EXPECT_EQ(curve.front()->p1, QPointF(175, 117));
+    EXPECT_EQ(curve[120]->p2, QPointF(295, 261));
+    EXPECT_EQ(curve.back()->p2, QPointF(415, 117));
+}
+
+struct AngleCase {
+    const char* name;
+    int turn;            // degrees turned from 56 by the arrows
+    float angle;         // RotationAngle afterwards
+    const char* result;  // after "Gradient (ratio) ="
+    bool across, up;     // the dimensions drawn
+};
+
+class GradientAngles : public GradientTest, public ::testing::WithParamInterface<AngleCase> {};
+
+TEST_P(GradientAngles, TheArrowsTurnTheRulerAndTheSignFollowsTheSlope) {
+    const AngleCase& c = GetParam();
+    Graphing& w = openSub(7);
+    turnBy(w, c.turn);
+    EXPECT_FLOAT_EQ(w.RotationAngle, c.angle);
+    EXPECT_EQ(resultAt(*w.Picture1, 370), QString::fromLatin1(c.result));
+    EXPECT_EQ(resultAt(*w.Calcbox, 25), QString::fromLatin1(c.result));
+    EXPECT_EQ(w.Label2->text(), FormatAngle(c.angle));
+    // Light-blue dimension lines: horizontal and vertical pieces.
+    int across = 0, up = 0;
+    for (const platform::DrawItem* d : linesIn(*w.Picture1, 9)) {
+        across += d->p1.y() == d->p2.y() && d->p1.x() != d->p2.x();
+        up += d->p1.x() == d->p2.x() && d->p1.y() != d->p2.y();
+    }
+    EXPECT_EQ(across > 0, c.across);
+    EXPECT_EQ(up > 0, c.up);
+    EXPECT_EQ(drew(*w.Picture1, QStringLiteral("A vertical line has no horizontal units: its gradient is undefined.")),
+              !c.across);
+}
+
+const AngleCase Angles[] = {
+    {"Rising45", -11, 45, "= +1", true, true},
+    {"Falling135", 79, 135, "= -1", true, true},
+    {"Rising225", 169, 225, "= +1", true, true},
+    {"Falling315", 259, 315, "= -1", true, true},
+    {"FlatAt0", -56, 0, "= 0", true, false},
+    {"FlatAt180", 124, 180, "= 0", true, false},
+    {"VerticalAt90", 34, 90, "= undefined", false, true},
+    {"VerticalAt270", 214, 270, "= undefined", false, true},
+    {"WrapsBelowZero", -61, 355, "= -0.078", true, true},
+    {"WrapsPast360", 314, 10, "= +0.18", true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Graphing, GradientAngles, ::testing::ValuesIn(Angles),
+                         [](const ::testing::TestParamInfo<AngleCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GradientTest, TheAngleWrapsModulo360) {
+    Graphing& w = openSub(7);
+    turnBy(w, 299);  // 355
+    ASSERT_FLOAT_EQ(w.RotationAngle, 355);
+    w.UpDown1[0]->up->click();
+    EXPECT_FLOAT_EQ(w.RotationAngle, 5);
+    EXPECT_EQ(w.Label2->text(), QStringLiteral(" 5") + Degree);
+    w.UpDown1[0]->down->click();
+    EXPECT_FLOAT_EQ(w.RotationAngle, 355);
+    // A redraw keeps the angle; choosing the sub-topic again restores 56.
+    w.results();
+    EXPECT_FLOAT_EQ(w.RotationAngle, 355);
+    openSub(7);
+    EXPECT_FLOAT_EQ(w.RotationAngle, 56);
+}
+
+TEST_F(GradientTest, MovingTheCentreMovesTheRuler) {
+    Graphing& w = openSub(7);
+    enter(w, QStringLiteral("0"), 0);
+    enter(w, QStringLiteral("-8.08"), 1);
+    EXPECT_EQ(linesIn(*w.Picture1, 15).front()->p1, QPointF(295, 261));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("y = (-8.08)")));
+}
+
+// ---- Sub-topic 8 -------------------------------------------------------------------------------
+
+TEST_F(GradientTest, TwoPointsGiveTheirLegsAndAngle) {
+    Graphing& w = openSub(8);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("2.70")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("4")));
+    EXPECT_EQ(resultAt(*w.Picture1, 350), QStringLiteral("= 55.98") + Degree);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("(5, (-5))")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("(7.70, (-1))")));
+    EXPECT_NEAR(w.RotationAngle, 55.98, 0.005);
+    EXPECT_EQ(resultAt(*w.Calcbox, 65), QStringLiteral("= 55.98") + Degree);
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("(-1) - (-5)")));
+    // The line runs three times the distance of the points, centred on them.
+    const platform::DrawItem* line = lineFrom(*w.Picture1, 1, QPointF(355, 224));
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->p2.x(), 387.4, 0.01);
+    EXPECT_NEAR(line->p2.y(), 176, 0.01);
+}
+
+TEST_F(GradientTest, SwappedPointsGiveTheSameLine) {
+    Graphing& w = openSub(8);
+    enter(w, QStringLiteral("7.7"), 0);
+    enter(w, QStringLiteral("-1"), 1);
+    enter(w, QStringLiteral("5"), 2);
+    enter(w, QStringLiteral("-5"), 3);
+    EXPECT_EQ(resultAt(*w.Picture1, 350), QStringLiteral("= 55.98") + Degree);
+    EXPECT_NEAR(w.RotationAngle, 55.98, 0.005);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("y1 - y2")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("x1 - x2")));
+}
+
+TEST_F(GradientTest, PointsAboveEachOtherGiveAVerticalLineWithoutAGradient) {
+    Graphing& w = openSub(8);
+    enter(w, QStringLiteral("5"), 2);
+    EXPECT_EQ(resultAt(*w.Picture1, 350), QStringLiteral("= 90") + Degree + QStringLiteral(": a vertical line, its gradient is undefined"));
+    EXPECT_FLOAT_EQ(w.RotationAngle, 90);
+    enter(w, QStringLiteral("-5"), 3);
+    EXPECT_EQ(resultAt(*w.Picture1, 350), QStringLiteral("= no line: the two points are the same"));
+}
+
+// ---- Sub-topic 9 ---------------------------------------------------------------------------------
+
+TEST_F(GradientTest, TheDefaultJourneyLegRunsAt38MilesAnHour) {
+    Graphing& w = openSub(9);
+    // S (291, 158) and E (351, 112.4), 50 further right on the page.
+    const platform::DrawItem* line = lineFrom(*w.Picture1, 1, QPointF(341, 158));
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->p2.x(), 401, 0.01);
+    EXPECT_NEAR(line->p2.y(), 112.4, 0.01);
+    EXPECT_EQ(resultAt(*w.Picture1, 370), QStringLiteral("= 38 m.p.h."));
+    EXPECT_EQ(resultAt(*w.Calcbox, 25), QStringLiteral("= 38 m.p.h."));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("38 miles")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("1 hours")));
+    for (const char* t : {"900", "1700", "A", "D", "240", "Distance scale = 10 miles per square."})
+        EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(t))) << t;
+}
+
+struct JourneyCase {
+    const char* name;
+    std::vector<const char*> entries;  // start time, end time, start miles, end miles
+    const char* speed;
+};
+
+class Journeys : public GradientTest, public ::testing::WithParamInterface<JourneyCase> {};
+
+TEST_P(Journeys, TheSpeedIsDistanceOverClockTime) {
+    const JourneyCase& c = GetParam();
+    Graphing& w = openSub(9);
+    for (int i = 0; i < static_cast<int>(c.entries.size()); ++i)
+        if (c.entries[i]) enter(w, QString::fromLatin1(c.entries[i]), i);
+    EXPECT_EQ(resultAt(*w.Picture1, 370), QString::fromLatin1(c.speed));
+}
+
+const JourneyCase JourneyCases[] = {
+    {"WholeDay", {"900", "1700", "0", "240"}, "= 30 m.p.h."},
+    {"HalfAnHour", {nullptr, "1330", nullptr, nullptr}, "= 76 m.p.h."},
+    {"QuarterPastToQuarterTo", {"1215", "1245", "100", "130"}, "= 60 m.p.h."},
+    {"EndBeforeStart", {"1400", "1300", nullptr, nullptr}, "= 38 m.p.h."},
+    {"EqualTimesCountAMinute", {nullptr, "1300", nullptr, "126"}, "= 60 m.p.h."},
+    {"EqualDistances", {nullptr, nullptr, nullptr, "125"}, "= 0 m.p.h."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Graphing, Journeys, ::testing::ValuesIn(JourneyCases),
+                         [](const ::testing::TestParamInfo<JourneyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GradientTest, HalfPastOneLiesHalfWayBetweenTheHourLines) {
+    Graphing& w = openSub(9);
+    enter(w, QStringLiteral("1330"), 0);
+    EXPECT_NE(lineFrom(*w.Picture1, 1, QPointF(321 + 50, 158)), nullptr);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("0.50")));  // the time difference in hours
+}
+
+TEST_F(GradientTest, MinutesOf60OrMoreAreRefusedAndThePreviousTimeKept) {
+    Graphing& w = openSub(9);
+    platform::clearMsgBoxLog();
+    enter(w, QStringLiteral("1375"), 1);
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::msgBoxLog().front().prompt.contains(QStringLiteral("60")));
+    EXPECT_FLOAT_EQ(w.PointX2, 1400);
+    EXPECT_EQ(w.InputLabel(1).text(), QStringLiteral("1400"));
+    EXPECT_EQ(resultAt(*w.Picture1, 370), QStringLiteral("= 38 m.p.h."));
+}
+
+}  // namespace

@@ -1,0 +1,392 @@
+// The graphing window's frame and its line, quadratic and simultaneous-
+// equation pages (sub-topics 0 to 6), driven from the "More Topics" menu,
+// the value buttons and the keypad.
+#include "tests/topics/maths/graphingfixture.h"
+
+#include "library/chartfill.h"
+#include "library/draw.h"
+#include "platform/services.h"
+#include "shell/theory.h"
+#include "shell/toolbarcommand.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+
+using namespace tavimo;
+using mathstest::GraphingTest;
+
+namespace {
+
+const QChar Squared(0x00B2);
+
+struct SubTopicCase {
+    int sub;
+    QString title;
+    std::vector<QString> buttons;  // captions of the value buttons shown
+    std::vector<QString> labels;   // their default values
+    bool chart;
+    std::vector<QString> kinds;    // the value kinds the keypad is opened with
+};
+
+const QString XRangeCaption = QChar(0x00B1) + QStringLiteral("   x range");
+
+std::vector<SubTopicCase> subTopicCases() {
+    return {
+        {0, "Horizontal Graph: y = n.", {"Value n"}, {"(-85)"}, false, {"Decimal No."}},
+        {1, "Vertical Graph: x = n.", {"Value n"}, {"35"}, false, {"Decimal No."}},
+        {2, "Diagonals Graph: y = x  and  y = Nx", {"Value N", XRangeCaption}, {"(-4.50)", "100"}, true, {"Decimal No.", "Positive Integer No."}},
+        {3, "Straight Line Graph: y = mx + c", {"Value m", "Value c", XRangeCaption}, {"0.45", "(-4)", "100"}, true, {"Decimal No.", "Decimal No.", "Positive Integer No."}},
+        {4, QStringLiteral("Quadratic Equation Graph: y = ax") + Squared, {"Value a", XRangeCaption}, {"5.60", "100"}, true, {"Decimal No.", "Positive Integer No."}},
+        {5, QStringLiteral("Quadratic Equation Graph: y = ax") + Squared + QStringLiteral(" + bx + c"),
+         {"Value a", "Value b", "Value c", XRangeCaption}, {"3.20", "6", "(-4)", "100"}, true, {"Decimal No.", "Decimal No.", "Decimal No.", "Positive Integer No."}},
+        {6, "Simultaneous Linear Equations: y = -x, y = mx + c", {"Value m", "Value c", XRangeCaption},
+         {"0.45", "(-4)", "100"}, true, {"Decimal No.", "Decimal No.", "Positive Integer No."}},
+        {7, "Gradient of a Point on a Curve.", {"Horizontal x", "Vertical y"}, {"6.50", "(-3)"}, false, {"Decimal No.", "Decimal No."}},
+        {8, "Gradient of a Curve.", {"Horizontal x1", "Vertical y1", "Horizontal x2", "Vertical y2"},
+         {"5", "(-5)", "7.70", "(-1)"}, false, {"Decimal No.", "Decimal No.", "Decimal No.", "Decimal No."}},
+        {9, "Distance / Time Graph.", {"Start time", "End time", "Start miles", "End miles"},
+         {"1300", "1400", "125", "163"}, false, {"Positive Decimal No.", "Positive Decimal No.", "Positive Decimal No.", "Positive Decimal No."}},
+    };
+}
+
+class GraphingSubTopics : public GraphingTest, public ::testing::WithParamInterface<SubTopicCase> {};
+
+TEST_P(GraphingSubTopics, TheMenuOpensTheSubTopicWithItsButtonsAndToolbar) {
+    const SubTopicCase& c = GetParam();
+    Graphing& w = openSub(c.sub);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(SubTopic[73], c.sub);
+    EXPECT_EQ(w.Caption(), QStringLiteral("GRAPHING:   ") + c.title);
+    // Print, Copy, Topic notes and Show calculations everywhere; the chart
+    // pages print and copy their chart.
+    EXPECT_EQ(ToolbarMask[73], 15);
+    const int shown = static_cast<int>(c.buttons.size());
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(w.SelectButton(i).isVisibleTo(&w), i < shown);
+        if (i >= shown) continue;
+        EXPECT_EQ(w.SelectButton(i).text(), c.buttons[i]);
+        EXPECT_EQ(w.InputLabel(i).text(), c.labels[i]);
+        w.SelectButton(i).click();
+        ASSERT_NE(pad(), nullptr);
+        EXPECT_EQ(pad()->Heading->text(), c.kinds[i]);
+        pad()->Cancel->click();
+    }
+    EXPECT_EQ(w.MSChart1->isVisibleTo(&w), c.chart);
+    const bool rotate = c.sub == 7;
+    EXPECT_EQ(w.UpDown1[0]->isVisibleTo(&w), rotate);
+    EXPECT_EQ(w.UpDown1[1]->isVisibleTo(&w), rotate);
+    EXPECT_EQ(w.Label1->isVisibleTo(&w), rotate);
+    EXPECT_EQ(w.Label2->isVisibleTo(&w), rotate);
+    w.TheoryButton();
+    for (const QString* t : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4}) EXPECT_FALSE(t->isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphing, GraphingSubTopics, ::testing::ValuesIn(subTopicCases()),
+                         [](const ::testing::TestParamInfo<SubTopicCase>& info) {
+                             return "SubTopic" + std::to_string(info.param.sub);
+                         });
+
+TEST_F(GraphingTest, TheMoreTopicsMenuListsTheTenSubTopicsInOrder) {
+    QMenu* sub = menu();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->title().remove(u'&'), QStringLiteral("Graphing"));
+    const auto cases = subTopicCases();
+    ASSERT_EQ(sub->actions().size(), 10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(sub->actions().at(i)->text().remove(u'&'), cases[i].title);
+    // "More Topics" stands after "Contents", Graphing first in it.
+    QMenu* more = m_main->MoreTopicsMenu;
+    EXPECT_EQ(more->actions().first()->menu(), sub);
+}
+
+TEST_F(GraphingTest, NotesNameTheGraphEditorAndTheGradientSentence) {
+    openSub(1).TheoryButton();
+    EXPECT_EQ(TheoryText4, QStringLiteral("Open the Graph Editor to explore this topic further."));
+    openSub(9).TheoryButton();
+    EXPECT_EQ(TheoryText4, QStringLiteral("Calculations are the same as for finding the gradient of the line or slope."));
+}
+
+// ---- Value entry and its bounds --------------------------------------------------------
+
+struct EntryCase {
+    const char* name;
+    int sub;
+    int index;
+    const char* typed;
+    float stored;
+    bool message;
+    const char* label;
+};
+
+class GraphingEntries : public GraphingTest, public ::testing::WithParamInterface<EntryCase> {
+protected:
+    static float stored(const Graphing& w, int sub, int index) {
+        if (sub == 2 || sub == 4) return index == 0 ? w.MainValue : w.XRange;
+        if (sub == 3 || sub == 6) return index == 0 ? w.ValueM : index == 1 ? w.ValueC : w.XRange;
+        if (sub == 5) return index == 0 ? w.MainValue : index == 1 ? w.ValueB : index == 2 ? w.ValueC : w.XRange;
+        if (sub >= 7) {
+            const float values[] = {w.PointX1, w.PointY1, w.PointX2, w.PointY2};
+            const float journey[] = {w.PointX1, w.PointX2, w.PointY1, w.PointY2};
+            return sub == 9 ? journey[index] : values[index];
+        }
+        return w.MainValue;
+    }
+};
+
+TEST_P(GraphingEntries, TheKeypadValueIsStoredWithinItsBound) {
+    const EntryCase& c = GetParam();
+    Graphing& w = openSub(c.sub);
+    platform::clearMsgBoxLog();
+    enter(w, QString::fromLatin1(c.typed), c.index);
+    EXPECT_FLOAT_EQ(stored(w, c.sub, c.index), c.stored);
+    EXPECT_EQ(platform::msgBoxLog().size(), c.message ? 1u : 0u);
+    EXPECT_EQ(w.InputLabel(c.index).text(), QString::fromLatin1(c.label));
+}
+
+const EntryCase Entries[] = {
+    {"HorizontalNAbove120", 0, 0, "150", 120, true, "120"},
+    {"HorizontalNInside", 0, 0, "-100", -100, false, "(-100)"},
+    {"VerticalNBelowMinus400", 1, 0, "-500", -400, true, "(-400)"},
+    {"XRangeAbove100", 2, 1, "150", 100, true, "100"},
+    {"XRangeInside", 3, 2, "30", 30, false, "30"},
+    {"SlopeUnbounded", 3, 0, "-1234.5", -1234.5f, false, "(-1234.5)"},
+    {"QuadraticBUnbounded", 5, 1, "900", 900, false, "900"},
+    {"GradientPointHeldAt12", 7, 1, "-15", -12, true, "(-12)"},
+    {"SecondPointHeldAt12", 8, 2, "13", 12, true, "12"},
+    {"EndTimeBefore900", 9, 1, "800", 900, true, "900"},
+    {"StartTimeBefore900", 9, 0, "800", 900, true, "900"},
+    {"EndTimeAfter1700", 9, 1, "1800", 1700, true, "1700"},
+    {"MilesAbove240", 9, 3, "300", 240, true, "240"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Graphing, GraphingEntries, ::testing::ValuesIn(Entries),
+                         [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GraphingTest, RedrawsKeepTheValuesAndChoosingTheSubTopicAgainRestoresThem) {
+    Graphing& w = openSub(3);
+    enter(w, QStringLiteral("2"), 0);
+    enter(w, QStringLiteral("30"), 2);
+    w.resize(w.width() + 40, w.height() + 30);
+    RunToolbarCommand(ToolPrint);
+    RunToolbarCommand(ToolScaleUp);
+    EXPECT_FLOAT_EQ(w.ValueM, 2);
+    EXPECT_EQ(w.XRange, 30);
+    EXPECT_EQ(w.MSChart1->RowCount(), 61);
+    openSub(3);
+    EXPECT_FLOAT_EQ(w.ValueM, 0.45f);
+    EXPECT_EQ(w.XRange, 100);
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("0.45"));
+}
+
+// ---- Sub-topics 0 and 1 ------------------------------------------------------------------
+
+TEST_F(GraphingTest, HorizontalLineLiesAtItsHeightOnTheScaledGrid) {
+    Graphing& w = openSub(0);
+    // n = -85: 164 + 1.2 x 85 = 266, 480 long from the y axis (x 50 + 60).
+    auto lines = linesIn(*w.Picture1, 12);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0]->p1.y(), 266, 0.01);
+    EXPECT_NEAR(lines[0]->p2.y(), 266, 0.01);
+    EXPECT_NEAR(lines[0]->p1.x(), 110, 0.01);
+    EXPECT_NEAR(lines[0]->p2.x(), 590, 0.01);
+    EXPECT_EQ(textAt(*w.Picture1, 70, 340), QStringLiteral("y = (-85)"));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("n = (-85)")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("y = (-85)")));
+    // n = 120 is the top grid line.
+    enter(w, QStringLiteral("120"), 0);
+    lines = linesIn(*w.Picture1, 12);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0]->p1.y(), 20, 0.01);
+}
+
+TEST_F(GraphingTest, GradientGridCrossesItsAxesInTheMiddle) {
+    Graphing& w = openSub(8);
+    EXPECT_EQ(textAt(*w.Picture1, 292, 3), QStringLiteral("+y"));
+    EXPECT_EQ(textAt(*w.Picture1, 292, 310), QStringLiteral("-y"));
+    EXPECT_EQ(textAt(*w.Picture1, 128, 156), QStringLiteral("-x"));
+    EXPECT_EQ(textAt(*w.Picture1, 447, 156), QStringLiteral("+x"));
+    int upright = 0, across = 0;
+    for (const platform::DrawItem* d : linesIn(*w.Picture1, 7)) {
+        if (d->p1.x() == d->p2.x()) {
+            ++upright;
+            EXPECT_DOUBLE_EQ(d->p1.y(), 18);
+            EXPECT_DOUBLE_EQ(d->p2.y(), 306);
+        } else {
+            ++across;
+            EXPECT_DOUBLE_EQ(d->p1.x(), 150);
+            EXPECT_DOUBLE_EQ(d->p2.x(), 438);
+        }
+    }
+    EXPECT_EQ(upright, 25);
+    EXPECT_EQ(across, 25);
+    // The axes, dark grey, cross at (295, 164).
+    auto axes = linesIn(*w.Picture1, 8);
+    EXPECT_TRUE(std::any_of(axes.begin(), axes.end(), [](auto* d) { return d->p1 == QPointF(295, 15) && d->p2 == QPointF(295, 313); }));
+    EXPECT_TRUE(std::any_of(axes.begin(), axes.end(), [](auto* d) { return d->p1 == QPointF(148, 164) && d->p2 == QPointF(443, 164); }));
+}
+
+TEST_F(GraphingTest, ScaledGridNumbersAndDarkLines) {
+    Graphing& w = openSub(0);
+    EXPECT_EQ(textsAtY(*w.Picture1, 10).front(), QStringLiteral("120"));
+    EXPECT_EQ(textsAtY(*w.Picture1, 298).front(), QStringLiteral("-120"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("800")));
+    // The title downwards, one letter every 10 units from y 110.
+    EXPECT_EQ(textAt(*w.Picture1, 70, 110), QStringLiteral("V"));
+    EXPECT_EQ(textAt(*w.Picture1, 70, 210), QStringLiteral("y"));
+    // Vertical grid lines: the first grey one right of the axis, dark from the sixth.
+    std::vector<double> dark;
+    for (const platform::DrawItem* d : linesIn(*w.Picture1, 8)) dark.push_back(d->p1.x() - 60);
+    ASSERT_EQ(dark.size(), 8u);
+    EXPECT_DOUBLE_EQ(dark.front(), 111);
+    EXPECT_DOUBLE_EQ(dark.back(), 531);
+    int grey = 0;
+    for (const platform::DrawItem* d : linesIn(*w.Picture1, 7)) grey += d->p1.x() == d->p2.x();
+    EXPECT_EQ(grey, 33);
+}
+
+TEST_F(GraphingTest, VerticalLineStandsAtItsPlace) {
+    Graphing& w = openSub(1);
+    auto lines = linesIn(*w.Picture1, 12);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0]->p1.x(), 312 + 60, 0.01);
+    EXPECT_NEAR(lines[0]->p1.y(), 308, 0.01);
+    EXPECT_NEAR(lines[0]->p2.y(), 18, 0.01);
+    EXPECT_EQ(textAt(*w.Picture1, 70, 340), QStringLiteral("x = 35"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("-400")));
+}
+
+// ---- The chart pages -----------------------------------------------------------------------
+
+TEST_F(GraphingTest, EveryRowOfTheTableIsPlottedSymmetrically) {
+    Graphing& w = openSub(2);
+    platform::ChartControl& chart = *w.MSChart1;
+    ASSERT_EQ(chart.RowCount(), 201);
+    EXPECT_EQ(chart.label(1).trimmed(), QStringLiteral("-100"));
+    EXPECT_EQ(chart.label(201).trimmed(), QStringLiteral("100"));
+    EXPECT_EQ(chart.value(1, 1), -100);
+    EXPECT_EQ(chart.value(201, 1), 100);
+    EXPECT_EQ(chart.value(201, 2), -450);
+    EXPECT_EQ(chart.value(101, 2), 0);
+    EXPECT_EQ(chart.AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Equation 3.    y = x  and  y = Nx"));
+    // A range of 5 gives 11 rows, x from -5 to 5.
+    enter(w, QStringLiteral("5"), 1);
+    ASSERT_EQ(chart.RowCount(), 11);
+    EXPECT_EQ(chart.value(1, 1), -5);
+    EXPECT_EQ(chart.value(11, 1), 5);
+    // A range of 0 still plots its one row.
+    enter(w, QStringLiteral("0"), 1);
+    EXPECT_EQ(chart.RowCount(), 1);
+}
+
+TEST_F(GraphingTest, StraightLineTitleFollowsTheSignOfM) {
+    Graphing& w = openSub(3);
+    EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Equation 4.   y = mx + c"));
+    EXPECT_FLOAT_EQ(*w.MSChart1->value(201, 1), 100 * 0.45f - 4);
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("y = (0.45 ") + QChar(0x00D7) + QStringLiteral(" x) + (-4)")));
+    enter(w, QStringLiteral("-2"), 0);
+    EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Equation 4.   y = -mx + c"));
+    EXPECT_FLOAT_EQ(*w.MSChart1->value(1, 1), 200 - 4);
+}
+
+TEST_F(GraphingTest, ChartFillsLeaveTheClipboardAloneAndCopyTakesTheChart) {
+    QApplication::clipboard()->setText(QStringLiteral("the student's text"));
+    Graphing& w = openSub(4);
+    w.results();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the student's text"));
+    EXPECT_FALSE(ChartPicture(w.MSChart1).isNull());
+    RunToolbarCommand(ToolCopy);
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    // The chart's picture, not the (wider) topic picture.
+    EXPECT_LT(QApplication::clipboard()->image().width(), w.Picture1->width());
+}
+
+// Table of values: thirteen columns, each entry to the nearest whole number.
+struct TableCase {
+    const char* name;
+    int sub;
+    std::vector<std::pair<int, const char*>> entries;  // value button, keypad text
+    int column;
+    std::vector<const char*> values;  // top to bottom
+};
+
+class GraphingTables : public GraphingTest, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(GraphingTables, ColumnsShowTheRoundedValues) {
+    const TableCase& c = GetParam();
+    Graphing& w = openSub(c.sub);
+    for (const auto& [index, typed] : c.entries) enter(w, QString::fromLatin1(typed), index);
+    const int x = 30 + 40 * c.column, t = 12 * c.column;
+    for (std::size_t r = 0; r < c.values.size(); ++r)
+        EXPECT_EQ(textAt(*w.Calcbox, x, t + 35 + 40 * static_cast<int>(r)), QString::fromLatin1(c.values[r])) << r;
+}
+
+const TableCase Tables[] = {
+    {"DefaultsFirstColumn", 4, {}, 0, {"10", "100", "560"}},
+    {"DefaultsLastColumn", 4, {}, 12, {"130", "16900", "94640"}},
+    {"RangeOf20StepsBy1", 4, {{1, "20"}}, 2, {"3", "9", "50"}},
+    {"RangeOf21StepsBy2Point1", 4, {{1, "21"}}, 0, {"2", "4", "25"}},
+    {"HalvesGoToEven", 4, {{0, "0.5"}, {1, "10"}}, 4, {"5", "25", "12"}},
+    {"NegativeHalfToEven", 4, {{0, "-4.5"}, {1, "10"}}, 0, {"1", "1", "(-4)"}},
+    {"FullQuadraticDefaults", 5, {{3, "10"}}, 1, {"2", "13", "12", "21"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Graphing, GraphingTables, ::testing::ValuesIn(Tables),
+                         [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GraphingTest, TableNotesStandUnderTheColumns) {
+    Graphing& w = openSub(5);
+    EXPECT_EQ(textAt(*w.Calcbox, 10, 275), QStringLiteral("Note results have been rounded to avoid overwriting."));
+    EXPECT_EQ(textAt(*w.Calcbox, 10, 295), QStringLiteral("Only +x values are calculated."));
+    EXPECT_EQ(textAt(*w.Calcbox, 10, 140), QStringLiteral("ax") + Squared + QStringLiteral(" + bx + c"));
+    EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX),
+              QStringLiteral("Equation 6.    y = ax") + Squared + QStringLiteral(" + bx + c"));
+    EXPECT_DOUBLE_EQ(*w.MSChart1->value(201, 1), 3.2f * 10000.0 + 600 - 4);
+}
+
+TEST_F(GraphingTest, SimultaneousLinesMeetWhereBothEquationsHold) {
+    Graphing& w = openSub(6);
+    const std::vector<QString> row = textsAtY(*w.Calcbox, 125);
+    ASSERT_FALSE(row.empty());
+    EXPECT_EQ(row.back(), QStringLiteral("= 2.76"));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= (2.76,-2.76)")));
+    EXPECT_EQ(w.MSChart1->value(1, 2), 100);  // y = -x at x = -100
+    EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Equation 7.    y = -x   :   y = mx + c"));
+}
+
+TEST_F(GraphingTest, ParallelLinesShowNoPointOfIntersection) {
+    Graphing& w = openSub(6);
+    enter(w, QStringLiteral("-1"), 0);
+    EXPECT_EQ(textsAtY(*w.Calcbox, 125).back(), QStringLiteral("= 0.00"));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= (0.00,0.00)")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("With m = -1 the lines are parallel: they never intersect.")));
+    EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Equation 7.    y = -x   :   y = -mx + c"));
+}
+
+TEST_F(GraphingTest, TheChartTakesMostOfThePictureAtEverySize) {
+    Graphing& w = openSub(2);
+    EXPECT_NEAR(w.MSChart1->width(), w.Picture1->width() * 0.85, 1);
+    EXPECT_EQ(w.MSChart1->height(), w.Picture1->height());
+    RunToolbarCommand(ToolScaleUp);
+    EXPECT_NEAR(w.MSChart1->width(), w.Picture1->width() * 0.85, 1);
+    EXPECT_EQ(w.MSChart1->height(), w.Picture1->height());
+}
+
+TEST_F(GraphingTest, ClickingTheChartHidesTheNotes) {
+    Graphing& w = openSub(3);
+    RunToolbarCommand(ToolNotes);
+    ASSERT_TRUE(platform::instance<Theory>().isVisible());
+    emit w.MSChart1->Click();
+    EXPECT_FALSE(platform::instance<Theory>().isVisible());
+}
+
+TEST_F(GraphingTest, HugeCoefficientsDrawWithoutFailing) {
+    Graphing& w = openSub(5);
+    enter(w, QStringLiteral("300000000000000000000000000000000000000"), 0);
+    EXPECT_FLOAT_EQ(w.MainValue, 3e14f);  // the keypad takes fifteen digits
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Only +x values are calculated.")));
+    EXPECT_EQ(textAt(*w.Calcbox, 30, 35), QStringLiteral("10"));
+    EXPECT_EQ(w.MSChart1->RowCount(), 201);
+}
+
+}  // namespace

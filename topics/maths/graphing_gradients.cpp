@@ -1,0 +1,257 @@
+// The gradient pages (sub-topics 7 and 8) and the distance/time graph
+// (sub-topic 9) of the graphing window.
+#include "library/arrows.h"
+#include "library/commandstring.h"
+#include "library/draw.h"
+#include "library/format.h"
+#include "library/formula.h"
+#include "library/shared.h"
+#include "library/text.h"
+#include "platform/classic.h"
+#include "platform/runtimeerror.h"
+#include "topics/maths/graphing.h"
+#include "topics/maths/graphingdraw.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavimo {
+
+using platform::ignoreErrors;
+using namespace graphingdraw;
+
+namespace {
+
+// The origin of the gradient grid and its units: a graph point (x, y) lies at
+// picture (295 + 12x, 164 - 12y).
+constexpr float OriginX = 295, OriginY = 164, Unit = 12;
+
+// The end of a line of `length` at `angle` from (x, y), as DrawPolarLine
+// leaves the pen: whole picture units.
+QPointF polarLine(platform::PictureBox& picture, int x, int y, int length, float angle, OleColor colour) {
+    ignoreErrors([&] { DrawPolarLine(0, x, y, length, angle, colour, 0); });
+    return {picture.CurrentX() - DrawXOffset, picture.CurrentY()};
+}
+
+void horizontalDimension(float x, float y, float halfLength, OleColor colour, const QString& label) {
+    ignoreErrors([&] { DrawHorizontalDimension(x, y, platform::CInt(halfLength), colour, label, -1, -1); });
+}
+void verticalDimension(float x, float y, float length, OleColor colour, const QString& label) {
+    ignoreErrors([&] { DrawVerticalDimension(x, y, length, colour, -1, label, -1, -1); });
+}
+int fraction(int x, int y, const QString& name, OleColor colour, int showEquals, const QString& top, const QString& bottom) {
+    int right = x;
+    ignoreErrors([&] { right = DrawFraction(x, y, 8, name, colour, showEquals, top, bottom, Plain); });
+    return right;
+}
+
+// The light-red curve of both gradient pages, y = -8.08 + 0.12x², as 241
+// straight pieces across 10 units either side of the vertical axis.
+void drawCurve() {
+    float lastX = OriginX - 120, lastY = OriginY + 97 - 144;
+    for (int i = -120; i <= 120; ++i) {
+        const float t = static_cast<float>(i);
+        const float x = OriginX + t, y = OriginY + 97 - t * t / 100;
+        lineTo(lastX, lastY, x, y, 12);
+        lastX = x;
+        lastY = y;
+    }
+}
+
+// The two points of a line and their dot, colour and label.
+struct Point {
+    float x, y;  // picture
+    OleColor colour;
+};
+
+// A straight line through two points three times as long as their distance,
+// centred on them, with a dot at each point and dotted guides to the
+// dimension lines at y 290 and x 100.
+void drawLineThrough(const Point& p1, const Point& p2) {
+    lineTo(p1.x, p1.y, p2.x, p2.y, 1);
+    lineBy(p1.x, p1.y, p1.x - p2.x, p1.y - p2.y, 1);
+    lineBy(p2.x, p2.y, p2.x - p1.x, p2.y - p1.y, 1);
+    for (const Point& p : {p1, p2})
+        ignoreErrors([&] { DrawDot(platform::CInt(p.x), platform::CInt(p.y), p.colour); });
+    for (const Point& p : {p1, p2}) {
+        lineTo(p.x, p.y, p.x, 290, 8, 2);
+        lineTo(p.x, p.y, 100, p.y, 8, 2);
+    }
+}
+
+// The magenta dimensions of the line between the two points.
+void drawDifferences(const Point& p1, const Point& p2, const QString& across, const QString& up) {
+    horizontalDimension(std::min(p1.x, p2.x), 290, std::abs(p2.x - p1.x) / 2, 5, across);
+    verticalDimension(100, std::max(p1.y, p2.y), (std::abs(p2.y - p1.y) - 15) / 2, 5, up);
+}
+
+}  // namespace
+
+// ---- Sub-topic 7: the gradient at a point -----------------------------------------------
+
+Graphing::RulerGradient Graphing::rulerGradient() const {
+    RulerGradient g;
+    const int angle = static_cast<int>(platform::roundHalfEven(RotationAngle)) % 360;
+    if (angle % 180 == 0) g.kind = RulerGradient::Flat;
+    else if (angle % 180 == 90) g.kind = RulerGradient::Vertical;
+    else g.kind = (angle < 90 || (angle > 180 && angle < 270)) ? RulerGradient::Rising : RulerGradient::Falling;
+    g.angle = angle;
+    return g;
+}
+
+void Graphing::DrawGradientAtPoint() {
+    platform::PictureBox& picture = *Picture1;
+    const float angle = RotationAngle;
+    const RulerGradient gradient = rulerGradient();
+    DrawGradientGrid();
+    drawCurve();
+    print(490, 10, QStringLiteral("x = ") + twoPlaces(PointX1), 1, 8, Bold);
+    print(490, 35, QStringLiteral("y = ") + twoPlaces(PointY1), 1, 8, Bold);
+
+    // The ruler: white half-lines of 51 give its ends A and B, whose dotted
+    // legs meet below or above them; the blue ruler of 150 covers them.
+    const float cx = OriginX + Unit * PointX1, cy = OriginY - Unit * PointY1;
+    const int x = platform::CInt(cx), y = platform::CInt(cy);
+    const QPointF a = polarLine(picture, x, y, 51, angle, 15);
+    lineBy(a.x(), a.y(), 0, 2 * (cy - a.y()), 8, 2);
+    const QPointF b = polarLine(picture, x, y, 51, angle + 180, 15);
+    lineTo(b.x(), b.y(), a.x(), 2 * cy - a.y(), 8, 2);
+    polarLine(picture, x, y, 75, angle, 1);
+    polarLine(picture, x, y, 75, angle + 180, 1);
+    ignoreErrors([&] { DrawDot(x, y, 1); });
+
+    const double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+    const QString across = FormatValue(static_cast<float>(std::abs(ax - bx) / Unit));
+    const QString up = FormatValue(static_cast<float>(std::abs(ay - by) / Unit));
+    const bool right = gradient.angle <= 90 || gradient.angle > 270;  // A right of B
+    const bool upper = gradient.angle <= 180;                          // A above B
+    if (gradient.kind != RulerGradient::Vertical)
+        horizontalDimension(right ? bx : ax, upper ? by + 10 : by - 10, std::abs(ax - bx) / 2, 9, across);
+    // Beside an upright ruler the label stands clear of it.
+    const float gap = gradient.kind == RulerGradient::Vertical ? 25 : 10;
+    if (gradient.kind != RulerGradient::Flat)
+        verticalDimension(right ? ax + gap : ax - gap, upper ? by : ay, std::abs(by - ay) / 2 - 8, 9, up);
+
+    QString result;
+    switch (gradient.kind) {
+    case RulerGradient::Flat: result = QStringLiteral("0"); break;
+    case RulerGradient::Vertical: result = QStringLiteral("undefined"); break;
+    default:
+        result = (gradient.kind == RulerGradient::Rising ? QStringLiteral("+") : QStringLiteral("-")) +
+                 FormatValue(static_cast<float>(std::abs(ay - by) / std::abs(ax - bx)));
+        break;
+    }
+    Label2->setText(FormatAngle(angle));
+
+    print(200, 90, QStringLiteral("y = -8.08 + 0.12x") + Squared, 12);
+    int end = fraction(20, 370, QStringLiteral("Gradient (ratio)"), 1, -1, QStringLiteral("Vertical units"),
+                       QStringLiteral("Horizontal units"));
+    print(end + 10, 370, QStringLiteral(" = ") + result, 1);
+    if (gradient.kind == RulerGradient::Vertical)
+        print(20, 345, QStringLiteral("A vertical line has no horizontal units: its gradient is undefined."), 1, 7);
+    fraction(555, 200, QStringLiteral("Gradient"), 1, -1, QStringLiteral("dy"), QStringLiteral("dx"));
+    print(555, 230, QStringLiteral("d represents change"), 0);
+    print(400, 365, QStringLiteral("Positive gradient slopes upward, negative"), 0, 7);
+    print(400, 380, QStringLiteral("slope downward.  Angle is the slope of the line."), 0, 7);
+
+    drawWorkedSheet(148, [&] {
+        const int right = fraction(10, 25, QStringLiteral("Gradient"), 9, -1, up, across);
+        print(right + 10, 25, QStringLiteral(" = ") + result, 9);
+    });
+}
+
+// ---- Sub-topic 8: the gradient between two points ------------------------------------------
+
+std::optional<float> Graphing::lineAngle() const {
+    // The differences as the page shows them, read back as numbers.
+    const float dy = static_cast<float>(platform::Val(platform::Str(std::max(PointY1, PointY2) - std::min(PointY1, PointY2))));
+    const float dx = static_cast<float>(platform::Val(platform::Str(std::max(PointX1, PointX2) - std::min(PointX1, PointX2))));
+    if (dx == 0 && dy == 0) return std::nullopt;
+    if (dx == 0) return 90.0f;
+    return static_cast<float>(std::atan(dy / dx) / kRadiansPerDegree);
+}
+
+void Graphing::DrawGradientBetweenPoints() {
+    const QString x1 = twoPlaces(PointX1), y1 = twoPlaces(PointY1), x2 = twoPlaces(PointX2), y2 = twoPlaces(PointY2);
+    DrawGradientGrid();
+    drawCurve();
+    print(490, 10, QStringLiteral("x1 = ") + x1, 4, 8, Bold);
+    print(490, 35, QStringLiteral("y1 = ") + y1, 4, 8, Bold);
+    print(490, 60, QStringLiteral("x2 = ") + x2, 2, 8, Bold);
+    print(490, 85, QStringLiteral("y2 = ") + y2, 2, 8, Bold);
+
+    const Point p1{OriginX + Unit * PointX1, OriginY - Unit * PointY1, 4};
+    const Point p2{OriginX + Unit * PointX2, OriginY - Unit * PointY2, 2};
+    drawLineThrough(p1, p2);
+    printRight(platform::CInt(p1.x - 10), platform::CInt(p1.y - 15), u'(' + x1 + QStringLiteral(", ") + y1 + u')', 4);
+    printRight(platform::CInt(p2.x - 10), platform::CInt(p2.y - 15), u'(' + x2 + QStringLiteral(", ") + y2 + u')', 2);
+    const QString across = FormatValue(std::abs(p2.x - p1.x) / Unit);
+    const QString up = FormatValue(std::abs(p2.y - p1.y) / Unit);
+    drawDifferences(p1, p2, across, up);
+
+    const std::optional<float> angle = lineAngle();
+    QString result;
+    if (!angle) result = QStringLiteral(" = no line: the two points are the same");
+    else if (PointX1 == PointX2) result = QStringLiteral(" = ") + FormatAngle(*angle).trimmed() + QStringLiteral(": a vertical line, its gradient is undefined");
+    else result = QStringLiteral(" = ") + FormatAngle(*angle).trimmed();
+    const QString tan = QStringLiteral("Gradient of the line = tansup(-1)");
+    int end = fraction(20, 350, tan, 6, 0, PointY1 >= PointY2 ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1"),
+                       PointX1 >= PointX2 ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1"));
+    print(end + 10, 350, result, 6);
+
+    drawWorkedSheet(167, [&] {
+        const QString yDifference = PointY1 >= PointY2 ? y1 + QStringLiteral(" - ") + y2 : y2 + QStringLiteral(" - ") + y1;
+        const QString xDifference = PointX1 >= PointX2 ? x1 + QStringLiteral(" - ") + x2 : x2 + QStringLiteral(" - ") + x1;
+        fraction(10, 25, tan, 9, 0, yDifference, xDifference);
+        const int right = fraction(10, 65, QStringLiteral(" = tansup(-1)"), 9, 0, FormatValue(std::abs(PointY1 - PointY2)),
+                                   FormatValue(std::abs(PointX1 - PointX2)));
+        print(right + 10, 65, result, 9);
+    });
+}
+
+// ---- Sub-topic 9: the distance/time graph -----------------------------------------------------
+
+// A time of the working day, 24-hour clock reading: 1330 is half past one.
+double Graphing::clockHours(float time) {
+    const double hours = std::floor(time / 100.0);
+    return hours + (time - hours * 100) / 60;
+}
+
+void Graphing::DrawDistanceTimeGrid(const QString& topLabel) {
+    DrawScaledGrid(QStringLiteral("Distance"), 240, topLabel);
+    for (int i = 9; i <= 17; ++i) print(60 * i - 500, 310, QString::number(i * 100), 1);
+    print(200, 210, QStringLiteral("A"), 1);
+    print(235, 160, QStringLiteral("B"), 1);
+    print(295, 155, QStringLiteral("C"), 1);
+    print(420, 80, QStringLiteral("D"), 1);
+    print(-20, 365, QStringLiteral("Distance scale = 10 miles per square."), 4);
+    print(-20, 385, QStringLiteral("Time scale 0.2hours (12mins) per square."), 1);
+    printRight(375, 330, QStringLiteral("Time - Hours (working day)"), 1, 8, Bold);
+}
+
+void Graphing::DrawDistanceTimeGraph() {
+    DrawDistanceTimeGrid(QString());
+    ignoreErrors([] {
+        DrawCommandString(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28"));
+    });
+    // 60 units an hour from nine o'clock, 1.2 units a mile.
+    const Point s{static_cast<float>(51 + 60 * (clockHours(PointX1) - 9)), 308 - 12 * PointY1 / 10, 4};
+    const Point e{static_cast<float>(51 + 60 * (clockHours(PointX2) - 9)), 308 - 12 * PointY2 / 10, 2};
+    drawLineThrough(s, e);
+    float dt = std::abs(e.x - s.x);
+    const float dd = std::abs(e.y - s.y);
+    drawDifferences(s, e, FormatValue(dt / 60), FormatValue(dd * 10 / 12));
+    if (dt == 0) dt = 1;  // equal times count as one minute
+    const float speed = (dd / 12 * 10) / (dt / 60);
+    const QString result = QStringLiteral(" = ") + twoPlaces(speed) + QStringLiteral(" m.p.h.");
+    int end = fraction(320, 370, QStringLiteral("Speed"), 6, -1, QStringLiteral("Distance in miles"), QStringLiteral("Time in hours"));
+    print(end + 10, 370, result, 6);
+
+    drawWorkedSheet(148, [&] {
+        const int right = fraction(10, 25, QStringLiteral("Speed"), 9, -1, FormatValue(dd / 12 * 10) + QStringLiteral(" miles"),
+                                   FormatValue(dt / 60) + QStringLiteral(" hours"));
+        print(right + 10, 25, result, 9);
+    });
+}
+
+}  // namespace tavimo

@@ -1,0 +1,242 @@
+// The grids of the graphing window and its line, quadratic and simultaneous-
+// equation pages (sub-topics 0 to 6).
+#include "library/arrows.h"
+#include "library/chartfill.h"
+#include "library/draw.h"
+#include "library/format.h"
+#include "library/formula.h"
+#include "library/shared.h"
+#include "library/text.h"
+#include "platform/classic.h"
+#include "platform/runtimeerror.h"
+#include "platform/vbarray.h"
+#include "topics/maths/graphing.h"
+#include "topics/maths/graphingdraw.h"
+
+#include <cmath>
+
+namespace tavimo {
+
+using platform::ignoreErrors;
+
+using namespace graphingdraw;
+
+namespace {
+
+// A table entry: the value to the nearest whole number, halves to even.
+QString whole(double v) { return FormatValue(static_cast<float>(platform::roundHalfEven(v))); }
+
+}  // namespace
+
+// ---- Grids ---------------------------------------------------------------------------
+
+void Graphing::PrintTextDownwards(int x, int& y, const QString& text, OleColor colour, int bold) {
+    for (QChar c : text) {
+        print(x, y, QString(c), colour, 8, bold);
+        y += 10;
+    }
+}
+
+// The wide grid with its axes at the bottom left: 40 squares across, 24 down,
+// a numbered vertical scale from topValue down by 240.
+void Graphing::DrawScaledGrid(const QString& title, int topValue, const QString& topLabel) {
+    constexpr int gridLeft = 50, gridTop = 140;
+    int y = 110;
+    PrintTextDownwards(10, y, title, 4, Bold);
+    int line = 1;
+    for (int i = 1; i <= 492; i += 12, ++line) {
+        const OleColor colour = line > 1 && (line - 1) % 5 == 0 ? 8 : 7;
+        lineBy(gridLeft + i, gridTop - 120, 0, 288, colour);
+    }
+    for (int i = 10; i <= 298; i += 12) lineBy(gridLeft, gridTop - 130 + i, 481, 0, 7);
+    for (int k = 0; k <= 240; k += 20)
+        printRight(45, platform::CInt(k * 1.2 + 10), QString::number(topValue - k), 4);
+    lineBy(gridLeft, gridTop - 129, 0, 298, 4);
+    lineBy(gridLeft, 308, 510, 0, 1);
+    ignoreErrors([] { DrawArrowRight(560, 308, 1, 6); });
+    ignoreErrors([&] { DrawArrowUp(gridLeft, 5, 4, 8); });
+    printRight(gridLeft - 5, 3, topLabel, 4);
+}
+
+void Graphing::DrawLineGraphGrid() { DrawScaledGrid(QStringLiteral("Values of y"), 120, QString()); }
+
+// The square grid of the gradient pages: 24 squares each way, the axes
+// crossing at (295, 164).
+void Graphing::DrawGradientGrid() {
+    constexpr int gridLeft = 150, gridTop = 140;
+    for (int i = 1; i <= 289; i += 12) lineBy(gridLeft + i, gridTop - 122, 0, 288, 7);
+    for (int i = 10; i <= 298; i += 12) lineBy(gridLeft, gridTop - 130 + i, 288, 0, 7);
+    lineBy(gridLeft + 145, gridTop - 125, 0, 298, 8);
+    lineBy(gridLeft - 2, 164, 295, 0, 8);
+    print(292, 3, QStringLiteral("+y"), 4);
+    print(292, 310, QStringLiteral("-y"), 4);
+    print(128, 156, QStringLiteral("-x"), 1);
+    print(447, 156, QStringLiteral("+x"), 1);
+}
+
+// ---- Sub-topics 0 and 1: y = n and x = n ----------------------------------------------
+
+void Graphing::DrawHorizontalLineGraph() {
+    const float n = MainValue;
+    DrawLineGraphGrid();
+    for (int k = 0; k <= 80; k += 10) print(50 + 6 * k, 310, platform::Str(static_cast<double>(10 * k)), 1);
+    printRight(320, 330, QStringLiteral("Values of x"), 1, 8, Bold);
+    print(130, 385, QStringLiteral("All values of x will be shifted up or down by the amount n."), 4);
+    lineBy(50, 164 - 1.2f * n, 480, 0, 12);
+    print(10, 340, QStringLiteral("y = ") + twoPlaces(n), 4, 10, Bold);
+    drawWorkedSheet(148, [&] {
+        print(10, 15, QStringLiteral("n = ") + twoPlaces(n), 9);
+        print(10, 40, QStringLiteral("y = ") + twoPlaces(n), 9);
+    });
+}
+
+void Graphing::DrawVerticalLineGraph() {
+    const float n = MainValue;
+    DrawLineGraphGrid();
+    for (int k = 0; k <= 80; k += 10) print(50 + 6 * k, 310, platform::Str(static_cast<double>(10 * k - 400)), 1);
+    printRight(320, 330, QStringLiteral("Values of n"), 1, 8, Bold);
+    lineBy(291 + 0.6f * n, 308, 0, -290, 12);
+    print(130, 385, QStringLiteral("All values of y will be shifted right or left by the amount n."), 1);
+    print(10, 340, QStringLiteral("x = ") + twoPlaces(n), 1, 10, Bold);
+    drawWorkedSheet(148, [&] {
+        print(10, 15, QStringLiteral("n = ") + twoPlaces(n), 9);
+        print(10, 40, QStringLiteral("x = ") + twoPlaces(n), 9);
+    });
+}
+
+// ---- The chart pages -------------------------------------------------------------------
+
+// Row i of the table stands for x = i - XRange; column 1 holds x as number
+// text, columns 2 and up the series. Every row is plotted, so each line runs
+// whole and symmetric from -XRange to +XRange.
+void Graphing::fillChart(const std::vector<ChartSeries>& series, const QString& xTitle) {
+    const int range = xRange();
+    const int columns = static_cast<int>(series.size()) + 1;
+    platform::ChartTable table(2 * range, columns);
+    platform::BoundedArray<std::int16_t> colours{0, columns};
+    for (int j = 0; j < static_cast<int>(series.size()); ++j) colours[j + 1] = series[j].colour;
+    for (int row = 0; row <= 2 * range; ++row) {
+        const int x = row - range;
+        table(row, 1) = platform::Str(static_cast<double>(x));
+        for (int j = 0; j < static_cast<int>(series.size()); ++j) table(row, j + 2) = series[j].y(x);
+    }
+    FillChart(MSChart1, table, colours, static_cast<std::int16_t>(2 * range + 1), static_cast<std::int16_t>(columns),
+              xTitle, QString());
+}
+
+void Graphing::DrawDiagonalsGraph() {
+    const float n = MainValue;
+    ignoreErrors([&] {
+        fillChart({{[](int x) { return QVariant(x); }, 12},
+                   {[n](int x) { return QVariant(static_cast<float>(x) * n); }, 9}},
+                  QStringLiteral("Equation 3.    y = x  and  y = Nx"));
+    });
+    drawWorkedSheet(148, [&] {
+        print(10, 25, QStringLiteral("y = x"), 9);
+        print(10, 50, QStringLiteral("N = ") + twoPlaces(n), 9);
+        print(10, 75, QStringLiteral("y = ") + twoPlaces(n) + u' ' + Times + QStringLiteral(" x"), 9);
+    });
+}
+
+void Graphing::DrawStraightLineGraph() {
+    const float m = ValueM, c = ValueC;
+    ignoreErrors([&] {
+        fillChart({{[m, c](int x) { return QVariant(static_cast<float>(x) * m + c); }, 6}},
+                  m < 0 ? QStringLiteral("Equation 4.   y = -mx + c") : QStringLiteral("Equation 4.   y = mx + c"));
+    });
+    drawWorkedSheet(148, [&] {
+        print(10, 25, QStringLiteral("m = ") + twoPlaces(m), 9);
+        print(10, 50, QStringLiteral("c = ") + twoPlaces(c), 9);
+        print(10, 75, QStringLiteral("y = (") + FormatValue(m) + u' ' + Times + QStringLiteral(" x) + ") + twoPlaces(c), 9);
+    });
+}
+
+// Thirteen staggered columns of x, its square and the terms of the quadratic,
+// for positive x in steps of a tenth of the x range (1 up to a range of 20).
+void Graphing::drawTableOfValues(bool full) {
+    const double a = MainValue, b = ValueB, c = ValueC;
+    const float s = xRange() > 20 ? static_cast<float>(xRange()) / 10 : 1.0f;
+    print(10, 20, QStringLiteral("x values"), 12);
+    if (full) {
+        print(10, 60, QStringLiteral("ax") + Squared, 4);
+        print(10, 100, QStringLiteral("bx"), 1);
+        print(10, 140, QStringLiteral("ax") + Squared + QStringLiteral(" + bx + c"), 9);
+    } else {
+        print(10, 60, QStringLiteral("x") + Squared + QStringLiteral(" values"), 9);
+        print(10, 100, QStringLiteral("ax") + Squared, 4);
+    }
+    float x = 0;
+    for (int k = 0; k <= 12; ++k) {
+        x += s;
+        const int left = 30 + 40 * k, t = 12 * k;
+        const double xd = x;
+        print(left, t + 35, whole(xd), 12);
+        if (full) {
+            print(left, t + 75, whole(a * xd * xd), 4);
+            print(left, t + 115, whole(b * xd), 1);
+            print(left, t + 155, whole(a * xd * xd + b * xd + c), 9);
+        } else {
+            print(left, t + 75, whole(xd * xd), 9);
+            print(left, t + 115, whole(a * xd * xd), 4);
+        }
+    }
+    const int noteY = full ? 275 : 250;
+    print(10, noteY, QStringLiteral("Note results have been rounded to avoid overwriting."), 0);
+    print(10, noteY + 20, QStringLiteral("Only +x values are calculated."), 0);
+}
+
+void Graphing::DrawQuadraticGraph() {
+    const double a = MainValue;
+    ignoreErrors([&] {
+        fillChart({{[a](int x) { return QVariant(a * x * x); }, 4}},
+                  (a < 0 ? QStringLiteral("Equation 5.    y = -ax") : QStringLiteral("Equation 5.    y = ax")) + Squared);
+    });
+    drawWorkedSheet(334, [&] { drawTableOfValues(false); });
+}
+
+void Graphing::DrawFullQuadraticGraph() {
+    const double a = MainValue, b = ValueB, c = ValueC;
+    ignoreErrors([&] {
+        fillChart({{[a, b, c](int x) { return QVariant(a * x * x + b * x + c); }, 9}},
+                  (a < 0 ? QStringLiteral("Equation 6.    y = -ax") : QStringLiteral("Equation 6.    y = ax")) + Squared +
+                      QStringLiteral(" + bx + c"));
+    });
+    drawWorkedSheet(334, [&] { drawTableOfValues(true); });
+}
+
+void Graphing::DrawSimultaneousGraph() {
+    const float m = ValueM, c = ValueC;
+    ignoreErrors([&] {
+        fillChart({{[m, c](int x) { return QVariant(static_cast<float>(x) * m + c); }, 12},
+                   {[](int x) { return QVariant(-x); }, 9}},
+                  m < 0 ? QStringLiteral("Equation 7.    y = -x   :   y = -mx + c")
+                        : QStringLiteral("Equation 7.    y = -x   :   y = mx + c"));
+    });
+    // Parallel lines (m = -1) never meet: the point stays at 0 and says so.
+    const bool parallel = m + 1 == 0;
+    const float y0 = parallel ? 0.0f : c / (m + 1);
+    const float x0 = -y0;
+    const QString xText = platform::Format(x0, QStringLiteral("0.00"));
+    const QString yText = platform::Format(y0, QStringLiteral("0.00"));
+    drawWorkedSheet(234, [&] {
+        print(10, 25, QStringLiteral("The x and y position, where lines intersect, will satisfy both equations."), 9);
+        print(10, 50, QStringLiteral("y = -x"), 9);
+        print(10, 75, QStringLiteral("y = mx + c"), 9);
+        print(10, 100, QStringLiteral("Point of Intersect (x , y)"), 9);
+        int x = 10;
+        ignoreErrors([&] {
+            x = DrawFraction(10, 125, 8, QStringLiteral("x = -"), 9, 0, QStringLiteral("c"), QStringLiteral("m + 1"), Plain);
+        });
+        x += 5;
+        x += print(x, 125, QStringLiteral(" = "), 9) + 5;
+        ignoreErrors([&] {
+            x = DrawFraction(x, 125, 9, QStringLiteral("-"), 9, 0, twoPlaces(c), twoPlaces(m) + QStringLiteral(" + 1"), Plain);
+        });
+        print(x + 10, 125, QStringLiteral(" = ") + xText, 9);
+        print(10, 150, QStringLiteral("y = -x"), 9);
+        print(10, 175, QStringLiteral("= (") + xText + u',' + yText + u')', 9);
+        if (parallel) print(10, 200, QStringLiteral("With m = -1 the lines are parallel: they never intersect."), 4);
+    });
+}
+
+}  // namespace tavimo
