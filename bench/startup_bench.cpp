@@ -10,6 +10,9 @@
 //                   them into the program would load them
 //   ProgramStart/2  start-up, then the first opening of the web page window
 //                   until its first page is shown (the engine running)
+//   FirstPaintRatio start-up as the program does it until the first paint,
+//                   and a bare Qt main window of the same program until its
+//                   first paint, alternately; ratio = program / bare
 //
 // Time is the whole process from start to end; peak_rss_MB is the probe's
 // peak resident memory; tree_rss_MB (for /2) adds the engine's own processes.
@@ -26,11 +29,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -78,6 +84,20 @@ bool runUntil(Pred done, int ms) {
     return done();
 }
 
+// Notes the first paint of a window of the given top-level widget.
+class FirstPaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) painted = true;
+        return false;
+    }
+};
+
+// Probe modes beyond the three of ProgramStart.
+constexpr int ProgramFirstPaint = 3;
+constexpr int BareFirstPaint = 4;
+
 // The program's start-up in a fresh process; writes "ok|error ms rss tree".
 void StartUpProbe(benchmark::State& state) {
     const int mode = qEnvironmentVariableIntValue(ProbeMode);
@@ -86,6 +106,20 @@ void StartUpProbe(benchmark::State& state) {
     QString result = QStringLiteral("ok");
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        if (mode == ProgramFirstPaint || mode == BareFirstPaint) {
+            FirstPaintWatch watch;
+            QCoreApplication::instance()->installEventFilter(&watch);
+            if (mode == BareFirstPaint) {
+                auto* bare = new QMainWindow;
+                bare->resize(800, 600);
+                bare->show();
+            } else {
+                (new MDIForm1)->load();
+            }
+            if (!runUntil([&] { return watch.painted; }, 30000)) result = QStringLiteral("no-paint");
+            QCoreApplication::instance()->removeEventFilter(&watch);
+            continue;
+        }
         if (mode == 1 && !webPageModule()) result = QStringLiteral("no-module");
         auto* main = new MDIForm1;
         main->load();
@@ -165,6 +199,13 @@ bool runProbe(int mode, const QString& outFile, double& seconds, long& peakKb, Q
     return report.startsWith(QStringLiteral("ok "));
 }
 
+// One probe; on failure the benchmark ends with the reason.
+bool probe(benchmark::State& state, int mode, const QString& outFile, double& seconds, long& peakKb, QString& report) {
+    if (runProbe(mode, outFile, seconds, peakKb, report)) return true;
+    state.SkipWithError(("probe failed: " + report.toStdString()).c_str());
+    return false;
+}
+
 void ProgramStart(benchmark::State& state) {
     const int mode = static_cast<int>(state.range(0));
     QTemporaryDir dir;
@@ -176,10 +217,7 @@ void ProgramStart(benchmark::State& state) {
         double seconds = 0;
         long peakKb = 0;
         QString report;
-        if (!runProbe(mode, outFile, seconds, peakKb, report)) {
-            state.SkipWithError(("probe failed: " + report.toStdString()).c_str());
-            return;
-        }
+        if (!probe(state, mode, outFile, seconds, peakKb, report)) return;
         state.SetIterationTime(seconds);
         const QStringList parts = report.split(QLatin1Char(' '));
         peakMb += peakKb / 1024.0;
@@ -193,6 +231,34 @@ void ProgramStart(benchmark::State& state) {
 }
 BENCHMARK(ProgramStart)->Arg(0)->Arg(1)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ProgramStart)->Arg(2)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Both probes alternately, so that both see the same machine; the time is the
+// program's, the counter `ratio` the program's over the bare window's.
+void FirstPaintRatio(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString outFile = dir.filePath(QStringLiteral("probe.txt"));
+    std::vector<double> program;
+    std::vector<double> bare;
+    for (auto _ : state) {
+        for (int mode : {ProgramFirstPaint, BareFirstPaint}) {
+            double seconds = 0;
+            long peakKb = 0;
+            QString report;
+            if (!probe(state, mode, outFile, seconds, peakKb, report)) return;
+            (mode == BareFirstPaint ? bare : program).push_back(seconds);
+            if (mode == ProgramFirstPaint) state.SetIterationTime(seconds);
+        }
+    }
+    // Medians: a start now and then that waits for the disk says nothing.
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["program_ms"] = median(program) * 1000;
+    state.counters["bare_ms"] = median(bare) * 1000;
+    state.counters["ratio"] = median(bare) > 0 ? median(program) / median(bare) : 0;
+}
+BENCHMARK(FirstPaintRatio)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The main window's start-up sequence in this process (without the web engine).
 void StartUpSequence(benchmark::State& state) {

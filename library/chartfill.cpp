@@ -40,9 +40,13 @@ int categoryStep(int rows) {
     return step;
 }
 
+// A fill's picture is taken when somebody asks for it or just before the
+// chart changes, is shown or ends, whichever comes first: most fills are
+// never printed, and picturing a chart costs more than drawing a page.
 struct KeptPicture {
     QPointer<platform::ChartControl> chart;
     QImage picture;
+    bool pending = false;
 };
 
 std::vector<KeptPicture>& store() {
@@ -50,9 +54,33 @@ std::vector<KeptPicture>& store() {
     return pictures;
 }
 
-QImage& lastPicture() {
-    static QImage picture;
+struct LastPicture {
+    QPointer<platform::ChartControl> chart;  // while its picture is pending
+    QImage picture;
+};
+
+LastPicture& last() {
+    static LastPicture picture;
     return picture;
+}
+
+// Takes the pending picture of `chart` now.
+void settle(platform::ChartControl* chart) {
+    chart->callBeforeNextChange({});
+    QImage picture;
+    bool taken = false;
+    for (KeptPicture& kept : store()) {
+        if (kept.chart.data() != chart || !kept.pending) continue;
+        if (!taken) picture = chart->picture();
+        taken = true;
+        kept.picture = picture;
+        kept.pending = false;
+    }
+    if (last().chart.data() == chart) {
+        if (!taken) picture = chart->picture();
+        last().picture = picture;
+        last().chart = nullptr;
+    }
 }
 
 }  // namespace
@@ -101,25 +129,39 @@ void NextPowerOfTen(float value, float& result) {
 }
 
 void KeepChartPicture(platform::ChartControl& chart) {
-    QImage picture = chart.picture();
+    // A picture still pending from an earlier fill of another chart stays
+    // pending for that chart; this chart's earlier one is replaced.
     auto& pictures = store();
     std::erase_if(pictures, [&](const KeptPicture& kept) { return !kept.chart || kept.chart == &chart; });
-    pictures.push_back({&chart, picture});
-    lastPicture() = picture;
+    pictures.push_back({&chart, QImage(), true});
+    last() = {&chart, QImage()};
+    platform::ChartControl* kept = &chart;
+    chart.callBeforeNextChange([kept] { settle(kept); });
 }
 
 QImage ChartPicture(const platform::ChartControl* chart) {
     if (!chart) return {};
+    for (const KeptPicture& kept : store()) {
+        if (!kept.chart || kept.chart.data() != chart) continue;
+        if (kept.pending) settle(kept.chart.data());
+        break;
+    }
     for (const KeptPicture& kept : store())
         if (kept.chart && kept.chart.data() == chart) return kept.picture;
     return {};
 }
 
-QImage LastChartPicture() { return lastPicture(); }
+QImage LastChartPicture() {
+    if (last().chart) settle(last().chart.data());
+    return last().picture;
+}
 
 void ClearChartPictures() {
+    for (KeptPicture& kept : store())
+        if (kept.pending && kept.chart) kept.chart->callBeforeNextChange({});
+    if (last().chart) last().chart->callBeforeNextChange({});
     store().clear();
-    lastPicture() = QImage();
+    last() = {};
 }
 
 }  // namespace tavimo

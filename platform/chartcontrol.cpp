@@ -161,7 +161,14 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
     changed();
 }
 
-ChartControl::~ChartControl() = default;
+ChartControl::~ChartControl() { aboutToChange(); }
+
+void ChartControl::aboutToChange() {
+    if (!m_beforeChange) return;
+    const std::function<void()> before = std::move(m_beforeChange);
+    m_beforeChange = nullptr;
+    before();
+}
 
 void ChartControl::ensureStyles(int columns) {
     while (static_cast<int>(m_styles.size()) < columns) {
@@ -183,10 +190,12 @@ const ChartSeriesStyle& ChartControl::seriesStyle(int series) const {
 
 void ChartControl::changed() {
     m_dirty = true;
-    if (m_refreshTimer && !m_refreshTimer->isActive()) m_refreshTimer->start();
+    // A hidden chart is brought up to date when it is shown or pictured.
+    if (m_refreshTimer && isVisible() && !m_refreshTimer->isActive()) m_refreshTimer->start();
 }
 
 void ChartControl::setRowCount(int rows) {
+    aboutToChange();
     checkCount(rows);
     m_rowCount = rows;
     for (auto& column : m_values) column.resize(static_cast<std::size_t>(rows));
@@ -196,6 +205,7 @@ void ChartControl::setRowCount(int rows) {
 }
 
 void ChartControl::setColumnCount(int columns) {
+    aboutToChange();
     checkCount(columns);
     ensureStyles(columns);
     m_values.resize(static_cast<std::size_t>(columns),
@@ -220,6 +230,7 @@ QString ChartControl::Data() const {
 }
 
 void ChartControl::setData(const QString& value) {
+    aboutToChange();
     const auto v = numberFromText(value);
     m_values[static_cast<std::size_t>(m_column - 1)][static_cast<std::size_t>(m_row - 1)] = v;
     changed();
@@ -228,6 +239,7 @@ void ChartControl::setData(const QString& value) {
 QString ChartControl::RowLabel() const { return m_labels[static_cast<std::size_t>(m_row - 1)]; }
 
 void ChartControl::setRowLabel(const QString& label) {
+    aboutToChange();
     m_labels[static_cast<std::size_t>(m_row - 1)] = label;
     changed();
 }
@@ -244,6 +256,7 @@ QString ChartControl::label(int row) const {
 }
 
 void ChartControl::setChartData(const ChartTable& table) {
+    aboutToChange();
     const int rows = table.rowCount();
     int first = 0;
     auto columnEmpty = [&](int c) {
@@ -291,29 +304,34 @@ QString ChartControl::AxisTitle(int axis) const {
 }
 
 void ChartControl::setAxisTitle(int axis, const QString& text) {
+    aboutToChange();
     if (axis != AxisX && axis != AxisY) raiseError(err::InvalidPropertyValue);
     m_titles[axis] = text;
     changed();
 }
 
 void ChartControl::setCategoryScaleAuto(bool on) {
+    aboutToChange();
     m_categoryScale.Auto = on;
     changed();
 }
 
 void ChartControl::setDivisionsPerLabel(int divisions) {
+    aboutToChange();
     if (divisions < 1) raiseError(err::InvalidPropertyValue);
     m_categoryScale.DivisionsPerLabel = divisions;
     changed();
 }
 
 void ChartControl::setDivisionsPerTick(int divisions) {
+    aboutToChange();
     if (divisions < 1) raiseError(err::InvalidPropertyValue);
     m_categoryScale.DivisionsPerTick = divisions;
     changed();
 }
 
 void ChartControl::setLabelTick(bool on) {
+    aboutToChange();
     m_categoryScale.LabelTick = on;
     changed();
 }
@@ -324,36 +342,42 @@ int ChartControl::categoryStep() const {
 }
 
 void ChartControl::setPenColor(int series, int red, int green, int blue) {
+    aboutToChange();
     checkColour(red, green, blue);
     styleOf(series).penColor = QColor(red, green, blue);
     changed();
 }
 
 void ChartControl::setPenStyle(int series, int style) {
+    aboutToChange();
     checkPenStyle(style);
     styleOf(series).penStyle = style;
     changed();
 }
 
 void ChartControl::setPenWidth(int series, float width) {
+    aboutToChange();
     if (!(width >= 0)) raiseError(err::InvalidPropertyValue);
     styleOf(series).penWidth = width;
     changed();
 }
 
 void ChartControl::setStatLineColor(int series, int red, int green, int blue) {
+    aboutToChange();
     checkColour(red, green, blue);
     styleOf(series).statLineColor = QColor(red, green, blue);
     changed();
 }
 
 void ChartControl::setStatLineFlags(int series, int flags) {
+    aboutToChange();
     if (flags < statline::None || flags > statline::All) raiseError(err::InvalidPropertyValue);
     styleOf(series).statLineFlags = flags;
     changed();
 }
 
 void ChartControl::setStatLineStyle(int series, int flag, int style) {
+    aboutToChange();
     if (!isSingleStatistic(flag)) raiseError(err::InvalidPropertyValue);
     checkPenStyle(style);
     styleOf(series).statLineStyles[flag] = style;
@@ -555,6 +579,7 @@ QImage ChartControl::picture() {
 void ChartControl::EditCopy() { QApplication::clipboard()->setImage(picture()); }
 
 void ChartControl::showEvent(QShowEvent* event) {
+    aboutToChange();
     refresh();
     QWidget::showEvent(event);
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -172,6 +173,11 @@ public:
     void EditCopy();
     // Brings the drawn chart up to date with the model at once.
     void refresh();
+    // `before` runs once, just before the next change of what the chart shows
+    // (its table, styles, titles or scale), before the chart is shown or
+    // before it ends, whichever comes first. One at a time: a later call
+    // replaces an earlier one; an empty function cancels it.
+    void callBeforeNextChange(std::function<void()> before) { m_beforeChange = std::move(before); }
 
 signals:
     void Click();
@@ -183,8 +189,11 @@ protected:
 private:
     ChartSeriesStyle& styleOf(int series);
     void ensureStyles(int columns);
+    void aboutToChange();
     void changed();
     void rebuild();
+
+    std::function<void()> m_beforeChange;
 
     int m_rowCount = 10;
     int m_row = 1;

@@ -140,6 +140,44 @@ TEST_F(ChartFillTest, ADestroyedChartLeavesNoPictureBehind) {
     EXPECT_TRUE(tavimo::ChartPicture(gone).isNull());
 }
 
+// The picture is taken late (fills are many, prints few), but it is always
+// the chart as that fill left it.
+TEST_F(ChartFillTest, TheKeptPictureIsTheFilledChartWhateverComesAfter) {
+    const ChartTable parabola = lineTable(10, {[](int x) { return x * x; }});
+    const ChartTable line = lineTable(10, {[](int x) { return -3 * x; }});
+    ChartControl same;
+    same.resize(600, 400);
+    FillChart(&same, parabola, codes({4}), 20, 1, "x", "y");
+    const QImage asFilled = same.picture();
+
+    struct Later {
+        const char* name;
+        std::function<void(ChartControl&)> act;
+    };
+    const Later laters[] = {
+        {"new data", [&](ChartControl& c) { c.setChartData(line); }},
+        {"axis title", [](ChartControl& c) { c.setAxisTitle(ChartControl::AxisX, "changed"); }},
+        {"pen colour", [](ChartControl& c) { c.setPenColor(1, 255, 0, 0); }},
+        {"shown", [](ChartControl& c) { c.show(); }},
+    };
+    for (const Later& later : laters) {
+        ChartControl chart;
+        chart.resize(600, 400);
+        FillChart(&chart, parabola, codes({4}), 20, 1, "x", "y");
+        later.act(chart);
+        EXPECT_TRUE(tavimo::ChartPicture(&chart) == asFilled) << later.name;
+        EXPECT_TRUE(tavimo::LastChartPicture() == asFilled) << later.name;
+    }
+
+    // Ending the chart keeps the last fill's picture.
+    {
+        ChartControl chart;
+        chart.resize(600, 400);
+        FillChart(&chart, parabola, codes({4}), 20, 1, "x", "y");
+    }
+    EXPECT_TRUE(tavimo::LastChartPicture() == asFilled);
+}
+
 TEST_F(ChartFillTest, TheFirstRefusedStepEndsTheFill) {
     const ChartTable table = lineTable(5, {[](int x) { return x; }, [](int x) { return 2 * x; }});
     EXPECT_EQ(runtimeErrorOf([&] { FillChart(nullptr, table, codes({1, 2, 3}), 10, 3, "x", "y"); }), 91);
