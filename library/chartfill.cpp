@@ -4,6 +4,7 @@
 #include "platform/runtimeerror.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -41,8 +42,10 @@ int categoryStep(int rows) {
 }
 
 // A fill's picture is taken when somebody asks for it or just before the
-// chart changes, is shown or ends, whichever comes first: most fills are
-// never printed, and picturing a chart costs more than drawing a page.
+// chart changes or is shown, whichever comes first: most fills are never
+// printed, and picturing a chart costs more than drawing a page. A new fill
+// of the same chart replaces a picture nobody took; a chart that ends takes
+// its untaken picture with it.
 struct KeptPicture {
     QPointer<platform::ChartControl> chart;
     QImage picture;
@@ -83,12 +86,24 @@ void settle(platform::ChartControl* chart) {
     }
 }
 
+// Drops the picture of an earlier fill of `chart` that nobody took: this fill
+// replaces it.
+void forgetUntakenPicture(platform::ChartControl& chart) {
+    auto& pictures = store();
+    const auto untaken = [&](const KeptPicture& kept) { return kept.chart == &chart && kept.pending; };
+    if (std::none_of(pictures.begin(), pictures.end(), untaken)) return;
+    chart.callBeforeNextChange({});
+    std::erase_if(pictures, untaken);
+    if (last().chart == &chart) last() = {};
+}
+
 }  // namespace
 
 void FillChart(platform::ChartControl* chart, const platform::ChartTable& data,
                const platform::BoundedArray<std::int16_t>& colours, std::int16_t rows,
                std::int16_t columns, const QString& xTitle, const QString& yTitle) {
     if (!chart) throw platform::RuntimeError(91, QStringLiteral("Object variable not set"));
+    forgetUntakenPicture(*chart);
 
     chart->setRowCount(rows);
     chart->setColumnCount(columns);

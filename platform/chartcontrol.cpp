@@ -161,7 +161,7 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
     changed();
 }
 
-ChartControl::~ChartControl() { aboutToChange(); }
+ChartControl::~ChartControl() = default;
 
 void ChartControl::aboutToChange() {
     if (!m_beforeChange) return;

@@ -174,9 +174,9 @@ public:
     // Brings the drawn chart up to date with the model at once.
     void refresh();
     // `before` runs once, just before the next change of what the chart shows
-    // (its table, styles, titles or scale), before the chart is shown or
-    // before it ends, whichever comes first. One at a time: a later call
-    // replaces an earlier one; an empty function cancels it.
+    // (its table, styles, titles or scale) or before the chart is shown,
+    // whichever comes first; not when the chart ends. One at a time: a later
+    // call replaces an earlier one; an empty function cancels it.
     void callBeforeNextChange(std::function<void()> before) { m_beforeChange = std::move(before); }
 
 signals:

@@ -169,13 +169,12 @@ TEST_F(ChartFillTest, TheKeptPictureIsTheFilledChartWhateverComesAfter) {
         EXPECT_TRUE(tavimo::LastChartPicture() == asFilled) << later.name;
     }
 
-    // Ending the chart keeps the last fill's picture.
-    {
-        ChartControl chart;
-        chart.resize(600, 400);
-        FillChart(&chart, parabola, codes({4}), 20, 1, "x", "y");
-    }
-    EXPECT_TRUE(tavimo::LastChartPicture() == asFilled);
+    // A second fill replaces the first one's picture.
+    ChartControl chart;
+    chart.resize(600, 400);
+    FillChart(&chart, line, codes({4}), 20, 1, "x", "y");
+    FillChart(&chart, parabola, codes({4}), 20, 1, "x", "y");
+    EXPECT_TRUE(tavimo::ChartPicture(&chart) == asFilled);
 }
 
 TEST_F(ChartFillTest, TheFirstRefusedStepEndsTheFill) {
