@@ -6,6 +6,7 @@
 #include "platform/classic.h"
 #include "platform/colour.h"
 #include "platform/runtimeerror.h"
+#include "platform/services.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
@@ -222,6 +223,7 @@ QString noteText(const char* text) {
 ComputerHardware::ComputerHardware()
     : TopicWindow(QStringLiteral("ComputerHardware"), Slot, frameOptionsOfWindow()) {
     setCaption(QStringLiteral("COMPUTER HARDWARE"));
+    RandomNumber = [] { return platform::Rnd(); };
 
     Timer1 = new platform::Timer(Picture1);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -383,6 +385,9 @@ void ComputerHardware::drawPage(int subTopic) {
         ignoreErrors([&] { Timer1->setInterval(2); });
         ignoreErrors([&] { Timer1->setEnabled(true); });
         break;
+    case 4: DrawGraphicsAdaptor(); break;
+    case 5: DrawIntensityLevels(); break;
+    case 6: DrawColourMonitor(); break;
     case 7: DrawDiskDrives(); break;
     case 8:
         ignoreErrors([&] {

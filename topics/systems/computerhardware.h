@@ -63,6 +63,10 @@ public:
     double DiskTracks = 200;
     double DiskBytesPerSector = 512;
 
+    // Every random draw of the pages, uniform in [0, 1): the platform's
+    // seedable random service unless a test hands in its own draws.
+    std::function<float()> RandomNumber;
+
     // ---- Events --------------------------------------------------------------
     // A character typed on the picture, as its Windows-1252 code.
     void Picture1_KeyPress(int keyAscii);
@@ -75,9 +79,19 @@ public:
     // ---- The pages -----------------------------------------------------------
     void DrawCharacterCodes();
     void DrawVduMonitor(int x, int y);
+    void DrawGraphicsAdaptor();
+    void DrawIntensityLevels();
+    void DrawColourMonitor();
     void DrawDiskDrives();
     void DrawSerialPort();
     void DrawSerialAndParallelTransfer();
+
+    // A bit of the video memory pages: 1 only for a draw above 0.5 (the draw
+    // rounded, halves to even).
+    static int bitOf(float draw);
+    // The colour of a pixel of intensity code v (0 to 255) in display colour
+    // 1 to 7 of the intensity levels page, as an RGB value.
+    static platform::OleColor intensityRgb(int displayColour, int v);
 
     // The four figures of the disk drives page, from the six values.
     struct DiskFigures {
