@@ -41,6 +41,8 @@ constexpr int PictureHeightWithPanel = 409;
 constexpr int PictureHeightWithoutPanel = 489;
 
 constexpr float PageYScale = 1.28f;
+// The mouse page alone draws unscaled.
+constexpr float MousePageYScale = 1.0f;
 
 // The sliders: 3135 x 255 twips; their first places (x 1560, y 4320, 4800 and
 // 5280 twips) in the units of the standard picture, about one a pixel.
@@ -375,11 +377,12 @@ std::int16_t ComputerHardware::pageXOffset(int subTopic) const { return subTopic
 
 void ComputerHardware::drawPage(int subTopic) {
     if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    if (subTopic == 1) DrawYScale = 1;
+    if (subTopic == 1) DrawYScale = MousePageYScale;
     ignoreErrors([&] { setPageCaption(pageTitle(subTopic)); });
     switch (subTopic) {
     case 0: DrawCharacterCodes(); break;
-    case 2: placeSliders(); break;
+    case 1: DrawMouseSignals(); break;
+    case 2: DrawColourMixing(); break;
     case 3:
         // The scan runs whenever its page is drawn.
         ignoreErrors([&] { Timer1->setInterval(2); });
@@ -431,8 +434,12 @@ bool ComputerHardware::triggerAction(int subTopic, int index) {
     case 0:
         clearCharacterScreen();
         return true;
-    case 10: RotationDirection = 0; return false;
-    case 11: RotationDirection = 1; return false;
+    case 10:
+    case 11:
+        // The turned disk is drawn over the page, which stays unscaled.
+        RotationDirection = static_cast<std::int16_t>(index);
+        drawOnOwnPicture([&] { turnSlottedDisk(index); }, MousePageYScale);
+        return false;
     case 30: Timer1->setEnabled(true); return false;
     case 31: Timer1->setEnabled(false); return false;
     case 40:
@@ -492,10 +499,10 @@ void ComputerHardware::Slider1_Change(int /*index*/) {
     results();
 }
 
-void ComputerHardware::drawOnOwnPicture(const std::function<void()>& draw) {
+void ComputerHardware::drawOnOwnPicture(const std::function<void()>& draw, float yScale) {
     CurrentPicture = Picture1;
     DrawXOffset = 0;
-    DrawYScale = PageYScale;
+    DrawYScale = yScale;
     ignoreErrors([&] { draw(); });
     CurrentPicture = Picture1;
     DrawXOffset = 0;

@@ -79,6 +79,8 @@ public:
     // ---- The pages -----------------------------------------------------------
     void DrawCharacterCodes();
     void DrawVduMonitor(int x, int y);
+    void DrawMouseSignals();
+    void DrawColourMixing();
     void DrawGraphicsAdaptor();
     void DrawIntensityLevels();
     void DrawColourMonitor();
@@ -128,10 +130,14 @@ protected:
 
 private:
     // Runs `draw` on this window's Picture1 at DrawXOffset 0 and DrawYScale
-    // 1.28, with errors ignored, and leaves those values (and the picture
-    // current) behind, as `results` does.
-    void drawOnOwnPicture(const std::function<void()>& draw);
+    // `yScale` (1.28 unless a page draws unscaled), with errors ignored, and
+    // leaves DrawXOffset 0, DrawYScale 1.28 and the picture current behind,
+    // as `results` does.
+    void drawOnOwnPicture(const std::function<void()>& draw, float yScale = 1.28f);
     void characterCodesKey(int code);
+    // The turned disk of the mouse page, for "Rotate left" (0) or "Rotate right" (1).
+    void turnSlottedDisk(int direction);
+    void drawSlottedDisk(int firstAngle, int step, int markedAngle);
     void serialPortKey(int code);
     void serialAndParallelKey(int code);
     void clearCharacterScreen();
