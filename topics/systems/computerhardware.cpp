@@ -383,23 +383,12 @@ void ComputerHardware::drawPage(int subTopic) {
     case 0: DrawCharacterCodes(); break;
     case 1: DrawMouseSignals(); break;
     case 2: DrawColourMixing(); break;
-    case 3:
-        // The scan runs whenever its page is drawn.
-        ignoreErrors([&] { Timer1->setInterval(2); });
-        ignoreErrors([&] { Timer1->setEnabled(true); });
-        break;
+    case 3: DrawFlatPanelDisplay(); break;
     case 4: DrawGraphicsAdaptor(); break;
     case 5: DrawIntensityLevels(); break;
     case 6: DrawColourMonitor(); break;
     case 7: DrawDiskDrives(); break;
-    case 8:
-        ignoreErrors([&] {
-            Trigger(0).setText(QStringLiteral("Start"));
-            Trigger(1).setText(QStringLiteral("Stop"));
-        });
-        ignoreErrors([&] { Timer2->setInterval(200); });
-        ignoreErrors([&] { Timer2->setEnabled(true); });
-        break;
+    case 8: StartCdRomAnimation(); break;
     case 9: DrawSerialPort(); break;
     case 10: DrawSerialAndParallelTransfer(); break;
     default: break;
@@ -483,15 +472,19 @@ void ComputerHardware::Picture1_KeyPress(int keyAscii) {
 }
 
 void ComputerHardware::Timer1_Timer() {
-    if (!isLoaded() || !Timer1->Enabled()) return;
-    // One step of the flat panel scan is drawn here by its page.
-    drawOnOwnPicture([] {});
+    if (!isLoaded() || !Timer1->Enabled() || currentSubTopic() != 3) return;
+    drawOnOwnPicture([&] { scanStep(); });
 }
 
 void ComputerHardware::Timer2_Timer() {
-    if (!isLoaded() || !Timer2->Enabled()) return;
-    // One frame of the CD-ROM/DVD track is drawn here by its page.
-    drawOnOwnPicture([] {});
+    if (!isLoaded() || !Timer2->Enabled() || currentSubTopic() != 8) return;
+    // Each frame is complete in itself: the track moves one cell and the
+    // picture is drawn afresh from it.
+    drawOnOwnPicture([&] {
+        ignoreErrors([&] { Picture1->Cls(); });
+        shiftPitTrack();
+        DrawCdRomFrame();
+    });
 }
 
 void ComputerHardware::Slider1_Change(int /*index*/) {

@@ -55,6 +55,9 @@ public:
     std::int16_t ScanColumn = 90;
     std::int16_t ScanRow = 80;
     std::int16_t IntensityColour = 7;
+    // CD-ROM/DVD: cell i (1 to 20) of the track under the read head, 1 a pit
+    // and 0 land; cell 0 is the land before the first cell and stays 0.
+    std::array<std::int16_t, 21> PitTrack{};
     // Disk drives: kept as the student typed them.
     double DiskRotationSpeed = 2400;
     double DiskSeekTime = 0.05;
@@ -81,10 +84,13 @@ public:
     void DrawVduMonitor(int x, int y);
     void DrawMouseSignals();
     void DrawColourMixing();
+    void DrawFlatPanelDisplay();
     void DrawGraphicsAdaptor();
     void DrawIntensityLevels();
     void DrawColourMonitor();
     void DrawDiskDrives();
+    void StartCdRomAnimation();
+    void DrawCdRomFrame();
     void DrawSerialPort();
     void DrawSerialAndParallelTransfer();
 
@@ -94,6 +100,13 @@ public:
     // The colour of a pixel of intensity code v (0 to 255) in display colour
     // 1 to 7 of the intensity levels page, as an RGB value.
     static platform::OleColor intensityRgb(int displayColour, int v);
+
+    // The sub-pixel intensities the flat panel scan gives the triad at a
+    // column and line: white, apart from the red, green and blue bars.
+    struct Triad {
+        int red, green, blue;
+    };
+    static Triad triadAt(int column, int row);
 
     // The four figures of the disk drives page, from the six values.
     struct DiskFigures {
@@ -138,6 +151,8 @@ private:
     // The turned disk of the mouse page, for "Rotate left" (0) or "Rotate right" (1).
     void turnSlottedDisk(int direction);
     void drawSlottedDisk(int firstAngle, int step, int markedAngle);
+    void scanStep();
+    void shiftPitTrack();
     void serialPortKey(int code);
     void serialAndParallelKey(int code);
     void clearCharacterScreen();
