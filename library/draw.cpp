@@ -24,6 +24,7 @@ void resetPen(PictureBox& pic) {
 }  // namespace
 
 OleColor ColourFromCode(OleColor colour) {
+    if (colour >= 0 && (colour & ExactRgbMark)) return colour & 0xFFFFFF;
     if (colour == 7) return platform::SystemButtonFace;
     if (colour >= 0 && colour <= 15) return platform::qbColor(colour);
     return colour;

@@ -12,8 +12,12 @@ namespace tavimo {
 using platform::OleColor;
 
 // Colour codes 0..15 are the sixteen standard colours (7 the button face);
-// any other value is a colour value used as it is.
+// any other value is a colour value used as it is. ExactRgb marks a colour
+// value that is drawn as exactly that colour even when it is below 16 (a dark
+// red of 1 to 15): the primitives resolve it to the plain RGB value.
 OleColor ColourFromCode(OleColor colour);
+constexpr OleColor ExactRgbMark = 0x01000000;
+constexpr OleColor ExactRgb(int r, int g, int b) { return platform::rgb(r, g, b) | ExactRgbMark; }
 void SetDrawColour(OleColor colour);
 
 // Styles 0..6 are pen styles at width 1, styles above 10 solid pens of width

@@ -19,6 +19,7 @@ constexpr double TwoPi = 6.283185307179586;
 
 QPainter::CompositionMode compositionFor(int drawMode) {
     switch (drawMode) {
+    case PictureBox::MergePen: return QPainter::RasterOp_SourceOrDestination;
     case PictureBox::XorPen: return QPainter::RasterOp_SourceXorDestination;
     case PictureBox::NotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
     case PictureBox::Invert: return QPainter::RasterOp_NotDestination;

@@ -42,8 +42,10 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     enum class LineKind { Line, Box, FilledBox };
-    // Draw modes: copy pen, xor pen, not-xor pen, invert.
+    // Draw modes: copy pen, merge pen (pen colour OR the pixel already
+    // there), xor pen, not-xor pen, invert.
     static constexpr int CopyPen = 13;
+    static constexpr int MergePen = 15;
     static constexpr int XorPen = 7;
     static constexpr int NotXorPen = 10;
     static constexpr int Invert = 6;

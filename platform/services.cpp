@@ -19,6 +19,7 @@ ClockHandler g_clockHandler;
 std::vector<MsgBoxCall> g_msgBoxLog;
 QPointer<QWidget> g_dialogParent;
 std::mt19937 g_random{12345u};
+int g_lastReseedSecond = -1;  // the second of the last reseed from the clock
 
 int realMsgBox(const MsgBoxCall& call) {
     QMessageBox box(g_dialogParent);
@@ -135,10 +136,47 @@ float Rnd() {
 }
 
 void Randomize() {
+    g_lastReseedSecond = -1;
     g_random.seed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
-void Randomize(std::uint32_t seed) { g_random.seed(seed); }
+void Randomize(std::uint32_t seed) {
+    g_lastReseedSecond = -1;
+    g_random.seed(seed);
+}
+
+namespace {
+
+// The local time of day in whole seconds. The system clock gives the time in
+// UTC cheaply; the local offset is asked for once an hour, since asking the
+// time zone rules (as the local clock does at every call) costs more than a
+// thousand reseeds want to pay.
+int secondsSinceMidnight() {
+    if (g_clockHandler) return g_clockHandler().time().msecsSinceStartOfDay() / 1000;
+    static std::int64_t offsetHour = -1;
+    static std::int64_t offsetSeconds = 0;
+    const std::int64_t utc =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    if (utc / 3600 != offsetHour) {
+        offsetHour = utc / 3600;
+        offsetSeconds = QDateTime::currentDateTime().offsetFromUtc();
+    }
+    return static_cast<int>(((utc + offsetSeconds) % 86400 + 86400) % 86400);
+}
+
+}  // namespace
+
+void RandomizeFromClock() {
+    const int seconds = secondsSinceMidnight();
+    // Within the second of the last reseed the generator simply goes on: a
+    // new seed from the same second would add nothing but the cost of
+    // seeding, which a page that reseeds before each of a thousand draws
+    // would pay a thousand times.
+    if (g_lastReseedSecond == seconds) return;
+    g_lastReseedSecond = seconds;
+    const std::uint32_t state = g_random();
+    g_random.seed((state * 2654435761u) ^ (static_cast<std::uint32_t>(seconds) * 40503u + 0x9E3779B9u));
+}
 
 QDateTime Now() { return g_clockHandler ? g_clockHandler() : QDateTime::currentDateTime(); }
 QDate Date() { return Now().date(); }
@@ -152,6 +190,7 @@ void resetServices() {
     g_clockHandler = {};
     g_msgBoxLog.clear();
     g_random.seed(12345u);
+    g_lastReseedSecond = -1;
 }
 
 void installTestServices() {

@@ -73,6 +73,11 @@ void setPrintDialogHandler(PrintDialogHandler handler);
 float Rnd();
 void Randomize();
 void Randomize(std::uint32_t seed);
+// Reseeds from the clock (seconds since midnight, from Now), mixed with the
+// generator's present state, so that a reseed never starts a sequence again;
+// within the second of the last reseed the sequence simply goes on. After
+// Randomize(seed) with the clock held still, the draws repeat.
+void RandomizeFromClock();
 
 // The clock in the classic style: Now is the date and time, Date today's
 // date. A test sets the day with a handler; empty restores the system clock.

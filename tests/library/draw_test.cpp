@@ -20,6 +20,20 @@ TEST_F(DrawTest, ColourCodes) {
     }
 }
 
+TEST_F(DrawTest, ExactRgbIsDrawnAsThatColourEvenBelowSixteen) {
+    struct Case { OleColor given; OleColor colour; } cases[] = {
+        {ExactRgb(10, 0, 0), rgb(10, 0, 0)}, {ExactRgb(0, 0, 0), rgb(0, 0, 0)},
+        {ExactRgb(15, 0, 0), rgb(15, 0, 0)}, {ExactRgb(125, 200, 50), rgb(125, 200, 50)},
+        {10, rgb(0, 255, 0)}};
+    for (const auto& c : cases) {
+        SetDrawColour(c.given);
+        EXPECT_EQ(box.ForeColor(), c.colour) << c.given;
+    }
+    DrawLine(0, 10, 10, 0, 20, 20, ExactRgb(5, 0, 0), "BF");
+    EXPECT_EQ(last().colour, rgb(5, 0, 0));
+    EXPECT_EQ(QColor(box.Image().pixel(15, 15)), QColor(5, 0, 0));
+}
+
 TEST_F(DrawTest, WideRelativeLineIsOffsetScaledAndResetsThePen) {
     DrawXOffset = 60;
     DrawYScale = 1.28f;

@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <functional>
+#include <set>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -132,6 +134,36 @@ TEST(Services, MessageBoxesAreRecordedAndAnswered) {
     EXPECT_EQ(msgBoxLog()[0].title, "Title");
     installTestServices();
     EXPECT_TRUE(msgBoxLog().empty());
+}
+
+TEST(Services, AClockReseedNeverRestartsTheSequenceAndSeededRunsRepeat) {
+    QTime time(9, 30, 0);
+    setClockHandler([&time] { return QDateTime(QDate(2026, 5, 4), time); });
+    auto run = [&time] {
+        time = QTime(9, 30, 0);
+        Randomize(5);
+        std::vector<float> draws;
+        for (int i = 0; i < 200; ++i) {
+            if (i == 100) time = time.addSecs(1);
+            RandomizeFromClock();
+            draws.push_back(Rnd());
+        }
+        return draws;
+    };
+    const std::vector<float> first = run();
+    EXPECT_EQ(run(), first) << "a seed and a clock held still give the same draws";
+    std::set<float> distinct(first.begin(), first.end());
+    EXPECT_GT(distinct.size(), 190u) << "reseeds within one second still give fresh draws";
+
+    // The reseed when the second changes is not the sequence going on.
+    time = QTime(9, 30, 0);
+    Randomize(5);
+    for (int i = 0; i < 100; ++i) {
+        RandomizeFromClock();
+        Rnd();
+    }
+    EXPECT_NE(Rnd(), first[100]) << "the next second reseeds";
+    setClockHandler({});
 }
 
 TEST(Services, SeededRandomNumbersRepeat) {

@@ -115,6 +115,25 @@ TEST_F(PictureBoxTest, NotXorPenInvertsTwiceBackToTheStart) {
     EXPECT_EQ(box.drawn().back().drawMode, PictureBox::NotXorPen);
 }
 
+TEST_F(PictureBoxTest, MergePenOrsThePenWithThePixelAlreadyThereAndCopyPenReplacesIt) {
+    box.setBackColor(rgb(0, 0, 0));
+    box.setDrawMode(PictureBox::MergePen);
+    box.Line(10, 10, 60, 40, rgb(255, 0, 0), PictureBox::LineKind::FilledBox);
+    box.Line(30, 10, 90, 40, rgb(0, 200, 0), PictureBox::LineKind::FilledBox);
+    box.setFillStyle(0);
+    box.setFillColor(rgb(0, 0, 5));
+    box.Circle(50, 25, 8, rgb(0, 0, 5));
+    EXPECT_EQ(QColor(box.Image().pixel(20, 20)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(box.Image().pixel(80, 20)), QColor(0, 200, 0));
+    EXPECT_EQ(QColor(box.Image().pixel(40, 35)), QColor(255, 200, 0)) << "red OR green";
+    EXPECT_EQ(QColor(box.Image().pixel(50, 25)), QColor(255, 200, 5)) << "a filled circle merges too";
+    EXPECT_EQ(box.drawn().back().drawMode, PictureBox::MergePen);
+
+    box.setDrawMode(PictureBox::CopyPen);
+    box.Line(30, 30, 50, 38, rgb(0, 0, 255), PictureBox::LineKind::FilledBox);
+    EXPECT_EQ(QColor(box.Image().pixel(40, 35)), QColor(0, 0, 255));
+}
+
 // A shown surface passing through several sizes keeps what lies inside all
 // of them; the rest is the back colour, also when it comes back to its size.
 TEST_F(PictureBoxTest, ResizingKeepsOnlyWhatLayInsideEverySizeOnTheWay) {

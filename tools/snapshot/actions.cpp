@@ -18,8 +18,10 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace tavimo::snapshot {
 
@@ -202,6 +204,24 @@ ActionOutcome tick(TopicWindow& w, const Action& a) {
     return done(QStringLiteral("%1 ticked %2 time(s)").arg(a.text).arg(ticks));
 }
 
+// Every timer that runs elapses, one after the other, N rounds; a timer that
+// a tick stops is left out of the later rounds.
+ActionOutcome tickAll(TopicWindow& w, const Action& a) {
+    std::vector<QPointer<platform::Timer>> timers;
+    for (platform::Timer* t : w.findChildren<platform::Timer*>())
+        if (t->Enabled()) timers.emplace_back(t);
+    if (timers.empty()) return failed(NoTarget, QStringLiteral("%1: no timer of the window runs on this page").arg(a.given));
+    int ticks = 0;
+    for (int round = 0; round < a.number; ++round) {
+        for (const QPointer<platform::Timer>& t : timers) {
+            if (!t || !t->Enabled()) continue;
+            t->fire();
+            ++ticks;
+        }
+    }
+    return done(QStringLiteral("%1 tick(s) of the running timers").arg(ticks));
+}
+
 ActionOutcome typeKeys(TopicWindow& w, const Action& a) {
     InputForm* pad = openKeypad();
     QWidget* target = pad ? pad->focusWidget() : nullptr;
@@ -253,6 +273,7 @@ ActionOutcome copy(const Action& a) {
 bool isActionOption(const QString& option, bool* takesValue) {
     static const QStringList withValue = {QStringLiteral("--sub-value"), QStringLiteral("--press"),
                                           QStringLiteral("--click"),     QStringLiteral("--tick"),
+                                          QStringLiteral("--ticks"),
                                           QStringLiteral("--key"),       QStringLiteral("--keys"),
                                           QStringLiteral("--resize")};
     static const QStringList bare = {QStringLiteral("--print"), QStringLiteral("--copy")};
@@ -320,6 +341,14 @@ std::optional<Action> parseAction(const QString& option, const QString& value, Q
             error = QStringLiteral("--tick needs a timer name");
             return std::nullopt;
         }
+    } else if (option == u"--ticks") {
+        a.kind = ActionKind::Ticks;
+        bool ok = false;
+        a.number = value.toInt(&ok);
+        if (!ok || a.number < 1) {
+            error = QStringLiteral("--ticks takes a whole number from 1, not \"%1\"").arg(value);
+            return std::nullopt;
+        }
     } else if (option == u"--key" || option == u"--keys") {
         a.kind = ActionKind::Key;
         a.text = value;
@@ -351,6 +380,7 @@ ActionOutcome applyAction(TopicWindow& window, const Action& action, const QStri
     case ActionKind::Press: return press(window, action);
     case ActionKind::Click: return click(window, action);
     case ActionKind::Tick: return tick(window, action);
+    case ActionKind::Ticks: return tickAll(window, action);
     case ActionKind::Key: return typeKeys(window, action);
     case ActionKind::Resize: return resize(window, action);
     case ActionKind::Print: return print(action, printFile);

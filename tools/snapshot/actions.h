@@ -7,6 +7,7 @@
 //                             of that caption in reading order; the open keypad's buttons come first)
 //   --click X,Y               a left mouse press and release on the picture, in picture units
 //   --tick NAME[=COUNT]       the window's timer NAME elapses once or COUNT times (while it runs)
+//   --ticks N                 every running timer of the window elapses N times, in turn
 //   --key(s) TEXT             keys typed into the focused control; {Enter}, {Tab}, {Backspace},
 //                             {Delete}, {Escape}, {Left}, {Right}, {Up}, {Down}, {Home}, {End} name keys
 //   --resize W,H              the window's outer size in twips
@@ -23,7 +24,7 @@ class TopicWindow;
 
 namespace tavimo::snapshot {
 
-enum class ActionKind { SubValue, Press, Click, Tick, Key, Resize, Print, Copy };
+enum class ActionKind { SubValue, Press, Click, Tick, Ticks, Key, Resize, Print, Copy };
 
 struct KeyStroke {
     int key = 0;

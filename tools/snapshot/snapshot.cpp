@@ -60,6 +60,7 @@ follow in the order given, as a student would act:
                             units (701 across)
   --tick NAME[=COUNT]       the window's timer NAME elapses once or COUNT times, while
                             it runs
+  --ticks N                 every running timer of the window elapses N times, in turn
   --key TEXT, --keys TEXT   keys typed into the focused control; {Enter}, {Tab},
                             {Backspace}, {Delete}, {Escape}, {Left}, {Right}, {Up},
                             {Down}, {Home} and {End} name keys

@@ -6,6 +6,7 @@
 #include "platform/classic.h"
 #include "platform/colour.h"
 #include "platform/runtimeerror.h"
+#include "platform/services.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
@@ -40,6 +41,8 @@ constexpr int PictureHeightWithPanel = 409;
 constexpr int PictureHeightWithoutPanel = 489;
 
 constexpr float PageYScale = 1.28f;
+// The mouse page alone draws unscaled.
+constexpr float MousePageYScale = 1.0f;
 
 // The sliders: 3135 x 255 twips; their first places (x 1560, y 4320, 4800 and
 // 5280 twips) in the units of the standard picture, about one a pixel.
@@ -222,6 +225,7 @@ QString noteText(const char* text) {
 ComputerHardware::ComputerHardware()
     : TopicWindow(QStringLiteral("ComputerHardware"), Slot, frameOptionsOfWindow()) {
     setCaption(QStringLiteral("COMPUTER HARDWARE"));
+    RandomNumber = [] { return platform::Rnd(); };
 
     Timer1 = new platform::Timer(Picture1);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -373,25 +377,18 @@ std::int16_t ComputerHardware::pageXOffset(int subTopic) const { return subTopic
 
 void ComputerHardware::drawPage(int subTopic) {
     if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    if (subTopic == 1) DrawYScale = 1;
+    if (subTopic == 1) DrawYScale = MousePageYScale;
     ignoreErrors([&] { setPageCaption(pageTitle(subTopic)); });
     switch (subTopic) {
     case 0: DrawCharacterCodes(); break;
-    case 2: placeSliders(); break;
-    case 3:
-        // The scan runs whenever its page is drawn.
-        ignoreErrors([&] { Timer1->setInterval(2); });
-        ignoreErrors([&] { Timer1->setEnabled(true); });
-        break;
+    case 1: DrawMouseSignals(); break;
+    case 2: DrawColourMixing(); break;
+    case 3: DrawFlatPanelDisplay(); break;
+    case 4: DrawGraphicsAdaptor(); break;
+    case 5: DrawIntensityLevels(); break;
+    case 6: DrawColourMonitor(); break;
     case 7: DrawDiskDrives(); break;
-    case 8:
-        ignoreErrors([&] {
-            Trigger(0).setText(QStringLiteral("Start"));
-            Trigger(1).setText(QStringLiteral("Stop"));
-        });
-        ignoreErrors([&] { Timer2->setInterval(200); });
-        ignoreErrors([&] { Timer2->setEnabled(true); });
-        break;
+    case 8: StartCdRomAnimation(); break;
     case 9: DrawSerialPort(); break;
     case 10: DrawSerialAndParallelTransfer(); break;
     default: break;
@@ -426,8 +423,12 @@ bool ComputerHardware::triggerAction(int subTopic, int index) {
     case 0:
         clearCharacterScreen();
         return true;
-    case 10: RotationDirection = 0; return false;
-    case 11: RotationDirection = 1; return false;
+    case 10:
+    case 11:
+        // The turned disk is drawn over the page, which stays unscaled.
+        RotationDirection = static_cast<std::int16_t>(index);
+        drawOnOwnPicture([&] { turnSlottedDisk(index); }, MousePageYScale);
+        return false;
     case 30: Timer1->setEnabled(true); return false;
     case 31: Timer1->setEnabled(false); return false;
     case 40:
@@ -471,15 +472,19 @@ void ComputerHardware::Picture1_KeyPress(int keyAscii) {
 }
 
 void ComputerHardware::Timer1_Timer() {
-    if (!isLoaded() || !Timer1->Enabled()) return;
-    // One step of the flat panel scan is drawn here by its page.
-    drawOnOwnPicture([] {});
+    if (!isLoaded() || !Timer1->Enabled() || currentSubTopic() != 3) return;
+    drawOnOwnPicture([&] { scanStep(); });
 }
 
 void ComputerHardware::Timer2_Timer() {
-    if (!isLoaded() || !Timer2->Enabled()) return;
-    // One frame of the CD-ROM/DVD track is drawn here by its page.
-    drawOnOwnPicture([] {});
+    if (!isLoaded() || !Timer2->Enabled() || currentSubTopic() != 8) return;
+    // Each frame is complete in itself: the track moves one cell and the
+    // picture is drawn afresh from it.
+    drawOnOwnPicture([&] {
+        ignoreErrors([&] { Picture1->Cls(); });
+        shiftPitTrack();
+        DrawCdRomFrame();
+    });
 }
 
 void ComputerHardware::Slider1_Change(int /*index*/) {
@@ -487,10 +492,10 @@ void ComputerHardware::Slider1_Change(int /*index*/) {
     results();
 }
 
-void ComputerHardware::drawOnOwnPicture(const std::function<void()>& draw) {
+void ComputerHardware::drawOnOwnPicture(const std::function<void()>& draw, float yScale) {
     CurrentPicture = Picture1;
     DrawXOffset = 0;
-    DrawYScale = PageYScale;
+    DrawYScale = yScale;
     ignoreErrors([&] { draw(); });
     CurrentPicture = Picture1;
     DrawXOffset = 0;

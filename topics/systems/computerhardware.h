@@ -55,6 +55,9 @@ public:
     std::int16_t ScanColumn = 90;
     std::int16_t ScanRow = 80;
     std::int16_t IntensityColour = 7;
+    // CD-ROM/DVD: cell i (1 to 20) of the track under the read head, 1 a pit
+    // and 0 land; cell 0 is the land before the first cell and stays 0.
+    std::array<std::int16_t, 21> PitTrack{};
     // Disk drives: kept as the student typed them.
     double DiskRotationSpeed = 2400;
     double DiskSeekTime = 0.05;
@@ -62,6 +65,10 @@ public:
     double DiskSectors = 8;
     double DiskTracks = 200;
     double DiskBytesPerSector = 512;
+
+    // Every random draw of the pages, uniform in [0, 1): the platform's
+    // seedable random service unless a test hands in its own draws.
+    std::function<float()> RandomNumber;
 
     // ---- Events --------------------------------------------------------------
     // A character typed on the picture, as its Windows-1252 code.
@@ -75,9 +82,31 @@ public:
     // ---- The pages -----------------------------------------------------------
     void DrawCharacterCodes();
     void DrawVduMonitor(int x, int y);
+    void DrawMouseSignals();
+    void DrawColourMixing();
+    void DrawFlatPanelDisplay();
+    void DrawGraphicsAdaptor();
+    void DrawIntensityLevels();
+    void DrawColourMonitor();
     void DrawDiskDrives();
+    void StartCdRomAnimation();
+    void DrawCdRomFrame();
     void DrawSerialPort();
     void DrawSerialAndParallelTransfer();
+
+    // A bit of the video memory pages: 1 only for a draw above 0.5 (the draw
+    // rounded, halves to even).
+    static int bitOf(float draw);
+    // The colour of a pixel of intensity code v (0 to 255) in display colour
+    // 1 to 7 of the intensity levels page, as an RGB value.
+    static platform::OleColor intensityRgb(int displayColour, int v);
+
+    // The sub-pixel intensities the flat panel scan gives the triad at a
+    // column and line: white, apart from the red, green and blue bars.
+    struct Triad {
+        int red, green, blue;
+    };
+    static Triad triadAt(int column, int row);
 
     // The four figures of the disk drives page, from the six values.
     struct DiskFigures {
@@ -114,10 +143,16 @@ protected:
 
 private:
     // Runs `draw` on this window's Picture1 at DrawXOffset 0 and DrawYScale
-    // 1.28, with errors ignored, and leaves those values (and the picture
-    // current) behind, as `results` does.
-    void drawOnOwnPicture(const std::function<void()>& draw);
+    // `yScale` (1.28 unless a page draws unscaled), with errors ignored, and
+    // leaves DrawXOffset 0, DrawYScale 1.28 and the picture current behind,
+    // as `results` does.
+    void drawOnOwnPicture(const std::function<void()>& draw, float yScale = 1.28f);
     void characterCodesKey(int code);
+    // The turned disk of the mouse page, for "Rotate left" (0) or "Rotate right" (1).
+    void turnSlottedDisk(int direction);
+    void drawSlottedDisk(int firstAngle, int step, int markedAngle);
+    void scanStep();
+    void shiftPitTrack();
     void serialPortKey(int code);
     void serialAndParallelKey(int code);
     void clearCharacterScreen();

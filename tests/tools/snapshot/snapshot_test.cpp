@@ -137,6 +137,9 @@ const Chain Chains[] = {
     {"TickCountStopsWithTheTimer",
      {"205", "--tick", "Timer1", "--tick", "Timer2=3"},
      {R"(^done Timer2 ticked 1 time\(s\), then stopped$)"}},
+    {"TicksOfEveryRunningTimer",
+     {"9", "--ticks", "3"},
+     {R"(^done 3 tick\(s\) of the running timers$)", R"(^text .*"Row Count"$)"}},
     {"Key",
      {"68", "--press", "Integer <= 255", "--key", "19{Backspace}8{Enter}"},
      {R"(^value 0 "Integer <= 255" "18"$)", R"(^done typed into InputValue$)"}},
@@ -174,6 +177,19 @@ TEST_F(SnapshotTool, PrintAndCopyKeepTheDrawnState) {
     EXPECT_EQ(drawnTexts(printed.texts), drawnTexts(plain.texts));
 }
 
+// ---- A fixed seed repeats the random pages ---------------------------------------------
+
+TEST_F(SnapshotTool, ASeedRendersTheRandomAndAnimatedPagesAlike) {
+    for (const QStringList& args : {QStringList{"11", "--seed", "7"}, QStringList{"12", "--seed", "7"},
+                                    QStringList{"14", "--seed", "7", "--ticks", "25"}}) {
+        const Outcome first = run(args);
+        ASSERT_EQ(first.status, 0) << first.errors.toStdString();
+        const Outcome second = run(args);
+        EXPECT_EQ(drawnTexts(second.texts), drawnTexts(first.texts)) << args.join(u' ').toStdString();
+        EXPECT_FALSE(drawnTexts(first.texts).isEmpty());
+    }
+}
+
 // ---- Actions without their target ----------------------------------------------------------
 
 struct Failure {
@@ -203,6 +219,8 @@ const Failure Failures[] = {
     {"UnknownTimer", {"205", "--tick", "Timer9"}, 2, "the window has no timer Timer9; its timers are Timer1 Timer2"},
     {"StoppedTimer", {"205", "--tick", "Timer1", "--tick", "Timer1"}, 2, "timer Timer1 is not running"},
     {"ZeroTicks", {"205", "--tick", "Timer1=0"}, 2, "COUNT of NAME=COUNT"},
+    {"ZeroRoundsOfTicks", {"9", "--ticks", "0"}, 2, "--ticks takes a whole number from 1"},
+    {"TicksWithoutATimer", {"68", "--ticks", "2"}, 2, "no timer of the window runs on this page"},
     {"KeysWithoutFocus", {"68", "--key", "5"}, 2, "no control of the window has the focus"},
     {"UnknownKeyName", {"68", "--key", "{Nope}"}, 2, "unknown key name"},
     {"ResizeToNothing", {"68", "--resize", "0,100"}, 2, "--resize takes W,H"},

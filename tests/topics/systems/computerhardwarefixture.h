@@ -10,7 +10,11 @@
 
 #include <QKeyEvent>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
+#include <vector>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -95,6 +99,40 @@ protected:
         for (const QString& t : texts(box))
             if (t.startsWith(prefix)) return t;
         return {};
+    }
+
+    // Random draws handed to a page in turn, from the first again after the last.
+    static std::function<float()> drawsOf(std::vector<float> draws) {
+        auto next = std::make_shared<size_t>(0);
+        return [draws = std::move(draws), next] {
+            const float d = draws[*next % draws.size()];
+            ++*next;
+            return d;
+        };
+    }
+
+    // The colour of the last filled box with its corner at a drawing point
+    // (y before the page's scaling), as the record holds it.
+    static std::optional<platform::OleColor> filledBoxColourAt(const platform::PictureBox& box, double x, double y,
+                                                               float yScale = 1.28f) {
+        std::optional<platform::OleColor> found;
+        for (const platform::DrawItem& item : box.drawn())
+            if (item.kind == platform::DrawItem::Kind::FilledBox && std::abs(item.p1.x() - x) < 0.6 &&
+                std::abs(item.p1.y() - y * yScale) < 0.6)
+                found = item.colour;
+        return found;
+    }
+
+    // The colour of the picture's pixel at a drawing point (y before the
+    // page's scaling).
+    static QColor pixelAt(const platform::PictureBox& box, double x, double y, float yScale = 1.28f) {
+        return pixelAt(box.Image(), box, x, y, yScale);
+    }
+    static QColor pixelAt(const QImage& image, const platform::PictureBox& box, double x, double y,
+                          float yScale = 1.28f) {
+        const int px = static_cast<int>(std::lround((x - box.ScaleLeft()) / box.unitsPerPixelX()));
+        const int py = static_cast<int>(std::lround((y * yScale - box.ScaleTop()) / box.unitsPerPixelY()));
+        return image.pixelColor(px, py);
     }
 
     static QStringList messageTitles() {
