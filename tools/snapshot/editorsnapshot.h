@@ -11,7 +11,8 @@ struct EditorArguments {
     QString sample;        // BASIC window: the sample chosen from the list
     bool run = false;      // BASIC window: press RUN
     QStringList answers;   // answers to the program's input boxes, in order
-    bool notes = false;    // BASIC window: the notes view
+    bool notes = false;    // BASIC window and statistics editor: the notes view
+    int kind = -1;         // statistics editor: the chart kind chosen from its list
     QString png;
     QString texts;
 };

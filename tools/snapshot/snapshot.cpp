@@ -9,6 +9,7 @@
 #include "platform/timer.h"
 #include "shell/contentstree.h"
 #include "shell/inputform.h"
+#include "shell/menucommands.h"
 #include "shell/shellstate.h"
 #include "shell/tavimotreeindex.h"
 #include "shell/topictable.h"
@@ -37,7 +38,7 @@ constexpr int CannotWrite = 5;
 
 const char* const UsageText = R"(usage: tavimo-snapshot POSITION [ACTION]... [--zoom N] --png FILE --texts FILE [--calc-png FILE]
        tavimo-snapshot --window NAME [--sub-topic N] [ACTION]... [--zoom N] --png FILE --texts FILE [--calc-png FILE]
-       tavimo-snapshot WINDOW [--sample TITLE] [--answer TEXT]... [--run] [--notes] --png FILE --texts FILE
+       tavimo-snapshot WINDOW [--sample TITLE] [--answer TEXT]... [--run] [--notes] [--sub-topic N] --png FILE --texts FILE
        tavimo-snapshot --help
 
 Renders a topic window offscreen: POSITION opens a contents position as the
@@ -69,11 +70,12 @@ follow in the order given, as a student would act:
                  caption and value
   --calc-png FILE  also the calculations surface (Calcbox)
 
-WINDOW names a window of the Editors and Programming menu (for example
-Programming); the PNG is then the whole window:
+WINDOW (or --window NAME) names a window of the Editors and Programming menu
+(for example Programming or StatsEditor); the PNG is then the whole window:
   --sample TITLE  the BASIC window's sample of that title
   --answer TEXT   the text typed into the next input box of the program
   --run           presses RUN        --notes   shows the notes view
+  --sub-topic N   the statistics editor's chart kind N (0 to 6) from its list
 
 Exit status: 0 written, 2 wrong arguments or an action whose target does not
 exist, 3 nothing opens, 4 a value could not be entered, 5 a file could not be
@@ -224,7 +226,17 @@ std::optional<Arguments> parse(const QStringList& args, const Reporter& report) 
         report.error(QStringLiteral("--png FILE and --texts FILE are needed"));
         return std::nullopt;
     }
-    if (a.haveSubTopic && a.window.isEmpty()) {
+    // --window may name a window of the Editors and Programming menu too; its
+    // --sub-topic is then the statistics editor's chart kind.
+    if (!a.window.isEmpty()) {
+        for (const EditorWindowEntry& e : editorWindowTable())
+            if (e.name.compare(a.window, Qt::CaseInsensitive) == 0) {
+                a.editor.window = a.window;
+                a.window.clear();
+            }
+    }
+    if (a.haveSubTopic && !a.editor.window.isEmpty()) a.editor.kind = a.subTopic;
+    if (a.haveSubTopic && a.window.isEmpty() && a.editor.window.isEmpty()) {
         report.error(QStringLiteral("--sub-topic belongs to --window; a position names its sub-topic itself"));
         return std::nullopt;
     }

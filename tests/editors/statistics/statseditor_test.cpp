@@ -1,0 +1,3 @@
+#include "tests/editors/statistics/statsfixture.h"
+using namespace statstest;
+TEST_F(StatsEditorTest, Opens) { open(); }
