@@ -106,11 +106,11 @@ protected:
             if (i.kind == kind) out.push_back(&i);
         return out;
     }
-    // Texts whose right end is at x (the scale labels), bottom to top.
+    // Texts whose right end is at x (the scale labels), in drawing order.
     static QStringList scaleLabels(const tavimo::StatsEditor& w, double rightEnd) {
         QStringList out;
         for (const Item* i : texts(w))
-            if (std::abs(i->p1.x() + i->textWidth - rightEnd) < 0.6 && i->p1.y() > 30) out << i->text;
+            if (std::abs(i->p1.x() + i->textWidth - rightEnd) < 0.6) out << i->text;
         return out;
     }
 
