@@ -154,7 +154,14 @@ StatsEditor::StatsEditor() {
     placeTwips(SSPanel1, {11880, 480, 2175, 7095});
     Label2 = new QLabel(SSPanel1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    placeTwips(Label2, {360, 240, 1795, 255});  // to the panel's edge: the heading is wider in our fonts
+    placeTwips(Label2, {360, 240, 1795, 255});
+    {
+        // Our Arial is wider than the one the heading was spaced for: a
+        // smaller size keeps "Freq.(f)" over its column.
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(7.5);
+        Label2->setFont(f);
+    }
     for (int i = 0; i < Rows; ++i) {
         const int top = RowTop + RowPitch * i;
         Nlabel[i] = new QLabel(QString::number(i), SSPanel1);

@@ -181,7 +181,7 @@ void StatsEditor::DrawHistogram() {
     // The class width counts both limits: the class 1 to 5 is 5 wide, and a
     // class with x2 = x1 is 1 wide, so its scale shows plain frequencies.
     double w = platform::roundHalfEven(platform::Val(Values1[0]->text()) - platform::Val(Values[0]->text())) + 1;
-    const bool plainFrequencies = w == 1;
+    const bool plainFrequencies = w <= 1;
     if (w <= 0) w = 1;
     std::array<double, Rows + 1> h{};
     double largest = 0;

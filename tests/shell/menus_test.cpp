@@ -80,6 +80,7 @@ TEST_F(MenusTest, EditorItemsOpenTheirWindowsThroughTheTable) {
 }
 
 TEST_F(MenusTest, EditorItemsWithoutAWindowDoNothing) {
+    clearEditorWindowFactories();  // the program's own editors are built now
     MDIForm1& main = started();
     const int before = platform::loadedFormCount();
     for (int index : {0, 1, 2, 4, 6, 9}) main.editor_Click(index);

@@ -286,6 +286,7 @@ TEST_F(NumberSystemsTest, EquationEditorOpensThroughTheTableOfWindows) {
 }
 
 TEST_F(NumberSystemsTest, WithoutAnEquationEditorThePressOnlyRedraws) {
+    tavimo::clearEditorWindowFactories();  // the program's own equation editor is built now
     NumberSystems& w = openSub(0);
     const auto before = platform::loadedFormCount();
     w.Picture1->Cls();
