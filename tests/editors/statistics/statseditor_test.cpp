@@ -265,12 +265,33 @@ TEST_F(StatsEditorTest, UnequalClassesAreEnteredCellByCell) {
 
 TEST_F(StatsEditorTest, EveryChartIsDrawnAtZoomStepZeroAndTheStepComesBack) {
     StatsEditor& w = open();
-    tavimo::FontIncrement = 3;
-    chooseKind(w, 0);
-    EXPECT_EQ(tavimo::FontIncrement, 3.0f);
-    const Item* title = text(w, QStringLiteral("Data Values x"));
-    ASSERT_NE(title, nullptr);
-    EXPECT_DOUBLE_EQ(title->fontSize, 9.0);
+    // The text each kind prints at size 8, drawn at 9 points at zoom step 0.
+    const char* const titles[] = {"Data Values x",        "Class range x1 to x2.", "Labels", "Class range x1 to x2",
+                                  "Class range x1 to x2", "Class range x1 to x2",  nullptr};
+    for (int kind = 0; kind < StatsEditor::KindCount; ++kind) {
+        tavimo::FontIncrement = 3;
+        chooseKind(w, kind);
+        EXPECT_EQ(tavimo::FontIncrement, 3.0f) << kind;
+        EXPECT_EQ(w.Caption(), QStringLiteral("STATISTICS EDITOR:   ") + StatsEditor::kindTitle(kind));
+        if (!titles[kind]) continue;
+        const Item* title = text(w, QString::fromLatin1(titles[kind]));
+        ASSERT_NE(title, nullptr) << kind;
+        EXPECT_DOUBLE_EQ(title->fontSize, 9.0) << kind;
+    }
+    EXPECT_TRUE(w.Calcbox->drawn().empty());
+}
+
+TEST_F(StatsEditorTest, APressOnThePictureHidesTheNotesAndCalculationsWindows) {
+    StatsEditor& w = open();
+    auto& notes = platform::instance<tavimo::Theory>();
+    notes.show();
+    emit w.Picture1->Click();
+    EXPECT_FALSE(notes.isShown());
+}
+
+TEST_F(StatsEditorTest, TheCumulativeNotesThirdParagraphBeginsWithABlank) {
+    EXPECT_TRUE(StatsEditor::kindNotes(5)[2].startsWith(u' '));
+    EXPECT_TRUE(StatsEditor::kindNotes(2)[3].contains(QStringLiteral("It rained on 25 days is the same as a frequency of 25.")));
 }
 
 // ---- Notes -------------------------------------------------------------------------
