@@ -3,6 +3,7 @@
 #include "editors/expression/equationeditor.h"
 #include "editors/expression/grapheditor.h"
 #include "editors/expression/logiceditor.h"
+#include "editors/statistics/statseditor.h"
 #include "programming/computerprogramming.h"
 #include "programming/programming.h"
 #include "shell/menucommands.h"
@@ -50,6 +51,7 @@ void installTopicWindows() {
     setEditorWindowFactory(QStringLiteral("EquationEditor"), &equationEditorWindow);
     setEditorWindowFactory(QStringLiteral("LogicEditor"), &logicEditorWindow);
     setEditorWindowFactory(QStringLiteral("GraphEditor"), &graphEditorWindow);
+    setEditorWindowFactory(QStringLiteral("StatsEditor"), &statsEditorWindow);
     // Group, window, slot, first and last position. A window gets its factory
     // (for example `&defaultTopicWindow<BinaryNumbers>`) once it is built;
     // until then its positions open nothing.

@@ -80,6 +80,7 @@ TEST_F(MenusTest, EditorItemsOpenTheirWindowsThroughTheTable) {
 }
 
 TEST_F(MenusTest, EditorItemsWithoutAWindowDoNothing) {
+    clearEditorWindowFactories();  // the program's own editors are built now
     MDIForm1& main = started();
     const int before = platform::loadedFormCount();
     for (int index : {1, 4, 9}) main.editor_Click(index);  // separators and the statistics editor

@@ -1,10 +1,12 @@
 #include "tools/snapshot/editorsnapshot.h"
 
 #include "editors/expression/grapheditor.h"
+#include "editors/statistics/statseditor.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "programming/programming.h"
 #include "shell/menucommands.h"
+#include "shell/shellstate.h"
 #include "tools/snapshot/controls.h"
 
 #include <QComboBox>
@@ -33,6 +35,28 @@ bool applyProgrammingArguments(Programming& w, const EditorArguments& a) {
     return true;
 }
 
+bool applyStatsArguments(StatsEditor& w, const EditorArguments& a) {
+    if (a.kind >= StatsEditor::KindCount) {
+        fail(QStringLiteral("the statistics editor has chart kinds 0 to %1, not %2").arg(StatsEditor::KindCount - 1).arg(a.kind));
+        return false;
+    }
+    if (a.kind >= 0) {
+        w.Combo1->setCurrentIndex(a.kind);
+        w.Combo1_Click(a.kind);
+    }
+    if (a.notes) w.Toolbar1_ButtonClick(1);
+    return true;
+}
+
+void dumpPicture(QTextStream& out, const platform::PictureBox& box) {
+    out << "[Picture1] " << box.ScaleWidth() << " x " << box.ScaleHeight() << " units, " << box.drawn().size()
+        << " items\n";
+    for (const platform::DrawItem* t : box.drawnTexts())
+        out << QString::asprintf("text %7.1f %7.1f  %4.1fpt %s  ", t->p1.x(), t->p1.y(), t->fontSize,
+                                 t->bold ? "bold " : "plain")
+            << quoted(t->text) << '\n';
+}
+
 }  // namespace
 
 int snapshotEditorWindow(const EditorArguments& a) {
@@ -55,13 +79,28 @@ int snapshotEditorWindow(const EditorArguments& a) {
     window->show();
     window->Form_Activate();
     if (auto* w = qobject_cast<Programming*>(window)) {
+        if (a.kind >= 0) {
+            fail(QStringLiteral("--sub-topic belongs to the statistics editor"));
+            return 2;
+        }
         if (!applyProgrammingArguments(*w, a)) return 4;
     } else if (auto* graph = qobject_cast<GraphEditor*>(window)) {
+        if (a.kind >= 0) {
+            fail(QStringLiteral("--sub-topic belongs to the statistics editor"));
+            return 2;
+        }
         if (a.edit) graph->Examples_Click();
         if (a.notes) graph->Toolbar1_ButtonClick(1);
         graph->MSChart1->refresh();
-    } else if (!a.sample.isEmpty() || a.run || a.notes || a.edit || !a.answers.isEmpty()) {
-        fail(QStringLiteral("--sample, --run, --answer and --notes belong to the Programming window"));
+    } else if (auto* stats = qobject_cast<StatsEditor*>(window)) {
+        if (!a.sample.isEmpty() || a.run || a.edit || !a.answers.isEmpty()) {
+            fail(QStringLiteral("--sample, --run and --answer belong to the Programming window"));
+            return 2;
+        }
+        if (!applyStatsArguments(*stats, a)) return 2;
+    } else if (!a.sample.isEmpty() || a.run || a.notes || a.edit || !a.answers.isEmpty() || a.kind >= 0) {
+        fail(QStringLiteral("--sample, --run, --answer and --notes belong to the Programming window, --sub-topic to the "
+                            "statistics editor"));
         return 2;
     }
 
@@ -81,6 +120,10 @@ int snapshotEditorWindow(const EditorArguments& a) {
     if (auto* w = qobject_cast<Programming*>(window)) {
         out << "program " << quoted(w->programText()) << '\n';
         out << "run " << quoted(w->runText()) << '\n';
+    }
+    if (auto* stats = qobject_cast<StatsEditor*>(window)) {
+        out << "kind " << SubTopic[StatsEditor::Slot] << '\n';
+        dumpPicture(out, *stats->Picture1);
     }
     for (const platform::MsgBoxCall& m : platform::msgBoxLog())
         out << "message " << quoted(m.title) << ' ' << quoted(m.prompt) << '\n';

@@ -11,8 +11,9 @@ struct EditorArguments {
     QString sample;        // BASIC window: the sample chosen from the list
     bool run = false;      // BASIC window: press RUN
     QStringList answers;   // answers to the program's input boxes, in order
-    bool notes = false;    // BASIC window and graph editor: the notes view
+    bool notes = false;    // BASIC window, graph and statistics editors: the notes view
     bool edit = false;     // graph editor: the edit frame
+    int kind = -1;         // statistics editor: the chart kind chosen from its list
     QString png;
     QString texts;
 };

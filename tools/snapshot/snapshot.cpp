@@ -11,6 +11,7 @@
 #include "shell/contentstree.h"
 #include "shell/inputform.h"
 #include "shell/plotform.h"
+#include "shell/menucommands.h"
 #include "shell/shellstate.h"
 #include "shell/tavimotreeindex.h"
 #include "shell/toolbarcommand.h"
@@ -43,7 +44,8 @@ const char* const UsageText = R"(usage: tavimo-snapshot POSITION [ACTION]... [--
                        [--graph-png FILE]
        tavimo-snapshot --window NAME [--sub-topic N] [ACTION]... [--zoom N] --png FILE --texts FILE [--calc-png FILE]
                        [--graph-png FILE]
-       tavimo-snapshot WINDOW [--sample TITLE] [--answer TEXT]... [--run] [--notes] --png FILE --texts FILE
+       tavimo-snapshot WINDOW [--sample TITLE] [--answer TEXT]... [--run] [--notes] [--edit] [--sub-topic N]
+                       --png FILE --texts FILE
        tavimo-snapshot --help
 
 Renders a topic window offscreen: POSITION opens a contents position as the
@@ -78,11 +80,12 @@ follow in the order given, as a student would act:
   --graph-png FILE also the graph window as the toolbar's Show graph shows it (chart
                    and legend); the texts file then lists the legend's texts too
 
-WINDOW names a window of the Editors and Programming menu (for example
-Programming); the PNG is then the whole window:
+WINDOW (or --window NAME) names a window of the Editors and Programming menu
+(for example Programming or StatsEditor); the PNG is then the whole window:
   --sample TITLE  the BASIC window's sample of that title
   --answer TEXT   the text typed into the next input box of the program
   --run           presses RUN        --notes   shows the notes view
+  --sub-topic N   the statistics editor's chart kind N (0 to 6) from its list
 The Graph Editor shows its chart, or with --edit its edit frame, or with
 --notes its notes.
 
@@ -240,7 +243,17 @@ std::optional<Arguments> parse(const QStringList& args, const Reporter& report) 
         report.error(QStringLiteral("--png FILE and --texts FILE are needed"));
         return std::nullopt;
     }
-    if (a.haveSubTopic && a.window.isEmpty()) {
+    // --window may name a window of the Editors and Programming menu too; its
+    // --sub-topic is then the statistics editor's chart kind.
+    if (!a.window.isEmpty()) {
+        for (const EditorWindowEntry& e : editorWindowTable())
+            if (e.name.compare(a.window, Qt::CaseInsensitive) == 0) {
+                a.editor.window = a.window;
+                a.window.clear();
+            }
+    }
+    if (a.haveSubTopic && !a.editor.window.isEmpty()) a.editor.kind = a.subTopic;
+    if (a.haveSubTopic && a.window.isEmpty() && a.editor.window.isEmpty()) {
         report.error(QStringLiteral("--sub-topic belongs to --window; a position names its sub-topic itself"));
         return std::nullopt;
     }

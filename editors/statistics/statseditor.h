@@ -1,0 +1,154 @@
+#pragma once
+// The statistics editor "Statistics Editor": a table of up to 16 rows (a value
+// or a class x1 to x2, and a frequency) drawn as one of seven chart kinds, the
+// notes of each kind in place of the chart, and value entry through the keypad
+// dialog. The chart kind lives in SubTopic at slot 126; every opening starts
+// on kind 0 with fresh random frequencies.
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "shell/panel3d.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QToolBar>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace tavimo {
+
+// A white bordered table cell that reports a press while it is enabled.
+class StatsCell : public QLabel {
+    Q_OBJECT
+public:
+    explicit StatsCell(QWidget* parent);
+    // What a press on the cell does (the window's Click of the cell).
+    void click();
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// The five values of the box plot, read off the observation list by place;
+// a value whose place does not exist is left out.
+struct BoxPlotValues {
+    std::int32_t total = 0;  // N
+    std::optional<float> lowest, lowerQuartile, median, upperQuartile, highest;
+};
+
+class StatsEditor : public platform::Form {
+    Q_OBJECT
+public:
+    static constexpr int WindowWidth = 14235;
+    static constexpr int WindowHeight = 9615;
+    static constexpr int Slot = 126;
+    static constexpr int Rows = 16;
+    static constexpr int KindCount = 7;
+    // The largest frequency a cell takes.
+    static constexpr std::int32_t MaxFrequency = 32767;
+
+    enum ChartKind : int {
+        FrequencyPolygon = 0,
+        GroupedPolygon = 1,
+        BarChart = 2,
+        Histogram = 3,
+        UnequalHistogram = 4,
+        CumulativePolygon = 5,
+        PieChart = 6
+    };
+
+    StatsEditor();
+
+    QToolBar* Toolbar1;
+    QComboBox* Combo1;  // chart kinds
+    platform::PictureBox* Picture1;
+    QLabel* Label9;  // the notes over the chart
+    Panel3D* SSPanel1;
+    QLabel* Label2;  // column heading
+    std::array<QLabel*, Rows> Nlabel{};
+    std::array<StatsCell*, Rows> Values{};
+    std::array<StatsCell*, Rows> Values1{};
+    std::array<StatsCell*, Rows> Freq{};
+    QLabel* Label1;     // "No. Values"
+    QComboBox* Combo2;  // number of values
+    Panel3D* SSPanel2;  // the caption after every redraw
+    platform::PictureBox* Calcbox;
+
+    // Window variables.
+    QString WindowTitle;
+    int FormSlot = 0;
+    int EntryColumn = 0;
+    int LastRow = 0;
+    std::array<float, Rows + 1> ValueArray{};
+    std::array<float, Rows + 1> ValueToArray{};
+    // Each frequency is at most MaxFrequency; sums of them are taken in 32 bits.
+    std::array<std::int32_t, Rows + 1> FrequencyArray{};
+    // The frequency density of each class of the unequal histogram, unrounded.
+    std::array<double, Rows + 1> DensityArray{};
+
+    // The kind the window shows (SubTopic at its slot).
+    int chartKind() const;
+    static QString kindTitle(int kind);
+    static QString kindHeading(int kind);
+    // The four notes paragraphs of a kind.
+    static std::array<QString, 4> kindNotes(int kind);
+
+    // Events.
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Combo1_Click(int index);
+    void Combo2_Click(int index);
+    void Toolbar1_ButtonClick(int button);
+    void Picture1_Click();
+    void Cell_Click(int column, int row);
+    void Freq_Change(int row);
+    void Values_Change(int row);
+
+    // Procedures.
+    void SetUpChartKind();
+    void ShowDataColumns();
+    void LoadDefaultData();
+    void RedrawChart();
+    void ShowChartNotes();
+    void OpenValuePad(const QString& heading, int row);
+    void FillClassRanges();
+
+    // Charts (statseditor_charts.cpp, statseditor_cumulative.cpp).
+    void DrawFrequencyPolygon();
+    void DrawGroupedFrequencyPolygon();
+    void DrawBarChart();
+    void DrawHistogram();
+    void DrawUnequalHistogram();
+    void DrawCumulativePolygon();
+    void DrawFrequencyPie();
+    static void PrintVerticalText(int x, int& y, const QString& text, int colour);
+
+    // The top of the rounded frequency scale for a largest value: the next
+    // multiple of 10 at or above it (0 stays 0).
+    static double roundedScaleTop(double largest);
+    // The box plot values of the rows 0 to LastRow as the captions hold them.
+    BoxPlotValues boxPlotValues() const;
+
+    // How many times the chart was drawn since the window opened.
+    int redrawCount() const { return m_redraws; }
+
+private:
+    StatsCell* cell(int column, int row) const;
+    void writeCell(QLabel* cell, const QString& text);
+    void refreshArrays();
+    void chartCaption();
+    // Frame of the charts 0 to 4: the axes, the scale of `largest` and its k.
+    double drawFrequencyScale(double largest);
+    void drawTicks(double xs);
+    int labelSize() const;
+    void drawFrequencyFormula();
+
+    int m_redraws = 0;
+};
+
+platform::Form* statsEditorWindow();
+
+}  // namespace tavimo

@@ -1,0 +1,292 @@
+// The chart kinds 0 to 4 and 6 of the statistics editor. Every chart draws on
+// Picture1 (581 x 445 units) at zoom step 0; each step runs with errors
+// ignored, so a value that cannot be formed leaves out only what needs it.
+#include "editors/statistics/statseditor.h"
+
+#include "library/commandstring.h"
+#include "library/draw.h"
+#include "library/format.h"
+#include "library/formula.h"
+#include "library/shared.h"
+#include "library/text.h"
+#include "platform/classic.h"
+#include "platform/runtimeerror.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavimo {
+
+namespace {
+
+constexpr int Bold = -1;
+constexpr int Plain = 0;
+constexpr double OriginX = 50;
+constexpr double OriginY = 400;
+constexpr double AxisLength = 480;
+
+template <class F>
+void step(F&& f) {
+    platform::ignoreErrors(std::forward<F>(f));
+}
+
+QString trimmed(double v) { return platform::numberText(static_cast<float>(v)); }
+
+int whole(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
+
+}  // namespace
+
+double StatsEditor::roundedScaleTop(double largest) {
+    if (largest <= 0) return 0;
+    // Whole frequencies are their own tenth multiples when they end in 0; a
+    // density such as 76.2 rises to 80 like a frequency of 77 would.
+    const double tens = std::ceil(largest / 10.0 - 1e-9);
+    return tens * 10.0;
+}
+
+void StatsEditor::PrintVerticalText(int x, int& y, const QString& text, int colour) {
+    for (QChar c : text) {
+        step([&] { PrintText(x, y, QString(c), colour, 8, Bold); });
+        y += 12;
+    }
+}
+
+void StatsEditor::chartCaption() { setCaption(WindowTitle + QStringLiteral(":   ") + kindTitle(chartKind())); }
+
+int StatsEditor::labelSize() const { return LastRow <= 10 ? 8 : 6; }
+
+double StatsEditor::drawFrequencyScale(double largest) {
+    double top = roundedScaleTop(std::max(0.0, largest));
+    const double stepValue = top / 10.0;
+    if (top == 0) top = 1;
+    for (int i = 0; i <= 10; ++i)
+        step([&] { PrintTextRight(40, 390 - 37 * i, trimmed(i * stepValue), 0, 8, Plain); });
+    return 370.0 / top;
+}
+
+void StatsEditor::drawTicks(double xs) {
+    for (int i = 0; i <= LastRow; ++i)
+        step([&] { DrawLine(0, static_cast<float>(OriginX + i * xs), OriginY, 0, 0, 5, 0, QString()); });
+}
+
+void StatsEditor::drawFrequencyFormula() {
+    step([&] {
+        DrawFraction(200, 40, 8, QStringLiteral("Frequency density"), 0, -1, QStringLiteral("Frequency of class interval"),
+                     QStringLiteral("Width of class interval (x2 - x1 + 1)"), Plain);
+    });
+}
+
+namespace {
+
+void drawAxes(const char* commands) {
+    step([&] { DrawCommandString(50, 30, QString::fromLatin1(commands)); });
+}
+
+}  // namespace
+
+// ---- Kind 0 -------------------------------------------------------------------------
+
+void StatsEditor::DrawFrequencyPolygon() {
+    step([&] { chartCaption(); });
+    const int n = LastRow;
+    int y = 160;
+    PrintVerticalText(4, y, QStringLiteral("Frequency"), 0);
+    drawAxes("c0 d370 r480");
+    std::int32_t largest = 0;
+    for (int i = 0; i <= n; ++i) largest = std::max(largest, FrequencyArray[static_cast<std::size_t>(i)]);
+    const double k = drawFrequencyScale(largest);
+    const double xs = AxisLength / n;
+    drawTicks(xs);
+    step([&] { PrintTextCentred(300, 427, QStringLiteral("Data Values x"), 0, 8, Bold); });
+    for (int i = 0; i <= n; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        const double x1 = OriginX + i * xs;
+        const double y1 = OriginY - FrequencyArray[r] * k;
+        double x2 = OriginX + (i + 1) * xs;
+        double y2 = OriginY - FrequencyArray[r + 1] * k;
+        if (i == n) {
+            x2 = x1;
+            y2 = y1;
+        }
+        step([&] { PrintTextCentred(whole(x1), 410, trimmed(ValueArray[r]), 0, 8, Plain); });
+        step([&] { DrawLine(0, float(x1), float(y1), -1, float(x2), float(y2), 12, QString()); });
+        step([&] { DrawLargeDot(whole(x1), whole(y1), 9); });
+    }
+}
+
+// ---- Kind 1 -------------------------------------------------------------------------
+
+void StatsEditor::DrawGroupedFrequencyPolygon() {
+    step([&] { chartCaption(); });
+    const int n = LastRow;
+    int y = 160;
+    PrintVerticalText(4, y, QStringLiteral("Frequency"), 0);
+    std::int32_t largest = 0;
+    for (int i = 0; i <= n; ++i) largest = std::max(largest, FrequencyArray[static_cast<std::size_t>(i)]);
+    const double k = drawFrequencyScale(largest);
+    const double xs = AxisLength / (n + 1);
+    drawTicks(xs);
+    step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2."), 0, 8, Bold); });
+    auto middle = [&](int i) { return OriginX + xs / 2 + i * xs; };
+    auto height = [&](int i) { return OriginY - FrequencyArray[static_cast<std::size_t>(i)] * k; };
+    for (int i = 0; i <= n; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        step([&] {
+            PrintTextCentred(whole(middle(i)), 410, Values[r]->text() + QLatin1Char('-') + Values1[r]->text(), 0,
+                             labelSize(), Plain);
+        });
+        step([&] {
+            DrawLine(3, float(OriginX + i * xs), float(OriginY), 0, float(xs), float(height(i) - OriginY), 6,
+                     QStringLiteral("B"));
+        });
+        if (i < n)
+            step([&] {
+                DrawLine(0, float(middle(i)), float(height(i)), -1, float(middle(i + 1)), float(height(i + 1)), 2,
+                         QString());
+            });
+        step([&] { DrawLargeDot(whole(middle(i)), whole(height(i)), 9); });
+    }
+    drawAxes("c0 d370 r480");
+}
+
+// ---- Kind 2 -------------------------------------------------------------------------
+
+void StatsEditor::DrawBarChart() {
+    step([&] { chartCaption(); });
+    const int n = LastRow;
+    int y = 160;
+    PrintVerticalText(4, y, QStringLiteral("Frequency"), 0);
+    drawAxes("c0 d370 r480");
+    std::int32_t largest = 0;
+    for (int i = 0; i <= n; ++i) largest = std::max(largest, FrequencyArray[static_cast<std::size_t>(i)]);
+    const double k = drawFrequencyScale(largest);
+    const double xs = AxisLength / (n + 1);
+    drawTicks(xs);
+    step([&] { PrintText(290, 427, QStringLiteral("Labels"), 0, 8, Bold); });
+    for (int i = 0; i <= n; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        const double c = OriginX + xs / 2 + i * xs;
+        step([&] { PrintTextCentred(whole(c), 410, Values[r]->text(), 0, labelSize(), Plain); });
+        step([&] {
+            DrawLine(0, float(c - 7), float(OriginY), 0, 15, float(-FrequencyArray[r] * k), 6, QStringLiteral("BF"));
+        });
+    }
+}
+
+// ---- Kind 3 -------------------------------------------------------------------------
+
+void StatsEditor::DrawHistogram() {
+    step([&] { chartCaption(); });
+    const int n = LastRow;
+    // The class width counts both limits: the class 1 to 5 is 5 wide, and a
+    // class with x2 = x1 is 1 wide, so its scale shows plain frequencies.
+    double w = platform::roundHalfEven(platform::Val(Values1[0]->text()) - platform::Val(Values[0]->text())) + 1;
+    const bool plainFrequencies = w <= 1;
+    if (w <= 0) w = 1;
+    std::array<double, Rows + 1> h{};
+    double largest = 0;
+    for (int i = 0; i <= n; ++i) {
+        h[static_cast<std::size_t>(i)] = platform::Val(Freq[static_cast<std::size_t>(i)]->text());
+        largest = std::max(largest, h[static_cast<std::size_t>(i)]);
+    }
+    drawAxes("c0 d370 r480");
+    const double stepValue = largest / 10.0;
+    const double k = 370.0 / (largest == 0 ? 1.0 : largest);
+    for (int i = 0; i <= 10; ++i)
+        step([&] { PrintTextRight(40, 390 - 37 * i, FormatValue(static_cast<float>(i * stepValue / w)), 0, 8, Plain); });
+    const double xs = AxisLength / (n + 1);
+    step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
+    for (int i = 0; i <= n; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        const double x = OriginX + i * xs;
+        step([&] { PrintTextCentred(whole(x), 410, trimmed(ValueArray[r]), 0, labelSize(), Plain); });
+        step([&] { DrawLine(0, float(x), float(OriginY), 0, float(xs), float(-h[r] * k), 14, QStringLiteral("BF")); });
+        step([&] { DrawLine(0, float(x), float(OriginY), 0, float(xs), float(-h[r] * k), 0, QStringLiteral("B")); });
+    }
+    step([&] {
+        PrintTextCentred(whole(OriginX + (n + 1) * xs), 410, trimmed(w + ValueArray[static_cast<std::size_t>(n)]), 0,
+                         labelSize(), Plain);
+    });
+    if (!plainFrequencies) {
+        drawFrequencyFormula();
+        int y = 110;
+        PrintVerticalText(4, y, QStringLiteral("Frequency Density"), 0);
+    } else {
+        int y = 140;
+        PrintVerticalText(4, y, QStringLiteral("Frequency"), 0);
+    }
+}
+
+// ---- Kind 4 -------------------------------------------------------------------------
+
+void StatsEditor::DrawUnequalHistogram() {
+    step([&] { chartCaption(); });
+    const int n = LastRow;
+    std::array<double, Rows + 1> width{};
+    std::int32_t total = 0;  // W, in 32 bits
+    double largest = 0;
+    for (int i = 0; i <= n; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        width[r] = static_cast<double>(ValueToArray[r]) - ValueArray[r] + 1;
+        total += static_cast<std::int32_t>(std::max(0.0, platform::roundHalfEven(width[r])));
+        // The real density: 7 over a class 5 wide stands at 1.4. A class of
+        // no width keeps its frequency as its height.
+        DensityArray[r] = width[r] > 0 ? FrequencyArray[r] / width[r] : FrequencyArray[r];
+        largest = std::max(largest, DensityArray[r]);
+    }
+    int y = 110;
+    PrintVerticalText(4, y, QStringLiteral("Frequency Density"), 0);
+    drawAxes("c0 d370 r480");
+    const double k = drawFrequencyScale(largest);
+    step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
+    double x = OriginX;
+    for (int i = 0; i <= n; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        const double barWidth = total > 0 ? AxisLength * std::max(0.0, width[r]) / total : 0.0;
+        step([&] { PrintTextCentred(whole(x), 410, trimmed(ValueArray[r]), 0, labelSize(), Plain); });
+        step([&] {
+            DrawLine(0, float(x), float(OriginY), 0, float(barWidth), float(-DensityArray[r] * k), 11,
+                     QStringLiteral("BF"));
+        });
+        step([&] {
+            DrawLine(0, float(x), float(OriginY), 0, float(barWidth), float(-DensityArray[r] * k), 0,
+                     QStringLiteral("B"));
+        });
+        x += barWidth;
+    }
+    drawFrequencyFormula();
+}
+
+// ---- Kind 6 -------------------------------------------------------------------------
+
+void StatsEditor::DrawFrequencyPie() {
+    step([&] { chartCaption(); });
+    const int n = LastRow;
+    std::int32_t total = 0;  // T, in 32 bits
+    for (int i = 0; i <= n; ++i) total += FrequencyArray[static_cast<std::size_t>(i)];
+    if (total == 0) total = 1;
+    constexpr double Radians = 0.017453292;
+    constexpr double CentreX = 300, CentreY = 220, Radius = 180;
+    double s = 1;
+    for (int i = 0; i <= n; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        const double f = FrequencyArray[r];
+        const double sweep = f * 360.0 / total;
+        double e = platform::roundHalfEven(s + sweep);
+        const double drawnStart = i == 0 ? 0.001 : s;
+        const double a = (s + sweep / 2) * Radians;
+        const int px = whole(CentreX + 200 * std::cos(a));
+        const int py = whole(CentreY - 200 * std::sin(a));
+        step([&] { PrintTextCentred(px, py - 7, Values[r]->text(), 0, 7, Plain); });
+        step([&] { PrintTextCentred(px, py + 7, trimmed(f), 0, 7, Plain); });
+        if (e > 360) e = 360;
+        step([&] {
+            DrawCircle(-4, float(CentreX), float(CentreY), float(Radius), static_cast<OleColor>(i),
+                       float(drawnStart * Radians), float(e * Radians));
+        });
+        s = e;
+    }
+    step([&] { DrawCircle(0, float(CentreX), float(CentreY), float(Radius), 0); });
+}
+
+}  // namespace tavimo

@@ -1,0 +1,278 @@
+// The charts of the statistics editor, read from the drawn record after the
+// student chose a kind, a number of values and typed frequencies or limits.
+#include "library/draw.h"
+#include "library/format.h"
+#include "tests/editors/statistics/statsfixture.h"
+
+#include <cmath>
+
+using namespace statstest;
+using tavimo::StatsEditor;
+
+namespace {
+
+class Charts : public StatsEditorTest {
+protected:
+    // The large dots of the polygons, in drawing order.
+    static std::vector<QPointF> dots(const StatsEditor& w) {
+        std::vector<QPointF> out;
+        for (const Item* i : items(w, Item::Kind::Circle))
+            if (std::abs(i->radius - 3) < 0.01) out.push_back(i->p1);
+        return out;
+    }
+    // Filled boxes of one colour code, in drawing order.
+    static std::vector<const Item*> bars(const StatsEditor& w, int code) {
+        std::vector<const Item*> out;
+        const platform::OleColor colour = tavimo::ColourFromCode(static_cast<platform::OleColor>(code));
+        for (const Item* i : items(w, Item::Kind::FilledBox))
+            if (i->fillColour == colour || i->colour == colour) out.push_back(i);
+        return out;
+    }
+    static double height(const Item* box) { return std::abs(box->p2.y() - box->p1.y()); }
+    static double width(const Item* box) { return std::abs(box->p2.x() - box->p1.x()); }
+    static QStringList numbers(int from, int step, int count) {
+        QStringList out;
+        for (int i = 0; i < count; ++i) out << QString::number(from + step * i);
+        return out;
+    }
+    // Types the frequencies of rows 0, 1, ... on the keypad.
+    static void typeFrequencies(StatsEditor& w, const std::vector<int>& f) {
+        for (std::size_t i = 0; i < f.size(); ++i) enter(w.Freq[i], QString::number(f[i]));
+    }
+};
+
+// ---- The rounded frequency scale ---------------------------------------------------
+
+struct ScaleCase {
+    const char* name;
+    int kind;
+    std::vector<int> frequencies;  // rows 0 to 4
+    QStringList labels;
+};
+
+class FrequencyScale : public Charts, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(FrequencyScale, RoundsTheLargestValueUpToTens) {
+    StatsEditor& w = open();
+    chooseKind(w, GetParam().kind);
+    chooseValues(w, 4);
+    typeFrequencies(w, GetParam().frequencies);
+    EXPECT_EQ(scaleLabels(w, 40), GetParam().labels);
+    // The label of i steps stands with its top at 390 - 37 i.
+    int i = 0;
+    for (const Item* t : texts(w))
+        if (std::abs(t->p1.x() + t->textWidth - 40) < 0.6) EXPECT_DOUBLE_EQ(t->p1.y(), 390 - 37 * i++);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, FrequencyScale,
+    ::testing::Values(ScaleCase{"Largest37", 0, {1, 37, 5, 2, 3}, {"0", "4", "8", "12", "16", "20", "24", "28", "32", "36", "40"}},
+                      ScaleCase{"Largest10", 0, {1, 10, 5, 2, 3}, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+                      ScaleCase{"AllZero", 0, {0, 0, 0, 0, 0}, QStringList(11, QStringLiteral("0"))},
+                      ScaleCase{"GroupedLargest40", 1, {40, 1, 1, 1, 1}, {"0", "4", "8", "12", "16", "20", "24", "28", "32", "36", "40"}},
+                      ScaleCase{"BarChartLargest41", 2, {41, 1, 1, 1, 1}, {"0", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50"}}),
+    [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Charts, AllZeroFrequenciesPutEveryPointOnTheAxis) {
+    StatsEditor& w = open();
+    chooseValues(w, 4);
+    typeFrequencies(w, {0, 0, 0, 0, 0});
+    const auto d = dots(w);
+    ASSERT_EQ(d.size(), 5u);
+    for (const QPointF& p : d) EXPECT_DOUBLE_EQ(p.y(), 400);
+}
+
+// ---- Horizontal positions ----------------------------------------------------------
+
+TEST_F(Charts, KindZeroSpacesThirteenPointsFortyUnitsApart) {
+    StatsEditor& w = open();
+    const auto d = dots(w);
+    ASSERT_EQ(d.size(), 13u);
+    for (std::size_t i = 0; i < d.size(); ++i) EXPECT_DOUBLE_EQ(d[i].x(), 50 + 40.0 * i) << i;
+    // Each point at its frequency on the scale.
+    const double top = StatsEditor::roundedScaleTop(*std::max_element(w.FrequencyArray.begin(), w.FrequencyArray.begin() + 13));
+    for (std::size_t i = 0; i < d.size(); ++i)
+        EXPECT_NEAR(d[i].y(), std::round(400 - w.FrequencyArray[i] * 370.0 / top), 0.01) << i;
+    EXPECT_NE(text(w, QStringLiteral("12")), nullptr);
+}
+
+TEST_F(Charts, NoValuesFourChartsFiveRows) {
+    StatsEditor& w = open();
+    chooseValues(w, 4);
+    const auto d = dots(w);
+    ASSERT_EQ(d.size(), 5u);
+    EXPECT_DOUBLE_EQ(d.back().x(), 530);
+    chooseKind(w, 2);
+    chooseValues(w, 4);
+    EXPECT_EQ(bars(w, 6).size(), 5u);
+}
+
+struct GroupedLabelCase {
+    const char* name;
+    int values;
+    double points;  // drawn size: the size argument plus one
+};
+
+class GroupedLabels : public Charts, public ::testing::WithParamInterface<GroupedLabelCase> {};
+
+TEST_P(GroupedLabels, JoinTheClassLimits) {
+    StatsEditor& w = open();
+    chooseKind(w, 1);
+    chooseValues(w, GetParam().values);
+    for (const char* label : {"1-5", "6-10"}) {
+        const Item* t = text(w, QString::fromLatin1(label));
+        ASSERT_NE(t, nullptr) << label;
+        EXPECT_DOUBLE_EQ(t->fontSize, GetParam().points);
+        EXPECT_DOUBLE_EQ(t->p1.y(), 410);
+    }
+    const double xs = 480.0 / (GetParam().values + 1);
+    const auto d = dots(w);
+    ASSERT_EQ(d.size(), static_cast<std::size_t>(GetParam().values + 1));
+    EXPECT_DOUBLE_EQ(d[1].x(), std::round(50 + xs / 2 + xs));
+    EXPECT_NE(text(w, QStringLiteral("Class range x1 to x2.")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, GroupedLabels,
+                         ::testing::Values(GroupedLabelCase{"TenValues", 10, 9}, GroupedLabelCase{"TwelveValues", 12, 7}),
+                         [](const ::testing::TestParamInfo<GroupedLabelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Charts, GroupedLimitsEnteredAsTenWideRelabelTheChart) {
+    StatsEditor& w = open();
+    chooseKind(w, 1);
+    enter(w.Values1[0], QStringLiteral("10"));
+    EXPECT_NE(text(w, QStringLiteral("1-10")), nullptr);
+    EXPECT_NE(text(w, QStringLiteral("11-20")), nullptr);
+    EXPECT_NE(text(w, QStringLiteral("121-130")), nullptr);
+}
+
+TEST_F(Charts, BarChartStandsFifteenWideBarsOnTheMonths) {
+    StatsEditor& w = open();
+    chooseKind(w, 2);
+    const auto b = bars(w, 6);
+    ASSERT_EQ(b.size(), 13u);
+    const double xs = 480.0 / 13;
+    EXPECT_NEAR(width(b[0]), 15, 0.01);
+    EXPECT_NEAR(std::min(b[0]->p1.x(), b[0]->p2.x()), 50 + xs / 2 - 7, 0.01);
+    EXPECT_NE(text(w, QStringLiteral("JAN 07")), nullptr);
+    const Item* labels = text(w, QStringLiteral("Labels"));
+    ASSERT_NE(labels, nullptr);
+    EXPECT_DOUBLE_EQ(labels->p1.x(), 290);
+}
+
+// ---- Histogram: the class width counts both limits ---------------------------------
+
+TEST_F(Charts, HistogramDividesByTheWidthOfFiveAndShowsTheFormula) {
+    StatsEditor& w = open();
+    chooseKind(w, 3);
+    const double largest = *std::max_element(w.FrequencyArray.begin(), w.FrequencyArray.begin() + 13);
+    QStringList expected;
+    for (int i = 0; i <= 10; ++i) expected << tavimo::FormatValue(static_cast<float>(i * largest / 10 / 5));
+    EXPECT_EQ(scaleLabels(w, 40), expected);
+    EXPECT_NE(text(w, QStringLiteral("Width of class interval (x2 - x1 + 1)")), nullptr);
+    EXPECT_NE(text(w, QStringLiteral("Frequency of class interval")), nullptr);
+    // The last label stands at the end of the axis: x1 of the next class.
+    const Item* last = text(w, QStringLiteral("66"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->p1.x() + last->textWidth / 2, 530, 0.6);
+    // The bars climb to the frequencies.
+    const auto b = bars(w, 14);
+    ASSERT_EQ(b.size(), 13u);
+    EXPECT_NEAR(height(b[0]), w.FrequencyArray[0] * 370.0 / largest, 0.01);
+    const Item* first = text(w, QStringLiteral("F"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(first->p1.y(), 110);  // "Frequency Density"
+}
+
+TEST_F(Charts, HistogramWithEqualLimitsPlotsPlainFrequencies) {
+    StatsEditor& w = open();
+    chooseKind(w, 3);
+    enter(w.Values1[0], QStringLiteral("1"));
+    EXPECT_EQ(w.Values1[12]->text(), QStringLiteral("13"));
+    const double largest = *std::max_element(w.FrequencyArray.begin(), w.FrequencyArray.begin() + 13);
+    QStringList expected;
+    for (int i = 0; i <= 10; ++i) expected << tavimo::FormatValue(static_cast<float>(i * largest / 10));
+    EXPECT_EQ(scaleLabels(w, 40), expected);
+    EXPECT_EQ(text(w, QStringLiteral("Frequency of class interval")), nullptr);
+    EXPECT_NE(text(w, QStringLiteral("14")), nullptr);  // x1 of row 12 plus 1
+    const Item* first = text(w, QStringLiteral("F"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(first->p1.y(), 140);  // "Frequency"
+}
+
+// ---- Unequal class intervals: real densities ---------------------------------------
+
+TEST_F(Charts, UnequalHistogramDrawsTheRealDensities) {
+    StatsEditor& w = open();
+    chooseKind(w, 4);
+    EXPECT_EQ(scaleLabels(w, 40).last(), QStringLiteral("80"));
+    const auto b = bars(w, 11);
+    ASSERT_EQ(b.size(), 13u);
+    const double k = 370.0 / 80;
+    EXPECT_NEAR(height(b[2]), 7.0 / 5 * k, 0.01);   // 1.4, not 1
+    EXPECT_NEAR(height(b[0]), 64.0 / 12 * k, 0.01);  // 5.33, not 5
+    EXPECT_NEAR(height(b[9]), 76 * k, 0.01);
+    EXPECT_NEAR(width(b[0]), 480.0 * 12 / 54, 0.01);
+    double total = 0;
+    for (const Item* bar : b) total += width(bar);
+    EXPECT_NEAR(total, 480, 0.01);
+    EXPECT_EQ(w.FrequencyArray[2], 7);  // the frequencies stay as entered
+    EXPECT_NE(text(w, QStringLiteral("Width of class interval (x2 - x1 + 1)")), nullptr);
+}
+
+TEST_F(Charts, UnequalHistogramKeepsADensityBelowOneHalf) {
+    StatsEditor& w = open();
+    chooseKind(w, 4);
+    enter(w.Freq[0], QStringLiteral("2"));
+    const auto b = bars(w, 11);
+    ASSERT_FALSE(b.empty());
+    EXPECT_NEAR(height(b[0]), 2.0 / 12 * 370 / 80, 0.01);
+    EXPECT_GT(height(b[0]), 0);
+}
+
+TEST_F(Charts, UnequalHistogramRoundsAFractionalDensityUpToTheNextTen) {
+    StatsEditor& w = open();
+    chooseKind(w, 4);
+    chooseValues(w, 4);
+    enter(w.Freq[2], QStringLiteral("201"));  // 40.2 over the class 15 to 19
+    EXPECT_EQ(scaleLabels(w, 40), numbers(0, 5, 11));
+    EXPECT_NEAR(height(bars(w, 11)[2]), 40.2 * 370 / 50, 0.01);
+}
+
+// ---- Pie chart ---------------------------------------------------------------------
+
+TEST_F(Charts, PieChartDrawsASectorAndALabelPairForEveryRow) {
+    StatsEditor& w = open();
+    chooseKind(w, 6);
+    EXPECT_EQ(items(w, Item::Kind::Pie).size(), 13u);
+    EXPECT_NE(text(w, QStringLiteral("JAN 08")), nullptr);
+    EXPECT_EQ(w.Caption(), QStringLiteral("STATISTICS EDITOR:   Pie Chart."));
+}
+
+TEST_F(Charts, PieTotalsBeyond16BitsStillDrawTheWholePie) {
+    StatsEditor& w = open();
+    chooseKind(w, 6);
+    chooseValues(w, 4);
+    typeFrequencies(w, {30000, 30000, 100, 100, 100});
+    EXPECT_EQ(items(w, Item::Kind::Pie).size(), 5u);
+    EXPECT_NE(text(w, QStringLiteral("30000")), nullptr);
+    EXPECT_NE(text(w, QStringLiteral("MAY 07")), nullptr);
+    // The outline drawn after the sectors.
+    const auto circles = items(w, Item::Kind::Circle);
+    ASSERT_FALSE(circles.empty());
+    EXPECT_DOUBLE_EQ(circles.back()->radius, 180);
+}
+
+TEST_F(Charts, PieWithAllZeroFrequenciesPutsEveryLabelAtOneDegree) {
+    StatsEditor& w = open();
+    chooseKind(w, 6);
+    chooseValues(w, 4);
+    typeFrequencies(w, {0, 0, 0, 0, 0});
+    const Item* jan = text(w, QStringLiteral("JAN 07"));
+    const Item* may = text(w, QStringLiteral("MAY 07"));
+    ASSERT_NE(jan, nullptr);
+    ASSERT_NE(may, nullptr);
+    EXPECT_DOUBLE_EQ(jan->p1.y(), may->p1.y());
+    EXPECT_DOUBLE_EQ(jan->p1.y(), std::round(220 - 200 * std::sin(0.017453292)) - 7);
+}
+
+}  // namespace
