@@ -3,6 +3,7 @@
 // variables through the keypad dialog, "=".
 #include "tests/topics/algebra/algebrafixture.h"
 
+#include "shell/theory.h"
 #include "topics/algebra/algebraeditor.h"
 
 using namespace tavimo;
@@ -129,6 +130,17 @@ TEST_F(AlgebraEditorTest, AnEmptyLineHasNoResultAndCountsAsZero) {
     EXPECT_TRUE(e.Label4[0]->text().isEmpty());
     EXPECT_EQ(e.Label4[1]->text(), QStringLiteral("1"));
     EXPECT_TRUE(platform::msgBoxLog().empty());
+}
+
+TEST_F(AlgebraEditorTest, EveryActivationCentresItOverTheMainWindow) {
+    AlgebraEditor& e = openEditor();
+    e.Move(0, 0);
+    e.Form_Activate();
+    const QRect main = mainWindowTwips();
+    // Twips land on whole pixels (15 twips each).
+    EXPECT_NEAR(e.Left(), (main.width() - e.Width()) / 2, 15);
+    EXPECT_NEAR(e.Top(), (main.height() - e.Height()) / 2, 15);
+    EXPECT_EQ(DrawYScale, 1);
 }
 
 TEST_F(AlgebraEditorTest, TheNotesButtonSwapsTheEditFrameForTheNotes) {
