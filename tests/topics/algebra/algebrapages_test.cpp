@@ -228,3 +228,27 @@ TEST_F(RandomPages, TheExampleStaysUntilNewValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every page at every zoom step, with Print and Copy, as the redraw sweep does
+// for the contents positions.
+TEST_F(AlgebraTest, EveryPageSurvivesEveryZoomStepAndPrint) {
+    for (int sub = 0; sub < Algebra0::SubTopicCount; ++sub) {
+        SCOPED_TRACE(sub);
+        Algebra0& w = openSub(sub);
+        const std::size_t drawn = texts(*w.Picture1).size();
+        EXPECT_GT(drawn, 3u);
+        for (int step = 0; step < 6; ++step) {
+            RunToolbarCommand(ToolScaleUp);
+            EXPECT_EQ(texts(*w.Picture1).size(), drawn);
+        }
+        RunToolbarCommand(ToolPrint);
+        RunToolbarCommand(ToolCopy);
+        for (int step = 0; step < 6; ++step) RunToolbarCommand(ToolScaleDown);
+        EXPECT_EQ(texts(*w.Picture1).size(), drawn);
+        EXPECT_EQ(w.Caption(), QStringLiteral("ALGEBRA 0:   ") + QString::fromLatin1(Algebra0::PageTitles[sub]));
+    }
+}
+
+}  // namespace
