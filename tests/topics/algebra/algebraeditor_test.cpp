@@ -3,6 +3,7 @@
 // variables through the keypad dialog, "=".
 #include "tests/topics/algebra/algebrafixture.h"
 
+#include "platform/classic.h"
 #include "shell/theory.h"
 #include "topics/algebra/algebraeditor.h"
 
@@ -119,6 +120,28 @@ TEST_F(AlgebraEditorTest, AFailingLineIsReportedOnceWithItsNumber) {
     // Lines before the failing one were evaluated; the rest keep their results.
     EXPECT_EQ(e.Label4[0]->text(), QStringLiteral("-20"));
     EXPECT_EQ(e.Label4[2]->text(), QStringLiteral("-8"));
+}
+
+// Each variable reaches the engine under its own name through the keypad dialog.
+TEST_F(AlgebraEditorTest, EveryVariableIsTypedThroughTheKeypad) {
+    AlgebraEditor& e = openEditor();
+    const char* names[] = {"a", "b", "c", "d", "m", "n", "x", "y", "j", "k", "p", "q", "s", "t"};
+    for (int i = 0; i < AlgebraEditor::Variables; ++i) {
+        SCOPED_TRACE(names[i]);
+        e.ExpressionTextBox[0]->setText(QString::fromLatin1(names[i]) + QStringLiteral(" * 2 + r"));
+        e.SelectButton[i]->click();
+        ASSERT_NE(pad(), nullptr);
+        EXPECT_EQ(pad()->Heading->text(), QStringLiteral("Decimal No."));
+        for (QChar c : QString::number(i + 1) + QStringLiteral(".5")) {
+            QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(pad()->InputValue, &press);
+        }
+        pad()->OK->click();
+        EXPECT_EQ(e.InputLabel[i]->text(), QString::number(i + 1) + QStringLiteral(".5"));
+        // 2 (i + 1.5) + 57.3
+        EXPECT_DOUBLE_EQ(platform::Val(e.Label4[0]->text()), 2 * (i + 1.5) + 57.3);
+    }
+    EXPECT_TRUE(platform::msgBoxLog().empty());
 }
 
 TEST_F(AlgebraEditorTest, AnEmptyLineHasNoResultAndCountsAsZero) {
