@@ -61,7 +61,7 @@ TEST_P(AlgebraPage, DrawsTheWorkedExample) {
     for (const auto& [index, text] : c.entries) enter(w, QString::fromLatin1(text), index);
     for (const QString& t : c.drawn) EXPECT_TRUE(drew(*w.Picture1, t)) << t.toStdString();
     for (const QString& t : c.absent) EXPECT_FALSE(drew(*w.Picture1, t)) << t.toStdString();
-    EXPECT_TRUE(platform::msgBoxLog().empty());
+    for (const platform::MsgBoxCall& m : platform::msgBoxLog()) ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AlgebraPage, ::testing::ValuesIn(pageCases()),
