@@ -8,6 +8,7 @@
 #include "programming/programming.h"
 #include "shell/menucommands.h"
 #include "shell/topictable.h"
+#include "topics/algebra/algebra0.h"
 #include "topics/analogue/capacitors.h"
 #include "topics/analogue/oscillators.h"
 #include "topics/data/datafiles.h"
@@ -109,7 +110,13 @@ void installTopicWindows() {
             for (const char* title : Graphing::PageTitles) e.menuItems.push_back(QString::fromLatin1(title));
             return e;
         }(),
-        unlisted("Algebra0", 137, 8),
+        [&] {
+            TopicWindowEntry e = unlisted("Algebra0", Algebra0::Slot, Algebra0::SubTopicCount);
+            e.factory = &defaultTopicWindow<Algebra0>;
+            e.menuCaption = QStringLiteral("Algebra");
+            for (const char* title : Algebra0::PageTitles) e.menuItems.push_back(QString::fromLatin1(title));
+            return e;
+        }(),
         [&] {
             TopicWindowEntry e = unlisted("Capacitors", 18, 3);
             e.factory = &defaultTopicWindow<Capacitors>;

@@ -6,10 +6,23 @@
 #include "platform/form.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
+#include "topics/algebra/algebraeditor.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// Values written into a label, as the keypad's OK does, each followed by the
+// editor's evaluation; the editor is closed afterwards.
+void typeValues(benchmark::State& state, QLabel* label) {
+    int n = 0;
+    for (auto _ : state) {
+        tavimo::SuppressLabelChange = 0;
+        tavimo::WriteLabelCaption(label, QString::number(++n % 100));
+    }
+    platform::unloadAllForms();
+    platform::flushDeletes();
+}
 
 // The logic editor: a variable button toggles and the expression is evaluated.
 void BM_LogicEditorValueChange(benchmark::State& state) {
@@ -25,13 +38,7 @@ BENCHMARK(BM_LogicEditorValueChange)->Unit(benchmark::kMicrosecond);
 void BM_EquationEditorValueChange(benchmark::State& state) {
     auto& w = platform::instance<tavimo::EquationEditor>();
     w.EquationTextBox->setText(QStringLiteral("(a + b) * Sqr(x) / 2 = a * b"));
-    int n = 0;
-    for (auto _ : state) {
-        tavimo::SuppressLabelChange = 0;
-        tavimo::WriteLabelCaption(w.InputLabel[0], QString::number(++n % 100));
-    }
-    platform::unloadAllForms();
-    platform::flushDeletes();
+    typeValues(state, w.InputLabel[0]);
 }
 BENCHMARK(BM_EquationEditorValueChange)->Unit(benchmark::kMicrosecond);
 
@@ -61,5 +68,13 @@ void BM_GraphEditorTenthsPlot(benchmark::State& state) {
     platform::flushDeletes();
 }
 BENCHMARK(BM_GraphEditorTenthsPlot)->Unit(benchmark::kMillisecond);
+// The algebra editor: a value change refreshes the eight sample lines (four passes).
+void BM_AlgebraEditorValueChange(benchmark::State& state) {
+    auto& w = platform::instance<tavimo::AlgebraEditor>();
+    w.Clear[1]->click();
+    w.Clear[0]->click();
+    typeValues(state, w.InputLabel[0]);
+}
+BENCHMARK(BM_AlgebraEditorValueChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

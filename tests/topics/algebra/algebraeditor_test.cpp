@@ -1,0 +1,181 @@
+// The algebra editor, opened from the algebra window and used as a student
+// does: the sample buttons, the line buttons with the keypad and "Enter", the
+// variables through the keypad dialog, "=".
+#include "tests/topics/algebra/algebrafixture.h"
+
+#include "platform/classic.h"
+#include "shell/theory.h"
+#include "topics/algebra/algebraeditor.h"
+
+using namespace tavimo;
+using algebratest::AlgebraTest;
+
+namespace {
+
+class AlgebraEditorTest : public AlgebraTest {
+protected:
+    AlgebraEditor& openEditor() {
+        Algebra0& w = openSub(0);
+        w.Trigger(0).click();
+        AlgebraEditor* editor = platform::loadedInstance<AlgebraEditor>();
+        EXPECT_NE(editor, nullptr);
+        return *editor;
+    }
+    static std::vector<QString> results(const AlgebraEditor& e) {
+        std::vector<QString> r;
+        for (QLabel* l : e.Label4) r.push_back(l->text());
+        return r;
+    }
+    // A press of the keypad key with that caption.
+    static void key(AlgebraEditor& e, const QString& caption) {
+        for (const auto& [index, button] : e.keypad().keys())
+            if (button->text() == caption) {
+                button->click();
+                return;
+            }
+        ADD_FAILURE() << "no key " << caption.toStdString();
+    }
+};
+
+TEST_F(AlgebraEditorTest, ItOpensWithEverythingCleared) {
+    AlgebraEditor& e = openEditor();
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_TRUE(e.ExpressionTextBox[k]->text().isEmpty());
+        EXPECT_EQ(e.Label4[k]->text(), QStringLiteral("0"));
+        EXPECT_EQ(e.Label11[k]->text(), QStringLiteral("R%1").arg(k + 1));
+    }
+    for (QLabel* l : e.InputLabel) EXPECT_EQ(l->text(), QStringLiteral("0"));
+    EXPECT_EQ(e.Clear[0]->text(), QStringLiteral("Sample Expressions"));
+    EXPECT_EQ(e.Clear[1]->text(), QStringLiteral("Sample Values"));
+    EXPECT_EQ(e.SelectButton[13]->text(), QStringLiteral("t"));
+    EXPECT_FALSE(e.MoveTo->isEnabled());
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+}
+
+TEST_F(AlgebraEditorTest, TheSamplesGiveTheSameValueAtEveryStage) {
+    AlgebraEditor& e = openEditor();
+    e.Clear[1]->click();  // Sample Values
+    EXPECT_EQ(e.Clear[1]->text(), QStringLiteral("Clear Values"));
+    e.Clear[0]->click();  // Sample Expressions
+    EXPECT_EQ(e.Clear[0]->text(), QStringLiteral("Clear Expressions"));
+    const std::vector<QString> expected = {"-20", "-2836", "-8", "-8", "-700", "-700", "-700", "-700"};
+    EXPECT_EQ(results(e), expected);
+    e.ReFreshButton->click();
+    EXPECT_EQ(results(e), expected);
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+    // Pressed again, the buttons empty the lines and zero the values.
+    e.Clear[0]->click();
+    EXPECT_TRUE(e.ExpressionTextBox[4]->text().isEmpty());
+    e.Clear[1]->click();
+    EXPECT_EQ(e.InputLabel[0]->text(), QStringLiteral("0"));
+}
+
+TEST_F(AlgebraEditorTest, ACounterLineCarriesItsResultThroughOneRefresh) {
+    AlgebraEditor& e = openEditor();
+    e.ExpressionTextBox[0]->setText(QStringLiteral("R8"));
+    e.ExpressionTextBox[7]->setText(QStringLiteral("R8 + 5"));
+    // A value change refreshes: four passes.
+    e.SelectButton[0]->click();
+    ASSERT_NE(pad(), nullptr);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    QApplication::sendEvent(pad()->InputValue, &press);
+    pad()->OK->click();
+    EXPECT_EQ(e.Label4[0]->text(), QStringLiteral("15"));
+    EXPECT_EQ(e.Label4[7]->text(), QStringLiteral("20"));
+    // "=" is one pass: both grow by 5.
+    e.ReFreshButton->click();
+    EXPECT_EQ(e.Label4[0]->text(), QStringLiteral("20"));
+    EXPECT_EQ(e.Label4[7]->text(), QStringLiteral("25"));
+}
+
+TEST_F(AlgebraEditorTest, ALineBuiltOnTheKeypadMovesIntoItsLineWithEnter) {
+    AlgebraEditor& e = openEditor();
+    e.Clear[1]->click();  // a = -4, b = 6
+    e.Command1[2]->click();
+    EXPECT_TRUE(e.MoveTo->isEnabled());
+    EXPECT_EQ(e.Label6->text(), QStringLiteral("Edit Expression 3."));
+    key(e, QStringLiteral("a"));
+    key(e, QStringLiteral(" * "));
+    key(e, QStringLiteral("b"));
+    key(e, QStringLiteral(" + "));
+    key(e, QStringLiteral("pi"));
+    e.MoveTo->click();
+    EXPECT_EQ(e.ExpressionTextBox[2]->text(), QStringLiteral("a * b + pi"));
+    EXPECT_EQ(e.Label4[2]->text(), QStringLiteral("-20.858"));
+    EXPECT_EQ(e.Label6->text(), QStringLiteral("Select Expression to Edit."));
+    EXPECT_TRUE(e.TextInputBox->text().isEmpty());
+}
+
+TEST_F(AlgebraEditorTest, AFailingLineIsReportedOnceWithItsNumber) {
+    AlgebraEditor& e = openEditor();
+    e.Clear[1]->click();
+    e.Clear[0]->click();
+    platform::clearMsgBoxLog();
+    e.Command1[2]->click();
+    e.TextInputBox->setText(QStringLiteral("a * (b + c"));
+    e.MoveTo->click();
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Please re-check your entry for Expression No. 3"));
+    EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Expression evaluation error."));
+    // Lines before the failing one were evaluated; the rest keep their results.
+    EXPECT_EQ(e.Label4[0]->text(), QStringLiteral("-20"));
+    EXPECT_EQ(e.Label4[2]->text(), QStringLiteral("-8"));
+}
+
+// Each variable reaches the engine under its own name through the keypad dialog.
+TEST_F(AlgebraEditorTest, EveryVariableIsTypedThroughTheKeypad) {
+    AlgebraEditor& e = openEditor();
+    const char* names[] = {"a", "b", "c", "d", "m", "n", "x", "y", "j", "k", "p", "q", "s", "t"};
+    for (int i = 0; i < AlgebraEditor::Variables; ++i) {
+        SCOPED_TRACE(names[i]);
+        e.ExpressionTextBox[0]->setText(QString::fromLatin1(names[i]) + QStringLiteral(" * 2 + r"));
+        e.SelectButton[i]->click();
+        ASSERT_NE(pad(), nullptr);
+        EXPECT_EQ(pad()->Heading->text(), QStringLiteral("Decimal No."));
+        for (QChar c : QString::number(i + 1) + QStringLiteral(".5")) {
+            QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(pad()->InputValue, &press);
+        }
+        pad()->OK->click();
+        EXPECT_EQ(e.InputLabel[i]->text(), QString::number(i + 1) + QStringLiteral(".5"));
+        // 2 (i + 1.5) + 57.3
+        EXPECT_DOUBLE_EQ(platform::Val(e.Label4[0]->text()), 2 * (i + 1.5) + 57.3);
+    }
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+}
+
+TEST_F(AlgebraEditorTest, AnEmptyLineHasNoResultAndCountsAsZero) {
+    AlgebraEditor& e = openEditor();
+    e.Clear[1]->click();
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+    e.ExpressionTextBox[1]->setText(QStringLiteral("R1 + 1"));
+    e.ReFreshButton->click();
+    EXPECT_TRUE(e.Label4[0]->text().isEmpty());
+    EXPECT_EQ(e.Label4[1]->text(), QStringLiteral("1"));
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+}
+
+TEST_F(AlgebraEditorTest, EveryActivationCentresItOverTheMainWindow) {
+    AlgebraEditor& e = openEditor();
+    e.Move(0, 0);
+    e.Form_Activate();
+    const QRect main = mainWindowTwips();
+    // Twips land on whole pixels (15 twips each).
+    EXPECT_NEAR(e.Left(), (main.width() - e.Width()) / 2, 15);
+    EXPECT_NEAR(e.Top(), (main.height() - e.Height()) / 2, 15);
+    EXPECT_EQ(DrawYScale, 1);
+}
+
+TEST_F(AlgebraEditorTest, TheNotesButtonSwapsTheEditFrameForTheNotes) {
+    AlgebraEditor& e = openEditor();
+    EXPECT_TRUE(e.Picture1->isHidden());
+    e.NotesButton->click();
+    EXPECT_FALSE(e.Picture1->isHidden());
+    EXPECT_TRUE(e.Frame->isHidden());
+    EXPECT_TRUE(e.Label12->text().endsWith(QStringLiteral("that R1 is always the previous R8 count.")));
+    e.EditExpressionsButton->click();
+    EXPECT_TRUE(e.Picture1->isHidden());
+    EXPECT_FALSE(e.Frame->isHidden());
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// The worked-example pages of the algebra window, as a student opens them
+// from "More Topics" > "Algebra" and changes their numbers on the keypad.
+// Every answer is also checked against the equation it solves.
+#include "tests/topics/algebra/algebrafixture.h"
+
+#include "library/format.h"
+#include "platform/classic.h"
+#include "shell/toolbarcommand.h"
+
+#include <cmath>
+
+using namespace tavimo;
+using algebratest::AlgebraTest;
+
+namespace {
+
+QString x() { return QStringLiteral(" ") + QChar(0x00D7) + QStringLiteral(" "); }
+
+// ------------------------------------------------------------ fixed numbers
+
+struct PageCase {
+    const char* name;
+    int sub;
+    std::vector<std::pair<int, const char*>> entries;  // value button, typed text
+    std::vector<QString> drawn;                         // texts the page must show
+    std::vector<QString> absent;                        // texts it must not show
+};
+
+std::vector<PageCase> pageCases() {
+    const QString X = x();
+    return {
+        {"RectangleDefaults", 0, {}, {"a = 1m", "b = 75cm", "c = 3.50m", QStringLiteral("d = 7500cm") + QChar(0x00B2),
+                                      "100 + 75 + 100 + 75", "2" + X + "100 + 2" + X + "75", "100" + X + "75"}, {}},
+        {"RectangleInMetres", 0, {{0, "250"}, {1, "50"}}, {"a = 2.50m", "b = 50cm", "c = 6m", QStringLiteral("d = 1.25m") + QChar(0x00B2)}, {}},
+        {"RectangleOfNoSize", 0, {{0, "0"}, {1, "0"}},
+         {"No rectangle to draw: width and height add up to 0.", "c = 0cm", QStringLiteral("d = 0cm") + QChar(0x00B2)}, {"a = 0cm"}},
+        {"BalanceDefaults", 1, {}, {"Result = 11.66667", "11.67"}, {"No result"}},
+        {"BalanceCancelling", 1, {{0, "6"}}, {"10 + 4 = 14", "N1 nad N4 cancel above and below the line.", "Brackets no longer necessary.",
+                                              "Result = 11.66667"}, {}},
+        {"BalanceSmallResult", 1, {{1, "0.1"}, {2, "0"}, {3, "2"}}, {"Result = 0.25"}, {}},
+        {"BalanceZeroDenominator", 1, {{3, "0"}}, {"No result: N4 is 0 (division by 0).", "Result = 11.66667"}, {}},
+        {"AddSubtractDefaults", 4, {}, {"5 =", "10 + a", "(-5) =", "15", "Subtract 10 from each side.", "Add 5 to each side."}, {}},
+        {"AddSubtractNegative", 4, {{0, "-3"}}, {"(-3) =", "10 + a", "(-13) =", "7"}, {}},
+        {"MultiplyDivideDefaults", 5, {}, {"= 15", "= 60", "Divide each side by 2", "Cancel 2 L.H.S and multiply R.H.S. by 2"}, {}},
+        {"MultiplyDivideThirds", 5, {{0, "3"}, {1, "10"}}, {"= 3.33", "= 30"}, {}},
+        {"MultiplyDivideByZero", 5, {{0, "0"}}, {": cannot be solved (division by 0)"}, {"= 0", "Answer."}},
+        {"ComplexDefaults", 7, {}, {"16" + X + "a + 12" + X + "a + 12 =", "28" + X + "a + 12 =", "11 + 3" + X + "a", "25" + X + "a =",
+                                    "Subtract 12 from each side.", "Divide each side by 25 and cancel L.H.S.", "a =", ".44"}, {}},
+        {"ComplexOtherN6", 7, {{5, "5"}}, {"28" + X + "a - 5" + X + "a =", "11 + 5" + X + "a - 5" + X + "a", "23" + X + "a =", ".4782609"}, {}},
+        {"ComplexNoCoefficient", 7, {{5, "28"}},
+         {"0" + X + "a =", "No value: the coefficient of a is 0, so the equation cannot be solved (division by 0)."},
+         {"Best answer that will satisfy [a]."}},
+    };
+}
+
+class AlgebraPage : public AlgebraTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(AlgebraPage, DrawsTheWorkedExample) {
+    const PageCase& c = GetParam();
+    Algebra0& w = openSub(c.sub);
+    for (const auto& [index, text] : c.entries) enter(w, QString::fromLatin1(text), index);
+    for (const QString& t : c.drawn) EXPECT_TRUE(drew(*w.Picture1, t)) << t.toStdString();
+    for (const QString& t : c.absent) EXPECT_FALSE(drew(*w.Picture1, t)) << t.toStdString();
+    for (const platform::MsgBoxCall& m : platform::msgBoxLog()) ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AlgebraPage, ::testing::ValuesIn(pageCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------ answers checked
+
+// The answer lines of the one-step equations solve their equations.
+TEST_F(AlgebraTest, TheOneStepAnswersSolveTheirEquations) {
+    const std::pair<float, float> values[] = {{5, 10}, {-3, 10}, {2.5f, -7}, {0.25f, 0.75f}};
+    for (auto [n1, n2] : values) {
+        SCOPED_TRACE(n1);
+        Algebra0& add = openSub(4);
+        enter(add, QString::number(n1), 0);
+        enter(add, QString::number(n2), 1);
+        // N1 = N2 + a and a - N1 = N2.
+        EXPECT_TRUE(textAt(*add.Picture1, FormatValue(n1 - n2), 125)) << FormatValue(n1 - n2).toStdString();
+        EXPECT_TRUE(textAt(*add.Picture1, FormatValue(n2 + n1), 275));
+        Algebra0& mul = openSub(5);
+        enter(mul, QString::number(n1), 0);
+        enter(mul, QString::number(n2), 1);
+        // N1 a = N2 and a / N1 = N2.
+        EXPECT_TRUE(textAt(*mul.Picture1, QStringLiteral("= ") + FormatValue(n2 / n1), 90));
+        EXPECT_TRUE(textAt(*mul.Picture1, QStringLiteral("= ") + FormatValue(n2 * n1), 250));
+    }
+}
+
+TEST_F(AlgebraTest, TheComplexAnswerSatisfiesBothSides) {
+    Algebra0& w = openSub(7);
+    const char* entries[] = {"7", "-2", "5", "9", "-40", "4"};
+    for (int i = 0; i < 6; ++i) enter(w, QString::fromLatin1(entries[i]), i);
+    const auto& N = w.ValueN;
+    const QString shown = [&] {
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+            if (std::abs(t->p1.y() - std::round(235 * 1.28)) < 1.5 && t->p1.x() > 300) return t->text;
+        return QString();
+    }();
+    ASSERT_FALSE(shown.isEmpty());
+    const double a = platform::Val(shown);
+    const double left = N[0] * a + N[1] * (N[2] * a + N[3]);
+    const double right = N[4] + N[5] * a;
+    EXPECT_NEAR(left, right, 1e-4) << shown.toStdString();
+}
+
+TEST_F(AlgebraTest, TheBalanceTiltsTowardsTheLargerResult) {
+    struct Tilt {
+        const char* n1;
+        int leftDown;  // 1 left end below the pivot, -1 above, 0 level
+    } cases[] = {{"5", 0}, {"6", 1}, {"4", -1}};
+    for (const Tilt& t : cases) {
+        SCOPED_TRACE(t.n1);
+        Algebra0& w = openSub(1);
+        enter(w, QString::fromLatin1(t.n1), 0);
+        // The two arms: width-6 lines from the pivot.
+        std::vector<const platform::DrawItem*> arms;
+        for (const platform::DrawItem* item : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::Line))
+            if (item->width == 6) arms.push_back(item);
+        ASSERT_EQ(arms.size(), 2u);
+        const double pivotY = 47 * 1.28;
+        const platform::DrawItem* left = arms[0]->p2.x() < arms[1]->p2.x() ? arms[0] : arms[1];
+        const platform::DrawItem* right = left == arms[0] ? arms[1] : arms[0];
+        const double dl = left->p2.y() - pivotY;
+        const double dr = right->p2.y() - pivotY;
+        if (t.leftDown == 0) {
+            EXPECT_NEAR(dl, 0, 0.6);
+            EXPECT_NEAR(dr, 0, 0.6);
+        } else {
+            // 150 sin 5 degrees: 13 units, true on screen (not stretched by the y scale).
+            EXPECT_NEAR(dl, t.leftDown * 13.07, 0.5);
+            EXPECT_NEAR(dr, -t.leftDown * 13.07, 0.5);
+        }
+    }
+}
+
+// ------------------------------------------------------------ random pages
+
+class RandomPages : public AlgebraTest {
+protected:
+    // Opens the sub-topic with the random service started from `seed`.
+    Algebra0& openSeeded(int sub, std::uint32_t seed) {
+        Algebra0::randomNumbersSeeded();
+        openSub(sub);
+        platform::Randomize(seed);
+        return openSub(sub);
+    }
+};
+
+TEST_F(RandomPages, TheOrderOfOperationsWorksTheExampleStepByStep) {
+    Algebra0& w = openSeeded(3, 23659);  // n, a, b, c, d, e = 3, 4, 5, 2, 3, 2
+    ASSERT_EQ(w.VariableN, 3);
+    ASSERT_EQ(w.ExponentE, 2);
+    const QString X = x();
+    const std::pair<QString, int> lines[] = {
+        {"3", 35},
+        {"(4 + 5)", 35},
+        {"3" + X + "9 / 2" + X + "4 + (", 60},   // S 9
+        {"3^2", 60},
+        {"(9 + 6)", 85},                         // P 9
+        {"/ 2" + X + "4 + 15 - 7", 110},          // Q 15
+        {"27 / 2", 135},                         // M 27
+        {"13.50" + X + "4", 160},                // D 13.50
+        {"54 + 15", 185},                        // T 54
+        {"69 - 7", 210},                         // U 69
+        {"62", 235},                             // the answer
+        {"Answer.", 240},
+    };
+    for (const auto& [text, y] : lines) EXPECT_NE(textAt(*w.Picture1, text, y), nullptr) << text.toStdString();
+    // The worked parts are light red, the rest black.
+    EXPECT_EQ(textAt(*w.Picture1, "27 / 2", 135)->colour, platform::qbColor(12));
+    EXPECT_EQ(textAt(*w.Picture1, "62", 235)->colour, platform::qbColor(0));
+    // 3 (4 + 5) / 2 x 4 + (3^2 + 6) - 7 = 62.
+    EXPECT_EQ(3.0 * (4 + 5) / 2 * 4 + (std::pow(3.0, 2) + 6) - 7, 62.0);
+}
+
+TEST_F(RandomPages, TheOrderOfOperationsAnswerIsTheExpressionsValue) {
+    Algebra0& w = openSeeded(3, 99);
+    for (int press = 0; press < 5; ++press) {
+        const double a = w.VariableA, b = w.VariableB, c = w.VariableC, d = w.VariableD, n = w.VariableN;
+        const double value = n * (a + b) / c * a + (std::pow(d, w.ExponentE) + 6) - 7;
+        EXPECT_NE(textAt(*w.Picture1, FormatValue(static_cast<float>(value)), 235), nullptr) << value;
+        w.Trigger(0).click();  // New Values
+    }
+}
+
+TEST_F(RandomPages, TheLikeTermsSimplifyToTheSameExpression) {
+    Algebra0& w = openSeeded(6, 159);  // r = 7 2 2 2 2 2 4
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("7a + 2a - a")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("8a")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("2a + 2b + 2 - 2a + b - 4")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("(2a  - 2a) + (2b + 1b) + (2 - 4)")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("0a + 3b + (-2)")));
+    for (int press = 0; press < 5; ++press) {
+        w.Trigger(0).click();
+        const auto& r = w.LikeTerms;
+        for (std::int16_t v : r) {
+            EXPECT_GE(v, 1);
+            EXPECT_LE(v, 8);
+        }
+        EXPECT_TRUE(drew(*w.Picture1, FormatValue(float(r[0] + r[1] - 1)) + QStringLiteral("a")));
+        EXPECT_TRUE(drew(*w.Picture1, FormatValue(float(r[2] - r[5])) + QStringLiteral("a + ") + FormatValue(float(r[3] + 1)) +
+                                          QStringLiteral("b + ") + FormatValue(float(r[4] - r[6]))));
+    }
+}
+
+// Resize, zoom, Print and Copy show the example the student is working on;
+// choosing the sub-topic and "New Values" draw a new one.
+TEST_F(RandomPages, TheExampleStaysUntilNewValues) {
+    for (int sub : {3, 6}) {
+        SCOPED_TRACE(sub);
+        Algebra0& w = openSeeded(sub, 4242);
+        const std::vector<QString> shown = texts(*w.Picture1);
+        w.results();
+        EXPECT_EQ(texts(*w.Picture1), shown);
+        RunToolbarCommand(ToolScaleUp);
+        EXPECT_EQ(texts(*w.Picture1), shown);
+        RunToolbarCommand(ToolScaleDown);
+        RunToolbarCommand(ToolCopy);
+        EXPECT_EQ(texts(*w.Picture1), shown);
+        RunToolbarCommand(ToolPrint);
+        EXPECT_EQ(texts(*w.Picture1), shown);
+        w.Trigger(0).click();
+        EXPECT_NE(texts(*w.Picture1), shown);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every page at every zoom step, with Print and Copy, as the redraw sweep does
+// for the contents positions.
+TEST_F(AlgebraTest, EveryPageSurvivesEveryZoomStepAndPrint) {
+    for (int sub = 0; sub < Algebra0::SubTopicCount; ++sub) {
+        SCOPED_TRACE(sub);
+        Algebra0& w = openSub(sub);
+        const std::size_t drawn = texts(*w.Picture1).size();
+        EXPECT_GT(drawn, 3u);
+        for (int step = 0; step < 6; ++step) {
+            RunToolbarCommand(ToolScaleUp);
+            EXPECT_EQ(texts(*w.Picture1).size(), drawn);
+        }
+        RunToolbarCommand(ToolPrint);
+        RunToolbarCommand(ToolCopy);
+        for (int step = 0; step < 6; ++step) RunToolbarCommand(ToolScaleDown);
+        EXPECT_EQ(texts(*w.Picture1).size(), drawn);
+        EXPECT_EQ(w.Caption(), QStringLiteral("ALGEBRA 0:   ") + QString::fromLatin1(Algebra0::PageTitles[sub]));
+    }
+}
+
+}  // namespace

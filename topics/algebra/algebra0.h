@@ -1,0 +1,83 @@
+#pragma once
+// The topic window "ALGEBRA 0": worked algebra examples filled with the
+// student's numbers.
+//
+//   0 Simplest of Algebra.         4 Solving Addition and Subtraction Equations.
+//   1 Balancing an Equation.       5 Solving Multiplication and Division Equations.
+//   2 Algebra Rules.               6 Simplify an Expression by Combining Like Terms.
+//   3 Order of Operations.         7 Solving more Complex Equations.
+//
+// No contents position opens it: the main window's "More Topics" menu does.
+// Its action buttons step through the rules, draw a new random example or
+// open the algebra editor. Show calculations on the rules page redraws the
+// page with the worked values (InlineCalculations) instead of opening the
+// calculations window.
+//
+// The random examples (sub-topics 3 and 6) are drawn when the sub-topic is
+// chosen and on "New Values", from the program's random service, seeded once;
+// every other redraw (resize, zoom, Print, Copy) shows the same example.
+#include "shell/topicwindow.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tavimo {
+
+class Algebra0 : public TopicWindow {
+    Q_OBJECT
+public:
+    Algebra0();
+
+    static constexpr std::int16_t Slot = 137;
+    static constexpr int SubTopicCount = 8;
+    static const char* const PageTitles[SubTopicCount];
+    // Tests that seed the random service themselves say so before opening.
+    static void randomNumbersSeeded();
+
+    // ---- The window's values --------------------------------------------------
+    float VariableA = 0;  // a and b of the rules page; the order-of-operations page's a and b
+    float VariableB = 0;
+    float VariableC = 0;  // c, d, n and the exponent e of the order-of-operations page
+    float VariableD = 0;
+    std::int16_t VariableN = 0;
+    std::int16_t ExponentE = 0;
+    std::array<float, 8> ValueN{};  // N1 .. N8 (ValueN[0] is N1)
+    std::int16_t ExampleIndex = 0;  // the rules page shows rules 1 .. ExampleIndex + 1
+    float RectangleWidth = 0;       // centimetres
+    float RectangleHeight = 0;
+    std::array<std::int16_t, 7> LikeTerms{};  // r1 .. r7 of the like-terms page
+
+    void Proc_1() override;
+
+    // ---- Pages ------------------------------------------------------------------
+    void DrawSimplestAlgebra();
+    void DrawBalancedEquation();
+    void DrawShorthandRules();
+    void DrawOrderOfOperations();
+    void DrawAddSubtractEquations();
+    void DrawMultiplyDivideEquations();
+    void DrawLikeTerms();
+    void DrawComplexEquation();
+
+    // New random numbers for the example of sub-topic 3 or 6.
+    void drawNewExample(int subTopic);
+
+protected:
+    void loadWindow() override;
+    void restoreDefaults() override;
+    bool offersCalculations(int subTopic) const override;
+    void setUpSubTopic(int subTopic) override;
+    void drawPage(int subTopic) override;
+    void fillNotes(int subTopic) override;
+    std::optional<QString> valueHeading(int subTopic, int index) override;
+    void takeEnteredValue(int subTopic, int index) override;
+    bool triggerAction(int subTopic, int index) override;
+
+private:
+    float* valueOf(int subTopic, int index);
+    int valueCount(int subTopic) const;
+    void openAlgebraEditor();
+    void DrawHangingWeight(int x, int y, const QString& label);
+};
+
+}  // namespace tavimo

@@ -1,0 +1,437 @@
+// The worked-example pages of the algebra window: the rectangle, the beam
+// balance, the order of operations, the one-step equations, like terms and
+// the complex equation. Each answer is worked from the equation it solves; a
+// value that cannot be formed (a denominator of 0) leaves the rest of the page
+// drawn and one line saying why.
+#include "topics/algebra/algebra0.h"
+
+#include "library/arrows.h"
+#include "library/commandstring.h"
+#include "library/draw.h"
+#include "library/format.h"
+#include "library/formula.h"
+#include "library/text.h"
+#include "platform/classic.h"
+#include "platform/runtimeerror.h"
+
+#include <cmath>
+#include <optional>
+
+namespace tavimo {
+
+using platform::ignoreErrors;
+
+namespace {
+
+const QString Times = QString(QChar(0x00D7));
+const QString Division0 = QStringLiteral("cannot be solved (division by 0)");
+
+// Where the last text ended, as a whole unit.
+int here() { return static_cast<int>(std::lrint(CurrentSurface().CurrentX())); }
+
+QString F(float value) { return FormatValue(value); }
+
+// The number text of a single-precision value with a 0 before the point.
+QString plainWithZero(float value) {
+    QString text = platform::numberText(value);
+    if (text.startsWith(QLatin1Char('.'))) text.prepend(QLatin1Char('0'));
+    if (text.startsWith(QStringLiteral("-."))) text.insert(1, QLatin1Char('0'));
+    return text;
+}
+
+// A short reason in small type 20 units after what was just drawn.
+void reason(const QString& text, int y, OleColor colour) {
+    ignoreErrors([&] { PrintText(here() + 20, y, text, colour, 8, 0); });
+}
+
+// One line of two halves: the left ending at `leftEnd`, the right from `rightStart`.
+void equationLine(int leftEnd, int rightStart, int y, const QString& left, const QString& right, OleColor colour) {
+    ignoreErrors([&] { PrintTextRight(leftEnd, y, left, colour, 10, -1); });
+    ignoreErrors([&] { PrintText(rightStart, y, right, colour, 10, -1); });
+}
+
+void heading(int x, int y, const QString& text, OleColor colour) {
+    ignoreErrors([&] { PrintText(x, y, text, colour, 10, -1, 1); });
+}
+
+// The quotient, or nothing for a denominator of 0 (or a result beyond single precision).
+std::optional<float> quotient(float numerator, float denominator) {
+    if (denominator == 0) return std::nullopt;
+    const float q = numerator / denominator;
+    if (!std::isfinite(q)) return std::nullopt;
+    return q;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------- sub-topic 0
+
+void Algebra0::DrawSimplestAlgebra() {
+    const float W = RectangleWidth;
+    const float H = RectangleHeight;
+    const QString a = F(W);
+    const QString b = F(H);
+    const std::optional<float> k = quotient(250.0f, W + H);
+    if (k) {
+        const float w = *k * W;
+        const float h = *k * H * 0.75f;
+        ignoreErrors([&] { DrawLine(0, 250, 25, 0, w, h, 12, QStringLiteral("BF")); });
+        ignoreErrors([&] { DrawLine(12, 250, 25, 0, w, h, 2, QStringLiteral("B")); });
+        ignoreErrors([&] {
+            DrawHorizontalDimension(250, 25 + h + 10, static_cast<int>(platform::roundHalfEven(double(w) / 2)), 2,
+                                    QStringLiteral("a = ") + FormatLength(W), -1, -1);
+        });
+        ignoreErrors([&] {
+            DrawVerticalDimension(250 + w + 10, 25 + h, h / 2 - 8, 2, 0, QStringLiteral("b = ") + FormatLength(H), -1, -1);
+        });
+    } else {
+        ignoreErrors([&] {
+            PrintText(250, 60, QStringLiteral("No rectangle to draw: width and height add up to 0."), 12, 8, 0);
+        });
+    }
+    auto formula = [](int x, int y, const QString& text, OleColor colour, const QString& worked) {
+        ignoreErrors([&] { PrintText(x, y, text, colour, 10, -1); });
+        if (!worked.isEmpty()) ignoreErrors([&] { PrintText(here() + 20, y + 2, worked, 9, 8, 0); });
+    };
+    heading(20, 180, QStringLiteral("Perimeter (c)"), 2);
+    formula(20, 205, QStringLiteral("c = a + b + a + b"), 2, a + QStringLiteral(" + ") + b + QStringLiteral(" + ") + a + QStringLiteral(" + ") + b);
+    formula(20, 225, QStringLiteral("c = 2w + 2h"), 2, QStringLiteral("2 ") + Times + QStringLiteral(" ") + a + QStringLiteral(" + 2 ") + Times + QStringLiteral(" ") + b);
+    formula(20, 245, QStringLiteral("c = 2(a + b)"), 2, QStringLiteral("2 ") + Times + QStringLiteral(" (") + a + QStringLiteral(" + ") + b + QStringLiteral(")"));
+    formula(20, 265, QStringLiteral("c = ") + FormatLength(2 * W + 2 * H), 2, QString());
+    heading(380, 180, QStringLiteral("Area (d)"), 12);
+    formula(380, 205, QStringLiteral("d = a ") + Times + QStringLiteral(" b"), 12, a + QStringLiteral(" ") + Times + QStringLiteral(" ") + b);
+    formula(380, 225, QStringLiteral("d = ab "), 12, QString());
+    formula(380, 245, QStringLiteral("d = ") + FormatArea(W * H), 12, QString());
+    ignoreErrors([&] {
+        PrintText(20, 295,
+                  QStringLiteral("Note. 2a is the same as 2 ") + Times + QStringLiteral(" a   :   2(a + b) = 2 ") + Times +
+                      QStringLiteral(" (a + b)   :   ab = a ") + Times + QStringLiteral(" b"),
+                  0, 8, 0);
+    });
+}
+
+// ------------------------------------------------------------- sub-topic 1
+
+void Algebra0::DrawHangingWeight(int x, int y, const QString& label) {
+    const int b = y + 5;
+    for (int i = 1; i <= 5; ++i) {
+        const int cy = b - 50 + 10 * i;
+        ignoreErrors([&] { DrawCircle(0, x, cy, 5, 0, 0, 0, 1.5f); });
+        ignoreErrors([&] { DrawLine(0, x, cy, 0, 0, 7, 0, QString()); });
+    }
+    ignoreErrors([&] { DrawLine(0, x - 15, b + 5, 0, 30, 40, 8, QStringLiteral("BF")); });
+    for (int i = 1; i <= 15; ++i) {
+        ignoreErrors([&] { DrawLine(12, x - 15, b + 5, 0, -i, 41, 8, QString()); });
+        ignoreErrors([&] { DrawLine(12, x + 15, b + 5, 0, i, 41, 8, QString()); });
+    }
+    ignoreErrors([&] { PrintTextCentred(x, b + 25, label, 15, 7, 0); });
+}
+
+void Algebra0::DrawBalancedEquation() {
+    const auto& N = ValueN;
+    const std::optional<float> e1 = quotient((N[1] + N[2]) * N[0], N[3]);
+    const std::optional<float> e2 = quotient((N[5] + N[6]) * N[4], N[7]);
+    // The beam tilts down on the side of the larger result; level when a result is missing.
+    float tilt = 0;
+    if (e1 && e2) tilt = *e1 - *e2 > 0 ? 5.0f : (*e1 - *e2 < 0 ? -5.0f : 0.0f);
+    auto arm = [&](float angle, const std::optional<float>& e) {
+        ignoreErrors([&] {
+            DrawPolarLine(16, 350, 47, 150, angle, 3, 0);
+            const platform::PictureBox& s = CurrentSurface();
+            const int x = static_cast<int>(platform::roundHalfEven(s.CurrentX()));
+            const int y = static_cast<int>(platform::roundHalfEven(s.CurrentY()));
+            DrawHangingWeight(x, y + 40, e ? F(*e) : QString());
+        });
+    };
+    arm(tilt, e2);
+    arm(tilt + 180, e1);
+    ignoreErrors([&] { DrawCircle(-2, 350, 47, 5, 12); });
+    ignoreErrors([&] {
+        DrawFraction(80, 295, 8, QString(), 9, 0, QStringLiteral("N1 ") + Times + QStringLiteral(" (N2 + N3)"), QStringLiteral("N4"), 0);
+    });
+    ignoreErrors([&] {
+        DrawFraction(430, 295, 8, QString(), 12, 0, QStringLiteral("N5 ") + Times + QStringLiteral(" (N6 + N7)"), QStringLiteral("N8"), 0);
+    });
+    // One expression: its fraction, then its result or why there is none.
+    auto expression = [&](int x, int index, OleColor colour, const std::optional<float>& e, int resultY) {
+        const std::size_t i = static_cast<std::size_t>(index) * 4;
+        const QString n = QString::number(index * 4 + 1);
+        ignoreErrors([&] {
+            DrawFraction(x, 200, 10, QStringLiteral("Expression %1.").arg(index + 1), colour, 0,
+                         F(N[i]) + QStringLiteral(" ") + Times + QStringLiteral(" (") + F(N[i + 1]) + QStringLiteral(" + ") +
+                             F(N[i + 2]) + QStringLiteral(")"),
+                         F(N[i + 3]), -1);
+        });
+        const QString d = QString::number(index * 4 + 4);
+        if (!e) {
+            ignoreErrors([&] {
+                PrintText(x, resultY, QStringLiteral("No result: N") + d + QStringLiteral(" is 0 (division by 0)."), colour, 10, -1);
+            });
+        } else if (N[i] == N[i + 3]) {
+            ignoreErrors([&] {
+                PrintText(x + 85, 250, F(N[i + 1]) + QStringLiteral(" + ") + F(N[i + 2]) + QStringLiteral(" = ") + plainWithZero(*e),
+                          colour, 10, -1);
+            });
+            ignoreErrors([&] {
+                PrintText(x, 230, QStringLiteral("N") + n + QStringLiteral(" nad N") + d + QStringLiteral(" cancel above and below the line."),
+                          2, 8, 0);
+            });
+            ignoreErrors([&] { PrintText(x, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, 0); });
+        } else {
+            ignoreErrors([&] { PrintText(x, resultY, QStringLiteral("Result = ") + plainWithZero(*e), colour, 10, -1); });
+        }
+    };
+    expression(50, 0, 9, e1, 250);
+    ignoreErrors([&] { PrintText(320, 200, QStringLiteral("="), 0, 20, -1); });
+    expression(400, 1, 12, e2, 240);
+    ignoreErrors([&] { PrintText(585, 65, QStringLiteral("Algebra Editor."), 8, 8, 0, 1); });
+    ignoreErrors([&] { PrintText(585, 85, QStringLiteral("(a * (b + c)) / d "), 8, 8, 0); });
+    ignoreErrors([&] { PrintText(585, 105, QStringLiteral("(p * (q + s)) / t "), 8, 8, 0); });
+}
+
+// ------------------------------------------------------------- sub-topic 3
+
+void Algebra0::DrawOrderOfOperations() {
+    const float a = VariableA, b = VariableB, c = VariableC, d = VariableD;
+    const float n = VariableN;
+    const int e = ExponentE;
+    const float S = a + b;
+    const float P = static_cast<float>(std::pow(double(d), double(e)));
+    const float Q = P + 6;
+    const float M = (a + b) * n;
+    const float D = M / c;  // c is 1 to 8
+    const float T = D * a;
+    const float U = (P + T) + 6;
+    const float V = U - 7;
+    const QString x = QStringLiteral(" ") + Times + QStringLiteral(" ");
+    const QString A = F(a), B = F(b), C = F(c), Dd = F(d), N = F(n), E = F(float(e));
+    struct Part {
+        int gap;  // from the end of the previous part; -1: at x 50
+        QString text;
+        OleColor colour;
+    };
+    struct Line {
+        int y;
+        std::vector<Part> parts;
+        const char* note;
+    };
+    const QString head = N + x + F(S) + QStringLiteral(" / ") + C + x + A + QStringLiteral(" + ");
+    const Line lines[] = {
+        {35,
+         {{-1, N, 0},
+          {0, QStringLiteral("(") + A + QStringLiteral(" + ") + B + QStringLiteral(") "), 12},
+          {5, QStringLiteral(" / ") + C + x + A + QStringLiteral(" + (") + Dd + QStringLiteral("^") + E + QStringLiteral(" + 6) - 7"), 0}},
+         "Working Left to right calculate first parenthesis."},
+        {60, {{-1, head + QStringLiteral("("), 0}, {1, Dd + QStringLiteral("^") + E, 12}, {5, QStringLiteral("+ 6) - 7"), 0}},
+         "Find exponent value within parenthesis."},
+        {85, {{-1, head, 0}, {5, QStringLiteral("(") + F(P) + QStringLiteral(" + 6)"), 12}, {5, QStringLiteral(" - 7"), 0}},
+         "Add values and remove parenthesis."},
+        {110, {{-1, N + x + F(S), 12}, {5, QStringLiteral(" / ") + C + x + A + QStringLiteral(" + ") + F(Q) + QStringLiteral(" - 7"), 0}},
+         "Working left to right complete first multiplication."},
+        {135, {{-1, F(M) + QStringLiteral(" / ") + C, 12}, {5, Times + QStringLiteral(" ") + A + QStringLiteral(" + ") + F(Q) + QStringLiteral(" - 7"), 0}},
+         "Left to right carry out division."},
+        {160, {{-1, F(D) + x + A, 12}, {5, QStringLiteral(" + ") + F(Q) + QStringLiteral(" - 7"), 0}}, "Complete multiplication."},
+        {185, {{-1, F(T) + QStringLiteral(" + ") + F(Q), 12}, {5, QStringLiteral(" - 7"), 0}}, "Complete addition."},
+        {210, {{-1, F(U) + QStringLiteral(" - 7"), 12}}, "Complete subtraction."},
+        {235, {{-1, F(V), 0}}, "Answer."},
+    };
+    for (const Line& line : lines) {
+        for (const Part& part : line.parts)
+            ignoreErrors([&] { PrintText(part.gap < 0 ? 50 : here() + part.gap, line.y, part.text, part.colour, 10, -1); });
+        reason(QString::fromLatin1(line.note), line.y + 5, 9);
+    }
+    ignoreErrors([&] { PrintText(430, 230, QStringLiteral("Parenthesis ( ) or Brackets [ ]."), 6, 8, 0); });
+    ignoreErrors([&] { PrintText(430, 250, QStringLiteral("Exponents  n^2 same as n") + QChar(0x00B2), 6, 8, 0); });
+    ignoreErrors([&] { PrintText(430, 270, QStringLiteral("Multiplication and Division from left to right."), 6, 8, 0); });
+    ignoreErrors([&] { PrintText(430, 290, QStringLiteral("Addition and Subtraction from left to right."), 6, 8, 0); });
+}
+
+// ------------------------------------------------------------- sub-topics 4 and 5
+
+void Algebra0::DrawAddSubtractEquations() {
+    const float n1 = ValueN[0], n2 = ValueN[1];
+    const QString N1 = F(n1), N2 = F(n2);
+    ignoreErrors([&] { PrintText(500, 270, QStringLiteral("N1 = ") + N1, 12, 10, -1); });
+    ignoreErrors([&] { PrintText(500, 290, QStringLiteral("N2 = ") + N2, 12, 10, -1); });
+    struct Row {
+        int y;
+        QString left, right, why;
+    };
+    auto rows = [&](const std::vector<Row>& list, OleColor colour) {
+        for (const Row& r : list) {
+            equationLine(195, 200, r.y, r.left, r.right, colour);
+            if (!r.why.isEmpty()) reason(r.why, r.y + 3, 9);
+        }
+    };
+    ignoreErrors([] { DrawHorizontalRule(10, 5); });
+    heading(500, 15, QStringLiteral("Addition"), 5);
+    // N1 = N2 + a, so a = N1 - N2.
+    rows({{25, N1 + QStringLiteral(" = "), N2 + QStringLiteral(" + a"), QStringLiteral("Subtract ") + N2 + QStringLiteral(" from each side.")},
+          {50, N1 + QStringLiteral(" - ") + N2 + QStringLiteral(" = "), N2 + QStringLiteral(" + a - ") + N2, QStringLiteral("Rearrange R.H. side.")},
+          {75, N1 + QStringLiteral(" - ") + N2 + QStringLiteral(" = "), QStringLiteral(" a + ") + N2 + QStringLiteral(" - ") + N2,
+           QStringLiteral("Calculate each side.")},
+          {100, F(n1 - n2) + QStringLiteral(" = "), QStringLiteral(" a"), QStringLiteral("Swap variable 'a' to L.H.S.")},
+          {125, QStringLiteral("a = "), F(n1 - n2), QString()}},
+         5);
+    ignoreErrors([&] { PrintText(350, 150, QStringLiteral("Insert each line into the Algebra Editor and"), 9, 8, 0); });
+    ignoreErrors([&] { PrintText(350, 165, QStringLiteral("modify the value for a. Check for TRUE or FALSE."), 9, 8, 0); });
+    ignoreErrors([] { DrawHorizontalRule(185, 2); });
+    heading(500, 190, QStringLiteral("Subtraction"), 2);
+    // a - N1 = N2, so a = N2 + N1.
+    rows({{200, QStringLiteral("a - ") + N1 + QStringLiteral(" = "), N2, QStringLiteral("Add ") + N1 + QStringLiteral(" to each side.")},
+          {225, QStringLiteral("a - ") + N1 + QStringLiteral(" + ") + N1 + QStringLiteral(" = "), N2 + QStringLiteral(" + ") + N1,
+           QStringLiteral("Calculate each side.")},
+          {250, QStringLiteral("a = "), N2 + QStringLiteral(" + ") + N1, QStringLiteral("Add R.H.S.")},
+          {275, QStringLiteral("a = "), F(n2 + n1), QString()}},
+         2);
+}
+
+void Algebra0::DrawMultiplyDivideEquations() {
+    const float n1 = ValueN[0], n2 = ValueN[1];
+    const QString N1 = F(n1), N2 = F(n2);
+    ignoreErrors([&] { PrintText(550, 270, QStringLiteral("N1 = ") + N1, 12, 10, -1); });
+    ignoreErrors([&] { PrintText(550, 290, QStringLiteral("N2 = ") + N2, 12, 10, -1); });
+    // A fraction whose bar ends at `end`: measured beyond the picture first.
+    auto fractionEndingAt = [&](int end, int y, const QString& top, const QString& bottom, OleColor colour) {
+        ignoreErrors([&] {
+            const double width = measureCurrentX([&] { DrawFraction(1000, y, 10, QString(), colour, 0, top, bottom, -1); }) - 1000;
+            DrawFraction(end - static_cast<int>(std::lrint(width)), y, 10, QString(), colour, 0, top, bottom, -1);
+        });
+    };
+    // The answer line; with N1 = 0 neither equation has an answer.
+    auto answer = [&](int y, OleColor colour, const std::optional<float>& a) {
+        equationLine(200, 205, y, QStringLiteral("a"), a ? QStringLiteral(" = ") + F(*a) : QStringLiteral(": ") + Division0, colour);
+        if (a) reason(QStringLiteral("Answer."), y, 4);
+    };
+    const bool solvable = n1 != 0;
+
+    ignoreErrors([] { DrawHorizontalRule(10, 2); });
+    heading(500, 15, QStringLiteral("Multiplication"), 2);
+    // N1 a = N2, so a = N2 / N1.
+    equationLine(200, 205, 25, N1 + QStringLiteral("a"), QStringLiteral(" = ") + N2, 2);
+    reason(QStringLiteral("Divide each side by ") + N1, 30, 4);
+    fractionEndingAt(200, 60, N1 + QStringLiteral("a"), N1, 2);
+    ignoreErrors([&] { DrawFraction(205, 60, 10, QString(), 2, -1, N2, N1, -1); });
+    reason(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + N1, 65, 4);
+    answer(90, 2, solvable ? quotient(n2, n1) : std::nullopt);
+
+    ignoreErrors([] { DrawHorizontalRule(165, 9); });
+    heading(500, 170, QStringLiteral("Division"), 9);
+    // a / N1 = N2, so a = N2 x N1.
+    fractionEndingAt(200, 190, QStringLiteral("a"), N1, 9);
+    ignoreErrors([&] { PrintText(205, 190, QStringLiteral(" = ") + N2, 9, 10, -1); });
+    reason(QStringLiteral("Multiply each side by ") + N1, 195, 4);
+    int timesWidth = 0;
+    ignoreErrors([&] { timesWidth = PrintTextRight(200, 225, Times + QStringLiteral(" ") + N1, 9, 10, -1); });
+    fractionEndingAt(200 - timesWidth - 5, 225, QStringLiteral("a"), N1, 9);
+    ignoreErrors([&] { PrintText(205, 225, QStringLiteral(" = ") + N2 + QStringLiteral(" ") + Times + QStringLiteral(" ") + N1, 9, 10, -1); });
+    reason(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + N1, 230, 4);
+    answer(250, 9, solvable ? std::optional<float>(n2 * n1) : std::nullopt);
+
+    ignoreErrors([&] {
+        PrintText(20, 295, QStringLiteral("Number rounding has been applied in all topics when comparing in the Algebra Editor."), 0, 8, 0);
+    });
+}
+
+// ------------------------------------------------------------- sub-topics 6 and 7
+
+void Algebra0::DrawLikeTerms() {
+    const auto& r = LikeTerms;
+    auto I = [](int v) { return F(static_cast<float>(static_cast<std::int16_t>(v))); };
+    auto line = [&](int y, const QString& text, OleColor colour, const char* why) {
+        ignoreErrors([&] { PrintText(100, y, text, colour, 10, -1); });
+        reason(QString::fromLatin1(why), y + 3, 9);
+    };
+    ignoreErrors([] { DrawHorizontalRule(10, 12); });
+    heading(400, 15, QStringLiteral("Add and Subtract Coefficients"), 12);
+    line(50, I(r[0]) + QStringLiteral("a + ") + I(r[1]) + QStringLiteral("a - a"), 12, "Group the coefficients.");
+    line(85, QStringLiteral("(") + I(r[0]) + QStringLiteral(" + ") + I(r[1]) + QStringLiteral(" - 1)a"), 12,
+         "Calculate the coefficients inside the brackets.");
+    line(120, I(r[0] + r[1] - 1) + QStringLiteral("a"), 12, "Simplified expression.");
+    ignoreErrors([] { DrawHorizontalRule(165, 6); });
+    heading(400, 170, QStringLiteral("Add and Subtract Like Terms"), 6);
+    line(195,
+         I(r[2]) + QStringLiteral("a + ") + I(r[3]) + QStringLiteral("b + ") + I(r[4]) + QStringLiteral(" - ") + I(r[5]) +
+             QStringLiteral("a + b - ") + I(r[6]),
+         6, "Group the terms with the same variables.");
+    line(220,
+         QStringLiteral("(") + I(r[2]) + QStringLiteral("a  - ") + I(r[5]) + QStringLiteral("a) + (") + I(r[3]) +
+             QStringLiteral("b + 1b)") + QStringLiteral(" + (") + I(r[4]) + QStringLiteral(" - ") + I(r[6]) + QStringLiteral(")"),
+         6, "Calculate inside the brackets.");
+    line(245,
+         I(r[2] - r[5]) + QStringLiteral("a + ") + I(r[3] + 1) + QStringLiteral("b + ") + I(r[4] - r[6]), 6,
+         "Simplified expression.");
+    ignoreErrors([&] {
+        PrintText(20, 295,
+                  QStringLiteral("Note a = 1 ") + Times + QStringLiteral(" a. : 0a = 0 : negative valuea are enclosed in brackets."),
+                  0, 8, 0);
+    });
+}
+
+void Algebra0::DrawComplexEquation() {
+    const auto& N = ValueN;
+    QString t[6];
+    for (int i = 0; i < 6; ++i) t[i] = F(N[static_cast<std::size_t>(i)]);
+    // N1 a + N2 (N3 a + N4) = N5 + N6 a  gives  (N1 + N2 N3 - N6) a = N5 - N2 N4.
+    const float P = N[1] * N[2];
+    const float Q = N[1] * N[3];
+    const float C = P + N[0];
+    const float R = N[4] - Q;
+    const float D = C - N[5];
+    const std::optional<float> answer = quotient(R, D);
+    const QString x = QStringLiteral(" ") + Times + QStringLiteral(" ");
+    for (int i = 0; i < 6; ++i)
+        ignoreErrors([&] { PrintText(20, 30 + 20 * i, QStringLiteral("N%1 = ").arg(i + 1) + t[i], 12, 10, -1); });
+    const QString rightSide = t[4] + QStringLiteral(" + ") + t[5] + x + QStringLiteral("a");
+    struct Row {
+        int y;
+        QString left, right, why;
+        int whyY;
+    };
+    const Row rows[] = {
+        {15, t[0] + x + QStringLiteral("a + ") + t[1] + x + QStringLiteral("(") + t[2] + x + QStringLiteral("a + ") + t[3] + QStringLiteral(") = "),
+         rightSide, QString(), 0},
+        {40, t[0] + x + QStringLiteral("a + ") + F(P) + x + QStringLiteral("a + ") + F(Q) + QStringLiteral(" = "), rightSide,
+         QStringLiteral("Multiply out the brackets."), 43},
+        {65, F(C) + x + QStringLiteral("a + ") + F(Q) + QStringLiteral(" = "), rightSide, QStringLiteral("Add L.H.S coefficients for a."), 68},
+        {90, F(C) + x + QStringLiteral("a + ") + F(Q) + QStringLiteral(" - ") + F(Q) + QStringLiteral(" = "),
+         t[4] + QStringLiteral(" + ") + t[5] + x + QStringLiteral("a - ") + F(Q), QStringLiteral("Subtract ") + F(Q) + QStringLiteral(" from each side."), 92},
+        {115, F(C) + x + QStringLiteral("a = "), F(R) + QStringLiteral(" + ") + t[5] + x + QStringLiteral("a"),
+         QStringLiteral("Cancel ") + F(Q) + QStringLiteral(" from each side."), 118},
+        {140, F(C) + x + QStringLiteral("a - ") + t[5] + x + QStringLiteral("a = "),
+         F(R) + QStringLiteral(" + ") + t[5] + x + QStringLiteral("a - ") + t[5] + x + QStringLiteral("a"),
+         QStringLiteral("Subtract ") + t[5] + x + QStringLiteral("a from each side."), 143},
+        {165, F(D) + x + QStringLiteral("a = "), F(R), QStringLiteral("Cancel ") + t[5] + x + QStringLiteral("a from each side."), 168},
+    };
+    for (const Row& row : rows) {
+        equationLine(300, 305, row.y, row.left, row.right, 6);
+        if (!row.why.isEmpty()) reason(row.why, row.whyY, 9);
+    }
+    // Both sides divided by D.
+    ignoreErrors([&] {
+        const QString top = F(D) + x + QStringLiteral("a");
+        const double width = measureCurrentX([&] { DrawFraction(1000, 200, 10, QString(), 9, 0, top, F(D), -1); }) - 1000;
+        DrawFraction(280 - static_cast<int>(std::lrint(width)), 200, 10, QString(), 6, 0, top, F(D), -1);
+    });
+    ignoreErrors([&] { DrawFraction(290, 200, 10, QString(), 6, -1, F(R), F(D), -1); });
+    reason(QStringLiteral("Divide each side by ") + F(D) + QStringLiteral(" and cancel L.H.S."), 203, 9);
+    if (answer) {
+        equationLine(300, 305, 235, QStringLiteral(" a = "), platform::numberText(*answer), 6);
+        reason(QStringLiteral("Best answer that will satisfy [a]."), 238, 9);
+    } else {
+        equationLine(300, 305, 235, QStringLiteral(" a = "), QString(), 6);
+        ignoreErrors([&] {
+            PrintText(305, 238, QStringLiteral("No value: the coefficient of a is 0, so the equation ") + Division0 + QStringLiteral("."), 12, 8, 0);
+        });
+    }
+    ignoreErrors([&] {
+        PrintText(10, 250, QStringLiteral("Note ") + t[0] + QStringLiteral("a is the same as ") + t[0] + x + QStringLiteral("a."), 0, 8, 0);
+    });
+    ignoreErrors([&] { PrintText(10, 265, QStringLiteral("Using the Algebra Editor insert the complete equation and test"), 0, 8, 0); });
+    ignoreErrors([&] {
+        PrintText(10, 280, QStringLiteral("for TRUE or FALSE as only one value for [a] will satisfy both sides."), 0, 8, 0);
+    });
+    ignoreErrors([&] { PrintText(10, 295, QStringLiteral("Number rounding may still not completely balance the equation."), 0, 8, 0); });
+}
+
+}  // namespace tavimo

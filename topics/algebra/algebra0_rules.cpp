@@ -1,0 +1,122 @@
+// The rules page: twelve rules of algebraic shorthand, revealed one per
+// "Next Example", with the worked values of a and b while Show calculations
+// is on.
+#include "topics/algebra/algebra0.h"
+
+#include "library/commandstring.h"
+#include "library/format.h"
+#include "library/formula.h"
+#include "library/text.h"
+#include "platform/runtimeerror.h"
+#include "shell/shellstate.h"
+
+#include <cmath>
+
+namespace tavimo {
+
+using platform::ignoreErrors;
+
+namespace {
+
+const QChar Times(0x00D7);
+const QChar Divide(0x00F7);
+const QChar Squared(0x00B2);
+const QChar Quarter(0x00BC);
+
+// Where the last text ended, as a whole unit.
+int here() { return static_cast<int>(std::lrint(CurrentSurface().CurrentX())); }
+
+QString x_() { return QStringLiteral(" ") + Times + QStringLiteral(" "); }
+
+}  // namespace
+
+void Algebra0::DrawShorthandRules() {
+    const float a = VariableA;
+    const float b = VariableB;
+    const QString A = FormatDecimal(a, -1);
+    const QString B = FormatDecimal(b, -1);
+    auto R = [](double value) { return FormatValue(static_cast<float>(value)); };
+    const int y0 = 278;
+    ignoreErrors([&] { PrintText(20, y0, QStringLiteral("Numbers are constants or fixed amounts."), 6, 8, 0); });
+    ignoreErrors([&] { PrintText(20, y0 + 12, QStringLiteral("Letters or alpha characters represent variables."), 6, 8, 0); });
+    ignoreErrors([&] { PrintText(20, y0 + 24, QStringLiteral("Substitution is replacing variables with values."), 6, 8, 0); });
+    ignoreErrors([&] { PrintText(550, 20, QStringLiteral("Variable a = ") + A, 2, 8, -1); });
+    ignoreErrors([&] { PrintText(550, 40, QStringLiteral("Variable b = ") + B, 1, 8, -1); });
+
+    const QString X = x_();
+    struct Rule {
+        int y;
+        QString text;
+        std::vector<QString> worked;  // printed one after the other
+    };
+    const double a4 = std::pow(double(a), 4.0);
+    const double a2 = std::pow(double(a), 2.0);
+    const double root4 = std::pow(double(a), 0.25);
+    const QString sum12 = [&] {
+        QString s = QStringLiteral(" = ") + A + X + B;
+        for (int i = 0; i < 4; ++i) s += QStringLiteral(" + ") + A + X + B;
+        return s + QStringLiteral(" = ") + R(5.0f * a * b);
+    }();
+    const Rule rules[12] = {
+        {20, QStringLiteral("a = 1") + X + QStringLiteral("a = 1a"),
+         {QStringLiteral(" = 1") + X + A, QStringLiteral(" = ") + A}},
+        {40, QStringLiteral("-a = -1") + X + QStringLiteral("a = -1a"),
+         {QStringLiteral(" = -1") + X + A, QStringLiteral(" = -") + A}},
+        {65, QStringLiteral("= a ") + Divide + QStringLiteral(" 2 = .5") + X + QStringLiteral("a"),
+         {QStringLiteral(" = .5") + X + A + QStringLiteral(" = ") + R(a * 0.5f)}},
+        {90, QStringLiteral("ab = a") + X + QStringLiteral("b"), {QStringLiteral(" = ") + A + X + B + QStringLiteral(" = ") + R(a * b)}},
+        {110, QStringLiteral("= a") + X + QStringLiteral("a") + X + QStringLiteral("a") + X + QStringLiteral("a"),
+         {QStringLiteral(" = ") + A + X + A + X + A + X + A + QStringLiteral(" = ") + R(float(a4))}},
+        {130, QStringLiteral("a") + Squared + QStringLiteral(" = a") + X + QStringLiteral("a"),
+         {QStringLiteral(" = ") + A + X + A + QStringLiteral(" = ") + R(float(a2))}},
+        {150, QStringLiteral("(2a)") + Squared + QStringLiteral(" = 2a") + X + QStringLiteral("2a = 2") + X + QStringLiteral("2") + X +
+                  QStringLiteral("a") + X + QStringLiteral("a"),
+         {QStringLiteral(" = 2") + X + QStringLiteral("2") + X + A + X + A + QStringLiteral(" = ") + R(4.0f * a * a)}},
+        {170, QStringLiteral("3ab") + Squared + QStringLiteral(" = 3") + X + QStringLiteral("ab") + Squared + QStringLiteral(" = ab") + Squared +
+                  QStringLiteral(" + ab") + Squared + QStringLiteral(" + ab") + Squared + QStringLiteral(" = 3") + X + QStringLiteral("a") + X +
+                  QStringLiteral("b") + X + QStringLiteral("b"),
+         {QStringLiteral(" = 3") + X + A + X + B + X + B + QStringLiteral(" = ") + R(3.0f * a * b * b)}},
+        {195, QString(), {}},
+        {220, QStringLiteral("2a = 2") + X + QStringLiteral("a = a + a"),
+         {QStringLiteral(" = 2") + X + A + QStringLiteral(" = ") + A + QStringLiteral(" + ") + A + QStringLiteral(" = ") + R(2.0f * a)}},
+        {240, QStringLiteral("3a") + Squared + QStringLiteral(" = 3") + X + QStringLiteral("a") + Squared + QStringLiteral(" = 3") + X +
+                  QStringLiteral("a") + X + QStringLiteral("a = a") + Squared + QStringLiteral(" + a") + Squared + QStringLiteral(" + a") + Squared,
+         {QStringLiteral("= ") + A + Squared + QStringLiteral(" + ") + A + Squared + QStringLiteral(" + ") + A + Squared + QStringLiteral(" = ") +
+          R(3.0f * a * a)}},
+        {260, QStringLiteral("5ab = 5") + X + QStringLiteral("a") + X + QStringLiteral("b = ab + ab + ab + ab + ab"), {sum12}},
+    };
+
+    for (int k = 1; k <= 12; ++k) {
+        if (ExampleIndex < k - 1) continue;
+        const Rule& rule = rules[k - 1];
+        const int y = rule.y;
+        ignoreErrors([&] { PrintText(k <= 9 ? 20 : 10, y, QString::number(k) + QStringLiteral(".)"), 9, 10, -1); });
+        ignoreErrors([&] {
+            if (k == 3) DrawFraction(here() + 1, 65, 10, QString(), 5, 0, QStringLiteral("a"), QStringLiteral("2"), -1);
+            if (k == 5) {
+                PrintText(here() + 10, y, QStringLiteral("a"), 5, 10, -1);
+                PrintText(here() + 1, y, QStringLiteral("4"), 5, 8, 0);
+            }
+            if (k == 9) {
+                PrintText(here() + 10, 195, QStringLiteral("a"), 5, 10, -1);
+                PrintText(here() + 1, 191, QString(Quarter), 5, 8, 0);
+                PrintText(here() + 10, 195, QStringLiteral(" = "), 5, 8, -1);
+                PrintText(here() + 5, 188, QStringLiteral("4"), 5, 8, 0);
+                DrawSquareRoot(here() - 10, 195, 10, QString(), 5, 0, QStringLiteral("a"), -1);
+            } else {
+                PrintText(here() + 10, y, rule.text, 5, 10, -1);
+            }
+        });
+        if (!InlineCalculations) continue;
+        if (k == 9) {
+            // A negative a has no real fourth root: its worked text is left out.
+            if (std::isfinite(root4)) ignoreErrors([&] { PrintText(here() + 15, y, QStringLiteral(" = ") + R(float(root4)), 12, 8, 0); });
+        } else if (k == 12) {
+            ignoreErrors([&] { PrintText(270, 275, rule.worked.front(), 12, 8, 0); });
+        } else {
+            for (const QString& part : rule.worked) ignoreErrors([&] { PrintText(here() + 10, y, part, 12, 8, 0); });
+        }
+    }
+}
+
+}  // namespace tavimo
