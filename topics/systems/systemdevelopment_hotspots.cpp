@@ -195,7 +195,7 @@ constexpr Spot SoftwareSpots[] = {
      "Flexible commercial packages should be the first choice, before bespoke software is considered.",
      " The Microsoft Office suite, for example, can be customised to a company's needs with its macro language."},
     {571, 141, 111, 50, "Bespoke Software.",
-     "Software commissioned to a customer's own specification; the term is borrowed from tailoring.",
+     "Software made to a customer's own requirements; the term is borrowed from tailoring.",
      " Explore every other option first: bespoke software is costly, slow to write and buggy at first, although "
      "sometimes it cannot be avoided."},
     {429, 214, 114, 35, "Training.", "Training software written for an organisation's own operations.",
