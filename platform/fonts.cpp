@@ -69,6 +69,15 @@ qreal SurfaceFont::advance(const QString& line) const {
     return w;
 }
 
+const QStaticText& SurfaceFont::laidOut(const QString& line) const {
+    if (const auto it = m_laidOut.constFind(line); it != m_laidOut.constEnd()) return it.value();
+    if (m_laidOut.size() >= MaxAdvancesPerFont) m_laidOut.clear();
+    QStaticText text(line);
+    text.setTextFormat(Qt::PlainText);
+    text.prepare(QTransform(), m_font);
+    return m_laidOut.insert(line, text).value();
+}
+
 std::shared_ptr<const SurfaceFont> surfaceFont(const QString& name, double size, bool bold, bool italic,
                                                bool underline) {
     auto& cache = fontCache();

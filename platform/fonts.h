@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QStaticText>
 #include <QString>
 #include <memory>
 
@@ -28,11 +29,15 @@ public:
     const QFontMetricsF& metrics() const { return m_metrics; }
     // The advance of one line of text in pixels, as QFontMetricsF gives it.
     qreal advance(const QString& line) const;
+    // One line of plain text laid out once in this font, to be drawn many
+    // times (drawing a laid-out text skips the shaping of every draw).
+    const QStaticText& laidOut(const QString& line) const;
 
 private:
     QFont m_font;
     QFontMetricsF m_metrics;
     mutable QHash<QString, qreal> m_advances;
+    mutable QHash<QString, QStaticText> m_laidOut;
 };
 
 // The font for these properties; the same one for the same properties until

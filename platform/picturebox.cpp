@@ -424,8 +424,7 @@ void PictureBox::Print(const QString& text, bool newline) {
                 p.setRenderHint(QPainter::TextAntialiasing);
                 p.setFont(font);
                 p.setPen(toQColor(m_foreColor));
-                const QPointF at = toPixels(m_currentX, m_currentY);
-                p.drawText(QPointF(at.x(), at.y() + fm.ascent()), line);
+                p.drawStaticText(toPixels(m_currentX, m_currentY), surface.laidOut(line));
             }
             record(std::move(item));
         }

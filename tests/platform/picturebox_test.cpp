@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <cstdlib>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -90,6 +93,70 @@ TEST_F(PictureBoxTest, PrintEndsTheLine) {
     EXPECT_DOUBLE_EQ(box.CurrentY(), 50 + h);
     box.Print("A", false);
     EXPECT_DOUBLE_EQ(box.CurrentX(), box.TextWidth("A"));
+}
+
+// Texts are laid out once and drawn from the layout; what lands on the
+// picture is the same as drawing the text afresh at its baseline, in every
+// style, the underline included.
+TEST_F(PictureBoxTest, PrintedTextIsTheTextDrawnAtItsBaseline) {
+    struct Style {
+        const char* text;
+        bool bold;
+        bool italic;
+        bool underline;
+    };
+    for (const Style& style : {Style{"Hello 123", false, false, false}, Style{"Bold (x)", true, false, false},
+                               Style{"Slanted", false, true, false}, Style{"Underlined text.", false, false, true}}) {
+        box.Cls();
+        box.setFontName("Arial");
+        box.setFontSize(10);
+        box.setFontBold(style.bold);
+        box.setFontItalic(style.italic);
+        box.setFontUnderline(style.underline);
+        box.setForeColor(0);
+        box.setCurrentX(40);
+        box.setCurrentY(30);
+        box.Print(QString::fromLatin1(style.text));
+        // Twice on the same spot: a layout drawn again lands exactly there.
+        box.setCurrentX(40);
+        box.setCurrentY(80);
+        box.Print(QString::fromLatin1(style.text));
+        box.setCurrentX(40);
+        box.setCurrentY(80);
+        box.Print(QString::fromLatin1(style.text));
+        const QImage printed = box.Image();
+
+        QImage expected(printed.size(), printed.format());
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(10);
+        font.setBold(style.bold);
+        font.setItalic(style.italic);
+        font.setUnderline(style.underline);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        const QFontMetricsF fm(font, &expected);
+        const double sx = printed.width() / 701.0;
+        const double sy = printed.height() / 405.0;
+        p.drawText(QPointF(40 * sx, 30 * sy + fm.ascent()), QString::fromLatin1(style.text));
+        p.drawText(QPointF(40 * sx, 80 * sy + fm.ascent()), QString::fromLatin1(style.text));
+        p.drawText(QPointF(40 * sx, 80 * sy + fm.ascent()), QString::fromLatin1(style.text));
+        p.end();
+
+        int differing = 0;
+        int inked = 0;
+        for (int y = 0; y < printed.height(); ++y)
+            for (int x = 0; x < printed.width(); ++x) {
+                const QRgb a = printed.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                if (qGray(b) < 200) ++inked;
+                if (std::abs(qGray(a) - qGray(b)) > 48) ++differing;
+            }
+        EXPECT_GT(inked, 50) << style.text;
+        EXPECT_LE(differing, inked / 20) << style.text;
+    }
 }
 
 TEST_F(PictureBoxTest, ArcAnglesAreCheckedAndPiesClose) {
