@@ -180,14 +180,7 @@ QString DataAnalysis::subTopicTitle(int subTopic) {
     return QString::fromLatin1(Titles[subTopic]);
 }
 
-void DataAnalysis::ReseedFromClock() {
-    const QTime now = platform::Now().time();
-    const auto seconds = static_cast<std::uint32_t>(now.msecsSinceStartOfDay() / 1000);
-    // The present state goes into the new seed, so a reseed in the same
-    // second never starts the sequence again.
-    const auto state = static_cast<std::uint32_t>(platform::Rnd() * 16777216.0f);
-    platform::Randomize((state * 2654435761u) ^ (seconds * 40503u + 0x9E3779B9u));
-}
+void DataAnalysis::ReseedFromClock() { platform::RandomizeFromClock(); }
 
 void DataAnalysis::drawXYValues() {
     for (auto* values : {&XValues, &YValues}) {
