@@ -12,6 +12,7 @@
 #include "shell/mdiform1.h"
 #include "shell/shellstate.h"
 #include "shell/tavimotreeindex.h"
+#include "tests/editors/expression/editorfixture.h"
 #include "tests/shell/startedmainwindow.h"
 
 #include <QAction>
@@ -22,46 +23,21 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace statstest {
 
 using Item = platform::DrawItem;
 
-class StatsEditorTest : public ::testing::Test {
+class StatsEditorTest : public editortest::EditorTest {
 protected:
+    // The random frequencies and the clock are fixed, so a run repeats.
     void SetUp() override {
-        platform::installTestServices();
-        platform::clearMsgBoxLog();
+        EditorTest::SetUp();
         platform::Randomize(1234);
         platform::setClockHandler([] { return QDateTime(QDate(2026, 1, 1), QTime(10, 0)); });
-        tavimo::resetLibraryState();
-        tavimo::resetShellState();
-        tavimo::installTopicWindows();
-        tavimo::TavimoTreeIndex::setIndexFolder(QStringLiteral(TAVIMO_DATA_DIR));
     }
-
-    void TearDown() override {
-        platform::unloadAllForms();
-        platform::flushDeletes();
-        delete m_main.data();
-        tavimo::TavimoTreeIndex::setIndexFolder(QString());
-        tavimo::resetShellState();
-        tavimo::resetLibraryState();
-        platform::installTestServices();
-    }
-
-    tavimo::MDIForm1& mainWindow() { return shelltest::startedMainWindow(m_main); }
 
     // "Statistics Editor" of the Editors and Programming menu.
-    tavimo::StatsEditor& open() {
-        auto* item = mainWindow().findChild<QAction*>(QStringLiteral("editor(4)"));
-        EXPECT_NE(item, nullptr);
-        if (item) item->trigger();
-        tavimo::StatsEditor* w = platform::loadedInstance<tavimo::StatsEditor>();
-        EXPECT_NE(w, nullptr);
-        return *w;
-    }
+    tavimo::StatsEditor& open() { return openFromMenu<tavimo::StatsEditor>(4); }
 
     // The student picks a chart kind from the list.
     static void chooseKind(tavimo::StatsEditor& w, int kind) {
@@ -74,18 +50,6 @@ protected:
         ASSERT_GE(index, 0);
         w.Combo2->setCurrentIndex(index);
         emit w.Combo2->activated(index);
-    }
-
-    static tavimo::InputForm* pad() { return platform::loadedInstance<tavimo::InputForm>(); }
-
-    // Types `text` key by key into the keypad dialog and presses OK.
-    static void answerPad(const QString& text) {
-        ASSERT_NE(pad(), nullptr);
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(pad()->InputValue, &press);
-        }
-        pad()->OK->click();
     }
 
     // A press on a cell and the value typed on the keypad.
@@ -114,9 +78,6 @@ protected:
         return out;
     }
 
-    static std::size_t messageCount() { return platform::msgBoxLog().size(); }
-
-    QPointer<tavimo::MDIForm1> m_main;
 };
 
 }  // namespace statstest
