@@ -239,6 +239,8 @@ TEST_P(QuarterRows, LeastSquaresAndQuarterlyAveragesMatchTheData) {
     }
     const double m = std::round(sxy / sxx * 100) / 100;
     const double intercept = std::round((my - m * mx) * 100) / 100;
+    // c is worked from the m the page rounded (which may lie a unit of the
+    // last place from this fit's m when the slope lies on a half).
     std::vector<double> shown;  // "= m" and "= c" under the formulas
     for (const QString& t : texts(*w.Picture1))
         if (t.startsWith(QLatin1String("= "))) shown.push_back(valueOf(t.mid(2)));
@@ -247,7 +249,8 @@ TEST_P(QuarterRows, LeastSquaresAndQuarterlyAveragesMatchTheData) {
     // that lies on a half of the last place may round either way.
     constexpr double LastPlace = 0.0101;
     EXPECT_NEAR(shown[0], m, LastPlace);
-    EXPECT_NEAR(shown[1], intercept, LastPlace);
+    EXPECT_NEAR(shown[1], std::round((my - shown[0] * mx) * 100) / 100, LastPlace);
+    EXPECT_NEAR(shown[1], intercept, LastPlace + std::abs(shown[0] - m) * mx);
 
     // Sum row and the averages row where the table ends.
     const platform::DrawItem* sumX = find(*w.Picture1, FormatValue(static_cast<float>(n * (n - 1) / 2)));
@@ -260,12 +263,14 @@ TEST_P(QuarterRows, LeastSquaresAndQuarterlyAveragesMatchTheData) {
     ASSERT_NE(avg, nullptr);
     EXPECT_DOUBLE_EQ(avg->p1.y(), c.averageY);
 
-    // Each quarter's average deviation from the trend over the years listed.
+    // Each quarter's average deviation from the trend the page shows (its m
+    // and c, each within a unit of the last place of the fit above), over
+    // the years listed.
     for (int k = 1; k <= 4; ++k) {
         double total = 0;
         int count = 0;
         for (int i = k - 1; i < n; i += 4) {
-            total += w.QuarterlyData[static_cast<std::size_t>(i)] - static_cast<float>(m * i + intercept);
+            total += w.QuarterlyData[static_cast<std::size_t>(i)] - static_cast<float>(shown[0] * i + shown[1]);
             ++count;
         }
         const auto listed = column(*w.Calcbox, 100 * k + 70);

@@ -38,9 +38,10 @@ protected:
             if (d->colour == tavimo::ColourFromCode(code)) out.push_back(d);
         return out;
     }
-    // The numbers ending at x (right-aligned there), in the order drawn.
+    // The numbers ending at x (right-aligned there), in the order drawn; a
+    // value too small for four decimals shows in E notation.
     static std::vector<const platform::DrawItem*> column(const platform::PictureBox& box, double endX) {
-        static const QRegularExpression number(QStringLiteral(R"(^\(?-?[\d.]+\)?$)"));
+        static const QRegularExpression number(QStringLiteral(R"(^\(?-?[\d.]+(E[-+]\d+)?\)?$)"));
         std::vector<const platform::DrawItem*> out;
         for (const platform::DrawItem* t : box.drawnTexts())
             if (std::abs(t->p1.x() + t->textWidth - endX) < 1.5 && number.match(t->text).hasMatch()) out.push_back(t);
@@ -48,9 +49,8 @@ protected:
     }
     // The number a text shows, "(-0.12)" read as -0.12.
     static double valueOf(QString text) {
-        const bool negative = text.startsWith(QLatin1String("(-"));
-        text.remove(u'(').remove(u')').remove(u'-');
-        return negative ? -text.toDouble() : text.toDouble();
+        text.remove(u'(').remove(u')');
+        return text.toDouble();
     }
     // Half-to-even rounding, as the program's whole numbers are rounded.
     static int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
