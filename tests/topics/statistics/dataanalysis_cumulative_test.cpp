@@ -269,9 +269,12 @@ TEST_P(CorrelationRows, SumRowFollowsTheTable) {
     EXPECT_EQ(letters, c.rows + 1);  // and the heading "X"
     float sumX = 0;
     for (int i = 1; i <= c.n; ++i) sumX += w.XValues[i];
-    const platform::DrawItem* sum = find(*w.Picture1, FormatValue(sumX));
-    ASSERT_NE(sum, nullptr);
-    EXPECT_NEAR(sum->p1.y(), roundEven(c.sumY * YScale), 0.5);
+    // Another cell of the table may show the same number: the sum is the one
+    // on the sum row.
+    bool sumOnItsRow = false;
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+        sumOnItsRow = sumOnItsRow || (t->text == FormatValue(sumX) && std::abs(t->p1.y() - roundEven(c.sumY * YScale)) <= 0.5);
+    EXPECT_TRUE(sumOnItsRow) << FormatValue(sumX).toStdString();
     const platform::DrawItem* more = find(*w.Picture1, QStringLiteral("more ..."));
     if (c.moreY < 0) {
         EXPECT_EQ(more, nullptr);
