@@ -183,11 +183,7 @@ void ComputerProgramming::beginPage(int subTopic, const QString& tip) {
 }
 
 void ComputerProgramming::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    TheoryText1 = QString::fromUtf8(Notes[subTopic][0]);
-    TheoryText2 = QString::fromUtf8(Notes[subTopic][1]);
-    TheoryText3 = QString::fromUtf8(Notes[subTopic][2]);
-    TheoryText4 = QString::fromUtf8(Notes[subTopic][3]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(Notes[subTopic], NoteCoding::Utf8);
 }
 
 // ---- The principal amount ------------------------------------------------------

@@ -239,6 +239,26 @@ void TopicWindow::TheoryButton() {
     ignoreErrors([&] { fillNotes(currentSubTopic()); });
 }
 
+namespace {
+QString* const NoteTexts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
+}  // namespace
+
+QString TopicWindow::latin1Note(const char* paragraph) { return QString::fromLatin1(paragraph); }
+
+QString TopicWindow::utf8Note(const char* paragraph) { return QString::fromUtf8(paragraph); }
+
+void TopicWindow::setNoteTexts(const char* const* paragraphs, int count, QString (*decode)(const char*)) {
+    for (int i = 0; i < count; ++i) {
+        if (paragraphs[i]) *NoteTexts[i] = decode(paragraphs[i]);
+    }
+}
+
+void TopicWindow::setNotes(const char16_t* const (&paragraphs)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        if (paragraphs[i]) *NoteTexts[i] = QString::fromUtf16(paragraphs[i]);
+    }
+}
+
 // ---- Events -------------------------------------------------------------------
 
 void TopicWindow::Form_Load() {

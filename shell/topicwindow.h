@@ -43,6 +43,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -190,6 +191,24 @@ protected:
     virtual void deactivated() {}
 
     // ---- Helpers for the pages -------------------------------------------
+    // How a table of note paragraphs is written.
+    enum class NoteCoding { Latin1, Utf8 };
+    // fillNotes: TheoryText1, TheoryText2, ... from the paragraphs of a
+    // sub-topic's note (a table may hold fewer than four); a null paragraph
+    // leaves its text as it is.
+    template <std::size_t N>
+    void setNotes(const char* const (&paragraphs)[N], NoteCoding coding) {
+        static_assert(N <= 4, "a note has at most four paragraphs");
+        setNoteTexts(paragraphs, static_cast<int>(N), coding == NoteCoding::Latin1 ? &latin1Note : &utf8Note);
+    }
+    // The same with a window's own decoding (signs put in for markers).
+    template <std::size_t N>
+    void setNotes(const char* const (&paragraphs)[N], QString (*decode)(const char*)) {
+        static_assert(N <= 4, "a note has at most four paragraphs");
+        setNoteTexts(paragraphs, static_cast<int>(N), decode);
+    }
+    // The same for a table written in UTF-16.
+    void setNotes(const char16_t* const (&paragraphs)[4]);
     // The window caption of a page: WindowTitle, a colon, three blanks, the title.
     void setPageCaption(const QString& pageTitle);
     // Runs `draw` on a scratch copy of CurrentPicture (same size, scale and
@@ -207,6 +226,10 @@ protected:
     void drawWorkedSheet(int height, const std::function<void()>& sheet);
 
 private:
+    static QString latin1Note(const char* paragraph);
+    static QString utf8Note(const char* paragraph);
+    void setNoteTexts(const char* const* paragraphs, int count, QString (*decode)(const char*));
+
     // A value button's click, taken once the window is the active one.
     void valueButtonClicked(int index);
     void takeClickAfterActivation();

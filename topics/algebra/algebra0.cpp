@@ -232,9 +232,7 @@ void Algebra0::drawPage(int subTopic) {
 
 void Algebra0::fillNotes(int subTopic) {
     if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i)
-        if (NotesOf[subTopic][i]) *texts[i] = QString::fromLatin1(NotesOf[subTopic][i]);
+    setNotes(NotesOf[subTopic], NoteCoding::Latin1);
     if (subTopic == 2) {
         TheoryText4 = QStringLiteral("Solution: the value that makes an equation true; to solve x / 25 = 4 gives "
                                      "x = 100. Term: a number, a variable, or numbers and variables multiplied "

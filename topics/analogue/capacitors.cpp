@@ -125,9 +125,7 @@ void Capacitors::drawPage(int subTopic) {
 }
 
 void Capacitors::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromLatin1(NotesOf[subTopic].paragraphs[i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic].paragraphs, NoteCoding::Latin1);
 }
 
 std::optional<QString> Capacitors::valueHeading(int subTopic, int index) {

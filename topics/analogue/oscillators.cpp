@@ -200,10 +200,7 @@ void Oscillators::drawPage(int subTopic) {
 }
 
 void Oscillators::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i)
-        if (NotesOf[subTopic][i]) *texts[i] = QString::fromLatin1(NotesOf[subTopic][i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic], NoteCoding::Latin1);
 }
 
 std::optional<QString> Oscillators::valueHeading(int subTopic, int index) {

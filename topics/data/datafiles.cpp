@@ -288,9 +288,7 @@ void DataFiles::drawPage(int subTopic) {
 }
 
 void DataFiles::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromUtf8(NotesOf[subTopic].paragraphs[i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic].paragraphs, NoteCoding::Utf8);
 }
 
 std::optional<QString> DataFiles::valueHeading(int subTopic, int index) {

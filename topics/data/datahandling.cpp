@@ -465,11 +465,7 @@ void DataHandling::Picture1_MouseDown(int /*button*/, int /*shift*/, double x, d
 }
 
 void DataHandling::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    const Notes& n = NotesOf[subTopic];
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i)
-        if (n.paragraphs[i]) *texts[i] = QString::fromUtf8(n.paragraphs[i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic].paragraphs, NoteCoding::Utf8);
 }
 
 }  // namespace tavimo

@@ -272,9 +272,7 @@ void DataStructures::drawPage(int subTopic) {
 }
 
 void DataStructures::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromUtf8(NotesOf[subTopic][i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic], NoteCoding::Utf8);
 }
 
 std::optional<QString> DataStructures::valueHeading(int subTopic, int index) {

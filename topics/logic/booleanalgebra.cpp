@@ -144,11 +144,7 @@ void BooleanAlgebra::drawPage(int subTopic) {
 }
 
 void BooleanAlgebra::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) {
-        if (const char* p = NotesOf[subTopic].paragraphs[i]) *texts[i] = QString::fromLatin1(p);
-    }
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic].paragraphs, NoteCoding::Latin1);
 }
 
 bool BooleanAlgebra::triggerAction(int subTopic, int index) {

@@ -124,9 +124,7 @@ void LogicFamilies::drawPage(int subTopic) {
 }
 
 void LogicFamilies::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromUtf16(Notes[subTopic][i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(Notes[subTopic]);
 }
 
 bool LogicFamilies::triggerAction(int /*subTopic*/, int index) {

@@ -129,11 +129,7 @@ void LogicGates2::drawPage(int subTopic) {
 void LogicGates2::beginPage(int subTopic) { setPageCaption(pageTitle(subTopic)); }
 
 void LogicGates2::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) {
-        if (const char* p = NotesOf[subTopic].paragraphs[i]) *texts[i] = QString::fromUtf8(p);
-    }
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic].paragraphs, NoteCoding::Utf8);
 }
 
 bool LogicGates2::triggerAction(int /*subTopic*/, int index) {

@@ -83,9 +83,7 @@ void LogicInterfacing::drawPage(int subTopic) {
 }
 
 void LogicInterfacing::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromLatin1(NotesOf[subTopic].paragraphs[i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic].paragraphs, NoteCoding::Latin1);
 }
 
 bool LogicInterfacing::triggerAction(int /*subTopic*/, int index) {

@@ -272,9 +272,7 @@ void Graphing::placeChart() {
 int Graphing::xRange() const { return std::abs(static_cast<int>(XRange)); }
 
 void Graphing::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromLatin1(NotesOf[subTopic][i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic], NoteCoding::Latin1);
 }
 
 std::optional<QString> Graphing::valueHeading(int subTopic, int index) {

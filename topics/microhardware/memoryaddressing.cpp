@@ -152,9 +152,7 @@ void MemoryAddressing::drawPage(int subTopic) {
 }
 
 void MemoryAddressing::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromLatin1(Notes[subTopic][i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(Notes[subTopic], NoteCoding::Latin1);
 }
 
 std::optional<QString> MemoryAddressing::valueHeading(int subTopic, int index) {

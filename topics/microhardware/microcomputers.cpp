@@ -244,9 +244,7 @@ void MicroComputers::drawPage(int subTopic) {
 }
 
 void MicroComputers::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromLatin1(Notes[subTopic][i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(Notes[subTopic], NoteCoding::Latin1);
 }
 
 // ---- Value entry ------------------------------------------------------------------------------

@@ -161,10 +161,7 @@ void BinaryArithmetic::drawPage(int subTopic) {
 
 void BinaryArithmetic::fillNotes(int subTopic) {
     if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) {
-        if (const char* p = NotesOf[subTopic].paragraphs[i]) *texts[i] = QString::fromUtf8(p);
-    }
+    setNotes(NotesOf[subTopic].paragraphs, NoteCoding::Utf8);
     if (subTopic == 0) {
         TheoryText1 = QStringLiteral("Decimal numbers use ") + PlusMinus +
                       QStringLiteral(" signs to show whether they are positive or negative: +25 is positive "

@@ -196,10 +196,7 @@ void BinaryNumbers::drawPage(int subTopic) {
 
 void BinaryNumbers::fillNotes(int subTopic) {
     if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) {
-        if (const char* p = NotesOf[subTopic].paragraphs[i]) *texts[i] = QString::fromUtf8(p);
-    }
+    setNotes(NotesOf[subTopic].paragraphs, NoteCoding::Utf8);
     if (subTopic == 7) {
         TheoryText3 = QStringLiteral("It helps to remember that A = 10 : B = 11 : C = 12 etc. "
                                      "Therefore in the default example A ") +

@@ -290,10 +290,7 @@ void NumberSystems::drawPage(int subTopic) {
 
 void NumberSystems::fillNotes(int subTopic) {
     if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) {
-        if (const char* p = NotesOf[subTopic].paragraphs[i]) *texts[i] = QString::fromUtf8(p);
-    }
+    setNotes(NotesOf[subTopic].paragraphs, NoteCoding::Utf8);
     if (subTopic == 10) {
         TheoryText1 = QStringLiteral("Many sequences of numbers follow a pattern: the square numbers 1, 4, 9, 16, "
                                      "the cube numbers such as 125 = 5 ") +

@@ -491,7 +491,7 @@ bool AddressingModes::triggerAction(int subTopic, int index) {
 // ---- Notes --------------------------------------------------------------------------------
 
 void AddressingModes::fillNotes(int subTopic) {
-    if (subTopic >= 0 && subTopic < SubTopicCount) fillNoteParagraphs(Notes[subTopic]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(Notes[subTopic], NoteCoding::Utf8);
 }
 
 }  // namespace tavimo

@@ -169,8 +169,7 @@ void Instr_1::drawPageOf(int subTopic) {
 }
 
 void Instr_1::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    fillNoteParagraphs(NotesOf[subTopic].paragraphs);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic].paragraphs, NoteCoding::Utf8);
 }
 
 }  // namespace tavimo

@@ -161,8 +161,7 @@ void Instr_2::drawPageOf(int subTopic) {
 }
 
 void Instr_2::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    fillNoteParagraphs(NotesOf[subTopic].paragraphs);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic].paragraphs, NoteCoding::Utf8);
 }
 
 }  // namespace tavimo

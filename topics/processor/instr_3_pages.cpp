@@ -316,11 +316,7 @@ void Instr_3::drawPage(int subTopic) {
 }
 
 void Instr_3::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) {
-        if (const char* p = NotesOf[subTopic][i]) *texts[i] = QString::fromUtf8(p);
-    }
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic], NoteCoding::Utf8);
 }
 
 }  // namespace tavimo

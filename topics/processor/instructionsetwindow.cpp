@@ -162,11 +162,4 @@ void writeInstructionStartState() {
     for (const auto& cell : samples) s.ProcessorMemory.write(cell.address, QString::fromLatin1(cell.text));
 }
 
-void fillNoteParagraphs(const char* const paragraphs[4]) {
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) {
-        if (paragraphs[i]) *texts[i] = QString::fromUtf8(paragraphs[i]);
-    }
-}
-
 }  // namespace tavimo

@@ -55,7 +55,4 @@ private:
 // memory cleared but for the cells the cards' examples use.
 void writeInstructionStartState();
 
-// The notes of a page: the paragraphs given (up to four, nullptr for none).
-void fillNoteParagraphs(const char* const paragraphs[4]);
-
 }  // namespace tavimo

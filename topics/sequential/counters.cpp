@@ -123,10 +123,7 @@ void Counters::drawPage(int subTopic) {
 }
 
 void Counters::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i)
-        if (const char* p = NotesOf[subTopic][i]) *texts[i] = QString::fromUtf8(p);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic], NoteCoding::Utf8);
 }
 
 bool Counters::triggerAction(int subTopic, int index) {

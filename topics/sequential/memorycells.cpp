@@ -125,9 +125,7 @@ void MemoryCells::drawPage(int subTopic) {
 }
 
 void MemoryCells::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromUtf8(NotesOf[subTopic][i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic], NoteCoding::Utf8);
 }
 
 bool MemoryCells::triggerAction(int subTopic, int index) {

@@ -148,9 +148,7 @@ void ShiftRegister::drawPage(int subTopic) {
 }
 
 void ShiftRegister::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3};
-    for (int i = 0; i < 3; ++i) *texts[i] = QString::fromLatin1(NotesOf[subTopic][i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic], NoteCoding::Latin1);
 }
 
 std::optional<QString> ShiftRegister::valueHeading(int subTopic, int index) {

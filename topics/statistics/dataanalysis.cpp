@@ -314,9 +314,7 @@ void DataAnalysis::drawPlannedPage(int subTopic) {
 }
 
 void DataAnalysis::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) *texts[i] = noteText(Notes[subTopic][i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(Notes[subTopic], noteText);
 }
 
 std::optional<QString> DataAnalysis::valueHeading(int subTopic, int index) {

@@ -396,9 +396,7 @@ void ComputerHardware::drawPage(int subTopic) {
 }
 
 void ComputerHardware::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) *texts[i] = noteText(NotesOf[subTopic].paragraphs[i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic].paragraphs, noteText);
 }
 
 std::optional<QString> ComputerHardware::valueHeading(int subTopic, int index) {

@@ -147,10 +147,7 @@ void ComputerSystems::setClickToolTip() {
 }
 
 void ComputerSystems::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    const Notes& n = NotesOf[subTopic];
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromUtf8(n.paragraphs[i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic].paragraphs, NoteCoding::Utf8);
 }
 
 // Only the networks page has a button: it shows the next network.

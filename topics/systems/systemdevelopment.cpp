@@ -149,9 +149,7 @@ void SystemDevelopment::drawPage(int subTopic) {
 }
 
 void SystemDevelopment::fillNotes(int subTopic) {
-    if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
-    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromUtf8(NotesOf[subTopic].paragraphs[i]);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic].paragraphs, NoteCoding::Utf8);
 }
 
 bool SystemDevelopment::triggerAction(int subTopic, int /*index*/) {
