@@ -7,7 +7,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace basicconverter_test {
 
 const QString Q = QStringLiteral("\"");
 

@@ -9,7 +9,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace basicrunner_test {
 
 const QString& sampleText(const char* title) {
     for (const auto& s : basicSamples())

@@ -28,7 +28,7 @@
 using namespace tavimo;
 using platform::DrawItem;
 
-namespace {
+namespace computerprogramming_test {
 
 constexpr int ComputerProgrammingFirstPosition = 57;
 const QString ComputerProgrammingTimes = QString(QChar(0x00D7));

@@ -15,7 +15,7 @@
 using namespace tavimo;
 using platform::DrawItem;
 
-namespace {
+namespace flowchart_test {
 
 constexpr platform::OleColor FlowchartPaleYellow = platform::rgb(254, 243, 171);
 

@@ -17,7 +17,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace inputtextform_test {
 
 constexpr int Print = 1;
 constexpr int Let = 2;

@@ -15,7 +15,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace programfiles_test {
 
 const QString SavePrompt = QStringLiteral("Do you want to save your existing program?");
 const QString SaveTitle = QStringLiteral("New Program or Change?");

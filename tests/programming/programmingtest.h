@@ -1,6 +1,5 @@
 #pragma once
 // Readable QString values in the failure messages of these tests.
+#include "tests/common/printqstring.h"
 #include <QString>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -13,7 +13,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace programmingwindow_test {
 
 struct WindowFixture : ::testing::Test {
     Programming* w = nullptr;
@@ -156,7 +156,7 @@ TEST_F(WindowFixture, NotesAndProgramViews) {
 
 }  // namespace
 
-namespace {
+namespace programmingwindow_test {
 
 TEST_F(WindowFixture, ActivationCentresAndKeepsSize) {
     w->setWidth(5000);
@@ -190,7 +190,7 @@ TEST_F(WindowFixture, ShowAppendsAndClearEmpties) {
 
 }  // namespace
 
-namespace {
+namespace programmingwindow_test {
 
 TEST_F(WindowFixture, LineStatementsWaitForTheEntryDialog) {
     w->setProgramText(QStringLiteral("x"));
@@ -211,7 +211,7 @@ TEST_F(WindowFixture, LineStatementsWaitForTheEntryDialog) {
 
 }  // namespace
 
-namespace {
+namespace programmingwindow_test {
 
 // The keypad as the student sees it: captions by row, left to right; the
 // last four rows hold two wide buttons at the left and right.

@@ -7,7 +7,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace apptable_test {
 
 using TopicTableTest = shelltest::ShellTest;
 

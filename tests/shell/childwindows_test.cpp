@@ -15,7 +15,7 @@
 using namespace tavimo;
 using shelltest::NamedWindow;
 
-namespace {
+namespace childwindows_test {
 
 constexpr int Twips = platform::TwipsPerPixel;
 

@@ -14,7 +14,7 @@
 using namespace tavimo;
 using shelltest::ProbeWindow;
 
-namespace {
+namespace contents_test {
 
 class ContentsTest : public shelltest::ShellTest {
 protected:

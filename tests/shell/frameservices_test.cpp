@@ -7,7 +7,7 @@ using namespace tavimo;
 using shelltest::NamedWindow;
 using shelltest::ProbeWindow;
 
-namespace {
+namespace frameservices_test {
 
 std::vector<bool> visibleButtons() {
     std::vector<bool> out;

@@ -18,7 +18,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace inputform_test {
 
 const QString Note = QStringLiteral("\n\nSee CHANGING VALUES in 'Additional Information' from Window Menu.");
 const QChar Micro = u'\u00B5';
@@ -578,7 +578,7 @@ TEST_F(KeypadTest, MessagesWhileOkHandsTheValueOverDoNotCloseIt) {
 
 }  // namespace
 
-namespace {
+namespace inputform_test {
 
 // ---- Entries longer than the box and beyond a kind's range -----------------
 
@@ -700,7 +700,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, LongEntry, ::testing::ValuesIn(longEntryCase
 
 }  // namespace
 
-namespace {
+namespace inputform_test {
 
 TEST_F(KeypadTest, AnExponentBeyondTheSingleRangeIsRestrictedWithTheRangeMessage) {
     const struct {

@@ -13,7 +13,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace instancelock_test {
 
 // Sets an environment variable for one test and puts it back afterwards.
 class ScopedEnv {

@@ -15,7 +15,7 @@
 using namespace tavimo;
 using shelltest::NamedWindow;
 
-namespace {
+namespace mainwindow_test {
 
 using MainWindowTest = shelltest::ShellTest;
 

@@ -14,7 +14,7 @@ using namespace tavimo;
 using shelltest::NamedWindow;
 using shelltest::ProbeWindow;
 
-namespace {
+namespace menus_test {
 
 class MenusTest : public shelltest::ShellTest {
 protected:

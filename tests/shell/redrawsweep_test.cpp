@@ -22,7 +22,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace redrawsweep_test {
 
 // The main window height (twips) at which the screen rule takes `steps` zoom
 // steps: step k is taken when three quarters of it hold the topic height of

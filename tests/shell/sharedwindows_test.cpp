@@ -22,7 +22,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace sharedwindows_test {
 
 // A topic window whose calculations surface has a given size in pixels.
 class CalcSurfaceWindow : public TopicWindow {

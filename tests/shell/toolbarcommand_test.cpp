@@ -30,7 +30,7 @@
 using namespace tavimo;
 using platform::PrintedItem;
 
-namespace {
+namespace toolbarcommand_test {
 
 const QString Copyright = QString(QChar(169));
 const QString StudentText = QStringLiteral("the student's own clipboard");

@@ -16,7 +16,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace valueentry_test {
 
 const QString Limited = QStringLiteral("Input range limited.");
 

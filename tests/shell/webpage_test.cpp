@@ -14,7 +14,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace webpage_test {
 
 // A browser that records what the window asks of it.
 class FakeBrowser : public QWidget, public WebBrowserControl {

@@ -11,6 +11,7 @@
 #include "shell/shellstate.h"
 #include "shell/tavimotreeindex.h"
 #include "shell/valueentry.h"
+#include "tests/common/printqstring.h"
 #include "tests/shell/startedmainwindow.h"
 
 #include <QAction>
@@ -19,8 +20,6 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace editortest {
 

@@ -4,7 +4,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace equationeditor_test {
 
 class EquationEditorTest : public editortest::EditorTest {
 protected:
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 
-namespace {
+namespace equationeditor_test {
 
 // The number-systems window's "Equation Editor" button shows the same editor.
 TEST_F(EquationEditorTest, TheNumberSystemsButtonShowsTheEditor) {

@@ -1,5 +1,6 @@
 #include "editors/expression/expressionkeypad.h"
 #include "platform/services.h"
+#include "tests/common/printqstring.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,9 +12,7 @@
 
 using namespace tavimo;
 
-namespace {
-
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+namespace expressionkeypad_test {
 
 // A small editor: a frame, its entry box and a keypad of one editor's family.
 struct TestEditor {

@@ -8,7 +8,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace grapheditor_test {
 
 class GraphEditorTest : public editortest::EditorTest {
 protected:

@@ -3,7 +3,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace logiceditor_test {
 
 class LogicEditorTest : public editortest::EditorTest {
 protected:

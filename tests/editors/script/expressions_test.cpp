@@ -8,7 +8,7 @@ using script::ScriptEngine;
 using script::Variant;
 using scripttest::errorOf;
 
-namespace {
+namespace expressions_test {
 
 struct ExprCase {
     const char* expression;

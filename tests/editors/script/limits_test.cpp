@@ -11,7 +11,7 @@ using scripttest::errorOf;
 using scripttest::InputAnswers;
 using scripttest::Runner;
 
-namespace {
+namespace limits_test {
 
 constexpr qint64 kLimit = 10000;
 // The limit is honoured within a tenth of it plus 100 ms.

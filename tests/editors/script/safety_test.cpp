@@ -8,7 +8,7 @@ using scripttest::errorOf;
 using scripttest::InputAnswers;
 using scripttest::Runner;
 
-namespace {
+namespace safety_test {
 
 struct RefusedCase {
     const char* statement;

@@ -10,7 +10,7 @@ using scripttest::errorOf;
 using scripttest::InputAnswers;
 using scripttest::Runner;
 
-namespace {
+namespace samples_test {
 
 // Lines joined as the converter joins them: each ends in CR LF, and one blank
 // stands between a line end and the next line.

@@ -7,7 +7,7 @@ using scripttest::errorOf;
 using scripttest::InputAnswers;
 using scripttest::Runner;
 
-namespace {
+namespace statements_test {
 
 // Wraps lines into Sub Main() ... End Sub, one line each.
 QString mainOf(const QString& body) { return "Sub Main()\r\n" + body + "\r\nEnd Sub\r\n"; }

@@ -9,7 +9,7 @@
 using namespace statstest;
 using tavimo::StatsEditor;
 
-namespace {
+namespace statscharts_test {
 
 class Charts : public StatsEditorTest {
 protected:

@@ -6,7 +6,7 @@
 using namespace statstest;
 using tavimo::StatsEditor;
 
-namespace {
+namespace statscumulative_test {
 
 class Cumulative : public StatsEditorTest {
 protected:

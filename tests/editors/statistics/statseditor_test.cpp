@@ -7,7 +7,7 @@
 using namespace statstest;
 using tavimo::StatsEditor;
 
-namespace {
+namespace statseditor_test {
 
 QStringList frequencies(const StatsEditor& w, int rows) {
     QStringList out;

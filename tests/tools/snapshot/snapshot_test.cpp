@@ -16,7 +16,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace snapshot_test {
 
 // A stand-in for a topic window that no contents position opens: each page
 // writes its number; page 9 offers neither Print nor Copy.

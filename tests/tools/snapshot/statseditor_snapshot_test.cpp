@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace statseditor_snapshot_test {
 
 struct KindCase {
     const char* name;

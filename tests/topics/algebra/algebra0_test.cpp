@@ -8,7 +8,7 @@
 using namespace tavimo;
 using algebratest::AlgebraTest;
 
-namespace {
+namespace algebra0_test {
 
 struct FrameCase {
     const char* name;

@@ -10,7 +10,7 @@
 using namespace tavimo;
 using algebratest::AlgebraTest;
 
-namespace {
+namespace algebraeditor_test {
 
 class AlgebraEditorTest : public AlgebraTest {
 protected:

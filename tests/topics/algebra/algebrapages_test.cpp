@@ -12,7 +12,7 @@
 using namespace tavimo;
 using algebratest::AlgebraTest;
 
-namespace {
+namespace algebrapages_test {
 
 QString x() { return QStringLiteral(" ") + QChar(0x00D7) + QStringLiteral(" "); }
 
@@ -229,7 +229,7 @@ TEST_F(RandomPages, TheExampleStaysUntilNewValues) {
 
 }  // namespace
 
-namespace {
+namespace algebrapages_test {
 
 // Every page at every zoom step, with Print and Copy, as the redraw sweep does
 // for the contents positions.

@@ -15,7 +15,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace capacitors_test {
 
 class CapacitorsTest : public numberstest::NumbersTest {
 protected:

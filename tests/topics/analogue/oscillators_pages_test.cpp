@@ -12,7 +12,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace oscillators_pages_test {
 
 class OscillatorPages : public oscillatorstest::OscillatorsTest {
 protected:

@@ -14,7 +14,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace oscillators_test {
 
 using oscillatorstest::OscillatorsTest;
 

@@ -7,7 +7,7 @@
 using namespace tavimo;
 using datafilestest::DataFilesTest;
 
-namespace {
+namespace datafiles_checks_test {
 
 // ---- Check digits ---------------------------------------------------------------------------
 

@@ -8,7 +8,7 @@
 using namespace tavimo;
 using datafilestest::DataFilesTest;
 
-namespace {
+namespace datafiles_test {
 
 constexpr int Slot = 123;
 

@@ -3,14 +3,13 @@
 // press its buttons and arrows, type into the keypad, tick its search timer,
 // and read the drawn record.
 #include "platform/services.h"
+#include "tests/common/printqstring.h"
 #include "tests/topics/numbers/numbersfixture.h"
 #include "topics/data/datafiles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace datafilestest {
 

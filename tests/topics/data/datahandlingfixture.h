@@ -5,6 +5,7 @@
 #include "library/hotspots.h"
 #include "shell/subtext.h"
 #include "shell/theory.h"
+#include "tests/common/printqstring.h"
 #include "tests/topics/numbers/numbersfixture.h"
 #include "topics/data/datahandling.h"
 
@@ -12,8 +13,6 @@
 #include <QKeyEvent>
 #include <cmath>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace datahandlingtest {
 

@@ -10,7 +10,7 @@
 using namespace tavimo;
 using namespace datastructurestest;
 
-namespace {
+namespace datastructures_structures_test {
 
 // ---- The array ------------------------------------------------------------------------
 

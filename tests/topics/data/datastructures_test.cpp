@@ -12,7 +12,7 @@
 using namespace tavimo;
 using namespace datastructurestest;
 
-namespace {
+namespace datastructures_test {
 
 struct DataStructuresCase {
     int sub;

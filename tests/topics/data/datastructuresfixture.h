@@ -5,13 +5,12 @@
 #include "platform/classic.h"
 #include "platform/colour.h"
 #include "platform/services.h"
+#include "tests/common/printqstring.h"
 #include "tests/topics/numbers/numbersfixture.h"
 #include "topics/data/datastructures.h"
 
 #include <cmath>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace datastructurestest {
 

@@ -12,7 +12,7 @@
 using namespace tavimo;
 using platform::DrawItem;
 
-namespace {
+namespace booleanalgebra_expressions_test {
 
 using booleantest::BooleanAlgebraTest;
 

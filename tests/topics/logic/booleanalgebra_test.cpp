@@ -13,7 +13,7 @@
 using namespace tavimo;
 using platform::DrawItem;
 
-namespace {
+namespace booleanalgebra_test {
 
 using booleantest::BooleanAlgebraTest;
 using Fn = std::function<bool(bool, bool, bool)>;

@@ -15,7 +15,7 @@ using namespace tavimo;
 using platform::DrawItem;
 using logictest::CombinationalLogicTest;
 
-namespace {
+namespace combinationallogic_coders_test {
 
 constexpr platform::OleColor Black = 0, Blue = 1, Green = 2, Red = 4, Magenta = 5, Brown = 6, LightBlue = 9,
                              LightRed = 12;

@@ -11,7 +11,7 @@
 using namespace tavimo;
 using platform::DrawItem;
 
-namespace {
+namespace combinationallogic_test {
 
 // Colour codes of the pages.
 constexpr platform::OleColor Blue = 1, Green = 2, Red = 4, Magenta = 5, LightBlue = 9, LightRed = 12,

@@ -19,7 +19,7 @@ using namespace tavimo;
 using platform::DrawItem;
 using platform::OleColor;
 
-namespace {
+namespace logicfamilies_test {
 
 using Levels = std::function<bool(bool, bool)>;
 using Text = std::function<QString(bool, bool)>;

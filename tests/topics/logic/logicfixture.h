@@ -5,13 +5,11 @@
 #include "platform/classic.h"
 #include "platform/colour.h"
 #include "shell/topictable.h"
+#include "tests/common/printqstring.h"
 #include "tests/topics/numbers/numbersfixture.h"
 
 #include <cmath>
 #include <ostream>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace logictest {
 

@@ -13,7 +13,7 @@
 using namespace tavimo;
 using platform::DrawItem;
 
-namespace {
+namespace logicgates1_test {
 
 class LogicGates1Test : public logictest::LogicTest {
 protected:

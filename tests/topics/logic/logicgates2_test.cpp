@@ -17,7 +17,7 @@ using namespace tavimo;
 using platform::DrawItem;
 using platform::OleColor;
 
-namespace {
+namespace logicgates2_test {
 
 constexpr int FirstPosition = 127;
 constexpr int Slot = 80;

@@ -10,7 +10,7 @@
 using namespace tavimo;
 using platform::DrawItem;
 
-namespace {
+namespace logicinterfacing_test {
 
 class LogicInterfacingTest : public logictest::LogicTest {
 protected:

@@ -9,7 +9,7 @@
 using namespace tavimo;
 using mathstest::GraphingTest;
 
-namespace {
+namespace gradient_test {
 
 const QChar Degree(0x00B0);
 

@@ -16,7 +16,7 @@
 using namespace tavimo;
 using mathstest::GraphingTest;
 
-namespace {
+namespace graphing_test {
 
 const QChar Squared(0x00B2);
 

@@ -14,7 +14,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace alu_test {
 
 constexpr int LogicUnitPosition = 202;
 constexpr int AccumulatorPosition = 203;

@@ -8,7 +8,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace dataaddressbus_test {
 
 constexpr int DataAddressBusFirstPosition = 196;
 constexpr int DataAddressBusSlot = 94;

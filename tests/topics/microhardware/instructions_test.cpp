@@ -13,7 +13,7 @@
 using namespace tavimo;
 using platform::DrawItem;
 
-namespace {
+namespace instructions_test {
 
 constexpr int InstructionsFirstPosition = 208;
 constexpr int InstructionsSlot = 98;

@@ -13,7 +13,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace memoryaddressing_test {
 
 constexpr int CellPosition = 199;
 constexpr int ChipSelectPosition = 200;

@@ -9,7 +9,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace microcomputers_blockdiagram_test {
 
 enum Button { DataLatch = 0, LDA = 1, LDX = 2, LDY = 3, INX = 4, ADC = 5, AND = 6, DefaultReset = 7 };
 
@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(All, BlockDiagramRedraw,
 
 }  // namespace
 
-namespace {
+namespace microcomputers_blockdiagram_test {
 
 TEST_F(BlockDiagramTest, TheValueButtonsAskForFourAndTwoHexadecimalDigits) {
     MicroComputers& w = openDiagram();

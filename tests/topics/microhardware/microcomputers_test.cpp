@@ -13,7 +13,7 @@
 using namespace tavimo;
 using microcomputerstest::MicroComputersTest;
 
-namespace {
+namespace microcomputers_test {
 
 // ---- Each page as the contents tree opens it ----------------------------------------------
 

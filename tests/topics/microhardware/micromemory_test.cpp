@@ -11,7 +11,7 @@
 using namespace tavimo;
 using platform::DrawItem;
 
-namespace {
+namespace micromemory_test {
 
 constexpr int MicroMemoryFirstPosition = 218;
 constexpr int MicroMemorySlot = 100;

@@ -11,7 +11,7 @@
 using namespace tavimo;
 using platform::DrawItem;
 
-namespace {
+namespace microtiming_test {
 
 constexpr int MicroTimingFirstPosition = 205;
 constexpr int MicroTimingSlot = 97;

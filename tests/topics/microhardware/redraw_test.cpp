@@ -14,7 +14,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace redraw_test {
 
 using redrawtest::Route;
 

@@ -13,7 +13,7 @@
 using namespace tavimo;
 using platform::DrawItem;
 
-namespace {
+namespace binaryarithmetic_test {
 
 constexpr int FirstPosition = 77;
 

@@ -10,7 +10,7 @@
 using namespace tavimo;
 using platform::DrawItem;
 
-namespace {
+namespace binarynumbers_test {
 
 constexpr int FirstPosition = 68;
 

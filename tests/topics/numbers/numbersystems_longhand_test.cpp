@@ -8,7 +8,7 @@
 using namespace tavimo;
 using numberstest::NumberSystemsTest;
 
-namespace {
+namespace numbersystems_longhand_test {
 
 const QChar Times(0x00D7);
 const QChar Divide(0x00F7);

@@ -12,7 +12,7 @@
 using namespace tavimo;
 using numberstest::NumberSystemsTest;
 
-namespace {
+namespace numbersystems_pages_test {
 
 const QChar Times(0x00D7);
 const QChar Divide(0x00F7);

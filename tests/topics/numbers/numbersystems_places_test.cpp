@@ -8,7 +8,7 @@
 using namespace tavimo;
 using numberstest::NumberSystemsTest;
 
-namespace {
+namespace numbersystems_places_test {
 
 constexpr int PlaceOffset = 70;
 constexpr int DirectedOffset = 100;

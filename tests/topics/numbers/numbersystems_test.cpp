@@ -8,7 +8,7 @@
 using namespace tavimo;
 using numberstest::NumberSystemsTest;
 
-namespace {
+namespace numbersystems_test {
 
 const QChar Degree(0x00B0);
 

@@ -14,7 +14,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace topicframe_test {
 
 // A window with pages that record the drawing values they see, an action
 // button and a value with a bound.

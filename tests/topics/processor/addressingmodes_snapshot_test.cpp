@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace addressingmodes_snapshot_test {
 
 struct SnapshotCase {
     const char* name;

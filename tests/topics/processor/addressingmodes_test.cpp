@@ -22,7 +22,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace addressingmodes_test {
 
 constexpr int FirstPosition = 221;
 constexpr std::uint32_t Seed = 4321;

@@ -28,7 +28,7 @@
 using namespace tavimo;
 using platform::DrawItem;
 
-namespace {
+namespace instr_1_test {
 
 constexpr int FirstPosition = 232;
 

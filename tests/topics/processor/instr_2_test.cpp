@@ -26,7 +26,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace instr_2_test {
 
 constexpr int Instr2FirstPosition = 245;
 

@@ -23,7 +23,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace instr_3_test {
 
 constexpr int Instr3FirstPosition = 258;
 

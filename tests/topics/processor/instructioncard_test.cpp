@@ -15,7 +15,7 @@
 using namespace tavimo;
 using platform::DrawItem;
 
-namespace {
+namespace instructioncard_test {
 
 CardOpcodes opcodes(std::initializer_list<const char*> rows) {
     CardOpcodes o;

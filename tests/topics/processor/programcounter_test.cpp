@@ -12,7 +12,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace programcounter_test {
 
 // Contents positions of the first page of each window.
 constexpr int Set1 = 232;

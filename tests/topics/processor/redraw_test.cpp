@@ -13,7 +13,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace redraw_test {
 
 using redrawtest::Route;
 

@@ -15,7 +15,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace counters_test {
 
 class CountersTest : public sequentialtest::FlipFlopTest {
 protected:

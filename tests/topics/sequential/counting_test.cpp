@@ -14,7 +14,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace counting_test {
 
 class CountingTest : public logictest::LogicTest {
 protected:

@@ -14,7 +14,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace flipflop_pulse_test {
 
 using sequentialtest::FlipFlopTest;
 

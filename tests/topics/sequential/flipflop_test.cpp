@@ -12,7 +12,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace flipflop_test {
 
 using sequentialtest::FlipFlopTest;
 

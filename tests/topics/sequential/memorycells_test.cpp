@@ -14,7 +14,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace memorycells_test {
 
 class MemoryCellsTest : public logictest::LogicTest {
 protected:

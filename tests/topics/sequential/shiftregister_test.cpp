@@ -14,7 +14,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace shiftregister_test {
 
 class ShiftRegisterTest : public sequentialtest::FlipFlopTest {
 protected:

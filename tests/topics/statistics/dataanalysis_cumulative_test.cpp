@@ -13,7 +13,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace dataanalysis_cumulative_test {
 
 using namespace statisticstest;
 

@@ -16,7 +16,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace dataanalysis_distributions_test {
 
 using Kind = platform::DrawItem::Kind;
 

@@ -20,7 +20,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace dataanalysis_probability_test {
 
 const QChar Times(0x00D7);
 

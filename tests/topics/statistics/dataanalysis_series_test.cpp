@@ -19,7 +19,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace dataanalysis_series_test {
 
 using namespace statisticstest;
 

@@ -13,7 +13,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace dataanalysis_test {
 
 const QChar Sigma(0x00F3);
 const QChar PlusMinus(0x00B1);
@@ -288,7 +288,7 @@ TEST_F(DataAnalysisTest, StandardDeviationPageCurveAndBands) {
 
 }  // namespace
 
-namespace {
+namespace dataanalysis_test {
 
 using tavimo::DataAnalysis;
 
@@ -338,7 +338,7 @@ TEST_F(DataAnalysisDrawing, BarsRiseFiveUnitsAFrequency) {
 
 }  // namespace
 
-namespace {
+namespace dataanalysis_test {
 
 class DataAnalysisLifecycle : public numberstest::NumbersTest {};
 

@@ -5,14 +5,12 @@
 #include "tests/topics/numbers/numbersfixture.h"
 
 #include "platform/services.h"
+#include "tests/common/printqstring.h"
 #include "topics/statistics/dataanalysis.h"
 
 #include <memory>
 #include <ostream>
 #include <vector>
-
-// Failures print the texts themselves.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace statisticstest {
 

@@ -5,6 +5,7 @@
 #include "library/shared.h"
 #include "platform/classic.h"
 #include "platform/services.h"
+#include "tests/common/printqstring.h"
 #include "tests/topics/numbers/numbersfixture.h"
 #include "topics/systems/computerhardware.h"
 
@@ -15,8 +16,6 @@
 #include <optional>
 #include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace hardwaretest {
 

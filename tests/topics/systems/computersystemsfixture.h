@@ -6,6 +6,7 @@
 #include "platform/classic.h"
 #include "platform/colour.h"
 #include "platform/picturebox.h"
+#include "tests/common/printqstring.h"
 #include "tests/common/testsupport.h"
 #include "tests/topics/numbers/numbersfixture.h"
 #include "topics/systems/computersystems.h"
@@ -16,8 +17,6 @@
 #include <cmath>
 #include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace systemstest {
 
