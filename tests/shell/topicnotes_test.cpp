@@ -8,7 +8,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace topicnotes_test {
 
 const char* const Latin1Note[4] = {"y = ax\xB2", nullptr, "a 180\xB0 phase shift", "plain text"};
 const char* const Utf8Note[4] = {"80h \xC3\xB7 2 = 40h", nullptr, "a 180\xC2\xB0 phase shift", "plain text"};
