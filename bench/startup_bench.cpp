@@ -12,7 +12,9 @@
 //                   until its first page is shown (the engine running)
 //   FirstPaintRatio start-up as the program does it until the first paint,
 //                   and a bare Qt main window of the same program until its
-//                   first paint, alternately; ratio = program / bare
+//                   first paint, alternately; ratio = program / bare;
+//                   program_window_ms and bare_window_ms are the times from
+//                   creating the window to its first paint inside the probe
 //
 // Time is the whole process from start to end; peak_rss_MB is the probe's
 // peak resident memory; tree_rss_MB (for /2) adds the engine's own processes.
@@ -239,6 +241,8 @@ void FirstPaintRatio(benchmark::State& state) {
     const QString outFile = dir.filePath(QStringLiteral("probe.txt"));
     std::vector<double> program;
     std::vector<double> bare;
+    std::vector<double> programInProcess;
+    std::vector<double> bareInProcess;
     for (auto _ : state) {
         for (int mode : {ProgramFirstPaint, BareFirstPaint}) {
             double seconds = 0;
@@ -246,6 +250,8 @@ void FirstPaintRatio(benchmark::State& state) {
             QString report;
             if (!probe(state, mode, outFile, seconds, peakKb, report)) return;
             (mode == BareFirstPaint ? bare : program).push_back(seconds);
+            (mode == BareFirstPaint ? bareInProcess : programInProcess)
+                .push_back(report.split(QLatin1Char(' ')).value(1).toDouble());
             if (mode == ProgramFirstPaint) state.SetIterationTime(seconds);
         }
     }
@@ -257,6 +263,10 @@ void FirstPaintRatio(benchmark::State& state) {
     state.counters["program_ms"] = median(program) * 1000;
     state.counters["bare_ms"] = median(bare) * 1000;
     state.counters["ratio"] = median(bare) > 0 ? median(program) / median(bare) : 0;
+    // From creating the window to its first paint, inside the probe: the part
+    // of the difference that is the program's own.
+    state.counters["program_window_ms"] = median(programInProcess);
+    state.counters["bare_window_ms"] = median(bareInProcess);
 }
 BENCHMARK(FirstPaintRatio)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 

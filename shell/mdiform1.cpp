@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "shell/artwork.h"
 #include "shell/copy_right.h"
+#include "shell/fontwarmup.h"
 #include "shell/frameservices.h"
 #include "shell/instancelock.h"
 #include "shell/menucommands.h"
@@ -81,6 +82,8 @@ QAction* itemAt(const std::map<int, QAction*>& items, int index) {
 MDIForm1* mainForm() { return g_main.data(); }
 
 MDIForm1::MDIForm1() {
+    // The first text measured below needs the font database: fill it beside us.
+    startFontWarmUp();
     g_main = this;
     setObjectName(QStringLiteral("MDIForm1"));
     setMdiChild(false);
