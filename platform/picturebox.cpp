@@ -90,6 +90,7 @@ double PictureBox::unitsPerPixelY() const {
 
 void PictureBox::setBackColor(OleColor c) {
     ensureImage();
+    endPainting();
     m_backColor = c;
     m_image.fill(toQColor(c));
     m_drawn.clear();
@@ -137,8 +138,23 @@ QPointF PictureBox::toUnits(const QPointF& pixels) const {
     return {pixels.x() * unitsPerPixelX() + m_scaleLeft, pixels.y() * unitsPerPixelY() + m_scaleTop};
 }
 
-QPen PictureBox::pen(OleColor colour) const {
-    QPen p(toQColor(colour));
+const QPen& PictureBox::pen(OleColor colour, bool forText) const {
+    const int style = forText ? 0 : m_drawStyle;
+    const int width = forText ? 1 : m_drawWidth;
+    for (const KeptPen& k : m_pens)
+        if (k.width == width && k.colour == colour && k.style == style && k.forText == forText) return k.pen;
+    KeptPen& kept = m_pens[m_nextPen];
+    m_nextPen = (m_nextPen + 1) % std::size(m_pens);
+    kept.colour = colour;
+    kept.width = width;
+    kept.style = style;
+    kept.forText = forText;
+    if (forText) {
+        kept.pen = QPen(toQColor(colour));
+        return kept.pen;
+    }
+    QPen& p = kept.pen;
+    p = QPen(toQColor(colour));
     p.setWidth(m_drawWidth);
     if (m_drawWidth == 1) {
         switch (m_drawStyle) {
@@ -156,8 +172,22 @@ QPen PictureBox::pen(OleColor colour) const {
     return p;
 }
 
-void PictureBox::preparePainter(QPainter& p) const {
-    p.setCompositionMode(compositionFor(m_drawMode));
+QPainter& PictureBox::painter() {
+    ensureImage();
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        m_newPainterHints = m_painter->renderHints();
+    } else if (m_painter->renderHints() != m_newPainterHints) {
+        m_painter->setRenderHints(m_painter->renderHints() & ~m_newPainterHints, false);
+        m_painter->setRenderHints(m_newPainterHints, true);
+    }
+    m_painter->setCompositionMode(compositionFor(m_drawMode));
+    return *m_painter;
+}
+
+void PictureBox::endPainting() const {
+    m_painter.reset();
+    m_painterFont.reset();
 }
 
 // The image follows the widget's size when it is next drawn on, painted or
@@ -170,6 +200,7 @@ void PictureBox::ensureImage() const {
     m_keep = QSize();
     if (m_image.size() == want) {
         if (keep == want) return;
+        endPainting();
         // Back at its size after a smaller one: the part outside that is lost.
         QPainter p(&m_image);
         const QColor back = toQColor(m_backColor);
@@ -177,6 +208,7 @@ void PictureBox::ensureImage() const {
         p.fillRect(0, keep.height(), keep.width(), want.height() - keep.height(), back);
         return;
     }
+    endPainting();
     QImage img(want, QImage::Format_RGB32);
     img.setDotsPerMeterX(DotsPerMeter96);
     img.setDotsPerMeterY(DotsPerMeter96);
@@ -191,13 +223,23 @@ void PictureBox::ensureImage() const {
 
 QImage PictureBox::Image() const {
     ensureImage();
+    // A copy shares the pixels: a painter still on them would draw into it.
+    endPainting();
     return m_image;
 }
 
 void PictureBox::record(DrawItem item) {
     item.drawMode = m_drawMode;
     m_drawn.push_back(std::move(item));
-    if (!m_recordOnly) update();
+    if (!m_recordOnly) askRepaint();
+}
+
+void PictureBox::askRepaint() {
+    if (m_repaintAsked) return;
+    update();
+    // A hidden surface gets no paint event (showing it paints it whole), so
+    // the next figure asks again.
+    m_repaintAsked = isVisible() && updatesEnabled();
 }
 
 void PictureBox::drawBox(double x1, double y1, double x2, double y2, OleColor colour,
@@ -217,9 +259,7 @@ void PictureBox::drawBox(double x1, double y1, double x2, double y2, OleColor co
         item.fillColour = m_fillColor;
     }
     if (!m_recordOnly) {
-        ensureImage();
-        QPainter p(&m_image);
-        preparePainter(p);
+        QPainter& p = painter();
         const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
         if (kind == LineKind::FilledBox) {
             p.fillRect(r.adjusted(0, 0, 1, 1), toQColor(colour));
@@ -247,9 +287,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
         item.width = m_drawWidth;
         item.style = m_drawStyle;
         if (!m_recordOnly) {
-            ensureImage();
-            QPainter p(&m_image);
-            preparePainter(p);
+            QPainter& p = painter();
             p.setPen(pen(c));
             p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
         }
@@ -278,9 +316,7 @@ void PictureBox::Circle(double x, double y, double radius, std::optional<OleColo
     item.filled = m_fillStyle == 0;
     item.fillColour = m_fillColor;
     if (!m_recordOnly) {
-        ensureImage();
-        QPainter p(&m_image);
-        preparePainter(p);
+        QPainter& p = painter();
         if (m_drawMode == CopyPen) p.setRenderHint(QPainter::Antialiasing);
         double rx = radius / unitsPerPixelX();
         double ry = rx;
@@ -313,9 +349,7 @@ void PictureBox::Arc(double x, double y, double radius, std::optional<OleColor> 
     item.filled = pie && m_fillStyle == 0;
     item.fillColour = m_fillColor;
     if (!m_recordOnly) {
-        ensureImage();
-        QPainter p(&m_image);
-        preparePainter(p);
+        QPainter& p = painter();
         if (m_drawMode == CopyPen) p.setRenderHint(QPainter::Antialiasing);
         double rx = radius / unitsPerPixelX();
         double ry = rx;
@@ -356,9 +390,7 @@ void PictureBox::PSet(double x, double y, std::optional<OleColor> colour) {
     item.colour = c;
     item.width = m_drawWidth;
     if (!m_recordOnly) {
-        ensureImage();
-        QPainter p(&m_image);
-        preparePainter(p);
+        QPainter& p = painter();
         const QPointF px = toPixels(x, y);
         if (m_drawWidth <= 1) {
             p.fillRect(QRectF(std::floor(px.x()), std::floor(px.y()), 1, 1), toQColor(c));
@@ -395,11 +427,15 @@ double PictureBox::TextHeight(const QString& text) const {
 }
 
 void PictureBox::Print(const QString& text, bool newline) {
-    QString normalised = text;
-    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QStringList lines = normalised.split(u'\n');
+    QStringList lines;
+    if (text.contains(u'\n')) {
+        QString normalised = text;
+        normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        lines = normalised.split(u'\n');
+    } else {
+        lines.append(text);
+    }
     const SurfaceFont& surface = surfaceFont();
-    const QFont& font = surface.font();
     const QFontMetricsF& fm = surface.metrics();
     const double lineHeight = fm.height() * unitsPerPixelY();
     for (int i = 0; i < lines.size(); ++i) {
@@ -418,12 +454,13 @@ void PictureBox::Print(const QString& text, bool newline) {
             item.underline = m_underline;
             item.textWidth = w;
             if (!m_recordOnly) {
-                ensureImage();
-                QPainter p(&m_image);
-                preparePainter(p);
+                QPainter& p = painter();
                 p.setRenderHint(QPainter::TextAntialiasing);
-                p.setFont(font);
-                p.setPen(toQColor(m_foreColor));
+                if (m_painterFont != m_font) {
+                    p.setFont(surface.font());
+                    m_painterFont = m_font;
+                }
+                p.setPen(pen(m_foreColor, true));
                 p.drawStaticText(toPixels(m_currentX, m_currentY), surface.laidOut(line));
             }
             record(std::move(item));
@@ -439,6 +476,7 @@ void PictureBox::Print(const QString& text, bool newline) {
 }
 
 void PictureBox::Cls() {
+    endPainting();
     // All of it is cleared: a new size needs no copy of the old image.
     const QSize want(std::max(1, width()), std::max(1, height()));
     if (m_image.size() != want) {
@@ -462,9 +500,7 @@ void PictureBox::PaintPicture(const QImage& picture, double x, double y, double 
     item.p1 = {x, y};
     item.p2 = {uw, uh};
     if (!m_recordOnly) {
-        ensureImage();
-        QPainter p(&m_image);
-        preparePainter(p);
+        QPainter& p = painter();
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(QRectF(toPixels(x, y), QSizeF(uw / unitsPerPixelX(), uh / unitsPerPixelY())),
                     picture);
@@ -480,7 +516,9 @@ std::vector<const DrawItem*> PictureBox::drawnTexts() const {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    m_repaintAsked = false;
     ensureImage();
+    endPainting();
     QPainter p(this);
     p.drawImage(0, 0, m_image);
 }

@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QWidget>
 #include <memory>
@@ -173,14 +174,39 @@ protected:
 private:
     QPointF toPixels(double x, double y) const;
     QPointF toUnits(const QPointF& pixels) const;
-    QPen pen(OleColor colour) const;
-    void preparePainter(QPainter& p) const;
+    // The pen of a figure in this colour and the pen state, or of a text
+    // (a plain pen of the colour): the last few are kept, as a page draws
+    // most of its figures in a handful of pens.
+    const QPen& pen(OleColor colour, bool forText = false) const;
+    // The painter of the drawing operations, in the state a new painter on
+    // the image has, with the draw mode's composition. One painter serves
+    // every drawing until the image is next shown, read, cleared, filled or
+    // made anew (endPainting): beginning a painter per figure cost more than
+    // most figures.
+    QPainter& painter();
+    void endPainting() const;
     void record(DrawItem item);
+    // One repaint asked for however many figures are drawn before it comes.
+    void askRepaint();
     void drawBox(double x1, double y1, double x2, double y2, OleColor colour, LineKind kind);
     void ensureImage() const;
     const SurfaceFont& surfaceFont() const;
 
     mutable QImage m_image;
+    // Declared after the image, so it ends before the image goes.
+    mutable std::unique_ptr<QPainter> m_painter;
+    QPainter::RenderHints m_newPainterHints;  // the hints a painter on the image begins with
+    bool m_repaintAsked = false;
+    mutable std::shared_ptr<const SurfaceFont> m_painterFont;  // the font set on the painter
+    struct KeptPen {
+        OleColor colour = 0;
+        int width = 0;  // 0: none kept here
+        int style = 0;
+        bool forText = false;
+        QPen pen;
+    };
+    mutable KeptPen m_pens[4];
+    mutable int m_nextPen = 0;
     mutable QSize m_keep;  // the part of the image that stays when it follows the size
     std::vector<DrawItem> m_drawn;
     bool m_customScaleX = false;

@@ -244,3 +244,66 @@ TEST_F(PictureBoxTest, ClsAfterAResizeGivesAClearImageOfTheNewSize) {
     EXPECT_EQ(image.pixelColor(10, 10), QColor(255, 255, 255));
     EXPECT_TRUE(box.drawn().empty());
 }
+
+// The figures of a redraw share one painter on the image: a copy taken
+// between two figures, and the surface as shown, hold what was drawn before
+// them and nothing after.
+TEST_F(PictureBoxTest, ACopyOrAPaintBetweenFiguresHoldsWhatWasDrawnBeforeIt) {
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    box.Line(10, 10, 60, 40, rgb(255, 0, 0), PictureBox::LineKind::FilledBox);
+    const QImage copy = box.Image();
+    box.Line(10, 10, 60, 40, rgb(0, 0, 255), PictureBox::LineKind::FilledBox);
+    EXPECT_EQ(copy.pixelColor(30, 30), red) << "the copy does not follow later figures";
+    EXPECT_EQ(box.Image().pixelColor(30, 30), blue);
+
+    PictureBox shown;
+    shown.resize(120, 80);
+    shown.show();
+    shown.Line(0, 0, 50, 50, rgb(255, 0, 0), PictureBox::LineKind::FilledBox);
+    EXPECT_EQ(shown.grab().toImage().pixelColor(20, 20), red);
+    shown.Line(60, 0, 110, 50, rgb(0, 0, 255), PictureBox::LineKind::FilledBox);
+    const QImage painted = shown.grab().toImage();
+    EXPECT_EQ(painted.pixelColor(20, 20), red);
+    EXPECT_EQ(painted.pixelColor(80, 20), blue) << "a figure drawn after a paint is painted next time";
+}
+
+// Each figure starts from the state of a new painter: the smoothing of a
+// circle, the dashes of a line and the font of a text do not pass to the next.
+TEST_F(PictureBoxTest, AFigureTakesNothingFromTheFigureBeforeIt) {
+    box.setDrawStyle(1);
+    box.Line(0, 100, 300, 100, rgb(0, 0, 0));
+    box.setDrawStyle(0);
+    box.Circle(200, 200, 30, rgb(0, 0, 0));
+    box.Line(10, 10, 90, 47, rgb(0, 0, 0));
+    box.Line(10, 60, 90, 60, rgb(0, 0, 0));
+    const QImage image = box.Image();
+    for (int x = 0; x <= 100; ++x) {
+        for (int y = 0; y <= 50; ++y) {
+            const QColor c = image.pixelColor(x, y);
+            ASSERT_TRUE(c == QColor(0, 0, 0) || c == QColor(255, 255, 255)) << "a smoothed pixel at " << x << "," << y;
+        }
+        if (x >= 10 && x < 90) {
+            ASSERT_EQ(image.pixelColor(x, 60), QColor(0, 0, 0)) << "a gap in a solid line at " << x;
+        }
+    }
+
+    PictureBox alone;
+    alone.resize(701, 405);
+    alone.setScale(701, 405);
+    alone.Cls();
+    alone.setCurrentX(20);
+    alone.setCurrentY(300);
+    alone.Print(QStringLiteral("Plain text"));
+    box.Cls();
+    box.setFontBold(true);
+    box.setFontSize(14);
+    box.Print(QStringLiteral("Large bold text"));
+    box.setFontBold(false);
+    box.setFontSize(alone.FontSize());
+    box.setCurrentX(20);
+    box.setCurrentY(300);
+    box.Print(QStringLiteral("Plain text"));
+    const QRect textArea(0, 290, 300, 40);
+    EXPECT_EQ(box.Image().copy(textArea), alone.Image().copy(textArea));
+}
