@@ -178,6 +178,10 @@ private:
     // (a plain pen of the colour): the last few are kept, as a page draws
     // most of its figures in a handful of pens.
     const QPen& pen(OleColor colour, bool forText = false) const;
+    // Draws a closed figure (draw(p) on the painter as set up) with its
+    // outline pen and, if fill is set, its fill; smooth edges in CopyPen.
+    template <typename Draw>
+    void drawClosedFigure(QPainter& p, const QPen& outline, std::optional<QColor> fill, Draw draw);
     // The painter of the drawing operations, in the state a new painter on
     // the image has, with the draw mode's composition. One painter serves
     // every drawing until the image is next shown, read, cleared, filled or
