@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "shell/artwork.h"
 #include "shell/copy_right.h"
+#include "shell/deferredicons.h"
 #include "shell/fontwarmup.h"
 #include "shell/frameservices.h"
 #include "shell/instancelock.h"
@@ -18,6 +19,7 @@
 #include "shell/topicwindow.h"
 #include "shell/webpage/sponsorwebsite.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
@@ -84,10 +86,17 @@ MDIForm1* mainForm() { return g_main.data(); }
 MDIForm1::MDIForm1() {
     // The first text measured below needs the font database: fill it beside us.
     startFontWarmUp();
+    // The menu bar and tool bar ask the style for icons they show only later.
+    deferStandardIcons();
     g_main = this;
     setObjectName(QStringLiteral("MDIForm1"));
     setMdiChild(false);
-    setWindowIcon(programIcon());
+    // The program's icon is also that of every window without one of its
+    // own, the child windows' frames among them, which then ask the style
+    // for no default icon.
+    const QIcon icon = programIcon();
+    QApplication::setWindowIcon(icon);
+    setWindowIcon(icon);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
