@@ -497,19 +497,31 @@ void PictureBox::Print(const QString& text, bool newline) {
 
 void PictureBox::Cls() {
     endPainting();
-    // All of it is cleared: a new size needs no copy of the old image.
+    // All of it is cleared. At a new size no old image is copied: the new
+    // one is made in the back colour when it is first drawn on, shown or
+    // read, unless a picture covering all of it comes first.
     const QSize want(std::max(1, width()), std::max(1, height()));
-    if (m_image.size() != want) {
-        m_image = QImage(want, QImage::Format_RGB32);
-        m_image.setDotsPerMeterX(DotsPerMeter96);
-        m_image.setDotsPerMeterY(DotsPerMeter96);
-    }
     m_keep = QSize();
-    m_image.fill(toQColor(m_backColor));
+    if (m_image.size() != want) m_image = QImage();
+    else m_image.fill(toQColor(m_backColor));
     m_drawn.clear();
     m_currentX = 0;
     m_currentY = 0;
     update();
+}
+
+// An opaque picture that covers a cleared surface exactly, pixel for pixel,
+// becomes its image: the pixels are shared with the picture (a built-in one
+// stays where it lies) until something is drawn on them.
+bool PictureBox::coverWithPicture(const QImage& picture, const QRectF& target) {
+    const QSize want(std::max(1, width()), std::max(1, height()));
+    if (!m_image.isNull() || m_drawMode != CopyPen || picture.format() != QImage::Format_RGB32 ||
+        picture.size() != want || target != QRectF(QPointF(0, 0), QSizeF(want)) ||
+        picture.dotsPerMeterX() != DotsPerMeter96 || picture.dotsPerMeterY() != DotsPerMeter96)
+        return false;
+    m_image = picture;
+    m_keep = QSize();
+    return true;
 }
 
 void PictureBox::PaintPicture(const QImage& picture, double x, double y, double w, double h) {
@@ -520,10 +532,12 @@ void PictureBox::PaintPicture(const QImage& picture, double x, double y, double 
     item.p1 = {x, y};
     item.p2 = {uw, uh};
     if (!m_recordOnly) {
-        QPainter& p = painter();
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRectF(toPixels(x, y), QSizeF(uw / unitsPerPixelX(), uh / unitsPerPixelY())),
-                    picture);
+        const QRectF target(toPixels(x, y), QSizeF(uw / unitsPerPixelX(), uh / unitsPerPixelY()));
+        if (!coverWithPicture(picture, target)) {
+            QPainter& p = painter();
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(target, picture);
+        }
     }
     record(std::move(item));
 }

@@ -178,6 +178,9 @@ private:
     // (a plain pen of the colour): the last few are kept, as a page draws
     // most of its figures in a handful of pens.
     const QPen& pen(OleColor colour, bool forText = false) const;
+    // Takes the picture as the image where it covers a cleared surface
+    // exactly; false where it has to be drawn.
+    bool coverWithPicture(const QImage& picture, const QRectF& target);
     // Draws a closed figure (draw(p) on the painter as set up) with its
     // outline pen and, if fill is set, its fill; smooth edges in CopyPen.
     template <typename Draw>

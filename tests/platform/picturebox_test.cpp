@@ -307,3 +307,76 @@ TEST_F(PictureBoxTest, AFigureTakesNothingFromTheFigureBeforeIt) {
     const QRect textArea(0, 290, 300, 40);
     EXPECT_EQ(box.Image().copy(textArea), alone.Image().copy(textArea));
 }
+
+// A filled disc or pie is its fill colour right up to its outline, and the
+// outline is drawn over the edge; without an outline the edge is smoothed.
+TEST_F(PictureBoxTest, AFilledDiscOrPieIsItsFillInsideItsOutline) {
+    const QColor green(0, 200, 0);
+    const QColor white(255, 255, 255);
+    box.setFillStyle(0);
+    box.setFillColor(rgb(0, 200, 0));
+    box.Circle(100, 100, 40, rgb(255, 0, 0));
+    box.Arc(300, 100, 40, rgb(255, 0, 0), -0.01, -1.5);  // a pie from the right to the top
+    box.setDrawStyle(5);
+    box.Circle(500, 100, 40, rgb(255, 0, 0));
+    const QImage image = box.Image();
+    for (int cx : {100, 300}) {
+        const QString figure = cx == 100 ? QStringLiteral("disc") : QStringLiteral("pie");
+        for (int x = cx + 1; x <= cx + 38; ++x)
+            ASSERT_EQ(image.pixelColor(x, 98), green) << figure.toStdString() << " at " << x;
+        // The outline lies over the edge, half a pixel either side of it.
+        const QColor inner = image.pixelColor(cx + 39, 98);
+        EXPECT_GT(inner.red(), 100) << figure.toStdString();
+        EXPECT_LT(inner.green(), 150) << figure.toStdString();
+        EXPECT_EQ(inner.blue(), 0) << figure.toStdString() << ": nothing of the white outside shows inside";
+        EXPECT_EQ(image.pixelColor(cx + 42, 98), white) << figure.toStdString();
+    }
+    // The disc without an outline: green inside, and a blended pixel at its
+    // right edge, where the circle crosses the row between two pixels' centres.
+    EXPECT_EQ(image.pixelColor(500, 100), green);
+    bool blended = false;
+    for (int y = 60; y <= 140; ++y) {
+        const QColor c = image.pixelColor(539, y);
+        if (c != green && c != white) blended = true;
+        ASSERT_EQ(c.red(), c.blue()) << "only green and white mix at " << y;
+    }
+    EXPECT_TRUE(blended);
+}
+
+// The start-up notice lays its title picture over the whole of a cleared
+// surface: the surface then shows exactly the picture, and a figure drawn
+// afterwards goes on the surface, never into the picture it came from.
+TEST_F(PictureBoxTest, APictureCoveringAClearedSurfaceIsShownExactlyAndKeptApart) {
+    const int w = 120;
+    const int h = 80;
+    std::vector<QRgb> pixels(static_cast<size_t>(w * h), qRgb(0, 0, 200));
+    pixels[static_cast<size_t>(10 * w + 20)] = qRgb(250, 0, 0);
+    const std::vector<QRgb> original = pixels;
+    // As a built-in picture is: pixels that are not the image's own.
+    const QImage picture(reinterpret_cast<const uchar*>(pixels.data()), w, h, w * 4, QImage::Format_RGB32);
+
+    PictureBox shown;
+    shown.resize(w, h);
+    shown.show();
+    shown.Cls();
+    shown.PaintPicture(picture, 0, 0);
+    ASSERT_EQ(shown.drawn().size(), 1u);
+    EXPECT_EQ(shown.drawn()[0].kind, Kind::Picture);
+    EXPECT_EQ(shown.Image().convertToFormat(QImage::Format_RGB32), picture);
+    EXPECT_EQ(shown.grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
+
+    shown.Line(0, 0, 50, 30, rgb(0, 255, 0), PictureBox::LineKind::FilledBox);
+    EXPECT_EQ(shown.Image().pixelColor(20, 10), QColor(0, 255, 0));
+    EXPECT_EQ(shown.Image().pixelColor(100, 60), QColor(0, 0, 200));
+    EXPECT_EQ(pixels, original) << "the figure went into the picture";
+
+    // Drawn after a resize, and where it covers only part: the rest is clear.
+    shown.resize(w * 2, h);
+    EXPECT_EQ(shown.Image().pixelColor(100, 60), QColor(0, 0, 200));
+    EXPECT_EQ(shown.Image().pixelColor(200, 60), QColor(255, 255, 255));
+    shown.resize(w + 10, h);
+    shown.Cls();
+    shown.PaintPicture(picture, 0, 0);
+    EXPECT_EQ(shown.Image().pixelColor(20, 10), QColor(250, 0, 0));
+    EXPECT_EQ(shown.Image().pixelColor(w + 5, 10), QColor(255, 255, 255));
+}
