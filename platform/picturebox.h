@@ -132,6 +132,9 @@ public:
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text = QStringLiteral("Ag")) const;
     void Cls();
+    // The surface may share the picture's pixels rather than copy them (a
+    // picture covering all of a cleared surface): a picture made on pixels it
+    // does not own must be on pixels that last, as a resource's do.
     void PaintPicture(const QImage& picture, double x, double y, double w = -1, double h = -1);
     QImage Image() const;
 
