@@ -2,6 +2,7 @@
 // and what a background click, a resize and shut-down close.
 #include "shelltestsupport.h"
 
+#include "shell/artwork.h"
 #include "shell/copy_right.h"
 
 #include <QCoreApplication>
@@ -109,6 +110,9 @@ TEST_F(MainWindowTest, StartUpSetsTheSharedStateAndOpensContentsAndTitle) {
     EXPECT_TRUE(title->Timer1->Enabled());
     EXPECT_EQ(title->Timer1->Interval(), 5000);
     EXPECT_EQ(title->parentWidget(), &main);
+    // It shows its title picture, pixel for pixel.
+    const QImage shown = title->Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, titlePicture(title->Picture1->size()).convertToFormat(QImage::Format_RGB32));
 
     for (int i = 1; i <= 7; ++i) EXPECT_FALSE(toolbarButtonVisible(i)) << i;
     // Main window, contents, the topic window to be closed, and the title window.
