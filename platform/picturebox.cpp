@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QStringList>
 #include <cmath>
+#include <unordered_map>
 
 namespace platform {
 
@@ -25,6 +26,74 @@ QPainter::CompositionMode compositionFor(int drawMode) {
     case PictureBox::Invert: return QPainter::RasterOp_NotDestination;
     default: return QPainter::CompositionMode_SourceOver;
     }
+}
+
+// A small disc (a dot on a wire, a stack of thin ellipses) costs Qt more to
+// set up than to fill. A disc whose outline and inside are one colour is
+// drawn once, smoothed, onto a small clear picture kept for its colour, size
+// and position within a pixel (to a sixteenth), and that picture is laid on
+// the surface at its whole-pixel place.
+constexpr double SmallDiscRadius = 12;  // pixels
+constexpr int SpriteSteps = 16;        // per pixel
+
+struct DiscKey {
+    QRgb colour;
+    int rx;
+    int ry;
+    int fx;
+    int fy;
+    bool operator==(const DiscKey& o) const {
+        return colour == o.colour && rx == o.rx && ry == o.ry && fx == o.fx && fy == o.fy;
+    }
+};
+
+struct DiscKeyHash {
+    size_t operator()(const DiscKey& k) const {
+        return qHashMulti(0, k.colour, k.rx, k.ry, k.fx, k.fy);
+    }
+};
+
+struct DiscSprite {
+    QImage image;
+    QPoint offset;  // of the picture's top left from the centre's whole pixel
+};
+
+const DiscSprite& discSprite(const DiscKey& key) {
+    static std::unordered_map<DiscKey, DiscSprite, DiscKeyHash> kept;
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    if (kept.size() >= 1024) kept.clear();
+    const double rx = double(key.rx) / SpriteSteps;
+    const double ry = double(key.ry) / SpriteSteps;
+    const int mx = int(std::ceil(rx)) + 2;
+    const int my = int(std::ceil(ry)) + 2;
+    DiscSprite s;
+    s.image = QImage(2 * mx + 1, 2 * my + 1, QImage::Format_ARGB32_Premultiplied);
+    s.image.fill(Qt::transparent);
+    s.offset = QPoint(-mx, -my);
+    {
+        QPainter p(&s.image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor colour = QColor::fromRgb(key.colour);
+        p.setPen(QPen(colour));
+        p.setBrush(colour);
+        p.drawEllipse(QPointF(mx + double(key.fx) / SpriteSteps, my + double(key.fy) / SpriteSteps), rx, ry);
+    }
+    return kept.emplace(key, std::move(s)).first->second;
+}
+
+// Lays a small disc of one colour from its kept picture; false where the disc
+// is not small (or lies far off the surface) and is drawn as any figure.
+bool drawSmallDisc(QPainter& p, QPointF centre, double rx, double ry, const QColor& colour) {
+    if (!(rx >= 0 && ry >= 0 && rx <= SmallDiscRadius && ry <= SmallDiscRadius)) return false;
+    if (!(std::fabs(centre.x()) < 1e6 && std::fabs(centre.y()) < 1e6)) return false;
+    const double sx = std::round(centre.x() * SpriteSteps) / SpriteSteps;
+    const double sy = std::round(centre.y() * SpriteSteps) / SpriteSteps;
+    const QPoint whole(int(std::floor(sx)), int(std::floor(sy)));
+    const DiscKey key{colour.rgb(), int(std::lround(rx * SpriteSteps)), int(std::lround(ry * SpriteSteps)),
+                      int(std::lround((sx - whole.x()) * SpriteSteps)), int(std::lround((sy - whole.y()) * SpriteSteps))};
+    const DiscSprite& sprite = discSprite(key);
+    p.drawImage(whole + sprite.offset, sprite.image);
+    return true;
 }
 
 int mouseButton(Qt::MouseButtons b) {
@@ -343,8 +412,12 @@ void PictureBox::Circle(double x, double y, double radius, std::optional<OleColo
         if (aspect < 1) ry = rx * aspect;
         else if (aspect > 1) rx = ry / aspect;
         const QPointF centre = toPixels(x, y);
-        drawClosedFigure(p, pen(c), item.filled ? std::optional(toQColor(m_fillColor)) : std::nullopt,
-                         [&](QPainter& q) { q.drawEllipse(centre, rx, ry); });
+        const QPen& outline = pen(c);
+        const bool oneColour = item.filled && m_fillColor == c && m_drawMode == CopyPen &&
+                               outline.style() == Qt::SolidLine && m_drawWidth == 1;
+        if (!oneColour || !drawSmallDisc(p, centre, rx, ry, toQColor(c)))
+            drawClosedFigure(p, outline, item.filled ? std::optional(toQColor(m_fillColor)) : std::nullopt,
+                             [&](QPainter& q) { q.drawEllipse(centre, rx, ry); });
     }
     record(std::move(item));
     m_currentX = x;

@@ -380,3 +380,60 @@ TEST_F(PictureBoxTest, APictureCoveringAClearedSurfaceIsShownExactlyAndKeptApart
     EXPECT_EQ(shown.Image().pixelColor(20, 10), QColor(250, 0, 0));
     EXPECT_EQ(shown.Image().pixelColor(w + 5, 10), QColor(255, 255, 255));
 }
+
+// Small discs of one colour, outline and inside alike, are laid on the
+// surface from kept pictures: each must look as the disc drawn directly, in
+// its own colour and size, at its own place within a pixel.
+struct SmallDisc {
+    const char* name;
+    double x, y, radius, aspect;
+    QRgb colour;
+};
+
+class SmallDiscTest : public ::testing::TestWithParam<SmallDisc> {};
+
+TEST_P(SmallDiscTest, LooksAsTheDiscDrawnDirectly) {
+    const SmallDisc d = GetParam();
+    PictureBox box;
+    box.resize(200, 100);
+    box.setScale(200, 100);
+    box.Cls();
+    box.setFillStyle(0);
+    // The same disc in another colour first, above the part compared: its
+    // colour may not pass on.
+    box.setFillColor(rgb(10, 200, 30));
+    box.Circle(d.x - 60, d.y - 45, d.radius, rgb(10, 200, 30), d.aspect);
+    box.setFillColor(d.colour & 0xFFFFFF);
+    box.Circle(d.x, d.y, d.radius, d.colour & 0xFFFFFF, d.aspect);
+
+    QImage direct(200, 100, QImage::Format_RGB32);
+    direct.fill(Qt::white);
+    {
+        QPainter p(&direct);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor c = platform::toQColor(d.colour & 0xFFFFFF);
+        p.setPen(QPen(c));
+        p.setBrush(c);
+        const double ry = d.aspect < 1 ? d.radius * d.aspect : d.radius;
+        const double rx = d.aspect > 1 ? d.radius / d.aspect : d.radius;
+        p.drawEllipse(QPointF(d.x, d.y), rx, ry);
+    }
+    const QImage drawn = box.Image();
+    for (int y = 40; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const QColor a = drawn.pixelColor(x, y);
+            const QColor b = direct.pixelColor(x, y);
+            ASSERT_LE(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()),
+                      3 * 24)
+                << "at " << x << "," << y;
+        }
+    EXPECT_EQ(drawn.pixelColor(int(d.x), int(d.y)), platform::toQColor(d.colour & 0xFFFFFF));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Discs, SmallDiscTest,
+    ::testing::Values(SmallDisc{"DotOnAWhole", 100, 70, 3, 1, 0x0000FF}, SmallDisc{"DotOffAWhole", 100.3, 70.7, 3, 1, 0xFF0000},
+                      SmallDisc{"ThinEllipse", 120.55, 60.2, 8, 0.28, 0x808000},
+                      SmallDisc{"TallEllipse", 90.9, 70.45, 6, 2.5, 0x00A000},
+                      SmallDisc{"LargestKept", 130.1, 70.1, 11.5, 1, 0x404040}),
+    [](const ::testing::TestParamInfo<SmallDisc>& info) { return std::string(info.param.name); });
