@@ -74,7 +74,7 @@ Form::Form(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_DeleteOnClos
 Form::~Form() {
     unregisterLoadedWindow(this);
     // The frame may outlive this window; it reports to it no more.
-    if (m_sub) m_sub->removeEventFilter(this);
+    if (QObject* frame = m_frameObject.data()) frame->removeEventFilter(this);
 }
 
 void Form::load() {
@@ -107,6 +107,7 @@ bool Form::unload(int mode) {
 void Form::ensureFrame() {
     if (!m_mdiChild || m_sub || !g_mdiArea) return;
     m_sub = g_mdiArea->addSubWindow(this);
+    m_frameObject = m_sub.data();
     m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
     m_sub->installEventFilter(this);
     applyFlags();

@@ -89,6 +89,10 @@ private:
     bool m_fixedBorder = false;
     bool m_minMax = true;
     QPointer<QMdiSubWindow> m_sub;
+    // The same frame as a plain object, for the destructor: the frame may be
+    // part way through its own destruction (this window among its children),
+    // no longer a sub-window but still an object.
+    QPointer<QObject> m_frameObject;
     QRect m_twips{0, 0, 4800, 3600};  // own outer geometry (also while maximised)
     bool m_restorePending = false;     // m_twips changed while maximised or minimised
 };
