@@ -74,7 +74,7 @@ Form::Form(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_DeleteOnClos
 Form::~Form() {
     unregisterLoadedWindow(this);
     // The frame may outlive this window; it reports to it no more.
-    if (QObject* frame = m_frameObject.data()) frame->removeEventFilter(this);
+    if (QObject* frameObject = m_frameObject.data()) frameObject->removeEventFilter(this);
 }
 
 void Form::load() {
@@ -92,11 +92,11 @@ bool Form::unload(int mode) {
     m_loaded = false;
     unregisterLoadedWindow(this);
     QWidget::hide();
-    if (m_sub) {
-        m_sub->removeEventFilter(this);
-        m_sub->hide();
-        if (auto* area = m_sub->mdiArea()) area->removeSubWindow(m_sub);
-        m_sub->deleteLater();
+    if (subFrame()) {
+        subFrame()->removeEventFilter(this);
+        subFrame()->hide();
+        if (auto* area = subFrame()->mdiArea()) area->removeSubWindow(subFrame());
+        subFrame()->deleteLater();
     } else {
         deleteLater();
     }
@@ -105,29 +105,28 @@ bool Form::unload(int mode) {
 }
 
 void Form::ensureFrame() {
-    if (!m_mdiChild || m_sub || !g_mdiArea) return;
-    m_sub = g_mdiArea->addSubWindow(this);
-    m_frameObject = m_sub.data();
-    m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_sub->installEventFilter(this);
+    if (!m_mdiChild || subFrame() || !g_mdiArea) return;
+    m_frameObject = g_mdiArea->addSubWindow(this);
+    subFrame()->setAttribute(Qt::WA_DeleteOnClose, false);
+    subFrame()->installEventFilter(this);
     applyFlags();
     applyGeometry();
 }
 
 void Form::applyFlags() {
-    if (!m_sub) return;
+    if (!subFrame()) return;
     Qt::WindowFlags f = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowCloseButtonHint;
     if (m_minMax) f |= Qt::WindowMinMaxButtonsHint;
-    m_sub->setWindowFlags(f);
-    if (m_fixedBorder) m_sub->setOption(QMdiSubWindow::RubberBandResize, false);
+    subFrame()->setWindowFlags(f);
+    if (m_fixedBorder) subFrame()->setOption(QMdiSubWindow::RubberBandResize, false);
 }
 
 QSize Form::frameExtra() const {
-    if (m_sub) {
-        const QSize outer = m_sub->size();
-        const QSize inner = m_sub->widget() ? m_sub->widget()->size() : outer;
-        if (m_sub->isVisible()) return outer - inner;
+    if (subFrame()) {
+        const QSize outer = subFrame()->size();
+        const QSize inner = subFrame()->widget() ? subFrame()->widget()->size() : outer;
+        if (subFrame()->isVisible()) return outer - inner;
     }
     if (!m_mdiChild) return {0, 0};
     // A sub-window's borders and caption, as the style draws them.
@@ -138,7 +137,7 @@ QSize Form::frameExtra() const {
 }
 
 bool Form::isMaximisedOrMinimised() const {
-    return m_sub && (m_sub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+    return subFrame() && (subFrame()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
 }
 
 void Form::applyGeometry() {
@@ -161,12 +160,12 @@ void Form::applyGeometry() {
 }
 
 QWidget* Form::frame() const {
-    if (m_sub) return m_sub.data();
+    if (subFrame()) return subFrame();
     return const_cast<Form*>(this);
 }
 
-int Form::Left() const { return m_sub && !isMaximisedOrMinimised() ? m_sub->x() * TwipsPerPixel : m_twips.x(); }
-int Form::Top() const { return m_sub && !isMaximisedOrMinimised() ? m_sub->y() * TwipsPerPixel : m_twips.y(); }
+int Form::Left() const { return subFrame() && !isMaximisedOrMinimised() ? subFrame()->x() * TwipsPerPixel : m_twips.x(); }
+int Form::Top() const { return subFrame() && !isMaximisedOrMinimised() ? subFrame()->y() * TwipsPerPixel : m_twips.y(); }
 int Form::Width() const { return m_twips.width(); }
 int Form::Height() const { return m_twips.height(); }
 
@@ -178,32 +177,32 @@ void Form::setHeight(int twips) { Move(Left(), Top(), Width(), twips); }
 void Form::Move(int left, int top, int width, int height) {
     m_twips = QRect(left, top, width < 0 ? m_twips.width() : width,
                     height < 0 ? m_twips.height() : height);
-    if (m_fixedBorder && m_sub) m_sub->setMinimumSize(0, 0), m_sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (m_fixedBorder && subFrame()) subFrame()->setMinimumSize(0, 0), subFrame()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     applyGeometry();
 }
 
 void Form::keepInsideMdiArea() {
-    if (!m_sub || !g_mdiArea || isMaximisedOrMinimised() || m_sub->isVisible()) return;
+    if (!subFrame() || !g_mdiArea || isMaximisedOrMinimised() || subFrame()->isVisible()) return;
     const QWidget* view = g_mdiArea->viewport();
     if (!view->isVisible()) return;
     const QRect area = view->rect();
-    QRect placed = m_sub->geometry();
+    QRect placed = subFrame()->geometry();
     // Its own size, moved up and left until the far edges are inside; the
     // caption stays in view when the window is larger than the area.
     placed.moveLeft(std::max(0, std::min(placed.x(), area.width() - placed.width())));
     placed.moveTop(std::max(0, std::min(placed.y(), area.height() - placed.height())));
-    if (placed.topLeft() != m_sub->pos()) Move(placed.x() * TwipsPerPixel, placed.y() * TwipsPerPixel);
+    if (placed.topLeft() != subFrame()->pos()) Move(placed.x() * TwipsPerPixel, placed.y() * TwipsPerPixel);
 }
 
 void Form::show() {
     if (!m_loaded) load();
     ensureFrame();
-    if (m_sub) {
+    if (subFrame()) {
         keepInsideMdiArea();
         QWidget::show();
-        m_sub->show();
-        m_sub->raise();
-        if (g_mdiArea) g_mdiArea->setActiveSubWindow(m_sub);
+        subFrame()->show();
+        subFrame()->raise();
+        if (g_mdiArea) g_mdiArea->setActiveSubWindow(subFrame());
     } else {
         QWidget::show();
         raise();
@@ -212,16 +211,16 @@ void Form::show() {
 }
 
 void Form::hide() {
-    if (m_sub) m_sub->hide();
+    if (subFrame()) subFrame()->hide();
     else QWidget::hide();
 }
 
-bool Form::isShown() const { return m_sub ? m_sub->isVisible() : isVisible(); }
+bool Form::isShown() const { return subFrame() ? subFrame()->isVisible() : isVisible(); }
 
 void Form::setFocusToWindow() {
-    if (m_sub && g_mdiArea) {
-        m_sub->raise();
-        g_mdiArea->setActiveSubWindow(m_sub);
+    if (subFrame() && g_mdiArea) {
+        subFrame()->raise();
+        g_mdiArea->setActiveSubWindow(subFrame());
     } else {
         raise();
         activateWindow();
@@ -229,12 +228,12 @@ void Form::setFocusToWindow() {
 }
 
 bool Form::isActiveForm() const {
-    if (m_sub && g_mdiArea) return g_mdiArea->activeSubWindow() == m_sub;
+    if (subFrame() && g_mdiArea) return g_mdiArea->activeSubWindow() == subFrame();
     return isActiveWindow();
 }
 
 bool Form::event(QEvent* e) {
-    if (!m_sub) {
+    if (!subFrame()) {
         if (e->type() == QEvent::WindowActivate) Form_Activate();
         else if (e->type() == QEvent::WindowDeactivate) Form_Deactivate();
         else if (e->type() == QEvent::Close) {
@@ -247,7 +246,7 @@ bool Form::event(QEvent* e) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == m_sub) {
+    if (watched == subFrame()) {
         switch (e->type()) {
         case QEvent::Close:
             e->ignore();
@@ -263,8 +262,8 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
                 applyGeometry();
                 break;
             }
-            m_twips = QRect(m_sub->x() * TwipsPerPixel, m_sub->y() * TwipsPerPixel,
-                            m_sub->width() * TwipsPerPixel, m_sub->height() * TwipsPerPixel);
+            m_twips = QRect(subFrame()->x() * TwipsPerPixel, subFrame()->y() * TwipsPerPixel,
+                            subFrame()->width() * TwipsPerPixel, subFrame()->height() * TwipsPerPixel);
             break;
         default: break;
         }

@@ -65,7 +65,7 @@ public:
     QSize frameExtra() const;
 
     QWidget* frame() const;  // the MDI sub-window, or the form itself
-    QMdiSubWindow* subWindow() const { return m_sub; }
+    QMdiSubWindow* subWindow() const { return subFrame(); }
 
     bool isActiveForm() const;
 
@@ -88,11 +88,11 @@ private:
     bool m_mdiChild = true;
     bool m_fixedBorder = false;
     bool m_minMax = true;
-    QPointer<QMdiSubWindow> m_sub;
-    // The same frame as a plain object, for the destructor: the frame may be
-    // part way through its own destruction (this window among its children),
-    // no longer a sub-window but still an object.
+    // The frame in the window area, kept as a plain object: a frame part way
+    // through its own destruction (this window among its children) is an
+    // object still, but no longer a sub-window, and subFrame() is then null.
     QPointer<QObject> m_frameObject;
+    QMdiSubWindow* subFrame() const { return qobject_cast<QMdiSubWindow*>(m_frameObject.data()); }
     QRect m_twips{0, 0, 4800, 3600};  // own outer geometry (also while maximised)
     bool m_restorePending = false;     // m_twips changed while maximised or minimised
 };
