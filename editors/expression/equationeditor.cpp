@@ -23,6 +23,8 @@ const char* const VariablePrefix[6] = {"A = ", "B = ", "C = ", "D = ", "x = ", "
 EquationEditor::EquationEditor()
     : KeypadEditor(QStringLiteral("EquationEditor"), QStringLiteral("Equation Editor"),
                    {WindowWidth, WindowHeight, 735}, equationKeypadKeys(), KeypadMembers::equation()) {
+    // The expressions are mathematics: -2^2 is -(2^2), the usual precedence.
+    engine().setAlgebraicPowers(true);
     Rounding = new QPushButton(QStringLiteral("Rounding"), Picture1);
     placeTwips(Rounding, {240, resultTop(), 1215, 375});
     Label3->setText(QStringLiteral("Result."));

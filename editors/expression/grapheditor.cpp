@@ -77,7 +77,8 @@ const Sample Samples[] = {
     {{"Sin(x / r)", "", ""}, "90", 0, 360},
     {{"a * x^n", "a", "x^n"}},
     {{"x^2 - 3 * x + c", "x", "c"}},
-    {{"Sin(x / r)", "Sin(x / r + 45)", "Sin(x / r - 45)"}, "1", -360, 360},
+    // The shift of 45 is in degrees, as x is: it goes inside the bracket, before the division by r.
+    {{"Sin(x / r)", "Sin((x + 45) / r)", "Sin((x - 45) / r)"}, "1", -360, 360},
 };
 
 QString sampleCaption(int index) {
@@ -147,6 +148,8 @@ QString notesText() {
 }  // namespace
 
 GraphEditor::GraphEditor() : m_engine(std::make_unique<script::ScriptEngine>()) {
+    // The equations are mathematics: -x^2 is -(x^2), as the notes promise.
+    m_engine->setAlgebraicPowers(true);
     setObjectName(QStringLiteral("GraphEditor"));
     setCaption(QStringLiteral("Graph Editor"));
     setFixedBorder(true);

@@ -298,22 +298,28 @@ void Algebra0::DrawMultiplyDivideEquations() {
             DrawFraction(end - static_cast<int>(std::lrint(width)), y, 10, QString(), colour, 0, top, bottom, -1);
         });
     };
-    // The answer line; with N1 = 0 neither equation has an answer.
-    auto answer = [&](int y, OleColor colour, const std::optional<float>& a) {
-        equationLine(200, 205, y, QStringLiteral("a"), a ? QStringLiteral(" = ") + F(*a) : QStringLiteral(": ") + Division0, colour);
+    // The answer line, or why there is none.
+    auto answer = [&](int y, OleColor colour, const std::optional<float>& a, const QString& otherwise) {
+        equationLine(200, 205, y, QStringLiteral("a"), a ? QStringLiteral(" = ") + F(*a) : otherwise, colour);
         if (a) reason(QStringLiteral("Answer."), y, 4);
     };
     const bool solvable = n1 != 0;
 
     ignoreErrors([] { DrawHorizontalRule(10, 2); });
     heading(500, 15, QStringLiteral("Multiplication"), 2);
-    // N1 a = N2, so a = N2 / N1.
+    // N1 a = N2, so a = N2 / N1. With N1 = 0 the left side is 0 whatever a
+    // is: every a solves 0a = 0, and no a solves 0a = N2 for any other N2.
     equationLine(200, 205, 25, N1 + QStringLiteral("a"), QStringLiteral(" = ") + N2, 2);
-    reason(QStringLiteral("Divide each side by ") + N1, 30, 4);
+    reason(solvable ? QStringLiteral("Divide each side by ") + N1
+                    : QStringLiteral("0") + Times + QStringLiteral("a is 0 for every a: each side cannot be divided by 0."),
+           30, 4);
     fractionEndingAt(200, 60, N1 + QStringLiteral("a"), N1, 2);
     ignoreErrors([&] { DrawFraction(205, 60, 10, QString(), 2, -1, N2, N1, -1); });
-    reason(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + N1, 65, 4);
-    answer(90, 2, solvable ? quotient(n2, n1) : std::nullopt);
+    if (solvable) reason(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + N1, 65, 4);
+    answer(90, 2, solvable ? quotient(n2, n1) : std::nullopt,
+           solvable ? QStringLiteral(": ") + Division0
+           : n2 == 0 ? QStringLiteral(": any value of a (0") + Times + QStringLiteral("a = 0 for every a)")
+                   : QStringLiteral(": no value of a (0") + Times + QStringLiteral("a is never ") + N2 + u')');
 
     ignoreErrors([] { DrawHorizontalRule(165, 9); });
     heading(500, 170, QStringLiteral("Division"), 9);
@@ -326,7 +332,7 @@ void Algebra0::DrawMultiplyDivideEquations() {
     fractionEndingAt(200 - timesWidth - 5, 225, QStringLiteral("a"), N1, 9);
     ignoreErrors([&] { PrintText(205, 225, QStringLiteral(" = ") + N2 + QStringLiteral(" ") + Times + QStringLiteral(" ") + N1, 9, 10, -1); });
     reason(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + N1, 230, 4);
-    answer(250, 9, solvable ? std::optional<float>(n2 * n1) : std::nullopt);
+    answer(250, 9, solvable ? std::optional<float>(n2 * n1) : std::nullopt, QStringLiteral(": ") + Division0);
 
     ignoreErrors([&] {
         PrintText(20, 295, QStringLiteral("Number rounding has been applied in all topics when comparing in the Algebra Editor."), 0, 8, 0);
@@ -414,22 +420,33 @@ void Algebra0::DrawComplexEquation() {
         DrawFraction(280 - static_cast<int>(std::lrint(width)), 200, 10, QString(), 6, 0, top, F(D), -1);
     });
     ignoreErrors([&] { DrawFraction(290, 200, 10, QString(), 6, -1, F(R), F(D), -1); });
-    reason(QStringLiteral("Divide each side by ") + F(D) + QStringLiteral(" and cancel L.H.S."), 203, 9);
+    // With D = 0 the left side is 0 for every a: every a solves the equation
+    // when R is 0 too, none does otherwise.
+    const bool everyA = !answer && R == 0;
+    if (answer) reason(QStringLiteral("Divide each side by ") + F(D) + QStringLiteral(" and cancel L.H.S."), 203, 9);
+    else reason(QStringLiteral("Each side cannot be divided by 0."), 203, 9);
     if (answer) {
         equationLine(300, 305, 235, QStringLiteral(" a = "), platform::numberText(*answer), 6);
         reason(QStringLiteral("Best answer that will satisfy [a]."), 238, 9);
+    } else if (everyA) {
+        equationLine(300, 305, 235, QStringLiteral(" a = "), QStringLiteral("any value"), 6);
+        ignoreErrors([&] {
+            PrintText(here() + 20, 238, QStringLiteral("0") + x + QStringLiteral("a = 0 holds for every value of a."), 12, 8, 0);
+        });
     } else {
         equationLine(300, 305, 235, QStringLiteral(" a = "), QString(), 6);
         ignoreErrors([&] {
-            PrintText(305, 238, QStringLiteral("No value: the coefficient of a is 0, so the equation ") + Division0 + QStringLiteral("."), 12, 8, 0);
+            PrintText(305, 238, QStringLiteral("No value: 0") + x + QStringLiteral("a is 0 for every a, never ") + F(R) + QStringLiteral("."),
+                      12, 8, 0);
         });
     }
     ignoreErrors([&] {
         PrintText(10, 250, QStringLiteral("Note ") + t[0] + QStringLiteral("a is the same as ") + t[0] + x + QStringLiteral("a."), 0, 8, 0);
     });
     ignoreErrors([&] { PrintText(10, 265, QStringLiteral("Using the Algebra Editor insert the complete equation and test"), 0, 8, 0); });
+    const QString howMany = answer ? QStringLiteral("only one value") : everyA ? QStringLiteral("every value") : QStringLiteral("no value");
     ignoreErrors([&] {
-        PrintText(10, 280, QStringLiteral("for TRUE or FALSE as only one value for [a] will satisfy both sides."), 0, 8, 0);
+        PrintText(10, 280, QStringLiteral("for TRUE or FALSE as ") + howMany + QStringLiteral(" for [a] will satisfy both sides."), 0, 8, 0);
     });
     ignoreErrors([&] { PrintText(10, 295, QStringLiteral("Number rounding may still not completely balance the equation."), 0, 8, 0); });
 }

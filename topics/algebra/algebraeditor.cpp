@@ -98,6 +98,8 @@ Panel3D* variablesPanel(QWidget* parent, int left, int first, AlgebraEditor& w) 
 }  // namespace
 
 AlgebraEditor::AlgebraEditor() : m_engine(std::make_unique<script::ScriptEngine>()) {
+    // The lines are algebra: -a^2 is -(a^2), the usual precedence.
+    m_engine->setAlgebraicPowers(true);
     setObjectName(QStringLiteral("AlgebraEditor"));
     setCaption(QStringLiteral("Algebra Editor"));
     setFixedBorder(true);

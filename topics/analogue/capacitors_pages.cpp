@@ -13,6 +13,7 @@
 #include "platform/runtimeerror.h"
 #include "shell/plotform.h"
 #include "topics/analogue/capacitors.h"
+#include "topics/analogue/workedfigures.h"
 
 #include <cmath>
 
@@ -24,7 +25,7 @@ const QChar Times(0x00D7);
 constexpr int Bold = -1;
 constexpr int Plain = 0;
 constexpr float SinglePi = 3.1415927f;
-constexpr float TwoPi = 6.28f;  // the pages of series and parallel capacitors
+constexpr float TwoPi = 2 * SinglePi;
 
 template <class F>
 void step(F&& f) {
@@ -44,6 +45,13 @@ void sineSource(int x, int y, OleColor colour) {
     });
 }
 QString fv(float v) { return FormatValue(v, 0); }
+// The numerator and denominator of a worked quotient, each a plain number
+// with as many places as make the quotient the result shown.
+std::vector<QString> quotientFigures(float numerator, float denominator, workedfigures::Formatter formatResult,
+                                     const QString& shown) {
+    return workedfigures::factorTexts({{numerator, workedfigures::plain}, {denominator, workedfigures::plain}},
+                                      [](const std::vector<double>& x) { return x[0] / x[1]; }, formatResult, shown);
+}
 // A value taken through its decimal text of at most seven significant digits.
 float throughText(float v) { return static_cast<float>(platform::Val(platform::Str(v))); }
 
@@ -186,15 +194,20 @@ void Capacitors::DrawSeriesCapacitors() {
             PrintText(end + 10, 35, QStringLiteral("= ") + totalText, 9, 8, Plain);
         });
         step([&] {
-            const int end = DrawFraction(10, 70, 8, QStringLiteral("I"), 9, -1, fv(v), fv(totalXc), Plain);
-            PrintText(end + 10, 70, QStringLiteral("= ") + FormatCurrent(i), 9, 8, Plain);
+            const QString current = FormatCurrent(i);
+            const auto f = quotientFigures(v, totalXc, FormatCurrent, current);
+            const int end = DrawFraction(10, 70, 8, QStringLiteral("I"), 9, -1, f[0], f[1], Plain);
+            PrintText(end + 10, 70, QStringLiteral("= ") + current, 9, 8, Plain);
         });
+        // Each drop: its reactance times the current, the current in its
+        // unit with as many places as make the product the drop shown.
         const float xcs[] = {xc1, xc2, xc3};
         const QString results[] = {v1Text, v2Text, v3Text};
         for (int k = 0; k < 3; ++k) {
-            text(10, 100 + 30 * k,
-                 QStringLiteral("V%1 = ").arg(k + 1) + fv(xcs[k]) + u' ' + Times + u' ' + fv(i) + QStringLiteral(" = ") +
-                     results[k],
+            const auto f = workedfigures::factorTexts({{xcs[k], workedfigures::plain}, {i, FormatCurrent}},
+                                                      [](const std::vector<double>& x) { return x[0] * x[1]; },
+                                                      FormatVoltage, results[k]);
+            text(10, 100 + 30 * k, QStringLiteral("V%1 = ").arg(k + 1) + f[0] + u' ' + Times + u' ' + f[1] + QStringLiteral(" = ") + results[k],
                  9);
         }
     });
@@ -254,14 +267,17 @@ void Capacitors::DrawParallelCapacitors() {
                  QStringLiteral(" = ") + FormatCapacitance(totalC),
              9);
         step([&] {
-            const int end = DrawFraction(10, 55, 8, QStringLiteral("I"), 9, -1, fv(v), fv(totalXc), Plain);
-            PrintText(end + 10, 55, QStringLiteral("= ") + FormatCurrent(i), 9, 8, Plain);
+            const QString current = FormatCurrent(i);
+            const auto f = quotientFigures(v, totalXc, FormatCurrent, current);
+            const int end = DrawFraction(10, 55, 8, QStringLiteral("I"), 9, -1, f[0], f[1], Plain);
+            PrintText(end + 10, 55, QStringLiteral("= ") + current, 9, 8, Plain);
         });
         const float xcs[] = {xc1, xc2, xc3};
         const QString results[] = {i1Text, i2Text, i3Text};
         for (int k = 0; k < 3; ++k) {
             step([&] {
-                const int end = DrawFraction(10, 85 + 30 * k, 8, QStringLiteral("I%1").arg(k + 1), 9, -1, fv(v), fv(xcs[k]), Plain);
+                const auto f = quotientFigures(v, xcs[k], FormatCurrent, results[k]);
+                const int end = DrawFraction(10, 85 + 30 * k, 8, QStringLiteral("I%1").arg(k + 1), 9, -1, f[0], f[1], Plain);
                 PrintText(end + 10, 85 + 30 * k, QStringLiteral("= ") + results[k], 9, 8, Plain);
             });
         }

@@ -14,6 +14,7 @@
 #include "topics/analogue/oscillators.h"
 #include "topics/analogue/oscillatordraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavimo {
@@ -25,6 +26,25 @@ int oscillatordraw::currentXLess(int less) {
 }
 
 // ---- Sub-topic 0 -------------------------------------------------------------------
+
+namespace {
+
+// The largest amplitudes that keep the waves clear of the block diagram and
+// inside the picture: the input, feedback and effective-input waves, and the
+// two output waves at the foot of the page.
+constexpr float InputWaveRoom = 30;
+constexpr float OutputWaveRoom = 60;
+
+// A number with every digit a single holds and a 0 before the point: the
+// feedback fraction 0.198 of 19.8%, so that the worked lines multiply out.
+QString fractionText(float value) {
+    QString t = platform::numberText(value).trimmed();
+    if (t.startsWith(u'.')) t.prepend(u'0');
+    if (t.startsWith(QStringLiteral("-."))) t.insert(1, u'0');
+    return t;
+}
+
+}  // namespace
 
 void Oscillators::DrawPositiveFeedback() {
     const float vin = InputVoltage, av = AmplifierGain, bPercent = FeedbackPercent;
@@ -68,8 +88,7 @@ void Oscillators::DrawPositiveFeedback() {
     const float scaleBase = output == 0 ? 1.0f : output;
     text(380, 50, QStringLiteral("Original Output was ") + outputText + QStringLiteral("p-p"), 3);
     const QString bText = FormatDecimal(bPercent, -1);
-    QString feedbackText = platform::Str(vin * av * (bPercent / 100)).trimmed();
-    if (feedbackText.startsWith(u'.')) feedbackText.prepend(u'0');  // "0.025", as the student writes it
+    const QString feedbackText = fractionText(vin * av * (bPercent / 100));  // "0.025", as the student writes it
     const float feedback = static_cast<float>(platform::Val(feedbackText));
     const QString feedbackVolts = FormatVoltage(feedback);
     text(200, 180, QStringLiteral("Feedback @ ") + bText + QStringLiteral("% = +") + feedbackVolts + QStringLiteral("p-p"), 5);
@@ -111,21 +130,22 @@ void Oscillators::DrawPositiveFeedback() {
 
     drawWorkedSheet(234, [&] {
         const float beta = bPercent / 100;
+        const QString betaText = fractionText(beta);
         text(10, 30,
              QStringLiteral("Original Output = ") + fv(vin) + u' ' + Times + u' ' + fv(av) + QStringLiteral(" = ") +
                  fv(vin * av) + QStringLiteral(" = ") + outputText,
              9);
         step([&] {
             const int end = DrawFraction(10, 60, 8, QString(Beta), 9, -1, fv(bPercent), QStringLiteral("100"), Plain);
-            PrintText(end + 5, 60, QStringLiteral(" = ") + fv(beta), 9, 8, Plain);
+            PrintText(end + 5, 60, QStringLiteral(" = ") + betaText, 9, 8, Plain);
         });
         text(10, 90,
-             QStringLiteral("Feedback = ") + fv(vin) + u' ' + Times + u' ' + fv(av) + u' ' + Times + u' ' + fv(beta) +
+             QStringLiteral("Feedback = ") + fv(vin) + u' ' + Times + u' ' + fv(av) + u' ' + Times + u' ' + betaText +
                  QStringLiteral(" = ") + fv(feedback) + QStringLiteral(" = ") + feedbackVolts,
              9);
         step([&] {
             const int end = DrawFraction(10, 120, 8, QStringLiteral("New Av"), 9, -1, fv(av),
-                                         QStringLiteral("1 - (") + fv(av) + u' ' + Times + u' ' + fv(beta) + u')', Plain);
+                                         QStringLiteral("1 - (") + fv(av) + u' ' + Times + u' ' + betaText + u')', Plain);
             PrintText(end + 10, 120, oscillates ? QStringLiteral("- the amplifier ") + oscillatesText
                                                 : QStringLiteral("= ") + fv(newGain),
                       9, 8, Plain);
@@ -144,12 +164,29 @@ void Oscillators::DrawPositiveFeedback() {
     CurrentPicture = Picture1;
     DrawYScale = 1.28f;
     DrawXOffset = 60;
+    // The waves are drawn to one scale, the output without feedback 40 high.
+    // Near a loop gain of 1 the new output grows without bound, and with a
+    // small gain the input side outgrows the output: each group of waves
+    // that would leave its place on the page is drawn smaller, both waves of
+    // a group alike, and says so beside it.
     const float waveScale = 40 / std::fabs(scaleBase);
-    sine(20, 180, waveScale * vin, 2);
-    sine(205, 230, waveScale * feedback, 5);
-    sine(210, 80, waveScale * effective, 1);
-    sine(520, 240, waveScale * scaleBase, 3);
-    if (!oscillates) sine(520, 240, waveScale * newOutput, 12);
+    auto fitting = [](float room, std::initializer_list<float> amplitudes) {
+        float largest = 0;
+        for (float a : amplitudes) largest = std::max(largest, std::fabs(a));
+        return largest > room ? room / largest : 1.0f;
+    };
+    auto reducedNote = [](int x, int y, float factor) {
+        if (factor < 1) text(x, y, QStringLiteral("Drawn ") + Times + fv(factor) + QStringLiteral(" to fit"), 8, 7);
+    };
+    const float inputSide = fitting(InputWaveRoom, {waveScale * vin, waveScale * feedback, waveScale * effective});
+    sine(20, 180, inputSide * waveScale * vin, 2);
+    sine(205, 230, inputSide * waveScale * feedback, 5);
+    sine(210, 80, inputSide * waveScale * effective, 1);
+    reducedNote(0, 215, inputSide);
+    const float outputSide = fitting(OutputWaveRoom, {waveScale * scaleBase, oscillates ? 0.0f : waveScale * newOutput});
+    sine(520, 240, outputSide * waveScale * scaleBase, 3);
+    if (!oscillates) sine(520, 240, outputSide * waveScale * newOutput, 12);
+    reducedNote(490, 310, outputSide);
 }
 
 // ---- Sub-topic 1 -------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "platform/classic.h"
 #include "topics/analogue/oscillatordraw.h"
 #include "topics/analogue/oscillators.h"
+#include "topics/analogue/workedfigures.h"
 
 #include <cmath>
 #include <algorithm>
@@ -26,6 +27,11 @@ QString twoPiTimes(std::initializer_list<QString> rest) {
     for (const QString& p : rest) out += u' ' + QString(Times) + u' ' + p;
     return out;
 }
+
+using workedfigures::plain;
+
+// 1 / (2 × pi × a × b) over the figures pi, a and b.
+double oneOverTwoPiTimes(const std::vector<double>& v) { return 1 / (2 * v[0] * v[1] * v[2]); }
 
 }  // namespace
 
@@ -86,8 +92,10 @@ void Oscillators::DrawWienBridgeOscillator() {
         text(100, 300, QStringLiteral("This is the voltage developed across the feedback network."), 8);
         drawWorkedSheet(148, [&] {
             step([&] {
+                const auto n = workedfigures::factorTexts({{SinglePi, plain}, {r, plain}, {c, plain}}, oneOverTwoPiTimes,
+                                       [](float v) { return FormatFrequency(v, 0); }, naturalText);
                 const int end = DrawFraction(10, 25, 8, QStringLiteral("f"), 9, -1, QStringLiteral("1"),
-                                             twoPiTimes({fv(SinglePi), fv(r), fv(c)}), Plain);
+                                             twoPiTimes({n[0], n[1], n[2]}), Plain);
                 PrintText(end + 10, 25, QStringLiteral(" = ") + naturalText, 9, 8, Plain);
             });
         });
@@ -137,34 +145,47 @@ void Oscillators::DrawWienBridgeOscillator() {
     sine(350, 225, (waveScale * vin) / 3, 5);
 
     drawWorkedSheet(234, [&] {
-        const QString root = fv(r) + u' ' + Squared + QStringLiteral(" + ") + fv(d.xc) + Squared;
+        // Each line's figures with as many places as make its result follow.
+        const QString xcText = FormatResistance(d.xc), z1Text = FormatResistance(d.z1), z2Text = FormatResistance(d.z2);
+        const auto x = workedfigures::factorTexts({{SinglePi, plain}, {f, plain}, {c, plain}}, oneOverTwoPiTimes, FormatResistance, xcText);
+        const auto z1 = workedfigures::factorTexts({{r, plain}, {d.xc, plain}},
+                                [](const std::vector<double>& v) { return std::hypot(v[0], v[1]); }, FormatResistance, z1Text);
+        const auto z2 = workedfigures::factorTexts({{r, plain}, {d.xc, plain}},
+                                [](const std::vector<double>& v) { return v[0] * v[1] / std::hypot(v[0], v[1]); },
+                                FormatResistance, z2Text);
+        auto root = [](const std::vector<QString>& n) { return n[0] + u' ' + Squared + QStringLiteral(" + ") + n[1] + Squared; };
         step([&] {
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xsub(c)"), 9, -1, QStringLiteral("1"),
-                                         twoPiTimes({fv(SinglePi), fv(f), fv(c)}), Plain);
-            PrintText(end + 10, 25, QStringLiteral(" = ") + FormatResistance(d.xc), 9, 8, Plain);
+                                         twoPiTimes({x[0], x[1], x[2]}), Plain);
+            PrintText(end + 10, 25, QStringLiteral(" = ") + xcText, 9, 8, Plain);
         });
         step([&] {
-            DrawSquareRoot(10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), 9, -1, root, Plain);
-            PrintText(currentXLess(0) + 10, 60, QStringLiteral(" = ") + FormatResistance(d.z1), 9, 8, Plain);
+            DrawSquareRoot(10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), 9, -1, root(z1), Plain);
+            PrintText(currentXLess(0) + 10, 60, QStringLiteral(" = ") + z1Text, 9, 8, Plain);
         });
         step([&] {
             PrintSubSupText(10, 100, QStringLiteral("Z2 = Zsub(R2,C2) = "), 9, 8, Plain);
             const int x1 = currentXLess(0) + 10;
-            const int end = DrawFraction(x1 - 5, 100, 8, QString(), 9, 0, fv(r) + u' ' + Times + u' ' + fv(d.xc),
+            const int end = DrawFraction(x1 - 5, 100, 8, QString(), 9, 0, z2[0] + u' ' + Times + u' ' + z2[1],
                                          QString(17, u' '), Plain);
-            DrawSquareRoot(x1 - 10, 112, 8, QString(), 9, 0, root, Plain);
-            PrintText(std::max(end, currentXLess(0)) + 10, 100, QStringLiteral(" = ") + FormatResistance(d.z2), 9, 8,
-                      Plain);
+            DrawSquareRoot(x1 - 10, 112, 8, QString(), 9, 0, root(z2), Plain);
+            PrintText(std::max(end, currentXLess(0)) + 10, 100, QStringLiteral(" = ") + z2Text, 9, 8, Plain);
         });
         step([&] {
             // The magnitude of the complex sum Z1 + Z2.
-            const int end = DrawFraction(10, 150, 8, QStringLiteral("I"), 9, -1, fv(vin), fv(d.zSum), Plain);
-            PrintText(end + 10, 150, QStringLiteral(" = ") + FormatCurrent(current), 9, 8, Plain);
+            const QString shown = FormatCurrent(current);
+            const auto n = workedfigures::factorTexts({{vin, plain}, {d.zSum, plain}}, [](const std::vector<double>& v) { return v[0] / v[1]; },
+                                   FormatCurrent, shown);
+            const int end = DrawFraction(10, 150, 8, QStringLiteral("I"), 9, -1, n[0], n[1], Plain);
+            PrintText(end + 10, 150, QStringLiteral(" = ") + shown, 9, 8, Plain);
         });
         step([&] {
-            PrintSubSupText(10, 180, QStringLiteral("Vsub(out) = ") + fv(current) + u' ' + Times + u' ' + fv(d.z2), 9, 8,
-                            Plain);
-            PrintText(currentXLess(0) + 10, 180, QStringLiteral(" = ") + FormatVoltage(vout), 9, 8, Plain);
+            // The current in its own unit: 1.16mA, not 0.001.
+            const QString shown = FormatVoltage(vout);
+            const auto n = workedfigures::factorTexts({{current, FormatCurrent}, {d.z2, plain}},
+                                   [](const std::vector<double>& v) { return v[0] * v[1]; }, FormatVoltage, shown);
+            PrintSubSupText(10, 180, QStringLiteral("Vsub(out) = ") + n[0] + u' ' + Times + u' ' + n[1], 9, 8, Plain);
+            PrintText(currentXLess(0) + 10, 180, QStringLiteral(" = ") + shown, 9, 8, Plain);
         });
     });
 }

@@ -73,8 +73,9 @@ public:
         int angle = 0;  // 0 to 359
     };
     RulerGradient rulerGradient() const;
-    // The angle of the line through the two points of sub-topic 8, 0 to 90
-    // degrees (90 for points above each other); none when the points coincide.
+    // The angle of the line through the two points of sub-topic 8 from the
+    // positive x direction, -90 to 90 degrees: negative for a line that falls
+    // to the right, 90 for points above each other; none when they coincide.
     std::optional<float> lineAngle() const;
     // Hours since midnight of a 24-hour clock reading: 1330 gives 13.5.
     static double clockHours(float time);

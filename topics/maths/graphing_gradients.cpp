@@ -163,9 +163,12 @@ void Graphing::DrawGradientAtPoint() {
 // ---- Sub-topic 8: the gradient between two points ------------------------------------------
 
 std::optional<float> Graphing::lineAngle() const {
-    // The differences as the page shows them, read back as numbers.
-    const float dy = static_cast<float>(platform::Val(platform::Str(std::max(PointY1, PointY2) - std::min(PointY1, PointY2))));
-    const float dx = static_cast<float>(platform::Val(platform::Str(std::max(PointX1, PointX2) - std::min(PointX1, PointX2))));
+    // The differences as the page shows them, read back as numbers: across
+    // from left to right, and the rise that goes with it (negative when the
+    // line falls to the right).
+    const bool firstOnRight = PointX1 >= PointX2;
+    const float dy = static_cast<float>(platform::Val(platform::Str(firstOnRight ? PointY1 - PointY2 : PointY2 - PointY1)));
+    const float dx = static_cast<float>(platform::Val(platform::Str(std::abs(PointX1 - PointX2))));
     if (dx == 0 && dy == 0) return std::nullopt;
     if (dx == 0) return 90.0f;
     return static_cast<float>(std::atan(dy / dx) / kRadiansPerDegree);
@@ -189,23 +192,41 @@ void Graphing::DrawGradientBetweenPoints() {
     const QString up = FormatValue(std::abs(p2.y - p1.y) / Unit);
     drawDifferences(p1, p2, across, up);
 
+    // Both differences are taken from the left point to the right one, so the
+    // rise carries the sign of the gradient: a line falling to the right has
+    // a negative gradient and a negative angle below the x direction.
+    const bool firstOnRight = PointX1 >= PointX2;
+    const float rise = firstOnRight ? PointY1 - PointY2 : PointY2 - PointY1;
+    const float run = std::abs(PointX1 - PointX2);
     const std::optional<float> angle = lineAngle();
     QString result;
     if (!angle) result = QStringLiteral(" = no line: the two points are the same");
     else if (PointX1 == PointX2) result = QStringLiteral(" = ") + FormatAngle(*angle).trimmed() + QStringLiteral(": a vertical line, its gradient is undefined");
     else result = QStringLiteral(" = ") + FormatAngle(*angle).trimmed();
+    // The gradient itself, signed as on the ruler page.
+    QString gradient;
+    if (angle && run != 0) {
+        const float m = static_cast<float>(platform::Val(platform::Str(rise))) / static_cast<float>(platform::Val(platform::Str(run)));
+        gradient = (m > 0 ? QStringLiteral("+") : m < 0 ? QStringLiteral("-") : QString()) + FormatValue(std::abs(m));
+    }
     const QString tan = QStringLiteral("Gradient of the line = tansup(-1)");
-    int end = fraction(20, 350, tan, 6, 0, PointY1 >= PointY2 ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1"),
-                       PointX1 >= PointX2 ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1"));
+    int end = fraction(20, 350, tan, 6, 0, firstOnRight ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1"),
+                       firstOnRight ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1"));
     print(end + 10, 350, result, 6);
+    if (!gradient.isEmpty())
+        print(20, 380, QStringLiteral("Gradient = ") + gradient +
+                           QStringLiteral(".  The angle is measured from the positive x direction: negative below it."), 6, 7);
 
     drawWorkedSheet(167, [&] {
-        const QString yDifference = PointY1 >= PointY2 ? y1 + QStringLiteral(" - ") + y2 : y2 + QStringLiteral(" - ") + y1;
-        const QString xDifference = PointX1 >= PointX2 ? x1 + QStringLiteral(" - ") + x2 : x2 + QStringLiteral(" - ") + x1;
+        const QString yDifference = firstOnRight ? y1 + QStringLiteral(" - ") + y2 : y2 + QStringLiteral(" - ") + y1;
+        const QString xDifference = firstOnRight ? x1 + QStringLiteral(" - ") + x2 : x2 + QStringLiteral(" - ") + x1;
         fraction(10, 25, tan, 9, 0, yDifference, xDifference);
-        const int right = fraction(10, 65, QStringLiteral(" = tansup(-1)"), 9, 0, FormatValue(std::abs(PointY1 - PointY2)),
-                                   FormatValue(std::abs(PointX1 - PointX2)));
+        const int right = fraction(10, 65, QStringLiteral(" = tansup(-1)"), 9, 0, FormatValue(rise), FormatValue(run));
         print(right + 10, 65, result, 9);
+        if (!gradient.isEmpty()) {
+            const int right2 = fraction(10, 115, QStringLiteral("Gradient"), 9, -1, FormatValue(rise), FormatValue(run));
+            print(right2 + 10, 115, QStringLiteral(" = ") + gradient, 9);
+        }
     });
 }
 

@@ -212,9 +212,10 @@ void Graphing::DrawSimultaneousGraph() {
                   m < 0 ? QStringLiteral("Equation 7.    y = -x   :   y = -mx + c")
                         : QStringLiteral("Equation 7.    y = -x   :   y = mx + c"));
     });
-    // Parallel lines (m = -1) never meet: the point stays at 0 and says so.
-    const bool parallel = m + 1 == 0;
-    const float y0 = parallel ? 0.0f : c / (m + 1);
+    // With m = -1 the lines have the same slope: parallel lines that never
+    // meet when c is not 0, and one and the same line when it is.
+    const bool sameSlope = m + 1 == 0;
+    const float y0 = sameSlope ? 0.0f : c / (m + 1);
     const float x0 = -y0;
     const QString xText = platform::Format(x0, QStringLiteral("0.00"));
     const QString yText = platform::Format(y0, QStringLiteral("0.00"));
@@ -232,10 +233,19 @@ void Graphing::DrawSimultaneousGraph() {
         ignoreErrors([&] {
             x = DrawFraction(x, 125, 9, QStringLiteral("-"), 9, 0, twoPlaces(c), twoPlaces(m) + QStringLiteral(" + 1"), Plain);
         });
+        if (sameSlope) {
+            print(x + 10, 125, QStringLiteral(" : m + 1 = 0, so there is no single point."), 9);
+            if (c == 0) {
+                print(10, 150, QStringLiteral("With m = -1 and c = 0 both equations are y = -x: the same line."), 4);
+                print(10, 175, QStringLiteral("Every point of the line satisfies both equations."), 4);
+            } else {
+                print(10, 150, QStringLiteral("With m = -1 the lines are parallel: they never intersect."), 4);
+            }
+            return;
+        }
         print(x + 10, 125, QStringLiteral(" = ") + xText, 9);
         print(10, 150, QStringLiteral("y = -x"), 9);
         print(10, 175, QStringLiteral("= (") + xText + u',' + yText + u')', 9);
-        if (parallel) print(10, 200, QStringLiteral("With m = -1 the lines are parallel: they never intersect."), 4);
     });
 }
 

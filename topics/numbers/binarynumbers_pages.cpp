@@ -141,7 +141,8 @@ void drawWeightSheet(const WeightSheet& sheet, const SplitNumber& number, const 
         const double weight = std::pow(sheet.radix, k);
         calc(x + 15, 20, Str(static_cast<double>(k)));
         calcPower(x + 10, 60, sheet.base, ltrim(Str(static_cast<double>(k))));
-        calc(x + 10, 80, Str(weight).trimmed().left(5));
+        // A whole power is written with every digit: 8 to the 6th is 262144.
+        calc(x + 10, 80, Str(weight).trimmed());
         calc(x + 10, 120, digit);
         calc(x - 8, 160 + sheet.termDrop * k, QStringLiteral(" + ") + sheet.integerTerm(weight * sheet.digitValue(digit)));
     }

@@ -9,6 +9,7 @@
 #include "shell/menucommands.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
+#include "topics/numbers/exactdecimal.h"
 
 #include <cmath>
 
@@ -238,7 +239,12 @@ void NumberSystems::setUpSubTopic(int subTopic) {
         pairs = {{QStringLiteral("Value x"), decimal(ValueX, -1)}, {QStringLiteral("Value y"), decimal(ValueY, -1)}};
         break;
     case 7:
-    case 8: pairs = {{a, decimal(ValueA, 0)}, {b, decimal(ValueB, 0)}}; break;
+    case 8: {
+        // Every digit typed, as the pages work them.
+        auto exact = [](double v) { return ExactDecimal::of(v).bracketed(); };
+        pairs = {{a, exact(ValueA)}, {b, exact(ValueB)}};
+        break;
+    }
     case 9:
         pairs = {{QStringLiteral("Value x"), decimal(ValueA, -1)}, {QStringLiteral("Value y"), decimal(ValueB, -1)}};
         break;

@@ -115,7 +115,9 @@ void NumberSystems::DrawTemperatureFlowchart() {
     const float t = Temperature;
     const bool celsius = CelsiusInput != 0;
     // The input's unit picks the branch; the button offers the other unit.
-    const float result = celsius ? t * (9.0f / 5.0f) + 32 : (t - 32) * (5.0f / 9.0f);
+    // Worked as the flowchart does, the division last, so that whole
+    // temperatures such as 212 F give whole results (100 C).
+    const float result = celsius ? t * 9 / 5 + 32 : (t - 32) * 5 / 9;
     const float mercury = celsius ? t : result;
     const OleColor left = celsius ? Grey : LightBlue;
     const OleColor right = celsius ? LightBlue : Grey;
@@ -177,7 +179,7 @@ void NumberSystems::DrawTemperatureFlowchart() {
     } else {
         step([&] {
             barEnd = DrawFraction(25, 265, 7,
-                                  QString(DegreeSign) + QStringLiteral("C = ") + DegreeSign + QStringLiteral("F - 32 ") +
+                                  QString(DegreeSign) + QStringLiteral("C = (") + DegreeSign + QStringLiteral("F - 32) ") +
                                       TimesSign,
                                   Magenta, 0, QStringLiteral("5"), QStringLiteral("9"), Bold);
         });

@@ -6,6 +6,7 @@
 #include "library/formula.h"
 #include "library/shared.h"
 #include "platform/classic.h"
+#include "topics/numbers/exactdecimal.h"
 #include "topics/numbers/numbersystems.h"
 #include "topics/numbers/numbersystems_draw.h"
 
@@ -20,22 +21,6 @@ namespace {
 
 // Two decimals, whole numbers without; negative values in brackets.
 QString twoPlaces(float v) { return FormatDecimal(v, platform::True); }
-// All the digits a single holds.
-QString fullText(float v) { return FormatDecimal(v, platform::False); }
-// The plain number text: a blank before a value from 0, ".5" below 1.
-QString plainText(float v) { return platform::Str(v); }
-
-// The four sign combinations of a product or quotient r of a and b, each
-// at its row and in its colour: a and b, -a and -b, a and -b, -a and b.
-struct SignLine {
-    int y;
-    OleColor colour;
-    float p, q, r;
-};
-std::array<SignLine, 4> signLines(float a, float b, float r, const std::array<OleColor, 4>& colours) {
-    return {{{20, colours[0], a, b, r}, {60, colours[1], -a, -b, r}, {100, colours[2], a, -b, -r},
-             {140, colours[3], -a, b, -r}}};
-}
 
 void greyLines(int x, const std::vector<std::pair<int, const char*>>& lines, int firstUnderlined = 0) {
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -58,11 +43,7 @@ NumberSystems::DecimalDigits NumberSystems::decimalDigits(const QString& plain) 
 }
 
 QString NumberSystems::insertDecimalPoint(std::int64_t digitProduct, int places) {
-    QString digits = QString::number(digitProduct).rightJustified(places + 1, u'0');
-    QString whole = digits.left(digits.size() - places);
-    QString fraction = digits.right(places);
-    while (fraction.endsWith(u'0')) fraction.chop(1);
-    return fraction.isEmpty() ? whole : whole + u'.' + fraction;
+    return ExactDecimal(digitProduct, places).text();
 }
 
 // ---- Sub-topic 5 ------------------------------------------------------------------
@@ -165,18 +146,19 @@ void NumberSystems::DrawFurtherSubtraction() {
 
 void NumberSystems::DrawFurtherMultiplication() {
     setPageCaption(QStringLiteral("Further Multiplication."));
-    const float a = static_cast<float>(ValueA);
-    const float b = static_cast<float>(ValueB);
-    const float product = a * b;
+    // The values as typed and their product, every digit exact.
+    const ExactDecimal a = ExactDecimal::of(ValueA);
+    const ExactDecimal b = ExactDecimal::of(ValueB);
+    const ExactDecimal product = a * b;
 
     // The check by decimal places, when both values have a point: the
     // digits multiplied as whole numbers, then the point put back.
-    const QString plainA = plainText(a);
-    const QString plainB = plainText(b);
+    const QString plainA = a.plain();
+    const QString plainB = b.plain();
     if (plainA.contains(u'.') && plainB.contains(u'.')) {
         const DecimalDigits da = decimalDigits(plainA);
         const DecimalDigits db = decimalDigits(plainB);
-        const std::int64_t digitProduct = da.digits * db.digits;
+        const ExactDecimal digitProduct = ExactDecimal(da.digits, 0) * ExactDecimal(db.digits, 0);
         text(430, 220, QStringLiteral("Check."), Black, 8, Plain, Underlined);
         auto factorLine = [&](int y, const char* name, const DecimalDigits& d) {
             text(430, y,
@@ -188,16 +170,21 @@ void NumberSystems::DrawFurtherMultiplication() {
         factorLine(250, "b = ", db);
         text(430, 265,
              QStringLiteral("Multiply ") + plainWhole(da.digits) + u' ' + TimesSign + u' ' + QString::number(db.digits) +
-                 QStringLiteral(" = ") + QString::number(digitProduct),
+                 QStringLiteral(" = ") + digitProduct.text(),
              Black, 8, Plain);
-        text(430, 280, QStringLiteral("Insert decimal point = ") + insertDecimalPoint(digitProduct, da.places + db.places),
+        text(430, 280, QStringLiteral("Insert decimal point = ") + ExactDecimal(digitProduct.digits(), da.places + db.places).text(),
              Black, 8, Plain);
     }
 
-    text(20, 50, QStringLiteral("Value a. = ") + fullText(a), LightRed, 10);
-    text(20, 75, QStringLiteral("Value b. = ") + fullText(b), Blue, 10);
-    for (const SignLine& l : signLines(a, b, product, {LightBlue, Green, Magenta, Cyan}))
-        text(200, l.y, fullText(l.p) + u' ' + TimesSign + u' ' + fullText(l.q) + QStringLiteral(" = ") + fullText(l.r),
+    text(20, 50, QStringLiteral("Value a. = ") + a.bracketed(), LightRed, 10);
+    text(20, 75, QStringLiteral("Value b. = ") + b.bracketed(), Blue, 10);
+    const struct {
+        int y;
+        OleColor colour;
+        ExactDecimal p, q;
+    } lines[] = {{20, LightBlue, a, b}, {60, Green, -a, -b}, {100, Magenta, a, -b}, {140, Cyan, -a, b}};
+    for (const auto& l : lines)
+        text(200, l.y, l.p.bracketed() + u' ' + TimesSign + u' ' + l.q.bracketed() + QStringLiteral(" = ") + (l.p * l.q).bracketed(),
              l.colour, 10);
 
     text(20, 220, QStringLiteral("Rules for Multiplication."), Red, 8, Bold, Underlined);
@@ -214,60 +201,65 @@ void NumberSystems::DrawFurtherMultiplication() {
 
 void NumberSystems::DrawFurtherDivision() {
     setPageCaption(QStringLiteral("Further Division."));
-    const float a = static_cast<float>(ValueA);
-    const float b = static_cast<float>(ValueB);
+    // The values as typed; quotients and remainders are worked exactly.
+    const ExactDecimal a = ExactDecimal::of(ValueA);
+    const ExactDecimal b = ExactDecimal::of(ValueB);
 
     // The simplified method: a decimal divisor made whole by a power of ten.
-    const QString plainB = plainText(b);
-    if (plainB.contains(u'.')) {
-        const int n = static_cast<int>(plainB.size() - plainB.indexOf(u'.') - 1);
-        const float scale = static_cast<float>(std::pow(10.0, n));
-        const float scaledA = scale * a;
-        const float scaledB = scale * b;
-        auto wholeText = [](float v) { return plainText(static_cast<float>(platform::Val(fullText(v)))); };
+    const QString plainB = b.plain();
+    if (plainB.contains(u'.') && !b.isZero()) {
+        const int n = b.places();
+        const ExactDecimal scaledA = a.shifted(n);
+        const ExactDecimal scaledB = b.shifted(n);
         text(420, 220, QStringLiteral("Simplified method."), Black, 8, Plain, Underlined);
         int right = 420;
-        step([&] { right = DrawFraction(420, 245, 8, QStringLiteral("Ans c"), Black, -1, wholeText(scaledA), wholeText(scaledB), Plain); });
-        text(right + 10, 245, QStringLiteral(" = ") + fullText(scaledA / scaledB), Black, 8, Plain);
+        step([&] { right = DrawFraction(420, 245, 8, QStringLiteral("Ans c"), Black, -1, scaledA.plain(), scaledB.plain(), Plain); });
+        text(right + 10, 245, QStringLiteral(" = ") + scaledA.dividedBy(scaledB).bracketed(), Black, 8, Plain);
         step([] { PrintSubSupText(420, 265, QStringLiteral("Numerator and denominator multiplied"), Black, 8, Plain); });
         step([&] {
             PrintSubSupText(420, 280,
-                            QStringLiteral("by 10sup(") + QString::number(n) + QStringLiteral(") or ") + plainText(scale),
+                            QStringLiteral("by 10sup(") + QString::number(n) + QStringLiteral(") or ") + ExactDecimal(1, 0).shifted(n).plain(),
                             Black, 8, Plain);
         });
         step([] { PrintSubSupText(420, 295, QStringLiteral("to make denominator a whole number."), Black, 8, Plain); });
     }
 
-    text(20, 40, QStringLiteral("Value a = ") + fullText(a), Magenta, 8);
-    text(20, 80, QStringLiteral("Value b = ") + fullText(b), LightRed, 8);
-    if (b == 0) {
+    text(20, 40, QStringLiteral("Value a = ") + a.bracketed(), Magenta, 8);
+    text(20, 80, QStringLiteral("Value b = ") + b.bracketed(), LightRed, 8);
+    if (b.isZero()) {
         text(140, 150, QStringLiteral("Dividing by zero has resulted in an error."), Black, 10);
         return;
     }
 
-    const float quotient = a / b;
-    for (const SignLine& l : signLines(a, b, quotient, {Blue, Green, Cyan, Red})) {
-        int x = 140 + text(140, l.y, fullText(l.p) + u' ' + DivideSign, l.colour, 8);
-        x += 5 + text(x + 5, l.y, fullText(l.q) + QStringLiteral(" = ") + fullText(l.r), l.colour, 8);
+    const ExactDecimal quotient = a.dividedBy(b);
+    const struct {
+        int y;
+        OleColor colour;
+        ExactDecimal p, q, r;
+    } lines[] = {{20, Blue, a, b, quotient}, {60, Green, -a, -b, quotient}, {100, Cyan, a, -b, -quotient}, {140, Red, -a, b, -quotient}};
+    for (const auto& l : lines) {
+        int x = 140 + text(140, l.y, l.p.bracketed() + u' ' + DivideSign, l.colour, 8);
+        x += 5 + text(x + 5, l.y, l.q.bracketed() + QStringLiteral(" = ") + l.r.bracketed(), l.colour, 8);
         int right = x + 10;
         step([&] {
-            right = DrawFraction(x + 10, l.y, 8, QStringLiteral("....or...."), l.colour, 0, fullText(l.p), fullText(l.q), Bold);
+            right = DrawFraction(x + 10, l.y, 8, QStringLiteral("....or...."), l.colour, 0, l.p.bracketed(), l.q.bracketed(), Bold);
         });
-        text(right + 10, l.y, QStringLiteral("= ") + fullText(l.r), l.colour, 8);
+        text(right + 10, l.y, QStringLiteral("= ") + l.r.bracketed(), l.colour, 8);
         if (l.y != 20) continue;
-        text(20, 120, QStringLiteral("Answer c = ") + fullText(quotient), Green, 8);
+        text(20, 120, QStringLiteral("Answer c = ") + quotient.bracketed(), Green, 8);
         text(450, 120,
-             QStringLiteral("Check   ") + fullText(quotient) + u' ' + TimesSign + u' ' + fullText(b) +
-                 QStringLiteral(" = ") + fullText(a),
+             QStringLiteral("Check   ") + quotient.bracketed() + u' ' + TimesSign + u' ' + b.bracketed() +
+                 QStringLiteral(" = ") + a.bracketed(),
              Magenta, 8, Plain);
     }
 
-    const float times = std::floor(std::fabs(quotient));
-    const float remainder = (quotient - std::floor(quotient)) * b;
+    // How many whole times b goes into a, and what is left: a - times x b.
+    const ExactDecimal times(a.wholeTimes(b), 0);
+    const ExactDecimal remainder = a - times * b;
     text(55, 170,
-         QStringLiteral("Put another way, ") + fullText(b) + QStringLiteral(" can be divided into ") + fullText(a) +
-             QStringLiteral("   '") + plainText(times) + QStringLiteral("'   times leaving a remainder of   '") +
-             FormatValue(remainder) + QStringLiteral("'."),
+         QStringLiteral("Put another way, ") + b.bracketed() + QStringLiteral(" can be divided into ") + a.bracketed() +
+             QStringLiteral("   '") + times.plain() + QStringLiteral("'   times leaving a remainder of   '") +
+             remainder.bracketed() + QStringLiteral("'."),
          Black, 8, Plain);
 
     text(20, 220, QStringLiteral("Rules for Division."), Grey, 8, Bold, Underlined);

@@ -74,7 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"NegativeValueInParentheses", {{0, "-4"}}, {10, 45, 1}, "-3"},
                       ResultCase{"ExponentKeys", {}, {1, 44, 2, 58, 45, 5}, "120000"},
                       ResultCase{"FunctionOfX", {{4, "9"}}, {42, 15, 31, 47, 2}, "6"},
-                      ResultCase{"GeneralFormOfSmallValues", {}, {1, 48, 8, 0, 0, 0, 0, 0, 0}, "1.25E-07"}),
+                      ResultCase{"GeneralFormOfSmallValues", {}, {1, 48, 8, 0, 0, 0, 0, 0, 0}, "1.25E-07"},
+                      // A minus before a power negates the power: -2^2 is -(2^2).
+                      ResultCase{"MinusTwoSquared", {}, {46, 2, 50, 2}, "-4"},
+                      ResultCase{"MinusASquared", {{0, "3"}}, {46, 10, 50, 2}, "-9"},
+                      ResultCase{"BracketedMinusSquared", {}, {30, 46, 2, 31, 50, 2}, "4"},
+                      ResultCase{"MinusANegativeSquared", {{0, "-3"}}, {46, 10, 50, 2}, "-9"}),
     [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EquationEditorTest, DivisionByZeroShowsTheMessageAndKeepsTheLastResult) {

@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"Sine", 5, "Sin(x / r)", "", "90", 0, 360},
                       SampleCase{"Power", 6, "a * x^n", "a", "10", -100, 100},
                       SampleCase{"Parabola", 7, "x^2 - 3 * x + c", "x", "10", -100, 100},
-                      SampleCase{"ShiftedSines", 8, "Sin(x / r)", "Sin(x / r + 45)", "1", -360, 360}),
+                      SampleCase{"ShiftedSines", 8, "Sin(x / r)", "Sin((x + 45) / r)", "1", -360, 360}),
     [](const ::testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GraphEditorTest, ClearValuesZeroesTheVariablesButShowsTheRangeInForce) {
@@ -375,5 +375,62 @@ TEST_F(GraphEditorTest, TwentyThousandRowsPlotWellUnderASecond) {
     EXPECT_EQ(rowLabel(w, 20000), QStringLiteral("99.99"));
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 2000);
 }
+
+// The sample "y = Sin(x / r) ±45°": x and its shift are degrees, r turns
+// them into radians, so the second and third curves are the first moved 45
+// degrees left and right.
+TEST_F(GraphEditorTest, TheShiftedSinesAreFortyFiveDegreesApart) {
+    GraphEditor& w = open();
+    w.Combo2->setCurrentIndex(8);
+    w.Combo2_Click(8);
+    EXPECT_EQ(w.EquationTextBox[2]->text(), QStringLiteral("Sin((x - 45) / r)"));
+    const double r = 57.3;
+    const int x1 = -360;
+    auto row = [&](int x) { return x - x1 + 1; };
+    for (int x : {-300, -90, -45, 0, 10, 45, 200, 314}) {
+        SCOPED_TRACE(x);
+        ASSERT_TRUE(cell(w, row(x), 2) && cell(w, row(x), 3));
+        EXPECT_NEAR(*cell(w, row(x), 2), std::sin((x + 45) / r), 1e-9);
+        EXPECT_NEAR(*cell(w, row(x), 3), std::sin((x - 45) / r), 1e-9);
+        // The same curve, moved: the shifted curve at x is the first curve 45 degrees on.
+        EXPECT_NEAR(*cell(w, row(x), 2), *cell(w, row(x + 45), 1), 1e-9);
+        EXPECT_NEAR(*cell(w, row(x), 3), *cell(w, row(x - 45), 1), 1e-9);
+    }
+    // At the sample's own x = 1 the result labels say the same.
+    EXPECT_EQ(w.Label4[1]->text(), QStringLiteral(" = ") + QString::number(std::sin(46 / r), 'f', 2));
+    EXPECT_EQ(w.Label4[2]->text(), QStringLiteral(" = ") + QString::number(std::sin(-44 / r), 'f', 2));
+}
+
+// A minus before a power negates the power, as in algebra: -x^2 is -(x^2).
+struct PrecedenceCase {
+    const char* name;
+    const char* expression;
+    double (*value)(double x);  // worked by the test at x
+};
+
+class GraphPrecedence : public GraphEditorTest, public ::testing::WithParamInterface<PrecedenceCase> {};
+
+TEST_P(GraphPrecedence, PowersBindBeforeTheSign) {
+    const PrecedenceCase& c = GetParam();
+    GraphEditor& w = open();
+    w.EquationTextBox[0]->setText(QString::fromLatin1(c.expression));
+    w.ReFreshButton->click();
+    EXPECT_EQ(messageCount(), 0u);
+    for (int x : {-100, -7, 0, 3, 99}) {
+        ASSERT_TRUE(cell(w, x + 101, 1)) << x;
+        EXPECT_NEAR(*cell(w, x + 101, 1), c.value(x), 1e-9 * std::max(1.0, std::abs(c.value(x)))) << x;
+    }
+    EXPECT_EQ(w.Label4[0]->text(), QStringLiteral(" = ") + QString::number(c.value(10), 'f', 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, GraphPrecedence,
+    ::testing::Values(PrecedenceCase{"MinusXSquaredOpensDownward", "-x^2", [](double x) { return -(x * x); }},
+                      PrecedenceCase{"MinusTwoSquared", "-2^2", [](double) { return -4.0; }},
+                      PrecedenceCase{"BracketedMinusSquared", "(-x)^2", [](double x) { return x * x; }},
+                      PrecedenceCase{"MinusAfterAnOperator", "3 * -x^2 + 1", [](double x) { return 3 * -(x * x) + 1; }},
+                      PrecedenceCase{"NegativeExponent", "2^-2 * x", [](double x) { return 0.25 * x; }},
+                      PrecedenceCase{"MinusCubed", "-x^3", [](double x) { return -(x * x * x); }}),
+    [](const ::testing::TestParamInfo<PrecedenceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

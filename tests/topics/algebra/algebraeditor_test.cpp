@@ -178,4 +178,19 @@ TEST_F(AlgebraEditorTest, TheNotesButtonSwapsTheEditFrameForTheNotes) {
     EXPECT_FALSE(e.Frame->isHidden());
 }
 
+// The lines are algebra: a minus before a power negates the power.
+TEST_F(AlgebraEditorTest, AMinusBeforeAPowerNegatesThePower) {
+    AlgebraEditor& e = openEditor();
+    const struct {
+        const char* line;
+        double value;  // worked by the test
+    } lines[] = {{"-2^2", -(2.0 * 2.0)}, {"(-2)^2", 4}, {"-3^2 + 10", -(3.0 * 3.0) + 10}, {"2 * -3^2", 2 * -(3.0 * 3.0)},
+                 {"-2^3", -8}, {"4^-1", 0.25}, {"-(2^2)", -4}, {"R1 - R2", -4 - 4}};
+    for (int k = 0; k < 8; ++k) e.ExpressionTextBox[k]->setText(QString::fromLatin1(lines[k].line));
+    e.ReFreshButton->click();  // R1 to R8 take the results
+    e.ReFreshButton->click();
+    for (int k = 0; k < 8; ++k)
+        EXPECT_DOUBLE_EQ(platform::Val(e.Label4[static_cast<std::size_t>(k)]->text()), lines[k].value) << lines[k].line;
+}
+
 }  // namespace

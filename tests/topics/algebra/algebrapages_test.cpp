@@ -8,6 +8,7 @@
 #include "shell/toolbarcommand.h"
 
 #include <cmath>
+#include <cstdlib>
 
 using namespace tavimo;
 using algebratest::AlgebraTest;
@@ -43,13 +44,15 @@ std::vector<PageCase> pageCases() {
         {"AddSubtractNegative", 4, {{0, "-3"}}, {"(-3) =", "10 + a", "(-13) =", "7"}, {}},
         {"MultiplyDivideDefaults", 5, {}, {"= 15", "= 60", "Divide each side by 2", "Cancel 2 L.H.S and multiply R.H.S. by 2"}, {}},
         {"MultiplyDivideThirds", 5, {{0, "3"}, {1, "10"}}, {"= 3.33", "= 30"}, {}},
-        {"MultiplyDivideByZero", 5, {{0, "0"}}, {": cannot be solved (division by 0)"}, {"= 0", "Answer."}},
+        {"MultiplyDivideByZero", 5, {{0, "0"}}, {": no value of a (0" + QString(QChar(0x00D7)) + "a is never 30)", ": cannot be solved (division by 0)"},
+         {"= 0", "Answer."}},
         {"ComplexDefaults", 7, {}, {"16" + X + "a + 12" + X + "a + 12 =", "28" + X + "a + 12 =", "11 + 3" + X + "a", "25" + X + "a =",
                                     "Subtract 12 from each side.", "Divide each side by 25 and cancel L.H.S.", "a =", ".44"}, {}},
         {"ComplexOtherN6", 7, {{5, "5"}}, {"28" + X + "a - 5" + X + "a =", "11 + 5" + X + "a - 5" + X + "a", "23" + X + "a =", ".4782609"}, {}},
         {"ComplexNoCoefficient", 7, {{5, "28"}},
-         {"0" + X + "a =", "No value: the coefficient of a is 0, so the equation cannot be solved (division by 0)."},
-         {"Best answer that will satisfy [a]."}},
+         {"0" + X + "a =", "No value: 0" + X + "a is 0 for every a, never 11.",
+          "for TRUE or FALSE as no value for [a] will satisfy both sides."},
+         {"Best answer that will satisfy [a].", "for TRUE or FALSE as only one value for [a] will satisfy both sides."}},
     };
 }
 
@@ -105,6 +108,71 @@ TEST_F(AlgebraTest, TheComplexAnswerSatisfiesBothSides) {
     const double right = N[4] + N[5] * a;
     EXPECT_NEAR(left, right, 1e-4) << shown.toStdString();
 }
+
+// How many values of a solve k·a = r: the test tries a spread of values of
+// a; with k = 0 either all of them do (r = 0) or none does.
+enum class Solutions { One, Every, None };
+Solutions solutionsOf(double k, double r) {
+    if (k != 0) return Solutions::One;
+    int solving = 0;
+    const double tries[] = {-7.5, -1, 0, 0.25, 3, 1000};
+    for (double a : tries) solving += k * a == r;
+    return solving == 6 ? Solutions::Every : solving == 0 ? Solutions::None : Solutions::One;
+}
+
+struct ZeroCase {
+    const char* name;
+    int sub;
+    std::vector<const char*> values;  // N1, N2, ... as typed
+};
+
+class ZeroMultiplier : public AlgebraTest, public ::testing::WithParamInterface<ZeroCase> {};
+
+TEST_P(ZeroMultiplier, EveryValueNoValueOrOneValueOfA) {
+    const ZeroCase& c = GetParam();
+    Algebra0& w = openSub(c.sub);
+    std::vector<double> n;
+    for (std::size_t i = 0; i < c.values.size(); ++i) {
+        enter(w, QString::fromLatin1(c.values[i]), static_cast<int>(i));
+        n.push_back(std::atof(c.values[i]));
+    }
+    const QString X = x();
+    if (c.sub == 5) {
+        // N1·a = N2.
+        const Solutions s = solutionsOf(n[0], n[1]);
+        EXPECT_EQ(drewContaining(*w.Picture1, QStringLiteral(": any value of a")), s == Solutions::Every);
+        EXPECT_EQ(drewContaining(*w.Picture1, QStringLiteral(": no value of a")), s == Solutions::None);
+        if (s == Solutions::One) {
+            EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + FormatValue(float(n[1] / n[0])), 90));
+        }
+        EXPECT_FALSE(drewContaining(*w.Picture1, QStringLiteral("Divide each side by 0")));
+        return;
+    }
+    // N1·a + N2·(N3·a + N4) = N5 + N6·a, that is (N1 + N2·N3 - N6)·a = N5 - N2·N4.
+    const double k = n[0] + n[1] * n[2] - n[5], r = n[4] - n[1] * n[3];
+    const Solutions s = solutionsOf(k, r);
+    const char* howMany = s == Solutions::Every ? "every value" : s == Solutions::None ? "no value" : "only one value";
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("for TRUE or FALSE as ") + QString::fromLatin1(howMany) +
+                                      QStringLiteral(" for [a] will satisfy both sides.")));
+    EXPECT_EQ(drew(*w.Picture1, QStringLiteral("any value")), s == Solutions::Every);
+    EXPECT_EQ(drewContaining(*w.Picture1, QStringLiteral("No value: 0") + X + QStringLiteral("a is 0 for every a")), s == Solutions::None);
+    EXPECT_EQ(drew(*w.Picture1, QStringLiteral("Best answer that will satisfy [a].")), s == Solutions::One);
+    EXPECT_FALSE(drewContaining(*w.Picture1, QStringLiteral("division by 0")));
+}
+
+const ZeroCase ZeroCases[] = {
+    {"ZeroTimesAIsZero", 5, {"0", "0"}},
+    {"ZeroTimesAIsSeven", 5, {"0", "7"}},
+    {"ZeroTimesAIsNegative", 5, {"0", "-2.5"}},
+    {"TwoTimesAIsZero", 5, {"2", "0"}},
+    {"ComplexEveryA", 7, {"16", "4", "3", "3", "12", "28"}},
+    {"ComplexNoA", 7, {"16", "4", "3", "3", "23", "28"}},
+    {"ComplexNegativeCoefficientsCancel", 7, {"-2", "-1", "-3", "5", "-5", "1"}},
+    {"ComplexOneA", 7, {"16", "4", "3", "3", "12", "27"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZeroMultiplier, ::testing::ValuesIn(ZeroCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AlgebraTest, TheBalanceTiltsTowardsTheLargerResult) {
     struct Tilt {

@@ -7,6 +7,7 @@
 #include "shell/plotform.h"
 #include "shell/sharedwindows.h"
 #include "shell/toolbarcommand.h"
+#include "tests/topics/analogue/workedlines.h"
 #include "topics/analogue/capacitors.h"
 
 #include <QMenu>
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "V3 = 2.42V"}},
                       PageCase{"Parallel",
                                2,
-                               {"Total C = 247nF", "Total Xc = 644.68R", "I = 15.51mA", "I1 = 6.28mA", "I2 = 2.95mA",
+                               {"Total C = 247nF", "Total Xc = 644.35R", "I = 15.52mA", "I1 = 6.28mA", "I2 = 2.95mA",
                                 "I3 = 6.28mA"}}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
@@ -159,5 +160,88 @@ TEST_F(CapacitorsTest, ValuesSurviveRedrawsButNotANewChoice) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("V = 20V")));
     EXPECT_FLOAT_EQ(openSub(1).AppliedVoltage, 10);
 }
+
+// ---- Worked lines that multiply out ------------------------------------------------------
+
+using workedlines::expectShown;
+using workedlines::figureOf;
+
+// The values of a series or parallel circuit as a student types them.
+struct CircuitCase {
+    const char* name;
+    int sub;
+    std::vector<std::pair<int, const char*>> entries;  // value button, typed text
+};
+
+class CapacitorCircuits : public CapacitorsTest, public ::testing::WithParamInterface<CircuitCase> {
+protected:
+    // The text of a row of the calculations that starts with `prefix`.
+    static QString rowStarting(const platform::PictureBox& box, const QString& prefix) {
+        for (const QString& t : texts(box))
+            if (t.startsWith(prefix)) return t;
+        return {};
+    }
+};
+
+TEST_P(CapacitorCircuits, EveryWorkedLineGivesTheResultItShows) {
+    const CircuitCase& c = GetParam();
+    Capacitors& w = openSub(c.sub);
+    for (const auto& [index, text] : c.entries) enter(w, QString::fromLatin1(text), index);
+    // The subject: reactance 1 / (2 pi f C), in series the current through
+    // the sum of the reactances, in parallel each branch on its own.
+    const double pi = 3.14159265358979;
+    const double v = w.AppliedVoltage, f = w.SupplyFrequency;
+    const double cs[3] = {w.CapacitorC1, w.CapacitorC2, w.CapacitorC3};
+    double xc[3];
+    for (int k = 0; k < 3; ++k) xc[k] = 1 / (2 * pi * f * cs[k]);
+    if (c.sub == 1) {
+        const double current = v / (xc[0] + xc[1] + xc[2]);
+        expectShown(rowStarting(*w.Picture1, QStringLiteral("I = ")).mid(4), current, "I");
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k + 1);
+            // "V1 = Xc1 × I = V1", every figure the subject's and the product the result.
+            const QString line = rowStarting(*w.Calcbox, QStringLiteral("V%1 = ").arg(k + 1));
+            const QStringList sides = line.mid(5).split(QStringLiteral(" = "));
+            ASSERT_EQ(sides.size(), 2) << line.toStdString();
+            const QStringList factors = workedlines::factorsOf(sides[0]);
+            ASSERT_EQ(factors.size(), 2) << line.toStdString();
+            const auto a = figureOf(factors[0]), b = figureOf(factors[1]), result = figureOf(sides[1]);
+            expectShown(factors[0], xc[k], "Xc");
+            expectShown(factors[1], current, "I");
+            expectShown(sides[1], current * xc[k], "V");
+            EXPECT_NEAR(a.value * b.value, result.value, result.halfUnit * 1.0001) << line.toStdString();
+        }
+        return;
+    }
+    const double totalXc = 1 / (2 * pi * f * (cs[0] + cs[1] + cs[2]));
+    const double ys[4] = {55, 85, 115, 145};
+    const double currents[4] = {v / totalXc, v / xc[0], v / xc[1], v / xc[2]};
+    const double reactances[4] = {totalXc, xc[0], xc[1], xc[2]};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        // "I1 = V / Xc1 = I1": numerator over denominator gives the result.
+        const workedlines::Fraction q = workedlines::fractionAt(*w.Calcbox, ys[k]);
+        ASSERT_FALSE(q.result.isEmpty());
+        const auto top = figureOf(q.top), bottom = figureOf(q.bottom), result = figureOf(q.result);
+        expectShown(q.top, v, "V");
+        expectShown(q.bottom, reactances[k], "Xc");
+        expectShown(q.result, currents[k], "I");
+        EXPECT_NEAR(top.value / bottom.value, result.value, result.halfUnit * 1.0001)
+            << q.top.toStdString() << " / " << q.bottom.toStdString() << " " << q.result.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Capacitors, CapacitorCircuits,
+    ::testing::Values(CircuitCase{"SeriesDefaults", 1, {}},
+                      CircuitCase{"SeriesEqual", 1, {{3, "0.1"}}},
+                      CircuitCase{"SeriesHighFrequency", 1, {{1, "150000"}, {2, "2.2"}}},
+                      CircuitCase{"SeriesLowVoltage", 1, {{0, "1.5"}, {1, "50"}, {4, "0.33"}}},
+                      CircuitCase{"SeriesMainsSmall", 1, {{0, "230"}, {1, "50"}, {2, "0.01"}, {3, "0.022"}, {4, "0.047"}}},
+                      CircuitCase{"ParallelDefaults", 2, {}},
+                      CircuitCase{"ParallelHighFrequency", 2, {{1, "150000"}, {2, "2.2"}}},
+                      CircuitCase{"ParallelMains", 2, {{0, "230"}, {1, "50"}, {3, "0.47"}}},
+                      CircuitCase{"ParallelSmall", 2, {{0, "3"}, {1, "20"}, {2, "0.001"}, {3, "0.0047"}, {4, "0.01"}}}),
+    [](const ::testing::TestParamInfo<CircuitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 // oscillators window: values typed on the keypad, the mode button pressed,
 // the animation's timers ticked by hand, and the drawing read back.
 #include "oscillatorsfixture.h"
+#include "workedlines.h"
 
 #include "library/format.h"
 #include "platform/services.h"
@@ -163,6 +164,88 @@ INSTANTIATE_TEST_SUITE_P(Cases, WienDivider,
                                                          "A",
                                       "725.07mV", 0.72507 / 5}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every worked line of the Wien page multiplies out: its figures are the
+// subject's values, and worked as shown they give the result shown.
+struct WienWorkedCase {
+    const char* name;
+    bool frequencyMode;
+    std::vector<std::pair<int, const char*>> entries;  // value button, typed text
+};
+
+class WienWorkedLines : public OscillatorPages, public ::testing::WithParamInterface<WienWorkedCase> {
+protected:
+    // The product after "= " in the text of a row that holds a multiplication sign.
+    static QString productOnRow(const platform::PictureBox& box, double y) {
+        for (const platform::DrawItem* t : box.drawnTexts())
+            if (std::abs(t->p1.y() - y) < 0.5 && t->text.contains(QChar(0x00D7))) return t->text.section(QStringLiteral("= "), 1);
+        return {};
+    }
+    static QString resultOnRow(const platform::PictureBox& box, double y) {
+        for (const platform::DrawItem* t : box.drawnTexts())
+            if (std::abs(t->p1.y() - y) < 0.5 && t->text.startsWith(QStringLiteral("= "))) return t->text;
+        return {};
+    }
+};
+
+TEST_P(WienWorkedLines, EveryFigureMultipliesOut) {
+    using workedlines::expectShown;
+    using workedlines::figureOf;
+    const WienWorkedCase& c = GetParam();
+    Oscillators& w = wien(c.frequencyMode);
+    for (const auto& [index, text] : c.entries) enter(w, QString::fromLatin1(text), index);
+    const double pi = 3.14159265358979;
+    const double r = w.ResistanceR, cap = w.CapacitanceC, f = w.FrequencyF, vin = w.SourceVoltage;
+
+    // f = 1 / (2 × pi × R × C), or Xc = 1 / (2 × pi × F × C).
+    const workedlines::Fraction first = workedlines::fractionAt(*w.Calcbox, 25);
+    const QStringList factors = workedlines::factorsOf(first.bottom);
+    ASSERT_EQ(factors.size(), 4) << first.bottom.toStdString();
+    EXPECT_EQ(factors[0], QStringLiteral("2"));
+    expectShown(factors[1], pi, "pi");
+    expectShown(factors[2], c.frequencyMode ? f : r, "R or F");
+    expectShown(factors[3], cap, "C");
+    double denominator = 1;
+    for (const QString& factor : factors) denominator *= figureOf(factor).value;
+    const auto result = figureOf(first.result);
+    EXPECT_NEAR(1 / denominator, result.value, result.halfUnit * 1.0001) << first.bottom.toStdString() << " " << first.result.toStdString();
+    const double xc = 1 / (2 * pi * f * cap);
+    expectShown(first.result, c.frequencyMode ? xc : 1 / (2 * pi * r * cap), "f or Xc");
+    if (!c.frequencyMode) return;
+
+    // The divider: Z1 = R - jXc in series, Z2 = R parallel -jXc; the current
+    // through |Z1 + Z2| and the output across Z2.
+    const double z1 = std::hypot(r, xc), z2 = r * xc / std::hypot(r, xc);
+    const double re = r + r * xc * xc / (r * r + xc * xc), im = -xc - r * r * xc / (r * r + xc * xc);
+    const double current = vin / std::hypot(re, im);
+    const workedlines::Fraction i = workedlines::fractionAt(*w.Calcbox, 150);
+    expectShown(i.top, vin, "Vin");
+    expectShown(i.bottom, std::hypot(re, im), "|Z1 + Z2|");
+    expectShown(i.result, current, "I");
+    const auto iResult = figureOf(i.result);
+    EXPECT_NEAR(figureOf(i.top).value / figureOf(i.bottom).value, iResult.value, iResult.halfUnit * 1.0001);
+
+    const QStringList out = workedlines::factorsOf(productOnRow(*w.Calcbox, 180));
+    ASSERT_EQ(out.size(), 2) << productOnRow(*w.Calcbox, 180).toStdString();
+    expectShown(out[0], current, "I");
+    expectShown(out[1], z2, "Z2");
+    const QString vout = resultOnRow(*w.Calcbox, 180);
+    expectShown(vout, current * z2, "Vout");
+    EXPECT_NEAR(figureOf(out[0]).value * figureOf(out[1]).value, figureOf(vout).value, figureOf(vout).halfUnit * 1.0001)
+        << out.join(QStringLiteral(" x ")).toStdString() << " " << vout.toStdString();
+    expectShown(resultOnRow(*w.Calcbox, 60), z1, "Z1");
+    expectShown(resultOnRow(*w.Calcbox, 100), z2, "Z2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WienWorkedLines,
+    ::testing::Values(WienWorkedCase{"RcDefaults", false, {}}, WienWorkedCase{"RcSmall", false, {{0, "1000"}, {1, "0.01"}}},
+                      WienWorkedCase{"RcLarge", false, {{0, "47000"}, {1, "2.2"}}},
+                      WienWorkedCase{"FrequencyDefaults", true, {}},
+                      WienWorkedCase{"FrequencyLow", true, {{1, "100"}}},
+                      WienWorkedCase{"FrequencyHighAndTwelveVolts", true, {{0, "12"}, {1, "25000"}}},
+                      WienWorkedCase{"FrequencyAtResonance", true, {{0, "1"}, {1, "636.62"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OscillatorPages, TwoClicksOfTheModeButtonReturnTheModeAndKeepEveryValue) {
     Oscillators& w = wien(false);

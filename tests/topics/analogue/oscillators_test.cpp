@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <cmath>
+#include <cstdlib>
 
 using namespace tavimo;
 
@@ -170,6 +171,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, OscillatorsLoopGain,
                          ::testing::Values(LoopCase{"Loop99", "19.8", false}, LoopCase{"Loop100", "20", true},
                                            LoopCase{"Loop150", "30", true}),
                          [](const ::testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.name); });
+
+// The waves of the positive feedback page stay on the page at every gain:
+// a group of waves too tall for its place is drawn smaller, both of a group
+// alike, and the page says by how much.
+struct WaveCase {
+    const char* name;
+    const char* input;     // volts
+    const char* gain;
+    const char* feedback;  // percent
+};
+
+class FeedbackWaves : public OscillatorsTest, public ::testing::WithParamInterface<WaveCase> {};
+
+TEST_P(FeedbackWaves, KeepToThePageAndToOneScale) {
+    const WaveCase& c = GetParam();
+    Oscillators& w = openSub(0);
+    enter(w, QString::fromLatin1(c.input), 0);
+    enter(w, QString::fromLatin1(c.gain), 1);
+    enter(w, QString::fromLatin1(c.feedback), 2);
+    const double vin = std::atof(c.input), av = std::atof(c.gain), beta = std::atof(c.feedback) / 100;
+    ASSERT_LT(av * beta, 1);  // below oscillation: the gain formula holds
+    const double newGain = av / (1 - av * beta);
+    const double output = vin * av, newOutput = vin * newGain, feedback = output * beta;
+    // Every line of the page lies on the picture.
+    const double height = w.Picture1->ScaleHeight();
+    for (const platform::DrawItem& d : w.Picture1->drawn()) {
+        if (d.kind != platform::DrawItem::Kind::Line) continue;
+        EXPECT_GE(std::min(d.p1.y(), d.p2.y()), 0) << d.p1.x();
+        EXPECT_LE(std::max(d.p1.y(), d.p2.y()), height) << d.p1.x();
+    }
+    // One scale: the output without feedback 40 high unless the pair is
+    // reduced, and the new output beside it in the ratio of the gains.
+    const double base = amplitudeAt(*w.Picture1, 520, 240, 3);
+    const double raised = amplitudeAt(*w.Picture1, 520, 240, 12);
+    ASSERT_GT(base, 0);
+    EXPECT_NEAR(raised / base, newOutput / (output == 0 ? 1 : output), 0.02 * newOutput / (output == 0 ? 1 : output) + 0.02);
+    EXPECT_LE(raised, 61);
+    const bool outputsReduced = 40 * newOutput / (output == 0 ? 1 : output) > 60;
+    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("Drawn ") + QChar(0xD7)), (outputsReduced ? 1 : 0) + [&] {
+        const double scale = 40 / (output == 0 ? 1 : output);
+        return std::max({vin, feedback, feedback + vin}) * scale > 30 ? 1 : 0;
+    }());
+    if (!outputsReduced) {
+        EXPECT_NEAR(base, 40, 0.6);
+    }
+    // The input side keeps its own proportions: input, feedback and their sum.
+    const double in = amplitudeAt(*w.Picture1, 20, 180, 2), sum = amplitudeAt(*w.Picture1, 210, 80, 1);
+    EXPECT_LE(sum, 31);
+    EXPECT_NEAR(sum / in, (vin + feedback) / vin, 0.05 * (vin + feedback) / vin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FeedbackWaves,
+                         ::testing::Values(WaveCase{"Defaults", "0.2", "5", "2.5"}, WaveCase{"LoopGainJustBelowOne", "0.2", "5", "19.8"},
+                                           WaveCase{"LoopGainNinetyFive", "0.2", "10", "9.5"}, WaveCase{"NoFeedback", "0.2", "5", "0"},
+                                           WaveCase{"SmallGainLargeInput", "2", "0.1", "50"},
+                                           WaveCase{"UnityGainHalfFed", "1", "1", "50"}),
+                         [](const ::testing::TestParamInfo<WaveCase>& info) { return std::string(info.param.name); });
 
 struct FrequencyCase {
     const char* name;

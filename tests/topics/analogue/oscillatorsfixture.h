@@ -51,7 +51,7 @@ protected:
             // The cycle's segments run forwards; the markers' lines stand upright.
             if (d.kind != platform::DrawItem::Kind::Line || d.colour != rgb || d.p1.x() == d.p2.x()) continue;
             if (d.p1.x() < sx - 0.5 || d.p1.x() > sx + 31 || d.p2.x() < sx - 0.5 || d.p2.x() > sx + 31) continue;
-            if (std::abs(d.p1.y() - sy) > 70 || std::abs(d.p2.y() - sy) > 70) continue;
+            if (std::abs(d.p1.y() - sy) > 90 || std::abs(d.p2.y() - sy) > 90) continue;
             top = std::min({top, d.p1.y(), d.p2.y()});
             bottom = std::max({bottom, d.p1.y(), d.p2.y()});
             any = true;

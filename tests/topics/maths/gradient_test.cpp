@@ -6,6 +6,9 @@
 #include "library/format.h"
 #include "platform/services.h"
 
+#include <QRegularExpression>
+#include <cstdlib>
+
 using namespace tavimo;
 using mathstest::GraphingTest;
 
@@ -184,6 +187,72 @@ TEST_F(GradientTest, PointsAboveEachOtherGiveAVerticalLineWithoutAGradient) {
     enter(w, QStringLiteral("-5"), 3);
     EXPECT_EQ(resultAt(*w.Picture1, 350), QStringLiteral("= no line: the two points are the same"));
 }
+
+// A line through two points: its gradient is the rise over the run taken in
+// the same direction, and its angle from the positive x direction is the
+// inverse tangent of that, negative for a line that falls to the right.
+struct LineCase {
+    const char* name;
+    const char* x1;
+    const char* y1;
+    const char* x2;
+    const char* y2;
+};
+
+class GradientLines : public GradientTest, public ::testing::WithParamInterface<LineCase> {
+protected:
+    // The number in a result text such as "= -55.98°" or "Gradient = -1.48.  The angle ...".
+    static double numberIn(const QString& text) {
+        static const QRegularExpression number(QStringLiteral("[-+]?[0-9]*\\.?[0-9]+"));
+        const QRegularExpressionMatch m = number.match(text);
+        return m.hasMatch() ? m.captured().toDouble() : std::nan("");
+    }
+};
+
+TEST_P(GradientLines, TheGradientAndAngleCarryTheSignOfTheSlope) {
+    const LineCase& c = GetParam();
+    Graphing& w = openSub(8);
+    enter(w, QString::fromLatin1(c.x1), 0);
+    enter(w, QString::fromLatin1(c.y1), 1);
+    enter(w, QString::fromLatin1(c.x2), 2);
+    enter(w, QString::fromLatin1(c.y2), 3);
+    const double x1 = std::atof(c.x1), y1 = std::atof(c.y1), x2 = std::atof(c.x2), y2 = std::atof(c.y2);
+    const double gradient = (y2 - y1) / (x2 - x1);
+    const double degrees = std::atan(gradient) * 180 / 3.14159265358979;
+    SCOPED_TRACE(gradient);
+
+    const QString angle = resultAt(*w.Picture1, 350);
+    EXPECT_NEAR(numberIn(angle), degrees, 0.006) << angle.toStdString();
+    EXPECT_TRUE(angle.endsWith(Degree)) << angle.toStdString();
+    EXPECT_NEAR(w.RotationAngle, degrees, 0.006);
+    EXPECT_NEAR(numberIn(resultAt(*w.Calcbox, 65)), degrees, 0.006);
+
+    // The gradient itself, said with its sign, and how the angle is measured.
+    const auto said = textsAtY(*w.Picture1, 380);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Gradient = "))) << said[0].toStdString();
+    EXPECT_NEAR(numberIn(said[0].mid(11)), gradient, 0.0051) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("measured from the positive x direction")));
+    const QString worked = resultAt(*w.Calcbox, 115);
+    EXPECT_NEAR(numberIn(worked), gradient, 0.0051) << worked.toStdString();
+    if (gradient < 0) {
+        EXPECT_TRUE(said[0].startsWith(QStringLiteral("Gradient = -")));
+        EXPECT_TRUE(angle.startsWith(QStringLiteral("= -")));
+    }
+}
+
+const LineCase Lines[] = {
+    {"FallingToTheRight", "5", "-1", "7.7", "-5"},
+    {"FallingEnteredFromTheRight", "7.7", "-5", "5", "-1"},
+    {"RisingDefaults", "5", "-5", "7.7", "-1"},
+    {"SteeplyFalling", "-2", "6", "-1", "-6"},
+    {"GentlyFallingAcrossTheAxis", "-8", "3", "9", "1.5"},
+    {"RisingLeftOfTheAxis", "-8", "-4", "-2", "1"},
+    {"Level", "-3", "2", "4", "2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Graphing, GradientLines, ::testing::ValuesIn(Lines),
+                         [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 // ---- Sub-topic 9 ---------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
+#include <cstdlib>
 
 using namespace tavimo;
 using mathstest::GraphingTest;
@@ -354,14 +355,60 @@ TEST_F(GraphingTest, SimultaneousLinesMeetWhereBothEquationsHold) {
     EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Equation 7.    y = -x   :   y = mx + c"));
 }
 
-TEST_F(GraphingTest, ParallelLinesShowNoPointOfIntersection) {
+// y = -x and y = mx + c meet where -x = mx + c; with m = -1 the slopes are
+// equal: no point when c is not 0, every point when it is.
+struct SimultaneousCase {
+    const char* name;
+    const char* m;
+    const char* c;
+};
+
+class SimultaneousLines : public GraphingTest, public ::testing::WithParamInterface<SimultaneousCase> {};
+
+TEST_P(SimultaneousLines, NameTheirPointOnlyWhenThereIsOne) {
+    const SimultaneousCase& sc = GetParam();
     Graphing& w = openSub(6);
-    enter(w, QStringLiteral("-1"), 0);
-    EXPECT_EQ(textsAtY(*w.Calcbox, 125).back(), QStringLiteral("= 0.00"));
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= (0.00,0.00)")));
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("With m = -1 the lines are parallel: they never intersect.")));
+    enter(w, QString::fromLatin1(sc.m), 0);
+    enter(w, QString::fromLatin1(sc.c), 1);
+    const double m = std::atof(sc.m), c = std::atof(sc.c);
+    const QString parallel = QStringLiteral("With m = -1 the lines are parallel: they never intersect.");
+    const QString same = QStringLiteral("With m = -1 and c = 0 both equations are y = -x: the same line.");
+    if (m + 1 != 0) {
+        // One point, and it satisfies both equations.
+        const double x = -c / (m + 1), y = -x;
+        EXPECT_NEAR(m * x + c, y, 1e-9);
+        EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= (") + QString::number(x, 'f', 2) + u',' + QString::number(y, 'f', 2) + u')'));
+        EXPECT_EQ(textsAtY(*w.Calcbox, 125).back(), QStringLiteral("= ") + QString::number(x, 'f', 2));
+        EXPECT_FALSE(drew(*w.Calcbox, parallel));
+        EXPECT_FALSE(drew(*w.Calcbox, same));
+        return;
+    }
+    // No single point is named.
+    EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("= (")), 0);
+    EXPECT_FALSE(drew(*w.Calcbox, QStringLiteral("= 0.00")));
+    EXPECT_EQ(drew(*w.Calcbox, parallel), c != 0);
+    EXPECT_EQ(drew(*w.Calcbox, same), c == 0);
+    EXPECT_EQ(drew(*w.Calcbox, QStringLiteral("Every point of the line satisfies both equations.")), c == 0);
     EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Equation 7.    y = -x   :   y = -mx + c"));
+    // The chart agrees: the two lines are apart by c everywhere.
+    for (int row : {1, 100, 201}) {
+        const auto lineValue = w.MSChart1->value(row, 1), minusX = w.MSChart1->value(row, 2);
+        ASSERT_TRUE(lineValue && minusX);
+        EXPECT_NEAR(*lineValue - *minusX, c, 1e-4);
+    }
 }
+
+const SimultaneousCase SimultaneousCases[] = {
+    {"Defaults", "0.45", "-4"},
+    {"SteepLine", "3", "6"},
+    {"FallingLine", "-3", "5"},
+    {"ParallelBelow", "-1", "-4"},
+    {"ParallelAbove", "-1", "2.5"},
+    {"SameLine", "-1", "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Graphing, SimultaneousLines, ::testing::ValuesIn(SimultaneousCases),
+                         [](const ::testing::TestParamInfo<SimultaneousCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GraphingTest, TheChartTakesMostOfThePictureAtEverySize) {
     Graphing& w = openSub(2);

@@ -256,6 +256,28 @@ TEST_F(BinaryNumbersTest, EveryTypedOctalDigitIsConverted) {
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Decimal =  262143 .984375")));
 }
 
+// The worked weights of an octal number: every power of 8 with all its
+// digits, one a column of the integer part.
+class OctalWeights : public BinaryNumbersTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OctalWeights, EveryPowerOfEightIsExact) {
+    BinaryNumbers& w = openSub(5);
+    enter(w, QString::fromLatin1(GetParam()));
+    const QString typed = QString::fromLatin1(GetParam());
+    const int digits = static_cast<int>(typed.section(u'.', 0, 0).size());
+    std::vector<QString> weights;  // the texts on the row of weights, y 80
+    for (const DrawItem* t : w.Calcbox->drawnTexts())
+        if (std::abs(t->p1.y() - 80) < 0.5) weights.push_back(t->text.trimmed());
+    long long power = 1;
+    for (int k = 0; k < digits; ++k, power *= 8)
+        EXPECT_NE(std::find(weights.begin(), weights.end(), QString::number(power)), weights.end()) << "8^" << k << " = " << power;
+}
+
+INSTANTIATE_TEST_SUITE_P(Weights, OctalWeights, ::testing::Values("7654321", "1000000", "777777.77", "12", "5"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return "Octal" + QString::fromLatin1(info.param).replace(u'.', u'_').toStdString();
+                         });
+
 TEST_F(BinaryNumbersTest, PlainDigitsKeepEveryDigitOfTheNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"1101.101", "1101.101"}, {"0012.500", "12.5"}, {".5", ".5"},   {"0.0", "0"},

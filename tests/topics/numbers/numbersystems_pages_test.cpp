@@ -6,6 +6,7 @@
 #include "platform/services.h"
 
 #include <QRegularExpression>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -187,8 +188,8 @@ TEST_F(PagesTest, DivisionOfTheDefaults) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("51723")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("to make denominator a whole number.")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Put another way, 51.723 can be divided into 63.2   ' 1'   times "
-                                                 "leaving a remainder of   '11.48'.")));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Answer c = 1.2218935")));
+                                                 "leaving a remainder of   '11.477'.")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Answer c = 1.22189355")));
     enter(w, QStringLiteral("25"), 1);
     EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Simplified method.")));
     enter(w, QStringLiteral("0"), 1);
@@ -254,6 +255,112 @@ TEST_F(PagesTest, SignLinesAgreeWithArithmetic) {
         }
     }
 }
+
+// ---- Exact decimals ------------------------------------------------------------------------
+
+// The test's own decimal arithmetic: a typed value is n / 10^p exactly.
+struct Decimal {
+    long long n = 0;
+    int p = 0;
+};
+
+long long tenTo(int p) {
+    long long t = 1;
+    while (p-- > 0) t *= 10;
+    return t;
+}
+
+Decimal decimalOf(const char* typed) {
+    Decimal d;
+    bool point = false;
+    for (const char* c = typed; *c; ++c) {
+        if (*c == '.') {
+            point = true;
+            continue;
+        }
+        d.n = d.n * 10 + (*c - '0');
+        d.p += point;
+    }
+    return d;
+}
+
+// Every digit, a 0 before the point, trailing zeros dropped.
+QString decimalText(Decimal d) {
+    while (d.p > 0 && d.n % 10 == 0) {
+        d.n /= 10;
+        --d.p;
+    }
+    QString t = QString::number(d.n < 0 ? -d.n : d.n);
+    if (d.p > 0) {
+        t = t.rightJustified(d.p + 1, u'0');
+        t.insert(t.size() - d.p, u'.');
+    }
+    return d.n < 0 ? QStringLiteral("(-") + t + u')' : t;
+}
+
+struct DecimalCase {
+    const char* name;
+    const char* a;
+    const char* b;
+};
+
+class ExactDecimals : public PagesTest, public ::testing::WithParamInterface<DecimalCase> {};
+
+TEST_P(ExactDecimals, ProductsQuotientsAndRemaindersAreExact) {
+    const DecimalCase& c = GetParam();
+    const Decimal a = decimalOf(c.a), b = decimalOf(c.b);
+    const QString A = QString::fromLatin1(c.a), B = QString::fromLatin1(c.b);
+
+    NumberSystems& mul = openSub(7);
+    enter(mul, A, 0);
+    enter(mul, B, 1);
+    EXPECT_EQ(mul.InputLabel(0).text(), A);
+    EXPECT_EQ(mul.InputLabel(1).text(), B);
+    const QString product = decimalText({a.n * b.n, a.p + b.p});
+    const auto first = textsOnRow(*mul.Picture1, 20);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back()->text, A + u' ' + Times + u' ' + B + QStringLiteral(" = ") + product);
+    if (a.p > 0 && b.p > 0) {
+        EXPECT_TRUE(drew(*mul.Picture1, QStringLiteral("Insert decimal point = ") + product));
+    }
+
+    NumberSystems& div = openSub(8);
+    enter(div, A, 0);
+    enter(div, B, 1);
+    // Both over the same power of ten: the quotient of two whole numbers.
+    const int p = std::max(a.p, b.p);
+    const long long wa = a.n * tenTo(p - a.p), wb = b.n * tenTo(p - b.p);
+    QString quotient;
+    for (int places = 0; places <= 12 && quotient.isEmpty(); ++places)
+        if (wa * tenTo(places) % wb == 0) quotient = decimalText({wa * tenTo(places) / wb, places});
+    if (quotient.isEmpty()) {
+        const long long nine = wa * tenTo(9) / wb;  // nine places, then rounded to eight
+        quotient = decimalText({(nine + 5) / 10, 8});
+    }
+    EXPECT_TRUE(drew(*div.Picture1, QStringLiteral("Answer c = ") + quotient));
+    EXPECT_TRUE(drew(*div.Picture1, B + QStringLiteral(" = ") + quotient));
+    const long long times = wa / wb;
+    const QString remainder = decimalText({wa - times * wb, p});
+    EXPECT_TRUE(drew(*div.Picture1, QStringLiteral("Put another way, ") + B + QStringLiteral(" can be divided into ") + A +
+                                        QStringLiteral("   ' ") + QString::number(times) +
+                                        QStringLiteral("'   times leaving a remainder of   '") + remainder + QStringLiteral("'.")))
+        << quotient.toStdString() << " " << remainder.toStdString();
+}
+
+const DecimalCase DecimalCases[] = {
+    {"PointSevenSquared", "0.7", "0.7"},
+    {"NinetyNinePointNineNineSquared", "99.99", "99.99"},
+    {"NinetyHundredthsByThirty", "0.9", "0.3"},
+    {"HundredByAThousandth", "100", "0.001"},
+    {"Defaults", "63.2", "51.723"},
+    {"TenthByTwoTenths", "0.1", "0.2"},
+    {"WholeDivisor", "2.5", "4"},
+    {"Thirds", "1", "3"},
+    {"SmallFactors", "0.05", "0.25"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, ExactDecimals, ::testing::ValuesIn(DecimalCases),
+                         [](const ::testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
 
 // ---- Sequence and temperature ---------------------------------------------------------
 
@@ -321,6 +428,26 @@ TEST_F(TemperatureTest, FahrenheitInputMarksTheLeftBranch) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("100") + Degree + u'C'));
     EXPECT_NEAR(mercuryTop(*w.Picture1), 25, 0.5);
 }
+
+// °C = (°F - 32) × 5/9: the bracket is part of the formula, and the result
+// shown is that formula worked for the temperature entered.
+class FahrenheitToCelsius : public TemperatureTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FahrenheitToCelsius, TheFormulaKeepsItsBracketAndGivesTheResult) {
+    NumberSystems& w = openSub(11);
+    enter(w, QString::fromLatin1(GetParam()));
+    EXPECT_TRUE(drew(*w.Picture1, QString(Degree) + QStringLiteral("C = (") + Degree + QStringLiteral("F - 32) ") + Times));
+    EXPECT_FALSE(drew(*w.Picture1, QString(Degree) + QStringLiteral("C = ") + Degree + QStringLiteral("F - 32 ") + Times));
+    const double celsius = (std::atof(GetParam()) - 32) * 5 / 9;
+    QString number = QString::number(celsius, 'f', 2);
+    if (number.endsWith(QStringLiteral(".00"))) number.chop(3);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + number + Degree + u'C')) << number.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, FahrenheitToCelsius, ::testing::Values("32", "53", "98.6", "150", "212"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return "F" + QString::fromLatin1(info.param).replace(u'.', u'_').toStdString();
+                         });
 
 TEST_F(TemperatureTest, TheUnitButtonSwitchesToCelsiusInput) {
     NumberSystems& w = openSub(11);

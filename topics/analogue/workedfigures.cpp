@@ -1,0 +1,49 @@
+#include "topics/analogue/workedfigures.h"
+
+#include "library/format.h"
+#include "platform/classic.h"
+
+#include <cmath>
+
+namespace tavimo::workedfigures {
+
+QString plain(float value) { return FormatValue(value, 0); }
+
+Figure figure(double value, Formatter format, int places) {
+    const QString own = format(static_cast<float>(value));
+    // The number part and the unit after it; an exponent form ("1E-07")
+    // already holds every digit a single has, and a negative form is left
+    // as the formatter writes it.
+    qsizetype end = 0;
+    while (end < own.size() && (own[end].isDigit() || own[end] == u'.')) ++end;
+    const bool exponent = end < own.size() && (own[end] == u'E' || own[end] == u'e');
+    const double number = platform::Val(own.left(end));
+    if (end == 0 || exponent || value <= 0 || number <= 0) return {own, platform::Val(own)};
+    // The unit's multiplier: the power of ten between the value and its number.
+    const double multiplier = std::pow(10.0, std::round(std::log10(number / value)));
+    if (places <= 2) return {own, number / multiplier};
+    QString digits = QString::number(value * multiplier, 'f', places);
+    while (digits.endsWith(u'0')) digits.chop(1);
+    if (digits.endsWith(u'.')) digits.chop(1);
+    return {digits + own.mid(end), platform::Val(digits) / multiplier};
+}
+
+std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
+                                 const std::function<double(const std::vector<double>&)>& work,
+                                 Formatter formatResult, const QString& shownResult) {
+    std::vector<QString> texts;
+    for (int places = 2; places <= 8; ++places) {
+        texts.clear();
+        std::vector<double> shown;
+        for (const Factor& f : factors) {
+            const Figure g = figure(f.value, f.format, places);
+            texts.push_back(g.text);
+            shown.push_back(g.shown);
+        }
+        const double result = work(shown);
+        if (std::isfinite(result) && formatResult(static_cast<float>(result)) == shownResult) break;
+    }
+    return texts;
+}
+
+}  // namespace tavimo::workedfigures

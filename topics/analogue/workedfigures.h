@@ -1,0 +1,42 @@
+#pragma once
+// The figures of a worked line: a factor shown in a line must give the result
+// the line shows. The unit formatters write two decimals (1.52mA), which is
+// too few where a result has more significant digits than its factors (a
+// reactance of 1592.36 times 1.52mA is 2.42V, but times 0.002 it would be
+// 3.18V). These helpers write each factor in the formatter's own unit with
+// two decimals first and more only where the result would not follow.
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace tavimo::workedfigures {
+
+using Formatter = QString (*)(float);
+
+// A factor of a worked line and the formatter that writes it.
+struct Factor {
+    double value;
+    Formatter format;
+};
+
+// `value` in the unit `format` chooses, with `places` decimals (two gives the
+// formatter's own text), and the number that text stands for.
+struct Figure {
+    QString text;
+    double shown;
+};
+Figure figure(double value, Formatter format, int places);
+
+// The texts of the factors with the fewest places, from two up to eight, for
+// which `work` over the numbers the texts stand for, written by `formatResult`,
+// reads `shownResult`.
+std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
+                                 const std::function<double(const std::vector<double>&)>& work,
+                                 Formatter formatResult, const QString& shownResult);
+
+// FormatValue with no unit, as the worked lines write a plain number.
+QString plain(float value);
+
+}  // namespace tavimo::workedfigures
