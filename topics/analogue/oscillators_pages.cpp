@@ -182,11 +182,11 @@ void Oscillators::DrawPositiveFeedback() {
     sine(20, 180, inputSide * waveScale * vin, 2);
     sine(205, 230, inputSide * waveScale * feedback, 5);
     sine(210, 80, inputSide * waveScale * effective, 1);
-    reducedNote(0, 215, inputSide);
+    reducedNote(-20, 215, inputSide);
     const float outputSide = fitting(OutputWaveRoom, {waveScale * scaleBase, oscillates ? 0.0f : waveScale * newOutput});
     sine(520, 240, outputSide * waveScale * scaleBase, 3);
     if (!oscillates) sine(520, 240, outputSide * waveScale * newOutput, 12);
-    reducedNote(490, 310, outputSide);
+    reducedNote(505, 165, outputSide);
 }
 
 // ---- Sub-topic 1 -------------------------------------------------------------------

@@ -560,7 +560,9 @@ void BinaryNumbers::DrawOctalToDecimal() {
     }
 
     // The worked weights on the calculations surface.
-    static const WeightSheet Sheet{QStringLiteral("Octal"), QStringLiteral("8"), 8, 50, 55, 10, 0, 200,
+    // Columns 70 apart: a weighted term of six digits, such as + 262144,
+    // keeps clear of its neighbour.
+    static const WeightSheet Sheet{QStringLiteral("Octal"), QStringLiteral("8"), 8, 70, 55, 10, 0, 200,
                                    decimalDigitValue, [](double w) { return Str(w).trimmed(); },
                                    [](double w) { return withLeadingZero(w).left(5); }};
     drawWorkedSheet(247, [&] { drawWeightSheet(Sheet, parts, Str(isum), fsum); });
