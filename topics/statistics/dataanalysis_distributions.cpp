@@ -282,7 +282,8 @@ void DataAnalysis::DrawEvenDistribution() {
     drawWorkedSheet(347, [&] {
         for (int i = 1; i <= 20; ++i) {
             const int y = 15 * i + 5;
-            const QString fraction = platform::Str(static_cast<double>(tenThousandths(i)) / 10000);
+            // Four decimals always, as a table of random numbers prints them.
+            const QString fraction = QStringLiteral(" .%1").arg(tenThousandths(i), 4, 10, QChar(u'0'));
             text(10, y,
                  u'(' + fv(shownUpper) + (rounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - ")) +
                      fv(shownLower) + QStringLiteral(" ) ") + Times + u' ' + fraction + QStringLiteral(" + ") +

@@ -319,7 +319,7 @@ TEST_F(DistributionPages, ModeSurvivesAChangeOfSubTopic) {
     DataAnalysis& w = openSub(8);
     w.Trigger(1).click();
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("(50 + 1 - (-25) ) ") + Times + u' ' + u' ' +
-                                     platform::Str(std::llround(w.EvenRandoms[1] * 1e7) / 1000 / 10000.0).trimmed() +
+                                     QStringLiteral(".%1").arg(std::llround(w.EvenRandoms[1] * 1e7) / 1000, 4, 10, QChar(u'0')) +
                                      QStringLiteral(" + (-25)")));
     openSub(9);
     openSub(8);
