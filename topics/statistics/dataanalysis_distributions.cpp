@@ -59,14 +59,29 @@ void DataAnalysis::DrawPieChart() {
     const float factor = 360.0f / static_cast<float>(std::max(total, 1));
     std::array<float, 11> angle{};
     for (int i = 1; i <= 10; ++i) angle[i] = static_cast<float>(v[i]) * factor;
-    // A slice's angle in whole degrees: its exact share of 360, rounded.
+    // The slice factor is shown to four decimals, and every angle shown is
+    // the slice value times that factor rounded to a whole degree, so each
+    // worked line gives the angle written after it; four decimals keep the
+    // angle within a hundredth of a degree of the slice's share before it
+    // is rounded.
+    const long long factor4 = std::llround(360.0 * 10000 / std::max(total, 1));  // ten-thousandths
+    const QString factorText = [&] {
+        QString t = QString::number(static_cast<double>(factor4) / 10000, 'f', 4);
+        while (t.endsWith(u'0')) t.chop(1);
+        if (t.endsWith(u'.')) t.chop(1);
+        return t;
+    }();
     const auto roundedAngle = [&](int i) {
-        return static_cast<int>(platform::roundHalfEven(v[i] * 360.0 / std::max(total, 1)));
+        const long long product = v[i] * factor4;
+        long long degrees = product / 10000;
+        const long long rest = product % 10000;
+        if (rest > 5000 || (rest == 5000 && degrees % 2 != 0)) ++degrees;
+        return static_cast<int>(degrees);
     };
     const auto wholeDegrees = [&](int i) { return str(roundedAngle(i)) + Degree; };
 
     text(-20, 205, QStringLiteral("Total values = ") + str(total), 1, 8, Bold);
-    text(120, 205, QStringLiteral("Slice factor = ") + FormatValue(factor), 4, 8, Bold);
+    text(120, 205, QStringLiteral("Slice factor = ") + factorText, 4, 8, Bold);
     text(130, 30, QStringLiteral("Random values 1 to 100."), 5, 8, Bold);
 
     // The slice ends are the running total of the shares from 0 degrees,
@@ -111,12 +126,12 @@ void DataAnalysis::DrawPieChart() {
 
     drawWorkedSheet(267, [&] {
         step([&] { DrawFraction(10, 25, 8, QStringLiteral("Slice factor"), 9, -1, fullTurn, fv(total), Plain); });
-        text(nextX(), 25, QStringLiteral(" = ") + FormatValue(factor), 9);
+        text(nextX(), 25, QStringLiteral(" = ") + factorText, 9);
         text(50, 50, QStringLiteral("Individual slice angles "), 9);
         for (int i = 1; i <= 10; ++i) {
             const int y = 13 * i + 60;
             textRight(70, y, QString::number(v[i]), 9);
-            text(80, y, QString(Times) + QStringLiteral("   ") + FormatValue(factor) + QStringLiteral(" = "), 9);
+            text(80, y, QString(Times) + QStringLiteral("   ") + factorText + QStringLiteral(" = "), 9);
             textRight(185, y, fv(roundedAngle(i)) + Degree, 9);
         }
     });
@@ -333,14 +348,18 @@ void DataAnalysis::DrawSamplingTheory() {
     const float mean = count != 0 ? sum / count : 0.0f;
     float sumOfSquares = 0;
     for (int k = 1; k <= n; ++k) sumOfSquares += (sales[k] - mean) * (sales[k] - mean);
-    const float spread = count != 0 ? std::sqrt(sumOfSquares / count) : 0.0f;
-    const float rootCount = std::sqrt(count);
+    // The working shows each figure to two decimals and works on from the
+    // figures it shows, so every line gives the result written after it.
+    const auto shown = [](double v) { return platform::Round(v, 2); };
+    sumOfSquares = static_cast<float>(shown(sumOfSquares));
+    const float spread = count != 0 ? static_cast<float>(shown(std::sqrt(sumOfSquares / count))) : 0.0f;
+    const float rootCount = static_cast<float>(shown(std::sqrt(count)));
     // With no spread z has no bound, and the whole area counts.
     const bool noSpread = !(spread > 0);
     // z to two decimals picks its row of the table, which has a row for every
     // hundredth; beyond its last row the tail is 0 at four decimals.
     float z = 0;
-    if (!noSpread) z = static_cast<float>(platform::Round(static_cast<double>(tolerance) * rootCount / spread, 2));
+    if (!noSpread) z = static_cast<float>(shown(shown(tolerance) * rootCount / spread));
     const long long hundredths = std::llround(static_cast<double>(z) * 100);
     const float p = !noSpread && hundredths >= 0 && hundredths < NormalTableRows
                         ? table[static_cast<std::size_t>(hundredths)]

@@ -440,7 +440,8 @@ TEST_F(DistributionPages, LargeZShadesTheWholeAreaLightBlue) {
     enter(w, QStringLiteral("5"), 0);
     script(w, salesDraws({4, 5, 5, 5, 6}));
     w.Trigger(0).click();
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= 3.54")));
+    // s = 0.63 as shown, z = 1 x 2.24 / 0.63 = 3.56.
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= 3.56")));
     EXPECT_EQ(fillOf(*w.Picture1).green, 0);
     // A small z leaves the tails green.
     script(w, salesDraws({1, 11, 1, 11, 1}));

@@ -119,11 +119,21 @@ TEST_P(PieAngles, KeyLabelsAndWorkingShowTheRoundedShare) {
     for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
         if (std::abs(t->p1.x() + t->textWidth - 185) < 1.5 && t->text.endsWith(Degree)) shown.push_back(t);
     ASSERT_EQ(shown.size(), 10u);
+    // The factor each working line multiplies by: "x   F =".
+    static const QRegularExpression times(QStringLiteral("^\u00D7 +([\\d.]+) =$"));
+    std::vector<double> factors;
+    for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
+        if (const auto m = times.match(t->text); m.hasMatch()) factors.push_back(m.captured(1).toDouble());
+    ASSERT_EQ(factors.size(), 10u);
     for (std::size_t i = 0; i < 10; ++i) {
         const double exact = c.values[i] * 360.0 / total;
         const double angle = number(shown[i]->text.chopped(1));
         EXPECT_EQ(angle, std::floor(angle)) << i;
-        EXPECT_LE(std::abs(angle - exact), 0.5) << "slice " << i << " share " << exact;
+        // The working line gives its angle, and the angle is the slice's
+        // share rounded (a hundredth of a degree aside).
+        EXPECT_LE(std::abs(angle - c.values[i] * factors[i]), 0.5 + 1e-9) << "slice " << i;
+        EXPECT_LE(std::abs(angle - exact), 0.51) << "slice " << i << " share " << exact;
+        EXPECT_NEAR(factors[i], 360.0 / total, 0.00005 + 1e-12);
         // The key and the label outside the pie show the same angle.
         const QString degrees = QString::number(angle) + Degree;
         EXPECT_NE(find(*w.Picture1, QChar(0x00F8) + QStringLiteral(" =  ") + degrees), nullptr) << i;
@@ -175,11 +185,13 @@ TEST_P(SamplingProbability, FollowsTheTableRowOfZToTwoDecimals) {
         const double d = c.sales[static_cast<std::size_t>(k) % c.sales.size()] - mean;
         squares += d * d;
     }
-    const double s = std::sqrt(squares / n);
     const double t = std::atof(c.tolerance);
+    // The working shows its figures to two decimals and goes on from them:
+    // s from the sum of squares shown, z from t, the root of N and s shown.
+    const double s = twoPlaces(std::sqrt(twoPlaces(squares) / n));
     // z to two decimals, the row of a standard normal table; the table's tail
     // area to four decimals (0 beyond z = 3.99 and with no spread at all).
-    const double z = s > 0 ? std::round(t * std::sqrt(n) / s * 100) / 100 : INFINITY;
+    const double z = s > 0 ? twoPlaces(twoPlaces(t) * twoPlaces(std::sqrt(n)) / s) : INFINITY;
     const double tail = z < 4 ? std::round(0.5 * std::erfc(z / std::sqrt(2.0)) * 10000) / 10000 : 0;
     const double probability = (1 - 2 * tail) * 100;
 
@@ -190,7 +202,8 @@ TEST_P(SamplingProbability, FollowsTheTableRowOfZToTwoDecimals) {
     EXPECT_NEAR(shown, probability, 0.005 + 1e-9);
     // Within half a point of the exact normal distribution of the unrounded z.
     if (s > 0) {
-        EXPECT_NEAR(shown, 100 * std::erf(t * std::sqrt(n) / s / std::sqrt(2.0)), 0.5);
+        EXPECT_NEAR(shown, 100 * std::erf(t * std::sqrt(n) / std::sqrt(squares / n) / std::sqrt(2.0)), 0.5);
+        EXPECT_TRUE(showsResult(*w.Calcbox, s)) << s;
     }
     EXPECT_NE(find(*w.Calcbox, QStringLiteral("Probability of sample same as population. = ") + line->text.section(u'=', 1).trimmed()),
               nullptr);
