@@ -31,11 +31,18 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
-// The five values of the box plot, read off the observation list by place;
-// a value whose place does not exist is left out.
+// The five values of the box plot of a grouped frequency table: the lowest
+// and highest class limits that hold observations, and the quartiles and the
+// median read from the cumulative frequency at N/4, N/2 and 3N/4,
+// interpolated within their class between its boundaries. With no
+// observations there are none.
 struct BoxPlotValues {
     std::int32_t total = 0;  // N
-    std::optional<float> lowest, lowerQuartile, median, upperQuartile, highest;
+    std::optional<double> lowest, lowerQuartile, median, upperQuartile, highest;
+    int lowestRow = 0, highestRow = 0;  // the classes of the lowest and the highest value
+    // The boundaries of the classes: row i runs from lowerBoundary + i width
+    // to lowerBoundary + (i + 1) width.
+    double lowerBoundary = 0, width = 0;
 };
 
 class StatsEditor : public platform::Form {

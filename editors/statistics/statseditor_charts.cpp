@@ -267,23 +267,28 @@ void StatsEditor::DrawFrequencyPie() {
     if (total == 0) total = 1;
     constexpr double Radians = 0.017453292;
     constexpr double CentreX = 300, CentreY = 220, Radius = 180;
-    double s = 1;
+    // Each sector is its exact share of 360 degrees, laid from 0 degrees on:
+    // the ends are the running shares, so the sectors close the circle.
+    std::int64_t runningFrequency = 0;
+    double s = 0;
     for (int i = 0; i <= n; ++i) {
         const auto r = static_cast<std::size_t>(i);
         const double f = FrequencyArray[r];
-        const double sweep = f * 360.0 / total;
-        double e = platform::roundHalfEven(s + sweep);
-        const double drawnStart = i == 0 ? 0.001 : s;
-        const double a = (s + sweep / 2) * Radians;
+        runningFrequency += FrequencyArray[r];
+        const double e = std::min(360.0, runningFrequency * 360.0 / total);
+        const double a = (s + e) / 2 * Radians;
         const int px = whole(CentreX + 200 * std::cos(a));
         const int py = whole(CentreY - 200 * std::sin(a));
         step([&] { PrintTextCentred(px, py - 7, Values[r]->text(), 0, 7, Plain); });
         step([&] { PrintTextCentred(px, py + 7, trimmed(f), 0, 7, Plain); });
-        if (e > 360) e = 360;
-        step([&] {
-            DrawCircle(-4, float(CentreX), float(CentreY), float(Radius), static_cast<OleColor>(i),
-                       float(drawnStart * Radians), float(e * Radians));
-        });
+        // A start of 0 would be no pie edge at all; a sector of no width is
+        // left out.
+        const double drawnStart = std::max(s, 0.001);
+        if (e > drawnStart)
+            step([&] {
+                DrawCircle(-4, float(CentreX), float(CentreY), float(Radius), static_cast<OleColor>(i),
+                           float(drawnStart * Radians), float(e * Radians));
+            });
         s = e;
     }
     step([&] { DrawCircle(0, float(CentreX), float(CentreY), float(Radius), 0); });

@@ -34,36 +34,58 @@ int whole(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
 BoxPlotValues StatsEditor::boxPlotValues() const {
     BoxPlotValues v;
     const int n = std::min(LastRow, Rows - 1);
-    const float half = static_cast<float>(platform::Val(Values1[0]->text()) - platform::Val(Values[0]->text()) + 1) / 2;
     std::array<std::int32_t, Rows> count{};
-    std::array<float, Rows> middle{};
     for (int i = 0; i <= n; ++i) {
         const auto r = static_cast<std::size_t>(i);
         count[r] = std::max<std::int32_t>(
             0, static_cast<std::int32_t>(platform::roundHalfEven(platform::Val(Freq[r]->text()))));
-        middle[r] = static_cast<float>(platform::Val(Values[r]->text())) + half;
         v.total += count[r];
     }
-    // The observation list holds each class's middle value once for every
-    // observation of the class, numbered from 1; a place is read off it
-    // without building it.
-    auto observation = [&](std::int64_t place) -> std::optional<float> {
-        if (place < 1 || place > v.total) return std::nullopt;
-        std::int64_t seen = 0;
-        for (int i = 0; i <= n; ++i) {
-            seen += count[static_cast<std::size_t>(i)];
-            if (place <= seen) return middle[static_cast<std::size_t>(i)];
+    // The classes follow on from one another, so the boundary between two of
+    // them lies halfway between the one's upper limit and the next one's
+    // lower limit (5.5 between 1 to 5 and 6 to 10).
+    const double x1 = platform::Val(Values[0]->text()), x2 = platform::Val(Values1[0]->text());
+    const double gap = n >= 1 ? platform::Val(Values[1]->text()) - x2 : 1;
+    v.lowerBoundary = x1 - gap / 2;
+    v.width = x2 - x1 + gap;
+    if (v.total <= 0) return v;
+
+    for (int i = 0; i <= n; ++i)
+        if (count[static_cast<std::size_t>(i)] > 0) {
+            v.lowestRow = i;
+            break;
         }
-        return std::nullopt;
+    for (int i = n; i >= 0; --i)
+        if (count[static_cast<std::size_t>(i)] > 0) {
+            v.highestRow = i;
+            break;
+        }
+    v.lowest = platform::Val(Values[static_cast<std::size_t>(v.lowestRow)]->text());
+    v.highest = platform::Val(Values1[static_cast<std::size_t>(v.highestRow)]->text());
+    // The value at a cumulative frequency: found in the first class that
+    // reaches it, as far into the class as the frequency still needed.
+    const auto at = [&](double position) {
+        double before = 0;
+        for (int i = 0; i <= n; ++i) {
+            const double f = count[static_cast<std::size_t>(i)];
+            if (f > 0 && before + f >= position)
+                return v.lowerBoundary + v.width * (i + (position - before) / f);
+            before += f;
+        }
+        return v.lowerBoundary + v.width * (n + 1);
     };
-    auto place = [&](double share) { return static_cast<std::int64_t>(platform::roundHalfEven(v.total * share)); };
-    v.lowest = observation(1);
-    v.lowerQuartile = observation(place(0.25));
-    v.median = observation(place(0.5));
-    v.upperQuartile = observation(place(0.75));
-    v.highest = observation(v.total);
+    v.lowerQuartile = at(v.total / 4.0);
+    v.median = at(v.total / 2.0);
+    v.upperQuartile = at(v.total * 3 / 4.0);
     return v;
 }
+
+namespace {
+
+// A value read from the chart, to two decimals.
+QString reading(double v) { return platform::Str(platform::Round(v, 2)); }
+
+}  // namespace
 
 void StatsEditor::DrawCumulativePolygon() {
     step([&] { chartCaption(); });
@@ -77,66 +99,55 @@ void StatsEditor::DrawCumulativePolygon() {
     const std::int32_t total = cumulative[static_cast<std::size_t>(n)];
     const BoxPlotValues v = boxPlotValues();
 
-    // The box plot, centred on the median at x 300. A value that could not be
-    // formed counts as 0 and then so does the scale K.
-    const bool complete = v.lowest && v.lowerQuartile && v.median && v.upperQuartile && v.highest;
-    const double sum = complete ? double(*v.highest + *v.upperQuartile + *v.median + *v.lowerQuartile + *v.lowest) : 0;
-    const double K = complete && sum != 0 ? 1100.0 / sum : 0.0;
-    auto scaled = [&](const std::optional<float>& value) { return value ? K * *value : 0.0; };
-    const double l = scaled(v.lowest), q1s = scaled(v.lowerQuartile), m = scaled(v.median),
-                 q3s = scaled(v.upperQuartile), hs = scaled(v.highest);
-    const double xQ1 = 300 - (m - q1s);
-    const double xL = xQ1 - (q1s - l);
-    const double xQ3 = xQ1 + (q3s - q1s);
-    const double xH = xQ3 + (hs - q3s);
-    const QString lowestCaption = Values[0]->text();
-    const QString highestCaption = Values1[static_cast<std::size_t>(n)]->text();
+    // The polygon's horizontal scale: the lower boundary of the first class
+    // at the origin and the upper boundary of class i at 50 + (i + 1) xs.
+    const double xs = 480.0 / (n + 1);
+    const auto xOf = [&](double value) { return v.width != 0 ? 50 + (value - v.lowerBoundary) / v.width * xs : 50.0; };
 
+    // The box plot on the polygon's scale, so its values stand over the
+    // places where the polygon reaches them.
+    const QString lowestCaption = Values[static_cast<std::size_t>(v.lowestRow)]->text();
+    const QString highestCaption = Values1[static_cast<std::size_t>(v.total > 0 ? v.highestRow : n)]->text();
     step([&] { PrintText(150, 32, QStringLiteral("Box Plot diagram"), Green, 8, Plain, 1); });
-    step([&] { DrawLine(0, float(xQ1), 70, -1, float(xL), 70, Green, QString()); });
-    step([&] { DrawLine(0, float(xL), 60, 0, 0, 40, Grey, QString()); });
-    step([&] { PrintTextCentred(whole(xL), 103, QStringLiteral("Lowest value ") + lowestCaption, Grey, 7, Plain); });
-    step([&] { DrawLine(0, float(xQ1), 50, 0, float(q3s - q1s), 40, Green, QStringLiteral("B")); });
-    if (v.lowerQuartile)
+    if (v.lowest && v.lowerQuartile && v.median && v.upperQuartile && v.highest) {
+        const double xL = xOf(*v.lowest), xQ1 = xOf(*v.lowerQuartile), xM = xOf(*v.median),
+                     xQ3 = xOf(*v.upperQuartile), xH = xOf(*v.highest);
+        step([&] { DrawLine(0, float(xQ1), 70, -1, float(xL), 70, Green, QString()); });
+        step([&] { DrawLine(0, float(xL), 60, 0, 0, 40, Grey, QString()); });
+        step([&] { PrintTextCentred(whole(xL), 103, QStringLiteral("Lowest value ") + lowestCaption, Grey, 7, Plain); });
+        step([&] { DrawLine(0, float(xQ1), 50, 0, float(xQ3 - xQ1), 40, Green, QStringLiteral("B")); });
         step([&] {
-            PrintTextRight(whole(xQ1), 93, QStringLiteral("Lower Quartile") + platform::Str(*v.lowerQuartile), Grey, 7,
-                           Plain);
+            PrintTextRight(whole(xQ1), 93, QStringLiteral("Lower Quartile") + reading(*v.lowerQuartile), Grey, 7, Plain);
         });
-    step([&] { DrawLine(2, 300, 103, 0, 0, -55, Grey, QString()); });
-    if (v.median)
-        step([&] { PrintTextCentred(300, 106, QStringLiteral("Median") + platform::Str(*v.median), Grey, 7, Plain); });
-    step([&] { DrawLine(0, float(xQ3), 70, -1, float(xH), 70, Green, QString()); });
-    if (v.upperQuartile)
-        step([&] {
-            PrintText(whole(xQ3), 93, QStringLiteral("Upper Quartile") + platform::Str(*v.upperQuartile), Grey, 7,
-                      Plain);
-        });
-    step([&] { DrawLine(0, float(xH), 60, 0, 0, 40, Grey, QString()); });
-    step([&] { PrintTextCentred(whole(xH), 103, QStringLiteral("Highest value ") + highestCaption, Grey, 7, Plain); });
+        step([&] { DrawLine(2, float(xM), 103, 0, 0, -55, Grey, QString()); });
+        step([&] { PrintTextCentred(whole(xM), 106, QStringLiteral("Median") + reading(*v.median), Grey, 7, Plain); });
+        step([&] { DrawLine(0, float(xQ3), 70, -1, float(xH), 70, Green, QString()); });
+        step([&] { PrintText(whole(xQ3), 93, QStringLiteral("Upper Quartile") + reading(*v.upperQuartile), Grey, 7, Plain); });
+        step([&] { DrawLine(0, float(xH), 60, 0, 0, 40, Grey, QString()); });
+        step([&] { PrintTextCentred(whole(xH), 103, QStringLiteral("Highest value ") + highestCaption, Grey, 7, Plain); });
+    }
 
-    // The polygon: N stands at y 50; with no observations every point lies on the axis.
+    // The polygon: from 0 at the first class's lower boundary up through the
+    // cumulative frequency at each class's upper boundary; N stands at y 50.
+    // With no observations every point lies on the axis.
     const double kc = total > 0 ? 350.0 / total : 0.0;
     step([&] { PrintText(5, 2, QStringLiteral("Cumulative Frequency"), 0, 8, Bold); });
     step([&] { DrawCommandString(50, 30, QStringLiteral("c0 d370 r520")); });
     // Each label stands at the height of its value: i tenths of N at 400 - 35 i.
     for (int i = 0; i <= 10; ++i)
         step([&] { PrintTextRight(45, 395 - 35 * i, FormatValue(static_cast<float>(i * double(total) / 10)), 0, 8, Plain); });
-    const double xs = 480.0 / n;
     const int size = n <= 10 ? 8 : 6;
-    for (int i = 0; i <= n; ++i) {
-        const auto r = static_cast<std::size_t>(i);
-        const double x1 = 50 + i * xs;
-        const double y1 = 400 - cumulative[r] * kc;
-        double x2 = 50 + (i + 1) * xs;
-        double y2 = 400 - cumulative[r + 1] * kc;
-        if (i == n) {
-            x2 = x1;
-            y2 = y1;
+    for (int j = 0; j <= n + 1; ++j) {
+        const double x = 50 + j * xs;
+        const double y = 400 - (j == 0 ? 0 : cumulative[static_cast<std::size_t>(j - 1)]) * kc;
+        const double boundary = v.lowerBoundary + j * v.width;
+        step([&] { PrintTextCentred(whole(x), 410, platform::numberText(static_cast<float>(boundary)), 0, size, Plain); });
+        if (j <= n) {
+            const double yNext = 400 - cumulative[static_cast<std::size_t>(j)] * kc;
+            step([&] { DrawLine(0, float(x), float(y), -1, float(x + xs), float(yNext), 12, QString()); });
         }
-        step([&] { PrintTextCentred(whole(x1), 410, platform::numberText(ValueToArray[r]), 0, size, Plain); });
-        step([&] { DrawLine(0, float(x1), float(y1), -1, float(x2), float(y2), 12, QString()); });
-        step([&] { DrawLine(0, float(x1), 400, 0, 0, 5, 0, QString()); });
-        step([&] { DrawLargeDot(whole(x1), whole(y1), 9); });
+        step([&] { DrawLine(0, float(x), 400, 0, 0, 5, 0, QString()); });
+        step([&] { DrawLargeDot(whole(x), whole(y), 9); });
     }
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
 
@@ -155,10 +166,10 @@ void StatsEditor::DrawCumulativePolygon() {
     // The five values.
     step([&] { PrintText(460, 250, QStringLiteral("Lowest value = ") + lowestCaption, 0, 8, Plain); });
     if (v.lowerQuartile)
-        step([&] { PrintText(460, 270, QStringLiteral("Lower Quartile =") + platform::Str(*v.lowerQuartile), 0, 8, Plain); });
-    if (v.median) step([&] { PrintText(460, 290, QStringLiteral("Median =") + platform::Str(*v.median), 0, 8, Plain); });
+        step([&] { PrintText(460, 270, QStringLiteral("Lower Quartile =") + reading(*v.lowerQuartile), 0, 8, Plain); });
+    if (v.median) step([&] { PrintText(460, 290, QStringLiteral("Median =") + reading(*v.median), 0, 8, Plain); });
     if (v.upperQuartile)
-        step([&] { PrintText(460, 310, QStringLiteral("Upper Quartile =") + platform::Str(*v.upperQuartile), 0, 8, Plain); });
+        step([&] { PrintText(460, 310, QStringLiteral("Upper Quartile =") + reading(*v.upperQuartile), 0, 8, Plain); });
     step([&] { PrintText(460, 330, QStringLiteral("Highest value = ") + highestCaption, 0, 8, Plain); });
 }
 

@@ -48,7 +48,10 @@ constexpr const char* Notes[StatsEditor::KindCount][4] = {
     // 5 Cumulative frequency polygon.
     {"Cumulative frequency is the sum of the preceding frequencies. Plotted against the class intervals it gives a "
      "cumulative frequency polygon; a freehand line of best fit through the points is a curve called an ogive.",
-     "A cumulative frequency table shows how many observations fall within a range of values.",
+     "A cumulative frequency table shows how many observations fall within a range of values. For grouped data the "
+     "points stand at the class boundaries (5.5 between the classes 1 to 5 and 6 to 10), and the median and the "
+     "quartiles are read where the polygon reaches N/2, N/4 and 3N/4: lower class boundary + (N/2 - cumulative "
+     "frequency before the class) / frequency of the class x class width, and likewise for the quartiles.",
      " The shape is that of normally distributed data, where the central classes form the straightest part of the "
      "line.",
      "A polygon drawn from a sample can predict the results of a similar group within limits, such as exam totals "

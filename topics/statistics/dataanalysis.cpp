@@ -99,9 +99,10 @@ const char* const Notes[DataAnalysis::SubTopicCount][4] = {
      "cumulative frequency polygon; a freehand curve gives an ogive.",
      "The five steps: list the values, count the frequencies, choose the class intervals, add the frequencies into "
      "cumulative frequencies, and plot them.",
-     "The box plot needs five values: the median is the 500th of the 1000 values, the lower quartile the 250th and "
-     "the upper quartile the 750th. It compares two groups; a shift of the median between the quartiles shows "
-     "skew."},
+     "The box plot needs five values: the lowest, the highest, the median and the two quartiles. With 1000 sorted "
+     "values the median is the mean of the 500th and 501st, and each quartile is the median of its half of the "
+     "data: the lower quartile the mean of the 250th and 251st, the upper quartile the mean of the 750th and 751st. "
+     "It compares two groups; a shift of the median between the quartiles shows skew."},
     {"Simulations need random values with a continuous even distribution.",
      "Three sources, a program's or spreadsheet's random function, a scientific calculator and published tables, "
      "each give values spread evenly from 0 to 1.",

@@ -78,7 +78,7 @@ public:
     void DrawFrequencyDistribution();
     void DrawStandardDeviation();
     // One band marker of the normal curve: ticks at both ends of a dimension
-    // line labelled "±<label>ó".
+    // line labelled "±<label>σ".
     static void DrawSdBand(int x, int y, int halfLength, platform::OleColor colour, const QString& label);
     // Heights h(1) to h(50) of the drawn normal curve (mean 50, spread 14
     // curve steps); h(0) is 0.
@@ -87,8 +87,10 @@ public:
     void DrawQuartiles();
     void DrawEvenDistribution();
     void DrawSamplingTheory();
-    // T(i) = P(Z > i / 10) to four decimals for i = 0 to 29, and T(30) = 0.00135.
-    static const std::array<float, 31>& NormalTailTable();
+    // A standard normal table: T(i) = P(Z > i / 100) to four decimals, for z
+    // from 0 to 3.99.
+    static constexpr int NormalTableRows = 400;
+    static const std::array<float, NormalTableRows>& NormalTailTable();
     void DrawProbabilityTree();
     // A coin at (x, y), tossed: 1 heads, 0 tails.
     int TossCoin(int x, int y);

@@ -52,14 +52,18 @@ void DataAnalysis::DrawCumulativeFrequency() {
     std::sort(SampleValues.begin() + 1, SampleValues.end());
 
     // Box plot: the median at x 230, the other four values about it, with
-    // 1100 units shared among the five values.
-    const std::int16_t five[5] = {SampleValues[1], SampleValues[250], SampleValues[500], SampleValues[750],
-                                  SampleValues[1000]};
-    const int fiveSum = five[0] + five[1] + five[2] + five[3] + five[4];
+    // 1100 units shared among the five values. With 1000 values the median is
+    // the mean of the 500th and 501st; each quartile is the median of its
+    // half of the data, the mean of the 250th and 251st or of the 750th and
+    // 751st.
+    const auto middleOf = [&](int k) { return (SampleValues[k] + SampleValues[k + 1]) / 2.0; };
+    const double five[5] = {static_cast<double>(SampleValues[1]), middleOf(250), middleOf(500), middleOf(750),
+                            static_cast<double>(SampleValues[1000])};
+    const double fiveSum = five[0] + five[1] + five[2] + five[3] + five[4];
     const float s = static_cast<float>(quotient(1100, fiveSum));
-    const auto p = [&](int v) { return static_cast<int>(platform::CInt(static_cast<double>(v) * s)); };
-    const auto X = [&](int v) { return 230 + p(v) - p(five[2]); };
-    const auto label = [](const char* name, int v) { return QString::fromLatin1(name) + str(v); };
+    const auto p = [&](double v) { return static_cast<int>(platform::CInt(v * s)); };
+    const auto X = [&](double v) { return 230 + p(v) - p(five[2]); };
+    const auto label = [](const char* name, double v) { return QString::fromLatin1(name) + str(v); };
     text(-50, 235, QStringLiteral("Box Plot diagram"), 2, 8, Plain, 1);
     step([&] { DrawLine(0, X(five[1]), 270, -1, X(five[0]), 270, 2, QString()); });
     step([&] { DrawLine(0, X(five[0]), 260, -1, X(five[0]), 300, 8, QString()); });
@@ -142,9 +146,11 @@ void DataAnalysis::DrawCumulativeFrequency() {
     text(202, 197, QStringLiteral("0"), 1);
     text(380, 197, str(static_cast<double>(r)), 1);
     text(188, 193, QStringLiteral("0"), 2);
-    text(175, 37, QStringLiteral("999"), 2);
+    // The top of the frequency axis is labelled with the total, at its
+    // height: the last point stands at the top of the axis.
+    textRight(196, 21, str(static_cast<double>(total)).trimmed(), 2);
     const double sx = quotient(200, r);
-    const double sy = quotient(180, total);
+    const double sy = quotient(170, total);
     double px = 200, py = 195;
     double points[11][2] = {};
     for (int i = 1; i <= 10; ++i) {
@@ -270,11 +276,12 @@ void DataAnalysis::DrawCorrelation() {
         text(320, 299, QStringLiteral("X"), 1);
         for (int i = 12; i >= 0; --i) textRight(177, 285 - 16 * i, str(3 * i), 8, 7);
         for (int i = 0; i <= 12; ++i) text(180 + 24 * i, 290, str(3 * i), 8, 7);
-        // Y has the y-axis labels' scale: 16 units for a step of 3.
+        // Y has the y-axis labels' scale, 16 units for a step of 3, from the X
+        // axis at y 290, where the label 0 stands.
         for (int i = 1; i <= n; ++i) {
             step([&] {
                 DrawDot(static_cast<int>(platform::roundHalfEven(182 + 8.0 * XValues[i])),
-                        static_cast<int>(platform::roundHalfEven(285 - 16.0 * YValues[i] / 3)), 12);
+                        static_cast<int>(platform::roundHalfEven(290 - 16.0 * YValues[i] / 3)), 12);
             });
         }
     }

@@ -31,6 +31,9 @@ const QChar Mu(0x00B5);         // the population mean
 
 QString fv(double v) { return FormatValue(static_cast<float>(v)); }
 
+// The main window's toolbar button "Show calculations.".
+constexpr int ShowCalculationsButton = 4;
+
 // The number left where the last figure ended, in the caller's units.
 double currentX() {
     double x = 0;
@@ -56,10 +59,29 @@ void DataAnalysis::DrawPieChart() {
     const float factor = 360.0f / static_cast<float>(std::max(total, 1));
     std::array<float, 11> angle{};
     for (int i = 1; i <= 10; ++i) angle[i] = static_cast<float>(v[i]) * factor;
-    const auto wholeDegrees = [](float a) { return str(static_cast<int>(std::floor(a))) + Degree; };
+    // The slice factor is shown to four decimals, and every angle shown is
+    // the slice value times that factor rounded to a whole degree, so each
+    // worked line gives the angle written after it; four decimals keep the
+    // angle within a hundredth of a degree of the slice's share before it
+    // is rounded.
+    const long long factor4 = std::llround(360.0 * 10000 / std::max(total, 1));  // ten-thousandths
+    const QString factorText = [&] {
+        QString t = QString::number(static_cast<double>(factor4) / 10000, 'f', 4);
+        while (t.endsWith(u'0')) t.chop(1);
+        if (t.endsWith(u'.')) t.chop(1);
+        return t;
+    }();
+    const auto roundedAngle = [&](int i) {
+        const long long product = v[i] * factor4;
+        long long degrees = product / 10000;
+        const long long rest = product % 10000;
+        if (rest > 5000 || (rest == 5000 && degrees % 2 != 0)) ++degrees;
+        return static_cast<int>(degrees);
+    };
+    const auto wholeDegrees = [&](int i) { return str(roundedAngle(i)) + Degree; };
 
     text(-20, 205, QStringLiteral("Total values = ") + str(total), 1, 8, Bold);
-    text(120, 205, QStringLiteral("Slice factor = ") + FormatValue(factor), 4, 8, Bold);
+    text(120, 205, QStringLiteral("Slice factor = ") + factorText, 4, 8, Bold);
     text(130, 30, QStringLiteral("Random values 1 to 100."), 5, 8, Bold);
 
     // The slice ends are the running total of the shares from 0 degrees,
@@ -76,7 +98,7 @@ void DataAnalysis::DrawPieChart() {
             DrawPolarLine(0, 450, 120, 140, angle[i] / 2 + static_cast<float>(start), 15, 0);
             const int x = platform::CInt(CurrentPicture->CurrentX() - DrawXOffset);
             const int y = platform::CInt(CurrentPicture->CurrentY());
-            PrintTextCentred(x, y, wholeDegrees(angle[i]), 0, 8, Plain);
+            PrintTextCentred(x, y, wholeDegrees(i), 0, 8, Plain);
         });
         // A start of 0 would draw a whole circle, and so would a slice that
         // rounds to no width at all: that one is left out.
@@ -90,7 +112,7 @@ void DataAnalysis::DrawPieChart() {
         const int y = 15 * i;
         step([&] { DrawLine(0, 10, y, 0, 10, 7, i, QStringLiteral("BF")); });
         text(35, y, str(v[i]), i);
-        text(60, y, QString(AngleSign) + QStringLiteral(" = ") + wholeDegrees(angle[i]), i);
+        text(60, y, QString(AngleSign) + QStringLiteral(" = ") + wholeDegrees(i), i);
     }
     const QString fullTurn = QStringLiteral("360") + Degree;
     step([&] {
@@ -104,14 +126,13 @@ void DataAnalysis::DrawPieChart() {
 
     drawWorkedSheet(267, [&] {
         step([&] { DrawFraction(10, 25, 8, QStringLiteral("Slice factor"), 9, -1, fullTurn, fv(total), Plain); });
-        text(nextX(), 25, QStringLiteral(" = ") + FormatValue(factor), 9);
+        text(nextX(), 25, QStringLiteral(" = ") + factorText, 9);
         text(50, 50, QStringLiteral("Individual slice angles "), 9);
         for (int i = 1; i <= 10; ++i) {
             const int y = 13 * i + 60;
             textRight(70, y, QString::number(v[i]), 9);
-            text(80, y, QString(Times) + QStringLiteral("   ") + FormatValue(factor) + QStringLiteral(" = "), 9);
-            const float slice = static_cast<float>(v[i]) * factor;
-            textRight(185, y, fv(std::floor(slice)) + Degree, 9);
+            text(80, y, QString(Times) + QStringLiteral("   ") + factorText + QStringLiteral(" = "), 9);
+            textRight(185, y, fv(roundedAngle(i)) + Degree, 9);
         }
     });
 }
@@ -168,7 +189,7 @@ void DataAnalysis::DrawQuartiles() {
     if (QuartileArranged == 0) {
         QuartileArranged = -1;
         step([&] { Trigger(0).setText(QStringLiteral("Arrange values")); });
-        setToolbarButtonVisible(3, false);
+        setToolbarButtonVisible(ShowCalculationsButton, false);
         // Nothing is worked in this view, but the surface keeps the size of
         // the quartile view's, so both views print and zoom alike.
         drawWorkedSheet(148, [] {});
@@ -176,7 +197,7 @@ void DataAnalysis::DrawQuartiles() {
     }
     QuartileArranged = 0;
     step([&] { Trigger(0).setText(QStringLiteral("Random values")); });
-    setToolbarButtonVisible(3, true);
+    setToolbarButtonVisible(ShowCalculationsButton, true);
     step([&] { CurrentPicture->Cls(); });
     text(160, 10, title, 9, 10, Bold);
     step([&] { DrawLine(0, 15, 200, 0, 560, 0, 0, QString()); });
@@ -236,11 +257,35 @@ void DataAnalysis::DrawEvenDistribution() {
         step([&] { DrawLine(0, 100, 10 * i + 45, 0, 330, 0, 7, QString()); });
     }
 
-    // Point i in the mode shown: the actual value, or the value rounded down.
-    const auto pointValue = [&](int i) -> float {
-        const float r = EvenRandoms[i];
-        if (rounded) return std::floor(lower + (upper + 1 - lower) * r);
-        return lower + (upper - lower) * r;
+    // Each fraction is used as the working shows it, cut to four decimals (a
+    // table of random numbers gives them so), so every line of the working
+    // gives the value listed and plotted. A single-precision fraction such as
+    // 0.3712 is held as 0.37119999..., so it is read as the seven-digit
+    // decimal it stands for before it is cut. Rounded-down values run over the whole
+    // numbers within the two bounds, so none falls outside them.
+    const auto tenThousandths = [&](int i) {
+        return std::clamp(std::llround(static_cast<double>(EvenRandoms[i]) * 1e7) / 1000, 0LL, 9999LL);
+    };
+    const bool ascending = lower <= upper;
+    const double wholeLower = ascending ? std::ceil(lower) : std::floor(lower);
+    const double wholeUpper = ascending ? std::floor(upper) : std::ceil(upper);
+    const double low = std::min<double>(lower, upper), high = std::max<double>(lower, upper);
+    const auto pointValue = [&](int i) -> double {
+        const long long k = tenThousandths(i);
+        if (rounded) {
+            // Whole numbers throughout: a + floor((b + 1 - a) k / 10000).
+            const auto a = static_cast<long long>(wholeLower);
+            const long long span = static_cast<long long>(wholeUpper) + 1 - a;
+            const long long product = span * k;
+            const long long steps = product >= 0 ? product / 10000 : -((-product + 9999) / 10000);
+            return static_cast<double>(a + steps);
+        }
+        const double value = platform::Round(lower + (static_cast<double>(upper) - lower) * k / 10000.0, 6);
+        // Two decimals, kept within the bounds.
+        double shown = platform::Round(value, 2);
+        if (shown < low) shown = std::ceil(value * 100 - 1e-9) / 100;
+        if (shown > high) shown = std::floor(value * 100 + 1e-9) / 100;
+        return shown;
     };
     const OleColor pointColour = rounded ? 9 : 12;
     for (int i = 1; i <= 20; ++i) {
@@ -248,31 +293,30 @@ void DataAnalysis::DrawEvenDistribution() {
         step([&] { DrawLargeDot(15 * i + 100, platform::CInt(155 - 2 * pointValue(i)), pointColour); });
     }
 
+    const double shownLower = rounded ? wholeLower : lower, shownUpper = rounded ? wholeUpper : upper;
     drawWorkedSheet(347, [&] {
         for (int i = 1; i <= 20; ++i) {
             const int y = 15 * i + 5;
-            const float r = EvenRandoms[i];
-            const double shown = rounded ? std::floor(lower + r * (upper + 1 - lower))
-                                         : platform::roundHalfEven(platform::Round(lower + (upper - lower) * r, 2));
-            const QString r2 = platform::Str(static_cast<float>(platform::Round(r, 2)));
+            // Four decimals always, as a table of random numbers prints them.
+            const QString fraction = QStringLiteral(" .%1").arg(tenThousandths(i), 4, 10, QChar(u'0'));
             text(10, y,
-                 u'(' + FormatValue(upper) + (rounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - ")) +
-                     FormatValue(lower) + QStringLiteral(" ) ") + Times + u' ' + r2 + QStringLiteral(" + ") +
-                     FormatValue(lower),
+                 u'(' + fv(shownUpper) + (rounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - ")) +
+                     fv(shownLower) + QStringLiteral(" ) ") + Times + u' ' + fraction + QStringLiteral(" + ") +
+                     fv(shownLower),
                  9);
             text(nextX(), y, QStringLiteral(" = "), 9);
-            textRight(nextX(rounded ? 40 : 60), y, QString::number(static_cast<long long>(shown)), 9);
+            textRight(nextX(rounded ? 40 : 60), y, shortest(pointValue(i)), 9);
         }
     });
 }
 
 // ---- Sub-topic 9: sampling theory ---------------------------------------------------------
 
-const std::array<float, 31>& DataAnalysis::NormalTailTable() {
-    static const std::array<float, 31> table = [] {
-        std::array<float, 31> t{};
-        for (int i = 0; i < 30; ++i) t[i] = static_cast<float>(platform::Round(0.5 * std::erfc(i / 10.0 / std::sqrt(2.0)), 4));
-        t[30] = 0.00135f;
+const std::array<float, DataAnalysis::NormalTableRows>& DataAnalysis::NormalTailTable() {
+    static const std::array<float, NormalTableRows> table = [] {
+        std::array<float, NormalTableRows> t{};
+        for (int i = 0; i < NormalTableRows; ++i)
+            t[static_cast<std::size_t>(i)] = static_cast<float>(platform::Round(0.5 * std::erfc(i / 100.0 / std::sqrt(2.0)), 4));
         return t;
     }();
     return table;
@@ -280,7 +324,7 @@ const std::array<float, 31>& DataAnalysis::NormalTailTable() {
 
 void DataAnalysis::DrawSamplingTheory() {
     setPageCaption(QStringLiteral("Sampling Theory."));
-    const std::array<float, 31>& table = NormalTailTable();
+    const std::array<float, NormalTableRows>& table = NormalTailTable();
     step([&] { Trigger(0).setText(QStringLiteral("New Values")); });
     const float count = ValueCount, tolerance = Tolerance;
     const int n = std::clamp(static_cast<int>(count), 0, 24);
@@ -304,20 +348,25 @@ void DataAnalysis::DrawSamplingTheory() {
     const float mean = count != 0 ? sum / count : 0.0f;
     float sumOfSquares = 0;
     for (int k = 1; k <= n; ++k) sumOfSquares += (sales[k] - mean) * (sales[k] - mean);
-    const float spread = count != 0 ? std::sqrt(sumOfSquares / count) : 0.0f;
-    const float rootCount = std::sqrt(count);
-    // With no spread z has no bound: no table row, and the whole area counts.
+    // The working shows each figure to two decimals and works on from the
+    // figures it shows, so every line gives the result written after it.
+    const auto shown = [](double v) { return platform::Round(v, 2); };
+    sumOfSquares = static_cast<float>(shown(sumOfSquares));
+    const float spread = count != 0 ? static_cast<float>(shown(std::sqrt(sumOfSquares / count))) : 0.0f;
+    const float rootCount = static_cast<float>(shown(std::sqrt(count)));
+    // With no spread z has no bound, and the whole area counts.
     const bool noSpread = !(spread > 0);
+    // z to two decimals picks its row of the table, which has a row for every
+    // hundredth; beyond its last row the tail is 0 at four decimals.
     float z = 0;
-    if (!noSpread) z = static_cast<float>(platform::Val(FormatValue(tolerance * rootCount / spread)));
+    if (!noSpread) z = static_cast<float>(shown(shown(tolerance) * rootCount / spread));
+    const long long hundredths = std::llround(static_cast<double>(z) * 100);
+    const float p = !noSpread && hundredths >= 0 && hundredths < NormalTableRows
+                        ? table[static_cast<std::size_t>(hundredths)]
+                        : 0.0f;
+    const double centralArea = platform::Round(0.5 - static_cast<double>(p), 4);
+    const QString probability = FormatValue(static_cast<float>(centralArea * 2 * 100)) + u'%';
     const float z10 = 10 * z;
-    // The row comes from z as shown (two decimals, three below 0.1), counted
-    // in thousandths, so a z of 0.7 is row 7 however 10 x 0.7 rounds.
-    const long long thousandths = std::llround(static_cast<double>(z) * 1000);
-    const bool hasRow = !noSpread && thousandths >= 0 && thousandths < 3100;
-    const int tableRow = hasRow ? static_cast<int>(thousandths / 100) : -1;
-    const float p = hasRow ? table[tableRow] : 0.0f;
-    const QString probability = hasRow ? FormatValue((1 - 2 * p) * 100) + u'%' : QString();
 
     DrawSdBand(340, 175, 36, 9, QStringLiteral("1"));
     DrawSdBand(302, 190, 74, 6, QStringLiteral("2"));
@@ -374,10 +423,11 @@ void DataAnalysis::DrawSamplingTheory() {
             DrawFraction(10, 65, 8, QStringLiteral("P"), 9, -1,
                          fv(tolerance) + u' ' + Times + u' ' + fv(rootCount), fv(spread), Plain);
         });
-        text(nextX(), 65, noSpread ? QStringLiteral(" = ") : QStringLiteral(" = ") + fv(z10 / 10), 9);
+        text(nextX(), 65, noSpread ? QStringLiteral(" = ") : QStringLiteral(" = ") + fv(z), 9);
+        // The table's area to four decimals, as it is used.
         text(10, 95,
-             QStringLiteral("Using table data for 'P' = 2 ") + Times + u' ' + fv(0.5f - p) + u' ' + Times +
-                 QStringLiteral(" 100 = ") + fv((0.5f - p) * 2 * 100),
+             QStringLiteral("Using table data for 'P' = 2 ") + Times + u' ' + QString::number(centralArea, 'f', 4) +
+                 u' ' + Times + QStringLiteral(" 100 = ") + fv(centralArea * 2 * 100),
              9);
         text(10, 125, QStringLiteral("Probability of sample same as population. = ") + probability, 9);
     });

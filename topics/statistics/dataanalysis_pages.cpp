@@ -21,7 +21,7 @@ namespace {
 
 using namespace dataanalysis;
 
-const QChar Sigma(0x00F3);  // the page's sign for the standard deviation
+const QChar Sigma(0x03C3);  // the standard deviation, sigma
 // A signed deviation: "+" before a value that is not negative, a 0 before the
 // point of a value between -1 and 1, no blank.
 QString signedDeviation(double d) {
@@ -297,19 +297,22 @@ void DataAnalysis::DrawStandardDeviation() {
         }
         text(320, 15, QStringLiteral("4. Deviations") + Squared, C, 8, Bold);
         double sumSquares = 0;
+        // A deviation has two decimals, so its square has at most four: shown
+        // in full, the squares add up to the total shown.
         for (int i = 1; i <= 12; ++i) {
-            textRight(370, 12 * i + 20, twoDecimals(squares[i]), C);
+            textRight(370, 12 * i + 20, fourDecimals(squares[i]), C);
             sumSquares += squares[i];
         }
+        sumSquares = platform::Round(sumSquares, 4);
         text(320, 190, QStringLiteral("5. Totaled"), C, 8, Bold);
-        text(320, 210, QStringLiteral("Total = ") + twoDecimals(sumSquares), C);
+        text(320, 210, QStringLiteral("Total = ") + fourDecimals(sumSquares), C);
         text(200, 213, QStringLiteral("6. Variance"), C, 8, Bold);
         const double variance = sumSquares / 12;
-        step([&] { DrawFraction(200, 240, 8, QString(), C, 0, twoDecimals(sumSquares), QStringLiteral("12"), Plain); });
+        step([&] { DrawFraction(200, 240, 8, QString(), C, 0, fourDecimals(sumSquares), QStringLiteral("12"), Plain); });
         text(nextX(), 240, QStringLiteral(" = ") + twoDecimals(variance), C);
         text(200, 270, QStringLiteral("7. Standard Deviation"), C, 8, Bold);
         step([&] {
-            DrawRootOfFraction(200, 300, 8, QString(), C, 0, twoDecimals(sumSquares), QStringLiteral("12"), Plain);
+            DrawRootOfFraction(200, 300, 8, QString(), C, 0, fourDecimals(sumSquares), QStringLiteral("12"), Plain);
         });
         text(nextX(), 300, QStringLiteral(" = ") + twoDecimals(std::sqrt(variance)), C);
     });

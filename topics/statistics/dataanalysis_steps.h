@@ -50,6 +50,8 @@ inline QString str(double v) { return platform::Str(static_cast<float>(v)); }
 inline QString str(int v) { return platform::Str(static_cast<double>(v)); }
 // A number rounded to two decimals (halves to even) in its Str text.
 inline QString twoDecimals(double v) { return str(platform::Round(v, 2)); }
+// A number rounded to four decimals (halves to even) in its Str text.
+inline QString fourDecimals(double v) { return str(platform::Round(v, 4)); }
 // The shortest form: rounded to two decimals, without the leading blank.
 inline QString shortest(double v) { return twoDecimals(v).trimmed(); }
 

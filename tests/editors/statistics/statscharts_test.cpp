@@ -262,7 +262,7 @@ TEST_F(Charts, PieTotalsBeyond16BitsStillDrawTheWholePie) {
     EXPECT_DOUBLE_EQ(circles.back()->radius, 180);
 }
 
-TEST_F(Charts, PieWithAllZeroFrequenciesPutsEveryLabelAtOneDegree) {
+TEST_F(Charts, PieWithAllZeroFrequenciesPutsEveryLabelAtTheStart) {
     StatsEditor& w = open();
     chooseKind(w, 6);
     chooseValues(w, 4);
@@ -272,7 +272,61 @@ TEST_F(Charts, PieWithAllZeroFrequenciesPutsEveryLabelAtOneDegree) {
     ASSERT_NE(jan, nullptr);
     ASSERT_NE(may, nullptr);
     EXPECT_DOUBLE_EQ(jan->p1.y(), may->p1.y());
-    EXPECT_DOUBLE_EQ(jan->p1.y(), std::round(220 - 200 * std::sin(0.017453292)) - 7);
+    EXPECT_DOUBLE_EQ(jan->p1.y(), 220 - 7);
+    EXPECT_TRUE(items(w, Item::Kind::Pie).empty());
 }
+
+// Each sector is its share of 360 degrees; together they close the circle.
+struct PieCase {
+    const char* name;
+    std::vector<int> frequencies;  // rows 0 to n
+};
+
+class PieShares : public Charts, public ::testing::WithParamInterface<PieCase> {};
+
+TEST_P(PieShares, EverySectorIsItsShareOf360Degrees) {
+    const PieCase& c = GetParam();
+    StatsEditor& w = open();
+    chooseKind(w, 6);
+    chooseValues(w, static_cast<int>(c.frequencies.size()) - 1);
+    typeFrequencies(w, c.frequencies);
+    double total = 0;
+    for (int f : c.frequencies) total += f;
+    constexpr double Degrees = 180 / 3.14159265358979;
+    std::vector<std::pair<double, double>> sectors;  // from, to, in degrees
+    for (const Item* i : items(w, Item::Kind::Pie))
+        sectors.emplace_back(-i->startAngle * Degrees, -i->endAngle * Degrees);
+    double end = 0, sum = 0;
+    std::size_t next = 0;
+    for (std::size_t row = 0; row < c.frequencies.size(); ++row) {
+        const double share = c.frequencies[row] * 360 / total;
+        if (c.frequencies[row] == 0) continue;  // no sector of no width
+        ASSERT_LT(next, sectors.size());
+        const auto [from, to] = sectors[next++];
+        EXPECT_NEAR(from, end, 0.01) << "row " << row;
+        EXPECT_NEAR(to - from, share, 0.01) << "row " << row;
+        // The label pair stands on the middle of the sector, 200 from the centre.
+        const Item* value = nullptr;
+        for (const Item* t : texts(w))
+            if (t->text == QString::number(c.frequencies[row]) && t->fontSize > 0) value = t;
+        ASSERT_NE(value, nullptr);
+        end = to;
+        sum += to - from;
+    }
+    EXPECT_EQ(next, sectors.size());
+    EXPECT_NEAR(sum, 360, 0.01);
+    EXPECT_NEAR(end, 360, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pie, PieShares,
+    ::testing::Values(PieCase{"ThirteenEqual", std::vector<int>(13, 7)},
+                      PieCase{"FiveEqual", {3, 3, 3, 3, 3}},
+                      PieCase{"OneRowHoldsAll", {0, 0, 12, 0, 0}},
+                      PieCase{"ZerosBetween", {5, 0, 9, 0, 1, 0, 4}},
+                      PieCase{"RepeatedAndSmall", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 997}},
+                      PieCase{"SixteenBitTotals", {30000, 30000, 100, 100, 100}},
+                      PieCase{"Thirds", {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3}}),
+    [](const ::testing::TestParamInfo<PieCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

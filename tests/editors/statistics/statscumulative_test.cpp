@@ -2,6 +2,7 @@
 #include "tests/editors/statistics/statsfixture.h"
 
 #include <cmath>
+#include <numeric>
 
 using namespace statstest;
 using tavimo::StatsEditor;
@@ -36,57 +37,167 @@ protected:
     }
 };
 
-TEST_F(Cumulative, DefaultTableGivesTheFiveStatistics) {
+// ---- Median and quartiles of grouped data ---------------------------------------------
+
+// The classes of the table: x1 to x2 of each of the 16 rows.
+struct Classes {
+    std::vector<double> x1, x2;
+};
+Classes classesOf(const StatsEditor& w) {
+    Classes c;
+    for (std::size_t i = 0; i < 16; ++i) {
+        c.x1.push_back(w.Values[i]->text().toDouble());
+        c.x2.push_back(w.Values1[i]->text().toDouble());
+    }
+    return c;
+}
+
+// The value at cumulative frequency `position`, read as a textbook reads grouped
+// data: in the first class that reaches it, interpolated between the class
+// boundaries (halfway between one class's x2 and the next class's x1).
+double groupedValue(const Classes& c, const std::vector<int>& f, double position) {
+    double before = 0;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (f[i] > 0 && before + f[i] >= position) {
+            const double lower = c.x1[i] - 0.5, upper = c.x2[i] + 0.5;
+            return lower + (position - before) / f[i] * (upper - lower);
+        }
+        before += f[i];
+    }
+    return NAN;
+}
+
+struct GroupedCase {
+    const char* name;
+    const char* width;  // x2 of row 0 typed, or empty
+    std::vector<int> frequencies;  // typed over the 16 rows, or empty for the defaults
+};
+
+class GroupedQuartiles : public Cumulative, public ::testing::WithParamInterface<GroupedCase> {
+protected:
+    static double shown(const StatsEditor& w, const QString& prefix) {
+        for (const Item* t : texts(w))
+            if (t->text.startsWith(prefix) && std::abs(t->p1.x() - 460) < 0.01) return t->text.mid(prefix.size()).toDouble();
+        return NAN;
+    }
+    // Where the drawn polygon first reaches cumulative frequency `position` of
+    // the total, the polygon drawn with N at y 50 over the axis at y 400.
+    static double reach(const StatsEditor& w, double position, double total) {
+        const double target = 400 - 350 * position / total;
+        for (const Item* l : items(w, Item::Kind::Line)) {
+            if (l->colour != tavimo::ColourFromCode(12)) continue;
+            if (l->p1.y() <= target + 1e-6) return l->p1.x();
+            if (l->p2.y() <= target + 1e-6)
+                return l->p1.x() + (l->p1.y() - target) / (l->p1.y() - l->p2.y()) * (l->p2.x() - l->p1.x());
+        }
+        return NAN;
+    }
+};
+
+TEST_P(GroupedQuartiles, ReadFromTheCumulativeFrequencyWithinTheClass) {
+    const GroupedCase& c = GetParam();
+    StatsEditor& w = openCumulative();
+    if (*c.width) enter(w.Values1[0], QString::fromLatin1(c.width));
+    if (!c.frequencies.empty())
+        for (std::size_t i = 0; i < 16; ++i) enter(w.Freq[i], QString::number(c.frequencies[i]));
+    std::vector<int> f;
+    for (std::size_t i = 0; i < 16; ++i) f.push_back(w.Freq[i]->text().toInt());
+    const double total = std::accumulate(f.begin(), f.end(), 0.0);
+    ASSERT_GT(total, 0);
+    const Classes classes = classesOf(w);
+    const double q1 = groupedValue(classes, f, total / 4), m = groupedValue(classes, f, total / 2),
+                 q3 = groupedValue(classes, f, total * 3 / 4);
+    EXPECT_NEAR(shown(w, QStringLiteral("Lower Quartile =")), q1, 0.005 + 1e-9);
+    EXPECT_NEAR(shown(w, QStringLiteral("Median =")), m, 0.005 + 1e-9);
+    EXPECT_NEAR(shown(w, QStringLiteral("Upper Quartile =")), q3, 0.005 + 1e-9);
+    // The lowest and highest values: the limits of the outer classes that
+    // hold observations.
+    std::size_t first = 0, last = 15;
+    while (f[first] == 0) ++first;
+    while (f[last] == 0) --last;
+    EXPECT_NEAR(shown(w, QStringLiteral("Lowest value = ")), classes.x1[first], 1e-9);
+    EXPECT_NEAR(shown(w, QStringLiteral("Highest value = ")), classes.x2[last], 1e-9);
+
+    // The box plot on the polygon's scale: the median line and the box's
+    // edges stand where the drawn polygon reaches N/2, N/4 and 3N/4.
+    const Item* median = nullptr;
+    for (const Item* l : items(w, Item::Kind::Line))
+        if (l->style == 2 && l->colour == tavimo::ColourFromCode(8)) median = l;
+    ASSERT_NE(median, nullptr);
+    EXPECT_NEAR(median->p1.x(), reach(w, total / 2, total), 0.01);
+    const Item* box = boxPlotBox(w);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NEAR(std::min(box->p1.x(), box->p2.x()), reach(w, total / 4, total), 0.01);
+    EXPECT_NEAR(std::max(box->p1.x(), box->p2.x()), reach(w, total * 3 / 4, total), 0.01);
+    // The whiskers end at the lowest and highest values on that scale: the
+    // polygon starts at the first lower boundary and rises class by class.
+    const double unit = 480.0 / 16 / (classes.x2[0] - classes.x1[0] + 1);
+    const auto wh = whiskers(w);
+    ASSERT_EQ(wh.size(), 2u);
+    EXPECT_NEAR(wh[0].second, 50 + (classes.x1[first] - (classes.x1[0] - 0.5)) * unit, 0.01);
+    EXPECT_NEAR(wh[1].second, 50 + (classes.x2[last] - (classes.x1[0] - 0.5)) * unit, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cumulative, GroupedQuartiles,
+    ::testing::Values(
+        // N = 1202: the median class 36 to 40, 35.5 + (601 - 313) / 304 x 5 = 40.24.
+        GroupedCase{"DefaultTable", "", {}},
+        GroupedCase{"TenInEveryClass", "", std::vector<int>(16, 10)},
+        GroupedCase{"TwoObservationsFarApart", "", {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}},
+        GroupedCase{"OneObservation", "", {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        GroupedCase{"AllInOneClass", "", {0, 0, 0, 0, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0}},
+        GroupedCase{"TenWideClasses", "10", {}},
+        GroupedCase{"OuterClassesOnly", "", {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}},
+        GroupedCase{"LargeTotals", "", {30000, 30000, 5, 14, 22, 60, 187, 304, 285, 156, 78, 36, 18, 7, 4, 1}}),
+    [](const ::testing::TestParamInfo<GroupedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Cumulative, NotesSayHowTheMedianAndQuartilesAreRead) {
+    const QString notes = StatsEditor::kindNotes(5)[1];
+    EXPECT_TRUE(notes.contains(QStringLiteral("class boundaries"))) << notes.toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("N/2, N/4 and 3N/4")));
+    EXPECT_TRUE(notes.contains(QStringLiteral("interpolated")) || notes.contains(QStringLiteral("lower class boundary +")));
+}
+
+TEST_F(Cumulative, DefaultTableReadsAsATextbookDoes) {
     StatsEditor& w = openCumulative();
     EXPECT_EQ(w.Caption(), QStringLiteral("STATISTICS EDITOR:   Cumulative Frequency Polygon."));
-    const tavimo::BoxPlotValues v = w.boxPlotValues();
-    EXPECT_EQ(v.total, 1202);
-    EXPECT_FLOAT_EQ(*v.lowest, 3.5f);
-    EXPECT_FLOAT_EQ(*v.highest, 78.5f);
-    for (const char* line : {"Lowest value = 1", "Lower Quartile = 33.5", "Median = 38.5", "Upper Quartile = 43.5",
-                             "Highest value = 80", "Lowest value 1", "Lower Quartile 33.5", "Median 38.5",
-                             "Upper Quartile 43.5", "Highest value 80", "Box Plot diagram", "Class range x1 to x2"})
+    // 30.5 + (300.5 - 126) / 187 x 5, 35.5 + (601 - 313) / 304 x 5, 40.5 + (901.5 - 617) / 285 x 5.
+    for (const char* line : {"Lowest value = 1", "Lower Quartile = 35.17", "Median = 40.24", "Upper Quartile = 45.49",
+                             "Highest value = 80", "Lowest value 1", "Lower Quartile 35.17", "Median 40.24",
+                             "Upper Quartile 45.49", "Highest value 80", "Box Plot diagram", "Class range x1 to x2"})
         EXPECT_NE(text(w, QString::fromLatin1(line)), nullptr) << line;
-    const Item* median = text(w, QStringLiteral("Median = 38.5"));
+    const Item* median = text(w, QStringLiteral("Median = 40.24"));
     ASSERT_NE(median, nullptr);
     EXPECT_DOUBLE_EQ(median->p1.x(), 460);
     EXPECT_DOUBLE_EQ(median->p1.y(), 290);
 }
 
-TEST_F(Cumulative, BoxAndWhiskersStandWhereTheScaleKPutsThem) {
-    StatsEditor& w = openCumulative();
-    const Item* box = boxPlotBox(w);
-    ASSERT_NE(box, nullptr);
-    EXPECT_NEAR(std::min(box->p1.x(), box->p2.x()), 272.2, 0.05);
-    EXPECT_NEAR(std::max(box->p1.x(), box->p2.x()), 327.8, 0.05);
-    EXPECT_NEAR(height(box), 40, 0.01);
-    const auto wh = whiskers(w);
-    ASSERT_EQ(wh.size(), 2u);
-    EXPECT_NEAR(wh[0].second, 105.1, 0.05);
-    EXPECT_NEAR(wh[1].second, 522.8, 0.05);
-    // The quartile texts end and start at the box's edges.
-    const Item* lower = text(w, QStringLiteral("Lower Quartile 33.5"));
-    ASSERT_NE(lower, nullptr);
-    EXPECT_NEAR(lower->p1.x() + lower->textWidth, 272, 0.6);
-}
-
 TEST_F(Cumulative, PolygonClimbsThroughTheCumulativeFrequencies) {
     StatsEditor& w = openCumulative();
-    const int expected[] = {2, 25, 30, 44, 66, 126, 313, 617, 902, 1058, 1136, 1172, 1190, 1197, 1201, 1202};
+    const int expected[] = {0, 2, 25, 30, 44, 66, 126, 313, 617, 902, 1058, 1136, 1172, 1190, 1197, 1201, 1202};
     const auto d = dots(w);
-    ASSERT_EQ(d.size(), 16u);
-    for (std::size_t i = 0; i < 16; ++i) {
-        EXPECT_DOUBLE_EQ(d[i].x(), 50 + 32.0 * i);
+    ASSERT_EQ(d.size(), 17u);
+    for (std::size_t i = 0; i < 17; ++i) {
+        EXPECT_DOUBLE_EQ(d[i].x(), 50 + 30.0 * i);
         EXPECT_DOUBLE_EQ(d[i].y(), std::round(400 - expected[i] * 350.0 / 1202)) << i;
     }
     EXPECT_DOUBLE_EQ(d.back().y(), 50);
+    // Under each point its class boundary: 0.5, 5.5, ... 80.5.
+    for (std::size_t i = 0; i < 17; ++i) {
+        const Item* label = nullptr;
+        for (const Item* t : texts(w))
+            if (std::abs(t->p1.y() - 410) < 0.01 && std::abs(t->text.toDouble() - (0.5 + 5.0 * i)) < 1e-9) label = t;
+        ASSERT_NE(label, nullptr) << i;
+        EXPECT_NEAR(label->p1.x() + label->textWidth / 2, 50 + 30.0 * i, 0.6) << i;
+    }
     // The table: running totals right-aligned at 370, "<=" and the upper limit.
-    for (std::size_t i = 0; i < 16; ++i) {
+    for (std::size_t i = 1; i < 17; ++i) {
         const Item* t = nullptr;
         for (const Item* c : texts(w))
             if (c->text == QString::number(expected[i]) && std::abs(c->p1.x() + c->textWidth - 370) < 0.6) t = c;
         ASSERT_NE(t, nullptr) << i;
-        EXPECT_DOUBLE_EQ(t->p1.y(), 158 + 15.0 * i);
+        EXPECT_DOUBLE_EQ(t->p1.y(), 158 + 15.0 * (i - 1));
     }
 }
 
@@ -111,38 +222,23 @@ TEST_F(Cumulative, TenWideClassesMoveTheWholeChart) {
     EXPECT_EQ(w.Values1[15]->text(), QStringLiteral("160"));
     for (const char* line : {"Lowest value 1", "Highest value 160", "Lowest value = 1", "Highest value = 160"})
         EXPECT_NE(text(w, QString::fromLatin1(line)), nullptr) << line;
-    // h = 5: the median class 71 to 80 gives 76.
-    EXPECT_NE(text(w, QStringLiteral("Median = 76")), nullptr);
+    // The median class 71 to 80: 70.5 + (601 - 313) / 304 x 10.
+    EXPECT_NE(text(w, QStringLiteral("Median = 79.97")), nullptr);
 }
 
-TEST_F(Cumulative, NoObservationsLeaveOutTheQuartilesAndKeepTheLimits) {
+TEST_F(Cumulative, NoObservationsLeaveOutTheBoxPlotAndKeepTheLimits) {
     StatsEditor& w = openCumulative();
     for (std::size_t i = 0; i < 16; ++i) enter(w.Freq[i], QStringLiteral("0"));
     EXPECT_EQ(scaleLabels(w, 45), QStringList(11, QStringLiteral("0")));
-    EXPECT_EQ(text(w, QStringLiteral("Median = 38.5")), nullptr);
-    for (const Item* t : texts(w)) EXPECT_FALSE(t->text.startsWith(QLatin1String("Median"))) << t->text.toStdString();
+    for (const Item* t : texts(w)) {
+        EXPECT_FALSE(t->text.startsWith(QLatin1String("Median"))) << t->text.toStdString();
+        EXPECT_FALSE(t->text.contains(QLatin1String("Quartile"))) << t->text.toStdString();
+    }
     EXPECT_NE(text(w, QStringLiteral("Lowest value = 1")), nullptr);
     EXPECT_NE(text(w, QStringLiteral("Highest value = 80")), nullptr);
     for (const QPointF& p : dots(w)) EXPECT_DOUBLE_EQ(p.y(), 400);
-    const Item* box = boxPlotBox(w);
-    ASSERT_NE(box, nullptr);
-    EXPECT_DOUBLE_EQ(box->p1.x(), 300);
-}
-
-TEST_F(Cumulative, OneObservationHasNoLowerQuartileOrMedian) {
-    StatsEditor& w = openCumulative();
-    for (std::size_t i = 0; i < 16; ++i) enter(w.Freq[i], i == 3 ? QStringLiteral("1") : QStringLiteral("0"));
-    const tavimo::BoxPlotValues v = w.boxPlotValues();
-    EXPECT_EQ(v.total, 1);
-    EXPECT_FALSE(v.lowerQuartile);
-    EXPECT_FALSE(v.median);
-    EXPECT_FLOAT_EQ(*v.upperQuartile, 18.5f);
-    EXPECT_EQ(text(w, QStringLiteral("Lower Quartile = 18.5")), nullptr);
-    EXPECT_NE(text(w, QStringLiteral("Upper Quartile = 18.5")), nullptr);
-    for (const auto& [from, to] : whiskers(w)) {
-        EXPECT_DOUBLE_EQ(from, 300);
-        EXPECT_DOUBLE_EQ(to, 300);
-    }
+    EXPECT_EQ(boxPlotBox(w), nullptr);
+    EXPECT_TRUE(whiskers(w).empty());
 }
 
 TEST_F(Cumulative, TotalsBeyond16BitsAreAddedIn32Bits) {
@@ -152,7 +248,7 @@ TEST_F(Cumulative, TotalsBeyond16BitsAreAddedIn32Bits) {
     const int total = 30000 + 30000 + 1202 - 2 - 23;
     EXPECT_EQ(w.boxPlotValues().total, total);
     EXPECT_NE(text(w, QString::number(total)), nullptr);
-    EXPECT_EQ(dots(w).size(), 16u);
+    EXPECT_EQ(dots(w).size(), 17u);
     EXPECT_DOUBLE_EQ(dots(w).back().y(), 50);
     EXPECT_NE(text(w, QStringLiteral("Highest value = 80")), nullptr);
 }

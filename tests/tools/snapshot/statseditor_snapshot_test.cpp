@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     Snapshot, StatsEditorSnapshot,
     ::testing::Values(
         KindCase{"ByWindowOption", {"--window", "StatsEditor", "--sub-topic", "5"},
-                 {"window StatsEditor", "kind 5", "\"Median = 38.5\"", "Cumulative Frequency Polygon."}},
+                 {"window StatsEditor", "kind 5", "\"Median = 40.24\"", "Cumulative Frequency Polygon."}},
         KindCase{"ByName", {"StatsEditor", "--sub-topic", "4"}, {"kind 4", "Histogram (Unequal Class Intervals)."}},
         KindCase{"FirstKindWhenLeftOut", {"StatsEditor"}, {"kind 0", "\"Data Values x\""}},
         KindCase{"PieChart", {"--window", "StatsEditor", "--sub-topic", "6"}, {"kind 6", "\"JAN 07\""}},

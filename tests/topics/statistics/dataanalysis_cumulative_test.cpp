@@ -5,6 +5,7 @@
 
 #include "library/draw.h"
 #include "library/format.h"
+#include "platform/fonts.h"
 #include "topics/statistics/dataanalysis.h"
 
 #include <cmath>
@@ -98,8 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Ranges, CumulativeRanges,
 
 TEST_F(StatisticsPages, BoxPlotStandsOnTheMedianLine) {
     DataAnalysis& w = openSub(7);
-    // Values 0 to 999 spread evenly over 0 to 480: the 1st, 250th, 500th,
-    // 750th and 1000th sorted values are 0, 120, 240, 359 and 480.
+    // Values 0 to 999 spread evenly over 0 to 480: the lowest, the quartiles
+    // (medians of the two halves), the median (the mean of the 500th and
+    // 501st) and the highest are 0, 120, 240, 360 and 480.
     std::vector<int> data;
     for (int k = 999; k >= 0; --k) data.push_back(roundEven(k * 480 / 999.0));
     script(w, cumulativeDraws(480, data));
@@ -109,7 +111,8 @@ TEST_F(StatisticsPages, BoxPlotStandsOnTheMedianLine) {
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), QStringLiteral("240")), 300);
     std::vector<int> sorted = data;
     std::sort(sorted.begin(), sorted.end());
-    const int five[5] = {sorted[0], sorted[249], sorted[499], sorted[749], sorted[999]};
+    const double five[5] = {double(sorted[0]), (sorted[249] + sorted[250]) / 2.0, (sorted[499] + sorted[500]) / 2.0,
+                            (sorted[749] + sorted[750]) / 2.0, double(sorted[999])};
     for (int k = 1; k <= 1000; ++k) EXPECT_EQ(w.SampleValues[k], sorted[k - 1]);
 
     const char* names[5] = {"Lowest value", "Lower Quartile", "Median", "Upper Quartile", "Highest value"};
@@ -146,10 +149,11 @@ TEST_F(StatisticsPages, PolygonPlotsEachTotalAtItsClassUpperBound) {
     for (int i = 1; i <= 10; ++i) {
         const auto* l = lines[static_cast<std::size_t>(i - 1)];
         EXPECT_NEAR(l->p2.x(), 265 + 200.0 / 480 * w.ClassUpper[i], 0.01) << i;
-        EXPECT_NEAR(l->p2.y(), (195 - w.CumulativeFrequencies[i] * 180 / total) * YScale, 0.01) << i;
+        EXPECT_NEAR(l->p2.y(), (195 - w.CumulativeFrequencies[i] * 170 / total) * YScale, 0.01) << i;
     }
+    // The last point at the top of the frequency axis.
     EXPECT_NEAR(lines[9]->p2.x(), 465, 0.01);
-    EXPECT_NEAR(lines[9]->p2.y(), 15 * YScale, 0.01);
+    EXPECT_NEAR(lines[9]->p2.y(), 25 * YScale, 0.01);
     EXPECT_EQ(items(*w.Picture1, platform::DrawItem::Kind::Circle, 12).size(), 10u);
 }
 
@@ -324,13 +328,15 @@ TEST_F(StatisticsPages, ScatterDotsStandAtTheirAxisValues) {
     const auto dots = items(*w.Picture1, platform::DrawItem::Kind::Circle, 12);
     ASSERT_EQ(dots.size(), 5u);
     for (int i = 0; i < 5; ++i) {
-        // The y-axis label of the value (ending at x 177) stands at
-        // 285 - 16 Y / 3; so does the dot.
+        // The y-axis label of the value (ending at x 177) stands centred on
+        // the height of its value; so does the dot.
         const platform::DrawItem* label = nullptr;
         for (const platform::DrawItem* t : w.Picture1->drawnTexts())
             if (t->text == QString::number(ys[i]) && std::abs(t->p1.x() + t->textWidth - (65 + 177)) < 1.5) label = t;
         ASSERT_NE(label, nullptr) << ys[i];
-        EXPECT_NEAR(dots[static_cast<std::size_t>(i)]->p1.y(), label->p1.y(), 1.0) << ys[i];
+        const double middle =
+            label->p1.y() + platform::surfaceFont(label->fontName, label->fontSize, false, false, false)->metrics().height() / 2;
+        EXPECT_NEAR(dots[static_cast<std::size_t>(i)]->p1.y(), middle, 2.0) << ys[i];
         EXPECT_NEAR(dots[static_cast<std::size_t>(i)]->p1.x(), 65 + 182 + 8 * xs[i], 0.5);
     }
     // New pairs keep the scatter shown; choosing the page again hides it.

@@ -177,7 +177,7 @@ std::vector<int> listColumn(const platform::PictureBox& box, int firstRight, pla
 TEST_F(DistributionPages, QuartilesAlternateListAndQuartileViews) {
     DataAnalysis& w = openSub(6);
     EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Arrange values"));
-    EXPECT_FALSE(toolbarButtonVisible(3));
+    EXPECT_FALSE(toolbarButtonVisible(4));
     EXPECT_TRUE(texts(*w.Calcbox).empty());
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Random data values. Range  25 to  480.")));
     const std::vector<int> drawnOrder = listColumn(*w.Picture1, 100, 4);
@@ -195,7 +195,7 @@ TEST_F(DistributionPages, QuartilesAlternateListAndQuartileViews) {
 
     w.Trigger(0).click();  // "Arrange values"
     EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Random values"));
-    EXPECT_TRUE(toolbarButtonVisible(3));
+    EXPECT_TRUE(toolbarButtonVisible(4));
     EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Data sorted into descending order.")));
     // The diagram holds the same values, twelve to a quartile, largest first.
     const int firstX[] = {19, 165, 311, 455};
@@ -225,7 +225,7 @@ TEST_F(DistributionPages, QuartilesAlternateListAndQuartileViews) {
 
     w.Trigger(0).click();  // "Random values": a list view of new values
     EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Arrange values"));
-    EXPECT_FALSE(toolbarButtonVisible(3));
+    EXPECT_FALSE(toolbarButtonVisible(4));
     EXPECT_NE(listColumn(*w.Picture1, 100, 4), drawnOrder);
 }
 
@@ -265,7 +265,7 @@ TEST_F(DistributionPages, RoundedDownWorkingOfOneFraction) {
     EXPECT_EQ(w.Trigger(1).text(), QStringLiteral("Rounded Values"));
     w.Trigger(1).click();
     EXPECT_EQ(w.Trigger(1).text(), QStringLiteral("Actual Values"));
-    const QString working = QStringLiteral("(50 + 1 - (-25) ) ") + Times + QStringLiteral("  .37 + (-25)");
+    const QString working = QStringLiteral("(50 + 1 - (-25) ) ") + Times + QStringLiteral("  .3712 + (-25)");
     EXPECT_EQ(countStartingWith(*w.Calcbox, working), 20);
     // Int(-25 + 76 x 0.3712) = Int(3.2112) = 3.
     EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("3")), 20);
@@ -288,10 +288,10 @@ TEST_F(DistributionPages, ActualWorkingAndValues) {
     DataAnalysis& w = openSub(8);
     script(w, {0.3712f});
     w.Trigger(0).click();
-    EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("(50 - (-25) ) ") + Times + QStringLiteral("  .37 + (-25)")),
+    EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("(50 - (-25) ) ") + Times + QStringLiteral("  .3712 + (-25)")),
               20);
-    // -25 + 75 x 0.3712 = 2.84, shown as 3; the point at 155 - 5.68.
-    EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("3")), 20);
+    // -25 + 75 x 0.3712 = 2.84; the point at 155 - 5.68.
+    EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("2.84")), 20);
     for (const auto& d : w.Picture1->drawn())
         if (d.kind == Kind::Circle && d.radius == 3 && d.colour == ColourFromCode(12))
             EXPECT_NEAR(d.p1.y(), 149 * Scale, 0.01);
@@ -319,7 +319,7 @@ TEST_F(DistributionPages, ModeSurvivesAChangeOfSubTopic) {
     DataAnalysis& w = openSub(8);
     w.Trigger(1).click();
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("(50 + 1 - (-25) ) ") + Times + u' ' + u' ' +
-                                     platform::Str(static_cast<float>(platform::Round(w.EvenRandoms[1], 2))).trimmed() +
+                                     QStringLiteral(".%1").arg(std::llround(w.EvenRandoms[1] * 1e7) / 1000, 4, 10, QChar(u'0')) +
                                      QStringLiteral(" + (-25)")));
     openSub(9);
     openSub(8);
@@ -375,63 +375,19 @@ std::vector<float> salesDraws(const std::vector<int>& values) {
     return draws;
 }
 
-TEST_F(DistributionPages, TailTableIsTheNormalDistribution) {
+TEST_F(DistributionPages, TailTableHasARowForEveryHundredthOfZ) {
     const auto& t = DataAnalysis::NormalTailTable();
-    for (int i = 0; i < 30; ++i) {
-        const double tail = 0.5 * std::erfc(i / 10.0 / std::sqrt(2.0));
+    ASSERT_EQ(t.size(), 400u);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const double tail = 0.5 * std::erfc(static_cast<double>(i) / 100 / std::sqrt(2.0));
         EXPECT_NEAR(t[i], std::round(tail * 10000) / 10000, 1e-6) << i;
     }
     EXPECT_FLOAT_EQ(t[0], 0.5f);
-    EXPECT_FLOAT_EQ(t[10], 0.1587f);
-    EXPECT_FLOAT_EQ(t[13], 0.0968f);
-    EXPECT_FLOAT_EQ(t[20], 0.0228f);
-    EXPECT_FLOAT_EQ(t[30], 0.00135f);
+    EXPECT_FLOAT_EQ(t[63], 0.2643f);
+    EXPECT_FLOAT_EQ(t[100], 0.1587f);
+    EXPECT_FLOAT_EQ(t[196], 0.0250f);
+    EXPECT_FLOAT_EQ(t[399], 0.0000f);
 }
-
-struct SampleCase {
-    const char* name;
-    const char* tolerance;  // typed, or empty for the default 0.80
-    std::vector<int> sales;
-    const char* z;
-    const char* probability;
-    const char* tableLine;
-};
-
-class SamplingCases : public DistributionPages, public ::testing::WithParamInterface<SampleCase> {};
-
-TEST_P(SamplingCases, ProbabilityFromTheTable) {
-    const SampleCase& c = GetParam();
-    DataAnalysis& w = openSub(9);
-    if (*c.tolerance) enter(w, QString::fromLatin1(c.tolerance), 1);
-    enter(w, QString::number(c.sales.size()), 0);
-    script(w, salesDraws(c.sales));
-    w.Trigger(0).click();  // "New Values"
-    EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("= ") + QString::fromLatin1(c.z)), 1) << c.z;
-    // The texts are printed trimmed: an empty probability leaves the line
-    // ending with its equals sign.
-    EXPECT_TRUE(drew(*w.Picture1, (QStringLiteral("Probability (fractional area under curve) = ") +
-                                   QString::fromLatin1(c.probability)).trimmed()));
-    EXPECT_TRUE(drew(*w.Calcbox, (QStringLiteral("Probability of sample same as population. = ") +
-                                  QString::fromLatin1(c.probability)).trimmed()));
-    const QString table = QStringLiteral("Using table data for 'P' = 2 ") + Times + QString::fromUtf8(c.tableLine);
-    EXPECT_TRUE(drew(*w.Calcbox, table)) << table.toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sampling, SamplingCases,
-    ::testing::Values(
-        // s = 2.93: z = 0.8 x 4.899 / 2.93 = 1.34, row 13, P = 0.0968.
-        SampleCase{"Z134", "", {10, 7, 7, 7, 6, 5, 6, 8, 4, 11, 10, 9, 3, 1, 6, 11, 2, 9, 3, 9, 11, 11, 8, 6}, "1.34",
-                   "80.64%", " 0.40 \u00D7 100 = 80.64"},
-        // z = 1.996 is shown as 2: row 20, P = 0.0228.
-        SampleCase{"Z1996", "", {6, 2, 2, 5, 2, 8, 4, 3, 2, 4, 2, 3, 4, 3, 5, 3, 7, 4, 9, 5, 6, 6, 2, 5}, "2",
-                   "95.44%", " 0.48 \u00D7 100 = 95.44"},
-        // z = 0.6999 is shown as 0.70: row 7 (P = 0.2420), not row 6.
-        SampleCase{"Z070", ".3", {9, 7, 3, 8, 6, 3, 8, 6, 6, 11, 4, 5, 10, 7, 6, 5, 8, 9, 6, 4, 5, 4, 8, 6}, "0.70",
-                   "51.60%", " 0.26 \u00D7 100 = 51.60"},
-        // s = 0.63: z = 1 x 2.236 / 0.63 = 3.54, beyond the table.
-        SampleCase{"Z354", "1", {4, 5, 5, 5, 6}, "3.54", "", " 0.50 \u00D7 100 = 100"}),
-    [](const ::testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
 
 // The fill lines under the drawn curve: vertical, solid, four units wide.
 struct Fill {
@@ -452,7 +408,8 @@ TEST_F(DistributionPages, LightBlueAreaSpansZStandardDeviationsOfTheCurve) {
     DataAnalysis& w = openSub(9);
     script(w, salesDraws({10, 7, 7, 7, 6, 5, 6, 8, 4, 11, 10, 9, 3, 1, 6, 11, 2, 9, 3, 9, 11, 11, 8, 6}));
     w.Trigger(0).click();
-    ASSERT_TRUE(drew(*w.Picture1, QStringLiteral("Probability (fractional area under curve) = 80.64%")));
+    // z = 1.34: P(Z > 1.34) = 0.0901, so 81.98% lies within it.
+    ASSERT_TRUE(drew(*w.Picture1, QStringLiteral("Probability (fractional area under curve) = 81.98%")));
     const Fill f = fillOf(*w.Picture1);
     const double share = f.light / (f.light + f.green);
     // The area within 1.34 standard deviations is 0.8198 of the whole; the
@@ -462,29 +419,29 @@ TEST_F(DistributionPages, LightBlueAreaSpansZStandardDeviationsOfTheCurve) {
     EXPECT_LT(share, 0.87);
 }
 
-TEST_F(DistributionPages, NoSpreadShadesTheWholeAreaAndStatesNoProbability) {
+TEST_F(DistributionPages, NoSpreadShadesTheWholeAreaWithNoValueForZ) {
     DataAnalysis& w = openSub(9);
     script(w, salesDraws({5}));
     w.Trigger(0).click();
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= 0")));  // s
-    // No value for z, and no probability: never 0%.
+    // No value for z: every shop sold the mean, so the whole area counts.
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("=")));
     EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("= 0")), 1);
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Probability (fractional area under curve) =")));
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Probability of sample same as population. =")));
-    for (const QString& t : texts(*w.Calcbox)) EXPECT_FALSE(t.contains(QStringLiteral("0%"))) << t.toStdString();
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Probability (fractional area under curve) = 100%")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Probability of sample same as population. = 100%")));
     const Fill f = fillOf(*w.Picture1);
     EXPECT_GT(f.light, 0);
     EXPECT_EQ(f.green, 0);
 }
 
-TEST_F(DistributionPages, BeyondTheTableTheWholeAreaIsLightBlue) {
+TEST_F(DistributionPages, LargeZShadesTheWholeAreaLightBlue) {
     DataAnalysis& w = openSub(9);
     enter(w, QStringLiteral("1"), 1);
     enter(w, QStringLiteral("5"), 0);
     script(w, salesDraws({4, 5, 5, 5, 6}));
     w.Trigger(0).click();
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= 3.54")));
+    // s = 0.63 as shown, z = 1 x 2.24 / 0.63 = 3.56.
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= 3.56")));
     EXPECT_EQ(fillOf(*w.Picture1).green, 0);
     // A small z leaves the tails green.
     script(w, salesDraws({1, 11, 1, 11, 1}));

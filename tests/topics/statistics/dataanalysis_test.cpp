@@ -15,7 +15,7 @@ using namespace tavimo;
 
 namespace dataanalysis_test {
 
-const QChar Sigma(0x00F3);
+const QChar Sigma(0x03C3);
 const QChar PlusMinus(0x00B1);
 
 class DataAnalysisTest : public numberstest::NumbersTest {
@@ -264,10 +264,10 @@ TEST_F(DataAnalysisTest, StandardDeviationWorksFromTheRoundedMean) {
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("-2.42")));
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("+2.58")));
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("+0.58")));
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("5.86")));
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral(".34")));
-    // Squares: 5.8564 + 6.6564 + 4 x .3364 + 6 x .1764 = 14.9168; / 12 = 1.2426.
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Total =  14.92")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("5.8564")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral(".3364")));
+    // Squares, shown in full: 5.8564 + 6.6564 + 4 x .3364 + 6 x .1764 = 14.9168; / 12 = 1.2431.
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Total =  14.9168")));
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("=  1.24")));
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("=  1.11")));
 }
