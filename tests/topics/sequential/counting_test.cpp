@@ -452,16 +452,16 @@ TEST_F(CountingTest, TheDivideByFourNotesSayWhatItsOutputsDo) {
     }
     w.TheoryButton();
     const QString notes = TheoryText1 + u' ' + TheoryText2 + u' ' + TheoryText3 + u' ' + TheoryText4;
-    EXPECT_TRUE(notes.contains(QStringLiteral("Q1 changes on every clock pulse and Q2 on every second pulse"))) << notes;
-    EXPECT_TRUE(notes.contains(QStringLiteral("complement of the count"))) << notes;
-    EXPECT_FALSE(notes.contains(QStringLiteral("every fourth"))) << notes;
+    EXPECT_TRUE(notes.contains(QStringLiteral("Q1 changes on every clock pulse and Q2 on every second pulse"))) << notes.toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("complement of the count"))) << notes.toStdString();
+    EXPECT_FALSE(notes.contains(QStringLiteral("every fourth"))) << notes.toStdString();
 }
 
 TEST_F(CountingTest, TheFourBitCounterNotesSayHowItsChainCounts) {
     Counting& w = openSub(5);
     w.TheoryButton();
-    EXPECT_TRUE(TheoryText2.contains(QStringLiteral("The Q output of each stage clocks the next stage"))) << TheoryText2;
-    EXPECT_TRUE(TheoryText2.contains(QStringLiteral("the count goes up"))) << TheoryText2;
+    EXPECT_TRUE(TheoryText2.contains(QStringLiteral("The Q output of each stage clocks the next stage"))) << TheoryText2.toStdString();
+    EXPECT_TRUE(TheoryText2.contains(QStringLiteral("the count goes up"))) << TheoryText2.toStdString();
 }
 
 // ---- Opening counts once ----------------------------------------------------------------------------
