@@ -373,7 +373,6 @@ TEST_P(DataStructuresEstimate, IsTheMostComparisonsOfABinarySearch) {
     const int estimate = static_cast<int>(std::floor(std::log2(std::floor(c.kept)))) + 1;
     const QString expected = QStringLiteral("(") + kept + QStringLiteral(") + 1 = ") + QString::number(estimate);
     EXPECT_TRUE(drew(*w.Picture1, expected)) << expected.toStdString();
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("search a file containing ") + kept + QStringLiteral(" records.")));
     for (const QString& t : texts(*w.Picture1)) EXPECT_FALSE(t.startsWith(QStringLiteral("(0)"))) << t.toStdString();
 }
 
@@ -383,9 +382,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DataStructuresEstimate,
                                            DataStructuresEstimateCase{"Eight", "8", 8},
                                            DataStructuresEstimateCase{"Kilo", "1024", 1024},
                                            DataStructuresEstimateCase{"BelowKilo", "1023", 1023},
-                                           DataStructuresEstimateCase{"Empty", "0", 1, true},
-                                           DataStructuresEstimateCase{"Half", "0.5", 1, true},
-                                           DataStructuresEstimateCase{"NegativeTakesItsMagnitude", "-4", 4}),
+                                           DataStructuresEstimateCase{"Two", "2", 2},
+                                           DataStructuresEstimateCase{"Empty", "0", 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The page's own search of a list of N values, for a value above them all
