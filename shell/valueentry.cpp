@@ -87,9 +87,11 @@ QString title() { return QStringLiteral("Input range limited."); }
 
 QString message(int mode) {
     switch (mode) {
+    // Modes -1, 1 and 0 set the value to the limit itself, which the message
+    // says as it is.
     case -1:
-    case 1: return QStringLiteral("Your input value is out of range and has been restricted to ");
-    case 0: return QStringLiteral("Your input value is out of range and must be greater than ");
+    case 1:
+    case 0: return QStringLiteral("Your input value is out of range and has been restricted to ");
     case 2:
     case 3: return QStringLiteral("Your input value is out of range and must be greater than or equal to ");
     default: return {};

@@ -56,7 +56,7 @@ QString KeypadHeading();
 //  -1, 1  accepted while |v| <= |L|; otherwise clamped to -|L| .. |L|
 //         ("... has been restricted to ")
 //   0     accepted while |v| >= |L|; otherwise moved out to |L|, or to -|L|
-//         when negative ("... must be greater than ")
+//         when negative ("... has been restricted to ")
 //   2, 3  accepted while v >= L; otherwise raised to L
 //         ("... must be greater than or equal to ")
 //   4     as 3, without a message

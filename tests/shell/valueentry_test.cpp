@@ -206,16 +206,15 @@ protected:
 
 TEST_F(LimitTest, EachModeKeepsWhatItsMessageSays) {
     const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
-    const QString greater = QStringLiteral("Your input value is out of range and must be greater than ");
     const QString atLeast = QStringLiteral("Your input value is out of range and must be greater than or equal to ");
     const LimitCase cases[] = {
         {-1, 100, "Temperature C.", 150, 100, "r", QStringLiteral("100\u00B0C")},
         {-1, 100, "Temperature C.", -150, -100, "r", QStringLiteral("(-100)\u00B0C")},
         {1, 100, "Temperature C.", 100, 100, nullptr, {}},
         {-1, 100, "Temperature C.", -100, -100, nullptr, {}},
-        {0, 10, "Decimal No.", 0, 10, "g", QStringLiteral("10")},
-        {0, 10, "Decimal No.", 4, 10, "g", QStringLiteral("10")},
-        {0, 10, "Decimal No.", -4, -10, "g", QStringLiteral("(-10)")},
+        {0, 10, "Decimal No.", 0, 10, "r", QStringLiteral("10")},
+        {0, 10, "Decimal No.", 4, 10, "r", QStringLiteral("10")},
+        {0, 10, "Decimal No.", -4, -10, "r", QStringLiteral("(-10)")},
         {0, 10, "Decimal No.", 12, 12, nullptr, {}},
         {0, 10, "Decimal No.", -12, -12, nullptr, {}},
         {0, 10, "Decimal No.", 10, 10, nullptr, {}},
@@ -251,7 +250,7 @@ TEST_F(LimitTest, EachModeKeepsWhatItsMessageSays) {
             EXPECT_TRUE(platform::msgBoxLog().empty());
             continue;
         }
-        const QString text = *c.message == 'r' ? restricted : *c.message == 'g' ? greater : atLeast;
+        const QString text = *c.message == 'r' ? restricted : atLeast;
         ASSERT_EQ(platform::msgBoxLog().size(), 1u);
         EXPECT_EQ(platform::msgBoxLog()[0].prompt, text + c.caption);
         EXPECT_EQ(platform::msgBoxLog()[0].title, Limited);

@@ -173,7 +173,7 @@ void Algebra0::DrawBalancedEquation() {
                           colour, 10, -1);
             });
             ignoreErrors([&] {
-                PrintText(x, 230, QStringLiteral("N") + n + QStringLiteral(" nad N") + d + QStringLiteral(" cancel above and below the line."),
+                PrintText(x, 230, QStringLiteral("N") + n + QStringLiteral(" and N") + d + QStringLiteral(" cancel above and below the line."),
                           2, 8, 0);
             });
             ignoreErrors([&] { PrintText(x, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, 0); });

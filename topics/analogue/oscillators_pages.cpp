@@ -75,7 +75,7 @@ void Oscillators::DrawPositiveFeedback() {
     text(70, 90, QStringLiteral("feedback waveforms."), 8);
     text(318, 120, QStringLiteral("Main Amplifier"), 0, 8, Bold);
     text(300, 65, QStringLiteral("Provides voltage gain to"), 8);
-    text(300, 80, QStringLiteral("compenstate for circuit losses."), 8);
+    text(300, 80, QStringLiteral("compensate for circuit losses."), 8);
     text(280, 215, QStringLiteral("Feedback"), 0, 8, Bold);
     text(285, 230, QStringLiteral("network"), 0, 8, Bold);
     text(230, 270, QStringLiteral("Determines level of positive feedback"), 8);

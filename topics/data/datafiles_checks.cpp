@@ -39,13 +39,13 @@ void LeaveCalcboxReady(platform::PictureBox* calcbox) {
     DrawYScale = 1;
 }
 
-// The digits of a whole number of up to eight digits, padded with zeros in
-// front to at least `width` digits. A longer entry keeps all its digits, so
-// that every digit the operator typed takes part in the check.
+// The digits of a whole number of up to eight digits, made `width` digits
+// long, the length of the stored number: a shorter entry is padded with
+// zeros in front, a longer one keeps its last `width` digits.
 QString EntryDigits(double entry, int width) {
     QString digits = QString::number(static_cast<qlonglong>(std::llround(std::fabs(entry))));
     if (digits.size() < width) digits = QString(width - digits.size(), QLatin1Char('0')) + digits;
-    return digits;
+    return digits.right(width);
 }
 
 }  // namespace

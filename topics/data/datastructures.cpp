@@ -301,7 +301,11 @@ void DataStructures::takeEnteredValue(int subTopic, int index) {
     case 5: FileSize2 = value; ignoreErrors([&] { LimitInputValue(FileSize2, 12, -1); }); break;
     case 8: SearchArraySize = value; ignoreErrors([&] { LimitInputValue(SearchArraySize, 24, -1); }); break;
     case 9: SearchValue = value; break;
-    case 10: MainFileSize = value; break;
+    case 10:
+        // A file of no records has nothing to search: at least one.
+        MainFileSize = value;
+        ignoreErrors([&] { LimitInputValue(MainFileSize, 1, 2); });
+        break;
     case 12: SalesArraySize = value; ignoreErrors([&] { limitCount(SalesArraySize, 21); }); break;
     // The first location added must be a location of the array: 0 to size - 1.
     case 13: StartIndex = value; ignoreErrors([&] { LimitInputValue(StartIndex, SalesArraySize - 1, -1); }); break;

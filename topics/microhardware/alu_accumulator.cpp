@@ -11,6 +11,8 @@
 #include "library/text.h"
 #include "platform/runtimeerror.h"
 
+#include <algorithm>
+
 namespace tavimo {
 
 using platform::ignoreErrors;
@@ -173,7 +175,12 @@ void Alu::drawStore(int sum, int accumulatorAfter) {
         ignoreErrors([] { DrawCommandString(235, 82, QStringLiteral("c4 l20 u40 nf5 g5")); });
         text8(160, 30, QStringLiteral("Overflow."), Red);
     }
-    box(220, 293, 350, 12, White, "BF");
+    // The line as the page wrote it ends with its binary digits in a wider
+    // hand: the whole row is cleared, to the picture's right edge, before
+    // the new line goes in.
+    float reach = 350;
+    ignoreErrors([&] { reach = std::max(reach, static_cast<float>(Picture1->ScaleWidth()) - DrawXOffset - 220); });
+    box(220, 293, reach, 12, White, "BF");
     text8(220, 294,
           QStringLiteral("Accumulator Contents  = Decimal ") + valueText(accumulatorAfter) + QStringLiteral(" or Binary ") +
               EightBits(accumulatorAfter),

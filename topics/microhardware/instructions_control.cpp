@@ -139,7 +139,7 @@ void Instructions::DrawControlSignals() {
     }
     ignoreErrors([] { PrintText(480, 141, QStringLiteral("e.g. RAM"), 8, 7, 0); });
     ignoreErrors([] { PrintText(480, 155, QStringLiteral("e.g. Input/"), 8, 7, 0); });
-    ignoreErrors([] { PrintText(500, 167, QStringLiteral("Ouput Port."), 8, 7, 0); });
+    ignoreErrors([] { PrintText(500, 167, QStringLiteral("Output Port."), 8, 7, 0); });
 
     drawCommands(220, 105, "c4 f10 d25 f10 g10 d25 g10");
     ignoreErrors([] { PrintText(250, 145, QStringLiteral("Control Bus."), 4, 8, -1); });

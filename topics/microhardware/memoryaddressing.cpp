@@ -105,12 +105,13 @@ int MemoryAddressing::EnabledLatch(platform::Flag a0, platform::Flag a1) {
     return 4 - ((a1 != 0 ? 2 : 0) + (a0 != 0 ? 1 : 0));
 }
 
+// R/W with a bar over the W: 1 reads and 0 writes; CE is active at 0.
 bool MemoryAddressing::WriteLine(platform::Flag readWrite, platform::Flag chipEnable) {
-    return readWrite != 0 && chipEnable == 0;
+    return readWrite == 0 && chipEnable == 0;
 }
 
 bool MemoryAddressing::ReadLine(platform::Flag readWrite, platform::Flag chipEnable) {
-    return readWrite == 0 && chipEnable == 0;
+    return readWrite != 0 && chipEnable == 0;
 }
 
 std::int32_t MemoryAddressing::AddressValue(const QString& hexText) {
@@ -204,12 +205,14 @@ bool MemoryAddressing::triggerAction(int subTopic, int index) {
 void MemoryAddressing::DrawMemoryLatch(int x) {
     DrawLine(0, x, 80, 0, 80, 50, Yellow, QStringLiteral("BFS"));
     DrawLine(12, x, 80, 0, 80, 50, Magenta, QStringLiteral("B"));
-    PrintText(x + 5, 83, QStringLiteral("Read."), LightRed, 8, 0);
+    // The line on the left comes from the write gate, the one on the right
+    // from the read gate.
+    PrintText(x + 5, 83, QStringLiteral("Write."), LightRed, 8, 0);
     DrawLine(0, x + 15, 94, 0, 0, 97, LightRed, QString());
     DrawLine(0, x + 15, 191, -1, 425, 191, LightRed, QString());
     PrintText(x + 22, 98, QStringLiteral("Enable."), Green, 8, 0);
     DrawLine(0, x + 37, 109, 0, 0, 75, Green, QString());
-    PrintText(x + 44, 112, QStringLiteral("Write."), Brown, 8, 0);
+    PrintText(x + 44, 112, QStringLiteral("Read."), Brown, 8, 0);
     DrawLine(0, x + 59, 125, 0, 0, 36, Brown, QString());
     DrawLine(0, x + 59, 161, -1, 425, 161, Brown, QString());
     DrawCommandString(x + 25, 79, QStringLiteral("c9 u20 l30"));
@@ -237,8 +240,8 @@ void MemoryAddressing::ShowControlLevels(platform::Flag readWrite, platform::Fla
     bitBox(310, 175, LightRed, false);
     bitBox(555, 157, Brown, readWrite != 0);
     bitBox(555, 188, LightRed, chipEnable != 0);
-    if (WriteLine(readWrite, chipEnable)) bitBox(310, 147, Brown, true);
-    if (ReadLine(readWrite, chipEnable)) bitBox(310, 175, LightRed, true);
+    if (ReadLine(readWrite, chipEnable)) bitBox(310, 147, Brown, true);
+    if (WriteLine(readWrite, chipEnable)) bitBox(310, 175, LightRed, true);
 }
 
 void MemoryAddressing::DrawMemoryCellPage() {
@@ -248,14 +251,14 @@ void MemoryAddressing::DrawMemoryCellPage() {
     // Data bus.
     ignoreErrors([] { DrawLine(0, 5, 38, 0, 500, 0, LightBlue, QString()); });
     text8(190, 42, QStringLiteral("Data Bus."), LightBlue, -1);
-    // The write gate with its R/W input and inverted CE input.
+    // The read gate with its R/W input and inverted CE input.
     ignoreErrors([&] { DrawDecodeGate(160, Brown); });
     commands(461, 154, "c6 nr95 bd12 c12 r20 d18 r30 br9 m+20,-8 d16 m-20,-8 br20 r15");
     ignoreErrors([] { DrawCircle(0, 515, 184, 4, LightRed); });
     // Decoder rows.
     const char* const rows[4] = {"00", "01", "10", "11"};
     for (int k = 0; k < 4; ++k) text8(405, 208 + 25 * k, QString::fromLatin1(rows[k]), Grey);
-    // R/W inverted for the read gate.
+    // R/W inverted for the write gate.
     commands(497, 154, "c6 d5 r10 m-10,+15 m-10,-15 r10 bd22 d15 l36");
     ignoreErrors([] { DrawCircle(0, 497, 177, 4, Brown); });
     // A0 and A1, each straight and inverted, to the decoder rows.
@@ -275,8 +278,8 @@ void MemoryAddressing::DrawMemoryCellPage() {
         PrintText(540 + width, 142, QStringLiteral("W"), Brown, 8, 0, 2);
     });
     text8(545, 171, QStringLiteral("CE"), LightRed, 0, 2);
-    text8(390, 164, QStringLiteral("Write."), Brown);
-    text8(390, 192, QStringLiteral("Read."), LightRed);
+    text8(390, 164, QStringLiteral("Read."), Brown);
+    text8(390, 192, QStringLiteral("Write."), LightRed);
     // Decoder frames.
     ignoreErrors([] { DrawLine(2, 383, 135, 0, 200, 68, Grey, QStringLiteral("B")); });
     text8(440, 137, QStringLiteral("Control Decode."), Grey);
@@ -292,7 +295,7 @@ void MemoryAddressing::DrawMemoryCellPage() {
                            {481, 184, LightRed}, {134, 191, LightRed}, {244, 191, LightRed}, {354, 191, LightRed},
                            {480, 251, Blue},     {568, 251, Blue},     {568, 276, Blue}};
     for (const auto& d : dots) ignoreErrors([&] { DrawDot(d[0], d[1], d[2]); });
-    // The read gate and the address decoder's gates.
+    // The write gate and the address decoder's gates.
     ignoreErrors([&] { DrawDecodeGate(190, LightRed); });
     for (int y : {220, 245, 270, 295}) ignoreErrors([&] { DrawDecodeGate(y, Green); });
 }

@@ -311,8 +311,10 @@ void MicroComputers::redrawAfterEntry(int subTopic, int index) {
         ArchitectureClockStep();
     } else if (subTopic == 2 && index == 0) {
         ignoreErrors([&] { changeaddress(); });
+        showBlockDiagramLabels();
     } else if (subTopic == 2 && index == 1) {
         ignoreErrors([&] { changedata(); });
+        showBlockDiagramLabels();
     }
     SuppressLabelChange = -1;
 }

@@ -138,6 +138,9 @@ private:
     void drawAddLine();
     void drawFlags();
     void drawOutputs();
+    // Page 2's value labels: the program counter and the data bus as they
+    // stand, written with the change event held back.
+    void showBlockDiagramLabels();
     // The next step on the machine alone; returns the step performed (a
     // value outside the program's steps performs nothing).
     int advanceBasicStep();

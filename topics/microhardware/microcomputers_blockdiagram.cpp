@@ -8,6 +8,7 @@
 #include "library/text.h"
 #include "platform/runtimeerror.h"
 #include "shell/shellstate.h"
+#include "shell/valueentry.h"
 #include "topics/microhardware/microcomputers_draw.h"
 
 namespace tavimo {
@@ -204,6 +205,15 @@ void MicroComputers::blockDiagramAction(int index) {
     const int next = (ParseHex(ProgramCounterHex) + 1) & 0xFFFF;
     ProgramCounterHex = (QStringLiteral("0000") + QString::number(next, 16).toUpper()).right(4);
     changeaddress();
+    showBlockDiagramLabels();
+}
+
+void MicroComputers::showBlockDiagramLabels() {
+    const platform::Flag suppressed = SuppressLabelChange;
+    SuppressLabelChange = -1;
+    ignoreErrors([&] { WriteLabelCaption(&InputLabel(0), ProgramCounterHex + QStringLiteral("h")); });
+    ignoreErrors([&] { WriteLabelCaption(&InputLabel(1), DataBusHex + QStringLiteral("h")); });
+    SuppressLabelChange = suppressed;
 }
 
 // ---- The page ---------------------------------------------------------------------------------

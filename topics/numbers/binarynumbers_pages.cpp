@@ -500,7 +500,7 @@ void BinaryNumbers::DrawDecimalToHexadecimal() {
         PrintText(20, 140, QStringLiteral("Fractional Hex Groups = 0.") + ltrim(g.fractionGroups), Black, 8, Bold);
     });
     step([&] {
-        PrintText(20, 160, QStringLiteral("Hexadecimal (fractonal part) = 0.") + ltrim(g.fractionDigits), Grey, 8, Bold);
+        PrintText(20, 160, QStringLiteral("Hexadecimal (fractional part) = 0.") + ltrim(g.fractionDigits), Grey, 8, Bold);
     });
     step([&] {
         PrintText(20, 180, QStringLiteral("Hexadecimal string = ") + g.integerGroups + u'.' + ltrim(g.fractionGroups),

@@ -58,7 +58,9 @@ const char* const Instructions[AddressingModes::SubTopicCount] = {
 };
 
 // What a value label shows when its page is chosen.
-enum class LabelStart { Kept, A, X, Y, Address, Displacement, IndexedBase, ZeroPageBase, CellAtAddress };
+enum class LabelStart {
+    Kept, A, X, Y, Address, Displacement, IndexedBase, ZeroPageBase, CellAtAddress, CellAfterAddress
+};
 
 struct ValueButtonSetUp {
     const char* caption;  // nullptr: the button is not used on the page
@@ -82,10 +84,10 @@ const PageSetUp PageSetUps[AddressingModes::SubTopicCount] = {
     {{{"Zero Addr", L::ZeroPageBase, false}, {"LDX #??h", L::X, false}}, 1},
     {{{"LDA #??h", L::A, false},
       {"STA #??h", L::Address, true},
-      {"L byte addr", L::Kept, true},
-      {"L byte #??h", L::Kept, false},
-      {"U byte #??h", L::Kept, false},
-      {"JMP (????h)", L::Kept, true}},
+      {"L byte addr", L::Address, true},
+      {"L byte #??h", L::CellAtAddress, false},
+      {"U byte #??h", L::CellAfterAddress, false},
+      {"JMP (????h)", L::Address, true}},
      5},
     {{{"LDX #??h", L::X, false},
       {"Ram Addr", L::Address, true},
@@ -195,6 +197,14 @@ const char* const Notes[AddressingModes::SubTopicCount][4] = {
 
 QString addressText(long address) { return withH(hexWord(address)); }
 
+// A memory cell's byte as a value label shows it; "--" for an address beyond
+// the memory, which has no cell to show.
+QString cellText(long address) {
+    const ProcessorMemoryCells& memory = cpu().ProcessorMemory;
+    if (!ProcessorMemoryCells::contains(address)) return QStringLiteral("--");
+    return withH((QStringLiteral("00") + memory.cell(address)).right(2));
+}
+
 AddressingModes::AddressingModes()
     : TopicWindow(QStringLiteral("AddressingModes"), Slot, [] {
           TopicFrameOptions o;
@@ -266,9 +276,8 @@ void AddressingModes::setUpSubTopic(int subTopic) {
             case L::Displacement: writeLabel(i, withH(hexByte(Displacement))); break;
             case L::IndexedBase: writeLabel(i, addressText(IndexedBase)); break;
             case L::ZeroPageBase: writeLabel(i, withH(hexByte(zeroPageBaseOf(ZeroPageBase)))); break;
-            case L::CellAtAddress:
-                writeLabel(i, withH((QStringLiteral("00") + s.ProcessorMemory.cell(s.EffectiveAddress)).right(2)));
-                break;
+            case L::CellAtAddress: writeLabel(i, cellText(s.EffectiveAddress)); break;
+            case L::CellAfterAddress: writeLabel(i, cellText(s.EffectiveAddress + 1)); break;
             }
         });
     }
@@ -419,6 +428,11 @@ void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
             break;
         default: break;
         }
+        // The pointer's address and its two bytes as they now stand: where
+        // the next lower and upper byte go.
+        writeLabel(2, addressText(s.EffectiveAddress));
+        writeLabel(3, cellText(s.EffectiveAddress));
+        writeLabel(4, cellText(s.EffectiveAddress + 1));
         break;
     case IndexedIndirect:
     case IndirectIndexed:

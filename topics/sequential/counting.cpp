@@ -56,10 +56,13 @@ const char* const NotesOf[Counting::SubTopicCount][4] = {
      "The stages react to the edge of the clock, here the rising one. A small circle on an input marks a "
      "falling-edge or active-low input, as on CLR and PR.",
      "An LED lights when a high level drives current through it and its resistor.",
-     "The pattern of the LEDs shows the count: LED1 changes every second pulse and LED2 every fourth."},
+     "Q1 changes on every clock pulse and Q2 on every second pulse, so Q2 Q1 count in binary. The LEDs are "
+     "driven from the NOT Q outputs: an LED is lit while its Q is 0, so the LEDs show the complement of the "
+     "count."},
     {"A 4-bit counter has sixteen states, counting from 0 to 15.",
      "Its outputs change on the falling edge of the clock, which the inverting circles on the clock inputs of "
-     "the flip-flops provide.",
+     "the flip-flops provide. The Q output of each stage clocks the next stage, so a stage changes state each "
+     "time the stage before it falls from 1 to 0, and the count goes up by one at every clock pulse.",
      nullptr, nullptr},
 };
 

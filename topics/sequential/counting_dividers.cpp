@@ -83,11 +83,15 @@ void Counting::DrawCounterStage(int x, const QString& suffix, int outputColour, 
     // The clock lead with an inverting circle: the stage takes the falling edge.
     commands(x - 45, 145, "r17 br9 u3 m+6,+3 m-6,+3 ");
     ring(x - 23, 145);
+    // NOT Q around under the block to D: each stage toggles.
     commands(x - 20, 170, "c0 l10 d25 r95 u25 l10 ");
-    if (suffix != QLatin1String("4")) commands(x + 55, 170, "c0 r30 u25 r15");
     step([&] { DrawLED(x + 75, 233, led, QStringLiteral("LED") + suffix); });
     step([&] { DrawResistorVertical(x + 75, 185, suffix, 8, 1000); });
+    // Q to the resistor and its LED.
     commands(x + 75, 250, "c0 u10 bu50 u65 l20");
+    // Q also clocks the next stage, 130 units to the right: a falling-edge
+    // stage that takes the stage before it as it falls from 1 to 0 counts up.
+    if (suffix != QLatin1String("4")) commands(x + 75, 125, "c0 r10 d20 r15");
 }
 
 // ---- Divide-by-Two Counter. --------------------------------------------------------------
@@ -215,7 +219,7 @@ void Counting::DrawFourBitCounterPage() {
     label(465, 303, "BIT 3", 0);
     label(595, 303, "BIT 4", 0);
     junctions({{140, 30}, {175, 30}, {270, 30}, {305, 30}, {400, 30}, {531, 30}, {435, 30}, {565, 30},
-               {205, 170}, {335, 170}, {465, 170}, {215, 288}, {345, 288}, {475, 288}, {605, 288}});
+               {215, 125}, {345, 125}, {475, 125}, {215, 288}, {345, 288}, {475, 288}, {605, 288}});
     cells();
 
     if (BinaryCount > 15) BinaryCount = 0;

@@ -36,7 +36,7 @@ std::vector<PageCase> pageCases() {
         {"RectangleOfNoSize", 0, {{0, "0"}, {1, "0"}},
          {"No rectangle to draw: width and height add up to 0.", "c = 0cm", QStringLiteral("d = 0cm") + QChar(0x00B2)}, {"a = 0cm"}},
         {"BalanceDefaults", 1, {}, {"Result = 11.66667", "11.67"}, {"No result"}},
-        {"BalanceCancelling", 1, {{0, "6"}}, {"10 + 4 = 14", "N1 nad N4 cancel above and below the line.", "Brackets no longer necessary.",
+        {"BalanceCancelling", 1, {{0, "6"}}, {"10 + 4 = 14", "N1 and N4 cancel above and below the line.", "Brackets no longer necessary.",
                                               "Result = 11.66667"}, {}},
         {"BalanceSmallResult", 1, {{1, "0.1"}, {2, "0"}, {3, "2"}}, {"Result = 0.25"}, {}},
         {"BalanceZeroDenominator", 1, {{3, "0"}}, {"No result: N4 is 0 (division by 0).", "Result = 11.66667"}, {}},

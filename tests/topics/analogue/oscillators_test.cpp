@@ -117,6 +117,7 @@ TEST_F(OscillatorsTest, PositiveFeedbackDefaults) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Effective Input = Input + Feedback")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("225mV")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("1.14V")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("compensate for circuit losses.")));
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Feedback = 0.20 ") + QChar(0xD7) + QStringLiteral(" 5 ") + QChar(0xD7) +
                                      QStringLiteral(" 0.025 = 0.025 = 25mV")));
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= 5.71")));

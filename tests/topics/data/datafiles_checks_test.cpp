@@ -76,14 +76,20 @@ TEST_P(DataFilesCheckDigitEntries, EntryIsJudgedByItsOwnCheckDigit) {
     ASSERT_EQ(storedNumber(w), QString::number(c.stored));
     enter(w, QString::fromLatin1(c.entry));
     const QString s = QString::number(c.stored);
+    // The entry is checked at the stored number's length: zeros in front of
+    // a shorter one, the last digits of a longer one.
     QString e = QString::fromLatin1(c.entry);
+    while (e.size() < s.size()) e.prepend(QLatin1Char('0'));
+    e = e.right(s.size());
     ASSERT_EQ(DataFilesReferenceCheckDigit(e) == DataFilesReferenceCheckDigit(s), c.valid);
     EXPECT_EQ(verdict(w), c.valid ? QStringLiteral("Same check digit. Valid data.")
                                   : QStringLiteral("Data entry invalid (re-key)."));
-    // The entry shown holds every digit typed, zeros in front up to the stored length.
-    while (e.size() < s.size()) e.prepend(QLatin1Char('0'));
     EXPECT_EQ(textStartingWith(*w.Picture1, QStringLiteral("Operator key entry = ")),
               QStringLiteral("Operator key entry = ") + e);
+    // One product a digit, the weights counting down to 1 at the right.
+    for (int k = 1; k <= static_cast<int>(e.size()); ++k)
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("+ (%1 \u00d7 %2)").arg(e[k - 1]).arg(e.size() + 1 - k))) << k;
+    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("+ (")), e.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DataFilesEntryCase{31415926, "31415927", false},  // one digit wrong
                       DataFilesEntryCase{1234567, "1234567", true},
                       DataFilesEntryCase{1234567, "234567", false},    // a digit dropped
-                      DataFilesEntryCase{1234567, "91234567", false},  // a digit added in front
+                      DataFilesEntryCase{1234567, "91234567", true},   // cut to the stored length
+                      DataFilesEntryCase{1234567, "12345670", false},  // cut: 2345670 is checked
+                      DataFilesEntryCase{124, "99999124", true},
+                      DataFilesEntryCase{124, "12", false},             // padded: 012
                       // A number beyond single precision's whole numbers: a
                       // mistyped last digit must not round into the right one.
                       DataFilesEntryCase{55443324, "55443324", true},

@@ -404,17 +404,31 @@ TEST_F(DataFilesTest, BucketDefaultsShowTheWorkedLocation) {
 
 TEST_F(DataFilesTest, BucketEntriesAreBoundedByEachOther) {
     DataFiles& w = openSub(4);
-    enter(w, QStringLiteral("50"), 0);  // below the first key 100
-    EXPECT_EQ(w.SearchRecord, 100);
-    enter(w, QStringLiteral("30000"), 0);
-    EXPECT_EQ(w.SearchRecord, 20000);
-    enter(w, QStringLiteral("25000"), 3);  // above the search record
-    EXPECT_EQ(w.FirstBucketKey, 20000);
-    enter(w, QStringLiteral("30000"), 1);
-    EXPECT_EQ(w.BucketNumber, 20000);
-    enter(w, QStringLiteral("30000"), 2);
-    EXPECT_EQ(w.RecordsPerBucket, 20000);
-    EXPECT_EQ(messageTitles().size(), 5);
+    // Each entry is set to its bound, and the message says so: the value it
+    // now holds, not a bound it would still have to pass.
+    const struct {
+        int index;
+        const char* typed;
+        float DataFiles::*field;
+        float kept;
+    } steps[] = {
+        {0, "50", &DataFiles::SearchRecord, 100},        // below the first key 100
+        {0, "30000", &DataFiles::SearchRecord, 20000},
+        {3, "25000", &DataFiles::FirstBucketKey, 20000},  // above the search record
+        {1, "30000", &DataFiles::BucketNumber, 20000},
+        {2, "30000", &DataFiles::RecordsPerBucket, 20000},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.typed);
+        platform::clearMsgBoxLog();
+        enter(w, QString::fromLatin1(step.typed), step.index);
+        EXPECT_EQ(w.*step.field, step.kept);
+        const QString kept = QString::number(step.kept);
+        EXPECT_EQ(w.InputLabel(step.index).text(), kept);
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog().back().prompt,
+                  QStringLiteral("Your input value is out of range and has been restricted to ") + kept);
+    }
 
     openSub(4);
     EXPECT_EQ(w.SearchRecord, 1234);

@@ -7,6 +7,7 @@
 #include "shell/valueentry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace tavimo;
@@ -341,27 +342,49 @@ TEST_F(DataStructuresSearching, ArraySizeZeroSearchesOneValue) {
 }
 
 struct DataStructuresEstimateCase {
-    const char* size;
-    const char* estimate;
+    const char* name;
+    const char* typed;
+    double kept;           // the file size the page works with
+    bool limited = false;  // raised to one record, with the range message
 };
 
 class DataStructuresEstimate : public DataStructuresSearching,
                                public ::testing::WithParamInterface<DataStructuresEstimateCase> {};
 
 // The estimate is the most comparisons a binary search can make: the whole
-// part of log2 N, plus one.
+// part of log2 N, plus one. A file needs at least one record: fewer is raised
+// to one with the range message, never worked as the log of 0.
 TEST_P(DataStructuresEstimate, IsTheMostComparisonsOfABinarySearch) {
+    const DataStructuresEstimateCase& c = GetParam();
     DataStructures& w = openDataStructures(2);
-    enter(w, QString::fromLatin1(GetParam().size), 2);
-    const QString expected = QStringLiteral("(") + QString::fromLatin1(GetParam().size) + QStringLiteral(") + 1 = ") +
-                             QString::fromLatin1(GetParam().estimate);
+    platform::clearMsgBoxLog();
+    enter(w, QString::fromLatin1(c.typed), 2);
+    EXPECT_DOUBLE_EQ(w.MainFileSize, c.kept);
+    const QString kept = QString::number(c.kept);
+    if (c.limited) {
+        EXPECT_EQ(w.InputLabel(2).text(), kept);
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("Input range limited."));
+        EXPECT_EQ(platform::msgBoxLog().back().prompt,
+                  QStringLiteral("Your input value is out of range and must be greater than or equal to 1"));
+    } else {
+        EXPECT_TRUE(platform::msgBoxLog().empty());
+    }
+    const int estimate = static_cast<int>(std::floor(std::log2(std::floor(c.kept)))) + 1;
+    const QString expected = QStringLiteral("(") + kept + QStringLiteral(") + 1 = ") + QString::number(estimate);
     EXPECT_TRUE(drew(*w.Picture1, expected)) << expected.toStdString();
+    for (const QString& t : texts(*w.Picture1)) EXPECT_FALSE(t.startsWith(QStringLiteral("(0)"))) << t.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DataStructuresEstimate,
-                         ::testing::Values(DataStructuresEstimateCase{"35000", "16"}, DataStructuresEstimateCase{"1", "1"},
-                                           DataStructuresEstimateCase{"8", "4"}, DataStructuresEstimateCase{"1024", "11"},
-                                           DataStructuresEstimateCase{"1023", "10"}));
+                         ::testing::Values(DataStructuresEstimateCase{"Default", "35000", 35000},
+                                           DataStructuresEstimateCase{"One", "1", 1},
+                                           DataStructuresEstimateCase{"Eight", "8", 8},
+                                           DataStructuresEstimateCase{"Kilo", "1024", 1024},
+                                           DataStructuresEstimateCase{"BelowKilo", "1023", 1023},
+                                           DataStructuresEstimateCase{"Two", "2", 2},
+                                           DataStructuresEstimateCase{"Empty", "0", 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The page's own search of a list of N values, for a value above them all
 // (every step moves forward into the larger half: the longest search), takes

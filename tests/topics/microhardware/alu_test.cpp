@@ -9,6 +9,7 @@
 #include "topics/microhardware/alu.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -416,6 +417,58 @@ TEST_F(AluTest, TwoHundredFiftyFiveTwiceKeepsTwoHundredFiftyFour) {
     EXPECT_EQ(w.AccumulatorValue, 254);
     EXPECT_EQ(shown(w, 160, 30), QStringLiteral("Overflow."));
 }
+
+// After a cycle the accumulator's line reads the stored sum, and nothing of
+// the line it replaced shows beside it: every text written on that row
+// before lies inside the area the store cleared.
+struct StoreCase {
+    const char* name;
+    int accumulator;
+    int registerA;
+};
+
+class AluStore : public AluTest, public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(AluStore, ReplacesTheWholeAccumulatorLine) {
+    const StoreCase& c = GetParam();
+    Alu& w = openSub(1);
+    enter(w, QString::number(c.accumulator), 0);
+    enter(w, QString::number(c.registerA), 1);
+    cycle(w);
+    const int stored = (c.accumulator + c.registerA) % 256;
+    EXPECT_EQ(shown(w, 220, 294), QStringLiteral("Accumulator Contents  = Decimal %1 or Binary %2")
+                                      .arg(stored)
+                                      .arg(QString::number(stored, 2).rightJustified(8, u'0')));
+    const auto& drawn = w.Picture1->drawn();
+    const platform::DrawItem* cleared = nullptr;
+    size_t clearedAt = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const platform::DrawItem& d = drawn[i];
+        if (d.kind == platform::DrawItem::Kind::FilledBox && d.fillColour == colour(15) &&
+            std::abs(d.p1.x() - (220 + Offset)) < 0.5 && std::abs(d.p1.y() - 293 * YScale) < 1) {
+            cleared = &d;
+            clearedAt = i;
+        }
+    }
+    ASSERT_NE(cleared, nullptr);
+    const double top = std::min(cleared->p1.y(), cleared->p2.y());
+    const double bottom = std::max(cleared->p1.y(), cleared->p2.y());
+    const double right = std::max(cleared->p1.x(), cleared->p2.x());
+    int before = 0;
+    for (size_t i = 0; i < clearedAt; ++i) {
+        const platform::DrawItem& d = drawn[i];
+        if (d.kind != platform::DrawItem::Kind::Text || d.p1.y() < top - 0.5 || d.p1.y() > bottom) continue;
+        ++before;
+        EXPECT_LE(d.p1.x() + d.textWidth, right + 0.5) << d.text.toStdString();
+    }
+    EXPECT_GE(before, 2) << "the line and its binary digits";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sums, AluStore,
+                         ::testing::Values(StoreCase{"NoCarry", 16, 24}, StoreCase{"Overflow", 200, 255},
+                                           StoreCase{"ExactlyTwoFiftySix", 128, 128}, StoreCase{"Zeros", 0, 0},
+                                           StoreCase{"Largest", 255, 255}, StoreCase{"WideDigits", 0, 255}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct LimitCase {
     const char* name;

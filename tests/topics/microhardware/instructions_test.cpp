@@ -293,6 +293,8 @@ TEST_F(InstructionsControlTest, TheLevelsStartFixedAndTheFirstClockStepAppliesTh
     EXPECT_EQ(instructionsShownAt(pic, 50, 20), QStringLiteral("Writing"));
     EXPECT_EQ(instructionsColourAt(pic, 50, 20), colour(4));
     EXPECT_NE(testing_support::findText(pic, QStringLiteral("Input/Output Port.")), nullptr);
+    EXPECT_NE(testing_support::findText(pic, QStringLiteral("e.g. Input/")), nullptr);
+    EXPECT_NE(testing_support::findText(pic, QStringLiteral("Output Port.")), nullptr);
     EXPECT_EQ(levels(pic), QStringLiteral("01011"));
     // The next step takes the clock low and applies nothing.
     w.Timer2->fire();

@@ -37,7 +37,14 @@ protected:
     static QString levelsShown(const MemoryAddressing& w) {
         return shown(w, 535, 278) + shown(w, 535, 216) + shown(w, 555, 157) + shown(w, 555, 188) +
                QStringLiteral(" | ") + shown(w, 25, 212) + shown(w, 135, 212) + shown(w, 245, 212) +
-               shown(w, 345, 212) + QStringLiteral(" | ") + shown(w, 310, 147) + shown(w, 310, 175);
+               shown(w, 345, 212) + QStringLiteral(" | ") + decodedLevel(w, QStringLiteral("Write.")) +
+               decodedLevel(w, QStringLiteral("Read."));
+    }
+    // The level cell beside the control decoder's output that bears `name`.
+    static QString decodedLevel(const MemoryAddressing& w, const QString& name) {
+        if (shown(w, 390, 164) == name) return shown(w, 310, 147);
+        if (shown(w, 390, 192) == name) return shown(w, 310, 175);
+        return QStringLiteral("?");
     }
 };
 
@@ -109,6 +116,15 @@ TEST_F(MemoryAddressingTest, MemoryCellPageDrawsLatchesDecodersAndLabels) {
     EXPECT_EQ(count(w, QStringLiteral("Enable.")), 4);
     EXPECT_EQ(count(w, QStringLiteral("Read.")), 5);   // four latches and the read gate
     EXPECT_EQ(count(w, QStringLiteral("Write.")), 5);  // four latches and the write gate
+    // Each latch names its two control lines as the gates they run to: the
+    // left one to the gate at y 190, the right one to the gate at y 160; and
+    // the gate fed through the R/W inverter (bubble at 497, 177) writes.
+    EXPECT_EQ(shown(w, 390, 192), QStringLiteral("Write."));
+    EXPECT_EQ(shown(w, 390, 164), QStringLiteral("Read."));
+    for (int x : {9, 119, 229, 339}) {
+        EXPECT_EQ(shown(w, x + 5, 83), shown(w, 390, 192)) << x;
+        EXPECT_EQ(shown(w, x + 44, 112), shown(w, 390, 164)) << x;
+    }
     for (int x : {9, 119, 229, 339}) EXPECT_EQ(filledBoxesAt(*w.Picture1, x, 80, Offset, YScale, 14), 1) << x;
     EXPECT_EQ(shown(w, 430, 90), QStringLiteral("4 Memory Latches."));
     EXPECT_EQ(shown(w, 190, 42), QStringLiteral("Data Bus."));
@@ -154,9 +170,10 @@ TEST_P(MemoryAddressingCombination, EnablesTheDecodedLatchAndReadsOrWrites) {
     const int latch = (!a1 && !a0) ? 4 : (!a1 && a0) ? 3 : (a1 && !a0) ? 2 : 1;
     QString enables = QStringLiteral("0000");
     enables[latch - 1] = u'1';
-    // Control decoder: Write with R/W 1 and CE 0, Read with R/W 0 and CE 0, neither with CE 1.
-    const bool write = rw && !ce;
-    const bool read = !rw && !ce;
+    // Control decoder, R/W with its bar over the W and CE active low: Read
+    // with R/W 1 and CE 0, Write with R/W 0 and CE 0, neither with CE 1.
+    const bool read = rw && !ce;
+    const bool write = !rw && !ce;
     auto digit = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
     EXPECT_EQ(levelsShown(w), digit(a1) + digit(a0) + digit(rw) + digit(ce) + QStringLiteral(" | ") + enables +
                                   QStringLiteral(" | ") + digit(write) + digit(read));
@@ -173,17 +190,17 @@ INSTANTIATE_TEST_SUITE_P(AllSixteen, MemoryAddressingCombination, ::testing::Ran
 
 TEST_F(MemoryAddressingTest, AFreshPageReadsTheFourthLatchAndEachButtonTogglesBack) {
     MemoryAddressing& w = openSub(0);
-    EXPECT_EQ(levelsShown(w), QStringLiteral("0000 | 0001 | 01"));
+    EXPECT_EQ(levelsShown(w), QStringLiteral("0000 | 0001 | 10"));
     w.Trigger(3).click();  // CE
     EXPECT_EQ(levelsShown(w), QStringLiteral("0001 | 0001 | 00"));
     w.Trigger(3).click();
     w.Trigger(2).click();  // R/W with CE 0
-    EXPECT_EQ(levelsShown(w), QStringLiteral("0010 | 0001 | 10"));
+    EXPECT_EQ(levelsShown(w), QStringLiteral("0010 | 0001 | 01"));
     w.Trigger(2).click();
     w.Trigger(0).click();  // A0: the third latch
-    EXPECT_EQ(levelsShown(w), QStringLiteral("0100 | 0010 | 01"));
+    EXPECT_EQ(levelsShown(w), QStringLiteral("0100 | 0010 | 10"));
     w.Trigger(1).click();  // and A1: the first
-    EXPECT_EQ(levelsShown(w), QStringLiteral("1100 | 1000 | 01"));
+    EXPECT_EQ(levelsShown(w), QStringLiteral("1100 | 1000 | 10"));
 }
 
 // ---- Redraws draw the levels as they stand ------------------------------------------------------
@@ -222,7 +239,7 @@ TEST_F(MemoryAddressingTest, OnlyChoosingThePageSetsTheLevelsBackToZero) {
     MemoryAddressing& w = openSub(0);
     for (int i = 0; i < 4; ++i) w.Trigger(i).click();
     openSub(0);
-    EXPECT_EQ(levelsShown(w), QStringLiteral("0000 | 0001 | 01"));
+    EXPECT_EQ(levelsShown(w), QStringLiteral("0000 | 0001 | 10"));
     EXPECT_EQ(w.ReadWriteLevel, 0);
 }
 

@@ -39,6 +39,7 @@ public:
     static QString decoder(const MicroComputers& w) { return shown(w, 378, 145); }
     static QString alu(const MicroComputers& w) { return shown(w, 165, 130); }
     static QString binary(int value, int width) { return QString::number(value, 2).rightJustified(width, u'0'); }
+    static QString hex4(int value) { return QString::number(value, 16).toUpper().rightJustified(4, u'0'); }
 };
 
 TEST_F(BlockDiagramTest, DrawsEveryBlockFromTheDefaults) {
@@ -81,7 +82,7 @@ TEST_F(BlockDiagramTest, TheExampleLatchesLoadsAndIncrementsRegisterX) {
     press(w, {DataLatch});
     EXPECT_EQ(shown(w, 169, 231), QStringLiteral("10101010"));
     EXPECT_EQ(counter(w), QStringLiteral("0F3D"));
-    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("0F3Ch"));
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("0F3Dh"));
     press(w, {LDX});
     EXPECT_EQ(shown(w, 170, 58), QStringLiteral("10101010"));
     EXPECT_EQ(decoder(w), QStringLiteral("LDX"));
@@ -213,12 +214,17 @@ TEST_P(BlockDiagramCounter, EveryAddressBitCellShowsTheCounter) {
     EXPECT_EQ(w.ProgramCounterHex, stored);
     EXPECT_EQ(counter(w), stored);
     EXPECT_EQ(addressBits(w), binary(stored.toInt(nullptr, 16), 16));
+    EXPECT_EQ(w.InputLabel(0).text(), stored + u'h');
     EXPECT_EQ(SuppressLabelChange, -1);
     for (Button b : {DataLatch, AND}) {
         SCOPED_TRACE(b);
         enterCounter(w, c.entry);
         press(w, {b});
-        const QString after = QString::fromLatin1(c.after);
+        // The counter moves on to the next instruction, FFFF to 0000, and its
+        // label with it.
+        const QString after = hex4((stored.toInt(nullptr, 16) + 1) % 0x10000);
+        EXPECT_EQ(QString::fromLatin1(c.after), after);
+        EXPECT_EQ(w.InputLabel(0).text(), after + u'h');
         EXPECT_EQ(w.ProgramCounterHex, after);
         EXPECT_EQ(counter(w), after);
         EXPECT_EQ(shown(w, 210, 185), after.right(2));
@@ -247,6 +253,7 @@ TEST_P(BlockDiagramData, TheBufferShowsTheEntryAndTheLatchTakesItOnlyWhenLatched
     const QString bits = binary(stored.toInt(nullptr, 16), 8);
     enterDataBus(w, GetParam().entry);
     EXPECT_EQ(w.DataBusHex, stored);
+    EXPECT_EQ(w.InputLabel(1).text(), stored + u'h');
     EXPECT_EQ(shown(w, 170, 271), bits);
     EXPECT_EQ(shown(w, 169, 231), QStringLiteral("00000000"));
     EXPECT_EQ(w.ProgramCounterHex, QStringLiteral("0F3C"));

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{5, "127.521", {"Decimal Equivalent =  87", ".658203125", "Added =  .658203125"}},
         EntryCase{6, "25.479",
                   {"Integer Hex Groups =  0001 1001", "Fractional Hex Groups = 0.0111 1010 1001",
-                   "Hexadecimal (fractonal part) = 0.7A9", "Hexadecimal Equivalent = 19.7A9"}},
+                   "Hexadecimal (fractional part) = 0.7A9", "Hexadecimal Equivalent = 19.7A9"}},
         EntryCase{6, "64", {"Hexadecimal Equivalent = 40"}},
         EntryCase{7, "AA23.16", {"43555", ".0859375", "Added =  43555", "Added =  .0859375"}},
         EntryCase{7, "FFFFFFF", {"268435455"}}));

@@ -192,7 +192,6 @@ void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 class NumberSystemsLimit : public NumberSystemsTest, public ::testing::WithParamInterface<LimitCase> {};
 
 const QString Restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
-const QString Greater = QStringLiteral("Your input value is out of range and must be greater than ");
 const QString AtLeast = QStringLiteral("Your input value is out of range and must be greater than or equal to ");
 const QString DegreesC = QString(Degree) + u'C';
 const QString DegreesF = QString(Degree) + u'F';
@@ -218,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NumberSystemsLimit,
     ::testing::Values(
         LimitCase{"AdditionOperand", 0, 2, "12345678", 9999999, "9999999", {Restricted + "9999999"}},
-        LimitCase{"TopNumberBelowTheOneTakenAway", 1, 0, "100", 132, "132", {Greater + "132"}},
+        LimitCase{"TopNumberBelowTheOneTakenAway", 1, 0, "100", 132, "132", {Restricted + "132"}},
         LimitCase{"NumberTakenAwayAboveTheTop", 1, 1, "5000", 2700, "2700", {Restricted + "2700"}},
         LimitCase{"Multiplier", 2, 1, "10000", 9999, "9999", {Restricted + "9999"}},
         LimitCase{"Divisor150", 3, 0, "150", 99, "99", {Restricted + "99"}},

@@ -69,9 +69,6 @@ protected:
     static QString restricted(const QString& v) {
         return QStringLiteral("Your input value is out of range and has been restricted to ") + v;
     }
-    static QString greaterThan(const QString& v) {
-        return QStringLiteral("Your input value is out of range and must be greater than ") + v;
-    }
     static QString atLeast(const QString& v) {
         return QStringLiteral("Your input value is out of range and must be greater than or equal to ") + v;
     }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <tuple>
 #include <vector>
@@ -96,7 +97,8 @@ const PageCase PageCases[] = {
      "Absolute indexed addressing subset. Base address range limited to 00h - FFh.",
      "Upper 8 bits of resultant address are always 00.", 3},
     {7, "Indirect Addressing.", "",
-     {"LDA #??h", "STA #??h", "L byte addr", "L byte #??h", "U byte #??h", "JMP (????h)"}, {"ABh", "007Bh"},
+     {"LDA #??h", "STA #??h", "L byte addr", "L byte #??h", "U byte #??h", "JMP (????h)"},
+     {"ABh", "007Bh", "007Bh", "00h", "00h", "007Bh"},
      "Random Access",
      "LDA FF : STA 0500h : Lower byte addr 0400h : Lower byte #00h : Upper byte = #05h : JMP (0400h).",
      "Uses specified address as lower byte of the resultant address and the",
@@ -623,6 +625,78 @@ TEST_F(AddressingTest, IndirectJmpTakesTheHighByteFromTheSamePageAsThe6502) {
     cpu().ProcessorMemory.write(0x200, QStringLiteral("07"));
     enter(w, 5, "02FF");
     EXPECT_EQ(cpu().EffectiveAddress, 0x0734);
+}
+
+// The indirect page's labels follow the pointer: after every entry "L byte
+// addr" shows the address the lower and upper bytes go to, and those two
+// labels the bytes stored there.
+struct IndirectStep {
+    int index;
+    const char* entry;
+};
+
+TEST_F(AddressingTest, IndirectLabelsShowThePointerAndItsBytesAfterEveryEntry) {
+    // Another page first, whose third label shows Y.
+    AddressingModes& w = open(0);
+    ASSERT_EQ(w.InputLabel(2).text(), "05h");
+    open(7);
+
+    // The page's memory and pointer as the test works them out.
+    constexpr long LastCell = 0x2710;
+    std::map<long, int> memory;
+    long pointer = 0x7B;
+    int a = 0xAB;
+    auto byteAt = [&](long address) { return memory.count(address) ? memory[address] : 0; };
+    auto hex = [](long v, int digits) { return QString::number(v, 16).toUpper().rightJustified(digits, u'0'); };
+    auto shownByte = [&](long address) {
+        return address > LastCell ? QStringLiteral("--") : hex(byteAt(address), 2) + u'h';
+    };
+    auto expectLabels = [&] {
+        EXPECT_EQ(w.InputLabel(2).text(), hex(pointer, 4) + u'h');
+        EXPECT_EQ(w.InputLabel(3).text(), shownByte(pointer));
+        EXPECT_EQ(w.InputLabel(4).text(), shownByte(pointer + 1));
+    };
+    expectLabels();
+
+    const IndirectStep steps[] = {
+        {2, "0400"}, {3, "00"}, {4, "05"}, {0, "FF"},  {1, "0500"}, {2, "0400"}, {5, "0400"},   // the page's example
+        {3, "1A"},   {2, "02FF"}, {3, "34"}, {4, "12"}, {5, "02FF"},                             // JMP's page wrap
+        {2, "2710"}, {3, "7E"},  {2, "2711"},                                                   // the last cell; refused
+        {2, "0010"}, {3, "FF"},  {4, "FF"}, {5, "0010"},                                        // a pointer beyond memory
+    };
+    for (const IndirectStep& step : steps) {
+        SCOPED_TRACE(testing::Message() << "button " << step.index << " entry " << step.entry);
+        type(w, step.index, step.entry);
+        const long value = QString::fromLatin1(step.entry).toLong(nullptr, 16);
+        const bool inMemory = value <= LastCell;
+        switch (step.index) {
+        case 0: a = static_cast<int>(value & 0xFF); break;
+        case 1:
+            if (inMemory) {
+                pointer = value;
+                memory[pointer] = a;
+            }
+            break;
+        case 2:
+            if (inMemory) pointer = value;
+            break;
+        case 3:
+            if (pointer <= LastCell) memory[pointer] = static_cast<int>(value & 0xFF);
+            break;
+        case 4:
+            if (pointer + 1 <= LastCell) memory[pointer + 1] = static_cast<int>(value & 0xFF);
+            break;
+        case 5:
+            if (inMemory) {
+                // The 6502 takes the high byte from the same page as the low one.
+                const long high = (value & 0xFF00) | ((value + 1) & 0xFF);
+                pointer = byteAt(high) * 256 + byteAt(value);
+            }
+            break;
+        }
+        expectLabels();
+    }
+    EXPECT_EQ(pointer, 0xFFFF);
 }
 
 // ---- Indexed indirect and indirect indexed -----------------------------------------------

@@ -10,7 +10,11 @@
 #include "shell/theory.h"
 #include "topics/sequential/counting.h"
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace tavimo;
 
@@ -309,6 +313,155 @@ TEST_F(CountingTest, TheCounterShowsSixteenOverFifteenThenWrapsToZero) {
     w.Trigger(0).click();  // "Clock"
     EXPECT_EQ(counterLabel(w), QStringLiteral("Clock Pulse.0"));
     EXPECT_EQ(counterOutputs(w), "0000");
+}
+
+// ---- The counters count as their circuits are wired ----------------------------------------------
+
+// The black wires of a page as a graph: two wires join where an end of one
+// lies on the other (wires that merely cross do not join).
+class Wiring {
+public:
+    explicit Wiring(const platform::PictureBox& box) {
+        for (const platform::DrawItem& d : box.drawn())
+            if (d.kind == platform::DrawItem::Kind::Line && d.colour == platform::qbColor(0))
+                m_wires.push_back({d.p1, d.p2});
+        m_root.resize(m_wires.size());
+        for (size_t i = 0; i < m_root.size(); ++i) m_root[i] = i;
+        for (size_t i = 0; i < m_wires.size(); ++i)
+            for (size_t j = i + 1; j < m_wires.size(); ++j)
+                if (endOn(m_wires[i], m_wires[j]) || endOn(m_wires[j], m_wires[i])) m_root[find(i)] = find(j);
+    }
+    // Whether page points a and b (before the y scale of 1.25) lie on one net;
+    // false when either lies on no wire.
+    bool joined(QPointF a, QPointF b) const {
+        for (size_t i = 0; i < m_wires.size(); ++i)
+            for (size_t j = 0; j < m_wires.size(); ++j)
+                if (on(scaled(a), m_wires[i]) && on(scaled(b), m_wires[j]) && find(i) == find(j)) return true;
+        return false;
+    }
+
+private:
+    using Wire = std::pair<QPointF, QPointF>;
+    static QPointF scaled(QPointF p) { return {p.x(), p.y() * 1.25}; }
+    static bool on(QPointF p, const Wire& w) {
+        const QPointF d = w.second - w.first;
+        const double length2 = QPointF::dotProduct(d, d);
+        const double t = length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - w.first, d) / length2, 0.0, 1.0);
+        const QPointF nearest = w.first + t * d;
+        return std::hypot(p.x() - nearest.x(), p.y() - nearest.y()) < 0.75;
+    }
+    static bool endOn(const Wire& a, const Wire& b) { return on(a.first, b) || on(a.second, b); }
+    size_t find(size_t i) const {
+        while (m_root[i] != i) i = m_root[i];
+        return i;
+    }
+    std::vector<Wire> m_wires;
+    std::vector<size_t> m_root;
+};
+
+// A ripple counter of toggling stages. Stage 0 is clocked by the clock
+// input; stage n + 1 by Q of stage n, or by its NOT Q.
+struct RippleCounter {
+    bool q[4] = {};
+    bool clockedByNotQ[3] = {};
+    bool fallingEdge = true;  // the edge every stage takes
+
+    bool feed(int n) const { return clockedByNotQ[n] ? !q[n] : q[n]; }
+    void edgeAt(int stage, bool rising) {
+        if (stage > 3 || rising == fallingEdge) return;
+        const bool before = stage < 3 && feed(stage);
+        q[stage] = !q[stage];
+        if (stage < 3 && before != feed(stage)) edgeAt(stage + 1, !before);
+    }
+    QString outputs() const {  // most significant first, as the bit cells read
+        QString s;
+        for (int n = 3; n >= 0; --n) s += q[n] ? u'1' : u'0';
+        return s;
+    }
+};
+
+// Whether the last drawing of an LED's label is in the lit colour.
+bool lit(const platform::PictureBox& box, const QString& led) {
+    bool on = false;
+    for (const platform::DrawItem* t : box.drawnTexts())
+        if (t->text == led) on = t->colour == platform::qbColor(12);
+    return on;
+}
+
+TEST_F(CountingTest, TheFourBitCounterCountsAsItsDrawnChainCounts) {
+    Counting& w = openSub(5);
+    const platform::PictureBox& pic = *w.Picture1;
+    constexpr int StageX[4] = {140, 270, 400, 530};
+
+    // Read the circuit off the page: every stage's NOT Q feeds its D (a
+    // toggle), and the lead into each next stage's clock comes from Q or NOT Q.
+    const Wiring wiring(pic);
+    RippleCounter chain;
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(wiring.joined({StageX[n] - 20.0, 170}, {StageX[n] + 55.0, 170})) << "NOT Q to D";
+    }
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        const QPointF clock(StageX[n + 1] - 45.0, 145);
+        const bool fromQ = wiring.joined(clock, {StageX[n] + 55.0, 125});
+        const bool fromNotQ = wiring.joined(clock, {StageX[n] + 55.0, 170});
+        ASSERT_NE(fromQ, fromNotQ) << "one output of the stage clocks the next";
+        chain.clockedByNotQ[n] = fromNotQ;
+    }
+
+    // Work the clock button through twenty pulses, past the wrap at 16: the
+    // outputs change at each falling edge (the inverting circles).
+    ASSERT_EQ(counterOutputs(w), chain.outputs());
+    for (int press = 1; press <= 40; ++press) {
+        SCOPED_TRACE(press);
+        w.Trigger(0).click();
+        chain.edgeAt(0, w.MainSwitch == QStringLiteral("1"));
+        EXPECT_EQ(counterOutputs(w), chain.outputs());
+        for (int n = 0; n < 4; ++n)
+            EXPECT_EQ(lit(pic, QStringLiteral("LED%1").arg(n + 1)), chain.q[n]) << "LED" << n + 1 << " is on Q";
+    }
+    // Twenty falling edges leave the count at 20 - 16 = 4, counted upwards.
+    EXPECT_EQ(counterOutputs(w), QStringLiteral("0100"));
+}
+
+TEST_F(CountingTest, TheDivideByFourNotesSayWhatItsOutputsDo) {
+    Counting& w = openSub(4);
+    const platform::PictureBox& pic = *w.Picture1;
+    // Two rising-edge toggles, NOT Q1 clocking stage 2; the first drawing
+    // shows both Q at 0.
+    RippleCounter chain;
+    chain.fallingEdge = false;
+    chain.clockedByNotQ[0] = true;
+    ASSERT_EQ(dividerRow(w), QStringLiteral("0101"));
+    QString before = dividerRow(w);
+    for (int pulse = 1; pulse <= 12; ++pulse) {
+        SCOPED_TRACE(pulse);
+        w.Trigger(0).click();
+        chain.edgeAt(0, true);
+        const QString row = dividerRow(w);
+        EXPECT_EQ(row, bit(chain.q[0]) + bit(!chain.q[0]) + bit(chain.q[1]) + bit(!chain.q[1]));
+        EXPECT_EQ((chain.q[1] ? 2 : 0) + (chain.q[0] ? 1 : 0), pulse % 4) << "Q2 Q1 count in binary";
+        // Q1 changes on every pulse, Q2 on every second one.
+        EXPECT_NE(row[0], before[0]);
+        EXPECT_EQ(row[2] != before[2], pulse % 2 == 0);
+        // The LEDs hang on NOT Q: lit while Q is 0.
+        EXPECT_EQ(lit(pic, QStringLiteral("LED1")), !chain.q[0]);
+        EXPECT_EQ(lit(pic, QStringLiteral("LED2")), !chain.q[1]);
+        before = row;
+    }
+    w.TheoryButton();
+    const QString notes = TheoryText1 + u' ' + TheoryText2 + u' ' + TheoryText3 + u' ' + TheoryText4;
+    EXPECT_TRUE(notes.contains(QStringLiteral("Q1 changes on every clock pulse and Q2 on every second pulse"))) << notes.toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("complement of the count"))) << notes.toStdString();
+    EXPECT_FALSE(notes.contains(QStringLiteral("every fourth"))) << notes.toStdString();
+}
+
+TEST_F(CountingTest, TheFourBitCounterNotesSayHowItsChainCounts) {
+    Counting& w = openSub(5);
+    w.TheoryButton();
+    EXPECT_TRUE(TheoryText2.contains(QStringLiteral("The Q output of each stage clocks the next stage"))) << TheoryText2.toStdString();
+    EXPECT_TRUE(TheoryText2.contains(QStringLiteral("the count goes up"))) << TheoryText2.toStdString();
 }
 
 // ---- Opening counts once ----------------------------------------------------------------------------
