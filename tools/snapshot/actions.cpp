@@ -155,7 +155,7 @@ ActionOutcome press(TopicWindow& w, const Action& a) {
         else if (caption.isEmpty() && !b->objectName().isEmpty()) captions << b->objectName();
     }
     if (named.empty())
-        return failed(NoTarget, QStringLiteral("%1: no visible button is captioned or named \"%2\"; the captions shown are %3")
+        return failed(NoTarget, QStringLiteral("%1: no visible button is captioned \"%2\" (nor, without a caption, named so); the captions shown are %3")
                                     .arg(a.given, a.text, captions.isEmpty() ? QStringLiteral("none") : captions.join(u' ')));
     if (a.number > static_cast<int>(named.size()))
         return failed(NoTarget, QStringLiteral("%1: only %2 visible button(s) are captioned \"%3\"")

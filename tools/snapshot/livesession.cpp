@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace tavimo::snapshot {
 
@@ -65,6 +66,12 @@ void LiveSession::settle() {
     for (int round = 0; round < 4; ++round) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // As a window manager does: when the active window has closed (the
+        // title window, the keypad), the main window becomes active again.
+        MDIForm1* main = mainForm();
+        const QWindow* focus = QGuiApplication::focusWindow();
+        if ((!focus || !focus->isVisible()) && main && main->isVisible() && !QApplication::activeModalWidget())
+            main->activateWindow();
     }
 }
 

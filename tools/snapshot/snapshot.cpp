@@ -456,7 +456,7 @@ bool writeTexts(const Arguments& a, TopicWindow& w, const QStringList& actionNot
     out << "window " << w.Name() << '\n';
     out << "sub-topic " << SubTopic[w.TopicSlot] << '\n';
     out << "caption " << quoted(w.Caption()) << '\n';
-    if (a.zoom) out << "zoom " << *a.zoom << " (FontIncrement " << FontIncrement << ")\n";
+    if (a.zoom || a.offscreen) out << "zoom " << a.zoom.value_or(0) << " (FontIncrement " << FontIncrement << ")\n";
     else out << "zoom of the screen (FontIncrement " << FontIncrement << ")\n";
     if (a.offscreen) out << "view offscreen\n";
     else if (const QScreen* screen = QGuiApplication::primaryScreen())
