@@ -32,18 +32,6 @@ ActionOutcome done(const QString& note) { return {0, note}; }
 constexpr int NoTarget = 2;
 constexpr int NoValue = 4;
 
-// "A,B" as two numbers.
-std::optional<std::pair<double, double>> numberPair(const QString& value) {
-    const QStringList parts = value.split(u',');
-    if (parts.size() != 2) return std::nullopt;
-    bool okA = false;
-    bool okB = false;
-    const double a = parts[0].trimmed().toDouble(&okA);
-    const double b = parts[1].trimmed().toDouble(&okB);
-    if (!okA || !okB) return std::nullopt;
-    return std::make_pair(a, b);
-}
-
 const std::map<QString, int>& namedKeys() {
     static const std::map<QString, int> keys = {
         {QStringLiteral("enter"), Qt::Key_Return}, {QStringLiteral("tab"), Qt::Key_Tab},
@@ -276,6 +264,17 @@ ActionOutcome copy(const Action& a) {
 }
 
 }  // namespace
+
+std::optional<std::pair<double, double>> numberPair(const QString& value) {
+    const QStringList parts = value.split(u',');
+    if (parts.size() != 2) return std::nullopt;
+    bool okA = false;
+    bool okB = false;
+    const double a = parts[0].trimmed().toDouble(&okA);
+    const double b = parts[1].trimmed().toDouble(&okB);
+    if (!okA || !okB) return std::nullopt;
+    return std::make_pair(a, b);
+}
 
 bool isLiveAction(ActionKind kind) {
     return kind == ActionKind::Open || kind == ActionKind::Activate || kind == ActionKind::CloseContents ||

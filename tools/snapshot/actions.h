@@ -23,6 +23,7 @@
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tavimo {
@@ -50,6 +51,9 @@ struct Action {
     QSize size;      // --resize
     std::vector<KeyStroke> keys;  // --key
 };
+
+// "A,B" as two numbers (--click, --resize, --screen).
+std::optional<std::pair<double, double>> numberPair(const QString& value);
 
 // True for the options above; `takesValue` tells whether a value follows.
 bool isActionOption(const QString& option, bool* takesValue = nullptr);

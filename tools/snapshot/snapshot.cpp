@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <variant>
@@ -143,14 +144,13 @@ struct Arguments {
 }  // namespace
 
 std::optional<QSize> screenSize(const QString& value) {
-    const QStringList parts = value.split(u',');
-    if (parts.size() != 2) return std::nullopt;
-    bool okW = false;
-    bool okH = false;
-    const int w = parts[0].trimmed().toInt(&okW);
-    const int h = parts[1].trimmed().toInt(&okH);
-    if (!okW || !okH || w < MinScreen || h < MinScreen || w > MaxScreen || h > MaxScreen) return std::nullopt;
-    return QSize(w, h);
+    const auto wh = numberPair(value);
+    if (!wh) return std::nullopt;
+    const double w = wh->first;
+    const double h = wh->second;
+    if (w != std::floor(w) || h != std::floor(h) || w < MinScreen || h < MinScreen || w > MaxScreen || h > MaxScreen)
+        return std::nullopt;
+    return QSize(static_cast<int>(w), static_cast<int>(h));
 }
 
 QSize screenFromArguments(const QStringList& args) {
@@ -527,6 +527,33 @@ int writeTopicFiles(const Arguments& a, TopicWindow& window, const QImage& pictu
     return 0;
 }
 
+// Applies the actions in order through `apply`, which acts on `current` (an
+// action may make another window the current one), printing to a file that
+// is thrown away. Returns 0, or the exit status of the action that failed or
+// closed the window.
+using ActionStep = std::function<ActionOutcome(const Action&, QPointer<TopicWindow>&, const QString& printFile)>;
+int applyActions(const Arguments& a, QPointer<TopicWindow>& current, QStringList& notes, const Reporter& report,
+                 const ActionStep& apply) {
+    QTemporaryDir printFolder;
+    const QString printFile = QDir(printFolder.path()).filePath(QStringLiteral("print.pdf"));
+    struct PrintBack {
+        ~PrintBack() { platform::Printer::setOutputFile(QString()); }
+    } printBack;
+    for (const Action& action : a.actions) {
+        const ActionOutcome outcome = apply(action, current, printFile);
+        if (outcome.status != 0) {
+            report.error(outcome.message);
+            return outcome.status;
+        }
+        notes << outcome.message;
+        if (!current || !current->isLoaded()) {
+            report.error(QStringLiteral("%1 closed the window").arg(action.given));
+            return NothingOpens;
+        }
+    }
+    return 0;
+}
+
 // The topic window alone, without the main window and the event loop.
 int snapshotOffscreen(const Arguments& a, const Reporter& report) {
     applyZoom(a.zoom.value_or(0));
@@ -539,25 +566,14 @@ int snapshotOffscreen(const Arguments& a, const Reporter& report) {
         if (const int* status = std::get_if<int>(&opened)) return *status;
         window = std::get<TopicWindow*>(opened);
     }
-    const QPointer<TopicWindow> guard(window);
-
-    QTemporaryDir printFolder;
-    const QString printFile = QDir(printFolder.path()).filePath(QStringLiteral("print.pdf"));
+    QPointer<TopicWindow> current(window);
     QStringList notes;
-    for (const Action& action : a.actions) {
-        const ActionOutcome outcome = applyAction(*window, action, printFile);
-        if (outcome.status != 0) {
-            report.error(outcome.message);
-            return outcome.status;
-        }
-        notes << outcome.message;
-        if (!guard || !guard->isLoaded()) {
-            report.error(QStringLiteral("%1 closed the window").arg(action.given));
-            return NothingOpens;
-        }
-    }
-    platform::Printer::setOutputFile(QString());
-    return writeTopicFiles(a, *window, pictureWithCharts(*window), notes, report);
+    const int status = applyActions(a, current, notes, report, [](const Action& action, QPointer<TopicWindow>& w,
+                                                                  const QString& printFile) {
+        return applyAction(*w, action, printFile);
+    });
+    if (status != 0) return status;
+    return writeTopicFiles(a, *current, pictureWithCharts(*current), notes, report);
 }
 
 // The first window of the live view: a position from the contents tree, or a
@@ -601,60 +617,43 @@ int snapshotLive(const Arguments& a, const Reporter& report) {
     TopicWindow* window = openFirstWindow(session, a, report, status);
     if (!window) return status;
     const QPointer<TopicWindow> first(window);
-    QPointer<TopicWindow> guard(window);
-
-    QTemporaryDir printFolder;
-    const QString printFile = QDir(printFolder.path()).filePath(QStringLiteral("print.pdf"));
+    QPointer<TopicWindow> current(window);
     QStringList notes;
-    for (const Action& action : a.actions) {
-        ActionOutcome outcome;
+    status = applyActions(a, current, notes, report, [&](const Action& action, QPointer<TopicWindow>& w,
+                                                                  const QString& printFile) -> ActionOutcome {
         switch (action.kind) {
         case ActionKind::Open: {
             QString why = whyNothingOpens(action.number);
             TopicWindow* opened = why.isEmpty() ? session.openPosition(action.number, &why) : nullptr;
-            if (!opened) outcome = {NothingOpens, QStringLiteral("%1: %2").arg(action.given, why)};
-            else outcome = {0, QStringLiteral("opened position %1 (%2)").arg(action.number).arg(opened->Name())};
-            if (opened) guard = opened;
-            break;
+            if (!opened) return {NothingOpens, QStringLiteral("%1: %2").arg(action.given, why)};
+            w = opened;
+            return {0, QStringLiteral("opened position %1 (%2)").arg(action.number).arg(opened->Name())};
         }
         case ActionKind::Activate:
-            if (!first || !first->isLoaded()) {
-                outcome = {NothingOpens, QStringLiteral("%1: the first window is closed").arg(action.given)};
-                break;
-            }
+            if (!first || !first->isLoaded())
+                return {NothingOpens, QStringLiteral("%1: the first window is closed").arg(action.given)};
             session.activate(*first);
-            guard = first;
-            outcome = {0, QStringLiteral("activated %1").arg(first->Name())};
-            break;
+            w = first;
+            return {0, QStringLiteral("activated %1").arg(first->Name())};
         case ActionKind::CloseContents:
             session.closeContents();
-            outcome = {0, QStringLiteral("closed the contents window")};
-            break;
+            return {0, QStringLiteral("closed the contents window")};
         case ActionKind::Notes: {
             const bool offered = NotesEnabled != 0 && toolbarButtonVisible(ToolNotes);
-            session.notesAndBack(*guard);
-            outcome = {0, offered ? QStringLiteral("showed the notes, then came back")
-                                  : QStringLiteral("the page offers no notes; came back")};
-            break;
+            session.notesAndBack(*w);
+            return {0, offered ? QStringLiteral("showed the notes, then came back")
+                               : QStringLiteral("the page offers no notes; came back")};
         }
-        default:
-            outcome = applyAction(*guard, action, printFile);
+        default: {
+            const ActionOutcome outcome = applyAction(*w, action, printFile);
             LiveSession::settle();
-            break;
+            return outcome;
         }
-        if (outcome.status != 0) {
-            report.error(outcome.message);
-            return outcome.status;
         }
-        notes << outcome.message;
-        if (!guard || !guard->isLoaded()) {
-            report.error(QStringLiteral("%1 closed the window").arg(action.given));
-            return NothingOpens;
-        }
-    }
-    platform::Printer::setOutputFile(QString());
+    });
+    if (status != 0) return status;
     LiveSession::settle();
-    return writeTopicFiles(a, *guard, session.onScreen(*guard->Picture1), notes, report);
+    return writeTopicFiles(a, *current, session.onScreen(*current->Picture1), notes, report);
 }
 
 }  // namespace
