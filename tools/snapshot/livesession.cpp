@@ -142,6 +142,12 @@ void LiveSession::showContents() {
 }
 
 void LiveSession::activate(platform::Form& window) {
+    // The click makes the main window the active one first (another window
+    // of the program, the notes window, may be), then the window it lands on.
+    if (window.isMdiChild() && !m_main->isActiveWindow()) {
+        m_main->activateWindow();
+        settle();
+    }
     window.setFocusToWindow();
     settle();
 }

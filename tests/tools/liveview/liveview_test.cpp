@@ -51,8 +51,15 @@ PageView liveView(LiveSession& s, const TopicWindow& w) {
     return v;
 }
 
-// The page drawn again, at the size it has now, and shown.
-PageView freshView(LiveSession& s, TopicWindow& w) {
+// The random service from one seed: a page that draws random figures each
+// time it is drawn draws the same ones after each reseed, so that the way back
+// to the front (reseeded before it) and a fresh drawing compare alike.
+void reseed() { platform::Randomize(75); }
+
+// The page drawn again, at the size it has now, and shown; from the seed, or
+// with the random service going on from where it is.
+PageView freshView(LiveSession& s, TopicWindow& w, bool fromTheSeed = true) {
+    if (fromTheSeed) reseed();
     w.results();
     LiveSession::settle();
     return liveView(s, w);
@@ -67,14 +74,14 @@ int firstDifferentRow(const QImage& a, const QImage& b) {
     return -1;
 }
 
-// A page that draws other figures each time it is drawn (random data drawn
-// afresh) has no one drawing to compare with; of such a page only the size
-// its drawing was made for is checked.
+// A page that draws other figures each time it is drawn (random figures drawn
+// afresh) has no one drawing to compare with; of such a page only the size its
+// drawing was made for is checked.
 bool drawsTheSameEachTime(LiveSession& s, TopicWindow& w) {
     // A few draws: a coin tossed afresh may come down the same twice.
-    const PageView first = freshView(s, w);
+    const PageView first = freshView(s, w, false);
     for (int draw = 0; draw < 3; ++draw) {
-        const PageView again = freshView(s, w);
+        const PageView again = freshView(s, w, false);
         if (again.texts != first.texts || again.items != first.items ||
             firstDifferentRow(first.bottomBand, again.bottomBand) >= 0)
             return false;
@@ -142,6 +149,7 @@ TEST_P(EveryPosition, ClosingTheContentsWindowLeavesThePageDrawnWhole) {
     ASSERT_NE(w, nullptr) << qPrintable(why);
     ASSERT_EQ(w->Name(), p.window);
     EXPECT_EQ(w->currentSubTopic(), p.position - topicWindowNamed(p.window)->firstPos);
+    reseed();
     session().closeContents();
     ASSERT_EQ(session().contents(), nullptr);
     EXPECT_TRUE(w->isActiveForm()) << "the page comes to the front when the contents window closes";
@@ -169,6 +177,7 @@ protected:
         QString why;
         TopicWindow* w = session().openPosition(position, &why);
         EXPECT_NE(w, nullptr) << qPrintable(why);
+        reseed();
         session().closeContents();
         return w;
     }
@@ -187,6 +196,7 @@ TEST_P(WaysBack, BackFromAnotherWindow) {
     ASSERT_NE(other, 0);
     TopicWindow* o = session().openPosition(other);
     ASSERT_NE(o, nullptr);
+    reseed();
     session().activate(*w);
     EXPECT_TRUE(w->isActiveForm());
     expectDrawnWhole(session(), *w, QStringLiteral("back from another window"));
@@ -195,6 +205,7 @@ TEST_P(WaysBack, BackFromAnotherWindow) {
 TEST_P(WaysBack, BackFromTheNotesWindow) {
     TopicWindow* w = open(GetParam());
     ASSERT_NE(w, nullptr);
+    reseed();
     session().notesAndBack(*w);
     EXPECT_TRUE(w->isActiveForm());
     expectDrawnWhole(session(), *w, QStringLiteral("back from the notes window"));
@@ -205,6 +216,7 @@ TEST_P(WaysBack, ContentsWindowReopenedAndClosedAgain) {
     ASSERT_NE(w, nullptr);
     session().showContents();
     ASSERT_NE(session().contents(), nullptr);
+    reseed();
     session().closeContents();
     expectDrawnWhole(session(), *w, QStringLiteral("contents window reopened and closed"));
 }
