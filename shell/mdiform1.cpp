@@ -133,6 +133,8 @@ MDIForm1::MDIForm1() {
     // A window that opens or comes to the front keeps its own size, also
     // when the window before it was maximised (the web page window).
     MdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A window that closes hands the front to the window used before it.
+    MdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // A window reaching past the client area (many windows cascaded, or one
     // larger than the area) stays reachable: the area scrolls to it.
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

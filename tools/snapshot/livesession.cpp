@@ -130,6 +130,8 @@ platform::Form* LiveSession::openEditor(int menuIndex) {
 
 void LiveSession::closeContents() {
     if (TavimoTreeIndex* c = contents()) {
+        // The press on its close box brings it to the front first.
+        activate(*c);
         if (c->subWindow()) c->subWindow()->close();
         else c->unload(platform::Form::FormControlMenu);
     }
