@@ -63,15 +63,10 @@ void bringToFrontAndRun(platform::Form* form) {
     ignoreErrors([&] { asTopicWindow(form).Proc_1(); });
 }
 
-}  // namespace
-
-namespace {
-
 // The application-wide filter behind swallowSecondClick.
 class SecondClickFilter : public QObject {
 public:
     void arm(quint64 timestamp, const QPointF& global) {
-        m_armed = true;
         m_swallowing = false;
         m_timestamp = timestamp;
         m_global = global;
@@ -105,11 +100,10 @@ protected:
 
 private:
     void disarm() {
-        m_armed = m_swallowing = false;
+        m_swallowing = false;
         qApp->removeEventFilter(this);
     }
-    bool m_armed = false;
-    bool m_swallowing = false;
+    bool m_swallowing = false;  // between the second press and its release
     quint64 m_timestamp = 0;
     QPointF m_global;
 };
