@@ -1,8 +1,16 @@
 #include "platform/form.h"
 
 #include "platform/picturebox.h"
+#include "platform/taborder.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTextEdit>
 #include <QCloseEvent>
 #include <QStyle>
 #include <algorithm>
@@ -12,6 +20,8 @@ namespace platform {
 
 namespace {
 QPointer<QMdiArea> g_mdiArea;
+// Tab and Shift+Tab in every window follow readingTabOrder (below).
+void followReadingTabOrder();
 std::vector<QObject*>& loadedWindows() {
     static std::vector<QObject*> windows;
     return windows;
@@ -79,6 +89,7 @@ Form::~Form() {
 
 void Form::load() {
     if (m_loaded) return;
+    followReadingTabOrder();
     m_loaded = true;
     registerLoadedWindow(this);
     Form_Load();
@@ -269,6 +280,106 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return QWidget::eventFilter(watched, e);
+}
+
+namespace {
+
+// The window a control belongs to: its nearest enclosing Form, or a window of its own.
+const QWidget* owningWindow(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const Form*>(p) || p->isWindow()) return p;
+    return nullptr;
+}
+
+// A control that takes Tab as input when it has the focus.
+bool keepsTab(const QObject* o) {
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(o))
+        return !edit->tabChangesFocus() && !edit->isReadOnly();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(o)) return !edit->tabChangesFocus() && !edit->isReadOnly();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(o)) return view->tabKeyNavigation();
+    return false;
+}
+
+// Moves the focus along readingTabOrder when Tab or Shift+Tab is pressed in a Form.
+class ReadingTabFilter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(e);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        const bool backwards = key->key() == Qt::Key_Backtab ||
+                               (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
+        auto* focused = qobject_cast<QWidget*>(watched);
+        if (!focused || keepsTab(focused)) return false;
+        const Form* window = nullptr;
+        for (const QWidget* p = focused; p && !window; p = p->parentWidget()) {
+            window = qobject_cast<const Form*>(p);
+            if (!window && p->isWindow()) break;
+        }
+        if (!window) return false;
+        const std::vector<QWidget*> order = readingTabOrder(*window);
+        if (order.empty()) return false;
+        auto at = order.end();
+        for (const QWidget* f = focused; f && at == order.end() && f != window; f = f->parentWidget())
+            at = std::find(order.begin(), order.end(), f);
+        QWidget* target = nullptr;
+        if (at == order.end()) target = backwards ? order.back() : order.front();
+        else if (!backwards) target = std::next(at) == order.end() ? order.front() : *std::next(at);
+        else target = at == order.begin() ? order.back() : *std::prev(at);
+        target->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
+};
+
+void followReadingTabOrder() {
+    static ReadingTabFilter* filter = nullptr;
+    if (filter || !qApp) return;
+    filter = new ReadingTabFilter;
+    qApp->installEventFilter(filter);
+}
+
+}  // namespace
+
+std::vector<QWidget*> readingTabOrder(const Form& window) {
+    struct Placed {
+        QWidget* widget;
+        QRect rect;
+    };
+    std::vector<Placed> controls;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (owningWindow(w) != &window || !w->isVisibleTo(&window) || !w->isEnabled() ||
+            !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        bool part = false;
+        for (const QWidget* p = w->parentWidget(); p && p != &window && !part; p = p->parentWidget())
+            part = qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
+                   (qobject_cast<const QAbstractScrollArea*>(p) && !qobject_cast<const QScrollArea*>(p));
+        if (part) continue;
+        controls.push_back({w, QRect(w->mapTo(&window, QPoint(0, 0)), w->size())});
+    }
+    std::stable_sort(controls.begin(), controls.end(), [](const Placed& a, const Placed& b) {
+        return a.rect.y() != b.rect.y() ? a.rect.y() < b.rect.y() : a.rect.x() < b.rect.x();
+    });
+    // Rows: taken from the top, a control joins the row of the one before it
+    // when their tops are apart by at most half the height of the lower of
+    // the two (a tall control does not draw the column beside it into its row).
+    std::vector<QWidget*> order;
+    for (size_t first = 0; first < controls.size();) {
+        size_t end = first + 1;
+        while (end < controls.size()) {
+            const QRect& above = controls[end - 1].rect;
+            const QRect& next = controls[end].rect;
+            if (next.y() - above.y() > std::max(1, std::min(above.height(), next.height()) / 2)) break;
+            ++end;
+        }
+        std::stable_sort(controls.begin() + static_cast<std::ptrdiff_t>(first),
+                         controls.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const Placed& a, const Placed& b) { return a.rect.x() < b.rect.x(); });
+        for (size_t i = first; i < end; ++i) order.push_back(controls[i].widget);
+        first = end;
+    }
+    return order;
 }
 
 void Form::resizeEvent(QResizeEvent* e) {

@@ -1,6 +1,7 @@
 #include "platform/picturebox.h"
 
 #include "platform/ansi.h"
+#include "platform/clearedsize.h"
 #include "platform/runtimeerror.h"
 
 #include <QKeyEvent>
@@ -14,6 +15,8 @@
 namespace platform {
 
 namespace {
+
+constexpr char ClearedSizeProperty[] = "platformClearedSize";
 
 constexpr int DotsPerMeter96 = 3780;  // 96 dots per inch
 constexpr double TwoPi = 6.283185307179586;
@@ -260,32 +263,21 @@ void PictureBox::endPainting() const {
 }
 
 // The image follows the widget's size when it is next drawn on, painted or
-// read, not at every size on the way there: a layout that passes through
-// several sizes makes one image, not one a size. What was drawn stays where
-// it lay inside every size the surface passed through since (m_keep).
+// read, not at every size on the way there, and it only grows: what was drawn
+// stays whole through a smaller size on the way (a layout that shrinks the
+// surface and sets it back crops nothing) until the next Cls.
 void PictureBox::ensureImage() const {
     const QSize want(std::max(1, width()), std::max(1, height()));
-    const QSize keep = (m_keep.isValid() ? m_keep : m_image.size()).boundedTo(want);
-    m_keep = QSize();
-    if (m_image.size() == want) {
-        if (keep == want) return;
-        endPainting();
-        // Back at its size after a smaller one: the part outside that is lost.
-        QPainter p(&m_image);
-        const QColor back = toQColor(m_backColor);
-        p.fillRect(keep.width(), 0, want.width() - keep.width(), want.height(), back);
-        p.fillRect(0, keep.height(), keep.width(), want.height() - keep.height(), back);
-        return;
-    }
+    if (!m_image.isNull() && m_image.width() >= want.width() && m_image.height() >= want.height()) return;
     endPainting();
-    QImage img(want, QImage::Format_RGB32);
+    QImage img(m_image.isNull() ? want : want.expandedTo(m_image.size()), QImage::Format_RGB32);
     img.setDotsPerMeterX(DotsPerMeter96);
     img.setDotsPerMeterY(DotsPerMeter96);
     img.fill(toQColor(m_backColor));
-    if (!m_image.isNull() && !keep.isEmpty()) {
+    if (!m_image.isNull()) {
         QPainter p(&img);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(QPoint(0, 0), m_image, QRect(QPoint(0, 0), keep));
+        p.drawImage(QPoint(0, 0), m_image);
     }
     m_image = img;
 }
@@ -294,7 +286,9 @@ QImage PictureBox::Image() const {
     ensureImage();
     // A copy shares the pixels: a painter still on them would draw into it.
     endPainting();
-    return m_image;
+    const QSize want(std::max(1, width()), std::max(1, height()));
+    if (m_image.size() == want) return m_image;
+    return m_image.copy(QRect(QPoint(0, 0), want));
 }
 
 void PictureBox::record(DrawItem item) {
@@ -574,7 +568,7 @@ void PictureBox::Cls() {
     // one is made in the back colour when it is first drawn on, shown or
     // read, unless a picture covering all of it comes first.
     const QSize want(std::max(1, width()), std::max(1, height()));
-    m_keep = QSize();
+    setProperty(ClearedSizeProperty, want);
     if (m_image.size() != want) m_image = QImage();
     else m_image.fill(toQColor(m_backColor));
     m_drawn.clear();
@@ -593,7 +587,6 @@ bool PictureBox::coverWithPicture(const QImage& picture, const QRectF& target) {
         picture.dotsPerMeterX() != DotsPerMeter96 || picture.dotsPerMeterY() != DotsPerMeter96)
         return false;
     m_image = picture;
-    m_keep = QSize();
     return true;
 }
 
@@ -630,12 +623,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, m_image);
 }
 
-void PictureBox::resizeEvent(QResizeEvent* e) {
-    // Only what lies inside every size on the way stays.
-    const QSize size(std::max(1, e->size().width()), std::max(1, e->size().height()));
-    m_keep = (m_keep.isValid() ? m_keep : m_image.size()).boundedTo(size);
-    QWidget::resizeEvent(e);
-}
+void PictureBox::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
 
 void PictureBox::setTakesKeys(bool on) {
     m_takesKeys = on;
@@ -667,5 +655,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     emit MouseUp(mouseButton(e->button()), shiftState(e->modifiers()), u.x(), u.y());
     if (rect().contains(e->position().toPoint())) emit Click();
 }
+
+QSize clearedSize(const PictureBox& box) { return box.property(ClearedSizeProperty).toSize(); }
 
 }  // namespace platform

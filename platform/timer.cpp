@@ -1,8 +1,16 @@
 #include "platform/timer.h"
 
+#include "platform/handtimers.h"
 #include "platform/runtimeerror.h"
 
 namespace platform {
+
+namespace {
+bool g_drivenByHand = false;
+}  // namespace
+
+void setTimersDrivenByHand(bool on) { g_drivenByHand = on; }
+bool timersDrivenByHand() { return g_drivenByHand; }
 
 Timer::Timer(QObject* parent) : QObject(parent) {
     connect(&m_timer, &QTimer::timeout, this, &Timer::fire);
@@ -20,7 +28,7 @@ void Timer::setEnabled(bool on) {
 }
 
 void Timer::update() {
-    if (m_enabled && m_interval > 0) m_timer.start(m_interval);
+    if (m_enabled && m_interval > 0 && !g_drivenByHand) m_timer.start(m_interval);
     else m_timer.stop();
 }
 

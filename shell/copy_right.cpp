@@ -5,6 +5,9 @@
 #include "shell/mdiform1.h"
 #include "shell/shellstate.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 
 namespace tavimo {
@@ -66,6 +69,28 @@ void Copy_right::showEvent(QShowEvent* e) {
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
     platform::Form::showEvent(e);
+    qApp->installEventFilter(this);
+}
+
+void Copy_right::hideEvent(QHideEvent* e) {
+    qApp->removeEventFilter(this);
+    platform::Form::hideEvent(e);
+}
+
+bool Copy_right::eventFilter(QObject* watched, QEvent* e) {
+    bool close = false;
+    if (e->type() == QEvent::KeyPress) {
+        close = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+        const auto* w = qobject_cast<const QWidget*>(watched);
+        close = w && (w == this || isAncestorOf(w)) && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+    }
+    if (close && isVisible() && isLoaded()) {
+        qApp->removeEventFilter(this);
+        Timer1_Timer();
+        return true;
+    }
+    return platform::Form::eventFilter(watched, e);
 }
 
 }  // namespace tavimo

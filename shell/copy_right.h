@@ -2,7 +2,7 @@
 // The title window: the program's title picture in a raised frame, shown at
 // start-up and by the About command. It closes itself 5000 ms after it loads
 // unless the About command stops its timer, and counts itself among the
-// non-topic windows while it is loaded.
+// non-topic windows while it is loaded. A click on it or Escape closes it.
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "platform/timer.h"
@@ -28,6 +28,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    // While it is shown, a click on it or Escape pressed in any window of the
+    // program closes it (also when no other window leaves a background to click).
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 }  // namespace tavimo

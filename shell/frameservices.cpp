@@ -1,6 +1,7 @@
 #include "shell/frameservices.h"
 
 #include "library/shared.h"
+#include "platform/clearedsize.h"
 #include "platform/runtimeerror.h"
 #include "shell/sharedwindows.h"
 #include "shell/shellstate.h"
@@ -83,6 +84,13 @@ void ActivateTopic(std::int16_t mask) {
     ignoreErrors([] { CurrentForm->setWidth(TopicWidth); });
     ignoreErrors([] { CurrentForm->setHeight(TopicHeight); });
     LayoutTopicForm();
+    // A picture whose size changed since its page was drawn shows the page
+    // whole at the new size.
+    ignoreErrors([] {
+        TopicWindow& w = currentTopicWindow();
+        const QSize drawnFor = platform::clearedSize(*w.Picture1);
+        if (drawnFor.isValid() && drawnFor != w.Picture1->size()) w.results();
+    });
 
     PrintEnabled = CopyEnabled = NotesEnabled = CalcEnabled = GraphEnabled = 0;
     int m = mask;
@@ -118,12 +126,15 @@ void LayoutTopicForm() {
     bool panelShown = false;
     ignoreErrors([&] { panelShown = !window()->Panel3D1->isHidden(); });
 
-    auto setPictureSize = [&] {
+    // The picture takes its final size in one step: without the button panel it
+    // reaches 80 pixels further down than the panel's top would be. A size on
+    // the way would be a size the page was never drawn for.
+    auto setPictureSize = [&](int extraHeight) {
         ignoreErrors([&] {
             auto* w = window();
             const int h = w->ScaleHeight() - 100;
             checkSize(h);
-            w->Picture1->resize(w->Picture1->width(), h);
+            w->Picture1->resize(w->Picture1->width(), h + extraHeight);
         });
         ignoreErrors([&] {
             auto* w = window();
@@ -133,8 +144,8 @@ void LayoutTopicForm() {
         });
     };
 
-    setPictureSize();
     if (panelShown) {
+        setPictureSize(0);
         ignoreErrors([&] { window()->Picture1->setScaleHeight(FontIncrement * 4 + 405); });
         ignoreErrors([&] { window()->Picture1->setScaleWidth(701); });
         ignoreErrors([&] {
@@ -157,16 +168,9 @@ void LayoutTopicForm() {
             w->SSPanel1->resize(width, w->SSPanel1->height());
         });
     } else {
+        setPictureSize(80);
         ignoreErrors([&] { window()->Picture1->setScaleHeight(420); });
         ignoreErrors([&] { window()->Picture1->setScaleWidth(701); });
-        // 80 pixels more than the height set above, not than the current one:
-        // when that height could not be set the picture keeps its size.
-        ignoreErrors([&] {
-            auto* w = window();
-            const int h = w->ScaleHeight() - 100;
-            checkSize(h);
-            w->Picture1->resize(w->Picture1->width(), h + 80);
-        });
     }
 }
 

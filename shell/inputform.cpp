@@ -363,6 +363,8 @@ bool InputForm::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == InputValue && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // Tab and Shift+Tab move to the next or previous control.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return platform::Form::eventFilter(watched, event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             InputValue_KeyPress(Enter);
             return true;

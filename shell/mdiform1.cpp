@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace tavimo {
@@ -107,13 +108,22 @@ MDIForm1::MDIForm1() {
     layout->setMenuBar(MenuBar);
     buildMenus();
 
-    Toolbar1 = new QToolBar(this);
+    // The toolbar row is a fixed strip: a tool bar whose buttons are all
+    // hidden shrinks, and the strip keeps the workspace below it in place.
+    auto* toolbarRow = new QWidget(this);
+    toolbarRow->setObjectName(QStringLiteral("ToolbarRow"));
+    toolbarRow->setFixedHeight(px(420));
+    auto* rowLayout = new QHBoxLayout(toolbarRow);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(0);
+    Toolbar1 = new QToolBar(toolbarRow);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setFixedHeight(px(420));
     Toolbar1->setIconSize(QSize(20, 20));
-    layout->addWidget(Toolbar1);
+    rowLayout->addWidget(Toolbar1);
+    layout->addWidget(toolbarRow);
     buildToolbar();
 
     MdiArea = new QMdiArea(this);
@@ -123,6 +133,12 @@ MDIForm1::MDIForm1() {
     // A window that opens or comes to the front keeps its own size, also
     // when the window before it was maximised (the web page window).
     MdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A window that closes hands the front to the window used before it.
+    MdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // A window reaching past the client area (many windows cascaded, or one
+    // larger than the area) stays reachable: the area scrolls to it.
+    MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(MdiArea, 1);
 
     platform::setMdiArea(MdiArea);

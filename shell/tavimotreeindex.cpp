@@ -10,11 +10,15 @@
 #include "shell/topictable.h"
 #include "shell/topicwindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <algorithm>
+#include <cmath>
 
 namespace tavimo {
 
@@ -59,10 +63,69 @@ void bringToFrontAndRun(platform::Form* form) {
     ignoreErrors([&] { asTopicWindow(form).Proc_1(); });
 }
 
+// The application-wide filter behind swallowSecondClick.
+class SecondClickFilter : public QObject {
+public:
+    void arm(quint64 timestamp, const QPointF& global) {
+        m_swallowing = false;
+        m_timestamp = timestamp;
+        m_global = global;
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        const QEvent::Type type = e->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+            type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+            return QObject::eventFilter(watched, e);
+        const auto* mouse = static_cast<const QMouseEvent*>(e);
+        if (m_swallowing) {
+            if (type == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton) disarm();
+            return true;
+        }
+        if (type == QEvent::MouseMove) return false;
+        const QPointF moved = mouse->globalPosition() - m_global;
+        const int near = 2 * QApplication::startDragDistance();
+        const bool second = type != QEvent::MouseButtonRelease && mouse->timestamp() >= m_timestamp &&
+                            mouse->timestamp() - m_timestamp <= static_cast<quint64>(QApplication::doubleClickInterval()) &&
+                            std::abs(moved.x()) <= near && std::abs(moved.y()) <= near;
+        if (!second) {
+            disarm();
+            return false;
+        }
+        m_swallowing = true;
+        return true;
+    }
+
+private:
+    void disarm() {
+        m_swallowing = false;
+        qApp->removeEventFilter(this);
+    }
+    bool m_swallowing = false;  // between the second press and its release
+    quint64 m_timestamp = 0;
+    QPointF m_global;
+};
+
 }  // namespace
+
+void swallowSecondClick(quint64 releaseTimestamp, const QPointF& globalPosition) {
+    static SecondClickFilter* filter = new SecondClickFilter;
+    filter->arm(releaseTimestamp, globalPosition);
+}
 
 ResultList::ResultList(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
+}
+
+void ResultList::mouseReleaseEvent(QMouseEvent* e) {
+    m_mouseClick = true;
+    m_clickTimestamp = e->timestamp();
+    m_clickGlobal = e->globalPosition();
+    const QPointer<ResultList> self(this);
+    QListWidget::mouseReleaseEvent(e);
+    if (self) m_mouseClick = false;
 }
 
 void ResultList::keyPressEvent(QKeyEvent* e) {
@@ -273,6 +336,9 @@ void TavimoTreeIndex::List1_Click() {
     // A result that opens nothing still brings the current window forward.
     bringToFrontAndRun(CurrentForm.data());
     SetContentsWindowSize();
+    // A double-click's second click would land on the window just opened.
+    if (blankOut == 0 && List1->clickFromMouse())
+        swallowSecondClick(List1->clickTimestamp(), List1->clickGlobalPosition());
 }
 
 void TavimoTreeIndex::Text1_Change() {

@@ -24,12 +24,30 @@ public:
     // The position a result stands for.
     static constexpr int PositionRole = Qt::UserRole;
 
+    // True while the mouse click that the Click in progress came from is
+    // handled; its release time and place are then those below.
+    bool clickFromMouse() const { return m_mouseClick; }
+    quint64 clickTimestamp() const { return m_clickTimestamp; }
+    QPointF clickGlobalPosition() const { return m_clickGlobal; }
+
 signals:
     void Click();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool m_mouseClick = false;
+    quint64 m_clickTimestamp = 0;
+    QPointF m_clickGlobal;
 };
+
+// After a click that opened a window: the rest of a double-click begun with
+// it (a press within the double-click time and distance of that click, and
+// what follows up to its release) reaches no window, so the window just
+// opened under the pointer is not clicked.
+void swallowSecondClick(quint64 releaseTimestamp, const QPointF& globalPosition);
 
 class TavimoTreeIndex : public platform::Form {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include "platform/clearedsize.h"
 #include "platform/picturebox.h"
 #include "platform/runtimeerror.h"
 
@@ -201,9 +202,10 @@ TEST_F(PictureBoxTest, MergePenOrsThePenWithThePixelAlreadyThereAndCopyPenReplac
     EXPECT_EQ(QColor(box.Image().pixel(40, 35)), QColor(0, 0, 255));
 }
 
-// A shown surface passing through several sizes keeps what lies inside all
-// of them; the rest is the back colour, also when it comes back to its size.
-TEST_F(PictureBoxTest, ResizingKeepsOnlyWhatLayInsideEverySizeOnTheWay) {
+// A surface passing through smaller sizes keeps what was drawn whole: back at
+// its size, nothing is cropped, also when it was shown or read on the way.
+// What lies beyond a size is new ground in the back colour.
+TEST_F(PictureBoxTest, ResizingThroughSmallerSizesCropsNothing) {
     PictureBox shown;
     shown.resize(200, 100);
     shown.show();
@@ -216,14 +218,18 @@ TEST_F(PictureBoxTest, ResizingKeepsOnlyWhatLayInsideEverySizeOnTheWay) {
     EXPECT_EQ(shown.Image().pixelColor(199, 99), blue);
     EXPECT_EQ(shown.Image().pixelColor(250, 120), white);
 
-    shown.resize(120, 150);  // narrower, then back: the right part is gone
+    shown.resize(120, 150);  // narrower, lower, then back: all of it is there
+    EXPECT_EQ(shown.Image().size(), QSize(120, 150)) << "read at the smaller size, the image is that size";
     shown.resize(300, 60);
+    EXPECT_EQ(shown.grab().size(), QSize(300, 60));
     shown.resize(300, 150);
     const QImage image = shown.Image();
     EXPECT_EQ(image.size(), QSize(300, 150));
-    EXPECT_EQ(image.pixelColor(119, 59), blue);
-    EXPECT_EQ(image.pixelColor(121, 10), white);
-    EXPECT_EQ(image.pixelColor(10, 61), white);
+    EXPECT_EQ(image.pixelColor(199, 99), blue);
+    EXPECT_EQ(image.pixelColor(150, 10), blue);
+    EXPECT_EQ(image.pixelColor(201, 10), white);
+    EXPECT_EQ(image.pixelColor(10, 101), white);
+    EXPECT_EQ(shown.grab().toImage().pixelColor(199, 99), blue) << "and the surface shows it";
 
     // A hidden surface follows its size when it is next drawn on or read.
     PictureBox hidden;
@@ -233,6 +239,15 @@ TEST_F(PictureBoxTest, ResizingKeepsOnlyWhatLayInsideEverySizeOnTheWay) {
     EXPECT_EQ(hidden.Image().size(), QSize(80, 20));
     EXPECT_EQ(hidden.Image().pixelColor(49, 19), blue);
     EXPECT_EQ(hidden.Image().pixelColor(60, 10), white);
+    hidden.resize(80, 40);
+    EXPECT_EQ(hidden.Image().pixelColor(49, 39), blue);
+
+    // A Cls clears all of it, also what lay beyond the size.
+    shown.resize(100, 50);
+    shown.Cls();
+    shown.resize(300, 150);
+    EXPECT_EQ(shown.Image().pixelColor(150, 100), white);
+    EXPECT_EQ(platform::clearedSize(shown), QSize(100, 50));
 }
 
 TEST_F(PictureBoxTest, ClsAfterAResizeGivesAClearImageOfTheNewSize) {

@@ -32,18 +32,6 @@ ActionOutcome done(const QString& note) { return {0, note}; }
 constexpr int NoTarget = 2;
 constexpr int NoValue = 4;
 
-// "A,B" as two numbers.
-std::optional<std::pair<double, double>> numberPair(const QString& value) {
-    const QStringList parts = value.split(u',');
-    if (parts.size() != 2) return std::nullopt;
-    bool okA = false;
-    bool okB = false;
-    const double a = parts[0].trimmed().toDouble(&okA);
-    const double b = parts[1].trimmed().toDouble(&okB);
-    if (!okA || !okB) return std::nullopt;
-    return std::make_pair(a, b);
-}
-
 const std::map<QString, int>& namedKeys() {
     static const std::map<QString, int> keys = {
         {QStringLiteral("enter"), Qt::Key_Return}, {QStringLiteral("tab"), Qt::Key_Tab},
@@ -146,13 +134,16 @@ ActionOutcome press(TopicWindow& w, const Action& a) {
     for (QAbstractButton* b : visibleButtons(w)) buttons.push_back(b);
     std::vector<QAbstractButton*> named;
     QStringList captions;
+    // A button without a caption (an up-down arrow) is found by its name.
     for (QAbstractButton* b : buttons) {
         const QString caption = withoutMnemonics(b->text());
-        if (caption == a.text) named.push_back(b);
-        else if (!caption.isEmpty() && !captions.contains(caption)) captions << quoted(caption);
+        if (caption == a.text || (caption.isEmpty() && !a.text.isEmpty() && b->objectName() == a.text))
+            named.push_back(b);
+        else if (!caption.isEmpty() && !captions.contains(quoted(caption))) captions << quoted(caption);
+        else if (caption.isEmpty() && !b->objectName().isEmpty()) captions << b->objectName();
     }
     if (named.empty())
-        return failed(NoTarget, QStringLiteral("%1: no visible button is captioned \"%2\"; the captions shown are %3")
+        return failed(NoTarget, QStringLiteral("%1: no visible button is captioned \"%2\" (nor, without a caption, named so); the captions shown are %3")
                                     .arg(a.given, a.text, captions.isEmpty() ? QStringLiteral("none") : captions.join(u' ')));
     if (a.number > static_cast<int>(named.size()))
         return failed(NoTarget, QStringLiteral("%1: only %2 visible button(s) are captioned \"%3\"")
@@ -204,13 +195,17 @@ ActionOutcome tick(TopicWindow& w, const Action& a) {
     return done(QStringLiteral("%1 ticked %2 time(s)").arg(a.text).arg(ticks));
 }
 
-// Every timer that runs elapses, one after the other, N rounds; a timer that
-// a tick stops is left out of the later rounds.
+// N rounds; in each every timer of the window that runs when its turn comes
+// elapses once, so that of two timers that start each other (a clock's high
+// and low half) both elapse in every round.
 ActionOutcome tickAll(TopicWindow& w, const Action& a) {
     std::vector<QPointer<platform::Timer>> timers;
-    for (platform::Timer* t : w.findChildren<platform::Timer*>())
-        if (t->Enabled()) timers.emplace_back(t);
-    if (timers.empty()) return failed(NoTarget, QStringLiteral("%1: no timer of the window runs on this page").arg(a.given));
+    bool running = false;
+    for (platform::Timer* t : w.findChildren<platform::Timer*>()) {
+        timers.emplace_back(t);
+        running = running || t->Enabled();
+    }
+    if (!running) return failed(NoTarget, QStringLiteral("%1: no timer of the window runs on this page").arg(a.given));
     int ticks = 0;
     for (int round = 0; round < a.number; ++round) {
         for (const QPointer<platform::Timer>& t : timers) {
@@ -270,13 +265,30 @@ ActionOutcome copy(const Action& a) {
 
 }  // namespace
 
+std::optional<std::pair<double, double>> numberPair(const QString& value) {
+    const QStringList parts = value.split(u',');
+    if (parts.size() != 2) return std::nullopt;
+    bool okA = false;
+    bool okB = false;
+    const double a = parts[0].trimmed().toDouble(&okA);
+    const double b = parts[1].trimmed().toDouble(&okB);
+    if (!okA || !okB) return std::nullopt;
+    return std::make_pair(a, b);
+}
+
+bool isLiveAction(ActionKind kind) {
+    return kind == ActionKind::Open || kind == ActionKind::Activate || kind == ActionKind::CloseContents ||
+           kind == ActionKind::Notes;
+}
+
 bool isActionOption(const QString& option, bool* takesValue) {
     static const QStringList withValue = {QStringLiteral("--sub-value"), QStringLiteral("--press"),
                                           QStringLiteral("--click"),     QStringLiteral("--tick"),
                                           QStringLiteral("--ticks"),
                                           QStringLiteral("--key"),       QStringLiteral("--keys"),
-                                          QStringLiteral("--resize")};
-    static const QStringList bare = {QStringLiteral("--print"), QStringLiteral("--copy")};
+                                          QStringLiteral("--resize"),    QStringLiteral("--open")};
+    static const QStringList bare = {QStringLiteral("--print"), QStringLiteral("--copy"), QStringLiteral("--activate"),
+                                     QStringLiteral("--close-contents"), QStringLiteral("--notes")};
     if (takesValue) *takesValue = withValue.contains(option);
     return withValue.contains(option) || bare.contains(option);
 }
@@ -363,6 +375,20 @@ std::optional<Action> parseAction(const QString& option, const QString& value, Q
             return std::nullopt;
         }
         a.size = QSize(static_cast<int>(wh->first), static_cast<int>(wh->second));
+    } else if (option == u"--open") {
+        a.kind = ActionKind::Open;
+        bool ok = false;
+        a.number = value.toInt(&ok);
+        if (!ok) {
+            error = QStringLiteral("--open takes a contents position, not \"%1\"").arg(value);
+            return std::nullopt;
+        }
+    } else if (option == u"--activate") {
+        a.kind = ActionKind::Activate;
+    } else if (option == u"--close-contents") {
+        a.kind = ActionKind::CloseContents;
+    } else if (option == u"--notes") {
+        a.kind = ActionKind::Notes;
     } else if (option == u"--print") {
         a.kind = ActionKind::Print;
     } else if (option == u"--copy") {
@@ -385,8 +411,12 @@ ActionOutcome applyAction(TopicWindow& window, const Action& action, const QStri
     case ActionKind::Resize: return resize(window, action);
     case ActionKind::Print: return print(action, printFile);
     case ActionKind::Copy: return copy(action);
+    case ActionKind::Open:
+    case ActionKind::Activate:
+    case ActionKind::CloseContents:
+    case ActionKind::Notes: break;
     }
-    return failed(NoTarget, QStringLiteral("unknown action"));
+    return failed(NoTarget, QStringLiteral("%1 needs the live view (leave out --offscreen)").arg(action.given));
 }
 
 }  // namespace tavimo::snapshot

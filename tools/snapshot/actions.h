@@ -12,10 +12,18 @@
 //                             {Delete}, {Escape}, {Left}, {Right}, {Up}, {Down}, {Home}, {End} name keys
 //   --resize W,H              the window's outer size in twips
 //   --print, --copy           the toolbar's Print and Copy commands (printing goes to a PDF file)
+//
+// and, in the live view only (the tool carries them out itself):
+//
+//   --open POSITION           another contents position, opened from the contents tree
+//   --activate                the first window opened comes back to the front
+//   --close-contents          the contents window's close box
+//   --notes                   the toolbar's notes window, then back to the window
 #include <QPointF>
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tavimo {
@@ -24,7 +32,10 @@ class TopicWindow;
 
 namespace tavimo::snapshot {
 
-enum class ActionKind { SubValue, Press, Click, Tick, Ticks, Key, Resize, Print, Copy };
+enum class ActionKind { SubValue, Press, Click, Tick, Ticks, Key, Resize, Print, Copy, Open, Activate, CloseContents, Notes };
+
+// True for the actions that need the main window and the contents window.
+bool isLiveAction(ActionKind kind);
 
 struct KeyStroke {
     int key = 0;
@@ -35,11 +46,14 @@ struct Action {
     ActionKind kind = ActionKind::SubValue;
     QString given;  // the option and its value as written, for messages
     QString text;   // value text, caption or timer name
-    int number = 0;  // value button, the Nth caption (from 1), or the number of ticks
+    int number = 0;  // value button, the Nth caption (from 1), the number of ticks, or a position
     QPointF point;   // --click
     QSize size;      // --resize
     std::vector<KeyStroke> keys;  // --key
 };
+
+// "A,B" as two numbers (--click, --resize, --screen).
+std::optional<std::pair<double, double>> numberPair(const QString& value);
 
 // True for the options above; `takesValue` tells whether a value follows.
 bool isActionOption(const QString& option, bool* takesValue = nullptr);

@@ -5,9 +5,11 @@
 #include "platform/form.h"
 #include "platform/services.h"
 #include "programming/programming.h"
+#include "shell/mdiform1.h"
 #include "shell/menucommands.h"
 #include "shell/shellstate.h"
 #include "tools/snapshot/controls.h"
+#include "tools/snapshot/livesession.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -75,15 +77,28 @@ int snapshotEditorWindow(const EditorArguments& a) {
     platform::setInputBoxHandler([&answers](const platform::InputBoxCall&) -> std::optional<QString> {
         return answers.isEmpty() ? QString() : answers.takeFirst();
     });
-    platform::Form* window = entry->factory();
-    window->show();
-    window->Form_Activate();
+    platform::Form* window = nullptr;
+    // Live, the main window's menu item opens it, and the event loop runs
+    // after every step (a chart lays out its axes and titles there).
+    auto settle = [&a] {
+        if (a.live) LiveSession::settle();
+    };
+    if (a.live && mainForm()) {
+        mainForm()->editor_Click(entry->menuIndex);
+        settle();
+        window = entry->factory();
+    } else {
+        window = entry->factory();
+        window->show();
+        window->Form_Activate();
+    }
     if (auto* w = qobject_cast<Programming*>(window)) {
         if (a.kind >= 0) {
             fail(QStringLiteral("--sub-topic belongs to the statistics editor"));
             return 2;
         }
         if (!applyProgrammingArguments(*w, a)) return 4;
+        settle();
     } else if (auto* graph = qobject_cast<GraphEditor*>(window)) {
         if (a.kind >= 0) {
             fail(QStringLiteral("--sub-topic belongs to the statistics editor"));
@@ -91,13 +106,16 @@ int snapshotEditorWindow(const EditorArguments& a) {
         }
         if (a.edit) graph->Examples_Click();
         if (a.notes) graph->Toolbar1_ButtonClick(1);
+        settle();
         graph->MSChart1->refresh();
+        settle();
     } else if (auto* stats = qobject_cast<StatsEditor*>(window)) {
         if (!a.sample.isEmpty() || a.run || a.edit || !a.answers.isEmpty()) {
             fail(QStringLiteral("--sample, --run and --answer belong to the Programming window"));
             return 2;
         }
         if (!applyStatsArguments(*stats, a)) return 2;
+        settle();
     } else if (!a.sample.isEmpty() || a.run || a.notes || a.edit || !a.answers.isEmpty() || a.kind >= 0) {
         fail(QStringLiteral("--sample, --run, --answer and --notes belong to the Programming window, --sub-topic to the "
                             "statistics editor"));

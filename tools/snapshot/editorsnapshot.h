@@ -14,6 +14,7 @@ struct EditorArguments {
     bool notes = false;    // BASIC window, graph and statistics editors: the notes view
     bool edit = false;     // graph editor: the edit frame
     int kind = -1;         // statistics editor: the chart kind chosen from its list
+    bool live = false;     // opened from the started main window's menu, the event loop run after every step
     QString png;
     QString texts;
 };

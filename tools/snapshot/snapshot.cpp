@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "shell/contentstree.h"
+#include "shell/frameservices.h"
 #include "shell/inputform.h"
 #include "shell/plotform.h"
 #include "shell/menucommands.h"
@@ -20,13 +21,18 @@
 #include "tools/snapshot/actions.h"
 #include "tools/snapshot/controls.h"
 #include "tools/snapshot/editorsnapshot.h"
+#include "tools/snapshot/livesession.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <variant>
@@ -36,44 +42,67 @@ namespace tavimo::snapshot {
 namespace {
 
 constexpr int MaxZoom = 5;
+constexpr QSize DefaultScreen(1440, 900);
+constexpr int MinScreen = 320;
+constexpr int MaxScreen = 8192;
 constexpr int WrongArguments = 2;
 constexpr int NothingOpens = 3;
 constexpr int CannotWrite = 5;
 
-const char* const UsageText = R"(usage: tavimo-snapshot POSITION [ACTION]... [--zoom N] --png FILE --texts FILE [--calc-png FILE]
-                       [--graph-png FILE]
-       tavimo-snapshot --window NAME [--sub-topic N] [ACTION]... [--zoom N] --png FILE --texts FILE [--calc-png FILE]
-                       [--graph-png FILE]
+const char* const UsageText = R"(usage: tavimo-snapshot POSITION [ACTION]... [--zoom N] [--screen W,H] --png FILE --texts FILE
+                       [--calc-png FILE] [--graph-png FILE] [--offscreen]
+       tavimo-snapshot --window NAME [--sub-topic N] [ACTION]... [--zoom N] [--screen W,H] --png FILE --texts FILE
+                       [--calc-png FILE] [--graph-png FILE] [--offscreen]
        tavimo-snapshot WINDOW [--sample TITLE] [--answer TEXT]... [--run] [--notes] [--edit] [--sub-topic N]
-                       --png FILE --texts FILE
+                       [--screen W,H] --png FILE --texts FILE
        tavimo-snapshot --help
 
-Renders a topic window offscreen: POSITION opens a contents position as the
-contents tree does; --window opens a topic window by its name (also one that
-no contents position opens) on sub-topic N (0 when left out). The actions
-follow in the order given, as a student would act:
+Shows a window as the student sees it: the main window is started and
+maximised on a screen of W x H pixels (--screen, 1440,900 when left out), and
+POSITION opens a contents position with a click on its node of the contents
+tree; --window opens a topic window by its name (from the More Topics menu, or
+for a window that no menu opens, as its own code does) on sub-topic N (0 when
+left out). The event loop runs after every step, so that showing, activation,
+layout and repainting happen as they do live; timers elapse only by --tick and
+--ticks. The actions follow in the order given, as a student would act:
 
   --sub-value [INDEX=]TEXT  TEXT typed on the keypad of value button INDEX (0 when
                             left out), then OK
   --press CAPTION[#N]       a click on the visible button, toggle or option with that
-                            caption; #N picks the Nth of that caption in reading order
+                            caption (a button without one, such as an up-down arrow,
+                            by its name); #N picks the Nth of them in reading order
                             (the open keypad's buttons come first)
   --click X,Y               a left mouse press and release on the picture, in picture
                             units (701 across)
   --tick NAME[=COUNT]       the window's timer NAME elapses once or COUNT times, while
                             it runs
-  --ticks N                 every running timer of the window elapses N times, in turn
+  --ticks N                 N rounds in which every timer of the window that runs
+                            when its turn comes elapses once (so two timers that
+                            start each other both elapse in every round)
   --key TEXT, --keys TEXT   keys typed into the focused control; {Enter}, {Tab},
                             {Backspace}, {Delete}, {Escape}, {Left}, {Right}, {Up},
                             {Down}, {Home} and {End} name keys
   --resize W,H              the window's outer size in twips
   --print, --copy           the toolbar's Print (to a PDF file that is thrown away) and
                             Copy commands
+  --open POSITION           another contents position, opened from the contents tree
+                            (through the Contents menu when the contents window is
+                            closed); later actions and the output concern it
+  --activate                the first window opened comes back to the front (a click
+                            on its caption); later actions and the output concern it
+  --close-contents          the contents window's close box
+  --notes                   the toolbar's Topic notes, then back to the window
 
-  --zoom N       the number of Scale Up steps, 0 (standard size) to 5
+  --zoom N       the topic size of N Scale Up steps from the standard size, 0 to 5
+                 (when left out: the size the screen gives at start-up; with
+                 --offscreen: 0)
+  --screen W,H   the screen's size in pixels (the tool's own start only; a program
+                 that runs the tool inside it keeps its screen)
+  --offscreen    the topic window alone, drawn without the main window and without
+                 the event loop (the four live actions above are not available)
   --seed N       the random service starts from seed N and the clock stands at
                  N seconds past midnight, so that a page of random data repeats
-  --png FILE     the picture (Picture1) as PNG
+  --png FILE     the topic window's picture (Picture1) as the screen shows it
   --texts FILE   the window, its drawn texts and every visible control with its
                  caption and value
   --calc-png FILE  also the calculations surface (Calcbox)
@@ -81,7 +110,8 @@ follow in the order given, as a student would act:
                    and legend); the texts file then lists the legend's texts too
 
 WINDOW (or --window NAME) names a window of the Editors and Programming menu
-(for example Programming or StatsEditor); the PNG is then the whole window:
+(for example Programming or StatsEditor), opened from that menu; the PNG is
+then the whole window:
   --sample TITLE  the BASIC window's sample of that title
   --answer TEXT   the text typed into the next input box of the program
   --run           presses RUN        --notes   shows the notes view
@@ -98,7 +128,9 @@ struct Arguments {
     QString window;        // --window
     int subTopic = 0;      // --sub-topic
     bool haveSubTopic = false;
-    int zoom = 0;
+    std::optional<int> zoom;            // --zoom
+    QSize screen = DefaultScreen;       // --screen
+    bool offscreen = false;             // --offscreen
     std::optional<std::uint32_t> seed;  // --seed
     std::vector<Action> actions;
     QString png;
@@ -108,6 +140,26 @@ struct Arguments {
     bool help = false;
     EditorArguments editor;  // when a menu window's name stands for the position
 };
+
+}  // namespace
+
+std::optional<QSize> screenSize(const QString& value) {
+    const auto wh = numberPair(value);
+    if (!wh) return std::nullopt;
+    const double w = wh->first;
+    const double h = wh->second;
+    if (w != std::floor(w) || h != std::floor(h) || w < MinScreen || h < MinScreen || w > MaxScreen || h > MaxScreen)
+        return std::nullopt;
+    return QSize(static_cast<int>(w), static_cast<int>(h));
+}
+
+QSize screenFromArguments(const QStringList& args) {
+    const qsizetype at = args.indexOf(QStringLiteral("--screen"));
+    if (at < 0 || at + 1 >= args.size()) return DefaultScreen;
+    return screenSize(args[at + 1]).value_or(DefaultScreen);
+}
+
+namespace {
 
 class Reporter {
 public:
@@ -142,6 +194,8 @@ std::optional<Arguments> parse(const QStringList& args, const Reporter& report) 
         if (arg == u"--help" || arg == u"-h") {
             a.help = true;
             return a;
+        } else if (arg == u"--notes" && !a.editor.window.isEmpty()) {
+            a.editor.notes = true;
         } else if (isActionOption(arg, &takesValue)) {
             std::optional<QString> v = takesValue ? value() : std::optional<QString>(QString());
             if (!v) return std::nullopt;
@@ -171,12 +225,26 @@ std::optional<Arguments> parse(const QStringList& args, const Reporter& report) 
                 return std::nullopt;
             }
             a.haveSubTopic = true;
+        } else if (arg == u"--screen") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            const std::optional<QSize> size = screenSize(*v);
+            if (!size) {
+                report.error(QStringLiteral("--screen takes W,H in pixels (%1 to %2), not \"%3\"")
+                                 .arg(MinScreen)
+                                 .arg(MaxScreen)
+                                 .arg(*v));
+                return std::nullopt;
+            }
+            a.screen = *size;
+        } else if (arg == u"--offscreen") {
+            a.offscreen = true;
         } else if (arg == u"--zoom") {
             auto v = value();
             if (!v) return std::nullopt;
             bool ok = false;
             a.zoom = v->toInt(&ok);
-            if (!ok || a.zoom < 0 || a.zoom > MaxZoom) {
+            if (!ok || *a.zoom < 0 || *a.zoom > MaxZoom) {
                 report.error(QStringLiteral("--zoom takes a step from 0 to %1").arg(MaxZoom));
                 return std::nullopt;
             }
@@ -203,8 +271,6 @@ std::optional<Arguments> parse(const QStringList& args, const Reporter& report) 
             else a.editor.answers << *v;
         } else if (arg == u"--run") {
             a.editor.run = true;
-        } else if (arg == u"--notes") {
-            a.editor.notes = true;
         } else if (arg == u"--edit") {
             a.editor.edit = true;
         } else if (arg.startsWith(u'-') && !havePosition) {
@@ -257,12 +323,26 @@ std::optional<Arguments> parse(const QStringList& args, const Reporter& report) 
         report.error(QStringLiteral("--sub-topic belongs to --window; a position names its sub-topic itself"));
         return std::nullopt;
     }
+    if (!a.editor.window.isEmpty()) {
+        // A --notes given before the window's name is the editor's notes view.
+        const auto notes = std::remove_if(a.actions.begin(), a.actions.end(),
+                                          [](const Action& x) { return x.kind == ActionKind::Notes; });
+        if (notes != a.actions.end()) a.editor.notes = true;
+        a.actions.erase(notes, a.actions.end());
+    }
+    if (a.offscreen)
+        for (const Action& x : a.actions)
+            if (isLiveAction(x.kind)) {
+                report.error(QStringLiteral("%1 needs the live view: leave out --offscreen").arg(x.given));
+                return std::nullopt;
+            }
     if (!a.editor.window.isEmpty() && !a.actions.empty()) {
         report.error(QStringLiteral("the actions act on topic windows, not on the %1 window").arg(a.editor.window));
         return std::nullopt;
     }
     a.editor.png = a.png;
     a.editor.texts = a.texts;
+    a.editor.live = !a.offscreen;
     return a;
 }
 
@@ -376,7 +456,11 @@ bool writeTexts(const Arguments& a, TopicWindow& w, const QStringList& actionNot
     out << "window " << w.Name() << '\n';
     out << "sub-topic " << SubTopic[w.TopicSlot] << '\n';
     out << "caption " << quoted(w.Caption()) << '\n';
-    out << "zoom " << a.zoom << " (FontIncrement " << FontIncrement << ")\n";
+    if (a.zoom || a.offscreen) out << "zoom " << a.zoom.value_or(0) << " (FontIncrement " << FontIncrement << ")\n";
+    else out << "zoom of the screen (FontIncrement " << FontIncrement << ")\n";
+    if (a.offscreen) out << "view offscreen\n";
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        out << "view live, screen " << screen->size().width() << " x " << screen->size().height() << " pixels\n";
     out << "size " << w.Width() << " x " << w.Height() << " twips\n";
     out << "toolbar mask " << ToolbarMask[w.TopicSlot] << '\n';
     for (int i = 0; i < w.SelectButtonCount(); ++i) {
@@ -411,41 +495,15 @@ bool writeTexts(const Arguments& a, TopicWindow& w, const QStringList& actionNot
     return out.status() == QTextStream::Ok;
 }
 
-int snapshotTopicWindow(const Arguments& a, const Reporter& report) {
-    applyZoom(a.zoom);
-    TopicWindow* window = nullptr;
-    if (a.window.isEmpty()) {
-        window = openPosition(a.position, report);
-        if (!window) return NothingOpens;
-    } else {
-        const auto opened = openNamedWindow(a, report);
-        if (const int* status = std::get_if<int>(&opened)) return *status;
-        window = std::get<TopicWindow*>(opened);
-    }
-    const QPointer<TopicWindow> guard(window);
-
-    QTemporaryDir printFolder;
-    const QString printFile = QDir(printFolder.path()).filePath(QStringLiteral("print.pdf"));
-    QStringList notes;
-    for (const Action& action : a.actions) {
-        const ActionOutcome outcome = applyAction(*window, action, printFile);
-        if (outcome.status != 0) {
-            report.error(outcome.message);
-            return outcome.status;
-        }
-        notes << outcome.message;
-        if (!guard || !guard->isLoaded()) {
-            report.error(QStringLiteral("%1 closed the window").arg(action.given));
-            return NothingOpens;
-        }
-    }
-    platform::Printer::setOutputFile(QString());
-
-    if (!pictureWithCharts(*window).save(a.png, "PNG")) {
+// The files of a topic window: the picture as `picture` gives it, the
+// calculations surface, the graph window and the texts.
+int writeTopicFiles(const Arguments& a, TopicWindow& window, const QImage& picture, const QStringList& notes,
+                    const Reporter& report) {
+    if (!picture.save(a.png, "PNG")) {
         report.error(QStringLiteral("cannot write %1").arg(a.png));
         return CannotWrite;
     }
-    if (!a.calcPng.isEmpty() && !window->Calcbox->Image().save(a.calcPng, "PNG")) {
+    if (!a.calcPng.isEmpty() && !window.Calcbox->Image().save(a.calcPng, "PNG")) {
         report.error(QStringLiteral("cannot write %1").arg(a.calcPng));
         return CannotWrite;
     }
@@ -456,16 +514,146 @@ int snapshotTopicWindow(const Arguments& a, const Reporter& report) {
             return NothingOpens;
         }
         RunToolbarCommand(ToolGraph);
+        if (!a.offscreen) LiveSession::settle();
         if (!graph->Picture2->grab().save(a.graphPng, "PNG")) {
             report.error(QStringLiteral("cannot write %1").arg(a.graphPng));
             return CannotWrite;
         }
     }
-    if (!writeTexts(a, *window, notes)) {
+    if (!writeTexts(a, window, notes)) {
         report.error(QStringLiteral("cannot write %1").arg(a.texts));
         return CannotWrite;
     }
     return 0;
+}
+
+// Applies the actions in order through `apply`, which acts on `current` (an
+// action may make another window the current one), printing to a file that
+// is thrown away. Returns 0, or the exit status of the action that failed or
+// closed the window.
+using ActionStep = std::function<ActionOutcome(const Action&, QPointer<TopicWindow>&, const QString& printFile)>;
+int applyActions(const Arguments& a, QPointer<TopicWindow>& current, QStringList& notes, const Reporter& report,
+                 const ActionStep& apply) {
+    QTemporaryDir printFolder;
+    const QString printFile = QDir(printFolder.path()).filePath(QStringLiteral("print.pdf"));
+    struct PrintBack {
+        ~PrintBack() { platform::Printer::setOutputFile(QString()); }
+    } printBack;
+    for (const Action& action : a.actions) {
+        const ActionOutcome outcome = apply(action, current, printFile);
+        if (outcome.status != 0) {
+            report.error(outcome.message);
+            return outcome.status;
+        }
+        notes << outcome.message;
+        if (!current || !current->isLoaded()) {
+            report.error(QStringLiteral("%1 closed the window").arg(action.given));
+            return NothingOpens;
+        }
+    }
+    return 0;
+}
+
+// The topic window alone, without the main window and the event loop.
+int snapshotOffscreen(const Arguments& a, const Reporter& report) {
+    applyZoom(a.zoom.value_or(0));
+    TopicWindow* window = nullptr;
+    if (a.window.isEmpty()) {
+        window = openPosition(a.position, report);
+        if (!window) return NothingOpens;
+    } else {
+        const auto opened = openNamedWindow(a, report);
+        if (const int* status = std::get_if<int>(&opened)) return *status;
+        window = std::get<TopicWindow*>(opened);
+    }
+    QPointer<TopicWindow> current(window);
+    QStringList notes;
+    const int status = applyActions(a, current, notes, report, [](const Action& action, QPointer<TopicWindow>& w,
+                                                                  const QString& printFile) {
+        return applyAction(*w, action, printFile);
+    });
+    if (status != 0) return status;
+    return writeTopicFiles(a, *current, pictureWithCharts(*current), notes, report);
+}
+
+// The first window of the live view: a position from the contents tree, or a
+// window by its name from its menu (or, for one that no menu opens, as its
+// own code opens it).
+TopicWindow* openFirstWindow(LiveSession& session, const Arguments& a, const Reporter& report, int& status) {
+    status = NothingOpens;
+    QString why;
+    if (a.window.isEmpty()) {
+        why = whyNothingOpens(a.position);
+        TopicWindow* window = why.isEmpty() ? session.openPosition(a.position, &why) : nullptr;
+        if (!window) report.error(why);
+        return window;
+    }
+    const TopicWindowEntry* entry = unlistedTopicWindowNamed(a.window);
+    if (entry && entry->factory && !entry->menuCaption.isEmpty()) {
+        const int count = subTopicCount(*entry);
+        if (count > 0 && a.subTopic >= count) {
+            report.error(QStringLiteral("the %1 window has sub-topics 0 to %2, not %3").arg(entry->name).arg(count - 1).arg(a.subTopic));
+            status = WrongArguments;
+            return nullptr;
+        }
+        TopicWindow* window = session.openMenuTopic(entry->name, a.subTopic, &why);
+        if (!window) report.error(why);
+        return window;
+    }
+    const auto opened = openNamedWindow(a, report);
+    if (const int* failed = std::get_if<int>(&opened)) {
+        status = *failed;
+        return nullptr;
+    }
+    LiveSession::settle();
+    return std::get<TopicWindow*>(opened);
+}
+
+// The live view: the main window, the contents tree and the event loop.
+int snapshotLive(const Arguments& a, const Reporter& report) {
+    LiveSession session;
+    if (a.zoom) applyZoom(*a.zoom);
+    int status = 0;
+    TopicWindow* window = openFirstWindow(session, a, report, status);
+    if (!window) return status;
+    const QPointer<TopicWindow> first(window);
+    QPointer<TopicWindow> current(window);
+    QStringList notes;
+    status = applyActions(a, current, notes, report, [&](const Action& action, QPointer<TopicWindow>& w,
+                                                                  const QString& printFile) -> ActionOutcome {
+        switch (action.kind) {
+        case ActionKind::Open: {
+            QString why = whyNothingOpens(action.number);
+            TopicWindow* opened = why.isEmpty() ? session.openPosition(action.number, &why) : nullptr;
+            if (!opened) return {NothingOpens, QStringLiteral("%1: %2").arg(action.given, why)};
+            w = opened;
+            return {0, QStringLiteral("opened position %1 (%2)").arg(action.number).arg(opened->Name())};
+        }
+        case ActionKind::Activate:
+            if (!first || !first->isLoaded())
+                return {NothingOpens, QStringLiteral("%1: the first window is closed").arg(action.given)};
+            session.activate(*first);
+            w = first;
+            return {0, QStringLiteral("activated %1").arg(first->Name())};
+        case ActionKind::CloseContents:
+            session.closeContents();
+            return {0, QStringLiteral("closed the contents window")};
+        case ActionKind::Notes: {
+            const bool offered = NotesEnabled != 0 && toolbarButtonVisible(ToolNotes);
+            session.notesAndBack(*w);
+            return {0, offered ? QStringLiteral("showed the notes, then came back")
+                               : QStringLiteral("the page offers no notes; came back")};
+        }
+        default: {
+            const ActionOutcome outcome = applyAction(*w, action, printFile);
+            LiveSession::settle();
+            return outcome;
+        }
+        }
+    });
+    if (status != 0) return status;
+    LiveSession::settle();
+    return writeTopicFiles(a, *current, session.onScreen(*current->Picture1), notes, report);
 }
 
 }  // namespace
@@ -501,8 +689,14 @@ int run(const QStringList& args, const Environment& environment) {
     }
     if (environment.afterInstall) environment.afterInstall();
 
-    const int status = parsed->editor.window.isEmpty() ? snapshotTopicWindow(*parsed, report)
-                                                       : snapshotEditorWindow(parsed->editor);
+    int status = 0;
+    if (!parsed->editor.window.isEmpty()) {
+        std::optional<LiveSession> session;
+        if (!parsed->offscreen) session.emplace();
+        status = snapshotEditorWindow(parsed->editor);
+    } else {
+        status = parsed->offscreen ? snapshotOffscreen(*parsed, report) : snapshotLive(*parsed, report);
+    }
     platform::unloadAllForms();
     platform::flushDeletes();
     return status;

@@ -146,15 +146,32 @@ const Chain Chains[] = {
     {"KeyLeavesTheKeypadOpen",
      {"68", "--press", "Integer <= 255", "--key", "7"},
      {R"(^\[keypad\]$)", R"(^control edit InputValue .* value "7"$)", R"(^value 0 "Integer <= 255" "125"$)"}},
+    // The frame takes whole pixels: 13000 x 9500 twips come back as the
+    // 866 x 633 pixels the window has.
     {"Resize",
-     {"68", "--resize", "13000,9500"},
-     {R"(^size 13000 x 9500 twips$)", R"(^\[Picture1\] 701 x 405 units, 843 x 505 pixels)"}},
+     {"68", "--zoom", "0", "--resize", "13000,9500"},
+     {R"(^size 12990 x 9495 twips$)", R"(^\[Picture1\] 701 x 405 units, 843 x 505 pixels)"}},
     {"Print",
      {"68", "--sub-value", "0=42", "--print"},
      {R"(^done printed 1 document\(s\), \d+ item\(s\)$)", R"(^value 0 "Integer <= 255" "42"$)"}},
     {"Copy",
      {"68", "--sub-value", "0=42", "--copy"},
      {R"(^done copied a picture of 702 x 409 pixels$)", R"(^value 0 "Integer <= 255" "42"$)"}},
+    {"TicksOfTwoTimersThatStartEachOther",
+     {"205", "--ticks", "2"},
+     {R"(^done 4 tick\(s\) of the running timers$)", R"(^timer Timer1 1000 ms running$)"}},
+    {"UpDownArrowByName",
+     {"28", "--press", "UpDown1Up", "--press", "UpDown1Up"},
+     {R"(^done pressed "UpDown1Up"$)", R"(^control label Label1 .* "Search key  3"$)"}},
+    {"OpenAnotherPosition",
+     {"68", "--open", "36"},
+     {R"(^done opened position 36 \(ComputerSystems\)$)", R"(^window ComputerSystems$)", R"(^sub-topic 0$)"}},
+    {"ActivateTheFirstWindow",
+     {"68", "--open", "36", "--activate"},
+     {R"(^done activated BinaryNumbers$)", R"(^window BinaryNumbers$)", R"(^text .*"125"$)"}},
+    {"CloseTheContentsWindow", {"36", "--close-contents"}, {R"(^done closed the contents window$)", R"(^view live)"}},
+    {"NotesAndBack", {"36", "--notes"}, {R"(^done showed the notes, then came back$)", R"(^window ComputerSystems$)"}},
+    {"OffscreenAlone", {"68", "--offscreen"}, {R"(^view offscreen$)", R"(^zoom 0 )"}},
     {"WindowByName",
      {"--window", "BinaryNumbers", "--sub-topic", "3"},
      {R"(^window BinaryNumbers$)", R"(^sub-topic 3$)", R"(^caption "BINARY NUMBERS:   Binary to Decimal\.")"}},
@@ -232,6 +249,9 @@ const Failure Failures[] = {
     {"UnknownOption", {"68", "--frobnicate"}, 2, "unknown option \"--frobnicate\""},
     {"ActionsOnAMenuWindow", {"Programming", "--copy"}, 2, "the actions act on topic windows"},
     {"HeadingPosition", {"5"}, 3, "heading of the contents"},
+    {"LiveActionOffscreen", {"68", "--offscreen", "--open", "36"}, 2, "needs the live view"},
+    {"OpenAHeading", {"68", "--open", "5"}, 3, "heading of the contents"},
+    {"ScreenTooSmall", {"68", "--screen", "100,50"}, 2, "--screen takes W,H in pixels"},
     {"GraphWithoutChart", {"107", "--graph-png", "graph.png"}, 3, "the page fills no graph window"},
 };
 
@@ -263,13 +283,14 @@ TEST_F(SnapshotTool, HelpPrintsTheUsageAndSucceeds) {
     EXPECT_EQ(snapshot::run({QStringLiteral("tavimo-snapshot"), QStringLiteral("--help")}, env), 0);
     EXPECT_TRUE(o.output.startsWith(QStringLiteral("usage: tavimo-snapshot")));
     for (const char* option : {"--sub-value", "--press", "--click", "--tick", "--key", "--resize", "--print", "--copy",
-                               "--window", "--sub-topic"})
+                               "--window", "--sub-topic", "--open", "--activate", "--close-contents", "--notes",
+                               "--screen", "--offscreen"})
         EXPECT_TRUE(o.output.contains(QString::fromLatin1(option))) << option;
     EXPECT_TRUE(o.errors.isEmpty());
 }
 
 TEST_F(SnapshotTool, ControlsFollowTheDrawnTexts) {
-    const Outcome o = run({"68"});
+    const Outcome o = run({"68", "--zoom", "0"});
     ASSERT_EQ(o.status, 0) << o.errors.toStdString();
     const qsizetype lastText = o.texts.lastIndexOf(QStringLiteral("\ntext "));
     const qsizetype controls = o.texts.indexOf(QStringLiteral("\n[controls]\n"));
@@ -278,7 +299,8 @@ TEST_F(SnapshotTool, ControlsFollowTheDrawnTexts) {
     // The button panel, the caption strip, the value button and its label.
     EXPECT_TRUE(o.texts.contains(QStringLiteral("control panel Panel3D1 ")));
     EXPECT_TRUE(o.texts.contains(
-        QStringLiteral("control panel SSPanel1 10845 6435 1215 1095 \"BINARY NUMBERS:   Simple Decimal To Binary.\"")));
+        QStringLiteral("control panel SSPanel1 10845 6435 1215 1095 \"BINARY NUMBERS:   Simple Decimal To Binary.\"")))
+        << o.texts.toStdString();
     EXPECT_TRUE(o.texts.contains(QStringLiteral("control button SelectButton(0) 240 6555 1455 375 \"Integer <= 255\"")));
     EXPECT_TRUE(o.texts.contains(QStringLiteral("control label InputLabel(0) 240 7035 1455 375 \"125\"")));
     // Hidden controls are left out.
