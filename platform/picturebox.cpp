@@ -1,7 +1,6 @@
 #include "platform/picturebox.h"
 
 #include "platform/ansi.h"
-#include "platform/clearedsize.h"
 #include "platform/runtimeerror.h"
 
 #include <QKeyEvent>
@@ -15,8 +14,6 @@
 namespace platform {
 
 namespace {
-
-constexpr char ClearedSizeProperty[] = "platformClearedSize";
 
 constexpr int DotsPerMeter96 = 3780;  // 96 dots per inch
 constexpr double TwoPi = 6.283185307179586;
@@ -568,7 +565,7 @@ void PictureBox::Cls() {
     // one is made in the back colour when it is first drawn on, shown or
     // read, unless a picture covering all of it comes first.
     const QSize want(std::max(1, width()), std::max(1, height()));
-    setProperty(ClearedSizeProperty, want);
+    m_clearedSize = want;
     if (m_image.size() != want) m_image = QImage();
     else m_image.fill(toQColor(m_backColor));
     m_drawn.clear();
@@ -623,8 +620,6 @@ void PictureBox::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, m_image);
 }
 
-void PictureBox::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
-
 void PictureBox::setTakesKeys(bool on) {
     m_takesKeys = on;
     setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
@@ -655,7 +650,5 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     emit MouseUp(mouseButton(e->button()), shiftState(e->modifiers()), u.x(), u.y());
     if (rect().contains(e->position().toPoint())) emit Click();
 }
-
-QSize clearedSize(const PictureBox& box) { return box.property(ClearedSizeProperty).toSize(); }
 
 }  // namespace platform

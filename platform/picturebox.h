@@ -158,6 +158,10 @@ public:
     // its Windows-1252 code (platform::typedCode); keys without one send nothing.
     void setTakesKeys(bool on);
     bool takesKeys() const { return m_takesKeys; }
+    // The size the surface had at its last Cls: the size the drawing it holds
+    // was made for (invalid before the first Cls). A service that changes the
+    // surface's size tells by it whether the page must be drawn again.
+    QSize clearedSize() const { return m_clearedSize; }
 
 signals:
     void MouseDown(int button, int shift, double x, double y);
@@ -169,7 +173,6 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent*) override;
     void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
@@ -217,7 +220,7 @@ private:
     };
     mutable KeptPen m_pens[4];
     mutable int m_nextPen = 0;
-    mutable QSize m_keep;  // the part of the image that stays when it follows the size
+    QSize m_clearedSize;  // the widget's size at the last Cls
     std::vector<DrawItem> m_drawn;
     bool m_customScaleX = false;
     bool m_customScaleY = false;

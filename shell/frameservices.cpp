@@ -1,7 +1,6 @@
 #include "shell/frameservices.h"
 
 #include "library/shared.h"
-#include "platform/clearedsize.h"
 #include "platform/runtimeerror.h"
 #include "shell/sharedwindows.h"
 #include "shell/shellstate.h"
@@ -88,7 +87,7 @@ void ActivateTopic(std::int16_t mask) {
     // whole at the new size.
     ignoreErrors([] {
         TopicWindow& w = currentTopicWindow();
-        const QSize drawnFor = platform::clearedSize(*w.Picture1);
+        const QSize drawnFor = w.Picture1->clearedSize();
         if (drawnFor.isValid() && drawnFor != w.Picture1->size()) w.results();
     });
 

@@ -1,4 +1,3 @@
-#include "platform/clearedsize.h"
 #include "platform/picturebox.h"
 #include "platform/runtimeerror.h"
 
@@ -247,7 +246,7 @@ TEST_F(PictureBoxTest, ResizingThroughSmallerSizesCropsNothing) {
     shown.Cls();
     shown.resize(300, 150);
     EXPECT_EQ(shown.Image().pixelColor(150, 100), white);
-    EXPECT_EQ(platform::clearedSize(shown), QSize(100, 50));
+    EXPECT_EQ(shown.clearedSize(), QSize(100, 50));
 }
 
 TEST_F(PictureBoxTest, ClsAfterAResizeGivesAClearImageOfTheNewSize) {

@@ -3,7 +3,6 @@
 // window, by coming back from another window, or from the notes window. Each
 // time the picture on the screen must be the page drawn whole: the same
 // drawing, and the same pixels in its bottom band, as the page drawn fresh.
-#include "platform/clearedsize.h"
 #include "shell/mdiform1.h"
 #include "shell/shellstate.h"
 #include "shell/tavimotreeindex.h"
@@ -92,7 +91,7 @@ bool drawsTheSameEachTime(LiveSession& s, TopicWindow& w) {
 void expectDrawnWhole(LiveSession& s, TopicWindow& w, const QString& path) {
     SCOPED_TRACE(qPrintable(QStringLiteral("%1, %2").arg(w.Caption(), path)));
     // Drawn for the size it has: no drawing of another size is kept.
-    EXPECT_EQ(platform::clearedSize(*w.Picture1), w.Picture1->size()) << "the page was drawn for the size shown";
+    EXPECT_EQ(w.Picture1->clearedSize(), w.Picture1->size()) << "the page was drawn for the size shown";
     const PageView shown = liveView(s, w);
     if (!drawsTheSameEachTime(s, w)) return;
     // The picture on the screen against the page drawn fresh.
