@@ -137,7 +137,12 @@ float Rnd() {
 
 void Randomize() {
     g_lastReseedSecond = -1;
-    g_random.seed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // From the platform's clock, so that a run whose clock stands still
+    // repeats; mixed with the generator's state, so that two reseeds within
+    // one tick of the clock still draw different numbers.
+    const std::int64_t ms = g_clockHandler ? g_clockHandler().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+    const std::uint32_t state = g_random();
+    g_random.seed((state * 2654435761u) ^ static_cast<std::uint32_t>(ms ^ (ms >> 32)));
 }
 
 void Randomize(std::uint32_t seed) {

@@ -1,6 +1,7 @@
 #include "platform/timer.h"
 
 #include "platform/runtimeerror.h"
+#include "platform/windowentry.h"
 
 namespace platform {
 
@@ -25,6 +26,8 @@ void Timer::update() {
 }
 
 void Timer::fire() {
+    // A tick draws with its window's own state and leaves the program's as it was.
+    WindowEntry entry(this, WindowEntry::Background);
     if (onTimer) onTimer();
     emit elapsed();
 }

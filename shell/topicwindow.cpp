@@ -4,6 +4,7 @@
 #include "library/text.h"
 #include "platform/colour.h"
 #include "platform/runtimeerror.h"
+#include "platform/windowentry.h"
 #include "shell/calcform.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
@@ -15,6 +16,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 namespace tavimo {
@@ -51,6 +53,83 @@ void paintBackground(QWidget* w, platform::OleColor colour) {
     pal.setColor(QPalette::Window, platform::toQColor(colour));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
+}
+
+// ---- Each window's own drawing state ---------------------------------------------
+//
+// The drawing globals belong to the window whose code runs: every entry into a
+// topic window (its events, ticks, clicks, keys, results) takes up the state
+// the window left at the end of its last entry, so nothing it draws depends on
+// which window drew before it.
+
+struct DrawingState {
+    QPointer<platform::Form> form;
+    QPointer<platform::PictureBox> picture;
+    std::int16_t xOffset = 0;
+    float yScale = 1;
+    bool background = false;  // the entry that found this state was a tick
+};
+
+struct WindowDrawing {
+    TopicWindow* window = nullptr;
+    DrawingState own;                      // as the window's last entry left it
+    std::vector<DrawingState> enteredFrom;  // what each running entry found
+};
+
+std::unordered_map<const QObject*, WindowDrawing>& drawingStates() {
+    static std::unordered_map<const QObject*, WindowDrawing> states;
+    return states;
+}
+
+DrawingState currentDrawingState() { return {CurrentForm, CurrentPicture, DrawXOffset, DrawYScale}; }
+
+bool enterTopicWindow(platform::Form& form, bool background) {
+    const auto found = drawingStates().find(&form);
+    if (found == drawingStates().end()) return false;
+    WindowDrawing& d = found->second;
+    DrawingState before = currentDrawingState();
+    before.background = background;
+    d.enteredFrom.push_back(before);
+    if (background) CurrentForm = d.window;
+    CurrentPicture = d.own.picture ? d.own.picture.data() : d.window->Picture1;
+    DrawXOffset = d.own.xOffset;
+    DrawYScale = d.own.yScale;
+    return true;
+}
+
+void leaveTopicWindow(platform::Form& form, bool handBack) {
+    const auto found = drawingStates().find(&form);
+    if (found == drawingStates().end()) return;
+    WindowDrawing& d = found->second;
+    d.own = currentDrawingState();
+    // A surface of another window (a shared one drawn on) is not this window's to keep.
+    if (platform::formOf(d.own.picture) != d.window) d.own.picture = d.window->Picture1;
+    if (d.enteredFrom.empty()) return;
+    const DrawingState before = d.enteredFrom.back();
+    d.enteredFrom.pop_back();
+    if (!handBack) return;
+    if (before.background) CurrentForm = before.form;
+    CurrentPicture = before.picture;
+    DrawXOffset = before.xOffset;
+    DrawYScale = before.yScale;
+}
+
+// A window keeps its state from now on; until its first entry ends, the state
+// is what its drawing leaves.
+void keepOwnDrawingState(TopicWindow& w) {
+    static const bool hooked = [] {
+        platform::setWindowEntryHooks({&enterTopicWindow, &leaveTopicWindow});
+        return true;
+    }();
+    (void)hooked;
+    const TopicFrameOptions& o = w.frameOptions();
+    WindowDrawing d;
+    d.window = &w;
+    d.own.picture = w.Picture1;
+    d.own.xOffset = o.xOffsetAfterPage.value_or(o.drawXOffset);
+    d.own.yScale = o.yScaleAfterPage;
+    drawingStates()[&w] = d;
+    QObject::connect(&w, &QObject::destroyed, [key = static_cast<const QObject*>(&w)] { drawingStates().erase(key); });
 }
 
 }  // namespace
@@ -100,7 +179,11 @@ TopicWindow::TopicWindow(const QString& name, std::int16_t slot, const TopicFram
         paintBackground(button, platform::SystemWindowBackground);
         button->setFocusPolicy(Qt::TabFocus);
         m_selectButtons.push_back(button);
-        if (m_frameEvents) connect(button, &QPushButton::clicked, this, [this, i] { valueButtonClicked(i); });
+        if (m_frameEvents)
+            connect(button, &QPushButton::clicked, this, [this, i] {
+                platform::WindowEntry entry(this);
+                valueButtonClicked(i);
+            });
 
         auto* label = new QLabel(Panel3D1);
         label->setObjectName(QStringLiteral("InputLabel(%1)").arg(i));
@@ -125,7 +208,11 @@ TopicWindow::TopicWindow(const QString& name, std::int16_t slot, const TopicFram
         paintBackground(button, platform::SystemWindowBackground);
         button->setFocusPolicy(Qt::TabFocus);
         m_triggers.push_back(button);
-        if (m_frameEvents) connect(button, &QPushButton::clicked, this, [this, i] { Trigger_Click(i); });
+        if (m_frameEvents)
+            connect(button, &QPushButton::clicked, this, [this, i] {
+                platform::WindowEntry entry(this);
+                Trigger_Click(i);
+            });
     }
 
     SSPanel1 = new Panel3D(this);
@@ -142,6 +229,8 @@ TopicWindow::TopicWindow(const QString& name, std::int16_t slot, const TopicFram
         Timer1->setInterval(Timer1Interval);
         Timer2->setInterval(Timer2Interval);
     }
+
+    if (m_frameEvents) keepOwnDrawingState(*this);
 
     Move(0, 0, DesignWidth, DesignHeight);
 }
@@ -167,6 +256,7 @@ int TopicWindow::currentSubTopic() const { return SubTopic[TopicSlot]; }
 // ---- The topic protocol -----------------------------------------------------
 
 void TopicWindow::Proc_1() {
+    platform::WindowEntry entry(this);
     show();
     CurrentForm = this;
     int sub = -1;
@@ -198,6 +288,7 @@ struct BusyPointer {
 }  // namespace
 
 void TopicWindow::results() {
+    platform::WindowEntry entry(this);
     if (m_options.clearsCalcbox) {
         CurrentPicture = Calcbox;
         Calcbox->Cls();
@@ -230,6 +321,7 @@ void TopicWindow::results() {
 }
 
 void TopicWindow::TheoryButton() {
+    platform::WindowEntry entry(this);
     CurrentForm = this;
     ignoreErrors([&] { platform::instance<Theory>().setCaption(Caption()); });
     TheoryText1.clear();
@@ -263,6 +355,7 @@ void TopicWindow::setNotes(const char16_t* const (&paragraphs)[4]) {
 
 void TopicWindow::Form_Load() {
     if (!m_frameEvents) return;
+    platform::WindowEntry entry(this);
     WindowTitle = m_options.title;
     SuppressLabelChange = -1;
     if (Timer1) Timer1->setEnabled(false);
@@ -273,6 +366,7 @@ void TopicWindow::Form_Load() {
 
 void TopicWindow::Form_Activate() {
     if (!m_frameEvents) return;
+    platform::WindowEntry entry(this);
     UnitStyle = 0;
     CurrentForm = this;
     ignoreErrors([&] { ActivateTopic(static_cast<std::int16_t>(ToolbarMask[TopicSlot])); });
@@ -281,6 +375,7 @@ void TopicWindow::Form_Activate() {
 
 void TopicWindow::Form_Deactivate() {
     if (!m_frameEvents) return;
+    platform::WindowEntry entry(this);
     if (Timer1) Timer1->setEnabled(false);
     if (Timer2) Timer2->setEnabled(false);
     deactivated();
@@ -288,6 +383,7 @@ void TopicWindow::Form_Deactivate() {
 
 void TopicWindow::Form_Resize() {
     if (!m_frameEvents) return;
+    platform::WindowEntry entry(this);
     CurrentForm = this;
     LayoutTopicForm();
     results();
@@ -300,11 +396,13 @@ bool TopicWindow::Form_QueryUnload(int /*unloadMode*/) {
 }
 
 void TopicWindow::Picture1_Click() {
+    platform::WindowEntry entry(this);
     ignoreErrors([] { platform::instance<Theory>().hide(); });
     ignoreErrors([] { platform::instance<CalcForm>().hide(); });
 }
 
 void TopicWindow::SelectButton_Click(int index) {
+    platform::WindowEntry entry(this);
     CurrentForm = this;
     CurrentPicture = Picture1;
     SuppressLabelChange = -1;
@@ -354,6 +452,7 @@ void TopicWindow::takeClickAfterActivation() {
 }
 
 void TopicWindow::InputLabel_Change(int index) {
+    platform::WindowEntry entry(this);
     if (!m_frameEvents || SuppressLabelChange != 0) return;
     int sub = -1;
     ignoreErrors([&] { sub = currentSubTopic(); });
@@ -362,6 +461,7 @@ void TopicWindow::InputLabel_Change(int index) {
 }
 
 void TopicWindow::Trigger_Click(int index) {
+    platform::WindowEntry entry(this);
     CurrentForm = this;
     if (m_options.triggerSetsPicture) CurrentPicture = Picture1;
     bool redraw = true;

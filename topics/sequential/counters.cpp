@@ -189,6 +189,15 @@ void Counters::applyPendingPulse() {
     }
 }
 
+void Counters::results() {
+    if (ClockPending != 0) {
+        Timer1->setEnabled(false);
+        Timer2->setEnabled(false);
+        applyPendingPulse();
+    }
+    TopicWindow::results();
+}
+
 // A pulse cut short by the loss of focus still clocks the counter; the next
 // drawing shows it.
 void Counters::deactivated() { applyPendingPulse(); }

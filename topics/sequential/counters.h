@@ -57,6 +57,11 @@ public:
 
     static QString pageTitle(int subTopic);
 
+    // A drawing while a pulse is pending (a resize, Print or Copy before the
+    // falling edge) completes the pulse first: the page shows the count the
+    // pulse gives, and its ticks have nothing left to do.
+    void results() override;
+
 protected:
     void restoreDefaults() override;
     void setUpSubTopic(int subTopic) override;
