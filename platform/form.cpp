@@ -33,12 +33,12 @@ void setMdiArea(QMdiArea* area) {
         Form* left = qobject_cast<Form*>(previous.data());
         previous = widget;
         if (left && left->isLoaded()) {
-            WindowEntry entry(left);
+            WindowEntry entry(left, WindowEntry::Redraw);
             left->Form_Deactivate();
         }
         Form* form = qobject_cast<Form*>(widget);
         if (form && form->isLoaded()) {
-            WindowEntry entry(form);
+            WindowEntry entry(form, WindowEntry::Redraw);
             form->Form_Activate();
         }
     });
@@ -72,7 +72,7 @@ WindowEntry::WindowEntry(QObject* inside, Kind kind) : m_form(formOf(inside)) {
     if (!entered.empty() && entered.back() == m_form) return;
     const bool nested = !entered.empty();
     const WindowEntryHooks& hooks = entryHooks();
-    if (!hooks.enter || !hooks.enter(*m_form, kind == Background)) return;
+    if (!hooks.enter || !hooks.enter(*m_form, kind)) return;
     m_entered = true;
     m_handBack = nested || kind == Background;
     m_depth = entered.size();
@@ -284,10 +284,10 @@ bool Form::isActiveForm() const {
 bool Form::event(QEvent* e) {
     if (!subFrame()) {
         if (e->type() == QEvent::WindowActivate) {
-            WindowEntry entry(this);
+            WindowEntry entry(this, WindowEntry::Redraw);
             Form_Activate();
         } else if (e->type() == QEvent::WindowDeactivate) {
-            WindowEntry entry(this);
+            WindowEntry entry(this, WindowEntry::Redraw);
             Form_Deactivate();
         } else if (e->type() == QEvent::Close) {
             e->ignore();
@@ -327,7 +327,7 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (!m_loaded) return;
-    WindowEntry entry(this);
+    WindowEntry entry(this, WindowEntry::Redraw);
     Form_Resize();
 }
 

@@ -662,7 +662,7 @@ void PictureBox::mousePressEvent(QMouseEvent* e) {
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
     const QPointF u = toUnits(e->position());
-    WindowEntry entry(this);
+    WindowEntry entry(this, WindowEntry::Redraw);
     emit MouseMove(mouseButton(e->buttons()), shiftState(e->modifiers()), u.x(), u.y());
 }
 

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/randomreplay.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -184,6 +186,34 @@ void RandomizeFromClock() {
 }
 
 QDateTime Now() { return g_clockHandler ? g_clockHandler() : QDateTime::currentDateTime(); }
+
+struct RandomMoment {
+    std::mt19937 generator;
+    int lastReseedSecond;
+    QDateTime clock;
+};
+
+std::shared_ptr<const RandomMoment> takeRandomMoment() {
+    return std::make_shared<const RandomMoment>(RandomMoment{g_random, g_lastReseedSecond, Now()});
+}
+
+struct RandomReplay::HeldClock {
+    ClockHandler handler;
+};
+
+RandomReplay::RandomReplay(const std::shared_ptr<const RandomMoment>& moment)
+    : m_before(takeRandomMoment()), m_clock(std::make_unique<HeldClock>(HeldClock{g_clockHandler})) {
+    if (!moment) return;
+    g_random = moment->generator;
+    g_lastReseedSecond = moment->lastReseedSecond;
+    g_clockHandler = [clock = moment->clock] { return clock; };
+}
+
+RandomReplay::~RandomReplay() {
+    g_random = m_before->generator;
+    g_lastReseedSecond = m_before->lastReseedSecond;
+    g_clockHandler = std::move(m_clock->handler);
+}
 QDate Date() { return Now().date(); }
 void setClockHandler(ClockHandler handler) { g_clockHandler = std::move(handler); }
 

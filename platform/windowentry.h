@@ -19,7 +19,10 @@ class Form;
 
 class WindowEntry {
 public:
-    enum Kind { Interactive, Background };
+    // An action of the student's (a click, a key, an entry, an opening), a
+    // redraw that only shows the window again (resize, activation), or a
+    // timer tick.
+    enum Kind { Interactive, Redraw, Background };
     // `inside` is the window or any object inside it.
     explicit WindowEntry(QObject* inside, Kind kind = Interactive);
     ~WindowEntry();
@@ -38,7 +41,7 @@ private:
 // also makes the window the current one); `leave` puts it away and, with
 // handBack, gives back the state the entry found.
 struct WindowEntryHooks {
-    std::function<bool(Form& window, bool background)> enter;
+    std::function<bool(Form& window, WindowEntry::Kind kind)> enter;
     std::function<void(Form& window, bool handBack)> leave;
 };
 void setWindowEntryHooks(WindowEntryHooks hooks);

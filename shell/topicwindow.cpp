@@ -3,6 +3,7 @@
 #include "library/shared.h"
 #include "library/text.h"
 #include "platform/colour.h"
+#include "platform/randomreplay.h"
 #include "platform/runtimeerror.h"
 #include "platform/windowentry.h"
 #include "shell/calcform.h"
@@ -67,13 +68,17 @@ struct DrawingState {
     QPointer<platform::PictureBox> picture;
     std::int16_t xOffset = 0;
     float yScale = 1;
-    bool background = false;  // the entry that found this state was a tick
+    platform::WindowEntry::Kind entry = platform::WindowEntry::Interactive;  // the entry that found this state
 };
 
 struct WindowDrawing {
     TopicWindow* window = nullptr;
     DrawingState own;                      // as the window's last entry left it
     std::vector<DrawingState> enteredFrom;  // what each running entry found
+    // The random numbers of the page: the generator and clock as its last
+    // drawing after an action found them. A redraw draws with them again, so
+    // that sample data stays until the student asks for new data.
+    std::shared_ptr<const platform::RandomMoment> pageRandom;
 };
 
 std::unordered_map<const QObject*, WindowDrawing>& drawingStates() {
@@ -83,14 +88,14 @@ std::unordered_map<const QObject*, WindowDrawing>& drawingStates() {
 
 DrawingState currentDrawingState() { return {CurrentForm, CurrentPicture, DrawXOffset, DrawYScale}; }
 
-bool enterTopicWindow(platform::Form& form, bool background) {
+bool enterTopicWindow(platform::Form& form, platform::WindowEntry::Kind kind) {
     const auto found = drawingStates().find(&form);
     if (found == drawingStates().end()) return false;
     WindowDrawing& d = found->second;
     DrawingState before = currentDrawingState();
-    before.background = background;
+    before.entry = kind;
     d.enteredFrom.push_back(before);
-    if (background) CurrentForm = d.window;
+    if (kind == platform::WindowEntry::Background) CurrentForm = d.window;
     CurrentPicture = d.own.picture ? d.own.picture.data() : d.window->Picture1;
     DrawXOffset = d.own.xOffset;
     DrawYScale = d.own.yScale;
@@ -108,10 +113,26 @@ void leaveTopicWindow(platform::Form& form, bool handBack) {
     const DrawingState before = d.enteredFrom.back();
     d.enteredFrom.pop_back();
     if (!handBack) return;
-    if (before.background) CurrentForm = before.form;
+    if (before.entry == platform::WindowEntry::Background) CurrentForm = before.form;
     CurrentPicture = before.picture;
     DrawXOffset = before.xOffset;
     DrawYScale = before.yScale;
+}
+
+// The random numbers a drawing of the window's page draws from: fresh within
+// an action (a click, key, entry, opening or tick), the kept ones for a redraw.
+std::optional<platform::RandomReplay> randomNumbersOfPage(const TopicWindow& w) {
+    const auto found = drawingStates().find(&w);
+    if (found == drawingStates().end()) return std::nullopt;
+    WindowDrawing& d = found->second;
+    const bool action = std::any_of(d.enteredFrom.begin(), d.enteredFrom.end(), [](const DrawingState& s) {
+        return s.entry != platform::WindowEntry::Redraw;
+    });
+    if (action || !d.pageRandom) {
+        d.pageRandom = platform::takeRandomMoment();
+        return std::nullopt;
+    }
+    return std::optional<platform::RandomReplay>(std::in_place, d.pageRandom);
 }
 
 // A window keeps its state from now on; until its first entry ends, the state
@@ -288,7 +309,8 @@ struct BusyPointer {
 }  // namespace
 
 void TopicWindow::results() {
-    platform::WindowEntry entry(this);
+    platform::WindowEntry entry(this, platform::WindowEntry::Redraw);
+    const std::optional<platform::RandomReplay> sameNumbers = randomNumbersOfPage(*this);
     if (m_options.clearsCalcbox) {
         CurrentPicture = Calcbox;
         Calcbox->Cls();
@@ -321,7 +343,7 @@ void TopicWindow::results() {
 }
 
 void TopicWindow::TheoryButton() {
-    platform::WindowEntry entry(this);
+    platform::WindowEntry entry(this, platform::WindowEntry::Redraw);
     CurrentForm = this;
     ignoreErrors([&] { platform::instance<Theory>().setCaption(Caption()); });
     TheoryText1.clear();
@@ -366,7 +388,7 @@ void TopicWindow::Form_Load() {
 
 void TopicWindow::Form_Activate() {
     if (!m_frameEvents) return;
-    platform::WindowEntry entry(this);
+    platform::WindowEntry entry(this, platform::WindowEntry::Redraw);
     UnitStyle = 0;
     CurrentForm = this;
     ignoreErrors([&] { ActivateTopic(static_cast<std::int16_t>(ToolbarMask[TopicSlot])); });
@@ -375,7 +397,7 @@ void TopicWindow::Form_Activate() {
 
 void TopicWindow::Form_Deactivate() {
     if (!m_frameEvents) return;
-    platform::WindowEntry entry(this);
+    platform::WindowEntry entry(this, platform::WindowEntry::Redraw);
     if (Timer1) Timer1->setEnabled(false);
     if (Timer2) Timer2->setEnabled(false);
     deactivated();
@@ -383,7 +405,7 @@ void TopicWindow::Form_Deactivate() {
 
 void TopicWindow::Form_Resize() {
     if (!m_frameEvents) return;
-    platform::WindowEntry entry(this);
+    platform::WindowEntry entry(this, platform::WindowEntry::Redraw);
     CurrentForm = this;
     LayoutTopicForm();
     results();

@@ -202,6 +202,8 @@ protected:
         ASSERT_TRUE(m_printDir.isValid());
         platform::Printer::setOutputFile(m_printDir.filePath(QStringLiteral("page.pdf")));
         setNonTopicFormBase(2);
+        // The simulated processor the processor windows share, as at start-up.
+        resetProcessorState();
     }
     void TearDown() override {
         ShellTest::TearDown();
@@ -220,8 +222,6 @@ protected:
     void startAgain() {
         TearDown();
         SetUp();
-        // The simulated processor the processor windows share, too.
-        resetProcessorState();
     }
 
     QTemporaryDir m_printDir;
