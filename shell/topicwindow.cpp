@@ -505,6 +505,8 @@ void TopicWindow::drawWorkedSheet(int height, const std::function<void()>& sheet
     DrawXOffset = 0;
     ignoreErrors([] { SizeCalcbox(); });
     DrawYScale = 1;
+    // A sheet of sample data is drawn again with the same numbers.
+    const std::shared_ptr<const platform::RandomMoment> numbers = platform::takeRandomMoment();
     ignoreErrors([&] { sheet(); });
 
     double right = 0;
@@ -520,6 +522,7 @@ void TopicWindow::drawWorkedSheet(int height, const std::function<void()>& sheet
         Calcbox->setScaleWidth(units);
     }
     Calcbox->Cls();
+    const platform::RandomReplay sameNumbers(numbers);
     ignoreErrors([&] { sheet(); });
 }
 

@@ -153,9 +153,8 @@ bool Counters::triggerAction(int subTopic, int index) {
         ClockPending = 0;
         CountValue = 0;
         m_pulseShown = false;
-        results();
-        DrawMasterResetNotice();
-        return false;
+        m_resetShown = true;
+        return true;
     }
     return false;
 }
