@@ -13,16 +13,19 @@ struct RandomMoment;
 std::shared_ptr<const RandomMoment> takeRandomMoment();
 
 // For its lifetime, the generator starts from `moment` and the clock stands
-// at its reading; afterwards both are as they were before.
+// at its reading; afterwards both are as they were before. A first drawing
+// from a moment just taken holds the clock only, and the generator goes on
+// from where that drawing leaves it.
 class RandomReplay {
 public:
-    explicit RandomReplay(const std::shared_ptr<const RandomMoment>& moment);
+    enum Afterwards { GiveBack, GoOn };
+    explicit RandomReplay(const std::shared_ptr<const RandomMoment>& moment, Afterwards afterwards = GiveBack);
     ~RandomReplay();
     RandomReplay(const RandomReplay&) = delete;
     RandomReplay& operator=(const RandomReplay&) = delete;
 
 private:
-    std::shared_ptr<const RandomMoment> m_before;
+    std::shared_ptr<const RandomMoment> m_before;  // null: the generator goes on
     struct HeldClock;
     std::unique_ptr<HeldClock> m_clock;
 };

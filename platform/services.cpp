@@ -201,8 +201,9 @@ struct RandomReplay::HeldClock {
     ClockHandler handler;
 };
 
-RandomReplay::RandomReplay(const std::shared_ptr<const RandomMoment>& moment)
-    : m_before(takeRandomMoment()), m_clock(std::make_unique<HeldClock>(HeldClock{g_clockHandler})) {
+RandomReplay::RandomReplay(const std::shared_ptr<const RandomMoment>& moment, Afterwards afterwards)
+    : m_before(afterwards == GiveBack ? takeRandomMoment() : nullptr),
+      m_clock(std::make_unique<HeldClock>(HeldClock{g_clockHandler})) {
     if (!moment) return;
     g_random = moment->generator;
     g_lastReseedSecond = moment->lastReseedSecond;
@@ -210,8 +211,10 @@ RandomReplay::RandomReplay(const std::shared_ptr<const RandomMoment>& moment)
 }
 
 RandomReplay::~RandomReplay() {
-    g_random = m_before->generator;
-    g_lastReseedSecond = m_before->lastReseedSecond;
+    if (m_before) {
+        g_random = m_before->generator;
+        g_lastReseedSecond = m_before->lastReseedSecond;
+    }
     g_clockHandler = std::move(m_clock->handler);
 }
 QDate Date() { return Now().date(); }

@@ -129,10 +129,21 @@ std::optional<platform::RandomReplay> randomNumbersOfPage(const TopicWindow& w) 
         return s.entry != platform::WindowEntry::Redraw;
     });
     if (action || !d.pageRandom) {
+        // The clock stands still for the drawing, as it will for its redraws.
         d.pageRandom = platform::takeRandomMoment();
-        return std::nullopt;
+        return std::optional<platform::RandomReplay>(std::in_place, d.pageRandom, platform::RandomReplay::GoOn);
     }
     return std::optional<platform::RandomReplay>(std::in_place, d.pageRandom);
+}
+
+// An action that draws over the page from the random service: a redraw draws
+// the page with the numbers (and the clock) the action found.
+std::optional<platform::RandomReplay> keepRandomNumbersOfAction(const TopicWindow& w) {
+    const auto found = drawingStates().find(&w);
+    if (found == drawingStates().end()) return std::nullopt;
+    found->second.pageRandom = platform::takeRandomMoment();
+    return std::optional<platform::RandomReplay>(std::in_place, found->second.pageRandom,
+                                                 platform::RandomReplay::GoOn);
 }
 
 // A window keeps its state from now on; until its first entry ends, the state
@@ -487,7 +498,10 @@ void TopicWindow::Trigger_Click(int index) {
     CurrentForm = this;
     if (m_options.triggerSetsPicture) CurrentPicture = Picture1;
     bool redraw = true;
-    ignoreErrors([&] { redraw = triggerAction(currentSubTopic(), index); });
+    {
+        const std::optional<platform::RandomReplay> numbers = keepRandomNumbersOfAction(*this);
+        ignoreErrors([&] { redraw = triggerAction(currentSubTopic(), index); });
+    }
     if (redraw) results();
 }
 
