@@ -2,6 +2,7 @@
 
 #include "platform/picturebox.h"
 #include "platform/taborder.h"
+#include "platform/windowentry.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -41,12 +42,59 @@ void setMdiArea(QMdiArea* area) {
         if (previous == widget) return;
         Form* left = qobject_cast<Form*>(previous.data());
         previous = widget;
-        if (left && left->isLoaded()) left->Form_Deactivate();
+        if (left && left->isLoaded()) {
+            WindowEntry entry(left, WindowEntry::Redraw);
+            left->Form_Deactivate();
+        }
         Form* form = qobject_cast<Form*>(widget);
-        if (form && form->isLoaded()) form->Form_Activate();
+        if (form && form->isLoaded()) {
+            WindowEntry entry(form, WindowEntry::Redraw);
+            form->Form_Activate();
+        }
     });
 }
 QMdiArea* mdiArea() { return g_mdiArea.data(); }
+
+namespace {
+// The windows whose code runs now, innermost last (only those that keep a
+// drawing state of their own).
+std::vector<QPointer<Form>>& enteredWindows() {
+    static std::vector<QPointer<Form>> windows;
+    return windows;
+}
+WindowEntryHooks& entryHooks() {
+    static WindowEntryHooks hooks;
+    return hooks;
+}
+}  // namespace
+
+void setWindowEntryHooks(WindowEntryHooks hooks) { entryHooks() = std::move(hooks); }
+
+Form* formOf(QObject* inside) {
+    for (QObject* o = inside; o; o = o->parent())
+        if (auto* f = qobject_cast<Form*>(o)) return f;
+    return nullptr;
+}
+
+WindowEntry::WindowEntry(QObject* inside, Kind kind) : m_form(formOf(inside)) {
+    if (!m_form) return;
+    auto& entered = enteredWindows();
+    if (!entered.empty() && entered.back() == m_form) return;
+    const bool nested = !entered.empty();
+    const WindowEntryHooks& hooks = entryHooks();
+    if (!hooks.enter || !hooks.enter(*m_form, kind)) return;
+    m_entered = true;
+    m_handBack = nested || kind == Background;
+    m_depth = entered.size();
+    entered.push_back(m_form);
+}
+
+WindowEntry::~WindowEntry() {
+    if (!m_entered) return;
+    if (m_form && entryHooks().leave) entryHooks().leave(*m_form, m_handBack);
+    // Entries end in the reverse order of their start.
+    enteredWindows().resize(m_depth);
+}
 
 void registerLoadedWindow(QObject* window) {
     auto& w = loadedWindows();
@@ -92,6 +140,7 @@ void Form::load() {
     followReadingTabOrder();
     m_loaded = true;
     registerLoadedWindow(this);
+    WindowEntry entry(this);
     Form_Load();
 }
 
@@ -245,9 +294,13 @@ bool Form::isActiveForm() const {
 
 bool Form::event(QEvent* e) {
     if (!subFrame()) {
-        if (e->type() == QEvent::WindowActivate) Form_Activate();
-        else if (e->type() == QEvent::WindowDeactivate) Form_Deactivate();
-        else if (e->type() == QEvent::Close) {
+        if (e->type() == QEvent::WindowActivate) {
+            WindowEntry entry(this, WindowEntry::Redraw);
+            Form_Activate();
+        } else if (e->type() == QEvent::WindowDeactivate) {
+            WindowEntry entry(this, WindowEntry::Redraw);
+            Form_Deactivate();
+        } else if (e->type() == QEvent::Close) {
             e->ignore();
             unload(FormControlMenu);
             return true;
@@ -384,7 +437,9 @@ std::vector<QWidget*> readingTabOrder(const Form& window) {
 
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (m_loaded) Form_Resize();
+    if (!m_loaded) return;
+    WindowEntry entry(this, WindowEntry::Redraw);
+    Form_Resize();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/ansi.h"
 #include "platform/runtimeerror.h"
+#include "platform/windowentry.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -632,21 +633,25 @@ void PictureBox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     e->accept();
+    WindowEntry entry(this);
     emit KeyPress(code);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
     const QPointF u = toUnits(e->position());
+    WindowEntry entry(this);
     emit MouseDown(mouseButton(e->button()), shiftState(e->modifiers()), u.x(), u.y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
     const QPointF u = toUnits(e->position());
+    WindowEntry entry(this, WindowEntry::Redraw);
     emit MouseMove(mouseButton(e->buttons()), shiftState(e->modifiers()), u.x(), u.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     const QPointF u = toUnits(e->position());
+    WindowEntry entry(this);
     emit MouseUp(mouseButton(e->button()), shiftState(e->modifiers()), u.x(), u.y());
     if (rect().contains(e->position().toPoint())) emit Click();
 }

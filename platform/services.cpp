@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/randomreplay.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -137,7 +139,12 @@ float Rnd() {
 
 void Randomize() {
     g_lastReseedSecond = -1;
-    g_random.seed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // From the platform's clock, so that a run whose clock stands still
+    // repeats; mixed with the generator's state, so that two reseeds within
+    // one tick of the clock still draw different numbers.
+    const std::int64_t ms = g_clockHandler ? g_clockHandler().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+    const std::uint32_t state = g_random();
+    g_random.seed((state * 2654435761u) ^ static_cast<std::uint32_t>(ms ^ (ms >> 32)));
 }
 
 void Randomize(std::uint32_t seed) {
@@ -179,6 +186,37 @@ void RandomizeFromClock() {
 }
 
 QDateTime Now() { return g_clockHandler ? g_clockHandler() : QDateTime::currentDateTime(); }
+
+struct RandomMoment {
+    std::mt19937 generator;
+    int lastReseedSecond;
+    QDateTime clock;
+};
+
+std::shared_ptr<const RandomMoment> takeRandomMoment() {
+    return std::make_shared<const RandomMoment>(RandomMoment{g_random, g_lastReseedSecond, Now()});
+}
+
+struct RandomReplay::HeldClock {
+    ClockHandler handler;
+};
+
+RandomReplay::RandomReplay(const std::shared_ptr<const RandomMoment>& moment, Afterwards afterwards)
+    : m_before(afterwards == GiveBack ? takeRandomMoment() : nullptr),
+      m_clock(std::make_unique<HeldClock>(HeldClock{g_clockHandler})) {
+    if (!moment) return;
+    g_random = moment->generator;
+    g_lastReseedSecond = moment->lastReseedSecond;
+    g_clockHandler = [clock = moment->clock] { return clock; };
+}
+
+RandomReplay::~RandomReplay() {
+    if (m_before) {
+        g_random = m_before->generator;
+        g_lastReseedSecond = m_before->lastReseedSecond;
+    }
+    g_clockHandler = std::move(m_clock->handler);
+}
 QDate Date() { return Now().date(); }
 void setClockHandler(ClockHandler handler) { g_clockHandler = std::move(handler); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/handtimers.h"
 #include "platform/runtimeerror.h"
+#include "platform/windowentry.h"
 
 namespace platform {
 
@@ -33,6 +34,8 @@ void Timer::update() {
 }
 
 void Timer::fire() {
+    // A tick draws with its window's own state and leaves the program's as it was.
+    WindowEntry entry(this, WindowEntry::Background);
     if (onTimer) onTimer();
     emit elapsed();
 }

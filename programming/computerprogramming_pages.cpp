@@ -178,7 +178,7 @@ void ComputerProgramming::NewExampleValues() {
     ExampleSingle = Rnd() * 3.4E+38f;
     ExampleDouble = static_cast<double>(Rnd()) * 1.79E+308;
     ExampleCurrency = toCurrency(static_cast<double>(Rnd()) * 922337203685478.0);
-    ExampleDate = QDate::currentDate();
+    ExampleDate = platform::Date();
     ExampleText = QStringLiteral("This string of characters can be any length..........");
     ExampleFixedLength = platform::CInt(static_cast<double>(Rnd()) * 45.0 + 33.0);
     ExampleFixedText = QStringLiteral("This string has a fixed number of characters").left(ExampleFixedLength);

@@ -251,8 +251,8 @@ void Programming::PrintCode(int source) {
         printer.CurrentX = DateX;
         printer.CurrentY = DateY;
         const QLocale locale;
-        printer.Print(QStringLiteral("Date: ") + locale.toString(QDate::currentDate(), QLocale::ShortFormat) +
-                      QStringLiteral("    Time: ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        printer.Print(QStringLiteral("Date: ") + locale.toString(platform::Date(), QLocale::ShortFormat) +
+                      QStringLiteral("    Time: ") + platform::Now().time().toString(QStringLiteral("HH:mm:ss")));
 
         const QString text = basic::trimSpaces(source != 0 ? runText() : programText());
         printer.CurrentY = TextTop;

@@ -3,7 +3,9 @@
 #include "library/shared.h"
 #include "library/text.h"
 #include "platform/colour.h"
+#include "platform/randomreplay.h"
 #include "platform/runtimeerror.h"
+#include "platform/windowentry.h"
 #include "shell/calcform.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
@@ -15,6 +17,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 namespace tavimo {
@@ -51,6 +54,114 @@ void paintBackground(QWidget* w, platform::OleColor colour) {
     pal.setColor(QPalette::Window, platform::toQColor(colour));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
+}
+
+// ---- Each window's own drawing state ---------------------------------------------
+//
+// The drawing globals belong to the window whose code runs: every entry into a
+// topic window (its events, ticks, clicks, keys, results) takes up the state
+// the window left at the end of its last entry, so nothing it draws depends on
+// which window drew before it.
+
+struct DrawingState {
+    QPointer<platform::Form> form;
+    QPointer<platform::PictureBox> picture;
+    std::int16_t xOffset = 0;
+    float yScale = 1;
+    platform::WindowEntry::Kind entry = platform::WindowEntry::Interactive;  // the entry that found this state
+};
+
+struct WindowDrawing {
+    TopicWindow* window = nullptr;
+    DrawingState own;                      // as the window's last entry left it
+    std::vector<DrawingState> enteredFrom;  // what each running entry found
+    // The random numbers of the page: the generator and clock as its last
+    // drawing after an action found them. A redraw draws with them again, so
+    // that sample data stays until the student asks for new data.
+    std::shared_ptr<const platform::RandomMoment> pageRandom;
+};
+
+std::unordered_map<const QObject*, WindowDrawing>& drawingStates() {
+    static std::unordered_map<const QObject*, WindowDrawing> states;
+    return states;
+}
+
+DrawingState currentDrawingState() { return {CurrentForm, CurrentPicture, DrawXOffset, DrawYScale}; }
+
+bool enterTopicWindow(platform::Form& form, platform::WindowEntry::Kind kind) {
+    const auto found = drawingStates().find(&form);
+    if (found == drawingStates().end()) return false;
+    WindowDrawing& d = found->second;
+    DrawingState before = currentDrawingState();
+    before.entry = kind;
+    d.enteredFrom.push_back(before);
+    if (kind == platform::WindowEntry::Background) CurrentForm = d.window;
+    CurrentPicture = d.own.picture ? d.own.picture.data() : d.window->Picture1;
+    DrawXOffset = d.own.xOffset;
+    DrawYScale = d.own.yScale;
+    return true;
+}
+
+void leaveTopicWindow(platform::Form& form, bool handBack) {
+    const auto found = drawingStates().find(&form);
+    if (found == drawingStates().end()) return;
+    WindowDrawing& d = found->second;
+    d.own = currentDrawingState();
+    // A surface of another window (a shared one drawn on) is not this window's to keep.
+    if (platform::formOf(d.own.picture) != d.window) d.own.picture = d.window->Picture1;
+    if (d.enteredFrom.empty()) return;
+    const DrawingState before = d.enteredFrom.back();
+    d.enteredFrom.pop_back();
+    if (!handBack) return;
+    if (before.entry == platform::WindowEntry::Background) CurrentForm = before.form;
+    CurrentPicture = before.picture;
+    DrawXOffset = before.xOffset;
+    DrawYScale = before.yScale;
+}
+
+// The random numbers a drawing of the window's page draws from: fresh within
+// an action (a click, key, entry, opening or tick), the kept ones for a redraw.
+std::optional<platform::RandomReplay> randomNumbersOfPage(const TopicWindow& w) {
+    const auto found = drawingStates().find(&w);
+    if (found == drawingStates().end()) return std::nullopt;
+    WindowDrawing& d = found->second;
+    const bool action = std::any_of(d.enteredFrom.begin(), d.enteredFrom.end(), [](const DrawingState& s) {
+        return s.entry != platform::WindowEntry::Redraw;
+    });
+    if (action || !d.pageRandom) {
+        // The clock stands still for the drawing, as it will for its redraws.
+        d.pageRandom = platform::takeRandomMoment();
+        return std::optional<platform::RandomReplay>(std::in_place, d.pageRandom, platform::RandomReplay::GoOn);
+    }
+    return std::optional<platform::RandomReplay>(std::in_place, d.pageRandom);
+}
+
+// An action that draws over the page from the random service: a redraw draws
+// the page with the numbers (and the clock) the action found.
+std::optional<platform::RandomReplay> keepRandomNumbersOfAction(const TopicWindow& w) {
+    const auto found = drawingStates().find(&w);
+    if (found == drawingStates().end()) return std::nullopt;
+    found->second.pageRandom = platform::takeRandomMoment();
+    return std::optional<platform::RandomReplay>(std::in_place, found->second.pageRandom,
+                                                 platform::RandomReplay::GoOn);
+}
+
+// A window keeps its state from now on; until its first entry ends, the state
+// is what its drawing leaves.
+void keepOwnDrawingState(TopicWindow& w) {
+    static const bool hooked = [] {
+        platform::setWindowEntryHooks({&enterTopicWindow, &leaveTopicWindow});
+        return true;
+    }();
+    (void)hooked;
+    const TopicFrameOptions& o = w.frameOptions();
+    WindowDrawing d;
+    d.window = &w;
+    d.own.picture = w.Picture1;
+    d.own.xOffset = o.xOffsetAfterPage.value_or(o.drawXOffset);
+    d.own.yScale = o.yScaleAfterPage;
+    drawingStates()[&w] = d;
+    QObject::connect(&w, &QObject::destroyed, [key = static_cast<const QObject*>(&w)] { drawingStates().erase(key); });
 }
 
 }  // namespace
@@ -100,7 +211,11 @@ TopicWindow::TopicWindow(const QString& name, std::int16_t slot, const TopicFram
         paintBackground(button, platform::SystemWindowBackground);
         button->setFocusPolicy(Qt::TabFocus);
         m_selectButtons.push_back(button);
-        if (m_frameEvents) connect(button, &QPushButton::clicked, this, [this, i] { valueButtonClicked(i); });
+        if (m_frameEvents)
+            connect(button, &QPushButton::clicked, this, [this, i] {
+                platform::WindowEntry entry(this);
+                valueButtonClicked(i);
+            });
 
         auto* label = new QLabel(Panel3D1);
         label->setObjectName(QStringLiteral("InputLabel(%1)").arg(i));
@@ -125,7 +240,11 @@ TopicWindow::TopicWindow(const QString& name, std::int16_t slot, const TopicFram
         paintBackground(button, platform::SystemWindowBackground);
         button->setFocusPolicy(Qt::TabFocus);
         m_triggers.push_back(button);
-        if (m_frameEvents) connect(button, &QPushButton::clicked, this, [this, i] { Trigger_Click(i); });
+        if (m_frameEvents)
+            connect(button, &QPushButton::clicked, this, [this, i] {
+                platform::WindowEntry entry(this);
+                Trigger_Click(i);
+            });
     }
 
     SSPanel1 = new Panel3D(this);
@@ -142,6 +261,8 @@ TopicWindow::TopicWindow(const QString& name, std::int16_t slot, const TopicFram
         Timer1->setInterval(Timer1Interval);
         Timer2->setInterval(Timer2Interval);
     }
+
+    if (m_frameEvents) keepOwnDrawingState(*this);
 
     Move(0, 0, DesignWidth, DesignHeight);
 }
@@ -167,6 +288,7 @@ int TopicWindow::currentSubTopic() const { return SubTopic[TopicSlot]; }
 // ---- The topic protocol -----------------------------------------------------
 
 void TopicWindow::Proc_1() {
+    platform::WindowEntry entry(this);
     show();
     CurrentForm = this;
     int sub = -1;
@@ -198,6 +320,8 @@ struct BusyPointer {
 }  // namespace
 
 void TopicWindow::results() {
+    platform::WindowEntry entry(this, platform::WindowEntry::Redraw);
+    const std::optional<platform::RandomReplay> sameNumbers = randomNumbersOfPage(*this);
     if (m_options.clearsCalcbox) {
         CurrentPicture = Calcbox;
         Calcbox->Cls();
@@ -230,6 +354,7 @@ void TopicWindow::results() {
 }
 
 void TopicWindow::TheoryButton() {
+    platform::WindowEntry entry(this, platform::WindowEntry::Redraw);
     CurrentForm = this;
     ignoreErrors([&] { platform::instance<Theory>().setCaption(Caption()); });
     TheoryText1.clear();
@@ -263,6 +388,7 @@ void TopicWindow::setNotes(const char16_t* const (&paragraphs)[4]) {
 
 void TopicWindow::Form_Load() {
     if (!m_frameEvents) return;
+    platform::WindowEntry entry(this);
     WindowTitle = m_options.title;
     SuppressLabelChange = -1;
     if (Timer1) Timer1->setEnabled(false);
@@ -273,6 +399,7 @@ void TopicWindow::Form_Load() {
 
 void TopicWindow::Form_Activate() {
     if (!m_frameEvents) return;
+    platform::WindowEntry entry(this, platform::WindowEntry::Redraw);
     UnitStyle = 0;
     CurrentForm = this;
     ignoreErrors([&] { ActivateTopic(static_cast<std::int16_t>(ToolbarMask[TopicSlot])); });
@@ -281,6 +408,7 @@ void TopicWindow::Form_Activate() {
 
 void TopicWindow::Form_Deactivate() {
     if (!m_frameEvents) return;
+    platform::WindowEntry entry(this, platform::WindowEntry::Redraw);
     if (Timer1) Timer1->setEnabled(false);
     if (Timer2) Timer2->setEnabled(false);
     deactivated();
@@ -288,6 +416,7 @@ void TopicWindow::Form_Deactivate() {
 
 void TopicWindow::Form_Resize() {
     if (!m_frameEvents) return;
+    platform::WindowEntry entry(this, platform::WindowEntry::Redraw);
     CurrentForm = this;
     LayoutTopicForm();
     results();
@@ -300,11 +429,13 @@ bool TopicWindow::Form_QueryUnload(int /*unloadMode*/) {
 }
 
 void TopicWindow::Picture1_Click() {
+    platform::WindowEntry entry(this);
     ignoreErrors([] { platform::instance<Theory>().hide(); });
     ignoreErrors([] { platform::instance<CalcForm>().hide(); });
 }
 
 void TopicWindow::SelectButton_Click(int index) {
+    platform::WindowEntry entry(this);
     CurrentForm = this;
     CurrentPicture = Picture1;
     SuppressLabelChange = -1;
@@ -354,6 +485,7 @@ void TopicWindow::takeClickAfterActivation() {
 }
 
 void TopicWindow::InputLabel_Change(int index) {
+    platform::WindowEntry entry(this);
     if (!m_frameEvents || SuppressLabelChange != 0) return;
     int sub = -1;
     ignoreErrors([&] { sub = currentSubTopic(); });
@@ -362,10 +494,14 @@ void TopicWindow::InputLabel_Change(int index) {
 }
 
 void TopicWindow::Trigger_Click(int index) {
+    platform::WindowEntry entry(this);
     CurrentForm = this;
     if (m_options.triggerSetsPicture) CurrentPicture = Picture1;
     bool redraw = true;
-    ignoreErrors([&] { redraw = triggerAction(currentSubTopic(), index); });
+    {
+        const std::optional<platform::RandomReplay> numbers = keepRandomNumbersOfAction(*this);
+        ignoreErrors([&] { redraw = triggerAction(currentSubTopic(), index); });
+    }
     if (redraw) results();
 }
 
@@ -383,6 +519,8 @@ void TopicWindow::drawWorkedSheet(int height, const std::function<void()>& sheet
     DrawXOffset = 0;
     ignoreErrors([] { SizeCalcbox(); });
     DrawYScale = 1;
+    // A sheet of sample data is drawn again with the same numbers.
+    const std::shared_ptr<const platform::RandomMoment> numbers = platform::takeRandomMoment();
     ignoreErrors([&] { sheet(); });
 
     double right = 0;
@@ -398,6 +536,7 @@ void TopicWindow::drawWorkedSheet(int height, const std::function<void()>& sheet
         Calcbox->setScaleWidth(units);
     }
     Calcbox->Cls();
+    const platform::RandomReplay sameNumbers(numbers);
     ignoreErrors([&] { sheet(); });
 }
 

@@ -3,6 +3,7 @@
 #include "library/shared.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
+#include "platform/windowentry.h"
 #include "shell/inputform.h"
 #include "shell/topicwindow.h"
 #include "shell/valuekinds.h"
@@ -50,7 +51,11 @@ QMetaObject::Connection OnLabelCaptionChange(QLabel* label, QObject* context, st
     LabelCaptionNotifier* notifier = notifierOf(label);
     if (!notifier) notifier = new LabelCaptionNotifier(label);
     return QObject::connect(notifier, &LabelCaptionNotifier::changed, context ? context : notifier,
-                            [h = std::move(handler)] { h(); });
+                            [label, h = std::move(handler)] {
+                                // The label's window draws with its own state.
+                                platform::WindowEntry entry(label);
+                                h();
+                            });
 }
 
 void ShowInputPad(const QString& heading, std::int16_t index) {

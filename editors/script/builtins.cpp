@@ -459,17 +459,17 @@ Variant fnVarType(EngineCore&, Args a) { return Variant::integer(static_cast<std
 
 // ---- dates ------------------------------------------------------------
 
-Variant fnDate(EngineCore&, Args) { return Variant::date(dateValue(QDate::currentDate())); }
+Variant fnDate(EngineCore&, Args) { return Variant::date(dateValue(platform::Date())); }
 Variant fnNow(EngineCore&, Args) {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = platform::Now();
     return Variant::date(dateValue(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())));
 }
 Variant fnTime(EngineCore&, Args) {
-    const QTime t = QTime::currentTime();
+    const QTime t = platform::Now().time();
     return Variant::date(QTime(t.hour(), t.minute(), t.second()).msecsSinceStartOfDay() / 86400000.0);
 }
 Variant fnTimer(EngineCore&, Args) {
-    return Variant::single(static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0));
+    return Variant::single(static_cast<float>(platform::Now().time().msecsSinceStartOfDay() / 1000.0));
 }
 
 Variant fnYear(EngineCore&, Args a) { return Variant::integer(static_cast<std::int16_t>(dateOf(dateArg(a[0])).year())); }

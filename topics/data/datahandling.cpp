@@ -4,6 +4,7 @@
 #include "library/shared.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
+#include "platform/windowentry.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/subtext.h"
@@ -354,7 +355,10 @@ DataHandling::DataHandling()
         box->resize(box->width(), 375 / platform::TwipsPerPixel);
         box->hide();
         box->installEventFilter(this);
-        connect(box, &QLineEdit::textChanged, this, [this, i] { DataEntryBox_Change(i); });
+        connect(box, &QLineEdit::textChanged, this, [this, i] {
+            platform::WindowEntry entry(this);
+            DataEntryBox_Change(i);
+        });
         DataEntryBoxes[static_cast<size_t>(i)] = box;
     }
     for (int i = 1; i < EntryBoxCount; ++i) setTabOrder(DataEntryBoxes[i - 1], DataEntryBoxes[i]);

@@ -7,6 +7,7 @@
 #include "library/text.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
+#include "platform/windowentry.h"
 #include "shell/shellstate.h"
 #include "topics/data/datahandling.h"
 #include "topics/data/datahandlingdates.h"
@@ -215,6 +216,7 @@ bool DataHandling::eventFilter(QObject* watched, QEvent* event) {
         if (watched == DataEntryBoxes[static_cast<size_t>(i)]) index = i;
     if (index < 0) return TopicWindow::eventFilter(watched, event);
 
+    platform::WindowEntry entry(this);
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         int k = -1;

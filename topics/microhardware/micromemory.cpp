@@ -194,7 +194,7 @@ void MicroMemory::RandomBit(int& bit) {
     // Seeded from the clock for every bit, mixed with the generator's next
     // number, so that seeding again within the same instant goes on with fresh
     // numbers instead of starting the same sequence again.
-    const double seconds = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    const double seconds = platform::Now().time().msecsSinceStartOfDay() / 1000.0;
     const auto carried = static_cast<std::uint32_t>(platform::Rnd() * 16777216.0f);
     platform::Randomize((static_cast<std::uint32_t>(seconds * 1000.0) * 2654435761u) ^ carried);
     for (int i = 0; i < 10; ++i) bit = static_cast<int>(std::floor(platform::Rnd() * 2.0f));

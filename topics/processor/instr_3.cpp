@@ -103,6 +103,7 @@ void Instr_3::loadWindow() {
 void Instr_3::restoreDefaults() { writeStartState(); }
 
 void Instr_3::setUpSubTopic(int subTopic) {
+    ForgetPanelsOverPage(Picture1);
     ignoreErrors([&] {
         SelectButton(0).setEnabled(true);
         Trigger(1).setVisible(hasFlagButton(subTopic));
@@ -223,7 +224,10 @@ void Instr_3::takeEntry(int subTopic, int index, const QString& entry) {
 }
 
 void Instr_3::Picture1_MouseDown(int, int, double x, double y) {
-    if (PickCardRow(x, y)) results();
+    if (PickCardRow(x, y)) {
+        ForgetPanelsOverPage(Picture1);
+        results();
+    }
 }
 
 bool Instr_3::triggerAction(int subTopic, int index) {

@@ -273,6 +273,7 @@ void Instr_3::DrawExampleStrip(int subTopic) {
 void Instr_3::IntAddr() {
     DrawXOffset = CardXOffset;
     DrawYScale = CardYScale;
+    NotePanelOverPage(PanelOverPage::InterruptAddress, [this] { IntAddr(); });
     drawOnPicture([&] {
         DrawPanelBox(475, 283, 110, 33, 6, 1);
         DrawLine(0, 475, 295, 0, 110, 0, 1, QString());
@@ -311,8 +312,10 @@ void Instr_3::drawPage(int subTopic) {
         &Instr_3::DrawTransferPage,
     };
     if (subTopic < 0 || subTopic >= SubTopicCount) return;
-    (this->*pages[subTopic])();
-    DrawExampleStrip(subTopic);
+    DrawPageWithPanelsOver([&] {
+        (this->*pages[subTopic])();
+        DrawExampleStrip(subTopic);
+    });
 }
 
 void Instr_3::fillNotes(int subTopic) {

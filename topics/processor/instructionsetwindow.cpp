@@ -60,6 +60,7 @@ InstructionSetWindow::InstructionSetWindow(const QString& name, std::int16_t slo
 }
 
 void InstructionSetWindow::setUpSubTopic(int subTopic) {
+    ForgetPanelsOverPage(Picture1);
     ignoreErrors([&] { Trigger(0).setText(pageMnemonic(subTopic)); });
     // The operands of the last page are gone with its processor state. The
     // labels are emptied with their change events held back.
@@ -116,12 +117,15 @@ void InstructionSetWindow::takeEntry(int subTopic, int index, const QString& ent
 
 void InstructionSetWindow::drawPage(int subTopic) {
     Picture1->setToolTip(QStringLiteral("Click mouse over instruction Op-Code."));
-    drawPageOf(subTopic);
+    DrawPageWithPanelsOver([&] { drawPageOf(subTopic); });
 }
 
 void InstructionSetWindow::Picture1_MouseDown(int /*button*/, int /*shift*/, double x, double y) {
     DrawXOffset = CardXOffset;
-    if (PickCardRow(x, y)) results();
+    if (PickCardRow(x, y)) {
+        ForgetPanelsOverPage(Picture1);
+        results();
+    }
 }
 
 bool InstructionSetWindow::triggerAction(int subTopic, int index) {

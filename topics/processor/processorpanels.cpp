@@ -6,6 +6,11 @@
 #include "platform/classic.h"
 #include "topics/processor/processorstate.h"
 
+#include <QPointer>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace tavimo {
 
 namespace {
@@ -98,18 +103,112 @@ void drawAddressPanel(const AddressPanel& panel, long firstAddress, long highlig
     }
 }
 
+// ---- Panels over a page ----------------------------------------------------------
+
+struct KeptPanel {
+    PanelOverPage panel;
+    std::function<void()> draw;
+    std::int16_t xOffset;
+    float yScale;
+};
+
+struct PagePanels {
+    QPointer<platform::PictureBox> picture;
+    std::vector<KeptPanel> panels;
+};
+
+std::vector<PagePanels>& keptPanels() {
+    static std::vector<PagePanels> kept;
+    return kept;
+}
+
+// While a page draws (and its kept panels with it), no panel is kept.
+int g_pageDrawing = 0;
+
+std::vector<KeptPanel>* panelsOf(const platform::PictureBox* picture, bool create) {
+    auto& kept = keptPanels();
+    kept.erase(std::remove_if(kept.begin(), kept.end(), [](const PagePanels& p) { return !p.picture; }), kept.end());
+    for (PagePanels& p : kept)
+        if (p.picture == picture) return &p.panels;
+    if (!create || !picture) return nullptr;
+    kept.push_back({const_cast<platform::PictureBox*>(picture), {}});
+    return &kept.back().panels;
+}
+
+void drawPanel(PanelOverPage panel) {
+    switch (panel) {
+    case PanelOverPage::Accumulator: DrawAccumulator(); break;
+    case PanelOverPage::XRegister: DrawXRegister(); break;
+    case PanelOverPage::YRegister: DrawYRegister(); break;
+    case PanelOverPage::StatusRegister: DrawStatusRegister(); break;
+    case PanelOverPage::ProgramCounter: DrawProgramCounter(); break;
+    case PanelOverPage::StackPointer: DrawStackPointer(); break;
+    case PanelOverPage::Stack: DrawStack(); break;
+    case PanelOverPage::Memory: DrawMemoryWindow(); break;
+    case PanelOverPage::InterruptAddress: break;
+    }
+}
+
 }  // namespace
+
+void NotePanelOverPage(PanelOverPage panel) {
+    NotePanelOverPage(panel, [panel] { drawPanel(panel); });
+}
+
+void NotePanelOverPage(PanelOverPage panel, std::function<void()> draw) {
+    if (g_pageDrawing > 0 || !CurrentPicture) return;
+    std::vector<KeptPanel>* panels = panelsOf(CurrentPicture.data(), true);
+    // Drawn again, a panel is on top of the others.
+    panels->erase(std::remove_if(panels->begin(), panels->end(), [&](const KeptPanel& k) { return k.panel == panel; }),
+                  panels->end());
+    panels->push_back({panel, std::move(draw), DrawXOffset, DrawYScale});
+}
+
+void ForgetPanelsOverPage(const platform::PictureBox* picture) {
+    if (std::vector<KeptPanel>* panels = panelsOf(picture, false)) panels->clear();
+}
+
+void DrawPageWithPanelsOver(const std::function<void()>& page) {
+    struct PageDrawing {
+        PageDrawing() { ++g_pageDrawing; }
+        ~PageDrawing() { --g_pageDrawing; }
+        PageDrawing(const PageDrawing&) = delete;
+        PageDrawing& operator=(const PageDrawing&) = delete;
+    } drawing;
+    page();
+    const std::vector<KeptPanel>* panels = panelsOf(CurrentPicture.data(), false);
+    if (!panels || panels->empty()) return;
+    const std::int16_t xOffset = DrawXOffset;
+    const float yScale = DrawYScale;
+    for (const KeptPanel& k : std::vector<KeptPanel>(*panels)) {
+        DrawXOffset = k.xOffset;
+        DrawYScale = k.yScale;
+        platform::ignoreErrors(k.draw);
+    }
+    DrawXOffset = xOffset;
+    DrawYScale = yScale;
+}
 
 void DrawPanelBox(int x, int y, int width, int height, OleColor fill, OleColor outline) {
     DrawLine(0, x, y, 0, width, height, fill, QStringLiteral("BFS"));
     DrawLine(0, x, y, 0, width, height, outline, QStringLiteral("B"));
 }
 
-void DrawAccumulator() { drawRegister(kAccumulatorPanel, ProcessorState.RegisterA); }
-void DrawXRegister() { drawRegister(kXPanel, ProcessorState.RegisterX); }
-void DrawYRegister() { drawRegister(kYPanel, ProcessorState.RegisterY); }
+void DrawAccumulator() {
+    NotePanelOverPage(PanelOverPage::Accumulator);
+    drawRegister(kAccumulatorPanel, ProcessorState.RegisterA);
+}
+void DrawXRegister() {
+    NotePanelOverPage(PanelOverPage::XRegister);
+    drawRegister(kXPanel, ProcessorState.RegisterX);
+}
+void DrawYRegister() {
+    NotePanelOverPage(PanelOverPage::YRegister);
+    drawRegister(kYPanel, ProcessorState.RegisterY);
+}
 
 void DrawProgramCounter() {
+    NotePanelOverPage(PanelOverPage::ProgramCounter);
     const long counter = ProcessorState.ProgramCounter & 0xFFFF;
     drawOnPicture([&] {
         DrawPanelBox(260, 30, 180, 55, 12, 5);
@@ -121,6 +220,7 @@ void DrawProgramCounter() {
 }
 
 void DrawStackPointer() {
+    NotePanelOverPage(PanelOverPage::StackPointer);
     const int pointer = static_cast<int>(ProcessorState.StackPointer & 0xFF);
     drawOnPicture([&] {
         DrawPanelBox(463, 3, 160, 55, 15, 1);
@@ -132,12 +232,14 @@ void DrawStackPointer() {
 }
 
 void DrawStack() {
+    NotePanelOverPage(PanelOverPage::Stack);
     DrawStackPointer();
     const long pointer = ProcessorState.StackPointer;
     drawOnPicture([&] { drawAddressPanel(kStackPanel, pointer - 3, pointer); });
 }
 
 void DrawMemoryWindow() {
+    NotePanelOverPage(PanelOverPage::Memory);
     const long cursor = ProcessorState.EffectiveAddress;
     drawOnPicture([&] { drawAddressPanel(kMemoryPanel, cursor <= 15 ? 0 : cursor - 10, cursor); });
 }

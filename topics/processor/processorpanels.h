@@ -11,6 +11,8 @@
 #include "platform/runtimeerror.h"
 #include "library/shared.h"
 
+#include <functional>
+
 namespace tavimo {
 
 void DrawAccumulator();
@@ -28,6 +30,22 @@ void DrawRegisterPanels();
 // its outline.
 void DrawPanelBox(int x, int y, int width, int height, platform::OleColor fill,
                   platform::OleColor outline);
+
+// The panels an instruction or an entry draws over its page belong to what the
+// page shows: a redraw of the page (resize, Print, Copy) draws them again over
+// it, in the order they were drawn, from the state as it is. Choosing a page
+// or a card row starts the page without them.
+void ForgetPanelsOverPage(const platform::PictureBox* picture);
+// Draws a page on CurrentPicture (its own panels are no panels over it), then
+// the panels kept over it, each with the offset and scale it was drawn with.
+void DrawPageWithPanelsOver(const std::function<void()>& page);
+// Keeps a panel drawn now on CurrentPicture over its page (the panels call
+// it); a window's own panel gives the drawing that shows it again.
+enum class PanelOverPage {
+    Accumulator, XRegister, YRegister, StatusRegister, ProgramCounter, StackPointer, Stack, Memory, InterruptAddress
+};
+void NotePanelOverPage(PanelOverPage panel);
+void NotePanelOverPage(PanelOverPage panel, std::function<void()> draw);
 
 // Runs a drawing on CurrentPicture; without a picture nothing is drawn, and a
 // drawing that fails is skipped, so the state that a step changed stays changed.

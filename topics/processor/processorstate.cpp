@@ -170,6 +170,7 @@ void SetStatusFromBits(const QString& bits) {
 // --- The status panel -------------------------------------------------------
 
 void DrawStatusRegister() {
+    NotePanelOverPage(PanelOverPage::StatusRegister);
     drawOnPicture([] {
         DrawPanelBox(260, 100, 180, 60, 13, 5);
         PrintText(270, 102, QStringLiteral("Status Register."), 5, 8, 0);

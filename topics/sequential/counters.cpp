@@ -153,9 +153,8 @@ bool Counters::triggerAction(int subTopic, int index) {
         ClockPending = 0;
         CountValue = 0;
         m_pulseShown = false;
-        results();
-        DrawMasterResetNotice();
-        return false;
+        m_resetShown = true;
+        return true;
     }
     return false;
 }
@@ -187,6 +186,15 @@ void Counters::applyPendingPulse() {
     case SyncDown: CountValue = static_cast<std::int16_t>((CountValue + 15) % 16); break;
     default: break;
     }
+}
+
+void Counters::results() {
+    if (ClockPending != 0) {
+        Timer1->setEnabled(false);
+        Timer2->setEnabled(false);
+        applyPendingPulse();
+    }
+    TopicWindow::results();
 }
 
 // A pulse cut short by the loss of focus still clocks the counter; the next

@@ -57,6 +57,11 @@ public:
 
     static QString pageTitle(int subTopic);
 
+    // A drawing while a pulse is pending (a resize, Print or Copy before the
+    // falling edge) completes the pulse first: the page shows the count the
+    // pulse gives, and its ticks have nothing left to do.
+    void results() override;
+
 protected:
     void restoreDefaults() override;
     void setUpSubTopic(int subTopic) override;
@@ -72,8 +77,9 @@ private:
     // The clock-level indicator of a sub-topic, drawn by a page or a tick.
     void DrawClockIndicator(int subTopic, bool level, int xOffset);
     void DrawMasterResetNotice();
-    // What the last action did, for the drawings to show: the up/down counter's
-    // reset input and notice, and the divide-by-seven counter's count box.
+    // What the last action did, for the drawings to show: the reset input and
+    // notice of the up/down counter, the master reset notice and the count box
+    // of the divide-by-seven counter.
     bool m_resetShown = false;
     bool m_pulseShown = false;
 };

@@ -205,6 +205,8 @@ void Counters::DrawDivideBySevenCounter() {
     bitCell(319, 125, 2, firstAnd);
     bitCell(461, 125, 5, firstAnd && bitOf(CountValue, 2));
     bitCell(550, 160, 12, CountOutLatched != 0);
+    // The notice of a master reset stays until the next pulse.
+    if (m_resetShown) step([&] { DrawMasterResetNotice(); });
 }
 
 // ---- Synchronous counters ---------------------------------------------------------------------

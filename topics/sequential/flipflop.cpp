@@ -115,6 +115,7 @@ void FlipFlop::restoreDefaults() {
     LevelC = 0;
     // A falling edge belongs to the page whose rising edge it follows.
     m_risingPage = -1;
+    m_fallingEdgePage = -1;
 }
 
 void FlipFlop::setUpSubTopic(int subTopic) {
@@ -138,6 +139,13 @@ void FlipFlop::drawPage(int subTopic) {
     case JK: DrawJKPage(); break;
     default: break;
     }
+    if (subTopic != m_fallingEdgePage) return;
+    switch (subTopic) {
+    case TType: DrawTTypeFallingEdge(); break;
+    case MasterSlave: DrawMasterSlaveFallingEdge(); break;
+    case JK: DrawJKFallingEdge(); break;
+    default: break;
+    }
 }
 
 void FlipFlop::fillNotes(int subTopic) {
@@ -145,6 +153,7 @@ void FlipFlop::fillNotes(int subTopic) {
 }
 
 bool FlipFlop::triggerAction(int subTopic, int index) {
+    m_fallingEdgePage = -1;
     if (subTopic == TType) {
         // "Toggle" raises T and starts a pulse; the rising edge draws it.
         if (index != 0) return true;
@@ -181,6 +190,7 @@ void FlipFlop::beginTick() {
 
 void FlipFlop::Timer1_Timer() {
     beginTick();
+    m_fallingEdgePage = -1;
     int sub = -1;
     ignoreErrors([&] { sub = currentSubTopic(); });
     switch (sub) {
@@ -223,21 +233,21 @@ void FlipFlop::Timer2_Timer() {
         // The flip-flop takes the exclusive-OR output of the high clock.
         LevelC = platform::toFlag((LevelA != 0) != (LevelC != 0));
         LevelA = 0;
+        m_fallingEdgePage = sub;
         results();
-        DrawTTypeFallingEdge();
         Timer2->setEnabled(false);
         break;
     case MasterSlave:
         Timer2->setEnabled(false);
+        m_fallingEdgePage = sub;
         results();
-        DrawMasterSlaveFallingEdge();
         break;
     case JK:
         Timer2->setEnabled(false);
         // The slave takes what the master latched at the rising edge.
         SlaveState = MasterState;
+        m_fallingEdgePage = sub;
         results();
-        DrawJKFallingEdge();
         break;
     default: Timer2->setEnabled(false); break;
     }

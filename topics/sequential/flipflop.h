@@ -106,6 +106,9 @@ private:
     // The page whose rising edge the pending falling edge belongs to; -1
     // when no rising edge has been drawn since the page was chosen.
     int m_risingPage = -1;
+    // The page whose last pulse has ended: its drawing shows the falling edge
+    // until the next press or pulse.
+    int m_fallingEdgePage = -1;
 };
 
 }  // namespace tavimo

@@ -232,6 +232,8 @@ void DataAnalysis::setUpSubTopic(int subTopic) {
         DiceCount = 2;
         SuccessCount = 0;
         ThrowCount = 0;
+        // The page opens on a first throw.
+        ThrowDice();
         break;
     case 6: QuartileArranged = 0; break;
     case 8:
@@ -397,6 +399,8 @@ void DataAnalysis::takeEnteredValue(int subTopic, int index) {
         break;
     default: break;
     }
+    // A new number of dice or value starts the score again with a first throw.
+    if (subTopic == 5) ThrowDice();
 }
 
 bool DataAnalysis::triggerAction(int subTopic, int index) {
@@ -425,9 +429,12 @@ bool DataAnalysis::triggerAction(int subTopic, int index) {
         ignoreErrors([] { ShowTriggerButtons(-1, 0, 0); });
         return true;
     case 5:
-        if (index == 1) {
-            ScoreReset = -1;
+        if (index == 0) {
+            ThrowDice();
+        } else if (index == 1) {
+            ThrowCount = 0;
             SuccessCount = 0;
+            DiceShown = 0;
         }
         return true;
     case 6:

@@ -37,7 +37,9 @@ public:
     std::int16_t DiceValue = 0;
     std::int16_t ThrowCount = 0;
     std::int16_t SuccessCount = 0;
-    std::int16_t ScoreReset = 0;
+    // The dice of the last throw, DiceThrown[1..DiceShown]; none after "Reset Score".
+    std::array<std::int16_t, 7> DiceThrown{};
+    std::int16_t DiceShown = 0;
     float MinRange = 0;
     float MaxRange = 0;
     std::int16_t QuartileArranged = 0;
@@ -100,6 +102,8 @@ public:
     // "Pointer": one spin of the addition-law wheel, drawn straight onto the page.
     void SpinPointer();
     void DrawMultiplicationLaw();
+    // A throw of the dice: counted, and a success when every die shows the value.
+    void ThrowDice();
     // One die face; x moves 19 units on.
     static void DrawDiceFace(int& x, int y, int value);
 

@@ -298,6 +298,20 @@ void DataAnalysis::DrawDiceFace(int& x, int y, int value) {
     });
 }
 
+void DataAnalysis::ThrowDice() {
+    const int n = std::clamp(static_cast<int>(platform::CInt(DiceCount)), 0, 6);
+    step([&] { ThrowCount = platform::addInt(ThrowCount, 1); });
+    ReseedFromClock();
+    bool allMatch = n >= 1;
+    for (int k = 1; k <= n; ++k) {
+        const int value = static_cast<int>(std::floor(RandomNumber() * 6.0f)) + 1;
+        DiceThrown[static_cast<size_t>(k)] = static_cast<std::int16_t>(value);
+        if (value != DiceValue) allMatch = false;
+    }
+    DiceShown = static_cast<std::int16_t>(n);
+    if (allMatch) step([&] { SuccessCount = platform::addInt(SuccessCount, 1); });
+}
+
 void DataAnalysis::DrawMultiplicationLaw() {
     // The count is typed as a whole number; the throw and the working use the same n.
     const int n = platform::CInt(DiceCount);
@@ -311,22 +325,11 @@ void DataAnalysis::DrawMultiplicationLaw() {
     step([&] { DrawLine(0, -10, 50, 0, 480, 80, 10, QStringLiteral("BFS")); });
     step([&] { DrawLine(0, -10, 50, 0, 480, 80, 2, QStringLiteral("B")); });
 
-    if (ScoreReset != 0) {
-        ThrowCount = 0;
-    } else {
-        step([&] { ThrowCount = platform::addInt(ThrowCount, 1); });
-        ReseedFromClock();
-        static const int Places[7] = {0, 25, 100, 175, 250, 323, 396};
-        bool allMatch = n >= 1;
-        for (int k = 1; k <= n; ++k) {
-            const int value = static_cast<int>(std::floor(RandomNumber() * 6.0f)) + 1;
-            int x = n == 1 ? 50 : Places[std::min(k, 6)];
-            DrawDiceFace(x, 90, value);
-            if (value != DiceValue) allMatch = false;
-        }
-        if (allMatch) step([&] { SuccessCount = platform::addInt(SuccessCount, 1); });
+    static const int Places[7] = {0, 25, 100, 175, 250, 323, 396};
+    for (int k = 1; k <= DiceShown; ++k) {
+        int x = DiceShown == 1 ? 50 : Places[std::min(k, 6)];
+        DrawDiceFace(x, 90, DiceThrown[static_cast<size_t>(k)]);
     }
-    ScoreReset = 0;
 
     text(100, 20, QStringLiteral("Throws = ") + str(static_cast<int>(ThrowCount)), 1, 10, Bold);
     text(250, 20, QStringLiteral("Success = ") + str(static_cast<int>(SuccessCount)), 1, 10, Bold);

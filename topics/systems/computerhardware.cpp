@@ -7,6 +7,7 @@
 #include "platform/colour.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
+#include "platform/windowentry.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
@@ -242,7 +243,10 @@ ComputerHardware::ComputerHardware()
         slider->setSingleStep(1);
         slider->setPageStep(5);
         slider->hide();
-        connect(slider, &QSlider::valueChanged, this, [this, i] { Slider1_Change(i); });
+        connect(slider, &QSlider::valueChanged, this, [this, i] {
+            platform::WindowEntry entry(this);
+            Slider1_Change(i);
+        });
         m_sliders[static_cast<size_t>(i)] = slider;
         m_sliderPlaces[static_cast<size_t>(i)] = {SliderFirstX, SliderFirstY[i]};
     }

@@ -137,11 +137,14 @@ std::vector<std::pair<double, double>> incrementalArrows(const platform::Picture
     return arrows;
 }
 
-TEST_F(DataHandlingTest, IncrementalBackupDrawsANewBundleOfOneToSixArrowsEachTime) {
+// Every time the student steps to the incremental backup it moves a new bundle;
+// a redraw (Print, a resize) shows the bundle the step drew.
+TEST_F(DataHandlingTest, IncrementalBackupDrawsANewBundleOfOneToSixArrowsEachStep) {
     DataHandling& w = openDataHandling(6);
-    w.Trigger(0).click();
     std::set<std::vector<std::pair<double, double>>> bundles;
-    for (int drawing = 0; drawing < 8; ++drawing) {
+    for (int step = 0; step < 8; ++step) {
+        // Full backup, incremental, generations, and round again.
+        w.Trigger(0).click();
         const auto arrows = incrementalArrows(*w.Picture1);
         ASSERT_GE(arrows.size(), 1u);
         ASSERT_LE(arrows.size(), 6u);
@@ -150,8 +153,11 @@ TEST_F(DataHandlingTest, IncrementalBackupDrawsANewBundleOfOneToSixArrowsEachTim
             EXPECT_GE(arrows[k].second, 10);
             EXPECT_LE(arrows[k].second, 120);
         }
-        bundles.insert(arrows);
         w.results();
+        EXPECT_EQ(incrementalArrows(*w.Picture1), arrows) << "a redraw shows the bundle of the step";
+        bundles.insert(arrows);
+        w.Trigger(0).click();
+        w.Trigger(0).click();
     }
     EXPECT_GT(bundles.size(), 1u);
 }

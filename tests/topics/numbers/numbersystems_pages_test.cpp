@@ -531,17 +531,20 @@ TEST_F(MatrixTest, AdditionAgreesInTablesBracketsAndCalculations) {
 }
 
 // One seed for the run: A and B are independent, and every drawing a new set.
-TEST_F(MatrixTest, EachDrawingTakesNewIndependentMatrices) {
+// Every press draws new, independent matrices; a redraw shows the same ones.
+TEST_F(MatrixTest, EachPressTakesNewIndependentMatrices) {
     NumberSystems& w = openSub(12);
     platform::Randomize(13);
     int equalPairs = 0;
     M previous;
     for (int round = 0; round < 10; ++round) {
-        w.results();
+        w.Trigger(0).click();
         const M a = table(*w.Picture1, 60, 30), b = table(*w.Picture1, 260, 30);
         if (a == b) ++equalPairs;
         EXPECT_NE(a, previous);
         previous = a;
+        w.results();
+        EXPECT_EQ(table(*w.Picture1, 60, 30), a) << "a redraw shows the same matrices";
     }
     EXPECT_EQ(equalPairs, 0);
 }

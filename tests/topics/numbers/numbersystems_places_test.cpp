@@ -106,15 +106,20 @@ TEST_F(PlacesTest, CountingRowsAreMultiplesOfTheStep) {
 
 // The window seeds the platform's generator once; each redraw takes the next
 // numbers, so a test that seeds the generator fixes the steps.
-TEST_F(PlacesTest, StepsComeFromTheSeededGeneratorOnEveryRedraw) {
+// Every drawing of a view takes its steps from the seeded generator; a redraw
+// shows the steps of the view's last drawing.
+TEST_F(PlacesTest, StepsComeFromTheSeededGeneratorOnEveryDrawingOfAView) {
     NumberSystems& w = openSub(4);
     w.Trigger(0).click();
     w.Trigger(0).click();
     auto steps = [&] {
         std::vector<QString> seen;
         for (int i = 0; i < 20; ++i) {
-            w.results();
+            // Round the four views back to this one.
+            for (int press = 0; press < 4; ++press) w.Trigger(0).click();
             seen.push_back(countingRow(*w.Picture1).value(1));
+            w.results();
+            EXPECT_EQ(countingRow(*w.Picture1).value(1), seen.back()) << "a redraw shows the same step";
         }
         return seen;
     };

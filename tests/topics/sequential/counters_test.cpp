@@ -197,16 +197,17 @@ TEST_F(CountersTest, TwoPressesWithinOnePulseLeaveTheCount) {
     EXPECT_TRUE(idle(w));
 }
 
-TEST_F(CountersTest, ARedrawDuringAPulseNeverCountsItsFallingEdgeDoes) {
+// The first drawing after the press shows the pulse counted, whatever draws;
+// the ticks then have nothing left to count.
+TEST_F(CountersTest, ARedrawDuringAPulseCountsItOnce) {
     Counters& w = openCounter(3);
     w.Trigger(0).click();
-    w.results();
-    EXPECT_EQ(outputs(w), "0000");
     tick(w.Timer1);
     redrawtest::redrawBy(redrawtest::Route::Resize, w);
-    EXPECT_EQ(outputs(w), "0000");
-    EXPECT_EQ(countBox(w), "Clock Pulse  0");
-    tick(w.Timer2);
+    EXPECT_EQ(outputs(w), "0001");
+    EXPECT_EQ(countBox(w), "Clock Pulse  1");
+    EXPECT_TRUE(idle(w));
+    w.results();
     EXPECT_EQ(outputs(w), "0001");
     EXPECT_EQ(countBox(w), "Clock Pulse  1");
 }

@@ -262,7 +262,8 @@ TEST_P(ShiftRegisterPulse, ThePressStartsTimer1TheRisingTickShowsOneTheFallingTi
     EXPECT_EQ(countLine(w), "Clock Pulse. 1");
     EXPECT_NE(stages(w), "0000") << "the first pulse puts a 1 into every register's first stage";
     EXPECT_TRUE(idle(w));
-    EXPECT_EQ(DrawXOffset, 0);
+    // A tick draws with the window's own state and leaves the program's as it found it.
+    EXPECT_EQ(DrawXOffset, 60);
     EXPECT_FLOAT_EQ(DrawYScale, 1.28f);
 }
 

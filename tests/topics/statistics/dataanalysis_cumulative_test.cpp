@@ -157,7 +157,7 @@ TEST_F(StatisticsPages, PolygonPlotsEachTotalAtItsClassUpperBound) {
     EXPECT_EQ(items(*w.Picture1, platform::DrawItem::Kind::Circle, 12).size(), 10u);
 }
 
-TEST_F(StatisticsPages, SelectRangeIsLimitedTo999AndEveryDrawingHasNewData) {
+TEST_F(StatisticsPages, SelectRangeIsLimitedTo999AndNewValuesDrawNewData) {
     DataAnalysis& w = openSub(7);
     EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("New Values"));
     EXPECT_EQ(w.SelectButton(0).text(), QStringLiteral("Select Range"));
@@ -169,10 +169,13 @@ TEST_F(StatisticsPages, SelectRangeIsLimitedTo999AndEveryDrawingHasNewData) {
     EXPECT_FLOAT_EQ(w.MaxRange, 999);
     EXPECT_NE(find(*w.Picture1, QStringLiteral("Total of 1000 random values between 0 and  999")), nullptr);
     EXPECT_EQ(w.ClassUpper[10], 999);
-    // Nothing drawn lies outside the range; a redraw gives new values.
+    // Nothing drawn lies outside the range; a redraw shows the same values,
+    // "New Values" new ones.
     const auto first = w.SampleValues;
     for (int k = 1; k <= 1000; ++k) EXPECT_LE(first[k], 999);
     w.results();
+    EXPECT_EQ(w.SampleValues, first);
+    w.Trigger(0).click();
     EXPECT_NE(w.SampleValues, first);
     // Choosing the page again restores the range.
     open(100);

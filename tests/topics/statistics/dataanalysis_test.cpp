@@ -118,7 +118,7 @@ TEST_P(DataAnalysisEntry, TypedValueIsChecked) {
     EXPECT_FLOAT_EQ(fieldOf(w, c.subTopic, c.pair), c.expected);
     EXPECT_EQ(platform::msgBoxLog().size(), c.message ? 1u : 0u);
     if (c.subTopic == 5) {
-        EXPECT_EQ(w.ThrowCount, 1);  // the score is cleared and the redraw throws once
+        EXPECT_EQ(w.ThrowCount, 1);  // the score is cleared and the entry throws once
     }
 }
 
@@ -279,11 +279,12 @@ TEST_F(DataAnalysisTest, StandardDeviationPageCurveAndBands) {
     EXPECT_TRUE(drew(*w.Picture1, QString(PlusMinus) + u'3' + Sigma));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Normal Distribution Curve")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Standard Deviation.")));
-    // New values on every drawing.
+    // The same values on a redraw, new ones when the page is chosen again.
     std::vector<QString> before = texts(*w.Calcbox);
     w.results();
-    w.results();
-    EXPECT_NE(texts(*w.Calcbox), before);
+    EXPECT_EQ(texts(*w.Calcbox), before);
+    DataAnalysis& again = openSub(1);
+    EXPECT_NE(texts(*again.Calcbox), before);
 }
 
 }  // namespace

@@ -312,8 +312,10 @@ TEST_F(CdRomTest, ATickDrawsAtItsOwnPlacesWhateverAnotherWindowLeftBehind) {
     w.Timer2->fire();
     EXPECT_EQ(textsAt(*w.Picture1, 250, 20), QStringList{QStringLiteral("CD-ROM/DVD (label side).")});
     EXPECT_TRUE(w.Calcbox->drawn().empty());
-    EXPECT_EQ(tavimo::DrawXOffset, 0);
-    EXPECT_FLOAT_EQ(tavimo::DrawYScale, 1.28f);
+    // The tick hands back the drawing state it found.
+    EXPECT_EQ(tavimo::DrawXOffset, 60);
+    EXPECT_FLOAT_EQ(tavimo::DrawYScale, 1.0f);
+    EXPECT_EQ(tavimo::CurrentPicture.data(), w.Calcbox);
 }
 
 TEST_F(CdRomTest, ATrackLeftRunningKeepsItsRecordBounded) {

@@ -196,9 +196,12 @@ TEST_F(ComputerHardwareTest, TicksDrawOnTheirOwnPictureWhateverAnotherWindowLeft
         tavimo::DrawXOffset = 37;
         tavimo::CurrentPicture = w.Calcbox;
         timer->fire();
-        EXPECT_EQ(tavimo::CurrentPicture.data(), w.Picture1) << timer->objectName().toStdString();
-        EXPECT_EQ(tavimo::DrawXOffset, 0);
-        EXPECT_FLOAT_EQ(tavimo::DrawYScale, 1.28f);
+        EXPECT_TRUE(w.Calcbox->drawn().empty()) << timer->objectName().toStdString();
+        EXPECT_FALSE(w.Picture1->drawn().empty()) << timer->objectName().toStdString();
+        // The tick hands back the drawing state it found.
+        EXPECT_EQ(tavimo::CurrentPicture.data(), w.Calcbox) << timer->objectName().toStdString();
+        EXPECT_EQ(tavimo::DrawXOffset, 37);
+        EXPECT_FLOAT_EQ(tavimo::DrawYScale, 1.0f);
     }
 }
 

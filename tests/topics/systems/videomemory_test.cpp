@@ -101,7 +101,9 @@ TEST_F(VideoMemoryTest, GraphicsAdaptorTextsUseTheMultiplicationSign) {
     EXPECT_TRUE(filledBoxAt(*w.Picture1, 380, 90, 3));
 }
 
-TEST_F(VideoMemoryTest, EveryRedrawContinuesTheProgramsSequenceWithoutReseeding) {
+// Every "Refresh" continues the program's sequence without reseeding; a redraw
+// in between shows the bits of the last refresh.
+TEST_F(VideoMemoryTest, EveryRefreshContinuesTheProgramsSequenceWithoutReseeding) {
     ComputerHardware& w = openSub(4);
     auto expectedBits = [](int skip) {
         platform::Randomize(99);
@@ -116,8 +118,10 @@ TEST_F(VideoMemoryTest, EveryRedrawContinuesTheProgramsSequenceWithoutReseeding)
     platform::Randomize(99);
     w.Trigger(0).click();  // Refresh
     EXPECT_EQ(digits(*w.Picture1), first);
-    w.setWidth(w.Width() + 300);  // a resize redraws too
+    w.setWidth(w.Width() + 300);  // a resize shows the same bits
     QApplication::sendPostedEvents();
+    EXPECT_EQ(digits(*w.Picture1), first);
+    w.Trigger(0).click();
     EXPECT_EQ(digits(*w.Picture1), second);
     EXPECT_NE(first, second);
 }
