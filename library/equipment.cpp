@@ -278,7 +278,7 @@ void DrawProcessSymbol(int x, int y, OleColor fill, OleColor lineColour, const Q
     a.fill(2, 2, 120, 60, kBlack);
     a.fill(0, 0, 120, 60, fill);
     a.box(0, 0, 120, 60, lineColour);
-    const int width = PrintText(2000, a.ay(25), caption, lineColour, 8, -1);
+    const int width = PrintTextWidth(caption, 8, -1);
     PrintText(CInt(x + 60 - width / 2.0), a.ay(25), caption, lineColour, 8, -1);
 }
 

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,8 @@ struct DeliberateOverlap {
 };
 
 const DeliberateOverlap DeliberateOverlaps[] = {
-    {"*", "_", "_", "an underscore row drawn under a text is its underline"},
+    {"position 52", "jkl2", "jkl3", "the transactions of a batch lie on one another like a pile of cards"},
+    {"position 194", "g", "h", "a bus name written downwards, a letter a line: the tail of \"g\" meets the \"h\" under it"},
 };
 
 bool deliberate(const std::string& page, const QString& a, const QString& b) {
@@ -148,21 +150,47 @@ double hiddenShare(const QRectF& covered, const QRectF& cover) {
     return both.width() * both.height() / area;
 }
 
-// The texts a surface shows, in the order drawn.
+// The area a fill of the record covers, in pixels; empty for other items.
+// A fill in another draw mode mixes with what is under it and covers nothing.
+QRectF filledArea(const platform::PictureBox& box, const platform::DrawItem& d) {
+    if (d.drawMode != platform::PictureBox::CopyPen) return {};
+    if (d.kind == platform::DrawItem::Kind::FilledBox || (d.kind == platform::DrawItem::Kind::Box && d.filled))
+        return pixelRect(box, d.p1, d.p2);
+    if (d.kind == platform::DrawItem::Kind::Picture) return pixelRect(box, d.p1, d.p1 + d.p2);
+    if (d.kind == platform::DrawItem::Kind::Circle && d.filled)
+        return pixelRect(box, d.p1 - QPointF(d.radius, d.radius) * 0.7, d.p1 + QPointF(d.radius, d.radius) * 0.7);
+    return {};
+}
+
+// The texts a surface shows, in the order drawn. A text in the colour of
+// what lies under it (the background, or the fill it is drawn on) erases
+// what it is drawn over.
 std::vector<ShownText> shownTexts(const platform::PictureBox& box) {
     const std::vector<platform::DrawItem>& drawn = box.drawn();
     std::vector<ShownText> texts;
     std::vector<size_t> drawnAt;  // index in the record of each text
+    struct Fill {
+        QRectF area;
+        platform::OleColor colour;
+    };
+    std::vector<Fill> fills;
     for (size_t i = 0; i < drawn.size(); ++i) {
         const platform::DrawItem& d = drawn[i];
+        if (const QRectF area = filledArea(box, d); !area.isEmpty() && d.kind != platform::DrawItem::Kind::Picture)
+            fills.push_back({area, d.fillColour});
         if (d.kind != platform::DrawItem::Kind::Text || d.text.trimmed().isEmpty()) continue;
         const auto font = platform::surfaceFont(d.fontName, d.fontSize, d.bold, d.italic, d.underline);
         const QRectF glyphs = font->metrics().tightBoundingRect(d.text);
         const QPointF at = pixelRect(box, d.p1, d.p1).topLeft();
         const QRectF ink = glyphs.translated(at.x(), at.y() + font->metrics().ascent());
         if (ink.isEmpty()) continue;
-        if (sameColour(d.colour, box.BackColor()) && d.drawMode == platform::PictureBox::CopyPen) {
-            // An erasing text hides what it is drawn over.
+        platform::OleColor under = box.BackColor();
+        for (auto f = fills.rbegin(); f != fills.rend(); ++f)
+            if (hiddenShare(ink, f->area) > 0.5) {
+                under = f->colour;
+                break;
+            }
+        if (sameColour(d.colour, under) && d.drawMode == platform::PictureBox::CopyPen) {
             for (size_t t = 0; t < texts.size(); ++t)
                 if (hiddenShare(texts[t].ink, ink) > 0.5) texts[t].text.clear();
             continue;
@@ -173,20 +201,8 @@ std::vector<ShownText> shownTexts(const platform::PictureBox& box) {
     // Covered by a later fill or picture.
     for (size_t t = 0; t < texts.size(); ++t) {
         for (size_t i = drawnAt[t] + 1; i < drawn.size() && !texts[t].text.isEmpty(); ++i) {
-            const platform::DrawItem& d = drawn[i];
-            // A fill in another draw mode mixes with what is under it.
-            if (d.drawMode != platform::PictureBox::CopyPen) continue;
-            QRectF cover;
-            if (d.kind == platform::DrawItem::Kind::FilledBox ||
-                (d.kind == platform::DrawItem::Kind::Box && d.filled))
-                cover = pixelRect(box, d.p1, d.p2);
-            else if (d.kind == platform::DrawItem::Kind::Picture)
-                cover = pixelRect(box, d.p1, d.p1 + d.p2);
-            else if (d.kind == platform::DrawItem::Kind::Circle && d.filled)
-                cover = pixelRect(box, d.p1 - QPointF(d.radius, d.radius) * 0.7, d.p1 + QPointF(d.radius, d.radius) * 0.7);
-            else
-                continue;
-            if (hiddenShare(texts[t].ink, cover) > 0.5) texts[t].text.clear();
+            const QRectF cover = filledArea(box, drawn[i]);
+            if (!cover.isEmpty() && hiddenShare(texts[t].ink, cover) > 0.5) texts[t].text.clear();
         }
     }
     // The same text drawn again in the same place shows once: the last one;
@@ -230,10 +246,12 @@ void checkSurface(const platform::PictureBox& box, const char* surface, const st
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const QRectF both = texts[i].ink.intersected(texts[j].ink);
             if (both.width() <= Slack || both.height() <= Slack) continue;
-            // One text going on just where the other ends, on the same line
-            // (a word printed in parts): the glyphs meet as within one word.
+            // One text going on just where the other ends, on its line or as
+            // its subscript or superscript (a word printed in parts): the
+            // glyphs meet as within one word.
             const auto continues = [](const ShownText& a, const ShownText& b) {
-                return std::abs(a.at.y() - b.at.y()) < 1 && std::abs(b.at.x() - (a.at.x() + a.advance)) < 1.5;
+                return std::abs(a.at.y() - b.at.y()) < a.ink.height() / 2 &&
+                       std::abs(b.at.x() - (a.at.x() + a.advance)) < 1.5;
             };
             if (continues(texts[i], texts[j]) || continues(texts[j], texts[i])) continue;
             if (deliberate(page, texts[i].text, texts[j].text)) continue;
@@ -265,6 +283,10 @@ void checkControls(const QWidget& window, const QString& where, std::vector<QStr
     }
     for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
         if (!b->isVisibleTo(&window) || b->text().isEmpty()) continue;
+        // A tool button that shows only its arrow or icon does not show its text.
+        if (const auto* tool = qobject_cast<const QToolButton*>(b);
+            tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            continue;
         QString caption = b->text();
         caption.remove(u'&');
         int needs = b->fontMetrics().horizontalAdvance(caption);
@@ -512,6 +534,13 @@ TEST_F(LayoutMeasure, ErasedCoveredRedrawnAndContinuedTextsDoNotCount) {
     box.Line(0, 40, 100, 80, platform::rgb(255, 255, 0), platform::PictureBox::LineKind::FilledBox);
     print(10, 85, QStringLiteral("Sum = 31"));
     print(10, 85, QStringLiteral("Sum = 31.25"));
+    // A bit drawn over in the colour of the block it stands on, then the new bit.
+    box.Line(150, 30, 190, 50, platform::rgb(255, 255, 0), platform::PictureBox::LineKind::FilledBox);
+    print(160, 32, QStringLiteral("0"));
+    box.setForeColor(platform::rgb(255, 255, 0));
+    print(160, 32, QStringLiteral("0"));
+    box.setForeColor(0);
+    print(161, 32, QStringLiteral("1"));
     print(120, 60, QStringLiteral("R/"));
     print(120 + box.TextWidth(QStringLiteral("R/")), 60, QStringLiteral("W"));
     const std::vector<QString> found = findings();
