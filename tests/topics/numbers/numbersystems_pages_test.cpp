@@ -121,7 +121,7 @@ TEST_F(PagesTest, ZeroValuesDrawBarsOfNoLength) {
 // Over signs and zeros: the answer lines, the check line and the bars agree
 // with arithmetic.
 TEST_F(PagesTest, SignedSumsAndDifferencesAgreeWithArithmetic) {
-    const double values[] = {-30, -2.5, 0, 4.75, 13.5};
+    const double values[] = {-99999, -30, -2.5, 0, 4.75, 13.5, 99998.75, 99999};
     NumberSystems& add = openSub(5);
     for (double x : values) {
         for (double y : values) {
