@@ -117,11 +117,14 @@ void DataAnalysis::DrawMovingAverage() {
         if (row <= shown) textRight(270, static_cast<int>(platform::roundHalfEven(y)), shortest(average), 2);
     }
 
-    step([&] { DrawRightBrace(220, 34, platform::CInt(6.0 * points - 18), 2, QString(), QString(), QString(), 0); });
-    step([&] {
-        DrawVerticalDimension(160, 12 * P + 18, 6 * P - 15, 12, 0, fv(P) + QStringLiteral(" weeks"), -1, 0);
-    });
-    text(153, 12 * points + 17, QStringLiteral(" = "), 12, 8, Bold);
+    // The first run marked beside the table, when the table shows all of it.
+    if (points <= shown) {
+        step([&] { DrawRightBrace(220, 34, platform::CInt(6.0 * points - 18), 2, QString(), QString(), QString(), 0); });
+        step([&] {
+            DrawVerticalDimension(160, 12 * P + 18, 6 * P - 15, 12, 0, fv(P) + QStringLiteral(" weeks"), -1, 0);
+        });
+        text(153, 12 * points + 17, QStringLiteral(" = "), 12, 8, Bold);
+    }
 
     // The example week lies from P + 1 to W, so week w - 1 has a run sum.
     DrawXOffset = 100;

@@ -158,6 +158,7 @@ TEST_F(SeriesPages, NoPointsStaysTenBelowWeeks) {
 struct LongSeriesCase {
     const char* name;
     int weeks;
+    int points = 5;
 };
 
 class LongSeries : public SeriesPages, public ::testing::WithParamInterface<LongSeriesCase> {};
@@ -168,7 +169,9 @@ TEST_P(LongSeries, ShowsTheRowsThatFitAndCountsTheRest) {
     const LongSeriesCase& c = GetParam();
     DataAnalysis& w = openSub(11);
     enter(w, QString::number(c.weeks), 0);
+    enter(w, QString::number(c.points), 1);
     ASSERT_FLOAT_EQ(w.WeekCount, c.weeks);
+    ASSERT_FLOAT_EQ(w.AveragePoints, c.points);
     const platform::PictureBox& box = *w.Picture1;
     const double bottom = box.ScaleTop() + box.ScaleHeight();
     const double lineHeight = 12 * YScale;
@@ -178,9 +181,8 @@ TEST_P(LongSeries, ShowsTheRowsThatFitAndCountsTheRest) {
         if (t->colour == ColourFromCode(9)) weeks.push_back(t->text.toInt());
     ASSERT_FALSE(weeks.empty());
     for (std::size_t k = 0; k < weeks.size(); ++k) EXPECT_EQ(weeks[k], static_cast<int>(k) + 1);
-    for (double endX : {90.0, 160.0, 225.0, 290.0})
-        for (const platform::DrawItem* t : column(box, endX))
-            EXPECT_LE(t->p1.y() + lineHeight, bottom) << t->text.toStdString() << " at x " << endX;
+    for (const platform::DrawItem* t : box.drawnTexts())
+        EXPECT_LE(t->p1.y() + lineHeight, bottom) << t->text.toStdString();
     const QRegularExpression more(QStringLiteral(R"(^\.\.\. and (\d+) more weeks, shown in the graph\.$)"));
     int counted = 0;
     for (const QString& t : texts(box))
@@ -191,7 +193,8 @@ TEST_P(LongSeries, ShowsTheRowsThatFitAndCountsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(Weeks, LongSeries,
                          ::testing::Values(LongSeriesCase{"Twenty", 20}, LongSeriesCase{"TwentyFour", 24},
-                                           LongSeriesCase{"TwentyFive", 25}, LongSeriesCase{"Fifty", 50}),
+                                           LongSeriesCase{"TwentyFive", 25}, LongSeriesCase{"Fifty", 50},
+                                           LongSeriesCase{"FiftyInRunsOfForty", 50, 40}),
                          [](const ::testing::TestParamInfo<LongSeriesCase>& info) { return std::string(info.param.name); });
 
 struct MiddleCase {
