@@ -300,11 +300,13 @@ void DataStructures::takeEnteredValue(int subTopic, int index) {
     case 4: FileSize1 = value; ignoreErrors([&] { LimitInputValue(FileSize1, 12, -1); }); break;
     case 5: FileSize2 = value; ignoreErrors([&] { LimitInputValue(FileSize2, 12, -1); }); break;
     case 8: SearchArraySize = value; ignoreErrors([&] { LimitInputValue(SearchArraySize, 24, -1); }); break;
-    case 9: SearchValue = value; break;
+    // The value sought and the file size keep to the digits their labels
+    // show and a single holds exactly.
+    case 9: SearchValue = value; ignoreErrors([&] { LimitInputValue(SearchValue, 99999, -1); }); break;
     case 10:
         // A file of no records has nothing to search: at least one.
         MainFileSize = value;
-        ignoreErrors([&] { LimitInputValue(MainFileSize, 1, 2); });
+        ignoreErrors([&] { limitCount(MainFileSize, 1000000); });
         break;
     case 12: SalesArraySize = value; ignoreErrors([&] { limitCount(SalesArraySize, 21); }); break;
     // The first location added must be a location of the array: 0 to size - 1.

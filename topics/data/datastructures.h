@@ -77,6 +77,9 @@ public:
 
     // The number of values the sorting page sorts (No. Data Items as a whole number).
     int sortCount() const;
+    // The y of row `k` of the sorting page's columns: rows 12 apart, closer
+    // together when a long list would push the notes under it off the page.
+    int sortRowY(int k) const;
 
     // ---- The pages -----------------------------------------------------------
     void NewSortValues();

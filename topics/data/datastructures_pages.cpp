@@ -73,10 +73,26 @@ void DataStructures::NewSortValues() {
     toPicture();
 }
 
+namespace {
+// The sorting page: the first row, the row pitch, and the lowest y the notes
+// under the columns may start at so that they end inside the picture.
+constexpr int SortFirstRow = 30;
+constexpr int SortRowPitch = 12;
+constexpr int SortNotesLowest = 270;
+}  // namespace
+
+int DataStructures::sortRowY(int k) const {
+    const int n = std::min(sortCount(), 25);
+    // The last row ends above the notes' first line (15 above their y).
+    const double room = SortNotesLowest - 15 - 13 - SortFirstRow;
+    const double pitch = n > 1 ? std::min<double>(SortRowPitch, room / (n - 1)) : SortRowPitch;
+    return SortFirstRow + static_cast<int>(std::lround(pitch * k));
+}
+
 void DataStructures::PrintArrayColumn(int x, platform::OleColor colour) {
     DrawXOffset = 50;
     const int n = sortCount();
-    for (int k = 0; k <= n - 1; ++k) PrintTextRight(x, 30 + 12 * k, signedValue(DataValues[k]), colour, 8, 0);
+    for (int k = 0; k <= n - 1; ++k) PrintTextRight(x, sortRowY(k), signedValue(DataValues[k]), colour, 8, 0);
 }
 
 void DataStructures::DrawBubbleSort() {
@@ -87,11 +103,11 @@ void DataStructures::DrawBubbleSort() {
     ignoreErrors([] { PrintText(20, 10, QStringLiteral("Data values."), 0, 8, 0); });
     for (int k = 0; k <= n - 1; ++k) {
         ignoreErrors([&] {
-            PrintTextRight(30, 30 + 12 * k, QString::number(k), 0, 8, 0);
-            PrintTextRight(90, 30 + 12 * k, signedValue(DataValues[k]), 4, 8, 0);
+            PrintTextRight(30, sortRowY(k), QString::number(k), 0, 8, 0);
+            PrintTextRight(90, sortRowY(k), signedValue(DataValues[k]), 4, 8, 0);
         });
     }
-    const int yEnd = 30 + 12 * std::max(n, 0);
+    const int yEnd = n > 0 ? sortRowY(n - 1) + SortRowPitch : SortFirstRow;
     for (int x : {100, 205, 320, 430})
         ignoreErrors([&] { DrawCommandString(x, yEnd / 2 + 10, QStringLiteral("c0 r20 u5 f10 g10 u5 l20 u10")); });
 
@@ -131,7 +147,7 @@ void DataStructures::DrawBubbleSort() {
     }
     ignoreErrors([&] { PrintArrayColumn(520, 1); });
     ignoreErrors([&] {
-        const int v = static_cast<int>(platform::roundHalfEven(Picture1->CurrentY() + 20));
+        const int v = std::min(static_cast<int>(platform::roundHalfEven(Picture1->CurrentY() + 20)), SortNotesLowest);
         PrintText(10, v - 15, QStringLiteral("Array"), 0, 8, 0);
         PrintText(10, v, QStringLiteral("position."), 0, 8, 0);
         DrawCommandString(136, v - 15, QStringLiteral("c0 f5 r135 f5 e5 r135 e5"));

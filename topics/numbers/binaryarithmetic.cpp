@@ -33,6 +33,7 @@ constexpr double BcdLimit = 99999;
 constexpr double AdditionLimit = 1000;
 constexpr double SubtractionLimit = 255;  // the subtraction works in 8 bits
 constexpr double ExponentLimit = 12;
+constexpr double MantissaLimit = 999999;  // six whole digits: the label and the forms show them all
 
 const QChar PlusMinus(0x00B1);
 
@@ -215,7 +216,10 @@ void BinaryArithmetic::takeEnteredValue(int subTopic, int index) {
         break;
     }
     case 6:
-        if (index == 0) MantissaValue = entry;
+        if (index == 0) {
+            MantissaValue = entry;
+            ignoreErrors([&] { LimitInputValue(MantissaValue, MantissaLimit, -1); });
+        }
         else if (index == 1) {
             ExponentValue = static_cast<float>(entry);
             ignoreErrors([&] { LimitInputValue(ExponentValue, ExponentLimit, -1); });

@@ -470,7 +470,8 @@ void BinaryArithmetic::DrawFloatingPoint() {
     text(30, 10, QStringLiteral("Mantissa = ") + s + t, Red, 8);
     text(30, 30, QStringLiteral("Exponent = ") + x, Blue, 8);
     step([&] {
-        PrintSubSupText(30, 50, QStringLiteral("Standard form = ") + s + t + u' ' + Times + QStringLiteral(" 10sup(") + x + u')',
+        // A hair space keeps the raised exponent off the last digit of "10".
+        PrintSubSupText(30, 50, QStringLiteral("Standard form = ") + s + t + u' ' + Times + QStringLiteral(" 10\u200Asup(") + x + u')',
                         Brown, 8, Bold);
     });
     const double number = e >= 0 ? m * std::pow(10.0, e) : m / std::pow(10.0, -e);

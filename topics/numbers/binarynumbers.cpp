@@ -4,6 +4,7 @@
 #include "library/shared.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
+#include "platform/services.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
@@ -52,6 +53,7 @@ constexpr double DecimalLimit = 1000;
 constexpr double MixedBinaryLimit = 1e9;
 constexpr double OctalLimit = 1000000;
 constexpr int HexIntegerDigits = 4;
+constexpr int HexWholeDigits = 7;
 
 const QString DefaultBinary = QStringLiteral("11011011");
 const QString DefaultMixedBinary = QStringLiteral("1101.101");
@@ -256,6 +258,20 @@ void BinaryNumbers::takeEnteredValue(int subTopic, int /*index*/) {
     case 7: {
         HexText = entry;
         const qsizetype point = HexText.indexOf(u'.');
+        // A whole number keeps to the digits whose weights the page and its
+        // worked sheet can show.
+        if (point < 0) {
+            while (HexText.size() > 1 && HexText.startsWith(u'0')) HexText.remove(0, 1);
+            if (HexText.size() > HexWholeDigits) {
+                HexText = QString(HexWholeDigits, u'F');
+                SuppressLabelChange = -1;
+                ignoreErrors([&] {
+                    platform::MsgBox(limiter::message(-1) + FormatHexadecimal(HexText), platform::vbOKOnly,
+                                     limiter::title());
+                });
+                ignoreErrors([&] { WriteLabelCaption(CurrentLabel.data(), FormatHexadecimal(HexText)); });
+            }
+        }
         if (point >= HexIntegerDigits + 1)
             HexText = HexText.left(HexIntegerDigits) + u'.' + HexText.mid(point + 1);
         break;

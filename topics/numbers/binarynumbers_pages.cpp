@@ -135,6 +135,20 @@ void drawWeightSheet(const WeightSheet& sheet, const SplitNumber& number, const 
     calc(20, 140, QStringLiteral("Weighted ") + sheet.baseName + QStringLiteral(" Nos."));
 
     const int point = sheet.integerStep * n + 30;
+    // Weights and weighted digits wider than their column go on two lines,
+    // every other one lower, so that neighbours keep clear of one another
+    // (weighted digits that already step down need not).
+    bool crowdedWeights = false, crowdedTerms = false;
+    for (int k = 0; k < n; ++k) {
+        const double weight = std::pow(sheet.radix, k);
+        const double weighted = weight * sheet.digitValue(ipart.mid(n - 1 - k, 1));
+        step([&] {
+            const int room = sheet.integerStep - 4;
+            crowdedWeights = crowdedWeights || PrintTextWidth(Str(weight).trimmed(), 8, Plain) > room;
+            crowdedTerms = crowdedTerms || (sheet.termDrop == 0 &&
+                                            PrintTextWidth(QStringLiteral("+ ") + sheet.integerTerm(weighted), 8, Plain) > room);
+        });
+    }
     for (int k = 0; k < n; ++k) {
         const int x = point - sheet.integerStep * (k + 1);
         const QString digit = ipart.mid(n - 1 - k, 1);
@@ -142,9 +156,11 @@ void drawWeightSheet(const WeightSheet& sheet, const SplitNumber& number, const 
         calc(x + 15, 20, Str(static_cast<double>(k)));
         calcPower(x + 10, 60, sheet.base, ltrim(Str(static_cast<double>(k))));
         // A whole power is written with every digit: 8 to the 6th is 262144.
-        calc(x + 10, 80, Str(weight).trimmed());
+        calc(x + 10, crowdedWeights && k % 2 == 1 ? 90 : 80, Str(weight).trimmed());
         calc(x + 10, 120, digit);
-        calc(x - 8, 160 + sheet.termDrop * k, QStringLiteral(" + ") + sheet.integerTerm(weight * sheet.digitValue(digit)));
+        const int lower = crowdedTerms && k % 2 == 1 ? 12 : 0;
+        calc(x - 8, 160 + sheet.termDrop * k + lower,
+             QStringLiteral(" + ") + sheet.integerTerm(weight * sheet.digitValue(digit)));
     }
     calc(10, sheet.integerLine, QStringLiteral("Integer part = ") + integerSum);
 
@@ -333,8 +349,13 @@ void BinaryNumbers::DrawDecimalToBinary() {
         y += 12;
         const int r = remainderOfHalf(h);
         step([&] { PrintTextRight(95, y, Str(h).trimmed(), Green, 8, Bold); });
-        step([&] { PrintText(105, y, DivideSign + QStringLiteral(" 2 = "), LightRed, 8, Bold); });
-        step([&] { PrintTextRight(160, y, Str(std::floor(h / 2)), Brown, 8, Bold); });
+        int divided = 0;
+        step([&] { divided = 105 + PrintText(105, y, DivideSign + QStringLiteral(" 2 = "), LightRed, 8, Bold); });
+        step([&] {
+            // A long quotient ends further right, clear of the equals sign.
+            const QString q = Str(std::floor(h / 2));
+            PrintTextRight(std::max(160, divided + 4 + PrintTextWidth(q.trimmed(), 8, Bold)), y, q, Brown, 8, Bold);
+        });
         step([&] {
             xEnd = 195 + PrintText(195, y, QStringLiteral(" Remainder ") + ltrim(Str(static_cast<float>(r))), Blue, 8, Bold);
         });

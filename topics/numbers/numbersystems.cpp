@@ -43,6 +43,7 @@ constexpr double FactorLimit = 9999;
 constexpr double DivisorLimit = 99;
 constexpr double DividendLimit = 999999999;
 constexpr double DecimalLimit = 100;
+constexpr double SignedValueLimit = 99999;
 constexpr double FirstTermLimit = 100;
 constexpr double DifferenceLimit = 99;
 constexpr double MostTerms = 8;
@@ -400,8 +401,15 @@ void NumberSystems::takeEnteredValue(int subTopic, int index) {
         break;
     case 5:
     case 6:
-        if (index == 0) ValueX = static_cast<float>(entry);
-        else if (index == 1) ValueY = static_cast<float>(entry);
+        // Five whole digits: the sums and differences keep their two places
+        // exact in a single, and the figures fit the labels and the page.
+        if (index == 0) {
+            ValueX = static_cast<float>(entry);
+            limit(ValueX, SignedValueLimit, -1);
+        } else if (index == 1) {
+            ValueY = static_cast<float>(entry);
+            limit(ValueY, SignedValueLimit, -1);
+        }
         break;
     case 7:
     case 8:

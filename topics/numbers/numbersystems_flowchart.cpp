@@ -39,19 +39,23 @@ void NumberSystems::DrawArithmeticSequence() {
     text(20, 20, QStringLiteral("Arithmetic Sequence or Progression."), Blue, 10, Bold, Underlined);
 
     // Each term from the one before, by repeated addition.
+    // The terms stand 80 apart, closer when the "..." after the last one
+    // would fall past the right edge.
+    int pitch = 80;
+    step([&] { pitch = std::min(pitch, (static_cast<int>(Picture1->ScaleWidth()) - DrawXOffset - 30) / (n + 1)); });
     float term = a;
     float sum = 0;
     for (int i = 1; i <= n; ++i) {
-        text(80 * i + 10, 90, valueText(term), LightRed, 12, Plain);
+        text(pitch * i + 10, 90, valueText(term), LightRed, 12, Plain);
         sum += term;
         const float previous = term;
         term += d;
         if (i != n)
-            text(80 * i + 10, 11 * i + 120,
+            text(pitch * i + 10, 11 * i + 120,
                  valueText(previous) + QStringLiteral(" + ") + valueText(d) + QStringLiteral(" = ") + valueText(term), Grey,
                  7, Plain);
     }
-    text(80 * (n + 1) + 10, 90, QStringLiteral("..."), LightRed, 12, Plain);
+    text(pitch * (n + 1) + 10, 90, QStringLiteral("..."), LightRed, 12, Plain);
     text(100, 200, QStringLiteral("Sum of the terms = ") + valueText(sum), Green, 12, Plain);
 
     text(20, 235, QStringLiteral("Arithmetic Sequences."), Black, 8, Bold, Underlined);

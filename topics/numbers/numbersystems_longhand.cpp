@@ -108,7 +108,16 @@ void NumberSystems::DrawLongAddition() {
     const std::array<OleColor, 3> colours = {Green, LightBlue, LightRed};
 
     int w = 0;
-    for (int k = 0; k < 3; ++k) w = std::max(w, textRightToLeft(250, 50 + 12 * (k + 1), t[k], colours[k], 10));
+    int longest = 0;
+    for (int k = 0; k < 3; ++k) {
+        w = std::max(w, textRightToLeft(250, 50 + 12 * (k + 1), t[k], colours[k], 10));
+        longest = std::max(longest, static_cast<int>(t[k].size()));
+    }
+    // The digits stand 10 apart whatever their size: on a larger zoom the
+    // sign and the rules reach past the leftmost one.
+    int plus = 0;
+    step([&] { plus = PrintTextWidth(QStringLiteral("+"), 10, Bold); });
+    w = std::max(w, 10 * longest + plus - 8);
     text(240 - w, 86, QStringLiteral(" +"), Black, 10);
     const char* names[] = {"Value a = ", "Value b = ", "Value c = "};
     for (int k = 0; k < 3; ++k) text(450, 20 + 20 * k, QString::fromLatin1(names[k]) + t[k], colours[k], 10);

@@ -112,10 +112,16 @@ void NumberSystems::DrawFurtherSubtraction() {
     text(300, 230, QStringLiteral("Value y = ") + twoPlaces(y), LightRed, 10);
     text(300, 250, QStringLiteral("Sum = ") + twoPlaces(x) + QStringLiteral(" - ") + twoPlaces(y), LightBlue, 10);
     text(300, 270, QStringLiteral("= ") + twoPlaces(difference), LightBlue, 10);
-    text(350, 295,
-         QStringLiteral("Check   ") + twoPlaces(difference) + QStringLiteral(" + ") + twoPlaces(y) +
-             QStringLiteral(" = ") + twoPlaces(x),
-         Blue, 8, Plain);
+    // The check keeps its place unless its figures would run past the right
+    // edge; then it ends at the edge.
+    const QString check = QStringLiteral("Check   ") + twoPlaces(difference) + QStringLiteral(" + ") + twoPlaces(y) +
+                          QStringLiteral(" = ") + twoPlaces(x);
+    int checkX = 350;
+    step([&] {
+        const int right = static_cast<int>(Picture1->ScaleWidth()) - DrawXOffset - 5;
+        checkX = std::min(checkX, right - PrintTextWidth(check, 8, Plain));
+    });
+    text(checkX, 295, check, Blue, 8, Plain);
 
     // Bar lengths, positive to the right of zero; none longer than 110.
     const float magnitudes = std::fabs(x) + std::fabs(y) + std::fabs(difference);

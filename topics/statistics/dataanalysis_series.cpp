@@ -86,7 +86,14 @@ void DataAnalysis::DrawMovingAverage() {
     text(180, 5, QStringLiteral("Sum"), 12, 8, Bold);
     text(237, 5, QStringLiteral("Moving"), 2, 8, Bold);
     text(237, 17, QStringLiteral("average"), 2, 8, Bold);
-    for (int i = 1; i <= weeks; ++i) {
+    // The table shows the weeks that fit on the page; a longer series ends
+    // with a line saying how many more weeks the graph carries.
+    constexpr int RowsThatFit = 23;
+    const int shown = weeks > RowsThatFit ? RowsThatFit - 1 : weeks;
+    if (shown < weeks)
+        text(50, 12 * (shown + 1) + 20,
+             QStringLiteral("... and ") + fv(weeks - shown) + QStringLiteral(" more weeks, shown in the graph."), 9);
+    for (int i = 1; i <= shown; ++i) {
         textRight(70, 12 * i + 20, fv(i), 9);
         textRight(140, 12 * i + 20, shortest(WeeklyData[i]), 1);
     }
@@ -102,18 +109,22 @@ void DataAnalysis::DrawMovingAverage() {
         sums[i] = s;
         const float average = s / P;
         averaged[i - points / 2] = average;
-        textRight(205, 12 * i + 20, shortest(s), 12);
+        if (i <= shown) textRight(205, 12 * i + 20, shortest(s), 12);
         // The average stands against the middle of its run: on the middle
         // week's row for an odd P, halfway between the two for an even P.
-        const double y = 12.0 * (i - (points - 1) / 2.0) + 20;
-        textRight(270, static_cast<int>(platform::roundHalfEven(y)), shortest(average), 2);
+        const double row = i - (points - 1) / 2.0;
+        const double y = 12.0 * row + 20;
+        if (row <= shown) textRight(270, static_cast<int>(platform::roundHalfEven(y)), shortest(average), 2);
     }
 
-    step([&] { DrawRightBrace(220, 34, platform::CInt(6.0 * points - 18), 2, QString(), QString(), QString(), 0); });
-    step([&] {
-        DrawVerticalDimension(160, 12 * P + 18, 6 * P - 15, 12, 0, fv(P) + QStringLiteral(" weeks"), -1, 0);
-    });
-    text(157, 12 * points + 17, QStringLiteral(" = "), 12, 8, Bold);
+    // The first run marked beside the table, when the table shows all of it.
+    if (points <= shown) {
+        step([&] { DrawRightBrace(220, 34, platform::CInt(6.0 * points - 18), 2, QString(), QString(), QString(), 0); });
+        step([&] {
+            DrawVerticalDimension(160, 12 * P + 18, 6 * P - 15, 12, 0, fv(P) + QStringLiteral(" weeks"), -1, 0);
+        });
+        text(153, 12 * points + 17, QStringLiteral(" = "), 12, 8, Bold);
+    }
 
     // The example week lies from P + 1 to W, so week w - 1 has a run sum.
     DrawXOffset = 100;
@@ -221,9 +232,11 @@ void DataAnalysis::DrawSeasonality() {
                      Plain);
     });
     text(nextX(), 290, QStringLiteral(" = ") + fv(m), 0);
-    text(345, 290, QStringLiteral("and"), 0);
+    // A long m moves "and" and the fraction for c along to keep clear of it.
+    const int shift = std::max(0, nextX(6) - 345);
+    text(345 + shift, 290, QStringLiteral("and"), 0);
     step([&] {
-        DrawFraction(385, 290, 8, QStringLiteral("c = "), 0, 0,
+        DrawFraction(385 + shift, 290, 8, QStringLiteral("c = "), 0, 0,
                      QStringLiteral("SUM(Y) - m ") + Times + QStringLiteral(" SUM(X)"), QStringLiteral("N"), Plain);
     });
     text(nextX(), 290, QStringLiteral(" = ") + fv(c), 0);

@@ -124,6 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DataStructuresLimitCase{0, 2, "30", "25", "restricted to 25"},
                       DataStructuresLimitCase{1, 0, "13", "12", "restricted to 12"},
                       DataStructuresLimitCase{2, 0, "40", "24", "restricted to 24"},
+                      DataStructuresLimitCase{2, 1, "999999999999999", "99999", "restricted to 99999"},
+                      DataStructuresLimitCase{2, 1, "99999", "99999", ""},
+                      DataStructuresLimitCase{2, 2, "999999999999999", "1000000", "restricted to 1000000"},
+                      DataStructuresLimitCase{2, 2, "1000000", "1000000", ""},
                       DataStructuresLimitCase{3, 0, "0", "1", "greater than or equal to 1"},
                       // Indexes of a 16-location array run from 0 to 15.
                       DataStructuresLimitCase{3, 1, "16", "15", "restricted to 15"},
@@ -383,6 +387,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DataStructuresEstimate,
                                            DataStructuresEstimateCase{"Kilo", "1024", 1024},
                                            DataStructuresEstimateCase{"BelowKilo", "1023", 1023},
                                            DataStructuresEstimateCase{"Two", "2", 2},
+                                           DataStructuresEstimateCase{"BelowMillion", "999999", 999999},
                                            DataStructuresEstimateCase{"Empty", "0", 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -448,4 +448,41 @@ TEST_F(FloatingPointTest, TheExponentIsHeldToTwelve) {
     EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("The exponent of this number does not fit")), 1);
 }
 
+struct MantissaCase {
+    const char* name;
+    const char* typed;
+    double kept;
+    const char* label;
+    bool limited;
+};
+
+class FloatingPointMantissa : public FloatingPointTest, public ::testing::WithParamInterface<MantissaCase> {};
+
+// The mantissa keeps to six whole digits, which its label and the decimal
+// forms show in full; a longer one is held there with the limiter's message.
+TEST_P(FloatingPointMantissa, IsHeldToSixWholeDigits) {
+    const MantissaCase& c = GetParam();
+    BinaryArithmetic& w = openSub(6);
+    platform::clearMsgBoxLog();
+    enter(w, QString::fromLatin1(c.typed), 0);
+    EXPECT_EQ(messages(), c.limited ? 1u : 0u);
+    EXPECT_DOUBLE_EQ(w.MantissaValue, c.kept);
+    EXPECT_EQ(w.InputLabel(0).text(), QString::fromLatin1(c.label));
+    // Standard form at the default exponent of -3: the mantissa in thousandths.
+    const double ordinary = c.kept / 1000;
+    const QString shown = QString::number(std::fabs(ordinary), 'g', 12);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Mantissa = ") + (c.kept < 0 ? QStringLiteral("-") : QString()) +
+                                      QString::number(std::fabs(c.kept), 'g', 12)));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Ordinary form = ") + (c.kept < 0 ? QStringLiteral("-") : QString()) + shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, FloatingPointMantissa,
+    ::testing::Values(MantissaCase{"SixDigits", "999999", 999999, "999999", false},
+                      MantissaCase{"FifteenDigits", "999999999999999", 999999, "999999", true},
+                      MantissaCase{"JustPast", "1000000", 999999, "999999", true},
+                      MantissaCase{"MostNegative", "-99999999999999", -999999, "(-999999)", true},
+                      MantissaCase{"WithFraction", "123456.5", 123456.5, "123456.5", false}),
+    [](const ::testing::TestParamInfo<MantissaCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

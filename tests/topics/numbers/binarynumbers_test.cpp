@@ -354,6 +354,45 @@ TEST_F(BinaryNumbersTest, AHexNumberKeepsFourDigitsBeforeItsPointAndThreeAfter) 
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral(".6708984375")));  // .ABC, the D left out
 }
 
+struct LongHexCase {
+    const char* name;
+    const char* typed;
+    const char* kept;
+    bool limited;
+};
+
+class LongHex : public BinaryNumbersTest, public ::testing::WithParamInterface<LongHexCase> {};
+
+// A whole hexadecimal number keeps to seven digits, whose weights the page
+// shows in full; a longer one is held to FFFFFFF with the limiter's message.
+TEST_P(LongHex, KeepsToSevenDigits) {
+    const LongHexCase& c = GetParam();
+    BinaryNumbers& w = openSub(7);
+    platform::clearMsgBoxLog();
+    enter(w, QString::fromLatin1(c.typed));
+    EXPECT_EQ(w.HexText, QString::fromLatin1(c.kept));
+    // The label shows the entry as typed, or the limit.
+    EXPECT_EQ(w.InputLabel(0).text(), QString::fromLatin1(c.limited ? c.kept : c.typed) + u'h');
+    if (c.limited) {
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Input range limited."));
+        EXPECT_TRUE(platform::msgBoxLog()[0].prompt.endsWith(QStringLiteral("restricted to FFFFFFFh")));
+    } else {
+        EXPECT_TRUE(platform::msgBoxLog().empty());
+    }
+    const qlonglong value = QString::fromLatin1(c.kept).toLongLong(nullptr, 16);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Added = ") + QString::number(value).prepend(u' ')))
+        << value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, LongHex,
+    ::testing::Values(LongHexCase{"SevenDigits", "1234567", "1234567", false},
+                      LongHexCase{"EightDigits", "10000000", "FFFFFFF", true},
+                      LongHexCase{"FifteenDigits", "FFFFFFFFFFFFFFF", "FFFFFFF", true},
+                      LongHexCase{"LeadingZerosDoNotCount", "000ABCDEF", "ABCDEF", false}),
+    [](const ::testing::TestParamInfo<LongHexCase>& info) { return std::string(info.param.name); });
+
 TEST_F(BinaryNumbersTest, HexLettersCountTheirValueInEitherCase) {
     BinaryNumbers& w = openSub(7);
     w.HexText = QStringLiteral("aa23");

@@ -121,7 +121,7 @@ TEST_F(PagesTest, ZeroValuesDrawBarsOfNoLength) {
 // Over signs and zeros: the answer lines, the check line and the bars agree
 // with arithmetic.
 TEST_F(PagesTest, SignedSumsAndDifferencesAgreeWithArithmetic) {
-    const double values[] = {-30, -2.5, 0, 4.75, 13.5};
+    const double values[] = {-99999, -30, -2.5, 0, 4.75, 13.5, 99998.75, 99999};
     NumberSystems& add = openSub(5);
     for (double x : values) {
         for (double y : values) {
@@ -381,8 +381,21 @@ TEST_F(PagesTest, SequenceOfTheDefaults) {
 TEST_F(PagesTest, SequenceLengthsAndDecimals) {
     NumberSystems& w = openSub(10);
     enter(w, QStringLiteral("8"), 2);
-    EXPECT_NE(textAt(*w.Picture1, 650, 90), nullptr);
-    EXPECT_EQ(textAt(*w.Picture1, 730, 90)->text, QStringLiteral("..."));
+    {
+        // Eight terms close up so that the "..." after the eighth, -7 + 7 x 3,
+        // still ends inside the picture.
+        const platform::DrawItem* dots = nullptr;
+        const platform::DrawItem* eighth = nullptr;
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts()) {
+            if (t->text == QStringLiteral("...")) dots = t;
+            if (t->text == QString::number(-7 + 7 * 3)) eighth = t;
+        }
+        ASSERT_NE(dots, nullptr);
+        ASSERT_NE(eighth, nullptr);
+        EXPECT_DOUBLE_EQ(eighth->p1.y(), dots->p1.y());
+        EXPECT_LT(eighth->p1.x() + eighth->textWidth, dots->p1.x());
+        EXPECT_LE(dots->p1.x() + dots->textWidth, w.Picture1->ScaleLeft() + w.Picture1->ScaleWidth());
+    }
     enter(w, QStringLiteral("2"), 2);
     EXPECT_EQ(textAt(*w.Picture1, 250, 90)->text, QStringLiteral("..."));
     EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("(-7) + 3")), 1);

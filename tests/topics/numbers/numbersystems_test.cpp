@@ -202,7 +202,8 @@ TEST_P(NumberSystemsLimit, HoldsTheEntry) {
     if (c.celsius) w.Trigger(1).click();
     platform::clearMsgBoxLog();
     enter(w, QString::fromLatin1(c.typed), c.index);
-    const double stored = c.sub == 10   ? (c.index == 2 ? w.TermCount : w.FirstTerm)
+    const double stored = c.sub == 5 || c.sub == 6 ? (c.index == 0 ? w.ValueX : w.ValueY)
+                          : c.sub == 10   ? (c.index == 2 ? w.TermCount : w.FirstTerm)
                           : c.sub == 11 ? w.Temperature
                           : c.index == 0 ? w.ValueA
                           : c.index == 1 ? w.ValueB
@@ -225,6 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"DividendOfNineDigitsKeepsThemAll", 3, 1, "123456789", 123456789, "123456789", {}},
         LimitCase{"DividendAboveNineDigits", 3, 1, "1234567890", 999999999, "999999999", {Restricted + "999999999"}},
         LimitCase{"SignedDecimal", 9, 0, "-250", -100, "(-100)", {Restricted + "(-100)"}},
+        LimitCase{"AdditionValueOfFifteenDigits", 5, 0, "999999999999999", 99999, "99999", {Restricted + "99999"}},
+        LimitCase{"AdditionValueAtTheLimit", 5, 1, "-99999", -99999, "(-99999)", {}},
+        LimitCase{"SubtractionValueJustPast", 6, 1, "-100000", -99999, "(-99999)", {Restricted + "(-99999)"}},
+        LimitCase{"SubtractionValueOfFifteenDigits", 6, 0, "999999999999999", 99999, "99999", {Restricted + "99999"}},
         LimitCase{"PositiveDecimal", 8, 1, "100.5", 100, "100", {Restricted + "100"}},
         LimitCase{"OneTerm", 10, 2, "1", 2, "2", {AtLeast + "2"}},
         LimitCase{"NineTerms", 10, 2, "9", 8, "8", {Restricted + "8"}},

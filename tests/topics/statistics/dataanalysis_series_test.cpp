@@ -155,6 +155,48 @@ TEST_F(SeriesPages, NoPointsStaysTenBelowWeeks) {
     EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("50"));
 }
 
+struct LongSeriesCase {
+    const char* name;
+    int weeks;
+    int points = 5;
+};
+
+class LongSeries : public SeriesPages, public ::testing::WithParamInterface<LongSeriesCase> {};
+
+// The table shows the weeks that fit on the page, every row inside it; the
+// weeks it leaves out are counted on the line under it.
+TEST_P(LongSeries, ShowsTheRowsThatFitAndCountsTheRest) {
+    const LongSeriesCase& c = GetParam();
+    DataAnalysis& w = openSub(11);
+    enter(w, QString::number(c.weeks), 0);
+    enter(w, QString::number(c.points), 1);
+    ASSERT_FLOAT_EQ(w.WeekCount, c.weeks);
+    ASSERT_FLOAT_EQ(w.AveragePoints, c.points);
+    const platform::PictureBox& box = *w.Picture1;
+    const double bottom = box.ScaleTop() + box.ScaleHeight();
+    const double lineHeight = 12 * YScale;
+    // Week numbers end at x 90 (70 with the page's offset of 20), in blue.
+    std::vector<int> weeks;
+    for (const platform::DrawItem* t : column(box, 90))
+        if (t->colour == ColourFromCode(9)) weeks.push_back(t->text.toInt());
+    ASSERT_FALSE(weeks.empty());
+    for (std::size_t k = 0; k < weeks.size(); ++k) EXPECT_EQ(weeks[k], static_cast<int>(k) + 1);
+    for (const platform::DrawItem* t : box.drawnTexts())
+        EXPECT_LE(t->p1.y() + lineHeight, bottom) << t->text.toStdString();
+    const QRegularExpression more(QStringLiteral(R"(^\.\.\. and (\d+) more weeks, shown in the graph\.$)"));
+    int counted = 0;
+    for (const QString& t : texts(box))
+        if (const auto m = more.match(t); m.hasMatch()) counted = m.captured(1).toInt();
+    EXPECT_EQ(static_cast<int>(weeks.size()) + counted, c.weeks);
+    if (counted == 0) EXPECT_EQ(static_cast<int>(weeks.size()), c.weeks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weeks, LongSeries,
+                         ::testing::Values(LongSeriesCase{"Twenty", 20}, LongSeriesCase{"TwentyFour", 24},
+                                           LongSeriesCase{"TwentyFive", 25}, LongSeriesCase{"Fifty", 50},
+                                           LongSeriesCase{"FiftyInRunsOfForty", 50, 40}),
+                         [](const ::testing::TestParamInfo<LongSeriesCase>& info) { return std::string(info.param.name); });
+
 struct MiddleCase {
     const char* name;
     int points;
