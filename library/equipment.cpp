@@ -348,7 +348,7 @@ void DrawShadowTextBox(int x, int y, OleColor fill, OleColor textColour, int cen
     int widths[3];
     int widest = 100;
     for (int k = 0; k < 3; ++k) {
-        widths[k] = PrintText(1000, 1000, lines[k], textColour, 8, -1);
+        widths[k] = PrintTextWidth(lines[k], 8, -1);
         widest = std::max(widest, widths[k]);
     }
     const int boxWidth = widest + 15;
