@@ -151,8 +151,12 @@ const EntryCase Entries[] = {
     {"VerticalNBelowMinus400", 1, 0, "-500", -400, true, "(-400)"},
     {"XRangeAbove100", 2, 1, "150", 100, true, "100"},
     {"XRangeInside", 3, 2, "30", 30, false, "30"},
-    {"SlopeUnbounded", 3, 0, "-1234.5", -1234.5f, false, "(-1234.5)"},
-    {"QuadraticBUnbounded", 5, 1, "900", 900, false, "900"},
+    {"SlopeInside", 3, 0, "-1234.5", -1234.5f, false, "(-1234.5)"},
+    {"SlopeHeldAtFiveDigits", 3, 0, "-123456", -99999, true, "(-99999)"},
+    {"InterceptHeldAtFiveDigits", 6, 1, "999999999999999", 99999, true, "99999"},
+    {"LineNHeldAtFiveDigits", 2, 0, "100000", 99999, true, "99999"},
+    {"QuadraticBInside", 5, 1, "900", 900, false, "900"},
+    {"QuadraticAHeldAtFiveDigits", 5, 0, "-99999.5", -99999, true, "(-99999)"},
     {"GradientPointHeldAt12", 7, 1, "-15", -12, true, "(-12)"},
     {"SecondPointHeldAt12", 8, 2, "13", 12, true, "12"},
     {"EndTimeBefore900", 9, 1, "800", 900, true, "900"},
@@ -330,6 +334,7 @@ const TableCase Tables[] = {
     {"HalvesGoToEven", 4, {{0, "0.5"}, {1, "10"}}, 4, {"5", "25", "12"}},
     {"NegativeHalfToEven", 4, {{0, "-4.5"}, {1, "10"}}, 0, {"1", "1", "(-4)"}},
     {"FullQuadraticDefaults", 5, {{3, "10"}}, 1, {"2", "13", "12", "21"}},
+    {"LargestALastColumn", 4, {{0, "99999"}}, 12, {"130", "16900", "1689983100"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphing, GraphingTables, ::testing::ValuesIn(Tables),
@@ -430,7 +435,7 @@ TEST_F(GraphingTest, ClickingTheChartHidesTheNotes) {
 TEST_F(GraphingTest, HugeCoefficientsDrawWithoutFailing) {
     Graphing& w = openSub(5);
     enter(w, QStringLiteral("300000000000000000000000000000000000000"), 0);
-    EXPECT_FLOAT_EQ(w.MainValue, 3e14f);  // the keypad takes fifteen digits
+    EXPECT_FLOAT_EQ(w.MainValue, 99999);  // held to what the table shows
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Only +x values are calculated.")));
     EXPECT_EQ(textAt(*w.Calcbox, 30, 35), QStringLiteral("10"));
     EXPECT_EQ(w.MSChart1->RowCount(), 201);
