@@ -102,6 +102,8 @@ const LimitCase LimitCases[] = {
     {"AddSubtractN2", 4, 1, "10000", 9999},
     {"MultiplyDivideN1", 5, 0, "999999999999999", 99999},
     {"MultiplyDivideN2", 5, 1, "-100000", -99999},
+    {"ComplexN2", 7, 1, "-99999999999999", -99},
+    {"ComplexN6", 7, 5, "100", 99},
 };
 
 class AlgebraLimit : public AlgebraTest, public ::testing::WithParamInterface<LimitCase> {};
@@ -127,6 +129,15 @@ TEST_P(AlgebraLimit, ALongValueIsHeldToWhatThePageShows) {
         // N1 a = N2 and a / N1 = N2.
         EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + FormatValue(n2 / n1), 90));
         EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + FormatValue(n2 * n1), 250));
+    } else if (c.sub == 7) {
+        // N1 a + N2 (N3 a + N4) = N5 + N6 a, with the answer shown.
+        const auto& N = w.ValueN;
+        QString shown;
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+            if (std::abs(t->p1.y() - std::round(235 * 1.28)) < 1.5 && t->p1.x() > 300) shown = t->text;
+        ASSERT_FALSE(shown.isEmpty());
+        const double a = platform::Val(shown);
+        EXPECT_NEAR(N[0] * a + N[1] * (N[2] * a + N[3]), N[4] + N[5] * a, 1e-3) << shown.toStdString();
     }
 }
 
