@@ -432,6 +432,52 @@ TEST_F(GraphingTest, ClickingTheChartHidesTheNotes) {
     EXPECT_FALSE(platform::instance<Theory>().isVisible());
 }
 
+// The two points' labels name their points and keep off the axis names, the
+// differences and each other, wherever the points lie on the grid.
+struct PointsCase {
+    const char* name;
+    const char* entries[4];  // x1, y1, x2, y2 as typed
+    const char* labels[2];
+};
+
+const PointsCase PointsCases[] = {
+    {"Defaults", {nullptr, nullptr, nullptr, nullptr}, {nullptr, nullptr}},
+    {"TopBesideTheYAxis", {"5", "12", "-12", "-1"}, {"(5, 12)", "((-12), (-1))"}},
+    {"LeftOnTheXAxis", {"-12", "0", "3", "4"}, {"((-12), 0)", "(3, 4)"}},
+    {"BottomCorners", {"-12", "-12", "12", "-12"}, {"((-12), (-12))", "(12, (-12))"}},
+    {"BottomRightAbove", {"5", "12", "7.7", "-12"}, {"(5, 12)", "(7.70, (-12))"}},
+};
+
+void PrintTo(const PointsCase& c, std::ostream* os) { *os << c.name; }
+
+class GradientPointLabels : public GraphingTest, public ::testing::WithParamInterface<PointsCase> {};
+
+TEST_P(GradientPointLabels, StandClearOfTheOtherTexts) {
+    const PointsCase& c = GetParam();
+    Graphing& w = openSub(8);
+    for (int i = 0; i < 4; ++i)
+        if (c.entries[i]) enter(w, QString::fromLatin1(c.entries[i]), i);
+    const double height = w.Picture1->TextHeight();
+    const auto boxOf = [&](const platform::DrawItem* t) { return QRectF(t->p1, QSizeF(t->textWidth, height)); };
+    std::vector<const platform::DrawItem*> labels, others;
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts()) {
+        if (t->text.startsWith(u'(')) labels.push_back(t);
+        else if (t->p1.y() < 330 && t->p1.x() < 480) others.push_back(t);  // the grid's texts
+    }
+    ASSERT_EQ(labels.size(), 2u);
+    if (c.labels[0]) {
+        EXPECT_EQ(labels[0]->text, QString::fromLatin1(c.labels[0]));
+        EXPECT_EQ(labels[1]->text, QString::fromLatin1(c.labels[1]));
+    }
+    EXPECT_FALSE(boxOf(labels[0]).intersects(boxOf(labels[1])));
+    for (const platform::DrawItem* label : labels)
+        for (const platform::DrawItem* other : others)
+            EXPECT_FALSE(boxOf(label).intersects(boxOf(other))) << label->text.toStdString() << " on " << other->text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphing, GradientPointLabels, ::testing::ValuesIn(PointsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GraphingTest, HugeCoefficientsDrawWithoutFailing) {
     Graphing& w = openSub(5);
     enter(w, QStringLiteral("300000000000000000000000000000000000000"), 0);
