@@ -249,9 +249,16 @@ std::optional<QString> Algebra0::valueHeading(int subTopic, int index) {
     return QStringLiteral("Decimal No.");
 }
 
+// The largest size of a value each page can still write out in full along
+// its worked lines, beside the N labels and inside the picture (lengths in
+// centimetres).
+constexpr float LargestValueOf[Algebra0::SubTopicCount] = {100000, 99999, 999, 0, 9999, 99999, 0, 99};
+
 void Algebra0::takeEnteredValue(int subTopic, int index) {
-    // No value of this window has a range: the keypad's own checks are the only limits.
-    if (float* value = valueOf(subTopic, index)) *value = static_cast<float>(platform::Val(KeypadEntryText()));
+    float* value = valueOf(subTopic, index);
+    if (!value) return;
+    *value = static_cast<float>(platform::Val(KeypadEntryText()));
+    ignoreErrors([&] { LimitInputValue(*value, LargestValueOf[subTopic], -1); });
 }
 
 bool Algebra0::triggerAction(int subTopic, int index) {

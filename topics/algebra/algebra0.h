@@ -58,6 +58,7 @@ public:
     void DrawMultiplyDivideEquations();
     void DrawLikeTerms();
     void DrawComplexEquation();
+    void reasonWithin(const QString& text, int y, platform::OleColor colour);
 
     // New random numbers for the example of sub-topic 3 or 6.
     void drawNewExample(int subTopic);

@@ -374,6 +374,21 @@ void Algebra0::DrawLikeTerms() {
     });
 }
 
+// A reason in small type after what was just drawn, its words carried to a
+// second line where they would run past the right edge.
+void Algebra0::reasonWithin(const QString& text, int y, OleColor colour) {
+    const int x = here() + 20;
+    const double right = CurrentSurface().ScaleLeft() + CurrentSurface().ScaleWidth() - 5;
+    const auto width = [&](const QString& words) {
+        return measureCurrentX([&] { PrintText(0, y, words, colour, 8, 0); });
+    };
+    QStringList first = text.split(u' ');
+    QStringList second;
+    while (first.size() > 1 && x + width(first.join(u' ')) > right) second.prepend(first.takeLast());
+    ignoreErrors([&] { PrintText(x, y, first.join(u' '), colour, 8, 0); });
+    if (!second.isEmpty()) ignoreErrors([&] { PrintText(x, y + 10, second.join(u' '), colour, 8, 0); });
+}
+
 void Algebra0::DrawComplexEquation() {
     const auto& N = ValueN;
     QString t[6];
@@ -386,8 +401,9 @@ void Algebra0::DrawComplexEquation() {
     const float D = C - N[5];
     const std::optional<float> answer = quotient(R, D);
     const QString x = QStringLiteral(" ") + Times + QStringLiteral(" ");
+    // The values stand between the first lines, clear of their left ends.
     for (int i = 0; i < 6; ++i)
-        ignoreErrors([&] { PrintText(20, 30 + 20 * i, QStringLiteral("N%1 = ").arg(i + 1) + t[i], 12, 10, -1); });
+        ignoreErrors([&] { PrintText(20, 27 + 25 * i, QStringLiteral("N%1 = ").arg(i + 1) + t[i], 12, 10, -1); });
     const QString rightSide = t[4] + QStringLiteral(" + ") + t[5] + x + QStringLiteral("a");
     struct Row {
         int y;
@@ -411,7 +427,7 @@ void Algebra0::DrawComplexEquation() {
     };
     for (const Row& row : rows) {
         equationLine(300, 305, row.y, row.left, row.right, 6);
-        if (!row.why.isEmpty()) reason(row.why, row.whyY, 9);
+        if (!row.why.isEmpty()) reasonWithin(row.why, row.whyY, 9);
     }
     // Both sides divided by D.
     ignoreErrors([&] {
@@ -423,7 +439,7 @@ void Algebra0::DrawComplexEquation() {
     // With D = 0 the left side is 0 for every a: every a solves the equation
     // when R is 0 too, none does otherwise.
     const bool everyA = !answer && R == 0;
-    if (answer) reason(QStringLiteral("Divide each side by ") + F(D) + QStringLiteral(" and cancel L.H.S."), 203, 9);
+    if (answer) reasonWithin(QStringLiteral("Divide each side by ") + F(D) + QStringLiteral(" and cancel L.H.S."), 203, 9);
     else reason(QStringLiteral("Each side cannot be divided by 0."), 203, 9);
     if (answer) {
         equationLine(300, 305, 235, QStringLiteral(" a = "), platform::numberText(*answer), 6);

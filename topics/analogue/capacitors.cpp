@@ -17,6 +17,13 @@ using platform::ignoreErrors;
 const float Capacitors::FrequencyLimit = std::nextafter(1e12f, 0.0f);
 
 namespace {
+// The largest values the drawings can write beside their components and in
+// the value labels: 10000µF and 1kV.
+constexpr float CapacitanceLimit = 0.01f;
+constexpr float VoltageLimit = 1000;
+}  // namespace
+
+namespace {
 
 TopicFrameOptions frameOptionsOfWindow() {
     TopicFrameOptions o;
@@ -140,6 +147,8 @@ void Capacitors::takeEnteredValue(int subTopic, int index) {
     if (!value) return;
     *value = static_cast<float>(platform::Val(KeypadEntryText()));
     if (value == &SupplyFrequency) ignoreErrors([&] { LimitInputValue(SupplyFrequency, FrequencyLimit, -1); });
+    else if (value == &AppliedVoltage) ignoreErrors([&] { LimitInputValue(AppliedVoltage, VoltageLimit, -1); });
+    else ignoreErrors([&] { LimitInputValue(*value, CapacitanceLimit, -1); });
 }
 
 QString Capacitors::reactanceUnit(float ohms, float& divisor) {

@@ -23,6 +23,12 @@ namespace {
 
 constexpr float FeedbackLimit = 100;
 constexpr float SourceVoltageLimit = 50;
+// The largest values the drawings can write beside their components and in
+// the value labels: 10000µF, 1000H, 1kV and a gain of 100000.
+constexpr float CapacitanceLimit = 0.01f;
+constexpr float InductanceLimit = 1000;
+constexpr float InputVoltageLimit = 1000;
+constexpr float GainLimit = 100000;
 
 TopicFrameOptions frameOptionsOfWindow() {
     TopicFrameOptions o;
@@ -215,6 +221,11 @@ void Oscillators::takeEnteredValue(int subTopic, int index) {
     float& value = *buttons[index].value;
     value = static_cast<float>(platform::Val(KeypadEntryText()));
     if (subTopic == 3 && &value == &SourceVoltage) value = std::fabs(value);
+    const QString heading = QString::fromLatin1(buttons[index].heading);
+    if (heading == QLatin1String("Capacitance.")) ignoreErrors([&] { LimitInputValue(value, CapacitanceLimit, -1); });
+    if (heading == QLatin1String("Inductance.")) ignoreErrors([&] { LimitInputValue(value, InductanceLimit, -1); });
+    if (&value == &InputVoltage) ignoreErrors([&] { LimitInputValue(value, InputVoltageLimit, -1); });
+    if (&value == &AmplifierGain) ignoreErrors([&] { LimitInputValue(value, GainLimit, -1); });
     if (&value == &FeedbackPercent) ignoreErrors([&] { LimitInputValue(FeedbackPercent, FeedbackLimit, -1); });
     if (&value == &SourceVoltage && (subTopic == 5 || subTopic == 6))
         ignoreErrors([&] { LimitInputValue(SourceVoltage, SourceVoltageLimit, -1); });

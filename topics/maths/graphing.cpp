@@ -182,8 +182,11 @@ bool Graphing::offersCalculations(int /*subTopic*/) const { return true; }
 
 std::vector<Graphing::ValueButton> Graphing::buttonsOf(int subTopic) {
     const ValueButton range{QChar(0x00B1) + QStringLiteral("   x range"), nullptr, &XRange, "Positive Integer No.", 100, 1};
-    const ValueButton m{QStringLiteral("Value m"), &ValueM};
-    const ValueButton c{QStringLiteral("Value c"), &ValueC};
+    // A coefficient is held to five digits: the value label and the worked
+    // table's columns show no more.
+    auto coefficient = [](const QString& caption, float* value) { return ValueButton{caption, value, nullptr, "Decimal No.", 99999, -1}; };
+    const ValueButton m = coefficient(QStringLiteral("Value m"), &ValueM);
+    const ValueButton c = coefficient(QStringLiteral("Value c"), &ValueC);
     auto point = [](const char* caption, float* value) { return ValueButton{QString::fromLatin1(caption), value, nullptr, "Decimal No.", 12, -1}; };
     auto journey = [](const char* caption, float* value, float limit) {
         return ValueButton{QString::fromLatin1(caption), value, nullptr, "Positive Decimal No.", limit, -1};
@@ -191,11 +194,11 @@ std::vector<Graphing::ValueButton> Graphing::buttonsOf(int subTopic) {
     switch (subTopic) {
     case 0: return {{QStringLiteral("Value n"), &MainValue, nullptr, "Decimal No.", 120, 1}};
     case 1: return {{QStringLiteral("Value n"), &MainValue, nullptr, "Decimal No.", 400, 1}};
-    case 2: return {{QStringLiteral("Value N"), &MainValue}, range};
+    case 2: return {coefficient(QStringLiteral("Value N"), &MainValue), range};
     case 3:
     case 6: return {m, c, range};
-    case 4: return {{QStringLiteral("Value a"), &MainValue}, range};
-    case 5: return {{QStringLiteral("Value a"), &MainValue}, {QStringLiteral("Value b"), &ValueB}, c, range};
+    case 4: return {coefficient(QStringLiteral("Value a"), &MainValue), range};
+    case 5: return {coefficient(QStringLiteral("Value a"), &MainValue), coefficient(QStringLiteral("Value b"), &ValueB), c, range};
     case 7: return {point("Horizontal x", &PointX1), point("Vertical y", &PointY1)};
     case 8:
         return {point("Horizontal x1", &PointX1), point("Vertical y1", &PointY1), point("Horizontal x2", &PointX2),

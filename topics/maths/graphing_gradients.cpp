@@ -85,6 +85,34 @@ void drawDifferences(const Point& p1, const Point& p2, const QString& across, co
     verticalDimension(100, std::max(p1.y, p2.y), (std::abs(p2.y - p1.y) - 15) / 2, 5, up);
 }
 
+// A point's label stands to the left above the point; where that would lie
+// on a text already drawn (an axis name, a difference, the other label) or
+// leave the picture, at the first other corner of the point that is clear.
+void labelPoint(const Point& p, const QString& label, double width) {
+    platform::PictureBox& box = CurrentSurface();
+    const double height = box.TextHeight(label);
+    std::vector<QRectF> taken;
+    for (const platform::DrawItem& d : box.drawn())
+        if (d.kind == platform::DrawItem::Kind::Text && !d.text.trimmed().isEmpty())
+            taken.emplace_back(d.p1, QSizeF(d.textWidth, height));
+    const QRectF picture(box.ScaleLeft(), box.ScaleTop(), box.ScaleWidth(), box.ScaleHeight());
+    const auto clear = [&](const QRectF& place) {
+        return picture.contains(place) &&
+               std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(place); });
+    };
+    QRectF chosen(p.x - 10 - width, p.y - 15, width, height);
+    if (!clear(chosen)) {
+        for (const QRectF& place : {QRectF(p.x + 10, p.y - 15, width, height), QRectF(p.x - 10 - width, p.y + 5, width, height),
+                                    QRectF(p.x + 10, p.y + 5, width, height)}) {
+            if (clear(place)) {
+                chosen = place;
+                break;
+            }
+        }
+    }
+    print(platform::CInt(chosen.left()), platform::CInt(chosen.top()), label, p.colour);
+}
+
 }  // namespace
 
 // ---- Sub-topic 7: the gradient at a point -----------------------------------------------
@@ -186,11 +214,12 @@ void Graphing::DrawGradientBetweenPoints() {
     const Point p1{OriginX + Unit * PointX1, OriginY - Unit * PointY1, 4};
     const Point p2{OriginX + Unit * PointX2, OriginY - Unit * PointY2, 2};
     drawLineThrough(p1, p2);
-    printRight(platform::CInt(p1.x - 10), platform::CInt(p1.y - 15), u'(' + x1 + QStringLiteral(", ") + y1 + u')', 4);
-    printRight(platform::CInt(p2.x - 10), platform::CInt(p2.y - 15), u'(' + x2 + QStringLiteral(", ") + y2 + u')', 2);
     const QString across = FormatValue(std::abs(p2.x - p1.x) / Unit);
     const QString up = FormatValue(std::abs(p2.y - p1.y) / Unit);
     drawDifferences(p1, p2, across, up);
+    const auto widthOf = [&](const QString& label) { return measureCurrentX([&] { print(0, 0, label, 0); }); };
+    labelPoint(p1, u'(' + x1 + QStringLiteral(", ") + y1 + u')', widthOf(u'(' + x1 + QStringLiteral(", ") + y1 + u')'));
+    labelPoint(p2, u'(' + x2 + QStringLiteral(", ") + y2 + u')', widthOf(u'(' + x2 + QStringLiteral(", ") + y2 + u')'));
 
     // Both differences are taken from the left point to the right one, so the
     // rise carries the sign of the gradient: a line falling to the right has

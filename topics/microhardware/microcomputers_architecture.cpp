@@ -146,9 +146,10 @@ void MicroComputers::drawAddLine() {
 
 void MicroComputers::drawFlags() {
     const ArchitectureShown& a = Architecture;
-    erase(103, 58, 10, 10, Grey);
+    // Both cells at once: at the larger sizes the digits drawn before
+    // reach between them.
+    erase(103, 58, 32, 10, Grey);
     wideText(105, 58, a.overflow ? QStringLiteral("1") : QStringLiteral("0"), Black);
-    erase(120, 58, 15, 10, Grey);
     wideText(122, 58, a.zero ? QStringLiteral("1") : QStringLiteral("0"), Black);
     // The message line: the overflow first, else a zero result.
     erase(24, 24, 150, 14, White);
@@ -300,8 +301,9 @@ void MicroComputers::DrawArchitecturePage() {
     text(342, 220, QStringLiteral("Accum"), Blue);
     text(342, 230, QStringLiteral("Reg A"), Blue);
     drawInstructionRegister();
-    wideText(107, 58, QStringLiteral("0   0"), Black);
+    // The flags as the steps left them, else both clear.
     if (Architecture.flagsWritten) drawFlags();
+    else wideText(107, 58, QStringLiteral("0   0"), Black);
     // The task.
     text(170, 270, QStringLiteral("Task to be performed."), Black, 7, -1, 1);
     text(170, 282, QStringLiteral("Input two 4bit binary words."), Black, 7);

@@ -24,15 +24,6 @@ QString bitsOf(std::int32_t value, int width) {
 
 QString flagText(bool set) { return set ? QStringLiteral("1") : QStringLiteral("0"); }
 
-// A bit cell: the other digit in the erase colour first, then the bit.
-void PrintBitZero(int x, int y, OleColor eraseColour, OleColor ink) {
-    text(x, y, QStringLiteral("1"), eraseColour);
-    text(x, y, QStringLiteral("0"), ink);
-}
-void PrintBitOne(int x, int y, OleColor eraseColour, OleColor ink) {
-    text(x, y, QStringLiteral("0"), eraseColour);
-    text(x, y, QStringLiteral("1"), ink);
-}
 
 struct Connection {
     int x;
@@ -130,11 +121,11 @@ void MicroComputers::changeaddress() {
     // A0 (the last character) at the top of the low column, A15 at the
     // bottom of the high column.
     auto column = [&](int eraseY, int firstY, int firstBit, OleColor ink) {
+        // The column is cleared first, so each bit is written once.
         erase(66, eraseY, 15, 110, Yellow);
         for (int k = 0; k < 8; ++k) {
             const int y = firstY + 10 * k;
-            if (bits.mid(bits.size() - 1 - (firstBit + k), 1) == QLatin1String("1")) PrintBitOne(70, y, Yellow, ink);
-            else PrintBitZero(70, y, Yellow, ink);
+            text(70, y, flagText(bits.mid(bits.size() - 1 - (firstBit + k), 1) == QLatin1String("1")), ink);
         }
     };
     column(30, 57, 0, LightBlue);

@@ -1,6 +1,7 @@
 // The algebra window's frame and its rules page, as a student uses them.
 #include "tests/topics/algebra/algebrafixture.h"
 
+#include "library/format.h"
 #include "shell/calcform.h"
 #include "shell/toolbarcommand.h"
 #include "topics/algebra/algebraeditor.h"
@@ -72,7 +73,7 @@ TEST_P(AlgebraFrame, TheMenuOpensTheSubTopicWithItsButtonsAndNotes) {
 INSTANTIATE_TEST_SUITE_P(SubTopics, AlgebraFrame, ::testing::ValuesIn(FrameCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AlgebraTest, ValuesHaveNoRangeLimits) {
+TEST_F(AlgebraTest, ValuesWithinTheirRangeAreTakenWithoutAMessage) {
     Algebra0& w = openSub(4);
     platform::clearMsgBoxLog();
     enter(w, QStringLiteral("-3"), 0);
@@ -81,6 +82,67 @@ TEST_F(AlgebraTest, ValuesHaveNoRangeLimits) {
     EXPECT_FLOAT_EQ(w.ValueN[0], -3);
     EXPECT_FLOAT_EQ(w.ValueN[1], 0);
 }
+
+// A value longer than its page can write out is held to the largest size the
+// page shows, the keypad's range message says so, and the worked answers are
+// those of the value held.
+struct LimitCase {
+    const char* name;
+    int sub;
+    int button;
+    const char* typed;
+    float held;
+};
+
+const LimitCase LimitCases[] = {
+    {"RectangleWidth", 0, 0, "999999999999999", 100000},
+    {"BalanceN3", 1, 2, "-99999999999999", -99999},
+    {"RulesVariableB", 2, 1, "1234", 999},
+    {"AddSubtractN1", 4, 0, "-99999999999999", -9999},
+    {"AddSubtractN2", 4, 1, "10000", 9999},
+    {"MultiplyDivideN1", 5, 0, "999999999999999", 99999},
+    {"MultiplyDivideN2", 5, 1, "-100000", -99999},
+    {"ComplexN2", 7, 1, "-99999999999999", -99},
+    {"ComplexN6", 7, 5, "100", 99},
+};
+
+class AlgebraLimit : public AlgebraTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(AlgebraLimit, ALongValueIsHeldToWhatThePageShows) {
+    const LimitCase& c = GetParam();
+    Algebra0& w = openSub(c.sub);
+    platform::clearMsgBoxLog();
+    enter(w, QString::fromLatin1(c.typed), c.button);
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    const platform::MsgBoxCall& m = platform::msgBoxLog().front();
+    EXPECT_EQ(m.title, QStringLiteral("Input range limited."));
+    EXPECT_TRUE(m.prompt.startsWith(QStringLiteral("Your input value is out of range and has been restricted to ")));
+    EXPECT_TRUE(m.prompt.endsWith(w.InputLabel(c.button).text())) << m.prompt.toStdString();
+    const float held = c.sub == 0 ? w.RectangleWidth : c.sub == 2 ? w.VariableB : w.ValueN[static_cast<std::size_t>(c.button)];
+    EXPECT_EQ(held, c.held);
+    const float n1 = w.ValueN[0], n2 = w.ValueN[1];
+    if (c.sub == 4) {
+        // N1 = N2 + a and a - N1 = N2.
+        EXPECT_TRUE(textAt(*w.Picture1, FormatValue(n1 - n2), 125)) << FormatValue(n1 - n2).toStdString();
+        EXPECT_TRUE(textAt(*w.Picture1, FormatValue(n2 + n1), 275)) << FormatValue(n2 + n1).toStdString();
+    } else if (c.sub == 5) {
+        // N1 a = N2 and a / N1 = N2.
+        EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + FormatValue(n2 / n1), 90));
+        EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + FormatValue(n2 * n1), 250));
+    } else if (c.sub == 7) {
+        // N1 a + N2 (N3 a + N4) = N5 + N6 a, with the answer shown.
+        const auto& N = w.ValueN;
+        QString shown;
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+            if (std::abs(t->p1.y() - std::round(235 * 1.28)) < 1.5 && t->p1.x() > 300) shown = t->text;
+        ASSERT_FALSE(shown.isEmpty());
+        const double a = platform::Val(shown);
+        EXPECT_NEAR(N[0] * a + N[1] * (N[2] * a + N[3]), N[4] + N[5] * a, 1e-3) << shown.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AlgebraLimit, ::testing::ValuesIn(LimitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The number of rules the page shows: the texts "1.)" .. "12.)".
 int rulesShown(const Algebra0& w) {

@@ -151,8 +151,12 @@ const EntryCase Entries[] = {
     {"VerticalNBelowMinus400", 1, 0, "-500", -400, true, "(-400)"},
     {"XRangeAbove100", 2, 1, "150", 100, true, "100"},
     {"XRangeInside", 3, 2, "30", 30, false, "30"},
-    {"SlopeUnbounded", 3, 0, "-1234.5", -1234.5f, false, "(-1234.5)"},
-    {"QuadraticBUnbounded", 5, 1, "900", 900, false, "900"},
+    {"SlopeInside", 3, 0, "-1234.5", -1234.5f, false, "(-1234.5)"},
+    {"SlopeHeldAtFiveDigits", 3, 0, "-123456", -99999, true, "(-99999)"},
+    {"InterceptHeldAtFiveDigits", 6, 1, "999999999999999", 99999, true, "99999"},
+    {"LineNHeldAtFiveDigits", 2, 0, "100000", 99999, true, "99999"},
+    {"QuadraticBInside", 5, 1, "900", 900, false, "900"},
+    {"QuadraticAHeldAtFiveDigits", 5, 0, "-99999.5", -99999, true, "(-99999)"},
     {"GradientPointHeldAt12", 7, 1, "-15", -12, true, "(-12)"},
     {"SecondPointHeldAt12", 8, 2, "13", 12, true, "12"},
     {"EndTimeBefore900", 9, 1, "800", 900, true, "900"},
@@ -330,6 +334,7 @@ const TableCase Tables[] = {
     {"HalvesGoToEven", 4, {{0, "0.5"}, {1, "10"}}, 4, {"5", "25", "12"}},
     {"NegativeHalfToEven", 4, {{0, "-4.5"}, {1, "10"}}, 0, {"1", "1", "(-4)"}},
     {"FullQuadraticDefaults", 5, {{3, "10"}}, 1, {"2", "13", "12", "21"}},
+    {"LargestALastColumn", 4, {{0, "99999"}}, 12, {"130", "16900", "1689983100"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphing, GraphingTables, ::testing::ValuesIn(Tables),
@@ -427,10 +432,56 @@ TEST_F(GraphingTest, ClickingTheChartHidesTheNotes) {
     EXPECT_FALSE(platform::instance<Theory>().isVisible());
 }
 
+// The two points' labels name their points and keep off the axis names, the
+// differences and each other, wherever the points lie on the grid.
+struct PointsCase {
+    const char* name;
+    const char* entries[4];  // x1, y1, x2, y2 as typed
+    const char* labels[2];
+};
+
+const PointsCase PointsCases[] = {
+    {"Defaults", {nullptr, nullptr, nullptr, nullptr}, {nullptr, nullptr}},
+    {"TopBesideTheYAxis", {"5", "12", "-12", "-1"}, {"(5, 12)", "((-12), (-1))"}},
+    {"LeftOnTheXAxis", {"-12", "0", "3", "4"}, {"((-12), 0)", "(3, 4)"}},
+    {"BottomCorners", {"-12", "-12", "12", "-12"}, {"((-12), (-12))", "(12, (-12))"}},
+    {"BottomRightAbove", {"5", "12", "7.7", "-12"}, {"(5, 12)", "(7.70, (-12))"}},
+};
+
+void PrintTo(const PointsCase& c, std::ostream* os) { *os << c.name; }
+
+class GradientPointLabels : public GraphingTest, public ::testing::WithParamInterface<PointsCase> {};
+
+TEST_P(GradientPointLabels, StandClearOfTheOtherTexts) {
+    const PointsCase& c = GetParam();
+    Graphing& w = openSub(8);
+    for (int i = 0; i < 4; ++i)
+        if (c.entries[i]) enter(w, QString::fromLatin1(c.entries[i]), i);
+    const double height = w.Picture1->TextHeight();
+    const auto boxOf = [&](const platform::DrawItem* t) { return QRectF(t->p1, QSizeF(t->textWidth, height)); };
+    std::vector<const platform::DrawItem*> labels, others;
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts()) {
+        if (t->text.startsWith(u'(')) labels.push_back(t);
+        else if (t->p1.y() < 330 && t->p1.x() < 480) others.push_back(t);  // the grid's texts
+    }
+    ASSERT_EQ(labels.size(), 2u);
+    if (c.labels[0]) {
+        EXPECT_EQ(labels[0]->text, QString::fromLatin1(c.labels[0]));
+        EXPECT_EQ(labels[1]->text, QString::fromLatin1(c.labels[1]));
+    }
+    EXPECT_FALSE(boxOf(labels[0]).intersects(boxOf(labels[1])));
+    for (const platform::DrawItem* label : labels)
+        for (const platform::DrawItem* other : others)
+            EXPECT_FALSE(boxOf(label).intersects(boxOf(other))) << label->text.toStdString() << " on " << other->text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphing, GradientPointLabels, ::testing::ValuesIn(PointsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GraphingTest, HugeCoefficientsDrawWithoutFailing) {
     Graphing& w = openSub(5);
     enter(w, QStringLiteral("300000000000000000000000000000000000000"), 0);
-    EXPECT_FLOAT_EQ(w.MainValue, 3e14f);  // the keypad takes fifteen digits
+    EXPECT_FLOAT_EQ(w.MainValue, 99999);  // held to what the table shows
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Only +x values are calculated.")));
     EXPECT_EQ(textAt(*w.Calcbox, 30, 35), QStringLiteral("10"));
     EXPECT_EQ(w.MSChart1->RowCount(), 201);

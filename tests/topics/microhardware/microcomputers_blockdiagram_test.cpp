@@ -240,6 +240,28 @@ INSTANTIATE_TEST_SUITE_P(All, BlockDiagramCounter,
                                            CounterCase{"7FFF", "7FFF", "8000"}, CounterCase{"1234", "1234", "1235"}),
                          [](const auto& info) { return std::string("Counter") + info.param.entry; });
 
+// A new address writes each bit cell once: no other digit lies under a bit,
+// hidden in the column's colour.
+TEST_F(BlockDiagramTest, EachAddressBitCellHoldsOnlyItsBit) {
+    MicroComputers& w = openDiagram();
+    for (const char* entry : {"FFFF", "0", "A5A5"}) {
+        SCOPED_TRACE(entry);
+        const std::size_t before = w.Picture1->drawn().size();
+        enterCounter(w, entry);
+        const QString bits = binary(QString::fromLatin1(entry).toInt(nullptr, 16), 16);
+        EXPECT_EQ(addressBits(w), bits);
+        for (int cell = 0; cell < 16; ++cell) {
+            const int y = cell < 8 ? 167 + 10 * (7 - cell) : 57 + 10 * (15 - cell);
+            int written = 0;
+            for (std::size_t i = before; i < w.Picture1->drawn().size(); ++i) {
+                const platform::DrawItem& d = w.Picture1->drawn()[i];
+                if (d.kind == platform::DrawItem::Kind::Text && placedAt(d, 70, y, Offset)) ++written;
+            }
+            EXPECT_EQ(written, 1) << "cell " << cell;
+        }
+    }
+}
+
 struct DataCase {
     const char* entry;
     const char* stored;
