@@ -90,6 +90,8 @@ struct LimitsFixture : ::testing::Test {
         w->runner().setClock([this] { return now; });
     }
     void TearDown() override {
+        // Leaving without saving the program run last.
+        platform::setMsgBoxHandler([](const platform::MsgBoxCall&) { return int(platform::vbNo); });
         platform::unloadInstance<Programming>();
         platform::flushDeletes();
         platform::installTestServices();
@@ -265,9 +267,9 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, SlowMemory,
     ::testing::Values(
         SlowCase{"SplitOfFiveMillionSpaces", "START\r\nDO\r\nA = Split(Space(5000000), \" \")\r\nLOOP\r\nFINISH",
-                 10000},
-        SlowCase{"StringOfThirtyTwoMillion", "START\r\nDO\r\nS = String(32000000, \"x\")\r\nLOOP\r\nFINISH", 10000},
-        SlowCase{"SpaceOfThirtyTwoMillion", "START\r\nDO\r\nS = Space(32000000)\r\nLOOP\r\nFINISH", 10000},
+                 3000},
+        SlowCase{"StringOfThirtyTwoMillion", "START\r\nDO\r\nS = String(32000000, \"x\")\r\nLOOP\r\nFINISH", 3000},
+        SlowCase{"SpaceOfThirtyTwoMillion", "START\r\nDO\r\nS = Space(32000000)\r\nLOOP\r\nFINISH", 3000},
         SlowCase{"JoinOfTwoLongStrings",
                  "START\r\nS = Space(8000000)\r\nDO\r\nT = S & S\r\nLOOP\r\nFINISH", 3000},
         SlowCase{"OneArrayOfEightMillionUnderAShortLimit", "START\r\nDim a(8388607)\r\nDim b(8388607)\r\nFINISH",
