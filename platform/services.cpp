@@ -35,15 +35,12 @@ public:
     }
 };
 
-bool hasCancel(int buttons) {
-    const int set = buttons & 0x7;
-    return set == vbOKCancel || set == vbYesNoCancel || set == vbRetryCancel;
-}
-
 int realMsgBox(const MsgBoxCall& call) {
     QMessageBox box(g_dialogParent);
+    // Only a box with OK alone closes on Esc or its close box without a
+    // Cancel to answer; a Yes/No or Abort/Retry/Ignore box cannot be closed so.
     CloseWatch watch;
-    if (call.closeReported && !hasCancel(call.buttons)) box.installEventFilter(&watch);
+    if (call.closeReported && (call.buttons & 0x7) == vbOKOnly) box.installEventFilter(&watch);
     box.setText(call.prompt);
     box.setWindowTitle(call.title.isEmpty() ? QCoreApplication::applicationName() : call.title);
     switch (call.buttons & 0x70) {

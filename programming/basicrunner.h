@@ -96,7 +96,7 @@ public:
 
     // Converts `program` (the program pane's text), runs it and reports a
     // failure in a message box. Cancel on an input box, and Esc or the close
-    // box on a message box without Cancel, stop the run with the message
+    // box on a message box with OK alone, stop the run with the message
     // "Program stopped."; so does a run that would show more than
     // DialogLimit dialogs, with a message that says so. When the run ends,
     // what its variables held goes back to the system. Returns the converted

@@ -532,8 +532,8 @@ Variant fnMsgBox(EngineCore& core, Args a) {
         const int answer = core.inDialog([&] { return platform::MsgBox(prompt, buttons, title); });
         return Variant::integer(static_cast<std::int16_t>(answer));
     }
-    // Esc or the close box on a box without Cancel stops the run, as Cancel
-    // on an input box does: otherwise a loop of message boxes could not be left.
+    // Esc or the close box on a box with OK alone stops the run, as Cancel on
+    // an input box does: otherwise a loop of message boxes could not be left.
     const int answer = core.inDialog([&] { return platform::MsgBoxOrClosed(prompt, buttons, title); });
     if (answer == platform::vbClosed) {
         ScriptError stop = ScriptError::make(errc::Stopped);

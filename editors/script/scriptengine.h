@@ -119,7 +119,7 @@ public:
     void setBeforeDialog(std::function<void()> hook);
     // When on, Cancel (or Esc) on an input box stops the call with the fatal
     // error Stopped instead of giving an empty text, and so do Esc and the
-    // close box on a message box without a Cancel button.
+    // close box on a message box with OK alone.
     void setStopOnCancel(bool on);
     // How many input and message boxes one call may show (0, the default:
     // any number); the next one stops the call with TooManyDialogs.
