@@ -8,6 +8,7 @@
 #include "tests/programming/programmingtest.h"
 
 #include <QFile>
+#include <cstddef>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -23,7 +24,9 @@
 #endif
 
 #if defined(RUNLIMITS_ADDRESS_SANITIZER)
-#include <sanitizer/allocator_interface.h>
+// The bytes the program holds on the sanitizer's heap (not every compiler
+// ships the header that declares it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #elif defined(__GLIBC__)
 #include <malloc.h>
 #endif

@@ -7,9 +7,12 @@
 #include "tests/topics/systems/computerhardwarefixture.h"
 
 #include <QFile>
+#include <cstddef>
 #include <string>
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The bytes the program holds on the sanitizer's heap (not every compiler
+// ships the header that declares it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace hardwaretest {
