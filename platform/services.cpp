@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <chrono>
@@ -23,8 +24,25 @@ QPointer<QWidget> g_dialogParent;
 std::mt19937 g_random{12345u};
 int g_lastReseedSecond = -1;  // the second of the last reseed from the clock
 
+// Notes whether the student pressed Esc on a box or closed it with its
+// close box.
+class CloseWatch : public QObject {
+public:
+    bool closed = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            closed = true;
+        if (event->type() == QEvent::Close && event->spontaneous()) closed = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 int realMsgBox(const MsgBoxCall& call) {
     QMessageBox box(g_dialogParent);
+    // Only a box with OK alone closes on Esc or its close box without a
+    // Cancel to answer; a Yes/No or Abort/Retry/Ignore box cannot be closed so.
+    CloseWatch watch;
+    if (call.closeReported && (call.buttons & 0x7) == vbOKOnly) box.installEventFilter(&watch);
     box.setText(call.prompt);
     box.setWindowTitle(call.title.isEmpty() ? QCoreApplication::applicationName() : call.title);
     switch (call.buttons & 0x70) {
@@ -52,6 +70,7 @@ int realMsgBox(const MsgBoxCall& call) {
     for (const auto& b : buttons) all |= b.b;
     box.setStandardButtons(all);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    if (watch.closed) return vbClosed;
     for (const auto& b : buttons)
         if (b.b == pressed) return b.result;
     return buttons.back().result;
@@ -72,8 +91,8 @@ namespace {
 int g_openMsgBoxes = 0;
 }  // namespace
 
-int MsgBox(const QString& prompt, int buttons, const QString& title) {
-    MsgBoxCall call{prompt, buttons, title};
+namespace {
+int showMsgBox(MsgBoxCall call) {
     g_msgBoxLog.push_back(call);
     struct Open {
         Open() { ++g_openMsgBoxes; }
@@ -82,6 +101,13 @@ int MsgBox(const QString& prompt, int buttons, const QString& title) {
         Open& operator=(const Open&) = delete;
     } open;
     return g_msgBoxHandler ? g_msgBoxHandler(call) : realMsgBox(call);
+}
+}  // namespace
+
+int MsgBox(const QString& prompt, int buttons, const QString& title) { return showMsgBox({prompt, buttons, title}); }
+
+int MsgBoxOrClosed(const QString& prompt, int buttons, const QString& title) {
+    return showMsgBox({prompt, buttons, title, true});
 }
 
 int openMsgBoxCount() { return g_openMsgBoxes; }

@@ -3,23 +3,27 @@
 #include "platform/services.h"
 #include "programming/basicconverter.h"
 
+#include <QLocale>
+
 namespace tavimo {
 
 // ---------------------------------------------------------------------------
 // RunOutput
 
-const QString& RunOutput::droppedNotice() {
-    static const QString notice =
-        QStringLiteral("(Earlier output was dropped: the run pane keeps the last 10,000 lines.)");
-    return notice;
+QString RunOutput::droppedNotice(Limit limit) {
+    return limit == Limit::Lines
+               ? QStringLiteral("(Earlier output was dropped: the run pane keeps the last 10,000 lines.)")
+               : QStringLiteral("(Earlier output was dropped: the run pane keeps the last 2,000,000 characters.)");
 }
 
 void RunOutput::reset() {
     m_first.clear();
-    m_lines.clear();
+    m_pieces.clear();
+    m_lineCount = 0;
     m_chars = 0;
     m_unshown = 0;
     m_dropped = false;
+    m_limit = Limit::Lines;
     m_replace = false;
 }
 
@@ -36,55 +40,67 @@ void RunOutput::show(const QString& message) {
         if (i < n && message[i] != u'\n' && message[i] != u'\r') continue;
         qsizetype length = i - from;
         if (length > MaxChars) {
+            // One line longer than the pane keeps: its end stays.
             from = i - MaxChars;
             length = MaxChars;
             m_dropped = true;
+            m_limit = Limit::Characters;
             m_replace = true;
         }
-        // The pane lays out a very long line slowly: it takes one in pieces,
-        // which it wraps just as it would wrap the whole.
+        bool continues = false;
         do {
             const qsizetype piece = std::min(length, MaxLineChars);
-            m_lines.push_back(message.mid(from, piece));
+            m_pieces.push_back({message.mid(from, piece), continues});
+            continues = true;
             m_chars += piece;
             ++m_unshown;
             from += piece;
             length -= piece;
         } while (length > 0);
+        ++m_lineCount;
         if (i + 1 < n && message[i] == u'\r' && message[i + 1] == u'\n') ++i;
         from = i + 1;
     }
-    while (static_cast<int>(m_lines.size()) > MaxLines || m_chars > MaxChars) drop();
+    while (m_lineCount > MaxLines || m_chars > MaxChars) dropLine();
 }
 
-void RunOutput::drop() {
-    m_chars -= m_lines.front().size();
-    m_lines.pop_front();
-    m_unshown = std::min(m_unshown, m_lines.size());
+void RunOutput::dropLine() {
+    m_limit = m_lineCount > MaxLines ? Limit::Lines : Limit::Characters;
+    do {
+        m_chars -= m_pieces.front().text.size();
+        m_pieces.pop_front();
+    } while (!m_pieces.empty() && m_pieces.front().continues);
+    --m_lineCount;
+    m_unshown = std::min(m_unshown, m_pieces.size());
     m_dropped = true;
     m_replace = true;
 }
 
 QString RunOutput::text() const {
-    QString t = m_dropped ? droppedNotice() : m_first;
-    for (const QString& line : m_lines) t += QStringLiteral("\r\n") + line;
+    QString t = firstLine();
+    for (const Piece& p : m_pieces) {
+        if (!p.continues) t += QStringLiteral("\r\n");
+        t += p.text;
+    }
     return t;
 }
 
 RunOutput::Update RunOutput::takeUpdate() {
     Update u;
     u.replace = m_replace;
-    std::size_t from = m_lines.size() - m_unshown;
+    std::size_t from = m_pieces.size() - m_unshown;
     if (m_replace) {
-        u.text = m_dropped ? droppedNotice() : m_first;
+        u.text = firstLine();
         from = 0;
     }
     qsizetype size = u.text.size();
-    for (std::size_t i = from; i < m_lines.size(); ++i) size += 1 + m_lines[i].size();
+    for (std::size_t i = from; i < m_pieces.size(); ++i) size += 1 + m_pieces[i].text.size();
     u.text.reserve(size);
-    for (std::size_t i = from; i < m_lines.size(); ++i) {
+    u.continues.reserve(m_pieces.size() - from);
+    for (std::size_t i = from; i < m_pieces.size(); ++i) {
         u.text += u'\n';
-        u.text += m_lines[i];
+        u.text += m_pieces[i].text;
+        u.continues.push_back(m_pieces[i].continues);
     }
     m_unshown = 0;
     m_replace = false;
@@ -123,8 +139,10 @@ QString BasicRunner::run(const QString& program, bool* ok) {
     m_engine->setTimeout(m_timeout);
     m_engine->setMemoryLimit(m_memoryLimit);
     if (m_clock) m_engine->setClock(m_clock);
+    if (m_allocationHook) m_engine->setAllocationHook(m_allocationHook);
     m_engine->setBeforeDialog([this] { flush(); });
     m_engine->setStopOnCancel(true);
+    m_engine->setDialogLimit(DialogLimit);
     script::HostObject output(QStringLiteral("ProgramClass"));
     output.addMethod(
         QStringLiteral("Show"),
@@ -155,8 +173,16 @@ QString BasicRunner::run(const QString& program, bool* ok) {
         description = e.description();
     }
     flush();
-    if (!done && m_engine->error().number == script::errc::Stopped) {
+    // What the program held is given back before any message, which may stay
+    // open for long.
+    m_engine->releaseMemory();
+    const int stop = done ? 0 : m_engine->error().number;
+    if (stop == script::errc::Stopped) {
         platform::MsgBox(QStringLiteral("Program stopped."), platform::vbOKOnly);
+    } else if (stop == script::errc::TooManyDialogs) {
+        platform::MsgBox(QStringLiteral("Program stopped: one run may show at most %1 message and input boxes.")
+                             .arg(QLocale(QLocale::English).toString(DialogLimit)),
+                         platform::vbOKOnly);
     } else if (!done) {
         const Report r = errorReport(m_engine->error(), number, description, program);
         platform::MsgBox(r.prompt, platform::vbOKOnly, r.title);

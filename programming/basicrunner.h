@@ -8,21 +8,27 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tavimo {
 
 // What a run printed, as the run pane shows it: the pane's first line, then
-// one line for each line of every Show (a line longer than MaxLineChars in
-// pieces of that length). The pane keeps at most the last MaxLines printed
-// lines and at most MaxChars characters of them; once earlier ones are
-// dropped its first line says so. Show only records; the pane takes the news
-// in one piece when the run pauses or ends.
+// one line for each line of every Show. The pane keeps at most the last
+// MaxLines printed lines and at most MaxChars characters of them; once
+// earlier ones are dropped its first line says so, naming the limit that
+// applied. Show only records; the pane takes the news in one piece when the
+// run pauses or ends.
 class RunOutput {
 public:
     static constexpr int MaxLines = 10000;
     static constexpr qsizetype MaxChars = 2000000;
+    // The pane lays out a very long line slowly: it takes one in pieces of at
+    // most this length, each a block of its own that it marks as going on
+    // from the block before, so that the line is one line again when the
+    // pane is read, copied or printed.
     static constexpr qsizetype MaxLineChars = 10000;
-    static const QString& droppedNotice();
+    enum class Limit { Lines, Characters };
+    static QString droppedNotice(Limit limit = Limit::Lines);
 
     // The pane was emptied by its owner: start again from an empty line.
     void reset();
@@ -34,24 +40,34 @@ public:
     // The pane's text with CR LF line ends.
     QString text() const;
     bool dropped() const { return m_dropped; }
-    int lineCount() const { return static_cast<int>(m_lines.size()) + 1; }
+    int lineCount() const { return m_lineCount + 1; }
 
-    // What the pane must do to show the output ("\n" line ends): append
-    // `text`, or, when lines were dropped or cleared, replace its text.
+    // What the pane must do to show the output ("\n" between its blocks):
+    // append `text`, or, when lines were dropped or cleared, replace its
+    // text. `continues` has one entry for each "\n" of `text`: true where the
+    // block after it goes on with the same printed line.
     struct Update {
         bool replace = false;
         QString text;
+        std::vector<bool> continues;
     };
     Update takeUpdate();
 
 private:
-    void drop();
+    struct Piece {
+        QString text;
+        bool continues = false;  // part of the same printed line as the piece before
+    };
+    void dropLine();
+    QString firstLine() const { return m_dropped ? droppedNotice(m_limit) : m_first; }
 
-    QString m_first;                // the pane's first line
-    std::deque<QString> m_lines;    // the printed lines after it
-    qsizetype m_chars = 0;          // characters in m_lines
-    std::size_t m_unshown = 0;      // lines at the end that the pane has not taken yet
+    QString m_first;              // the pane's first line
+    std::deque<Piece> m_pieces;   // the printed lines after it, long ones in pieces
+    int m_lineCount = 0;          // printed lines in m_pieces
+    qsizetype m_chars = 0;        // characters in m_pieces
+    std::size_t m_unshown = 0;    // pieces at the end that the pane has not taken yet
     bool m_dropped = false;
+    Limit m_limit = Limit::Lines;  // the limit that dropped lines last
     bool m_replace = false;
 };
 
@@ -73,11 +89,18 @@ public:
     void setMemoryLimit(std::size_t bytes) { m_memoryLimit = bytes; }
     std::size_t memoryLimit() const { return m_memoryLimit; }
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    // The engine's allocation hook, for every run (tests make memory slow or watch the heap).
+    void setAllocationHook(std::function<void(std::size_t)> hook) { m_allocationHook = std::move(hook); }
+    // How many input and message boxes a run may show before it is stopped.
+    static constexpr int DialogLimit = 1000;
 
     // Converts `program` (the program pane's text), runs it and reports a
-    // failure in a message box. Cancel on an input box stops the run with
-    // the message "Program stopped.". Returns the converted text; false in
-    // `ok` when the run failed or was stopped.
+    // failure in a message box. Cancel on an input box, and Esc or the close
+    // box on a message box with OK alone, stop the run with the message
+    // "Program stopped."; so does a run that would show more than
+    // DialogLimit dialogs, with a message that says so. When the run ends,
+    // what its variables held goes back to the system. Returns the converted
+    // text; false in `ok` when the run failed or was stopped.
     QString run(const QString& program, bool* ok = nullptr);
 
     // The error report of a failed run, as the message box shows it.
@@ -100,6 +123,7 @@ private:
     int m_timeout = 10000;
     std::size_t m_memoryLimit = std::size_t(256) * 1024 * 1024;
     std::function<qint64()> m_clock;
+    std::function<void(std::size_t)> m_allocationHook;
 };
 
 }  // namespace tavimo

@@ -19,6 +19,12 @@
 #include <QSaveFile>
 #include <QTime>
 
+#include <algorithm>
+#include <cerrno>
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
+
 namespace tavimo {
 
 namespace {
@@ -41,7 +47,8 @@ constexpr int RemLineStep = 200;
 
 // Program files hold text only, and not much of it: anything larger is refused.
 constexpr qint64 LargestProgramFile = 1024 * 1024;
-// A zero byte this near the start marks a file that is not text.
+// A zero byte, or another control character than tab, carriage return and
+// line feed, this near the start marks a file that is not text.
 constexpr qsizetype TextProbeLength = 1024;
 // How many of the characters a program file cannot hold the warning names.
 constexpr int NamedLostCharacters = 8;
@@ -53,6 +60,25 @@ void fileMessage(const QString& text, const QString& title) {
 }
 
 bool isOutsideBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+// A control character that no program text holds (tab, carriage return and
+// line feed are text).
+bool isForeignControl(char16_t c) { return c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n'; }
+
+// The bytes a UTF-8 file may begin with to say so.
+const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// True when `path` cannot be looked at because a folder on the way to it may
+// not be entered (it may then well exist).
+bool folderBarsTheWay(const QString& path) {
+#if defined(Q_OS_UNIX)
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == EACCES;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
 
 // True when every run of quotation marks in the text has an even length.
 bool quoteRunsAreDoubled(const QString& text) {
@@ -129,6 +155,9 @@ QString writeWhole(const QString& path, const QByteArray& bytes) {
 QString readProgramFile(const QString& path, QString& text) {
     const QFileInfo info(path);
     if (info.isDir()) return QStringLiteral("%1 is a folder, not a program file.").arg(quoted(path));
+    if (!info.exists() && folderBarsTheWay(path))
+        return QStringLiteral("The file %1 could not be opened: permission to enter its folder is denied.")
+            .arg(quoted(path));
     if (!info.exists()) return QStringLiteral("The file %1 could not be found.").arg(quoted(path));
     const QString notText =
         QStringLiteral("The file %1 is not a text file, so it cannot be opened as a program.").arg(quoted(path));
@@ -142,8 +171,14 @@ QString readProgramFile(const QString& path, QString& text) {
     if (!file.isOpen() || file.error() != QFileDevice::NoError)
         return QStringLiteral("The file %1 could not be read (%2).").arg(quoted(path), file.errorString());
     if (bytes.size() > LargestProgramFile) return tooLarge;
-    if (bytes.left(TextProbeLength).contains('\0')) return notText;
-    text = fromAnsi(bytes);
+    // A UTF-8 file says so in its first bytes; every other file is in the
+    // code page of program files.
+    const bool utf8 = bytes.startsWith(Utf8Mark);
+    if (utf8) bytes.remove(0, Utf8Mark.size());
+    const QByteArray probe = bytes.left(TextProbeLength);
+    if (std::any_of(probe.begin(), probe.end(), [](char c) { return isForeignControl(static_cast<unsigned char>(c)); }))
+        return notText;
+    text = utf8 ? QString::fromUtf8(bytes) : fromAnsi(bytes);
     return {};
 }
 
@@ -173,9 +208,9 @@ void Programming::OpenProgram() {
     bool cancel = false;
     AskToSaveProgram(cancel);
     if (cancel) return;
-    const QString path = platform::getOpenFileName(QStringLiteral("Open"), QCoreApplication::applicationDirPath(),
-                                                   FileFilter);
+    const QString path = platform::getOpenFileName(QStringLiteral("Open"), programFolder(), FileFilter);
     if (path.isEmpty()) return;
+    m_programFolder = QFileInfo(path).absolutePath();
     QString text;
     const QString problem = readProgramFile(path, text);
     if (!problem.isEmpty()) {
@@ -188,13 +223,37 @@ void Programming::OpenProgram() {
 }
 
 bool Programming::SaveProgramAs() {
-    const AnsiText ansi = toAnsi(programText());
+    const QString program = programText();
+    // What Open would refuse is not written: a control character...
+    for (qsizetype i = 0; i < program.size(); ++i) {
+        if (!isForeignControl(program[i].unicode())) continue;
+        const QString code = QString::number(program[i].unicode(), 16).toUpper().rightJustified(4, u'0');
+        fileMessage(QStringLiteral("The program cannot be saved: line %1 holds a control character (U+%2), which "
+                                   "a program file cannot hold. Remove it and save again.")
+                        .arg(program.left(i).count(CrLf) + 1)
+                        .arg(code),
+                    QStringLiteral("Save As"));
+        return false;
+    }
+    const AnsiText ansi = toAnsi(program);
+    // ...or a file over the size Open reads (the quotation marks, each inner
+    // one written twice, and the line end included).
+    const qint64 fileSize = 1 + ansi.bytes.size() + ansi.bytes.count('"') + 1 + 2;
+    if (fileSize > LargestProgramFile) {
+        fileMessage(QStringLiteral("The program cannot be saved: as a program file it would take %1 bytes, and a "
+                                   "program file holds at most 1 MB (%2 bytes). Nothing was written.")
+                        .arg(QLocale(QLocale::English).toString(fileSize),
+                             QLocale(QLocale::English).toString(LargestProgramFile)),
+                    QStringLiteral("Save As"));
+        return false;
+    }
     if (!ansi.lost.isEmpty() &&
         platform::MsgBox(lostCharactersMessage(ansi.lost), platform::vbYesNo | platform::vbExclamation,
                          QStringLiteral("Save As")) != platform::vbYes)
         return false;
-    QString path = platform::getSaveFileName(QStringLiteral("Save As"), QString(), FileFilter);
+    QString path = platform::getSaveFileName(QStringLiteral("Save As"), programFolder(), FileFilter);
     if (path.isEmpty()) return false;
+    m_programFolder = QFileInfo(path).absolutePath();
     if (QFileInfo(path).suffix().isEmpty()) path += FileExtension;
     // One quoted string and a line end; a quotation mark inside is written twice.
     QByteArray body = ansi.bytes;
@@ -206,6 +265,10 @@ bool Programming::SaveProgramAs() {
     }
     LoadedText = ansi.stored;
     return true;
+}
+
+QString Programming::programFolder() const {
+    return m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
 }
 
 void Programming::CleanLoadedText(QString& text) {

@@ -12,7 +12,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace tavimo {
 
@@ -135,9 +140,50 @@ const char* const NoteParagraphs[4] = {
     "full range of functions are at hand for working through calculations.",
 };
 
+// A pane's text as typed, lines ending in "\n". (The document's plain text
+// would turn every no-break space into a space.)
+QString rawText(const QPlainTextEdit* pane) {
+    QString t = pane->document()->toRawText();
+    for (QChar& c : t)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+    return t;
+}
+
+// The run pane shows a very long printed line in blocks of its own, each
+// after the first marked as going on with the line: read, copied or printed
+// they are one line again.
+constexpr int GoesOnWithTheLine = 1;
+
+// The pane's text from `from` to `to` (positions in the document), with
+// "\n" between its lines.
+QString joinedText(const QTextDocument* document, int from, int to) {
+    QString out;
+    for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        if (block.position() > from && block.userState() != GoesOnWithTheLine) out += u'\n';
+        const int start = std::max(from - block.position(), 0);
+        const int end = std::min(to - block.position(), block.length() - 1);
+        if (end > start) out += block.text().mid(start, end - start);
+    }
+    return out;
+}
+
+class RunPane : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        const QTextCursor cursor = textCursor();
+        auto* data = new QMimeData;
+        data->setText(joinedText(document(), cursor.selectionStart(), cursor.selectionEnd()));
+        return data;
+    }
+};
+
 // The panes hold lines; the program sees them with CR LF line ends.
 QString paneText(const QPlainTextEdit* pane) {
-    QString t = pane->toPlainText();
+    QString t = joinedText(pane->document(), 0, pane->document()->characterCount());
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t.replace(QLatin1Char('\n'), CrLf);
@@ -175,7 +221,7 @@ Programming::Programming() {
     Program->setFont(paneFont);
     Program->setLineWrapMode(QPlainTextEdit::NoWrap);
     placeTwips(Program, {1560, 480, 10695, 5295});
-    RunProg = new QPlainTextEdit(this);
+    RunProg = new RunPane(this);
     RunProg->setFont(paneFont);
     RunProg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     placeTwips(RunProg, {1560, 5880, 10695, 2805});
@@ -283,7 +329,7 @@ void Programming::InsertAtCursor(const QString& text) {
     platform::ignoreErrors([&] {
         QTextCursor cursor = Program->textCursor();
         const int c = cursor.selectionStart();
-        const QString old = Program->toPlainText();
+        const QString old = rawText(Program);
         QString add = text;
         add.replace(CrLf, QStringLiteral("\n"));
         Program->setPlainText(old.left(c) + add + old.mid(c));
@@ -317,18 +363,25 @@ void Programming::handOver(const QString& caption) {
     const QString more = QStringLiteral("Add your code here ...");
     switch (LastStatementIndex) {
     case 3:
-        InsertAtCursor(QStringLiteral("DO  UNTIL ") + CrLf + CrLf + more + CrLf + CrLf + QStringLiteral("LOOP"));
+        insertStatement(QStringLiteral("DO  UNTIL ") + CrLf + CrLf + more + CrLf + CrLf + QStringLiteral("LOOP"));
         break;
     case 9:
-        InsertAtCursor(QStringLiteral("FOR    =   TO") + CrLf + CrLf + more + CrLf + CrLf + QStringLiteral("NEXT") + CrLf);
+        insertStatement(QStringLiteral("FOR    =   TO") + CrLf + CrLf + more + CrLf + CrLf + QStringLiteral("NEXT") + CrLf);
         break;
     case 11:
-        InsertAtCursor(QStringLiteral("SELECT CASE") + CrLf + QStringLiteral("CASE") + CrLf + more + CrLf +
-                       QStringLiteral("CASE") + CrLf + more + CrLf + QStringLiteral("END SELECT") + CrLf);
+        insertStatement(QStringLiteral("SELECT CASE") + CrLf + QStringLiteral("CASE") + CrLf + more + CrLf +
+                        QStringLiteral("CASE") + CrLf + more + CrLf + QStringLiteral("END SELECT") + CrLf);
         break;
     case 14:
-        InsertAtCursor(QStringLiteral("IF     THEN") + CrLf + CrLf + more + CrLf + CrLf + QStringLiteral("ELSE ") +
-                       CrLf + CrLf + more + CrLf + CrLf + QStringLiteral("END IF") + CrLf);
+        insertStatement(QStringLiteral("IF     THEN") + CrLf + CrLf + more + CrLf + CrLf + QStringLiteral("ELSE ") +
+                        CrLf + CrLf + more + CrLf + CrLf + QStringLiteral("END IF") + CrLf);
+        break;
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+        // LEFT, RIGHT, LEN and MID are functions: they go into the line.
+        InsertAtCursor(s);
         break;
     case 5:
     case 7:
@@ -337,8 +390,39 @@ void Programming::handOver(const QString& caption) {
                               (LastStatementIndex == 5 ? QStringLiteral("END SUB") : QStringLiteral("END FUNCTION")));
         break;
     default:
-        InsertAtCursor(s);
+        insertStatement(s);
     }
+}
+
+void Programming::insertStatement(const QString& statement) {
+    platform::ignoreErrors([&] {
+        QTextCursor cursor = Program->textCursor();
+        const int c = cursor.selectionStart();
+        const QString old = rawText(Program);
+        const qsizetype lineStart = c == 0 ? 0 : old.lastIndexOf(u'\n', c - 1) + 1;
+        qsizetype lineEnd = old.indexOf(u'\n', c);
+        if (lineEnd < 0) lineEnd = old.size();
+        QString add = statement;
+        add.replace(CrLf, QStringLiteral("\n"));
+        qsizetype at = c;
+        QString text = add;
+        qsizetype caret = c + add.size();
+        if (!old.mid(lineStart, lineEnd - lineStart).trimmed().isEmpty()) {
+            if (c == lineStart) {
+                // At the start of a line that holds something: a line of its own in front of it.
+                if (!text.endsWith(u'\n')) text += u'\n';
+            } else {
+                // Within or after what the line holds: a new line after it.
+                at = lineEnd;
+                text = u'\n' + add;
+                caret = at + text.size();
+            }
+        }
+        Program->setPlainText(old.left(at) + text + old.mid(at));
+        cursor = Program->textCursor();
+        cursor.setPosition(int(caret));
+        Program->setTextCursor(cursor);
+    });
 }
 
 void Programming::chooseSample(int item) {
@@ -390,7 +474,7 @@ void Programming::toolbarClick(int button) {
             CutBuffer = cursor.selectedText().replace(QChar(0x2029), CrLf);
             QApplication::clipboard()->setText(CutBuffer);
             if (button == 5) {
-                const QString old = Program->toPlainText();
+                const QString old = rawText(Program);
                 const int a = cursor.selectionStart();
                 const int b = cursor.selectionEnd();
                 Program->setPlainText(old.left(a) + old.mid(b));
@@ -420,12 +504,22 @@ void Programming::Clear() {
 
 void Programming::showOutput() {
     const RunOutput::Update update = m_runner.output().takeUpdate();
+    QTextDocument* document = RunProg->document();
+    // The block the update's text begins in.
+    int first = document->blockCount() - 1;
     if (update.replace) {
         RunProg->setPlainText(update.text);
+        first = 0;
     } else if (!update.text.isEmpty()) {
-        QTextCursor end(RunProg->document());
+        QTextCursor end(document);
         end.movePosition(QTextCursor::End);
         end.insertText(update.text);
+    }
+    if (std::find(update.continues.begin(), update.continues.end(), true) == update.continues.end()) return;
+    QTextBlock block = document->findBlockByNumber(first);
+    for (const bool continues : update.continues) {
+        block = block.next();
+        if (continues) block.setUserState(GoesOnWithTheLine);
     }
 }
 

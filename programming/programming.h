@@ -52,6 +52,10 @@ public:
     bool Form_QueryUnload(int unloadMode) override;
 
     void InsertAtCursor(const QString& text);
+    // Inserts a statement of a statement button so that it never breaks a
+    // line: at the cursor on an empty line, otherwise on a line of its own
+    // in front of the cursor's line (cursor at its start) or after it.
+    void insertStatement(const QString& statement);
     // What a line statement button puts into the line entry dialog: the
     // statement's word (the entry box gets it and a space), the example
     // line ("EXAMPLE : ...") and the note on line formatting.
@@ -80,15 +84,20 @@ public:
     // way; `cancel` becomes true when the student presses Cancel, or answers
     // Yes and then does not save.
     void AskToSaveProgram(bool& cancel);
-    // Toolbar "Open": reads a program file into the program pane. A file that
-    // is missing, unreadable, a folder, not text or over 1 MB is named in a
+    // Toolbar "Open": reads a program file into the program pane, in the
+    // Windows-1252 code page, or as UTF-8 when it begins with the UTF-8 mark
+    // (which is dropped). A file that is missing, behind a folder that may not
+    // be entered, unreadable, a folder, not text (a control character other
+    // than tab, CR and LF in its first kilobyte) or over 1 MB is named in a
     // message and the pane keeps its text.
     void OpenProgram();
     // Toolbar "Save As" (and Yes in the save prompt): writes the program pane
     // to a file of the student's choice in the Windows-1252 code page, through
     // a temporary file so that a failed write leaves the old file whole.
     // Characters the code page lacks are named first and saved only when the
-    // student agrees. True when the program was saved.
+    // student agrees. A program that Open would refuse (a control character,
+    // or over 1 MB as a file) is refused with a message and nothing is
+    // written. True when the program was saved.
     bool SaveProgramAs();
     // Undoes the file format on a text read from a program file: the blanks and
     // line end around one quoted string and its enclosing quotation marks come
@@ -117,10 +126,15 @@ public:
     QString convertedText() const;
     void setProgramText(const QString& text);
 
+    // The folder Open and Save As start in: the one a file was last chosen
+    // in, at first the program's own folder.
+    QString programFolder() const;
+
 private:
     void showPanes(bool panes);
     void showOutput();  // brings the run pane up to date with the runner's output
     BasicRunner m_runner;
+    QString m_programFolder;
 };
 
 // Creates and loads the window on first use (the menu's factory).

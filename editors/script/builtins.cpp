@@ -240,11 +240,7 @@ Variant fnTrim(EngineCore&, Args a) { return a[0].isNull() ? a[0] : Variant(trim
 Variant fnLTrim(EngineCore&, Args a) { return a[0].isNull() ? a[0] : Variant(trimSpaces(text(a[0]), true, false)); }
 Variant fnRTrim(EngineCore&, Args a) { return a[0].isNull() ? a[0] : Variant(trimSpaces(text(a[0]), false, true)); }
 
-Variant fnSpace(EngineCore&, Args a) {
-    const int n = nonNegative(a[0]);
-    if (n > maxStringLength()) raise(errc::OutOfMemory);
-    return Variant(QString(n, u' '));
-}
+Variant fnSpace(EngineCore&, Args a) { return Variant(filledString(nonNegative(a[0]), u' ')); }
 
 Variant fnString(EngineCore&, Args a) {
     const int n = nonNegative(a[0]);
@@ -256,7 +252,7 @@ Variant fnString(EngineCore&, Args a) {
     } else {
         c = charFromCode(wholeArg(a[1]) & 0xFF);
     }
-    return Variant(QString(n, c));
+    return Variant(filledString(n, c));
 }
 
 Variant fnStrReverse(EngineCore&, Args a) {
@@ -357,28 +353,27 @@ Variant fnSplit(EngineCore& core, Args a) {
     const QString s = text(a[0]);
     const QString delim = a.size() > 1 ? text(a[1]) : QStringLiteral(" ");
     const int limit = a.size() > 2 ? wholeArg(a[2]) : -1;
-    QStringList parts;
+    const Qt::CaseSensitivity mode = compareMode(a, 3);
+    // The parts are counted first, so that the array is weighed against the
+    // budget before it is made, and then cut straight into it.
+    std::size_t count = 0;
     if (!s.isEmpty()) {
-        if (delim.isEmpty()) {
-            parts << s;
-        } else {
-            int from = 0;
-            for (;;) {
-                if (limit > 0 && parts.size() == limit - 1) break;
-                if (static_cast<std::size_t>(parts.size()) >= memoryLimits().maxArrayItems) raise(errc::OutOfMemory);
-                const qsizetype at = s.indexOf(delim, from, compareMode(a, 3));
-                if (at < 0) break;
-                parts << s.mid(from, at - from);
-                from = static_cast<int>(at + delim.size());
-                core.checkTime();
-            }
-            parts << s.mid(from);
+        count = 1;
+        for (qsizetype from = 0; !delim.isEmpty() && !(limit > 0 && count == static_cast<std::size_t>(limit));) {
+            const qsizetype at = s.indexOf(delim, from, mode);
+            if (at < 0) break;
+            if (++count > memoryLimits().maxArrayItems) raise(errc::OutOfMemory);
+            from = at + delim.size();
+            if (count % 4096 == 0) core.checkTime();
         }
     }
-    Variant out = makeArray({static_cast<int>(parts.size()) - 1}, false);
+    Variant out = makeArray({static_cast<int>(count) - 1}, false);
     ArrayData* arr = out.rawArray();
-    for (int i = 0; i < parts.size(); ++i) {
-        arr->items[static_cast<std::size_t>(i)] = Variant(parts[i]);
+    qsizetype from = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const qsizetype end = i + 1 < count ? s.indexOf(delim, from, mode) : s.size();
+        arr->items[i] = Variant(s.mid(from, end - from));
+        from = end + delim.size();
         core.checkTime();
     }
     return out;
@@ -533,7 +528,18 @@ Variant fnMsgBox(EngineCore& core, Args a) {
     const QString prompt = text(a[0]);
     const int buttons = a.size() > 1 ? wholeArg(a[1]) : 0;
     const QString title = a.size() > 2 ? text(a[2]) : QString();
-    const int answer = core.inDialog([&] { return platform::MsgBox(prompt, buttons, title); });
+    if (!core.stopOnCancel()) {
+        const int answer = core.inDialog([&] { return platform::MsgBox(prompt, buttons, title); });
+        return Variant::integer(static_cast<std::int16_t>(answer));
+    }
+    // Esc or the close box on a box with OK alone stops the run, as Cancel on
+    // an input box does: otherwise a loop of message boxes could not be left.
+    const int answer = core.inDialog([&] { return platform::MsgBoxOrClosed(prompt, buttons, title); });
+    if (answer == platform::vbClosed) {
+        ScriptError stop = ScriptError::make(errc::Stopped);
+        stop.setFatal();
+        throw stop;
+    }
     return Variant::integer(static_cast<std::int16_t>(answer));
 }
 

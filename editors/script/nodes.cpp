@@ -349,8 +349,9 @@ Flow AppendVar::exec(Frame& f) const {
     if (StringData* s = target->uniqueString(); s && (tail.isString() || tail.isNumberType() || tail.isEmpty())) {
         const QString piece = tail.isString() ? tail.rawString() : tail.toString();
         if (s->text.size() + piece.size() > maxStringLength()) fail(errc::OutOfMemory);
-        countMemory(*s, static_cast<std::size_t>(piece.size()) * 2);
+        checkMemory(static_cast<std::size_t>(piece.size()) * 2);
         s->text.append(piece);
+        recountString(*s);
         return Flow::Normal;
     }
     try {
@@ -506,7 +507,11 @@ Flow DimNode::exec(Frame& f) const {
                 if (old->upper[k] != upper[k]) fail(errc::SubscriptOutOfRange);
             ArrayData* target = fresh.rawArray();
             const std::size_t keep = std::min(old->items.size(), target->items.size());
-            for (std::size_t k = 0; k < keep; ++k) target->items[k] = old->items[k];
+            constexpr std::size_t piece = kMemoryPiece / sizeof(Variant);
+            for (std::size_t k = 0; k < keep; ++k) {
+                target->items[k] = old->items[k];
+                if ((k + 1) % piece == 0) memoryPieceFilled(kMemoryPiece);
+            }
         }
         *v = std::move(fresh);
     }

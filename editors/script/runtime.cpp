@@ -273,10 +273,11 @@ void EngineCore::beginRun() {
     static std::uint32_t runs = 0;
     m_outerBudget = memoryBudget();
     if (++runs == 0) ++runs;  // 0 means "no call"
-    memoryBudget() = {runs, 0, m_memoryLimit > 0 ? m_memoryLimit : std::numeric_limits<std::size_t>::max()};
+    memoryBudget() = {runs, 0, m_memoryLimit > 0 ? m_memoryLimit : std::numeric_limits<std::size_t>::max(), this};
     m_stackTop = static_cast<const char*>(__builtin_frame_address(0));
     m_startMs = now();
     m_pausedMs = 0;
+    m_dialogsShown = 0;
     m_running = true;
     if (m_timeoutMs <= 0) {
         watchdog::arm(m_alarm, Alarm::kNever);

@@ -148,8 +148,15 @@ public:
     // Runs a host dialog (input box, message box): the run pauses, so the
     // output hook runs first and the time the student spends in the dialog
     // does not count towards the time limit.
+    // A run that has already shown its limit of dialogs stops instead.
     template <class F>
     auto inDialog(F&& f) {
+        if (m_dialogLimit > 0 && m_dialogsShown >= m_dialogLimit) {
+            ScriptError e = ScriptError::make(errc::TooManyDialogs);
+            e.setFatal();
+            throw e;
+        }
+        ++m_dialogsShown;
         if (m_beforeDialog) m_beforeDialog();
         const qint64 start = now();
         struct Back {
@@ -163,6 +170,9 @@ public:
     // Cancel (or Esc) on an input box stops the run when set.
     void setStopOnCancel(bool on) { m_stopOnCancel = on; }
     bool stopOnCancel() const { return m_stopOnCancel; }
+    // How many input and message boxes one top-level call may show (0: any number).
+    void setDialogLimit(int dialogs) { m_dialogLimit = dialogs; }
+    int dialogLimit() const { return m_dialogLimit; }
 
     // ---- time limit: wall-clock time since the top-level call began, less
     // the time spent in dialogs. The alarm flag is tested at every loop turn,
@@ -183,6 +193,13 @@ public:
     // ---- memory budget of a top-level call (bytes; 0: none) ----
     void setMemoryLimit(std::size_t bytes) { m_memoryLimit = bytes; }
     std::size_t memoryLimit() const { return m_memoryLimit; }
+    // Called as a call takes memory: once for every block it counts, and for
+    // a large block once for every piece of it as it is filled (tests make
+    // memory slow with it, or watch the heap).
+    void setAllocationHook(std::function<void(std::size_t bytes)> hook) { m_allocationHook = std::move(hook); }
+    void allocated(std::size_t bytes) {
+        if (m_allocationHook) m_allocationHook(bytes);
+    }
 
     ErrObject& err() { return *m_err; }
     const Variant& errVariant() const { return m_errVariant; }
@@ -221,6 +238,9 @@ private:
     std::function<qint64()> m_clock;
     std::function<void()> m_beforeDialog;
     bool m_stopOnCancel = false;
+    int m_dialogLimit = 0;
+    int m_dialogsShown = 0;
+    std::function<void(std::size_t)> m_allocationHook;
 
     ErrObject* m_err = nullptr;
     Variant m_errVariant;

@@ -5,6 +5,9 @@
 #include "editors/script/runtime.h"
 
 #include <optional>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace script {
 
@@ -229,6 +232,19 @@ void ScriptEngine::setMemoryLimit(std::size_t bytes) { m_core->setMemoryLimit(by
 std::size_t ScriptEngine::memoryLimit() const { return m_core->memoryLimit(); }
 void ScriptEngine::setBeforeDialog(std::function<void()> hook) { m_core->setBeforeDialog(std::move(hook)); }
 void ScriptEngine::setStopOnCancel(bool on) { m_core->setStopOnCancel(on); }
+void ScriptEngine::setDialogLimit(int dialogs) { m_core->setDialogLimit(dialogs); }
+void ScriptEngine::setAllocationHook(std::function<void(std::size_t)> hook) {
+    m_core->setAllocationHook(std::move(hook));
+}
+
+void ScriptEngine::releaseMemory() {
+    if (m_busy) return;
+    m_core->releaseValues();
+#if defined(__GLIBC__)
+    // The freed blocks lie scattered through the heap: give their pages back.
+    malloc_trim(0);
+#endif
+}
 
 bool ScriptEngine::hasProcedure(const QString& name) const {
     ProcSlot* slot = m_core->findProc(name.toLower());

@@ -118,8 +118,19 @@ public:
     // window shows the output printed so far).
     void setBeforeDialog(std::function<void()> hook);
     // When on, Cancel (or Esc) on an input box stops the call with the fatal
-    // error Stopped instead of giving an empty text.
+    // error Stopped instead of giving an empty text, and so do Esc and the
+    // close box on a message box with OK alone.
     void setStopOnCancel(bool on);
+    // How many input and message boxes one call may show (0, the default:
+    // any number); the next one stops the call with TooManyDialogs.
+    void setDialogLimit(int dialogs);
+    // Called as a call takes memory: with the bytes of every small block it
+    // counts, and of every piece (kMemoryPiece at most) of a large block as
+    // it is filled, before the clock is read again.
+    void setAllocationHook(std::function<void(std::size_t bytes)> hook);
+    // Empties every script-level variable and hands the freed memory back
+    // to the system; code and objects stay.
+    void releaseMemory();
 
     const ScriptErrorInfo& error() const { return m_error; }
     void clearError() { m_error = ScriptErrorInfo(); }

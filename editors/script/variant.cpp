@@ -1,5 +1,6 @@
 #include "editors/script/variant.h"
 
+#include "editors/script/runtime.h"
 #include "editors/script/scripterror.h"
 #include "platform/classic.h"
 
@@ -9,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace script {
 
@@ -24,6 +28,30 @@ MemoryBudget& memoryBudget() {
     return budget;
 }
 
+namespace {
+
+[[noreturn]] void outOfBudget() {
+    ScriptError e = ScriptError::make(errc::OutOfMemory);
+    e.setFatal();
+    throw e;
+}
+
+// What the heap spends on a block of `requested` bytes at `p` (null: not
+// made yet): the allocator's own header and its rounding come on top.
+std::size_t heapBlockBytes(const void* p, std::size_t requested) {
+#if defined(__GLIBC__)
+    if (p) return malloc_usable_size(const_cast<void*>(p)) + sizeof(std::size_t);
+#else
+    (void)p;
+#endif
+    return std::max<std::size_t>(32, (requested + sizeof(std::size_t) + 15) & ~std::size_t(15));
+}
+
+// The header the text of a string sits behind in its block.
+constexpr std::size_t kTextHeader = 16;
+
+}  // namespace
+
 void countMemory(HeapData& block, std::size_t bytes) {
     MemoryBudget& b = memoryBudget();
     if (b.run == 0) return;
@@ -31,13 +59,85 @@ void countMemory(HeapData& block, std::size_t bytes) {
         block.run = b.run;  // what an earlier call counted is that call's
         block.counted = 0;
     }
-    if (bytes > b.limit - std::min(b.used, b.limit)) {
-        ScriptError e = ScriptError::make(errc::OutOfMemory);
-        e.setFatal();
-        throw e;
-    }
+    if (bytes > b.limit - std::min(b.used, b.limit)) outOfBudget();
     b.used += bytes;
     block.counted += bytes;
+    if (bytes < kMemoryPiece && b.core) b.core->allocated(bytes);
+}
+
+void checkMemory(std::size_t bytes) {
+    const MemoryBudget& b = memoryBudget();
+    if (b.run != 0 && bytes > b.limit - std::min(b.used, b.limit)) outOfBudget();
+}
+
+std::size_t stringBytes(const StringData& s) {
+    std::size_t bytes = heapBlockBytes(&s, sizeof(StringData));
+    // A text shared with a literal of the program has no block of its own.
+    if (const void* text = const_cast<QString&>(s.text).data_ptr().d_ptr())
+        bytes += heapBlockBytes(text, kTextHeader + static_cast<std::size_t>(s.text.capacity() + 1) * 2);
+    return bytes;
+}
+
+void recountString(StringData& s) {
+    MemoryBudget& b = memoryBudget();
+    if (b.run == 0) return;
+    const std::size_t real = stringBytes(s);
+    if (s.run != b.run) {
+        countMemory(s, real);
+    } else if (real > s.counted) {
+        countMemory(s, real - s.counted);
+    } else {
+        b.used -= s.counted - real;
+        s.counted = real;
+    }
+}
+
+void memoryPieceFilled(std::size_t bytes) {
+    const MemoryBudget& b = memoryBudget();
+    if (!b.core) return;
+    b.core->allocated(bytes);
+    b.core->checkTime();
+}
+
+namespace {
+
+// Makes a string of `n` characters whose text `fill(to, from, count)` writes
+// piece by piece.
+template <class Fill>
+QString piecewiseString(qsizetype n, Fill&& fill) {
+    if (n > maxStringLength()) raise(errc::OutOfMemory);
+    checkMemory(kTextHeader + static_cast<std::size_t>(n + 1) * 2);
+    QString s(n, Qt::Uninitialized);
+    QChar* to = s.data();
+    constexpr qsizetype piece = static_cast<qsizetype>(kMemoryPiece / sizeof(QChar));
+    for (qsizetype from = 0; from < n; from += piece) {
+        const qsizetype count = std::min(piece, n - from);
+        fill(to + from, from, count);
+        if (n > piece) memoryPieceFilled(static_cast<std::size_t>(count) * sizeof(QChar));
+    }
+    return s;
+}
+
+}  // namespace
+
+QString filledString(qsizetype n, QChar c) {
+    return piecewiseString(n, [c](QChar* to, qsizetype, qsizetype count) { std::fill_n(to, count, c); });
+}
+
+QString joinedString(const QString& x, const QString& y) {
+    const qsizetype n = x.size() + y.size();
+    if (n < static_cast<qsizetype>(kMemoryPiece / sizeof(QChar))) return x + y;
+    return piecewiseString(n, [&](QChar* to, qsizetype from, qsizetype count) {
+        // The piece may straddle the end of x.
+        for (qsizetype k = 0; k < count;) {
+            const qsizetype at = from + k;
+            const QString& part = at < x.size() ? x : y;
+            const qsizetype offset = at < x.size() ? at : at - x.size();
+            const qsizetype take = std::min(count - k, part.size() - offset);
+            std::copy_n(part.constData() + offset, take, to + k);
+            k += take;
+        }
+    });
 }
 
 HeapData::~HeapData() {
@@ -54,7 +154,7 @@ Variant::Variant(const QString& s) : m_type(String) {
     if (s.isEmpty()) return;
     auto* d = new StringData(s);
     try {
-        countMemory(*d, stringBytes(s.size()));
+        countMemory(*d, stringBytes(*d));
     } catch (...) {
         delete d;
         throw;
@@ -247,7 +347,27 @@ bool Variant::sameAs(const Variant& o) const {
 // Arrays
 
 namespace {
-std::size_t arrayBytes(std::size_t items) { return sizeof(ArrayData) + items * sizeof(Variant); }
+// An array's block, its bounds and its items, as the heap rounds them.
+std::size_t arrayBytes(std::size_t items, std::size_t dimensions) {
+    std::size_t bytes = heapBlockBytes(nullptr, sizeof(ArrayData));
+    if (dimensions) bytes += heapBlockBytes(nullptr, dimensions * sizeof(int));
+    if (items) bytes += heapBlockBytes(nullptr, items * sizeof(Variant));
+    return bytes;
+}
+
+constexpr std::size_t kItemsPerPiece = kMemoryPiece / sizeof(Variant);
+
+// Gives `items` its `total` items: empty ones, or copies of `from`, made in
+// pieces when there are many.
+void fillItems(std::vector<Variant>& items, std::size_t total, const Variant* from = nullptr) {
+    items.reserve(total);
+    while (items.size() < total) {
+        const std::size_t count = std::min(kItemsPerPiece, total - items.size());
+        if (from) items.insert(items.end(), from + items.size(), from + items.size() + count);
+        else items.resize(items.size() + count);
+        if (total > kItemsPerPiece) memoryPieceFilled(count * sizeof(Variant));
+    }
+}
 }  // namespace
 
 std::size_t ArrayData::offset(const Variant* subscripts, std::size_t count) const {
@@ -272,10 +392,10 @@ Variant makeArray(const std::vector<int>& upper, bool fixed) {
     }
     Variant out = Variant::adoptArray(new ArrayData);
     ArrayData* a = out.rawArray();
-    countMemory(*a, arrayBytes(total));
+    countMemory(*a, arrayBytes(total, upper.size()));
     a->upper = upper;
     a->fixed = fixed;
-    a->items.resize(total);
+    fillItems(a->items, total);
     return out;
 }
 
@@ -285,10 +405,10 @@ ArrayData* writableArray(Variant& v) {
     if (a->refs > 1) {
         Variant copy = Variant::adoptArray(new ArrayData);
         ArrayData* c = copy.rawArray();
-        countMemory(*c, arrayBytes(a->items.size()));
+        countMemory(*c, arrayBytes(a->items.size(), a->upper.size()));
         c->upper = a->upper;
         c->fixed = a->fixed;
-        c->items = a->items;
+        fillItems(c->items, a->items.size(), a->items.data());
         v = std::move(copy);
         a = c;
     }
@@ -533,7 +653,7 @@ Variant concat(const Variant& a, const Variant& b) {
     const QString x = a.isNull() ? QString() : a.toString();
     const QString y = b.isNull() ? QString() : b.toString();
     if (x.size() + y.size() > maxStringLength()) raise(errc::OutOfMemory);
-    return Variant(x + y);
+    return Variant(joinedString(x, y));
 }
 
 Variant logicalNot(const Variant& a) {

@@ -15,6 +15,7 @@
 namespace script {
 
 class Variant;
+class EngineCore;
 
 struct HeapData {
     int refs = 1;
@@ -113,8 +114,8 @@ public:
     const QString& rawString() const;
     struct ArrayData* rawArray() const { return reinterpret_cast<struct ArrayData*>(m_u.h); }
     ObjectData* rawObject() const { return static_cast<ObjectData*>(m_u.h); }
-    // A string that no other variant shares, for appending in place (count
-    // what is appended with countMemory first).
+    // A string that no other variant shares, for appending in place (check
+    // what is appended with checkMemory first and recountString after).
     StringData* uniqueString() {
         return (m_type == String && m_u.h && m_u.h->refs == 1) ? static_cast<StringData*>(m_u.h) : nullptr;
     }
@@ -178,15 +179,36 @@ inline qsizetype maxStringLength() { return memoryLimits().maxStringLength; }
 // The memory budget of the running top-level call: the bytes of the strings
 // and arrays it made that are still alive, against its limit. Outside a call
 // nothing is counted. Going past the limit stops the run with Out of memory.
+// Each block is counted at what it really takes from the heap (the
+// allocator's header and rounding included), so the budget bounds what the
+// program holds.
 struct MemoryBudget {
     std::uint32_t run = 0;
     std::size_t used = 0;
     std::size_t limit = 0;
+    EngineCore* core = nullptr;  // the engine of the running call: its clock and allocation hook
 };
 MemoryBudget& memoryBudget();
 // Counts `bytes` more for `block`, or stops the run when they do not fit.
 void countMemory(HeapData& block, std::size_t bytes);
-inline std::size_t stringBytes(qsizetype length) { return sizeof(StringData) + static_cast<std::size_t>(length) * 2; }
+// Stops the run when `bytes` more would not fit, counting nothing: a large
+// block is checked before it is made.
+void checkMemory(std::size_t bytes);
+// What a string takes from the heap: its own block and its text's block.
+std::size_t stringBytes(const StringData& s);
+// Counts a string again after its text grew in place.
+void recountString(StringData& s);
+
+// A large block is filled in pieces of this size; after each piece the
+// running call's allocation hook runs and its clock is read, so a time limit
+// holds however slowly the machine hands out memory.
+constexpr std::size_t kMemoryPiece = std::size_t(1) << 20;
+void memoryPieceFilled(std::size_t bytes);
+// A string of `n` characters, each `c`, checked against the budget first and
+// filled in pieces.
+QString filledString(qsizetype n, QChar c);
+// `x` followed by `y`, made the same way.
+QString joinedString(const QString& x, const QString& y);
 
 // Makes a new array with the given upper bounds (each at least -1).
 Variant makeArray(const std::vector<int>& upper, bool fixed);

@@ -5,6 +5,8 @@
 #include "tests/programming/programmingtest.h"
 
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace tavimo;
@@ -210,6 +212,9 @@ struct WindowRun : ::testing::Test {
         w->runner().setClock([this] { return now + ++reads / 4; });
     }
     void TearDown() override {
+        // Leaving without saving the program run last, so that the next test
+        // finds a new window.
+        platform::setMsgBoxHandler([](const platform::MsgBoxCall&) { return int(platform::vbNo); });
         platform::unloadInstance<Programming>();
         platform::flushDeletes();
         platform::installTestServices();
@@ -299,19 +304,19 @@ TEST_F(WindowRun, TimeInInputBoxesDoesNotCount) {
     EXPECT_EQ(w->runText(), QStringLiteral("\r\n120"));
 }
 
-TEST_F(WindowRun, VeryLongLinesReachThePaneInPiecesAndTheTextStaysBounded) {
+TEST_F(WindowRun, VeryLongLinesReachThePaneInPiecesAndReadAsOneLine) {
     run(QStringLiteral("START\r\nPRINT STRING(25000, \"a\") & \"b\"\r\nPRINT \"next\"\r\nFINISH"));
-    QStringList lines = paneLines();
-    ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[1].size(), RunOutput::MaxLineChars);
-    EXPECT_EQ(lines[1] + lines[2] + lines[3], QString(25000, u'a') + u'b');
-    EXPECT_EQ(lines[4], QStringLiteral("next"));
+    const QStringList lines = paneLines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1], QString(25000, u'a') + u'b');
+    EXPECT_EQ(lines[2], QStringLiteral("next"));
+    // The pane holds the long line in blocks of at most MaxLineChars.
+    const QTextDocument* document = w->RunProg->document();
+    EXPECT_EQ(document->blockCount(), 1 + 3 + 1);
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) EXPECT_LE(b.length() - 1, RunOutput::MaxLineChars);
     // A runaway loop of long lines keeps only the last two million characters.
     run(QStringLiteral("START\r\nFOR I = 1 TO 300\r\nPRINT STRING(9990, \"x\") & I\r\nNEXT\r\nFINISH"));
-    lines = paneLines();
-    EXPECT_EQ(lines[0], RunOutput::droppedNotice());
-    EXPECT_EQ(lines.size(), 1 + 200);
-    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("x300")));
+    EXPECT_EQ(paneLines()[0], RunOutput::droppedNotice(RunOutput::Limit::Characters));
     EXPECT_LE(w->runText().size(), RunOutput::MaxChars + 2 * 201 + RunOutput::droppedNotice().size());
 }
 

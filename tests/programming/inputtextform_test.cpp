@@ -177,7 +177,8 @@ TEST_F(LineEntryTest, OkInsertsTheLineAtTheProgramCursorAndCloses) {
     type("A");
     dialog()->OK->click();
     EXPECT_EQ(dialog(), nullptr);
-    EXPECT_EQ(w->programText(), QStringLiteral("REM a\r\nPRINT AREM b"));
+    // The cursor stood at the start of a line: the new line goes in front of it.
+    EXPECT_EQ(w->programText(), QStringLiteral("REM a\r\nPRINT A\r\nREM b"));
     EXPECT_EQ(cursor(), 6 + 7);
 }
 
@@ -200,7 +201,7 @@ TEST_F(LineEntryTest, TheSameLineEnteredTwiceIsInsertedTwice) {
         type("X");
         dialog()->OK->click();
     }
-    EXPECT_EQ(w->programText(), QStringLiteral("PRINT XPRINT X"));
+    EXPECT_EQ(w->programText(), QStringLiteral("PRINT X\r\nPRINT X"));
 }
 
 // A SUB line goes to the end of the program with its block, so anything

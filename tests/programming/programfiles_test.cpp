@@ -5,10 +5,18 @@
 #include "programming/programming.h"
 #include "tests/programming/programmingtest.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <csignal>
+#include <random>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -52,6 +60,10 @@ struct FilesFixture : ::testing::Test {
         w = &platform::instance<Programming>();
     }
     void TearDown() override {
+        // A folder a test shut is opened again, so that it can be removed.
+        if (QFileInfo(path("shut")).isDir())
+            QFile::setPermissions(path("shut"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         answers.assign(8, platform::vbNo);
         platform::Printer::instance().KillDoc();
         platform::unloadInstance<Programming>();
@@ -218,7 +230,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CleanCase{"NoQuotes", "  PRINT 1\r\nEND  ", QStringLiteral("PRINT 1\r\nEND")},
                       CleanCase{"EmptyFile", "", QString()},
                       CleanCase{"LoneQuote", "\"", QStringLiteral("\"")},
-                      CleanCase{"LineEndsOnly", "\"a\nb\rc\"\n", QStringLiteral("a\r\nb\r\nc")}),
+                      CleanCase{"LineEndsOnly", "\"a\nb\rc\"\n", QStringLiteral("a\r\nb\r\nc")},
+                      CleanCase{"Utf8WithItsMark", "\xEF\xBB\xBF\"PRINT \"\"caf\xC3\xA9 \xE2\x82\xAC\xCE\xA9\"\"\"\r\n",
+                                QStringLiteral("PRINT \"caf\u00E9 \u20AC\u03A9\"")},
+                      CleanCase{"Utf8MarkAndNoQuotes", "\xEF\xBB\xBFPRINT 1\r\n", QStringLiteral("PRINT 1\r\n")},
+                      CleanCase{"MarkBytesFurtherOnAreCodePageText", "\"\xEF\xBB\xBF\"\r\n",
+                                QStringLiteral("\u00EF\u00BB\u00BF")},
+                      CleanCase{"TabsAndNoBreakSpaces", "\"\tPRINT \"\"a\xA0" "b\"\"\"\r\n",
+                                QStringLiteral("\tPRINT \"a\u00A0b\"")}),
     [](const ::testing::TestParamInfo<CleanCase>& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -265,6 +284,38 @@ INSTANTIATE_TEST_SUITE_P(
                         bytes[1023] = '\0';
                         FilesFixture::write(f.path("bin.MLQ"), bytes);
                         return f.path("bin.MLQ");
+                    }},
+        RefusedCase{"RandomBytes", "not a text file",
+                    [](FilesFixture& f) {
+                        // 4 KB of bytes none of which is zero.
+                        std::mt19937 random(80);
+                        QByteArray bytes(4096, 'x');
+                        for (char& b : bytes) b = char(1 + random() % 255);
+                        FilesFixture::write(f.path("random.MLQ"), bytes);
+                        return f.path("random.MLQ");
+                    }},
+        RefusedCase{"ControlCharacterInTheFirstKilobyte", "not a text file",
+                    [](FilesFixture& f) {
+                        QByteArray bytes = "\"" + QByteArray(2000, 'x') + "\"\r\n";
+                        bytes[1023] = '\x1B';
+                        FilesFixture::write(f.path("escape.MLQ"), bytes);
+                        return f.path("escape.MLQ");
+                    }},
+        RefusedCase{"ControlCharacterAfterTheUtf8Mark", "not a text file",
+                    [](FilesFixture& f) {
+                        FilesFixture::write(f.path("marked.MLQ"), "\xEF\xBB\xBF\"\x01\"\r\n");
+                        return f.path("marked.MLQ");
+                    }},
+        RefusedCase{"FolderThatMayNotBeEntered", "permission to enter its folder is denied",
+                    [](FilesFixture& f) {
+                        QDir(f.dir.path()).mkdir(QStringLiteral("shut"));
+                        FilesFixture::write(f.path("shut/inside.MLQ"), "\"x\"\r\n");
+                        QFile::setPermissions(f.path("shut"), QFileDevice::WriteOwner);
+                        const bool binds = !QFileInfo::exists(f.path("shut/inside.MLQ"));
+                        if (!binds) QFile::setPermissions(f.path("shut"), QFileDevice::ReadOwner |
+                                                                           QFileDevice::WriteOwner |
+                                                                           QFileDevice::ExeOwner);
+                        return binds ? f.path("shut/inside.MLQ") : QString();
                     }},
         RefusedCase{"NotAPlainFile", "not a text file", [](FilesFixture&) { return QStringLiteral("/dev/null"); }},
         RefusedCase{"ReadFails", "could not be read", [](FilesFixture&) { return QStringLiteral("/proc/self/mem"); }},
@@ -620,3 +671,148 @@ TEST_F(FilesFixture, PrinterFailureIsReportedAndNothingIsSent) {
 }
 
 }  // namespace
+
+namespace programfiles_test {
+
+// ---- What Open would refuse is not saved ---------------------------------------------
+
+struct SizeCase {
+    const char* name;
+    QString line;  // the program repeats this line...
+    int over;      // ...and ends in letters, so that its file is this many bytes over 1 MB
+};
+
+// The size of a program's file: a quotation mark, the text with every
+// quotation mark in it written twice, a quotation mark and CR LF.
+qint64 programFileSize(const QString& program) { return 1 + program.size() + program.count(u'"') + 1 + 2; }
+
+struct SaveSize : FilesFixture, ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(SaveSize, AProgramIsSavedOnlyWhenItsFileCanBeOpenedAgain) {
+    constexpr qint64 limit = 1024 * 1024;
+    const SizeCase& c = GetParam();
+    const qint64 lines = (limit - programFileSize(QString())) / (programFileSize(c.line) - programFileSize(QString()));
+    QString program = c.line.repeated(lines);
+    program += QString(limit + c.over - programFileSize(program), u'x');
+    const qint64 fileSize = programFileSize(program);
+    ASSERT_EQ(fileSize, limit + c.over);
+    w->setProgramText(program);
+    savePaths << path("size.MLQ");
+    w->toolbarClick(2);
+    if (fileSize > limit) {
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        const platform::MsgBoxCall& m = platform::msgBoxLog()[0];
+        EXPECT_TRUE(m.prompt.startsWith(QStringLiteral("The program cannot be saved: as a program file it would take ") +
+                                        QLocale(QLocale::English).toString(fileSize) + QStringLiteral(" bytes")))
+            << m.prompt.toStdString();
+        EXPECT_TRUE(m.prompt.contains(QStringLiteral("at most 1 MB"))) << m.prompt.toStdString();
+        EXPECT_TRUE(dialogs.empty()) << "no file is asked for";
+        EXPECT_FALSE(QFileInfo::exists(path("size.MLQ"))) << "nothing is written";
+        return;
+    }
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+    EXPECT_EQ(QFileInfo(path("size.MLQ")).size(), fileSize);
+    w->setProgramText(QStringLiteral("Programming Pane.\r\n"));
+    answers = {platform::vbNo};
+    openPaths << path("size.MLQ");
+    w->toolbarClick(1);
+    EXPECT_EQ(platform::msgBoxLog().size(), prompts()) << "no message but the save prompt";
+    EXPECT_TRUE(w->programText() == program) << "the saved program opens as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, SaveSize,
+    ::testing::Values(SizeCase{"LettersFillingTheLimit", QString(60, u'x') + QStringLiteral("\r\n"), 0},
+                      SizeCase{"LettersOneOverTheLimit", QString(60, u'x') + QStringLiteral("\r\n"), 1},
+                      SizeCase{"QuotationMarksFillingTheLimit", QString(30, u'"') + QStringLiteral("\r\n"), 0},
+                      SizeCase{"QuotationMarksOneOverTheLimit", QString(30, u'"') + QStringLiteral("\r\n"), 1},
+                      SizeCase{"StatementsFillingTheLimit", QStringLiteral("PRINT \"ab\"\r\n"), 0},
+                      SizeCase{"StatementsOneOverTheLimit", QStringLiteral("PRINT \"ab\"\r\n"), 1}),
+    [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FilesFixture, AControlCharacterIsRefusedAtSaveAndNothingIsWritten) {
+    w->setProgramText(QStringLiteral("START\r\nPRINT \"a\x01\"\r\nFINISH"));
+    savePaths << path("control.MLQ");
+    w->toolbarClick(2);
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt,
+              QStringLiteral("The program cannot be saved: line 2 holds a control character (U+0001), which a "
+                             "program file cannot hold. Remove it and save again."));
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_FALSE(QFileInfo::exists(path("control.MLQ")));
+    // A tab is text.
+    w->setProgramText(QStringLiteral("\tPRINT 1"));
+    w->toolbarClick(2);
+    EXPECT_EQ(read(path("control.MLQ")), QByteArray("\"\tPRINT 1\"\r\n"));
+}
+
+TEST_F(FilesFixture, ANoBreakSpaceSurvivesTheSaveAndTheOpen) {
+    const QString program = QStringLiteral("PRINT \"12\u00A0500\u00A0\u20AC\"\r\nx = 1");
+    w->setProgramText(program);
+    EXPECT_EQ(w->programText(), program) << "the pane keeps it";
+    w->FunctionsClick(4);  // an insertion rewrites the pane
+    EXPECT_EQ(w->programText(), QStringLiteral("1") + program);
+    w->setProgramText(program);
+    savePaths << path("nbsp.MLQ");
+    w->toolbarClick(2);
+    EXPECT_EQ(read(path("nbsp.MLQ")), QByteArray("\"PRINT \"\"12\xA0" "500\xA0\x80\"\"\r\nx = 1\"\r\n"));
+    w->setProgramText(QStringLiteral("Programming Pane.\r\n"));
+    answers = {platform::vbNo};
+    openPaths << path("nbsp.MLQ");
+    w->toolbarClick(1);
+    EXPECT_EQ(w->programText(), program);
+    EXPECT_EQ(platform::msgBoxLog().size(), prompts()) << "no message but the save prompt";
+}
+
+TEST_F(FilesFixture, OpenAndSaveAsStartInTheFolderLastUsed) {
+    QDir(dir.path()).mkdir(QStringLiteral("mine"));
+    w->setProgramText(QStringLiteral("PRINT 1"));
+    savePaths << path("mine/first.MLQ");
+    w->toolbarClick(2);
+    openPaths << QString();  // cancelled
+    w->toolbarClick(1);
+    savePaths << QString();
+    w->toolbarClick(2);
+    ASSERT_EQ(dialogs.size(), 3u);
+    EXPECT_EQ(QDir(dialogs[0].directory), QDir(QCoreApplication::applicationDirPath()));
+    EXPECT_EQ(QDir(dialogs[1].directory), QDir(path("mine"))) << "the program just saved is listed";
+    EXPECT_EQ(QDir(dialogs[2].directory), QDir(path("mine")));
+    // A file opened elsewhere moves both dialogs there.
+    write(path("other.MLQ"), "\"PRINT 2\"\r\n");
+    openPaths << path("other.MLQ");
+    w->toolbarClick(1);
+    savePaths << QString();
+    w->toolbarClick(2);
+    ASSERT_EQ(dialogs.size(), 5u);
+    EXPECT_EQ(QDir(dialogs[4].directory), QDir(dir.path()));
+}
+
+TEST_F(FilesFixture, ALongPrintedLineIsOneLineOnPaperAndWhenCopied) {
+    const QString longLine = QString(25000, u'a') + u'b';
+    w->setProgramText(QStringLiteral("START\r\nPRINT STRING(25000, \"a\") & \"b\"\r\nPRINT \"next\"\r\nFINISH"));
+    w->RunButtonClick();
+    w->toolbarClick(4);
+    int whole = 0;
+    int pieces = 0;
+    for (const auto& item : texts()) {
+        whole += item.text == longLine;
+        pieces += item.text.startsWith(u'a') && item.text != longLine;
+    }
+    EXPECT_EQ(whole, 1);
+    EXPECT_EQ(pieces, 0);
+    // Selected and copied from the run pane: one line, and the next after it.
+    w->RunProg->selectAll();
+    w->RunProg->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("\n") + longLine + QStringLiteral("\nnext"));
+    // Part of it, across a piece: the pane holds the line in blocks of
+    // 10,000 characters, so character k of it stands at 1 + k + k / 10,000.
+    auto at = [](int k) { return 1 + k + k / int(RunOutput::MaxLineChars); };
+    QTextCursor c = w->RunProg->textCursor();
+    c.setPosition(at(19995));
+    c.setPosition(at(25000) + 1 + 1 + 2, QTextCursor::KeepAnchor);  // past "b", the line end and "ne"
+    w->RunProg->setTextCursor(c);
+    w->RunProg->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString(5005, u'a') + QStringLiteral("b\nne"));
+}
+
+}  // namespace programfiles_test

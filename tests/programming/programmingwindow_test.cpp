@@ -1,6 +1,7 @@
 #include "platform/services.h"
 #include "app/topicwindows.h"
 #include "library/shared.h"
+#include "programming/inputtextform.h"
 #include "programming/programming.h"
 #include "shell/menucommands.h"
 #include "shell/theory.h"
@@ -202,11 +203,11 @@ TEST_F(WindowFixture, LineStatementsWaitForTheEntryDialog) {
     EXPECT_EQ(texts.example, QStringLiteral("EXAMPLE : PRINT variable name or \"Message\" or function. Use join '&&' "
                                             "operator and spaces to format line. eg. PRINT \"Message\"&&ABC&&\" "
                                             "Amount = \"&&123"));
-    // An entered line goes to the cursor, on every OK alike.
+    // An entered line goes on a line of its own after the cursor's line, on every OK alike.
     putCursor(1);
     w->handOver(QStringLiteral("PRINT A "));
     w->handOver(QStringLiteral("PRINT A "));
-    EXPECT_EQ(w->programText(), QStringLiteral("xPRINT APRINT A"));
+    EXPECT_EQ(w->programText(), QStringLiteral("x\r\nPRINT A\r\nPRINT A"));
 }
 
 }  // namespace
@@ -277,6 +278,89 @@ TEST_F(WindowFixture, FunctionButtonsInsertTheirTexts) {
         w->FunctionsClick(index);
         EXPECT_EQ(w->programText(), QString::fromUtf8(text)) << index;
     }
+}
+
+}  // namespace
+
+namespace programmingwindow_test {
+
+// ---- Statement buttons never break a line ------------------------------------------------
+
+struct StatementCase {
+    const char* name;
+    const char* program;  // "|" marks the cursor
+    int button;           // the statement button
+    const char* entered;  // the line typed in the entry dialog (line statements)
+    const char* result;   // "|" marks the cursor afterwards
+};
+
+struct StatementButtons : WindowFixture, ::testing::WithParamInterface<StatementCase> {};
+
+// The pane text with CR LF line ends and the cursor's place, from a text with "|".
+std::pair<QString, int> withCursor(const char* marked) {
+    QString text = QString::fromUtf8(marked);
+    const int at = int(text.indexOf(u'|'));
+    text.remove(at, 1);
+    // The cursor counts a line end as one character.
+    const int cursor = at - int(text.left(at).count(QStringLiteral("\r\n")));
+    return {text, cursor};
+}
+
+TEST_P(StatementButtons, InsertOnALineOfTheirOwn) {
+    const StatementCase& c = GetParam();
+    const auto [program, cursor] = withCursor(c.program);
+    w->setProgramText(program);
+    putCursor(cursor);
+    w->StateMents.at(c.button)->click();
+    if (c.entered) {
+        InputTextForm* dialog = platform::loadedInstance<InputTextForm>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->InputValue->setText(QString::fromUtf8(c.entered));
+        dialog->OK->click();
+    }
+    const auto [result, after] = withCursor(c.result);
+    EXPECT_EQ(w->programText(), result);
+    EXPECT_EQ(w->Program->textCursor().position(), after);
+}
+
+const char* const ForBlock = "FOR    =   TO\r\n\r\nAdd your code here ...\r\n\r\nNEXT\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, StatementButtons,
+    ::testing::Values(
+        StatementCase{"ForAfterALine", "PRINT \"Done\"|", 9, nullptr,
+                      "PRINT \"Done\"\r\nFOR    =   TO\r\n\r\nAdd your code here ...\r\n\r\nNEXT\r\n|"},
+        StatementCase{"ForWithinALine", "PRI|NT \"Done\"\r\nFINISH", 9, nullptr,
+                      "PRINT \"Done\"\r\nFOR    =   TO\r\n\r\nAdd your code here ...\r\n\r\nNEXT\r\n|\r\nFINISH"},
+        StatementCase{"ForAtTheStartOfALine", "START\r\n|FINISH", 9, nullptr,
+                      "START\r\nFOR    =   TO\r\n\r\nAdd your code here ...\r\n\r\nNEXT\r\n|FINISH"},
+        StatementCase{"ForOnAnEmptyLine", "START\r\n|\r\nFINISH", 9, nullptr,
+                      "START\r\nFOR    =   TO\r\n\r\nAdd your code here ...\r\n\r\nNEXT\r\n|\r\nFINISH"},
+        StatementCase{"DoAtTheStartOfALine", "START\r\n|FINISH", 3, nullptr,
+                      "START\r\nDO  UNTIL \r\n\r\nAdd your code here ...\r\n\r\nLOOP|\r\nFINISH"},
+        StatementCase{"DoAfterALine", "x = 1|\r\nFINISH", 3, nullptr,
+                      "x = 1\r\nDO  UNTIL \r\n\r\nAdd your code here ...\r\n\r\nLOOP|\r\nFINISH"},
+        StatementCase{"IfOnABlankLine", "START\r\n  |\r\nFINISH", 14, nullptr,
+                      "START\r\n  IF     THEN\r\n\r\nAdd your code here ...\r\n\r\nELSE \r\n\r\nAdd your code here ...\r\n"
+                      "\r\nEND IF\r\n|\r\nFINISH"},
+        StatementCase{"PrintLineAfterALine", "START|\r\nFINISH", 1, "PRINT \"Done\"",
+                      "START\r\nPRINT \"Done\"|\r\nFINISH"},
+        StatementCase{"PrintLineOnAnEmptyLine", "START\r\n|\r\nFINISH", 1, "PRINT \"Done\"",
+                      "START\r\nPRINT \"Done\"|\r\nFINISH"},
+        StatementCase{"RemLineAtTheStartOfALine", "|START", 20, "REM top", "REM top|\r\nSTART"},
+        StatementCase{"LeftStaysWithinTheLine", "B = |", 16, "LEFT(A, 4)", "B = LEFT(A, 4)|"}),
+    [](const ::testing::TestParamInfo<StatementCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WindowFixture, ForButtonAfterAPrintLineGivesAProgramThatRuns) {
+    w->setProgramText(QStringLiteral("START\r\nPRINT \"Done\""));
+    putCursor(int(w->programText().size()) - 1);
+    w->StateMents.at(9)->click();
+    QString program = w->programText();
+    program.replace(QStringLiteral("FOR    =   TO"), QStringLiteral("FOR I = 1 TO 2"));
+    program.replace(QStringLiteral("Add your code here ..."), QStringLiteral("PRINT I"));
+    w->setProgramText(program + QStringLiteral("FINISH"));
+    w->RunButtonClick();
+    EXPECT_EQ(w->runText(), QStringLiteral("\r\nDone\r\n1\r\n2"));
 }
 
 }  // namespace

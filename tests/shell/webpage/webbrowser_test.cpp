@@ -27,6 +27,19 @@
 
 using namespace tavimo;
 
+// Built with AddressSanitizer, the browser engine's own code (wholly inside
+// libQt6WebEngineCore, which only this test program loads) frees some of its
+// objects with a sized delete whose size is not the one they were made with;
+// the sanitizer reports that as a new-delete-type-mismatch and aborts the
+// run. Its suppression files cannot name that kind of report in the compiler
+// we build with, so this program alone leaves that one check off. Every other
+// check stays on, and ASAN_OPTIONS set by hand still decides.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" __attribute__((no_sanitize_address, used, visibility("default"))) const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
 namespace {
 
 // Handles events until `done` holds or the time is up. (Not a nested event

@@ -7,7 +7,13 @@
 #include "tests/topics/systems/computerhardwarefixture.h"
 
 #include <QFile>
+#include <cstddef>
 #include <string>
+#if defined(__SANITIZE_ADDRESS__)
+// The bytes the program holds on the sanitizer's heap (not every compiler
+// ships the header that declares it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace hardwaretest {
 namespace {
@@ -17,13 +23,20 @@ using platform::qbColor;
 using platform::rgb;
 using tavimo::ComputerHardware;
 
-// Resident memory of this process in MB (0 when it cannot be read).
-double residentMb() {
+// The memory this process holds in MB (0 when it cannot be read): its
+// resident memory, or, built with AddressSanitizer, what its heap holds,
+// since the sanitizer keeps the blocks a program frees resident in its
+// quarantine (256 MB of them by default) before it reuses them.
+double heldMb() {
+#if defined(__SANITIZE_ADDRESS__)
+    return double(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+#else
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : f.readAll().split('\n'))
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+#endif
 }
 
 // ---- Flat panel ------------------------------------------------------------------------
@@ -167,14 +180,14 @@ TEST_F(FlatPanelTest, StopAndStartAndARedrawContinueWithTheNextPixel) {
 TEST_F(FlatPanelTest, AScanLeftRunningKeepsItsRecordAndMemoryBounded) {
     ComputerHardware& w = openSub(3);
     for (int i = 0; i < 2000; ++i) w.Timer1->fire();
-    const double startMb = residentMb();
+    const double startMb = heldMb();
     size_t largest = 0;
     for (int i = 0; i < 100000; ++i) {
         w.Timer1->fire();
         largest = std::max(largest, w.Picture1->drawn().size());
     }
     EXPECT_LT(largest, 4000u) << "about one frame's drawing";
-    EXPECT_LT(residentMb() - startMb, 40.0);
+    EXPECT_LT(heldMb() - startMb, 40.0);
 }
 
 // ---- CD-ROM/DVD -------------------------------------------------------------------------
