@@ -90,8 +90,7 @@ void DrawPolarLine(int style, int x, int y, int length, float angle, OleColor co
 
 void DrawHorizontalDimension(float x, float y, int halfLength, OleColor colour,
                              const QString& label, int arrowLeft, int arrowRight) {
-    // Measured by printing it where it is not seen.
-    const int w = PrintSubSupText(1200, 5, label, 1, 8, 0);
+    const int w = SubSupTextWidth(label, 8, 0);
     const int d = CInt(halfLength - w / 2.0);
     DrawLine(0, x, y, 0, d, 0, colour, QString());
     PrintSubSupText(CInt(x + d + 2), CInt(y - 6), label, colour, 8, 0);

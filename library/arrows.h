@@ -45,7 +45,7 @@ void DrawPolarLine(int style, int x, int y, int length, float angle, OleColor co
 
 // A horizontal dimension line from x, about 2 * halfLength + 2 long, with the
 // size-8 label in a gap in its middle and optional heads of size 5 at its ends.
-// The label is measured by printing it once far outside the picture (x 1200).
+// The label is measured without printing it.
 // Afterwards the current x is moved back by DrawXOffset.
 void DrawHorizontalDimension(float x, float y, int halfLength, OleColor colour,
                              const QString& label, int arrowLeft, int arrowRight);

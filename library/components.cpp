@@ -64,7 +64,7 @@ void blackArc(float x, float y, float radius, OleColor colour, double from, doub
 }
 
 void measuredLabel(int centreX, int y, const QString& label, OleColor colour, int size) {
-    const int width = PrintSubSupText(1200, 1, label, colour, size, 0);
+    const int width = SubSupTextWidth(label, size, 0);
     PrintSubSupText(CInt(centreX - width / 2.0), y, label, colour, size, 0);
 }
 

@@ -72,8 +72,7 @@ void blackArc(float x, float y, float radius, OleColor colour, double from, doub
               float aspect = 1);
 
 // Prints a label (which may hold one "sub(...)" or "sup(...)" part) centred on
-// centreX with its top at y. The label is first printed far outside the
-// picture, at (1200, 1), to learn its width.
+// centreX with its top at y, measured first without printing it.
 void measuredLabel(int centreX, int y, const QString& label, OleColor colour, int size);
 
 // The value text of a symbol: empty for a value of 0.

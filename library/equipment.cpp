@@ -278,7 +278,7 @@ void DrawProcessSymbol(int x, int y, OleColor fill, OleColor lineColour, const Q
     a.fill(2, 2, 120, 60, kBlack);
     a.fill(0, 0, 120, 60, fill);
     a.box(0, 0, 120, 60, lineColour);
-    const int width = PrintText(2000, a.ay(25), caption, lineColour, 8, -1);
+    const int width = PrintTextWidth(caption, 8, -1);
     PrintText(CInt(x + 60 - width / 2.0), a.ay(25), caption, lineColour, 8, -1);
 }
 
@@ -348,7 +348,7 @@ void DrawShadowTextBox(int x, int y, OleColor fill, OleColor textColour, int cen
     int widths[3];
     int widest = 100;
     for (int k = 0; k < 3; ++k) {
-        widths[k] = PrintText(1000, 1000, lines[k], textColour, 8, -1);
+        widths[k] = PrintTextWidth(lines[k], 8, -1);
         widest = std::max(widest, widths[k]);
     }
     const int boxWidth = widest + 15;

@@ -88,51 +88,77 @@ RootFraction startRootFraction(int x, int y, int size, const QString& name, OleC
 
 }  // namespace
 
+namespace {
+
+// A text split at its one "sub(...)" or "sup(...)" part, with the part's
+// shift in units of size.
+struct SubSupParts {
+    QString head, part, tail;
+    float shift = 0;
+};
+
+SubSupParts splitSubSup(const QString& t) {
+    SubSupParts s{t, {}, {}, 0};
+    int marker = t.indexOf(QLatin1String("sub("));
+    if (marker >= 0) {
+        s.shift = DrawYScale / 4;
+    } else {
+        marker = t.indexOf(QLatin1String("sup("));
+        if (marker >= 0) s.shift = -DrawYScale / 4;
+    }
+    if (marker >= 0) {
+        const int close = t.indexOf(u')', marker + 4);
+        if (close < 0) platform::raiseError(platform::err::IllegalCall);
+        s.head = t.left(marker);
+        s.part = t.mid(marker + 4, close - marker - 4);
+        s.tail = t.mid(close + 1);
+    }
+    return s;
+}
+
+// The width PrintSubSupText returns: the three parts at the normal size.
+int subSupWidth(const PictureBox& pic, const SubSupParts& s) {
+    return CInt(pic.TextWidth(s.part) + pic.TextWidth(s.head) + pic.TextWidth(s.tail));
+}
+
+}  // namespace
+
 int PrintSubSupText(int x, int y, const QString& text, OleColor colour, int size, int bold) {
     PictureBox& pic = CurrentSurface();
     const QString t = TrimBlanks(text);
     SetDrawColour(colour);
     const int xs = addInt(x, DrawXOffset);
     const int ys = CInt(static_cast<float>(y) * DrawYScale);
-
-    QString head = t, part, tail;
-    float shift = 0;
-    int marker = t.indexOf(QLatin1String("sub("));
-    if (marker >= 0) {
-        shift = DrawYScale / 4;
-    } else {
-        marker = t.indexOf(QLatin1String("sup("));
-        if (marker >= 0) shift = -DrawYScale / 4;
-    }
-    if (marker >= 0) {
-        const int close = t.indexOf(u')', marker + 4);
-        if (close < 0) platform::raiseError(platform::err::IllegalCall);
-        head = t.left(marker);
-        part = t.mid(marker + 4, close - marker - 4);
-        tail = t.mid(close + 1);
-    }
+    const SubSupParts s = splitSubSup(t);
 
     setFormulaFont(pic, size, bold);
     pic.setCurrentX(xs);
     pic.setCurrentY(ys);
-    pic.Print(head);
-    const int wh = roundedWidth(pic, head);
+    pic.Print(s.head);
+    const int wh = roundedWidth(pic, s.head);
 
     pic.setFontSize(addInt(size, zoomStep()));
     pic.setCurrentX(xs + wh);
-    pic.setCurrentY(ys + static_cast<float>(size) * shift);
-    pic.Print(part);
-    const double wp = pic.TextWidth(part);
+    pic.setCurrentY(ys + static_cast<float>(size) * s.shift);
+    pic.Print(s.part);
+    const double wp = pic.TextWidth(s.part);
 
     pic.setFontSize(pointsFor(size));
     pic.setCurrentX(xs + wh + wp);
     pic.setCurrentY(ys);
-    pic.Print(tail);
+    pic.Print(s.tail);
 
-    const int total = CInt(pic.TextWidth(part) + pic.TextWidth(head) + pic.TextWidth(tail));
+    const int total = subSupWidth(pic, s);
     pic.setCurrentX(xs + total);
     pic.setForeColor(0);
     return total;
+}
+
+int SubSupTextWidth(const QString& text, int size, int bold) {
+    PictureBox& pic = CurrentSurface();
+    const SubSupParts s = splitSubSup(TrimBlanks(text));
+    setFormulaFont(pic, size, bold);
+    return subSupWidth(pic, s);
 }
 
 int DrawFraction(int x, int y, int size, const QString& name, OleColor colour, int showEquals,

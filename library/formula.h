@@ -23,6 +23,9 @@ using platform::OleColor;
 // position of the start plus that width. A marker without a closing ")" raises
 // an invalid-call error before anything is printed.
 int PrintSubSupText(int x, int y, const QString& text, OleColor colour, int size, int bold);
+// The width PrintSubSupText returns for the text, measured on the current
+// surface without printing it.
+int SubSupTextWidth(const QString& text, int size, int bold);
 
 // label, then numerator over denominator; the bar is as wide as the wider of the
 // two and the narrower is centred. Returns (and leaves as the current x) the x

@@ -107,6 +107,12 @@ int PrintText(int x, int y, const QString& text, OleColor colour, int size, int 
     return w;
 }
 
+int PrintTextWidth(const QString& text, int size, int bold) {
+    PictureBox& pic = surface();
+    setFont(pic, kVerdana, size, bold != 0);
+    return CInt(pic.TextWidth(TrimBlanks(text)));
+}
+
 int PrintTextRight(int x, int y, const QString& text, OleColor colour, int size, int bold) {
     return printRight(x, y, text, colour, size, bold, kVerdana);
 }

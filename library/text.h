@@ -16,6 +16,9 @@ using platform::OleColor;
 // Modes: 1 underlined, 2 one bar over the text, 3 two bars; anything else plain.
 // Afterwards the current x is x + width in the caller's units.
 int PrintText(int x, int y, const QString& text, OleColor colour, int size, int bold, int mode = 0);
+// The width PrintText returns for the text in Verdana at that size, measured
+// on CurrentPicture without printing it.
+int PrintTextWidth(const QString& text, int size, int bold);
 // Ends at x; afterwards the current x is the right edge on the surface.
 int PrintTextRight(int x, int y, const QString& text, OleColor colour, int size, int bold);
 int PrintTextRightArial(int x, int y, const QString& text, OleColor colour, int size, int bold);

@@ -243,11 +243,12 @@ void ComputerProgramming::DrawDataTypes() {
     if (ViewToggle == 0) {
         ignoreErrors([&] { Trigger(0).setText(QStringLiteral("Examples")); });
         ignoreErrors([&] { Trigger(1).setEnabled(false); });
-        printHeading(240, 15, QStringLiteral("Storage size"), 12);
-        printHeading(380, 15, QStringLiteral("Range"), 2);
+        // Columns placed so that the longest range ends on the picture.
+        printHeading(236, 15, QStringLiteral("Storage size"), 12);
+        printHeading(375, 15, QStringLiteral("Range"), 2);
         for (int i = 0; i < 12; ++i) {
-            printLine({240, 35 + 20 * i, QString::fromLatin1(DataTypeRows[i].storage), 12, 7});
-            printLine({380, 35 + 20 * i, QString::fromLatin1(DataTypeRows[i].range), 2, 7});
+            printLine({236, 35 + 20 * i, QString::fromLatin1(DataTypeRows[i].storage), 12, 7});
+            printLine({375, 35 + 20 * i, QString::fromLatin1(DataTypeRows[i].range), 2, 7});
         }
         return;
     }
@@ -280,10 +281,11 @@ void ComputerProgramming::DrawDataStrings() {
             {10, 200, QStringLiteral("DataString = ") + quote + DataString1 + quote, 1, 10, -1},
             {10, 220, QStringLiteral("PRINT; DataString"), 2, 10, -1},
             {10, 240, QStringLiteral("String can be joined together with '+' character in program code."), 0, 8, -1},
+            // One point smaller than its neighbours: the joined line fits the picture.
             {10, 260,
              QStringLiteral("DataString = ") + quote + DataString1 + quote + QStringLiteral(" + ") + quote + DataString2 +
                  quote,
-             1, 10, -1},
+             1, 9, -1},
             {10, 280, QStringLiteral("PRINT, DataString"), 4, 10, -1},
             {10, 300, QStringLiteral("PRINT; Tab(3); DataString"), 6, 10, -1},
         });

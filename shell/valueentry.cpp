@@ -8,6 +8,8 @@
 #include "shell/valuekinds.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QVariant>
 #include <cmath>
 
 namespace tavimo {
@@ -37,11 +39,37 @@ QString valueButtonCaption(int index) {
     return button->text();
 }
 
+// A caption wider than its label is shown whole in a smaller font (down to
+// six points); one that fits is shown in the label's own font, which the
+// label keeps while a caption is shrunk.
+void fitCaption(QLabel& label) {
+    const char* const ownFont = "tavimoOwnFont";
+    const QVariant kept = label.property(ownFont);
+    const QFont own = kept.isValid() ? kept.value<QFont>() : label.font();
+    const int room = label.contentsRect().width() - 2 * label.margin() - 2;
+    const bool fits = label.text().contains(u'\n') || room <= 0 || own.pointSizeF() <= 0 ||
+                      QFontMetrics(own).horizontalAdvance(label.text()) <= room;
+    if (fits) {
+        if (kept.isValid()) {
+            label.setFont(own);
+            label.setProperty(ownFont, QVariant());
+        }
+        return;
+    }
+    QFont font = own;
+    for (double size = own.pointSizeF() - 0.5;
+         size >= 6 && QFontMetrics(font).horizontalAdvance(label.text()) > room; size -= 0.5)
+        font.setPointSizeF(size);
+    label.setProperty(ownFont, own);
+    label.setFont(font);
+}
+
 }  // namespace
 
 void WriteLabelCaption(QLabel* label, const QString& text) {
     if (!label) return;
     label->setText(text);
+    fitCaption(*label);
     if (auto* notifier = notifierOf(label)) emit notifier->changed();
 }
 

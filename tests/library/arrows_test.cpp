@@ -181,14 +181,11 @@ TEST_F(ArrowsTest, HorizontalDimensionLeavesAGapForItsLabel) {
     DrawXOffset = 40;
     DrawHorizontalDimension(100, 50, 60, 12, "Vsub(out)", 0, -1);
     const auto texts = box.drawnTexts();
-    // Measured once far outside the picture, then printed in the gap.
-    ASSERT_GE(texts.size(), 2u);
-    EXPECT_EQ(texts[0]->p1, QPointF(1240, 5));
-    EXPECT_EQ(texts[0]->colour, rgb(0, 0, 128));
-    const DrawItem* shown = nullptr;
-    for (const DrawItem* t : texts)
-        if (t->text == "V" && t->p1.x() < 701) shown = t;
-    ASSERT_NE(shown, nullptr);
+    // Measured without printing, then printed in the gap: its two parts only.
+    ASSERT_EQ(texts.size(), 2u);
+    const DrawItem* shown = texts[0];
+    EXPECT_EQ(shown->text, "V");
+    EXPECT_EQ(texts[1]->text, "out");
     EXPECT_EQ(shown->colour, rgb(255, 0, 0));
 
     // The measured width: head and script at the normal size.

@@ -157,8 +157,9 @@ void DataHandling::DrawComputerSystem() {
                                {240, 60, 295},  {290, 90, 120},  {390, 85, 3},   {445, 57, 190}};
     for (const auto& w : wedges) step([&] { DrawWedge(w[0], w[1], static_cast<float>(w[2]), Black, 12); });
 
-    text(20, 310, QStringLiteral("Typical Data Processing"), Black, 8, -1, 1);
-    text(20, 330, QStringLiteral("Hardware Configuration."), Black, 8, -1, 1);
+    // Both lines of the title above the picture's lower edge.
+    text(20, 290, QStringLiteral("Typical Data Processing"), Black, 8, -1, 1);
+    text(20, 308, QStringLiteral("Hardware Configuration."), Black, 8, -1, 1);
 }
 
 // ---- 2: data and information ----------------------------------------------------------
@@ -216,12 +217,13 @@ void DataHandling::DrawDataEntry() {
     text(445, 200, QStringLiteral("Local store mini-computer."), Black, 8);
     step([] { DrawArrowRight(428, 139, Blue, 7); });
     step([] { DrawArrowRight(428, 175, Red, 7); });
-    filledBox(385, 235, 311, 79, platform::rgb(220, 255, 220));
-    outlinedBox(385, 235, 311, 79, Grey);
-    text(390, 240, QStringLiteral("Types of data verification."), Red, 10, -1, 1);
-    text(390, 265, QStringLiteral("Visually double checking."), Black, 8, -1);
-    text(390, 280, QStringLiteral("Compare with second operator input."), Black, 8, -1);
-    text(390, 295, QStringLiteral("Echo inputs back to operator for confirmation."), Black, 8, -1);
+    // Wide enough for its longest line.
+    filledBox(375, 235, 321, 79, platform::rgb(220, 255, 220));
+    outlinedBox(375, 235, 321, 79, Grey);
+    text(380, 240, QStringLiteral("Types of data verification."), Red, 10, -1, 1);
+    text(380, 265, QStringLiteral("Visually double checking."), Black, 8, -1);
+    text(380, 280, QStringLiteral("Compare with second operator input."), Black, 8, -1);
+    text(380, 295, QStringLiteral("Echo inputs back to operator for confirmation."), Black, 8, -1);
 }
 
 void DataHandling::Timer1_Timer() {

@@ -160,7 +160,7 @@ void CombinationalLogic::DrawBcdEncoder() {
         label(500, 40 + 50 * g, weights[g], kGreen, Bold);
         step([&] { DrawLargeDot(472, coders::encoderGateY(g), kMagenta); });
     }
-    label(10, 336, "Decimal No 0 - 9.", kRed);
+    label(10, 285, "Decimal No 0 - 9.", kRed);  // under the inputs, on the picture
 
     // The typed digit's input: its wire, terminal and junctions in light red,
     // and the gate outputs it drives.

@@ -157,7 +157,8 @@ void DataAddressBus::takeEnteredValue(int subTopic, int /*index*/) {
 
 void DataAddressBus::DrawDataBusPage() {
     setPageCaption(pageTitle(0));
-    processor(20, 50, 130, 200, 85, 115, 10);
+    // The name at size 8, left of the pin labels inside the box.
+    processor(20, 50, 130, 200, 72, 115, 8);
     // Registers for data into and out of the processor.
     shadowedBox(370, 93, 25, 120, Green);
     shadowedBox(470, 93, 25, 120, DarkYellow);
@@ -202,7 +203,7 @@ void DataAddressBus::DrawDataBusPage() {
 
 void DataAddressBus::DrawAddressBusPage() {
     setPageCaption(pageTitle(1));
-    processor(20, 45, 130, 250, 75, 135, 7);
+    processor(20, 45, 130, 250, 70, 135, 7);  // the name left of the pin labels
     shadowedBox(370, 47, 35, 240, Magenta);
     for (int i = 0; i < 16; ++i) {
         const int y = 50 + 15 * i;

@@ -124,9 +124,10 @@ void Instructions::DrawControlSignals() {
 
     // The processor and the device it drives.
     drawCommands(50, 100, "c8 r100 d100 l100");
-    ignoreErrors([] { PrintText(30, 125, QStringLiteral("Microprocessor"), 5, 8, -1); });
-    ignoreErrors([] { PrintText(70, 140, QStringLiteral("or"), 5, 8, -1); });
-    ignoreErrors([] { PrintText(60, 155, QStringLiteral("CPU."), 5, 8, -1); });
+    // The name ends clear of the pin labels.
+    ignoreErrors([] { PrintText(15, 125, QStringLiteral("Microprocessor"), 5, 8, -1); });
+    ignoreErrors([] { PrintText(55, 140, QStringLiteral("or"), 5, 8, -1); });
+    ignoreErrors([] { PrintText(45, 155, QStringLiteral("CPU."), 5, 8, -1); });
     ignoreErrors([] { DrawLine(0, 350, 111, 0, 105, 77, 1, QStringLiteral("B")); });
 
     for (int k = 0; k < 5; ++k) {

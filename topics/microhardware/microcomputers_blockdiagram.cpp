@@ -227,8 +227,9 @@ void MicroComputers::DrawBlockDiagramPage() {
     text(465, 45, QStringLiteral("Click Data Latch."), Black);
     text(465, 60, QStringLiteral("Click LDX"), Black);
     text(465, 75, QStringLiteral("Click INX"), Black);
-    text(10, 260, QStringLiteral("Address"), LightBlue);
-    text(10, 270, QStringLiteral("Bus."), LightBlue);
+    // Left of the vertical bus names.
+    text(5, 260, QStringLiteral("Address"), LightBlue);
+    text(5, 270, QStringLiteral("Bus."), LightBlue);
     IndexX();
     IndexY();
     text(100, 280, QStringLiteral("Data Bus."), Red);
@@ -247,12 +248,12 @@ void MicroComputers::DrawBlockDiagramPage() {
     filledBox(362, 52, 70, 20, Magenta);
     filledBox(360, 50, 70, 20, Magenta);
     outlineBox(360, 50, 70, 20, Black);
-    text(375, 50, QStringLiteral("Interrupt"), White);
-    text(380, 58, QStringLiteral("Logic."), White);
+    text(375, 49, QStringLiteral("Interrupt"), White);
+    text(380, 59, QStringLiteral("Logic."), White);
     DrawDecoderBlock(DecoderMnemonic);
     // Timing control and clock generator.
     shadowedBlock(480, 150, 70, 30, Grey, Black);
-    text(499, 155, QStringLiteral("Timing"), Black);
+    text(499, 153, QStringLiteral("Timing"), Black);
     text(498, 164, QStringLiteral("Control."), Black);
     shadowedBlock(480, 210, 70, 30, DarkGrey, Black);
     text(496, 215, QStringLiteral("Clock"), Black);

@@ -104,7 +104,7 @@ const RowLabels LabelRules[] = {
 };
 
 void printRowText(int x, int y, const QString& text) {
-    if (!TrimBlanks(text).isEmpty()) PrintText(x, y, text, 14, 8, 0);
+    if (!TrimBlanks(text).isEmpty()) PrintText(x, y, text, 14, CardTableTextSize, 0);
 }
 
 // ---- The notes ------------------------------------------------------------------

@@ -119,7 +119,7 @@ constexpr int RowPitch = 10;
 constexpr int RowTextHeight = 9;
 
 void printIfAny(int x, int y, const QString& text) {
-    if (!TrimBlanks(text).isEmpty()) PrintText(x, y, text, 14, 8, 0);
+    if (!TrimBlanks(text).isEmpty()) PrintText(x, y, text, 14, CardTableTextSize, 0);
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ void DrawCardTableFrame() {
     drawOnPicture([&] {
         DrawPanelBox(30, 200, 420, 100, 5, 14);
         DrawLine(0, 30, 215, 0, 420, 0, 14, QString());
-        PrintText(40, 202, TableHeading, 14, 8, 0);
+        PrintText(40, 202, TableHeading, 14, CardTableTextSize, 0);
     });
 }
 

@@ -48,6 +48,9 @@ long selectCardRow(const CardOpcodes& opcodes, long row);
 long DrawInstructionCard(const QString& line1, const QString& line2, const CardOpcodes& opcodes);
 // The card's table: its frame and heading line, and the selected row marked.
 void DrawCardTableFrame();
+// The size of the card table's heading and rows: at size 8 the descenders of
+// one row reach into the next and the heading runs past the frame.
+constexpr int CardTableTextSize = 7;
 void HighlightCardRow(long row);
 // The worked-example strip under the card for a row (nothing for a row
 // outside 1..8 but the blanked strip).

@@ -261,12 +261,13 @@ void DataAnalysis::DrawCorrelation() {
          0);
 
     DrawXOffset = 65;
-    step([&] { DrawSigma(385, 223, 6); });
-    text(390, 220, QStringLiteral("Sum of values"), 6);
-    text(377, 235, QStringLiteral("N = No. pairs of observations"), 6);
-    text(377, 250, QStringLiteral("r is the correlation coefficient"), 6);
-    text(377, 265, QStringLiteral("when r = 1 there is a linear relationship,"), 6);
-    text(377, 280, QStringLiteral("and where r = 0 the values are random."), 6);
+    // The notes stand clear of the value of r on their left.
+    step([&] { DrawSigma(400, 223, 6); });
+    text(405, 220, QStringLiteral("Sum of values"), 6);
+    text(392, 235, QStringLiteral("N = No. pairs of observations"), 6);
+    text(392, 250, QStringLiteral("r is the correlation coefficient"), 6);
+    text(392, 265, QStringLiteral("when r = 1 there is a linear relationship,"), 6);
+    text(392, 280, QStringLiteral("and where r = 0 the values are random."), 6);
 
     step([&] { Trigger(1).setText(ScatterView ? QStringLiteral("Clear Scatter") : QStringLiteral("Show Scatter")); });
     if (ScatterView) {

@@ -61,7 +61,7 @@ void DataAnalysis::DrawFrequencyDistribution() {
     text(25, 205, QStringLiteral("Values (x)"), 14, 8, Bold);
     text(25, 220, QStringLiteral("Frequency  (f)"), 10, 8, Bold);
     text(330, 20, QStringLiteral("Random Data Values 0 - 9"), 12, 8, Bold);
-    text(185, 100, QStringLiteral("Frequency (f)"), 0);
+    text(170, 100, QStringLiteral("Frequency (f)"), 0);  // clear of the axis numbers
     text(370, 170, QStringLiteral("Values (x)"), 0);
     for (int i = 1; i <= 11; ++i) {
         textRight(270, 10 * i + 40, str((11 - i) * 2), 0, 6);

@@ -148,7 +148,9 @@ void ComputerHardware::DrawCdRomFrame() {
         else line(0, x, 90, 40, 0, 0);
         const bool transition = PitTrack[i - 1] != PitTrack[i];
         if (transition) line(0, x, 90, 0, -20, 0);
-        printAt(x - 5, 50, transition ? "1" : "0", 0);
+        // The track runs on past the picture's edge; its digits stop with
+        // the label layer, where the picture does.
+        if (x <= 690) printAt(x - 5, 50, transition ? "1" : "0", 0);
     }
     for (size_t i = 1; i <= 20; ++i)
         ignoreErrors([&] { PrintText(10 * static_cast<int>(i) + 375, 255, QString::number(PitTrack[i]), 1, 8, 0); });

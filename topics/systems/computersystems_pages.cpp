@@ -203,7 +203,8 @@ void ComputerSystems::DrawHardwareConfiguration() {
     ignoreErrors([] { DrawArrowDown(390, 85, Black, 10); });
     ignoreErrors([] { DrawArrowUp(390, 188, Black, 10); });
     ignoreErrors([] { DrawArrowUp(390, 242, Black, 10); });
-    printList(10, 175, 190, 15, "Typical data entry methods.", InputMethods,
+    // Twelve entries: a step of 12 keeps the last one on the picture.
+    printList(10, 165, 178, 12, "Typical data entry methods.", InputMethods,
               static_cast<int>(std::size(InputMethods)), 1);
     printList(510, 195, 210, 15, "Typical data output.", Outputs, static_cast<int>(std::size(Outputs)), 4);
 }
@@ -328,8 +329,9 @@ void ComputerSystems::DrawTelephoneSystem() {
     }
     ignoreErrors([] { PrintText(310, 40, QStringLiteral("BT Central Network"), Trunk, 7, -1); });
     ignoreErrors([] { PrintText(470, 80, QStringLiteral("Other Telecom Operators"), OtherOperator, 7, -1); });
+    // From x 450 the longest note ends inside the picture.
     for (const OperatorNote& n : OperatorNotes)
-        ignoreErrors([&] { PrintText(460, n.y, QString::fromLatin1(n.text), OtherOperator, 7, 0); });
+        ignoreErrors([&] { PrintText(450, n.y, QString::fromLatin1(n.text), OtherOperator, 7, 0); });
 }
 
 void ComputerSystems::DrawExchangeArea(int& x, int& y, QString& label) {

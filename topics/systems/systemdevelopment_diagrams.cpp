@@ -90,15 +90,17 @@ void SystemDevelopment::DrawFileManagement() {
     text(450, 30, "File Organisation.", 6, 8, -1);
     ignoreErrors([] { DrawDiskPack(180, 30, 1.5f); });
     text(130, 145, "Hard Disk Drive.", 0, 8, 0);
+    // The braces stand close to the drawings, so that their longest line
+    // ends on the picture.
     ignoreErrors([] {
-        DrawRightBrace(320, 55, 40, 1, QStringLiteral("Low Hit Rates (real time systems)."),
+        DrawRightBrace(280, 55, 40, 1, QStringLiteral("Low Hit Rates (real time systems)."),
                        QStringLiteral("Random Access (database applications)."),
                        QStringLiteral("Indexed sequential addressing (transaction updating)."), -1);
     });
     ignoreErrors([] { DrawTapeUnit(150, 180); });
     text(130, 270, "Magnetic Tape.", 0, 8, 0);
     ignoreErrors([] {
-        DrawRightBrace(320, 175, 40, 4, QStringLiteral("High Hit Rates (i.e. payroll applications)."),
+        DrawRightBrace(280, 175, 40, 4, QStringLiteral("High Hit Rates (i.e. payroll applications)."),
                        QStringLiteral("Sequential addressing (batch files)."),
                        QStringLiteral("Backup and data archiving."), -1);
     });

@@ -266,7 +266,8 @@ void SystemDevelopment::DrawComputerPlatforms() {
         const char* features[17];
     };
     static const Platform platforms[] = {
-        {"Micro-Computer.", 12, "Mini", 400,
+        // From x 375, as the others, the longest feature ends on the picture.
+        {"Micro-Computer.", 12, "Mini", 375,
          {"Built around 'micro-processor architecture'.", "Designed for desktop single user.",
           "Can be linked with other computers (LAN).", "Mostly use the Windows operating system.",
           "Easy to use requiring minimal training.", "Now referred to as personal computers (PC's).",

@@ -183,9 +183,11 @@ class CdRomTest : public ComputerHardwareTest {
 protected:
     // The labels above the 20 cells, the output data, and whether the
     // reflected light reaches the detector, as drawn.
+    // The labels stop with the label layer at the picture's edge: cells 1 to 17.
+    static constexpr int LabelledCells = 17;
     static QStringList labels(const ComputerHardware& w) {
         QStringList l;
-        for (int i = 1; i <= 20; ++i) l << lastTextAt(*w.Picture1, 40 * i - 5, 50);
+        for (int i = 1; i <= LabelledCells; ++i) l << lastTextAt(*w.Picture1, 40 * i - 5, 50);
         return l;
     }
     static QStringList output(const ComputerHardware& w) {
@@ -198,7 +200,8 @@ protected:
     // What the page must show for a track (cells 1 to 20).
     static QStringList expectedLabels(const std::vector<int>& track) {
         QStringList l;
-        for (size_t i = 0; i < track.size(); ++i) l << ((i == 0 ? 0 : track[i - 1]) != track[i] ? "1" : "0");
+        for (size_t i = 0; i < track.size() && i < LabelledCells; ++i)
+            l << ((i == 0 ? 0 : track[i - 1]) != track[i] ? "1" : "0");
         return l;
     }
     static QStringList asTexts(const std::vector<int>& track) {
@@ -230,19 +233,19 @@ TEST_F(CdRomTest, TheFirstFrameShowsLandWithZeroLabelsAndARandomCellTwenty) {
     w.Timer2->fire();
     track[19] = 1;
     expectFrame(w, track);
-    EXPECT_EQ(labels(w).mid(0, 19), QStringList(19, QStringLiteral("0")));
+    EXPECT_EQ(labels(w), QStringList(LabelledCells, QStringLiteral("0")));
     EXPECT_EQ(textsAt(*w.Picture1, 250, 20), QStringList{QStringLiteral("CD-ROM/DVD (label side).")});
     EXPECT_EQ(w.PitTrack[0], 0);
 }
 
 TEST_F(CdRomTest, ARunOfPitsIsLabelledOneOnItsFirstCellZeroInsideAndOneOnTheLandAfter) {
     ComputerHardware& w = openSub(8);
-    w.RandomNumber = drawsOf({0.9f, 0.6f, 0.50001f, 0.5f, 0.1f});
-    for (int i = 0; i < 5; ++i) w.Timer2->fire();
+    w.RandomNumber = drawsOf({0.9f, 0.6f, 0.50001f, 0.5f, 0.1f, 0.1f, 0.1f, 0.1f});
+    for (int i = 0; i < 8; ++i) w.Timer2->fire();
     std::vector<int> track(20, 0);
-    track[15] = track[16] = track[17] = 1;
+    track[12] = track[13] = track[14] = 1;
     expectFrame(w, track);
-    EXPECT_EQ(labels(w).mid(15), (QStringList{"1", "0", "0", "1", "0"}));
+    EXPECT_EQ(labels(w).mid(12), (QStringList{"1", "0", "0", "1", "0"}));
 }
 
 TEST_F(CdRomTest, EveryFrameOfARunFollowsTheTrackAndTheReflectionFollowsCellSix) {

@@ -434,7 +434,7 @@ TEST_F(SystemsPopupTest, TelephoneSystemDrawsTheNetworkTrunksAndOperatorsCutAtTh
     EXPECT_TRUE(textItem(p, QStringLiteral("Other Telecom Operators"))->bold);
     const DrawItem* note = textItem(p, QStringLiteral("enabling the huge growth in Broadband."));
     ASSERT_NE(note, nullptr);
-    EXPECT_TRUE(at(note->p1, 460, 128));
+    EXPECT_TRUE(at(note->p1, 450, 128));
     EXPECT_FALSE(note->bold);
     EXPECT_DOUBLE_EQ(note->fontSize, 8);
 }

@@ -142,16 +142,16 @@ TEST_F(ComputerSystemsTest, ConfigurationDrawsBusLinesUnderSixBoxesWithEightArro
     EXPECT_DOUBLE_EQ(heads[2]->radius, 10);
 }
 
-TEST_F(ComputerSystemsTest, ConfigurationListsStepFifteenAtSizeEight) {
+TEST_F(ComputerSystemsTest, ConfigurationListsFitThePictureAtSizeEight) {
     ComputerSystems& w = openSub(0);
     const platform::PictureBox& p = *w.Picture1;
     const DrawItem* heading = textItem(p, QStringLiteral("Typical data entry methods."));
     ASSERT_NE(heading, nullptr);
     EXPECT_TRUE(heading->underline);
     EXPECT_EQ(heading->colour, platform::qbColor(1));
-    EXPECT_EQ(textsAt(p, 10, 190), QStringList{QStringLiteral("Keyboard.")});
-    EXPECT_EQ(textsAt(p, 10, 280), QStringList{QStringLiteral("Magnetic Ink Character Recognition (cheques).")});
-    EXPECT_EQ(textsAt(p, 10, 355), QStringList{QStringLiteral("Voltage, temperature and proximity detectors.")});
+    EXPECT_EQ(textsAt(p, 10, 178), QStringList{QStringLiteral("Keyboard.")});
+    EXPECT_EQ(textsAt(p, 10, 250), QStringList{QStringLiteral("Magnetic Ink Character Recognition (cheques).")});
+    EXPECT_EQ(textsAt(p, 10, 310), QStringList{QStringLiteral("Voltage, temperature and proximity detectors.")});
     const DrawItem* keyboard = textItem(p, QStringLiteral("Keyboard."));
     ASSERT_NE(keyboard, nullptr);
     EXPECT_DOUBLE_EQ(keyboard->fontSize, 8);

@@ -95,8 +95,7 @@ protected:
     static const DrawItem* textItem(const platform::PictureBox& box, const QString& text) {
         return testing_support::findText(box, text);
     }
-    // How often a text was drawn on the picture itself (DrawShadowTextBox
-    // measures its lines by printing them far outside the picture first).
+    // How often a text was drawn on the picture itself.
     static int shownCount(const platform::PictureBox& box, const QString& text) {
         return count(box, [&](const DrawItem& i) {
             return i.kind == DrawItem::Kind::Text && i.text == text && i.p1.x() < 701;

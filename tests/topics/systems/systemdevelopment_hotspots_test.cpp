@@ -97,7 +97,7 @@ TEST_F(SystemDevelopmentTest, FileManagementPutsTheBraceTextsAtX367) {
     EXPECT_EQ(textsAt(w, 130, 270), QStringList{QStringLiteral("Magnetic Tape.")});
     QStringList braceTexts;
     for (const DrawItem* t : w.Picture1->drawnTexts())
-        if (std::abs(t->p1.x() - 367) < 0.5) braceTexts << t->text;
+        if (std::abs(t->p1.x() - 327) < 0.5) braceTexts << t->text;
     EXPECT_EQ(braceTexts, (QStringList{QStringLiteral("Low Hit Rates (real time systems)."),
                                        QStringLiteral("Random Access (database applications)."),
                                        QStringLiteral("Indexed sequential addressing (transaction updating)."),

@@ -342,13 +342,13 @@ struct PlatformView {
 };
 
 const PlatformView PlatformViews[] = {
-    {0, "Micro-Computer.", 12, 400, 14, "Built around 'micro-processor architecture'.",
+    {0, "Micro-Computer.", 12, 375, 14, "Built around 'micro-processor architecture'.",
      "available, television sound cards etc.", "Micro"},
     {1, "Mini-Computer.", 1, 375, 17, "Intended to support several individual users.",
      "individual customer specifications.", "Mini"},
     {2, "Mainframe-Computer.", 9, 375, 16, "Large and powerful computers requiring", "drives printers etc.",
      "Mainframe"},
-    {3, "Micro-Computer.", 12, 400, 14, "Built around 'micro-processor architecture'.",
+    {3, "Micro-Computer.", 12, 375, 14, "Built around 'micro-processor architecture'.",
      "available, television sound cards etc.", "MicroAgain"},
 };
 

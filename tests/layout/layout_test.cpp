@@ -1,0 +1,550 @@
+// Every text a student must read stays inside its picture and off every other
+// text: every contents position, every sub-topic of the windows without a
+// position and every chart kind of the statistics editor, at the standard
+// size and at the largest zoom step, as the page opens and after the student
+// types the largest and the most negative value each value button takes.
+//
+// A text's box is the ink of its characters, measured in the font it was
+// drawn with and placed where the drawn record says it was drawn. A text drawn
+// in the background colour, or covered by a later fill or picture, is not
+// shown and does not count; the same text drawn twice in one place counts
+// once. The controls of a window show their captions whole.
+//
+// The failure lists each finding as page, zoom, state, text and box.
+#include "app/topicwindows.h"
+#include "editors/statistics/statseditor.h"
+#include "library/shared.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "platform/services.h"
+#include "shell/frameservices.h"
+#include "shell/inputform.h"
+#include "shell/instancelock.h"
+#include "shell/menucommands.h"
+#include "shell/shellstate.h"
+#include "shell/tavimotreeindex.h"
+#include "shell/topictable.h"
+#include "shell/topicwindow.h"
+#include "shell/valuekinds.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace tavimo;
+
+namespace layout_test {
+
+// The main window height (twips) at which the screen rule takes the largest
+// zoom step.
+constexpr int StandardScreenHeight = 0;
+constexpr int LargestZoomScreenHeight = 20823;
+constexpr int LargestZoomStep = 5;
+
+// How much ink may stand past an edge or into another text, in pixels:
+// anti-aliasing rounds a glyph's box by a fraction of a pixel.
+constexpr double Slack = 0.5;
+
+enum class PageKind { Position, Unlisted, StatsKind };
+
+struct Page {
+    PageKind kind = PageKind::Position;
+    QString window;
+    int position = 0;  // contents position (PageKind::Position)
+    int subTopic = 0;  // sub-topic of a window without a position, or the chart kind
+};
+
+std::string pageName(const Page& p) {
+    switch (p.kind) {
+    case PageKind::Position: return "position " + std::to_string(p.position);
+    case PageKind::Unlisted: return p.window.toStdString() + " sub-topic " + std::to_string(p.subTopic);
+    case PageKind::StatsKind: return "StatsEditor kind " + std::to_string(p.subTopic);
+    }
+    return {};
+}
+
+void PrintTo(const Page& p, std::ostream* os) { *os << pageName(p); }
+
+// ---- Deliberate overlaps ---------------------------------------------------
+// Texts that lie on one another by design, each with its reason.
+struct DeliberateOverlap {
+    const char* page;  // as pageName gives it; "*" for every page
+    const char* first;
+    const char* second;
+    const char* reason;
+};
+
+const DeliberateOverlap DeliberateOverlaps[] = {
+    {"position 52", "jkl2", "jkl3", "the transactions of a batch lie on one another like a pile of cards"},
+    {"position 194", "g", "h", "a bus name written downwards, a letter a line: the tail of \"g\" meets the \"h\" under it"},
+};
+
+bool deliberate(const std::string& page, const QString& a, const QString& b) {
+    for (const DeliberateOverlap& d : DeliberateOverlaps) {
+        if (std::string(d.page) != "*" && d.page != page) continue;
+        const QString f = QString::fromUtf8(d.first), s = QString::fromUtf8(d.second);
+        if ((a == f && b == s) || (a == s && b == f)) return true;
+    }
+    return false;
+}
+
+// ---- Pages still being laid out --------------------------------------------
+// Pages whose texts do not all fit yet: the test reports their findings but
+// passes them, and fails when a page listed here has become clean, so that
+// the list only shrinks. "default" covers the page as it opens at both zoom
+// steps; "entries" the states after the largest and most negative values.
+struct KnownFault {
+    const char* page;
+    const char* state;  // "default" or "entries"
+};
+
+const std::vector<KnownFault> KnownFaults = {
+#include "knownfaults.inc"
+};
+
+bool known(const std::string& page, const char* state) {
+    return std::any_of(std::begin(KnownFaults), std::end(KnownFaults), [&](const KnownFault& k) {
+        return k.page == page && std::string(k.state) == state;
+    });
+}
+
+// ---- Measuring a surface ----------------------------------------------------
+struct ShownText {
+    QString text;
+    QRectF ink;  // pixels on the surface
+    QPointF at;  // where it was drawn, pixels
+    double advance = 0;  // pixels
+};
+
+QRectF pixelRect(const platform::PictureBox& box, QPointF a, QPointF b) {
+    const auto px = [&](QPointF p) {
+        return QPointF((p.x() - box.ScaleLeft()) / box.unitsPerPixelX(), (p.y() - box.ScaleTop()) / box.unitsPerPixelY());
+    };
+    return QRectF(px(a), px(b)).normalized();
+}
+
+bool sameColour(platform::OleColor a, platform::OleColor b) {
+    return platform::toQColor(a).rgb() == platform::toQColor(b).rgb();
+}
+
+// The area of `covered` that `cover` hides, as a share of `covered`.
+double hiddenShare(const QRectF& covered, const QRectF& cover) {
+    const QRectF both = covered.intersected(cover);
+    const double area = covered.width() * covered.height();
+    if (both.isEmpty() || area <= 0) return 0;
+    return both.width() * both.height() / area;
+}
+
+// The area a fill of the record covers, in pixels; empty for other items.
+// A fill in another draw mode mixes with what is under it and covers nothing.
+QRectF filledArea(const platform::PictureBox& box, const platform::DrawItem& d) {
+    if (d.drawMode != platform::PictureBox::CopyPen) return {};
+    if (d.kind == platform::DrawItem::Kind::FilledBox || (d.kind == platform::DrawItem::Kind::Box && d.filled))
+        return pixelRect(box, d.p1, d.p2);
+    if (d.kind == platform::DrawItem::Kind::Picture) return pixelRect(box, d.p1, d.p1 + d.p2);
+    if (d.kind == platform::DrawItem::Kind::Circle && d.filled)
+        return pixelRect(box, d.p1 - QPointF(d.radius, d.radius) * 0.7, d.p1 + QPointF(d.radius, d.radius) * 0.7);
+    return {};
+}
+
+// The texts a surface shows, in the order drawn. A text in the colour of
+// what lies under it (the background, or the fill it is drawn on) erases
+// what it is drawn over.
+std::vector<ShownText> shownTexts(const platform::PictureBox& box) {
+    const std::vector<platform::DrawItem>& drawn = box.drawn();
+    std::vector<ShownText> texts;
+    std::vector<size_t> drawnAt;  // index in the record of each text
+    struct Fill {
+        QRectF area;
+        platform::OleColor colour;
+    };
+    std::vector<Fill> fills;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const platform::DrawItem& d = drawn[i];
+        if (const QRectF area = filledArea(box, d); !area.isEmpty() && d.kind != platform::DrawItem::Kind::Picture)
+            fills.push_back({area, d.fillColour});
+        if (d.kind != platform::DrawItem::Kind::Text || d.text.trimmed().isEmpty()) continue;
+        const auto font = platform::surfaceFont(d.fontName, d.fontSize, d.bold, d.italic, d.underline);
+        const QRectF glyphs = font->metrics().tightBoundingRect(d.text);
+        const QPointF at = pixelRect(box, d.p1, d.p1).topLeft();
+        const QRectF ink = glyphs.translated(at.x(), at.y() + font->metrics().ascent());
+        if (ink.isEmpty()) continue;
+        platform::OleColor under = box.BackColor();
+        for (auto f = fills.rbegin(); f != fills.rend(); ++f)
+            if (hiddenShare(ink, f->area) > 0.5) {
+                under = f->colour;
+                break;
+            }
+        if (sameColour(d.colour, under) && d.drawMode == platform::PictureBox::CopyPen) {
+            for (size_t t = 0; t < texts.size(); ++t)
+                if (hiddenShare(texts[t].ink, ink) > 0.5) texts[t].text.clear();
+            continue;
+        }
+        texts.push_back({d.text, ink, at, d.textWidth / box.unitsPerPixelX()});
+        drawnAt.push_back(i);
+    }
+    // Covered by a later fill or picture.
+    for (size_t t = 0; t < texts.size(); ++t) {
+        for (size_t i = drawnAt[t] + 1; i < drawn.size() && !texts[t].text.isEmpty(); ++i) {
+            const QRectF cover = filledArea(box, drawn[i]);
+            if (!cover.isEmpty() && hiddenShare(texts[t].ink, cover) > 0.5) texts[t].text.clear();
+        }
+    }
+    // The same text drawn again in the same place shows once: the last one;
+    // a text drawn again with more after it shows as the longer one.
+    for (size_t t = 0; t < texts.size(); ++t) {
+        for (size_t u = 0; u < texts.size() && !texts[t].text.isEmpty(); ++u) {
+            if (u == t || texts[u].text.isEmpty()) continue;
+            const bool samePlace = std::abs(texts[u].at.x() - texts[t].at.x()) < 1 &&
+                                   std::abs(texts[u].at.y() - texts[t].at.y()) < 1;
+            const bool again = texts[u].text == texts[t].text ? u > t
+                                                              : texts[u].text.startsWith(texts[t].text);
+            if (samePlace && again) texts[t].text.clear();
+        }
+    }
+    std::erase_if(texts, [](const ShownText& s) { return s.text.isEmpty(); });
+    return texts;
+}
+
+QString boxText(const QRectF& r) {
+    return QStringLiteral("(%1, %2)-(%3, %4)")
+        .arg(r.left(), 0, 'f', 1)
+        .arg(r.top(), 0, 'f', 1)
+        .arg(r.right(), 0, 'f', 1)
+        .arg(r.bottom(), 0, 'f', 1);
+}
+
+// What is wrong on one surface: texts leaving it, texts on one another.
+void checkSurface(const platform::PictureBox& box, const char* surface, const std::string& page,
+                  const QString& where, std::vector<QString>& findings) {
+    const QRectF area(0, 0, box.width(), box.height());
+    const std::vector<ShownText> texts = shownTexts(box);
+    for (const ShownText& t : texts) {
+        if (t.ink.left() < area.left() - Slack || t.ink.top() < area.top() - Slack ||
+            t.ink.right() > area.right() + Slack || t.ink.bottom() > area.bottom() + Slack)
+            findings.push_back(QStringLiteral("%1 %2: \"%3\" at %4 leaves the %5 x %6 picture")
+                                   .arg(where, QString::fromUtf8(surface), t.text, boxText(t.ink))
+                                   .arg(area.width())
+                                   .arg(area.height()));
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const QRectF both = texts[i].ink.intersected(texts[j].ink);
+            if (both.width() <= Slack || both.height() <= Slack) continue;
+            // One text going on just where the other ends, on its line or as
+            // its subscript or superscript (a word printed in parts): the
+            // glyphs meet as within one word.
+            const auto continues = [](const ShownText& a, const ShownText& b) {
+                return std::abs(a.at.y() - b.at.y()) < a.ink.height() / 2 &&
+                       std::abs(b.at.x() - (a.at.x() + a.advance)) < 1.5;
+            };
+            if (continues(texts[i], texts[j]) || continues(texts[j], texts[i])) continue;
+            if (deliberate(page, texts[i].text, texts[j].text)) continue;
+            findings.push_back(QStringLiteral("%1 %2: \"%3\" at %4 lies on \"%5\" at %6")
+                                   .arg(where, QString::fromUtf8(surface), texts[i].text, boxText(texts[i].ink),
+                                        texts[j].text, boxText(texts[j].ink)));
+        }
+}
+
+// A control by its name, or its place where it has none.
+QString controlName(const QWidget& w) {
+    if (!w.objectName().isEmpty()) return w.objectName();
+    return QStringLiteral("%1 at (%2, %3)").arg(QString::fromUtf8(w.metaObject()->className())).arg(w.x()).arg(w.y());
+}
+
+// Captions of visible labels and buttons that their controls cut.
+void checkControls(const QWidget& window, const QString& where, std::vector<QString>& findings) {
+    for (const QLabel* l : window.findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(&window) || l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText)
+            continue;
+        if (l->text().contains(u'\n')) continue;
+        const double needs = l->fontMetrics().horizontalAdvance(l->text());
+        const int has = l->contentsRect().width() - 2 * l->margin() - 2 * std::max(0, l->indent());
+        if (needs > has + 1)
+            findings.push_back(QStringLiteral("%1 control %2: \"%3\" needs %4 pixels, has %5")
+                                   .arg(where, controlName(*l), l->text())
+                                   .arg(needs)
+                                   .arg(has));
+    }
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(&window) || b->text().isEmpty()) continue;
+        // A tool button that shows only its arrow or icon does not show its text.
+        if (const auto* tool = qobject_cast<const QToolButton*>(b);
+            tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            continue;
+        QString caption = b->text();
+        caption.remove(u'&');
+        int needs = b->fontMetrics().horizontalAdvance(caption);
+        if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) needs += 20;
+        else needs += 4;
+        if (needs > b->width())
+            findings.push_back(QStringLiteral("%1 control %2: \"%3\" needs %4 pixels, has %5")
+                                   .arg(where, controlName(*b), b->text())
+                                   .arg(needs)
+                                   .arg(b->width()));
+    }
+}
+
+// ---- Driving the pages --------------------------------------------------------
+std::vector<Page> allPages() {
+    installTopicWindows();
+    std::vector<Page> pages;
+    for (const TopicWindowEntry& e : topicWindowTable()) {
+        if (!e.factory) continue;
+        for (int pos = e.firstPos; pos <= e.lastPos; ++pos) pages.push_back({PageKind::Position, e.name, pos, 0});
+    }
+    for (const TopicWindowEntry& e : unlistedTopicWindowTable()) {
+        if (!e.factory) continue;
+        for (int sub = 0; sub < subTopicCount(e); ++sub) pages.push_back({PageKind::Unlisted, e.name, 0, sub});
+    }
+    for (int kind = 0; kind < StatsEditor::KindCount; ++kind)
+        pages.push_back({PageKind::StatsKind, QStringLiteral("StatsEditor"), 0, kind});
+    return pages;
+}
+
+// The entry of a kind that stands for its largest value: the highest digit
+// the kind takes, as many as the keypad takes; with a minus sign first for
+// the most negative one. Nothing when the kind takes no such entry.
+std::optional<QString> extremeEntry(const ValueKind* kind, bool negative) {
+    constexpr int Length = 15;  // what the keypad's box takes
+    std::optional<QChar> digit;
+    for (QChar c : {u'F', u'9', u'7', u'1'}) {
+        if (filterTypedCharacter(kind, c)) {
+            digit = c;
+            break;
+        }
+    }
+    if (!digit) return std::nullopt;
+    if (negative) {
+        if (!filterTypedCharacter(kind, u'-')) return std::nullopt;
+        return QStringLiteral("-") + QString(Length - 1, *digit);
+    }
+    return QString(Length, *digit);
+}
+
+class Layout : public ::testing::TestWithParam<Page> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_lockDir.isValid());
+        setInstanceLockPath(m_lockDir.filePath(QStringLiteral("tavimo.lock")));
+        TavimoTreeIndex::setIndexFolder(QStringLiteral(TAVIMO_DATA_DIR));
+    }
+    void TearDown() override {
+        closeAll();
+        releaseInstanceLock();
+        setInstanceLockPath(QString());
+        TavimoTreeIndex::setIndexFolder(QString());
+    }
+
+    static void closeAll() {
+        platform::unloadAllForms();
+        platform::flushDeletes();
+    }
+
+    // Everything fresh, the random service and the clock held still, so that
+    // a page of random data shows the same data every run.
+    static void freshStart() {
+        closeAll();
+        platform::installTestServices();
+        resetLibraryState();
+        resetShellState();
+        installTopicWindows();
+        setNonTopicFormBase(2);
+        platform::Randomize(5);
+        platform::setClockHandler([] { return QDateTime(QDate(2026, 1, 1), QTime(0, 0, 5)); });
+    }
+
+    static TopicWindow* open(const Page& p, int screenHeight) {
+        freshStart();
+        FitTopicSizeToScreen(screenHeight);
+        if (p.kind == PageKind::Position) {
+            auto& contents = platform::instance<TavimoTreeIndex>();
+            contents.TreeView1_NodeClick(contents.node(p.position - 1));
+        } else {
+            TavimoTreeIndex::OpenUnlistedTopic(p.window, p.subTopic);
+        }
+        return qobject_cast<TopicWindow*>(CurrentForm.data());
+    }
+
+    // Presses value button `index`, types the entry and OK; false when the
+    // button opens no keypad or its kind takes no such entry.
+    static bool enter(TopicWindow& w, int index, bool negative, QString& typed) {
+        w.SelectButton(index).click();
+        auto* pad = platform::loadedInstance<InputForm>();
+        if (!pad || !pad->isShown()) return false;
+        const std::optional<QString> entry = extremeEntry(findValueKind(pad->Heading->text()), negative);
+        if (!entry) {
+            pad->Cancel->click();
+            return false;
+        }
+        for (QChar c : *entry) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(pad->InputValue, &press);
+        }
+        typed = pad->InputValue->text();
+        pad->OK->click();
+        return true;
+    }
+
+    std::vector<QString> m_findings;
+    QTemporaryDir m_lockDir;
+};
+
+void checkTopicWindow(const TopicWindow& w, const std::string& page, const QString& where,
+                      std::vector<QString>& findings) {
+    checkSurface(*w.Picture1, "picture", page, where, findings);
+    if (!w.Calcbox->drawn().empty()) checkSurface(*w.Calcbox, "calculations", page, where, findings);
+    checkControls(w, where, findings);
+}
+
+QString findingsText(const std::vector<QString>& findings) {
+    QString all;
+    for (const QString& f : findings) all += QStringLiteral("  ") + f + u'\n';
+    return all;
+}
+
+TEST_P(Layout, EveryTextInsideItsPictureAndOffTheOthers) {
+    const Page& page = GetParam();
+    const std::string name = pageName(page);
+    std::vector<QString> defaults, entries;
+
+    if (page.kind == PageKind::StatsKind) {
+        freshStart();
+        const EditorWindowEntry* entry = nullptr;
+        for (const EditorWindowEntry& e : editorWindowTable())
+            if (e.name == u"StatsEditor") entry = &e;
+        ASSERT_TRUE(entry && entry->factory);
+        auto* editor = qobject_cast<StatsEditor*>(entry->factory());
+        ASSERT_NE(editor, nullptr);
+        editor->show();
+        editor->Form_Activate();
+        editor->Combo1->setCurrentIndex(page.subTopic);
+        editor->Combo1_Click(page.subTopic);
+        const QString where = QString::fromStdString(name) + QStringLiteral(", default:");
+        checkSurface(*editor->Picture1, "picture", name, where, defaults);
+        checkControls(*editor, where, defaults);
+    } else {
+        for (const int screen : {StandardScreenHeight, LargestZoomScreenHeight}) {
+            const int zoom = screen == StandardScreenHeight ? 0 : LargestZoomStep;
+            const QString at = QString::fromStdString(name) + QStringLiteral(", zoom %1").arg(zoom);
+            TopicWindow* w = open(page, screen);
+            ASSERT_NE(w, nullptr) << name << " opens no topic window";
+            checkTopicWindow(*w, name, at + QStringLiteral(", default:"), defaults);
+
+            std::vector<int> buttons;
+            for (int i = 0; i < w->SelectButtonCount(); ++i)
+                if (!w->SelectButton(i).isHidden()) buttons.push_back(i);
+            for (const int button : buttons) {
+                for (const bool negative : {false, true}) {
+                    w = open(page, screen);
+                    ASSERT_NE(w, nullptr);
+                    QString typed;
+                    if (!enter(*w, button, negative, typed)) continue;
+                    w = qobject_cast<TopicWindow*>(CurrentForm.data());
+                    if (!w) continue;  // the entry closed the window
+                    const QString state = QStringLiteral(", value %1 = %2 (%3):")
+                                              .arg(button)
+                                              .arg(typed, w->InputLabel(button).text());
+                    checkTopicWindow(*w, name, at + state, entries);
+                }
+            }
+        }
+    }
+
+    const bool defaultKnown = known(name, "default");
+    const bool entriesKnown = known(name, "entries");
+    if (!defaults.empty() && defaultKnown)
+        std::printf("[ to do    ] %s as it opens:\n%s", name.c_str(), qPrintable(findingsText(defaults)));
+    else
+        EXPECT_TRUE(defaults.empty()) << name << " as it opens:\n" << findingsText(defaults).toStdString();
+    if (!entries.empty() && entriesKnown)
+        std::printf("[ to do    ] %s after large entries:\n%s", name.c_str(), qPrintable(findingsText(entries)));
+    else
+        EXPECT_TRUE(entries.empty()) << name << " after large entries:\n" << findingsText(entries).toStdString();
+    EXPECT_FALSE(defaultKnown && defaults.empty())
+        << name << " now opens clean: take its \"default\" line out of the list of known faults";
+    EXPECT_FALSE(entriesKnown && entries.empty())
+        << name << " now keeps large entries clean: take its \"entries\" line out of the list of known faults";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPages, Layout, ::testing::ValuesIn(allPages()),
+                         [](const ::testing::TestParamInfo<Page>& info) {
+                             std::string n = pageName(info.param);
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+
+// The measure itself: a text past the right edge and two texts on one
+// another are found, an erased text and one under a later fill are not.
+class LayoutMeasure : public ::testing::Test {
+protected:
+    void SetUp() override {
+        box.resize(200, 100);
+        box.setFontName(QStringLiteral("Verdana"));
+        box.setFontSize(10);
+    }
+    void print(double x, double y, const QString& text) {
+        box.setCurrentX(x);
+        box.setCurrentY(y);
+        box.Print(text);
+    }
+    std::vector<QString> findings() const {
+        std::vector<QString> found;
+        checkSurface(box, "picture", "probe", QStringLiteral("probe:"), found);
+        return found;
+    }
+    platform::PictureBox box;
+};
+
+TEST_F(LayoutMeasure, FindsTextsOutsideAndOnOneAnother) {
+    print(150, 10, QStringLiteral("Far right"));
+    print(10, 50, QStringLiteral("Interrupt"));
+    print(10 + box.TextWidth(QStringLiteral("Inter")), 52, QStringLiteral("Logic."));
+    const std::vector<QString> found = findings();
+    ASSERT_EQ(found.size(), 2u) << findingsText(found).toStdString();
+    EXPECT_TRUE(found[0].contains(QStringLiteral("\"Far right\""))) << found[0].toStdString();
+    EXPECT_TRUE(found[0].contains(QStringLiteral("leaves the 200 x 100 picture")));
+    EXPECT_TRUE(found[1].contains(QStringLiteral("\"Interrupt\""))) << found[1].toStdString();
+    EXPECT_TRUE(found[1].contains(QStringLiteral("\"Logic.\"")));
+}
+
+TEST_F(LayoutMeasure, ErasedCoveredRedrawnAndContinuedTextsDoNotCount) {
+    print(150, 10, QStringLiteral("Far right"));
+    box.setForeColor(box.BackColor());
+    print(150, 10, QStringLiteral("Far right"));
+    box.setForeColor(0);
+    print(10, 50, QStringLiteral("Under"));
+    print(12, 52, QStringLiteral("Over"));
+    box.Line(0, 40, 100, 80, platform::rgb(255, 255, 0), platform::PictureBox::LineKind::FilledBox);
+    print(10, 85, QStringLiteral("Sum = 31"));
+    print(10, 85, QStringLiteral("Sum = 31.25"));
+    // A bit drawn over in the colour of the block it stands on, then the new bit.
+    box.Line(150, 30, 190, 50, platform::rgb(255, 255, 0), platform::PictureBox::LineKind::FilledBox);
+    print(160, 32, QStringLiteral("0"));
+    box.setForeColor(platform::rgb(255, 255, 0));
+    print(160, 32, QStringLiteral("0"));
+    box.setForeColor(0);
+    print(161, 32, QStringLiteral("1"));
+    print(120, 60, QStringLiteral("R/"));
+    print(120 + box.TextWidth(QStringLiteral("R/")), 60, QStringLiteral("W"));
+    const std::vector<QString> found = findings();
+    EXPECT_TRUE(found.empty()) << findingsText(found).toStdString();
+}
+
+}  // namespace layout_test
