@@ -1,7 +1,9 @@
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,6 +22,21 @@ std::vector<MsgBoxCall> g_msgBoxLog;
 QPointer<QWidget> g_dialogParent;
 std::mt19937 g_random{12345u};
 int g_lastReseedSecond = -1;  // the second of the last reseed from the clock
+
+// A message box sizes itself to its message alone; a short message under a
+// long title would have its title shortened in the title bar. The box is made
+// at least as wide as the title needs, with room for the title bar's icon and
+// buttons, measured in the bold face title bars commonly use.
+void keepTitleWhole(QMessageBox& box) {
+    constexpr int TitleBarControls = 120;  // icon, minimise/maximise/close, margins
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int needs = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarControls;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(needs, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 int realMsgBox(const MsgBoxCall& call) {
     QMessageBox box(g_dialogParent);
@@ -49,6 +66,7 @@ int realMsgBox(const MsgBoxCall& call) {
     QMessageBox::StandardButtons all;
     for (const auto& b : buttons) all |= b.b;
     box.setStandardButtons(all);
+    keepTitleWhole(box);  // last: setting the icon lays the box out anew
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const auto& b : buttons)
         if (b.b == pressed) return b.result;

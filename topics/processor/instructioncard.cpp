@@ -11,6 +11,7 @@
 #include "topics/processor/processorpanels.h"
 #include "topics/processor/processorstate.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tavimo {
@@ -188,7 +189,10 @@ long DrawInstructionCard(const QString& line1, const QString& line2, const CardO
     drawOnPicture([&] {
         DrawPanelBox(225, 165, 230, 25, 0, 15);
         PrintText(230, 167, line1, 15, 8, 0);
-        PrintText(264, 177, line2, 15, 8, 0);
+        // The second line stands indented under the first; a long one moves
+        // left just as far as it needs to end inside the box.
+        const int boxRight = 225 + 230 - 3;
+        PrintText(std::clamp(boxRight - PrintTextWidth(line2, 8, 0), 230, 264), 177, line2, 15, 8, 0);
     });
     DrawCardTableFrame();
     for (int row = 1; row <= 8; ++row) {
