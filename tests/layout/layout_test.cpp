@@ -271,8 +271,16 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
                             std::vector<QString>& findings) {
     constexpr double Edge = 1.5;  // pixels of the ink's edge a line may touch
     const std::vector<ShownText> texts = shownTexts(box);
-    for (const platform::DrawItem& d : box.drawn()) {
+    const std::vector<platform::DrawItem>& drawn = box.drawn();
+    for (size_t n = 0; n < drawn.size(); ++n) {
+        const platform::DrawItem& d = drawn[n];
         if (d.kind != platform::DrawItem::Kind::Line || d.drawMode != platform::PictureBox::CopyPen) continue;
+        // Where a later fill or picture covers the line, the line does not show.
+        const auto covered = [&](QPointF p) {
+            for (size_t later = n + 1; later < drawn.size(); ++later)
+                if (filledArea(box, drawn[later]).contains(p)) return true;
+            return false;
+        };
         if (sameColour(d.colour, box.BackColor())) continue;
         const QRectF ends = pixelRect(box, d.p1, d.p2);
         const QPointF a = QRectF(pixelRect(box, d.p1, d.p1)).topLeft(), b = pixelRect(box, d.p2, d.p2).topLeft();
@@ -283,7 +291,8 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
             if (inner.isEmpty() || !ends.adjusted(-1, -1, 1, 1).intersects(t.ink)) continue;
             bool through = false;
             for (int i = 0; i <= steps && !through; ++i)
-                through = inner.contains(a + (b - a) * (static_cast<double>(i) / steps));
+                through = inner.contains(a + (b - a) * (static_cast<double>(i) / steps)) &&
+                          !covered(a + (b - a) * (static_cast<double>(i) / steps));
             if (through)
                 findings.push_back(QStringLiteral("%1 %2: a line from (%3, %4) to (%5, %6) runs through \"%7\" at %8")
                                        .arg(where, QString::fromUtf8(surface))
@@ -550,12 +559,14 @@ const LinePage LinePages[] = {
     {"Counters171", {PageKind::Position, QString(), 171, 0}},
     {"Counters172", {PageKind::Position, QString(), 172, 0}},
     {"DataFiles27", {PageKind::Position, QString(), 27, 0}},
+    {"DataFiles28", {PageKind::Position, QString(), 28, 0}},
     {"DataFiles29", {PageKind::Position, QString(), 29, 0}},
     {"DataFiles30", {PageKind::Position, QString(), 30, 0}},
     {"DataFiles31", {PageKind::Position, QString(), 31, 0}},
     {"DataFiles33", {PageKind::Position, QString(), 33, 0}},
     {"DataFiles34", {PageKind::Position, QString(), 34, 0}},
     {"Oscillators0", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 0}},
+    {"Oscillators3", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 3}},
     {"Oscillators4", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 4}},
     {"Oscillators6", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 6}},
 };
