@@ -305,6 +305,26 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
     }
 }
 
+// Texts written on a panel (a filled box) that run past the panel's edge: the
+// part outside is lost against what lies beyond.
+void checkTextsInsidePanels(const platform::PictureBox& box, const QString& where, std::vector<QString>& findings) {
+    std::vector<QRectF> panels;
+    for (const platform::DrawItem& d : box.drawn())
+        if (d.kind == platform::DrawItem::Kind::FilledBox || (d.kind == platform::DrawItem::Kind::Box && d.filled))
+            panels.push_back(filledArea(box, d));
+    for (const ShownText& t : shownTexts(box)) {
+        const QPointF start(t.ink.left() + 0.5, t.ink.center().y());
+        // The innermost panel under the start of the text: the one it is written on.
+        std::optional<QRectF> on;
+        for (const QRectF& p : panels)
+            if (p.contains(start) && (!on || p.width() * p.height() < on->width() * on->height())) on = p;
+        if (!on || hiddenShare(t.ink, *on) < 0.5) continue;
+        if (t.ink.right() > on->right() + Slack)
+            findings.push_back(QStringLiteral("%1 \"%2\" at %3 runs out of its panel %4")
+                                   .arg(where, t.text, boxText(t.ink), boxText(*on)));
+    }
+}
+
 // A control by its name, or its place where it has none.
 QString controlName(const QWidget& w) {
     if (!w.objectName().isEmpty()) return w.objectName();
@@ -617,6 +637,33 @@ TEST_P(StatsLabels, TextsSideBySideKeepAGap) {
 
 INSTANTIATE_TEST_SUITE_P(ChartKinds, StatsLabels, ::testing::Range(0, static_cast<int>(StatsEditor::KindCount)),
                          [](const ::testing::TestParamInfo<int>& info) { return "Kind" + std::to_string(info.param); });
+
+// The instruction cards: every text written on a panel ends inside it.
+class CardTexts : public PageFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CardTexts, EveryTextEndsInsideItsPanel) {
+    std::vector<QString> findings;
+    for (const int screen : {StandardScreenHeight, LargestZoomScreenHeight}) {
+        TopicWindow* w = open({PageKind::Position, QString(), GetParam(), 0}, screen);
+        ASSERT_NE(w, nullptr);
+        checkTextsInsidePanels(*w->Picture1, QStringLiteral("position %1, screen %2:").arg(GetParam()).arg(screen),
+                               findings);
+    }
+    EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
+}
+
+// The contents positions of the three instruction set windows.
+std::vector<int> instructionPages() {
+    std::vector<int> pages;
+    for (const auto& [first, last] : {std::pair{232, 243}, std::pair{245, 256}, std::pair{258, 270}})
+        for (int p = first; p <= last; ++p) pages.push_back(p);
+    return pages;
+}
+
+INSTANTIATE_TEST_SUITE_P(InstructionSets, CardTexts, ::testing::ValuesIn(instructionPages()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "position_" + std::to_string(info.param);
+                         });
 
 // The algebra editor, opened from the algebra window's first page: its clear
 // buttons show each caption they take in turn whole.

@@ -183,16 +183,26 @@ long selectCardRow(const CardOpcodes& opcodes, long row) {
     return row;
 }
 
+void DrawCardDescription(const QString& first, const QString& second) {
+    constexpr int TextLeft = 230, Indent = 264, Right = 225 + 230 - 3;
+    QString line1 = TrimBlanks(first), line2 = TrimBlanks(second);
+    while (PrintTextWidth(line1, 8, 0) > Right - TextLeft) {
+        const qsizetype cut = line1.lastIndexOf(u' ');
+        if (cut <= 0) break;
+        line2 = line2.isEmpty() ? line1.mid(cut + 1) : line1.mid(cut + 1) + u' ' + line2;
+        line1 = TrimBlanks(line1.left(cut));
+    }
+    DrawPanelBox(225, 165, 230, 25, 0, 15);
+    PrintText(TextLeft, 167, line1, 15, 8, 0);
+    if (!line2.isEmpty())
+        PrintText(std::clamp(Right - PrintTextWidth(line2, 8, 0), TextLeft, Indent), 177, line2, 15, 8, 0);
+}
+
 long DrawInstructionCard(const QString& line1, const QString& line2, const CardOpcodes& opcodes) {
     const QString mnemonic = line1.left(3);
     DrawMemoryWindow();
     drawOnPicture([&] {
-        DrawPanelBox(225, 165, 230, 25, 0, 15);
-        PrintText(230, 167, line1, 15, 8, 0);
-        // The second line stands indented under the first; a long one moves
-        // left just as far as it needs to end inside the box.
-        const int boxRight = 225 + 230 - 3;
-        PrintText(std::clamp(boxRight - PrintTextWidth(line2, 8, 0), 230, 264), 177, line2, 15, 8, 0);
+        DrawCardDescription(line1, line2);
     });
     DrawCardTableFrame();
     for (int row = 1; row <= 8; ++row) {
