@@ -269,7 +269,7 @@ void checkSurface(const platform::PictureBox& box, const char* surface, const st
 // does not count: only the inner part of the ink is looked at.
 void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface, const QString& where,
                             std::vector<QString>& findings) {
-    constexpr double Edge = 1.5;  // pixels of the ink's edge a line may touch
+    constexpr double Edge = 1.0;  // pixels of the ink's edge a line may touch
     const std::vector<ShownText> texts = shownTexts(box);
     const std::vector<platform::DrawItem>& drawn = box.drawn();
     for (size_t n = 0; n < drawn.size(); ++n) {

@@ -3,6 +3,7 @@
 #include "library/draw.h"
 #include "library/shared.h"
 #include "library/text.h"
+#include "platform/fonts.h"
 #include "platform/picturebox.h"
 #include "platform/runtimeerror.h"
 #include "shell/frameservices.h"
@@ -186,7 +187,13 @@ long selectCardRow(const CardOpcodes& opcodes, long row) {
 void DrawCardDescription(const QString& first, const QString& second) {
     constexpr int TextLeft = 230, Indent = 264, Right = 225 + 230 - 3;
     QString line1 = TrimBlanks(first), line2 = TrimBlanks(second);
-    while (PrintTextWidth(line1, 8, 0) > Right - TextLeft) {
+    // Where the first line breaks is decided once, at the standard size (one
+    // unit a pixel, the text in 9 points), so that a resize or zoom redraws
+    // the same two lines.
+    const auto standardWidth = [](const QString& text) {
+        return platform::surfaceFont(QStringLiteral("Verdana"), 9, false, false, false)->metrics().horizontalAdvance(text);
+    };
+    while (standardWidth(line1) > Right - TextLeft) {
         const qsizetype cut = line1.lastIndexOf(u' ');
         if (cut <= 0) break;
         line2 = line2.isEmpty() ? line1.mid(cut + 1) : line1.mid(cut + 1) + u' ' + line2;
