@@ -8,6 +8,9 @@
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tavimo {
 
 using platform::addInt;
@@ -202,8 +205,14 @@ int DrawReciprocalSum(int x, int y, int size, const QString& name, OleColor colo
                  term3, bold);
     const int cw = CInt(pic.CurrentX() - x1);
 
-    PrintText(CInt(x1 + cw / 2.0), CInt(y - 1.8f * h / DrawYScale), one, colour, size, bold, 0);
-    DrawLine(0, x1 + h / 2.0f, y - h / 2.0f, 0, cw, 0, colour, QString());
+    // The outer bar stands clear above the inner numerators (where
+    // DrawFraction puts them), and the outer "1" clear above the bar.
+    const int g = CInt(size - zoomStep() / 2.0);
+    const float innerTop = static_cast<float>(y + g - 2) - 2.0f * g / DrawYScale;
+    const float bar = std::min(y - h / 2.0f, innerTop - 1);
+    const float outerOne = std::min(y - 1.8f * h / DrawYScale, bar - 1 - h / DrawYScale);
+    PrintText(CInt(x1 + cw / 2.0), CInt(std::floor(outerOne)), one, colour, size, bold, 0);
+    DrawLine(0, x1 + h / 2.0f, bar, 0, cw, 0, colour, QString());
     return CInt(pic.CurrentX());
 }
 

@@ -2,8 +2,10 @@
 
 #include "platform/randomreplay.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -37,6 +39,21 @@ public:
     }
 };
 
+// A message box sizes itself to its message alone; a short message under a
+// long title would have its title shortened in the title bar. The box is made
+// at least as wide as the title needs, with room for the title bar's icon and
+// buttons, measured in the bold face title bars commonly use.
+void keepTitleWhole(QMessageBox& box) {
+    constexpr int TitleBarControls = 120;  // icon, minimise/maximise/close, margins
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int needs = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarControls;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(needs, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 int realMsgBox(const MsgBoxCall& call) {
     QMessageBox box(g_dialogParent);
     // Only a box with OK alone closes on Esc or its close box without a
@@ -69,6 +86,7 @@ int realMsgBox(const MsgBoxCall& call) {
     QMessageBox::StandardButtons all;
     for (const auto& b : buttons) all |= b.b;
     box.setStandardButtons(all);
+    keepTitleWhole(box);  // last: setting the icon lays the box out anew
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     if (watch.closed) return vbClosed;
     for (const auto& b : buttons)

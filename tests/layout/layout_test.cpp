@@ -27,6 +27,7 @@
 #include "shell/topictable.h"
 #include "shell/topicwindow.h"
 #include "shell/valuekinds.h"
+#include "topics/algebra/algebraeditor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -261,6 +263,68 @@ void checkSurface(const platform::PictureBox& box, const char* surface, const st
         }
 }
 
+// Lines drawn through the middle of a shown text: a wire, a bar or an
+// outline that strikes a text out. A line along the text's edge (an
+// underline, a fraction bar under its numerator) leaves the text readable and
+// does not count: only the inner part of the ink is looked at.
+void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface, const QString& where,
+                            std::vector<QString>& findings) {
+    constexpr double Edge = 1.0;  // pixels of the ink's edge a line may touch
+    const std::vector<ShownText> texts = shownTexts(box);
+    const std::vector<platform::DrawItem>& drawn = box.drawn();
+    for (size_t n = 0; n < drawn.size(); ++n) {
+        const platform::DrawItem& d = drawn[n];
+        if (d.kind != platform::DrawItem::Kind::Line || d.drawMode != platform::PictureBox::CopyPen) continue;
+        // Where a later fill or picture covers the line, the line does not show.
+        const auto covered = [&](QPointF p) {
+            for (size_t later = n + 1; later < drawn.size(); ++later)
+                if (filledArea(box, drawn[later]).contains(p)) return true;
+            return false;
+        };
+        if (sameColour(d.colour, box.BackColor())) continue;
+        const QRectF ends = pixelRect(box, d.p1, d.p2);
+        const QPointF a = QRectF(pixelRect(box, d.p1, d.p1)).topLeft(), b = pixelRect(box, d.p2, d.p2).topLeft();
+        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        const int steps = std::max(1, static_cast<int>(std::ceil(length * 2)));
+        for (const ShownText& t : texts) {
+            const QRectF inner = t.ink.adjusted(Edge, Edge, -Edge, -Edge);
+            if (inner.isEmpty() || !ends.adjusted(-1, -1, 1, 1).intersects(t.ink)) continue;
+            bool through = false;
+            for (int i = 0; i <= steps && !through; ++i)
+                through = inner.contains(a + (b - a) * (static_cast<double>(i) / steps)) &&
+                          !covered(a + (b - a) * (static_cast<double>(i) / steps));
+            if (through)
+                findings.push_back(QStringLiteral("%1 %2: a line from (%3, %4) to (%5, %6) runs through \"%7\" at %8")
+                                       .arg(where, QString::fromUtf8(surface))
+                                       .arg(a.x(), 0, 'f', 1)
+                                       .arg(a.y(), 0, 'f', 1)
+                                       .arg(b.x(), 0, 'f', 1)
+                                       .arg(b.y(), 0, 'f', 1)
+                                       .arg(t.text, boxText(t.ink)));
+        }
+    }
+}
+
+// Texts written on a panel (a filled box) that run past the panel's edge: the
+// part outside is lost against what lies beyond.
+void checkTextsInsidePanels(const platform::PictureBox& box, const QString& where, std::vector<QString>& findings) {
+    std::vector<QRectF> panels;
+    for (const platform::DrawItem& d : box.drawn())
+        if (d.kind == platform::DrawItem::Kind::FilledBox || (d.kind == platform::DrawItem::Kind::Box && d.filled))
+            panels.push_back(filledArea(box, d));
+    for (const ShownText& t : shownTexts(box)) {
+        const QPointF start(t.ink.left() + 0.5, t.ink.center().y());
+        // The innermost panel under the start of the text: the one it is written on.
+        std::optional<QRectF> on;
+        for (const QRectF& p : panels)
+            if (p.contains(start) && (!on || p.width() * p.height() < on->width() * on->height())) on = p;
+        if (!on || hiddenShare(t.ink, *on) < 0.5) continue;
+        if (t.ink.right() > on->right() + Slack)
+            findings.push_back(QStringLiteral("%1 \"%2\" at %3 runs out of its panel %4")
+                                   .arg(where, t.text, boxText(t.ink), boxText(*on)));
+    }
+}
+
 // A control by its name, or its place where it has none.
 QString controlName(const QWidget& w) {
     if (!w.objectName().isEmpty()) return w.objectName();
@@ -337,7 +401,7 @@ std::optional<QString> extremeEntry(const ValueKind* kind, bool negative) {
     return QString(Length, *digit);
 }
 
-class Layout : public ::testing::TestWithParam<Page> {
+class PageFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_lockDir.isValid());
@@ -381,6 +445,22 @@ protected:
         return qobject_cast<TopicWindow*>(CurrentForm.data());
     }
 
+    // The statistics editor showing the chart of that kind.
+    static StatsEditor* openStatsEditor(int kind) {
+        freshStart();
+        for (const EditorWindowEntry& e : editorWindowTable()) {
+            if (e.name != u"StatsEditor" || !e.factory) continue;
+            auto* editor = qobject_cast<StatsEditor*>(e.factory());
+            if (!editor) return nullptr;
+            editor->show();
+            editor->Form_Activate();
+            editor->Combo1->setCurrentIndex(kind);
+            editor->Combo1_Click(kind);
+            return editor;
+        }
+        return nullptr;
+    }
+
     // Presses value button `index`, types the entry and OK; false when the
     // button opens no keypad or its kind takes no such entry.
     static bool enter(TopicWindow& w, int index, bool negative, QString& typed) {
@@ -405,6 +485,8 @@ protected:
     QTemporaryDir m_lockDir;
 };
 
+class Layout : public PageFixture, public ::testing::WithParamInterface<Page> {};
+
 void checkTopicWindow(const TopicWindow& w, const std::string& page, const QString& where,
                       std::vector<QString>& findings) {
     checkSurface(*w.Picture1, "picture", page, where, findings);
@@ -424,17 +506,8 @@ TEST_P(Layout, EveryTextInsideItsPictureAndOffTheOthers) {
     std::vector<QString> defaults, entries;
 
     if (page.kind == PageKind::StatsKind) {
-        freshStart();
-        const EditorWindowEntry* entry = nullptr;
-        for (const EditorWindowEntry& e : editorWindowTable())
-            if (e.name == u"StatsEditor") entry = &e;
-        ASSERT_TRUE(entry && entry->factory);
-        auto* editor = qobject_cast<StatsEditor*>(entry->factory());
+        StatsEditor* editor = openStatsEditor(page.subTopic);
         ASSERT_NE(editor, nullptr);
-        editor->show();
-        editor->Form_Activate();
-        editor->Combo1->setCurrentIndex(page.subTopic);
-        editor->Combo1_Click(page.subTopic);
         const QString where = QString::fromStdString(name) + QStringLiteral(", default:");
         checkSurface(*editor->Picture1, "picture", name, where, defaults);
         checkControls(*editor, where, defaults);
@@ -490,6 +563,131 @@ INSTANTIATE_TEST_SUITE_P(AllPages, Layout, ::testing::ValuesIn(allPages()),
                              return n;
                          });
 
+// Pages where a line and the text that names it meet: the values written on
+// wires, a reset notice beside its line, formulas on their fraction bars.
+struct LinePage {
+    const char* name;
+    Page page;
+};
+
+const LinePage LinePages[] = {
+    {"CapacitorsInSeries", {PageKind::Unlisted, QStringLiteral("Capacitors"), 0, 1}},
+    {"CapacitorsInParallel", {PageKind::Unlisted, QStringLiteral("Capacitors"), 0, 2}},
+    {"Counters168", {PageKind::Position, QString(), 168, 0}},
+    {"Counters169", {PageKind::Position, QString(), 169, 0}},
+    {"Counters170", {PageKind::Position, QString(), 170, 0}},
+    {"Counters171", {PageKind::Position, QString(), 171, 0}},
+    {"Counters172", {PageKind::Position, QString(), 172, 0}},
+    {"DataFiles27", {PageKind::Position, QString(), 27, 0}},
+    {"DataFiles28", {PageKind::Position, QString(), 28, 0}},
+    {"DataFiles29", {PageKind::Position, QString(), 29, 0}},
+    {"DataFiles30", {PageKind::Position, QString(), 30, 0}},
+    {"DataFiles31", {PageKind::Position, QString(), 31, 0}},
+    {"DataFiles33", {PageKind::Position, QString(), 33, 0}},
+    {"DataFiles34", {PageKind::Position, QString(), 34, 0}},
+    {"Oscillators0", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 0}},
+    {"Oscillators3", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 3}},
+    {"Oscillators4", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 4}},
+    {"Oscillators6", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 6}},
+};
+
+class LinesClear : public PageFixture, public ::testing::WithParamInterface<LinePage> {};
+
+TEST_P(LinesClear, NoLineRunsThroughATextAsThePageOpens) {
+    const Page& page = GetParam().page;
+    std::vector<QString> findings;
+    for (const int screen : {StandardScreenHeight, LargestZoomScreenHeight}) {
+        const QString at = QString::fromStdString(pageName(page)) +
+                           QStringLiteral(", zoom %1:").arg(screen == StandardScreenHeight ? 0 : LargestZoomStep);
+        TopicWindow* w = open(page, screen);
+        ASSERT_NE(w, nullptr);
+        checkLinesThroughTexts(*w->Picture1, "picture", at, findings);
+        checkLinesThroughTexts(*w->Calcbox, "calculations", at, findings);
+    }
+    EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(TextsOnLines, LinesClear, ::testing::ValuesIn(LinePages),
+                         [](const ::testing::TestParamInfo<LinePage>& info) { return std::string(info.param.name); });
+
+// Texts side by side on one line, such as the class limits under a chart's
+// axis, keep a gap between them: "14" and "15" with no room between read as
+// "1415".
+class StatsLabels : public PageFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StatsLabels, TextsSideBySideKeepAGap) {
+    constexpr double Gap = 2;  // pixels: less reads as one word
+    StatsEditor* editor = openStatsEditor(GetParam());
+    ASSERT_NE(editor, nullptr);
+    const std::vector<ShownText> texts = shownTexts(*editor->Picture1);
+    std::vector<QString> findings;
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const ShownText& a = texts[i].ink.left() <= texts[j].ink.left() ? texts[i] : texts[j];
+            const ShownText& b = &a == &texts[i] ? texts[j] : texts[i];
+            if (std::abs(a.at.y() - b.at.y()) > 0.5) continue;  // not on one line
+            if (std::abs(b.at.x() - (a.at.x() + a.advance)) < 1.5) continue;  // a word printed in parts
+            const double gap = b.ink.left() - a.ink.right();
+            if (gap < Gap)
+                findings.push_back(QStringLiteral("\"%1\" at %2 and \"%3\" at %4 run together")
+                                       .arg(a.text, boxText(a.ink), b.text, boxText(b.ink)));
+        }
+    EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ChartKinds, StatsLabels, ::testing::Range(0, static_cast<int>(StatsEditor::KindCount)),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Kind" + std::to_string(info.param); });
+
+// The instruction cards: every text written on a panel ends inside it.
+class CardTexts : public PageFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CardTexts, EveryTextEndsInsideItsPanel) {
+    std::vector<QString> findings;
+    for (const int screen : {StandardScreenHeight, LargestZoomScreenHeight}) {
+        TopicWindow* w = open({PageKind::Position, QString(), GetParam(), 0}, screen);
+        ASSERT_NE(w, nullptr);
+        checkTextsInsidePanels(*w->Picture1, QStringLiteral("position %1, screen %2:").arg(GetParam()).arg(screen),
+                               findings);
+    }
+    EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
+}
+
+// The contents positions of the three instruction set windows.
+std::vector<int> instructionPages() {
+    std::vector<int> pages;
+    for (const auto& [first, last] : {std::pair{232, 243}, std::pair{245, 256}, std::pair{258, 270}})
+        for (int p = first; p <= last; ++p) pages.push_back(p);
+    return pages;
+}
+
+INSTANTIATE_TEST_SUITE_P(InstructionSets, CardTexts, ::testing::ValuesIn(instructionPages()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "position_" + std::to_string(info.param);
+                         });
+
+// The algebra editor, opened from the algebra window's first page: its clear
+// buttons show each caption they take in turn whole.
+class EditorControls : public PageFixture {};
+
+TEST_F(EditorControls, TheAlgebraEditorsButtonsShowTheirCaptionsWhole) {
+    TopicWindow* w = open({PageKind::Unlisted, QStringLiteral("Algebra0"), 0, 0}, StandardScreenHeight);
+    ASSERT_NE(w, nullptr);
+    w->Trigger(0).click();
+    auto* editor = platform::loadedInstance<AlgebraEditor>();
+    ASSERT_NE(editor, nullptr);
+    std::vector<QString> findings;
+    std::set<QString> seen;
+    // Each clear button toggles between loading the samples and clearing them.
+    for (int press = 0; press < 3; ++press) {
+        for (QPushButton* b : editor->Clear) seen.insert(b->text());
+        checkControls(*editor, QStringLiteral("AlgebraEditor after %1 presses:").arg(press), findings);
+        editor->Clear[0]->click();
+        editor->Clear[1]->click();
+    }
+    EXPECT_TRUE(seen.count(QStringLiteral("Sample Expressions"))) << "the sample caption was never shown";
+    EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
+}
+
 // The measure itself: a text past the right edge and two texts on one
 // another are found, an erased text and one under a later fill are not.
 class LayoutMeasure : public ::testing::Test {
@@ -522,6 +720,20 @@ TEST_F(LayoutMeasure, FindsTextsOutsideAndOnOneAnother) {
     EXPECT_TRUE(found[0].contains(QStringLiteral("leaves the 200 x 100 picture")));
     EXPECT_TRUE(found[1].contains(QStringLiteral("\"Interrupt\""))) << found[1].toStdString();
     EXPECT_TRUE(found[1].contains(QStringLiteral("\"Logic.\"")));
+}
+
+TEST_F(LayoutMeasure, FindsALineThroughATextButNotOneAlongItsEdge) {
+    print(20, 20, QStringLiteral("Master Reset."));
+    print(20, 60, QStringLiteral("1"));
+    const auto ink = [&](const QString& t) { return box.TextWidth(t); };
+    const double middle = 20 + box.TextHeight(QStringLiteral("M")) / 2;
+    box.Line(10, middle, 30 + ink(QStringLiteral("Master Reset.")), middle, 0);  // struck through
+    const double under = 60 + box.TextHeight(QStringLiteral("1")) + 1;
+    box.Line(15, under, 30, under, 0);  // a fraction bar under its numerator
+    std::vector<QString> found;
+    checkLinesThroughTexts(box, "picture", QStringLiteral("probe:"), found);
+    ASSERT_EQ(found.size(), 1u) << findingsText(found).toStdString();
+    EXPECT_TRUE(found[0].contains(QStringLiteral("\"Master Reset.\""))) << found[0].toStdString();
 }
 
 TEST_F(LayoutMeasure, ErasedCoveredRedrawnAndContinuedTextsDoNotCount) {

@@ -172,13 +172,18 @@ TEST_F(FormulaTest, ReciprocalSumOfThreeTerms) {
     const int cw = CInt(lines[2]->p2.x() - x1);
     const DrawItem& bar = *lines[3];
     EXPECT_DOUBLE_EQ(bar.p1.x(), x1 + h / 2.0);
-    EXPECT_DOUBLE_EQ(bar.p1.y(), 100 - h / 2.0);
+    // The outer bar stands above every inner numerator, clear of its top.
+    for (const DrawItem* t : box.drawnTexts())
+        if (t->text == "1" && t->p1.y() > bar.p1.y() - h) EXPECT_LT(bar.p1.y(), t->p1.y()) << "an inner 1 under the bar";
+    EXPECT_LE(bar.p1.y(), 100 - h / 2.0);
     EXPECT_DOUBLE_EQ(bar.p2.x() - bar.p1.x(), cw);
     EXPECT_EQ(bar.colour, rgb(0, 0, 128));
     const auto texts = box.drawnTexts();
     const DrawItem& one = *texts.back();
     EXPECT_EQ(one.text, "1");
-    EXPECT_EQ(one.p1, QPointF(CInt(x1 + cw / 2.0), CInt(100 - 1.8f * h)));
+    // The outer "1" is centred over the sum and ends above the bar.
+    EXPECT_EQ(one.p1.x(), CInt(x1 + cw / 2.0));
+    EXPECT_LE(one.p1.y() + h, bar.p1.y());
     EXPECT_EQ(right, CInt(bar.p2.x()));
 }
 

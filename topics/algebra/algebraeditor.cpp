@@ -14,6 +14,9 @@
 #include "shell/valueentry.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <algorithm>
 #include <QPalette>
 
 namespace tavimo {
@@ -36,6 +39,25 @@ const char* const SampleExpressions[AlgebraEditor::Lines] = {
     "(-3 * a^2 + 12 * a * b - 9 * a) + (2 * a * b - 8 * b^2 + 6 * b) + (4 * a - 16 * b + 12)",
     "-3 * a^2 + (12 + 2) * a * b + (-9 + 4) * a + (6 - 16) * b - 8 * b^2 + 12",
 };
+
+// The captions the clear buttons take in turn.
+const char* const ClearCaptions[] = {"Sample Expressions", "Clear Expressions", "Sample Values", "Clear Values",
+                                     "Clear All"};
+
+// The clear buttons share one font, the largest (up to their own) in which
+// every caption they take fits their width.
+void fitClearCaptions(const std::array<QPushButton*, 3>& buttons) {
+    QFont font = buttons[0]->font();
+    const int room = buttons[0]->width() - 10;  // the button's frame and padding
+    const auto widest = [&] {
+        const QFontMetrics m(font);
+        int w = 0;
+        for (const char* c : ClearCaptions) w = std::max(w, m.horizontalAdvance(QString::fromLatin1(c)));
+        return w;
+    };
+    while (widest() > room && font.pointSizeF() > 6) font.setPointSizeF(font.pointSizeF() - 0.25);
+    for (QPushButton* b : buttons) b->setFont(font);
+}
 
 constexpr int RowTop = 480;
 constexpr int RowStep = 360;
@@ -164,6 +186,7 @@ AlgebraEditor::AlgebraEditor() : m_engine(std::make_unique<script::ScriptEngine>
         Clear[i] = new QPushButton(QString::fromLatin1(clearCaptions[i]), this);
         placeTwips(Clear[i], {5280 + 1560 * i, 7440, 1455, 375});
     }
+    fitClearCaptions(Clear);
     SSPanel2 = new Panel3D(this);
     placeTwips(SSPanel2, {10020, 7440, 2955, 495});
     plainLabel(SSPanel2, QStringLiteral("Constants"), {60, 0, 2800, 240});

@@ -64,9 +64,11 @@ void Oscillators::DrawWienBridgeOscillator() {
     commands(460, 130, QStringLiteral("c2 u95 l70 bl120 l70 d120 r80"));
     step([] { DrawArrowRight(280, 155, 2, 7); });
     text(280, 30, QStringLiteral("Positive feedback"), 2);
-    commands(440, 190, QStringLiteral("c5 l40 bl110 l30 u60 r30"));
+    // The negative feedback path breaks for its name, wide enough for the
+    // name to stand clear of both ends.
+    commands(440, 190, QStringLiteral("c5 l34 bl122 l24 u60 r30"));
     step([] { DrawArrowRight(290, 130, 5, 7); });
-    text(292, 185, QStringLiteral("Negative feedback"), 5);
+    text(288, 185, QStringLiteral("Negative feedback"), 5);
     largeDot(520, 140, 12);
     largeDot(520, 270, 0);
     step([] { DrawGround(380, 270); });

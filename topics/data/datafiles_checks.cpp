@@ -215,7 +215,8 @@ void DataFiles::DrawParityCheck() {
         B[at] = B[at] == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
         ignoreErrors([] { DrawCircle(-3, 200, 200, 90, 14, 0, 0, 0.3f); });
         ignoreErrors([&] {
-            PrintTextCentred(200, 194, QStringLiteral("bit") + plain(ErrorBit) + QStringLiteral(" error."), 12, 8, -1);
+            // Above the line the byte travels on, inside the marked spot.
+            PrintTextCentred(200, 188, QStringLiteral("bit") + plain(ErrorBit) + QStringLiteral(" error."), 12, 8, -1);
         });
     }
     const int onesReceived = countOnes();

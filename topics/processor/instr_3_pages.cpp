@@ -241,8 +241,7 @@ long Instr_3::oddinst(const std::array<QString, 9>& mnemonics, const std::array<
     }
     const long selected = ProcessorState.AddressingMode;
     drawOnPicture([&] {
-        DrawPanelBox(225, 165, 230, 25, 0, 15);
-        if (selected >= 1 && selected <= 8) PrintText(230, 167, descriptions[selected], 15, 8, 0);
+        DrawCardDescription(selected >= 1 && selected <= 8 ? descriptions[selected] : QString(), QString());
     });
     HighlightCardRow(selected);
     switch (kind) {

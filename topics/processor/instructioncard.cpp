@@ -3,6 +3,7 @@
 #include "library/draw.h"
 #include "library/shared.h"
 #include "library/text.h"
+#include "platform/fonts.h"
 #include "platform/picturebox.h"
 #include "platform/runtimeerror.h"
 #include "shell/frameservices.h"
@@ -11,6 +12,7 @@
 #include "topics/processor/processorpanels.h"
 #include "topics/processor/processorstate.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tavimo {
@@ -182,13 +184,32 @@ long selectCardRow(const CardOpcodes& opcodes, long row) {
     return row;
 }
 
+void DrawCardDescription(const QString& first, const QString& second) {
+    constexpr int TextLeft = 230, Indent = 264, Right = 225 + 230 - 3;
+    QString line1 = TrimBlanks(first), line2 = TrimBlanks(second);
+    // Where the first line breaks is decided once, at the standard size (one
+    // unit a pixel, the text in 9 points), so that a resize or zoom redraws
+    // the same two lines.
+    const auto standardWidth = [](const QString& text) {
+        return platform::surfaceFont(QStringLiteral("Verdana"), 9, false, false, false)->metrics().horizontalAdvance(text);
+    };
+    while (standardWidth(line1) > Right - TextLeft) {
+        const qsizetype cut = line1.lastIndexOf(u' ');
+        if (cut <= 0) break;
+        line2 = line2.isEmpty() ? line1.mid(cut + 1) : line1.mid(cut + 1) + u' ' + line2;
+        line1 = TrimBlanks(line1.left(cut));
+    }
+    DrawPanelBox(225, 165, 230, 25, 0, 15);
+    PrintText(TextLeft, 167, line1, 15, 8, 0);
+    if (!line2.isEmpty())
+        PrintText(std::clamp(Right - PrintTextWidth(line2, 8, 0), TextLeft, Indent), 177, line2, 15, 8, 0);
+}
+
 long DrawInstructionCard(const QString& line1, const QString& line2, const CardOpcodes& opcodes) {
     const QString mnemonic = line1.left(3);
     DrawMemoryWindow();
     drawOnPicture([&] {
-        DrawPanelBox(225, 165, 230, 25, 0, 15);
-        PrintText(230, 167, line1, 15, 8, 0);
-        PrintText(264, 177, line2, 15, 8, 0);
+        DrawCardDescription(line1, line2);
     });
     DrawCardTableFrame();
     for (int row = 1; row <= 8; ++row) {

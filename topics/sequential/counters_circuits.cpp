@@ -95,7 +95,13 @@ void Counters::DrawResetJKStage(int x, int y) {
     commands(x - 5, y + 38, "C12 BU25 BR76 R16 BD40 L16 BL92 C4 R20 BU40 L20");
     vline(x - 22, y + 13, 40, 4);
     terminals({{x + 90, y + 53}}, 12);
-    label(x - 5, y + 72, "Master  Reset.", 5, Bold, 7);
+    // The reset line leaves the stage between the two words of its name,
+    // each word measured to stand clear of it.
+    step([&] {
+        constexpr int Gap = 3;
+        PrintTextRight(x + 35 - Gap, y + 72, QStringLiteral("Master"), 5, 7, Bold);
+        PrintText(x + 35 + Gap, y + 72, QStringLiteral("Reset."), 5, 7, Bold);
+    });
     vline(x + 35, y + 71, 30, 5);
     label(x + 4, y - 12, "JK Flip flop.", 8);
 }
