@@ -128,11 +128,16 @@ void DataAnalysis::DrawPieChart() {
         step([&] { DrawFraction(10, 25, 8, QStringLiteral("Slice factor"), 9, -1, fullTurn, fv(total), Plain); });
         text(nextX(), 25, QStringLiteral(" = ") + factorText, 9);
         text(50, 50, QStringLiteral("Individual slice angles "), 9);
+        int widestAngle = 0;
+        for (int i = 1; i <= 10; ++i)
+            step([&] { widestAngle = std::max(widestAngle, PrintTextWidth(fv(roundedAngle(i)) + Degree, 8, Plain)); });
         for (int i = 1; i <= 10; ++i) {
             const int y = 13 * i + 60;
             textRight(70, y, QString::number(v[i]), 9);
             text(80, y, QString(Times) + QStringLiteral("   ") + factorText + QStringLiteral(" = "), 9);
-            textRight(185, y, fv(roundedAngle(i)) + Degree, 9);
+            // The angles stand in a column ending at 185, or further right
+            // where a larger zoom's text would reach into them.
+            textRight(std::max(185, nextX(0) + widestAngle), y, fv(roundedAngle(i)) + Degree, 9);
         }
     });
 }

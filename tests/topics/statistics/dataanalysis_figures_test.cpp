@@ -114,11 +114,14 @@ TEST_P(PieAngles, KeyLabelsAndWorkingShowTheRoundedShare) {
     w.Trigger(0).click();  // "Random Values"
     const int total = std::accumulate(c.values.begin(), c.values.end(), 0);
     ASSERT_NE(find(*w.Picture1, QStringLiteral("Total values =  ") + QString::number(total)), nullptr);
-    // The working lines, one a slice: "v", "x  F =", "a°" ending at x 185.
+    // The working lines, one a slice: "v", "x  F =", "a°" in a column ending
+    // at x 185 (further right only where the working would reach into it).
     std::vector<const platform::DrawItem*> shown;
     for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
-        if (std::abs(t->p1.x() + t->textWidth - 185) < 1.5 && t->text.endsWith(Degree)) shown.push_back(t);
+        if (t->p1.x() + t->textWidth > 183.5 && t->text.endsWith(Degree) && t->p1.y() > 60) shown.push_back(t);
     ASSERT_EQ(shown.size(), 10u);
+    for (const platform::DrawItem* t : shown)
+        EXPECT_NEAR(t->p1.x() + t->textWidth, shown.front()->p1.x() + shown.front()->textWidth, 1.5) << "one column";
     // The factor each working line multiplies by: "x   F =".
     static const QRegularExpression times(QStringLiteral("^\u00D7 +([\\d.]+) =$"));
     std::vector<double> factors;
