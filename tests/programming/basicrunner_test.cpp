@@ -212,12 +212,7 @@ struct WindowRun : ::testing::Test {
         w->runner().setClock([this] { return now + ++reads / 4; });
     }
     void TearDown() override {
-        // Leaving without saving the program run last, so that the next test
-        // finds a new window.
-        platform::setMsgBoxHandler([](const platform::MsgBoxCall&) { return int(platform::vbNo); });
-        platform::unloadInstance<Programming>();
-        platform::flushDeletes();
-        platform::installTestServices();
+        programmingtest::leaveWithoutSaving();
     }
     void run(const QString& program) {
         platform::clearMsgBoxLog();

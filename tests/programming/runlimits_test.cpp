@@ -93,11 +93,7 @@ struct LimitsFixture : ::testing::Test {
         w->runner().setClock([this] { return now; });
     }
     void TearDown() override {
-        // Leaving without saving the program run last.
-        platform::setMsgBoxHandler([](const platform::MsgBoxCall&) { return int(platform::vbNo); });
-        platform::unloadInstance<Programming>();
-        platform::flushDeletes();
-        platform::installTestServices();
+        programmingtest::leaveWithoutSaving();
     }
     void run(const QString& program) {
         platform::clearMsgBoxLog();

@@ -55,10 +55,10 @@ PageView liveView(LiveSession& s, const TopicWindow& w) {
 // to the front (reseeded before it) and a fresh drawing compare alike.
 void reseed() { platform::Randomize(75); }
 
-// The page drawn again, at the size it has now, and shown; from the seed, or
-// with the random service going on from where it is.
-PageView freshView(LiveSession& s, TopicWindow& w, bool fromTheSeed = true) {
-    if (fromTheSeed) reseed();
+// The page drawn again, at the size it has now, and shown; with the random
+// service started afresh (reseeded), or going on from where it is.
+PageView freshView(LiveSession& s, TopicWindow& w, bool reseeded = true) {
+    if (reseeded) reseed();
     w.results();
     LiveSession::settle();
     return liveView(s, w);

@@ -106,8 +106,8 @@ TEST_F(PlacesTest, CountingRowsAreMultiplesOfTheStep) {
 
 // The window seeds the platform's generator once; each redraw takes the next
 // numbers, so a test that seeds the generator fixes the steps.
-// Every drawing of a view takes its steps from the seeded generator; a redraw
-// shows the steps of the view's last drawing.
+// Every drawing of a view takes its steps from a generator started at a
+// known seed; a redraw shows the steps of the view's last drawing.
 TEST_F(PlacesTest, StepsComeFromTheSeededGeneratorOnEveryDrawingOfAView) {
     NumberSystems& w = openSub(4);
     w.Trigger(0).click();
