@@ -281,10 +281,6 @@ struct KnownDifference {
 const KnownDifference StillToMend[] = {
     {9, "after the flat panel animation's ticks, a redraw draws other texts (\"Row Count\")"},
     {14, "after the animation's ticks, a redraw draws other bit values"},
-    {18, "after \"Sort Descending\", a redraw draws other values"},
-    {25, "after \"Build Tree\", a redraw draws other texts"},
-    {28, "after \"Start Search\" and its ticks, a redraw shows \"Record BOF\" for the record found"},
-    {30, "after \"Duplicate\", a redraw draws other keys"},
     {64, "after \"RUN\", a redraw draws other texts"},
     {104, "after \"Pointer\", a redraw draws other texts (\"Hit.\")"},
     {205, "after the animation's ticks, a redraw draws other levels"},

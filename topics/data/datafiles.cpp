@@ -5,6 +5,7 @@
 #include "platform/classic.h"
 #include "platform/colour.h"
 #include "platform/runtimeerror.h"
+#include "platform/windowentry.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
@@ -217,8 +218,11 @@ void DataFiles::setUpSubTopic(int subTopic) {
     switch (subTopic) {
     case 0: Panel3D1->setVisible(false); break;
     case 1:
-        // SearchKey is back to 0, which the page draws as key 1.
-        Label1->setText(searchKeyCaption(1));
+        // SearchKey is back to 0: the search starts with key 1, at the
+        // beginning of the file.
+        SearchKey = std::max<std::int16_t>(SearchKey, 1);
+        SearchPosition = -1;
+        Label1->setText(searchKeyCaption(SearchKey));
         Label1->show();
         UpDown1->setEnabled(true);
         UpDown1->show();
@@ -230,6 +234,7 @@ void DataFiles::setUpSubTopic(int subTopic) {
         LastValueIndex = 0;
         break;
     case 3:
+        NewInvoiceKeys();
         ignoreErrors([] { ShowTriggerButtons(-1, -1, 0); });
         ignoreErrors([&] {
             Trigger(0).setText(QStringLiteral("Records"));
@@ -374,16 +379,16 @@ bool DataFiles::triggerAction(int subTopic, int index) {
     switch (subTopic) {
     case 1:
         if (index == 0) {
+            // The search starts again from the beginning of the file.
             Timer2->setEnabled(true);
             SearchPosition = 0;
-            EraseFoundMessage();
-        } else if (index == 1) {
-            Timer2->setEnabled(false);
+            return true;
         }
+        if (index == 1) Timer2->setEnabled(false);
         return false;
     case 3:
-        if (index == 0) DuplicateMode = 0;
-        if (index == 1) DuplicateMode = -1;
+        if (index == 0) NewInvoiceKeys();
+        else if (index == 1) FileDuplicateAddress();
         return index == 0 || index == 1;
     case 5:
         if (index != 0) return false;
@@ -401,21 +406,24 @@ bool DataFiles::triggerAction(int subTopic, int index) {
 
 // ---- The sequential search's controls ------------------------------------------
 
+// A new key stops the search and takes the file back to its beginning.
 void DataFiles::UpDown1_UpClick() {
+    platform::WindowEntry entry(this);
     SearchKey = static_cast<std::int16_t>(std::min(SearchKey + 1, 100));
     Label1->setText(searchKeyCaption(SearchKey));
     Timer2->setEnabled(false);
     SearchPosition = 0;
-    drawOnOwnPicture([this] { DrawSearchKey(); });
+    results();
 }
 
 void DataFiles::UpDown1_DownClick() {
-    SearchKey = static_cast<std::int16_t>(std::max(SearchKey - 1, 0));
-    // A key below 1 is drawn (and kept) as 1.
-    Label1->setText(searchKeyCaption(std::max<int>(SearchKey, 1)));
+    platform::WindowEntry entry(this);
+    // The key stays at least 1.
+    SearchKey = static_cast<std::int16_t>(std::max(SearchKey - 1, 1));
+    Label1->setText(searchKeyCaption(SearchKey));
     SearchPosition = 0;
     Timer2->setEnabled(false);
-    drawOnOwnPicture([this] { DrawSearchKey(); });
+    results();
 }
 
 QString DataFiles::searchKeyCaption(int key) {
@@ -426,8 +434,12 @@ void DataFiles::Timer2_Timer() {
     int sub = -1;
     ignoreErrors([&] { sub = currentSubTopic(); });
     if (sub != 1) return;
-    drawOnOwnPicture([this] { SearchStep(); });
+    SearchPosition = platform::addInt(SearchPosition, 1);
+    if (SearchPosition > 1000 || searchFound()) Timer2->setEnabled(false);
+    drawOnOwnPicture([this] { DrawSearchStep(); });
 }
+
+bool DataFiles::searchFound() const { return SearchPosition >= 1 && SearchPosition == SearchKey; }
 
 void DataFiles::drawOnOwnPicture(const std::function<void()>& draw) {
     const QPointer<platform::PictureBox> picture = CurrentPicture;

@@ -36,9 +36,10 @@ public:
 
     // ---- Sub-topics 0 to 4 ---------------------------------------------------
     std::int16_t SearchKey = 0;       // sequential search key, 1 to 100
-    std::int16_t SearchPosition = 0;  // record in the first cell of the strip
+    // The record in the first cell of the strip; below 1 the strip shows the
+    // beginning of the file.
+    std::int16_t SearchPosition = 0;
     float IndexKey = 452;             // indexed sequential key, 1 to 2000
-    std::int16_t DuplicateMode = 0;   // -1: the hash page repeats its records
     float SearchRecord = 1234;        // bucket page: record key located
     float BucketNumber = 125;         // bucket holding FirstBucketKey
     float RecordsPerBucket = 12;
@@ -76,10 +77,16 @@ public:
     void DrawParityCheck();
     void DrawCyclicRedundancyCheck();
 
-    // The sequential page's search step (one tick of Timer2) and the erase of
-    // the found message done by Start Search.
-    void SearchStep();
-    void EraseFoundMessage();
+    // What one tick of Timer2 adds to the sequential page: the strip moved on
+    // one record and, once the key is reached, the found message.
+    void DrawSearchStep();
+    // The sequential search has reached the record of its key.
+    bool searchFound() const;
+
+    // The hash page: seven new random invoice keys; the address of the first
+    // key filed again in the overflow table as a duplicate.
+    void NewInvoiceKeys();
+    void FileDuplicateAddress();
 
     void UpDown1_UpClick();
     void UpDown1_DownClick();
@@ -131,6 +138,7 @@ protected:
 private:
     void drawDiskPlatters(int x, int yBottom);
     void drawSequentialStrip(int firstRecord, bool bofLabel);
+    void drawFoundMessage();
     // Draws `draw` on Picture1 at the sequential page's offset and scale,
     // whichever window is current, and puts the drawing values back.
     void drawOnOwnPicture(const std::function<void()>& draw);

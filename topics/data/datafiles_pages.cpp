@@ -136,15 +136,10 @@ void DataFiles::drawSequentialStrip(int firstRecord, bool bofLabel) {
 void DataFiles::DrawSequentialFile() {
     ignoreErrors([&] { setPageCaption(pageTitle(1)); });
     ignoreErrors([&] { Picture1->setBackColor(platform::qbColor(15)); });
-    ignoreErrors([&] {
-        Timer2->setInterval(200);
-        Timer2->setEnabled(false);
-    });
-    SearchPosition = -1;
     ignoreErrors([&] { PrintText(20, 50, QStringLiteral("Search Direction."), 0, 8, -1); });
     ignoreErrors([&] { DrawLine(0, 20, 70, 0, 100, 0, 0, QString()); });
     ignoreErrors([&] { DrawArrowRight(120, 70, 0, 7); });
-    drawSequentialStrip(SearchPosition + 1, true);
+    drawSequentialStrip(std::max<int>(SearchPosition, 0), true);
     ignoreErrors([&] { DrawLine(0, 250, 140, 0, 200, 50, 10, QStringLiteral("BFS")); });
     ignoreErrors([&] { DrawLine(0, 250, 140, 0, 200, 50, 2, QStringLiteral("B")); });
     ignoreErrors([&] { PrintText(288, 158, QStringLiteral("Compare keys."), 2, 10, -1); });
@@ -152,31 +147,28 @@ void DataFiles::DrawSequentialFile() {
     ignoreErrors([&] { DrawArrowLeft(452, 168, 9, 7); });
     ignoreErrors([&] { DrawArrowRight(248, 168, 12, 7); });
     DrawSearchKey();
+    if (searchFound()) drawFoundMessage();
 }
 
 void DataFiles::DrawSearchKey() {
     ignoreErrors([&] { DrawCircle(-2, 570, 240, 80, 9, 0, 0, 0.4f); });
     ignoreErrors([&] { PrintText(510, 230, QStringLiteral("Search for record key."), 15, 8, 0); });
-    if (SearchKey <= 0) SearchKey = 1;
-    ignoreErrors([&] { PrintTextCentred(570, 245, plain(SearchKey), 15, 8, 0); });
+    // A key below 1 is searched for (and shown) as 1.
+    ignoreErrors([&] { PrintTextCentred(570, 245, plain(std::max<int>(SearchKey, 1)), 15, 8, 0); });
 }
 
-void DataFiles::SearchStep() {
-    SearchPosition = platform::addInt(SearchPosition, 1);
-    if (SearchPosition > 1000) Timer2->setEnabled(false);
+void DataFiles::DrawSearchStep() {
     drawSequentialStrip(SearchPosition, false);
-    if (SearchKey != SearchPosition) return;
-    Timer2->setEnabled(false);
+    if (searchFound()) drawFoundMessage();
+}
+
+void DataFiles::drawFoundMessage() {
     ignoreErrors([&] { DrawLine(0, 260, 194, 0, 180, 60, 15, QStringLiteral("BF")); });
     ignoreErrors([&] { DrawLine(0, 350, 194, 0, 0, 25, 6, QString()); });
     ignoreErrors([&] { DrawArrowDown(350, 219, 6, 7); });
     ignoreErrors([&] {
         PrintText(280, 225, QStringLiteral("Record ") + plain(SearchPosition) + QStringLiteral(" found."), 6, 10, -1);
     });
-}
-
-void DataFiles::EraseFoundMessage() {
-    drawOnOwnPicture([] { DrawLine(0, 230, 220, 0, 200, 25, 15, QStringLiteral("BF")); });
 }
 
 // ---- Indexed sequential file ----------------------------------------------------------
@@ -248,24 +240,43 @@ void PrintDiskPackLabels() {
 }
 }  // namespace
 
+namespace {
+// The six-digit key of an invoice number made of its three parts.
+QString invoiceKey(const QString& head, const QString& middle, const QString& tail) {
+    return (QStringLiteral("000000") + head + middle + tail).right(6);
+}
+// The key squared, and the disk address: the last six digits of the square.
+QString squaredKey(const QString& key) {
+    const double k = platform::Val(key);
+    return plain(k * k);
+}
+QString hashedAddress(const QString& key) { return (QStringLiteral("000000") + squaredKey(key)).right(6); }
+}  // namespace
+
+void DataFiles::NewInvoiceKeys() {
+    for (size_t i = 1; i <= 7; ++i) {
+        InvoiceHead[i] = QString::number(static_cast<int>(98 * platform::Rnd()) + 1);
+        InvoiceMiddle[i] = QStringLiteral("0") + QString::number(static_cast<int>(9 * platform::Rnd()) + 1);
+        InvoiceTail[i] = QString::number(static_cast<int>(98 * platform::Rnd()) + 1);
+    }
+    platform::Randomize();
+}
+
+void DataFiles::FileDuplicateAddress() {
+    for (size_t k = 8; k >= 1; --k) OverflowTable[k] = OverflowTable[k - 1];
+    OverflowTable[1] = hashedAddress(invoiceKey(InvoiceHead[1], InvoiceMiddle[1], InvoiceTail[1]));
+}
+
 void DataFiles::DrawHashTable() {
     ignoreErrors([&] { setPageCaption(pageTitle(3)); });
-    if (DuplicateMode == 0) {
-        for (size_t i = 1; i <= 7; ++i) {
-            InvoiceHead[i] = QString::number(static_cast<int>(98 * platform::Rnd()) + 1);
-            InvoiceMiddle[i] = QStringLiteral("0") + QString::number(static_cast<int>(9 * platform::Rnd()) + 1);
-            InvoiceTail[i] = QString::number(static_cast<int>(98 * platform::Rnd()) + 1);
-        }
-    }
     drawDiskPlatters(200, 110);
     PrintDiskPackLabels();
     ignoreErrors([] { PrintText(470, 20, QStringLiteral("Vehicle Invoice Records."), 0, 8, 0); });
     ignoreErrors([] { PrintText(335, 20, QStringLiteral("Key (Invoice No.)"), 1, 8, 0); });
-    platform::Randomize();
 
     QString keys[8];
     for (size_t i = 1; i <= 7; ++i) {
-        keys[i] = (QStringLiteral("000000") + InvoiceHead[i] + InvoiceMiddle[i] + InvoiceTail[i]).right(6);
+        keys[i] = invoiceKey(InvoiceHead[i], InvoiceMiddle[i], InvoiceTail[i]);
         const int y = 19 + 15 * static_cast<int>(i);
         ignoreErrors([&] { DrawLine(0, 350, y, 0, 340, 12, 12, QStringLiteral("BF")); });
         ignoreErrors([&] { PrintText(365, y, keys[i], 15, 7, 0); });
@@ -278,9 +289,8 @@ void DataFiles::DrawHashTable() {
     QString addresses[5];
     QString squares[5];
     for (int i = 1; i <= 4; ++i) {
-        const double k = platform::Val(keys[i]);
-        squares[i] = plain(k * k);
-        addresses[i] = (QStringLiteral("000000") + squares[i]).right(6);
+        squares[i] = squaredKey(keys[i]);
+        addresses[i] = hashedAddress(keys[i]);
         ignoreErrors([&] { PrintText(280, 180 + 12 * i, keys[i], 1, 8, 0); });
         ignoreErrors([&] { PrintText(420, 180 + 12 * i, addresses[i], 6, 8, 0); });
     }
@@ -298,11 +308,6 @@ void DataFiles::DrawHashTable() {
                                          "bd4 d3 r25"));
     });
 
-    if (DuplicateMode == -1) {
-        for (size_t k = 8; k >= 1; --k) OverflowTable[k] = OverflowTable[k - 1];
-        OverflowTable[1] = address;
-        DuplicateMode = 0;
-    }
     for (int i = 1; i <= 4; ++i)
         ignoreErrors([&] { PrintText(560, 180 + 12 * i, OverflowTable[static_cast<size_t>(i)], 4, 8, 0); });
 

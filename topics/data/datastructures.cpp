@@ -205,6 +205,8 @@ void DataStructures::setUpSubTopic(int subTopic) {
     case 0:
         ignoreErrors([] { ShowTriggerButtons(-1, -1, 0); });
         ignoreErrors([&] { Trigger(1).setText(QStringLiteral("New Values")); });
+        showSortDirection();
+        NewSortValues();
         values = {{"Min Range", MinRange}, {"Max Range", MaxRange}, {"No. Data Items", DataItemCount}};
         break;
     case 1:
@@ -255,7 +257,7 @@ void DataStructures::drawPage(int subTopic) {
     switch (subTopic) {
     case 0:
         CalcboxSized = 0;
-        NewSortValues();
+        DrawBubbleSort();
         break;
     case 1:
         CalcboxSized = 0;
@@ -329,6 +331,8 @@ void DataStructures::takeEnteredValue(int subTopic, int index) {
     default: break;
     }
     if (subTopic == 3) keepArraySumInside();
+    // A new range or number of items: new values to sort.
+    if (subTopic == 0 && index >= 0 && index <= 2) NewSortValues();
 }
 
 void DataStructures::keepArraySumInside() {
@@ -346,11 +350,8 @@ void DataStructures::keepArraySumInside() {
 
 bool DataStructures::triggerAction(int subTopic, int index) {
     switch (subTopic * 4 + index) {
-    case 0:
-        DirectionFlag = DirectionFlag ? 0 : -1;
-        DrawBubbleSort();
-        return false;
-    case 1: return true;    // new values, sorted
+    case 0: ReverseSortDirection(); return true;
+    case 1: NewSortValues(); return true;
     case 4: return true;    // new files, merged
     case 16: PushStack(); return true;
     case 17: PopStack(); return true;
@@ -362,8 +363,8 @@ bool DataStructures::triggerAction(int subTopic, int index) {
         UndoListData();
         return redraw;
     }
-    case 28: TraverseTreeStep(); return false;
-    case 29: BuildTreeStep(); return false;
+    case 28: TraverseTreeStep(); return true;
+    case 29: BuildTreeStep(); return true;
     default: return false;
     }
 }

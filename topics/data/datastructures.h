@@ -35,6 +35,9 @@ public:
 
     // ---- The window's values (defaults restored by every Proc_1) -----------
     platform::BoundedArray<float> DataValues{0, 25};
+    // Sorting: the values the shown sort starts from (its "Data values."
+    // column); DataValues holds them sorted in the chosen direction.
+    platform::BoundedArray<float> UnsortedValues{0, 25};
     float MinRange = -12;
     float MaxRange = 78;
     float DataItemCount = 9;
@@ -82,9 +85,13 @@ public:
     int sortRowY(int k) const;
 
     // ---- The pages -----------------------------------------------------------
+    // New random values of the sorting range, sorted into DataValues.
     void NewSortValues();
+    // The sorting direction turned round: the sorted values are sorted again
+    // the other way.
+    void ReverseSortDirection();
     void DrawBubbleSort();
-    void PrintArrayColumn(int x, platform::OleColor colour);
+    void PrintArrayColumn(const platform::BoundedArray<float>& values, int x, platform::OleColor colour);
     void NewMergeFiles();
     void DrawMerge();
     void DrawBinarySearch();
@@ -149,11 +156,18 @@ private:
     void setCalcboxHeight(int height);
     // The colours of the input and output arrows of the stack and queue pages.
     void bufferArrowColours(platform::OleColor& in, platform::OleColor& out);
-    // The tree pointer of a built node: a child not yet built shows 0.
-    int builtPointer(int pointer) const;
+    // The tree pointer of a node after build step `step`: a child not yet
+    // built shows 0.
+    static int builtPointer(int pointer, int step);
     // The array form of the tree on Calcbox, one row per built node.
     void drawTreeTable();
     void setTreeButtons(bool traverse, bool build);
+    // DataValues: UnsortedValues sorted in the direction of DirectionFlag.
+    void sortUnsortedValues();
+    // The caption of the sort button names the other direction.
+    void showSortDirection();
+    // What build step `step` adds to the tree's picture, as it stood after that step.
+    void drawBuildStep(int step);
 };
 
 }  // namespace tavimo

@@ -241,7 +241,7 @@ void DataStructures::DrawLinkedList() {
 
 // ---- Binary tree ---------------------------------------------------------------------
 
-int DataStructures::builtPointer(int pointer) const { return pointer <= BuildStep + 1 ? pointer : 0; }
+int DataStructures::builtPointer(int pointer, int step) { return pointer <= step + 1 ? pointer : 0; }
 
 void DataStructures::setTreeButtons(bool traverse, bool build) {
     ignoreErrors([&] { Trigger(0).setEnabled(traverse); });
@@ -284,10 +284,56 @@ void DataStructures::DrawBinaryTree() {
         PrintText(338, 5, QStringLiteral("Start."), 15, 8, 0);
         DrawArrowDown(350, 30, 2, 7);
     });
+    // The tree as far as it is built and the nodes the traversal has
+    // visited, drawn step by step at the scale the steps are laid out for.
+    DrawYScale = 1;
+    for (int step = 1; step <= std::min(BuildStep, 10); ++step) drawBuildStep(step);
+    for (int step = 1; step <= std::min(TraverseStep, 11); ++step) {
+        const Visit& v = Visits[step - 1];
+        ignoreErrors([&] { PrintText(v.x, v.y, QString::fromLatin1(v.letter), 8, 8, 0); });
+    }
     drawTreeTable();
     CurrentPicture = Picture1;
     DrawXOffset = 0;
     DrawYScale = 1.28f;
+}
+
+void DataStructures::drawBuildStep(int step) {
+    CurrentPicture = Picture1;
+    DrawXOffset = 0;
+    DrawYScale = 1;
+    if (step == 1) {
+        ignoreErrors([&] {
+            PrintText(379, 48, QString::number(builtPointer(TreeRight[1], step)), 11, 8, 0);
+            DrawPolarLine(0, 398, 40, 50, 330, 8, 1);
+        });
+    } else if (step == 2) {
+        ignoreErrors([&] {
+            PrintText(310, 48, QString::number(builtPointer(TreeLeft[1], step)), 11, 8, 0);
+            DrawPolarLine(0, 298, 40, 50, 210, 8, 1);
+        });
+    }
+    const BuildStepDrawing& drawing = BuildSteps[step - 1];
+    for (const auto& n : drawing.redrawn)
+        DrawTreeNode(n.x, n.y, n.side, builtPointer(TreeLeft[n.position], step), TreeData[n.position],
+                     builtPointer(TreeRight[n.position], step));
+    DrawTreeNode(drawing.added.x, drawing.added.y, drawing.added.side, 0, TreeData[drawing.added.position], 0);
+    if (step == 10) {
+        ignoreErrors([] {
+            PrintText(10, 30, QStringLiteral("Preorder Traversal."), 5, 8, 0, 1);
+            DrawCommandString(60, 70, QStringLiteral("c0 g40 e40 f40"));
+            DrawLargeDot(60, 70, 9);
+            DrawLargeDot(20, 110, 2);
+            DrawLargeDot(100, 110, 4);
+            PrintText(35, 50, QStringLiteral("Root Node."), 8, 8, 0);
+            PrintText(15, 115, QStringLiteral("LH"), 8, 8, 0);
+            PrintText(100, 115, QStringLiteral("RH"), 8, 8, 0);
+            DrawLine(0, 48, 70, 0, -30, 30, 8, QString());
+            DrawWedge(18, 100, 25, 8, 7);
+            DrawCircle(0, 60, 105, 25, 8, 0.01745f, 3.14159f, 0.5f);
+            DrawWedge(90, 108, 110, 8, 7);
+        });
+    }
 }
 
 void DataStructures::drawTreeTable() {
@@ -304,74 +350,32 @@ void DataStructures::drawTreeTable() {
         for (int p = 1; p <= std::min(BuildStep + 1, 11); ++p) {
             const int y = 12 * p + 30;
             PrintTextRight(50, y, QString::number(p), 9, 8, 0);
-            PrintTextRight(130, y, QString::number(builtPointer(TreeLeft[p])), 9, 8, 0);
+            PrintTextRight(130, y, QString::number(builtPointer(TreeLeft[p], BuildStep)), 9, 8, 0);
             PrintTextRight(250, y, QString::number(TreeData[p]), 9, 8, 0);
-            PrintTextRight(370, y, QString::number(builtPointer(TreeRight[p])), 9, 8, 0);
+            PrintTextRight(370, y, QString::number(builtPointer(TreeRight[p], BuildStep)), 9, 8, 0);
         }
     });
 }
 
+// A build step adds the next key's node; after the tenth the tree is whole
+// and the traversal can start. A press after the traversal starts a new tree.
 void DataStructures::BuildTreeStep() {
     ++BuildStep;
     if (BuildStep > 10) {
         BuildStep = 0;
-        results();
+        TraverseStep = 0;
     }
     if (BuildStep == 10) setTreeButtons(true, false);
     else setTreeButtons(false, true);
-    CurrentPicture = Picture1;
-    DrawXOffset = 0;
-    DrawYScale = 1;
-    if (BuildStep == 1) {
-        ignoreErrors([&] {
-            PrintText(379, 48, QString::number(builtPointer(TreeRight[1])), 11, 8, 0);
-            DrawPolarLine(0, 398, 40, 50, 330, 8, 1);
-        });
-    } else if (BuildStep == 2) {
-        ignoreErrors([&] {
-            PrintText(310, 48, QString::number(builtPointer(TreeLeft[1])), 11, 8, 0);
-            DrawPolarLine(0, 298, 40, 50, 210, 8, 1);
-        });
-    }
-    if (BuildStep >= 1) {
-        const BuildStepDrawing& step = BuildSteps[BuildStep - 1];
-        for (const auto& n : step.redrawn)
-            DrawTreeNode(n.x, n.y, n.side, builtPointer(TreeLeft[n.position]), TreeData[n.position],
-                         builtPointer(TreeRight[n.position]));
-        DrawTreeNode(step.added.x, step.added.y, step.added.side, 0, TreeData[step.added.position], 0);
-    }
-    if (BuildStep == 10) {
-        ignoreErrors([] {
-            PrintText(10, 30, QStringLiteral("Preorder Traversal."), 5, 8, 0, 1);
-            DrawCommandString(60, 70, QStringLiteral("c0 g40 e40 f40"));
-            DrawLargeDot(60, 70, 9);
-            DrawLargeDot(20, 110, 2);
-            DrawLargeDot(100, 110, 4);
-            PrintText(35, 50, QStringLiteral("Root Node."), 8, 8, 0);
-            PrintText(15, 115, QStringLiteral("LH"), 8, 8, 0);
-            PrintText(100, 115, QStringLiteral("RH"), 8, 8, 0);
-            DrawLine(0, 48, 70, 0, -30, 30, 8, QString());
-            DrawWedge(18, 100, 25, 8, 7);
-            DrawCircle(0, 60, 105, 25, 8, 0.01745f, 3.14159f, 0.5f);
-            DrawWedge(90, 108, 110, 8, 7);
-        });
-    }
-    drawTreeTable();
 }
 
+// A traversal step visits the next node in preorder; after the last the tree
+// can be built again.
 void DataStructures::TraverseTreeStep() {
     ++TraverseStep;
     if (TraverseStep > 11) TraverseStep = 0;
     if (TraverseStep == 11) setTreeButtons(false, true);
     else setTreeButtons(true, false);
-    CurrentPicture = Picture1;
-    DrawXOffset = 0;
-    DrawYScale = 1;
-    if (TraverseStep >= 1) {
-        const Visit& v = Visits[TraverseStep - 1];
-        ignoreErrors([&] { PrintText(v.x, v.y, QString::fromLatin1(v.letter), 8, 8, 0); });
-    }
-    drawTreeTable();
 }
 
 }  // namespace tavimo

@@ -60,17 +60,53 @@ void sortDescending(platform::BoundedArray<float>& values, int last) {
 
 // ---- Sorting ------------------------------------------------------------------------
 
+namespace {
+// Sorts positions 0 to n - 1 by exchanges, ascending or descending: each
+// position is compared with every later one and the pair exchanged when out
+// of order. `exchanging(i, j, count)` sees each pair before it is exchanged,
+// with the exchanges counted so far, this one included; returns the count.
+template <class Exchanging>
+int exchangeSort(platform::BoundedArray<float>& values, int n, bool descending, Exchanging exchanging) {
+    int count = 0;
+    for (int i = 0; i <= n - 2; ++i) {
+        for (int j = i + 1; j <= n - 1; ++j) {
+            const bool exchange = descending ? values[j] > values[i] : values[j] < values[i];
+            if (!exchange) continue;
+            ++count;
+            exchanging(i, j, count);
+            std::swap(values[i], values[j]);
+        }
+    }
+    return count;
+}
+}  // namespace
+
 void DataStructures::NewSortValues() {
-    ignoreErrors([&] { setPageCaption(QStringLiteral("Data Sorting.")); });
-    setCalcboxHeight(267);
     ignoreErrors([&] {
         platform::Randomize();
         // Every position the page can sort takes a value of the range, so
         // that no value from outside the range chosen is ever shown.
-        for (int i = 0; i <= 24; ++i) DataValues[i] = MinRange + (MaxRange - MinRange) * platform::Rnd();
+        for (int i = 0; i <= 24; ++i) UnsortedValues[i] = MinRange + (MaxRange - MinRange) * platform::Rnd();
     });
-    ignoreErrors([&] { DrawBubbleSort(); });
-    toPicture();
+    sortUnsortedValues();
+}
+
+void DataStructures::ReverseSortDirection() {
+    DirectionFlag = DirectionFlag ? 0 : -1;
+    for (int i = 0; i <= 24; ++i) UnsortedValues[i] = DataValues[i];
+    sortUnsortedValues();
+    showSortDirection();
+}
+
+void DataStructures::sortUnsortedValues() {
+    for (int i = 0; i <= 24; ++i) DataValues[i] = UnsortedValues[i];
+    exchangeSort(DataValues, std::min(sortCount(), 25), DirectionFlag != 0, [](int, int, int) {});
+}
+
+void DataStructures::showSortDirection() {
+    ignoreErrors([&] {
+        Trigger(0).setText(DirectionFlag ? QStringLiteral("Sort Ascending") : QStringLiteral("Sort Descending"));
+    });
 }
 
 namespace {
@@ -89,13 +125,15 @@ int DataStructures::sortRowY(int k) const {
     return SortFirstRow + static_cast<int>(std::lround(pitch * k));
 }
 
-void DataStructures::PrintArrayColumn(int x, platform::OleColor colour) {
+void DataStructures::PrintArrayColumn(const platform::BoundedArray<float>& values, int x, platform::OleColor colour) {
     DrawXOffset = 50;
     const int n = sortCount();
-    for (int k = 0; k <= n - 1; ++k) PrintTextRight(x, sortRowY(k), signedValue(DataValues[k]), colour, 8, 0);
+    for (int k = 0; k <= n - 1; ++k) PrintTextRight(x, sortRowY(k), signedValue(values[k]), colour, 8, 0);
 }
 
 void DataStructures::DrawBubbleSort() {
+    ignoreErrors([&] { setPageCaption(QStringLiteral("Data Sorting.")); });
+    setCalcboxHeight(267);
     Calcbox->Cls();
     Picture1->Cls();
     toPicture();
@@ -104,7 +142,7 @@ void DataStructures::DrawBubbleSort() {
     for (int k = 0; k <= n - 1; ++k) {
         ignoreErrors([&] {
             PrintTextRight(30, sortRowY(k), QString::number(k), 0, 8, 0);
-            PrintTextRight(90, sortRowY(k), signedValue(DataValues[k]), 4, 8, 0);
+            PrintTextRight(90, sortRowY(k), signedValue(UnsortedValues[k]), 4, 8, 0);
         });
     }
     const int yEnd = n > 0 ? sortRowY(n - 1) + SortRowPitch : SortFirstRow;
@@ -112,40 +150,34 @@ void DataStructures::DrawBubbleSort() {
         ignoreErrors([&] { DrawCommandString(x, yEnd / 2 + 10, QStringLiteral("c0 r20 u5 f10 g10 u5 l20 u10")); });
 
     const bool descending = DirectionFlag != 0;
-    int count = 0;
-    bool titled = false;
-    for (int i = 0; i <= n - 2; ++i) {
-        for (int j = i + 1; j <= n - 1; ++j) {
+    if (n >= 2)
+        ignoreErrors([&] {
+            PrintText(450, 10, descending ? QStringLiteral("Descending order") : QStringLiteral("Ascending order"), 0, 8, 0);
+        });
+    // The sort worked again on a copy of the values: the exchanges written
+    // out and the partly sorted columns, from the state the page shows.
+    platform::BoundedArray<float> values(0, 25);
+    for (int i = 0; i <= 24; ++i) values[i] = UnsortedValues[i];
+    const int count = exchangeSort(values, n, descending, [&](int i, int j, int exchanges) {
+        if (exchanges <= 16) {
             ignoreErrors([&] {
-                Trigger(0).setText(descending ? QStringLiteral("Sort Ascending") : QStringLiteral("Sort Descending"));
-                // Printed once: the same text printed over itself thickens.
-                if (!std::exchange(titled, true))
-                    PrintText(450, 10, descending ? QStringLiteral("Descending order") : QStringLiteral("Ascending order"), 0, 8, 0);
+                toCalcbox(CalcboxSized);
+                PrintText(10, 15, QStringLiteral("Data values and position in array."), 9, 8, 0);
+                const int y = 20 + 14 * exchanges;
+                PrintText(10, y, twoPlaces(values[i]), 9, 8, 0);
+                if (descending) PrintText(55, y, QStringLiteral("is <= "), 9, 8, 0);
+                else PrintText(60, y, QStringLiteral("is > "), 9, 8, 0);
+                PrintText(90, y, twoPlaces(values[j]), 9, 8, 0);
+                PrintText(140, y, QStringLiteral("swap ") + Str(i) + QStringLiteral(" and ") + Str(j), 9, 8, 0);
             });
-            const bool exchange = descending ? DataValues[j] > DataValues[i] : DataValues[j] < DataValues[i];
-            if (!exchange) continue;
-            ++count;
-            if (count <= 16) {
-                ignoreErrors([&] {
-                    toCalcbox(CalcboxSized);
-                    PrintText(10, 15, QStringLiteral("Data values and position in array."), 9, 8, 0);
-                    const int y = 20 + 14 * count;
-                    PrintText(10, y, twoPlaces(DataValues[i]), 9, 8, 0);
-                    if (descending) PrintText(55, y, QStringLiteral("is <= "), 9, 8, 0);
-                    else PrintText(60, y, QStringLiteral("is > "), 9, 8, 0);
-                    PrintText(90, y, twoPlaces(DataValues[j]), 9, 8, 0);
-                    PrintText(140, y, QStringLiteral("swap ") + Str(i) + QStringLiteral(" and ") + Str(j), 9, 8, 0);
-                });
-                toPicture();
-            }
-            // Snapshots of the array after 2, 5 and 9 exchanges.
-            if (count == 3) ignoreErrors([&] { PrintArrayColumn(185, 2); });
-            if (count == 6) ignoreErrors([&] { PrintArrayColumn(295, 2); });
-            if (count == 10) ignoreErrors([&] { PrintArrayColumn(410, 2); });
-            std::swap(DataValues[i], DataValues[j]);
+            toPicture();
         }
-    }
-    ignoreErrors([&] { PrintArrayColumn(520, 1); });
+        // Snapshots of the array after 2, 5 and 9 exchanges.
+        if (exchanges == 3) ignoreErrors([&] { PrintArrayColumn(values, 185, 2); });
+        if (exchanges == 6) ignoreErrors([&] { PrintArrayColumn(values, 295, 2); });
+        if (exchanges == 10) ignoreErrors([&] { PrintArrayColumn(values, 410, 2); });
+    });
+    ignoreErrors([&] { PrintArrayColumn(values, 520, 1); });
     ignoreErrors([&] {
         const int v = std::min(static_cast<int>(platform::roundHalfEven(Picture1->CurrentY() + 20)), SortNotesLowest);
         PrintText(10, v - 15, QStringLiteral("Array"), 0, 8, 0);
@@ -155,6 +187,7 @@ void DataStructures::DrawBubbleSort() {
         PrintText(480, v - 15, QStringLiteral("Sorted data."), 0, 8, 0);
         PrintText(120, v + 30, QStringLiteral("No. interchanges required to complete sort is ") + Str(count), 5, 8, 0);
     });
+    toPicture();
 }
 
 // ---- Merging ------------------------------------------------------------------------

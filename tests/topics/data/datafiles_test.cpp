@@ -169,16 +169,15 @@ TEST_F(DataFilesSequential, StopSearchAndArrowClicksStopTheTimer) {
     EXPECT_EQ(w.SearchKey, 2);
 }
 
-TEST_F(DataFilesSequential, StartSearchPaintsOverTheLastFoundMessage) {
+TEST_F(DataFilesSequential, StartSearchTakesTheLastFoundMessageAwayAndStartsAtTheBeginning) {
     DataFiles& w = openSub(1);
+    w.UpDown1->up->click();
     w.Trigger(0).click();
-    ASSERT_EQ(runSearch(w), 1);
+    ASSERT_EQ(runSearch(w), 2);
+    ASSERT_TRUE(drew(*w.Picture1, QStringLiteral("Record  2 found.")));
     w.Trigger(0).click();
-    ASSERT_FALSE(w.Picture1->drawn().empty());
-    const platform::DrawItem& last = w.Picture1->drawn().back();
-    EXPECT_EQ(last.kind, platform::DrawItem::Kind::FilledBox);
-    EXPECT_EQ(last.fillColour, platform::qbColor(15));
-    EXPECT_NEAR(std::min(last.p1.y(), last.p2.y()), 220 * 1.28, 0.5);
+    EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Record  2 found.")));
+    EXPECT_EQ(strip(w).first(), QStringLiteral("Record BOF"));
     EXPECT_EQ(w.SearchPosition, 0);
     EXPECT_TRUE(w.Timer2->Enabled());
 }
@@ -335,7 +334,6 @@ TEST_F(DataFilesHash, DuplicateKeepsTheRecordsAndFilesTheAddress) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Surface.  1")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Cylinder or track.  022")));
     EXPECT_EQ(w.OverflowTable[1], QStringLiteral("022121"));
-    EXPECT_EQ(w.DuplicateMode, 0);
     for (int i = 0; i < 8; ++i) w.Trigger(1).click();
     EXPECT_EQ(keyRows(w), before);
     for (size_t i = 1; i <= 8; ++i) EXPECT_EQ(w.OverflowTable[i], QStringLiteral("022121"));

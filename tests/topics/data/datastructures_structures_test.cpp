@@ -466,15 +466,18 @@ TEST_F(DataStructuresTree, TraversalMarksElevenStepsAndTheBuildStartsAgain) {
     EXPECT_TRUE(w.Trigger(1).isEnabled());
     EXPECT_FALSE(w.Trigger(0).isEnabled());
 
+    // A new tree: no node built or visited, and its traversal starts at A.
     w.Trigger(1).click();
     EXPECT_EQ(w.BuildStep, 0);
+    EXPECT_EQ(w.TraverseStep, 0);
     EXPECT_EQ(table(w).size(), 1u);
     EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("A")));
     for (int i = 0; i < 10; ++i) w.Trigger(1).click();
-    const size_t before = w.Picture1->drawnTexts().size();
+    EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("A")));
     w.Trigger(0).click();
-    EXPECT_EQ(w.TraverseStep, 0);
-    EXPECT_EQ(w.Picture1->drawnTexts().size(), before);
+    EXPECT_EQ(w.TraverseStep, 1);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("A")));
+    EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("B")));
 }
 
 // The notes count the steps of the page's own example: key 33 is the fifth
