@@ -4,6 +4,7 @@
 #include "datafilesfixture.h"
 
 #include "shell/shellstate.h"
+#include "tests/topics/microhardware/redrawroutes.h"
 
 using namespace tavimo;
 using datafilestest::DataFilesTest;
@@ -225,6 +226,44 @@ TEST_F(DataFilesSequential, TicksOnAnotherSubTopicDoNothing) {
     EXPECT_EQ(w.Picture1->drawn().size(), before);
 }
 
+// A resize, Print, Copy or activation during the search shows the record the
+// search has reached and leaves it running; once the key is found, it shows
+// the found record and its message.
+class DataFilesSequentialRedraw : public DataFilesSequential, public ::testing::WithParamInterface<redrawtest::Route> {};
+
+TEST_P(DataFilesSequentialRedraw, ShowsTheRecordReachedAndTheRecordFound) {
+    for (int key : {1, 4, 9}) {
+        SCOPED_TRACE("key " + std::to_string(key));
+        DataFiles& w = openSub(1);
+        for (int i = 1; i < key; ++i) w.UpDown1->up->click();
+        w.Trigger(0).click();
+        const int before = std::min(key - 1, 2);
+        for (int t = 0; t < before; ++t) w.Timer2->fire();
+        redrawtest::redrawBy(GetParam(), w);
+        EXPECT_EQ(w.Timer2->Enabled(), before < key);
+        EXPECT_EQ(strip(w).first(), before == 0 ? QStringLiteral("Record BOF") : QStringLiteral("Record key.") + plainText(before));
+        EXPECT_EQ(runSearch(w), key - before);
+
+        // The strip starts at the record found and runs on for six cells.
+        QStringList expected;
+        for (int r = key; r < key + 6; ++r) expected << QStringLiteral("Record key.") + plainText(r);
+        const QString found = QStringLiteral("Record ") + plainText(key) + QStringLiteral(" found.");
+        ASSERT_EQ(strip(w), expected);
+        ASSERT_TRUE(drew(*w.Picture1, found));
+        redrawtest::redrawBy(GetParam(), w);
+        EXPECT_EQ(strip(w), expected);
+        EXPECT_TRUE(drew(*w.Picture1, found));
+        EXPECT_EQ(rowOf(*w.Picture1, 245, 15, 1).value(0), QString::number(key));
+        EXPECT_FALSE(w.Timer2->Enabled());
+        EXPECT_EQ(w.SearchPosition, key);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, DataFilesSequentialRedraw, ::testing::ValuesIn(redrawtest::allRoutes()),
+                         [](const ::testing::TestParamInfo<redrawtest::Route>& info) {
+                             return redrawtest::nameOf(info.param);
+                         });
+
 // ---- Indexed sequential file ------------------------------------------------------------------
 
 struct DataFilesIndexCase {
@@ -342,6 +381,43 @@ TEST_F(DataFilesHash, DuplicateKeepsTheRecordsAndFilesTheAddress) {
     openSub(3);  // choosing the sub-topic again keeps the table
     EXPECT_EQ(w.OverflowTable[1], QStringLiteral("022121"));
 }
+
+// Records draws new keys and Duplicate files the first key's address again;
+// a resize, Print, Copy or activation afterwards shows the same keys and the
+// same overflow table, and files nothing.
+class DataFilesHashRedraw : public DataFilesHash, public ::testing::WithParamInterface<redrawtest::Route> {
+protected:
+    static QStringList overflowRows(DataFiles& w) {
+        QStringList out;
+        for (int i = 1; i <= 4; ++i) out << rowOf(*w.Picture1, 180 + 12 * i, 4).value(0);
+        return out;
+    }
+};
+
+TEST_P(DataFilesHashRedraw, ShowsTheKeysAndTheTableTheButtonsLeft) {
+    DataFiles& w = openSub(3);
+    QStringList filed;  // the addresses filed, newest first
+    for (int button : {1, 1, 0, 1}) {
+        SCOPED_TRACE(button == 0 ? "after Records" : "after Duplicate");
+        w.Trigger(button).click();
+        const QStringList keys = keyRows(w);
+        ASSERT_EQ(keys.size(), 7);
+        if (button == 1) filed.prepend(squaredAddress(keys[0]));
+        QStringList table = filed;
+        while (table.size() < 4) table << QString();
+
+        redrawtest::redrawBy(GetParam(), w);
+        EXPECT_EQ(keyRows(w), keys);
+        EXPECT_EQ(overflowRows(w), table);
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record address ") + squaredAddress(keys[0])));
+        EXPECT_EQ(w.OverflowTable[4], QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, DataFilesHashRedraw, ::testing::ValuesIn(redrawtest::allRoutes()),
+                         [](const ::testing::TestParamInfo<redrawtest::Route>& info) {
+                             return redrawtest::nameOf(info.param);
+                         });
 
 // ---- Locating a record in its bucket --------------------------------------------------------------
 

@@ -2,9 +2,11 @@
 // structures window, driven by their value and action buttons.
 #include "datastructuresfixture.h"
 #include "shell/toolbarcommand.h"
+#include "tests/topics/microhardware/redrawroutes.h"
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <numeric>
 
 using namespace tavimo;
@@ -479,6 +481,118 @@ TEST_F(DataStructuresTree, TraversalMarksElevenStepsAndTheBuildStartsAgain) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("A")));
     EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("B")));
 }
+
+// The keys of the page's tree in the order they join it.
+constexpr int TreeKeys[] = {54, 78, 12, 6, 33, 2, 5, 42, 63, 80, 96};
+
+// The binary search tree of the first `count` keys, each key placed by
+// comparing it with the nodes from the root down (smaller keys to the left):
+// the positions (from 1, in joining order) of each node's children, 0 for none.
+struct SearchTree {
+    std::vector<int> left, right;
+};
+SearchTree searchTreeOf(int count) {
+    SearchTree t{std::vector<int>(12, 0), std::vector<int>(12, 0)};
+    for (int p = 2; p <= count; ++p) {
+        int at = 1;
+        for (;;) {
+            int& child = TreeKeys[p - 1] < TreeKeys[at - 1] ? t.left[at] : t.right[at];
+            if (child == 0) {
+                child = p;
+                break;
+            }
+            at = child;
+        }
+    }
+    return t;
+}
+
+class DataStructuresTreeRedraw : public DataStructuresTree, public ::testing::WithParamInterface<redrawtest::Route> {
+protected:
+    struct Shown {
+        QString text;
+        platform::OleColor colour;
+        QPointF at;
+    };
+    // The texts the picture shows: a text drawn where another stood replaces it.
+    static std::vector<Shown> shown(const platform::PictureBox& box) {
+        std::map<std::pair<long, long>, Shown> byPlace;
+        for (const platform::DrawItem* t : box.drawnTexts()) {
+            if (t->text.startsWith(QChar(169))) continue;
+            byPlace[{std::lround(t->p1.x() * 10), std::lround(t->p1.y() * 10)}] = Shown{t->text, t->colour, t->p1};
+        }
+        std::vector<Shown> out;
+        for (const auto& [place, s] : byPlace) out.push_back(s);
+        return out;
+    }
+    // The texts drawn with their colours, in order, without the notice Copy stamps.
+    static std::vector<std::pair<QString, platform::OleColor>> pageTextsAndColours(const platform::PictureBox& box) {
+        auto texts = redrawtest::drawnTextsOf(box);
+        std::erase_if(texts, [](const auto& t) { return t.first.startsWith(QChar(169)); });
+        return texts;
+    }
+    // The pointer text shown beside a node's key, `dx` from it, on its row; "" for none.
+    static QString besideKey(const std::vector<Shown>& texts, const Shown& key, double dx) {
+        for (const Shown& t : texts)
+            if (t.colour == platform::qbColor(11) && std::abs(t.at.x() - (key.at.x() + dx)) <= 3 &&
+                std::abs(t.at.y() - key.at.y()) <= 2)
+                return t.text;
+        return {};
+    }
+    static const Shown* keyShown(const std::vector<Shown>& texts, int key) {
+        for (const Shown& t : texts)
+            if (t.colour == platform::qbColor(15) && t.text == QString::number(key)) return &t;
+        return nullptr;
+    }
+};
+
+// After every build and traversal step the picture shows the search tree of
+// the keys joined so far, each node with the positions of its children, and
+// a letter for each node the traversal has visited; a resize, Print,
+// Copy or activation shows the same tree, letters and array.
+TEST_P(DataStructuresTreeRedraw, ShowsTheTreeAsBuiltAndTraversed) {
+    DataStructures& w = openDataStructures(7);
+    for (int press = 1; press <= 21; ++press) {
+        const int built = std::min(press, 10);
+        const int visited = std::max(press - 10, 0);
+        SCOPED_TRACE("build steps " + std::to_string(built) + ", traversal steps " + std::to_string(visited));
+        w.Trigger(press <= 10 ? 1 : 0).click();
+        const auto drawn = pageTextsAndColours(*w.Picture1);
+        const auto array = table(w);
+        redrawtest::redrawBy(GetParam(), w);
+        EXPECT_EQ(pageTextsAndColours(*w.Picture1), drawn);
+        EXPECT_EQ(table(w), array);
+        const std::vector<Shown> after = shown(*w.Picture1);
+
+        const SearchTree tree = searchTreeOf(built + 1);
+        for (int p = 1; p <= 11; ++p) {
+            const Shown* key = keyShown(after, TreeKeys[p - 1]);
+            if (p > built + 1) {
+                EXPECT_EQ(key, nullptr) << "key " << TreeKeys[p - 1] << " is not built yet";
+                continue;
+            }
+            ASSERT_NE(key, nullptr) << "key " << TreeKeys[p - 1];
+            // The root's pointers are written once its child joins; every
+            // other node shows both from the start.
+            const QString left = besideKey(after, *key, -33);
+            const QString right = besideKey(after, *key, 35);
+            if (!(p == 1 && left.isEmpty() && tree.left[p] == 0)) EXPECT_EQ(left, QString::number(tree.left[p])) << "key " << TreeKeys[p - 1];
+            if (!(p == 1 && right.isEmpty() && tree.right[p] == 0)) EXPECT_EQ(right, QString::number(tree.right[p])) << "key " << TreeKeys[p - 1];
+        }
+
+        // The traversal's letters, one a step.
+        for (int v = 0; v < 11; ++v) {
+            const QString letter(QChar(u'A' + v));
+            const bool marked = std::any_of(after.begin(), after.end(), [&](const Shown& t) { return t.text == letter; });
+            EXPECT_EQ(marked, v < visited) << letter.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, DataStructuresTreeRedraw, ::testing::ValuesIn(redrawtest::allRoutes()),
+                         [](const ::testing::TestParamInfo<redrawtest::Route>& info) {
+                             return redrawtest::nameOf(info.param);
+                         });
 
 // The notes count the steps of the page's own example: key 33 is the fifth
 // key of the record keys drawn, and the third node the tree search visits.

@@ -5,6 +5,7 @@
 
 #include "shell/theory.h"
 #include "shell/valueentry.h"
+#include "tests/topics/microhardware/redrawroutes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -232,6 +233,49 @@ TEST_F(DataStructuresSorting, EqualValuesAndSingleValuesNeedNoExchange) {
     EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Descending order")));
     EXPECT_EQ(countText(w), QStringLiteral("No. interchanges required to complete sort is  0"));
 }
+
+// Each press of the sort button sorts the values the last sort left the other
+// way; a resize, Print, Copy or activation then shows that very sort again:
+// the values it started from, its result, its exchanges and its count.
+class DataStructuresSortingRedraw : public DataStructuresSorting,
+                                    public ::testing::WithParamInterface<redrawtest::Route> {};
+
+TEST_P(DataStructuresSortingRedraw, ShowsTheSortTheButtonStarted) {
+    DataStructures& w = openDataStructures(0);
+    enter(w, QStringLiteral("12"), 2);
+    for (bool descending : {true, false, true}) {
+        SCOPED_TRACE(descending ? "sorted descending" : "sorted ascending");
+        const std::vector<double> from = sorted(w);
+        ASSERT_EQ(from.size(), 12u);
+        w.Trigger(0).click();
+        std::vector<double> expected = from;
+        if (descending) std::sort(expected.begin(), expected.end(), std::greater<>());
+        else std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(unsorted(w), from);
+        ASSERT_EQ(sorted(w), expected);
+        const QString count = countText(w);
+        const std::vector<QString> trace = texts(*w.Calcbox);
+        const std::vector<QString> page = pageTexts(*w.Picture1);
+
+        redrawtest::redrawBy(GetParam(), w);
+        EXPECT_EQ(unsorted(w), from);
+        EXPECT_EQ(sorted(w), expected);
+        EXPECT_EQ(countText(w), count);
+        EXPECT_EQ(texts(*w.Calcbox), trace);
+        EXPECT_EQ(pageTexts(*w.Picture1), page);
+        EXPECT_EQ(w.Trigger(0).text(), descending ? QStringLiteral("Sort Ascending") : QStringLiteral("Sort Descending"));
+    }
+    // New values are new once, and then stay through a redraw.
+    w.Trigger(1).click();
+    const std::vector<double> fresh = unsorted(w);
+    redrawtest::redrawBy(GetParam(), w);
+    EXPECT_EQ(unsorted(w), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, DataStructuresSortingRedraw, ::testing::ValuesIn(redrawtest::allRoutes()),
+                         [](const ::testing::TestParamInfo<redrawtest::Route>& info) {
+                             return redrawtest::nameOf(info.param);
+                         });
 
 // ---- Merging --------------------------------------------------------------------------
 

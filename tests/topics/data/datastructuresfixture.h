@@ -58,6 +58,13 @@ protected:
         return shown;
     }
 
+    // The texts of the page in the order drawn, without the notice Copy stamps on it.
+    static std::vector<QString> pageTexts(const platform::PictureBox& box) {
+        std::vector<QString> out = texts(box);
+        std::erase_if(out, [](const QString& t) { return t.startsWith(QChar(169)); });
+        return out;
+    }
+
     static std::vector<platform::MsgBoxCall> messages() { return platform::msgBoxLog(); }
 };
 
