@@ -9,10 +9,10 @@
 //
 // The sequential-file page searches its file one record per tick of Timer2
 // (200 ms) after Start Search; the search key is chosen with UpDown1. The
-// hash page draws seven random invoice keys and files duplicated addresses in
-// an overflow table; the check-digit page keeps its stored customer number,
-// and the parity page its parity mode and error switch, for the life of the
-// window.
+// hash page shows seven random invoice keys, new when the page is chosen and
+// at Records, and files duplicated addresses in an overflow table; the
+// check-digit page keeps its stored customer number, and the parity page its
+// parity mode and error switch, for the life of the window.
 #include "platform/timer.h"
 #include "shell/topicwindow.h"
 #include "shell/updown.h"

@@ -245,11 +245,12 @@ namespace {
 QString invoiceKey(const QString& head, const QString& middle, const QString& tail) {
     return (QStringLiteral("000000") + head + middle + tail).right(6);
 }
-// The key squared, and the disk address: the last six digits of the square.
+// The key squared, as the worked address shows it.
 QString squaredKey(const QString& key) {
     const double k = platform::Val(key);
     return plain(k * k);
 }
+// The disk address of a key: the last six digits of its square.
 QString hashedAddress(const QString& key) { return (QStringLiteral("000000") + squaredKey(key)).right(6); }
 }  // namespace
 
