@@ -285,8 +285,6 @@ const KnownDifference StillToMend[] = {
     {25, "after \"Build Tree\", a redraw draws other texts"},
     {28, "after \"Start Search\" and its ticks, a redraw shows \"Record BOF\" for the record found"},
     {30, "after \"Duplicate\", a redraw draws other keys"},
-    {64, "after \"RUN\", a redraw draws other texts"},
-    {104, "after \"Pointer\", a redraw draws other texts (\"Hit.\")"},
     {205, "after the animation's ticks, a redraw draws other levels"},
     {210, "after the animation's ticks, a redraw draws another step"},
     {211, "after the animation's ticks, a redraw draws other levels"},

@@ -381,12 +381,14 @@ TEST_F(ProbabilityPages, SeriesSurvivesRedrawsAndRechoosing) {
     script(w, {angleDraw(1)});
     for (int i = 0; i < 3; ++i) w.Trigger(0).click();
     w.results();
+    // Choosing the page again draws a new wheel, here all red again, without
+    // the spins' marks.
+    script(w, std::vector<float>(8, Red));
     openSub(4);
     EXPECT_EQ(w.SpinCount, 3);
     EXPECT_EQ(w.HitCount, 3);
     EXPECT_FALSE(w.Trigger(1).isHidden());
-    script(w, std::vector<float>(8, Red));
-    w.results();
+    EXPECT_EQ(testing_support::findText(*w.Picture1, QStringLiteral("Hit.")), nullptr);
     script(w, {angleDraw(1)});
     w.Trigger(0).click();
     // The fourth result of the series, against the new wheel.
