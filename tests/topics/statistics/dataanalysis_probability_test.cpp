@@ -442,11 +442,14 @@ const SpinSeries SpinSeriesCases[] = {
     {"EightSpinsAndANinthClick", "RBRBGBGR", {1, 2, 3, 4, 5, 6, 7}, 9},
 };
 
+// The centres of balls 1 to 8 on the page.
+constexpr int WheelCentres[9][2] = {{0, 0},    {135, 125}, {365, 125}, {250, 35}, {250, 215},
+                                    {165, 190}, {165, 60},  {335, 190}, {335, 60}};
+
 // The ball a pointer at `degrees` points at: the one whose centre lies in
 // that direction from the wheel's centre (250, 125), y growing downwards.
 int ballInDirection(int degrees) {
-    const int centres[9][2] = {{0, 0},    {135, 125}, {365, 125}, {250, 35}, {250, 215},
-                               {165, 190}, {165, 60},  {335, 190}, {335, 60}};
+    const auto& centres = WheelCentres;
     int best = 0;
     double bestGap = 1e9;
     for (int b = 1; b <= 8; ++b) {
@@ -539,8 +542,7 @@ TEST_P(WheelRedraw, EveryRedrawShowsTheSameWheelSpinsAndScore) {
         SCOPED_TRACE(r.name);
         r.redraw();
         // The same wheel: each ball in its colour, and its probability.
-        const int centres[9][2] = {{0, 0},    {135, 125}, {365, 125}, {250, 35}, {250, 215},
-                                   {165, 190}, {165, 60},  {335, 190}, {335, 60}};
+        const auto& centres = WheelCentres;
         int balls = 0;
         for (const auto& d : w.Picture1->drawn()) {
             if (d.kind != platform::DrawItem::Kind::Circle || !d.filled || d.radius != 20) continue;
