@@ -517,11 +517,11 @@ TEST_P(WheelRedraw, EveryRedrawShowsTheSameWheelSpinsAndScore) {
     std::map<int, QString> expectedRows;
     int hits = 0;
     for (int i = 0; i < series.clicks; ++i) {
-        const int angle = i == 0 ? 0 : 45 * series.laterAngles[std::min<std::size_t>(i - 1, series.laterAngles.size() - 1)];
         const int next = i < static_cast<int>(series.laterAngles.size()) ? series.laterAngles[i] : 0;
         script(w, {angleDraw(next)});
         w.Trigger(0).click();
         if (i >= 8) continue;
+        const int angle = i == 0 ? 0 : 45 * series.laterAngles.at(i - 1);
         const bool hit = wheel[ballInDirection(angle) - 1] == u'R';
         hits += hit;
         expectedRows[13 * (i + 1) + 15] = hit ? QStringLiteral("Hit.") : QStringLiteral("Miss.");
