@@ -147,6 +147,9 @@ void ComputerProgramming::restoreDefaults() {
 }
 
 void ComputerProgramming::setUpSubTopic(int subTopic) {
+    // A page chosen afresh shows neither a counted digit nor a lit LED.
+    ShownDigit = -1;
+    LitLedAngle = 0;
     ignoreErrors([&] { Trigger(1).setText(QStringLiteral("New Values")); });
     ignoreErrors([] { ShowTriggerButtons(-1, 0, 0); });
     ignoreErrors([&] { Panel3D1->setVisible(true); });
@@ -240,6 +243,7 @@ bool ComputerProgramming::triggerAction(int subTopic, int index) {
         }
         if (index == 1) {
             StepByTwo = static_cast<std::int16_t>(~StepByTwo);
+            ShownDigit = -1;  // the new listing starts without a display
             return true;
         }
         return false;

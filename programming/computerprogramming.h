@@ -42,6 +42,11 @@ public:
     double PrincipalAmount = 10000;  // Select...Case principal; back to 10000 on every Proc_1
     float LedAngle = 360;           // lit LED of the Do...Until ring, degrees
     std::int16_t DisplayCount = 0;  // the digit the next For...Next tick shows
+    // What the animations left on the page, drawn again by every redraw: the
+    // digit of the seven-segment display (-1: no display yet) and the angle of
+    // the lit LED of the ring (0: none lit).
+    std::int16_t ShownDigit = -1;
+    float LitLedAngle = 0;
 
     // Example values of the Data Types page, drawn by NewExampleValues.
     std::uint8_t ExampleByte = 0;
@@ -120,6 +125,9 @@ private:
     // An LED at the picture's current point: a grey disc with a coloured core.
     void drawLed(platform::OleColor core);
     void drawLedRing(bool circle);
+    void drawLitLed(float angle);
+    // The seven-segment display with its title, showing `digit`.
+    void drawSevenSegment(int digit);
     void tickSevenSegment();
     void tickLedRing();
     // Opens the keypad for the principal, as the Select...Case RUN button does.

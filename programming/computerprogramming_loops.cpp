@@ -250,23 +250,29 @@ void ComputerProgramming::DrawForNextLoop() {
     symbol(80, 215, "Decision", QStringLiteral("Upper"), QStringLiteral("Limit?"));
     printLines({{40, 250, QStringLiteral("YES"), 0}, {120, 225, QStringLiteral("NO"), 0}});
     symbol(80, 265, "ComputerProcess", QStringLiteral("Continue"), QStringLiteral("Program"));
+    // The digit the count last showed stays on the page.
+    if (ShownDigit >= 0) drawSevenSegment(ShownDigit);
 }
 
-void ComputerProgramming::tickSevenSegment() {
+void ComputerProgramming::drawSevenSegment(int digit) {
     constexpr int x0 = 580;
     constexpr int y0 = 210;
     printLine({300, 250, QStringLiteral("Seven Segment LED Display."), 6, 10, -1});
     ignoreErrors([] { DrawLine(0, x0 - 20, y0 - 7, 0, 90, 100, 3, QStringLiteral("BF")); });
-    const int digit = DisplayCount;
-    if (digit >= 0 && digit <= 9) {
-        for (int s = 0; s < 7; ++s) {
-            const Segment& seg = Segments[s];
-            const platform::OleColor colour = SegmentsOf[digit][s] ? 12 : 7;
-            ignoreErrors([&] {
-                DrawLine(0, x0 + seg.dx, y0 + seg.dy, 0, seg.width, seg.height, colour, QStringLiteral("BF"));
-            });
-        }
+    if (digit < 0 || digit > 9) return;
+    for (int s = 0; s < 7; ++s) {
+        const Segment& seg = Segments[s];
+        const platform::OleColor colour = SegmentsOf[digit][s] ? 12 : 7;
+        ignoreErrors([&] {
+            DrawLine(0, x0 + seg.dx, y0 + seg.dy, 0, seg.width, seg.height, colour, QStringLiteral("BF"));
+        });
     }
+}
+
+void ComputerProgramming::tickSevenSegment() {
+    const int digit = DisplayCount;
+    ShownDigit = DisplayCount;
+    drawSevenSegment(digit);
     if (digit == 9) Timer1->setEnabled(false);
     DisplayCount = static_cast<std::int16_t>(DisplayCount + (StepByTwo == -1 ? 2 : 1));
     if (DisplayCount >= 10) {
@@ -307,6 +313,8 @@ void ComputerProgramming::DrawDoUntilLoop() {
                 {520, 240, QStringLiteral("Light Emitting Diodes."), 6, 8, -1}});
     ignoreErrors([] { DrawCircle(0, LedCentreX, LedCentreY, 60, 0); });
     drawLedRing(false);
+    // The LED the ring last lit stays lit on the page, after STOP too.
+    if (LitLedAngle > 0) drawLitLed(LitLedAngle);
 }
 
 void ComputerProgramming::DrawRadialLine(int x, int y, int length, float angle, platform::OleColor colour) {
@@ -349,15 +357,20 @@ void ComputerProgramming::drawLedRing(bool circle) {
     picture.setFillStyle(1);
 }
 
-void ComputerProgramming::tickLedRing() {
-    drawLedRing(true);
+void ComputerProgramming::drawLitLed(float angle) {
     ignoreErrors([&] {
-        DrawRadialLine(LedCentreX, LedCentreY, 50, LedAngle, 0);
+        DrawRadialLine(LedCentreX, LedCentreY, 50, angle, 0);
         drawLed(platform::qbColor(12));
     });
+    Picture1->setFillStyle(1);
+}
+
+void ComputerProgramming::tickLedRing() {
+    drawLedRing(true);
+    LitLedAngle = LedAngle;
+    drawLitLed(LitLedAngle);
     LedAngle -= 45;
     if (!(LedAngle > 0)) LedAngle = 360;
-    Picture1->setFillStyle(1);
 }
 
 // ---- Sub-topic 9 ----------------------------------------------------------------------

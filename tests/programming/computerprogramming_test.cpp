@@ -9,15 +9,18 @@
 #include "library/shared.h"
 #include "platform/classic.h"
 #include "platform/form.h"
+#include "platform/printer.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "programming/computerprogramming.h"
 #include "shell/inputform.h"
 #include "shell/shellstate.h"
 #include "shell/tavimotreeindex.h"
+#include "shell/toolbarcommand.h"
 #include "tests/common/testsupport.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <cmath>
@@ -483,6 +486,135 @@ TEST_F(ComputerProgrammingTest, TickOnAnotherSubTopicDrawsNothing) {
     const size_t before = w.Picture1->drawn().size();
     w.Timer1->fire();
     EXPECT_EQ(w.Picture1->drawn().size(), before);
+}
+
+// ---- What the animations leave on the page survives a redraw ---------------------------
+
+// A run of one animation: the page, the counter's step (For...Next), how many
+// ticks (all: until the count stops) and what ends it.
+struct AnimationRun {
+    const char* name;
+    int sub;
+    int stepBy;
+    int ticks;  // -1: every tick until the timer stops
+    enum End { Ticks, Stop, Deactivation } end;
+};
+
+void PrintTo(const AnimationRun& r, std::ostream* os) { *os << r.name; }
+
+const AnimationRun AnimationRuns[] = {
+    {"CountToNine", 7, 1, -1, AnimationRun::Ticks},
+    {"CountByTwo", 7, 2, -1, AnimationRun::Ticks},
+    {"CountStoppedByDeactivation", 7, 1, 4, AnimationRun::Deactivation},
+    {"RingRunningAfterThreeTicks", 8, 0, 3, AnimationRun::Ticks},
+    {"RingAfterFiveTicksAndStop", 8, 0, 5, AnimationRun::Stop},
+    {"RingRunningRoundOnceAndOneMore", 8, 0, 9, AnimationRun::Ticks},
+};
+
+// The digit a count that goes 0, s, 2s ... up to 9 shows after `ticks` ticks
+// (-1: the last digit of the count).
+int digitAfter(int stepBy, int ticks) {
+    int shown = 0;
+    for (int d = 0, t = 0; d <= 9 && (ticks < 0 || t < ticks); d += stepBy, ++t) shown = d;
+    return shown;
+}
+
+// Where the ring lights its LED after `ticks` ticks: the first at 360 degrees
+// (right of the centre), each tick 45 degrees clockwise; the spoke is 50 long,
+// x stretched by 1.3 and y scaled by 1.28 with y growing downwards.
+QPointF ledAfter(int ticks) {
+    const double degrees = 360 - 45 * ((ticks - 1) % 8);
+    const double r = degrees * M_PI / 180;
+    return {400 + 50 * std::cos(r) * 1.3, (250 - 50 * std::sin(r)) * 1.28};
+}
+
+enum class Redraw { Resize, Print, Copy };
+const char* nameOf(Redraw r) { return r == Redraw::Resize ? "a resize" : r == Redraw::Print ? "Print" : "Copy"; }
+
+class AnimationRedraw : public ComputerProgrammingTest, public ::testing::WithParamInterface<AnimationRun> {
+protected:
+    void SetUp() override {
+        ComputerProgrammingTest::SetUp();
+        ASSERT_TRUE(m_printDir.isValid());
+        platform::Printer::setOutputFile(m_printDir.filePath(QStringLiteral("page.pdf")));
+    }
+    void TearDown() override {
+        platform::Printer::setOutputFile(QString());
+        platform::Printer::clearPrinted();
+        ComputerProgrammingTest::TearDown();
+    }
+    static void redraw(Redraw how, ComputerProgramming& w) {
+        switch (how) {
+        case Redraw::Resize: w.resize(w.width() + 40, w.height()); break;
+        case Redraw::Print: RunToolbarCommand(ToolPrint); break;
+        case Redraw::Copy: RunToolbarCommand(ToolCopy); break;
+        }
+    }
+    static int countOf(const ComputerProgramming& w, const QString& text) {
+        int n = 0;
+        for (const DrawItem* t : w.Picture1->drawnTexts()) n += t->text == text;
+        return n;
+    }
+    static std::vector<QPointF> litLeds(const ComputerProgramming& w) {
+        std::vector<QPointF> at;
+        for (const DrawItem* c : testing_support::itemsOf(*w.Picture1, DrawItem::Kind::Circle))
+            if (c->radius == 5 && c->colour == platform::qbColor(12)) at.push_back(c->p1);
+        return at;
+    }
+    QTemporaryDir m_printDir;
+};
+
+TEST_P(AnimationRedraw, EveryRedrawShowsWhatTheLastTickShowed) {
+    const AnimationRun& run = GetParam();
+    ComputerProgramming& w = openSub(run.sub);
+    if (run.sub == 7 && (w.StepByTwo != 0) != (run.stepBy == 2)) w.Trigger(1).click();
+    w.Trigger(0).click();
+    int ticks = 0;
+    while (w.Timer1->Enabled() && (run.ticks < 0 ? ticks < 20 : ticks < run.ticks)) {
+        w.Timer1->fire();
+        ++ticks;
+    }
+    if (run.end == AnimationRun::Stop) w.Trigger(1).click();
+    if (run.end == AnimationRun::Deactivation) w.Form_Deactivate();
+    // The count has stopped; the ring runs on until STOP.
+    ASSERT_EQ(w.Timer1->Enabled(), run.sub == 8 && run.end == AnimationRun::Ticks);
+
+    for (Redraw how : {Redraw::Resize, Redraw::Print, Redraw::Copy}) {
+        SCOPED_TRACE(nameOf(how));
+        redraw(how, w);
+        if (run.sub == 7) {
+            // Drawn once, by the redraw, where the ticks drew it many times.
+            EXPECT_EQ(countOf(w, QStringLiteral("Seven Segment LED Display.")), 1);
+            EXPECT_EQ(ComputerProgrammingShownDigit(w), digitAfter(run.stepBy, run.ticks));
+        } else {
+            const std::vector<QPointF> lit = litLeds(w);
+            ASSERT_EQ(lit.size(), 1u);
+            const QPointF expected = ledAfter(ticks);
+            EXPECT_NEAR(lit[0].x(), expected.x(), 0.6);
+            EXPECT_NEAR(lit[0].y(), expected.y(), 0.6);
+        }
+    }
+
+    // The page chosen again starts without a digit or a lit LED.
+    openSub(run.sub);
+    EXPECT_EQ(countOf(w, QStringLiteral("Seven Segment LED Display.")), 0);
+    EXPECT_TRUE(litLeds(w).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Animations, AnimationRedraw, ::testing::ValuesIn(AnimationRuns),
+                         [](const ::testing::TestParamInfo<AnimationRun>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A new step starts the listing without a display, as before the count.
+TEST_F(ComputerProgrammingTest, StepPressClearsTheDisplayForGood) {
+    ComputerProgramming& w = openSub(7);
+    w.Trigger(0).click();
+    while (w.Timer1->Enabled()) w.Timer1->fire();
+    w.Trigger(1).click();
+    EXPECT_FALSE(drew(w, QStringLiteral("Seven Segment LED Display.")));
+    w.results();
+    EXPECT_FALSE(drew(w, QStringLiteral("Seven Segment LED Display.")));
 }
 
 // ---- Procedures -------------------------------------------------------------------------------

@@ -281,8 +281,6 @@ struct KnownDifference {
 const KnownDifference StillToMend[] = {
     {9, "after the flat panel animation's ticks, a redraw draws other texts (\"Row Count\")"},
     {14, "after the animation's ticks, a redraw draws other bit values"},
-    {64, "after \"RUN\", a redraw draws other texts"},
-    {104, "after \"Pointer\", a redraw draws other texts (\"Hit.\")"},
     {205, "after the animation's ticks, a redraw draws other levels"},
     {210, "after the animation's ticks, a redraw draws another step"},
     {211, "after the animation's ticks, a redraw draws other levels"},

@@ -228,6 +228,8 @@ void DataAnalysis::setUpSubTopic(int subTopic) {
         NewFrequencyData();
         break;
     case 3: TriggerStep = 3; break;
+    // Choosing the page draws a new wheel; the series goes on.
+    case 4: NewWheel(); break;
     case 5:
         DiceCount = 2;
         SuccessCount = 0;
@@ -426,6 +428,7 @@ bool DataAnalysis::triggerAction(int subTopic, int index) {
         HitCount = 0;
         PointerAngle = 0;
         PointerBall = 0;
+        NewWheel();
         ignoreErrors([] { ShowTriggerButtons(-1, 0, 0); });
         return true;
     case 5:

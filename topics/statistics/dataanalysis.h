@@ -63,6 +63,12 @@ public:
     std::int16_t HitCount = 0;
     std::int16_t PointerAngle = 0;
     std::int16_t PointerBall = 0;
+    // The wheel on the page (colour code of ball 1..8, 0 before the first
+    // wheel) and what the spins since it was made show on it: the result of
+    // each row (1 "Hit.", 2 "Miss.", 0 none) and the pointer's angle (-1 none).
+    std::array<std::int16_t, 9> BallColours{};
+    std::array<std::int16_t, 9> SpinRows{};
+    std::int16_t ShownPointerAngle = -1;
 
     // ---- Fields of the cumulative frequency, moving-average and seasonality pages
     std::array<std::int16_t, 11> ClassLower{};
@@ -99,6 +105,8 @@ public:
     static void DrawCoinBranch(int x, int y, int halfHeight);
     void DrawAdditionLaw();
     static void DrawBall(int x, int y, platform::OleColor colour);
+    // A new wheel of random colours with at least one red ball; no spin shows on it yet.
+    void NewWheel();
     // "Pointer": one spin of the addition-law wheel, drawn straight onto the page.
     void SpinPointer();
     void DrawMultiplicationLaw();
@@ -139,6 +147,11 @@ protected:
     bool triggerAction(int subTopic, int index) override;
 
 private:
+    // What a spin draws, with DrawXOffset 0: the pointer at an angle over the
+    // wiped centre, the result row of a spin, the score of the series.
+    void drawPointer(int angle);
+    void drawSpinRow(int spin);
+    void drawScore();
     void drawXYValues();
     void drawPlannedPage(int subTopic);
 };

@@ -172,29 +172,37 @@ void DataAnalysis::DrawBall(int x, int y, platform::OleColor colour) {
         step([&] { DrawCircle(0, x - a.dx, y, a.radius, 15, radians(a.from), radians(a.to)); });
 }
 
-void DataAnalysis::DrawAdditionLaw() {
-    setPageCaption(QStringLiteral("Probability Addition Law."));
+void DataAnalysis::NewWheel() {
     RedBallCount = 0;
-    step([&] { Trigger(1).setText(QStringLiteral("New Balls")); });
-    step([&] { Trigger(0).setText(QStringLiteral("Pointer")); });
-
-    static const int Centres[9][2] = {{0, 0},    {135, 125}, {365, 125}, {250, 35}, {250, 215},
-                                      {165, 190}, {165, 60},  {335, 190}, {335, 60}};
-    // A wheel without a red ball is drawn again. The bound only guards
-    // against a generator that never gives a red ball.
+    // A wheel without a red ball is made again. The bound only guards against
+    // a generator that never gives a red ball.
     for (int wheel = 0; wheel < 1000 && RedBallCount == 0; ++wheel) {
-        if (wheel > 0) step([&] { CurrentPicture->Cls(); });
         std::fill(RedBallFlags.begin() + 1, RedBallFlags.end(), std::int16_t(0));
         for (int ball = 1; ball <= 8; ++ball) {
             ReseedFromClock();
             const int c = static_cast<int>(std::floor(RandomNumber() * 3.0f)) + 1;
-            DrawBall(Centres[ball][0], Centres[ball][1], c == 1 ? 1 : c == 2 ? 12 : 10);
+            BallColours[ball] = static_cast<std::int16_t>(c == 1 ? 1 : c == 2 ? 12 : 10);
             if (c == 2) {
                 RedBallFlags[ball] = 1;
                 ++RedBallCount;
             }
         }
     }
+    SpinRows.fill(0);
+    ShownPointerAngle = -1;
+}
+
+void DataAnalysis::DrawAdditionLaw() {
+    setPageCaption(QStringLiteral("Probability Addition Law."));
+    step([&] { Trigger(1).setText(QStringLiteral("New Balls")); });
+    step([&] { Trigger(0).setText(QStringLiteral("Pointer")); });
+
+    // The wheel is made by choosing the page or by "New Balls"; a drawing
+    // shows the wheel made last.
+    if (BallColours[1] == 0) NewWheel();
+    static const int Centres[9][2] = {{0, 0},    {135, 125}, {365, 125}, {250, 35}, {250, 215},
+                                      {165, 190}, {165, 60},  {335, 190}, {335, 60}};
+    for (int ball = 1; ball <= 8; ++ball) DrawBall(Centres[ball][0], Centres[ball][1], BallColours[ball]);
 
     const QString count = str(static_cast<int>(RedBallCount)).trimmed();
     step([&] { DrawFraction(40, 15, 8, QStringLiteral("Probability."), 12, 0, count, QStringLiteral("8"), Bold); });
@@ -210,6 +218,17 @@ void DataAnalysis::DrawAdditionLaw() {
     text(nextX(), 270, QStringLiteral("... N(red balls)"), 5, 8, Bold);
     text(320, 288, QStringLiteral("Note the score and average over a number of tries."), 0, 7);
     text(320, 300, QStringLiteral("Example uses random coloured ball selection."), 0, 7);
+
+    // The spins made on this wheel, as they were drawn.
+    if (ShownPointerAngle >= 0) {
+        const std::int16_t pageOffset = DrawXOffset;
+        DrawXOffset = 0;
+        drawPointer(ShownPointerAngle);
+        for (int spin = 1; spin <= 8; ++spin)
+            if (SpinRows[spin] != 0) drawSpinRow(spin);
+        drawScore();
+        DrawXOffset = pageOffset;
+    }
 
     drawWorkedSheet(148, [&] {
         step([&] { DrawFraction(10, 25, 8, redBall, 9, -1, one, eight, Plain); });
@@ -231,17 +250,31 @@ void DataAnalysis::SpinPointer() {
         return;
     }
     ++SpinCount;
+    PointerBall = ballAtAngle(PointerAngle);
+    const bool hit = PointerBall >= 1 && PointerBall <= 8 && RedBallFlags[PointerBall] == 1;
+    if (hit) ++HitCount;
+    ShownPointerAngle = PointerAngle;
+    SpinRows[SpinCount] = hit ? 1 : 2;
+    drawPointer(ShownPointerAngle);
+    drawSpinRow(SpinCount);
+    ReseedFromClock();
+    PointerAngle = static_cast<std::int16_t>(static_cast<int>(std::floor(RandomNumber() * 8.0f)) * 45);
+    drawScore();
+}
+
+void DataAnalysis::drawPointer(int angle) {
     // The wipe reaches one unit past the pointer's tip, so that the smoothed
     // edge of the last arrowhead goes too.
     step([&] { DrawCircle(-2, 315, 125, 93, 15); });
-    PointerBall = ballAtAngle(PointerAngle);
-    step([&] { DrawPolarLine(12, 315, 125, platform::CInt(92 - FontIncrement), PointerAngle, 6, -1); });
-    const bool hit = PointerBall >= 1 && PointerBall <= 8 && RedBallFlags[PointerBall] == 1;
-    if (hit) ++HitCount;
-    text(20, 13 * SpinCount + 15, hit ? QStringLiteral("Hit.") : QStringLiteral("Miss."), hit ? 4 : 1);
-    ReseedFromClock();
-    PointerAngle = static_cast<std::int16_t>(static_cast<int>(std::floor(RandomNumber() * 8.0f)) * 45);
+    step([&] { DrawPolarLine(12, 315, 125, platform::CInt(92 - FontIncrement), angle, 6, -1); });
+}
 
+void DataAnalysis::drawSpinRow(int spin) {
+    const bool hit = SpinRows[spin] == 1;
+    text(20, 13 * spin + 15, hit ? QStringLiteral("Hit.") : QStringLiteral("Miss."), hit ? 4 : 1);
+}
+
+void DataAnalysis::drawScore() {
     step([&] { DrawLine(0, 370, 225, 0, 250, 25, 15, QStringLiteral("BF")); });
     const QString eight = QStringLiteral("8");
     step([&] {

@@ -6,12 +6,14 @@
 #include "tests/topics/statistics/dataanalysisfixture.h"
 
 #include "library/draw.h"
+#include "platform/printer.h"
 #include "platform/services.h"
 #include "shell/theory.h"
 #include "shell/toolbarcommand.h"
 #include "topics/statistics/dataanalysis.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -381,12 +383,14 @@ TEST_F(ProbabilityPages, SeriesSurvivesRedrawsAndRechoosing) {
     script(w, {angleDraw(1)});
     for (int i = 0; i < 3; ++i) w.Trigger(0).click();
     w.results();
+    // Choosing the page again draws a new wheel, here all red again, without
+    // the spins' marks.
+    script(w, std::vector<float>(8, Red));
     openSub(4);
     EXPECT_EQ(w.SpinCount, 3);
     EXPECT_EQ(w.HitCount, 3);
     EXPECT_FALSE(w.Trigger(1).isHidden());
-    script(w, std::vector<float>(8, Red));
-    w.results();
+    EXPECT_EQ(testing_support::findText(*w.Picture1, QStringLiteral("Hit.")), nullptr);
     script(w, {angleDraw(1)});
     w.Trigger(0).click();
     // The fourth result of the series, against the new wheel.
@@ -415,6 +419,164 @@ TEST_F(ProbabilityPages, SpinAfterAnotherWindowHasDrawnLandsOnThisPage) {
     EXPECT_NEAR(hit->p1.y(), 28 * 1.28, 0.6);
     EXPECT_EQ(row(*w.Picture1, 230 * 1.28, lastScoreWipe(*w.Picture1)), QStringLiteral("Actual Score = 1/8 = .125"));
 }
+
+// ---- The wheel and its spins after a redraw ------------------------------------------------
+
+// A wheel (ball 1 to 8: R red, B blue, G green) and the spins made on it: the
+// angle of each spin after the first, in steps of 45 degrees (the first
+// spin of a series points at 0 degrees); `clicks` more than 8 are the clicks
+// past the end of the series.
+struct SpinSeries {
+    const char* name;
+    const char* wheel;
+    std::vector<int> laterAngles;
+    int clicks;
+};
+
+void PrintTo(const SpinSeries& s, std::ostream* os) { *os << s.name; }
+
+const SpinSeries SpinSeriesCases[] = {
+    {"OneSpinOnTheRedBall", "BRBBBBBB", {}, 1},
+    {"ThreeSpinsHitHitMiss", "RRGBBGRB", {4, 2}, 3},
+    {"TwoMissesOnOneRedBall", "BBBBBBRB", {1}, 2},
+    {"EightSpinsAndANinthClick", "RBRBGBGR", {1, 2, 3, 4, 5, 6, 7}, 9},
+};
+
+// The centres of balls 1 to 8 on the page.
+constexpr int WheelCentres[9][2] = {{0, 0},    {135, 125}, {365, 125}, {250, 35}, {250, 215},
+                                    {165, 190}, {165, 60},  {335, 190}, {335, 60}};
+
+// The ball a pointer at `degrees` points at: the one whose centre lies in
+// that direction from the wheel's centre (250, 125), y growing downwards.
+int ballInDirection(int degrees) {
+    const auto& centres = WheelCentres;
+    int best = 0;
+    double bestGap = 1e9;
+    for (int b = 1; b <= 8; ++b) {
+        const double direction = std::atan2(125.0 - centres[b][1], centres[b][0] - 250.0) * 180 / M_PI;
+        const double gap = std::abs(std::remainder(direction - degrees, 360.0));
+        if (gap < bestGap) {
+            bestGap = gap;
+            best = b;
+        }
+    }
+    return best;
+}
+
+// "n/8", the fraction in lowest terms where it differs, and the decimal.
+QString eighths(int n) {
+    QString text = QStringLiteral("%1/8").arg(n);
+    const int d = std::gcd(n, 8);
+    if (n != 0 && d > 1) text += QStringLiteral(" = %1/%2").arg(n / d).arg(8 / d);
+    QString decimal = QString::number(n / 8.0);
+    if (decimal.startsWith(QStringLiteral("0."))) decimal.remove(0, 1);
+    return text + QStringLiteral(" = ") + decimal;
+}
+
+class WheelRedraw : public ProbabilityPages, public ::testing::WithParamInterface<SpinSeries> {
+protected:
+    void SetUp() override {
+        ProbabilityPages::SetUp();
+        ASSERT_TRUE(m_printDir.isValid());
+        platform::Printer::setOutputFile(m_printDir.filePath(QStringLiteral("page.pdf")));
+    }
+    void TearDown() override {
+        platform::Printer::setOutputFile(QString());
+        platform::Printer::clearPrinted();
+        ProbabilityPages::TearDown();
+    }
+    // The result rows drawn, by their y, and how many score lines.
+    static std::map<int, QString> resultRows(const platform::PictureBox& box) {
+        std::map<int, QString> rows;
+        for (const platform::DrawItem* t : box.drawnTexts())
+            if (t->text == QStringLiteral("Hit.") || t->text == QStringLiteral("Miss."))
+                rows[static_cast<int>(std::lround(t->p1.y() / 1.28))] = t->text;
+        return rows;
+    }
+    static std::vector<platform::DrawItem> pointers(const platform::PictureBox& box) {
+        std::vector<platform::DrawItem> found;
+        for (const auto& d : box.drawn())
+            if (d.kind == platform::DrawItem::Kind::Line && d.colour == ColourFromCode(6) && d.width == 2)
+                found.push_back(d);
+        return found;
+    }
+    QTemporaryDir m_printDir;
+};
+
+TEST_P(WheelRedraw, EveryRedrawShowsTheSameWheelSpinsAndScore) {
+    const SpinSeries& series = GetParam();
+    const QString wheel = QString::fromLatin1(series.wheel);
+    DataAnalysis& w = openSub(4);
+    std::vector<float> draws;
+    for (QChar c : wheel) draws.push_back(c == u'R' ? Red : c == u'B' ? Blue : Green);
+    script(w, draws);
+    w.Trigger(1).click();  // "New Balls"
+
+    // The rows a student reads: spin i at y 13 i + 15, a hit when it points
+    // at a red ball.
+    std::map<int, QString> expectedRows;
+    int hits = 0;
+    for (int i = 0; i < series.clicks; ++i) {
+        const int next = i < static_cast<int>(series.laterAngles.size()) ? series.laterAngles[i] : 0;
+        script(w, {angleDraw(next)});
+        w.Trigger(0).click();
+        if (i >= 8) continue;
+        const int angle = i == 0 ? 0 : 45 * series.laterAngles.at(i - 1);
+        const bool hit = wheel[ballInDirection(angle) - 1] == u'R';
+        hits += hit;
+        expectedRows[13 * (i + 1) + 15] = hit ? QStringLiteral("Hit.") : QStringLiteral("Miss.");
+    }
+    const std::vector<platform::DrawItem> lastPointer = pointers(*w.Picture1);
+    ASSERT_FALSE(lastPointer.empty());
+    const int reds = static_cast<int>(wheel.count(u'R'));
+
+    const struct {
+        const char* name;
+        std::function<void()> redraw;
+    } redraws[] = {
+        {"a resize", [&] { w.resize(w.width() + 40, w.height()); }},
+        {"Print", [] { RunToolbarCommand(ToolPrint); }},
+        {"Copy", [] { RunToolbarCommand(ToolCopy); }},
+    };
+    for (const auto& r : redraws) {
+        SCOPED_TRACE(r.name);
+        r.redraw();
+        // The same wheel: each ball in its colour, and its probability.
+        const auto& centres = WheelCentres;
+        int balls = 0;
+        for (const auto& d : w.Picture1->drawn()) {
+            if (d.kind != platform::DrawItem::Kind::Circle || !d.filled || d.radius != 20) continue;
+            ++balls;
+            for (int b = 1; b <= 8; ++b)
+                if (std::abs(d.p1.x() - (centres[b][0] + 65)) < 0.5 && std::abs(d.p1.y() - centres[b][1] * 1.28) < 0.6) {
+                    const QChar c = wheel[b - 1];
+                    EXPECT_EQ(d.colour, ColourFromCode(c == u'R' ? 12 : c == u'B' ? 1 : 10)) << "ball " << b;
+                }
+        }
+        EXPECT_EQ(balls, 8);
+        EXPECT_EQ(row(*w.Picture1, 15 * 1.28), QStringLiteral("Probability. ") + eighths(reds));
+        // The spins: their rows, one score line and the last pointer.
+        EXPECT_EQ(resultRows(*w.Picture1), expectedRows);
+        const auto scoreWipes = std::count_if(w.Picture1->drawn().begin(), w.Picture1->drawn().end(), [](const auto& d) {
+            return d.kind == platform::DrawItem::Kind::FilledBox && d.colour == ColourFromCode(15);
+        });
+        EXPECT_EQ(scoreWipes, 1);
+        EXPECT_EQ(row(*w.Picture1, 230 * 1.28, lastScoreWipe(*w.Picture1)), QStringLiteral("Actual Score = ") + eighths(hits));
+        const std::vector<platform::DrawItem> shown = pointers(*w.Picture1);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].p1, lastPointer.back().p1);
+        EXPECT_EQ(shown[0].p2, lastPointer.back().p2);
+    }
+
+    // The page chosen again: a new wheel with no spins on it, redraws too.
+    openSub(4);
+    w.resize(w.width() - 40, w.height());
+    EXPECT_TRUE(resultRows(*w.Picture1).empty());
+    EXPECT_TRUE(pointers(*w.Picture1).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, WheelRedraw, ::testing::ValuesIn(SpinSeriesCases),
+                         [](const ::testing::TestParamInfo<SpinSeries>& info) { return std::string(info.param.name); });
 
 TEST_F(ProbabilityPages, AdditionNotesSayWhatThePageShows) {
     DataAnalysis& w = openSub(4);
