@@ -82,8 +82,8 @@ void clearMemoryRowsUnderStack() {
     constexpr OleColor MemoryFill = 9;
     drawOnPicture([] {
         for (const int top : {105, 281}) {
-            DrawLine(0, 506, float(top + 1), -1, 564, float(top + 11), MemoryFill, QStringLiteral("BF"));
-            DrawLine(0, 566, float(top + 1), -1, 614, float(top + 11), MemoryFill, QStringLiteral("BF"));
+            DrawLine(0, 506, top + 0.5F, -1, 564, top + 11.0F, MemoryFill, QStringLiteral("BF"));
+            DrawLine(0, 566, top + 0.5F, -1, 614, top + 11.0F, MemoryFill, QStringLiteral("BF"));
         }
     });
 }
