@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace tavimo {
 
@@ -151,6 +152,15 @@ private:
     double drawFrequencyScale(double largest);
     void drawTicks(double xs);
     int labelSize() const;
+    // The labels under the horizontal axis, each centred on its x on the
+    // line under the ticks. A label that would run into the one before it
+    // goes on a second line just below; one that fits on neither is left out,
+    // as a crowded axis labels every other mark.
+    struct AxisLabel {
+        double x;
+        QString text;
+    };
+    void printAxisLabels(const std::vector<AxisLabel>& labels, int size);
     void drawFrequencyFormula();
 
     int m_redraws = 0;

@@ -84,6 +84,24 @@ void drawAxes(const char* commands) {
 
 }  // namespace
 
+void StatsEditor::printAxisLabels(const std::vector<AxisLabel>& labels, int size) {
+    constexpr int Lines[] = {410, 419};
+    constexpr double Gap = 3;  // units between two labels of one line
+    double lastRight[] = {-1e9, -1e9};
+    for (const AxisLabel& label : labels) {
+        double width = 0;
+        step([&] { width = PrintTextWidth(label.text, size, Plain); });
+        const int centre = whole(label.x);
+        const double left = centre - width / 2;
+        for (int line = 0; line < 2; ++line) {
+            if (left < lastRight[line] + Gap) continue;
+            step([&] { PrintTextCentred(centre, Lines[line], label.text, 0, size, Plain); });
+            lastRight[line] = left + width;
+            break;
+        }
+    }
+}
+
 // ---- Kind 0 -------------------------------------------------------------------------
 
 void StatsEditor::DrawFrequencyPolygon() {
@@ -129,12 +147,10 @@ void StatsEditor::DrawGroupedFrequencyPolygon() {
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2."), 0, 8, Bold); });
     auto middle = [&](int i) { return OriginX + xs / 2 + i * xs; };
     auto height = [&](int i) { return OriginY - FrequencyArray[static_cast<std::size_t>(i)] * k; };
+    std::vector<AxisLabel> labels;
     for (int i = 0; i <= n; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        step([&] {
-            PrintTextCentred(whole(middle(i)), 410, Values[r]->text() + QLatin1Char('-') + Values1[r]->text(), 0,
-                             labelSize(), Plain);
-        });
+        labels.push_back({middle(i), Values[r]->text() + QLatin1Char('-') + Values1[r]->text()});
         step([&] {
             DrawLine(3, float(OriginX + i * xs), float(OriginY), 0, float(xs), float(height(i) - OriginY), 6,
                      QStringLiteral("B"));
@@ -146,6 +162,7 @@ void StatsEditor::DrawGroupedFrequencyPolygon() {
             });
         step([&] { DrawLargeDot(whole(middle(i)), whole(height(i)), 9); });
     }
+    printAxisLabels(labels, labelSize());
     drawAxes("c0 d370 r480");
 }
 
@@ -196,17 +213,16 @@ void StatsEditor::DrawHistogram() {
         step([&] { PrintTextRight(40, 390 - 37 * i, FormatValue(static_cast<float>(i * stepValue / w)), 0, 8, Plain); });
     const double xs = AxisLength / (n + 1);
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
+    std::vector<AxisLabel> labels;
     for (int i = 0; i <= n; ++i) {
         const auto r = static_cast<std::size_t>(i);
         const double x = OriginX + i * xs;
-        step([&] { PrintTextCentred(whole(x), 410, trimmed(ValueArray[r]), 0, labelSize(), Plain); });
+        labels.push_back({x, trimmed(ValueArray[r])});
         step([&] { DrawLine(0, float(x), float(OriginY), 0, float(xs), float(-h[r] * k), 14, QStringLiteral("BF")); });
         step([&] { DrawLine(0, float(x), float(OriginY), 0, float(xs), float(-h[r] * k), 0, QStringLiteral("B")); });
     }
-    step([&] {
-        PrintTextCentred(whole(OriginX + (n + 1) * xs), 410, trimmed(w + ValueArray[static_cast<std::size_t>(n)]), 0,
-                         labelSize(), Plain);
-    });
+    labels.push_back({OriginX + (n + 1) * xs, trimmed(w + ValueArray[static_cast<std::size_t>(n)])});
+    printAxisLabels(labels, labelSize());
     if (!plainFrequencies) {
         drawFrequencyFormula();
         int y = 110;
@@ -240,10 +256,11 @@ void StatsEditor::DrawUnequalHistogram() {
     const double k = drawFrequencyScale(largest);
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
     double x = OriginX;
+    std::vector<AxisLabel> labels;
     for (int i = 0; i <= n; ++i) {
         const auto r = static_cast<std::size_t>(i);
         const double barWidth = total > 0 ? AxisLength * std::max(0.0, width[r]) / total : 0.0;
-        step([&] { PrintTextCentred(whole(x), 410, trimmed(ValueArray[r]), 0, labelSize(), Plain); });
+        labels.push_back({x, trimmed(ValueArray[r])});
         step([&] {
             DrawLine(0, float(x), float(OriginY), 0, float(barWidth), float(-DensityArray[r] * k), 11,
                      QStringLiteral("BF"));
@@ -254,6 +271,7 @@ void StatsEditor::DrawUnequalHistogram() {
         });
         x += barWidth;
     }
+    printAxisLabels(labels, labelSize());
     drawFrequencyFormula();
 }
 

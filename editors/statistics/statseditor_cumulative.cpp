@@ -1,6 +1,7 @@
 // Chart kind 5 of the statistics editor: the box plot of the lowest value,
 // the quartiles, the median and the highest value, the cumulative frequency
-// polygon below it, the table of cumulative frequencies and the five values.
+// polygon below it on the same horizontal scale, the table of cumulative
+// frequencies and the five values.
 #include "editors/statistics/statseditor.h"
 
 #include "library/commandstring.h"
@@ -11,7 +12,10 @@
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace tavimo {
 
@@ -85,6 +89,84 @@ namespace {
 // A value read from the chart, to two decimals.
 QString reading(double v) { return platform::Str(platform::Round(v, 2)); }
 
+// The picture is shared out from the top: the box plot in a band of its own,
+// the polygon's axes below it, so that no line of the one runs through the
+// other. Both use the same horizontal scale.
+constexpr double BoxPlotTitleY = 16;
+constexpr double BoxTop = 30, BoxHeight = 20;  // the whiskers at half height
+constexpr double CapHeight = 12;  // the grey ends of the whiskers
+constexpr double LabelTop = 53, LabelRowHeight = 10;
+constexpr int LabelRows = 4;
+constexpr double AxisTop = 100, AxisY = 400;
+constexpr double TotalY = 110;  // where the polygon reaches N
+constexpr double LabelGap = 3;  // between two labels of one row
+constexpr double PictureWidth = 581;
+
+// One label of the box plot: its text and the x it belongs to, where it
+// prefers to stand (right-aligned to, centred on or from the x) and in which
+// row under the box.
+struct BoxPlotLabel {
+    enum class Align { Left, Centre, Right };
+    QString text;
+    double anchor = 0;
+    Align align = Align::Centre;
+    int preferredRow = 0;
+    double width = 0;
+    double left = 0;
+    int row = 0;
+};
+
+// The left end nearest to `wanted` at which a label `width` wide keeps
+// LabelGap from the labels already in its row and stays inside the picture;
+// nothing when the row has no room for it.
+std::optional<double> nearestFreeLeft(const std::vector<std::pair<double, double>>& taken, double width, double wanted) {
+    const double lowest = 1, highest = PictureWidth - 1 - width;
+    if (highest < lowest) return std::nullopt;
+    // Candidates: the wanted place held inside the picture, and the places
+    // just clear of each label on either side.
+    std::vector<double> candidates = {std::clamp(wanted, lowest, highest)};
+    for (const auto& [left, right] : taken) {
+        candidates.push_back(right + LabelGap);
+        candidates.push_back(left - LabelGap - width);
+    }
+    std::optional<double> best;
+    for (const double c : candidates) {
+        if (c < lowest || c > highest) continue;
+        const bool clear = std::none_of(taken.begin(), taken.end(), [&](const std::pair<double, double>& t) {
+            return c < t.second + LabelGap - 1e-9 && t.first < c + width + LabelGap - 1e-9;
+        });
+        if (clear && (!best || std::abs(c - wanted) < std::abs(*best - wanted))) best = c;
+    }
+    return best;
+}
+
+// Places the labels in turn. Each goes into its preferred row, or else the
+// next row down (then the rows above), where it can stand over or next to
+// the x it belongs to, moved sideways as little as keeps it clear of the
+// labels placed before it and inside the picture.
+void placeBoxPlotLabels(std::vector<BoxPlotLabel>& labels) {
+    constexpr double Reach = 10;  // how far the anchor may lie outside its label
+    std::vector<std::vector<std::pair<double, double>>> rows(LabelRows);
+    for (BoxPlotLabel& label : labels) {
+        const double wanted = label.align == BoxPlotLabel::Align::Left     ? label.anchor
+                              : label.align == BoxPlotLabel::Align::Centre ? label.anchor - label.width / 2
+                                                                           : label.anchor - label.width;
+        std::optional<std::pair<int, double>> chosen, nearest;
+        for (int k = 0; k < LabelRows && !chosen; ++k) {
+            const int row = (label.preferredRow + k) % LabelRows;
+            const std::optional<double> left = nearestFreeLeft(rows[static_cast<std::size_t>(row)], label.width, wanted);
+            if (!left) continue;
+            if (label.anchor >= *left - Reach && label.anchor <= *left + label.width + Reach) chosen = {row, *left};
+            else if (!nearest || std::abs(*left - wanted) < std::abs(nearest->second - wanted)) nearest = {row, *left};
+        }
+        if (!chosen) chosen = nearest;
+        if (!chosen) chosen = {LabelRows - 1, std::clamp(wanted, 1.0, PictureWidth - 1 - label.width)};
+        label.row = chosen->first;
+        label.left = chosen->second;
+        rows[static_cast<std::size_t>(label.row)].emplace_back(label.left, label.left + label.width);
+    }
+}
+
 }  // namespace
 
 void StatsEditor::DrawCumulativePolygon() {
@@ -105,43 +187,58 @@ void StatsEditor::DrawCumulativePolygon() {
     const auto xOf = [&](double value) { return v.width != 0 ? 50 + (value - v.lowerBoundary) / v.width * xs : 50.0; };
 
     // The box plot on the polygon's scale, so its values stand over the
-    // places where the polygon reaches them.
+    // places where the polygon reaches them: the box from the lower to the
+    // upper quartile with the median across it, the whiskers out to the
+    // lowest and the highest value, and the five labels in rows under it.
     const QString lowestCaption = Values[static_cast<std::size_t>(v.lowestRow)]->text();
     const QString highestCaption = Values1[static_cast<std::size_t>(v.total > 0 ? v.highestRow : n)]->text();
-    step([&] { PrintText(150, 32, QStringLiteral("Box Plot diagram"), Green, 8, Plain, 1); });
+    step([&] { PrintText(150, int(BoxPlotTitleY), QStringLiteral("Box Plot diagram"), Green, 8, Plain, 1); });
     if (v.lowest && v.lowerQuartile && v.median && v.upperQuartile && v.highest) {
         const double xL = xOf(*v.lowest), xQ1 = xOf(*v.lowerQuartile), xM = xOf(*v.median),
                      xQ3 = xOf(*v.upperQuartile), xH = xOf(*v.highest);
-        step([&] { DrawLine(0, float(xQ1), 70, -1, float(xL), 70, Green, QString()); });
-        step([&] { DrawLine(0, float(xL), 60, 0, 0, 40, Grey, QString()); });
-        step([&] { PrintTextCentred(whole(xL), 103, QStringLiteral("Lowest value ") + lowestCaption, Grey, 7, Plain); });
-        step([&] { DrawLine(0, float(xQ1), 50, 0, float(xQ3 - xQ1), 40, Green, QStringLiteral("B")); });
-        step([&] {
-            PrintTextRight(whole(xQ1), 93, QStringLiteral("Lower Quartile") + reading(*v.lowerQuartile), Grey, 7, Plain);
-        });
-        step([&] { DrawLine(2, float(xM), 103, 0, 0, -55, Grey, QString()); });
-        step([&] { PrintTextCentred(whole(xM), 106, QStringLiteral("Median") + reading(*v.median), Grey, 7, Plain); });
-        step([&] { DrawLine(0, float(xQ3), 70, -1, float(xH), 70, Green, QString()); });
-        step([&] { PrintText(whole(xQ3), 93, QStringLiteral("Upper Quartile") + reading(*v.upperQuartile), Grey, 7, Plain); });
-        step([&] { DrawLine(0, float(xH), 60, 0, 0, 40, Grey, QString()); });
-        step([&] { PrintTextCentred(whole(xH), 103, QStringLiteral("Highest value ") + highestCaption, Grey, 7, Plain); });
+        const float whiskerY = float(BoxTop + BoxHeight / 2), capTop = float(whiskerY - CapHeight / 2);
+        step([&] { DrawLine(0, float(xQ1), whiskerY, -1, float(xL), whiskerY, Green, QString()); });
+        step([&] { DrawLine(0, float(xL), capTop, 0, 0, float(CapHeight), Grey, QString()); });
+        step([&] { DrawLine(0, float(xQ1), float(BoxTop), 0, float(xQ3 - xQ1), float(BoxHeight), Green, QStringLiteral("B")); });
+        step([&] { DrawLine(2, float(xM), float(BoxTop), 0, 0, float(BoxHeight), Grey, QString()); });
+        step([&] { DrawLine(0, float(xQ3), whiskerY, -1, float(xH), whiskerY, Green, QString()); });
+        step([&] { DrawLine(0, float(xH), capTop, 0, 0, float(CapHeight), Grey, QString()); });
+
+        using Align = BoxPlotLabel::Align;
+        std::vector<BoxPlotLabel> labels = {
+            {QStringLiteral("Lower Quartile") + reading(*v.lowerQuartile), xQ1, Align::Right, 0},
+            {QStringLiteral("Upper Quartile") + reading(*v.upperQuartile), xQ3, Align::Left, 0},
+            {QStringLiteral("Median") + reading(*v.median), xM, Align::Centre, 1},
+            {QStringLiteral("Lowest value ") + lowestCaption, xL, Align::Centre, 1},
+            {QStringLiteral("Highest value ") + highestCaption, xH, Align::Centre, 1},
+        };
+        for (BoxPlotLabel& label : labels) step([&] { label.width = PrintTextWidth(label.text, 7, Plain); });
+        placeBoxPlotLabels(labels);
+        for (const BoxPlotLabel& label : labels)
+            step([&] { PrintText(whole(label.left), int(LabelTop + LabelRowHeight * label.row), label.text, Grey, 7, Plain); });
     }
 
     // The polygon: from 0 at the first class's lower boundary up through the
-    // cumulative frequency at each class's upper boundary; N stands at y 50.
-    // With no observations every point lies on the axis.
-    const double kc = total > 0 ? 350.0 / total : 0.0;
+    // cumulative frequency at each class's upper boundary; N stands at
+    // TotalY, under the box plot's band. With no observations every point
+    // lies on the axis.
+    const double kc = total > 0 ? (AxisY - TotalY) / total : 0.0;
     step([&] { PrintText(5, 2, QStringLiteral("Cumulative Frequency"), 0, 8, Bold); });
-    step([&] { DrawCommandString(50, 30, QStringLiteral("c0 d370 r520")); });
-    // Each label stands at the height of its value: i tenths of N at 400 - 35 i.
+    step([&] { DrawCommandString(50, int(AxisTop), QStringLiteral("c0 d300 r520")); });
+    // Each label stands at the height of its value, i tenths of N at
+    // 400 - 29 i, its top 5 units above.
+    const int tenth = whole((AxisY - TotalY) / 10);
     for (int i = 0; i <= 10; ++i)
-        step([&] { PrintTextRight(45, 395 - 35 * i, FormatValue(static_cast<float>(i * double(total) / 10)), 0, 8, Plain); });
+        step([&] {
+            PrintTextRight(45, int(AxisY) - 5 - tenth * i, FormatValue(static_cast<float>(i * double(total) / 10)), 0, 8,
+                           Plain);
+        });
     const int size = n <= 10 ? 8 : 6;
+    std::vector<AxisLabel> boundaries;
     for (int j = 0; j <= n + 1; ++j) {
         const double x = 50 + j * xs;
         const double y = 400 - (j == 0 ? 0 : cumulative[static_cast<std::size_t>(j - 1)]) * kc;
-        const double boundary = v.lowerBoundary + j * v.width;
-        step([&] { PrintTextCentred(whole(x), 410, platform::numberText(static_cast<float>(boundary)), 0, size, Plain); });
+        boundaries.push_back({x, platform::numberText(static_cast<float>(v.lowerBoundary + j * v.width))});
         if (j <= n) {
             const double yNext = 400 - cumulative[static_cast<std::size_t>(j)] * kc;
             step([&] { DrawLine(0, float(x), float(y), -1, float(x + xs), float(yNext), 12, QString()); });
@@ -149,15 +246,17 @@ void StatsEditor::DrawCumulativePolygon() {
         step([&] { DrawLine(0, float(x), 400, 0, 0, 5, 0, QString()); });
         step([&] { DrawLargeDot(whole(x), whole(y), 9); });
     }
+    printAxisLabels(boundaries, size);
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
 
-    // The table of cumulative frequencies, all 16 rows.
-    step([&] { PrintText(350, 139, QStringLiteral("Cumulative Frequency"), 0, 8, Plain, 1); });
+    // The table of cumulative frequencies, all 16 rows, under the polygon's
+    // upper end.
+    step([&] { PrintText(350, 152, QStringLiteral("Cumulative Frequency"), 0, 8, Plain, 1); });
     std::int32_t tableTotal = 0;
     for (int i = 0; i < Rows; ++i) {
         const auto r = static_cast<std::size_t>(i);
         tableTotal += FrequencyArray[r];
-        const int y = 158 + 15 * i;
+        const int y = 170 + 14 * i;
         step([&] { PrintTextRight(370, y, platform::Str(static_cast<double>(tableTotal)), 0, 8, Plain); });
         step([&] { PrintText(390, y, QStringLiteral("<="), 0, 10, Plain); });
         step([&] { PrintText(410, y, platform::numberText(ValueToArray[r]), 0, 8, Plain); });

@@ -612,13 +612,81 @@ INSTANTIATE_TEST_SUITE_P(TextsOnLines, LinesClear, ::testing::ValuesIn(LinePages
 
 // Texts side by side on one line, such as the class limits under a chart's
 // axis, keep a gap between them: "14" and "15" with no room between read as
-// "1415".
-class StatsLabels : public PageFixture, public ::testing::WithParamInterface<int> {};
+// "1415". Each chart kind as it opens, and the class kinds with classes one
+// unit wide typed into the grid, as a student enters them.
+struct StatsTable {
+    const char* name;
+    int kind;
+    struct Entry {
+        int column;  // 0 x1 (or the value), 1 x2, 2 the frequency
+        int row;
+        std::string text;
+    };
+    std::vector<Entry> entries;
+};
+
+// A wide first class, x1 to x2, and then twelve classes of one value each,
+// x2 + 1, x2 + 2 ...: the narrow bars of the unequal histogram bring their
+// limits close together.
+std::vector<StatsTable::Entry> oneValueClassesAfter(int x1, int x2) {
+    std::vector<StatsTable::Entry> entries = {{0, 0, std::to_string(x1)}, {1, 0, std::to_string(x2)}};
+    for (int row = 1; row <= 12; ++row) {
+        entries.push_back({0, row, std::to_string(x2 + row)});
+        entries.push_back({1, row, std::to_string(x2 + row)});
+    }
+    return entries;
+}
+
+std::vector<StatsTable> statsTables() {
+    std::vector<StatsTable> tables;
+    for (int kind = 0; kind < StatsEditor::KindCount; ++kind)
+        tables.push_back({nullptr, kind, {}});
+    // x2 of the first class sets the width of them all: 1 to 2, 3 to 4 ... or
+    // the classes of one value 1, 2, 3 ...
+    for (const int kind : {1, 3, 5}) {
+        tables.push_back({"TwoValueClasses", kind, {{1, 0, "2"}}});
+        tables.push_back({"OneValueClasses", kind, {{1, 0, "1"}}});
+        tables.push_back({"ClassesOfLargeNumbers", kind, {{1, 0, "1001"}}});
+    }
+    tables.push_back({"OneValueClassesAfterAWideClass", 4, oneValueClassesAfter(2, 13)});
+    tables.push_back({"OneValueClassesAfterAVeryWideClass", 4, oneValueClassesAfter(1, 100)});
+    tables.push_back({"TwoValueClasses", 4, {{0, 1, "14"}, {1, 1, "15"}, {0, 2, "16"}, {1, 2, "17"}, {0, 3, "18"},
+                                             {1, 3, "19"}, {0, 4, "20"}, {1, 4, "21"}}});
+    return tables;
+}
+
+std::string statsTableName(const StatsTable& t) {
+    return "Kind" + std::to_string(t.kind) + (t.name ? std::string(t.name) : std::string());
+}
+
+void PrintTo(const StatsTable& t, std::ostream* os) { *os << statsTableName(t); }
+
+class StatsLabels : public PageFixture, public ::testing::WithParamInterface<StatsTable> {
+protected:
+    // A press on a cell of the grid, the entry typed on the keypad and OK.
+    static void typeIntoCell(StatsEditor& editor, int column, int row, const QString& text) {
+        auto& cells = column == 0 ? editor.Values : column == 1 ? editor.Values1 : editor.Freq;
+        StatsCell* cell = cells[static_cast<std::size_t>(row)];
+        ASSERT_TRUE(cell->isEnabled()) << "column " << column << " row " << row << " takes no entry";
+        cell->click();
+        auto* pad = platform::loadedInstance<InputForm>();
+        ASSERT_TRUE(pad && pad->isShown());
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(pad->InputValue, &press);
+        }
+        pad->OK->click();
+    }
+};
 
 TEST_P(StatsLabels, TextsSideBySideKeepAGap) {
     constexpr double Gap = 2;  // pixels: less reads as one word
-    StatsEditor* editor = openStatsEditor(GetParam());
+    StatsEditor* editor = openStatsEditor(GetParam().kind);
     ASSERT_NE(editor, nullptr);
+    for (const StatsTable::Entry& e : GetParam().entries) {
+        typeIntoCell(*editor, e.column, e.row, QString::fromStdString(e.text));
+        if (::testing::Test::HasFatalFailure()) return;
+    }
     const std::vector<ShownText> texts = shownTexts(*editor->Picture1);
     std::vector<QString> findings;
     for (size_t i = 0; i < texts.size(); ++i)
@@ -626,17 +694,23 @@ TEST_P(StatsLabels, TextsSideBySideKeepAGap) {
             const ShownText& a = texts[i].ink.left() <= texts[j].ink.left() ? texts[i] : texts[j];
             const ShownText& b = &a == &texts[i] ? texts[j] : texts[i];
             if (std::abs(a.at.y() - b.at.y()) > 0.5) continue;  // not on one line
-            if (std::abs(b.at.x() - (a.at.x() + a.advance)) < 1.5) continue;  // a word printed in parts
+            // Two labels of a chart each stand for a value of their own, even
+            // where the one starts just where the other ends.
             const double gap = b.ink.left() - a.ink.right();
             if (gap < Gap)
                 findings.push_back(QStringLiteral("\"%1\" at %2 and \"%3\" at %4 run together")
                                        .arg(a.text, boxText(a.ink), b.text, boxText(b.ink)));
         }
+    // The table as entered is what the chart shows.
+    for (const StatsTable::Entry& e : GetParam().entries) {
+        auto& cells = e.column == 0 ? editor->Values : e.column == 1 ? editor->Values1 : editor->Freq;
+        EXPECT_EQ(cells[static_cast<std::size_t>(e.row)]->text(), QString::fromStdString(e.text));
+    }
     EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(ChartKinds, StatsLabels, ::testing::Range(0, static_cast<int>(StatsEditor::KindCount)),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Kind" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(ChartKinds, StatsLabels, ::testing::ValuesIn(statsTables()),
+                         [](const ::testing::TestParamInfo<StatsTable>& info) { return statsTableName(info.param); });
 
 // The instruction cards: every text written on a panel ends inside it.
 class CardTexts : public PageFixture, public ::testing::WithParamInterface<int> {};

@@ -7,6 +7,7 @@
 #include "shell/inputform.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
+#include "library/draw.h"
 #include "topics/processor/instructioncard.h"
 #include "topics/processor/instructionsteps.h"
 #include "topics/processor/operandentry.h"
@@ -70,6 +71,33 @@ void writeStartState() {
     } samples[] = {{0x0000, "00"}, {0x0010, "AA"}, {0x0090, "00"}, {0x0091, "05"}, {0x0096, "00"},
                    {0x0097, "05"}, {0x0500, "34"}, {0x0504, "56"}, {0x1234, "AB"}};
     for (const auto& cell : samples) s.ProcessorMemory.write(cell.address, QString::fromLatin1(cell.text));
+}
+
+// The stack panel stands over the lower part of the memory panel: its top
+// edge runs across the memory panel's sixth row and its bottom edge across
+// the last one. Both rows are cleared in the memory panel's colour first, so
+// that the memory panel shows whole rows above and below the stack instead
+// of rows cut in half.
+void clearMemoryRowsUnderStack() {
+    constexpr OleColor MemoryFill = 9;
+    drawOnPicture([] {
+        for (const int top : {105, 281}) {
+            DrawLine(0, 506, top + 0.5F, -1, 564, top + 11.0F, MemoryFill, QStringLiteral("BF"));
+            DrawLine(0, 566, top + 0.5F, -1, 614, top + 11.0F, MemoryFill, QStringLiteral("BF"));
+        }
+    });
+}
+
+void drawStackOverMemory() {
+    clearMemoryRowsUnderStack();
+    DrawStack();
+}
+
+// After a step that drew the stack: the stack is drawn again over the memory
+// panel's cleared row, and a redraw of the page draws it so.
+void keepStackClearOfMemory() {
+    drawStackOverMemory();
+    NotePanelOverPage(PanelOverPage::Stack, drawStackOverMemory);
 }
 
 // A flag toggled by hand and its status cell redrawn.
@@ -212,6 +240,7 @@ void Instr_3::takeEntry(int subTopic, int index, const QString& entry) {
         ReadWordOperand(entry);
         s.StackPointer = 0x1FF;
         PushReturnAddress(ParseHex(s.OperandText));
+        keepStackClearOfMemory();
         break;
     }
     case Transfers:
@@ -244,11 +273,15 @@ bool Instr_3::triggerAction(int subTopic, int index) {
 }
 
 void Instr_3::execute(int subTopic) {
+    // The rows of the push and pull groups that move a byte, and TXS, draw the stack.
+    const long row = ProcessorState.AddressingMode;
+    const bool movesAByte = row == 1 || row == 2;
     switch (subTopic) {
     case Branching: ExecuteBranch(); break;
     case ClearFlags: ExecuteClearFlag(); break;
     case Brk:
         ExecuteBreak(InterruptVector);
+        keepStackClearOfMemory();
         ignoreErrors([&] { SelectButton(0).setEnabled(false); });
         IntAddr();
         break;
@@ -258,20 +291,29 @@ void Instr_3::execute(int subTopic) {
     case Iny: IncrementY(); break;
     case Rti:
         ExecuteReturnFromInterrupt();
+        keepStackClearOfMemory();
         DrawStackPointer();
         IntAddr();
         break;
     case Push:
         ExecutePush();
+        if (movesAByte) keepStackClearOfMemory();
         IntAddr();
         break;
     case Pull:
         ExecutePull();
+        if (movesAByte) keepStackClearOfMemory();
         IntAddr();
         break;
-    case Rts: ExecuteReturnFromSubroutine(); break;
+    case Rts:
+        ExecuteReturnFromSubroutine();
+        keepStackClearOfMemory();
+        break;
     case SetFlags: ExecuteSetFlag(); break;
-    case Transfers: ExecuteTransfer(); break;
+    case Transfers:
+        ExecuteTransfer();
+        if (row == 5) keepStackClearOfMemory();
+        break;
     default: break;
     }
 }

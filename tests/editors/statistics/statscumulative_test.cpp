@@ -1,6 +1,8 @@
 // The cumulative frequency polygon with its box plot, table and statistics.
 #include "tests/editors/statistics/statsfixture.h"
 
+#include "platform/fonts.h"
+
 #include <cmath>
 #include <numeric>
 
@@ -18,14 +20,21 @@ protected:
     }
     static const Item* boxPlotBox(const StatsEditor& w) {
         for (const Item* i : items(w, Item::Kind::Box))
-            if (i->p1.y() == 50 || i->p2.y() == 50) return i;
+            if (i->colour == tavimo::ColourFromCode(2)) return i;
         return nullptr;
     }
-    // The green whiskers at y 70: {from, to} of each.
+    // The green whiskers, level across the box's middle: {from, to} of each.
     static std::vector<std::pair<double, double>> whiskers(const StatsEditor& w) {
         std::vector<std::pair<double, double>> out;
         for (const Item* i : items(w, Item::Kind::Line))
-            if (i->p1.y() == 70 && i->p2.y() == 70) out.emplace_back(i->p1.x(), i->p2.x());
+            if (i->colour == tavimo::ColourFromCode(2) && i->p1.y() == i->p2.y()) out.emplace_back(i->p1.x(), i->p2.x());
+        return out;
+    }
+    // The segments of the polygon (light red), in drawing order.
+    static std::vector<const Item*> polygon(const StatsEditor& w) {
+        std::vector<const Item*> out;
+        for (const Item* l : items(w, Item::Kind::Line))
+            if (l->colour == tavimo::ColourFromCode(12)) out.push_back(l);
         return out;
     }
     static double height(const Item* box) { return std::abs(box->p2.y() - box->p1.y()); }
@@ -73,7 +82,22 @@ struct GroupedCase {
     std::vector<int> frequencies;  // typed over the 16 rows, or empty for the defaults
 };
 
-class GroupedQuartiles : public Cumulative, public ::testing::WithParamInterface<GroupedCase> {
+void PrintTo(const GroupedCase& c, std::ostream* os) { *os << c.name; }
+
+// The cumulative chart with the case's table typed into the grid.
+class GroupedTable : public Cumulative, public ::testing::WithParamInterface<GroupedCase> {
+protected:
+    StatsEditor& openTable() {
+        const GroupedCase& c = GetParam();
+        StatsEditor& w = openCumulative();
+        if (*c.width) enter(w.Values1[0], QString::fromLatin1(c.width));
+        if (!c.frequencies.empty())
+            for (std::size_t i = 0; i < 16; ++i) enter(w.Freq[i], QString::number(c.frequencies[i]));
+        return w;
+    }
+};
+
+class GroupedQuartiles : public GroupedTable {
 protected:
     static double shown(const StatsEditor& w, const QString& prefix) {
         for (const Item* t : texts(w))
@@ -81,11 +105,13 @@ protected:
         return NAN;
     }
     // Where the drawn polygon first reaches cumulative frequency `position` of
-    // the total, the polygon drawn with N at y 50 over the axis at y 400.
+    // the total: the polygon starts on the axis and ends at the height of N.
     static double reach(const StatsEditor& w, double position, double total) {
-        const double target = 400 - 350 * position / total;
-        for (const Item* l : items(w, Item::Kind::Line)) {
-            if (l->colour != tavimo::ColourFromCode(12)) continue;
+        const std::vector<const Item*> segments = polygon(w);
+        if (segments.empty()) return NAN;
+        const double axis = segments.front()->p1.y(), top = segments.back()->p2.y();
+        const double target = axis - (axis - top) * position / total;
+        for (const Item* l : segments) {
             if (l->p1.y() <= target + 1e-6) return l->p1.x();
             if (l->p2.y() <= target + 1e-6)
                 return l->p1.x() + (l->p1.y() - target) / (l->p1.y() - l->p2.y()) * (l->p2.x() - l->p1.x());
@@ -95,11 +121,7 @@ protected:
 };
 
 TEST_P(GroupedQuartiles, ReadFromTheCumulativeFrequencyWithinTheClass) {
-    const GroupedCase& c = GetParam();
-    StatsEditor& w = openCumulative();
-    if (*c.width) enter(w.Values1[0], QString::fromLatin1(c.width));
-    if (!c.frequencies.empty())
-        for (std::size_t i = 0; i < 16; ++i) enter(w.Freq[i], QString::number(c.frequencies[i]));
+    StatsEditor& w = openTable();
     std::vector<int> f;
     for (std::size_t i = 0; i < 16; ++i) f.push_back(w.Freq[i]->text().toInt());
     const double total = std::accumulate(f.begin(), f.end(), 0.0);
@@ -138,19 +160,120 @@ TEST_P(GroupedQuartiles, ReadFromTheCumulativeFrequencyWithinTheClass) {
     EXPECT_NEAR(wh[1].second, 50 + (classes.x2[last] - (classes.x1[0] - 0.5)) * unit, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cumulative, GroupedQuartiles,
-    ::testing::Values(
-        // N = 1202: the median class 36 to 40, 35.5 + (601 - 313) / 304 x 5 = 40.24.
-        GroupedCase{"DefaultTable", "", {}},
-        GroupedCase{"TenInEveryClass", "", std::vector<int>(16, 10)},
-        GroupedCase{"TwoObservationsFarApart", "", {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}},
-        GroupedCase{"OneObservation", "", {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        GroupedCase{"AllInOneClass", "", {0, 0, 0, 0, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0}},
-        GroupedCase{"TenWideClasses", "10", {}},
-        GroupedCase{"OuterClassesOnly", "", {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}},
-        GroupedCase{"LargeTotals", "", {30000, 30000, 5, 14, 22, 60, 187, 304, 285, 156, 78, 36, 18, 7, 4, 1}}),
-    [](const ::testing::TestParamInfo<GroupedCase>& info) { return std::string(info.param.name); });
+// N = 1202 in the default table: the median class 36 to 40, 35.5 + (601 - 313) / 304 x 5 = 40.24.
+const GroupedCase GroupedCases[] = {
+    {"DefaultTable", "", {}},
+    {"TenInEveryClass", "", std::vector<int>(16, 10)},
+    {"TwoObservationsFarApart", "", {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}},
+    {"OneObservation", "", {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"AllInOneClass", "", {0, 0, 0, 0, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"AllInTheFirstClass", "", {40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"AllInTheLastClass", "", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40}},
+    {"TenWideClasses", "10", {}},
+    {"OneUnitClasses", "1", {}},
+    {"OuterClassesOnly", "", {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}},
+    {"LargeTotals", "", {30000, 30000, 5, 14, 22, 60, 187, 304, 285, 156, 78, 36, 18, 7, 4, 1}},
+};
+
+std::string groupedCaseName(const ::testing::TestParamInfo<GroupedCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cumulative, GroupedQuartiles, ::testing::ValuesIn(GroupedCases), groupedCaseName);
+
+// ---- The box plot in a band of its own ------------------------------------------------
+
+// The box plot stands clear of the polygon: no segment of the polygon crosses
+// or touches a line of the box plot, or comes near one of its labels, and the
+// labels keep off the box plot's lines and off one another.
+class BoxPlotClearOfPolygon : public GroupedTable {
+protected:
+    struct Segment {
+        QPointF a, b;
+    };
+    // The ink of a text in picture units, measured in the font it was drawn with.
+    static QRectF ink(const platform::PictureBox& box, const Item& t) {
+        const auto font = platform::surfaceFont(t.fontName, t.fontSize, t.bold, t.italic, t.underline);
+        const QRectF glyphs = font->metrics().tightBoundingRect(t.text);
+        const double ux = box.unitsPerPixelX(), uy = box.unitsPerPixelY();
+        return QRectF(t.p1.x() + glyphs.left() * ux, t.p1.y() + (font->metrics().ascent() + glyphs.top()) * uy,
+                      glyphs.width() * ux, glyphs.height() * uy);
+    }
+    static bool onSegment(QPointF p, const Segment& s) {
+        return std::min(s.a.x(), s.b.x()) - 1e-9 <= p.x() && p.x() <= std::max(s.a.x(), s.b.x()) + 1e-9 &&
+               std::min(s.a.y(), s.b.y()) - 1e-9 <= p.y() && p.y() <= std::max(s.a.y(), s.b.y()) + 1e-9;
+    }
+    static double cross(QPointF o, QPointF a, QPointF b) {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    }
+    // Two segments meet: they cross, or one ends on the other.
+    static bool meet(const Segment& s, const Segment& t) {
+        const double d1 = cross(t.a, t.b, s.a), d2 = cross(t.a, t.b, s.b), d3 = cross(s.a, s.b, t.a),
+                     d4 = cross(s.a, s.b, t.b);
+        if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+        return (d1 == 0 && onSegment(s.a, t)) || (d2 == 0 && onSegment(s.b, t)) || (d3 == 0 && onSegment(t.a, s)) ||
+               (d4 == 0 && onSegment(t.b, s));
+    }
+    // A segment passes through a rectangle (or touches it).
+    static bool through(const Segment& s, const QRectF& r) {
+        if (r.contains(s.a) || r.contains(s.b)) return true;
+        const QPointF c[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+        for (int k = 0; k < 4; ++k)
+            if (meet(s, {c[k], c[(k + 1) % 4]})) return true;
+        return false;
+    }
+    static QString where(const Segment& s) {
+        return QStringLiteral("(%1, %2)-(%3, %4)").arg(s.a.x()).arg(s.a.y()).arg(s.b.x()).arg(s.b.y());
+    }
+};
+
+TEST_P(BoxPlotClearOfPolygon, NoPolygonSegmentCrossesTheBoxPlotOrTouchesItsLabels) {
+    StatsEditor& w = openTable();
+
+    const platform::OleColor green = tavimo::ColourFromCode(2), grey = tavimo::ColourFromCode(8);
+    std::vector<Segment> polygonSegments, boxPlotLines;
+    for (const Item* l : polygon(w)) polygonSegments.push_back({l->p1, l->p2});
+    ASSERT_FALSE(polygonSegments.empty());
+    for (const Item* l : items(w, Item::Kind::Line))
+        if (l->colour == green || l->colour == grey) boxPlotLines.push_back({l->p1, l->p2});
+    const Item* box = boxPlotBox(w);
+    ASSERT_NE(box, nullptr);
+    const QRectF edges = QRectF(box->p1, box->p2).normalized();
+    const QPointF corner[] = {edges.topLeft(), edges.topRight(), edges.bottomRight(), edges.bottomLeft()};
+    for (int k = 0; k < 4; ++k) boxPlotLines.push_back({corner[k], corner[(k + 1) % 4]});
+    // The box, the median line, both whiskers and their two ends.
+    EXPECT_EQ(boxPlotLines.size(), 4u + 5u);
+
+    // The labels in grey; "touching" allows a unit round their ink.
+    std::vector<std::pair<const Item*, QRectF>> labels;
+    for (const Item* t : texts(w))
+        if (t->colour == grey) labels.emplace_back(t, ink(*w.Picture1, *t));
+    ASSERT_EQ(labels.size(), 5u);
+
+    std::vector<QString> findings;
+    for (const Segment& p : polygonSegments) {
+        for (const Segment& b : boxPlotLines)
+            if (meet(p, b)) findings.push_back(QStringLiteral("the polygon %1 meets the box plot's line %2").arg(where(p), where(b)));
+        for (const auto& [t, r] : labels)
+            if (through(p, r.adjusted(-1, -1, 1, 1)))
+                findings.push_back(QStringLiteral("the polygon %1 touches \"%2\"").arg(where(p), t->text));
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (const Segment& b : boxPlotLines)
+            if (through(b, labels[i].second))
+                findings.push_back(QStringLiteral("the box plot's line %1 runs into \"%2\"").arg(where(b), labels[i].first->text));
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            if (labels[i].second.adjusted(-1, 0, 1, 0).intersects(labels[j].second))
+                findings.push_back(QStringLiteral("\"%1\" and \"%2\" run into one another")
+                                       .arg(labels[i].first->text, labels[j].first->text));
+        const QRectF& r = labels[i].second;
+        if (r.left() < 0 || r.right() > 581 || r.top() < 0)
+            findings.push_back(QStringLiteral("\"%1\" leaves the picture").arg(labels[i].first->text));
+    }
+    QString all;
+    for (const QString& f : findings) all += QStringLiteral("  ") + f + u'\n';
+    EXPECT_TRUE(findings.empty()) << all.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cumulative, BoxPlotClearOfPolygon, ::testing::ValuesIn(GroupedCases), groupedCaseName);
 
 TEST_F(Cumulative, NotesSayHowTheMedianAndQuartilesAreRead) {
     const QString notes = StatsEditor::kindNotes(5)[1];
@@ -180,9 +303,10 @@ TEST_F(Cumulative, PolygonClimbsThroughTheCumulativeFrequencies) {
     ASSERT_EQ(d.size(), 17u);
     for (std::size_t i = 0; i < 17; ++i) {
         EXPECT_DOUBLE_EQ(d[i].x(), 50 + 30.0 * i);
-        EXPECT_DOUBLE_EQ(d[i].y(), std::round(400 - expected[i] * 350.0 / 1202)) << i;
+        EXPECT_DOUBLE_EQ(d[i].y(), std::round(400 - expected[i] * 290.0 / 1202)) << i;
     }
-    EXPECT_DOUBLE_EQ(d.back().y(), 50);
+    // N stands at y 110, under the box plot's band.
+    EXPECT_DOUBLE_EQ(d.back().y(), 110);
     // Under each point its class boundary: 0.5, 5.5, ... 80.5.
     for (std::size_t i = 0; i < 17; ++i) {
         const Item* label = nullptr;
@@ -197,7 +321,7 @@ TEST_F(Cumulative, PolygonClimbsThroughTheCumulativeFrequencies) {
         for (const Item* c : texts(w))
             if (c->text == QString::number(expected[i]) && std::abs(c->p1.x() + c->textWidth - 370) < 0.6) t = c;
         ASSERT_NE(t, nullptr) << i;
-        EXPECT_DOUBLE_EQ(t->p1.y(), 158 + 15.0 * (i - 1));
+        EXPECT_DOUBLE_EQ(t->p1.y(), 170 + 14.0 * (i - 1));
     }
 }
 
@@ -209,8 +333,8 @@ TEST_F(Cumulative, ScaleLabelsStandAtTheHeightOfTheirValues) {
     int i = 0;
     for (const Item* t : texts(w)) {
         if (std::abs(t->p1.x() + t->textWidth - 45) >= 0.6) continue;
-        // i tenths of N stand at 400 - 350 (i N / 10) / N; the text's top 5 above.
-        EXPECT_DOUBLE_EQ(t->p1.y() + 5, 400 - 35.0 * i) << t->text.toStdString();
+        // i tenths of N stand at 400 - 290 (i N / 10) / N; the text's top 5 above.
+        EXPECT_DOUBLE_EQ(t->p1.y() + 5, 400 - 29.0 * i) << t->text.toStdString();
         ++i;
     }
     EXPECT_EQ(i, 11);
@@ -249,7 +373,7 @@ TEST_F(Cumulative, TotalsBeyond16BitsAreAddedIn32Bits) {
     EXPECT_EQ(w.boxPlotValues().total, total);
     EXPECT_NE(text(w, QString::number(total)), nullptr);
     EXPECT_EQ(dots(w).size(), 17u);
-    EXPECT_DOUBLE_EQ(dots(w).back().y(), 50);
+    EXPECT_DOUBLE_EQ(dots(w).back().y(), 110);
     EXPECT_NE(text(w, QStringLiteral("Highest value = 80")), nullptr);
 }
 

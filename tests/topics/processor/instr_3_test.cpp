@@ -5,6 +5,7 @@
 
 #include "app/topicwindows.h"
 #include "library/shared.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "shell/inputform.h"
@@ -322,5 +323,88 @@ TEST_F(Instr3Test, ChoosingAPageKeepsMemoryWrittenEarlier) {
     EXPECT_EQ(cpu().StackPointer, 0x1FB);  // the pull page pulls what was pushed
     EXPECT_EQ(cell(0x1FD), "86");
 }
+
+// ---- The stack panel over the memory panel ----------------------------------------
+
+// After a step that shows the stack, the memory panel under it shows whole
+// rows: a row that the stack panel's edge would cut in half is cleared, so
+// no address or content is left half hidden. Likewise after a redraw.
+struct StackStep {
+    const char* name;
+    int sub;
+    int row;  // card row clicked first; 0: none
+    const char* entry;  // typed on value button 0; nullptr: none
+    bool execute;
+};
+
+void PrintTo(const StackStep& s, std::ostream* os) { *os << s.name; }
+
+class StackOverMemory : public Instr3Test, public ::testing::WithParamInterface<StackStep> {
+protected:
+    // The ink of a text in picture units.
+    static QRectF ink(const platform::PictureBox& box, const platform::DrawItem& t) {
+        const auto font = platform::surfaceFont(t.fontName, t.fontSize, t.bold, t.italic, t.underline);
+        const QRectF glyphs = font->metrics().tightBoundingRect(t.text);
+        const double ux = box.unitsPerPixelX(), uy = box.unitsPerPixelY();
+        return QRectF(t.p1.x() + glyphs.left() * ux, t.p1.y() + (font->metrics().ascent() + glyphs.top()) * uy,
+                      glyphs.width() * ux, glyphs.height() * uy);
+    }
+    // The texts drawn before the last stack panel that its edge cuts and no
+    // later fill covers whole.
+    static std::string cutRows(const platform::PictureBox& box) {
+        const std::vector<platform::DrawItem>& drawn = box.drawn();
+        std::size_t title = drawn.size();
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            if (drawn[i].kind == platform::DrawItem::Kind::Text && drawn[i].text == u"Microprocessor") title = i;
+        if (title == drawn.size()) return "no stack panel drawn";
+        std::optional<QRectF> panel;
+        for (std::size_t i = 0; i < title; ++i)
+            if (drawn[i].kind == platform::DrawItem::Kind::FilledBox ||
+                (drawn[i].kind == platform::DrawItem::Kind::Box && drawn[i].filled))
+                panel = QRectF(drawn[i].p1, drawn[i].p2).normalized();
+        if (!panel) return "no stack panel box";
+        QString cut;
+        for (std::size_t i = 0; i < title; ++i) {
+            const platform::DrawItem& t = drawn[i];
+            if (t.kind != platform::DrawItem::Kind::Text || t.text.trimmed().isEmpty()) continue;
+            const QRectF r = ink(box, t);
+            if (r.right() < panel->left() || r.left() > panel->right()) continue;
+            const bool under = r.top() >= panel->top() && r.bottom() <= panel->bottom();
+            const bool clear = r.bottom() <= panel->top() || r.top() >= panel->bottom();
+            if (under || clear) continue;
+            bool covered = false;
+            for (std::size_t j = i + 1; j < drawn.size() && !covered; ++j)
+                if (drawn[j].kind == platform::DrawItem::Kind::FilledBox ||
+                    (drawn[j].kind == platform::DrawItem::Kind::Box && drawn[j].filled))
+                    covered = QRectF(drawn[j].p1, drawn[j].p2).normalized().contains(r);
+            if (!covered)
+                cut += QStringLiteral("\"%1\" at (%2, %3)-(%4, %5) cut by the panel (%6, %7)-(%8, %9)\n")
+                                  .arg(t.text)
+                                  .arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom())
+                                  .arg(panel->left()).arg(panel->top()).arg(panel->right()).arg(panel->bottom());
+        }
+        return cut.toStdString();
+    }
+};
+
+TEST_P(StackOverMemory, NoMemoryRowIsLeftHalfHidden) {
+    const StackStep& c = GetParam();
+    Instr_3& w = open(c.sub);
+    if (c.row) clickRow(w, c.row);
+    if (c.entry) enter(w, 0, QString::fromLatin1(c.entry));
+    if (c.execute) w.Trigger(0).click();
+    EXPECT_EQ(cutRows(*w.Picture1), "");
+    w.results();
+    EXPECT_EQ(cutRows(*w.Picture1), "") << "after a redraw";
+}
+
+INSTANTIATE_TEST_SUITE_P(Instr3, StackOverMemory,
+                         ::testing::Values(StackStep{"RtsEntry", 10, 0, "034A", false},
+                                           StackStep{"RtsLargestEntry", 10, 0, "FFFF", false},
+                                           StackStep{"Rts", 10, 0, "034A", true}, StackStep{"Brk", 2, 0, nullptr, true},
+                                           StackStep{"Rti", 7, 0, nullptr, true}, StackStep{"Pha", 8, 1, nullptr, true},
+                                           StackStep{"Php", 8, 2, nullptr, true}, StackStep{"Pla", 9, 1, nullptr, true},
+                                           StackStep{"Txs", 12, 5, nullptr, true}),
+                         [](const ::testing::TestParamInfo<StackStep>& info) { return std::string(info.param.name); });
 
 }  // namespace
