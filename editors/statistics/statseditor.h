@@ -148,8 +148,9 @@ private:
     void writeCell(QLabel* cell, const QString& text);
     void refreshArrays();
     void chartCaption();
-    // Frame of the charts 0 to 4: the axes, the scale of `largest` and its k.
-    double drawFrequencyScale(double largest);
+    // Frame of the charts 0 to 4: the axes, the scale of `largest` (or of
+    // `atLeast` when that is higher) and its k.
+    double drawFrequencyScale(double largest, double atLeast = 0);
     void drawTicks(double xs);
     int labelSize() const;
     // The labels under the horizontal axis, each centred on its x on the
@@ -162,7 +163,14 @@ private:
     };
     void printAxisLabels(const std::vector<AxisLabel>& labels, int size);
     void drawFrequencyFormula();
-
+    // A bar of a histogram: its span across and its height in scale units.
+    struct Bar {
+        double left, right, height;
+    };
+    // The scale top the bars under the density formula need so that none
+    // reaches up into it: the bars stand 370 units high at the top; 0 when
+    // no bar comes near the formula.
+    static double scaleTopUnderFormula(const std::vector<Bar>& bars);
     int m_redraws = 0;
 };
 

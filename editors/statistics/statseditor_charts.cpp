@@ -55,8 +55,8 @@ void StatsEditor::chartCaption() { setCaption(WindowTitle + QStringLiteral(":   
 
 int StatsEditor::labelSize() const { return LastRow <= 10 ? 8 : 6; }
 
-double StatsEditor::drawFrequencyScale(double largest) {
-    double top = roundedScaleTop(std::max(0.0, largest));
+double StatsEditor::drawFrequencyScale(double largest, double atLeast) {
+    double top = roundedScaleTop(std::max({0.0, largest, atLeast}));
     const double stepValue = top / 10.0;
     if (top == 0) top = 1;
     for (int i = 0; i <= 10; ++i)
@@ -69,11 +69,50 @@ void StatsEditor::drawTicks(double xs) {
         step([&] { DrawLine(0, static_cast<float>(OriginX + i * xs), OriginY, 0, 0, 5, 0, QString()); });
 }
 
+namespace {
+
+// The density formula over the histograms: its name at (FormulaX, FormulaY),
+// the fraction after it, the denominator's last line ending at FormulaBottom.
+constexpr int FormulaX = 200;
+constexpr int FormulaY = 40;
+constexpr double FormulaBottom = 64;
+const char* const FormulaName = "Frequency density";
+const char* const FormulaNumerator = "Frequency of class interval";
+const char* const FormulaDenominator = "Width of class interval (x2 - x1 + 1)";
+
+// The nearest round step at or above `v`: 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6 or 8
+// times a power of ten.
+double niceStep(double v) {
+    if (v <= 0) return 0;
+    const double power = std::pow(10.0, std::floor(std::log10(v)));
+    for (const double m : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0})
+        if (m * power >= v * (1 - 1e-12)) return m * power;
+    return 10 * power;
+}
+
+}  // namespace
+
 void StatsEditor::drawFrequencyFormula() {
     step([&] {
-        DrawFraction(200, 40, 8, QStringLiteral("Frequency density"), 0, -1, QStringLiteral("Frequency of class interval"),
-                     QStringLiteral("Width of class interval (x2 - x1 + 1)"), Plain);
+        DrawFraction(FormulaX, FormulaY, 8, QString::fromLatin1(FormulaName), 0, -1, QString::fromLatin1(FormulaNumerator),
+                     QString::fromLatin1(FormulaDenominator), Plain);
     });
+}
+
+double StatsEditor::scaleTopUnderFormula(const std::vector<Bar>& bars) {
+    int nameWidth = 0, fractionWidth = 0;
+    step([&] {
+        nameWidth = PrintTextWidth(QString::fromLatin1(FormulaName) + QStringLiteral(" = "), 8, Plain);
+        fractionWidth = std::max(PrintTextWidth(QString::fromLatin1(FormulaNumerator), 8, Plain),
+                                 PrintTextWidth(QString::fromLatin1(FormulaDenominator), 8, Plain));
+    });
+    const double right = FormulaX + nameWidth + fractionWidth + 4;
+    double highest = 0;
+    for (const Bar& b : bars)
+        if (b.right > FormulaX && b.left < right) highest = std::max(highest, b.height);
+    // A bar of height h stands h * 370 / top above the axis at 400; it must
+    // end below the formula, with a little air.
+    return highest * 370.0 / (OriginY - FormulaBottom - 3);
 }
 
 namespace {
@@ -207,11 +246,21 @@ void StatsEditor::DrawHistogram() {
         largest = std::max(largest, h[static_cast<std::size_t>(i)]);
     }
     drawAxes("c0 d370 r480");
-    const double stepValue = largest / 10.0;
-    const double k = 370.0 / (largest == 0 ? 1.0 : largest);
+    const double xs = AxisLength / (n + 1);
+    // The tallest bar reaches the top, unless it would reach into the
+    // formula: then the scale rises to the next round density step.
+    double top = largest;
+    if (!plainFrequencies) {
+        std::vector<Bar> bars;
+        for (int i = 0; i <= n; ++i)
+            bars.push_back({OriginX + i * xs, OriginX + (i + 1) * xs, h[static_cast<std::size_t>(i)]});
+        const double needed = scaleTopUnderFormula(bars);
+        if (needed > top) top = niceStep(needed / w / 10) * 10 * w;
+    }
+    const double stepValue = top / 10.0;
+    const double k = 370.0 / (top == 0 ? 1.0 : top);
     for (int i = 0; i <= 10; ++i)
         step([&] { PrintTextRight(40, 390 - 37 * i, FormatValue(static_cast<float>(i * stepValue / w)), 0, 8, Plain); });
-    const double xs = AxisLength / (n + 1);
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
     std::vector<AxisLabel> labels;
     for (int i = 0; i <= n; ++i) {
@@ -253,13 +302,21 @@ void StatsEditor::DrawUnequalHistogram() {
     int y = 110;
     PrintVerticalText(4, y, QStringLiteral("Frequency Density"), 0);
     drawAxes("c0 d370 r480");
-    const double k = drawFrequencyScale(largest);
+    auto barWidthOf = [&](std::size_t r) { return total > 0 ? AxisLength * std::max(0.0, width[r]) / total : 0.0; };
+    std::vector<Bar> bars;
+    double left = OriginX;
+    for (int i = 0; i <= n; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        bars.push_back({left, left + barWidthOf(r), DensityArray[r]});
+        left += barWidthOf(r);
+    }
+    const double k = drawFrequencyScale(largest, scaleTopUnderFormula(bars));
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
     double x = OriginX;
     std::vector<AxisLabel> labels;
     for (int i = 0; i <= n; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        const double barWidth = total > 0 ? AxisLength * std::max(0.0, width[r]) / total : 0.0;
+        const double barWidth = barWidthOf(r);
         labels.push_back({x, trimmed(ValueArray[r])});
         step([&] {
             DrawLine(0, float(x), float(OriginY), 0, float(barWidth), float(-DensityArray[r] * k), 11,

@@ -164,6 +164,9 @@ TEST_F(Charts, BarChartStandsFifteenWideBarsOnTheMonths) {
 TEST_F(Charts, HistogramDividesByTheWidthOfFiveAndShowsTheFormula) {
     StatsEditor& w = open();
     chooseKind(w, 3);
+    // The tallest class on the left, clear of the formula, so that the
+    // scale tops at its density.
+    enter(w.Freq[0], QStringLiteral("20"));
     const double largest = *std::max_element(w.FrequencyArray.begin(), w.FrequencyArray.begin() + 13);
     QStringList expected;
     for (int i = 0; i <= 10; ++i) expected << tavimo::FormatValue(static_cast<float>(i * largest / 10 / 5));
@@ -204,10 +207,12 @@ TEST_F(Charts, HistogramWithEqualLimitsPlotsPlainFrequencies) {
 TEST_F(Charts, UnequalHistogramDrawsTheRealDensities) {
     StatsEditor& w = open();
     chooseKind(w, 4);
-    EXPECT_EQ(scaleLabels(w, 40).last(), QStringLiteral("80"));
+    // The tallest density, 76, stands under the formula: the scale rises
+    // a step past 80 so that the bar ends below it.
+    EXPECT_EQ(scaleLabels(w, 40).last(), QStringLiteral("90"));
     const auto b = bars(w, 11);
     ASSERT_EQ(b.size(), 13u);
-    const double k = 370.0 / 80;
+    const double k = 370.0 / 90;
     EXPECT_NEAR(height(b[2]), 7.0 / 5 * k, 0.01);   // 1.4, not 1
     EXPECT_NEAR(height(b[0]), 64.0 / 12 * k, 0.01);  // 5.33, not 5
     EXPECT_NEAR(height(b[9]), 76 * k, 0.01);
@@ -225,7 +230,7 @@ TEST_F(Charts, UnequalHistogramKeepsADensityBelowOneHalf) {
     enter(w.Freq[0], QStringLiteral("2"));
     const auto b = bars(w, 11);
     ASSERT_FALSE(b.empty());
-    EXPECT_NEAR(height(b[0]), 2.0 / 12 * 370 / 80, 0.01);
+    EXPECT_NEAR(height(b[0]), 2.0 / 12 * 370 / scaleLabels(w, 40).last().toDouble(), 0.01);
     EXPECT_GT(height(b[0]), 0);
 }
 
@@ -237,6 +242,64 @@ TEST_F(Charts, UnequalHistogramRoundsAFractionalDensityUpToTheNextTen) {
     EXPECT_EQ(scaleLabels(w, 40), numbers(0, 5, 11));
     EXPECT_NEAR(height(bars(w, 11)[2]), 40.2 * 370 / 50, 0.01);
 }
+
+// ---- The density formula stands clear of the bars ---------------------------------
+
+struct FormulaCase {
+    const char* name;
+    int kind;
+    std::vector<std::pair<int, int>> frequencies;  // row, frequency typed
+    const char* top;                                // the scale's top label
+};
+
+class BarsUnderTheFormula : public Charts, public ::testing::WithParamInterface<FormulaCase> {};
+
+TEST_P(BarsUnderTheFormula, EndBelowItAndStillReadOnTheScale) {
+    const FormulaCase& c = GetParam();
+    StatsEditor& w = open();
+    chooseKind(w, c.kind);
+    for (const auto& [row, f] : c.frequencies) enter(w.Freq[static_cast<std::size_t>(row)], QString::number(f));
+    const QStringList labels = scaleLabels(w, 40);
+    ASSERT_EQ(labels.size(), 11);
+    EXPECT_EQ(labels.last(), QString::fromLatin1(c.top));
+    const double top = labels.last().toDouble();
+    for (int i = 0; i <= 10; ++i) EXPECT_NEAR(labels[i].toDouble(), top * i / 10, 0.006) << "label " << i;
+
+    const Item* name = text(w, QStringLiteral("Frequency density ="));
+    const Item* numerator = text(w, QStringLiteral("Frequency of class interval"));
+    const Item* denominator = text(w, QStringLiteral("Width of class interval (x2 - x1 + 1)"));
+    ASSERT_TRUE(name && numerator && denominator);
+    // The denominator's line is as deep as the numerator's line above it.
+    const double formulaBottom = denominator->p1.y() + (denominator->p1.y() - numerator->p1.y());
+    const double formulaRight = denominator->p1.x() + denominator->textWidth;
+
+    const auto b = bars(w, c.kind == 3 ? 14 : 11);
+    ASSERT_EQ(b.size(), 13u);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const double x1 = w.Values[i]->text().toDouble(), x2 = w.Values1[i]->text().toDouble();
+        const double density = w.Freq[i]->text().toDouble() / (x2 - x1 + 1);
+        EXPECT_NEAR(height(b[i]), density * 370 / top, 0.01) << "bar " << i << " on the scale";
+        const double left = std::min(b[i]->p1.x(), b[i]->p2.x()), right = std::max(b[i]->p1.x(), b[i]->p2.x());
+        if (right > name->p1.x() && left < formulaRight)
+            EXPECT_GE(std::min(b[i]->p1.y(), b[i]->p2.y()), formulaBottom) << "bar " << i << " reaches the formula";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histograms, BarsUnderTheFormula,
+    ::testing::Values(
+        // The tallest class, 10 over 1 to 5, stands left of the formula: the
+        // scale tops at its density.
+        FormulaCase{"EqualClassesTallestOnTheLeft", 3, {}, "2"},
+        // 20 over 31 to 35 is 4 a unit, under the formula.
+        FormulaCase{"EqualClassesTallestUnderTheFormula", 3, {{6, 20}}, "5"},
+        FormulaCase{"EqualClassesEveryClassTall", 3, {{0, 50}, {3, 50}, {6, 50}, {9, 50}, {12, 50}}, "12"},
+        FormulaCase{"UnequalClassesAsTheyOpen", 4, {}, "90"},
+        // 999 over 25 to 33 is 111 a unit.
+        FormulaCase{"UnequalClassesTallestUnderTheFormula", 4, {{5, 999}}, "130"},
+        // 999 over 2 to 13 is 83.25 a unit, left of the formula.
+        FormulaCase{"UnequalClassesTallestOnTheLeft", 4, {{0, 999}}, "90"}),
+    [](const ::testing::TestParamInfo<FormulaCase>& info) { return std::string(info.param.name); });
 
 // ---- Pie chart ---------------------------------------------------------------------
 
