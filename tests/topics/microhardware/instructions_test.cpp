@@ -342,9 +342,10 @@ TEST_F(InstructionsControlTest, ReadWriteTwiceBetweenStepsChangesNothing) {
     EXPECT_EQ(levels(*w.Picture1), QStringLiteral("01011"));
 }
 
-TEST_F(InstructionsControlTest, TheClockButtonStopsTimer1AtTheNextDrawing) {
+TEST_F(InstructionsControlTest, TheClockButtonDrawsTwoWhiteLinesAndARedrawLeavesTheClockRunning) {
     Instructions& w = openInstructions(2);
     w.Form_Activate();
+    w.Timer2->fire();  // Timer1's turn
     w.Trigger(2).click();
     EXPECT_EQ(w.OperationCode, QStringLiteral("C"));
     // Two white lines over the page, nothing redrawn.
@@ -353,11 +354,10 @@ TEST_F(InstructionsControlTest, TheClockButtonStopsTimer1AtTheNextDrawing) {
         if (d.kind == DrawItem::Kind::Line && d.colour == colour(15) && std::abs(d.p1.x() - 350) < 0.5) ++white;
     EXPECT_EQ(white, 2);
     EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_FALSE(w.Timer2->Enabled());
     w.results();
-    EXPECT_FALSE(w.Timer1->Enabled());
-    // Timer2 still running gets the alternation going again.
-    w.Timer2->fire();
-    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_TRUE(w.Timer1->Enabled()) << "a redraw leaves the clock running";
+    EXPECT_FALSE(w.Timer2->Enabled());
 }
 
 // ---- Chip select -------------------------------------------------------------------------------------------

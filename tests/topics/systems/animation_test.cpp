@@ -167,12 +167,13 @@ TEST_F(FlatPanelTest, StopAndStartAndARedrawContinueWithTheNextPixel) {
     w.Trigger(0).click();  // Start Scan
     EXPECT_EQ(tick(w, 150, 80), expectedTriad(150, 80));
 
-    scaleUp(w);  // a redraw: a black screen, the scan goes on
+    scaleUp(w);  // a redraw shows the scan as far as it came, and it goes on
+    EXPECT_EQ(pixelAt(*w.Picture1, 101, 82), QColor(0, 255, 0)) << "the first triad stays lit";
     EXPECT_EQ(tick(w, 160, 80), expectedTriad(160, 80));
     EXPECT_EQ(counters(w), (QStringList{QStringLiteral("1"), QStringLiteral("7")}));
-    EXPECT_EQ(pixelAt(*w.Picture1, 101, 82), QColor(0, 0, 0)) << "the earlier pixels are gone";
 
     openSub(3);  // choosing the sub-topic starts at the top left again
+    EXPECT_EQ(pixelAt(*w.Picture1, 101, 82), QColor(0, 0, 0)) << "a black screen";
     EXPECT_EQ(tick(w, 100, 80), expectedTriad(100, 80));
     EXPECT_EQ(counters(w), (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
 }
