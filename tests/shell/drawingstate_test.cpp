@@ -279,17 +279,12 @@ struct KnownDifference {
     const char* what;
 };
 const KnownDifference StillToMend[] = {
-    {9, "the flat panel scan runs on for good: the ticks after a redraw move it on (see RedrawDuringAnimation)"},
-    {14, "the CD track runs on for good: the ticks after a redraw move it on (see RedrawDuringAnimation)"},
     {18, "after \"Sort Descending\", a redraw draws other values"},
     {25, "after \"Build Tree\", a redraw draws other texts"},
     {28, "after \"Start Search\" and its ticks, a redraw shows \"Record BOF\" for the record found"},
     {30, "after \"Duplicate\", a redraw draws other keys"},
     {64, "after \"RUN\", a redraw draws other texts"},
     {104, "after \"Pointer\", a redraw draws other texts (\"Hit.\")"},
-    {205, "the clock runs on for good: the ticks after a redraw move it on (see RedrawDuringAnimation)"},
-    {210, "the clock runs on for good: the ticks after a redraw move it on (see RedrawDuringAnimation)"},
-    {211, "the blinking runs on for good: the ticks after a redraw move it on (see RedrawDuringAnimation)"},
 };
 
 TEST_P(RedrawAfterAction, EveryRedrawDrawsWhatTheActionShowed) {
@@ -307,12 +302,16 @@ TEST_P(RedrawAfterAction, EveryRedrawDrawsWhatTheActionShowed) {
             w->Trigger(b).click();
             runTicks(*w);
         }
+        // An animation that runs on for good moves on with every tick: its
+        // redraws are compared before the next one.
+        bool runsOn = false;
+        for (platform::Timer* t : w->findChildren<platform::Timer*>()) runsOn = runsOn || t->isRunning();
         SCOPED_TRACE(caption.toStdString());
         ASSERT_EQ(CurrentForm.data(), w);
         const std::vector<std::string> shown = textsShown(*w->Picture1);
         for (Redraw how : EveryRedraw) {
             redraw(how, *w);
-            runTicks(*w);
+            if (!runsOn) runTicks(*w);
             EXPECT_TRUE(sameRecords({textsShown(*w->Picture1)}, {shown})) << "after " << nameOf(how);
         }
     }
@@ -500,10 +499,9 @@ INSTANTIATE_TEST_SUITE_P(EveryPosition, SeededRun, ::testing::ValuesIn(everyPosi
 
 // ---- A redraw while an animation runs on ------------------------------------------------------
 
-// Pages whose animation runs on for good: the ticks that follow a redraw move
-// it on, so a redraw is compared with what the ticks showed before any
-// further tick, and a run with redraws between its ticks goes on exactly as a
-// run without them (the redraws neither move the animation nor start, stop or
+// Pages whose animation runs on for good: a redraw shows what the ticks
+// showed, and a run with redraws between its ticks goes on exactly as a run
+// without them (the redraws neither move the animation nor start, stop or
 // double its timers).
 const int RunningAnimations[] = {9, 14, 205, 210, 211};
 
