@@ -80,7 +80,7 @@ void ComputerHardware::DrawFlatPanelDisplay() {
     ignoreErrors([&] { Picture1->setBackColor(platform::qbColor(15)); });
     drawFlatPanelFrame();
     // The scan as far as it has come: every drawing of the page shows it,
-    // and only the scan's own ticks (or "Start Scan") move it on.
+    // and only the scan's ticks move it on.
     drawScanSoFar();
 }
 
