@@ -272,23 +272,7 @@ protected:
 
 class RedrawAfterAction : public RedrawAfterActionBase, public ::testing::WithParamInterface<PositionCase> {};
 
-// Pages whose redraw still differs from what their action or animation drew,
-// each with what differs; they are mended one by one and leave this list.
-struct KnownDifference {
-    int position;
-    const char* what;
-};
-const KnownDifference StillToMend[] = {
-    {9, "after the flat panel animation's ticks, a redraw draws other texts (\"Row Count\")"},
-    {14, "after the animation's ticks, a redraw draws other bit values"},
-    {205, "after the animation's ticks, a redraw draws other levels"},
-    {210, "after the animation's ticks, a redraw draws another step"},
-    {211, "after the animation's ticks, a redraw draws other levels"},
-};
-
 TEST_P(RedrawAfterAction, EveryRedrawDrawsWhatTheActionShowed) {
-    for (const KnownDifference& k : StillToMend)
-        if (k.position == GetParam().position) GTEST_SKIP() << "still to mend: " << k.what;
     TopicWindow* w = open(GetParam().position);
     ASSERT_NE(w, nullptr) << "the position opens no topic window";
     std::vector<int> buttons = pressableButtons(*w);
@@ -301,12 +285,16 @@ TEST_P(RedrawAfterAction, EveryRedrawDrawsWhatTheActionShowed) {
             w->Trigger(b).click();
             runTicks(*w);
         }
+        // An animation that runs on for good moves on with every tick: its
+        // redraws are compared before the next one.
+        bool runsOn = false;
+        for (platform::Timer* t : w->findChildren<platform::Timer*>()) runsOn = runsOn || t->isRunning();
         SCOPED_TRACE(caption.toStdString());
         ASSERT_EQ(CurrentForm.data(), w);
         const std::vector<std::string> shown = textsShown(*w->Picture1);
         for (Redraw how : EveryRedraw) {
             redraw(how, *w);
-            runTicks(*w);
+            if (!runsOn) runTicks(*w);
             EXPECT_TRUE(sameRecords({textsShown(*w->Picture1)}, {shown})) << "after " << nameOf(how);
         }
     }
@@ -490,6 +478,77 @@ TEST_P(SeededRun, TwoRunsWithOneSeedDrawTheSameTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPosition, SeededRun, ::testing::ValuesIn(everyPosition()),
+                         [](const ::testing::TestParamInfo<PositionCase>& info) { return caseName(info.param); });
+
+// ---- A redraw while an animation runs on ------------------------------------------------------
+
+// Pages whose animation runs on for good: a redraw shows what the ticks
+// showed, and a run with redraws between its ticks goes on exactly as a run
+// without them (the redraws neither move the animation nor start, stop or
+// double its timers).
+const int RunningAnimations[] = {9, 14, 205, 210, 211};
+
+std::vector<PositionCase> runningAnimationPositions() {
+    std::vector<PositionCase> cases;
+    for (const PositionCase& c : everyPosition())
+        if (std::find(std::begin(RunningAnimations), std::end(RunningAnimations), c.position) !=
+            std::end(RunningAnimations))
+            cases.push_back(c);
+    return cases;
+}
+
+class RedrawDuringAnimation : public RedrawAfterActionBase, public ::testing::WithParamInterface<PositionCase> {
+protected:
+    static constexpr int RoundsBefore = 37;
+    static constexpr int RoundsAfter = 23;
+    static constexpr std::uint32_t Seed = 31;
+
+    // The position opened afresh with the random service seeded, button
+    // `button` pressed (-1: none), and the animation's first rounds run.
+    TopicWindow* pressAndRun(int position, int button) {
+        startAgain();
+        seedRandomService(Seed);
+        TopicWindow* w = open(position);
+        if (!w) return nullptr;
+        if (button >= 0) w->Trigger(button).click();
+        runTicks(*w, [] {}, RoundsBefore);
+        return w;
+    }
+};
+
+TEST_P(RedrawDuringAnimation, RedrawsShowWhatTheTicksShowedAndLeaveTheAnimationsCourse) {
+    const int position = GetParam().position;
+    TopicWindow* first = open(position);
+    ASSERT_NE(first, nullptr) << "the position opens no topic window";
+    std::vector<int> buttons = pressableButtons(*first);
+    buttons.insert(buttons.begin(), -1);
+    for (int b : buttons) {
+        // Without redraws: the animation's course.
+        TopicWindow* w = pressAndRun(position, b);
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(b < 0 ? std::string("the opened page") : "after \"" + w->Trigger(b).text().toStdString() + "\"");
+        runTicks(*w, [] {}, RoundsAfter);
+        const std::vector<std::string> undisturbed = textsShown(*w->Picture1);
+
+        // With redraws between the ticks.
+        w = pressAndRun(position, b);
+        ASSERT_NE(w, nullptr);
+        const std::vector<std::string> shown = textsShown(*w->Picture1);
+        for (Redraw how : EveryRedraw) {
+            if (how == Redraw::Activation) continue;  // it stops some animations: below
+            redraw(how, *w);
+            EXPECT_TRUE(sameRecords({textsShown(*w->Picture1)}, {shown})) << "after " << nameOf(how);
+        }
+        runTicks(*w, [] {}, RoundsAfter);
+        EXPECT_TRUE(sameRecords({textsShown(*w->Picture1)}, {undisturbed})) << "the ticks after the redraws";
+
+        const std::vector<std::string> beforeActivation = textsShown(*w->Picture1);
+        redraw(Redraw::Activation, *w);
+        EXPECT_TRUE(sameRecords({textsShown(*w->Picture1)}, {beforeActivation})) << "after " << nameOf(Redraw::Activation);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RunningAnimations, RedrawDuringAnimation, ::testing::ValuesIn(runningAnimationPositions()),
                          [](const ::testing::TestParamInfo<PositionCase>& info) { return caseName(info.param); });
 
 }  // namespace drawingstate_test

@@ -196,6 +196,14 @@ void Instructions::setUpSubTopic(int subTopic) {
     case 2: showTriggers({"Read/Write", "Select Chip", "Clock"}); break;
     default: break;
     }
+    // A page chosen afresh shows its starting levels and no blinking yet.
+    ClockStepped = false;
+    SelectionApplied = false;
+    HighlightedDevice = -1;
+    ChipLevelsShown = false;
+    ChipLevelsDevice = -1;
+    // The blinking of the chip-select page starts with the page's choice.
+    if (subTopic == 3) ignoreErrors([&] { Timer1->setEnabled(true); });
 
     LastValueIndex = -1;
     for (const ValueButton& b : ValueButtons) {

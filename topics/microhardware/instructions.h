@@ -14,7 +14,8 @@
 // Two 1000 ms timers, running while the window is active, hand over to each
 // other once a second: on the control-signals page Timer2 steps the clock, on
 // the chip-select page Timer1 highlights the selected device and Timer2
-// restores the picture, so the selection blinks.
+// restores the picture, so the selection blinks. The ticks keep what they
+// drew in the window's state, and every drawing of the page shows it.
 #include "platform/classic.h"
 #include "platform/colour.h"
 #include "platform/timer.h"
@@ -48,6 +49,21 @@ public:
     platform::Flag RamSelected = 0;   // -1 RAM chip enabled, 0 the input/output port
     platform::Flag ClockPhase = 0;    // phase of the animated clock
 
+    // What the ticks have drawn since the page was chosen, which every
+    // drawing of the page shows again. Control signals: whether the clock
+    // has stepped (its phase is ClockPhase), and the read/write and chip
+    // choice its last falling edge applied.
+    bool ClockStepped = false;
+    bool SelectionApplied = false;
+    bool AppliedReading = false;
+    bool AppliedRam = false;
+    // Chip select: the device the last Timer1 tick highlighted (-1 none, or
+    // put back by a Timer2 tick since), and whether a Timer2 tick has drawn
+    // the chip-select levels, with the device it drew high (-1 none).
+    int HighlightedDevice = -1;
+    bool ChipLevelsShown = false;
+    int ChipLevelsDevice = -1;
+
     platform::Timer* Timer1;
     platform::Timer* Timer2;
 
@@ -62,6 +78,11 @@ public:
     void ClockStep();      // control signals, every Timer2 tick
     void HighlightStep();  // chip select, every Timer1 tick
     void RestoreStep();    // chip select, every Timer2 tick
+    // What the steps drew, drawn again from the state they left.
+    void drawClock(bool high);
+    void drawAppliedSelection(bool reading, bool ram);
+    void drawHighlight(int device);
+    void drawChipLevels(int device);
 
     // ---- Events beyond the frame's -------------------------------------------------
     void Timer1_Timer();

@@ -149,18 +149,32 @@ void Instructions::DrawControlSignals() {
     ignoreErrors([] { PrintText(370, 210, QStringLiteral("Control Signals"), 1, 8, 0); });
     ignoreErrors([] { PrintText(370, 220, QStringLiteral("to Computer ICs"), 1, 8, 0); });
 
-    // The levels start the same whatever is selected; the clock applies the choice.
+    // The levels start the same whatever is selected; the clock applies the
+    // choice, and the page shows what the clock has applied so far.
     showLevel(ReadLevel, true);
     showLevel(WriteLevel, false);
     showLevel(Ce1Level, true);
     showLevel(Ce2Level, false);
     showLevel(ClockLevel, false);
-
-    if (OperationCode == QLatin1String("C")) Timer1->setEnabled(false);
+    if (ClockStepped) drawClock(ClockPhase != 0);
+    if (SelectionApplied) drawAppliedSelection(AppliedReading, AppliedRam);
 }
 
 void Instructions::ClockStep() {
-    if (ClockPhase == 0) {
+    ClockPhase = platform::toFlag(ClockPhase == 0);
+    ClockStepped = true;
+    const bool high = ClockPhase != 0;
+    drawClock(high);
+    if (!high) return;
+    // The falling edge: the selections take effect.
+    SelectionApplied = true;
+    AppliedReading = ReadSelected != 0;
+    AppliedRam = RamSelected != 0;
+    drawAppliedSelection(AppliedReading, AppliedRam);
+}
+
+void Instructions::drawClock(bool high) {
+    if (high) {
         showLevel(ClockLevel, true);
         ignoreErrors([] { DrawArrowDown(155, 275, 9, 8); });
         drawCommands(105, 285, "c7 r25 u25 c9 r25 d25 r25");
@@ -169,13 +183,11 @@ void Instructions::ClockStep() {
         ignoreErrors([] { DrawArrowDown(155, 275, 15, 8); });
         drawCommands(105, 285, "c9 r25 u25 c7 r25 d25 r25");
     }
-    ClockPhase = platform::toFlag(ClockPhase == 0);
-    if (ClockPhase == 0) return;
+}
 
-    // The falling edge: the selections take effect.
+void Instructions::drawAppliedSelection(bool reading, bool ram) {
     ignoreErrors([] { DrawLine(0, 40, 13, 0, 350, 30, 11, QStringLiteral("BF")); });
     ignoreErrors([] { DrawLine(0, 40, 13, 0, 350, 30, 4, QStringLiteral("B")); });
-    const bool reading = ReadSelected != 0;
     int width = 0;
     ignoreErrors([&] {
         width = reading ? PrintText(50, 20, QStringLiteral("Reading"), 1, 10, -1)
@@ -183,7 +195,6 @@ void Instructions::ClockStep() {
     });
     showLevel(ReadLevel, reading);
     showLevel(WriteLevel, !reading);
-    const bool ram = RamSelected != 0;
     ignoreErrors([&] {
         if (ram) PrintText(50 + width + 10, 20, QStringLiteral("   Random Access Memory."), 6, 10, -1);
         else PrintText(50 + width + 10, 20, QStringLiteral(" Input/Output Port."), 12, 10, -1);
@@ -273,6 +284,9 @@ void Instructions::DrawChipSelect() {
     printModeTexts();
 
     DrawAddressLevels();
+    // The blinking as the ticks left it.
+    if (ChipLevelsShown) drawChipLevels(ChipLevelsDevice);
+    drawHighlight(HighlightedDevice);
 
     // The label normally shows the address already; a caption that changes
     // raises the label's change event.
@@ -280,7 +294,6 @@ void Instructions::DrawChipSelect() {
         QLabel& label = InputLabel(0);
         if (label.text() != AddressBits) WriteLabelCaption(&label, AddressBits);
     });
-    Timer1->setEnabled(true);
 }
 
 void Instructions::DrawAddressLevels() {
@@ -294,7 +307,12 @@ void Instructions::DrawAddressLevels() {
 
 void Instructions::HighlightStep() {
     const int device = selectedDevice(AddressLine[7], AddressLine[6]);
-    if (device < 0) return;
+    HighlightedDevice = device;
+    drawHighlight(device);
+}
+
+void Instructions::drawHighlight(int device) {
+    if (device < 0 || device > 3) return;
     const DeviceRow& row = DeviceRows[device];
     ignoreErrors([&] { DrawLine(0, row.markX, row.markY, 0, 200, 17, 15, QStringLiteral("BF")); });
     ignoreErrors([&] { PrintText(row.modeX, row.modeY, QString::fromLatin1(row.mode), 12, 8, -1); });
@@ -302,8 +320,14 @@ void Instructions::HighlightStep() {
 }
 
 void Instructions::RestoreStep() {
+    HighlightedDevice = -1;
+    ChipLevelsShown = true;
+    ChipLevelsDevice = selectedDevice(AddressLine[7], AddressLine[6]);
     printModeTexts();
-    const int device = selectedDevice(AddressLine[7], AddressLine[6]);
+    drawChipLevels(ChipLevelsDevice);
+}
+
+void Instructions::drawChipLevels(int device) {
     for (int k = 0; k < 4; ++k) {
         const DeviceRow& row = DeviceRows[k];
         ignoreErrors([&] {

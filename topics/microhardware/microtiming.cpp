@@ -130,6 +130,7 @@ void MicroTiming::setUpSubTopic(int subTopic) {
         Picture1->resize(Picture1->width(), reset ? PictureHeightWithPanel : PictureHeightAlone);
     });
     if (!reset) ignoreErrors([] { ShowTriggerButtons(0, 0, 0); });
+    if (!reset) ChainFirstHigh = true;
     setTimers(!reset);
 }
 
@@ -204,35 +205,59 @@ void MicroTiming::DrawClockPage() {
     printAt(550, 120, "1 MHz", 4);
     printAt(550, 220, "2 MHz", 1);
 
-    showChainLevels(true);
+    showChainLevels(ChainFirstHigh);
+    drawWaveStrip();
     for (const QPoint at : {QPoint(70, 110), QPoint(70, 150), QPoint(70, 190), QPoint(70, 260), QPoint(173, 110),
                             QPoint(173, 150), QPoint(265, 110), QPoint(265, 150), QPoint(360, 80), QPoint(360, 125),
                             QPoint(360, 170), QPoint(345, 150)})
         ignoreErrors([&] { DrawDot(at.x(), at.y(), 0); });
-
-    Timer1->setEnabled(true);
+    // The timers run with the page's choice and while the window is active;
+    // a redraw leaves them as they are.
 }
 
-void MicroTiming::ClockStep() {
-    if (WaveX < WaveStart || WaveX > WaveLast) {
-        WaveX = WaveStart;
-        ignoreErrors([] { DrawLine(0, 180, 238, 0, 450, 55, 15, QStringLiteral("BF")); });
-    }
+void MicroTiming::drawStripLeadIns() {
     ignoreErrors([] { DrawLine(0, 215, 255, 0, 15, 0, 1, QString()); });
     ignoreErrors([] { DrawLine(0, 215, 290, 0, 30, 0, 4, QString()); });
     printAt(190, 240, "2 MHz", 1);
     printAt(190, 275, "1 MHz", 4);
-    showChainLevels(true);
+}
 
+void MicroTiming::drawCycle(int x, bool rising) {
+    drawCommands(x, 255, "c1 r15 u15 r15 d15 r15");
+    if (rising) drawCommands(x - 15, 290, "c4 br30 u15 r30");
+    else drawCommands(x - 15, 275, "c4 r30 d15 r30");
+}
+
+void MicroTiming::drawDividerLevels(bool q) {
+    drawLevel(480, 110, q, 4);
+    drawLevel(480, 155, !q, 4);
+}
+
+void MicroTiming::drawWaveStrip() {
+    const int first = WaveStart + WaveStep;
+    if (WaveX < first || WaveX > WaveLast + WaveStep) return;
+    drawStripLeadIns();
+    // The flip-flop toggled on every cycle: Q stands as the last cycle left
+    // it, and each cycle before that one rose where the next one fell.
+    const bool q = DividerState != 0;
+    for (int x = first; x <= WaveX; x += WaveStep) drawCycle(x, ((WaveX - x) / WaveStep) % 2 == 0 ? q : !q);
+    drawDividerLevels(q);
+}
+
+void MicroTiming::ClockStep() {
+    const bool newStrip = WaveX < WaveStart || WaveX > WaveLast;
+    if (newStrip) WaveX = WaveStart;
     WaveX += WaveStep;
-    drawCommands(WaveX, 255, "c1 r15 u15 r15 d15 r15");
     // The flip-flop toggles on the rising edge of the 2 MHz cycle.
     const bool rising = DividerState == 0;
-    drawLevel(480, 110, rising, 4);
-    drawLevel(480, 155, !rising, 4);
-    if (rising) drawCommands(WaveX - 15, 290, "c4 br30 u15 r30");
-    else drawCommands(WaveX - 15, 275, "c4 r30 d15 r30");
-    DividerState = platform::toFlag(DividerState == 0);
+    DividerState = platform::toFlag(rising);
+    ChainFirstHigh = true;
+
+    if (newStrip) ignoreErrors([] { DrawLine(0, 180, 238, 0, 450, 55, 15, QStringLiteral("BF")); });
+    drawStripLeadIns();
+    showChainLevels(true);
+    drawCycle(WaveX, rising);
+    drawDividerLevels(rising);
 }
 
 // The ticks draw at the page's own drawing values, whatever another window
@@ -249,6 +274,7 @@ void MicroTiming::Timer1_Timer() {
     int sub = -1;
     ignoreErrors([&] { sub = currentSubTopic(); });
     if (sub != 0) return;
+    ChainFirstHigh = false;
     showChainLevels(false);
     Timer2->setEnabled(true);
     Timer1->setEnabled(false);

@@ -14,7 +14,9 @@
 //                                    Reset 1 and Reset-bar 0
 //
 // Timer1 and Timer2 (1000 ms) run while the window is active and hand over to
-// each other; only the clock page draws on their ticks.
+// each other; only the clock page draws on their ticks. The ticks move the
+// animation's state on (the chain levels, the strip of cycles, the divider);
+// every drawing of the page shows that state and changes none of it.
 #include "platform/classic.h"
 #include "platform/timer.h"
 #include "shell/topicwindow.h"
@@ -34,6 +36,10 @@ public:
     // ---- Kept for the life of the window ------------------------------------------
     int WaveX = 0;                    // x of the last 2 MHz cycle drawn
     platform::Flag DividerState = 0;  // the divide-by-2 flip-flop
+    // The oscillator's inverter levels as the last tick left them: "1 0 1"
+    // (true) as the page is chosen and after each clock step, "0 1 0" after
+    // a Timer1 tick.
+    bool ChainFirstHigh = true;
     // S1: -1 open (charging), 0 closed (discharging). Open in a new window;
     // only the Reset/Set button operates it.
     platform::Flag SwitchOpen = -1;
@@ -79,6 +85,14 @@ private:
     void beginTick();
     // The levels of the three inverters of the oscillator.
     void showChainLevels(bool first);
+    // The waveform strip as the clock steps have filled it: the lead-ins and
+    // labels, every cycle from the strip's start to WaveX, the divider's Q.
+    void drawWaveStrip();
+    void drawStripLeadIns();
+    // The 2 MHz cycle at x and the half 1 MHz cycle under it, rising or falling.
+    void drawCycle(int x, bool rising);
+    // The divider's outputs: Q and Q-bar.
+    void drawDividerLevels(bool q);
 };
 
 }  // namespace tavimo

@@ -348,7 +348,13 @@ void ComputerHardware::setUpSubTopic(int subTopic) {
         }
         m_settingSliders = false;
         break;
-    case 3: triggers(-1, "Start Scan", "Stop Scan"); break;
+    case 3:
+        triggers(-1, "Start Scan", "Stop Scan");
+        // The scan starts with the choice of its page; a redraw of the page
+        // leaves it running or stopped.
+        ignoreErrors([&] { Timer1->setInterval(2); });
+        ignoreErrors([&] { Timer1->setEnabled(true); });
+        break;
     case 4:
     case 6: triggers(0, "Refresh", nullptr); break;
     case 5:
@@ -368,6 +374,13 @@ void ComputerHardware::setUpSubTopic(int subTopic) {
         break;
     case 8:
         ignoreErrors([] { ShowTriggerButtons(-1, -1, 0); });
+        ignoreErrors([&] {
+            Trigger(0).setText(QStringLiteral("Start"));
+            Trigger(1).setText(QStringLiteral("Stop"));
+        });
+        // The track moves from the choice of its page on; a redraw of the
+        // page leaves it moving or stopped.
+        ignoreErrors([&] { Timer2->setInterval(200); });
         ignoreErrors([&] { Timer2->setEnabled(true); });
         LastValueIndex = -1;
         break;

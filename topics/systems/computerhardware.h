@@ -11,7 +11,8 @@
 //
 // Sub-topics 0, 9 and 10 are driven by the keys the student types on the
 // picture; Timer1 animates the flat panel scan (3) and Timer2 the CD track
-// (8); the three sliders mix a colour (2); the disk drives (7) work their
+// (8), each advancing the page state that every drawing of its page shows;
+// the three sliders mix a colour (2); the disk drives (7) work their
 // figures from six value buttons. Handlers that draw outside `results` (keys,
 // ticks, buttons) draw through drawOnOwnPicture, which sets the picture and
 // the drawing values itself whatever another window left behind.
@@ -152,6 +153,11 @@ private:
     void turnSlottedDisk(int direction);
     void drawSlottedDisk(int firstAngle, int step, int markedAngle);
     void scanStep();
+    // The flat panel scan has addressed its first triad since the page was chosen.
+    bool scanStarted() const;
+    // The counters and every triad the scan has lit on the frame it is on.
+    void drawScanSoFar();
+    void drawTriad(int column, int row);
     void shiftPitTrack();
     void serialPortKey(int code);
     void serialAndParallelKey(int code);

@@ -78,9 +78,30 @@ ComputerHardware::Triad ComputerHardware::triadAt(int column, int row) {
 void ComputerHardware::DrawFlatPanelDisplay() {
     ignoreErrors([] { CurrentPicture->setDrawMode(platform::PictureBox::CopyPen); });
     ignoreErrors([&] { Picture1->setBackColor(platform::qbColor(15)); });
-    ignoreErrors([&] { Timer1->setInterval(2); });
     drawFlatPanelFrame();
-    ignoreErrors([&] { Timer1->setEnabled(true); });
+    // The scan as far as it has come: every drawing of the page shows it,
+    // and only the scan's ticks move it on.
+    drawScanSoFar();
+}
+
+bool ComputerHardware::scanStarted() const { return ScanColumn >= FirstScanColumn; }
+
+void ComputerHardware::drawScanSoFar() {
+    if (!scanStarted()) return;
+    drawScanCounters(ScanColumn, ScanRow);
+    // The last triad of a frame leaves a black screen for the next frame.
+    if (ScanColumn == LastScanColumn && ScanRow == LastScanRow) return;
+    for (int r = FirstScanRow; r <= ScanRow; r += ScanStep) {
+        const int lastColumn = r == ScanRow ? ScanColumn : LastScanColumn;
+        for (int c = FirstScanColumn; c <= lastColumn; c += ScanStep) drawTriad(c, r);
+    }
+}
+
+void ComputerHardware::drawTriad(int column, int row) {
+    const Triad t = triadAt(column, row);
+    ignoreErrors([&] { DrawLine(0, column - 3, row, 0, 3, 6, ExactRgb(t.red, 0, 0), Filled); });
+    ignoreErrors([&] { DrawLine(0, column, row, 0, 3, 6, ExactRgb(0, t.green, 0), Filled); });
+    ignoreErrors([&] { DrawLine(0, column + 3, row, 0, 3, 6, ExactRgb(0, 0, t.blue), Filled); });
 }
 
 void ComputerHardware::scanStep() {
@@ -95,31 +116,24 @@ void ComputerHardware::scanStep() {
     }
     const int c = ScanColumn;
     const int r = ScanRow;
-    drawScanCounters(c, r);
-    const Triad t = triadAt(c, r);
-    ignoreErrors([&] { DrawLine(0, c - 3, r, 0, 3, 6, ExactRgb(t.red, 0, 0), Filled); });
-    ignoreErrors([&] { DrawLine(0, c, r, 0, 3, 6, ExactRgb(0, t.green, 0), Filled); });
-    ignoreErrors([&] { DrawLine(0, c + 3, r, 0, 3, 6, ExactRgb(0, 0, t.blue), Filled); });
     if (c == LastScanColumn && r == LastScanRow) {
         // The frame is complete: the next tick starts on a black screen. The
         // picture is drawn afresh rather than painted over, so that a scan
         // left running keeps one frame's drawing and no more.
         ignoreErrors([&] { Picture1->Cls(); });
         drawFlatPanelFrame();
-        drawScanCounters(c, r);
+        drawScanSoFar();
+        return;
     }
+    drawScanCounters(c, r);
+    drawTriad(c, r);
 }
 
 // ---- CD-ROM/DVD -------------------------------------------------------------------------
 
 void ComputerHardware::StartCdRomAnimation() {
-    ignoreErrors([&] { Timer2->setInterval(200); });
-    ignoreErrors([&] { Timer2->setEnabled(true); });
-    ignoreErrors([&] {
-        Trigger(0).setText(QStringLiteral("Start"));
-        Trigger(1).setText(QStringLiteral("Stop"));
-    });
-    // The frame the track stands at, so that Print, Copy and a resize show it.
+    // The frame the track stands at, so that Print, Copy and a resize show
+    // it; they leave the animation running or stopped as the student left it.
     DrawCdRomFrame();
 }
 

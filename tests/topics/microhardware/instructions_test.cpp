@@ -2,13 +2,17 @@
 // action buttons, the keypad and its two timers (ticked by hand), with the
 // logic operations and the chip-select decoding checked against Boolean logic.
 #include "instructionsfixture.h"
+#include "redrawroutes.h"
 
 #include "shell/theory.h"
 #include "topics/microhardware/instructions.h"
 
 #include <bitset>
 #include <cmath>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
 
 using namespace tavimo;
 using platform::DrawItem;
@@ -342,9 +346,10 @@ TEST_F(InstructionsControlTest, ReadWriteTwiceBetweenStepsChangesNothing) {
     EXPECT_EQ(levels(*w.Picture1), QStringLiteral("01011"));
 }
 
-TEST_F(InstructionsControlTest, TheClockButtonStopsTimer1AtTheNextDrawing) {
+TEST_F(InstructionsControlTest, TheClockButtonDrawsTwoWhiteLinesAndARedrawLeavesTheClockRunning) {
     Instructions& w = openInstructions(2);
     w.Form_Activate();
+    w.Timer2->fire();  // Timer1's turn
     w.Trigger(2).click();
     EXPECT_EQ(w.OperationCode, QStringLiteral("C"));
     // Two white lines over the page, nothing redrawn.
@@ -353,11 +358,10 @@ TEST_F(InstructionsControlTest, TheClockButtonStopsTimer1AtTheNextDrawing) {
         if (d.kind == DrawItem::Kind::Line && d.colour == colour(15) && std::abs(d.p1.x() - 350) < 0.5) ++white;
     EXPECT_EQ(white, 2);
     EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_FALSE(w.Timer2->Enabled());
     w.results();
-    EXPECT_FALSE(w.Timer1->Enabled());
-    // Timer2 still running gets the alternation going again.
-    w.Timer2->fire();
-    EXPECT_TRUE(w.Timer1->Enabled());
+    EXPECT_TRUE(w.Timer1->Enabled()) << "a redraw leaves the clock running";
+    EXPECT_FALSE(w.Timer2->Enabled());
 }
 
 // ---- Chip select -------------------------------------------------------------------------------------------
@@ -450,5 +454,146 @@ TEST_F(InstructionsTest, TheChipSelectPageStartsTimer1) {
     EXPECT_EQ(instructionsShownAt(*w.Picture1, 575, 46, ChipSelectScale), QStringLiteral("A7"));
     EXPECT_EQ(instructionsShownAt(*w.Picture1, 575, 116, ChipSelectScale), QStringLiteral("A0"));
 }
+
+// ---- Redraws while the animations run ----------------------------------------------------------------
+
+// The control-signals page after presses and clock steps: "R" Read/Write,
+// "S" Select Chip, "t" one Timer2 tick (a clock step).
+struct ControlRedrawCase {
+    const char* name;
+    const char* actions;
+};
+
+void PrintTo(const ControlRedrawCase& c, std::ostream* os) { *os << c.name; }
+
+class ControlSignalsRedraws : public InstructionsControlTest,
+                              public ::testing::WithParamInterface<ControlRedrawCase> {};
+
+TEST_P(ControlSignalsRedraws, ShowTheClockAndTheLastAppliedChoice) {
+    Instructions& w = openInstructions(2);
+    // The test's own model: a new window writes to the port with the clock
+    // low; a choice takes effect on the step that takes the clock high.
+    bool reading = false, ram = false, clockHigh = false, stepped = false;
+    std::optional<std::pair<bool, bool>> applied;
+    for (const char* a = GetParam().actions; *a; ++a) {
+        switch (*a) {
+        case 'R':
+            w.Trigger(0).click();
+            reading = !reading;
+            break;
+        case 'S':
+            w.Trigger(1).click();
+            ram = !ram;
+            break;
+        default:
+            w.Timer2->fire();
+            clockHigh = !clockHigh;
+            stepped = true;
+            if (clockHigh) applied = std::make_pair(reading, ram);
+            break;
+        }
+    }
+    auto bit = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    // RD, WR, CE1, CE2 and the clock: the starting levels until a choice is applied.
+    const bool rd = applied ? applied->first : true;
+    const bool ce1 = applied ? applied->second : true;
+    const QString expected = bit(rd) + bit(!rd) + bit(ce1) + bit(!ce1) + bit(stepped && clockHigh);
+    const QString word = !applied ? QString() : applied->first ? QStringLiteral("Reading") : QStringLiteral("Writing");
+    const char* device = !applied ? nullptr : applied->second ? "   Random Access Memory." : " Input/Output Port.";
+    for (redrawtest::Route route : redrawtest::allRoutes()) {
+        SCOPED_TRACE(redrawtest::nameOf(route));
+        redrawtest::redrawBy(route, w);
+        const platform::PictureBox& pic = *w.Picture1;
+        EXPECT_EQ(levels(pic), expected);
+        EXPECT_EQ(instructionsShownAt(pic, 50, 20), word);
+        if (device) EXPECT_NE(testing_support::findText(pic, QString::fromLatin1(device).trimmed()), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, ControlSignalsRedraws,
+                         ::testing::Values(ControlRedrawCase{"AsOpened", ""},
+                                           ControlRedrawCase{"ChoicesBeforeAnyStep", "RS"},
+                                           ControlRedrawCase{"OneStepWritesToThePort", "t"},
+                                           ControlRedrawCase{"ReadingFromRamApplied", "RSt"},
+                                           ControlRedrawCase{"ClockLowKeepsWhatWasApplied", "Rtt"},
+                                           ControlRedrawCase{"AChoiceWaitsForTheNextHighStep", "tR"},
+                                           ControlRedrawCase{"AChoiceAppliedTwoStepsLater", "tRtt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The chip-select page's blinking after its ticks: "1" a Timer1 tick
+// (highlight), "2" a Timer2 tick (the levels put back).
+struct ChipRedrawCase {
+    const char* name;
+    const char* address;
+    const char* ticks;
+    int device;  // the device A7 A6 select: 0 output, 1 ROM, 2 input, 3 RAM
+};
+
+void PrintTo(const ChipRedrawCase& c, std::ostream* os) { *os << c.name; }
+
+class ChipSelectRedraws : public InstructionsTest, public ::testing::WithParamInterface<ChipRedrawCase> {
+protected:
+    // Whether the white patch of the highlight (15 x 10, `left` units left
+    // of the level) was drawn after the last level text at `level`.
+    static bool coveredAfterLevel(const platform::PictureBox& pic, QPoint level, int left) {
+        const auto& items = pic.drawn();
+        int lastText = -1, lastPatch = -1;
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            const DrawItem& d = items[static_cast<size_t>(i)];
+            if (d.kind == DrawItem::Kind::Text && placedAt(d.p1, level.x(), level.y(), 50, ChipSelectScale))
+                lastText = i;
+            if (d.kind == DrawItem::Kind::FilledBox && d.fillColour == colour(15) &&
+                std::abs(d.p2.x() - d.p1.x() - 15) < 0.6 &&
+                std::abs(d.p1.x() - (level.x() - left + 50)) < 0.6 &&
+                std::abs(d.p1.y() - level.y() * ChipSelectScale) < 0.6)
+                lastPatch = i;
+        }
+        return lastText >= 0 && lastPatch > lastText;
+    }
+};
+
+TEST_P(ChipSelectRedraws, ShowTheHighlightAndTheLevelsAsTheTicksLeftThem) {
+    const ChipRedrawCase& c = GetParam();
+    Instructions& w = openInstructions(3);
+    if (QString::fromLatin1(c.address) != w.AddressBits) enter(w, QString::fromLatin1(c.address), 0);
+    for (const char* t = c.ticks; *t; ++t) (*t == '1' ? w.Timer1 : w.Timer2)->fire();
+    const QString ticks = QString::fromLatin1(c.ticks);
+    const bool highlighted = ticks.endsWith(u'1');
+    const bool levelsShown = ticks.contains(u'2');
+    // The decoding table: A7 A6 as a number.
+    const int device = 2 * (c.address[0] - '0') + (c.address[1] - '0');
+    ASSERT_EQ(device, c.device);
+    const char* const modes[4] = {"0  0 = Output Register.", "0  1 = Read Only Memory.", "1  0 = Input Register.",
+                                  "1  1 = Random Access Memory."};
+    const QPoint modeAt[4] = {{160, 10}, {160, 25}, {370, 10}, {370, 25}};
+    const QPoint levelAt[4] = {{430, 235}, {200, 220}, {430, 175}, {110, 220}};
+    for (redrawtest::Route route : redrawtest::allRoutes()) {
+        SCOPED_TRACE(redrawtest::nameOf(route));
+        redrawtest::redrawBy(route, w);
+        const platform::PictureBox& pic = *w.Picture1;
+        for (int d = 0; d < 4; ++d) {
+            SCOPED_TRACE(modes[d]);
+            const bool red = highlighted && d == device;
+            EXPECT_EQ(instructionsShownAt(pic, modeAt[d].x(), modeAt[d].y(), ChipSelectScale),
+                      QString::fromLatin1(modes[d]));
+            EXPECT_EQ(instructionsColourAt(pic, modeAt[d].x(), modeAt[d].y(), ChipSelectScale), colour(red ? 12 : 6));
+            const QString level = instructionsShownAt(pic, levelAt[d].x(), levelAt[d].y(), ChipSelectScale);
+            EXPECT_EQ(level, !levelsShown ? QString() : d == device ? QStringLiteral("1") : QStringLiteral("0"));
+            // The highlight covers the selected device's level with a white patch.
+            EXPECT_EQ(coveredAfterLevel(pic, levelAt[d], d == 0 || d == 2 ? 5 : 0), red && levelsShown);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ticks, ChipSelectRedraws,
+    ::testing::Values(ChipRedrawCase{"AsOpened", "10110101", "", 2},
+                      ChipRedrawCase{"InputRegisterHighlighted", "10110101", "1", 2},
+                      ChipRedrawCase{"InputRegisterLevelsBack", "10110101", "12", 2},
+                      ChipRedrawCase{"InputRegisterBlinkingOn", "10110101", "121", 2},
+                      ChipRedrawCase{"ReadOnlyMemoryHighlighted", "01000000", "121", 1},
+                      ChipRedrawCase{"OutputRegisterLevelsBack", "00111111", "1212", 0},
+                      ChipRedrawCase{"RandomAccessMemoryHighlighted", "11000000", "12121", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,11 +2,16 @@
 // button and its two timers (ticked by hand): the clock divider's waveforms and
 // levels, and the reset circuit's switch, levels and capacitor curves.
 #include "instructionsfixture.h"
+#include "redrawroutes.h"
 
 #include "shell/theory.h"
 #include "topics/microhardware/microtiming.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
 
 using namespace tavimo;
 using platform::DrawItem;
@@ -268,5 +273,78 @@ TEST(MicroTimingCurves, TheDischargeStartsWhereTheChargeEnds) {
     }
     EXPECT_NEAR(MicroTiming::chargeY(1.6f), MicroTiming::dischargeY(0), 2);
 }
+
+// ---- Redraws while the clock runs -------------------------------------------------------------------
+
+// The clock after some steps (and perhaps the Timer1 tick after the last
+// step): every redraw shows the strip, the divider and the chain as the ticks
+// left them.
+struct ClockCase {
+    const char* name;
+    int steps;
+    bool timer1After;
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
+
+class ClockRedraws : public MicroTimingTest, public ::testing::WithParamInterface<ClockCase> {
+protected:
+    // The x of every rising edge of the 2 MHz trace, and of every change of
+    // the 1 MHz trace, as drawn since the picture was last cleared.
+    static std::vector<double> verticals(const platform::PictureBox& pic, int code, double top, bool risingOnly) {
+        std::vector<double> xs;
+        for (const DrawItem& d : pic.drawn()) {
+            if (d.kind != DrawItem::Kind::Line || std::abs(d.p1.x() - d.p2.x()) > 0.01 || d.p1.x() < 200) continue;
+            if (d.colour != platform::qbColor(code) || std::abs(std::min(d.p1.y(), d.p2.y()) - top * 1.28) > 1) continue;
+            if (risingOnly && d.p1.y() < d.p2.y()) continue;
+            xs.push_back(d.p1.x());
+        }
+        std::sort(xs.begin(), xs.end());
+        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+        return xs;
+    }
+};
+
+TEST_P(ClockRedraws, ShowTheStripTheDividerAndTheChainAsTheTicksLeftThem) {
+    const ClockCase& c = GetParam();
+    MicroTiming& w = openMicroTiming(0);
+    for (int step = 0; step < c.steps; ++step) {
+        w.Timer1->fire();
+        w.Timer2->fire();
+    }
+    if (c.timer1After) w.Timer1->fire();
+    // From the subject: the flip-flop starts at Q 0 and toggles on every rising
+    // edge of the 2 MHz clock; the strip holds ten cycles, then starts again.
+    const QString q = c.steps % 2 == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    const QString notQ = c.steps % 2 == 1 ? QStringLiteral("0") : QStringLiteral("1");
+    const size_t cycles = c.steps == 0 ? 0 : static_cast<size_t>((c.steps - 1) % 10 + 1);
+    const QString chain = c.timer1After ? QStringLiteral("010") : QStringLiteral("101");
+    const QString state = QStringLiteral("wave %1 divider %2").arg(w.WaveX).arg(w.DividerState);
+    for (redrawtest::Route route : redrawtest::allRoutes()) {
+        SCOPED_TRACE(redrawtest::nameOf(route));
+        redrawtest::redrawBy(route, w);
+        const platform::PictureBox& pic = *w.Picture1;
+        EXPECT_EQ(QStringLiteral("wave %1 divider %2").arg(w.WaveX).arg(w.DividerState), state);
+        EXPECT_EQ(microTimingChain(pic), chain);
+        EXPECT_EQ(microTimingShownAt(pic, 480, 110), cycles ? q : QString());
+        EXPECT_EQ(microTimingShownAt(pic, 480, 155), cycles ? notQ : QString());
+        EXPECT_EQ(microTimingShownAt(pic, 190, 240), cycles ? QStringLiteral("2 MHz") : QString());
+        EXPECT_EQ(microTimingShownAt(pic, 190, 275), cycles ? QStringLiteral("1 MHz") : QString());
+        const std::vector<double> rising2 = verticals(pic, 1, 240, true);
+        const std::vector<double> edges1 = verticals(pic, 4, 275, false);
+        EXPECT_EQ(rising2.size(), cycles);
+        // Divided by two: the 1 MHz trace changes at every rising edge of the 2 MHz trace.
+        EXPECT_EQ(edges1, rising2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ClockRedraws,
+                         ::testing::Values(ClockCase{"AsOpened", 0, false}, ClockCase{"Timer1Only", 0, true},
+                                           ClockCase{"OneStep", 1, false}, ClockCase{"TwoSteps", 2, false},
+                                           ClockCase{"SevenStepsThenTimer1", 7, true},
+                                           ClockCase{"AFullStrip", 10, false},
+                                           ClockCase{"TheStripStartsAgain", 11, false},
+                                           ClockCase{"TwentyThreeSteps", 23, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <cstddef>
+#include <functional>
+#include <iterator>
 #include <string>
 #if defined(__SANITIZE_ADDRESS__)
 // The bytes the program holds on the sanitizer's heap (not every compiler
@@ -167,15 +169,77 @@ TEST_F(FlatPanelTest, StopAndStartAndARedrawContinueWithTheNextPixel) {
     w.Trigger(0).click();  // Start Scan
     EXPECT_EQ(tick(w, 150, 80), expectedTriad(150, 80));
 
-    scaleUp(w);  // a redraw: a black screen, the scan goes on
+    scaleUp(w);  // a redraw shows the scan as far as it came, and it goes on
+    EXPECT_EQ(pixelAt(*w.Picture1, 101, 82), QColor(0, 255, 0)) << "the first triad stays lit";
     EXPECT_EQ(tick(w, 160, 80), expectedTriad(160, 80));
     EXPECT_EQ(counters(w), (QStringList{QStringLiteral("1"), QStringLiteral("7")}));
-    EXPECT_EQ(pixelAt(*w.Picture1, 101, 82), QColor(0, 0, 0)) << "the earlier pixels are gone";
 
     openSub(3);  // choosing the sub-topic starts at the top left again
+    EXPECT_EQ(pixelAt(*w.Picture1, 101, 82), QColor(0, 0, 0)) << "a black screen";
     EXPECT_EQ(tick(w, 100, 80), expectedTriad(100, 80));
     EXPECT_EQ(counters(w), (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
 }
+
+// The scan after some ticks: every redraw shows the counters and every triad
+// lit so far on the frame, and leaves the scan where it was.
+struct ScanRedrawCase {
+    const char* name;
+    int ticks;
+};
+
+void PrintTo(const ScanRedrawCase& c, std::ostream* os) { *os << c.name; }
+
+class ScanRedraws : public FlatPanelTest, public ::testing::WithParamInterface<ScanRedrawCase> {};
+
+TEST_P(ScanRedraws, ShowTheCountersAndEveryTriadLitOnTheFrame) {
+    const int ticks = GetParam().ticks;
+    ComputerHardware& w = openSub(3);
+    for (int i = 0; i < ticks; ++i) w.Timer1->fire();
+    // From the scan order: 26 columns a line, 15 lines a frame; the frame's
+    // last triad leaves a black screen for the next frame.
+    const int inFrame = (ticks - 1) % 390 + 1;
+    const int column = 100 + 10 * ((inFrame - 1) % 26);
+    const int line = 80 + 10 * ((inFrame - 1) / 26);
+    const int lit = inFrame == 390 ? 0 : inFrame;
+    const QStringList expectedCounters{QString::number((line - 80) / 10 + 1), QString::number(column / 10 - 9)};
+    const std::function<void()> redraws[] = {
+        [&] { scaleUp(w); },
+        [&] { tavimo::RunToolbarCommand(tavimo::ToolCopy); },
+        [&] {
+            w.setWidth(w.Width() - 900);
+            QApplication::sendPostedEvents();
+        },
+    };
+    for (size_t r = 0; r < std::size(redraws); ++r) {
+        SCOPED_TRACE("redraw " + std::to_string(r));
+        redraws[r]();
+        EXPECT_EQ(counters(w), expectedCounters);
+        EXPECT_EQ(w.ScanColumn, column);
+        EXPECT_EQ(w.ScanRow, line);
+        EXPECT_TRUE(w.Timer1->Enabled());
+        for (int k = 0; k < 390; ++k) {
+            const int c = 100 + 10 * (k % 26);
+            const int l = 80 + 10 * (k / 26);
+            auto box = [&](int x) { return boxFrom(*w.Picture1, x, l, 0); };
+            const auto red = box(c - 3), green = box(c), blue = box(c + 3);
+            if (k < lit) {
+                ASSERT_TRUE(red && green && blue) << "column " << c << ", line " << l;
+                EXPECT_EQ((TriadColours{*red, *green, *blue}), expectedTriad(c, l)) << "column " << c << ", line " << l;
+            } else {
+                EXPECT_FALSE(red || green || blue) << "column " << c << ", line " << l << " not yet scanned";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticks, ScanRedraws,
+                         ::testing::Values(ScanRedrawCase{"FirstTriad", 1}, ScanRedrawCase{"MidFirstLine", 5},
+                                           ScanRedrawCase{"EndOfFirstLine", 26}, ScanRedrawCase{"StartOfSecondLine", 27},
+                                           ScanRedrawCase{"InsideTheBars", 6 * 26 + 9},
+                                           ScanRedrawCase{"LastButOneOfTheFrame", 389},
+                                           ScanRedrawCase{"FrameComplete", 390},
+                                           ScanRedrawCase{"NextFrameBegun", 392}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlatPanelTest, AScanLeftRunningKeepsItsRecordAndMemoryBounded) {
     ComputerHardware& w = openSub(3);

@@ -123,7 +123,7 @@ TEST_F(ComputerHardwareTest, SlidersKeepTheirPlaceInPictureUnitsAtEveryZoomStep)
 
 // ---- Timers -------------------------------------------------------------------
 
-TEST_F(ComputerHardwareTest, ScanTimerRunsWithItsPageStopsOnDeactivationAndRestartsOnlyWithARedraw) {
+TEST_F(ComputerHardwareTest, ScanTimerRunsWithItsPageStopsOnDeactivationAndARedrawLeavesItAsItWas) {
     ComputerHardware& w = openSub(3);
     EXPECT_TRUE(w.Timer1->Enabled());
     EXPECT_EQ(w.Timer1->Interval(), 2);
@@ -131,15 +131,21 @@ TEST_F(ComputerHardwareTest, ScanTimerRunsWithItsPageStopsOnDeactivationAndResta
 
     w.Trigger(1).click();  // Stop Scan
     EXPECT_FALSE(w.Timer1->Enabled());
+    scaleUp(w);
+    EXPECT_FALSE(w.Timer1->Enabled()) << "a redraw does not start a stopped scan";
     w.Trigger(0).click();  // Start Scan
     EXPECT_TRUE(w.Timer1->Enabled());
+    scaleUp(w);
+    EXPECT_TRUE(w.Timer1->Enabled()) << "a redraw does not stop a running scan";
 
     w.Form_Deactivate();
     EXPECT_FALSE(w.Timer1->Enabled());
     w.Form_Activate();
     EXPECT_FALSE(w.Timer1->Enabled()) << "activation does not start the scan again";
     scaleUp(w);
-    EXPECT_TRUE(w.Timer1->Enabled()) << "a redraw of the page starts it";
+    EXPECT_FALSE(w.Timer1->Enabled());
+    openSub(3);
+    EXPECT_TRUE(w.Timer1->Enabled()) << "choosing the page starts it";
 
     openSub(4);
     EXPECT_FALSE(w.Timer1->Enabled());
@@ -149,17 +155,23 @@ TEST_F(ComputerHardwareTest, TrackTimerRunsWithItsPageAndStopsWithEveryChoiceOfS
     ComputerHardware& w = openSub(8);
     EXPECT_TRUE(w.Timer2->Enabled());
     EXPECT_EQ(w.Timer2->Interval(), 200);
+    EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Start"));
+    EXPECT_EQ(w.Trigger(1).text(), QStringLiteral("Stop"));
     w.Trigger(1).click();  // Stop
     EXPECT_FALSE(w.Timer2->Enabled());
+    w.setWidth(w.Width() + 600);  // a resize redraws
+    QApplication::sendPostedEvents();
+    EXPECT_FALSE(w.Timer2->Enabled()) << "a redraw does not start a stopped track";
     w.Trigger(0).click();  // Start
     EXPECT_TRUE(w.Timer2->Enabled());
     w.Form_Deactivate();
     EXPECT_FALSE(w.Timer2->Enabled());
     w.Form_Activate();
     EXPECT_FALSE(w.Timer2->Enabled());
-    w.setWidth(w.Width() + 600);  // a resize redraws
-    QApplication::sendPostedEvents();
-    EXPECT_TRUE(w.Timer2->Enabled());
+    scaleUp(w);
+    EXPECT_FALSE(w.Timer2->Enabled());
+    openSub(8);
+    EXPECT_TRUE(w.Timer2->Enabled()) << "choosing the page starts it";
     openSub(0);
     EXPECT_FALSE(w.Timer2->Enabled());
     EXPECT_FALSE(w.Timer1->Enabled());
