@@ -3,6 +3,7 @@
 #include "library/draw.h"
 #include "library/shared.h"
 #include "platform/classic.h"
+#include "platform/fonts.h"
 #include "platform/runtimeerror.h"
 
 namespace tavimo {
@@ -111,6 +112,17 @@ int PrintTextWidth(const QString& text, int size, int bold) {
     PictureBox& pic = surface();
     setFont(pic, kVerdana, size, bold != 0);
     return CInt(pic.TextWidth(TrimBlanks(text)));
+}
+
+TextInkRows PrintTextInkRows(int y, const QString& text, int size, int bold) {
+    PictureBox& pic = surface();
+    setFont(pic, kVerdana, size, bold != 0);
+    const auto font = platform::surfaceFont(pic.FontName(), pic.FontSize(), pic.FontBold(), false, false);
+    const QRectF ink = font->metrics().tightBoundingRect(TrimBlanks(text));
+    const double top = place(0, y).ys, ascent = font->metrics().ascent(), perPixel = pic.unitsPerPixelY();
+    const double scale = DrawYScale == 0 ? 1.0 : static_cast<double>(DrawYScale);
+    return {static_cast<float>((top + (ascent + ink.top()) * perPixel) / scale),
+            static_cast<float>((top + (ascent + ink.bottom()) * perPixel) / scale)};
 }
 
 int PrintTextRight(int x, int y, const QString& text, OleColor colour, int size, int bold) {

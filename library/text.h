@@ -19,6 +19,15 @@ int PrintText(int x, int y, const QString& text, OleColor colour, int size, int 
 // The width PrintText returns for the text in Verdana at that size, measured
 // on CurrentPicture without printing it.
 int PrintTextWidth(const QString& text, int size, int bold);
+// The rows the ink of a text that PrintText prints at y covers, from the top
+// of its highest glyph to the foot of its lowest, in the caller's units
+// (through DrawYScale), measured on CurrentPicture without printing it: where
+// a line drawn beside the text must stop to leave it clear.
+struct TextInkRows {
+    float top;
+    float bottom;
+};
+TextInkRows PrintTextInkRows(int y, const QString& text, int size, int bold);
 // Ends at x; afterwards the current x is the right edge on the surface.
 int PrintTextRight(int x, int y, const QString& text, OleColor colour, int size, int bold);
 int PrintTextRightArial(int x, int y, const QString& text, OleColor colour, int size, int bold);

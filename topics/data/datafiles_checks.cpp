@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace tavimo {
 
@@ -77,9 +78,18 @@ void DataFiles::DrawCheckDigit() {
         for (int k = 1; k <= n; ++k) ignoreErrors([&] { PrintText(100 + 40 * k, 60, S.mid(k - 1, 1), 12, 10, -1); });
         const int x0 = static_cast<int>(platform::roundHalfEven(Picture1->CurrentX() + 32));
 
+        // Dotted guides join each digit to its weight and the weight to the
+        // product, stopping short of the sign they pass so as not to strike it.
         for (int i = 1; i <= n; ++i) {
-            ignoreErrors([&] { DrawLine(2, x0 - 40 * i + 3, 78, 0, 0, 23, 8, QString()); });
-            ignoreErrors([&] { DrawLine(2, x0 - 40 * i + 3, 118, 0, 0, 23, 8, QString()); });
+            for (const auto& [top, sign, signY] : {std::tuple{78, QString(Times), 80}, std::tuple{118, QStringLiteral("="), 120}}) {
+                TextInkRows ink{static_cast<float>(top), static_cast<float>(top)};
+                ignoreErrors([&] { ink = PrintTextInkRows(signY, sign, 10, -1); });
+                const float x = static_cast<float>(x0 - 40 * i + 3), bottom = static_cast<float>(top + 23);
+                const float above = std::clamp(ink.top - 1, static_cast<float>(top), bottom);
+                const float below = std::clamp(ink.bottom + 1, static_cast<float>(top), bottom);
+                if (above > top) ignoreErrors([&] { DrawLine(2, x, static_cast<float>(top), 0, 0, above - top, 8, QString()); });
+                if (bottom > below) ignoreErrors([&] { DrawLine(2, x, below, 0, 0, bottom - below, 8, QString()); });
+            }
         }
         int total = 0;
         for (int i = 1; i <= n; ++i) {
