@@ -166,10 +166,22 @@ std::vector<Word> wordInks(const QFontMetricsF& metrics, const QString& text, QP
                        .translated(at.x() + metrics.horizontalAdvance(text.left(start)), baseline);
         for (qsizetype i = start; i < end; ++i) {
             const QRectF ink = metrics.tightBoundingRect(text.mid(i, 1));
-            if (ink.isEmpty()) continue;
             word.glyphs.push_back({at.x() + metrics.horizontalAdvance(text.left(i)),
-                                   at.x() + metrics.horizontalAdvance(text.left(i + 1)), baseline + ink.top(),
-                                   baseline + ink.bottom()});
+                                   at.x() + metrics.horizontalAdvance(text.left(i + 1)),
+                                   ink.isEmpty() ? baseline : baseline + ink.top(),
+                                   ink.isEmpty() ? baseline : baseline + ink.bottom()});
+        }
+        // A small mark between two letters (the point of "2.50k", a hyphen)
+        // takes the rows both its neighbours share: the word reads as one
+        // there, and a line through the mark cuts it in two.
+        const std::vector<Glyph> own = word.glyphs;
+        for (size_t i = 1; i + 1 < own.size(); ++i) {
+            const double top = std::max(own[i - 1].top, own[i + 1].top);
+            const double bottom = std::min(own[i - 1].bottom, own[i + 1].bottom);
+            if (top < bottom) {
+                word.glyphs[i].top = std::min(word.glyphs[i].top, top);
+                word.glyphs[i].bottom = std::max(word.glyphs[i].bottom, bottom);
+            }
         }
         if (!word.ink.isEmpty()) words.push_back(std::move(word));
         start = end;
@@ -875,6 +887,16 @@ const FormulaLine FormulaLineCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(LinesOfAFormula, FormulaLines, ::testing::ValuesIn(FormulaLineCases),
                          [](const ::testing::TestParamInfo<FormulaLine>& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutMeasure, FindsALineThroughThePointOfANumber) {
+    print(20, 20, QStringLiteral("2.50k"));
+    const double point = 20 + (box.TextWidth(QStringLiteral("2")) + box.TextWidth(QStringLiteral("2."))) / 2;
+    box.Line(point, 5, point, 50, 0);
+    std::vector<QString> found;
+    checkLinesThroughTexts(box, "picture", QStringLiteral("probe:"), found);
+    ASSERT_EQ(found.size(), 1u) << findingsText(found).toStdString();
+    EXPECT_TRUE(found[0].contains(QStringLiteral("\"2.50k\""))) << found[0].toStdString();
+}
 
 TEST_F(LayoutMeasure, ErasedCoveredRedrawnAndContinuedTextsDoNotCount) {
     print(150, 10, QStringLiteral("Far right"));
