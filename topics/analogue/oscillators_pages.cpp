@@ -348,7 +348,9 @@ void Oscillators::DrawPhaseShiftOscillator() {
 
     step([] { DrawHorizontalDimension(80, 110, 150, 12, QStringLiteral("Positive feedback"), -1, 0); });
     marker(30, 295, 56, 4, QStringLiteral("Vin"));
-    marker(320, 295, 56, 1, QStringLiteral("Vout"));
+    // Between C3's value and R3 there is no room for Vout beside its marker:
+    // the name stands centred in the marker's gap, clear of the resistor.
+    step([] { DrawVerticalDimension(320, 295, 56, 1, -1, QStringLiteral("Vout"), 0, -1); });
     step([] { DrawLine(2, 30, 165, 0, 20, 0, 8, QString()); });
     step([] { DrawLine(2, 30, 295, 0, 100, 0, 8, QString()); });
     // The stages' dotted dividers pass beside the resistors' names and values
