@@ -172,3 +172,47 @@ TEST_F(TextTest, LogicTermsWithBars) {
     EXPECT_EQ(box.drawn()[0].p1.x(), 50);
     EXPECT_EQ(box.drawn()[0].p2.x(), 48);
 }
+
+// The ink rows reported for a text hold the rows its printed pixels take:
+// looked for in the painted picture, at the standard size and a large zoom
+// step, with and without a stretched y scale.
+struct InkCase {
+    const char* name;
+    const char* text;
+    float zoom;
+    float yScale;
+};
+
+class TextInkRowsTest : public SurfaceTest, public ::testing::WithParamInterface<InkCase> {};
+
+TEST_P(TextInkRowsTest, MatchThePaintedPixels) {
+    const InkCase& c = GetParam();
+    FontIncrement = c.zoom;
+    DrawYScale = c.yScale;
+    constexpr int Y = 40;
+    const TextInkRows rows = PrintTextInkRows(Y, QString::fromUtf8(c.text), 8, 0);
+    PrintText(20, Y, QString::fromUtf8(c.text), 0, 8, 0);
+    const QImage image = box.Image();
+    const QRgb background = box.Image().pixel(0, 0);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < qGray(background) - 40) {
+                if (top < 0) top = y;
+                bottom = y + 1;  // the foot of the pixel row
+            }
+    ASSERT_GE(top, 0) << "nothing was painted";
+    const double perPixel = box.unitsPerPixelY() / c.yScale;  // caller units a pixel
+    // The rows hold every painted pixel (a pixel's worth of anti-aliasing
+    // aside) and reach at most three pixels past them.
+    EXPECT_LE(rows.top, (top + 1) * perPixel);
+    EXPECT_GE(rows.top, (top - 3) * perPixel);
+    EXPECT_GE(rows.bottom, (bottom - 1) * perPixel);
+    EXPECT_LE(rows.bottom, (bottom + 3) * perPixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextInkRowsTest,
+                         ::testing::Values(InkCase{"LetterN", "n", 0, 1}, InkCase{"Descender", "Hg", 0, 1},
+                                           InkCase{"TimesSign", "\xC3\x97", 0, 1.28f},
+                                           InkCase{"EqualsSign", "=", 5, 1.28f}, InkCase{"LetterNZoomed", "n", 5, 2}),
+                         [](const ::testing::TestParamInfo<InkCase>& info) { return std::string(info.param.name); });
