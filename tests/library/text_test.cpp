@@ -173,6 +173,8 @@ TEST_F(TextTest, LogicTermsWithBars) {
     EXPECT_EQ(box.drawn()[0].p2.x(), 48);
 }
 
+namespace text_test {
+
 // The ink rows reported for a text hold the rows its printed pixels take:
 // looked for in the painted picture, at the standard size and a large zoom
 // step, with and without a stretched y scale.
@@ -185,7 +187,7 @@ struct InkCase {
 
 class TextInkRowsTest : public SurfaceTest, public ::testing::WithParamInterface<InkCase> {};
 
-TEST_P(TextInkRowsTest, MatchThePaintedPixels) {
+TEST_P(TextInkRowsTest, HoldThePaintedPixels) {
     const InkCase& c = GetParam();
     FontIncrement = c.zoom;
     DrawYScale = c.yScale;
@@ -216,3 +218,5 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextInkRowsTest,
                                            InkCase{"TimesSign", "\xC3\x97", 0, 1.28f},
                                            InkCase{"EqualsSign", "=", 5, 1.28f}, InkCase{"LetterNZoomed", "n", 5, 2}),
                          [](const ::testing::TestParamInfo<InkCase>& info) { return std::string(info.param.name); });
+
+}  // namespace text_test
