@@ -8,6 +8,7 @@
 #include "platform/colour.h"
 
 #include <QString>
+#include <vector>
 
 namespace tavimo {
 
@@ -28,6 +29,11 @@ struct TextInkRows {
     float bottom;
 };
 TextInkRows PrintTextInkRows(int y, const QString& text, int size, int bold);
+// A vertical line in DrawLine's style from (x, top) down `length`, left out
+// from a unit above to a unit below each of the texts' ink rows: a guide
+// that passes texts standing on it without striking them.
+void DrawVerticalLineClearOf(int style, float x, float top, float length, OleColor colour,
+                             std::vector<TextInkRows> texts);
 // Ends at x; afterwards the current x is the right edge on the surface.
 int PrintTextRight(int x, int y, const QString& text, OleColor colour, int size, int bold);
 int PrintTextRightArial(int x, int y, const QString& text, OleColor colour, int size, int bold);

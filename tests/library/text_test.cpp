@@ -219,4 +219,38 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextInkRowsTest,
                                            InkCase{"EqualsSign", "=", 5, 1.28f}, InkCase{"LetterNZoomed", "n", 5, 2}),
                          [](const ::testing::TestParamInfo<InkCase>& info) { return std::string(info.param.name); });
 
+// The pieces of a guide that passes texts: from the top to a unit above
+// each text's ink and on from a unit below it, in order down the line
+// whatever order the texts come in; a text past the end cuts the line there.
+struct ClearCase {
+    const char* name;
+    std::vector<TextInkRows> texts;
+    std::vector<std::pair<double, double>> pieces;  // top and foot of each piece
+};
+
+class LineClearOf : public SurfaceTest, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(LineClearOf, LeavesOutTheRowsOfEachText) {
+    DrawYScale = 1;
+    DrawVerticalLineClearOf(2, 50, 100, 100, 7, GetParam().texts);
+    std::vector<std::pair<double, double>> pieces;
+    for (const DrawItem& d : box.drawn()) {
+        ASSERT_EQ(d.kind, Kind::Line);
+        EXPECT_EQ(d.p1.x(), 50);
+        EXPECT_EQ(d.p2.x(), 50);
+        pieces.emplace_back(d.p1.y(), d.p2.y());
+    }
+    EXPECT_EQ(pieces, GetParam().pieces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guides, LineClearOf,
+    ::testing::Values(ClearCase{"NoTexts", {}, {{100, 200}}},
+                      ClearCase{"OneText", {{130, 140}}, {{100, 129}, {141, 200}}},
+                      ClearCase{"TwoTextsOutOfOrder", {{160, 170}, {120, 125}}, {{100, 119}, {126, 159}, {171, 200}}},
+                      ClearCase{"OverlappingTexts", {{120, 135}, {130, 150}}, {{100, 119}, {151, 200}}},
+                      ClearCase{"TextAtTheTop", {{95, 110}}, {{111, 200}}},
+                      ClearCase{"TextAtTheFoot", {{190, 210}}, {{100, 189}}}),
+    [](const ::testing::TestParamInfo<ClearCase>& info) { return std::string(info.param.name); });
+
 }  // namespace text_test

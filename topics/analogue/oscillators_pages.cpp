@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tavimo {
 
@@ -286,26 +287,12 @@ struct TextRow {
     QString text;
 };
 
-// A grey dotted line down from (x, top), `length` long, left out a unit
-// above and below the ink of each text printed at one of the rows.
+// A grey dotted line down from (x, top), `length` long, that passes the
+// texts printed at the rows without striking them.
 void dottedDivider(int x, int top, int length, std::initializer_list<TextRow> rows) {
-    std::vector<std::pair<float, float>> gaps;
-    for (const TextRow& row : rows)
-        step([&] {
-            const TextInkRows ink = PrintTextInkRows(row.y, row.text, row.size, Plain);
-            gaps.emplace_back(ink.top - 1, ink.bottom + 1);
-        });
-    std::sort(gaps.begin(), gaps.end());
-    float from = static_cast<float>(top);
-    const float end = static_cast<float>(top + length);
-    const auto dotted = [&](float to) {
-        if (to > from) step([&] { DrawLine(2, static_cast<float>(x), from, 0, 0, to - from, 7, QString()); });
-    };
-    for (const auto& [gapTop, gapBottom] : gaps) {
-        dotted(std::min(gapTop, end));
-        from = std::max(from, gapBottom);
-    }
-    dotted(end);
+    std::vector<TextInkRows> texts;
+    for (const TextRow& row : rows) step([&] { texts.push_back(PrintTextInkRows(row.y, row.text, row.size, Plain)); });
+    step([&] { DrawVerticalLineClearOf(2, static_cast<float>(x), static_cast<float>(top), static_cast<float>(length), 7, texts); });
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <vector>
 
 namespace tavimo {
 
@@ -79,17 +79,14 @@ void DataFiles::DrawCheckDigit() {
         const int x0 = static_cast<int>(platform::roundHalfEven(Picture1->CurrentX() + 32));
 
         // Dotted guides join each digit to its weight and the weight to the
-        // product, stopping short of the sign they pass so as not to strike it.
+        // product, passing the sign between them without striking it.
+        std::vector<TextInkRows> times, equals;
+        ignoreErrors([&] { times.push_back(PrintTextInkRows(80, QString(Times), 10, -1)); });
+        ignoreErrors([&] { equals.push_back(PrintTextInkRows(120, QStringLiteral("="), 10, -1)); });
         for (int i = 1; i <= n; ++i) {
-            for (const auto& [top, sign, signY] : {std::tuple{78, QString(Times), 80}, std::tuple{118, QStringLiteral("="), 120}}) {
-                TextInkRows ink{static_cast<float>(top), static_cast<float>(top)};
-                ignoreErrors([&] { ink = PrintTextInkRows(signY, sign, 10, -1); });
-                const float x = static_cast<float>(x0 - 40 * i + 3), bottom = static_cast<float>(top + 23);
-                const float above = std::clamp(ink.top - 1, static_cast<float>(top), bottom);
-                const float below = std::clamp(ink.bottom + 1, static_cast<float>(top), bottom);
-                if (above > top) ignoreErrors([&] { DrawLine(2, x, static_cast<float>(top), 0, 0, above - top, 8, QString()); });
-                if (bottom > below) ignoreErrors([&] { DrawLine(2, x, below, 0, 0, bottom - below, 8, QString()); });
-            }
+            const float x = static_cast<float>(x0 - 40 * i + 3);
+            ignoreErrors([&] { DrawVerticalLineClearOf(2, x, 78, 23, 8, times); });
+            ignoreErrors([&] { DrawVerticalLineClearOf(2, x, 118, 23, 8, equals); });
         }
         int total = 0;
         for (int i = 1; i <= n; ++i) {
