@@ -3,7 +3,10 @@
 #include "library/draw.h"
 #include "library/shared.h"
 #include "platform/classic.h"
+#include "platform/fonts.h"
 #include "platform/runtimeerror.h"
+
+#include <algorithm>
 
 namespace tavimo {
 
@@ -111,6 +114,32 @@ int PrintTextWidth(const QString& text, int size, int bold) {
     PictureBox& pic = surface();
     setFont(pic, kVerdana, size, bold != 0);
     return CInt(pic.TextWidth(TrimBlanks(text)));
+}
+
+TextInkRows PrintTextInkRows(int y, const QString& text, int size, int bold) {
+    PictureBox& pic = surface();
+    setFont(pic, kVerdana, size, bold != 0);
+    const auto font = platform::surfaceFont(pic.FontName(), pic.FontSize(), pic.FontBold(), false, false);
+    const QRectF ink = font->metrics().tightBoundingRect(TrimBlanks(text));
+    const double top = place(0, y).ys, ascent = font->metrics().ascent(), perPixel = pic.unitsPerPixelY();
+    const double scale = DrawYScale == 0 ? 1.0 : static_cast<double>(DrawYScale);
+    return {static_cast<float>((top + (ascent + ink.top()) * perPixel) / scale),
+            static_cast<float>((top + (ascent + ink.bottom()) * perPixel) / scale)};
+}
+
+void DrawVerticalLineClearOf(int style, float x, float top, float length, OleColor colour,
+                             std::vector<TextInkRows> texts) {
+    std::sort(texts.begin(), texts.end(), [](const TextInkRows& a, const TextInkRows& b) { return a.top < b.top; });
+    const float end = top + length;
+    float from = top;
+    const auto piece = [&](float to) {
+        if (to > from) DrawLine(style, x, from, 0, 0, to - from, colour, QString());
+    };
+    for (const TextInkRows& t : texts) {
+        piece(std::min(t.top - 1, end));
+        from = std::max(from, t.bottom + 1);
+    }
+    piece(end);
 }
 
 int PrintTextRight(int x, int y, const QString& text, OleColor colour, int size, int bold) {

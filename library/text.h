@@ -8,6 +8,7 @@
 #include "platform/colour.h"
 
 #include <QString>
+#include <vector>
 
 namespace tavimo {
 
@@ -19,6 +20,20 @@ int PrintText(int x, int y, const QString& text, OleColor colour, int size, int 
 // The width PrintText returns for the text in Verdana at that size, measured
 // on CurrentPicture without printing it.
 int PrintTextWidth(const QString& text, int size, int bold);
+// The rows the ink of a text that PrintText prints at y covers, from the top
+// of its highest glyph to the foot of its lowest, in the caller's units
+// (through DrawYScale), measured on CurrentPicture without printing it: where
+// a line drawn beside the text must stop to leave it clear.
+struct TextInkRows {
+    float top;
+    float bottom;
+};
+TextInkRows PrintTextInkRows(int y, const QString& text, int size, int bold);
+// A vertical line in DrawLine's style from (x, top) down `length`, left out
+// from a unit above to a unit below each of the texts' ink rows: a guide
+// that passes texts standing on it without striking them.
+void DrawVerticalLineClearOf(int style, float x, float top, float length, OleColor colour,
+                             std::vector<TextInkRows> texts);
 // Ends at x; afterwards the current x is the right edge on the surface.
 int PrintTextRight(int x, int y, const QString& text, OleColor colour, int size, int bold);
 int PrintTextRightArial(int x, int y, const QString& text, OleColor colour, int size, int bold);

@@ -126,12 +126,68 @@ bool known(const std::string& page, const char* state) {
 }
 
 // ---- Measuring a surface ----------------------------------------------------
+// One character of a word: the stretch of the line it takes (its advance)
+// and the rows its ink covers, pixels.
+struct Glyph {
+    double left, right, top, bottom;
+};
+
+// A run of characters between blanks; its glyphs side by side, with no gap
+// between them, so a line between two letters of a word still meets it.
+struct Word {
+    QRectF ink;  // pixels
+    std::vector<Glyph> glyphs;
+};
+
 struct ShownText {
     QString text;
     QRectF ink;  // pixels on the surface
     QPointF at;  // where it was drawn, pixels
     double advance = 0;  // pixels
+    std::vector<Word> words;
 };
+
+// The words of a text drawn with its top left at `at` (pixels): the blanks
+// between words carry no ink, so a root sign or a line standing in them
+// passes the text by; nor does the room above or below a letter within its
+// word's box (under an n beside the tail of a bracket).
+std::vector<Word> wordInks(const QFontMetricsF& metrics, const QString& text, QPointF at) {
+    std::vector<Word> words;
+    const double baseline = at.y() + metrics.ascent();
+    for (qsizetype start = 0; start < text.size();) {
+        if (text[start].isSpace()) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace()) ++end;
+        Word word;
+        word.ink = metrics.tightBoundingRect(text.mid(start, end - start))
+                       .translated(at.x() + metrics.horizontalAdvance(text.left(start)), baseline);
+        for (qsizetype i = start; i < end; ++i) {
+            const QRectF ink = metrics.tightBoundingRect(text.mid(i, 1));
+            word.glyphs.push_back({at.x() + metrics.horizontalAdvance(text.left(i)),
+                                   at.x() + metrics.horizontalAdvance(text.left(i + 1)),
+                                   ink.isEmpty() ? baseline : baseline + ink.top(),
+                                   ink.isEmpty() ? baseline : baseline + ink.bottom()});
+        }
+        // A small mark between two letters (the point of "2.50k", a hyphen)
+        // takes the rows both its neighbours share: the word reads as one
+        // there, and a line through the mark cuts it in two.
+        const std::vector<Glyph> own = word.glyphs;
+        for (size_t i = 1; i + 1 < own.size(); ++i) {
+            const double top = std::max(own[i - 1].top, own[i + 1].top);
+            const double bottom = std::min(own[i - 1].bottom, own[i + 1].bottom);
+            if (top < bottom) {
+                word.glyphs[i].top = std::min(word.glyphs[i].top, top);
+                word.glyphs[i].bottom = std::max(word.glyphs[i].bottom, bottom);
+            }
+        }
+        if (!word.ink.isEmpty()) words.push_back(std::move(word));
+        start = end;
+    }
+    return words;
+}
 
 QRectF pixelRect(const platform::PictureBox& box, QPointF a, QPointF b) {
     const auto px = [&](QPointF p) {
@@ -197,7 +253,7 @@ std::vector<ShownText> shownTexts(const platform::PictureBox& box) {
                 if (hiddenShare(texts[t].ink, ink) > 0.5) texts[t].text.clear();
             continue;
         }
-        texts.push_back({d.text, ink, at, d.textWidth / box.unitsPerPixelX()});
+        texts.push_back({d.text, ink, at, d.textWidth / box.unitsPerPixelX(), wordInks(font->metrics(), d.text, at)});
         drawnAt.push_back(i);
     }
     // Covered by a later fill or picture.
@@ -263,10 +319,15 @@ void checkSurface(const platform::PictureBox& box, const char* surface, const st
         }
 }
 
-// Lines drawn through the middle of a shown text: a wire, a bar or an
-// outline that strikes a text out. A line along the text's edge (an
-// underline, a fraction bar under its numerator) leaves the text readable and
-// does not count: only the inner part of the ink is looked at.
+// Lines drawn through a word of a shown text: a wire, a bar or an outline
+// that strikes a word out. A point of a line is in a word when it lies
+// between the word's ends and within the rows the ink of the letter there
+// covers, more than a pixel from either edge: a line along the ink's edge (an
+// underline, a fraction bar under its numerator, a stroke continuing a
+// letter's foot) leaves the word readable and does not count. So a fraction
+// bar in the gap between a numerator and its denominator, a root's bar over
+// its radicand and a root sign standing in the blanks between two words pass;
+// a line that enters a letter does not.
 void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface, const QString& where,
                             std::vector<QString>& findings) {
     constexpr double Edge = 1.0;  // pixels of the ink's edge a line may touch
@@ -287,13 +348,23 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
         const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
         const int steps = std::max(1, static_cast<int>(std::ceil(length * 2)));
         for (const ShownText& t : texts) {
-            const QRectF inner = t.ink.adjusted(Edge, Edge, -Edge, -Edge);
-            if (inner.isEmpty() || !ends.adjusted(-1, -1, 1, 1).intersects(t.ink)) continue;
-            bool through = false;
-            for (int i = 0; i <= steps && !through; ++i)
-                through = inner.contains(a + (b - a) * (static_cast<double>(i) / steps)) &&
-                          !covered(a + (b - a) * (static_cast<double>(i) / steps));
-            if (through)
+            if (!ends.adjusted(-1, -1, 1, 1).intersects(t.ink)) continue;
+            // Inside the word's ink, away from its edges: between its ends and
+            // within the rows of the letter it passes.
+            const auto inside = [](const Word& word, QPointF p) {
+                if (p.x() <= word.ink.left() + Edge || p.x() >= word.ink.right() - Edge) return false;
+                return std::any_of(word.glyphs.begin(), word.glyphs.end(), [&](const Glyph& g) {
+                    return p.x() >= g.left && p.x() < g.right && p.y() > g.top + Edge && p.y() < g.bottom - Edge;
+                });
+            };
+            const auto struck = [&](const Word& word) {
+                for (int i = 0; i <= steps; ++i) {
+                    const QPointF p = a + (b - a) * (static_cast<double>(i) / steps);
+                    if (inside(word, p) && !covered(p)) return true;
+                }
+                return false;
+            };
+            if (std::any_of(t.words.begin(), t.words.end(), struck))
                 findings.push_back(QStringLiteral("%1 %2: a line from (%3, %4) to (%5, %6) runs through \"%7\" at %8")
                                        .arg(where, QString::fromUtf8(surface))
                                        .arg(a.x(), 0, 'f', 1)
@@ -583,11 +654,15 @@ const LinePage LinePages[] = {
     {"DataFiles29", {PageKind::Position, QString(), 29, 0}},
     {"DataFiles30", {PageKind::Position, QString(), 30, 0}},
     {"DataFiles31", {PageKind::Position, QString(), 31, 0}},
+    {"DataFiles32", {PageKind::Position, QString(), 32, 0}},
     {"DataFiles33", {PageKind::Position, QString(), 33, 0}},
     {"DataFiles34", {PageKind::Position, QString(), 34, 0}},
     {"Oscillators0", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 0}},
+    {"Oscillators1", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 1}},
+    {"Oscillators2", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 2}},
     {"Oscillators3", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 3}},
     {"Oscillators4", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 4}},
+    {"Oscillators5", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 5}},
     {"Oscillators6", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 6}},
 };
 
@@ -808,6 +883,93 @@ TEST_F(LayoutMeasure, FindsALineThroughATextButNotOneAlongItsEdge) {
     checkLinesThroughTexts(box, "picture", QStringLiteral("probe:"), found);
     ASSERT_EQ(found.size(), 1u) << findingsText(found).toStdString();
     EXPECT_TRUE(found[0].contains(QStringLiteral("\"Master Reset.\""))) << found[0].toStdString();
+}
+
+// A fraction 1 over "2 × pi   L1 × C1" with a root sign over "L1 × C1": its
+// bar, the root's stroke in the blanks before "L1" and the root's bar over
+// its radicand pass; any line that touches the inside of a word is found.
+struct FormulaGeometry {
+    double barY;     // between the numerator and the denominator
+    double top;      // just above the denominator's ink
+    double bottom;   // at the foot of the denominator's ink
+    double middle;   // half way down the denominator
+    double piEnd;    // where "pi" ends
+    double l1Start;  // where "L1" starts
+    double end;      // where the denominator ends
+};
+
+struct FormulaLine {
+    const char* name;
+    void (*draw)(platform::PictureBox& box, const FormulaGeometry& g);
+    bool reported;
+};
+
+const QString Denominator = QStringLiteral("2 × pi   L1 × C1");
+
+class FormulaLines : public LayoutMeasure, public ::testing::WithParamInterface<FormulaLine> {};
+
+TEST_P(FormulaLines, OnlyALineThroughAWordIsReported) {
+    const double h = box.TextHeight(QStringLiteral("1"));
+    const double numeratorY = 10, denominatorY = numeratorY + h + 3;
+    print(60 + box.TextWidth(Denominator) / 2, numeratorY, QStringLiteral("1"));
+    print(60, denominatorY, Denominator);
+    const FormulaGeometry g{numeratorY + h + 1,
+                            denominatorY - 1,
+                            denominatorY + h - 1,
+                            denominatorY + h / 2,
+                            60 + box.TextWidth(QStringLiteral("2 × pi")),
+                            60 + box.TextWidth(QStringLiteral("2 × pi   ")),
+                            60 + box.TextWidth(Denominator)};
+    GetParam().draw(box, g);
+    std::vector<QString> found;
+    checkLinesThroughTexts(box, "picture", QStringLiteral("probe:"), found);
+    if (GetParam().reported) {
+        ASSERT_EQ(found.size(), 1u) << findingsText(found).toStdString();
+        EXPECT_TRUE(found[0].contains(u'"' + Denominator + u'"')) << found[0].toStdString();
+    } else {
+        EXPECT_TRUE(found.empty()) << findingsText(found).toStdString();
+    }
+}
+
+// The root sign: a short stroke down, then up to the top of the radicand.
+void rootStroke(platform::PictureBox& box, const FormulaGeometry& g, double topX) {
+    const double gap = (g.piEnd + g.l1Start) / 2;
+    box.Line(gap - 2, g.bottom - 3, gap - 1, g.bottom, 0);
+    box.Line(gap - 1, g.bottom, topX, g.top, 0);
+}
+
+const FormulaLine FormulaLineCases[] = {
+    {"FractionBarBetweenNumeratorAndDenominator",
+     [](platform::PictureBox& box, const FormulaGeometry& g) { box.Line(55, g.barY, g.end + 5, g.barY, 0); }, false},
+    {"RootStrokeInTheBlanks",
+     [](platform::PictureBox& box, const FormulaGeometry& g) { rootStroke(box, g, (g.piEnd + g.l1Start) / 2 + 1); },
+     false},
+    {"RootBarOverItsRadicand",
+     [](platform::PictureBox& box, const FormulaGeometry& g) { box.Line(g.l1Start - 2, g.top, g.end + 2, g.top, 0); },
+     false},
+    {"DownThroughPi",
+     [](platform::PictureBox& box, const FormulaGeometry& g) {
+         box.Line(g.piEnd - 3, g.top - 5, g.piEnd - 3, g.bottom + 5, 0);
+     },
+     true},
+    {"RootStrokeIntoL1",
+     [](platform::PictureBox& box, const FormulaGeometry& g) { rootStroke(box, g, g.l1Start + 12); }, true},
+    {"StruckThroughTheRadicand",
+     [](platform::PictureBox& box, const FormulaGeometry& g) { box.Line(g.l1Start, g.middle, g.end, g.middle, 0); },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(LinesOfAFormula, FormulaLines, ::testing::ValuesIn(FormulaLineCases),
+                         [](const ::testing::TestParamInfo<FormulaLine>& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutMeasure, FindsALineThroughThePointOfANumber) {
+    print(20, 20, QStringLiteral("2.50k"));
+    const double point = 20 + (box.TextWidth(QStringLiteral("2")) + box.TextWidth(QStringLiteral("2."))) / 2;
+    box.Line(point, 5, point, 50, 0);
+    std::vector<QString> found;
+    checkLinesThroughTexts(box, "picture", QStringLiteral("probe:"), found);
+    ASSERT_EQ(found.size(), 1u) << findingsText(found).toStdString();
+    EXPECT_TRUE(found[0].contains(QStringLiteral("\"2.50k\""))) << found[0].toStdString();
 }
 
 TEST_F(LayoutMeasure, ErasedCoveredRedrawnAndContinuedTextsDoNotCount) {

@@ -172,3 +172,85 @@ TEST_F(TextTest, LogicTermsWithBars) {
     EXPECT_EQ(box.drawn()[0].p1.x(), 50);
     EXPECT_EQ(box.drawn()[0].p2.x(), 48);
 }
+
+namespace text_test {
+
+// The ink rows reported for a text hold the rows its printed pixels take:
+// looked for in the painted picture, at the standard size and a large zoom
+// step, with and without a stretched y scale.
+struct InkCase {
+    const char* name;
+    const char* text;
+    float zoom;
+    float yScale;
+};
+
+class TextInkRowsTest : public SurfaceTest, public ::testing::WithParamInterface<InkCase> {};
+
+TEST_P(TextInkRowsTest, HoldThePaintedPixels) {
+    const InkCase& c = GetParam();
+    FontIncrement = c.zoom;
+    DrawYScale = c.yScale;
+    constexpr int Y = 40;
+    const TextInkRows rows = PrintTextInkRows(Y, QString::fromUtf8(c.text), 8, 0);
+    PrintText(20, Y, QString::fromUtf8(c.text), 0, 8, 0);
+    const QImage image = box.Image();
+    const QRgb background = box.Image().pixel(0, 0);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < qGray(background) - 40) {
+                if (top < 0) top = y;
+                bottom = y + 1;  // the foot of the pixel row
+            }
+    ASSERT_GE(top, 0) << "nothing was painted";
+    const double perPixel = box.unitsPerPixelY() / c.yScale;  // caller units a pixel
+    // The rows hold every painted pixel (a pixel's worth of anti-aliasing
+    // aside) and reach at most three pixels past them.
+    EXPECT_LE(rows.top, (top + 1) * perPixel);
+    EXPECT_GE(rows.top, (top - 3) * perPixel);
+    EXPECT_GE(rows.bottom, (bottom - 1) * perPixel);
+    EXPECT_LE(rows.bottom, (bottom + 3) * perPixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextInkRowsTest,
+                         ::testing::Values(InkCase{"LetterN", "n", 0, 1}, InkCase{"Descender", "Hg", 0, 1},
+                                           InkCase{"TimesSign", "\xC3\x97", 0, 1.28f},
+                                           InkCase{"EqualsSign", "=", 5, 1.28f}, InkCase{"LetterNZoomed", "n", 5, 2}),
+                         [](const ::testing::TestParamInfo<InkCase>& info) { return std::string(info.param.name); });
+
+// The pieces of a guide that passes texts: from the top to a unit above
+// each text's ink and on from a unit below it, in order down the line
+// whatever order the texts come in; a text past the end cuts the line there.
+struct ClearCase {
+    const char* name;
+    std::vector<TextInkRows> texts;
+    std::vector<std::pair<double, double>> pieces;  // top and foot of each piece
+};
+
+class LineClearOf : public SurfaceTest, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(LineClearOf, LeavesOutTheRowsOfEachText) {
+    DrawYScale = 1;
+    DrawVerticalLineClearOf(2, 50, 100, 100, 7, GetParam().texts);
+    std::vector<std::pair<double, double>> pieces;
+    for (const DrawItem& d : box.drawn()) {
+        ASSERT_EQ(d.kind, Kind::Line);
+        EXPECT_EQ(d.p1.x(), 50);
+        EXPECT_EQ(d.p2.x(), 50);
+        pieces.emplace_back(d.p1.y(), d.p2.y());
+    }
+    EXPECT_EQ(pieces, GetParam().pieces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guides, LineClearOf,
+    ::testing::Values(ClearCase{"NoTexts", {}, {{100, 200}}},
+                      ClearCase{"OneText", {{130, 140}}, {{100, 129}, {141, 200}}},
+                      ClearCase{"TwoTextsOutOfOrder", {{160, 170}, {120, 125}}, {{100, 119}, {126, 159}, {171, 200}}},
+                      ClearCase{"OverlappingTexts", {{120, 135}, {130, 150}}, {{100, 119}, {151, 200}}},
+                      ClearCase{"TextAtTheTop", {{95, 110}}, {{111, 200}}},
+                      ClearCase{"TextAtTheFoot", {{190, 210}}, {{100, 189}}}),
+    [](const ::testing::TestParamInfo<ClearCase>& info) { return std::string(info.param.name); });
+
+}  // namespace text_test

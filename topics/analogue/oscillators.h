@@ -61,6 +61,9 @@ public:
     void DrawEmitterCharacteristic(int base);
     // Where the stroke under an n that stands for eta goes.
     int etaStrokeX(int textX, const QString& upToN);
+    // The stroke down from the foot of the n that ends `upToN`, in a text
+    // printed at (textX, textY) in Verdana 8: it makes the n read as eta.
+    void etaStroke(int textX, int textY, const QString& upToN, float length, platform::OleColor colour);
 
     // ---- The astable animation --------------------------------------------
     // Timer1 hands over to Timer2, whose every tick is one step: the

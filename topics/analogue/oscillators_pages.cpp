@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tavimo {
 
@@ -236,9 +237,21 @@ void Oscillators::DrawRfOscillator() {
 
     text(440, 153, QStringLiteral("1"), 6, 8, Bold);
     text(375, 160, QStringLiteral("f = "), 6, 8, Bold);
-    line(400, 168, 100, 0, 6);
-    text(400, 173, QStringLiteral("2 ") + Times + QStringLiteral(" pi   L1 ") + Times + QStringLiteral(" C1"), 6, 8, Bold);
-    commands(435 - FontIncrement, 184, QStringLiteral("c6 m+3,+3 m+5,-15 R53"));
+    const QString underRoot = QStringLiteral("L1 ") + Times + QStringLiteral(" C1");
+    const QString denominator = QStringLiteral("2 ") + Times + QStringLiteral(" pi   ") + underRoot;
+    int denominatorWidth = 100, radicand = 435;
+    step([&] {
+        const int width = PrintTextWidth(denominator, 8, Bold);
+        radicand = 400 + width - PrintTextWidth(underRoot, 8, Bold);
+        denominatorWidth = std::max(100, width);
+    });
+    line(400, 168, static_cast<float>(denominatorWidth), 0, 6);  // the bar spans the whole denominator
+    text(400, 173, denominator, 6, 8, Bold);
+    // The root sign stands in the blanks after pi, its top just before L1, and
+    // its bar reaches over C1.
+    const int rootTop = radicand - 1;
+    commands(static_cast<float>(rootTop - 8), 184,
+             QStringLiteral("c6 m+3,+3 m+5,-15 R") + QString::number(400 + denominatorWidth - rootTop));
 
     const float f = static_cast<float>(1 / (2 * SinglePi * std::sqrt(static_cast<double>(l1 * c1))));
     FrequencyF = f;
@@ -265,6 +278,24 @@ void Oscillators::DrawRfOscillator() {
 }
 
 // ---- Sub-topic 2 -------------------------------------------------------------------
+
+namespace {
+
+struct TextRow {
+    int y;
+    int size;
+    QString text;
+};
+
+// A grey dotted line down from (x, top), `length` long, that passes the
+// texts printed at the rows without striking them.
+void dottedDivider(int x, int top, int length, std::initializer_list<TextRow> rows) {
+    std::vector<TextInkRows> texts;
+    for (const TextRow& row : rows) step([&] { texts.push_back(PrintTextInkRows(row.y, row.text, row.size, Plain)); });
+    step([&] { DrawVerticalLineClearOf(2, static_cast<float>(x), static_cast<float>(top), static_cast<float>(length), 7, texts); });
+}
+
+}  // namespace
 
 void Oscillators::DrawPhaseShiftOscillator() {
     const float r = ResistanceR, c = CapacitanceC;
@@ -304,10 +335,18 @@ void Oscillators::DrawPhaseShiftOscillator() {
 
     step([] { DrawHorizontalDimension(80, 110, 150, 12, QStringLiteral("Positive feedback"), -1, 0); });
     marker(30, 295, 56, 4, QStringLiteral("Vin"));
-    marker(320, 295, 56, 1, QStringLiteral("Vout"));
+    // Between C3's value and R3 there is no room for Vout beside its marker:
+    // the name stands centred in the marker's gap, clear of the resistor.
+    step([] { DrawVerticalDimension(320, 295, 56, 1, -1, QStringLiteral("Vout"), 0, -1); });
     step([] { DrawLine(2, 30, 165, 0, 20, 0, 8, QString()); });
     step([] { DrawLine(2, 30, 295, 0, 100, 0, 8, QString()); });
-    for (int x : {70, 170, 270, 370}) step([&] { DrawLine(2, x, 140, 0, 0, 170, 7, QString()); });
+    // The stages' dotted dividers pass beside the resistors' names and values
+    // and the transistor's base: they leave out the rows those texts stand on.
+    const QString rValue = FormatResistance(r);
+    dottedDivider(70, 140, 170, {});
+    for (int x : {170, 270}) dottedDivider(x, 140, 170, {{226, 7, QStringLiteral("R1")}, {236, 7, rValue}});
+    dottedDivider(370, 140, 170,
+                  {{153, 8, QStringLiteral("b")}, {226, 7, QStringLiteral("R3")}, {240, 8, QStringLiteral("Rin")}});
     for (int x : {71, 171, 271}) step([&] { DrawHorizontalDimension(x, 308, 47, 5, phaseText, -1, -1); });
     line(420, 130, 70, 0, 0);
     step([] { DrawLargeDot(490, 130, 9); });

@@ -52,6 +52,14 @@ int Oscillators::etaStrokeX(int textX, const QString& upToN) {
     return textX + measureTextWidth(upToN, 8, Plain) - 2;
 }
 
+void Oscillators::etaStroke(int textX, int textY, const QString& upToN, float length, OleColor colour) {
+    // From the foot of the n's leg, so that the stroke continues the leg
+    // and never crosses the letter, at every size.
+    float foot = static_cast<float>(textY) + 9;
+    step([&] { foot = PrintTextInkRows(textY, QStringLiteral("n"), 8, Plain).bottom; });
+    line(static_cast<float>(etaStrokeX(textX, upToN)), foot, 0, length, colour);
+}
+
 // ---- The emitter characteristic ---------------------------------------------------------------
 
 void Oscillators::DrawEmitterCharacteristic(int base) {
@@ -151,11 +159,11 @@ void Oscillators::DrawUnijunctionTransistor() {
                      QStringLiteral("RB1 + RB2"), Plain);
     });
     text(currentXLess(0) + 10, 240, QStringLiteral(" = .7"), 12);
-    line(etaStrokeX(-20, QStringLiteral("Intrinsic stand-off ratio ( n")), 249, 0, 3, 12);
+    etaStroke(-20, 240, QStringLiteral("Intrinsic stand-off ratio ( n"), 3, 12);
     scripted(10, 270, QStringLiteral("Vsub(Epeak)"), 13);
     const int peakX = currentXLess(DrawXOffset);
     text(peakX, 270, QStringLiteral("= Vd + (n ") + Times + QStringLiteral(" VBB) = ") + FormatVoltage(vPeak), 13);
-    line(etaStrokeX(peakX, QStringLiteral("= Vd + (n")), 279, 0, 3, 13);
+    etaStroke(peakX, 270, QStringLiteral("= Vd + (n"), 3, 13);
     step([] {
         DrawFraction(-20, 295, 8, QStringLiteral("IB2"), 1, -1, QStringLiteral("VBB"), QStringLiteral("RB1 + RB2"), Plain);
     });
@@ -167,7 +175,7 @@ void Oscillators::DrawUnijunctionTransistor() {
                          QStringLiteral("7000 + 3000"), Plain);
         });
         text(currentXLess(0) + 10, 30, QStringLiteral(" = .7"), 9);
-        line(etaStrokeX(10, QStringLiteral("Intrinsic stand-off ratio ( n")), 39, 0, 6, 9);
+        etaStroke(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n"), 6, 9);
         scripted(10, 60, QStringLiteral("Vsub(Epeak)"), 9);
         text(currentXLess(0) + 10, 60,
              QStringLiteral("= .6 + (.7 ") + Times + u' ' + fv(vbb) + QStringLiteral(") = ") + FormatVoltage(vPeak), 9);

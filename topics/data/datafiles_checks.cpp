@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tavimo {
 
@@ -77,9 +78,15 @@ void DataFiles::DrawCheckDigit() {
         for (int k = 1; k <= n; ++k) ignoreErrors([&] { PrintText(100 + 40 * k, 60, S.mid(k - 1, 1), 12, 10, -1); });
         const int x0 = static_cast<int>(platform::roundHalfEven(Picture1->CurrentX() + 32));
 
+        // Dotted guides join each digit to its weight and the weight to the
+        // product, passing the sign between them without striking it.
+        std::vector<TextInkRows> times, equals;
+        ignoreErrors([&] { times.push_back(PrintTextInkRows(80, QString(Times), 10, -1)); });
+        ignoreErrors([&] { equals.push_back(PrintTextInkRows(120, QStringLiteral("="), 10, -1)); });
         for (int i = 1; i <= n; ++i) {
-            ignoreErrors([&] { DrawLine(2, x0 - 40 * i + 3, 78, 0, 0, 23, 8, QString()); });
-            ignoreErrors([&] { DrawLine(2, x0 - 40 * i + 3, 118, 0, 0, 23, 8, QString()); });
+            const float x = static_cast<float>(x0 - 40 * i + 3);
+            ignoreErrors([&] { DrawVerticalLineClearOf(2, x, 78, 23, 8, times); });
+            ignoreErrors([&] { DrawVerticalLineClearOf(2, x, 118, 23, 8, equals); });
         }
         int total = 0;
         for (int i = 1; i <= n; ++i) {

@@ -5,9 +5,11 @@
 #include "workedlines.h"
 
 #include "library/format.h"
+#include "platform/fonts.h"
 #include "platform/services.h"
 #include "shell/shellstate.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,31 @@ protected:
         for (int i = 0; i < n; ++i) tick(w.Timer2);
     }
 };
+
+// ---- Phase shift oscillator -----------------------------------------------------------------------
+
+TEST_F(OscillatorPages, VoutStandsInItsMarkersGapClearOfR3) {
+    Oscillators& w = openSub(2);
+    const platform::PictureBox& box = *w.Picture1;
+    const platform::DrawItem* vout = nullptr;
+    for (const platform::DrawItem* t : box.drawnTexts())
+        if (t->text == QStringLiteral("Vout") && t->colour == platform::qbColor(1)) vout = t;
+    ASSERT_NE(vout, nullptr);
+    const auto font = platform::surfaceFont(vout->fontName, vout->fontSize, vout->bold, vout->italic, false);
+    const QRectF glyphs = font->metrics().tightBoundingRect(vout->text);
+    const double left = vout->p1.x() + glyphs.left() * box.unitsPerPixelX();
+    const double right = vout->p1.x() + glyphs.right() * box.unitsPerPixelX();
+    // R3's body: the filled box 8 left of its lead at page x 350.
+    std::optional<double> bodyLeft;
+    for (const platform::DrawItem& d : box.drawn())
+        if (d.kind == platform::DrawItem::Kind::FilledBox && std::abs(std::min(d.p1.x(), d.p2.x()) - (342 + XOffset)) < 0.5)
+            bodyLeft = std::min(d.p1.x(), d.p2.x());
+    ASSERT_TRUE(bodyLeft.has_value());
+    EXPECT_LT(right, *bodyLeft) << "Vout runs into R3";
+    // The marker at page x 320 runs up through the middle of the name.
+    EXPECT_LT(left, 320 + XOffset);
+    EXPECT_GT(right, 320 + XOffset);
+}
 
 // ---- Wien bridge --------------------------------------------------------------------------------
 
