@@ -173,6 +173,7 @@ const GroupedCase GroupedCases[] = {
     {"OneUnitClasses", "1", {}},
     {"OuterClassesOnly", "", {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}},
     {"LargeTotals", "", {30000, 30000, 5, 14, 22, 60, 187, 304, 285, 156, 78, 36, 18, 7, 4, 1}},
+    {"MostTheEditorTakes", "1000", std::vector<int>(16, 32767)},
 };
 
 std::string groupedCaseName(const ::testing::TestParamInfo<GroupedCase>& info) { return info.param.name; }
@@ -181,10 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Cumulative, GroupedQuartiles, ::testing::ValuesIn(Group
 
 // ---- The box plot in a band of its own ------------------------------------------------
 
-// The box plot stands clear of the polygon: no segment of the polygon crosses
-// or touches a line of the box plot, or comes near one of its labels, and the
-// labels keep off the box plot's lines and off one another.
-class BoxPlotClearOfPolygon : public GroupedTable {
+// Measures what the chart drew: the ink of its texts and where lines meet.
+class ChartClearance : public GroupedTable {
 protected:
     struct Segment {
         QPointF a, b;
@@ -223,7 +222,17 @@ protected:
     static QString where(const Segment& s) {
         return QStringLiteral("(%1, %2)-(%3, %4)").arg(s.a.x()).arg(s.a.y()).arg(s.b.x()).arg(s.b.y());
     }
+    static QString findingsText(const std::vector<QString>& findings) {
+        QString all;
+        for (const QString& f : findings) all += QStringLiteral("  ") + f + u'\n';
+        return all;
+    }
 };
+
+// The box plot stands clear of the polygon: no segment of the polygon crosses
+// or touches a line of the box plot, or comes near one of its labels, and the
+// labels keep off the box plot's lines and off one another.
+class BoxPlotClearOfPolygon : public ChartClearance {};
 
 TEST_P(BoxPlotClearOfPolygon, NoPolygonSegmentCrossesTheBoxPlotOrTouchesItsLabels) {
     StatsEditor& w = openTable();
@@ -268,12 +277,131 @@ TEST_P(BoxPlotClearOfPolygon, NoPolygonSegmentCrossesTheBoxPlotOrTouchesItsLabel
         if (r.left() < 0 || r.right() > 581 || r.top() < 0)
             findings.push_back(QStringLiteral("\"%1\" leaves the picture").arg(labels[i].first->text));
     }
-    QString all;
-    for (const QString& f : findings) all += QStringLiteral("  ") + f + u'\n';
-    EXPECT_TRUE(findings.empty()) << all.toStdString();
+    EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cumulative, BoxPlotClearOfPolygon, ::testing::ValuesIn(GroupedCases), groupedCaseName);
+
+// ---- The table and the five values clear of the polygon -------------------------------
+
+// The table of cumulative frequencies and the five values stand where no line
+// of the chart and no dot of the polygon runs through one of their texts, and
+// where they keep off every other text, whatever the data: a student reads
+// every figure without a line through it.
+class TableClearOfPolygon : public ChartClearance {
+protected:
+    // A text's ink and, for an underlined one, its underline.
+    static QRectF inkWithUnderline(const platform::PictureBox& box, const Item& t) {
+        QRectF r = ink(box, t);
+        if (t.underline) {
+            const auto font = platform::surfaceFont(t.fontName, t.fontSize, t.bold, t.italic, t.underline);
+            const QFontMetricsF& m = font->metrics();
+            r.setBottom(std::max(r.bottom(), t.p1.y() + (m.ascent() + m.underlinePos() + m.lineWidth()) * box.unitsPerPixelY()));
+        }
+        return r;
+    }
+    // A dot of radius 3 at c runs into the rectangle.
+    static bool dotTouches(QPointF c, const QRectF& r) {
+        const double dx = std::max({r.left() - c.x(), 0.0, c.x() - r.right()});
+        const double dy = std::max({r.top() - c.y(), 0.0, c.y() - r.bottom()});
+        return dx * dx + dy * dy < 9;
+    }
+    // The texts on the level of `at`, nearest first on the side asked.
+    static const Item* beside(const StatsEditor& w, const Item& at, bool left) {
+        const Item* best = nullptr;
+        for (const Item* t : texts(w)) {
+            if (t == &at || std::abs(t->p1.y() - at.p1.y()) > 0.01) continue;
+            const double gap = left ? at.p1.x() - (t->p1.x() + t->textWidth) : t->p1.x() - (at.p1.x() + at.textWidth);
+            if (gap < -0.01) continue;
+            const double bestGap = !best ? 1e9
+                                   : left ? at.p1.x() - (best->p1.x() + best->textWidth)
+                                          : best->p1.x() - (at.p1.x() + at.textWidth);
+            if (gap < bestGap) best = t;
+        }
+        return best;
+    }
+};
+
+TEST_P(TableClearOfPolygon, NoLineOrDotRunsThroughTheTableOrTheFiveValues) {
+    StatsEditor& w = openTable();
+    const platform::PictureBox& box = *w.Picture1;
+    std::vector<int> f;
+    for (std::size_t i = 0; i < 16; ++i) f.push_back(w.Freq[i]->text().toInt());
+    const Classes classes = classesOf(w);
+
+    // The table still reads as a table: under its heading, row by row, the
+    // running total right-aligned in one column, "<=" and the class's upper
+    // limit, the rows evenly spaced.
+    std::vector<const Item*> signs;
+    for (const Item* t : texts(w))
+        if (t->text == QLatin1String("<=")) signs.push_back(t);
+    ASSERT_EQ(signs.size(), 16u);
+    std::sort(signs.begin(), signs.end(), [](const Item* a, const Item* b) { return a->p1.y() < b->p1.y(); });
+    const Item* heading = nullptr;
+    for (const Item* t : texts(w))
+        if (t->text == QLatin1String("Cumulative Frequency") && !t->bold) heading = t;
+    ASSERT_NE(heading, nullptr);
+    EXPECT_LT(heading->p1.y(), signs.front()->p1.y());
+    std::vector<const Item*> mine = {heading};
+    int running = 0;
+    for (std::size_t i = 0; i < 16; ++i) {
+        running += f[i];
+        const Item* total = beside(w, *signs[i], true);
+        const Item* limit = beside(w, *signs[i], false);
+        ASSERT_NE(total, nullptr) << i;
+        ASSERT_NE(limit, nullptr) << i;
+        EXPECT_EQ(total->text, QString::number(running)) << i;
+        EXPECT_DOUBLE_EQ(limit->text.toDouble(), classes.x2[i]) << i;
+        const Item* first = beside(w, *signs.front(), true);
+        ASSERT_NE(first, nullptr);
+        // Right-aligned to whole units.
+        EXPECT_NEAR(total->p1.x() + total->textWidth, first->p1.x() + first->textWidth, 1.0) << i;
+        EXPECT_DOUBLE_EQ(signs[i]->p1.x(), signs.front()->p1.x()) << i;
+        if (i >= 2)
+            EXPECT_DOUBLE_EQ(signs[i]->p1.y() - signs[i - 1]->p1.y(), signs[1]->p1.y() - signs[0]->p1.y()) << i;
+        mine.insert(mine.end(), {total, signs[i], limit});
+    }
+    // The five values, one under the other in their order.
+    double above = -1;
+    for (const char* prefix : {"Lowest value = ", "Lower Quartile =", "Median =", "Upper Quartile =", "Highest value = "}) {
+        const Item* value = nullptr;
+        for (const Item* t : texts(w))
+            if (t->text.startsWith(QLatin1String(prefix)) && !t->bold) value = t;
+        ASSERT_NE(value, nullptr) << prefix;
+        EXPECT_GT(value->p1.y(), above) << prefix;
+        above = value->p1.y();
+        mine.push_back(value);
+    }
+
+    std::vector<Segment> polygonSegments, otherLines;
+    for (const Item* l : items(w, Item::Kind::Line))
+        (l->colour == tavimo::ColourFromCode(12) ? polygonSegments : otherLines).push_back({l->p1, l->p2});
+    ASSERT_EQ(polygonSegments.size(), 16u);
+    const std::vector<QPointF> polygonDots = dots(w);
+    ASSERT_EQ(polygonDots.size(), 17u);
+
+    std::vector<QString> findings;
+    for (const Item* t : mine) {
+        const QRectF r = inkWithUnderline(box, *t);
+        const QRectF touching = r.adjusted(-1, -1, 1, 1);
+        for (const Segment& p : polygonSegments)
+            if (through(p, touching)) findings.push_back(QStringLiteral("the polygon %1 runs through \"%2\"").arg(where(p), t->text));
+        for (const QPointF& d : polygonDots)
+            if (dotTouches(d, touching))
+                findings.push_back(QStringLiteral("the dot at (%1, %2) touches \"%3\"").arg(d.x()).arg(d.y()).arg(t->text));
+        for (const Segment& l : otherLines)
+            if (through(l, r)) findings.push_back(QStringLiteral("the line %1 runs through \"%2\"").arg(where(l), t->text));
+        for (const Item* other : texts(w))
+            if (other != t && std::find(mine.begin(), mine.end(), other) > std::find(mine.begin(), mine.end(), t) &&
+                r.intersects(inkWithUnderline(box, *other)))
+                findings.push_back(QStringLiteral("\"%1\" and \"%2\" run into one another").arg(t->text, other->text));
+        if (r.left() < 0 || r.right() > box.ScaleWidth() || r.top() < 0 || r.bottom() > box.ScaleHeight())
+            findings.push_back(QStringLiteral("\"%1\" leaves the picture").arg(t->text));
+    }
+    EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cumulative, TableClearOfPolygon, ::testing::ValuesIn(GroupedCases), groupedCaseName);
 
 TEST_F(Cumulative, NotesSayHowTheMedianAndQuartilesAreRead) {
     const QString notes = StatsEditor::kindNotes(5)[1];
