@@ -12,9 +12,12 @@
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 
+#include <QPoint>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tavimo {
@@ -167,6 +170,190 @@ void placeBoxPlotLabels(std::vector<BoxPlotLabel>& labels) {
     }
 }
 
+// ---- The table and the five values --------------------------------------------------
+
+// The table of cumulative frequencies and the list of the five values stand
+// inside the chart area, each as a block of texts that moves as one. Where
+// the polygon's line would run through one of them, it moves the least that
+// keeps every text of it clear of the line and its dots; where no place is
+// clear, its rows close up.
+constexpr double LineClearance = 2;  // from a text to the polygon's line
+constexpr double DotClearance = 5;   // from a text to a dot's centre: its radius and two units
+constexpr double AxisClearance = 4;  // from a text to the axes
+constexpr double BlockGap = 8;       // between the table and the five values
+constexpr int SearchStep = 2;        // between the places tried
+
+// A text of a block, placed from the block's origin: `dx` across (its left
+// end, or its right end when right-aligned) and `drop` plus `row` steps down.
+struct BlockText {
+    QString text;
+    double dx = 0;
+    bool rightAligned = false;
+    int drop = 0;
+    int row = 0;
+    int size = 8;
+    int mode = 0;
+    double width = 0;
+    TextInkRows ink{0, 0};  // its ink's rows when printed at the origin's y
+};
+
+struct TextBlock {
+    std::vector<BlockText> texts;
+    QPoint home;             // where it stands while the polygon leaves it clear
+    std::vector<int> steps;  // the row steps to try, the widest first
+};
+
+void measure(TextBlock& block) {
+    for (BlockText& t : block.texts) {
+        t.width = PrintTextWidth(t.text, t.size, Plain);
+        t.ink = PrintTextInkRows(0, t.text, t.size, Plain);
+    }
+}
+
+int rowY(const BlockText& t, QPoint origin, int step) { return origin.y() + t.drop + t.row * step; }
+
+// The block's shape with its origin at (0, 0): a rectangle a row, across its
+// texts and down to the next row, so that no line passes between two rows.
+using Shape = std::vector<QRectF>;
+Shape shapeOf(const TextBlock& block, int step) {
+    std::vector<std::pair<int, QRectF>> rows;  // by the rows' y
+    for (const BlockText& t : block.texts) {
+        const double left = t.rightAligned ? t.dx - t.width : t.dx;
+        const int y = t.drop + t.row * step;
+        const QRectF ink(QPointF(left, y + t.ink.top), QPointF(left + t.width, y + t.ink.bottom));
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == y; });
+        if (row == rows.end()) rows.emplace_back(y, ink);
+        else row->second = row->second.united(ink);
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Shape shape;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        QRectF r = rows[k].second;
+        if (k + 1 < rows.size()) r.setBottom(std::max(r.bottom(), rows[k + 1].second.top()));
+        shape.push_back(r);
+    }
+    return shape;
+}
+
+Shape moved(const Shape& shape, QPoint by) {
+    Shape out;
+    for (const QRectF& r : shape) out.push_back(r.translated(by));
+    return out;
+}
+
+QRectF outline(const Shape& shape) {
+    QRectF all;
+    for (const QRectF& r : shape) all = all.united(r);
+    return all;
+}
+
+// Whether the segment from a to b passes through the rectangle (or touches
+// it): the segment clipped to the rectangle's slabs in turn.
+bool segmentMeets(QPointF a, QPointF b, const QRectF& r) {
+    double from = 0, to = 1;
+    const double d[2] = {b.x() - a.x(), b.y() - a.y()};
+    const double start[2] = {a.x(), a.y()}, low[2] = {r.left(), r.top()}, high[2] = {r.right(), r.bottom()};
+    for (int k = 0; k < 2; ++k) {
+        if (d[k] == 0) {
+            if (start[k] < low[k] || start[k] > high[k]) return false;
+            continue;
+        }
+        double t1 = (low[k] - start[k]) / d[k], t2 = (high[k] - start[k]) / d[k];
+        if (t1 > t2) std::swap(t1, t2);
+        from = std::max(from, t1);
+        to = std::min(to, t2);
+        if (from > to) return false;
+    }
+    return true;
+}
+
+bool clearOfPolygon(const QRectF& r, const std::vector<QPointF>& polygon) {
+    const QRectF nearLine = r.adjusted(-LineClearance, -LineClearance, LineClearance, LineClearance);
+    const QRectF nearDot = r.adjusted(-DotClearance, -DotClearance, DotClearance, DotClearance);
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        // The dots stand on whole units.
+        if (nearDot.contains(QPointF(whole(polygon[i].x()), whole(polygon[i].y())))) return false;
+        if (i + 1 < polygon.size() && segmentMeets(polygon[i], polygon[i + 1], nearLine)) return false;
+    }
+    return true;
+}
+
+// The origin nearest `home` at which the block, `shape` round its origin,
+// stands inside `area`, clear of the polygon and of the shape taken.
+std::optional<QPoint> nearestClearOrigin(const Shape& shape, QPoint home, const QRectF& area,
+                                         const std::vector<QPointF>& polygon, const Shape& taken) {
+    const auto fits = [&](QPoint o) {
+        return std::all_of(shape.begin(), shape.end(), [&](const QRectF& part) {
+            const QRectF r = part.translated(o);
+            return area.contains(r) && clearOfPolygon(r, polygon) &&
+                   std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) {
+                       return r.intersects(t.adjusted(-BlockGap, -BlockGap, BlockGap, BlockGap));
+                   });
+        });
+    };
+    if (fits(home)) return home;
+    // The places on a grid through home, nearest first.
+    const QRectF extent = outline(shape);
+    const auto firstStep = [](double from, int at) { return static_cast<int>(std::ceil((from - at) / SearchStep)); };
+    const auto lastStep = [](double to, int at) { return static_cast<int>(std::floor((to - at) / SearchStep)); };
+    const int i0 = firstStep(area.left() - extent.left(), home.x()), i1 = lastStep(area.right() - extent.right(), home.x());
+    const int j0 = firstStep(area.top() - extent.top(), home.y()), j1 = lastStep(area.bottom() - extent.bottom(), home.y());
+    std::vector<std::pair<int, QPoint>> places;
+    for (int i = i0; i <= i1; ++i)
+        for (int j = j0; j <= j1; ++j) places.emplace_back(i * i + j * j, QPoint(i, j));
+    std::stable_sort(places.begin(), places.end(),
+                     [](const std::pair<int, QPoint>& a, const std::pair<int, QPoint>& b) { return a.first < b.first; });
+    for (const auto& [distance, step] : places) {
+        const QPoint o = home + step * SearchStep;
+        if (fits(o)) return o;
+    }
+    return std::nullopt;
+}
+
+struct BlockPlace {
+    QPoint origin;
+    int step = 0;
+};
+
+// Places the table and the five values, the one or the other first, each at
+// the widest row step at which both find a clear place: of the two orders the
+// one that closes up fewer rows, then the one that moves them the less. Where
+// nothing is clear they stay at home.
+std::pair<BlockPlace, BlockPlace> placeTableAndValues(const TextBlock& table, const TextBlock& values,
+                                                       const QRectF& area, const std::vector<QPointF>& polygon) {
+    std::optional<std::pair<BlockPlace, BlockPlace>> best;
+    std::pair<std::size_t, double> bestCost;  // the steps closed up, the distance moved
+    for (const bool tableFirst : {true, false}) {
+        const TextBlock& first = tableFirst ? table : values;
+        const TextBlock& second = tableFirst ? values : table;
+        std::optional<std::pair<BlockPlace, BlockPlace>> found;  // first, second
+        std::size_t closedUp = 0;
+        for (std::size_t i = 0; i < first.steps.size() && !found; ++i) {
+            const Shape firstShape = shapeOf(first, first.steps[i]);
+            const std::optional<QPoint> a = nearestClearOrigin(firstShape, first.home, area, polygon, {});
+            if (!a) continue;
+            for (std::size_t k = 0; k < second.steps.size() && !found; ++k) {
+                const std::optional<QPoint> b = nearestClearOrigin(shapeOf(second, second.steps[k]), second.home, area,
+                                                                   polygon, moved(firstShape, *a));
+                if (!b) continue;
+                found = {{*a, first.steps[i]}, {*b, second.steps[k]}};
+                closedUp = i + k;
+            }
+        }
+        if (!found) continue;
+        const auto distance = [](QPoint from, QPoint to) { return std::hypot(to.x() - from.x(), to.y() - from.y()); };
+        const std::pair<std::size_t, double> cost = {
+            closedUp, distance(first.home, found->first.origin) + distance(second.home, found->second.origin)};
+        if (!best || cost < bestCost) {
+            best = tableFirst ? *found : std::pair{found->second, found->first};
+            bestCost = cost;
+        }
+        if (cost == std::pair<std::size_t, double>{0, 0.0}) break;
+    }
+    if (best) return *best;
+    return {{table.home, table.steps.front()}, {values.home, values.steps.front()}};
+}
+
 }  // namespace
 
 void StatsEditor::DrawCumulativePolygon() {
@@ -235,9 +422,11 @@ void StatsEditor::DrawCumulativePolygon() {
         });
     const int size = n <= 10 ? 8 : 6;
     std::vector<AxisLabel> boundaries;
+    std::vector<QPointF> polygon;
     for (int j = 0; j <= n + 1; ++j) {
         const double x = 50 + j * xs;
         const double y = 400 - (j == 0 ? 0 : cumulative[static_cast<std::size_t>(j - 1)]) * kc;
+        polygon.emplace_back(x, y);
         boundaries.push_back({x, platform::numberText(static_cast<float>(v.lowerBoundary + j * v.width))});
         if (j <= n) {
             const double yNext = 400 - cumulative[static_cast<std::size_t>(j)] * kc;
@@ -250,26 +439,41 @@ void StatsEditor::DrawCumulativePolygon() {
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
 
     // The table of cumulative frequencies, all 16 rows, under the polygon's
-    // upper end.
-    step([&] { PrintText(350, 152, QStringLiteral("Cumulative Frequency"), 0, 8, Plain, 1); });
+    // upper end, and the five values beside it, where the polygon leaves
+    // them clear.
+    TextBlock table{{{QStringLiteral("Cumulative Frequency"), -20, false, 0, 0, 8, 1}}, {370, 152}, {14, 13, 12, 11, 10}};
     std::int32_t tableTotal = 0;
     for (int i = 0; i < Rows; ++i) {
         const auto r = static_cast<std::size_t>(i);
         tableTotal += FrequencyArray[r];
-        const int y = 170 + 14 * i;
-        step([&] { PrintTextRight(370, y, platform::Str(static_cast<double>(tableTotal)), 0, 8, Plain); });
-        step([&] { PrintText(390, y, QStringLiteral("<="), 0, 10, Plain); });
-        step([&] { PrintText(410, y, platform::numberText(ValueToArray[r]), 0, 8, Plain); });
+        table.texts.push_back({platform::Str(static_cast<double>(tableTotal)), 0, true, 18, i, 8});
+        table.texts.push_back({QStringLiteral("<="), 20, false, 18, i, 10});
+        table.texts.push_back({platform::numberText(ValueToArray[r]), 40, false, 18, i, 8});
     }
-
-    // The five values.
-    step([&] { PrintText(460, 250, QStringLiteral("Lowest value = ") + lowestCaption, 0, 8, Plain); });
-    if (v.lowerQuartile)
-        step([&] { PrintText(460, 270, QStringLiteral("Lower Quartile =") + reading(*v.lowerQuartile), 0, 8, Plain); });
-    if (v.median) step([&] { PrintText(460, 290, QStringLiteral("Median =") + reading(*v.median), 0, 8, Plain); });
+    TextBlock values{{}, {460, 250}, {20, 18, 16, 14, 12}};
+    values.texts.push_back({QStringLiteral("Lowest value = ") + lowestCaption, 0, false, 0, 0, 8});
+    if (v.lowerQuartile) values.texts.push_back({QStringLiteral("Lower Quartile =") + reading(*v.lowerQuartile), 0, false, 0, 1, 8});
+    if (v.median) values.texts.push_back({QStringLiteral("Median =") + reading(*v.median), 0, false, 0, 2, 8});
     if (v.upperQuartile)
-        step([&] { PrintText(460, 310, QStringLiteral("Upper Quartile =") + reading(*v.upperQuartile), 0, 8, Plain); });
-    step([&] { PrintText(460, 330, QStringLiteral("Highest value = ") + highestCaption, 0, 8, Plain); });
+        values.texts.push_back({QStringLiteral("Upper Quartile =") + reading(*v.upperQuartile), 0, false, 0, 3, 8});
+    values.texts.push_back({QStringLiteral("Highest value = ") + highestCaption, 0, false, 0, 4, 8});
+
+    step([&] {
+        measure(table);
+        measure(values);
+    });
+    const QRectF area(QPointF(50 + AxisClearance, AxisTop), QPointF(PictureWidth - 2, AxisY - AxisClearance));
+    const auto [tablePlace, valuesPlace] = placeTableAndValues(table, values, area, polygon);
+    for (const TextBlock* block : {&table, &values}) {
+        const BlockPlace& place = block == &table ? tablePlace : valuesPlace;
+        for (const BlockText& t : block->texts) {
+            const int y = rowY(t, place.origin, place.step);
+            if (t.rightAligned)
+                step([&] { PrintTextRight(place.origin.x() + int(t.dx), y, t.text, 0, t.size, Plain); });
+            else
+                step([&] { PrintText(place.origin.x() + int(t.dx), y, t.text, 0, t.size, Plain, t.mode); });
+        }
+    }
 }
 
 }  // namespace tavimo

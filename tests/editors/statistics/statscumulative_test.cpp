@@ -101,7 +101,8 @@ class GroupedQuartiles : public GroupedTable {
 protected:
     static double shown(const StatsEditor& w, const QString& prefix) {
         for (const Item* t : texts(w))
-            if (t->text.startsWith(prefix) && std::abs(t->p1.x() - 460) < 0.01) return t->text.mid(prefix.size()).toDouble();
+            if (t->text.startsWith(prefix) && t->colour == tavimo::ColourFromCode(0))
+                return t->text.mid(prefix.size()).toDouble();
         return NAN;
     }
     // Where the drawn polygon first reaches cumulative frequency `position` of
