@@ -344,6 +344,8 @@ TEST_P(TableClearOfPolygon, NoLineOrDotRunsThroughTheTableOrTheFiveValues) {
     ASSERT_NE(heading, nullptr);
     EXPECT_LT(heading->p1.y(), signs.front()->p1.y());
     std::vector<const Item*> mine = {heading};
+    // The rows of the table and of the list, top to bottom.
+    std::vector<std::vector<const Item*>> tableRows = {{heading}}, valueRows;
     int running = 0;
     for (std::size_t i = 0; i < 16; ++i) {
         running += f[i];
@@ -361,6 +363,7 @@ TEST_P(TableClearOfPolygon, NoLineOrDotRunsThroughTheTableOrTheFiveValues) {
         if (i >= 2)
             EXPECT_DOUBLE_EQ(signs[i]->p1.y() - signs[i - 1]->p1.y(), signs[1]->p1.y() - signs[0]->p1.y()) << i;
         mine.insert(mine.end(), {total, signs[i], limit});
+        tableRows.push_back({total, signs[i], limit});
     }
     // The five values, one under the other in their order.
     double above = -1;
@@ -372,6 +375,7 @@ TEST_P(TableClearOfPolygon, NoLineOrDotRunsThroughTheTableOrTheFiveValues) {
         EXPECT_GT(value->p1.y(), above) << prefix;
         above = value->p1.y();
         mine.push_back(value);
+        valueRows.push_back({value});
     }
 
     std::vector<Segment> polygonSegments, otherLines;
@@ -399,6 +403,22 @@ TEST_P(TableClearOfPolygon, NoLineOrDotRunsThroughTheTableOrTheFiveValues) {
         if (r.left() < 0 || r.right() > box.ScaleWidth() || r.top() < 0 || r.bottom() > box.ScaleHeight())
             findings.push_back(QStringLiteral("\"%1\" leaves the picture").arg(t->text));
     }
+    // Nor does the polygon pass between two rows under a text of the upper one.
+    const auto rowInk = [&](const std::vector<const Item*>& row) {
+        QRectF r;
+        for (const Item* t : row) r = r.united(inkWithUnderline(box, *t));
+        return r;
+    };
+    for (const auto* rows : {&tableRows, &valueRows})
+        for (std::size_t k = 0; k + 1 < rows->size(); ++k) {
+            const QRectF upper = rowInk((*rows)[k]), lower = rowInk((*rows)[k + 1]);
+            if (lower.top() <= upper.bottom()) continue;
+            const QRectF gap(QPointF(upper.left(), upper.bottom()), QPointF(upper.right(), lower.top()));
+            for (const Segment& p : polygonSegments)
+                if (through(p, gap))
+                    findings.push_back(QStringLiteral("the polygon %1 runs between \"%2\" and the row under it")
+                                           .arg(where(p), (*rows)[k].front()->text));
+        }
     EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
 }
 
