@@ -307,7 +307,7 @@ protected:
         const double dy = std::max({r.top() - c.y(), 0.0, c.y() - r.bottom()});
         return dx * dx + dy * dy < 9;
     }
-    // The texts on the level of `at`, nearest first on the side asked.
+    // The text on the level of `at` nearest to it on the side asked.
     static const Item* beside(const StatsEditor& w, const Item& at, bool left) {
         const Item* best = nullptr;
         for (const Item* t : texts(w)) {
@@ -343,9 +343,10 @@ TEST_P(TableClearOfPolygon, NoLineOrDotRunsThroughTheTableOrTheFiveValues) {
         if (t->text == QLatin1String("Cumulative Frequency") && !t->bold) heading = t;
     ASSERT_NE(heading, nullptr);
     EXPECT_LT(heading->p1.y(), signs.front()->p1.y());
-    std::vector<const Item*> mine = {heading};
     // The rows of the table and of the list, top to bottom.
     std::vector<std::vector<const Item*>> tableRows = {{heading}}, valueRows;
+    const Item* firstTotal = beside(w, *signs.front(), true);
+    ASSERT_NE(firstTotal, nullptr);
     int running = 0;
     for (std::size_t i = 0; i < 16; ++i) {
         running += f[i];
@@ -355,14 +356,11 @@ TEST_P(TableClearOfPolygon, NoLineOrDotRunsThroughTheTableOrTheFiveValues) {
         ASSERT_NE(limit, nullptr) << i;
         EXPECT_EQ(total->text, QString::number(running)) << i;
         EXPECT_DOUBLE_EQ(limit->text.toDouble(), classes.x2[i]) << i;
-        const Item* first = beside(w, *signs.front(), true);
-        ASSERT_NE(first, nullptr);
         // Right-aligned to whole units.
-        EXPECT_NEAR(total->p1.x() + total->textWidth, first->p1.x() + first->textWidth, 1.0) << i;
+        EXPECT_NEAR(total->p1.x() + total->textWidth, firstTotal->p1.x() + firstTotal->textWidth, 1.0) << i;
         EXPECT_DOUBLE_EQ(signs[i]->p1.x(), signs.front()->p1.x()) << i;
         if (i >= 2)
             EXPECT_DOUBLE_EQ(signs[i]->p1.y() - signs[i - 1]->p1.y(), signs[1]->p1.y() - signs[0]->p1.y()) << i;
-        mine.insert(mine.end(), {total, signs[i], limit});
         tableRows.push_back({total, signs[i], limit});
     }
     // The five values, one under the other in their order.
@@ -374,7 +372,6 @@ TEST_P(TableClearOfPolygon, NoLineOrDotRunsThroughTheTableOrTheFiveValues) {
         ASSERT_NE(value, nullptr) << prefix;
         EXPECT_GT(value->p1.y(), above) << prefix;
         above = value->p1.y();
-        mine.push_back(value);
         valueRows.push_back({value});
     }
 
@@ -385,6 +382,9 @@ TEST_P(TableClearOfPolygon, NoLineOrDotRunsThroughTheTableOrTheFiveValues) {
     const std::vector<QPointF> polygonDots = dots(w);
     ASSERT_EQ(polygonDots.size(), 17u);
 
+    std::vector<const Item*> mine;  // every text of the table and the list
+    for (const auto* rows : {&tableRows, &valueRows})
+        for (const std::vector<const Item*>& row : *rows) mine.insert(mine.end(), row.begin(), row.end());
     std::vector<QString> findings;
     for (const Item* t : mine) {
         const QRectF r = inkWithUnderline(box, *t);
@@ -396,6 +396,7 @@ TEST_P(TableClearOfPolygon, NoLineOrDotRunsThroughTheTableOrTheFiveValues) {
                 findings.push_back(QStringLiteral("the dot at (%1, %2) touches \"%3\"").arg(d.x()).arg(d.y()).arg(t->text));
         for (const Segment& l : otherLines)
             if (through(l, r)) findings.push_back(QStringLiteral("the line %1 runs through \"%2\"").arg(where(l), t->text));
+        // Every other text, each pair of the table's and the list's own once.
         for (const Item* other : texts(w))
             if (other != t && std::find(mine.begin(), mine.end(), other) > std::find(mine.begin(), mine.end(), t) &&
                 r.intersects(inkWithUnderline(box, *other)))
