@@ -162,6 +162,15 @@ private:
         QString text;
     };
     void printAxisLabels(const std::vector<AxisLabel>& labels, int size);
+    // The numbers of a vertical scale, each right-aligned at `right` with its
+    // top at its y. They print at size 8 when the widest fits between the
+    // picture's left edge and `right`; otherwise one size smaller, down to 6,
+    // and where even that is too wide, to whole units.
+    struct ScaleLabel {
+        int y;
+        double value;
+    };
+    void printScaleLabels(int right, const std::vector<ScaleLabel>& labels, QString (*format)(double));
     void drawFrequencyFormula();
     // A bar of a histogram: its span across and its height in scale units.
     struct Bar {

@@ -55,12 +55,32 @@ void StatsEditor::chartCaption() { setCaption(WindowTitle + QStringLiteral(":   
 
 int StatsEditor::labelSize() const { return LastRow <= 10 ? 8 : 6; }
 
+void StatsEditor::printScaleLabels(int right, const std::vector<ScaleLabel>& labels, QString (*format)(double)) {
+    constexpr int Margin = 2;  // units kept clear of the picture's left edge
+    auto widest = [&](QString (*as)(double), int size) {
+        int most = 0;
+        for (const ScaleLabel& l : labels) step([&] { most = std::max(most, PrintTextWidth(as(l.value), size, Plain)); });
+        return most;
+    };
+    QString (*const wholeUnits)(double) = [](double v) { return trimmed(platform::roundHalfEven(v)); };
+    QString (*as)(double) = format;
+    int size = 8;
+    while (size > 6 && widest(as, size) > right - Margin) --size;
+    if (widest(as, size) > right - Margin) {
+        as = wholeUnits;
+        size = 8;
+        while (size > 6 && widest(as, size) > right - Margin) --size;
+    }
+    for (const ScaleLabel& l : labels) step([&] { PrintTextRight(right, l.y, as(l.value), 0, size, Plain); });
+}
+
 double StatsEditor::drawFrequencyScale(double largest, double atLeast) {
     double top = roundedScaleTop(std::max({0.0, largest, atLeast}));
     const double stepValue = top / 10.0;
     if (top == 0) top = 1;
-    for (int i = 0; i <= 10; ++i)
-        step([&] { PrintTextRight(40, 390 - 37 * i, trimmed(i * stepValue), 0, 8, Plain); });
+    std::vector<ScaleLabel> labels;
+    for (int i = 0; i <= 10; ++i) labels.push_back({390 - 37 * i, i * stepValue});
+    printScaleLabels(40, labels, [](double v) { return trimmed(v); });
     return 370.0 / top;
 }
 
@@ -259,8 +279,9 @@ void StatsEditor::DrawHistogram() {
     }
     const double stepValue = top / 10.0;
     const double k = 370.0 / (top == 0 ? 1.0 : top);
-    for (int i = 0; i <= 10; ++i)
-        step([&] { PrintTextRight(40, 390 - 37 * i, FormatValue(static_cast<float>(i * stepValue / w)), 0, 8, Plain); });
+    std::vector<ScaleLabel> scale;
+    for (int i = 0; i <= 10; ++i) scale.push_back({390 - 37 * i, i * stepValue / w});
+    printScaleLabels(40, scale, [](double v) { return FormatValue(static_cast<float>(v)); });
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
     std::vector<AxisLabel> labels;
     for (int i = 0; i <= n; ++i) {

@@ -415,11 +415,9 @@ void StatsEditor::DrawCumulativePolygon() {
     // Each label stands at the height of its value, i tenths of N at
     // 400 - 29 i, its top 5 units above.
     const int tenth = whole((AxisY - TotalY) / 10);
-    for (int i = 0; i <= 10; ++i)
-        step([&] {
-            PrintTextRight(45, int(AxisY) - 5 - tenth * i, FormatValue(static_cast<float>(i * double(total) / 10)), 0, 8,
-                           Plain);
-        });
+    std::vector<ScaleLabel> scale;
+    for (int i = 0; i <= 10; ++i) scale.push_back({int(AxisY) - 5 - tenth * i, i * double(total) / 10});
+    printScaleLabels(45, scale, [](double v) { return FormatValue(static_cast<float>(v)); });
     const int size = n <= 10 ? 8 : 6;
     std::vector<AxisLabel> boundaries;
     std::vector<QPointF> polygon;

@@ -301,6 +301,58 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"UnequalClassesTallestOnTheLeft", 4, {{0, 999}}, "90"}),
     [](const ::testing::TestParamInfo<FormulaCase>& info) { return std::string(info.param.name); });
 
+// ---- The vertical scale keeps to the picture ---------------------------------------
+
+struct LargeScaleCase {
+    const char* name;
+    int kind;
+    const char* lastLimit;  // x2 of the first class, or "" to keep it
+    int frequency;          // typed into every row
+    int right;              // where the scale's numbers end
+};
+
+class LargeScale : public Charts, public ::testing::WithParamInterface<LargeScaleCase> {};
+
+TEST_P(LargeScale, EveryNumberStandsInsideThePictureAndReadsItsHeight) {
+    const LargeScaleCase& c = GetParam();
+    StatsEditor& w = open();
+    chooseKind(w, c.kind);
+    if (*c.lastLimit) enter(w.Values1[0], QString::fromLatin1(c.lastLimit));
+    for (int i = 0; i <= w.LastRow; ++i) enter(w.Freq[static_cast<std::size_t>(i)], QString::number(c.frequency));
+    // The largest height the scale must reach: a frequency, a density over
+    // the class width, or the total on the cumulative chart.
+    const double width = w.Values1[0]->text().toDouble() - w.Values[0]->text().toDouble() + 1;
+    double largest = c.frequency;
+    if (c.kind == 3 || c.kind == 4) largest = c.frequency / width;
+    if (c.kind == 5) largest = double(c.frequency) * (w.LastRow + 1);
+
+    std::vector<const Item*> labels;
+    for (const Item* t : texts(w))
+        if (std::abs(t->p1.x() + t->textWidth - c.right) < 0.6 && !t->text.isEmpty() && t->text[0].isDigit())
+            labels.push_back(t);
+    ASSERT_EQ(labels.size(), 11u);
+    for (const Item* t : labels) {
+        EXPECT_GE(t->p1.x(), 0) << t->text.toStdString() << " runs past the picture's left edge";
+        EXPECT_GE(t->fontSize, 6) << t->text.toStdString();
+    }
+    const double top = labels.back()->text.toDouble();
+    EXPECT_GE(top, largest - 1e-9);
+    if (c.kind == 5) EXPECT_EQ(top, largest) << "the top names the total";
+    // Whole units where the tenths do not fit: each number within half a unit.
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        EXPECT_NEAR(labels[i]->text.toDouble(), top * double(i) / 10, 0.5) << "number " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MostTheEditorTakes, LargeScale,
+    ::testing::Values(LargeScaleCase{"Polygon", 0, "", 32767, 40}, LargeScaleCase{"GroupedPolygon", 1, "", 32767, 40},
+                      LargeScaleCase{"BarChart", 2, "", 32767, 40}, LargeScaleCase{"HistogramFiveWide", 3, "", 32767, 40},
+                      LargeScaleCase{"HistogramSevenWide", 3, "7", 32767, 40},
+                      LargeScaleCase{"UnequalClasses", 4, "", 32767, 40},
+                      LargeScaleCase{"CumulativeThousandWide", 5, "1000", 32767, 45},
+                      LargeScaleCase{"CumulativeSmallTotal", 5, "", 3, 45}),
+    [](const ::testing::TestParamInfo<LargeScaleCase>& info) { return std::string(info.param.name); });
+
 // ---- Pie chart ---------------------------------------------------------------------
 
 TEST_F(Charts, PieChartDrawsASectorAndALabelPairForEveryRow) {
