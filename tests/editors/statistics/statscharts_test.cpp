@@ -280,8 +280,9 @@ TEST_P(BarsUnderTheFormula, EndBelowItAndStillReadOnTheScale) {
         const double density = w.Freq[i]->text().toDouble() / (x2 - x1 + 1);
         EXPECT_NEAR(height(b[i]), density * 370 / top, 0.01) << "bar " << i << " on the scale";
         const double left = std::min(b[i]->p1.x(), b[i]->p2.x()), right = std::max(b[i]->p1.x(), b[i]->p2.x());
-        if (right > name->p1.x() && left < formulaRight)
+        if (right > name->p1.x() && left < formulaRight) {
             EXPECT_GE(std::min(b[i]->p1.y(), b[i]->p2.y()), formulaBottom) << "bar " << i << " reaches the formula";
+        }
     }
 }
 
@@ -337,7 +338,9 @@ TEST_P(LargeScale, EveryNumberStandsInsideThePictureAndReadsItsHeight) {
     }
     const double top = labels.back()->text.toDouble();
     EXPECT_GE(top, largest - 1e-9);
-    if (c.kind == 5) EXPECT_EQ(top, largest) << "the top names the total";
+    if (c.kind == 5) {
+        EXPECT_EQ(top, largest) << "the top names the total";
+    }
     // Whole units where the tenths do not fit: each number within half a unit.
     for (std::size_t i = 0; i < labels.size(); ++i)
         EXPECT_NEAR(labels[i]->text.toDouble(), top * double(i) / 10, 0.5) << "number " << i;
