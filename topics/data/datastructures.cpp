@@ -406,6 +406,7 @@ void DataStructures::PushStack() {
         return;
     }
     DirectionFlag = -1;
+    OutBufferValue = 0;  // after a push the output buffer shows nothing taken out
     for (int i = static_cast<int>(platform::roundHalfEven(StackSize)) - 1; i >= 1; --i) StackItems[i] = StackItems[i - 1];
     ++StackDepth;
     StackItems[0] = static_cast<float>(platform::Val(platform::Format(BufferValue, QStringLiteral("#0.00"))));
@@ -431,6 +432,7 @@ void DataStructures::AddToQueue() {
         return;
     }
     DirectionFlag = -1;
+    OutBufferValue = 0;  // after an add the output buffer shows nothing taken out
     QueueItems[QueueCount] = static_cast<float>(platform::Val(platform::Format(BufferValue, QStringLiteral("#0.00"))));
     ++QueueCount;
 }

@@ -155,7 +155,7 @@ private:
     // The Calcbox height a page works on (pixels at the standard size).
     void setCalcboxHeight(int height);
     // The colours of the input and output arrows of the stack and queue pages.
-    void bufferArrowColours(platform::OleColor& in, platform::OleColor& out);
+    void bufferArrowColours(platform::OleColor& in, platform::OleColor& out) const;
     // The tree pointer of a node after build step `step`: a child not yet
     // built shows 0.
     static int builtPointer(int pointer, int step);

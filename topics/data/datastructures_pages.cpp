@@ -543,13 +543,11 @@ void drawBufferBox(int x, int y, platform::OleColor fill, platform::OleColor bor
 
 }  // namespace
 
-void DataStructures::bufferArrowColours(platform::OleColor& in, platform::OleColor& out) {
-    // The arrow of the last action is highlighted; after a push or an add the
-    // output buffer shows nothing taken out.
+void DataStructures::bufferArrowColours(platform::OleColor& in, platform::OleColor& out) const {
+    // The arrow of the last action is highlighted.
     if (DirectionFlag) {
         in = 4;
         out = 8;
-        OutBufferValue = 0;
     }
 }
 
