@@ -15,11 +15,13 @@
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/timer.h"
+#include "shell/inputform.h"
 #include "shell/toolbarcommand.h"
 #include "topics/processor/processorstate.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QRectF>
 #include <cmath>
@@ -301,6 +303,47 @@ TEST_P(RedrawAfterAction, EveryRedrawDrawsWhatTheActionShowed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPosition, RedrawAfterAction, ::testing::ValuesIn(everyPosition()),
+                         [](const ::testing::TestParamInfo<PositionCase>& info) { return caseName(info.param); });
+
+// ---- A redraw after a value entry ---------------------------------------------------------
+
+class RedrawAfterEntry : public RedrawAfterActionBase, public ::testing::WithParamInterface<PositionCase> {
+protected:
+    // The value button pressed, "3" typed on the keypad, OK; false when no
+    // keypad opened.
+    static bool enterThree(TopicWindow& w, int button) {
+        w.SelectButton(button).click();
+        auto* pad = platform::loadedInstance<InputForm>();
+        if (!pad || !pad->isShown()) return false;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+        QApplication::sendEvent(pad->InputValue, &press);
+        pad->OK->click();
+        return true;
+    }
+};
+
+TEST_P(RedrawAfterEntry, EveryRedrawDrawsWhatTheEntryShowed) {
+    TopicWindow* w = open(GetParam().position);
+    ASSERT_NE(w, nullptr) << "the position opens no topic window";
+    for (int b = 0; b < w->SelectButtonCount(); ++b) {
+        if (w->SelectButton(b).isHidden()) continue;
+        const QString caption = QStringLiteral("after 3 typed for \"%1\"").arg(w->InputLabel(b).text());
+        if (!enterThree(*w, b)) continue;
+        runTicks(*w);
+        if (CurrentForm.data() != w) return;  // the entry closed the window
+        bool runsOn = false;
+        for (platform::Timer* t : w->findChildren<platform::Timer*>()) runsOn = runsOn || t->isRunning();
+        SCOPED_TRACE(caption.toStdString());
+        const std::vector<std::string> shown = textsShown(*w->Picture1);
+        for (Redraw how : EveryRedraw) {
+            redraw(how, *w);
+            if (!runsOn) runTicks(*w);
+            EXPECT_TRUE(sameRecords({textsShown(*w->Picture1)}, {shown})) << "after " << nameOf(how);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPosition, RedrawAfterEntry, ::testing::ValuesIn(everyPosition()),
                          [](const ::testing::TestParamInfo<PositionCase>& info) { return caseName(info.param); });
 
 // ---- The counters' pending pulse ---------------------------------------------------------------

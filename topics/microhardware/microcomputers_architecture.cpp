@@ -148,7 +148,7 @@ void MicroComputers::drawFlags() {
     const ArchitectureShown& a = Architecture;
     // Both cells at once: at the larger sizes the digits drawn before
     // reach between them.
-    erase(103, 58, 32, 10, Grey);
+    erase(103, 57, 32, 11, Grey);
     wideText(105, 58, a.overflow ? QStringLiteral("1") : QStringLiteral("0"), Black);
     wideText(122, 58, a.zero ? QStringLiteral("1") : QStringLiteral("0"), Black);
     // The message line: the overflow first, else a zero result.
