@@ -307,20 +307,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPosition, RedrawAfterAction, ::testing::ValuesIn(e
 
 // ---- A redraw after a value entry ---------------------------------------------------------
 
-class RedrawAfterEntry : public RedrawAfterActionBase, public ::testing::WithParamInterface<PositionCase> {
-protected:
-    // The value button pressed, "3" typed on the keypad, OK; false when no
-    // keypad opened.
-    static bool enterThree(TopicWindow& w, int button) {
-        w.SelectButton(button).click();
-        auto* pad = platform::loadedInstance<InputForm>();
-        if (!pad || !pad->isShown()) return false;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
-        QApplication::sendEvent(pad->InputValue, &press);
-        pad->OK->click();
-        return true;
-    }
-};
+class RedrawAfterEntry : public RedrawAfterActionBase, public ::testing::WithParamInterface<PositionCase> {};
 
 TEST_P(RedrawAfterEntry, EveryRedrawDrawsWhatTheEntryShowed) {
     TopicWindow* w = open(GetParam().position);
@@ -328,7 +315,7 @@ TEST_P(RedrawAfterEntry, EveryRedrawDrawsWhatTheEntryShowed) {
     for (int b = 0; b < w->SelectButtonCount(); ++b) {
         if (w->SelectButton(b).isHidden()) continue;
         const QString caption = QStringLiteral("after 3 typed for \"%1\"").arg(w->InputLabel(b).text());
-        if (!enterThree(*w, b)) continue;
+        if (!shelltest::typeDigitOnKeypad(*w, b, '3')) continue;
         runTicks(*w);
         if (CurrentForm.data() != w) return;  // the entry closed the window
         bool runsOn = false;

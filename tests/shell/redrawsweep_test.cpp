@@ -141,16 +141,8 @@ protected:
 
     // The first value button the page shows: pressed, "1" typed, OK.
     static bool enterAValue(TopicWindow& w) {
-        for (int i = 0; i < w.SelectButtonCount(); ++i) {
-            if (w.SelectButton(i).isHidden()) continue;
-            w.SelectButton(i).click();
-            auto* pad = platform::loadedInstance<InputForm>();
-            if (!pad) return false;
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
-            QApplication::sendEvent(pad->InputValue, &press);
-            pad->OK->click();
-            return true;
-        }
+        for (int i = 0; i < w.SelectButtonCount(); ++i)
+            if (!w.SelectButton(i).isHidden()) return shelltest::typeDigitOnKeypad(w, i, '1');
         return false;
     }
 

@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/services.h"
 #include "shell/frameservices.h"
+#include "shell/inputform.h"
 #include "shell/instancelock.h"
 #include "shell/mdiform1.h"
 #include "shell/sharedwindows.h"
@@ -13,6 +14,8 @@
 #include "shell/topictable.h"
 #include "shell/topicwindow.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -129,5 +132,17 @@ protected:
     QStringList m_registered;
     QStringList m_log;
 };
+
+// The student presses value button `button`, types `digit` on the keypad and
+// presses OK; false when no keypad opened.
+inline bool typeDigitOnKeypad(tavimo::TopicWindow& w, int button, char digit) {
+    w.SelectButton(button).click();
+    auto* pad = platform::loadedInstance<tavimo::InputForm>();
+    if (!pad || !pad->isShown()) return false;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (digit - '0'), Qt::NoModifier, QString(QChar::fromLatin1(digit)));
+    QApplication::sendEvent(pad->InputValue, &press);
+    pad->OK->click();
+    return true;
+}
 
 }  // namespace shelltest
