@@ -7,6 +7,7 @@
 #include "platform/runtimeerror.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tavimo {
 
@@ -114,6 +115,18 @@ int PrintTextWidth(const QString& text, int size, int bold) {
     PictureBox& pic = surface();
     setFont(pic, kVerdana, size, bold != 0);
     return CInt(pic.TextWidth(TrimBlanks(text)));
+}
+
+int WidestTextWidth(const QStringList& texts, int size, int bold) {
+    int widest = 0;
+    for (const QString& t : texts) widest = std::max(widest, PrintTextWidth(t, size, bold));
+    return widest;
+}
+
+int StartInsideRightEdge(int x, int width, int margin) {
+    const PictureBox& pic = surface();
+    const double right = pic.ScaleLeft() + pic.ScaleWidth() - DrawXOffset - margin;
+    return std::min(x, static_cast<int>(std::floor(right - width)));
 }
 
 TextInkRows PrintTextInkRows(int y, const QString& text, int size, int bold) {

@@ -8,6 +8,7 @@
 #include "platform/colour.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace tavimo {
@@ -20,6 +21,12 @@ int PrintText(int x, int y, const QString& text, OleColor colour, int size, int 
 // The width PrintText returns for the text in Verdana at that size, measured
 // on CurrentPicture without printing it.
 int PrintTextWidth(const QString& text, int size, int bold);
+// The widest of the texts as PrintText prints them at that size.
+int WidestTextWidth(const QStringList& texts, int size, int bold);
+// Where something `width` units wide that is meant to start at x starts so
+// that it ends `margin` units inside the right edge of CurrentPicture: at x
+// where it fits, otherwise as much further left as that takes.
+int StartInsideRightEdge(int x, int width, int margin = 2);
 // The rows the ink of a text that PrintText prints at y covers, from the top
 // of its highest glyph to the foot of its lowest, in the caller's units
 // (through DrawYScale), measured on CurrentPicture without printing it: where

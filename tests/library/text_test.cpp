@@ -253,4 +253,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ClearCase{"TextAtTheFoot", {{190, 210}}, {{100, 189}}}),
     [](const ::testing::TestParamInfo<ClearCase>& info) { return std::string(info.param.name); });
 
+// A text that would run past the right edge starts further left, just so
+// far that it ends inside with the margin; one that fits keeps its x. The
+// surface is 701 units across; the offset shifts every x the caller gives.
+TEST_F(TextTest, StartInsideRightEdgeMovesLeftOnlyAsFarAsNeeded) {
+    DrawXOffset = 60;
+    const QStringList lines = {QStringLiteral("Short."), QStringLiteral("A much longer line of the note.")};
+    const int widest = WidestTextWidth(lines, 8, 0);
+    EXPECT_EQ(widest, PrintTextWidth(lines[1], 8, 0));
+    EXPECT_EQ(StartInsideRightEdge(100, widest), 100);
+    const int fitting = 701 - 60 - 2 - widest;  // ends 2 units inside the edge
+    EXPECT_EQ(StartInsideRightEdge(fitting, widest), fitting);
+    EXPECT_EQ(StartInsideRightEdge(fitting + 40, widest), fitting);
+    EXPECT_EQ(StartInsideRightEdge(fitting + 40, widest, 10), fitting - 8);
+    // The width grows with the zoom step, and the start moves with it.
+    FontIncrement = 2;
+    const int wider = WidestTextWidth(lines, 8, 0);
+    EXPECT_GT(wider, widest);
+    EXPECT_EQ(StartInsideRightEdge(fitting, wider), 701 - 60 - 2 - wider);
+}
+
 }  // namespace text_test
