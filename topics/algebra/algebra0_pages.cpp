@@ -240,10 +240,15 @@ void Algebra0::DrawOrderOfOperations() {
             ignoreErrors([&] { PrintText(part.gap < 0 ? 50 : here() + part.gap, line.y, part.text, part.colour, 10, -1); });
         reason(QString::fromLatin1(line.note), line.y + 5, 9);
     }
-    ignoreErrors([&] { PrintText(430, 230, QStringLiteral("Parenthesis ( ) or Brackets [ ]."), 6, 8, 0); });
-    ignoreErrors([&] { PrintText(430, 250, QStringLiteral("Exponents  n^2 same as n") + QChar(0x00B2), 6, 8, 0); });
-    ignoreErrors([&] { PrintText(430, 270, QStringLiteral("Multiplication and Division from left to right."), 6, 8, 0); });
-    ignoreErrors([&] { PrintText(430, 290, QStringLiteral("Addition and Subtraction from left to right."), 6, 8, 0); });
+    // The order of the operations, at 430 or as much further left as its
+    // longest line needs to end inside the picture.
+    const QStringList order = {QStringLiteral("Parenthesis ( ) or Brackets [ ]."),
+                               QStringLiteral("Exponents  n^2 same as n") + QChar(0x00B2),
+                               QStringLiteral("Multiplication and Division from left to right."),
+                               QStringLiteral("Addition and Subtraction from left to right.")};
+    int orderX = 430;
+    ignoreErrors([&] { orderX = StartInsideRightEdge(orderX, WidestTextWidth(order, 8, 0)); });
+    for (int k = 0; k < order.size(); ++k) ignoreErrors([&] { PrintText(orderX, 230 + 20 * k, order[k], 6, 8, 0); });
 }
 
 // ------------------------------------------------------------- sub-topics 4 and 5
@@ -289,8 +294,9 @@ void Algebra0::DrawAddSubtractEquations() {
 void Algebra0::DrawMultiplyDivideEquations() {
     const float n1 = ValueN[0], n2 = ValueN[1];
     const QString N1 = F(n1), N2 = F(n2);
-    ignoreErrors([&] { PrintText(550, 270, QStringLiteral("N1 = ") + N1, 12, 10, -1); });
-    ignoreErrors([&] { PrintText(550, 290, QStringLiteral("N2 = ") + N2, 12, 10, -1); });
+    // N1 and N2 stand right of where the note at the foot of the page ends.
+    ignoreErrors([&] { PrintText(560, 270, QStringLiteral("N1 = ") + N1, 12, 10, -1); });
+    ignoreErrors([&] { PrintText(560, 290, QStringLiteral("N2 = ") + N2, 12, 10, -1); });
     // A fraction whose bar ends at `end`: measured beyond the picture first.
     auto fractionEndingAt = [&](int end, int y, const QString& top, const QString& bottom, OleColor colour) {
         ignoreErrors([&] {

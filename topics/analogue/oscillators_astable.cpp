@@ -87,9 +87,15 @@ void Oscillators::DrawAstableMultivibrator() {
 
     const AstableTimes t = astableTimes(r1, c1, r2, c2);
     FrequencyF = t.f;
-    text(63, 110, QStringLiteral(" = ") + FormatTime(t.t1), 2);
-    text(63, 150, QStringLiteral(" = ") + FormatTime(t.t2), 3);
-    text(63, 198, QStringLiteral(" = ") + FormatFrequency(t.f, 0), 6);
+    // The results stand at 63, or as much further left as the longest needs
+    // to end clear of T1's emitter label (at 187).
+    const QString results[] = {QStringLiteral(" = ") + FormatTime(t.t1), QStringLiteral(" = ") + FormatTime(t.t2),
+                               QStringLiteral(" = ") + FormatFrequency(t.f, 0)};
+    int resultsX = 63;
+    step([&] { resultsX = std::min(resultsX, 184 - WidestTextWidth({results[0], results[1], results[2]}, 8, Plain)); });
+    text(resultsX, 110, results[0], 2);
+    text(resultsX, 150, results[1], 3);
+    text(resultsX, 198, results[2], 6);
     text(5, 90, QStringLiteral("Period t1 = 0.7 ") + Times + QStringLiteral(" C1 ") + Times + QStringLiteral(" R1"), 2);
     text(5, 130, QStringLiteral("Period t2 = 0.7 ") + Times + QStringLiteral(" C2 ") + Times + QStringLiteral(" R2"), 3);
     step([] {

@@ -106,11 +106,14 @@ void Oscillators::DrawPositiveFeedback() {
     step([&] { newGainText = FormatDecimal(newGain, -1); });
     const QString oscillatesText = QStringLiteral("oscillates: loop gain Av ") + Times + u' ' + Beta +
                                    QStringLiteral(" has reached 1");
-    text(250, 303,
-         QStringLiteral("Original gain Av was ") + avText +
-             (oscillates ? QStringLiteral(" - loop gain reached 1: it oscillates")
-                         : QStringLiteral(" now increased to ") + newGainText),
-         4);
+    // At 250, or as much further left as a long gain needs to end inside
+    // the picture.
+    const QString gainLine = QStringLiteral("Original gain Av was ") + avText +
+                             (oscillates ? QStringLiteral(" - loop gain reached 1: it oscillates")
+                                         : QStringLiteral(" now increased to ") + newGainText);
+    int gainX = 250;
+    step([&] { gainX = StartInsideRightEdge(gainX, PrintTextWidth(gainLine, 8, Plain)); });
+    text(gainX, 303, gainLine, 4);
 
     marker(20, 143, 5, 2, FormatVoltage(vin));
     marker(190, 145, 7, 1, effectiveText);

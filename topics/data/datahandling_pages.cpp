@@ -217,13 +217,17 @@ void DataHandling::DrawDataEntry() {
     text(445, 200, QStringLiteral("Local store mini-computer."), Black, 8);
     step([] { DrawArrowRight(428, 139, Blue, 7); });
     step([] { DrawArrowRight(428, 175, Red, 7); });
-    // Wide enough for its longest line.
-    filledBox(375, 235, 321, 79, platform::rgb(220, 255, 220));
-    outlinedBox(375, 235, 321, 79, Grey);
-    text(380, 240, QStringLiteral("Types of data verification."), Red, 10, -1, 1);
-    text(380, 265, QStringLiteral("Visually double checking."), Black, 8, -1);
-    text(380, 280, QStringLiteral("Compare with second operator input."), Black, 8, -1);
-    text(380, 295, QStringLiteral("Echo inputs back to operator for confirmation."), Black, 8, -1);
+    // Wide enough for its longest line: the panel ends at 696 and reaches
+    // further left where a zoom step's lines need it.
+    const QStringList checks = {QStringLiteral("Visually double checking."),
+                                QStringLiteral("Compare with second operator input."),
+                                QStringLiteral("Echo inputs back to operator for confirmation.")};
+    int left = 375;
+    step([&] { left = StartInsideRightEdge(380, WidestTextWidth(checks, 8, -1), 8) - 5; });
+    filledBox(left, 235, 696 - left, 79, platform::rgb(220, 255, 220));
+    outlinedBox(left, 235, 696 - left, 79, Grey);
+    text(left + 5, 240, QStringLiteral("Types of data verification."), Red, 10, -1, 1);
+    for (int k = 0; k < checks.size(); ++k) text(left + 5, 265 + 15 * k, checks[k], Black, 8, -1);
 }
 
 void DataHandling::Timer1_Timer() {

@@ -179,6 +179,13 @@ void NumberSystems::DrawLongSubtraction() {
         const int width = textRightToLeft(380, 45 + 24 * (k + 1), *rows[k].first, rows[k].second, 18);
         if (width > w) w = width + 5;
     }
+    // The digits stand 18 apart whatever their size: on a larger zoom the
+    // sign and the rules reach past the leftmost one, the sign a gap clear
+    // of it.
+    int minus = 0;
+    step([&] { minus = PrintTextWidth(QStringLiteral("-"), 18, Bold); });
+    constexpr int SignGap = 3;
+    w = std::max(w, 18 * static_cast<int>(std::max(t1.size(), t2.size())) + minus + SignGap - 15);
     text(365 - w, 93, QStringLiteral("-"), Black, 18);
     lineBy(380, 117, -w, 0, Black);
     const std::int64_t difference = a - b;
@@ -310,8 +317,9 @@ void NumberSystems::DrawLongDivision() {
     text(325, 265, QStringLiteral("Examples."), Grey, 8, Plain, Underlined);
     text(325, 280, QStringLiteral("a = 16 : b = 128536"), Grey, 8, Plain);
     text(325, 295, QStringLiteral("a = 2 : b = 88888"), Grey, 8, Plain);
-    text(450, 265, QStringLiteral("Equation Editor."), Grey, 8, Plain, Underlined);
-    text(450, 280, QStringLiteral("b / a"), Grey, 8, Plain);
+    // Clear of the longest example on its left at every zoom step.
+    text(455, 265, QStringLiteral("Equation Editor."), Grey, 8, Plain, Underlined);
+    text(455, 280, QStringLiteral("b / a"), Grey, 8, Plain);
 
     drawWorkedSheet(148, [&] {
         calculationLine(tn + u' ' + DivideSign + u' ' + tv + QStringLiteral(" = ") + quotientText(dividend, divisor));

@@ -168,12 +168,15 @@ void NumberSystems::DrawMatrixMultiplication() {
     bracketArc(320, 58, 60, 330, 30, Green);
     text(platform::CInt(260 + 2 * FontIncrement), 15, QStringLiteral("Resultant Matrix "), Green, 7, Plain);
 
-    text(20, 260,
-         QStringLiteral("The two matrices can be multiplied as the number of columns in A equals the number of rows in B."),
-         Brown, 8);
-    text(20, 275, QStringLiteral("The multiplication of matrices is not commutative."), Brown, 8);
-    text(20, 290, QStringLiteral("The result can be determined by following the layout rows and columns in the table."),
-         Brown, 8);
+    // The notes start at 20, or as much further left as their longest line
+    // needs to end inside the picture.
+    const QStringList notes = {
+        QStringLiteral("The two matrices can be multiplied as the number of columns in A equals the number of rows in B."),
+        QStringLiteral("The multiplication of matrices is not commutative."),
+        QStringLiteral("The result can be determined by following the layout rows and columns in the table.")};
+    int notesX = 20;
+    step([&] { notesX = std::max(0, StartInsideRightEdge(notesX, WidestTextWidth(notes, 8, Bold))); });
+    for (int k = 0; k < notes.size(); ++k) text(notesX, 260 + 15 * k, notes[k], Brown, 8);
 
     drawWorkedSheet(148, [&] {
         bracketArc(70, 48, 60, 150, 210, LightBlue);

@@ -253,6 +253,7 @@ void DataAnalysis::DrawCorrelation() {
             Plain);
     });
     text(nextX(), 250, QStringLiteral(" = ") + FormatValue(r), 9);
+    const int rEnd = nextX(0);
     text(20, 283, QStringLiteral("Check."), 0);
     text(33, 300,
          QStringLiteral("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)") + Squared + QStringLiteral(" + SUM(Y)") + Squared +
@@ -261,13 +262,22 @@ void DataAnalysis::DrawCorrelation() {
          0);
 
     DrawXOffset = 65;
-    // The notes stand clear of the value of r on their left.
-    step([&] { DrawSigma(400, 223, 6); });
-    text(405, 220, QStringLiteral("Sum of values"), 6);
-    text(392, 235, QStringLiteral("N = No. pairs of observations"), 6);
-    text(392, 250, QStringLiteral("r is the correlation coefficient"), 6);
-    text(392, 265, QStringLiteral("when r = 1 there is a linear relationship,"), 6);
-    text(392, 280, QStringLiteral("and where r = 0 the values are random."), 6);
+    // The notes stand at 392, or further right to keep a gap from the value
+    // of r on their left; where their longest line would then run past the
+    // right edge they print a size smaller.
+    const QStringList notes = {QStringLiteral("N = No. pairs of observations"),
+                               QStringLiteral("r is the correlation coefficient"),
+                               QStringLiteral("when r = 1 there is a linear relationship,"),
+                               QStringLiteral("and where r = 0 the values are random.")};
+    constexpr int NotesGap = 6;
+    const int notesX = std::max(392, rEnd + NotesGap - DrawXOffset);
+    int noteSize = 8;
+    step([&] {
+        if (StartInsideRightEdge(notesX, WidestTextWidth(notes, noteSize, Plain)) < notesX) --noteSize;
+    });
+    step([&] { DrawSigma(notesX + 8, 223, 6); });
+    text(notesX + 13, 220, QStringLiteral("Sum of values"), 6, noteSize);
+    for (int k = 0; k < notes.size(); ++k) text(notesX, 235 + 15 * k, notes[k], 6, noteSize);
 
     step([&] { Trigger(1).setText(ScatterView ? QStringLiteral("Clear Scatter") : QStringLiteral("Show Scatter")); });
     if (ScatterView) {

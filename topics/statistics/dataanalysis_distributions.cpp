@@ -31,6 +31,11 @@ const QChar Mu(0x00B5);         // the population mean
 
 QString fv(double v) { return FormatValue(static_cast<float>(v)); }
 
+// The colour of slice i of the pie chart and of its key entry: colour number
+// i, but for the seventh, whose button-face grey all but vanishes on the
+// white picture: the light grey of the sixteen-colour table, a shade darker.
+OleColor sliceColour(int i) { return i == 7 ? platform::qbColor(7) : i; }
+
 // The main window's toolbar button "Show calculations.".
 constexpr int ShowCalculationsButton = 4;
 
@@ -104,15 +109,15 @@ void DataAnalysis::DrawPieChart() {
         // rounds to no width at all: that one is left out.
         const float from = i == 1 ? 0.001f : static_cast<float>(start);
         if (static_cast<float>(end) > from)
-            step([&] { DrawCircle(-4, 450, 120, 120, i, radians(from), radians(end)); });
+            step([&] { DrawCircle(-4, 450, 120, 120, sliceColour(i), radians(from), radians(end)); });
         start = end;
     }
 
     for (int i = 1; i <= 10; ++i) {
         const int y = 15 * i;
-        step([&] { DrawLine(0, 10, y, 0, 10, 7, i, QStringLiteral("BF")); });
-        text(35, y, str(v[i]), i);
-        text(60, y, QString(AngleSign) + QStringLiteral(" = ") + wholeDegrees(i), i);
+        step([&] { DrawLine(0, 10, y, 0, 10, 7, sliceColour(i), QStringLiteral("BF")); });
+        text(35, y, str(v[i]), sliceColour(i));
+        text(60, y, QString(AngleSign) + QStringLiteral(" = ") + wholeDegrees(i), sliceColour(i));
     }
     const QString fullTurn = QStringLiteral("360") + Degree;
     step([&] {
@@ -341,10 +346,11 @@ void DataAnalysis::DrawSamplingTheory() {
     text(10, 5, QStringLiteral("Sales at each shop."), 0, 8, Bold);
     for (int k = 1; k <= std::min(n, 10); ++k) {
         const int y = 12 * k + 10;
+        // The numbers keep a gap from the words before them at every zoom step.
         text(0, y, QStringLiteral("Shop No."), 4);
-        textRight(70, y, fv(k), 4);
+        textRight(74, y, fv(k), 4);
         text(80, y, QStringLiteral("sold"), 1);
-        textRight(123, y, fv(sales[k]), 1);
+        textRight(127, y, fv(sales[k]), 1);
     }
     if (n > 10) text(10, 142, QStringLiteral("more ..."), 4);
 

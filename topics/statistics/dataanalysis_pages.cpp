@@ -58,8 +58,18 @@ void DataAnalysis::DrawFrequencyDistribution() {
 
     step([&] { DrawLine(0, 10, 203, 0, 440, 30, 3, QStringLiteral("BF")); });
     step([&] { DrawLine(0, 10, 203, 0, 440, 30, 11, QStringLiteral("B")); });
-    text(25, 205, QStringLiteral("Values (x)"), 14, 8, Bold);
-    text(25, 220, QStringLiteral("Frequency  (f)"), 10, 8, Bold);
+    const QString valuesHeading = QStringLiteral("Values (x)"), frequencyHeading = QStringLiteral("Frequency  (f)");
+    text(25, 205, valuesHeading, 14, 8, Bold);
+    text(25, 220, frequencyHeading, 10, 8, Bold);
+    // The table's columns end at 130, 160 ... or, where a zoom step's row
+    // headings would reach the first column's figures, further right.
+    int firstColumn = 130;
+    step([&] {
+        constexpr int Gap = 3;
+        const int headings = WidestTextWidth({valuesHeading, frequencyHeading}, 8, Bold);
+        const int figures = WidestTextWidth({str(0), str(ClassFrequencies[0])}, 8, Bold);
+        firstColumn = std::max(firstColumn, 25 + headings + Gap + figures);
+    });
     text(330, 20, QStringLiteral("Random Data Values 0 - 9"), 12, 8, Bold);
     text(170, 100, QStringLiteral("Frequency (f)"), 0);  // clear of the axis numbers
     text(370, 170, QStringLiteral("Values (x)"), 0);
@@ -72,8 +82,8 @@ void DataAnalysis::DrawFrequencyDistribution() {
         const int f = ClassFrequencies[v];
         text(305 + 20 * v, 160, str(v), 0, 6);
         if (f > 0) step([&] { DrawLine(0, 300 + 20 * v, 155, 0, 15, -5 * f, 12, QStringLiteral("BF")); });
-        textRight(130 + 30 * v, 205, str(v), 14, 8, Bold);
-        textRight(130 + 30 * v, 220, str(f), 10, 8, Bold);
+        textRight(firstColumn + 30 * v, 205, str(v), 14, 8, Bold);
+        textRight(firstColumn + 30 * v, 220, str(f), 10, 8, Bold);
         sumX += v;
         sumF += f;
         sumFx += v * f;

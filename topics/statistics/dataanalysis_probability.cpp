@@ -146,9 +146,11 @@ void DataAnalysis::DrawProbabilityTree() {
     for (int i = 0; i < 2; ++i) fractionNext(275, 8, QStringLiteral("+"), 4, 0, one, QStringLiteral("8"), Bold);
     fractionNext(275, 8, QString(), 4, -1, QStringLiteral("3"), QStringLiteral("8"), Bold);
     const QString times = QStringLiteral(" ") + Times + u' ';
-    step([&] { DrawFraction(-20, 295, 8, QStringLiteral("Three Heads"), 4, -1, one, QStringLiteral("2"), Bold); });
-    for (int i = 0; i < 2; ++i) fractionNext(295, 8, times, 4, 0, one, QStringLiteral("2"), Bold);
-    fractionNext(295, 8, QString(), 4, -1, one, QStringLiteral("8"), Bold);
+    // Far enough below the line above for the fractions of the two to
+    // stay apart at every zoom step.
+    step([&] { DrawFraction(-20, 297, 8, QStringLiteral("Three Heads"), 4, -1, one, QStringLiteral("2"), Bold); });
+    for (int i = 0; i < 2; ++i) fractionNext(297, 8, times, 4, 0, one, QStringLiteral("2"), Bold);
+    fractionNext(297, 8, QString(), 4, -1, one, QStringLiteral("8"), Bold);
 
     drawWorkedSheet(148, [&] {
         text(10, 25, QStringLiteral("One Head, with three coins = .125 + .125 + .125 = .375"), 9);

@@ -95,7 +95,7 @@ const HotSpot OperatingSystem[] = {
      "On a PC this is the BIOS; on larger computers it is called the 'Kernel'.",
      "The BIOS on its chip starts the computer from cold and fetches the rest of the operating system from the "
      "disk. This is called booting up."},
-    {270, 280, 161, 50, "Computer Hardware.",
+    {270, 275, 161, 50, "Computer Hardware.",
      "The hardware is the electronic parts of the computer. The first computers were configured with switches; "
      "now software does it.",
      "The interface software must check for errors, so that people cannot make the computer fail."},

@@ -91,12 +91,14 @@ struct Oval {
     OleColor fill;
 };
 
+// The lowest box stands high enough for its outline and shadow to end inside
+// the picture at every zoom step.
 const ShadowBox LayerBoxes[] = {
     {250, 40, 2, 15, {"Application Programs", "Word Processor, Spreadsheet.", ""}},
     {260, 100, 12, 15, {"Utilities", "Disk formatting, Anti Virus", ""}},
     {282, 158, 14, 1, {"Operating System", "Software", ""}},
     {252, 217, 3, 15, {"Basic Input Output System", "BIOS", ""}},
-    {270, 280, 9, 11, {"Computer Hardware", "CPU Disk Drives etc.", ""}},
+    {270, 275, 9, 11, {"Computer Hardware", "CPU Disk Drives etc.", ""}},
 };
 
 const char* const SinglePcDuties[] = {
@@ -158,8 +160,9 @@ struct PolarLink {
     float angle;  // degrees counter-clockwise from the x axis
 };
 
-// London-Tokyo, London-New York, New York-Tokyo.
-const PolarLink WideAreaLinks[] = {{177, 126, 460, 352}, {160, 146, 300, 320}, {380, 300, 300, 30}};
+// London-Tokyo, London-New York, New York-Tokyo. The London-Tokyo link
+// passes under Tokyo's "Network" label and over its place name.
+const PolarLink WideAreaLinks[] = {{177, 132, 460, 352}, {160, 146, 300, 320}, {380, 300, 300, 30}};
 
 struct OperatorNote {
     int y;
@@ -371,7 +374,9 @@ void ComputerSystems::DrawExchangeArea(int& x, int& y, QString& label) {
     for (int i = 1; i <= 7; ++i)
         for (int j = 2; j <= 5; ++j)
             ignoreErrors([&] { DrawLine(0, X + 78 + 6 * i, Y - 22 + 7 * j, Relative, 3, 5, Building, FilledBox); });
-    ignoreErrors([&] { PrintSmallText(X + 84, Y - 19, label, 12); });
+    // The business's name starts inside the building, or as much further
+    // left as it needs to end inside the picture.
+    ignoreErrors([&] { PrintSmallText(StartInsideRightEdge(X + 84, PrintTextWidth(label, 6, 0)), Y - 19, label, 12); });
 }
 
 void ComputerSystems::DrawHouseIcon(int& x, int& y) {

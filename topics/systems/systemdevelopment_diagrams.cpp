@@ -91,19 +91,20 @@ void SystemDevelopment::DrawFileManagement() {
     ignoreErrors([] { DrawDiskPack(180, 30, 1.5f); });
     text(130, 145, "Hard Disk Drive.", 0, 8, 0);
     // The braces stand close to the drawings, so that their longest line
-    // ends on the picture.
-    ignoreErrors([] {
-        DrawRightBrace(280, 55, 40, 1, QStringLiteral("Low Hit Rates (real time systems)."),
-                       QStringLiteral("Random Access (database applications)."),
-                       QStringLiteral("Indexed sequential addressing (transaction updating)."), -1);
-    });
+    // ends on the picture; where a zoom step's lines are wider still, both
+    // stand further left, their lines 47 units right of them.
+    const QStringList disk = {QStringLiteral("Low Hit Rates (real time systems)."),
+                              QStringLiteral("Random Access (database applications)."),
+                              QStringLiteral("Indexed sequential addressing (transaction updating).")};
+    const QStringList tape = {QStringLiteral("High Hit Rates (i.e. payroll applications)."),
+                              QStringLiteral("Sequential addressing (batch files)."),
+                              QStringLiteral("Backup and data archiving.")};
+    int braceX = 280;
+    ignoreErrors([&] { braceX = StartInsideRightEdge(braceX + 47, WidestTextWidth(disk + tape, 8, -1)) - 47; });
+    ignoreErrors([&] { DrawRightBrace(braceX, 55, 40, 1, disk[0], disk[1], disk[2], -1); });
     ignoreErrors([] { DrawTapeUnit(150, 180); });
     text(130, 270, "Magnetic Tape.", 0, 8, 0);
-    ignoreErrors([] {
-        DrawRightBrace(280, 175, 40, 4, QStringLiteral("High Hit Rates (i.e. payroll applications)."),
-                       QStringLiteral("Sequential addressing (batch files)."),
-                       QStringLiteral("Backup and data archiving."), -1);
-    });
+    ignoreErrors([&] { DrawRightBrace(braceX, 175, 40, 4, tape[0], tape[1], tape[2], -1); });
 }
 
 // ---- Computer software -------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "library/draw.h"
 #include "library/format.h"
 #include "platform/fonts.h"
+#include "shell/frameservices.h"
+#include "tests/shell/zoomscreens.h"
 #include "topics/statistics/dataanalysis.h"
 
 #include <cmath>
@@ -254,6 +256,35 @@ TEST_F(StatisticsPages, CorrelationOfTheRandomPairsMatchesTheFormula) {
         const double r = coefficient(w, std::atoi(n));
         EXPECT_NE(find(*w.Picture1, shownR(r)), nullptr) << n << " r " << r;
         EXPECT_NE(find(*w.Calcbox, shownR(r)), nullptr) << n;
+    }
+}
+
+// At every zoom step the notes beside the value of r keep a gap from a
+// negative r, the widest it shows, and end inside the picture.
+TEST_F(StatisticsPages, CorrelationNotesStandClearOfRAndInsideAtEveryZoomStep) {
+    const QString notes[] = {QStringLiteral("Sum of values"), QStringLiteral("N = No. pairs of observations"),
+                             QStringLiteral("r is the correlation coefficient"),
+                             QStringLiteral("when r = 1 there is a linear relationship,"),
+                             QStringLiteral("and where r = 0 the values are random.")};
+    ASSERT_EQ(shelltest::zoomScreens().size(), static_cast<std::size_t>(shelltest::LargestZoomStep + 1));
+    for (std::size_t zoom = 0; zoom < shelltest::zoomScreens().size(); ++zoom) {
+        SCOPED_TRACE(zoom);
+        platform::unloadAllForms();
+        platform::flushDeletes();
+        FitTopicSizeToScreen(shelltest::zoomScreens()[zoom]);
+        DataAnalysis& w = openSub(10);
+        script(w, pairDraws({1.5, 2.2, 3.9, 4.1, 5.8}, {10.5, 8.4, 9.1, 6.2, 7.3}));
+        w.Trigger(0).click();
+        const platform::DrawItem* r = find(*w.Picture1, shownR(coefficient(w, 5)));
+        ASSERT_NE(r, nullptr);
+        const platform::DrawItem* beside = find(*w.Picture1, notes[2]);
+        ASSERT_NE(beside, nullptr);
+        EXPECT_GE(beside->p1.x() - (r->p1.x() + r->textWidth), 5) << "the note on r's row runs into it";
+        for (const QString& note : notes) {
+            const platform::DrawItem* t = find(*w.Picture1, note);
+            ASSERT_NE(t, nullptr) << note.toStdString();
+            EXPECT_LE(t->p1.x() + t->textWidth, w.Picture1->ScaleWidth()) << note.toStdString();
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <numeric>
 #include <random>
+#include <set>
 
 using namespace tavimo;
 
@@ -66,6 +67,11 @@ std::vector<float> pieDraws(const std::vector<int>& values) {
     return draws;
 }
 
+// The colour of slice n (1 to 10) and of its key entry: colour number n,
+// the seventh the light grey of the sixteen-colour table, as the button face
+// would not show on the white picture.
+platform::OleColor keyColour(int n) { return n == 7 ? platform::rgb(192, 192, 192) : ColourFromCode(n); }
+
 struct Slice {
     double from, to;  // degrees
     platform::OleColor colour;
@@ -96,9 +102,40 @@ TEST_F(DistributionPages, PieOfTotal360HasFactorOneAndAnglesEqualToValues) {
         EXPECT_TRUE(drew(*w.Calcbox, angle));
         end += values[i];
         EXPECT_NEAR(drawn[i].to, end, 1e-4);
-        EXPECT_EQ(drawn[i].colour, ColourFromCode(i + 1));
+        EXPECT_EQ(drawn[i].colour, keyColour(i + 1));
     }
     EXPECT_NEAR(drawn[0].from, 0.001, 1e-4);
+}
+
+// Each key entry (its box, value and angle) is drawn in the colour of its
+// slice, the ten in their order and all different.
+TEST_F(DistributionPages, PieKeyEntriesTakeTheColoursOfTheirSlices) {
+    DataAnalysis& w = openSub(2);
+    // Ten different values that make 360: each angle is its value.
+    const std::vector<int> values = {10, 20, 30, 40, 50, 60, 70, 35, 27, 18};
+    script(w, pieDraws(values));
+    w.Trigger(0).click();
+    const auto drawn = slices(*w.Picture1);
+    ASSERT_EQ(drawn.size(), 10u);
+    std::set<platform::OleColor> colours;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        colours.insert(drawn[i].colour);
+        const platform::DrawItem* value = testing_support::findText(*w.Picture1, QString::number(values[i]));
+        const platform::DrawItem* angle =
+            testing_support::findText(*w.Picture1, QString(AngleSign) + QStringLiteral(" =  ") + QString::number(values[i]) + Degree);
+        ASSERT_NE(value, nullptr);
+        ASSERT_NE(angle, nullptr);
+        EXPECT_EQ(angle->colour, drawn[i].colour);
+        EXPECT_EQ(value->colour, drawn[i].colour);
+        // The key's box beside them.
+        const bool boxed = std::any_of(w.Picture1->drawn().begin(), w.Picture1->drawn().end(), [&](const platform::DrawItem& d) {
+            return d.kind == Kind::FilledBox && d.colour == drawn[i].colour && std::abs(d.p1.y() - angle->p1.y()) < 20;
+        });
+        EXPECT_TRUE(boxed);
+    }
+    EXPECT_EQ(colours.size(), 10u);
+    EXPECT_EQ(drawn[6].colour, platform::rgb(192, 192, 192));
 }
 
 TEST_F(DistributionPages, PieSlicesFollowTheirSharesAndCloseAt360) {
@@ -122,8 +159,10 @@ TEST_F(DistributionPages, PieSlicesFollowTheirSharesAndCloseAt360) {
         double previousEnd = 0;
         for (int i = 0; i < 10; ++i) {
             share += values[i] * 360.0 / total;
-            if (next < drawn.size() && drawn[next].colour == ColourFromCode(i + 1)) {
-                if (i > 0) EXPECT_NEAR(drawn[next].from, previousEnd, 1e-4) << pie;
+            if (next < drawn.size() && drawn[next].colour == keyColour(i + 1)) {
+                if (i > 0) {
+                    EXPECT_NEAR(drawn[next].from, previousEnd, 1e-4) << pie;
+                }
                 EXPECT_NEAR(drawn[next].to, share, 0.5 + 1e-3) << pie << " slice " << i;
                 previousEnd = drawn[next].to;
                 ++next;
@@ -293,8 +332,9 @@ TEST_F(DistributionPages, ActualWorkingAndValues) {
     // -25 + 75 x 0.3712 = 2.84; the point at 155 - 5.68.
     EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("2.84")), 20);
     for (const auto& d : w.Picture1->drawn())
-        if (d.kind == Kind::Circle && d.radius == 3 && d.colour == ColourFromCode(12))
+        if (d.kind == Kind::Circle && d.radius == 3 && d.colour == ColourFromCode(12)) {
             EXPECT_NEAR(d.p1.y(), 149 * Scale, 0.01);
+        }
 }
 
 TEST_F(DistributionPages, FractionsRenewOnChoosingAndRandomValuesOnly) {

@@ -195,7 +195,7 @@ TEST_F(ProbabilityPages, TreeProbabilitiesMatchTheCountedOutcomes) {
     const Worked one = worked(row(*w.Picture1, 275 * scale));
     EXPECT_DOUBLE_EQ(one.result, countWithHeads(3, 1) / paths);
     EXPECT_DOUBLE_EQ(std::accumulate(one.terms.begin(), one.terms.end(), 0.0), one.result);
-    const Worked three = worked(row(*w.Picture1, 295 * scale));
+    const Worked three = worked(row(*w.Picture1, 297 * scale));
     EXPECT_EQ(three.op, QString(Times));
     EXPECT_DOUBLE_EQ(three.result, countWithHeads(3, 3) / paths);
     EXPECT_DOUBLE_EQ(std::accumulate(three.terms.begin(), three.terms.end(), 1.0, std::multiplies<>()), three.result);

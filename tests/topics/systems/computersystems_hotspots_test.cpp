@@ -346,7 +346,7 @@ TEST_F(SystemsPopupTest, WideAreaNetworkDrawsThreeFixedLinksTheNetworksAndTheHea
     const platform::PictureBox& p = *w.Picture1;
     auto lines = links(p);
     ASSERT_EQ(lines.size(), 3u);
-    const double starts[][2] = {{177, 126}, {160, 146}, {380, 300}};
+    const double starts[][2] = {{177, 132}, {160, 146}, {380, 300}};
     const double lengths[] = {460, 300, 300};
     const double angles[] = {352, 320, 30};
     std::vector<std::pair<QPointF, QPointF>> standard;

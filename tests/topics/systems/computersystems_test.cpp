@@ -48,7 +48,9 @@ TEST_P(SystemsSubTopic, OpensWithItsCaptionPanelToolbarAndNotes) {
     EXPECT_EQ(w.WindowTitle, QStringLiteral("COMPUTER SYSTEMS"));
     EXPECT_EQ(shows(*w.Panel3D1, w), c.panel);
     EXPECT_EQ(shows(*w.SSPanel1, w), c.panel);
-    if (c.panel) EXPECT_EQ(w.SSPanel1->Caption(), caption);
+    if (c.panel) {
+        EXPECT_EQ(w.SSPanel1->Caption(), caption);
+    }
     // The picture's scale follows the panel: 405 high beside it, 420 without.
     EXPECT_DOUBLE_EQ(w.Picture1->ScaleHeight(), c.panel ? 405 : 420);
     EXPECT_DOUBLE_EQ(w.Picture1->ScaleWidth(), 701);
@@ -186,7 +188,7 @@ TEST_F(ComputerSystemsTest, OperatingSystemDrawsThreeFilledOvalsUnderFiveLayerBo
 
     const auto lastOval = lastIndex(p, [](const DrawItem& i) { return i.kind == Kind::Circle; });
     const int layerFills[] = {2, 12, 14, 3, 9};
-    const double corners[][2] = {{250, 40}, {260, 100}, {282, 158}, {252, 217}, {270, 280}};
+    const double corners[][2] = {{250, 40}, {260, 100}, {282, 158}, {252, 217}, {270, 275}};
     for (int k = 0; k < 5; ++k) {
         const int box = firstIndex(p, [&](const DrawItem& i) {
             return i.kind == Kind::FilledBox && i.colour == platform::qbColor(layerFills[k]) &&

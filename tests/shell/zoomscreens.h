@@ -1,0 +1,33 @@
+#pragma once
+// A main window height for each zoom step, for tests that open a page at
+// every step as the screen rule sizes it.
+#include "shell/frameservices.h"
+#include "shell/shellstate.h"
+
+#include <vector>
+
+namespace shelltest {
+
+// The largest zoom step the screen rule and Scale Up take.
+constexpr int LargestZoomStep = 5;
+
+// Main window heights (twips), from the standard size (step 0) to the
+// largest step: the lowest height at which the screen rule gives a topic
+// size larger than the step before. The rule's own state is left as the last
+// height sets it; a test opens its page after FitTopicSizeToScreen anyway.
+inline const std::vector<int>& zoomScreens() {
+    static const std::vector<int> screens = [] {
+        constexpr int Highest = 30000;  // well past the largest step
+        std::vector<int> heights;
+        int lastTopicHeight = -1;
+        for (int h = 0; h <= Highest && static_cast<int>(heights.size()) <= LargestZoomStep; ++h) {
+            tavimo::FitTopicSizeToScreen(h);
+            if (tavimo::TopicHeight != lastTopicHeight) heights.push_back(h);
+            lastTopicHeight = tavimo::TopicHeight;
+        }
+        return heights;
+    }();
+    return screens;
+}
+
+}  // namespace shelltest
