@@ -1,8 +1,9 @@
-// Every text a student must read stays inside its picture and off every other
-// text: every contents position, every sub-topic of the windows without a
-// position and every chart kind of the statistics editor, at the standard
-// size and at the largest zoom step, as the page opens and after the student
-// types the largest and the most negative value each value button takes.
+// Every text a student must read stays inside its picture, off every other
+// text and dark enough to read on the picture: every contents position, every
+// sub-topic of the windows without a position and every chart kind of the
+// statistics editor, at the standard size and at every Scale Up step, as the
+// page opens, after the student types the largest and the most negative value
+// each value button takes, and with every value button's box filled so.
 //
 // A text's box is the ink of its characters, measured in the font it was
 // drawn with and placed where the drawn record says it was drawn. A text drawn
@@ -27,6 +28,7 @@
 #include "shell/topictable.h"
 #include "shell/topicwindow.h"
 #include "shell/valuekinds.h"
+#include "tests/shell/zoomscreens.h"
 #include "topics/algebra/algebraeditor.h"
 
 #include <QAbstractButton>
@@ -42,6 +44,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -56,7 +59,8 @@ namespace layout_test {
 // zoom step.
 constexpr int StandardScreenHeight = 0;
 constexpr int LargestZoomScreenHeight = 20823;
-constexpr int LargestZoomStep = 5;
+using shelltest::LargestZoomStep;
+using shelltest::zoomScreens;
 
 // How much ink may stand past an edge or into another text, in pixels:
 // anti-aliasing rounds a glyph's box by a fraction of a pixel.
@@ -108,11 +112,12 @@ bool deliberate(const std::string& page, const QString& a, const QString& b) {
 // ---- Pages still being laid out --------------------------------------------
 // Pages whose texts do not all fit yet: the test reports their findings but
 // passes them, and fails when a page listed here has become clean, so that
-// the list only shrinks. "default" covers the page as it opens at both zoom
-// steps; "entries" the states after the largest and most negative values.
+// the list only shrinks. "default" covers the page as it opens at every zoom
+// step; "entries" the states after the largest and most negative value in
+// one box; "together" the states with every box filled so.
 struct KnownFault {
     const char* page;
-    const char* state;  // "default" or "entries"
+    const char* state;  // "default", "entries" or "together"
 };
 
 const std::vector<KnownFault> KnownFaults = {
@@ -145,6 +150,8 @@ struct ShownText {
     QPointF at;  // where it was drawn, pixels
     double advance = 0;  // pixels
     std::vector<Word> words;
+    platform::OleColor colour = 0;
+    platform::OleColor under = 0;  // the background or the fill it stands on
 };
 
 // The words of a text drawn with its top left at `at` (pixels): the blanks
@@ -220,6 +227,22 @@ QRectF filledArea(const platform::PictureBox& box, const platform::DrawItem& d) 
     return {};
 }
 
+// Whether a fill of the record covers a point (pixels): a filled circle
+// all its disc, other fills their area.
+bool covers(const platform::PictureBox& box, const platform::DrawItem& d, QPointF p) {
+    if (d.kind == platform::DrawItem::Kind::Circle && d.filled && d.drawMode == platform::PictureBox::CopyPen) {
+        // The radius runs across; the aspect squeezes the other way.
+        double rx = d.radius / box.unitsPerPixelX(), ry = rx;
+        if (d.aspect < 1) ry = rx * d.aspect;
+        else if (d.aspect > 1) rx = ry / d.aspect;
+        const QPointF c = pixelRect(box, d.p1, d.p1).topLeft();
+        if (rx <= 0 || ry <= 0) return false;
+        const double dx = (p.x() - c.x()) / rx, dy = (p.y() - c.y()) / ry;
+        return dx * dx + dy * dy <= 1;
+    }
+    return filledArea(box, d).contains(p);
+}
+
 // The texts a surface shows, in the order drawn. A text in the colour of
 // what lies under it (the background, or the fill it is drawn on) erases
 // what it is drawn over.
@@ -253,7 +276,8 @@ std::vector<ShownText> shownTexts(const platform::PictureBox& box) {
                 if (hiddenShare(texts[t].ink, ink) > 0.5) texts[t].text.clear();
             continue;
         }
-        texts.push_back({d.text, ink, at, d.textWidth / box.unitsPerPixelX(), wordInks(font->metrics(), d.text, at)});
+        texts.push_back({d.text, ink, at, d.textWidth / box.unitsPerPixelX(), wordInks(font->metrics(), d.text, at),
+                         d.colour, under});
         drawnAt.push_back(i);
     }
     // Covered by a later fill or picture.
@@ -287,12 +311,43 @@ QString boxText(const QRectF& r) {
         .arg(r.bottom(), 0, 'f', 1);
 }
 
-// What is wrong on one surface: texts leaving it, texts on one another.
+// How far apart two colours read: the ratio of their relative luminances,
+// each with a little stray light added; 1 for one colour, 21 for black on
+// white.
+double contrastRatio(platform::OleColor a, platform::OleColor b) {
+    const auto luminance = [](platform::OleColor c) {
+        const QColor q = platform::toQColor(c);
+        const auto linear = [](int channel) {
+            const double v = channel / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(q.red()) + 0.7152 * linear(q.green()) + 0.0722 * linear(q.blue());
+    };
+    const double la = luminance(a) + 0.05, lb = luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+// The least contrast a text keeps with the picture's background. Below it
+// the letters all but vanish: a near-white grey, yellow or pale cyan on
+// white. Coloured texts on coloured panels are told apart by their hue and
+// are not measured.
+constexpr double MinContrast = 1.3;
+
+QString colourText(platform::OleColor c) {
+    return QStringLiteral("%1").arg(platform::toQColor(c).rgb() & 0xFFFFFFu, 6, 16, QChar(u'0')).toUpper();
+}
+
+// What is wrong on one surface: texts leaving it, texts on one another, texts
+// too pale for the picture's background.
 void checkSurface(const platform::PictureBox& box, const char* surface, const std::string& page,
                   const QString& where, std::vector<QString>& findings) {
     const QRectF area(0, 0, box.width(), box.height());
     const std::vector<ShownText> texts = shownTexts(box);
     for (const ShownText& t : texts) {
+        if (sameColour(t.under, box.BackColor()) && contrastRatio(t.colour, t.under) < MinContrast)
+            findings.push_back(QStringLiteral("%1 %2: \"%3\" at %4 in %5 is too pale to read on %6")
+                                   .arg(where, QString::fromUtf8(surface), t.text, boxText(t.ink),
+                                        colourText(t.colour), colourText(t.under)));
         if (t.ink.left() < area.left() - Slack || t.ink.top() < area.top() - Slack ||
             t.ink.right() > area.right() + Slack || t.ink.bottom() > area.bottom() + Slack)
             findings.push_back(QStringLiteral("%1 %2: \"%3\" at %4 leaves the %5 x %6 picture")
@@ -339,7 +394,7 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
         // Where a later fill or picture covers the line, the line does not show.
         const auto covered = [&](QPointF p) {
             for (size_t later = n + 1; later < drawn.size(); ++later)
-                if (filledArea(box, drawn[later]).contains(p)) return true;
+                if (covers(box, drawn[later], p)) return true;
             return false;
         };
         if (sameColour(d.colour, box.BackColor())) continue;
@@ -489,6 +544,10 @@ protected:
     static void closeAll() {
         platform::unloadAllForms();
         platform::flushDeletes();
+        // What the closed windows left posted (repaints, layout requests)
+        // goes out now: without an event loop between pages it would pile up
+        // and slow every later page.
+        QCoreApplication::sendPostedEvents();
     }
 
     // Everything fresh, the random service and the clock held still, so that
@@ -571,10 +630,23 @@ QString findingsText(const std::vector<QString>& findings) {
     return all;
 }
 
+// Fails on the findings of a state, unless the page is listed for that state:
+// then it prints them, and fails when the listed page has become clean.
+void reportFindings(const std::string& name, const char* state, const char* described,
+                    const std::vector<QString>& findings) {
+    const bool listed = known(name, state);
+    if (!findings.empty() && listed)
+        std::printf("[ to do    ] %s %s:\n%s", name.c_str(), described, qPrintable(findingsText(findings)));
+    else
+        EXPECT_TRUE(findings.empty()) << name << " " << described << ":\n" << findingsText(findings).toStdString();
+    EXPECT_FALSE(listed && findings.empty()) << name << " is now clean " << described << ": take its \"" << state
+                                             << "\" line out of the list of known faults";
+}
+
 TEST_P(Layout, EveryTextInsideItsPictureAndOffTheOthers) {
     const Page& page = GetParam();
     const std::string name = pageName(page);
-    std::vector<QString> defaults, entries;
+    std::vector<QString> defaults, entries, together;
 
     if (page.kind == PageKind::StatsKind) {
         StatsEditor* editor = openStatsEditor(page.subTopic);
@@ -583,8 +655,9 @@ TEST_P(Layout, EveryTextInsideItsPictureAndOffTheOthers) {
         checkSurface(*editor->Picture1, "picture", name, where, defaults);
         checkControls(*editor, where, defaults);
     } else {
-        for (const int screen : {StandardScreenHeight, LargestZoomScreenHeight}) {
-            const int zoom = screen == StandardScreenHeight ? 0 : LargestZoomStep;
+        ASSERT_EQ(zoomScreens().size(), static_cast<size_t>(LargestZoomStep + 1));
+        for (int zoom = 0; zoom <= LargestZoomStep; ++zoom) {
+            const int screen = zoomScreens()[static_cast<size_t>(zoom)];
             const QString at = QString::fromStdString(name) + QStringLiteral(", zoom %1").arg(zoom);
             TopicWindow* w = open(page, screen);
             ASSERT_NE(w, nullptr) << name << " opens no topic window";
@@ -593,37 +666,46 @@ TEST_P(Layout, EveryTextInsideItsPictureAndOffTheOthers) {
             std::vector<int> buttons;
             for (int i = 0; i < w->SelectButtonCount(); ++i)
                 if (!w->SelectButton(i).isHidden()) buttons.push_back(i);
-            for (const int button : buttons) {
-                for (const bool negative : {false, true}) {
+            for (const bool negative : {false, true}) {
+                // One box at a time.
+                int accepted = 0;
+                for (const int button : buttons) {
                     w = open(page, screen);
                     ASSERT_NE(w, nullptr);
                     QString typed;
                     if (!enter(*w, button, negative, typed)) continue;
                     w = qobject_cast<TopicWindow*>(CurrentForm.data());
                     if (!w) continue;  // the entry closed the window
+                    ++accepted;
                     const QString state = QStringLiteral(", value %1 = %2 (%3):")
                                               .arg(button)
                                               .arg(typed, w->InputLabel(button).text());
                     checkTopicWindow(*w, name, at + state, entries);
                 }
+                // Every box filled, one after the other, as a student fills
+                // them all; with a single box that is the state above.
+                if (accepted < 2) continue;
+                w = open(page, screen);
+                ASSERT_NE(w, nullptr);
+                QStringList values;
+                for (const int button : buttons) {
+                    if (w->SelectButton(button).isHidden()) continue;
+                    QString typed;
+                    if (!enter(*w, button, negative, typed)) continue;
+                    w = qobject_cast<TopicWindow*>(CurrentForm.data());
+                    if (!w) break;  // the entry closed the window
+                    values << QStringLiteral("%1 = %2 (%3)").arg(button).arg(typed, w->InputLabel(button).text());
+                }
+                if (!w) continue;
+                checkTopicWindow(*w, name, at + QStringLiteral(", values ") + values.join(QStringLiteral(", ")) + u':',
+                                 together);
             }
         }
     }
 
-    const bool defaultKnown = known(name, "default");
-    const bool entriesKnown = known(name, "entries");
-    if (!defaults.empty() && defaultKnown)
-        std::printf("[ to do    ] %s as it opens:\n%s", name.c_str(), qPrintable(findingsText(defaults)));
-    else
-        EXPECT_TRUE(defaults.empty()) << name << " as it opens:\n" << findingsText(defaults).toStdString();
-    if (!entries.empty() && entriesKnown)
-        std::printf("[ to do    ] %s after large entries:\n%s", name.c_str(), qPrintable(findingsText(entries)));
-    else
-        EXPECT_TRUE(entries.empty()) << name << " after large entries:\n" << findingsText(entries).toStdString();
-    EXPECT_FALSE(defaultKnown && defaults.empty())
-        << name << " now opens clean: take its \"default\" line out of the list of known faults";
-    EXPECT_FALSE(entriesKnown && entries.empty())
-        << name << " now keeps large entries clean: take its \"entries\" line out of the list of known faults";
+    reportFindings(name, "default", "as it opens", defaults);
+    reportFindings(name, "entries", "after large entries", entries);
+    reportFindings(name, "together", "with every box filled", together);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, Layout, ::testing::ValuesIn(allPages()),
@@ -639,6 +721,7 @@ INSTANTIATE_TEST_SUITE_P(AllPages, Layout, ::testing::ValuesIn(allPages()),
 struct LinePage {
     const char* name;
     Page page;
+    int presses = 0;  // of the page's first action button, to show its other views
 };
 
 const LinePage LinePages[] = {
@@ -664,25 +747,75 @@ const LinePage LinePages[] = {
     {"Oscillators4", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 4}},
     {"Oscillators5", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 5}},
     {"Oscillators6", {PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 6}},
+    // The networks: cables and links between the labelled machines.
+    {"StarNetwork", {PageKind::Position, QString(), 38, 0}, 0},
+    {"BusNetwork", {PageKind::Position, QString(), 38, 0}, 1},
+    {"RingNetwork", {PageKind::Position, QString(), 38, 0}, 2},
+    {"WideAreaNetwork", {PageKind::Position, QString(), 39, 0}},
+    {"TelephoneSystem", {PageKind::Position, QString(), 40, 0}},
 };
 
-class LinesClear : public PageFixture, public ::testing::WithParamInterface<LinePage> {};
+void PrintTo(const LinePage& p, std::ostream* os) { *os << p.name; }
+
+// A page of the parameter shown at every zoom step in turn, its first action
+// button pressed as often as the parameter says.
+class PageAtEveryZoomStep : public PageFixture, public ::testing::WithParamInterface<LinePage> {
+protected:
+    void forEachZoomStep(const std::function<void(const TopicWindow&, const QString& at)>& check) {
+        const Page& page = GetParam().page;
+        ASSERT_EQ(zoomScreens().size(), static_cast<size_t>(LargestZoomStep + 1));
+        for (int zoom = 0; zoom <= LargestZoomStep; ++zoom) {
+            TopicWindow* w = open(page, zoomScreens()[static_cast<size_t>(zoom)]);
+            ASSERT_NE(w, nullptr);
+            for (int press = 0; press < GetParam().presses; ++press) w->Trigger(0).click();
+            check(*w, QString::fromStdString(pageName(page)) + QStringLiteral(", zoom %1:").arg(zoom));
+        }
+    }
+};
+
+class LinesClear : public PageAtEveryZoomStep {};
 
 TEST_P(LinesClear, NoLineRunsThroughATextAsThePageOpens) {
-    const Page& page = GetParam().page;
     std::vector<QString> findings;
-    for (const int screen : {StandardScreenHeight, LargestZoomScreenHeight}) {
-        const QString at = QString::fromStdString(pageName(page)) +
-                           QStringLiteral(", zoom %1:").arg(screen == StandardScreenHeight ? 0 : LargestZoomStep);
-        TopicWindow* w = open(page, screen);
-        ASSERT_NE(w, nullptr);
-        checkLinesThroughTexts(*w->Picture1, "picture", at, findings);
-        checkLinesThroughTexts(*w->Calcbox, "calculations", at, findings);
-    }
+    forEachZoomStep([&](const TopicWindow& w, const QString& at) {
+        checkLinesThroughTexts(*w.Picture1, "picture", at, findings);
+        checkLinesThroughTexts(*w.Calcbox, "calculations", at, findings);
+    });
     EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(TextsOnLines, LinesClear, ::testing::ValuesIn(LinePages),
+                         [](const ::testing::TestParamInfo<LinePage>& info) { return std::string(info.param.name); });
+
+// Pages of boxes drawn close to the picture's edges: every box shows all four
+// of its sides, at every zoom step.
+const LinePage BoxPages[] = {
+    {"ComputerOperatingSystem", {PageKind::Position, QString(), 37, 0}},
+};
+
+class BoxesWhole : public PageAtEveryZoomStep {};
+
+TEST_P(BoxesWhole, EveryBoxShowsAllItsSides) {
+    std::vector<QString> findings;
+    forEachZoomStep([&](const TopicWindow& w, const QString& at) {
+        const platform::PictureBox& box = *w.Picture1;
+        // A side shows when the row or column it is drawn on is one of the
+        // picture's: its middle no more than half a pixel outside the last.
+        const QRectF shown(-0.5, -0.5, box.width(), box.height());
+        for (const platform::DrawItem& d : box.drawn()) {
+            if (d.kind != platform::DrawItem::Kind::Box && d.kind != platform::DrawItem::Kind::FilledBox) continue;
+            const QRectF sides = pixelRect(box, d.p1, d.p2);
+            if (!shown.contains(sides.topLeft()) || !shown.contains(sides.bottomRight()))
+                findings.push_back(QStringLiteral("%1 the box at %2 loses a side at the edge of the %3 x %4 picture")
+                                       .arg(at, boxText(sides))
+                                       .arg(box.width())
+                                       .arg(box.height()));
+        }
+    });
+    EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxesNearTheEdges, BoxesWhole, ::testing::ValuesIn(BoxPages),
                          [](const ::testing::TestParamInfo<LinePage>& info) { return std::string(info.param.name); });
 
 // Texts side by side on one line, such as the class limits under a chart's
@@ -869,6 +1002,40 @@ TEST_F(LayoutMeasure, FindsTextsOutsideAndOnOneAnother) {
     EXPECT_TRUE(found[0].contains(QStringLiteral("leaves the 200 x 100 picture")));
     EXPECT_TRUE(found[1].contains(QStringLiteral("\"Interrupt\""))) << found[1].toStdString();
     EXPECT_TRUE(found[1].contains(QStringLiteral("\"Logic.\"")));
+}
+
+// A text in a grey that all but vanishes on the white picture is found; a
+// light grey that still reads, and the same pale grey on a dark panel, are not.
+TEST_F(LayoutMeasure, FindsATextTooPaleForThePicture) {
+    box.setForeColor(platform::rgb(240, 240, 240));
+    print(10, 10, QStringLiteral("ø =  51°"));
+    box.setForeColor(platform::rgb(192, 192, 192));
+    print(10, 30, QStringLiteral("ø =  62°"));
+    box.Line(100, 40, 190, 90, platform::rgb(0, 0, 128), platform::PictureBox::LineKind::FilledBox);
+    box.setForeColor(platform::rgb(240, 240, 240));
+    print(110, 50, QStringLiteral("Panel"));
+    const std::vector<QString> found = findings();
+    ASSERT_EQ(found.size(), 1u) << findingsText(found).toStdString();
+    EXPECT_TRUE(found[0].contains(QStringLiteral("\"ø =  51°\""))) << found[0].toStdString();
+    EXPECT_TRUE(found[0].contains(QStringLiteral("F0F0F0 is too pale to read on FFFFFF"))) << found[0].toStdString();
+}
+
+// A line that runs under a filled disc does not strike the texts written on
+// the disc, out to its rim; where it leaves the disc it does.
+TEST_F(LayoutMeasure, ALineUnderADiscPassesTheTextsOnIt) {
+    box.resize(300, 200);
+    const double textHeight = box.TextHeight(QStringLiteral("Exchange"));
+    box.setFillStyle(0);
+    box.setFillColor(platform::rgb(255, 255, 0));
+    box.Line(20, 100, 280, 100, 0);
+    box.Circle(100, 100, 40, platform::rgb(0, 0, 0));
+    box.setFillStyle(1);
+    print(100 - box.TextWidth(QStringLiteral("Exchange")) / 2, 100 - textHeight / 2, QStringLiteral("Exchange"));
+    print(220, 100 - textHeight / 2, QStringLiteral("Telephone"));
+    std::vector<QString> found;
+    checkLinesThroughTexts(box, "picture", QStringLiteral("probe:"), found);
+    ASSERT_EQ(found.size(), 1u) << findingsText(found).toStdString();
+    EXPECT_TRUE(found[0].contains(QStringLiteral("\"Telephone\""))) << found[0].toStdString();
 }
 
 TEST_F(LayoutMeasure, FindsALineThroughATextButNotOneAlongItsEdge) {
