@@ -13,6 +13,7 @@
 #include "topics/statistics/dataanalysis.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QRegularExpression>
@@ -96,6 +97,54 @@ TEST_F(QuartilesToolbar, ListViewHidesShowCalculationsAndKeepsTopicNotes) {
     EXPECT_TRUE(notes->isVisible());
 }
 
+// Another window comes to the front and the student goes back to the
+// quartiles page, by a click on its caption: "Show calculations." follows the
+// view that stands on the page, every time.
+TEST_F(QuartilesToolbar, ShowCalculationsFollowsTheViewOnEveryActivation) {
+    shelltest::startedMainWindow(m_main);
+    DataAnalysis& w = openSub(6);
+    QAction* calculations = button("Show calculations.");
+    ASSERT_NE(calculations, nullptr);
+    TopicWindow* other = open(93);  // a window of its own, which offers Show calculations
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other, &w);
+    QApplication::processEvents();
+    ASSERT_TRUE(other->isActiveForm());
+    const auto backToTheQuartiles = [&] {
+        other->setFocusToWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(other->isActiveForm());
+        w.setFocusToWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.isActiveForm());
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // The list view: nothing worked, no button, after any number of activations.
+        EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Arrange values"));
+        backToTheQuartiles();
+        EXPECT_FALSE(calculations->isVisible());
+        backToTheQuartiles();
+        EXPECT_FALSE(calculations->isVisible());
+        EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Arrange values"));
+        // The quartile view keeps its button.
+        w.Trigger(0).click();
+        EXPECT_TRUE(calculations->isVisible());
+        backToTheQuartiles();
+        EXPECT_TRUE(calculations->isVisible());
+        EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Random values"));
+        w.Trigger(0).click();  // a list view of new values
+    }
+    // The notes window in front, then back.
+    QAction* notes = button("Topic notes.");
+    ASSERT_NE(notes, nullptr);
+    notes->trigger();
+    QApplication::processEvents();
+    w.setFocusToWindow();
+    QApplication::processEvents();
+    EXPECT_FALSE(calculations->isVisible());
+}
+
 // ---- Pie chart: every angle is its share of 360 degrees, rounded ----------------------------
 
 struct PieCase {
@@ -114,29 +163,34 @@ TEST_P(PieAngles, KeyLabelsAndWorkingShowTheRoundedShare) {
     w.Trigger(0).click();  // "Random Values"
     const int total = std::accumulate(c.values.begin(), c.values.end(), 0);
     ASSERT_NE(find(*w.Picture1, QStringLiteral("Total values =  ") + QString::number(total)), nullptr);
-    // The working lines, one a slice: "v", "x  F =", "a°" in a column ending
-    // at x 185 (further right only where the working would reach into it).
+    // The working lines, one a slice: "v", "x 360 / T =", the share, "≈"
+    // and the angle "a°" in a column at the right.
     std::vector<const platform::DrawItem*> shown;
     for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
         if (t->p1.x() + t->textWidth > 183.5 && t->text.endsWith(Degree) && t->p1.y() > 60) shown.push_back(t);
     ASSERT_EQ(shown.size(), 10u);
     for (const platform::DrawItem* t : shown)
         EXPECT_NEAR(t->p1.x() + t->textWidth, shown.front()->p1.x() + shown.front()->textWidth, 1.5) << "one column";
-    // The factor each working line multiplies by: "x   F =".
-    static const QRegularExpression times(QStringLiteral("^\u00D7 +([\\d.]+) =$"));
-    std::vector<double> factors;
-    for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
-        if (const auto m = times.match(t->text); m.hasMatch()) factors.push_back(m.captured(1).toDouble());
-    ASSERT_EQ(factors.size(), 10u);
+    // The factor each working line multiplies by, 360 / T, and the share it gives.
+    static const QRegularExpression times(QStringLiteral("^\u00D7 360 \u00F7 (\\d+) =$"));
+    static const QRegularExpression decimal(QStringLiteral("^\\d+(\\.\\d+)?$"));
+    std::vector<int> divisors;
+    std::vector<double> shares;
+    for (const platform::DrawItem* t : w.Calcbox->drawnTexts()) {
+        if (const auto m = times.match(t->text); m.hasMatch()) divisors.push_back(m.captured(1).toInt());
+        if (decimal.match(t->text).hasMatch() && t->p1.x() > 100 && t->p1.y() > 60) shares.push_back(t->text.toDouble());
+    }
+    ASSERT_EQ(divisors.size(), 10u);
+    ASSERT_EQ(shares.size(), 10u);
     for (std::size_t i = 0; i < 10; ++i) {
         const double exact = c.values[i] * 360.0 / total;
         const double angle = number(shown[i]->text.chopped(1));
         EXPECT_EQ(angle, std::floor(angle)) << i;
-        // The working line gives its angle, and the angle is the slice's
-        // share rounded (a hundredth of a degree aside).
-        EXPECT_LE(std::abs(angle - c.values[i] * factors[i]), 0.5 + 1e-9) << "slice " << i;
-        EXPECT_LE(std::abs(angle - exact), 0.51) << "slice " << i << " share " << exact;
-        EXPECT_NEAR(factors[i], 360.0 / total, 0.00005 + 1e-12);
+        EXPECT_EQ(divisors[i], total);
+        // The share to four decimals, and the angle is that share rounded,
+        // halves up.
+        EXPECT_NEAR(shares[i], exact, 0.00005 + 1e-12) << "slice " << i;
+        EXPECT_EQ(angle, std::floor(shares[i] + 0.5)) << "slice " << i << " share " << exact;
         // The key and the label outside the pie show the same angle.
         const QString degrees = QString::number(angle) + Degree;
         EXPECT_NE(find(*w.Picture1, QChar(0x00F8) + QStringLiteral(" =  ") + degrees), nullptr) << i;
@@ -570,5 +624,72 @@ INSTANTIATE_TEST_SUITE_P(
                       EvenCase{"ReversedBoundsActual", "30", "-20", false},
                       EvenCase{"WidestBoundsRounded", "-50", "50", true}),
     [](const ::testing::TestParamInfo<EvenCase>& info) { return std::string(info.param.name); });
+
+// ---- Even distribution, rounded: bounds with no whole number between them ---------------------
+
+struct RoundedBoundsCase {
+    const char* name;
+    const char* lower;
+    const char* upper;
+    const char* shownBounds;  // as the page writes the two values
+};
+
+class EvenRoundedBounds : public StatisticsPages, public ::testing::WithParamInterface<RoundedBoundsCase> {};
+
+TEST_P(EvenRoundedBounds, ValuesOnlyWhereAWholeNumberLiesBetween) {
+    const RoundedBoundsCase& c = GetParam();
+    DataAnalysis& w = openSub(8);
+    enter(w, QString::fromLatin1(c.lower), 0);
+    enter(w, QString::fromLatin1(c.upper), 1);
+    w.Trigger(1).click();  // "Rounded Values"
+    ASSERT_EQ(w.Trigger(1).text(), QStringLiteral("Actual Values"));
+    const double lower = std::atof(c.lower), upper = std::atof(c.upper);
+    const double low = std::min(lower, upper), high = std::max(lower, upper);
+    // The whole numbers from low to high, counted.
+    int wholeNumbers = 0;
+    for (int n = -60; n <= 60; ++n) wholeNumbers += low <= n && n <= high;
+    const auto points = items(*w.Picture1, Kind::Circle, 9);
+    int lines = 0;
+    for (const platform::DrawItem* t : w.Calcbox->drawnTexts()) lines += t->text.startsWith(u'(');
+    const QString message =
+        QStringLiteral("No whole number lies between ") + QString::fromLatin1(c.shownBounds ? c.shownBounds : "") + u',';
+    const QString because = QStringLiteral("so there are no rounded values to draw.");
+    if (wholeNumbers == 0) {
+        // No values: the page and its working say why.
+        EXPECT_EQ(std::count_if(points.begin(), points.end(), [](auto* d) { return d->radius == 3; }), 0);
+        EXPECT_EQ(lines, 0);
+        EXPECT_TRUE(drew(*w.Picture1, message)) << message.toStdString();
+        EXPECT_TRUE(drew(*w.Picture1, because));
+        EXPECT_TRUE(drew(*w.Calcbox, message));
+        EXPECT_TRUE(drew(*w.Calcbox, because));
+        return;
+    }
+    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("No whole number")), 0);
+    EXPECT_EQ(lines, 20);
+    int shown = 0;
+    for (const platform::DrawItem* d : points) {
+        if (d->radius != 3) continue;
+        ++shown;
+        const double value = (155 - d->p1.y() / YScale) / 2;
+        EXPECT_NEAR(value, std::round(value), 0.26);
+        EXPECT_GE(std::round(value), low);
+        EXPECT_LE(std::round(value), high);
+    }
+    EXPECT_EQ(shown, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EvenDistribution, EvenRoundedBounds,
+    ::testing::Values(RoundedBoundsCase{"Between2Point3And2Point7", "2.3", "2.7", "2.30 and 2.70"},
+                      RoundedBoundsCase{"Reversed", "2.7", "2.3", "2.70 and 2.30"},
+                      RoundedBoundsCase{"BelowZero", "-0.4", "-0.1", "(-0.40) and (-0.10)"},
+                      RoundedBoundsCase{"AboveZero", "0.1", "0.9", "0.10 and 0.90"},
+                      RoundedBoundsCase{"EqualHalves", "2.5", "2.5", "2.50 and 2.50"},
+                      RoundedBoundsCase{"NearTheTop", "49.1", "49.9", "49.10 and 49.90"},
+                      RoundedBoundsCase{"OneWholeNumberInside", "2.3", "3.1", nullptr},
+                      RoundedBoundsCase{"ZeroInside", "-0.5", "0.5", nullptr},
+                      RoundedBoundsCase{"WholeUpperBound", "2.7", "3", nullptr},
+                      RoundedBoundsCase{"EqualWholeBounds", "3", "3", nullptr}),
+    [](const ::testing::TestParamInfo<RoundedBoundsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace dataanalysis_figures_test
