@@ -288,19 +288,22 @@ void Graphing::DrawDistanceTimeGraph() {
     const Point s{static_cast<float>(51 + 60 * (clockHours(PointX1) - 9)), 308 - 12 * PointY1 / 10, 4};
     const Point e{static_cast<float>(51 + 60 * (clockHours(PointX2) - 9)), 308 - 12 * PointY2 / 10, 2};
     drawLineThrough(s, e);
-    float dt = std::abs(e.x - s.x);
+    const float dt = std::abs(e.x - s.x);
     const float dd = std::abs(e.y - s.y);
     drawDifferences(s, e, FormatValue(dt / 60), FormatValue(dd * 10 / 12));
-    if (dt == 0) dt = 1;  // equal times count as one minute
-    const float speed = (dd / 12 * 10) / (dt / 60);
-    const QString result = QStringLiteral(" = ") + twoPlaces(speed) + QStringLiteral(" m.p.h.");
+    // Speed is distance over time: with equal times no time passes between
+    // the two points, and there is no speed to work out.
+    // The picture has room for the short form, the working for the reason.
+    const bool noTime = dt == 0;
+    const QString result = noTime ? QStringLiteral(" = no speed (0 hours)")
+                                  : QStringLiteral(" = ") + twoPlaces((dd / 12 * 10) / (dt / 60)) + QStringLiteral(" m.p.h.");
     int end = fraction(320, 370, QStringLiteral("Speed"), 6, -1, QStringLiteral("Distance in miles"), QStringLiteral("Time in hours"));
     print(end + 10, 370, result, 6);
 
     drawWorkedSheet(148, [&] {
         const int right = fraction(10, 25, QStringLiteral("Speed"), 9, -1, FormatValue(dd / 12 * 10) + QStringLiteral(" miles"),
                                    FormatValue(dt / 60) + QStringLiteral(" hours"));
-        print(right + 10, 25, result, 9);
+        print(right + 10, 25, noTime ? QStringLiteral(" : no time has passed, so there is no speed.") : result, 9);
     });
 }
 
