@@ -309,13 +309,17 @@ void Algebra0::DrawMultiplyDivideEquations() {
     heading(500, 15, QStringLiteral("Multiplication"), 2);
     // N1 a = N2, so a = N2 / N1. With N1 = 0 the left side is 0 whatever a
     // is: every a solves 0a = 0, and no a solves 0a = N2 for any other N2.
+    // The working stops where it would divide by 0, at the reason, and the
+    // answer line says what that leaves.
     equationLine(200, 205, 25, N1 + QStringLiteral("a"), QStringLiteral(" = ") + N2, 2);
     reason(solvable ? QStringLiteral("Divide each side by ") + N1
                     : QStringLiteral("0") + Times + QStringLiteral("a is 0 for every a: each side cannot be divided by 0."),
            30, 4);
-    fractionEndingAt(200, 60, N1 + QStringLiteral("a"), N1, 2);
-    ignoreErrors([&] { DrawFraction(205, 60, 10, QString(), 2, -1, N2, N1, -1); });
-    if (solvable) reason(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + N1, 65, 4);
+    if (solvable) {
+        fractionEndingAt(200, 60, N1 + QStringLiteral("a"), N1, 2);
+        ignoreErrors([&] { DrawFraction(205, 60, 10, QString(), 2, -1, N2, N1, -1); });
+        reason(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + N1, 65, 4);
+    }
     answer(90, 2, solvable ? quotient(n2, n1) : std::nullopt,
            solvable ? QStringLiteral(": ") + Division0
            : n2 == 0 ? QStringLiteral(": any value of a (0") + Times + QStringLiteral("a = 0 for every a)")
@@ -323,15 +327,21 @@ void Algebra0::DrawMultiplyDivideEquations() {
 
     ignoreErrors([] { DrawHorizontalRule(165, 9); });
     heading(500, 170, QStringLiteral("Division"), 9);
-    // a / N1 = N2, so a = N2 x N1.
+    // a / N1 = N2, so a = N2 x N1. With N1 = 0 the left side has no value
+    // for any a, and multiplying each side by 0 would not undo it: the
+    // working stops at the reason.
     fractionEndingAt(200, 190, QStringLiteral("a"), N1, 9);
     ignoreErrors([&] { PrintText(205, 190, QStringLiteral(" = ") + N2, 9, 10, -1); });
-    reason(QStringLiteral("Multiply each side by ") + N1, 195, 4);
-    int timesWidth = 0;
-    ignoreErrors([&] { timesWidth = PrintTextRight(200, 225, Times + QStringLiteral(" ") + N1, 9, 10, -1); });
-    fractionEndingAt(200 - timesWidth - 5, 225, QStringLiteral("a"), N1, 9);
-    ignoreErrors([&] { PrintText(205, 225, QStringLiteral(" = ") + N2 + QStringLiteral(" ") + Times + QStringLiteral(" ") + N1, 9, 10, -1); });
-    reason(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + N1, 230, 4);
+    reason(solvable ? QStringLiteral("Multiply each side by ") + N1
+                    : QStringLiteral("a ") + QChar(0x00F7) + QStringLiteral(" 0 has no value: dividing by 0 is not defined."),
+           195, 4);
+    if (solvable) {
+        int timesWidth = 0;
+        ignoreErrors([&] { timesWidth = PrintTextRight(200, 225, Times + QStringLiteral(" ") + N1, 9, 10, -1); });
+        fractionEndingAt(200 - timesWidth - 5, 225, QStringLiteral("a"), N1, 9);
+        ignoreErrors([&] { PrintText(205, 225, QStringLiteral(" = ") + N2 + QStringLiteral(" ") + Times + QStringLiteral(" ") + N1, 9, 10, -1); });
+        reason(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + N1, 230, 4);
+    }
     answer(250, 9, solvable ? std::optional<float>(n2 * n1) : std::nullopt, QStringLiteral(": ") + Division0);
 
     ignoreErrors([&] {
