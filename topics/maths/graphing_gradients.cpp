@@ -79,9 +79,10 @@ void drawLineThrough(const Point& p1, const Point& p2) {
     }
 }
 
-// The magenta dimensions of the line between the two points.
+// The magenta dimensions of the line between the two points; no horizontal
+// one without a label.
 void drawDifferences(const Point& p1, const Point& p2, const QString& across, const QString& up) {
-    horizontalDimension(std::min(p1.x, p2.x), 290, std::abs(p2.x - p1.x) / 2, 5, across);
+    if (!across.isEmpty()) horizontalDimension(std::min(p1.x, p2.x), 290, std::abs(p2.x - p1.x) / 2, 5, across);
     verticalDimension(100, std::max(p1.y, p2.y), (std::abs(p2.y - p1.y) - 15) / 2, 5, up);
 }
 
@@ -290,11 +291,13 @@ void Graphing::DrawDistanceTimeGraph() {
     drawLineThrough(s, e);
     const float dt = std::abs(e.x - s.x);
     const float dd = std::abs(e.y - s.y);
-    drawDifferences(s, e, FormatValue(dt / 60), FormatValue(dd * 10 / 12));
     // Speed is distance over time: with equal times no time passes between
-    // the two points, and there is no speed to work out.
-    // The picture has room for the short form, the working for the reason.
+    // the two points, and there is no speed to work out. The picture has
+    // room for the short form, the working for the reason; a time dimension
+    // of no length would draw its arrowheads over its label, and the result
+    // says 0 hours.
     const bool noTime = dt == 0;
+    drawDifferences(s, e, noTime ? QString() : FormatValue(dt / 60), FormatValue(dd * 10 / 12));
     const QString result = noTime ? QStringLiteral(" = no speed (0 hours)")
                                   : QStringLiteral(" = ") + twoPlaces((dd / 12 * 10) / (dt / 60)) + QStringLiteral(" m.p.h.");
     int end = fraction(320, 370, QStringLiteral("Speed"), 6, -1, QStringLiteral("Distance in miles"), QStringLiteral("Time in hours"));

@@ -323,6 +323,12 @@ TEST_P(EqualTimes, GiveNoSpeedAndSayWhy) {
     EXPECT_TRUE(drew(*w.Calcbox, QString::fromLatin1(c.miles) + QStringLiteral(" miles")));
     for (const platform::PictureBox* box : {w.Picture1, w.Calcbox})
         for (const QString& t : texts(*box)) EXPECT_FALSE(t.contains(QStringLiteral("m.p.h."))) << t.toStdString();
+    // The only dimension is the distance's: a time dimension of no length
+    // would stand on its own label.
+    std::vector<QString> dimensionLabels;
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+        if (t->colour == ColourFromCode(5)) dimensionLabels.push_back(t->text);
+    EXPECT_EQ(dimensionLabels, std::vector<QString>{QString::fromLatin1(c.miles)});
 }
 
 const EqualTimesCase EqualTimesCases[] = {
