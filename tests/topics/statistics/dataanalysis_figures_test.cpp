@@ -1,7 +1,8 @@
 // Every figure the statistics pages show, worked again here from the data the
-// page drew: the pie's angles, the sampling probability, the box plot of 1000
-// values, the cumulative polygon's axis, the scatter, the standard deviation
-// and the even distribution's working lines, and the sign for sigma.
+// page drew (the pie's angles have a file of their own): the sampling
+// probability, the box plot of 1000 values, the cumulative polygon's axis, the
+// scatter, the standard deviation and the even distribution's working lines,
+// and the sign for sigma.
 #include "tests/topics/statistics/statisticsfixture.h"
 
 #include "library/draw.h"
@@ -144,72 +145,6 @@ TEST_F(QuartilesToolbar, ShowCalculationsFollowsTheViewOnEveryActivation) {
     QApplication::processEvents();
     EXPECT_FALSE(calculations->isVisible());
 }
-
-// ---- Pie chart: every angle is its share of 360 degrees, rounded ----------------------------
-
-struct PieCase {
-    const char* name;
-    std::vector<int> values;  // ten values 1 to 100
-};
-
-class PieAngles : public StatisticsPages, public ::testing::WithParamInterface<PieCase> {};
-
-TEST_P(PieAngles, KeyLabelsAndWorkingShowTheRoundedShare) {
-    const PieCase& c = GetParam();
-    DataAnalysis& w = openSub(2);
-    std::vector<float> draws;
-    for (int v : c.values) draws.push_back((v - 1) / 100.0f + 0.001f);  // Int(Rnd x 100 + 1) = v
-    script(w, draws);
-    w.Trigger(0).click();  // "Random Values"
-    const int total = std::accumulate(c.values.begin(), c.values.end(), 0);
-    ASSERT_NE(find(*w.Picture1, QStringLiteral("Total values =  ") + QString::number(total)), nullptr);
-    // The working lines, one a slice: "v", "x 360 / T =", the share, "≈"
-    // and the angle "a°" in a column at the right.
-    std::vector<const platform::DrawItem*> shown;
-    for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
-        if (t->p1.x() + t->textWidth > 183.5 && t->text.endsWith(Degree) && t->p1.y() > 60) shown.push_back(t);
-    ASSERT_EQ(shown.size(), 10u);
-    for (const platform::DrawItem* t : shown)
-        EXPECT_NEAR(t->p1.x() + t->textWidth, shown.front()->p1.x() + shown.front()->textWidth, 1.5) << "one column";
-    // The factor each working line multiplies by, 360 / T, and the share it gives.
-    static const QRegularExpression times(QStringLiteral("^\u00D7 360 \u00F7 (\\d+) =$"));
-    static const QRegularExpression decimal(QStringLiteral("^\\d+(\\.\\d+)?$"));
-    std::vector<int> divisors;
-    std::vector<double> shares;
-    for (const platform::DrawItem* t : w.Calcbox->drawnTexts()) {
-        if (const auto m = times.match(t->text); m.hasMatch()) divisors.push_back(m.captured(1).toInt());
-        if (decimal.match(t->text).hasMatch() && t->p1.x() > 100 && t->p1.y() > 60) shares.push_back(t->text.toDouble());
-    }
-    ASSERT_EQ(divisors.size(), 10u);
-    ASSERT_EQ(shares.size(), 10u);
-    for (std::size_t i = 0; i < 10; ++i) {
-        const double exact = c.values[i] * 360.0 / total;
-        const double angle = number(shown[i]->text.chopped(1));
-        EXPECT_EQ(angle, std::floor(angle)) << i;
-        EXPECT_EQ(divisors[i], total);
-        // The share to four decimals, and the angle is that share rounded,
-        // halves up.
-        EXPECT_NEAR(shares[i], exact, 0.00005 + 1e-12) << "slice " << i;
-        EXPECT_EQ(angle, std::floor(shares[i] + 0.5)) << "slice " << i << " share " << exact;
-        // The key and the label outside the pie show the same angle.
-        const QString degrees = QString::number(angle) + Degree;
-        EXPECT_NE(find(*w.Picture1, QChar(0x00F8) + QStringLiteral(" =  ") + degrees), nullptr) << i;
-        EXPECT_NE(find(*w.Picture1, degrees), nullptr) << i;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Pie, PieAngles,
-    ::testing::Values(
-        // 37 of 555 is exactly 24 degrees.
-        PieCase{"ThirtySevenOf555", {37, 100, 100, 100, 100, 50, 20, 18, 15, 15}},
-        PieCase{"EqualValues", {36, 36, 36, 36, 36, 36, 36, 36, 36, 36}},
-        PieCase{"SmallestValues", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        PieCase{"LargestValues", {100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
-        PieCase{"OneLargeManySmall", {100, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
-        PieCase{"SharesJustAboveAHalf", {1, 3, 5, 7, 9, 11, 13, 15, 77, 100}},
-        PieCase{"Mixed", {99, 2, 57, 13, 88, 41, 7, 64, 30, 75}}),
-    [](const ::testing::TestParamInfo<PieCase>& info) { return std::string(info.param.name); });
 
 // ---- Sampling: the probability from z to two decimals ---------------------------------------
 

@@ -191,20 +191,40 @@ struct PieCase {
     std::vector<int> values;  // ten values 1 to 100
 };
 
-class PieValues : public statisticstest::DataAnalysisPages, public ::testing::WithParamInterface<PieCase> {};
+class PieAngles : public statisticstest::DataAnalysisPages, public ::testing::WithParamInterface<PieCase> {};
 
-TEST_P(PieValues, EveryAngleIsItsShareRoundedHalfUp) {
+TEST_P(PieAngles, KeyLabelsAndWorkingShowTheRoundedShare) {
+    const PieCase& c = GetParam();
     DataAnalysis& w = openSub(2);
     std::vector<float> draws;
-    for (int v : GetParam().values) draws.push_back((v - 1) / 100.0f + 0.001f);  // Int(Rnd x 100 + 1) = v
+    for (int v : c.values) draws.push_back((v - 1) / 100.0f + 0.001f);  // Int(Rnd x 100 + 1) = v
     script(w, draws);
     w.Trigger(0).click();  // "Random Values"
-    checkPie(readPie(w));
+    const int total = std::accumulate(c.values.begin(), c.values.end(), 0);
+    ASSERT_TRUE(drew(*w.Picture1, QStringLiteral("Total values =  ") + QString::number(total)));
+    // The angles of the working stand in one column at the right.
+    std::vector<const platform::DrawItem*> shown;
+    for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
+        if (t->p1.x() + t->textWidth > 183.5 && t->text.endsWith(Degree) && t->p1.y() > 60) shown.push_back(t);
+    ASSERT_EQ(shown.size(), 10u);
+    for (const platform::DrawItem* t : shown)
+        EXPECT_NEAR(t->p1.x() + t->textWidth, shown.front()->p1.x() + shown.front()->textWidth, 1.5) << "one column";
+    const ShownPie pie = readPie(w);
+    EXPECT_EQ(pie.values, c.values);
+    checkPie(pie);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pie, PieValues,
+    Pie, PieAngles,
     ::testing::Values(
+        // 37 of 555 is exactly 24 degrees.
+        PieCase{"ThirtySevenOf555", {37, 100, 100, 100, 100, 50, 20, 18, 15, 15}},
+        PieCase{"EqualValues", {36, 36, 36, 36, 36, 36, 36, 36, 36, 36}},
+        PieCase{"SmallestValues", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        PieCase{"LargestValues", {100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
+        PieCase{"OneLargeManySmall", {100, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
+        PieCase{"SharesJustAboveAHalf", {1, 3, 5, 7, 9, 11, 13, 15, 77, 100}},
+        PieCase{"Mixed", {99, 2, 57, 13, 88, 41, 7, 64, 30, 75}},
         // 25 of 439 is 20.50114 degrees, 99 of 692 51.50289, 76 of 502 54.50199.
         PieCase{"TwentyFiveOf439", {25, 46, 46, 46, 46, 46, 46, 46, 46, 46}},
         PieCase{"NinetyNineOf692", {99, 66, 66, 66, 66, 66, 66, 66, 66, 65}},
@@ -213,14 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
         PieCase{"ExactHalves", {1, 3, 100, 100, 100, 100, 100, 100, 100, 16}},
         // 360 / 432 = 0.8333...: 3 of 432 is exactly 2.5 degrees.
         PieCase{"HalfOfARecurringFactor", {3, 3, 51, 75, 75, 75, 75, 25, 25, 25}},
-        // Ten equal values, 36 degrees each: nothing to round, no note.
-        PieCase{"EqualValues", {7, 7, 7, 7, 7, 7, 7, 7, 7, 7}},
         // 1 of 901 is 0.3996 degrees: no slice is drawn for it.
         PieCase{"ASliceOfNoDegrees", {1, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
         // Six shares of 51.43 degrees rounded down: the angles make 359.
-        PieCase{"AnglesMaking359", {1, 1, 1, 100, 100, 100, 100, 100, 100, 97}},
-        PieCase{"OneLargeManySmall", {100, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
-        PieCase{"Mixed", {99, 2, 57, 13, 88, 41, 7, 64, 30, 75}}),
+        PieCase{"AnglesMaking359", {1, 1, 1, 100, 100, 100, 100, 100, 100, 97}}),
     [](const ::testing::TestParamInfo<PieCase>& info) { return std::string(info.param.name); });
 
 }  // namespace dataanalysis_pie_test
