@@ -323,7 +323,10 @@ void DataStructures::DrawBinarySearch() {
         const double c = records >= 1 ? std::floor(std::log2(records)) + 1 : 0;
         const QString estimate = FormatDecimal(static_cast<float>(c), -1);
         PrintText(300, 50, QStringLiteral("Approximate number of comparisons to"), 0, 8, 0);
-        PrintText(300, 70, QStringLiteral("search a file containing ") + Str(MainFileSize) + QStringLiteral(" records."), 0, 8, 0);
+        PrintText(300, 70,
+                  QStringLiteral("search a file containing ") + Str(MainFileSize) +
+                      (MainFileSize == 1 ? QStringLiteral(" record.") : QStringLiteral(" records.")),
+                  0, 8, 0);
         int w = PrintSubSupText(300, 90, QStringLiteral("= Logsub(2)"), 0, 8, 0);
         PrintText(300 + w + 3, 90, QStringLiteral(" (No records) + 1"), 0, 8, 0);
         w = PrintSubSupText(300, 110, QStringLiteral("= Logsub(2)"), 0, 8, 0);

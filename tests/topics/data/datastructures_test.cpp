@@ -422,6 +422,10 @@ TEST_P(DataStructuresEstimate, IsTheMostComparisonsOfABinarySearch) {
     const QString expected = QStringLiteral("(") + kept + QStringLiteral(") + 1 = ") + QString::number(estimate);
     EXPECT_TRUE(drew(*w.Picture1, expected)) << expected.toStdString();
     for (const QString& t : texts(*w.Picture1)) EXPECT_FALSE(t.startsWith(QStringLiteral("(0)"))) << t.toStdString();
+    // One record, or many.
+    const QString file = QStringLiteral("search a file containing  ") + kept +
+                         (c.kept == 1 ? QStringLiteral(" record.") : QStringLiteral(" records."));
+    EXPECT_TRUE(drew(*w.Picture1, file)) << file.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DataStructuresEstimate,
