@@ -284,19 +284,33 @@ Decimal decimalOf(const char* typed) {
     return d;
 }
 
-// Every digit, a 0 before the point, trailing zeros dropped.
-QString decimalText(Decimal d) {
+// Wider decimals for quotients of many places: n / 10^p.
+struct WideDecimal {
+    __int128 n = 0;
+    int p = 0;
+};
+
+// Every digit, a 0 before the point, trailing zeros dropped; a negative
+// value in brackets, "(-3.5)".
+QString wideText(WideDecimal d) {
     while (d.p > 0 && d.n % 10 == 0) {
         d.n /= 10;
         --d.p;
     }
-    QString t = QString::number(d.n < 0 ? -d.n : d.n);
+    __int128 m = d.n < 0 ? -d.n : d.n;
+    QString t;
+    do {
+        t.prepend(QChar(u'0' + static_cast<int>(m % 10)));
+        m /= 10;
+    } while (m != 0);
     if (d.p > 0) {
         t = t.rightJustified(d.p + 1, u'0');
         t.insert(t.size() - d.p, u'.');
     }
     return d.n < 0 ? QStringLiteral("(-") + t + u')' : t;
 }
+
+QString decimalText(Decimal d) { return wideText({d.n, d.p}); }
 
 struct DecimalCase {
     const char* name;
@@ -364,12 +378,6 @@ INSTANTIATE_TEST_SUITE_P(Pages, ExactDecimals, ::testing::ValuesIn(DecimalCases)
 
 // ---- The check line of a division -----------------------------------------------------------
 
-// Wider decimals for quotients of many places: n / 10^p.
-struct WideDecimal {
-    __int128 n = 0;
-    int p = 0;
-};
-
 __int128 wideTenTo(int p) {
     __int128 t = 1;
     while (p-- > 0) t *= 10;
@@ -384,38 +392,14 @@ WideDecimal wideOf(const char* typed) {
 
 WideDecimal atPlaces(WideDecimal d, int p) { return {d.n * wideTenTo(p - d.p), p}; }
 
-QString wideText(WideDecimal d, bool bracketed = true) {
-    while (d.p > 0 && d.n % 10 == 0) {
-        d.n /= 10;
-        --d.p;
-    }
-    __int128 m = d.n < 0 ? -d.n : d.n;
-    QString t;
-    do {
-        t.prepend(QChar(u'0' + static_cast<int>(m % 10)));
-        m /= 10;
-    } while (m != 0);
-    if (d.p > 0) {
-        t = t.rightJustified(d.p + 1, u'0');
-        t.insert(t.size() - d.p, u'.');
-    }
-    return d.n < 0 && bracketed ? QStringLiteral("(-") + t + u')' : t;
-}
-
-struct CheckCase {
-    const char* name;
-    const char* a;
-    const char* b;
-};
-
-class DivisionCheck : public PagesTest, public ::testing::WithParamInterface<CheckCase> {};
+class DivisionCheck : public PagesTest, public ::testing::WithParamInterface<DecimalCase> {};
 
 // The check multiplies the answer back. A quotient that does not end within
 // twelve places is shown rounded to eight, and its product with b is then a
 // little off a: the line shows that product and by how much it falls short
 // of a (or goes over it), so that every figure on it is true.
 TEST_P(DivisionCheck, IsTrueForTheQuotientShown) {
-    const CheckCase& c = GetParam();
+    const DecimalCase& c = GetParam();
     const WideDecimal a = wideOf(c.a), b = wideOf(c.b);
     NumberSystems& w = openSub(8);
     if (a.n < 0 || b.n < 0) {
@@ -459,7 +443,7 @@ TEST_P(DivisionCheck, IsTrueForTheQuotientShown) {
     EXPECT_LE(check->p1.x() + check->textWidth, w.Picture1->ScaleLeft() + w.Picture1->ScaleWidth());
 }
 
-const CheckCase CheckCases[] = {
+const DecimalCase CheckCases[] = {
     {"OneThird", "1", "3"},
     {"TwentyTwoSevenths", "22", "7"},
     {"TwoThirdsRoundedUp", "2", "3"},
@@ -477,7 +461,7 @@ const CheckCase CheckCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, DivisionCheck, ::testing::ValuesIn(CheckCases),
-                         [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
 
 // ---- Sequence and temperature ---------------------------------------------------------
 
