@@ -22,8 +22,10 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -216,6 +218,31 @@ inline void fillEveryBox(tavimo::TopicWindow& w, const Extremes& state) {
         if (w.SelectButton(i).isHidden() || letter == u'.') continue;
         if (!enterExtreme(w, i, letter == u'N') && letter == u'N') enterExtreme(w, i, false);
     }
+}
+
+// The page that `open` opens, at Scale Up steps 0 to 5 in turn, with every
+// box filled as `state` says: what unreadableTexts finds at each step, and
+// what `check` adds. `check` runs once the boxes are filled, before the
+// texts are read, and may act on the page further. Each step closes the
+// window again.
+inline QStringList findingsAtEveryZoomStep(
+    const std::function<tavimo::TopicWindow*()>& open, const Extremes& state,
+    const std::function<void(tavimo::TopicWindow&, const QString& where, QStringList& findings)>& check = {}) {
+    QStringList findings;
+    for (int step = 0; step <= LargestZoomStep; ++step) {
+        openAtZoomStep(step);
+        tavimo::TopicWindow* w = open();
+        EXPECT_NE(w, nullptr) << "nothing opens at zoom step " << step;
+        if (!w) break;
+        EXPECT_EQ(tavimo::FontIncrement, step == 0 ? 0 : step + 1) << "the window opens at zoom step " << step;
+        fillEveryBox(*w, state);
+        const QString where = QStringLiteral("zoom step %1").arg(step);
+        if (check) check(*w, where, findings);
+        findings << unreadableTexts(*w, where);
+        w->unload();
+        platform::flushDeletes();
+    }
+    return findings;
 }
 
 }  // namespace crowdedpages

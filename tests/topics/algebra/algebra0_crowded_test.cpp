@@ -112,24 +112,18 @@ class CrowdedAlgebra : public algebratest::AlgebraTest, public ::testing::WithPa
 
 TEST_P(CrowdedAlgebra, EveryTextReadableAtEveryZoomStep) {
     const Crowd& crowd = GetParam();
-    QStringList findings;
-    for (int step = 0; step <= crowdedpages::LargestZoomStep; ++step) {
-        shelltest::startedMainWindow(m_main);  // its start fits the topic size to its screen
-        crowdedpages::openAtZoomStep(step);
-        Algebra0& w = openSub(crowd.subTopic);
-        ASSERT_EQ(FontIncrement, step == 0 ? 0 : step + 1) << "the window opens at zoom step " << step;
-        crowdedpages::fillEveryBox(w, crowd.state);
-        const std::vector<float> held = heldValues(w, crowd.subTopic);
-        for (size_t i = 0; i < held.size(); ++i) {
-            const bool negative = i < std::strlen(crowd.state.boxes) && crowd.state.boxes[i] == 'N';
-            EXPECT_EQ(held[i], negative ? -crowd.largest : crowd.largest) << "box " << i << ", zoom step " << step;
-        }
-        const QString where = QStringLiteral("zoom step %1").arg(step);
-        findings << crowdedpages::unreadableTexts(w, where);
-        if (crowd.subTopic == 1) findings << labelsOffTheirWeights(*w.Picture1, where);
-        w.unload();
-        platform::flushDeletes();
-    }
+    shelltest::startedMainWindow(m_main);  // its start fits the topic size to its screen
+    const QStringList findings = crowdedpages::findingsAtEveryZoomStep(
+        [&] { return &openSub(crowd.subTopic); }, crowd.state,
+        [&](TopicWindow& page, const QString& where, QStringList& found) {
+            auto& w = static_cast<Algebra0&>(page);
+            const std::vector<float> held = heldValues(w, crowd.subTopic);
+            for (size_t i = 0; i < held.size(); ++i) {
+                const bool negative = i < std::strlen(crowd.state.boxes) && crowd.state.boxes[i] == 'N';
+                EXPECT_EQ(held[i], negative ? -crowd.largest : crowd.largest) << "box " << i << ", " << where.toStdString();
+            }
+            if (crowd.subTopic == 1) found << labelsOffTheirWeights(*w.Picture1, where);
+        });
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
 }
 

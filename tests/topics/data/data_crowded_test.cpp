@@ -41,19 +41,11 @@ class CrowdedData : public datafilestest::DataFilesTest, public ::testing::WithP
 
 TEST_P(CrowdedData, EveryTextReadableAtEveryZoomStep) {
     const Crowd& crowd = GetParam();
-    QStringList findings;
-    for (int step = 0; step <= crowdedpages::LargestZoomStep; ++step) {
-        crowdedpages::openAtZoomStep(step);
-        TopicWindow* w = open(crowd.position);
-        ASSERT_NE(w, nullptr);
-        ASSERT_EQ(FontIncrement, step == 0 ? 0 : step + 1) << "the window opens at zoom step " << step;
-        crowdedpages::fillEveryBox(*w, crowd.state);
-        for (size_t i = 0; i < crowd.labels.size(); ++i)
-            EXPECT_EQ(w->InputLabel(static_cast<int>(i)).text(), crowd.labels[i]) << "box " << i << ", zoom step " << step;
-        findings << crowdedpages::unreadableTexts(*w, QStringLiteral("zoom step %1").arg(step));
-        w->unload();
-        platform::flushDeletes();
-    }
+    const QStringList findings = crowdedpages::findingsAtEveryZoomStep(
+        [&] { return open(crowd.position); }, crowd.state, [&](TopicWindow& w, const QString& where, QStringList&) {
+            for (size_t i = 0; i < crowd.labels.size(); ++i)
+                EXPECT_EQ(w.InputLabel(static_cast<int>(i)).text(), crowd.labels[i]) << "box " << i << ", " << where.toStdString();
+        });
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
 }
 

@@ -47,20 +47,18 @@ class CrowdedGradient : public mathstest::GraphingTest, public ::testing::WithPa
 
 TEST_P(CrowdedGradient, EveryTextReadableAtEveryZoomStep) {
     const Crowd& crowd = GetParam();
-    QStringList findings;
-    for (int step = 0; step <= crowdedpages::LargestZoomStep; ++step) {
-        menu();  // the main window's start fits the topic size to its screen
-        crowdedpages::openAtZoomStep(step);
-        Graphing& w = openSub(7);
-        ASSERT_EQ(FontIncrement, step == 0 ? 0 : step + 1) << "the window opens at zoom step " << step;
-        crowdedpages::fillEveryBox(w, crowd.state);
-        EXPECT_EQ(w.PointX1, crowd.x);
-        EXPECT_EQ(w.PointY1, crowd.y);
-        for (int t = 0; t < crowd.turns; ++t) w.UpDown1[0]->up->click();
-        findings << crowdedpages::unreadableTexts(w, QStringLiteral("zoom step %1").arg(step));
-        w.unload();
-        platform::flushDeletes();
-    }
+    menu();  // the main window's start fits the topic size to its screen
+    const QStringList findings = crowdedpages::findingsAtEveryZoomStep(
+        [&]() -> TopicWindow* {
+            Graphing& w = openSub(7);
+            return &w;
+        },
+        crowd.state, [&](TopicWindow& page, const QString& where, QStringList&) {
+            auto& w = static_cast<Graphing&>(page);
+            EXPECT_EQ(w.PointX1, crowd.x) << where.toStdString();
+            EXPECT_EQ(w.PointY1, crowd.y) << where.toStdString();
+            for (int t = 0; t < crowd.turns; ++t) w.UpDown1[0]->up->click();
+        });
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
 }
 
