@@ -85,18 +85,27 @@ std::size_t stringBytes(const StringData& s) {
     return bytes;
 }
 
-void recountString(StringData& s) {
+namespace {
+// Counts `block` again at `real`, the bytes it takes from the heap now
+// (`real` is worked out only while a call runs).
+template <class Real>
+void recount(HeapData& block, Real&& real) {
     MemoryBudget& b = memoryBudget();
     if (b.run == 0) return;
-    const std::size_t real = stringBytes(s);
-    if (s.run != b.run) {
-        countMemory(s, real);
-    } else if (real > s.counted) {
-        countMemory(s, real - s.counted);
+    const std::size_t bytes = real();
+    if (block.run != b.run) {
+        countMemory(block, bytes);
+    } else if (bytes > block.counted) {
+        countMemory(block, bytes - block.counted);
     } else {
-        b.used -= s.counted - real;
-        s.counted = real;
+        b.used -= block.counted - bytes;
+        block.counted = bytes;
     }
+}
+}  // namespace
+
+void recountString(StringData& s) {
+    recount(s, [&] { return stringBytes(s); });
 }
 
 void memoryPieceFilled(std::size_t bytes) {
@@ -416,17 +425,7 @@ void moveItems(std::vector<Variant>& items, std::size_t room) {
 
 // Counts an array again at what its blocks take now.
 void recountArray(ArrayData& a) {
-    MemoryBudget& b = memoryBudget();
-    if (b.run == 0) return;
-    const std::size_t real = arrayBytes(a.items.capacity(), a.upper.size());
-    if (a.run != b.run) {
-        countMemory(a, real);
-    } else if (real > a.counted) {
-        countMemory(a, real - a.counted);
-    } else {
-        b.used -= a.counted - real;
-        a.counted = real;
-    }
+    recount(a, [&] { return arrayBytes(a.items.capacity(), a.upper.size()); });
 }
 
 }  // namespace

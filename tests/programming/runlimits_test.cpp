@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "programming/basicrunner.h"
 #include "programming/programming.h"
+#include "tests/editors/script/scripttest.h"
 #include "tests/programming/programmingtest.h"
 
 #include <QElapsedTimer>
@@ -112,6 +113,18 @@ struct LimitsFixture : ::testing::Test {
         return out;
     }
     QStringList paneLines() const { return w->runText().split(QStringLiteral("\r\n")); }
+
+    // The heap at its fullest, read as the runs take memory from now on.
+    std::size_t heapPeak = 0;
+    void watchHeapPeak() {
+        heapPeak = heapInUse();
+        w->runner().setAllocationHook([this, sinceLook = std::size_t(0)](std::size_t bytes) mutable {
+            sinceLook += bytes;
+            if (sinceLook < MB / 4) return;
+            sinceLook = 0;
+            heapPeak = std::max(heapPeak, heapInUse());
+        });
+    }
 };
 
 // ---- Dialogs ----------------------------------------------------------------------------
@@ -195,23 +208,15 @@ TEST_F(LimitsFixture, StringsAreCountedAtWhatTheyCostAndTheMemoryComesBackAfterT
     w->runner().setMemoryLimit(budget);
     const std::size_t heapBefore = heapInUse();
     const std::size_t residentBefore = residentBytes();
-    // The heap at its fullest, read as the run takes memory.
-    std::size_t peak = heapBefore;
-    std::size_t sinceLook = 0;
-    w->runner().setAllocationHook([&](std::size_t bytes) {
-        sinceLook += bytes;
-        if (sinceLook < MB / 4) return;
-        sinceLook = 0;
-        peak = std::max(peak, heapInUse());
-    });
+    watchHeapPeak();
     // 600,001 short strings would take far more than the budget.
     run(QStringLiteral("START\r\nDIM A(600000)\r\nFOR I = 0 TO 600000\r\nA(I) = \"s\" & I\r\nNEXT\r\n"
                        "PRINT \"never\"\r\nFINISH"));
     ASSERT_EQ(platform::msgBoxLog().size(), 1u);
     EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Out of memory\r\nIn Row 4"));
     EXPECT_TRUE(w->runText().isEmpty());
-    if (heapBefore == 0 && peak == 0) GTEST_SKIP() << "the heap cannot be measured here";
-    const double grown = double(peak) - double(heapBefore);
+    if (heapBefore == 0 && heapPeak == 0) GTEST_SKIP() << "the heap cannot be measured here";
+    const double grown = double(heapPeak) - double(heapBefore);
 #if defined(RUNLIMITS_ADDRESS_SANITIZER)
     // AddressSanitizer lays its own zones around every block and keeps freed
     // ones in quarantine: the heap and resident memory are not the program's
@@ -448,22 +453,15 @@ TEST_F(LimitsFixture, AGrowingArrayStillMeetsTheMemoryBudget) {
     constexpr std::size_t budget = 48 * MB;
     w->runner().setMemoryLimit(budget);
     const std::size_t heapBefore = heapInUse();
-    std::size_t peak = heapBefore;
-    std::size_t sinceLook = 0;
-    w->runner().setAllocationHook([&](std::size_t bytes) {
-        sinceLook += bytes;
-        if (sinceLook < MB / 4) return;
-        sinceLook = 0;
-        peak = std::max(peak, heapInUse());
-    });
+    watchHeapPeak();
     // 8,000,001 elements take 128 MB.
     run(QStringLiteral("START\r\nFOR I = 0 TO 8000000\r\nREDIM PRESERVE A(I)\r\nNEXT\r\nPRINT \"never\"\r\nFINISH"));
     ASSERT_EQ(runMessages().size(), 1);
     EXPECT_EQ(runMessages()[0], QStringLiteral("Out of memory\r\nIn Row 3"));
     EXPECT_TRUE(w->runText().isEmpty());
-    if (heapBefore == 0 && peak == 0) GTEST_SKIP() << "the heap cannot be measured here";
+    if (heapBefore == 0 && heapPeak == 0) GTEST_SKIP() << "the heap cannot be measured here";
     // What the budget counted bounds what the array really took.
-    const double grown = double(peak) - double(heapBefore);
+    const double grown = double(heapPeak) - double(heapBefore);
     EXPECT_LT(grown, 1.1 * budget) << grown / MB << " MB";
     EXPECT_LT(double(heapInUse()) - double(heapBefore), 0.1 * budget);
 }
@@ -495,10 +493,9 @@ QString longExpression(const char* lead, int terms, const char* op, const char* 
     return program + QString::fromUtf8(end) + QStringLiteral("\r\nFINISH");
 }
 
-const QString NamesLimit = QStringLiteral("Out of stack space: one procedure may use at most 32,767 different names");
-const QString OperationsLimit =
-    QStringLiteral("Out of stack space: one expression may chain or nest at most 2,000 operations");
-const QString NestingLimit = QStringLiteral("Out of stack space: blocks, brackets and signs may nest at most 200 deep");
+using scripttest::NamesLimitMessage;
+using scripttest::NestingLimitMessage;
+using scripttest::OperationsLimitMessage;
 
 struct TextLimitCase {
     const char* name;
@@ -526,23 +523,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // START is row 1, so name k stands in row k + 1; the 32,768th is one too many.
         TextLimitCase{"NamesUpToTheLimit", [] { return manyNames(32767); }, QString(), 0},
-        TextLimitCase{"OneNameOverTheLimit", [] { return manyNames(32768); }, NamesLimit, 32768 + 1},
+        TextLimitCase{"OneNameOverTheLimit", [] { return manyNames(32768); }, NamesLimitMessage, 32768 + 1},
         // A thousand names a row: the 32,768th is in the 33rd DIM row.
-        TextLimitCase{"DeclaredNamesOverTheLimit", [] { return manyDeclaredNames(40000); }, NamesLimit, 1 + 33},
+        TextLimitCase{"DeclaredNamesOverTheLimit", [] { return manyDeclaredNames(40000); }, NamesLimitMessage, 1 + 33},
         TextLimitCase{"DeclaredNamesUpToTheLimit", [] { return manyDeclaredNames(32767); }, QString(), 0},
         TextLimitCase{"SumOfFiveThousandTerms", [] { return longExpression("X = ", 5000, " + "); },
-                      OperationsLimit, 3},
+                      OperationsLimitMessage, 3},
         TextLimitCase{"PrintedProductOfFiveThousandTerms", [] { return longExpression("PRINT ", 5000, " * "); },
-                      OperationsLimit, 3},
+                      OperationsLimitMessage, 3},
         TextLimitCase{"ConditionOfFiveThousandTerms",
-                      [] { return longExpression("IF X = ", 5000, " OR X = ", " THEN X = 0"); }, OperationsLimit, 3},
+                      [] { return longExpression("IF X = ", 5000, " OR X = ", " THEN X = 0"); }, OperationsLimitMessage, 3},
         TextLimitCase{"SumOfTwoThousandOneTerms", [] { return longExpression("X = ", 2001, " + "); }, QString(), 0},
         TextLimitCase{"SumOfTwoThousandTwoTerms", [] { return longExpression("X = ", 2002, " + "); },
-                      OperationsLimit, 3},
+                      OperationsLimitMessage, 3},
         TextLimitCase{"ThreeHundredBrackets",
                       [] { return QStringLiteral("START\r\nX = ") + QString(300, u'(') + u'1' + QString(300, u')') +
                                   QStringLiteral("\r\nFINISH"); },
-                      NestingLimit, 2}),
+                      NestingLimitMessage, 2}),
     [](const ::testing::TestParamInfo<TextLimitCase>& info) { return std::string(info.param.name); });
 
 struct CompileFailureCase {
@@ -576,7 +573,7 @@ TEST_P(CompileFailure, GivesTheProgramsMemoryBackBeforeTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, CompileFailure,
-    ::testing::Values(CompileFailureCase{"TooManyNames", [] { return manyNames(40000); }, NamesLimit},
+    ::testing::Values(CompileFailureCase{"TooManyNames", [] { return manyNames(40000); }, NamesLimitMessage},
                       CompileFailureCase{"SyntaxErrorInTheLastRow",
                                          [] { return manyNames(40000).replace(QStringLiteral("FINISH"),
                                                                               QStringLiteral("X = (\r\nFINISH")); },

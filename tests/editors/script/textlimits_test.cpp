@@ -10,10 +10,9 @@ using scripttest::Runner;
 
 namespace textlimits_test {
 
-const QString NamesLimit = QStringLiteral("Out of stack space: one procedure may use at most 32,767 different names");
-const QString OperationsLimit =
-    QStringLiteral("Out of stack space: one expression may chain or nest at most 2,000 operations");
-const QString NestingLimit = QStringLiteral("Out of stack space: blocks, brackets and signs may nest at most 200 deep");
+using scripttest::NamesLimitMessage;
+using scripttest::NestingLimitMessage;
+using scripttest::OperationsLimitMessage;
 
 struct LimitCase {
     const char* name;
@@ -73,12 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Row 1 is "Sub Main()": name k of the rows below stands in row k + 1.
         LimitCase{"AssignedNamesUpToTheLimit", [] { return procedure(0, 32767); }, QString(), 0, 0},
-        LimitCase{"OneAssignedNameOver", [] { return procedure(0, 32768); }, NamesLimit, 32768 + 1, 3},
+        LimitCase{"OneAssignedNameOver", [] { return procedure(0, 32768); }, NamesLimitMessage, 32768 + 1, 3},
         // 40 Dim rows hold 20,000 names; assigned name 12,768 is the 32,768th.
-        LimitCase{"DeclaredAndAssignedTogether", [] { return procedure(20000, 15000); }, NamesLimit,
+        LimitCase{"DeclaredAndAssignedTogether", [] { return procedure(20000, 15000); }, NamesLimitMessage,
                   1 + 40 + 12768, 3},
         // 66 Dim rows of 500: the 32,768th name is the 268th of row 66 + 1.
-        LimitCase{"DeclaredNamesOver", [] { return procedure(33000, 0); }, NamesLimit, 1 + 66,
+        LimitCase{"DeclaredNamesOver", [] { return procedure(33000, 0); }, NamesLimitMessage, 1 + 66,
                   int(QStringLiteral("Dim ").size()) + 1 +
                       [] {
                           int column = 0;
@@ -86,11 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                           return column;
                       }()},
         LimitCase{"ChainOfTwoThousandOperations", [] { return chain(2001, " + "); }, QString(), 0, 0},
-        LimitCase{"ChainOfTwoThousandAndOneOperations", [] { return chain(2002, " + "); }, OperationsLimit, 2,
+        LimitCase{"ChainOfTwoThousandAndOneOperations", [] { return chain(2002, " + "); }, OperationsLimitMessage, 2,
                   operatorColumn(2001, " + ")},
-        LimitCase{"FiveThousandConcatenations", [] { return chain(5000, " & "); }, OperationsLimit, 2,
+        LimitCase{"FiveThousandConcatenations", [] { return chain(5000, " & "); }, OperationsLimitMessage, 2,
                   operatorColumn(2001, " & ")},
-        LimitCase{"FiveThousandComparisons", [] { return chain(5000, " Or x = "); }, OperationsLimit, 2,
+        LimitCase{"FiveThousandComparisons", [] { return chain(5000, " Or x = "); }, OperationsLimitMessage, 2,
                   // Each Or stands on the one before and on a comparison: the
                   // 2,000th Or is the 2,001st operation of its chain.
                   operatorColumn(2000, " Or x = ")},
@@ -106,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return QStringLiteral("Sub Main()\r\n x = ") + QString(250, u'(') + u'1' + QString(250, u')') +
                              QStringLiteral("\r\nEnd Sub\r\n");
                   },
-                  NestingLimit, 2, int(QStringLiteral(" x = ").size()) + 199 + 1}),
+                  NestingLimitMessage, 2, int(QStringLiteral(" x = ").size()) + 199 + 1}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 TEST(TextLimits, ScriptLevelNamesAreNotCountedAgainstAProcedure) {
