@@ -14,6 +14,7 @@
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -94,14 +95,21 @@ void Algebra0::DrawSimplestAlgebra() {
         if (!worked.isEmpty()) ignoreErrors([&] { PrintText(here() + 20, y + 2, worked, 9, 8, 0); });
     };
     heading(20, 180, QStringLiteral("Perimeter (c)"), 2);
-    formula(20, 205, QStringLiteral("c = a + b + a + b"), 2, a + QStringLiteral(" + ") + b + QStringLiteral(" + ") + a + QStringLiteral(" + ") + b);
-    formula(20, 225, QStringLiteral("c = 2w + 2h"), 2, QStringLiteral("2 ") + Times + QStringLiteral(" ") + a + QStringLiteral(" + 2 ") + Times + QStringLiteral(" ") + b);
-    formula(20, 245, QStringLiteral("c = 2(a + b)"), 2, QStringLiteral("2 ") + Times + QStringLiteral(" (") + a + QStringLiteral(" + ") + b + QStringLiteral(")"));
-    formula(20, 265, QStringLiteral("c = ") + FormatLength(2 * W + 2 * H), 2, QString());
-    heading(380, 180, QStringLiteral("Area (d)"), 12);
-    formula(380, 205, QStringLiteral("d = a ") + Times + QStringLiteral(" b"), 12, a + QStringLiteral(" ") + Times + QStringLiteral(" ") + b);
-    formula(380, 225, QStringLiteral("d = ab "), 12, QString());
-    formula(380, 245, QStringLiteral("d = ") + FormatArea(W * H), 12, QString());
+    // The area column stands 20 units clear of the longest worked perimeter.
+    int perimeterEnd = 0;
+    const auto perimeter = [&](int y, const QString& text, const QString& worked) {
+        formula(20, y, text, 2, worked);
+        perimeterEnd = std::max(perimeterEnd, here());
+    };
+    perimeter(205, QStringLiteral("c = a + b + a + b"), a + QStringLiteral(" + ") + b + QStringLiteral(" + ") + a + QStringLiteral(" + ") + b);
+    perimeter(225, QStringLiteral("c = 2w + 2h"), QStringLiteral("2 ") + Times + QStringLiteral(" ") + a + QStringLiteral(" + 2 ") + Times + QStringLiteral(" ") + b);
+    perimeter(245, QStringLiteral("c = 2(a + b)"), QStringLiteral("2 ") + Times + QStringLiteral(" (") + a + QStringLiteral(" + ") + b + QStringLiteral(")"));
+    perimeter(265, QStringLiteral("c = ") + FormatLength(2 * W + 2 * H), QString());
+    const int areaX = std::max(380, perimeterEnd + 20);
+    heading(areaX, 180, QStringLiteral("Area (d)"), 12);
+    formula(areaX, 205, QStringLiteral("d = a ") + Times + QStringLiteral(" b"), 12, a + QStringLiteral(" ") + Times + QStringLiteral(" ") + b);
+    formula(areaX, 225, QStringLiteral("d = ab "), 12, QString());
+    formula(areaX, 245, QStringLiteral("d = ") + FormatArea(W * H), 12, QString());
     ignoreErrors([&] {
         PrintText(20, 295,
                   QStringLiteral("Note. 2a is the same as 2 ") + Times + QStringLiteral(" a   :   2(a + b) = 2 ") + Times +
@@ -124,7 +132,12 @@ void Algebra0::DrawHangingWeight(int x, int y, const QString& label) {
         ignoreErrors([&] { DrawLine(12, x - 15, b + 5, 0, -i, 41, 8, QString()); });
         ignoreErrors([&] { DrawLine(12, x + 15, b + 5, 0, i, 41, 8, QString()); });
     }
-    ignoreErrors([&] { PrintTextCentred(x, b + 25, label, 15, 7, 0); });
+    // The label prints smaller where it would stand past the weight's sides:
+    // 30 units apart at the top, 60 at the foot 41 units lower.
+    const double room = 30 + 30 * 20 / 41.0 - 2;
+    int size = 7;
+    while (size > 4 && measureTextWidth(label, size, 0) > room) --size;
+    ignoreErrors([&] { PrintTextCentred(x, b + 25, label, 15, size, 0); });
 }
 
 void Algebra0::DrawBalancedEquation() {
@@ -153,14 +166,29 @@ void Algebra0::DrawBalancedEquation() {
         DrawFraction(430, 295, 8, QString(), 12, 0, QStringLiteral("N5 ") + Times + QStringLiteral(" (N6 + N7)"), QStringLiteral("N8"), 0);
     });
     // One expression: its fraction, then its result or why there is none.
+    // Expression 1 ends before the "=" at 320, Expression 2 inside the
+    // picture; a fraction too wide to follow its name stands under it,
+    // moved left as far as it must.
+    const int pictureRight = static_cast<int>(CurrentSurface().ScaleLeft() + CurrentSurface().ScaleWidth()) - 5;
     auto expression = [&](int x, int index, OleColor colour, const std::optional<float>& e, int resultY) {
         const std::size_t i = static_cast<std::size_t>(index) * 4;
         const QString n = QString::number(index * 4 + 1);
+        const int right = index == 0 ? 315 : pictureRight;
+        const QString name = QStringLiteral("Expression %1.").arg(index + 1);
+        const QString top = F(N[i]) + QStringLiteral(" ") + Times + QStringLiteral(" (") + F(N[i + 1]) + QStringLiteral(" + ") +
+                            F(N[i + 2]) + QStringLiteral(")");
+        const QString bottom = F(N[i + 3]);
+        const auto widthOf = [&](const QString& label) {
+            return measureCurrentX([&] { DrawFraction(1000, 200, 10, label, colour, 0, top, bottom, -1); }) - 1000;
+        };
         ignoreErrors([&] {
-            DrawFraction(x, 200, 10, QStringLiteral("Expression %1.").arg(index + 1), colour, 0,
-                         F(N[i]) + QStringLiteral(" ") + Times + QStringLiteral(" (") + F(N[i + 1]) + QStringLiteral(" + ") +
-                             F(N[i + 2]) + QStringLiteral(")"),
-                         F(N[i + 3]), -1);
+            if (x + widthOf(name) <= right) {
+                DrawFraction(x, 200, 10, name, colour, 0, top, bottom, -1);
+                return;
+            }
+            PrintText(x, 176, name, colour, 10, -1);
+            const int left = std::max(5, std::min(x, right - static_cast<int>(std::ceil(widthOf(QString())))));
+            DrawFraction(left, 200, 10, QString(), colour, 0, top, bottom, -1);
         });
         const QString d = QString::number(index * 4 + 4);
         if (!e) {
@@ -168,10 +196,11 @@ void Algebra0::DrawBalancedEquation() {
                 PrintText(x, resultY, QStringLiteral("No result: N") + d + QStringLiteral(" is 0 (division by 0)."), colour, 10, -1);
             });
         } else if (N[i] == N[i + 3]) {
-            ignoreErrors([&] {
-                PrintText(x + 85, 250, F(N[i + 1]) + QStringLiteral(" + ") + F(N[i + 2]) + QStringLiteral(" = ") + plainWithZero(*e),
-                          colour, 10, -1);
-            });
+            // The sum ends before Expression 2's column, or inside the picture.
+            const QString sum = F(N[i + 1]) + QStringLiteral(" + ") + F(N[i + 2]) + QStringLiteral(" = ") + plainWithZero(*e);
+            const int sumRight = index == 0 ? 395 : pictureRight;
+            const int sumX = std::max(x, std::min(x + 85, sumRight - measureTextWidth(sum, 10, -1)));
+            ignoreErrors([&] { PrintText(sumX, 250, sum, colour, 10, -1); });
             ignoreErrors([&] {
                 PrintText(x, 230, QStringLiteral("N") + n + QStringLiteral(" and N") + d + QStringLiteral(" cancel above and below the line."),
                           2, 8, 0);
@@ -289,8 +318,11 @@ void Algebra0::DrawAddSubtractEquations() {
 void Algebra0::DrawMultiplyDivideEquations() {
     const float n1 = ValueN[0], n2 = ValueN[1];
     const QString N1 = F(n1), N2 = F(n2);
-    ignoreErrors([&] { PrintText(550, 270, QStringLiteral("N1 = ") + N1, 12, 10, -1); });
-    ignoreErrors([&] { PrintText(550, 290, QStringLiteral("N2 = ") + N2, 12, 10, -1); });
+    // The values stand 8 units higher where the note at the foot reaches under them.
+    const QString note = QStringLiteral("Number rounding has been applied in all topics when comparing in the Algebra Editor.");
+    const int lift = 20 + measureTextWidth(note, 8, 0) > 545 ? 8 : 0;
+    ignoreErrors([&] { PrintText(550, 270 - lift, QStringLiteral("N1 = ") + N1, 12, 10, -1); });
+    ignoreErrors([&] { PrintText(550, 290 - lift, QStringLiteral("N2 = ") + N2, 12, 10, -1); });
     // A fraction whose bar ends at `end`: measured beyond the picture first.
     auto fractionEndingAt = [&](int end, int y, const QString& top, const QString& bottom, OleColor colour) {
         ignoreErrors([&] {
@@ -318,7 +350,7 @@ void Algebra0::DrawMultiplyDivideEquations() {
     if (solvable) {
         fractionEndingAt(200, 60, N1 + QStringLiteral("a"), N1, 2);
         ignoreErrors([&] { DrawFraction(205, 60, 10, QString(), 2, -1, N2, N1, -1); });
-        reason(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + N1, 65, 4);
+        reasonWithin(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + N1, 65, 4);
     }
     answer(90, 2, solvable ? quotient(n2, n1) : std::nullopt,
            solvable ? QStringLiteral(": ") + Division0
@@ -340,13 +372,11 @@ void Algebra0::DrawMultiplyDivideEquations() {
         ignoreErrors([&] { timesWidth = PrintTextRight(200, 225, Times + QStringLiteral(" ") + N1, 9, 10, -1); });
         fractionEndingAt(200 - timesWidth - 5, 225, QStringLiteral("a"), N1, 9);
         ignoreErrors([&] { PrintText(205, 225, QStringLiteral(" = ") + N2 + QStringLiteral(" ") + Times + QStringLiteral(" ") + N1, 9, 10, -1); });
-        reason(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + N1, 230, 4);
+        reasonWithin(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + N1, 230, 4);
     }
     answer(250, 9, solvable ? std::optional<float>(n2 * n1) : std::nullopt, QStringLiteral(": ") + Division0);
 
-    ignoreErrors([&] {
-        PrintText(20, 295, QStringLiteral("Number rounding has been applied in all topics when comparing in the Algebra Editor."), 0, 8, 0);
-    });
+    ignoreErrors([&] { PrintText(20, 295, note, 0, 8, 0); });
 }
 
 // ------------------------------------------------------------- sub-topics 6 and 7
@@ -435,8 +465,11 @@ void Algebra0::DrawComplexEquation() {
          QStringLiteral("Subtract ") + t[5] + x + QStringLiteral("a from each side."), 143},
         {165, F(D) + x + QStringLiteral("a = "), F(R), QStringLiteral("Cancel ") + t[5] + x + QStringLiteral("a from each side."), 168},
     };
+    // The sides meet at x 300; a left side that would start past the
+    // picture's left edge moves its row right as far as it must.
     for (const Row& row : rows) {
-        equationLine(300, 305, row.y, row.left, row.right, 6);
+        const int meet = std::max(300, 5 + measureTextWidth(row.left, 10, -1));
+        equationLine(meet, meet + 5, row.y, row.left, row.right, 6);
         if (!row.why.isEmpty()) reasonWithin(row.why, row.whyY, 9);
     }
     // Both sides divided by D.

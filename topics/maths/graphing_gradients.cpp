@@ -8,6 +8,7 @@
 #include "library/shared.h"
 #include "library/text.h"
 #include "platform/classic.h"
+#include "platform/fonts.h"
 #include "platform/runtimeerror.h"
 #include "topics/maths/graphing.h"
 #include "topics/maths/graphingdraw.h"
@@ -25,6 +26,8 @@ namespace {
 // The origin of the gradient grid and its units: a graph point (x, y) lies at
 // picture (295 + 12x, 164 - 12y).
 constexpr float OriginX = 295, OriginY = 164, Unit = 12;
+// The rows of the gradient grid's lines.
+constexpr double GridTop = 18, GridBottom = 308;
 
 // The end of a line of `length` at `angle` from (x, y), as DrawPolarLine
 // leaves the pen: whole picture units.
@@ -86,21 +89,30 @@ void drawDifferences(const Point& p1, const Point& p2, const QString& across, co
     verticalDimension(100, std::max(p1.y, p2.y), (std::abs(p2.y - p1.y) - 15) / 2, 5, up);
 }
 
+// Whether a place (picture units) lies inside the picture and off every
+// text drawn so far, each taken as `height` high (the height of its own
+// font's line when 0).
+bool isClearOfDrawnTexts(const QRectF& place, double height = 0) {
+    platform::PictureBox& box = CurrentSurface();
+    const QRectF picture(box.ScaleLeft(), box.ScaleTop(), box.ScaleWidth(), box.ScaleHeight());
+    if (!picture.contains(place)) return false;
+    for (const platform::DrawItem& d : box.drawn()) {
+        if (d.kind != platform::DrawItem::Kind::Text || d.text.trimmed().isEmpty()) continue;
+        const double h = height > 0 ? height
+                                    : platform::surfaceFont(d.fontName, d.fontSize, d.bold, d.italic, d.underline)
+                                              ->metrics()
+                                              .height() * box.unitsPerPixelY();
+        if (QRectF(d.p1, QSizeF(d.textWidth, h)).intersects(place)) return false;
+    }
+    return true;
+}
+
 // A point's label stands to the left above the point; where that would lie
 // on a text already drawn (an axis name, a difference, the other label) or
 // leave the picture, at the first other corner of the point that is clear.
 void labelPoint(const Point& p, const QString& label, double width) {
-    platform::PictureBox& box = CurrentSurface();
-    const double height = box.TextHeight(label);
-    std::vector<QRectF> taken;
-    for (const platform::DrawItem& d : box.drawn())
-        if (d.kind == platform::DrawItem::Kind::Text && !d.text.trimmed().isEmpty())
-            taken.emplace_back(d.p1, QSizeF(d.textWidth, height));
-    const QRectF picture(box.ScaleLeft(), box.ScaleTop(), box.ScaleWidth(), box.ScaleHeight());
-    const auto clear = [&](const QRectF& place) {
-        return picture.contains(place) &&
-               std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(place); });
-    };
+    const double height = CurrentSurface().TextHeight(label);
+    const auto clear = [&](const QRectF& place) { return isClearOfDrawnTexts(place, height); };
     QRectF chosen(p.x - 10 - width, p.y - 15, width, height);
     if (!clear(chosen)) {
         for (const QRectF& place : {QRectF(p.x + 10, p.y - 15, width, height), QRectF(p.x - 10 - width, p.y + 5, width, height),
@@ -154,12 +166,34 @@ void Graphing::DrawGradientAtPoint() {
     const QString up = FormatValue(static_cast<float>(std::abs(ay - by) / Unit));
     const bool right = gradient.angle <= 90 || gradient.angle > 270;  // A right of B
     const bool upper = gradient.angle <= 180;                          // A above B
-    if (gradient.kind != RulerGradient::Vertical)
-        horizontalDimension(right ? bx : ax, upper ? by + 10 : by - 10, std::abs(ax - bx) / 2, 9, across);
-    // Beside an upright ruler the label stands clear of it.
+    if (gradient.kind != RulerGradient::Vertical) {
+        // Beside B's row, away from A; where its label would leave the grid
+        // (onto the formulas under it, or past the top), beside A's row.
+        const auto onGrid = [&](double y) {
+            const TextInkRows rows = PrintTextInkRows(platform::CInt(y - 6), across, 8, 0);
+            return rows.top >= GridTop && rows.bottom <= GridBottom;
+        };
+        const double beside = upper ? by + 10 : by - 10;
+        const double beyond = upper ? ay - 10 : ay + 10;
+        const double y = !onGrid(beside) && onGrid(beyond) ? beyond : beside;
+        horizontalDimension(right ? bx : ax, static_cast<float>(y), std::abs(ax - bx) / 2, 9, across);
+    }
+    // Beside an upright ruler the label stands clear of it. Beside A's
+    // column, away from B; where its label would meet a text already drawn
+    // (the point's values) or leave the picture, beside B's column.
     const float gap = gradient.kind == RulerGradient::Vertical ? 25 : 10;
-    if (gradient.kind != RulerGradient::Flat)
-        verticalDimension(right ? ax + gap : ax - gap, upper ? by : ay, std::abs(by - ay) / 2 - 8, 9, up);
+    if (gradient.kind != RulerGradient::Flat) {
+        const float bottom = upper ? by : ay;
+        const float length = std::abs(by - ay) / 2 - 8;
+        const auto clear = [&](float x) {
+            const int width = measureTextWidth(up, 8, 0);
+            const TextInkRows rows = PrintTextInkRows(platform::CInt(bottom - (length + 13)), up, 8, 0);
+            return isClearOfDrawnTexts(QRectF(x - width / 2.0, rows.top, width, rows.bottom - rows.top));
+        };
+        const float beside = right ? ax + gap : ax - gap;
+        const float beyond = right ? bx - gap : bx + gap;
+        verticalDimension(!clear(beside) && clear(beyond) ? beyond : beside, bottom, length, 9, up);
+    }
 
     QString result;
     switch (gradient.kind) {
