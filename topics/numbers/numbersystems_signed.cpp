@@ -152,10 +152,9 @@ void NumberSystems::DrawFurtherSubtraction() {
 
 void NumberSystems::DrawFurtherMultiplication() {
     setPageCaption(QStringLiteral("Further Multiplication."));
-    // The values as typed and their product, every digit exact.
+    // The values as typed, every digit exact.
     const ExactDecimal a = ExactDecimal::of(ValueA);
     const ExactDecimal b = ExactDecimal::of(ValueB);
-    const ExactDecimal product = a * b;
 
     // The check by decimal places, when both values have a point: the
     // digits multiplied as whole numbers, then the point put back.

@@ -102,7 +102,7 @@ TEST_F(CapacitorsTest, TheLegendKeepsItsSizeAtAnyZoomStep) {
     Plotform& plot = platform::instance<Plotform>();
     for (const platform::DrawItem* t : plot.Picture1->drawnTexts()) EXPECT_DOUBLE_EQ(t->fontSize, 9) << t->text.toStdString();
     for (const platform::DrawItem* t : w.Picture1->drawnTexts())
-        if (t->text.startsWith(QStringLiteral("Xc = "))) EXPECT_GT(t->fontSize, 11);
+        if (t->text.startsWith(QStringLiteral("Xc = "))) { EXPECT_GT(t->fontSize, 11); }
 }
 
 TEST_F(CapacitorsTest, TheFrequencyIsHeldBelowATeraHertz) {
