@@ -586,7 +586,7 @@ TEST_F(FilesFixture, PrintedPageHoldsHeaderAndEveryLine) {
         EXPECT_EQ(t[size_t(3 + i)].x, 1000);
         EXPECT_EQ(t[size_t(3 + i)].fontName, QStringLiteral("Arial"));
         EXPECT_EQ(t[size_t(3 + i)].fontSize, 10);
-        if (i > 0) EXPECT_GT(t[size_t(3 + i)].y, t[size_t(2 + i)].y);
+        if (i > 0) { EXPECT_GT(t[size_t(3 + i)].y, t[size_t(2 + i)].y); }
     }
     EXPECT_EQ(t[3].y, 2100);
 }

@@ -47,7 +47,7 @@ TEST_P(DataStructuresSubTopic, OpensWithItsCaptionButtonsFlagsAndNotes) {
     for (int i = 0; i < 2; ++i) {
         const char* t = c.triggers[i];
         EXPECT_EQ(w.Trigger(i).isHidden(), t == nullptr) << i;
-        if (t && *t) EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(t)) << i;
+        if (t && *t) { EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(t)) << i; }
     }
     EXPECT_TRUE(w.Trigger(2).isHidden());
     EXPECT_EQ(CalcEnabled, c.calculations ? -1 : 0);
