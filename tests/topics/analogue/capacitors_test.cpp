@@ -87,16 +87,11 @@ TEST_F(CapacitorsTest, TheLegendKeepsItsSizeAtAnyZoomStep) {
     EXPECT_EQ(FontIncrement, zoom);
     Plotform& plot = platform::instance<Plotform>();
     for (const platform::DrawItem* t : plot.Picture1->drawnTexts()) EXPECT_DOUBLE_EQ(t->fontSize, 9) << t->text.toStdString();
-<<<<<<< HEAD
     for (const platform::DrawItem* t : w.Picture1->drawnTexts()) {
         if (t->text.startsWith(QStringLiteral("Xc = "))) {
             EXPECT_GT(t->fontSize, 11);
         }
     }
-=======
-    for (const platform::DrawItem* t : w.Picture1->drawnTexts())
-        if (t->text.startsWith(QStringLiteral("Xc = "))) { EXPECT_GT(t->fontSize, 11); }
->>>>>>> e91d074
 }
 
 TEST_F(CapacitorsTest, TheFrequencyIsHeldBelowATeraHertz) {

@@ -56,13 +56,9 @@ TEST_P(CumulativeRanges, EveryValueIsCountedInExactlyOneClass) {
     EXPECT_EQ(w.ClassLower[1], 0);
     EXPECT_EQ(w.ClassUpper[10], r);
     for (int i = 1; i <= 10; ++i) {
-<<<<<<< HEAD
         if (i > 1) {
             EXPECT_EQ(w.ClassLower[i], w.ClassUpper[i - 1] + 1) << i;
         }
-=======
-        if (i > 1) { EXPECT_EQ(w.ClassLower[i], w.ClassUpper[i - 1] + 1) << i; }
->>>>>>> e91d074
         EXPECT_NEAR(w.ClassUpper[i], r * i / 10.0, 1.0) << i;
     }
     // Counted here from the data: every value once, so the counts make 1000.

@@ -123,13 +123,9 @@ TEST_F(DistributionPages, PieSlicesFollowTheirSharesAndCloseAt360) {
         for (int i = 0; i < 10; ++i) {
             share += values[i] * 360.0 / total;
             if (next < drawn.size() && drawn[next].colour == ColourFromCode(i + 1)) {
-<<<<<<< HEAD
                 if (i > 0) {
                     EXPECT_NEAR(drawn[next].from, previousEnd, 1e-4) << pie;
                 }
-=======
-                if (i > 0) { EXPECT_NEAR(drawn[next].from, previousEnd, 1e-4) << pie; }
->>>>>>> e91d074
                 EXPECT_NEAR(drawn[next].to, share, 0.5 + 1e-3) << pie << " slice " << i;
                 previousEnd = drawn[next].to;
                 ++next;
@@ -298,18 +294,11 @@ TEST_F(DistributionPages, ActualWorkingAndValues) {
               20);
     // -25 + 75 x 0.3712 = 2.84; the point at 155 - 5.68.
     EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("2.84")), 20);
-<<<<<<< HEAD
     for (const auto& d : w.Picture1->drawn()) {
         if (d.kind == Kind::Circle && d.radius == 3 && d.colour == ColourFromCode(12)) {
             EXPECT_NEAR(d.p1.y(), 149 * Scale, 0.01);
         }
     }
-=======
-    for (const auto& d : w.Picture1->drawn())
-        if (d.kind == Kind::Circle && d.radius == 3 && d.colour == ColourFromCode(12)) {
-            EXPECT_NEAR(d.p1.y(), 149 * Scale, 0.01);
-        }
->>>>>>> e91d074
 }
 
 TEST_F(DistributionPages, FractionsRenewOnChoosingAndRandomValuesOnly) {
