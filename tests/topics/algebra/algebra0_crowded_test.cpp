@@ -19,7 +19,7 @@ using crowdedpages::Extremes;
 struct Crowd {
     int subTopic;
     Extremes state;
-    float largest;  // the largest magnitude a box of the page holds
+    double largest;  // the largest magnitude a box of the page holds
 };
 
 std::string crowdName(const Crowd& c) { return "SubTopic" + std::to_string(c.subTopic) + c.state.name; }
@@ -54,7 +54,7 @@ const Crowd Crowds[] = {
 };
 
 // The values the boxes of a page hold.
-std::vector<float> heldValues(const Algebra0& w, int subTopic) {
+std::vector<double> heldValues(const Algebra0& w, int subTopic) {
     switch (subTopic) {
     case 0: return {w.RectangleWidth, w.RectangleHeight};
     case 2: return {w.VariableA, w.VariableB};
@@ -117,7 +117,7 @@ TEST_P(CrowdedAlgebra, EveryTextReadableAtEveryZoomStep) {
         [&] { return &openSub(crowd.subTopic); }, crowd.state,
         [&](TopicWindow& page, const QString& where, QStringList& found) {
             auto& w = static_cast<Algebra0&>(page);
-            const std::vector<float> held = heldValues(w, crowd.subTopic);
+            const std::vector<double> held = heldValues(w, crowd.subTopic);
             for (size_t i = 0; i < held.size(); ++i) {
                 const bool negative = i < std::strlen(crowd.state.boxes) && crowd.state.boxes[i] == 'N';
                 EXPECT_EQ(held[i], negative ? -crowd.largest : crowd.largest) << "box " << i << ", " << where.toStdString();
