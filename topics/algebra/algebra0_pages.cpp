@@ -53,6 +53,11 @@ void heading(int x, int y, const QString& text, OleColor colour) {
     ignoreErrors([&] { PrintText(x, y, text, colour, 10, -1, 1); });
 }
 
+// The room for a weight's label: the weight's sides stand 30 units apart at
+// its top and 60 at its foot 41 units lower; the label's middle is 20 down.
+constexpr double LabelRoom = 30 + 30 * 20 / 41.0 - 2;
+constexpr int SmallestLabelSize = 4;
+
 // The quotient, or nothing for a denominator of 0.
 std::optional<ExactNumber> quotient(const ExactNumber& numerator, const ExactNumber& denominator) {
     if (denominator.isZero()) return std::nullopt;
@@ -129,11 +134,9 @@ void Algebra0::DrawHangingWeight(int x, int y, const QString& label) {
         ignoreErrors([&] { DrawLine(12, x - 15, b + 5, 0, -i, 41, 8, QString()); });
         ignoreErrors([&] { DrawLine(12, x + 15, b + 5, 0, i, 41, 8, QString()); });
     }
-    // The label prints smaller where it would stand past the weight's sides:
-    // 30 units apart at the top, 60 at the foot 41 units lower.
-    const double room = 30 + 30 * 20 / 41.0 - 2;
+    // The label prints smaller where it would stand past the weight's sides.
     int size = 7;
-    while (size > 4 && measureTextWidth(label, size, 0) > room) --size;
+    while (size > SmallestLabelSize && measureTextWidth(label, size, 0) > LabelRoom) --size;
     ignoreErrors([&] { PrintTextCentred(x, b + 25, label, 15, size, 0); });
 }
 
@@ -144,13 +147,23 @@ void Algebra0::DrawBalancedEquation() {
     // The beam tilts down on the side of the larger result; level when a result is missing.
     float tilt = 0;
     if (e1 && e2) tilt = *e1 > *e2 ? 5.0f : (*e1 < *e2 ? -5.0f : 0.0f);
+    // A result whose digits are too many for its weight even in the
+    // smallest type shows in exponent form, with as many digits as fit.
+    const auto weightLabel = [&](const ExactNumber& e) {
+        const auto fits = [&](const QString& label) { return measureTextWidth(label, SmallestLabelSize, 0) <= LabelRoom; };
+        const QString full = F(e);
+        if (fits(full)) return full;
+        int digits = 15;
+        while (digits > 1 && !fits(algebra::exponentValueText(e, digits))) --digits;
+        return algebra::exponentValueText(e, digits);
+    };
     auto arm = [&](float angle, const std::optional<ExactNumber>& e) {
         ignoreErrors([&] {
             DrawPolarLine(16, 350, 47, 150, angle, 3, 0);
             const platform::PictureBox& s = CurrentSurface();
             const int x = static_cast<int>(platform::roundHalfEven(s.CurrentX()));
             const int y = static_cast<int>(platform::roundHalfEven(s.CurrentY()));
-            DrawHangingWeight(x, y + 40, e ? F(*e) : QString());
+            DrawHangingWeight(x, y + 40, e ? weightLabel(*e) : QString());
         });
     };
     arm(tilt, e2);

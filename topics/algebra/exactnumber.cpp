@@ -179,8 +179,12 @@ QString ExactNumber::fixed(int places) const {
     return m_negative && units != "0" ? QStringLiteral("-") + text : text;
 }
 
-QString ExactNumber::significant(int digits) const {
-    if (isZero()) return QStringLiteral("0");
+QString ExactNumber::significant(int digits) const { return numberText(digits, false); }
+
+QString ExactNumber::exponentForm(int digits) const { return numberText(digits, true); }
+
+QString ExactNumber::numberText(int digits, bool exponentAlways) const {
+    if (isZero()) return exponentAlways ? QStringLiteral("0E+00") : QStringLiteral("0");
     // exponent: 10^exponent <= |value| < 10^(exponent + 1).
     const ExactNumber m = magnitude();
     int exponent = static_cast<int>(m_numerator.size()) - static_cast<int>(m_denominator.size());
@@ -196,7 +200,7 @@ QString ExactNumber::significant(int digits) const {
     }
     while (units.size() > 1 && units.back() == '0') units.pop_back();
     std::string out = m_negative ? "-" : "";
-    if (exponent > -5 && exponent < digits) {
+    if (!exponentAlways && exponent > -5 && exponent < digits) {
         const int wholeDigits = exponent + 1;
         if (wholeDigits <= 0) {
             out += '.' + std::string(static_cast<std::size_t>(-wholeDigits), '0') + units;
@@ -228,6 +232,11 @@ QString valueText(const ExactNumber& value) {
     } else {
         text = m.significant(7);
     }
+    return value.isNegative() ? QStringLiteral("(-") + text + u')' : text;
+}
+
+QString exponentValueText(const ExactNumber& value, int digits) {
+    const QString text = value.magnitude().exponentForm(digits);
     return value.isNegative() ? QStringLiteral("(-") + text + u')' : text;
 }
 

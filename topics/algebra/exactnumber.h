@@ -42,11 +42,14 @@ public:
     // digits: no 0 before the point, exponent form for very large or very
     // small magnitudes ("1E-05", "1.234568E+07").
     QString significant(int digits) const;
+    // The same digits always in exponent form: "1.9999600002E+18", "-2E-05".
+    QString exponentForm(int digits) const;
 
 private:
     bool m_negative = false;
     std::string m_numerator = "0";  // decimal digits, no leading zeros
     std::string m_denominator = "1";
+    QString numberText(int digits, bool exponentAlways) const;
     static ExactNumber make(bool negative, std::string numerator, std::string denominator);
 };
 
@@ -54,6 +57,9 @@ private:
 // dropped, three below 0.1, the default text of seven digits below 0.0001,
 // a negative value as "(-" number ")".
 QString valueText(const ExactNumber& value);
+// A value in exponent form with up to `digits` significant digits, a
+// negative value as "(-" number ")" as valueText writes it.
+QString exponentValueText(const ExactNumber& value, int digits);
 // The default number text with a 0 before the point: a whole number with up
 // to 15 digits in full, any other value to seven significant digits.
 QString plainText(const ExactNumber& value);

@@ -4,11 +4,13 @@
 // and the label on each weight of the balance stays on its weight.
 #include "tests/common/crowdedpages.h"
 #include "tests/topics/algebra/algebrafixture.h"
+#include "tests/topics/algebra/exactdecimal.h"
 
 #include "library/shared.h"
 #include "platform/form.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 
 namespace algebra0_crowded_test {
@@ -91,19 +93,24 @@ QStringList labelsOffTheirWeights(const platform::PictureBox& box, const QString
         return x;
     };
     QStringList findings;
-    for (const crowdedpages::ShownText& t : crowdedpages::shownTexts(box)) {
-        const platform::DrawItem* item = testing_support::findText(box, t.text);
-        if (!item || item->colour != white) continue;
-        const auto on = std::find_if(weights.begin(), weights.end(), [&](const QRectF& w) { return w.contains(t.ink.center()); });
+    // Every white label of the record: one much wider than its weight stands
+    // mostly on the white picture, where a reader of the shown texts would
+    // take it for white drawn over white and pass it by.
+    for (const platform::DrawItem& d : box.drawn()) {
+        if (d.kind != platform::DrawItem::Kind::Text || d.colour != white || d.text.trimmed().isEmpty()) continue;
+        const auto font = platform::surfaceFont(d.fontName, d.fontSize, d.bold, d.italic, d.underline);
+        const QPointF at = crowdedpages::toPixels(box, d.p1);
+        const QRectF ink = font->metrics().tightBoundingRect(d.text).translated(at.x(), at.y() + font->metrics().ascent());
+        const auto on = std::find_if(weights.begin(), weights.end(), [&](const QRectF& w) { return w.contains(ink.center()); });
         if (on == weights.end()) {
-            findings << QStringLiteral("%1: \"%2\" stands on no weight").arg(where, t.text);
+            findings << QStringLiteral("%1: \"%2\" stands on no weight").arg(where, d.text);
             continue;
         }
         // The weight is narrowest at the top of the label.
-        if (t.ink.left() < edge(*on, t.ink.top(), true) - crowdedpages::Slack ||
-            t.ink.right() > edge(*on, t.ink.top(), false) + crowdedpages::Slack)
+        if (ink.left() < edge(*on, ink.top(), true) - crowdedpages::Slack ||
+            ink.right() > edge(*on, ink.top(), false) + crowdedpages::Slack)
             findings << QStringLiteral("%1: \"%2\" at %3 is wider than its weight")
-                            .arg(where, t.text, crowdedpages::boxText(t.ink));
+                            .arg(where, d.text, crowdedpages::boxText(ink));
     }
     return findings;
 }
@@ -129,5 +136,61 @@ TEST_P(CrowdedAlgebra, EveryTextReadableAtEveryZoomStep) {
 
 INSTANTIATE_TEST_SUITE_P(EveryBoxAtItsExtreme, CrowdedAlgebra, ::testing::ValuesIn(Crowds),
                          [](const ::testing::TestParamInfo<Crowd>& info) { return crowdName(info.param); });
+
+// ---- Results of many digits on the balance's weights ------------------------
+
+using namespace exactdecimal;
+
+// N1 × (N2 + N3) of the first four values, worked here.
+Dec numeratorOf(const char* const n[4]) { return dec(n[0]) * (dec(n[1]) + dec(n[2])); }
+
+// Values for N1 to N8, typed on the keypad.
+struct Heavy {
+    const char* name;
+    const char* n[8];
+};
+
+const Heavy HeavyCases[] = {
+    {"MostNegativeOverTinyN4", {"-99999", "-99999", "-99999", "0.00000001", "99999", "99999", "99999", "0.0000000000001"}},
+    {"NegativeOverSmallestN4", {"99999", "-99999", "-99999", "0.0000000000001", "-99999", "99999", "99999", "0.00000001"}},
+    {"KeypadDecimalsOverSmallestN4",
+     {"-99998.99999999", "99998.99999999", "99998.99999999", "0.0000000000001", "99998.99999999", "-99998.99999999",
+      "-99998.99999999", "0.0000000000001"}},
+    {"ThirdsOfTheSmallestN4", {"99999", "99999", "99999", "0.0000000000003", "-99999", "99999", "99999", "0.0000000000007"}},
+    {"SeventhsOfTheLargest", {"99999", "99999", "99999", "7", "-99999", "99999", "99999", "7"}},
+    {"RepeatingOverTinyN4", {"12345.6789", "0.1", "0.2", "0.0000003", "-1", "98765.4321", "0", "0.00003"}},
+    {"TinyOverHugeN4",
+     {"0.0000000000001", "0.0000000000001", "0", "99999", "-0.000000000001", "0.0000000000001", "0.0000000000002",
+      "99998.99999999"}},
+    {"HugeOverHugeN4", {"-99999", "-99999", "-99999", "99999", "99999", "99999", "-99999", "-99999"}},
+    {"LargestOverOne", {"99999", "99999", "99999", "1", "-99999", "99999", "99999", "1"}},
+};
+
+class HeavyWeights : public algebratest::AlgebraTest, public ::testing::WithParamInterface<Heavy> {};
+
+TEST_P(HeavyWeights, EachLabelFitsItsWeightAndShowsTheTrueResultRounded) {
+    const Heavy& c = GetParam();
+    shelltest::startedMainWindow(m_main);
+    // Each weight's result, worked here: (left, right).
+    const Dec results[2][2] = {{numeratorOf(c.n), dec(c.n[3])}, {numeratorOf(c.n + 4), dec(c.n[7])}};
+    const QStringList findings = crowdedpages::findingsAtEveryZoomStep(
+        [&] { return &openSub(1); }, {"AsTyped", "........"},
+        [&](TopicWindow& page, const QString& where, QStringList& found) {
+            auto& w = static_cast<Algebra0&>(page);
+            for (int i = 0; i < 8; ++i) {
+                enter(w, QString::fromLatin1(c.n[i]), i);
+                EXPECT_EQ(w.ValueN[static_cast<size_t>(i)], std::stod(c.n[i])) << "N" << i + 1 << " as typed";
+            }
+            found << labelsOffTheirWeights(*w.Picture1, where);
+            const std::vector<QString> labels = weightLabels(*w.Picture1);
+            ASSERT_EQ(labels.size(), 2u) << where.toStdString();
+            for (size_t side = 0; side < 2; ++side)
+                EXPECT_TRUE(showsRounded(labels[side], results[side][0], results[side][1])) << where.toStdString();
+        });
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeavyWeights, ::testing::ValuesIn(HeavyCases),
+                         [](const ::testing::TestParamInfo<Heavy>& info) { return std::string(info.param.name); });
 
 }  // namespace algebra0_crowded_test

@@ -3,6 +3,7 @@
 // many decimals as the keypad takes: a shown result is the true result
 // rounded to its places, and a typed value comes back as typed.
 #include "tests/topics/algebra/algebrafixture.h"
+#include "tests/topics/algebra/exactdecimal.h"
 
 #include "shell/toolbarcommand.h"
 
@@ -11,61 +12,7 @@ using algebratest::AlgebraTest;
 
 namespace algebra0_exact_test {
 
-// A decimal as a whole number of 10^-scale units.
-struct Dec {
-    __int128 units = 0;
-    int scale = 0;
-};
-
-__int128 tenTo(int n) {
-    __int128 p = 1;
-    while (n-- > 0) p *= 10;
-    return p;
-}
-
-Dec dec(const char* typed) {
-    Dec d;
-    bool negative = false, afterPoint = false;
-    for (const char* c = typed; *c; ++c) {
-        if (*c == '-') negative = true;
-        else if (*c == '.') afterPoint = true;
-        else {
-            d.units = d.units * 10 + (*c - '0');
-            if (afterPoint) ++d.scale;
-        }
-    }
-    if (negative) d.units = -d.units;
-    return d;
-}
-
-Dec atScale(Dec d, int scale) { return {d.units * tenTo(scale - d.scale), scale}; }
-Dec operator+(Dec a, Dec b) {
-    const int s = std::max(a.scale, b.scale);
-    return {atScale(a, s).units + atScale(b, s).units, s};
-}
-Dec operator-(Dec a, Dec b) { return a + Dec{-b.units, b.scale}; }
-Dec operator*(Dec a, Dec b) { return {a.units * b.units, a.scale + b.scale}; }
-Dec shifted(Dec a, int places) { return {a.units, a.scale + places}; }  // a / 10^places
-
-// n / d rounded to `places` decimals, halves away from zero, as units.
-__int128 roundedUnits(Dec n, Dec d, int places) {
-    __int128 num = n.units * tenTo(d.scale + places), den = d.units * tenTo(n.scale);
-    const bool negative = (num < 0) != (den < 0);
-    if (num < 0) num = -num;
-    if (den < 0) den = -den;
-    __int128 q = num / den;
-    if (2 * (num % den) >= den) ++q;
-    return negative ? -q : q;
-}
-
-std::string digitsOf(__int128 v) {
-    std::string s;
-    do {
-        s.insert(s.begin(), char('0' + int(v % 10)));
-        v /= 10;
-    } while (v > 0);
-    return s;
-}
+using namespace exactdecimal;
 
 // The page's number text of n / d: two decimals with ".00" dropped, three
 // below 0.1, the short default text below 0.0005 (the tables keep those
@@ -180,15 +127,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExactAddSubtract, ::testing::ValuesIn(AddPairs),
 struct Balance {
     const char* name;
     const char* n[4];  // N1 .. N4; the second expression keeps its defaults
+    bool exponentForm;  // the full digits are too many for the weight
 };
 
 const Balance Balances[] = {
-    {"MostNegativeSquared", {"-99999", "-99999", "0", "1"}},
-    {"LargestProduct", {"99999", "99999", "99999", "1"}},
-    {"PointOneAndPointTwo", {"1", "0.1", "0.2", "1"}},
-    {"SmallestDenominator", {"1", "0.0000001", "0", "0.0000000000001"}},
-    {"Sevenths", {"99999", "1", "0", "7"}},
-    {"KeypadDecimals", {"-99998.99999999", "0.00000001", "0", "1"}},
+    {"MostNegativeSquared", {"-99999", "-99999", "0", "1"}, true},
+    {"LargestProduct", {"99999", "99999", "99999", "1"}, true},
+    {"PointOneAndPointTwo", {"1", "0.1", "0.2", "1"}, false},
+    {"SmallestDenominator", {"1", "0.0000001", "0", "0.0000000000001"}, false},
+    {"Sevenths", {"99999", "1", "0", "7"}, false},
+    {"KeypadDecimals", {"-99998.99999999", "0.00000001", "0", "1"}, false},
 };
 
 class ExactBalance : public AlgebraTest, public ::testing::WithParamInterface<Balance> {};
@@ -199,7 +147,15 @@ TEST_P(ExactBalance, TheWeightShowsTheTrueResultRounded) {
     for (int i = 0; i < 4; ++i) enter(w, QString::fromLatin1(c.n[i]), i);
     const Dec e = (dec(c.n[1]) + dec(c.n[2])) * dec(c.n[0]);
     const QString weight = shown(e, dec(c.n[3]));
-    EXPECT_TRUE(drew(*w.Picture1, weight)) << weight.toStdString();
+    // The left weight shows the result in full, or where its digits are too
+    // many for the weight, in exponent form; true to its places either way.
+    const std::vector<QString> labels = weightLabels(*w.Picture1);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_TRUE(showsRounded(labels[0], e, dec(c.n[3])));
+    EXPECT_EQ(figureOf(labels[0]).value_or(Figure{}).exponentForm, c.exponentForm) << labels[0].toStdString();
+    if (!c.exponentForm) {
+        EXPECT_EQ(labels[0], weight);
+    }
     // A whole result is written out in full.
     const Dec d = dec(c.n[3]);
     if (d.units == 1 && d.scale == 0 && e.scale == 0) {
