@@ -329,9 +329,10 @@ void MDIForm1::showMaximisedWindow() {
 
 void MDIForm1::LoadContentsList() {
     auto& contents = platform::instance<TavimoTreeIndex>();
+    // Captioned before it is framed, the window's frame is laid out once.
+    contents.setCaption(QStringLiteral("Contents : ") + AppTitle);
     contents.show();
     contents.setFocusToWindow();
-    contents.setCaption(QStringLiteral("Contents : ") + AppTitle);
 }
 
 void MDIForm1::CheckPreviousInstance() {
