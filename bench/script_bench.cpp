@@ -1,6 +1,6 @@
-// Script engine: statements per second for additions, string building and
-// procedure calls, and the cost of one graph-editor evaluation (an "x = "
-// assignment and one Eval).
+// Script engine: statements per second for additions, string building,
+// procedure calls and an array grown element by element, and the cost of one
+// graph-editor evaluation (an "x = " assignment and one Eval).
 #include "editors/script/scriptengine.h"
 #include "platform/classic.h"
 
@@ -62,6 +62,16 @@ void BM_ScriptProcedureCalls(benchmark::State& state) {
                  "Calls", 2e6);  // the call statement and the function's own statement
 }
 BENCHMARK(BM_ScriptProcedureCalls)->Unit(benchmark::kMillisecond);
+
+// An array grown one element at a time, as student programs collect values:
+// REDIM PRESERVE on every turn, 200,000 elements in all.
+void BM_ScriptArrayGrowth(benchmark::State& state) {
+    runProcedure(state,
+                 "Function Grow()\r\n Dim a(), i\r\n For i = 0 To 199999\r\n  ReDim Preserve a(i)\r\n"
+                 "  a(i) = i\r\n Next\r\n Grow = UBound(a)\r\nEnd Function\r\n",
+                 "Grow", 4e5);  // the ReDim and the assignment
+}
+BENCHMARK(BM_ScriptArrayGrowth)->Unit(benchmark::kMillisecond);
 
 // The graph editor plots a point by assigning x and evaluating the expression.
 void BM_GraphEditorPoint(benchmark::State& state) {

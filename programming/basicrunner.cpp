@@ -1,5 +1,6 @@
 #include "programming/basicrunner.h"
 
+#include "editors/script/builtins.h"
 #include "platform/services.h"
 #include "programming/basicconverter.h"
 
@@ -116,7 +117,11 @@ BasicRunner::~BasicRunner() = default;
 BasicRunner::Report BasicRunner::errorReport(const script::ScriptErrorInfo& info, int number,
                                              const QString& description, const QString& program) {
     if (info.number != 0) {
-        QString prompt = info.description + QStringLiteral("\r\nIn Row ") + QString::number(info.line);
+        // A program may raise an error with a description of any length
+        // (Err.Raise): the box shows its start, as a message box of the
+        // program would.
+        QString prompt = script::shownInDialog(info.description) + QStringLiteral("\r\nIn Row ") +
+                         QString::number(info.line);
         if (program.contains(QStringLiteral("()"))) prompt += QStringLiteral(", column ") + QString::number(info.column);
         return {prompt, QStringLiteral("Error in program")};
     }

@@ -103,7 +103,8 @@ public:
     // text; false in `ok` when the run failed or was stopped.
     QString run(const QString& program, bool* ok = nullptr);
 
-    // The error report of a failed run, as the message box shows it.
+    // The error report of a failed run, as the message box shows it (of a
+    // long description only its start, as the program's own boxes show).
     struct Report {
         QString prompt;
         QString title;

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTime>
 
 #include <algorithm>
@@ -65,8 +67,57 @@ bool isOutsideBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c
 // line feed are text).
 bool isForeignControl(char16_t c) { return c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n'; }
 
-// The bytes a UTF-8 file may begin with to say so.
+// The bytes a UTF-8 or UTF-16 file may begin with to say so.
 const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray Utf16LeMark = QByteArrayLiteral("\xFF\xFE");
+const QByteArray Utf16BeMark = QByteArrayLiteral("\xFE\xFF");
+
+using Encoding = Programming::FileEncoding;
+
+// The mark a file in `encoding` begins with (none for the code page and
+// UTF-8 without one).
+QByteArray markOf(Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Utf8WithMark: return Utf8Mark;
+    case Encoding::Utf16LE: return Utf16LeMark;
+    case Encoding::Utf16BE: return Utf16BeMark;
+    default: return {};
+    }
+}
+
+QStringConverter::Encoding converterOf(Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Utf16LE: return QStringConverter::Utf16LE;
+    case Encoding::Utf16BE: return QStringConverter::Utf16BE;
+    default: return QStringConverter::Utf8;
+    }
+}
+
+// The text of `bytes` (after any mark) in a Unicode encoding; false when
+// they are not valid in it.
+bool decodeUnicode(const QByteArray& bytes, Encoding encoding, QString& text) {
+    if ((encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE) && bytes.size() % 2 != 0) return false;
+    // Nothing is dropped: a mark was taken off already, one more is text.
+    QStringDecoder decoder(converterOf(encoding),
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    text = decoder.decode(bytes);
+    if (decoder.hasError()) return false;
+    // Half of a character that takes two units is no text either.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        else if (text[i].isSurrogate()) return false;
+    }
+    return true;
+}
+
+// True when `bytes` hold a byte above 127 and are valid UTF-8: such a file
+// was written as UTF-8 (a text in the code page almost never is).
+bool readsAsUtf8(const QByteArray& bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
+    QString ignored;
+    return decodeUnicode(bytes, Encoding::Utf8, ignored);
+}
 
 // True when `path` cannot be looked at because a folder on the way to it may
 // not be entered (it may then well exist).
@@ -150,9 +201,9 @@ QString writeWhole(const QString& path, const QByteArray& bytes) {
         .arg(quoted(path), reason);
 }
 
-// Reads a program file whole into `text`. Returns what is wrong with the
-// file, or an empty text.
-QString readProgramFile(const QString& path, QString& text) {
+// Reads a program file whole into `text` and tells how it was stored.
+// Returns what is wrong with the file, or an empty text.
+QString readProgramFile(const QString& path, QString& text, Encoding& encoding) {
     const QFileInfo info(path);
     if (info.isDir()) return QStringLiteral("%1 is a folder, not a program file.").arg(quoted(path));
     if (!info.exists() && folderBarsTheWay(path))
@@ -171,14 +222,27 @@ QString readProgramFile(const QString& path, QString& text) {
     if (!file.isOpen() || file.error() != QFileDevice::NoError)
         return QStringLiteral("The file %1 could not be read (%2).").arg(quoted(path), file.errorString());
     if (bytes.size() > LargestProgramFile) return tooLarge;
-    // A UTF-8 file says so in its first bytes; every other file is in the
-    // code page of program files.
-    const bool utf8 = bytes.startsWith(Utf8Mark);
-    if (utf8) bytes.remove(0, Utf8Mark.size());
-    const QByteArray probe = bytes.left(TextProbeLength);
-    if (std::any_of(probe.begin(), probe.end(), [](char c) { return isForeignControl(static_cast<unsigned char>(c)); }))
+    // A UTF-8 or UTF-16 file may say so in its first bytes; a file without a
+    // mark that holds bytes above 127 and is valid UTF-8 is UTF-8 too. Every
+    // other file is in the code page of program files.
+    encoding = Encoding::CodePage;
+    for (const Encoding marked : {Encoding::Utf8WithMark, Encoding::Utf16LE, Encoding::Utf16BE}) {
+        if (!bytes.startsWith(markOf(marked))) continue;
+        encoding = marked;
+        bytes.remove(0, markOf(marked).size());
+        break;
+    }
+    if (encoding == Encoding::CodePage && readsAsUtf8(bytes)) encoding = Encoding::Utf8;
+    if (encoding == Encoding::CodePage) {
+        text = fromAnsi(bytes);
+    } else if (!decodeUnicode(bytes, encoding, text) && encoding != Encoding::Utf8WithMark) {
+        // A UTF-16 file with a broken character; UTF-8 with its mark reads
+        // as it always did, a broken sequence becoming a replacement mark.
         return notText;
-    text = utf8 ? QString::fromUtf8(bytes) : fromAnsi(bytes);
+    }
+    const qsizetype probe = std::min(text.size(), TextProbeLength);
+    if (std::any_of(text.cbegin(), text.cbegin() + probe, [](QChar c) { return isForeignControl(c.unicode()); }))
+        return notText;
     return {};
 }
 
@@ -212,7 +276,8 @@ void Programming::OpenProgram() {
     if (path.isEmpty()) return;
     m_programFolder = QFileInfo(path).absolutePath();
     QString text;
-    const QString problem = readProgramFile(path, text);
+    Encoding encoding = Encoding::CodePage;
+    const QString problem = readProgramFile(path, text, encoding);
     if (!problem.isEmpty()) {
         fileMessage(problem, QStringLiteral("Open"));
         return;
@@ -220,6 +285,7 @@ void Programming::OpenProgram() {
     CleanLoadedText(text);
     setProgramText(text);
     LoadedText = programText();
+    m_fileEncoding = encoding;
 }
 
 bool Programming::SaveProgramAs() {
@@ -235,10 +301,29 @@ bool Programming::SaveProgramAs() {
                     QStringLiteral("Save As"));
         return false;
     }
-    const AnsiText ansi = toAnsi(program);
-    // ...or a file over the size Open reads (the quotation marks, each inner
-    // one written twice, and the line end included).
-    const qint64 fileSize = 1 + ansi.bytes.size() + ansi.bytes.count('"') + 1 + 2;
+    // The program is saved as the file it was opened from was stored; a new
+    // one in the code page of program files. Should the code page's bytes
+    // read back as UTF-8, the file says it is UTF-8 with the mark instead.
+    Encoding encoding = m_fileEncoding;
+    AnsiText ansi;
+    if (encoding == Encoding::CodePage) {
+        ansi = toAnsi(program);
+        if (readsAsUtf8(ansi.bytes)) encoding = Encoding::Utf8WithMark;
+    }
+    if (encoding != Encoding::CodePage) ansi = AnsiText{{}, program, {}};
+    // One quoted string and a line end; a quotation mark inside is written twice.
+    QByteArray file;
+    if (encoding == Encoding::CodePage) {
+        QByteArray body = ansi.bytes;
+        body.replace('"', QByteArrayLiteral("\"\""));
+        file = '"' + body + QByteArrayLiteral("\"\r\n");
+    } else {
+        const QString body = Quote + QString(program).replace(Quote, QStringLiteral("\"\"")) + Quote + CrLf;
+        QStringEncoder encoder(converterOf(encoding), QStringConverter::Flag::Stateless);
+        file = markOf(encoding) + QByteArray(encoder.encode(body));
+    }
+    // ...or a file over the size Open reads.
+    const qint64 fileSize = file.size();
     if (fileSize > LargestProgramFile) {
         fileMessage(QStringLiteral("The program cannot be saved: as a program file it would take %1 bytes, and a "
                                    "program file holds at most 1 MB (%2 bytes). Nothing was written.")
@@ -255,15 +340,13 @@ bool Programming::SaveProgramAs() {
     if (path.isEmpty()) return false;
     m_programFolder = QFileInfo(path).absolutePath();
     if (QFileInfo(path).suffix().isEmpty()) path += FileExtension;
-    // One quoted string and a line end; a quotation mark inside is written twice.
-    QByteArray body = ansi.bytes;
-    body.replace('"', QByteArrayLiteral("\"\""));
-    const QString problem = writeWhole(path, '"' + body + QByteArrayLiteral("\"\r\n"));
+    const QString problem = writeWhole(path, file);
     if (!problem.isEmpty()) {
         fileMessage(problem, QStringLiteral("Save As"));
         return false;
     }
     LoadedText = ansi.stored;
+    m_fileEncoding = encoding;
     return true;
 }
 

@@ -433,6 +433,7 @@ void Programming::chooseSample(int item) {
     if (cancel) return;
     setPaneText(Program, basicSamples()[size_t(item - 1)].text);
     LoadedText = programText();
+    m_fileEncoding = FileEncoding::CodePage;  // a sample is saved as the window's own files are
 }
 
 void Programming::StateMentsClick(int index) {

@@ -84,16 +84,22 @@ public:
     // way; `cancel` becomes true when the student presses Cancel, or answers
     // Yes and then does not save.
     void AskToSaveProgram(bool& cancel);
-    // Toolbar "Open": reads a program file into the program pane, in the
-    // Windows-1252 code page, or as UTF-8 when it begins with the UTF-8 mark
-    // (which is dropped). A file that is missing, behind a folder that may not
-    // be entered, unreadable, a folder, not text (a control character other
-    // than tab, CR and LF in its first kilobyte) or over 1 MB is named in a
-    // message and the pane keeps its text.
+    // How a program file stores its text: the Windows-1252 code page of
+    // the window's own files, or UTF-8 or UTF-16 as other editors write them.
+    enum class FileEncoding { CodePage, Utf8, Utf8WithMark, Utf16LE, Utf16BE };
+    // Toolbar "Open": reads a program file into the program pane: as UTF-8
+    // or UTF-16 when it begins with the mark of one (which is dropped), as
+    // UTF-8 when it holds bytes above 127 and is valid UTF-8, and otherwise
+    // in the Windows-1252 code page. A file that is missing, behind a folder
+    // that may not be entered, unreadable, a folder, not text (a control
+    // character other than tab, CR and LF in its first kilobyte, or UTF-16
+    // that is not valid) or over 1 MB is named in a message and the pane
+    // keeps its text.
     void OpenProgram();
     // Toolbar "Save As" (and Yes in the save prompt): writes the program pane
-    // to a file of the student's choice in the Windows-1252 code page, through
-    // a temporary file so that a failed write leaves the old file whole.
+    // to a file of the student's choice, stored as the file last opened or
+    // saved was (a new program in the Windows-1252 code page), through a
+    // temporary file so that a failed write leaves the old file whole.
     // Characters the code page lacks are named first and saved only when the
     // student agrees. A program that Open would refuse (a control character,
     // or over 1 MB as a file) is refused with a message and nothing is
@@ -135,6 +141,7 @@ private:
     void showOutput();  // brings the run pane up to date with the runner's output
     BasicRunner m_runner;
     QString m_programFolder;
+    FileEncoding m_fileEncoding = FileEncoding::CodePage;  // of the file last opened or saved
 };
 
 // Creates and loads the window on first use (the menu's factory).

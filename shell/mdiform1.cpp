@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -139,6 +140,7 @@ MDIForm1::MDIForm1() {
     // larger than the area) stays reachable: the area scrolls to it.
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, &MDIForm1::measureWorkspace);
     layout->addWidget(MdiArea, 1);
 
     platform::setMdiArea(MdiArea);
@@ -251,6 +253,18 @@ void MDIForm1::fillWindowList() {
     }
 }
 
+void MDIForm1::measureWorkspace(QMdiSubWindow* activated) {
+    // While a maximised window (the web page window) is the active one, the
+    // area's scroll range is that window alone, and the area measures again
+    // only when a window moves or resizes, or a maximised one comes to the
+    // front. A window of its own size coming to the front over the maximised
+    // one would leave the cascade below the edge without a scroll bar: the
+    // area measures every window again now, as after a move.
+    if (!activated || activated->isMaximized()) return;
+    QMoveEvent unmoved(activated->pos(), activated->pos());
+    static_cast<QObject*>(MdiArea)->eventFilter(activated, &unmoved);
+}
+
 void MDIForm1::buildToolbar() {
     for (int i = 1; i <= ToolbarButtonCount; ++i) {
         QAction* a = Toolbar1->addAction(toolbarIcon(i), QString());
@@ -315,9 +329,10 @@ void MDIForm1::showMaximisedWindow() {
 
 void MDIForm1::LoadContentsList() {
     auto& contents = platform::instance<TavimoTreeIndex>();
+    // Captioned before it is framed, the window's frame is laid out once.
+    contents.setCaption(QStringLiteral("Contents : ") + AppTitle);
     contents.show();
     contents.setFocusToWindow();
-    contents.setCaption(QStringLiteral("Contents : ") + AppTitle);
 }
 
 void MDIForm1::CheckPreviousInstance() {

@@ -93,6 +93,9 @@ private:
     void buildToolbar();
     void showMaximisedWindow();
     void fillWindowList();
+    // Lets the area's scroll range reach every window again once a window
+    // that is not maximised becomes the active one.
+    void measureWorkspace(QMdiSubWindow* activated);
 
     std::map<int, QAction*> m_editor;
     std::map<int, QAction*> m_casWindows;

@@ -148,6 +148,9 @@ TavimoTreeIndex::TavimoTreeIndex() {
     TreeView1->setHeaderHidden(true);
     TreeView1->setColumnCount(1);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row is one line of the same font: the view measures one row, not
+    // each row it lays out or draws.
+    TreeView1->setUniformRowHeights(true);
     TreeView1->setGeometry(px(120), px(120), px(4455), px(4725));
 
     Label1 = new QLabel(QStringLiteral("Search"), this);
@@ -238,17 +241,25 @@ void TavimoTreeIndex::BuildContentsTree() {
         item->setData(0, Qt::UserRole, nodeCount());
         return item;
     };
-    for (const auto& root : contentsRoots())
-        byKey.insert(root.key, add(new QTreeWidgetItem(TreeView1), root.text));
+    // The tree is put together apart from the view and handed to it whole:
+    // the view takes in 270 nodes at once instead of one at a time.
+    QList<QTreeWidgetItem*> roots;
+    for (const auto& root : contentsRoots()) {
+        roots.append(add(new QTreeWidgetItem, root.text));
+        byKey.insert(root.key, roots.back());
+    }
+    std::vector<QTreeWidgetItem*> expanded;
     const auto& groups = contentsGroups();
     for (size_t g = 0; g < groups.size(); ++g) {
         QTreeWidgetItem* header = add(new QTreeWidgetItem(byKey.value(groups[g].root)), groups[g].text);
         byKey.insert(groups[g].key, header);
         if (std::find(std::begin(ExpandedGroups), std::end(ExpandedGroups), static_cast<int>(g)) !=
             std::end(ExpandedGroups))
-            header->parent()->setExpanded(true);
+            expanded.push_back(header->parent());
         for (const QString& sub : groups[g].subTopics) add(new QTreeWidgetItem(header), sub);
     }
+    TreeView1->addTopLevelItems(roots);
+    for (QTreeWidgetItem* item : expanded) item->setExpanded(true);
 }
 
 void TavimoTreeIndex::Contents(std::int16_t pos, std::int16_t& blankOut, std::int16_t show) {

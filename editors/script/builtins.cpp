@@ -511,10 +511,12 @@ Variant fnWeekdayName(EngineCore&, Args a) {
 
 // ---- dialogs and the rest ----------------------------------------------
 
+QString dialogText(const Variant& v) { return shownInDialog(text(v)); }
+
 Variant fnInputBox(EngineCore& core, Args a) {
-    const QString prompt = text(a[0]);
-    const QString title = a.size() > 1 ? text(a[1]) : QString();
-    const QString defaultText = a.size() > 2 ? text(a[2]) : QString();
+    const QString prompt = dialogText(a[0]);
+    const QString title = a.size() > 1 ? dialogText(a[1]) : QString();
+    const QString defaultText = a.size() > 2 ? dialogText(a[2]) : QString();
     const std::optional<QString> answer = core.inDialog([&] { return platform::InputBox(prompt, title, defaultText); });
     if (!answer && core.stopOnCancel()) {
         ScriptError stop = ScriptError::make(errc::Stopped);
@@ -525,9 +527,9 @@ Variant fnInputBox(EngineCore& core, Args a) {
 }
 
 Variant fnMsgBox(EngineCore& core, Args a) {
-    const QString prompt = text(a[0]);
+    const QString prompt = dialogText(a[0]);
     const int buttons = a.size() > 1 ? wholeArg(a[1]) : 0;
-    const QString title = a.size() > 2 ? text(a[2]) : QString();
+    const QString title = a.size() > 2 ? dialogText(a[2]) : QString();
     if (!core.stopOnCancel()) {
         const int answer = core.inDialog([&] { return platform::MsgBox(prompt, buttons, title); });
         return Variant::integer(static_cast<std::int16_t>(answer));
@@ -586,6 +588,13 @@ constexpr Builtin kBuiltins[] = {
 };
 
 }  // namespace
+
+QString shownInDialog(const QString& text) {
+    if (text.size() <= kDialogTextLimit) return text;
+    qsizetype n = kDialogTextLimit;
+    if (text[n - 1].isHighSurrogate() && text[n].isLowSurrogate()) --n;  // never half a character
+    return text.left(n);
+}
 
 const Builtin* findBuiltin(const QString& lowerName) {
     static const QHash<QString, const Builtin*> table = [] {

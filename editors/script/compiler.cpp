@@ -17,11 +17,19 @@ struct Compiler::Scope {
     QHash<QString, int> implicit;  // names a procedure uses without declaring them
     int slotCount = 1;
     bool explicitNames = false;
+    // The place being compiled: a procedure with more names than a call can
+    // hold fails here.
+    int line = 0;
+    int column = 0;
 
+    void at(int l, int c) {
+        line = l;
+        column = c;
+    }
     int declare(const QString& lower) {
         const auto it = locals.constFind(lower);
         if (it != locals.constEnd()) return *it;
-        const int slot = slotCount++;
+        const int slot = newSlot();
         locals.insert(lower, slot);
         return slot;
     }
@@ -30,9 +38,16 @@ struct Compiler::Scope {
         if (!inProc || explicitNames) return -1;
         const auto it = implicit.constFind(lower);
         if (it != implicit.constEnd()) return *it;
-        const int slot = slotCount++;
+        const int slot = newSlot();
         implicit.insert(lower, slot);
         return slot;
+    }
+    int newSlot() {
+        if (slotCount > kMaxProcedureNames)
+            throw ScriptError(errc::OutOfStack,
+                              QStringLiteral("Out of stack space: one procedure may use at most 32,767 different names"),
+                              line, column);
+        return slotCount++;
     }
 };
 
@@ -122,6 +137,11 @@ std::unique_ptr<CompiledUnit> Compiler::compileCode(ast::Unit& unit) {
     checkNames(unit);
     auto compiled = std::make_unique<CompiledUnit>();
     // Procedures first, so that calls between them (and from script level) bind directly.
+    struct Replaced {
+        ProcSlot* slot;
+        const ProcCode* before;
+    };
+    std::vector<Replaced> replaced;
     for (const auto& p : unit.procedures) {
         auto code = std::make_unique<ProcCode>();
         code->name = p->name;
@@ -129,20 +149,29 @@ std::unique_ptr<CompiledUnit> Compiler::compileCode(ast::Unit& unit) {
         code->line = p->line;
         code->column = p->column;
         for (const ast::Parameter& param : p->params) code->byRef.push_back(!param.byVal);
-        m_core.procSlot(p->name).proc = code.get();
+        ProcSlot& slot = m_core.procSlot(p->name);
+        replaced.push_back({&slot, slot.proc});
+        slot.proc = code.get();
         compiled->procedures.push_back(std::move(code));
     }
-    // Script-level variables exist from the moment the code is added.
-    forEachDeclaration(unit.statements, true, [&](const ast::Stmt& st, const ast::Declaration& d) {
-        GlobalVar* g = m_core.findGlobal(d.name.toLower());
-        if (!g) g = &m_core.createGlobal(d.name);
-        if (st.kind == ast::StmtKind::Const) g->constant = true;
-    });
-    for (std::size_t i = 0; i < unit.procedures.size(); ++i)
-        compileProcedure(*unit.procedures[i], *compiled->procedures[i], unit.optionExplicit);
-    Scope top;
-    top.explicitNames = unit.optionExplicit;
-    compiled->statements = block(unit.statements, top);
+    try {
+        // Script-level variables exist from the moment the code is added.
+        forEachDeclaration(unit.statements, true, [&](const ast::Stmt& st, const ast::Declaration& d) {
+            GlobalVar* g = m_core.findGlobal(d.name.toLower());
+            if (!g) g = &m_core.createGlobal(d.name);
+            if (st.kind == ast::StmtKind::Const) g->constant = true;
+        });
+        for (std::size_t i = 0; i < unit.procedures.size(); ++i)
+            compileProcedure(*unit.procedures[i], *compiled->procedures[i], unit.optionExplicit);
+        Scope top;
+        top.explicitNames = unit.optionExplicit;
+        compiled->statements = block(unit.statements, top);
+    } catch (...) {
+        // Code that fails to compile is dropped whole: its procedure names
+        // stand for what they stood for before.
+        for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) it->slot->proc = it->before;
+        throw;
+    }
     return compiled;
 }
 
@@ -171,9 +200,13 @@ void Compiler::compileProcedure(ast::Procedure& p, ProcCode& code, bool explicit
     s.procLower = p.name.toLower();
     s.isFunction = p.isFunction;
     s.explicitNames = explicitNames;
-    for (const ast::Parameter& param : p.params) s.declare(param.name.toLower());
+    for (const ast::Parameter& param : p.params) {
+        s.at(param.line, param.column);
+        s.declare(param.name.toLower());
+    }
     forEachDeclaration(p.body, true, [&](const ast::Stmt& st, const ast::Declaration& d) {
         const QString lower = d.name.toLower();
+        s.at(d.line, d.column);
         // ReDim of a script-level array changes that array.
         if (st.kind == ast::StmtKind::ReDim && !s.locals.contains(lower) && m_core.findGlobal(lower)) return;
         s.declare(lower);
@@ -250,6 +283,7 @@ std::vector<ExprNode> Compiler::arguments(ast::Expr& e, Scope& s) {
 }
 
 ExprNode Compiler::expr(ast::Expr& e, Scope& s) {
+    s.at(e.line, e.column);
     switch (e.kind) {
     case ast::ExprKind::Literal: return placed(std::make_unique<Literal>(e.value), e.line, e.column);
     case ast::ExprKind::Paren: {
@@ -384,6 +418,7 @@ Block Compiler::block(ast::Block& b, Scope& s) {
     out.stmts.reserve(b.size());
     for (auto& st : b) {
         if (st->kind == ast::StmtKind::Nothing) continue;
+        s.at(st->line, st->column);
         std::unique_ptr<Stmt> node = statement(*st, s);
         node->line = st->line;
         node->column = st->column;
@@ -440,10 +475,15 @@ std::unique_ptr<Stmt> Compiler::assignment(ast::Stmt& st, Scope& s) {
     const bool isVariable = b.kind == Kind::Local || b.kind == Kind::Global || b.kind == Kind::Unknown;
     if (!isVariable || (b.constant && t.kind == ast::ExprKind::Name))
         return std::make_unique<FailStmt>(errc::IllegalAssignment, t.name);
+    // The assigned variable, made where its name stands.
+    auto target = [&] {
+        s.at(t.line, t.column);
+        return variable(t.name, s, false);
+    };
     if (t.kind == ast::ExprKind::Call) {
         std::vector<ExprNode> args = arguments(t, s);
         ExprNode value = expr(*st.value, s);
-        return std::make_unique<AssignIndex>(variable(t.name, s, false), std::move(args), std::move(value));
+        return std::make_unique<AssignIndex>(target(), std::move(args), std::move(value));
     }
     // name = name & tail: append in place when the tail calls no script procedure.
     ast::Expr& v = *st.value;
@@ -454,11 +494,11 @@ std::unique_ptr<Stmt> Compiler::assignment(ast::Stmt& st, Scope& s) {
         ExprNode tail = expr(*v.right, s);
         const bool pure = !m_sawCall;
         m_sawCall = before || !pure;
-        if (pure) return std::make_unique<AppendVar>(variable(t.name, s, false), std::move(tail));
+        if (pure) return std::make_unique<AppendVar>(target(), std::move(tail));
     }
     ExprNode value = expr(v, s);
     if (b.kind == Kind::Local && !isSet) return std::make_unique<AssignLocal>(b.slot, std::move(value));
-    return std::make_unique<AssignVar>(variable(t.name, s, false), std::move(value), isSet);
+    return std::make_unique<AssignVar>(target(), std::move(value), isSet);
 }
 
 std::unique_ptr<Stmt> Compiler::callStatement(ast::Stmt& st, Scope& s) {

@@ -498,22 +498,26 @@ Flow DimNode::exec(Frame& f) const {
         }
         Variant* v = d.var->slot(f, Access::Write);
         if (v->isArray() && v->rawArray()->fixed) fail(errc::ArrayFixed);
-        Variant fresh = makeArray(upper, false);
-        if (preserve && v->isArray() && !v->rawArray()->upper.empty()) {
-            // Only the last dimension may change; the first items keep their places.
-            const ArrayData* old = v->rawArray();
-            if (old->upper.size() != upper.size()) fail(errc::SubscriptOutOfRange);
-            for (std::size_t k = 0; k + 1 < upper.size(); ++k)
-                if (old->upper[k] != upper[k]) fail(errc::SubscriptOutOfRange);
-            ArrayData* target = fresh.rawArray();
-            const std::size_t keep = std::min(old->items.size(), target->items.size());
-            constexpr std::size_t piece = kMemoryPiece / sizeof(Variant);
-            for (std::size_t k = 0; k < keep; ++k) {
-                target->items[k] = old->items[k];
-                if ((k + 1) % piece == 0) memoryPieceFilled(kMemoryPiece);
-            }
+        if (!preserve || !v->isArray() || v->rawArray()->upper.empty()) {
+            *v = makeArray(upper, false);
+            continue;
         }
-        *v = std::move(fresh);
+        // Only the last dimension may change. The items run with the first
+        // subscript fastest, so the kept ones stay where they are and the
+        // array grows or shrinks at its end.
+        const ArrayData* old = v->rawArray();
+        if (old->upper.size() != upper.size()) fail(errc::SubscriptOutOfRange);
+        for (std::size_t k = 0; k + 1 < upper.size(); ++k)
+            if (old->upper[k] != upper[k]) fail(errc::SubscriptOutOfRange);
+        std::size_t total = 1;
+        for (int u : upper) {
+            if (u < -1) fail(errc::SubscriptOutOfRange);
+            total *= static_cast<std::size_t>(u) + 1;
+            if (total > memoryLimits().maxArrayItems) fail(errc::OutOfMemory);
+        }
+        ArrayData* a = writableArray(*v);
+        resizeItems(*a, total);
+        a->upper = upper;
     }
     return Flow::Normal;
 }

@@ -8,10 +8,16 @@ using namespace ast;
 
 namespace {
 
+// How deep statements, brackets and signs may nest: the parser recurses on them.
 constexpr int kMaxNesting = 200;
-// The tallest expression tree: long operator chains nest without recursion in
-// the parser but would recurse when compiled and run.
-constexpr int kMaxDepth = 2000;
+// The most operations an expression may chain or nest (its tree's height):
+// long operator chains nest without recursion in the parser but would recurse
+// when compiled and run.
+constexpr int kMaxOperations = 2000;
+
+// What the limits say when a program meets them.
+const char* const kNestingLimit = "Out of stack space: blocks, brackets and signs may nest at most 200 deep";
+const char* const kOperationLimit = "Out of stack space: one expression may chain or nest at most 2,000 operations";
 
 class Parser {
 public:
@@ -82,8 +88,8 @@ private:
         if (!acceptKw(k)) fail(error);
     }
     [[noreturn]] void fail(int number) const { failAt(number, cur()); }
-    [[noreturn]] static void failAt(int number, const Token& t) {
-        throw ScriptError(number, errorText(number), t.line, t.column);
+    [[noreturn]] static void failAt(int number, const Token& t, const char* description = nullptr) {
+        throw ScriptError(number, description ? QString::fromUtf8(description) : errorText(number), t.line, t.column);
     }
 
     bool atStatementEnd() const { return at(Tok::NewLine) || at(Tok::Colon) || at(Tok::End); }
@@ -108,7 +114,7 @@ private:
 
     struct Nest {
         explicit Nest(Parser& p) : m_p(p) {
-            if (++m_p.m_depth > kMaxNesting) m_p.fail(errc::OutOfStack);
+            if (++m_p.m_depth > kMaxNesting) m_p.failAt(errc::OutOfStack, m_p.cur(), kNestingLimit);
         }
         ~Nest() { --m_p.m_depth; }
         Parser& m_p;
@@ -606,7 +612,8 @@ private:
         if (e.right) d = std::max(d, e.right->depth);
         for (const ExprPtr& a : e.args) d = std::max(d, a->depth);
         e.depth = d + 1;
-        if (e.depth > kMaxDepth) failAt(errc::OutOfStack, at);
+        // A name or a number is 1 high: the operations are one fewer.
+        if (e.depth - 1 > kMaxOperations) failAt(errc::OutOfStack, at, kOperationLimit);
     }
 
     ExprPtr binary(const Token& opToken, ExprPtr lhs, ExprPtr rhs) {

@@ -6,7 +6,7 @@
 namespace script {
 
 namespace {
-constexpr std::size_t kStackSlots = 1u << 15;
+constexpr std::size_t kStackSlots = std::size_t(kMaxProcedureNames) + 1;
 // The native stack a chain of script calls may use before Out of stack space.
 constexpr std::uintptr_t kMaxStackBytes = 3u * 1024u * 1024u;
 }  // namespace

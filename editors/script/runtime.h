@@ -55,6 +55,11 @@ struct Block {
     Flow exec(Frame& f) const;
 };
 
+// The most parameters and local variables one procedure may have: its
+// call must fit in the value stack of running calls (kMaxProcedureNames + 1
+// slots, with the result's).
+constexpr int kMaxProcedureNames = 32767;
+
 // A compiled Sub or Function. Slot 0 holds a function's result, slots 1..n
 // the parameters, then the local variables.
 struct ProcCode {

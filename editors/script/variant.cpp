@@ -65,9 +65,16 @@ void countMemory(HeapData& block, std::size_t bytes) {
     if (bytes < kMemoryPiece && b.core) b.core->allocated(bytes);
 }
 
-void checkMemory(std::size_t bytes) {
+namespace {
+// True when `bytes` more fit in the running call's budget.
+bool fitsBudget(std::size_t bytes) {
     const MemoryBudget& b = memoryBudget();
-    if (b.run != 0 && bytes > b.limit - std::min(b.used, b.limit)) outOfBudget();
+    return b.run == 0 || bytes <= b.limit - std::min(b.used, b.limit);
+}
+}  // namespace
+
+void checkMemory(std::size_t bytes) {
+    if (!fitsBudget(bytes)) outOfBudget();
 }
 
 std::size_t stringBytes(const StringData& s) {
@@ -78,18 +85,27 @@ std::size_t stringBytes(const StringData& s) {
     return bytes;
 }
 
-void recountString(StringData& s) {
+namespace {
+// Counts `block` again at `real`, the bytes it takes from the heap now
+// (`real` is worked out only while a call runs).
+template <class Real>
+void recount(HeapData& block, Real&& real) {
     MemoryBudget& b = memoryBudget();
     if (b.run == 0) return;
-    const std::size_t real = stringBytes(s);
-    if (s.run != b.run) {
-        countMemory(s, real);
-    } else if (real > s.counted) {
-        countMemory(s, real - s.counted);
+    const std::size_t bytes = real();
+    if (block.run != b.run) {
+        countMemory(block, bytes);
+    } else if (bytes > block.counted) {
+        countMemory(block, bytes - block.counted);
     } else {
-        b.used -= s.counted - real;
-        s.counted = real;
+        b.used -= block.counted - bytes;
+        block.counted = bytes;
     }
+}
+}  // namespace
+
+void recountString(StringData& s) {
+    recount(s, [&] { return stringBytes(s); });
 }
 
 void memoryPieceFilled(std::size_t bytes) {
@@ -381,6 +397,70 @@ std::size_t ArrayData::offset(const Variant* subscripts, std::size_t count) cons
         stride *= static_cast<std::size_t>(upper[k]) + 1;
     }
     return result;
+}
+
+namespace {
+
+// Moves the items into a block of room for `room` items, in pieces when there
+// are many. The old block is given back only once the move is complete.
+void moveItems(std::vector<Variant>& items, std::size_t room) {
+    std::vector<Variant> fresh;
+    fresh.reserve(room);
+    const std::size_t n = items.size();
+    try {
+        for (std::size_t from = 0; from < n;) {
+            const std::size_t count = std::min(kItemsPerPiece, n - from);
+            fresh.insert(fresh.end(), std::make_move_iterator(items.begin() + static_cast<std::ptrdiff_t>(from)),
+                         std::make_move_iterator(items.begin() + static_cast<std::ptrdiff_t>(from + count)));
+            from += count;
+            if (n > kItemsPerPiece) memoryPieceFilled(count * sizeof(Variant));
+        }
+    } catch (...) {
+        // Stopped on the way (the time limit): the items go back where they were.
+        std::move(fresh.begin(), fresh.end(), items.begin());
+        throw;
+    }
+    items.swap(fresh);
+}
+
+// Counts an array again at what its blocks take now.
+void recountArray(ArrayData& a) {
+    recount(a, [&] { return arrayBytes(a.items.capacity(), a.upper.size()); });
+}
+
+}  // namespace
+
+void resizeItems(ArrayData& a, std::size_t total) {
+    if (total > memoryLimits().maxArrayItems) raise(errc::OutOfMemory);
+    std::vector<Variant>& items = a.items;
+    const std::size_t size = items.size();
+    const std::size_t capacity = items.capacity();
+    if (total > capacity) {
+        // Half as much again as the array holds, or what the budget still has
+        // room for; the old block stays counted while the new one fills.
+        const std::size_t most = memoryLimits().maxArrayItems;
+        std::size_t room = std::clamp(capacity + capacity / 2, total, most);
+        if (!fitsBudget(heapBlockBytes(nullptr, room * sizeof(Variant)))) {
+            const MemoryBudget& b = memoryBudget();
+            const std::size_t left = b.limit - std::min(b.used, b.limit);
+            room = std::clamp(left > 64 ? (left - 64) / sizeof(Variant) : 0, total, most);
+        }
+        checkMemory(heapBlockBytes(nullptr, room * sizeof(Variant)));
+        moveItems(items, room);
+    } else if (total < capacity / 4) {
+        // Much smaller than its block: the spare room goes back.
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(total), items.end());
+        moveItems(items, total);
+    }
+    try {
+        if (total < items.size()) items.erase(items.begin() + static_cast<std::ptrdiff_t>(total), items.end());
+        else fillItems(items, total);
+    } catch (...) {
+        items.resize(std::min(size, items.size()));
+        recountArray(a);
+        throw;
+    }
+    recountArray(a);
 }
 
 Variant makeArray(const std::vector<int>& upper, bool fixed) {

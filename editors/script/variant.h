@@ -214,6 +214,12 @@ QString joinedString(const QString& x, const QString& y);
 Variant makeArray(const std::vector<int>& upper, bool fixed);
 // A writable array for the variable `v` (copies a shared array first).
 ArrayData* writableArray(Variant& v);
+// Gives the array `total` items for ReDim Preserve: the first items stay,
+// new ones are Empty. Growing keeps spare room past the new end (counted
+// against the budget like the rest of the array), so an array grown one
+// element at a time costs in proportion to what is added. On a failure the
+// array keeps its items.
+void resizeItems(ArrayData& a, std::size_t total);
 
 // Reads a whole text as a number: blanks around, sign, digits with one point,
 // exponent, or &H / &O forms. Returns false when the text is not a number.

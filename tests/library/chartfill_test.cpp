@@ -15,7 +15,7 @@ using platform::ChartControl;
 using platform::ChartTable;
 using tavimo::FillChart;
 
-namespace {
+namespace chartfill_test {
 
 using testing_support::runtimeErrorOf;
 
@@ -47,8 +47,6 @@ protected:
     void TearDown() override { tavimo::ClearChartPictures(); }
     ChartControl chart;
 };
-
-}  // namespace
 
 TEST_F(ChartFillTest, LoadsTheTableTitlesAndSeriesColours) {
     const ChartTable table = lineTable(100, {[](int x) { return x; }, [](int x) { return x * 2.5; }});
@@ -223,3 +221,5 @@ TEST(NextPowerOfTenTest, FromTenToTheTwelfthTheResultIsLeftAlone) {
         EXPECT_EQ(result, 42) << value;
     }
 }
+
+}  // namespace chartfill_test

@@ -174,7 +174,7 @@ TEST_F(FormulaTest, ReciprocalSumOfThreeTerms) {
     EXPECT_DOUBLE_EQ(bar.p1.x(), x1 + h / 2.0);
     // The outer bar stands above every inner numerator, clear of its top.
     for (const DrawItem* t : box.drawnTexts())
-        if (t->text == "1" && t->p1.y() > bar.p1.y() - h) EXPECT_LT(bar.p1.y(), t->p1.y()) << "an inner 1 under the bar";
+        if (t->text == "1" && t->p1.y() > bar.p1.y() - h) { EXPECT_LT(bar.p1.y(), t->p1.y()) << "an inner 1 under the bar"; }
     EXPECT_LE(bar.p1.y(), 100 - h / 2.0);
     EXPECT_DOUBLE_EQ(bar.p2.x() - bar.p1.x(), cw);
     EXPECT_EQ(bar.colour, rgb(0, 0, 128));

@@ -24,7 +24,7 @@ using namespace tavimo;
 using platform::DrawItem;
 using Kind = DrawItem::Kind;
 
-namespace {
+namespace symbolsheet_test {
 
 constexpr int kCellWidth = 160;   // drawing units
 constexpr int kCellHeight = 150;  // drawing units, before the scale
@@ -256,8 +256,6 @@ protected:
     platform::PictureBox box;
 };
 
-}  // namespace
-
 TEST_F(SymbolSheetTest, EverySymbolDrawsInsideItsOwnCell) {
     const std::vector<QRectF> extents = render();
     const std::vector<Cell> cells = layout();
@@ -287,3 +285,5 @@ TEST_F(SymbolSheetTest, PageIsReproducible) {
     render();
     EXPECT_EQ(box.Image(), first);
 }
+
+}  // namespace symbolsheet_test

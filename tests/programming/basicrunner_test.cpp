@@ -107,7 +107,7 @@ TEST_F(RunFixture, EverySampleRunsWithoutError) {
         runner.run(sampleText(c.title), &ok);
         EXPECT_TRUE(ok) << c.title;
         EXPECT_TRUE(platform::msgBoxLog().empty()) << c.title;
-        if (c.last) EXPECT_EQ(lastLine(), QString::fromUtf8(c.last)) << c.title;
+        if (c.last) { EXPECT_EQ(lastLine(), QString::fromUtf8(c.last)) << c.title; }
     }
 }
 

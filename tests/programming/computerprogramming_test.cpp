@@ -140,11 +140,11 @@ TEST_F(ComputerProgrammingTest, EverySubTopicOpensWithCaptionButtonsAndNotes) {
         EXPECT_FALSE(w.Trigger(2).isVisible());
         EXPECT_FALSE(w.SelectButton(0).isVisible());
         EXPECT_FALSE(w.InputLabel(0).isVisible());
-        if (c.trigger0) EXPECT_EQ(w.Trigger(0).text(), QString::fromLatin1(c.trigger0));
-        if (c.trigger1) EXPECT_EQ(w.Trigger(1).text(), QString::fromLatin1(c.trigger1));
+        if (c.trigger0) { EXPECT_EQ(w.Trigger(0).text(), QString::fromLatin1(c.trigger0)); }
+        if (c.trigger1) { EXPECT_EQ(w.Trigger(1).text(), QString::fromLatin1(c.trigger1)); }
         EXPECT_EQ(w.Panel3D1->isVisible(), c.sub != 1);
         EXPECT_EQ(w.SSPanel1->isVisible(), c.sub != 1);
-        if (c.sub != 1) EXPECT_EQ(w.SSPanel1->Caption(), caption);
+        if (c.sub != 1) { EXPECT_EQ(w.SSPanel1->Caption(), caption); }
         EXPECT_FALSE(w.Picture1->drawnTexts().empty());
         const QString tip = c.sub == 9 ? QStringLiteral("Click over code for details.")
                                        : QStringLiteral("Click over for details.");

@@ -118,8 +118,9 @@ TEST_F(LineEntryTest, KeysSitInThreeRowsInsideTheFrame) {
     for (size_t i = 0; i < keys.size(); ++i) {
         QPushButton* k = keys[i];
         EXPECT_TRUE(inside.contains(k->geometry())) << k->text().toStdString();
-        if (i > 0 && k->y() == keys[i - 1]->y())
+        if (i > 0 && k->y() == keys[i - 1]->y()) {
             EXPECT_GT(k->x(), keys[i - 1]->geometry().right()) << k->text().toStdString();
+        }
         if (k->y() != top) rows.append(QString());
         else rows.last() += QLatin1Char(' ');
         rows.last() += k->text();

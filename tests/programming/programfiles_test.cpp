@@ -234,8 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CleanCase{"Utf8WithItsMark", "\xEF\xBB\xBF\"PRINT \"\"caf\xC3\xA9 \xE2\x82\xAC\xCE\xA9\"\"\"\r\n",
                                 QStringLiteral("PRINT \"caf\u00E9 \u20AC\u03A9\"")},
                       CleanCase{"Utf8MarkAndNoQuotes", "\xEF\xBB\xBFPRINT 1\r\n", QStringLiteral("PRINT 1\r\n")},
-                      CleanCase{"MarkBytesFurtherOnAreCodePageText", "\"\xEF\xBB\xBF\"\r\n",
-                                QStringLiteral("\u00EF\u00BB\u00BF")},
+                      // Valid UTF-8, so read as UTF-8: a mark further on is a character of the text.
+                      CleanCase{"MarkBytesFurtherOnStayInTheText", "\"\xEF\xBB\xBF\"\r\n",
+                                QStringLiteral("\uFEFF")},
                       CleanCase{"TabsAndNoBreakSpaces", "\"\tPRINT \"\"a\xA0" "b\"\"\"\r\n",
                                 QStringLiteral("\tPRINT \"a\u00A0b\"")}),
     [](const ::testing::TestParamInfo<CleanCase>& info) { return std::string(info.param.name); });
@@ -585,7 +586,7 @@ TEST_F(FilesFixture, PrintedPageHoldsHeaderAndEveryLine) {
         EXPECT_EQ(t[size_t(3 + i)].x, 1000);
         EXPECT_EQ(t[size_t(3 + i)].fontName, QStringLiteral("Arial"));
         EXPECT_EQ(t[size_t(3 + i)].fontSize, 10);
-        if (i > 0) EXPECT_GT(t[size_t(3 + i)].y, t[size_t(2 + i)].y);
+        if (i > 0) { EXPECT_GT(t[size_t(3 + i)].y, t[size_t(2 + i)].y); }
     }
     EXPECT_EQ(t[3].y, 2100);
 }
@@ -813,6 +814,166 @@ TEST_F(FilesFixture, ALongPrintedLineIsOneLineOnPaperAndWhenCopied) {
     w->RunProg->setTextCursor(c);
     w->RunProg->copy();
     EXPECT_EQ(QApplication::clipboard()->text(), QString(5005, u'a') + QStringLiteral("b\nne"));
+}
+
+}  // namespace programfiles_test
+
+namespace programfiles_test {
+
+// ---- Files in other encodings --------------------------------------------------------------
+
+// The test's own encoders.
+QByteArray utf16(const QString& text, bool bigEndian) {
+    QByteArray out;
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        out.append(bigEndian ? high : low);
+        out.append(bigEndian ? low : high);
+    }
+    return out;
+}
+
+QByteArray windows1252(const QString& text) {
+    QByteArray out;
+    for (const QChar c : text) {
+        if (c == u'\u20AC') out += '\x80';
+        else if (c.unicode() < 0x100 && (c.unicode() < 0x80 || c.unicode() >= 0xA0)) out += char(c.unicode());
+        else out += '?';
+    }
+    return out;
+}
+
+// The window's own file layout: one quoted string, inner quotation marks
+// doubled, then CR LF.
+QString quotedFile(const QString& program) {
+    return u'"' + QString(program).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QStringLiteral("\"\r\n");
+}
+
+const QByteArray Utf8Mark("\xEF\xBB\xBF");
+const QByteArray Utf16LeMark("\xFF\xFE");
+const QByteArray Utf16BeMark("\xFE\xFF");
+
+// Each program prints the one line it holds in quotation marks.
+const QString Words = QStringLiteral("caf\u00E9 na\u00EFve \u20AC \u03B1");
+const QString CodePageWords = QStringLiteral("caf\u00E9 na\u00EFve \u20AC");  // the code page has no alpha
+QString printing(const QString& words) { return QStringLiteral("START\r\nPRINT \"") + words + QStringLiteral("\"\r\nFINISH"); }
+
+struct EncodingCase {
+    const char* name;
+    QString program;  // what the pane shows once the file is open
+    // The file as it is stored: `encode` turns the window's layout of a
+    // program into bytes the way this file was written.
+    std::function<QByteArray(const QString&)> encode;
+    // The file as the student found it (empty: written by `encode`).
+    QByteArray found;
+};
+
+struct OtherEncodings : FilesFixture, ::testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(OtherEncodings, OpenRunAndSaveBackUnchanged) {
+    const EncodingCase& c = GetParam();
+    const QByteArray written = c.encode(quotedFile(c.program));
+    write(path("in.MLQ"), c.found.isEmpty() ? written : c.found);
+    answers = {platform::vbNo};
+    openPaths << path("in.MLQ");
+    w->toolbarClick(1);
+    EXPECT_EQ(w->programText(), c.program);
+    EXPECT_EQ(platform::msgBoxLog().size(), prompts()) << "no message but the save prompt";
+
+    // RUN prints what the program's line says.
+    w->RunButtonClick();
+    const QString words = c.program.section(u'"', 1, 1);
+    EXPECT_EQ(w->runText(), QStringLiteral("\r\n") + words);
+
+    // Saved, it is stored as it was found; opened again, it is the same program.
+    platform::clearMsgBoxLog();
+    savePaths << path("out.MLQ");
+    w->toolbarClick(2);
+    EXPECT_TRUE(platform::msgBoxLog().empty()) << "nothing is lost, nothing to ask";
+    EXPECT_EQ(read(path("out.MLQ")), written);
+    EXPECT_TRUE(w->unload(platform::Form::FormControlMenu)) << "saved: closing asks nothing";
+    EXPECT_EQ(prompts(), 0u);
+    w = &platform::instance<Programming>();
+    openPaths << path("out.MLQ");
+    w->toolbarClick(1);
+    EXPECT_EQ(w->programText(), c.program);
+}
+
+const auto AsUtf8 = [](const QString& t) { return t.toUtf8(); };
+const auto AsUtf8WithMark = [](const QString& t) { return Utf8Mark + t.toUtf8(); };
+const auto AsUtf16Le = [](const QString& t) { return Utf16LeMark + utf16(t, false); };
+const auto AsUtf16Be = [](const QString& t) { return Utf16BeMark + utf16(t, true); };
+const auto AsCodePage = [](const QString& t) { return windows1252(t); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OtherEncodings,
+    ::testing::Values(
+        EncodingCase{"Utf8WithoutAMark", printing(Words), AsUtf8, {}},
+        EncodingCase{"Utf8WithItsMark", printing(Words), AsUtf8WithMark, {}},
+        EncodingCase{"Utf16LittleEndianWithItsMark", printing(Words), AsUtf16Le, {}},
+        EncodingCase{"Utf16BigEndianWithItsMark", printing(Words), AsUtf16Be, {}},
+        EncodingCase{"TheWindowsOwnFiles", printing(CodePageWords), AsCodePage, {}},
+        EncodingCase{"Utf8WithoutQuotesAsOtherEditorsWriteIt", printing(Words) + QStringLiteral("\r\n"), AsUtf8,
+                     printing(Words).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8() + "\n"},
+        EncodingCase{"Utf16WithACharacterOfTwoUnits", printing(QStringLiteral("\U0001F600 ok")), AsUtf16Le, {}},
+        EncodingCase{"Utf8WithACharacterOfFourBytes", printing(QStringLiteral("\U0001F600 ok")), AsUtf8, {}}),
+    [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+
+struct NotTextCase {
+    const char* name;
+    QByteArray file;
+};
+
+struct NotText : FilesFixture, ::testing::WithParamInterface<NotTextCase> {};
+
+TEST_P(NotText, IsRefusedWithAClearMessage) {
+    write(path("bad.MLQ"), GetParam().file);
+    w->setProgramText(QStringLiteral("my work"));
+    answers = {platform::vbNo, platform::vbOK};
+    openPaths << path("bad.MLQ");
+    w->toolbarClick(1);
+    EXPECT_EQ(w->programText(), QStringLiteral("my work"));
+    ASSERT_EQ(platform::msgBoxLog().size(), 2u);
+    EXPECT_EQ(platform::msgBoxLog()[1].prompt,
+              QStringLiteral("The file %1 is not a text file, so it cannot be opened as a program.")
+                  .arg(u'"' + QDir::toNativeSeparators(path("bad.MLQ")) + u'"'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotText,
+    ::testing::Values(NotTextCase{"Utf16WithoutItsMark", utf16(QStringLiteral("\"PRINT 1\"\r\n"), false)},
+                      NotTextCase{"Utf16WithAnOddByteAtTheEnd", Utf16LeMark + utf16(QStringLiteral("\"x\""), false) + 'y'},
+                      NotTextCase{"Utf16WithHalfACharacter",
+                                  Utf16LeMark + utf16(QStringLiteral("\"x") + QChar(0xD83D) + QStringLiteral("y\""), false)},
+                      NotTextCase{"Utf16ControlCharacters", Utf16BeMark + QByteArray("\0\x01\0\x02\0\x03", 6)},
+                      NotTextCase{"Utf8ControlCharacters", QByteArray("caf\xC3\xA9\x02\x03")}),
+    [](const ::testing::TestParamInfo<NotTextCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FilesFixture, CodePageBytesThatWouldReadAsUtf8AreSavedWithTheUtf8Mark) {
+    // "\u00C3\u00A9" in the code page is the UTF-8 of "\u00E9": saved so, it
+    // would open as the one letter. The file says it is UTF-8 instead.
+    const QString program = QStringLiteral("PRINT \"\u00C3\u00A9\"");
+    w->setProgramText(program);
+    savePaths << path("mark.MLQ");
+    w->toolbarClick(2);
+    EXPECT_EQ(read(path("mark.MLQ")), Utf8Mark + quotedFile(program).toUtf8());
+    w->setProgramText(QStringLiteral("Programming Pane.\r\n"));
+    answers = {platform::vbNo};
+    openPaths << path("mark.MLQ");
+    w->toolbarClick(1);
+    EXPECT_EQ(w->programText(), program);
+}
+
+TEST_F(FilesFixture, ASampleChosenAfterAUnicodeFileIsSavedAsTheWindowsOwnFiles) {
+    write(path("wide.MLQ"), AsUtf16Le(quotedFile(printing(Words))));
+    openPaths << path("wide.MLQ");
+    answers = {platform::vbNo};
+    w->toolbarClick(1);
+    ASSERT_EQ(w->programText(), printing(Words));
+    w->chooseSample(10);
+    savePaths << path("sample.MLQ");
+    w->toolbarClick(2);
+    EXPECT_EQ(read(path("sample.MLQ")), windows1252(quotedFile(w->programText())));
 }
 
 }  // namespace programfiles_test

@@ -5,8 +5,10 @@
 #include "platform/services.h"
 #include "programming/basicrunner.h"
 #include "programming/programming.h"
+#include "tests/editors/script/scripttest.h"
 #include "tests/programming/programmingtest.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <cstddef>
 #include <QStringList>
@@ -111,6 +113,18 @@ struct LimitsFixture : ::testing::Test {
         return out;
     }
     QStringList paneLines() const { return w->runText().split(QStringLiteral("\r\n")); }
+
+    // The heap at its fullest, read as the runs take memory from now on.
+    std::size_t heapPeak = 0;
+    void watchHeapPeak() {
+        heapPeak = heapInUse();
+        w->runner().setAllocationHook([this, sinceLook = std::size_t(0)](std::size_t bytes) mutable {
+            sinceLook += bytes;
+            if (sinceLook < MB / 4) return;
+            sinceLook = 0;
+            heapPeak = std::max(heapPeak, heapInUse());
+        });
+    }
 };
 
 // ---- Dialogs ----------------------------------------------------------------------------
@@ -194,23 +208,15 @@ TEST_F(LimitsFixture, StringsAreCountedAtWhatTheyCostAndTheMemoryComesBackAfterT
     w->runner().setMemoryLimit(budget);
     const std::size_t heapBefore = heapInUse();
     const std::size_t residentBefore = residentBytes();
-    // The heap at its fullest, read as the run takes memory.
-    std::size_t peak = heapBefore;
-    std::size_t sinceLook = 0;
-    w->runner().setAllocationHook([&](std::size_t bytes) {
-        sinceLook += bytes;
-        if (sinceLook < MB / 4) return;
-        sinceLook = 0;
-        peak = std::max(peak, heapInUse());
-    });
+    watchHeapPeak();
     // 600,001 short strings would take far more than the budget.
     run(QStringLiteral("START\r\nDIM A(600000)\r\nFOR I = 0 TO 600000\r\nA(I) = \"s\" & I\r\nNEXT\r\n"
                        "PRINT \"never\"\r\nFINISH"));
     ASSERT_EQ(platform::msgBoxLog().size(), 1u);
     EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Out of memory\r\nIn Row 4"));
     EXPECT_TRUE(w->runText().isEmpty());
-    if (heapBefore == 0 && peak == 0) GTEST_SKIP() << "the heap cannot be measured here";
-    const double grown = double(peak) - double(heapBefore);
+    if (heapBefore == 0 && heapPeak == 0) GTEST_SKIP() << "the heap cannot be measured here";
+    const double grown = double(heapPeak) - double(heapBefore);
 #if defined(RUNLIMITS_ADDRESS_SANITIZER)
     // AddressSanitizer lays its own zones around every block and keeps freed
     // ones in quarantine: the heap and resident memory are not the program's
@@ -334,5 +340,244 @@ INSTANTIATE_TEST_SUITE_P(
                    "START\r\nFOR I = 1 TO 100\r\nPRINT STRING(30000, \"x\") & (10000 + I)\r\nNEXT\r\nFINISH",
                    30005, 100}),
     [](const ::testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
+
+// ---- What a message or input box shows -----------------------------------------------------
+
+// A box shows at most the first 1,024 characters of each of its texts, and
+// never half of a character that takes two UTF-16 units.
+QString shownPart(const QString& text) {
+    constexpr qsizetype limit = 1024;
+    if (text.size() <= limit) return text;
+    const bool pairCut = text[limit - 1].isHighSurrogate() && text[limit].isLowSurrogate();
+    return text.left(pairCut ? limit - 1 : limit);
+}
+
+struct BoxTextCase {
+    const char* name;
+    const char* statement;  // the program's one line between START and FINISH
+    // The texts the program hands the box: prompt, title and (input box) default.
+    std::function<QString()> prompt, title, defaultText;
+    bool inputBox;
+};
+
+struct BoxTexts : LimitsFixture, ::testing::WithParamInterface<BoxTextCase> {};
+
+TEST_P(BoxTexts, ShowTheFirst1024CharactersAndTheBoxComesAtOnce) {
+    const BoxTextCase& c = GetParam();
+    std::vector<platform::InputBoxCall> inputs;
+    QElapsedTimer clock;
+    qint64 askedAfter = -1;
+    const QString typed = QString(5000, u'z');  // a long answer comes back whole
+    platform::setInputBoxHandler([&](const platform::InputBoxCall& call) -> std::optional<QString> {
+        if (askedAfter < 0) askedAfter = clock.elapsed();
+        inputs.push_back(call);
+        return typed;
+    });
+    platform::setMsgBoxHandler([&](const platform::MsgBoxCall&) {
+        if (askedAfter < 0) askedAfter = clock.elapsed();
+        return int(platform::vbOK);
+    });
+    clock.start();
+    run(QStringLiteral("START\r\n") + QString::fromUtf8(c.statement) + QStringLiteral("\r\nPRINT LEN(A)\r\nFINISH"));
+    // The program's own box is the only one: the run ended without a message.
+    const auto& boxes = platform::msgBoxLog();
+    ASSERT_EQ(boxes.size(), c.inputBox ? 0u : 1u);
+    if (c.inputBox) {
+        ASSERT_EQ(inputs.size(), 1u);
+        EXPECT_EQ(inputs[0].prompt, shownPart(c.prompt()));
+        EXPECT_EQ(inputs[0].title, shownPart(c.title()));
+        EXPECT_EQ(inputs[0].defaultText, shownPart(c.defaultText()));
+        EXPECT_EQ(paneLines().last(), QString::number(typed.size()));
+    } else {
+        EXPECT_EQ(boxes[0].prompt, shownPart(c.prompt()));
+        EXPECT_EQ(boxes[0].title, shownPart(c.title()));
+        EXPECT_EQ(paneLines().last(), QStringLiteral("0"));
+    }
+    // Nothing else stands between the statement and the box: it comes well
+    // within a second even on a busy machine.
+    EXPECT_GE(askedAfter, 0);
+    EXPECT_LT(askedAfter, 1000);
+}
+
+const auto Text = [](qsizetype n, char16_t c) { return [n, c] { return QString(n, QChar(c)); }; };
+const auto Fixed = [](const char* text) { return [text] { return QString::fromUtf8(text); }; };
+const auto Nothing = [] { return QString(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxTexts,
+    ::testing::Values(
+        BoxTextCase{"MessageOfAMillionCharacters", "MsgBox String(1000000, \"x\")", Text(1000000, u'x'), Nothing,
+                    Nothing, false},
+        BoxTextCase{"MessageOfExactlyTheLimit", "MsgBox String(1024, \"x\")", Text(1024, u'x'), Nothing, Nothing,
+                    false},
+        BoxTextCase{"MessageOneOverTheLimit", "MsgBox String(1025, \"x\")", Text(1025, u'x'), Nothing, Nothing,
+                    false},
+        BoxTextCase{"MessageWithATwoUnitCharacterAtTheCut",
+                    "MsgBox String(1023, \"x\") & ChrW(&HD83D) & ChrW(&HDE00) & \"y\"",
+                    [] { return QString(1023, u'x') + QStringLiteral("\U0001F600y"); }, Nothing, Nothing, false},
+        BoxTextCase{"LongTitle", "MsgBox \"Hi\", 0, String(300000, \"t\")", Fixed("Hi"), Text(300000, u't'),
+                    Nothing, false},
+        BoxTextCase{"InputPromptOfAMillionCharacters", "A = InputBox(String(1000000, \"p\"))", Text(1000000, u'p'),
+                    Nothing, Nothing, true},
+        BoxTextCase{"InputTitleAndDefault", "A = InputBox(\"Name?\", String(2000, \"t\"), String(500000, \"d\"))",
+                    Fixed("Name?"), Text(2000, u't'), Text(500000, u'd'), true}),
+    [](const ::testing::TestParamInfo<BoxTextCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LimitsFixture, AnErrorRaisedWithAHugeDescriptionShowsItsStartAndItsRow) {
+    run(QStringLiteral("START\r\nERR.RAISE 5, \"here\", STRING(1000000, \"e\")\r\nFINISH"));
+    ASSERT_EQ(runMessages().size(), 1);
+    EXPECT_EQ(runMessages()[0], shownPart(QString(1000000, u'e')) + QStringLiteral("\r\nIn Row 2"));
+}
+
+// ---- An array grown one element at a time --------------------------------------------------
+
+TEST_F(LimitsFixture, AnArrayGrownOneElementAtATimeRunsWithinTheWindowsLimits) {
+    // The real clock and the window's own time limit.
+    w->runner().setClock({});
+    ASSERT_EQ(w->runner().timeout(), 10000);
+    std::size_t counted = 0;
+    w->runner().setAllocationHook([&](std::size_t bytes) { counted += bytes; });
+    constexpr int n = 200000;
+    run(QStringLiteral("START\r\nFOR I = 0 TO %1\r\nREDIM PRESERVE A(I)\r\nA(I) = I * 3\r\nNEXT\r\n"
+                       "WRONG = 0\r\nFOR I = 0 TO UBOUND(A)\r\nIF A(I) <> I * 3 THEN WRONG = WRONG + 1\r\nNEXT\r\n"
+                       "PRINT UBOUND(A)\r\nPRINT WRONG\r\nFINISH")
+            .arg(n - 1));
+    EXPECT_TRUE(runMessages().isEmpty()) << runMessages().join(u'|').toStdString();
+    EXPECT_EQ(paneLines(), QStringList({QString(), QString::number(n - 1), QStringLiteral("0")}));
+    // The memory the growth took is a few times what the array holds at the
+    // end (16 bytes an element), not a new array for every element.
+    EXPECT_LT(counted, std::size_t(10) * n * 16) << counted / MB << " MB";
+}
+
+TEST_F(LimitsFixture, AGrowingArrayStillMeetsTheMemoryBudget) {
+    constexpr std::size_t budget = 48 * MB;
+    w->runner().setMemoryLimit(budget);
+    const std::size_t heapBefore = heapInUse();
+    watchHeapPeak();
+    // 8,000,001 elements take 128 MB.
+    run(QStringLiteral("START\r\nFOR I = 0 TO 8000000\r\nREDIM PRESERVE A(I)\r\nNEXT\r\nPRINT \"never\"\r\nFINISH"));
+    ASSERT_EQ(runMessages().size(), 1);
+    EXPECT_EQ(runMessages()[0], QStringLiteral("Out of memory\r\nIn Row 3"));
+    EXPECT_TRUE(w->runText().isEmpty());
+    if (heapBefore == 0 && heapPeak == 0) GTEST_SKIP() << "the heap cannot be measured here";
+    // What the budget counted bounds what the array really took.
+    const double grown = double(heapPeak) - double(heapBefore);
+    EXPECT_LT(grown, 1.1 * budget) << grown / MB << " MB";
+    EXPECT_LT(double(heapInUse()) - double(heapBefore), 0.1 * budget);
+}
+
+// ---- Limits of the program's text ----------------------------------------------------------
+
+// `count` lines "N1 = 1" ... between START and FINISH.
+QString manyNames(int count) {
+    QString program = QStringLiteral("START\r\n");
+    for (int i = 1; i <= count; ++i) program += QStringLiteral("N%1 = 1\r\n").arg(i);
+    return program + QStringLiteral("PRINT \"done\"\r\nFINISH");
+}
+
+// DIM lines of 1,000 names each, `count` names in all, then one assignment.
+QString manyDeclaredNames(int count) {
+    QString program = QStringLiteral("START\r\n");
+    for (int first = 1; first <= count; first += 1000) {
+        QStringList names;
+        for (int i = first; i < first + 1000 && i <= count; ++i) names << QStringLiteral("D%1").arg(i);
+        program += QStringLiteral("DIM ") + names.join(QStringLiteral(", ")) + QStringLiteral("\r\n");
+    }
+    return program + QStringLiteral("D1 = 5\r\nPRINT \"done\"\r\nFINISH");
+}
+
+// One statement in row 3: `lead`, then `terms` numbers joined by `op`, then `end`.
+QString longExpression(const char* lead, int terms, const char* op, const char* end = "") {
+    QString program = QStringLiteral("START\r\nREM one long line\r\n") + QString::fromUtf8(lead) + u'1';
+    for (int i = 2; i <= terms; ++i) program += QString::fromUtf8(op) + QString::number(i);
+    return program + QString::fromUtf8(end) + QStringLiteral("\r\nFINISH");
+}
+
+using scripttest::NamesLimitMessage;
+using scripttest::NestingLimitMessage;
+using scripttest::OperationsLimitMessage;
+
+struct TextLimitCase {
+    const char* name;
+    std::function<QString()> program;
+    QString message;  // empty: the program runs and prints "done" or its sum
+    int row;
+};
+
+struct TextLimits : LimitsFixture, ::testing::WithParamInterface<TextLimitCase> {};
+
+TEST_P(TextLimits, NameTheRowWhereTheLimitWasMetAndTheLimit) {
+    const TextLimitCase& c = GetParam();
+    run(c.program());
+    if (c.message.isEmpty()) {
+        EXPECT_TRUE(runMessages().isEmpty()) << runMessages().join(u'|').toStdString();
+        return;
+    }
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt, c.message + QStringLiteral("\r\nIn Row ") + QString::number(c.row));
+    EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Error in program"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, TextLimits,
+    ::testing::Values(
+        // START is row 1, so name k stands in row k + 1; the 32,768th is one too many.
+        TextLimitCase{"NamesUpToTheLimit", [] { return manyNames(32767); }, QString(), 0},
+        TextLimitCase{"OneNameOverTheLimit", [] { return manyNames(32768); }, NamesLimitMessage, 32768 + 1},
+        // A thousand names a row: the 32,768th is in the 33rd DIM row.
+        TextLimitCase{"DeclaredNamesOverTheLimit", [] { return manyDeclaredNames(40000); }, NamesLimitMessage, 1 + 33},
+        TextLimitCase{"DeclaredNamesUpToTheLimit", [] { return manyDeclaredNames(32767); }, QString(), 0},
+        TextLimitCase{"SumOfFiveThousandTerms", [] { return longExpression("X = ", 5000, " + "); },
+                      OperationsLimitMessage, 3},
+        TextLimitCase{"PrintedProductOfFiveThousandTerms", [] { return longExpression("PRINT ", 5000, " * "); },
+                      OperationsLimitMessage, 3},
+        TextLimitCase{"ConditionOfFiveThousandTerms",
+                      [] { return longExpression("IF X = ", 5000, " OR X = ", " THEN X = 0"); }, OperationsLimitMessage, 3},
+        TextLimitCase{"SumOfTwoThousandOneTerms", [] { return longExpression("X = ", 2001, " + "); }, QString(), 0},
+        TextLimitCase{"SumOfTwoThousandTwoTerms", [] { return longExpression("X = ", 2002, " + "); },
+                      OperationsLimitMessage, 3},
+        TextLimitCase{"ThreeHundredBrackets",
+                      [] { return QStringLiteral("START\r\nX = ") + QString(300, u'(') + u'1' + QString(300, u')') +
+                                  QStringLiteral("\r\nFINISH"); },
+                      NestingLimitMessage, 2}),
+    [](const ::testing::TestParamInfo<TextLimitCase>& info) { return std::string(info.param.name); });
+
+struct CompileFailureCase {
+    const char* name;
+    std::function<QString()> program;
+    QString message;  // how the message begins
+};
+
+struct CompileFailure : LimitsFixture, ::testing::WithParamInterface<CompileFailureCase> {};
+
+TEST_P(CompileFailure, GivesTheProgramsMemoryBackBeforeTheMessage) {
+    const QString program = GetParam().program();
+    w->setProgramText(program);
+    const std::size_t heapBefore = heapInUse();
+    std::size_t heapAtMessage = 0;
+    platform::setMsgBoxHandler([&](const platform::MsgBoxCall&) {
+        heapAtMessage = heapInUse();
+        return int(platform::vbOK);
+    });
+    w->RunButtonClick();
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::msgBoxLog()[0].prompt.startsWith(GetParam().message))
+        << platform::msgBoxLog()[0].prompt.toStdString();
+    if (heapBefore == 0) GTEST_SKIP() << "the heap cannot be measured here";
+    // Copies of the program's text (about 1 MB) are still in hand while the
+    // message shows; compiled, the program took over ten times as much.
+    const double textBytes = double(program.size()) * 2;
+    EXPECT_LT(double(heapAtMessage) - double(heapBefore), 3 * textBytes + MB)
+        << (double(heapAtMessage) - double(heapBefore)) / MB << " MB";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, CompileFailure,
+    ::testing::Values(CompileFailureCase{"TooManyNames", [] { return manyNames(40000); }, NamesLimitMessage},
+                      CompileFailureCase{"SyntaxErrorInTheLastRow",
+                                         [] { return manyNames(40000).replace(QStringLiteral("FINISH"),
+                                                                              QStringLiteral("X = (\r\nFINISH")); },
+                                         QStringLiteral("Expected expression\r\nIn Row 40003")}),
+    [](const ::testing::TestParamInfo<CompileFailureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace runlimits_test

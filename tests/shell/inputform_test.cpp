@@ -189,7 +189,7 @@ TEST_F(KeypadTest, EveryKindSetsItsKeysTypingUnitButtonsAndPreview) {
         for (int i = 1; i <= 3; ++i) {
             const char* want = c.units[static_cast<size_t>(i - 1)];
             EXPECT_EQ(!pad.MultOption(i).isHidden(), want != nullptr) << "unit button " << i;
-            if (want) EXPECT_EQ(pad.MultOption(i).text(), QString::fromUtf8(want)) << "unit button " << i;
+            if (want) { EXPECT_EQ(pad.MultOption(i).text(), QString::fromUtf8(want)) << "unit button " << i; }
         }
 
         QString accepted;

@@ -8,6 +8,7 @@
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
 #include "topics/algebra/algebraeditor.h"
+#include "topics/algebra/exactnumber.h"
 
 namespace tavimo {
 
@@ -131,8 +132,8 @@ void Algebra0::restoreDefaults() {
         break;
     case 1: ValueN = {5, 10, 4, 6, 5, 10, 4, 6}; break;
     case 2:
-        VariableA = 1.3f;
-        VariableB = 2.8f;
+        VariableA = 1.3;
+        VariableB = 2.8;
         break;
     case 3:
     case 6: drawNewExample(currentSubTopic()); break;
@@ -145,7 +146,7 @@ void Algebra0::restoreDefaults() {
         ValueN[1] = 30;
         break;
     case 7:
-        for (int i = 0; i < 6; ++i) ValueN[static_cast<std::size_t>(i)] = std::array<float, 6>{16, 4, 3, 3, 23, 3}[static_cast<std::size_t>(i)];
+        for (int i = 0; i < 6; ++i) ValueN[static_cast<std::size_t>(i)] = std::array<double, 6>{16, 4, 3, 3, 23, 3}[static_cast<std::size_t>(i)];
         break;
     default: break;
     }
@@ -173,7 +174,7 @@ int Algebra0::valueCount(int subTopic) const {
     return subTopic >= 0 && subTopic < SubTopicCount ? counts[subTopic] : 0;
 }
 
-float* Algebra0::valueOf(int subTopic, int index) {
+double* Algebra0::valueOf(int subTopic, int index) {
     if (index < 0 || index >= valueCount(subTopic)) return nullptr;
     if (subTopic == 0) return index == 0 ? &RectangleWidth : &RectangleHeight;
     if (subTopic == 2) return index == 0 ? &VariableA : &VariableB;
@@ -206,8 +207,8 @@ void Algebra0::setUpSubTopic(int subTopic) {
     };
     const int count = valueCount(subTopic);
     for (int i = 0; i < count; ++i) {
-        const float value = *valueOf(subTopic, i);
-        const QString label = subTopic == 0 ? FormatLength(value) : FormatDecimal(value, -1);
+        const algebra::ExactNumber value = algebra::ExactNumber::ofValue(*valueOf(subTopic, i));
+        const QString label = subTopic == 0 ? algebra::lengthText(value) : algebra::valueText(value);
         ignoreErrors([&] { SelectButton(i).setText(QString::fromLatin1(captions[subTopic][i])); });
         ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), label); });
     }
@@ -252,12 +253,12 @@ std::optional<QString> Algebra0::valueHeading(int subTopic, int index) {
 // The largest size of a value each page can still write out in full along
 // its worked lines, beside the N labels and inside the picture (lengths in
 // centimetres).
-constexpr float LargestValueOf[Algebra0::SubTopicCount] = {100000, 99999, 999, 0, 9999, 99999, 0, 99};
+constexpr double LargestValueOf[Algebra0::SubTopicCount] = {100000, 99999, 999, 0, 9999, 99999, 0, 99};
 
 void Algebra0::takeEnteredValue(int subTopic, int index) {
-    float* value = valueOf(subTopic, index);
+    double* value = valueOf(subTopic, index);
     if (!value) return;
-    *value = static_cast<float>(platform::Val(KeypadEntryText()));
+    *value = platform::Val(KeypadEntryText());
     ignoreErrors([&] { LimitInputValue(*value, LargestValueOf[subTopic], -1); });
 }
 

@@ -35,16 +35,18 @@ public:
     static void randomNumbersSeeded();
 
     // ---- The window's values --------------------------------------------------
-    float VariableA = 0;  // a and b of the rules page; the order-of-operations page's a and b
-    float VariableB = 0;
-    float VariableC = 0;  // c, d, n and the exponent e of the order-of-operations page
-    float VariableD = 0;
+    // Typed values are held as doubles: each one's shortest text is the
+    // number the student typed, and the pages work with that decimal exactly.
+    double VariableA = 0;  // a and b of the rules page; the order-of-operations page's a and b
+    double VariableB = 0;
+    double VariableC = 0;  // c, d, n and the exponent e of the order-of-operations page
+    double VariableD = 0;
     std::int16_t VariableN = 0;
     std::int16_t ExponentE = 0;
-    std::array<float, 8> ValueN{};  // N1 .. N8 (ValueN[0] is N1)
+    std::array<double, 8> ValueN{};  // N1 .. N8 (ValueN[0] is N1)
     std::int16_t ExampleIndex = 0;  // the rules page shows rules 1 .. ExampleIndex + 1
-    float RectangleWidth = 0;       // centimetres
-    float RectangleHeight = 0;
+    double RectangleWidth = 0;      // centimetres
+    double RectangleHeight = 0;
     std::array<std::int16_t, 7> LikeTerms{};  // r1 .. r7 of the like-terms page
 
     void Proc_1() override;
@@ -75,7 +77,7 @@ protected:
     bool triggerAction(int subTopic, int index) override;
 
 private:
-    float* valueOf(int subTopic, int index);
+    double* valueOf(int subTopic, int index);
     int valueCount(int subTopic) const;
     void openAlgebraEditor();
     void DrawHangingWeight(int x, int y, const QString& label);

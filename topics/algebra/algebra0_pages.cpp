@@ -4,6 +4,7 @@
 // value that cannot be formed (a denominator of 0) leaves the rest of the page
 // drawn and one line saying why.
 #include "topics/algebra/algebra0.h"
+#include "topics/algebra/exactnumber.h"
 
 #include "library/arrows.h"
 #include "library/commandstring.h"
@@ -14,11 +15,13 @@
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace tavimo {
 
+using algebra::ExactNumber;
 using platform::ignoreErrors;
 
 namespace {
@@ -29,15 +32,11 @@ const QString Division0 = QStringLiteral("cannot be solved (division by 0)");
 // Where the last text ended, as a whole unit.
 int here() { return static_cast<int>(std::lrint(CurrentSurface().CurrentX())); }
 
-QString F(float value) { return FormatValue(value); }
+// A typed value as the exact decimal the student typed.
+ExactNumber X(double value) { return ExactNumber::ofValue(value); }
 
-// The number text of a single-precision value with a 0 before the point.
-QString plainWithZero(float value) {
-    QString text = platform::numberText(value);
-    if (text.startsWith(QLatin1Char('.'))) text.prepend(QLatin1Char('0'));
-    if (text.startsWith(QStringLiteral("-."))) text.insert(1, QLatin1Char('0'));
-    return text;
-}
+QString F(const ExactNumber& value) { return algebra::valueText(value); }
+QString F(double value) { return F(X(value)); }
 
 // A short reason in small type 20 units after what was just drawn.
 void reason(const QString& text, int y, OleColor colour) {
@@ -54,12 +53,15 @@ void heading(int x, int y, const QString& text, OleColor colour) {
     ignoreErrors([&] { PrintText(x, y, text, colour, 10, -1, 1); });
 }
 
-// The quotient, or nothing for a denominator of 0 (or a result beyond single precision).
-std::optional<float> quotient(float numerator, float denominator) {
-    if (denominator == 0) return std::nullopt;
-    const float q = numerator / denominator;
-    if (!std::isfinite(q)) return std::nullopt;
-    return q;
+// The room for a weight's label: the weight's sides stand 30 units apart at
+// its top and 60 at its foot 41 units lower; the label's middle is 20 down.
+constexpr double LabelRoom = 30 + 30 * 20 / 41.0 - 2;
+constexpr int SmallestLabelSize = 4;
+
+// The quotient, or nothing for a denominator of 0.
+std::optional<ExactNumber> quotient(const ExactNumber& numerator, const ExactNumber& denominator) {
+    if (denominator.isZero()) return std::nullopt;
+    return numerator / denominator;
 }
 
 }  // namespace
@@ -67,22 +69,23 @@ std::optional<float> quotient(float numerator, float denominator) {
 // ------------------------------------------------------------- sub-topic 0
 
 void Algebra0::DrawSimplestAlgebra() {
-    const float W = RectangleWidth;
-    const float H = RectangleHeight;
+    const ExactNumber W = X(RectangleWidth);
+    const ExactNumber H = X(RectangleHeight);
     const QString a = F(W);
     const QString b = F(H);
-    const std::optional<float> k = quotient(250.0f, W + H);
-    if (k) {
-        const float w = *k * W;
-        const float h = *k * H * 0.75f;
+    // The drawing's size: the picture only, so single precision serves.
+    if (RectangleWidth + RectangleHeight != 0) {
+        const float k = static_cast<float>(250.0 / (RectangleWidth + RectangleHeight));
+        const float w = k * static_cast<float>(RectangleWidth);
+        const float h = k * static_cast<float>(RectangleHeight) * 0.75f;
         ignoreErrors([&] { DrawLine(0, 250, 25, 0, w, h, 12, QStringLiteral("BF")); });
         ignoreErrors([&] { DrawLine(12, 250, 25, 0, w, h, 2, QStringLiteral("B")); });
         ignoreErrors([&] {
             DrawHorizontalDimension(250, 25 + h + 10, static_cast<int>(platform::roundHalfEven(double(w) / 2)), 2,
-                                    QStringLiteral("a = ") + FormatLength(W), -1, -1);
+                                    QStringLiteral("a = ") + algebra::lengthText(W), -1, -1);
         });
         ignoreErrors([&] {
-            DrawVerticalDimension(250 + w + 10, 25 + h, h / 2 - 8, 2, 0, QStringLiteral("b = ") + FormatLength(H), -1, -1);
+            DrawVerticalDimension(250 + w + 10, 25 + h, h / 2 - 8, 2, 0, QStringLiteral("b = ") + algebra::lengthText(H), -1, -1);
         });
     } else {
         ignoreErrors([&] {
@@ -94,14 +97,21 @@ void Algebra0::DrawSimplestAlgebra() {
         if (!worked.isEmpty()) ignoreErrors([&] { PrintText(here() + 20, y + 2, worked, 9, 8, 0); });
     };
     heading(20, 180, QStringLiteral("Perimeter (c)"), 2);
-    formula(20, 205, QStringLiteral("c = a + b + a + b"), 2, a + QStringLiteral(" + ") + b + QStringLiteral(" + ") + a + QStringLiteral(" + ") + b);
-    formula(20, 225, QStringLiteral("c = 2w + 2h"), 2, QStringLiteral("2 ") + Times + QStringLiteral(" ") + a + QStringLiteral(" + 2 ") + Times + QStringLiteral(" ") + b);
-    formula(20, 245, QStringLiteral("c = 2(a + b)"), 2, QStringLiteral("2 ") + Times + QStringLiteral(" (") + a + QStringLiteral(" + ") + b + QStringLiteral(")"));
-    formula(20, 265, QStringLiteral("c = ") + FormatLength(2 * W + 2 * H), 2, QString());
-    heading(380, 180, QStringLiteral("Area (d)"), 12);
-    formula(380, 205, QStringLiteral("d = a ") + Times + QStringLiteral(" b"), 12, a + QStringLiteral(" ") + Times + QStringLiteral(" ") + b);
-    formula(380, 225, QStringLiteral("d = ab "), 12, QString());
-    formula(380, 245, QStringLiteral("d = ") + FormatArea(W * H), 12, QString());
+    // The area column stands 20 units clear of the longest worked perimeter.
+    int perimeterEnd = 0;
+    const auto perimeter = [&](int y, const QString& text, const QString& worked) {
+        formula(20, y, text, 2, worked);
+        perimeterEnd = std::max(perimeterEnd, here());
+    };
+    perimeter(205, QStringLiteral("c = a + b + a + b"), a + QStringLiteral(" + ") + b + QStringLiteral(" + ") + a + QStringLiteral(" + ") + b);
+    perimeter(225, QStringLiteral("c = 2w + 2h"), QStringLiteral("2 ") + Times + QStringLiteral(" ") + a + QStringLiteral(" + 2 ") + Times + QStringLiteral(" ") + b);
+    perimeter(245, QStringLiteral("c = 2(a + b)"), QStringLiteral("2 ") + Times + QStringLiteral(" (") + a + QStringLiteral(" + ") + b + QStringLiteral(")"));
+    perimeter(265, QStringLiteral("c = ") + algebra::lengthText(ExactNumber(2) * W + ExactNumber(2) * H), QString());
+    const int areaX = std::max(380, perimeterEnd + 20);
+    heading(areaX, 180, QStringLiteral("Area (d)"), 12);
+    formula(areaX, 205, QStringLiteral("d = a ") + Times + QStringLiteral(" b"), 12, a + QStringLiteral(" ") + Times + QStringLiteral(" ") + b);
+    formula(areaX, 225, QStringLiteral("d = ab "), 12, QString());
+    formula(areaX, 245, QStringLiteral("d = ") + algebra::areaText(W * H), 12, QString());
     ignoreErrors([&] {
         PrintText(20, 295,
                   QStringLiteral("Note. 2a is the same as 2 ") + Times + QStringLiteral(" a   :   2(a + b) = 2 ") + Times +
@@ -124,23 +134,36 @@ void Algebra0::DrawHangingWeight(int x, int y, const QString& label) {
         ignoreErrors([&] { DrawLine(12, x - 15, b + 5, 0, -i, 41, 8, QString()); });
         ignoreErrors([&] { DrawLine(12, x + 15, b + 5, 0, i, 41, 8, QString()); });
     }
-    ignoreErrors([&] { PrintTextCentred(x, b + 25, label, 15, 7, 0); });
+    // The label prints smaller where it would stand past the weight's sides.
+    int size = 7;
+    while (size > SmallestLabelSize && measureTextWidth(label, size, 0) > LabelRoom) --size;
+    ignoreErrors([&] { PrintTextCentred(x, b + 25, label, 15, size, 0); });
 }
 
 void Algebra0::DrawBalancedEquation() {
     const auto& N = ValueN;
-    const std::optional<float> e1 = quotient((N[1] + N[2]) * N[0], N[3]);
-    const std::optional<float> e2 = quotient((N[5] + N[6]) * N[4], N[7]);
+    const std::optional<ExactNumber> e1 = quotient((X(N[1]) + X(N[2])) * X(N[0]), X(N[3]));
+    const std::optional<ExactNumber> e2 = quotient((X(N[5]) + X(N[6])) * X(N[4]), X(N[7]));
     // The beam tilts down on the side of the larger result; level when a result is missing.
     float tilt = 0;
-    if (e1 && e2) tilt = *e1 - *e2 > 0 ? 5.0f : (*e1 - *e2 < 0 ? -5.0f : 0.0f);
-    auto arm = [&](float angle, const std::optional<float>& e) {
+    if (e1 && e2) tilt = *e1 > *e2 ? 5.0f : (*e1 < *e2 ? -5.0f : 0.0f);
+    // A result whose digits are too many for its weight even in the
+    // smallest type shows in exponent form, with as many digits as fit.
+    const auto weightLabel = [&](const ExactNumber& e) {
+        const auto fits = [&](const QString& label) { return measureTextWidth(label, SmallestLabelSize, 0) <= LabelRoom; };
+        const QString full = F(e);
+        if (fits(full)) return full;
+        int digits = 15;
+        while (digits > 1 && !fits(algebra::exponentValueText(e, digits))) --digits;
+        return algebra::exponentValueText(e, digits);
+    };
+    auto arm = [&](float angle, const std::optional<ExactNumber>& e) {
         ignoreErrors([&] {
             DrawPolarLine(16, 350, 47, 150, angle, 3, 0);
             const platform::PictureBox& s = CurrentSurface();
             const int x = static_cast<int>(platform::roundHalfEven(s.CurrentX()));
             const int y = static_cast<int>(platform::roundHalfEven(s.CurrentY()));
-            DrawHangingWeight(x, y + 40, e ? F(*e) : QString());
+            DrawHangingWeight(x, y + 40, e ? weightLabel(*e) : QString());
         });
     };
     arm(tilt, e2);
@@ -153,14 +176,29 @@ void Algebra0::DrawBalancedEquation() {
         DrawFraction(430, 295, 8, QString(), 12, 0, QStringLiteral("N5 ") + Times + QStringLiteral(" (N6 + N7)"), QStringLiteral("N8"), 0);
     });
     // One expression: its fraction, then its result or why there is none.
-    auto expression = [&](int x, int index, OleColor colour, const std::optional<float>& e, int resultY) {
+    // Expression 1 ends before the "=" at 320, Expression 2 inside the
+    // picture; a fraction too wide to follow its name stands under it,
+    // moved left as far as it must.
+    const int pictureRight = static_cast<int>(CurrentSurface().ScaleLeft() + CurrentSurface().ScaleWidth()) - 5;
+    auto expression = [&](int x, int index, OleColor colour, const std::optional<ExactNumber>& e, int resultY) {
         const std::size_t i = static_cast<std::size_t>(index) * 4;
         const QString n = QString::number(index * 4 + 1);
+        const int right = index == 0 ? 315 : pictureRight;
+        const QString name = QStringLiteral("Expression %1.").arg(index + 1);
+        const QString top = F(N[i]) + QStringLiteral(" ") + Times + QStringLiteral(" (") + F(N[i + 1]) + QStringLiteral(" + ") +
+                            F(N[i + 2]) + QStringLiteral(")");
+        const QString bottom = F(N[i + 3]);
+        const auto widthOf = [&](const QString& label) {
+            return measureCurrentX([&] { DrawFraction(1000, 200, 10, label, colour, 0, top, bottom, -1); }) - 1000;
+        };
         ignoreErrors([&] {
-            DrawFraction(x, 200, 10, QStringLiteral("Expression %1.").arg(index + 1), colour, 0,
-                         F(N[i]) + QStringLiteral(" ") + Times + QStringLiteral(" (") + F(N[i + 1]) + QStringLiteral(" + ") +
-                             F(N[i + 2]) + QStringLiteral(")"),
-                         F(N[i + 3]), -1);
+            if (x + widthOf(name) <= right) {
+                DrawFraction(x, 200, 10, name, colour, 0, top, bottom, -1);
+                return;
+            }
+            PrintText(x, 176, name, colour, 10, -1);
+            const int left = std::max(5, std::min(x, right - static_cast<int>(std::ceil(widthOf(QString())))));
+            DrawFraction(left, 200, 10, QString(), colour, 0, top, bottom, -1);
         });
         const QString d = QString::number(index * 4 + 4);
         if (!e) {
@@ -168,17 +206,18 @@ void Algebra0::DrawBalancedEquation() {
                 PrintText(x, resultY, QStringLiteral("No result: N") + d + QStringLiteral(" is 0 (division by 0)."), colour, 10, -1);
             });
         } else if (N[i] == N[i + 3]) {
-            ignoreErrors([&] {
-                PrintText(x + 85, 250, F(N[i + 1]) + QStringLiteral(" + ") + F(N[i + 2]) + QStringLiteral(" = ") + plainWithZero(*e),
-                          colour, 10, -1);
-            });
+            // The sum ends before Expression 2's column, or inside the picture.
+            const QString sum = F(N[i + 1]) + QStringLiteral(" + ") + F(N[i + 2]) + QStringLiteral(" = ") + algebra::plainText(*e);
+            const int sumRight = index == 0 ? 395 : pictureRight;
+            const int sumX = std::max(x, std::min(x + 85, sumRight - measureTextWidth(sum, 10, -1)));
+            ignoreErrors([&] { PrintText(sumX, 250, sum, colour, 10, -1); });
             ignoreErrors([&] {
                 PrintText(x, 230, QStringLiteral("N") + n + QStringLiteral(" and N") + d + QStringLiteral(" cancel above and below the line."),
                           2, 8, 0);
             });
             ignoreErrors([&] { PrintText(x, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, 0); });
         } else {
-            ignoreErrors([&] { PrintText(x, resultY, QStringLiteral("Result = ") + plainWithZero(*e), colour, 10, -1); });
+            ignoreErrors([&] { PrintText(x, resultY, QStringLiteral("Result = ") + algebra::plainText(*e), colour, 10, -1); });
         }
     };
     expression(50, 0, 9, e1, 250);
@@ -192,19 +231,20 @@ void Algebra0::DrawBalancedEquation() {
 // ------------------------------------------------------------- sub-topic 3
 
 void Algebra0::DrawOrderOfOperations() {
-    const float a = VariableA, b = VariableB, c = VariableC, d = VariableD;
-    const float n = VariableN;
+    const ExactNumber a = X(VariableA), b = X(VariableB), c = X(VariableC), d = X(VariableD);
+    const ExactNumber n(VariableN);
     const int e = ExponentE;
-    const float S = a + b;
-    const float P = static_cast<float>(std::pow(double(d), double(e)));
-    const float Q = P + 6;
-    const float M = (a + b) * n;
-    const float D = M / c;  // c is 1 to 8
-    const float T = D * a;
-    const float U = (P + T) + 6;
-    const float V = U - 7;
+    const ExactNumber S = a + b;
+    ExactNumber P(1);
+    for (int i = 0; i < e; ++i) P = P * d;
+    const ExactNumber Q = P + ExactNumber(6);
+    const ExactNumber M = (a + b) * n;
+    const ExactNumber D = c.isZero() ? ExactNumber() : M / c;  // c is 1 to 8
+    const ExactNumber T = D * a;
+    const ExactNumber U = (P + T) + ExactNumber(6);
+    const ExactNumber V = U - ExactNumber(7);
     const QString x = QStringLiteral(" ") + Times + QStringLiteral(" ");
-    const QString A = F(a), B = F(b), C = F(c), Dd = F(d), N = F(n), E = F(float(e));
+    const QString A = F(a), B = F(b), C = F(c), Dd = F(d), N = F(n), E = F(double(e));
     struct Part {
         int gap;  // from the end of the previous part; -1: at x 50
         QString text;
@@ -254,7 +294,7 @@ void Algebra0::DrawOrderOfOperations() {
 // ------------------------------------------------------------- sub-topics 4 and 5
 
 void Algebra0::DrawAddSubtractEquations() {
-    const float n1 = ValueN[0], n2 = ValueN[1];
+    const ExactNumber n1 = X(ValueN[0]), n2 = X(ValueN[1]);
     const QString N1 = F(n1), N2 = F(n2);
     ignoreErrors([&] { PrintText(500, 270, QStringLiteral("N1 = ") + N1, 12, 10, -1); });
     ignoreErrors([&] { PrintText(500, 290, QStringLiteral("N2 = ") + N2, 12, 10, -1); });
@@ -292,11 +332,13 @@ void Algebra0::DrawAddSubtractEquations() {
 }
 
 void Algebra0::DrawMultiplyDivideEquations() {
-    const float n1 = ValueN[0], n2 = ValueN[1];
+    const ExactNumber n1 = X(ValueN[0]), n2 = X(ValueN[1]);
     const QString N1 = F(n1), N2 = F(n2);
-    // N1 and N2 stand right of where the note at the foot of the page ends.
-    ignoreErrors([&] { PrintText(560, 270, QStringLiteral("N1 = ") + N1, 12, 10, -1); });
-    ignoreErrors([&] { PrintText(560, 290, QStringLiteral("N2 = ") + N2, 12, 10, -1); });
+    // The values stand 8 units higher where the note at the foot reaches under them.
+    const QString note = QStringLiteral("Number rounding has been applied in all topics when comparing in the Algebra Editor.");
+    const int lift = 20 + measureTextWidth(note, 8, 0) > 545 ? 8 : 0;
+    ignoreErrors([&] { PrintText(550, 270 - lift, QStringLiteral("N1 = ") + N1, 12, 10, -1); });
+    ignoreErrors([&] { PrintText(550, 290 - lift, QStringLiteral("N2 = ") + N2, 12, 10, -1); });
     // A fraction whose bar ends at `end`: measured beyond the picture first.
     auto fractionEndingAt = [&](int end, int y, const QString& top, const QString& bottom, OleColor colour) {
         ignoreErrors([&] {
@@ -305,51 +347,59 @@ void Algebra0::DrawMultiplyDivideEquations() {
         });
     };
     // The answer line, or why there is none.
-    auto answer = [&](int y, OleColor colour, const std::optional<float>& a, const QString& otherwise) {
+    auto answer = [&](int y, OleColor colour, const std::optional<ExactNumber>& a, const QString& otherwise) {
         equationLine(200, 205, y, QStringLiteral("a"), a ? QStringLiteral(" = ") + F(*a) : otherwise, colour);
         if (a) reason(QStringLiteral("Answer."), y, 4);
     };
-    const bool solvable = n1 != 0;
+    const bool solvable = !n1.isZero();
 
     ignoreErrors([] { DrawHorizontalRule(10, 2); });
     heading(500, 15, QStringLiteral("Multiplication"), 2);
     // N1 a = N2, so a = N2 / N1. With N1 = 0 the left side is 0 whatever a
     // is: every a solves 0a = 0, and no a solves 0a = N2 for any other N2.
+    // The working stops where it would divide by 0, at the reason, and the
+    // answer line says what that leaves.
     equationLine(200, 205, 25, N1 + QStringLiteral("a"), QStringLiteral(" = ") + N2, 2);
     reason(solvable ? QStringLiteral("Divide each side by ") + N1
                     : QStringLiteral("0") + Times + QStringLiteral("a is 0 for every a: each side cannot be divided by 0."),
            30, 4);
-    fractionEndingAt(200, 60, N1 + QStringLiteral("a"), N1, 2);
-    ignoreErrors([&] { DrawFraction(205, 60, 10, QString(), 2, -1, N2, N1, -1); });
-    if (solvable) reason(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + N1, 65, 4);
+    if (solvable) {
+        fractionEndingAt(200, 60, N1 + QStringLiteral("a"), N1, 2);
+        ignoreErrors([&] { DrawFraction(205, 60, 10, QString(), 2, -1, N2, N1, -1); });
+        reasonWithin(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + N1, 65, 4);
+    }
     answer(90, 2, solvable ? quotient(n2, n1) : std::nullopt,
            solvable ? QStringLiteral(": ") + Division0
-           : n2 == 0 ? QStringLiteral(": any value of a (0") + Times + QStringLiteral("a = 0 for every a)")
+           : n2.isZero() ? QStringLiteral(": any value of a (0") + Times + QStringLiteral("a = 0 for every a)")
                    : QStringLiteral(": no value of a (0") + Times + QStringLiteral("a is never ") + N2 + u')');
 
     ignoreErrors([] { DrawHorizontalRule(165, 9); });
     heading(500, 170, QStringLiteral("Division"), 9);
-    // a / N1 = N2, so a = N2 x N1.
+    // a / N1 = N2, so a = N2 x N1. With N1 = 0 the left side has no value
+    // for any a, and multiplying each side by 0 would not undo it: the
+    // working stops at the reason.
     fractionEndingAt(200, 190, QStringLiteral("a"), N1, 9);
     ignoreErrors([&] { PrintText(205, 190, QStringLiteral(" = ") + N2, 9, 10, -1); });
-    reason(QStringLiteral("Multiply each side by ") + N1, 195, 4);
-    int timesWidth = 0;
-    ignoreErrors([&] { timesWidth = PrintTextRight(200, 225, Times + QStringLiteral(" ") + N1, 9, 10, -1); });
-    fractionEndingAt(200 - timesWidth - 5, 225, QStringLiteral("a"), N1, 9);
-    ignoreErrors([&] { PrintText(205, 225, QStringLiteral(" = ") + N2 + QStringLiteral(" ") + Times + QStringLiteral(" ") + N1, 9, 10, -1); });
-    reason(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + N1, 230, 4);
-    answer(250, 9, solvable ? std::optional<float>(n2 * n1) : std::nullopt, QStringLiteral(": ") + Division0);
+    reason(solvable ? QStringLiteral("Multiply each side by ") + N1
+                    : QStringLiteral("a ") + QChar(0x00F7) + QStringLiteral(" 0 has no value: dividing by 0 is not defined."),
+           195, 4);
+    if (solvable) {
+        int timesWidth = 0;
+        ignoreErrors([&] { timesWidth = PrintTextRight(200, 225, Times + QStringLiteral(" ") + N1, 9, 10, -1); });
+        fractionEndingAt(200 - timesWidth - 5, 225, QStringLiteral("a"), N1, 9);
+        ignoreErrors([&] { PrintText(205, 225, QStringLiteral(" = ") + N2 + QStringLiteral(" ") + Times + QStringLiteral(" ") + N1, 9, 10, -1); });
+        reasonWithin(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + N1, 230, 4);
+    }
+    answer(250, 9, solvable ? std::optional<ExactNumber>(n2 * n1) : std::nullopt, QStringLiteral(": ") + Division0);
 
-    ignoreErrors([&] {
-        PrintText(20, 295, QStringLiteral("Number rounding has been applied in all topics when comparing in the Algebra Editor."), 0, 8, 0);
-    });
+    ignoreErrors([&] { PrintText(20, 295, note, 0, 8, 0); });
 }
 
 // ------------------------------------------------------------- sub-topics 6 and 7
 
 void Algebra0::DrawLikeTerms() {
     const auto& r = LikeTerms;
-    auto I = [](int v) { return F(static_cast<float>(static_cast<std::int16_t>(v))); };
+    auto I = [](int v) { return F(ExactNumber(static_cast<std::int16_t>(v))); };
     auto line = [&](int y, const QString& text, OleColor colour, const char* why) {
         ignoreErrors([&] { PrintText(100, y, text, colour, 10, -1); });
         reason(QString::fromLatin1(why), y + 3, 9);
@@ -400,12 +450,12 @@ void Algebra0::DrawComplexEquation() {
     QString t[6];
     for (int i = 0; i < 6; ++i) t[i] = F(N[static_cast<std::size_t>(i)]);
     // N1 a + N2 (N3 a + N4) = N5 + N6 a  gives  (N1 + N2 N3 - N6) a = N5 - N2 N4.
-    const float P = N[1] * N[2];
-    const float Q = N[1] * N[3];
-    const float C = P + N[0];
-    const float R = N[4] - Q;
-    const float D = C - N[5];
-    const std::optional<float> answer = quotient(R, D);
+    const ExactNumber P = X(N[1]) * X(N[2]);
+    const ExactNumber Q = X(N[1]) * X(N[3]);
+    const ExactNumber C = P + X(N[0]);
+    const ExactNumber R = X(N[4]) - Q;
+    const ExactNumber D = C - X(N[5]);
+    const std::optional<ExactNumber> answer = quotient(R, D);
     const QString x = QStringLiteral(" ") + Times + QStringLiteral(" ");
     // The values stand between the first lines, clear of their left ends.
     for (int i = 0; i < 6; ++i)
@@ -431,8 +481,11 @@ void Algebra0::DrawComplexEquation() {
          QStringLiteral("Subtract ") + t[5] + x + QStringLiteral("a from each side."), 143},
         {165, F(D) + x + QStringLiteral("a = "), F(R), QStringLiteral("Cancel ") + t[5] + x + QStringLiteral("a from each side."), 168},
     };
+    // The sides meet at x 300; a left side that would start past the
+    // picture's left edge moves its row right as far as it must.
     for (const Row& row : rows) {
-        equationLine(300, 305, row.y, row.left, row.right, 6);
+        const int meet = std::max(300, 5 + measureTextWidth(row.left, 10, -1));
+        equationLine(meet, meet + 5, row.y, row.left, row.right, 6);
         if (!row.why.isEmpty()) reasonWithin(row.why, row.whyY, 9);
     }
     // Both sides divided by D.
@@ -444,11 +497,11 @@ void Algebra0::DrawComplexEquation() {
     ignoreErrors([&] { DrawFraction(290, 200, 10, QString(), 6, -1, F(R), F(D), -1); });
     // With D = 0 the left side is 0 for every a: every a solves the equation
     // when R is 0 too, none does otherwise.
-    const bool everyA = !answer && R == 0;
+    const bool everyA = !answer && R.isZero();
     if (answer) reasonWithin(QStringLiteral("Divide each side by ") + F(D) + QStringLiteral(" and cancel L.H.S."), 203, 9);
     else reason(QStringLiteral("Each side cannot be divided by 0."), 203, 9);
     if (answer) {
-        equationLine(300, 305, 235, QStringLiteral(" a = "), platform::numberText(*answer), 6);
+        equationLine(300, 305, 235, QStringLiteral(" a = "), answer->significant(7), 6);
         reason(QStringLiteral("Best answer that will satisfy [a]."), 238, 9);
     } else if (everyA) {
         equationLine(300, 305, 235, QStringLiteral(" a = "), QStringLiteral("any value"), 6);

@@ -2,9 +2,9 @@
 // "Next Example", with the worked values of a and b while Show calculations
 // is on.
 #include "topics/algebra/algebra0.h"
+#include "topics/algebra/exactnumber.h"
 
 #include "library/commandstring.h"
-#include "library/format.h"
 #include "library/formula.h"
 #include "library/text.h"
 #include "platform/runtimeerror.h"
@@ -14,6 +14,7 @@
 
 namespace tavimo {
 
+using algebra::ExactNumber;
 using platform::ignoreErrors;
 
 namespace {
@@ -31,11 +32,13 @@ QString x_() { return QStringLiteral(" ") + Times + QStringLiteral(" "); }
 }  // namespace
 
 void Algebra0::DrawShorthandRules() {
-    const float a = VariableA;
-    const float b = VariableB;
-    const QString A = FormatDecimal(a, -1);
-    const QString B = FormatDecimal(b, -1);
-    auto R = [](double value) { return FormatValue(static_cast<float>(value)); };
+    // The worked values are exact: the decimals a and b as typed.
+    const ExactNumber a = ExactNumber::ofValue(VariableA);
+    const ExactNumber b = ExactNumber::ofValue(VariableB);
+    const QString A = algebra::valueText(a);
+    const QString B = algebra::valueText(b);
+    auto R = [](const ExactNumber& value) { return algebra::valueText(value); };
+    auto n = [](int whole) { return ExactNumber(whole); };
     const int y0 = 278;
     ignoreErrors([&] { PrintText(20, y0, QStringLiteral("Numbers are constants or fixed amounts."), 6, 8, 0); });
     ignoreErrors([&] { PrintText(20, y0 + 12, QStringLiteral("Letters or alpha characters represent variables."), 6, 8, 0); });
@@ -49,13 +52,12 @@ void Algebra0::DrawShorthandRules() {
         QString text;
         std::vector<QString> worked;  // printed one after the other
     };
-    const double a4 = std::pow(double(a), 4.0);
-    const double a2 = std::pow(double(a), 2.0);
-    const double root4 = std::pow(double(a), 0.25);
+    const ExactNumber a2 = a * a;
+    const ExactNumber a4 = a2 * a2;
     const QString sum12 = [&] {
         QString s = QStringLiteral(" = ") + A + X + B;
         for (int i = 0; i < 4; ++i) s += QStringLiteral(" + ") + A + X + B;
-        return s + QStringLiteral(" = ") + R(5.0f * a * b);
+        return s + QStringLiteral(" = ") + R(n(5) * a * b);
     }();
     const Rule rules[12] = {
         {20, QStringLiteral("a = 1") + X + QStringLiteral("a = 1a"),
@@ -63,26 +65,26 @@ void Algebra0::DrawShorthandRules() {
         {40, QStringLiteral("-a = -1") + X + QStringLiteral("a = -1a"),
          {QStringLiteral(" = -1") + X + A, QStringLiteral(" = -") + A}},
         {65, QStringLiteral("= a ") + Divide + QStringLiteral(" 2 = .5") + X + QStringLiteral("a"),
-         {QStringLiteral(" = .5") + X + A + QStringLiteral(" = ") + R(a * 0.5f)}},
+         {QStringLiteral(" = .5") + X + A + QStringLiteral(" = ") + R(a / n(2))}},
         {90, QStringLiteral("ab = a") + X + QStringLiteral("b"), {QStringLiteral(" = ") + A + X + B + QStringLiteral(" = ") + R(a * b)}},
         {110, QStringLiteral("= a") + X + QStringLiteral("a") + X + QStringLiteral("a") + X + QStringLiteral("a"),
-         {QStringLiteral(" = ") + A + X + A + X + A + X + A + QStringLiteral(" = ") + R(float(a4))}},
+         {QStringLiteral(" = ") + A + X + A + X + A + X + A + QStringLiteral(" = ") + R(a4)}},
         {130, QStringLiteral("a") + Squared + QStringLiteral(" = a") + X + QStringLiteral("a"),
-         {QStringLiteral(" = ") + A + X + A + QStringLiteral(" = ") + R(float(a2))}},
+         {QStringLiteral(" = ") + A + X + A + QStringLiteral(" = ") + R(a2)}},
         {150, QStringLiteral("(2a)") + Squared + QStringLiteral(" = 2a") + X + QStringLiteral("2a = 2") + X + QStringLiteral("2") + X +
                   QStringLiteral("a") + X + QStringLiteral("a"),
-         {QStringLiteral(" = 2") + X + QStringLiteral("2") + X + A + X + A + QStringLiteral(" = ") + R(4.0f * a * a)}},
+         {QStringLiteral(" = 2") + X + QStringLiteral("2") + X + A + X + A + QStringLiteral(" = ") + R(n(4) * a2)}},
         {170, QStringLiteral("3ab") + Squared + QStringLiteral(" = 3") + X + QStringLiteral("ab") + Squared + QStringLiteral(" = ab") + Squared +
                   QStringLiteral(" + ab") + Squared + QStringLiteral(" + ab") + Squared + QStringLiteral(" = 3") + X + QStringLiteral("a") + X +
                   QStringLiteral("b") + X + QStringLiteral("b"),
-         {QStringLiteral(" = 3") + X + A + X + B + X + B + QStringLiteral(" = ") + R(3.0f * a * b * b)}},
+         {QStringLiteral(" = 3") + X + A + X + B + X + B + QStringLiteral(" = ") + R(n(3) * a * b * b)}},
         {195, QString(), {}},
         {220, QStringLiteral("2a = 2") + X + QStringLiteral("a = a + a"),
-         {QStringLiteral(" = 2") + X + A + QStringLiteral(" = ") + A + QStringLiteral(" + ") + A + QStringLiteral(" = ") + R(2.0f * a)}},
+         {QStringLiteral(" = 2") + X + A + QStringLiteral(" = ") + A + QStringLiteral(" + ") + A + QStringLiteral(" = ") + R(n(2) * a)}},
         {240, QStringLiteral("3a") + Squared + QStringLiteral(" = 3") + X + QStringLiteral("a") + Squared + QStringLiteral(" = 3") + X +
                   QStringLiteral("a") + X + QStringLiteral("a = a") + Squared + QStringLiteral(" + a") + Squared + QStringLiteral(" + a") + Squared,
          {QStringLiteral("= ") + A + Squared + QStringLiteral(" + ") + A + Squared + QStringLiteral(" + ") + A + Squared + QStringLiteral(" = ") +
-          R(3.0f * a * a)}},
+          R(n(3) * a2)}},
         {260, QStringLiteral("5ab = 5") + X + QStringLiteral("a") + X + QStringLiteral("b = ab + ab + ab + ab + ab"), {sum12}},
     };
 
@@ -110,7 +112,8 @@ void Algebra0::DrawShorthandRules() {
         if (!InlineCalculations) continue;
         if (k == 9) {
             // A negative a has no real fourth root: its worked text is left out.
-            if (std::isfinite(root4)) ignoreErrors([&] { PrintText(here() + 15, y, QStringLiteral(" = ") + R(float(root4)), 12, 8, 0); });
+            if (!a.isNegative())
+                ignoreErrors([&] { PrintText(here() + 15, y, QStringLiteral(" = ") + R(algebra::fourthRootAsShown(a)), 12, 8, 0); });
         } else if (k == 12) {
             ignoreErrors([&] { PrintText(270, 275, rule.worked.front(), 12, 8, 0); });
         } else {

@@ -65,7 +65,9 @@ void Capacitors::DrawCapacitiveReactance() {
     const float f = SupplyFrequency;
     step([&] { platform::instance<Plotform>().setCaption(Caption()); });
 
-    const float xc = static_cast<float>(1.0 / (2 * 3.1416 * static_cast<double>(f) * c));
+    // The same pi as the legend and the chart, so that the page's reactance
+    // is the legend's.
+    const float xc = static_cast<float>(1.0 / (2 * static_cast<double>(SinglePi) * f * c));
     const QString reactance = FormatResistance(xc);
     commands(130, 68, "C0 U10 R50 BD56 L50 U10");
     sineSource(117, 88, 2);
@@ -85,9 +87,13 @@ void Capacitors::DrawCapacitiveReactance() {
 
     drawWorkedSheet(148, [&] {
         step([&] {
+            // pi and the values with as many places as give the reactance shown.
+            const auto n = workedfigures::factorTexts(
+                {workedfigures::PiFactor, {f, workedfigures::plain}, {c, workedfigures::plain}},
+                [](const std::vector<double>& x) { return 1 / (2 * x[0] * x[1] * x[2]); }, FormatResistance, reactance);
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
-                                         QStringLiteral("2 ") + Times + QStringLiteral(" 3.142 ") + Times + u' ' + fv(f) +
-                                             u' ' + Times + u' ' + fv(c),
+                                         QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times + u' ' + n[1] + u' ' +
+                                             Times + u' ' + n[2],
                                          Plain);
             PrintText(end + 10, 25, QStringLiteral("= ") + reactance, 9, 8, Plain);
         });

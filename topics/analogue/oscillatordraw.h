@@ -18,9 +18,9 @@
 namespace tavimo::oscillatordraw {
 
 inline const QChar Times(0x00D7);
-inline const QChar Beta(0x00DF);
+inline const QChar Beta(0x03B2);
 inline const QChar Degree(0x00B0);
-inline const QChar Phi(0x00F8);
+inline const QChar Phi(0x03C6);
 inline const QChar Squared(0x00B2);
 constexpr int Bold = -1;
 constexpr int Plain = 0;

@@ -41,7 +41,7 @@ TopicFrameOptions frameOptionsOfWindow() {
     return o;
 }
 
-// The notes keep the sign characters of the page: degree, beta and times.
+// The notes keep the sign characters of the page: degree, beta and times (UTF-8).
 const char* const NotesOf[Oscillators::SubTopicCount][4] = {
     {"Positive feedback returns part of the output of an amplifier to its input, in phase with the input signal. "
      "Feedback is normally a ratio; here it is given as \"Feedback %\" to make the calculation easier to follow.",
@@ -52,28 +52,28 @@ const char* const NotesOf[Oscillators::SubTopicCount][4] = {
      "The formula is the opposite of the one for negative feedback, and the feedback must be exactly in phase."},
     {"RF variable-frequency oscillators generate the sine-wave carrier, from about 1 to 500 MHz, with positive "
      "feedback in phase with the input.",
-     "The common-emitter stage gives a 180\xB0" " phase inversion; bipolar transistors or FETs are used because radio "
-     "frequencies are beyond operational amplifiers. The L2 winding gives a further 180\xB0" " reversal, so the output "
+     "The common-emitter stage gives a 180\u00B0 phase inversion; bipolar transistors or FETs are used because radio "
+     "frequencies are beyond operational amplifiers. The L2 winding gives a further 180\u00B0 reversal, so the output "
      "is regenerative and just makes up the losses.",
      "The frequency is the resonant frequency of L1 and C1, C1 being the front-panel control. Sine generators of "
      "this kind suit radio frequencies, because the tuned-circuit values grow impractically large at low "
      "frequencies; stray capacitance and lead inductance shift the frequency.",
      "A stable supply, close-tolerance parts, screening and distance from transformers are needed."},
-    {"The RC ladder produces a 180\xB0" " phase reversal which, added to that of the transistor, gives 360\xB0" " of "
-     "positive feedback: ideally 60\xB0" " a stage, though the calculation shows that it differs slightly.",
+    {"The RC ladder produces a 180\u00B0 phase reversal which, added to that of the transistor, gives 360\u00B0 of "
+     "positive feedback: ideally 60\u00B0 a stage, though the calculation shows that it differs slightly.",
      "In practice the stage values differ by their tolerance, and R3 is in parallel with the input resistance of "
      "the transistor.",
-     "Text books quote an attenuation of the ladder of -29 (Vin to Vout), so the feedback \xDF" " must be slightly "
+     "Text books quote an attenuation of the ladder of -29 (Vin to Vout), so the feedback \u03B2 must be slightly "
      "greater to keep the circuit oscillating.",
      "Such oscillators have a fixed frequency, since all three capacitors and resistors would have to change "
-     "together to keep the 60\xB0" " cascading."},
+     "together to keep the 60\u00B0 cascading."},
     {"The Wien bridge uses an AC voltage divider for its positive feedback, with R1 = R2 and C1 = C2; the feedback "
-     "\xDF" " is set by the reactance of the capacitors within the divider, giving a sine wave at a fixed frequency.",
+     "\u03B2 is set by the reactance of the capacitors within the divider, giving a sine wave at a fixed frequency.",
      "The gain comes largely from the negative feedback across R4.",
      "Click \"Change Freq\" and enter frequencies around the natural frequency: the feedback amplitude peaks there, "
-     "and the 0\xB0" " phase angle holds only at resonance.",
+     "and the 0\u00B0 phase angle holds only at resonance.",
      nullptr},
-    {"The astable multivibrator is a free-running oscillator with two square-wave outputs 180\xB0" " apart, its "
+    {"The astable multivibrator is a free-running oscillator with two square-wave outputs 180\u00B0 apart, its "
      "frequency set by R1, C1 and R2, C2.",
      "Equal values give a square wave; unequal ones change the mark (t1) and the space (t2).",
      "Each transistor saturates while the other is cut off by the charge on the capacitors, the collector voltage "
@@ -86,7 +86,7 @@ const char* const NotesOf[Oscillators::SubTopicCount][4] = {
      "the emitter current rise, which relaxation oscillators exploit.",
      "The device has two stable states; comparators built from operational amplifiers now usually replace it."},
     {"The UJT oscillator is mostly a relaxation pulse generator for SCR (thyristor) control.",
-     "C1 charges through R1 with a time constant of R1 \xD7" " C1 seconds until VEpeak, when the UJT conducts and "
+     "C1 charges through R1 with a time constant of R1 \u00D7 C1 seconds until VEpeak, when the UJT conducts and "
      "discharges C1; the emitter current makes the voltage across Rout rise sharply until C1 falls to the VEB1 "
      "saturation point, giving a square wave at a frequency set by R1 and C1.",
      "A resistor in the B2 lead gives an anti-phase output. In SCR control VBB comes from the rectified half cycle "
@@ -206,7 +206,7 @@ void Oscillators::drawPage(int subTopic) {
 }
 
 void Oscillators::fillNotes(int subTopic) {
-    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic], NoteCoding::Latin1);
+    if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(NotesOf[subTopic], NoteCoding::Utf8);
 }
 
 std::optional<QString> Oscillators::valueHeading(int subTopic, int index) {

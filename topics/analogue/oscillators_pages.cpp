@@ -13,9 +13,12 @@
 #include "platform/runtimeerror.h"
 #include "topics/analogue/oscillators.h"
 #include "topics/analogue/oscillatordraw.h"
+#include "topics/analogue/workedfigures.h"
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <numbers>
 #include <vector>
 
 namespace tavimo {
@@ -25,6 +28,13 @@ using namespace oscillatordraw;
 int oscillatordraw::currentXLess(int less) {
     return static_cast<int>(std::lround(CurrentSurface().CurrentX())) - less;
 }
+
+namespace {
+
+// The result of a worked frequency: the plain number, then the frequency.
+QString frequencyFigures(float f) { return workedfigures::plainSingle(f) + QStringLiteral(" = ") + FormatFrequency(f); }
+
+}  // namespace
 
 // ---- Sub-topic 0 -------------------------------------------------------------------
 
@@ -93,9 +103,7 @@ void Oscillators::DrawPositiveFeedback() {
     const float feedback = static_cast<float>(platform::Val(feedbackText));
     const QString feedbackVolts = FormatVoltage(feedback);
     text(200, 180, QStringLiteral("Feedback @ ") + bText + QStringLiteral("% = +") + feedbackVolts + QStringLiteral("p-p"), 5);
-    const float effective = feedback + vin;
-    const QString effectiveText = FormatVoltage(effective);
-    // Once the loop gain Av × ß reaches 1 the feedback alone sustains the
+    // Once the loop gain Av × β reaches 1 the feedback alone sustains the
     // output: the amplifier oscillates and the gain formula no longer holds.
     const float loopGain = av * bPercent / 100;
     const bool oscillates = 1 - loopGain <= 0;
@@ -104,6 +112,13 @@ void Oscillators::DrawPositiveFeedback() {
     QString newOutputText, newGainText;
     step([&] { newOutputText = FormatVoltage(newOutput); });
     step([&] { newGainText = FormatDecimal(newGain, -1); });
+    // What the amplifier amplifies once the loop has settled: the input with
+    // β of the new output added, so that Av times it is the new output.
+    const float beta = bPercent / 100;
+    const QString betaText = fractionText(beta);
+    const float effective = vin + beta * newOutput;
+    QString effectiveText;
+    step([&] { effectiveText = FormatVoltage(effective); });
     const QString oscillatesText = QStringLiteral("oscillates: loop gain Av ") + Times + u' ' + Beta +
                                    QStringLiteral(" has reached 1");
     // At 250, or as much further left as a long gain needs to end inside
@@ -116,7 +131,7 @@ void Oscillators::DrawPositiveFeedback() {
     text(gainX, 303, gainLine, 4);
 
     marker(20, 143, 5, 2, FormatVoltage(vin));
-    marker(190, 145, 7, 1, effectiveText);
+    if (!oscillates) marker(190, 145, 7, 1, effectiveText);
     if (!oscillates) marker(500, 145, 7, 12, newOutputText);
     marker(160, 250, 12, 5, feedbackText);
 
@@ -126,15 +141,13 @@ void Oscillators::DrawPositiveFeedback() {
         DrawFraction(-20, 45, 8, QStringLiteral("New Av"), 4, -1, QStringLiteral("Av"),
                      QStringLiteral("1 - (Av ") + Times + u' ' + Beta + u')', Plain);
     });
-    text(320, 10, QStringLiteral("Effective Input = Input + Feedback"), 1);
+    text(320, 10, QStringLiteral("Effective Input = Input + ") + Beta + u' ' + Times + QStringLiteral(" New Output"), 1);
     text(320, 25, QStringLiteral("New Output = Input voltage ") + Times + QStringLiteral(" New Av"), 12);
     text(-20, 260, Beta + QStringLiteral(" = amount of feedback."), 0);
     step([] { DrawFraction(-20, 280, 8, QString(), 0, -1, QStringLiteral("Feedback %"), QStringLiteral("100"), Plain); });
     text(-20, 300, QStringLiteral("Av = Stage gain."), 0);
 
     drawWorkedSheet(234, [&] {
-        const float beta = bPercent / 100;
-        const QString betaText = fractionText(beta);
         text(10, 30,
              QStringLiteral("Original Output = ") + fv(vin) + u' ' + Times + u' ' + fv(av) + QStringLiteral(" = ") +
                  fv(vin * av) + QStringLiteral(" = ") + outputText,
@@ -154,10 +167,22 @@ void Oscillators::DrawPositiveFeedback() {
                                                 : QStringLiteral("= ") + fv(newGain),
                       9, 8, Plain);
         });
-        text(10, 150,
-             QStringLiteral("Effective Input = ") + fv(vin) + QStringLiteral(" + ") + fv(feedback) + QStringLiteral(" = ") +
-                 fv(effective) + QStringLiteral(" = ") + effectiveText,
-             9);
+        if (oscillates) {
+            text(10, 150, QStringLiteral("Effective Input: set by the oscillation, no longer by the input."), 9);
+        } else {
+            // The input and the new output with as many places as make the
+            // sum the effective input shown; β is written whole.
+            const QString shown = fv(effective) + QStringLiteral(" = ") + effectiveText;
+            const double betaShown = platform::Val(betaText);
+            const auto n = workedfigures::factorTexts(
+                {{vin, workedfigures::plain}, {newOutput, workedfigures::plain}},
+                [betaShown](const std::vector<double>& x) { return x[0] + betaShown * x[1]; },
+                [](float v) { return FormatValue(v, 0) + QStringLiteral(" = ") + FormatVoltage(v); }, shown);
+            text(10, 150,
+                 QStringLiteral("Effective Input = ") + n[0] + QStringLiteral(" + ") + betaText + u' ' + Times + u' ' +
+                     n[1] + QStringLiteral(" = ") + shown,
+                 9);
+        }
         text(10, 180,
              oscillates ? QStringLiteral("New Output: no longer set by the input, the amplifier oscillates.")
                         : QStringLiteral("New Output = ") + fv(vin) + u' ' + Times + u' ' + fv(newGain) +
@@ -182,10 +207,11 @@ void Oscillators::DrawPositiveFeedback() {
     auto reducedNote = [](int x, int y, float factor) {
         if (factor < 1) text(x, y, QStringLiteral("Drawn ") + Times + fv(factor) + QStringLiteral(" to fit"), 8, 7);
     };
-    const float inputSide = fitting(InputWaveRoom, {waveScale * vin, waveScale * feedback, waveScale * effective});
+    const float inputSide =
+        fitting(InputWaveRoom, {waveScale * vin, waveScale * feedback, oscillates ? 0.0f : waveScale * effective});
     sine(20, 180, inputSide * waveScale * vin, 2);
     sine(205, 230, inputSide * waveScale * feedback, 5);
-    sine(210, 80, inputSide * waveScale * effective, 1);
+    if (!oscillates) sine(210, 80, inputSide * waveScale * effective, 1);
     reducedNote(-20, 215, inputSide);
     const float outputSide = fitting(OutputWaveRoom, {waveScale * scaleBase, oscillates ? 0.0f : waveScale * newOutput});
     sine(520, 240, outputSide * waveScale * scaleBase, 3);
@@ -262,18 +288,24 @@ void Oscillators::DrawRfOscillator() {
 
     drawWorkedSheet(148, [&] {
         text(10, 25, QStringLiteral("f = "), 9);
+        // π and the values with as many places as give the frequency shown.
+        const QString shown = frequencyFigures(f);
+        const auto n = workedfigures::factorTexts(
+            {workedfigures::PiFactor, {l1, workedfigures::plain}, {c1, workedfigures::plain}},
+            [](const std::vector<double>& x) { return 1 / (2 * x[0] * std::sqrt(x[1] * x[2])); }, frequencyFigures,
+            shown);
+        const QString twoPi = QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times;
         int b = 0;
         step([&] {
-            const QString denominator = QStringLiteral("2 ") + Times + u' ' + fv(SinglePi) + u' ' + Times +
-                                        QStringLiteral("   ") + fv(l1) + u' ' + Times + u' ' + fv(c1);
+            const QString denominator = twoPi + QStringLiteral("   ") + n[1] + u' ' + Times + u' ' + n[2];
             b = PrintText(30, 35, denominator, 9, 8, Plain);  // the bar spans the whole denominator
         });
         line(30, 30, b, 0, 9);
-        text(30 + b + 10, 25, QStringLiteral(" = ") + fv(f) + QStringLiteral(" = ") + FormatFrequency(f), 9);
+        text(30 + b + 10, 25, QStringLiteral(" = ") + shown, 9);
         text(static_cast<int>(std::lround(b / 2.0 + 26)), 15, QStringLiteral("1"), 9);
         // The root stands over L1 × C1, however wide the value of pi is written.
         step([&] {
-            const int root = 30 + measureTextWidth(QStringLiteral("2 ") + Times + u' ' + fv(SinglePi) + u' ' + Times, 8, Plain);
+            const int root = 30 + measureTextWidth(twoPi, 8, Plain);
             DrawCommandString(root + 2 - FontIncrement, 45, QStringLiteral("c9 m+3,+3 m+5,-15"));
             DrawLine(-2, 0, 0, 0, static_cast<float>(30 + b - (root + 10)), 0, 9, QString());
         });
@@ -297,6 +329,35 @@ void dottedDivider(int x, int top, int length, std::initializer_list<TextRow> ro
     for (const TextRow& row : rows) step([&] { texts.push_back(PrintTextInkRows(row.y, row.text, row.size, Plain)); });
     step([&] { DrawVerticalLineClearOf(2, static_cast<float>(x), static_cast<float>(top), static_cast<float>(length), 7, texts); });
 }
+
+// The three sections of the ladder at frequency f: each a series C with an R
+// to 0 V after it, the last R (R3) standing for the transistor's input. Each
+// section's shift is the phase of its node voltage against the node before,
+// worked with complex impedances from the end of the ladder back: a section
+// is loaded by those after it, so the three shifts differ though the parts
+// are alike, and only the last is the lone section of tan⁻¹(1 / (2 pi f C R)).
+struct LadderShifts {
+    double section[3];
+    double total;
+};
+
+LadderShifts ladderShifts(double r, double c, double f) {
+    using Z = std::complex<double>;
+    const Z xc(0, -1 / (2 * std::numbers::pi * f * c));
+    auto parallel = [](Z a, Z b) { return a * b / (a + b); };
+    Z node[3];
+    node[2] = r;
+    node[1] = parallel(r, xc + node[2]);
+    node[0] = parallel(r, xc + node[1]);
+    LadderShifts s{};
+    for (int k = 0; k < 3; ++k) {
+        s.section[k] = std::arg(node[k] / (xc + node[k])) * 180 / std::numbers::pi;
+        s.total += s.section[k];
+    }
+    return s;
+}
+
+QString angleText(double degrees) { return FormatAngle(static_cast<float>(degrees)).trimmed(); }
 
 }  // namespace
 
@@ -333,8 +394,13 @@ void Oscillators::DrawPhaseShiftOscillator() {
 
     const float f = static_cast<float>(1 / (2 * SinglePi * r * c * std::sqrt(6.0)));
     FrequencyF = f;
+    // φ3, the last section on its own, and the shift of each section in the
+    // loaded ladder.
     const float phase = static_cast<float>(std::atan(1 / (2 * SinglePi * f * r * c))) / 0.017453292f;
     const QString phaseText = FormatAngle(phase);
+    const LadderShifts ladder = ladderShifts(r, c, f);
+    QString sectionText[3];
+    for (int k = 0; k < 3; ++k) sectionText[k] = angleText(ladder.section[k]);
 
     step([] { DrawHorizontalDimension(80, 110, 150, 12, QStringLiteral("Positive feedback"), -1, 0); });
     marker(30, 295, 56, 4, QStringLiteral("Vin"));
@@ -350,7 +416,8 @@ void Oscillators::DrawPhaseShiftOscillator() {
     for (int x : {170, 270}) dottedDivider(x, 140, 170, {{226, 7, QStringLiteral("R1")}, {236, 7, rValue}});
     dottedDivider(370, 140, 170,
                   {{153, 8, QStringLiteral("b")}, {226, 7, QStringLiteral("R3")}, {240, 8, QStringLiteral("Rin")}});
-    for (int x : {71, 171, 271}) step([&] { DrawHorizontalDimension(x, 308, 47, 5, phaseText, -1, -1); });
+    for (int k = 0; k < 3; ++k)
+        step([&] { DrawHorizontalDimension(71 + 100 * k, 308, 47, 5, sectionText[k], -1, -1); });
     line(420, 130, 70, 0, 0);
     step([] { DrawLargeDot(490, 130, 9); });
     sine(470, 85, 30, 9);
@@ -371,7 +438,7 @@ void Oscillators::DrawPhaseShiftOscillator() {
         DrawCommandString(10 + width - 20, 39, QStringLiteral("c6 m+3,+3 m+5,-15 R20"));
     });
     step([] {
-        DrawFraction(200, 20, 8, Phi + QStringLiteral(" = tansup(-1)"), 5, 0, QStringLiteral("1"),
+        DrawFraction(200, 20, 8, Phi + QStringLiteral("3 = tansup(-1)"), 5, 0, QStringLiteral("1"),
                      product({QStringLiteral("2"), QStringLiteral("pi"), QStringLiteral("f"), QStringLiteral("C"),
                               QStringLiteral("R")}),
                      Bold);
@@ -384,21 +451,42 @@ void Oscillators::DrawPhaseShiftOscillator() {
 
     drawWorkedSheet(148, [&] {
         text(10, 25, QStringLiteral("f = "), 9);
+        const QString fShown = frequencyFigures(f);
         step([&] {
-            const QString denominator =
-                product({QStringLiteral("2"), fv(SinglePi), fv(r), fv(c), QString()}) + QStringLiteral("  ") + fv(6);
+            // π and the values with as many places as give the frequency shown.
+            const auto n = workedfigures::factorTexts(
+                {workedfigures::PiFactor, {r, workedfigures::plain}, {c, workedfigures::plain}},
+                [](const std::vector<double>& x) { return 1 / (2 * x[0] * x[1] * x[2] * std::sqrt(6.0)); },
+                frequencyFigures, fShown);
+            const QString denominator = product({QStringLiteral("2"), n[0], n[1], n[2], QString()}) + QStringLiteral("  ") + fv(6);
             const int end = 50 + PrintText(50, 35, denominator, 9, 8, Plain);
             line(50, 30, end - 50, 0, 9);
             text(static_cast<int>(std::lround((end - 50) / 2.0 + 50)), 15, QStringLiteral("1"), 9);
             const int rootStart = end - 18;
             DrawCommandString(rootStart, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
-            PrintText(end + 10, 25, QStringLiteral("= ") + fv(f) + QStringLiteral(" = ") + FormatFrequency(f), 9, 8, Plain);
+            PrintText(end + 10, 25, QStringLiteral("= ") + fShown, 9, 8, Plain);
         });
         step([&] {
-            const int end = DrawFraction(10, 60, 8, QStringLiteral("phase = tansup(-1)"), 9, 0, QStringLiteral("1"),
-                                         product({QStringLiteral("2"), fv(SinglePi), fv(f), fv(r), fv(c)}), Plain);
-            PrintText(end + 10, 60, QStringLiteral(" = ") + fv(phase) + QStringLiteral(" = ") + phaseText, 9, 8, Plain);
+            const QString shown = fv(phase) + QStringLiteral(" = ") + phaseText;
+            const auto n = workedfigures::factorTexts(
+                {workedfigures::PiFactor, {f, workedfigures::plainSingle}, {r, workedfigures::plain}, {c, workedfigures::plain}},
+                [](const std::vector<double>& x) { return std::atan(1 / (2 * x[0] * x[1] * x[2] * x[3])) * 180 / std::numbers::pi; },
+                [](float v) { return FormatValue(v, 0) + QStringLiteral(" = ") + FormatAngle(v); }, shown);
+            const int end = DrawFraction(10, 60, 8, Phi + QStringLiteral("3 = tansup(-1)"), 9, 0,
+                                         QStringLiteral("1"), product({QStringLiteral("2"), n[0], n[1], n[2], n[3]}), Plain);
+            PrintText(end + 10, 60, QStringLiteral(" = ") + shown, 9, 8, Plain);
         });
+        // What tan⁻¹ gives, and the shifts of the loaded ladder the picture shows.
+        text(10, 92, Phi + QStringLiteral("3: one RC section alone, as the last (C3 with R3) is."), 9);
+        text(10, 110,
+             QStringLiteral("Loaded by the sections after them, ") + Phi + QStringLiteral("1 = ") + sectionText[0] +
+                 QStringLiteral(" and ") + Phi + QStringLiteral("2 = ") + sectionText[1] + u'.',
+             9);
+        text(10, 128,
+             Phi + QStringLiteral("1 + ") + Phi + QStringLiteral("2 + ") + Phi + QStringLiteral("3 = ") + sectionText[0] +
+                 QStringLiteral(" + ") + sectionText[1] + QStringLiteral(" + ") + sectionText[2] + QStringLiteral(" = ") +
+                 angleText(ladder.total),
+             9);
     });
 }
 

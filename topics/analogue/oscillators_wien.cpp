@@ -94,7 +94,7 @@ void Oscillators::DrawWienBridgeOscillator() {
         text(100, 300, QStringLiteral("This is the voltage developed across the feedback network."), 8);
         drawWorkedSheet(148, [&] {
             step([&] {
-                const auto n = workedfigures::factorTexts({{SinglePi, plain}, {r, plain}, {c, plain}}, oneOverTwoPiTimes,
+                const auto n = workedfigures::factorTexts({workedfigures::PiFactor, {r, plain}, {c, plain}}, oneOverTwoPiTimes,
                                        [](float v) { return FormatFrequency(v, 0); }, naturalText);
                 const int end = DrawFraction(10, 25, 8, QStringLiteral("f"), 9, -1, QStringLiteral("1"),
                                              twoPiTimes({n[0], n[1], n[2]}), Plain);
@@ -149,7 +149,7 @@ void Oscillators::DrawWienBridgeOscillator() {
     drawWorkedSheet(234, [&] {
         // Each line's figures with as many places as make its result follow.
         const QString xcText = FormatResistance(d.xc), z1Text = FormatResistance(d.z1), z2Text = FormatResistance(d.z2);
-        const auto x = workedfigures::factorTexts({{SinglePi, plain}, {f, plain}, {c, plain}}, oneOverTwoPiTimes, FormatResistance, xcText);
+        const auto x = workedfigures::factorTexts({workedfigures::PiFactor, {f, plain}, {c, plain}}, oneOverTwoPiTimes, FormatResistance, xcText);
         const auto z1 = workedfigures::factorTexts({{r, plain}, {d.xc, plain}},
                                 [](const std::vector<double>& v) { return std::hypot(v[0], v[1]); }, FormatResistance, z1Text);
         const auto z2 = workedfigures::factorTexts({{r, plain}, {d.xc, plain}},

@@ -9,6 +9,16 @@ namespace tavimo::workedfigures {
 
 QString plain(float value) { return FormatValue(value, 0); }
 
+QString plainSingle(float value) {
+    const QString own = FormatValue(value, 0);
+    if (value <= 0) return own;
+    QString digits = own;
+    digits.remove(u'.');
+    while (digits.startsWith(u'0')) digits.remove(0, 1);
+    const bool exponent = own.contains(u'E');
+    return exponent || digits.size() <= 7 ? own : platform::numberText(value).trimmed();
+}
+
 Figure figure(double value, Formatter format, int places) {
     const QString own = format(static_cast<float>(value));
     // The number part and the unit after it; an exponent form ("1E-07")

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <numbers>
 #include <vector>
 
 namespace tavimo::workedfigures {
@@ -20,6 +21,12 @@ struct Factor {
     double value;
     Formatter format;
 };
+
+// FormatValue with no unit, as the worked lines write a plain number.
+QString plain(float value);
+
+// Pi as a factor: its own digits, to as many places as the line needs.
+inline const Factor PiFactor{std::numbers::pi, plain};
 
 // `value` in the unit `format` chooses, with `places` decimals (two gives the
 // formatter's own text), and the number that text stands for.
@@ -36,7 +43,9 @@ std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
                                  const std::function<double(const std::vector<double>&)>& work,
                                  Formatter formatResult, const QString& shownResult);
 
-// FormatValue with no unit, as the worked lines write a plain number.
-QString plain(float value);
+// A plain result with no more digits than a single holds: FormatValue's two
+// places where they fit in seven significant digits, else the single's own
+// number text (50329212.00 is written 5.032921E+07, 1234567.88 is 1234568).
+QString plainSingle(float value);
 
 }  // namespace tavimo::workedfigures

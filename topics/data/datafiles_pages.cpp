@@ -391,10 +391,14 @@ void DataFiles::DrawBucketSearch() {
         PrintText(end + 10, 255, QStringLiteral("+ Bucket number = ") + oneDecimal, 12, 8, 0);
     });
     ignoreErrors([&] {
+        // The hook reaches 30 units right, or less where the product after
+        // it would run past the picture's right edge.
         const double x = Picture1->CurrentX() - 5;
-        DrawCommandString(static_cast<float>(x), 275, QStringLiteral("c3 d10 r30"));
-        PrintText(static_cast<int>(std::lround(x + 35)), 275,
-                  QString(Times) + plain(R) + QStringLiteral(" = ") + plain(static_cast<double>(before)), 3, 8, 0);
+        const QString product = QString(Times) + plain(R) + QStringLiteral(" = ") + plain(static_cast<double>(before));
+        const double right = Picture1->ScaleLeft() + Picture1->ScaleWidth() - DrawXOffset - 5;
+        const double reach = std::clamp(right - measureTextWidth(product, 8, 0) - 5 - x, 5.0, 30.0);
+        DrawCommandString(static_cast<float>(x), 275, QStringLiteral("c3 d10 r") + QString::number(std::lround(reach)));
+        PrintText(static_cast<int>(std::lround(x + reach + 5)), 275, product, 3, 8, 0);
     });
     ignoreErrors([&] {
         PrintText(20, 278,

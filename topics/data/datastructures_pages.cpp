@@ -14,6 +14,7 @@
 #include "platform/services.h"
 #include "shell/frameservices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -219,19 +220,25 @@ void DataStructures::DrawMerge() {
     toPicture();
     const int s1 = wholeNumber(FileSize1);
     const int s2 = wholeNumber(FileSize2);
+    // The rows stand 12 units apart, closer where two long files would
+    // reach past the foot of the picture: file #2's box ends 92 units below
+    // the rows of both files.
+    const double foot = (Picture1->ScaleTop() + Picture1->ScaleHeight()) / DrawYScale - 2;
+    const float pitch = s1 + s2 > 0 ? static_cast<float>(std::min(12.0, (foot - 92) / (s1 + s2))) : 12.0f;
+    const auto row = [&](int first, int k) { return static_cast<int>(std::lround(first + pitch * k)); };
 
     // File #1 and its EOF record.
     ignoreErrors([&] {
-        shadowedBox(60, 5, 135, FileSize1 * 12 + 40, 11);
+        shadowedBox(60, 5, 135, FileSize1 * pitch + 40, 11);
         PrintText(70, 10, QStringLiteral("Sorted data file #1."), 0, 8, 0, 1);
     });
     for (int k = 0; k <= s1 - 1; ++k) {
         ignoreErrors([&] {
-            PrintTextRight(80, 30 + 12 * k, QString::number(k), 0, 8, 0);
-            PrintTextRight(140, 30 + 12 * k, twoPlaces(DataValues[k]), 4, 8, 0);
+            PrintTextRight(80, row(30, k), QString::number(k), 0, 8, 0);
+            PrintTextRight(140, row(30, k), twoPlaces(DataValues[k]), 4, 8, 0);
         });
     }
-    const int yE = 30 + 12 * s1;
+    const int yE = row(30, s1);
     ignoreErrors([&] {
         DataValues[s1] = EofRecord;
         PrintTextRight(80, yE, QString::number(s1), 0, 8, 0);
@@ -240,24 +247,24 @@ void DataStructures::DrawMerge() {
 
     // File #2 below it.
     ignoreErrors([&] {
-        shadowedBox(60, yE + 20, 135, FileSize2 * 12 + 40, 13);
+        shadowedBox(60, yE + 20, 135, FileSize2 * pitch + 40, 13);
         PrintText(70, yE + 25, QStringLiteral("Sorted data file #2."), 0, 8, 0, 1);
     });
     for (int k = 0; k <= s2 - 1; ++k) {
         ignoreErrors([&] {
-            PrintTextRight(80, yE + 45 + 12 * k, QString::number(k), 0, 8, 0);
-            PrintTextRight(140, yE + 45 + 12 * k, twoPlaces(MergeFile2[k]), 1, 8, 0);
+            PrintTextRight(80, row(yE + 45, k), QString::number(k), 0, 8, 0);
+            PrintTextRight(140, row(yE + 45, k), twoPlaces(MergeFile2[k]), 1, 8, 0);
         });
     }
     ignoreErrors([&] {
         MergeFile2[s2] = EofRecord;
-        PrintTextRight(80, yE + 45 + 12 * s2, QString::number(s2), 0, 8, 0);
-        PrintText(115, yE + 45 + 12 * s2, QStringLiteral("EOF"), 1, 8, 0);
+        PrintTextRight(80, row(yE + 45, s2), QString::number(s2), 0, 8, 0);
+        PrintText(115, row(yE + 45, s2), QStringLiteral("EOF"), 1, 8, 0);
     });
 
     // File #3, filled by the merge.
     ignoreErrors([&] {
-        shadowedBox(390, 10, 135, (FileSize1 + FileSize2) * 12 + 60, 14);
+        shadowedBox(390, 10, 135, (FileSize1 + FileSize2) * pitch + 60, 14);
         PrintText(400, 15, QStringLiteral("Merged data file #3."), 0, 8, 0, 1);
     });
     platform::BoundedArray<float> merged(0, 30);
@@ -284,7 +291,7 @@ void DataStructures::DrawMerge() {
             if (r1 == EofRecord && r2 == EofRecord) break;
             if (r1 != EofRecord && (r2 == EofRecord || r1 > r2)) {
                 merged[k] = r1;
-                ignoreErrors([&] { DrawLine(0, 145, 37 + 12 * i1, -1, 435, 55 + 12 * k, 6, QString()); });
+                ignoreErrors([&] { DrawLine(0, 145, row(37, i1), -1, 435, row(55, k), 6, QString()); });
                 stepText(1, recordText(r1), QStringLiteral("is >"), recordText(r2), QStringLiteral("merge "),
                          recordText(r1), QStringLiteral("to file #3"));
                 ++k;
@@ -292,7 +299,7 @@ void DataStructures::DrawMerge() {
                 r1 = DataValues[i1];
             } else {
                 merged[k] = r2;
-                ignoreErrors([&] { DrawLine(0, 145, yE + 49 + 12 * i2, -1, 435, 55 + 12 * k, 6, QString()); });
+                ignoreErrors([&] { DrawLine(0, 145, row(yE + 49, i2), -1, 435, row(55, k), 6, QString()); });
                 stepText(4, recordText(r1), QStringLiteral("is <= "), recordText(r2), QStringLiteral("merge "),
                          recordText(r2), QStringLiteral("to file #3"));
                 ++k;
@@ -303,8 +310,8 @@ void DataStructures::DrawMerge() {
         merged[k] = EofRecord;
     });
     for (int m = 0; m <= s1 + s2 - 1; ++m)
-        ignoreErrors([&] { PrintTextRight(470, 50 + 12 * m, twoPlaces(merged[m]), 2, 8, 0); });
-    ignoreErrors([&] { PrintText(445, 50 + 12 * (s1 + s2), QStringLiteral("EOF"), 2, 8, 0); });
+        ignoreErrors([&] { PrintTextRight(470, row(50, m), twoPlaces(merged[m]), 2, 8, 0); });
+    ignoreErrors([&] { PrintText(445, row(50, s1 + s2), QStringLiteral("EOF"), 2, 8, 0); });
 }
 
 // ---- Searching ----------------------------------------------------------------------
@@ -323,7 +330,10 @@ void DataStructures::DrawBinarySearch() {
         const double c = records >= 1 ? std::floor(std::log2(records)) + 1 : 0;
         const QString estimate = FormatDecimal(static_cast<float>(c), -1);
         PrintText(300, 50, QStringLiteral("Approximate number of comparisons to"), 0, 8, 0);
-        PrintText(300, 70, QStringLiteral("search a file containing ") + Str(MainFileSize) + QStringLiteral(" records."), 0, 8, 0);
+        PrintText(300, 70,
+                  QStringLiteral("search a file containing ") + Str(MainFileSize) +
+                      (MainFileSize == 1 ? QStringLiteral(" record.") : QStringLiteral(" records.")),
+                  0, 8, 0);
         int w = PrintSubSupText(300, 90, QStringLiteral("= Logsub(2)"), 0, 8, 0);
         PrintText(300 + w + 3, 90, QStringLiteral(" (No records) + 1"), 0, 8, 0);
         w = PrintSubSupText(300, 110, QStringLiteral("= Logsub(2)"), 0, 8, 0);

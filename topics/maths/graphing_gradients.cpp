@@ -8,6 +8,7 @@
 #include "library/shared.h"
 #include "library/text.h"
 #include "platform/classic.h"
+#include "platform/fonts.h"
 #include "platform/runtimeerror.h"
 #include "topics/maths/graphing.h"
 #include "topics/maths/graphingdraw.h"
@@ -25,6 +26,8 @@ namespace {
 // The origin of the gradient grid and its units: a graph point (x, y) lies at
 // picture (295 + 12x, 164 - 12y).
 constexpr float OriginX = 295, OriginY = 164, Unit = 12;
+// The rows of the gradient grid's lines.
+constexpr double GridTop = 18, GridBottom = 308;
 
 // The end of a line of `length` at `angle` from (x, y), as DrawPolarLine
 // leaves the pen: whole picture units.
@@ -79,27 +82,37 @@ void drawLineThrough(const Point& p1, const Point& p2) {
     }
 }
 
-// The magenta dimensions of the line between the two points.
+// The magenta dimensions of the line between the two points; no horizontal
+// one without a label.
 void drawDifferences(const Point& p1, const Point& p2, const QString& across, const QString& up) {
-    horizontalDimension(std::min(p1.x, p2.x), 290, std::abs(p2.x - p1.x) / 2, 5, across);
+    if (!across.isEmpty()) horizontalDimension(std::min(p1.x, p2.x), 290, std::abs(p2.x - p1.x) / 2, 5, across);
     verticalDimension(100, std::max(p1.y, p2.y), (std::abs(p2.y - p1.y) - 15) / 2, 5, up);
+}
+
+// Whether a place (picture units) lies inside the picture and off every
+// text drawn so far, each taken as `height` high (the height of its own
+// font's line when 0).
+bool isClearOfDrawnTexts(const QRectF& place, double height = 0) {
+    platform::PictureBox& box = CurrentSurface();
+    const QRectF picture(box.ScaleLeft(), box.ScaleTop(), box.ScaleWidth(), box.ScaleHeight());
+    if (!picture.contains(place)) return false;
+    for (const platform::DrawItem& d : box.drawn()) {
+        if (d.kind != platform::DrawItem::Kind::Text || d.text.trimmed().isEmpty()) continue;
+        const double h = height > 0 ? height
+                                    : platform::surfaceFont(d.fontName, d.fontSize, d.bold, d.italic, d.underline)
+                                              ->metrics()
+                                              .height() * box.unitsPerPixelY();
+        if (QRectF(d.p1, QSizeF(d.textWidth, h)).intersects(place)) return false;
+    }
+    return true;
 }
 
 // A point's label stands to the left above the point; where that would lie
 // on a text already drawn (an axis name, a difference, the other label) or
 // leave the picture, at the first other corner of the point that is clear.
 void labelPoint(const Point& p, const QString& label, double width) {
-    platform::PictureBox& box = CurrentSurface();
-    const double height = box.TextHeight(label);
-    std::vector<QRectF> taken;
-    for (const platform::DrawItem& d : box.drawn())
-        if (d.kind == platform::DrawItem::Kind::Text && !d.text.trimmed().isEmpty())
-            taken.emplace_back(d.p1, QSizeF(d.textWidth, height));
-    const QRectF picture(box.ScaleLeft(), box.ScaleTop(), box.ScaleWidth(), box.ScaleHeight());
-    const auto clear = [&](const QRectF& place) {
-        return picture.contains(place) &&
-               std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(place); });
-    };
+    const double height = CurrentSurface().TextHeight(label);
+    const auto clear = [&](const QRectF& place) { return isClearOfDrawnTexts(place, height); };
     QRectF chosen(p.x - 10 - width, p.y - 15, width, height);
     if (!clear(chosen)) {
         for (const QRectF& place : {QRectF(p.x + 10, p.y - 15, width, height), QRectF(p.x - 10 - width, p.y + 5, width, height),
@@ -153,12 +166,34 @@ void Graphing::DrawGradientAtPoint() {
     const QString up = FormatValue(static_cast<float>(std::abs(ay - by) / Unit));
     const bool right = gradient.angle <= 90 || gradient.angle > 270;  // A right of B
     const bool upper = gradient.angle <= 180;                          // A above B
-    if (gradient.kind != RulerGradient::Vertical)
-        horizontalDimension(right ? bx : ax, upper ? by + 10 : by - 10, std::abs(ax - bx) / 2, 9, across);
-    // Beside an upright ruler the label stands clear of it.
+    if (gradient.kind != RulerGradient::Vertical) {
+        // Beside B's row, away from A; where its label would leave the grid
+        // (onto the formulas under it, or past the top), beside A's row.
+        const auto onGrid = [&](double y) {
+            const TextInkRows rows = PrintTextInkRows(platform::CInt(y - 6), across, 8, 0);
+            return rows.top >= GridTop && rows.bottom <= GridBottom;
+        };
+        const double beside = upper ? by + 10 : by - 10;
+        const double beyond = upper ? ay - 10 : ay + 10;
+        const double y = !onGrid(beside) && onGrid(beyond) ? beyond : beside;
+        horizontalDimension(right ? bx : ax, static_cast<float>(y), std::abs(ax - bx) / 2, 9, across);
+    }
+    // Beside an upright ruler the label stands clear of it. Beside A's
+    // column, away from B; where its label would meet a text already drawn
+    // (the point's values) or leave the picture, beside B's column.
     const float gap = gradient.kind == RulerGradient::Vertical ? 25 : 10;
-    if (gradient.kind != RulerGradient::Flat)
-        verticalDimension(right ? ax + gap : ax - gap, upper ? by : ay, std::abs(by - ay) / 2 - 8, 9, up);
+    if (gradient.kind != RulerGradient::Flat) {
+        const float bottom = upper ? by : ay;
+        const float length = std::abs(by - ay) / 2 - 8;
+        const auto clear = [&](float x) {
+            const int width = measureTextWidth(up, 8, 0);
+            const TextInkRows rows = PrintTextInkRows(platform::CInt(bottom - (length + 13)), up, 8, 0);
+            return isClearOfDrawnTexts(QRectF(x - width / 2.0, rows.top, width, rows.bottom - rows.top));
+        };
+        const float beside = right ? ax + gap : ax - gap;
+        const float beyond = right ? bx - gap : bx + gap;
+        verticalDimension(!clear(beside) && clear(beyond) ? beyond : beside, bottom, length, 9, up);
+    }
 
     QString result;
     switch (gradient.kind) {
@@ -288,19 +323,24 @@ void Graphing::DrawDistanceTimeGraph() {
     const Point s{static_cast<float>(51 + 60 * (clockHours(PointX1) - 9)), 308 - 12 * PointY1 / 10, 4};
     const Point e{static_cast<float>(51 + 60 * (clockHours(PointX2) - 9)), 308 - 12 * PointY2 / 10, 2};
     drawLineThrough(s, e);
-    float dt = std::abs(e.x - s.x);
+    const float dt = std::abs(e.x - s.x);
     const float dd = std::abs(e.y - s.y);
-    drawDifferences(s, e, FormatValue(dt / 60), FormatValue(dd * 10 / 12));
-    if (dt == 0) dt = 1;  // equal times count as one minute
-    const float speed = (dd / 12 * 10) / (dt / 60);
-    const QString result = QStringLiteral(" = ") + twoPlaces(speed) + QStringLiteral(" m.p.h.");
+    // Speed is distance over time: with equal times no time passes between
+    // the two points, and there is no speed to work out. The picture has
+    // room for the short form, the working for the reason; a time dimension
+    // of no length would draw its arrowheads over its label, and the result
+    // says 0 hours.
+    const bool noTime = dt == 0;
+    drawDifferences(s, e, noTime ? QString() : FormatValue(dt / 60), FormatValue(dd * 10 / 12));
+    const QString result = noTime ? QStringLiteral(" = no speed (0 hours)")
+                                  : QStringLiteral(" = ") + twoPlaces((dd / 12 * 10) / (dt / 60)) + QStringLiteral(" m.p.h.");
     int end = fraction(320, 370, QStringLiteral("Speed"), 6, -1, QStringLiteral("Distance in miles"), QStringLiteral("Time in hours"));
     print(end + 10, 370, result, 6);
 
     drawWorkedSheet(148, [&] {
         const int right = fraction(10, 25, QStringLiteral("Speed"), 9, -1, FormatValue(dd / 12 * 10) + QStringLiteral(" miles"),
                                    FormatValue(dt / 60) + QStringLiteral(" hours"));
-        print(right + 10, 25, result, 9);
+        print(right + 10, 25, noTime ? QStringLiteral(" : no time has passed, so there is no speed.") : result, 9);
     });
 }
 

@@ -26,6 +26,37 @@ namespace {
 // A table entry: the value to the nearest whole number, halves to even.
 QString whole(double v) { return FormatValue(static_cast<float>(platform::roundHalfEven(v))); }
 
+// The decimal a single-precision value was typed as: -0.999 rather than the
+// binary value nearest to it.
+double typedValue(float v) { return platform::Val(platform::numberText(v)); }
+
+// That decimal as a whole number of units of its last place: -0.999 is -999
+// thousandths.
+struct TypedDecimal {
+    long long units;
+    int places;
+};
+TypedDecimal typedDecimal(float v) {
+    QString digits = QString::number(typedValue(v), 'f', 10);
+    while (digits.endsWith(u'0')) digits.chop(1);
+    if (digits.endsWith(u'.')) digits.chop(1);
+    const qsizetype point = digits.indexOf(u'.');
+    const int places = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
+    digits.remove(u'.');
+    return {digits.toLongLong(), places};
+}
+
+// A value in a worked line: to two decimals, as the page shows its values,
+// or with every decimal it was typed with where two decimals would change
+// it, so that the line gives the result written after it.
+QString workedValue(float v) {
+    const double typed = typedValue(v);
+    if (platform::Round(typed, 2) == typed) return twoPlaces(v);
+    QString digits = platform::numberText(std::fabs(v));
+    if (digits.startsWith(u'.')) digits.prepend(u'0');
+    return v < 0 ? QStringLiteral("(-") + digits + u')' : digits;
+}
+
 }  // namespace
 
 // ---- Grids ---------------------------------------------------------------------------
@@ -213,10 +244,25 @@ void Graphing::DrawSimultaneousGraph() {
                         : QStringLiteral("Equation 7.    y = -x   :   y = mx + c"));
     });
     // With m = -1 the lines have the same slope: parallel lines that never
-    // meet when c is not 0, and one and the same line when it is.
-    const bool sameSlope = m + 1 == 0;
-    const float y0 = sameSlope ? 0.0f : c / (m + 1);
-    const float x0 = -y0;
+    // meet when c is not 0, and one and the same line when it is. The point
+    // is worked from m and c as they were typed: near parallel lines meet
+    // far out, where m + 1 in single precision, or even the binary m in
+    // double, is off by more than the places shown. m + 1 is formed exactly
+    // in units of m's last place, and y = c / (m + 1) divided once in double
+    // precision.
+    const TypedDecimal typedM = typedDecimal(m), typedC = typedDecimal(c);
+    long long unit = 1;
+    for (int i = 0; i < typedM.places; ++i) unit *= 10;
+    const long long slopePlusOne = typedM.units + unit;  // m + 1, in units of m's last place
+    const bool sameSlope = slopePlusOne == 0;
+    double y0 = 0;
+    if (!sameSlope) {
+        const int shift = typedM.places - typedC.places;
+        y0 = static_cast<double>(typedC.units) / static_cast<double>(slopePlusOne);
+        y0 = shift >= 0 ? y0 * std::pow(10.0, shift) : y0 / std::pow(10.0, -shift);
+        y0 += 0.0;  // no minus sign on a point at 0
+    }
+    const double x0 = 0.0 - y0;
     const QString xText = platform::Format(x0, QStringLiteral("0.00"));
     const QString yText = platform::Format(y0, QStringLiteral("0.00"));
     drawWorkedSheet(234, [&] {
@@ -231,7 +277,7 @@ void Graphing::DrawSimultaneousGraph() {
         x += 5;
         x += print(x, 125, QStringLiteral(" = "), 9) + 5;
         ignoreErrors([&] {
-            x = DrawFraction(x, 125, 9, QStringLiteral("-"), 9, 0, twoPlaces(c), twoPlaces(m) + QStringLiteral(" + 1"), Plain);
+            x = DrawFraction(x, 125, 9, QStringLiteral("-"), 9, 0, workedValue(c), workedValue(m) + QStringLiteral(" + 1"), Plain);
         });
         if (sameSlope) {
             print(x + 10, 125, QStringLiteral(" : m + 1 = 0, so there is no single point."), 9);

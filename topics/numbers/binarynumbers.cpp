@@ -51,7 +51,9 @@ constexpr double IntegerLimit = 255;
 constexpr double BinaryLimit = 11111111;
 constexpr double DecimalLimit = 1000;
 constexpr double MixedBinaryLimit = 1e9;
-constexpr double OctalLimit = 1000000;
+// Seven whole octal digits: as many as the page and its worked weights
+// show, and the largest number the keypad takes for an octal entry.
+const QString OctalLimitDigits = QStringLiteral("7777777");
 constexpr int HexIntegerDigits = 4;
 constexpr int HexWholeDigits = 7;
 
@@ -165,10 +167,12 @@ QString BinaryNumbers::valueCaption(int subTopic) const {
     switch (subTopic) {
     case 0: return FormatDecimal(IntegerValue, -1);
     case 1: return FormatBinaryNumber(platform::CLng(platform::Val(BinaryText)));
-    case 2:
-    case 6: return FormatDecimal(DecimalValue, -1);
+    // The binary page converts the value rounded to two places and says so;
+    // the octal and hexadecimal pages convert every decimal of it.
+    case 2: return FormatDecimal(DecimalValue, -1);
     case 3: return FormatMixedBinary(MixedBinaryValue);
-    case 4: return FormatDecimal(DecimalValue, 0);
+    case 4:
+    case 6: return FormatDecimal(DecimalValue, 0);
     case 5: return octalCaption(OctalValue);
     case 7: return FormatHexadecimal(HexText);
     default: return {};
@@ -249,9 +253,16 @@ void BinaryNumbers::takeEnteredValue(int subTopic, int /*index*/) {
     }
     case 5: {
         OctalValue = plainDigits(entry);
-        if (platform::Val(OctalValue) > OctalLimit) OctalValue = wholeNumberText(OctalLimit);
         // The keypad's caption rounds to seven digits; show the digits the page converts.
         SuppressLabelChange = -1;
+        if (platform::Val(OctalValue) > platform::Val(OctalLimitDigits)) {
+            // A number the page cannot show is held to the largest it can,
+            // and the message names it.
+            OctalValue = OctalLimitDigits;
+            ignoreErrors([&] {
+                platform::MsgBox(limiter::message(-1) + octalCaption(OctalValue), platform::vbOKOnly, limiter::title());
+            });
+        }
         ignoreErrors([&] { WriteLabelCaption(CurrentLabel.data(), octalCaption(OctalValue)); });
         break;
     }

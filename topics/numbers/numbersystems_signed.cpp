@@ -10,6 +10,7 @@
 #include "topics/numbers/numbersystems.h"
 #include "topics/numbers/numbersystems_draw.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -21,6 +22,21 @@ namespace {
 
 // Two decimals, whole numbers without; negative values in brackets.
 QString twoPlaces(float v) { return FormatDecimal(v, platform::True); }
+
+// The check of a division: the quotient times the divisor. A quotient
+// rounded to its places gives a product a little off the dividend; the line
+// then says by how much, so that it reads true:
+// "Check   0.33333333 × 3 = 0.99999999, 0.00000001 short of 1".
+QString divisionCheck(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& quotient) {
+    const ExactDecimal product = quotient * b;
+    const ExactDecimal left = a - product;
+    QString check = QStringLiteral("Check   ") + quotient.bracketed() + u' ' + TimesSign + u' ' + b.bracketed() +
+                    QStringLiteral(" = ") + product.bracketed();
+    if (left.isZero()) return check;
+    const ExactDecimal by = left.isNegative() ? -left : left;
+    return check + QStringLiteral(", ") + by.text() +
+           (left.isNegative() ? QStringLiteral(" over ") : QStringLiteral(" short of ")) + a.bracketed();
+}
 
 void greyLines(int x, const std::vector<std::pair<int, const char*>>& lines, int firstUnderlined = 0) {
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -152,10 +168,9 @@ void NumberSystems::DrawFurtherSubtraction() {
 
 void NumberSystems::DrawFurtherMultiplication() {
     setPageCaption(QStringLiteral("Further Multiplication."));
-    // The values as typed and their product, every digit exact.
+    // The values as typed; their products are worked with every digit exact.
     const ExactDecimal a = ExactDecimal::of(ValueA);
     const ExactDecimal b = ExactDecimal::of(ValueB);
-    const ExactDecimal product = a * b;
 
     // The check by decimal places, when both values have a point: the
     // digits multiplied as whole numbers, then the point put back.
@@ -252,11 +267,16 @@ void NumberSystems::DrawFurtherDivision() {
         });
         text(right + 10, l.y, QStringLiteral("= ") + l.r.bracketed(), l.colour, 8);
         if (l.y != 20) continue;
-        text(20, 120, QStringLiteral("Answer c = ") + quotient.bracketed(), Green, 8);
-        text(450, 120,
-             QStringLiteral("Check   ") + quotient.bracketed() + u' ' + TimesSign + u' ' + b.bracketed() +
-                 QStringLiteral(" = ") + a.bracketed(),
-             Magenta, 8, Plain);
+        const int answerEnd = 20 + text(20, 120, QStringLiteral("Answer c = ") + quotient.bracketed(), Green, 8);
+        const QString check = divisionCheck(a, b, quotient);
+        // The check keeps its place unless its figures would run past the
+        // right edge; then it ends at the edge, never over the answer.
+        int checkX = 450;
+        step([&] {
+            const int right = static_cast<int>(Picture1->ScaleWidth()) - DrawXOffset - 5;
+            checkX = std::max(std::min(checkX, right - PrintTextWidth(check, 8, Plain)), answerEnd + 15);
+        });
+        text(checkX, 120, check, Magenta, 8, Plain);
     }
 
     // How many whole times b goes into a, and what is left: a - times x b.

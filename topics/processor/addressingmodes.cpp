@@ -175,10 +175,15 @@ const char* const Notes[AddressingModes::SubTopicCount][4] = {
      "The resultant address always stays in page zero: its upper eight bits are 00.",
      "A sum beyond page zero keeps only its low byte, so F0h + 20h reaches 0010h, not 0110h."},
     {"Indirect addressing reads the named cell and the next one together as the resulting address: "
-     "the named cell gives the low byte, the next cell the high byte.",
+     "the named cell gives the low byte, the next cell of the same page the high byte.",
      "Enter the example values in order and watch the memory panel: the accumulator is stored at "
      "0500h, the pointer 0500h is written at 0400h and 0401h, and JMP (0400h) goes on at 0500h.",
-     "The example ends at 0500h, where FFh was stored."},
+     "The example ends at 0500h, where FFh was stored.",
+     "The processor finds the high byte by adding one to the low byte of the pointer's address only, "
+     "without a carry into its page. A pointer at the last byte of a page therefore wraps round: JMP "
+     "(04FFh) reads the low byte at 04FFh and the high byte at 0400h, not at 0500h. The page writes the "
+     "upper byte where the processor reads it, and the memory panel shows the start of the page below "
+     "a red rule after its last byte."},
     {"Indexed indirect addressing combines the X register with the indirect method: X is added to the "
      "page-zero operand to find the pointer, always within page zero.",
      "The example values of the data line show it: with X = 06h the operand 90h names the pointer "
@@ -260,6 +265,7 @@ void AddressingModes::setUpSubTopic(int subTopic) {
     if (subTopic < 0 || subTopic >= SubTopicCount) return;
     const PageSetUp& page = PageSetUps[subTopic];
     const ProcessorRecord& s = cpu();
+    IndirectPointer = s.EffectiveAddress;
     // The start captions are written with the change events held back.
     SuppressLabelChange = -1;
     for (int i = 0; i < 6; ++i) {
@@ -277,7 +283,7 @@ void AddressingModes::setUpSubTopic(int subTopic) {
             case L::IndexedBase: writeLabel(i, addressText(IndexedBase)); break;
             case L::ZeroPageBase: writeLabel(i, withH(hexByte(zeroPageBaseOf(ZeroPageBase)))); break;
             case L::CellAtAddress: writeLabel(i, cellText(s.EffectiveAddress)); break;
-            case L::CellAfterAddress: writeLabel(i, cellText(s.EffectiveAddress + 1)); break;
+            case L::CellAfterAddress: writeLabel(i, cellText(PointerHighByteAddress(IndirectPointer))); break;
             }
         });
     }
@@ -409,18 +415,20 @@ void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
         case 0: loadThen(LoadAccumulatorFromInput, entry); break;
         case 1:
             if (const auto a = address(limit, s.EffectiveAddress)) {
-                s.EffectiveAddress = *a;
+                s.EffectiveAddress = IndirectPointer = *a;
                 ExecuteStore(ProcessorRegister::A);
             }
             break;
         case 2:
-            if (const auto a = address(limit, s.EffectiveAddress)) s.EffectiveAddress = *a;
+            if (const auto a = address(limit, s.EffectiveAddress)) s.EffectiveAddress = IndirectPointer = *a;
             break;
-        case 3: s.ProcessorMemory.writeByte(s.EffectiveAddress, byte); break;
-        case 4: s.ProcessorMemory.writeByte(s.EffectiveAddress + 1, byte); break;
+        // The upper byte goes where the processor reads it: the next cell
+        // of the pointer's page.
+        case 3: s.ProcessorMemory.writeByte(IndirectPointer, byte); break;
+        case 4: s.ProcessorMemory.writeByte(PointerHighByteAddress(IndirectPointer), byte); break;
         case 5:
             if (const auto a = address(limit, s.EffectiveAddress)) {
-                s.EffectiveAddress = *a;
+                s.EffectiveAddress = IndirectPointer = *a;
                 // JMP (a): the program counter and the memory cursor go on at the
                 // address the pointer holds.
                 ExecuteJump(true);
@@ -429,10 +437,11 @@ void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
         default: break;
         }
         // The pointer's address and its two bytes as they now stand: where
-        // the next lower and upper byte go.
-        writeLabel(2, addressText(s.EffectiveAddress));
-        writeLabel(3, cellText(s.EffectiveAddress));
-        writeLabel(4, cellText(s.EffectiveAddress + 1));
+        // the next lower and upper byte go. After JMP they still describe
+        // the pointer it went through.
+        writeLabel(2, addressText(IndirectPointer));
+        writeLabel(3, cellText(IndirectPointer));
+        writeLabel(4, cellText(PointerHighByteAddress(IndirectPointer)));
         break;
     case IndexedIndirect:
     case IndirectIndexed:

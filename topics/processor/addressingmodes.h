@@ -44,6 +44,10 @@ public:
     std::int32_t IndexedBase = 123;
     // Set by the first PHA of the window's life.
     bool StackStarted = false;
+    // The pointer that page 7 builds: the address last named by "STA",
+    // "L byte addr" or "JMP (????h)". Its labels and the lower and upper byte
+    // entries keep to it after JMP has moved the memory cursor to the target.
+    long IndirectPointer = 123;
 
     // The page title of a sub-topic, empty outside 0..9.
     static QString pageTitleOf(int subTopic);

@@ -103,16 +103,30 @@ void AddressingModes::drawPageFrame(int subTopic) {
     step([] { DrawYRegister(); });
     step([] { DrawAccumulator(); });
     step([] { DrawStatusRegister(); });
+    // The pointer of page 7 while the memory cursor stands on it (until JMP
+    // moves the cursor to the target).
+    const long pointer = IndirectPointer;
+    const bool showsPointer = subTopic == 7 && ProcessorState.EffectiveAddress == pointer;
     switch (subTopic) {
     case 0: step([&] { DrawStatusBitsLegend(250, 15); }); break;
     case 1: step([] { DrawStack(); }); break;
     case 3: step([] { DrawProgramCounter(); }); break;
-    default: step([] { DrawMemoryWindow(); }); break;
+    default:
+        if (showsPointer) step([&] { DrawPointerMemoryWindow(pointer); });
+        else step([] { DrawMemoryWindow(); });
+        break;
     }
     step([] { PrintText(10, 268, QStringLiteral("Description."), 0, 8, 1, 1); });
     if (t.line2) {
+        QString line2 = QString::fromLatin1(t.line2);
+        // A pointer at the last byte of a page takes its high byte from the
+        // start of that page, not from the next cell.
+        const long high = PointerHighByteAddress(pointer);
+        if (subTopic == 7 && high < pointer)
+            line2 = QStringLiteral("first address of its page, ") + addressText(high) +
+                    QStringLiteral(", as the HIGH byte: the pointer does not carry into the next page.");
         print(10, 281, QString::fromLatin1(t.line1), 0);
-        print(10, 293, QString::fromLatin1(t.line2), 0);
+        print(10, 293, line2, 0);
     } else {
         print(10, 285, QString::fromLatin1(t.line1), 0);
     }

@@ -382,7 +382,7 @@ bool ExecuteJump(bool indirect) {
     const long address = state().EffectiveAddress;
     if (indirect) {
         const int low = state().ProcessorMemory.byte(address);
-        const int high = state().ProcessorMemory.byte((address & 0xFF00) | ((address + 1) & 0xFF));
+        const int high = state().ProcessorMemory.byte(PointerHighByteAddress(address));
         if (low < 0 || high < 0) return false;
         state().ProgramCounter = 256L * high + low;
         state().EffectiveAddress = state().ProgramCounter;

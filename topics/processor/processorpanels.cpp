@@ -87,7 +87,24 @@ struct AddressPanel {
 constexpr AddressPanel kStackPanel{110, 172, 12, 4, 110, 280, 12, "Microprocessor", 520, "Stack.", 548, 124};
 constexpr AddressPanel kMemoryPanel{10, 283, 9, 1, 105, 290, 22, "Random Access", 515, "Memory.", 533, 22};
 
-void drawAddressPanel(const AddressPanel& panel, long firstAddress, long highlighted) {
+// The rows of an address panel: consecutive addresses from `first`, or, when
+// `wrapAfter` is the last byte of a page, the rows after it going on at the
+// start of that page, as the processor reads a pointer there.
+struct PanelRows {
+    long first;
+    long highlighted;
+    long alsoHighlighted = -1;
+    long wrapAfter = -1;
+
+    long addressOfRow(int k) const {
+        const long address = first + k;
+        return wrapAfter >= 0 && address > wrapAfter ? address - 0x100 : address;
+    }
+};
+
+constexpr OleColor kWrapRule = 4;  // red: where the rows go back to the page's start
+
+void drawAddressPanel(const AddressPanel& panel, const PanelRows& rows) {
     const int rowsTop = panel.top + 40;
     DrawPanelBox(505, panel.top, 110, panel.height, panel.fill, panel.ink);
     DrawLine(0, 565, rowsTop, -1, 565, panel.columnBottom, panel.ink, QString());
@@ -98,10 +115,19 @@ void drawAddressPanel(const AddressPanel& panel, long firstAddress, long highlig
     PrintText(510, panel.top + 26, QStringLiteral("Address."), 15, 8, 0);
     PrintText(565, panel.top + 26, QStringLiteral("Content."), 15, 8, 0);
     for (int k = 0; k < panel.rowCount; ++k) {
-        const long address = firstAddress + k;
-        drawMemoryRow(address, rowsTop + 11 * k, address == highlighted);
+        const long address = rows.addressOfRow(k);
+        if (k > 0 && address < rows.addressOfRow(k - 1))
+            DrawLine(12, 505, rowsTop + 11 * k, 0, panel.ruleLength, 0, kWrapRule, QString());
+        drawMemoryRow(address, rowsTop + 11 * k, address == rows.highlighted || address == rows.alsoHighlighted);
     }
 }
+
+void drawAddressPanel(const AddressPanel& panel, long firstAddress, long highlighted) {
+    drawAddressPanel(panel, PanelRows{firstAddress, highlighted});
+}
+
+// The first row of the memory panel around a cursor.
+long firstMemoryRow(long cursor) { return cursor <= 15 ? 0 : cursor - 10; }
 
 // ---- Panels over a page ----------------------------------------------------------
 
@@ -241,7 +267,16 @@ void DrawStack() {
 void DrawMemoryWindow() {
     NotePanelOverPage(PanelOverPage::Memory);
     const long cursor = ProcessorState.EffectiveAddress;
-    drawOnPicture([&] { drawAddressPanel(kMemoryPanel, cursor <= 15 ? 0 : cursor - 10, cursor); });
+    drawOnPicture([&] { drawAddressPanel(kMemoryPanel, firstMemoryRow(cursor), cursor); });
+}
+
+long PointerHighByteAddress(long pointer) { return (pointer & ~0xFFL) | ((pointer + 1) & 0xFF); }
+
+void DrawPointerMemoryWindow(long pointer) {
+    NotePanelOverPage(PanelOverPage::Memory, [pointer] { DrawPointerMemoryWindow(pointer); });
+    const long high = PointerHighByteAddress(pointer);
+    const PanelRows rows{firstMemoryRow(pointer), pointer, high, high < pointer ? pointer : -1};
+    drawOnPicture([&] { drawAddressPanel(kMemoryPanel, rows); });
 }
 
 void DrawRegisterPanels() {

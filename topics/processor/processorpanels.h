@@ -23,6 +23,14 @@ void DrawStackPointer();
 // The stack pointer panel and the stack panel.
 void DrawStack();
 void DrawMemoryWindow();
+// The cell from which the processor reads the high byte of a two-byte
+// pointer at `pointer`: the next cell of the same page, so that a pointer at
+// 04FFh takes its high byte from 0400h (no carry into the page).
+long PointerHighByteAddress(long pointer);
+// The memory panel around a two-byte pointer as the processor reads it: both
+// its cells highlighted, and after a pointer at the last byte of a page the
+// rows go on at the start of that page, below a red rule.
+void DrawPointerMemoryWindow(long pointer);
 // DrawXOffset := 30, then the X, Y, accumulator, status and program counter panels.
 void DrawRegisterPanels();
 

@@ -459,6 +459,13 @@ bool DataAnalysis::triggerAction(int subTopic, int index) {
     }
 }
 
+// An activation shows the toolbar buttons of the window's mask; the list view
+// of the quartiles page has no calculations to show, so there the button
+// stays hidden, as the page left it.
+void DataAnalysis::activated() {
+    if (currentSubTopic() == 6 && QuartileArranged != 0) setToolbarButtonVisible(ShowCalculationsButton, false);
+}
+
 void DataAnalysis::Picture1_Click() {
     TopicWindow::Picture1_Click();
     ignoreErrors([] {

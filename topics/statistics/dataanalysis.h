@@ -145,8 +145,13 @@ protected:
     std::optional<QString> valueHeading(int subTopic, int index) override;
     void takeEnteredValue(int subTopic, int index) override;
     bool triggerAction(int subTopic, int index) override;
+    void activated() override;
 
 private:
+    // The main window's toolbar button "Show calculations.", which the
+    // quartiles page offers in its quartile view only.
+    static constexpr int ShowCalculationsButton = 4;
+
     // What a spin draws, with DrawXOffset 0: the pointer at an angle over the
     // wiped centre, the result row of a spin, the score of the series.
     void drawPointer(int angle);

@@ -28,6 +28,8 @@ using namespace dataanalysis;
 const QChar Degree(0x00B0);
 const QChar AngleSign(0x00F8);  // the page's sign for a slice angle
 const QChar Mu(0x00B5);         // the population mean
+const QChar Divide(0x00F7);
+const QChar Approximately(0x2248);
 
 QString fv(double v) { return FormatValue(static_cast<float>(v)); }
 
@@ -35,9 +37,6 @@ QString fv(double v) { return FormatValue(static_cast<float>(v)); }
 // i, but for the seventh, whose button-face grey all but vanishes on the
 // white picture: the light grey of the sixteen-colour table, a shade darker.
 OleColor sliceColour(int i) { return i == 7 ? platform::qbColor(7) : i; }
-
-// The main window's toolbar button "Show calculations.".
-constexpr int ShowCalculationsButton = 4;
 
 // The number left where the last figure ended, in the caller's units.
 double currentX() {
@@ -61,53 +60,60 @@ void DataAnalysis::DrawPieChart() {
         v[i] = static_cast<int>(std::floor(RandomNumber() * 100.0f + 1.0f));
         total += v[i];
     }
-    const float factor = 360.0f / static_cast<float>(std::max(total, 1));
+    const long long t = std::max(total, 1);
+    const float factor = 360.0f / static_cast<float>(t);
     std::array<float, 11> angle{};
     for (int i = 1; i <= 10; ++i) angle[i] = static_cast<float>(v[i]) * factor;
-    // The slice factor is shown to four decimals, and every angle shown is
-    // the slice value times that factor rounded to a whole degree, so each
-    // worked line gives the angle written after it; four decimals keep the
-    // angle within a hundredth of a degree of the slice's share before it
-    // is rounded.
-    const long long factor4 = std::llround(360.0 * 10000 / std::max(total, 1));  // ten-thousandths
-    const QString factorText = [&] {
-        QString t = QString::number(static_cast<double>(factor4) / 10000, 'f', 4);
-        while (t.endsWith(u'0')) t.chop(1);
-        if (t.endsWith(u'.')) t.chop(1);
-        return t;
-    }();
-    const auto roundedAngle = [&](int i) {
-        const long long product = v[i] * factor4;
-        long long degrees = product / 10000;
-        const long long rest = product % 10000;
-        if (rest > 5000 || (rest == 5000 && degrees % 2 != 0)) ++degrees;
-        return static_cast<int>(degrees);
-    };
+    // A slice's share of the turn is 360 v / T degrees exactly; n / T is
+    // rounded to the nearest whole number, halves up, in whole numbers.
+    const auto halfUp = [&](long long n) { return (2 * n + t) / (2 * t); };
+    const auto roundedAngle = [&](int i) { return static_cast<int>(halfUp(360LL * v[i])); };
     const auto wholeDegrees = [&](int i) { return str(roundedAngle(i)) + Degree; };
+    // The slice factor is shown to four decimals.
+    const QString factorText = [&] {
+        QString f = QString::number(static_cast<double>(halfUp(3600000)) / 10000, 'f', 4);
+        while (f.endsWith(u'0')) f.chop(1);
+        if (f.endsWith(u'.')) f.chop(1);
+        return f;
+    }();
+    // The share itself to four decimals, which never carries it across a
+    // half degree (a share is at least 1/(2T) from one it does not reach);
+    // an exact share drops its trailing zeros.
+    const auto shareText = [&](int i) {
+        const long long numerator = 3600000LL * v[i];
+        QString s = QString::number(static_cast<double>(halfUp(numerator)) / 10000, 'f', 4);
+        if (numerator % t == 0) {
+            while (s.endsWith(u'0')) s.chop(1);
+            if (s.endsWith(u'.')) s.chop(1);
+        }
+        return s;
+    };
+    int angleSum = 0;
+    for (int i = 1; i <= 10; ++i) angleSum += roundedAngle(i);
 
     text(-20, 205, QStringLiteral("Total values = ") + str(total), 1, 8, Bold);
     text(120, 205, QStringLiteral("Slice factor = ") + factorText, 4, 8, Bold);
     text(130, 30, QStringLiteral("Random values 1 to 100."), 5, 8, Bold);
 
     // The slice ends are the running total of the shares from 0 degrees,
-    // each rounded to a whole degree, so no slice gains or loses what the
-    // ones before it rounded away, and the last one closes the pie at 360.
-    float runningAngle = 0;
+    // each rounded to the nearest whole degree, so no slice gains or loses
+    // what the ones before it rounded away, and the last one closes the pie
+    // at 360.
+    long long runningValue = 0;
     int start = 0;
     for (int i = 1; i <= 10; ++i) {
-        runningAngle += angle[i];
-        int end = platform::CInt(runningAngle);
-        if (i == 10 && end < 360) end = 360;
-        end = std::min(end, 360);
+        runningValue += v[i];
+        const int end = static_cast<int>(halfUp(360 * runningValue));
         step([&] {
             DrawPolarLine(0, 450, 120, 140, angle[i] / 2 + static_cast<float>(start), 15, 0);
             const int x = platform::CInt(CurrentPicture->CurrentX() - DrawXOffset);
             const int y = platform::CInt(CurrentPicture->CurrentY());
             PrintTextCentred(x, y, wholeDegrees(i), 0, 8, Plain);
         });
-        // A start of 0 would draw a whole circle, and so would a slice that
-        // rounds to no width at all: that one is left out.
-        const float from = i == 1 ? 0.001f : static_cast<float>(start);
+        // A start of 0 would draw a whole circle (the first slice drawn
+        // starts just after it, even where a slice before it rounded to no
+        // width), and so would a slice of no width at all: that one is left out.
+        const float from = start == 0 ? 0.001f : static_cast<float>(start);
         if (static_cast<float>(end) > from)
             step([&] { DrawCircle(-4, 450, 120, 120, sliceColour(i), radians(from), radians(end)); });
         start = end;
@@ -128,21 +134,42 @@ void DataAnalysis::DrawPieChart() {
          QStringLiteral("Individual slice angle ") + AngleSign + QStringLiteral(" = slice value ") + Times +
              QStringLiteral(" slice factor"),
          2, 8, Bold);
+    if (angleSum != 360)
+        text(20, 300,
+             QStringLiteral("Each angle is rounded to the nearest degree, so together they make ") + str(angleSum).trimmed() +
+                 Degree + QStringLiteral(", not 360") + Degree + u'.',
+             2);
 
     drawWorkedSheet(267, [&] {
         step([&] { DrawFraction(10, 25, 8, QStringLiteral("Slice factor"), 9, -1, fullTurn, fv(total), Plain); });
         text(nextX(), 25, QStringLiteral(" = ") + factorText, 9);
         text(50, 50, QStringLiteral("Individual slice angles "), 9);
-        int widestAngle = 0;
-        for (int i = 1; i <= 10; ++i)
-            step([&] { widestAngle = std::max(widestAngle, PrintTextWidth(fv(roundedAngle(i)) + Degree, 8, Plain)); });
+        // Each line multiplies the value by the exact factor, 360 / T, and
+        // rounds the share it gives: value, "x 360 / T =", the share in a
+        // column, and the whole degrees in a column after it.
+        const QString byFactor =
+            QString(Times) + QStringLiteral(" 360 ") + Divide + u' ' + QString::number(total) + QStringLiteral(" =");
+        const QString about(Approximately);
+        int widestShare = 0, widestAngle = 0, byWidth = 0, aboutWidth = 0, gap = 0;
+        step([&] {
+            byWidth = PrintTextWidth(byFactor, 8, Plain);
+            aboutWidth = PrintTextWidth(about, 8, Plain);
+            gap = PrintTextWidth(QStringLiteral("0"), 8, Plain);
+            for (int i = 1; i <= 10; ++i) {
+                widestShare = std::max(widestShare, PrintTextWidth(shareText(i), 8, Plain));
+                widestAngle = std::max(widestAngle, PrintTextWidth(fv(roundedAngle(i)) + Degree, 8, Plain));
+            }
+        });
+        const int shareRight = 80 + byWidth + gap + widestShare;
+        const int aboutX = shareRight + gap;
+        const int angleRight = aboutX + aboutWidth + gap + widestAngle;
         for (int i = 1; i <= 10; ++i) {
             const int y = 13 * i + 60;
             textRight(70, y, QString::number(v[i]), 9);
-            text(80, y, QString(Times) + QStringLiteral("   ") + factorText + QStringLiteral(" = "), 9);
-            // The angles stand in a column ending at 185, or further right
-            // where a larger zoom's text would reach into them.
-            textRight(std::max(185, nextX(0) + widestAngle), y, fv(roundedAngle(i)) + Degree, 9);
+            text(80, y, byFactor, 9);
+            textRight(shareRight, y, shareText(i), 9);
+            text(aboutX, y, about, 9);
+            textRight(angleRight, y, fv(roundedAngle(i)) + Degree, 9);
         }
     });
 }
@@ -280,6 +307,12 @@ void DataAnalysis::DrawEvenDistribution() {
     const double wholeLower = ascending ? std::ceil(lower) : std::floor(lower);
     const double wholeUpper = ascending ? std::floor(upper) : std::ceil(upper);
     const double low = std::min<double>(lower, upper), high = std::max<double>(lower, upper);
+    // Rounded values are whole numbers within the two bounds: where no whole
+    // number lies between them there is no value to draw.
+    const bool noWholeNumber = rounded && std::ceil(low) > std::floor(high);
+    const QString noWholeNumberText = QStringLiteral("No whole number lies between ") + FormatDecimal(lower, -1) +
+                                      QStringLiteral(" and ") + FormatDecimal(upper, -1) + u',';
+    const QString noValuesText = QStringLiteral("so there are no rounded values to draw.");
     const auto pointValue = [&](int i) -> double {
         const long long k = tenThousandths(i);
         if (rounded) {
@@ -300,11 +333,21 @@ void DataAnalysis::DrawEvenDistribution() {
     const OleColor pointColour = rounded ? 9 : 12;
     for (int i = 1; i <= 20; ++i) {
         text(15 * i + 97, 160, str(i), 0, 6);
-        step([&] { DrawLargeDot(15 * i + 100, platform::CInt(155 - 2 * pointValue(i)), pointColour); });
+        if (!noWholeNumber)
+            step([&] { DrawLargeDot(15 * i + 100, platform::CInt(155 - 2 * pointValue(i)), pointColour); });
+    }
+    if (noWholeNumber) {
+        text(120, 95, noWholeNumberText, 4, 8, Bold);
+        text(120, 110, noValuesText, 4, 8, Bold);
     }
 
     const double shownLower = rounded ? wholeLower : lower, shownUpper = rounded ? wholeUpper : upper;
     drawWorkedSheet(347, [&] {
+        if (noWholeNumber) {
+            text(10, 20, noWholeNumberText, 9);
+            text(10, 35, noValuesText, 9);
+            return;
+        }
         for (int i = 1; i <= 20; ++i) {
             const int y = 15 * i + 5;
             // Four decimals always, as a table of random numbers prints them.

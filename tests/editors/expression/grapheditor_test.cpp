@@ -158,7 +158,7 @@ TEST_P(GraphErrors, NameTheExpressionAndKeepThePlot) {
                                  QString::fromUtf8(GetParam().tag));
     EXPECT_EQ(platform::msgBoxLog().back().buttons, platform::vbOKOnly);
     EXPECT_DOUBLE_EQ(*cell(w, 1, 1), before);  // the chart keeps its plot
-    if (GetParam().box > 0) EXPECT_EQ(w.Label4[0]->text(), QStringLiteral(" = 20.00"));
+    if (GetParam().box > 0) { EXPECT_EQ(w.Label4[0]->text(), QStringLiteral(" = 20.00")); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, GraphErrors,

@@ -63,6 +63,14 @@ private:
     QStringList m_answers;
 };
 
+// What the limits of a program's text say when a program meets them.
+inline const QString NamesLimitMessage =
+    QStringLiteral("Out of stack space: one procedure may use at most 32,767 different names");
+inline const QString OperationsLimitMessage =
+    QStringLiteral("Out of stack space: one expression may chain or nest at most 2,000 operations");
+inline const QString NestingLimitMessage =
+    QStringLiteral("Out of stack space: blocks, brackets and signs may nest at most 200 deep");
+
 // The error a step throws; number 0 when it throws none.
 inline script::ScriptErrorInfo errorOf(const std::function<void()>& step) {
     script::ScriptErrorInfo info;

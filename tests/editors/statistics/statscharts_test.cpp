@@ -61,7 +61,7 @@ TEST_P(FrequencyScale, RoundsTheLargestValueUpToTens) {
     // The label of i steps stands with its top at 390 - 37 i.
     int i = 0;
     for (const Item* t : texts(w))
-        if (std::abs(t->p1.x() + t->textWidth - 40) < 0.6) EXPECT_DOUBLE_EQ(t->p1.y(), 390 - 37 * i++);
+        if (std::abs(t->p1.x() + t->textWidth - 40) < 0.6) { EXPECT_DOUBLE_EQ(t->p1.y(), 390 - 37 * i++); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -359,8 +359,9 @@ TEST_P(TableClearOfPolygon, NoLineOrDotRunsThroughTheTableOrTheFiveValues) {
         // Right-aligned to whole units.
         EXPECT_NEAR(total->p1.x() + total->textWidth, firstTotal->p1.x() + firstTotal->textWidth, 1.0) << i;
         EXPECT_DOUBLE_EQ(signs[i]->p1.x(), signs.front()->p1.x()) << i;
-        if (i >= 2)
+        if (i >= 2) {
             EXPECT_DOUBLE_EQ(signs[i]->p1.y() - signs[i - 1]->p1.y(), signs[1]->p1.y() - signs[0]->p1.y()) << i;
+        }
         tableRows.push_back({total, signs[i], limit});
     }
     // The five values, one under the other in their order.

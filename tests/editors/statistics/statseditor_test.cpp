@@ -244,7 +244,7 @@ TEST_P(ClassRanges, FollowTheFirstClassInOneRedraw) {
         EXPECT_EQ(w.Values[r]->text(), QString::fromLatin1(GetParam().rows[k].first)) << rows[k];
         EXPECT_EQ(w.Values1[r]->text(), QString::fromLatin1(GetParam().rows[k].second)) << rows[k];
     }
-    if (w.LastRow < 13) EXPECT_EQ(w.Values[13]->text(), above);
+    if (w.LastRow < 13) { EXPECT_EQ(w.Values[13]->text(), above); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -374,8 +374,9 @@ TEST_P(LeavingTest, NoOtherSchemeIsOpenedOrHandedToTheDesktop) {
     ASSERT_TRUE(clickLinkUntilReached("/second.html"));
     EXPECT_TRUE(m_desktop.opened.isEmpty()) << m_desktop.opened.join(QStringLiteral(", ")).toStdString();
     for (const QString& reached : m_events.reached) EXPECT_TRUE(reached.startsWith(QStringLiteral("http://")));
-    if (QByteArray(c.page) == "redirect")
+    if (QByteArray(c.page) == "redirect") {
         EXPECT_TRUE(m_server.requested.contains(QStringLiteral("/away-%1").arg(c.scheme)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include "topics/algebra/algebra0.h"
 
 #include <QMenu>
+#include <algorithm>
 
 namespace algebratest {
 
@@ -45,6 +46,17 @@ protected:
         for (const platform::DrawItem* item : box.drawnTexts())
             if (item->text == text && std::abs(item->p1.y() - std::round(y * 1.28)) < 1.5) return item;
         return nullptr;
+    }
+
+    // The white labels on the balance's weights, the leftmost first.
+    static std::vector<QString> weightLabels(const platform::PictureBox& box) {
+        std::vector<const platform::DrawItem*> labels;
+        for (const platform::DrawItem* t : box.drawnTexts())
+            if (t->colour == platform::qbColor(15) && !t->text.trimmed().isEmpty()) labels.push_back(t);
+        std::sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+        std::vector<QString> texts;
+        for (const platform::DrawItem* t : labels) texts.push_back(t->text);
+        return texts;
     }
 
     static QString times() { return QString(QChar(0x00D7)); }

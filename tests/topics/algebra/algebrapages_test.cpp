@@ -174,6 +174,82 @@ const ZeroCase ZeroCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ZeroMultiplier, ::testing::ValuesIn(ZeroCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// N1·a = N2 and a / N1 = N2. Where a step would divide or multiply each side
+// by N1 = 0, the working stops at the sentence that says why, and the answer
+// line says what that leaves; with any other N1 every step is drawn.
+struct OneStepCase {
+    const char* name;
+    const char* n1;
+    const char* n2;
+    const char* n1Shown;  // N1 as the page writes it
+};
+
+class OneStepEquations : public AlgebraTest, public ::testing::WithParamInterface<OneStepCase> {
+protected:
+    // The texts whose top stands between two heights of the page (before its
+    // vertical scale of 1.28).
+    static std::vector<QString> textsBetween(const platform::PictureBox& box, double top, double bottom) {
+        std::vector<QString> found;
+        for (const platform::DrawItem* t : box.drawnTexts())
+            if (t->p1.y() > top * 1.28 && t->p1.y() < bottom * 1.28) found.push_back(t->text);
+        return found;
+    }
+};
+
+TEST_P(OneStepEquations, TheWorkingStopsWhereItWouldDivideOrMultiplyByZero) {
+    const OneStepCase& c = GetParam();
+    Algebra0& w = openSub(5);
+    enter(w, QString::fromLatin1(c.n1), 0);
+    enter(w, QString::fromLatin1(c.n2), 1);
+    const double n1 = std::atof(c.n1), n2 = std::atof(c.n2);
+    const QString N1 = QString::fromLatin1(c.n1Shown);
+    // The rows of the steps between each equation and its answer.
+    const std::vector<QString> multiplicationSteps = textsBetween(*w.Picture1, 45, 75);
+    const std::vector<QString> divisionSteps = textsBetween(*w.Picture1, 210, 240);
+    const QString cannotDivide = QStringLiteral("0") + times() + QStringLiteral("a is 0 for every a: each side cannot be divided by 0.");
+    const QString cannotMultiply = QStringLiteral("a ") + QChar(0x00F7) + QStringLiteral(" 0 has no value: dividing by 0 is not defined.");
+    if (n1 == 0) {
+        EXPECT_TRUE(drew(*w.Picture1, cannotDivide));
+        EXPECT_TRUE(drew(*w.Picture1, cannotMultiply));
+        EXPECT_TRUE(multiplicationSteps.empty()) << multiplicationSteps.front().toStdString();
+        EXPECT_TRUE(divisionSteps.empty()) << divisionSteps.front().toStdString();
+        for (const QString& t : texts(*w.Picture1)) {
+            EXPECT_FALSE(t.contains(QStringLiteral("each side by 0"))) << t.toStdString();
+            EXPECT_FALSE(t.startsWith(QStringLiteral("Cancel 0"))) << t.toStdString();
+            EXPECT_FALSE(t.contains(times() + QStringLiteral(" 0"))) << t.toStdString();
+        }
+        // 0a = N2 holds for every a when N2 is 0 and for none otherwise;
+        // a / 0 has no value at all.
+        EXPECT_TRUE(drewContaining(*w.Picture1, n2 == 0 ? QStringLiteral(": any value of a") : QStringLiteral(": no value of a")));
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral(": cannot be solved (division by 0)")));
+        EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Answer.")));
+        return;
+    }
+    EXPECT_FALSE(drew(*w.Picture1, cannotDivide));
+    EXPECT_FALSE(drew(*w.Picture1, cannotMultiply));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Divide each side by ") + N1));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Multiply each side by ") + N1));
+    EXPECT_FALSE(multiplicationSteps.empty());
+    EXPECT_FALSE(divisionSteps.empty());
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + N1));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + N1));
+    // The answers solve N1·a = N2 and a / N1 = N2.
+    EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + FormatValue(static_cast<float>(n2 / n1)), 90));
+    EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + FormatValue(static_cast<float>(n2 * n1)), 250));
+}
+
+const OneStepCase OneStepCases[] = {
+    {"ZeroTimesAIsThirty", "0", "30", "0"},
+    {"ZeroTimesAIsZero", "0", "0", "0"},
+    {"ZeroTimesAIsNegative", "0", "-2.5", "0"},
+    {"TwoTimesAIsThirty", "2", "30", "2"},
+    {"MinusFourTimesAIsTen", "-4", "10", "(-4)"},
+    {"TwoTimesAIsZero", "2", "0", "2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, OneStepEquations, ::testing::ValuesIn(OneStepCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AlgebraTest, TheBalanceTiltsTowardsTheLargerResult) {
     struct Tilt {
         const char* n1;

@@ -1,7 +1,6 @@
 // The capacitors window, opened from the "More Topics" menu and driven through
 // its value buttons and the keypad.
-#include "tests/shell/startedmainwindow.h"
-#include "tests/topics/numbers/numbersfixture.h"
+#include "tests/topics/analogue/moretopicsfixture.h"
 
 #include "library/chartfill.h"
 #include "shell/plotform.h"
@@ -18,22 +17,11 @@ using namespace tavimo;
 
 namespace capacitors_test {
 
-class CapacitorsTest : public numberstest::NumbersTest {
+class CapacitorsTest : public moretopicstest::MoreTopicsTest {
 protected:
-    void TearDown() override {
-        if (m_main) platform::unloadAllForms();
-        numberstest::NumbersTest::TearDown();
-        delete m_main.data();
-    }
-
     // Chooses the sub-topic in the main window's "More Topics" menu.
     Capacitors& openSub(int subTopic) {
-        MDIForm1& main = shelltest::startedMainWindow(m_main);
-        EXPECT_NE(main.MoreTopicsMenu, nullptr);
-        QMenu* sub = main.MoreTopicsMenu ? main.MoreTopicsMenu->findChild<QMenu*>(QStringLiteral("CapacitorsMenu")) : nullptr;
-        EXPECT_NE(sub, nullptr);
-        if (sub) sub->actions().at(subTopic)->trigger();
-        auto* w = qobject_cast<Capacitors*>(CurrentForm.data());
+        auto* w = qobject_cast<Capacitors*>(openFromMenu("CapacitorsMenu", subTopic));
         EXPECT_NE(w, nullptr);
         return *w;
     }
@@ -41,8 +29,6 @@ protected:
     static bool drewStarting(const platform::PictureBox& box, const QString& prefix) {
         return countStartingWith(box, prefix) > 0;
     }
-
-    QPointer<MDIForm1> m_main;
 };
 
 TEST_F(CapacitorsTest, TheMoreTopicsMenuOpensEachSubTopic) {
@@ -101,8 +87,11 @@ TEST_F(CapacitorsTest, TheLegendKeepsItsSizeAtAnyZoomStep) {
     EXPECT_EQ(FontIncrement, zoom);
     Plotform& plot = platform::instance<Plotform>();
     for (const platform::DrawItem* t : plot.Picture1->drawnTexts()) EXPECT_DOUBLE_EQ(t->fontSize, 9) << t->text.toStdString();
-    for (const platform::DrawItem* t : w.Picture1->drawnTexts())
-        if (t->text.startsWith(QStringLiteral("Xc = "))) EXPECT_GT(t->fontSize, 11);
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts()) {
+        if (t->text.startsWith(QStringLiteral("Xc = "))) {
+            EXPECT_GT(t->fontSize, 11);
+        }
+    }
 }
 
 TEST_F(CapacitorsTest, TheFrequencyIsHeldBelowATeraHertz) {
@@ -173,15 +162,9 @@ struct CircuitCase {
     std::vector<std::pair<int, const char*>> entries;  // value button, typed text
 };
 
-class CapacitorCircuits : public CapacitorsTest, public ::testing::WithParamInterface<CircuitCase> {
-protected:
-    // The text of a row of the calculations that starts with `prefix`.
-    static QString rowStarting(const platform::PictureBox& box, const QString& prefix) {
-        for (const QString& t : texts(box))
-            if (t.startsWith(prefix)) return t;
-        return {};
-    }
-};
+class CapacitorCircuits : public CapacitorsTest, public ::testing::WithParamInterface<CircuitCase> {};
+
+using workedlines::rowStarting;
 
 TEST_P(CapacitorCircuits, EveryWorkedLineGivesTheResultItShows) {
     const CircuitCase& c = GetParam();

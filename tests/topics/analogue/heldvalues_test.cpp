@@ -1,13 +1,11 @@
 // The capacitor and oscillator pages hold a value longer than their drawings
 // can write beside the components to the largest they show, and the keypad's
 // range message says so.
-#include "tests/shell/startedmainwindow.h"
-#include "tests/topics/numbers/numbersfixture.h"
+#include "moretopicsfixture.h"
 
 #include "topics/analogue/capacitors.h"
 #include "topics/analogue/oscillators.h"
 
-#include <QMenu>
 #include <functional>
 
 using namespace tavimo;
@@ -38,24 +36,11 @@ const HeldCase HeldCases[] = {
     {"AstableC2", "OscillatorsMenu", 4, 3, "20000", 0.01, [](TopicWindow& w) { return oscillators(w, &Oscillators::AstableC2); }},
 };
 
-class HeldValue : public numberstest::NumbersTest, public ::testing::WithParamInterface<HeldCase> {
-protected:
-    void TearDown() override {
-        if (m_main) platform::unloadAllForms();
-        numberstest::NumbersTest::TearDown();
-        delete m_main.data();
-    }
-    QPointer<MDIForm1> m_main;
-};
+class HeldValue : public moretopicstest::MoreTopicsTest, public ::testing::WithParamInterface<HeldCase> {};
 
 TEST_P(HeldValue, ALongValueIsHeldToTheLargestThePageShows) {
     const HeldCase& c = GetParam();
-    MDIForm1& main = shelltest::startedMainWindow(m_main);
-    ASSERT_NE(main.MoreTopicsMenu, nullptr);
-    QMenu* menu = main.MoreTopicsMenu->findChild<QMenu*>(QString::fromLatin1(c.menu));
-    ASSERT_NE(menu, nullptr);
-    menu->actions().at(c.sub)->trigger();
-    auto* w = qobject_cast<TopicWindow*>(CurrentForm.data());
+    TopicWindow* w = openFromMenu(c.menu, c.sub);
     ASSERT_NE(w, nullptr);
     platform::clearMsgBoxLog();
     enter(*w, QString::fromLatin1(c.typed), c.button);

@@ -1,6 +1,7 @@
 // The oscillators window, opened from the "More Topics" menu and driven through
 // its value buttons, its action button and the keypad.
 #include "oscillatorsfixture.h"
+#include "workedlines.h"
 
 #include "library/draw.h"
 #include "library/format.h"
@@ -114,8 +115,9 @@ TEST_F(OscillatorsTest, PositiveFeedbackDefaults) {
     Oscillators& w = openSub(0);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("0.025")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Original gain Av was 5 now increased to 5.71")));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Effective Input = Input + Feedback")));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("225mV")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Effective Input = Input + ") + QChar(0x03B2) + u' ' + QChar(0xD7) +
+                                      QStringLiteral(" New Output")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("228.57mV")));  // 0.2 + 0.025 x 1.1428571
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("1.14V")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("compensate for circuit losses.")));
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Feedback = 0.20 ") + QChar(0xD7) + QStringLiteral(" 5 ") + QChar(0xD7) +
@@ -123,7 +125,7 @@ TEST_F(OscillatorsTest, PositiveFeedbackDefaults) {
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= 5.71")));
     EXPECT_NEAR(amplitudeAt(*w.Picture1, 20, 180, 2), 8, 0.6);
     EXPECT_NEAR(amplitudeAt(*w.Picture1, 205, 230, 5), 1, 0.6);
-    EXPECT_NEAR(amplitudeAt(*w.Picture1, 210, 80, 1), 9, 0.6);
+    EXPECT_NEAR(amplitudeAt(*w.Picture1, 210, 80, 1), 9.14, 0.6);
     EXPECT_NEAR(amplitudeAt(*w.Picture1, 520, 240, 3), 40, 0.6);
     EXPECT_NEAR(amplitudeAt(*w.Picture1, 520, 240, 12), 45.71, 0.6);
 }
@@ -183,18 +185,29 @@ struct WaveCase {
     const char* feedback;  // percent
 };
 
-class FeedbackWaves : public OscillatorsTest, public ::testing::WithParamInterface<WaveCase> {};
+// The positive feedback page with the case's input, gain and feedback typed.
+class FeedbackValues : public OscillatorsTest, public ::testing::WithParamInterface<WaveCase> {
+protected:
+    Oscillators& openWithValues() {
+        const WaveCase& c = GetParam();
+        Oscillators& w = openSub(0);
+        enter(w, QString::fromLatin1(c.input), 0);
+        enter(w, QString::fromLatin1(c.gain), 1);
+        enter(w, QString::fromLatin1(c.feedback), 2);
+        return w;
+    }
+};
+
+class FeedbackWaves : public FeedbackValues {};
 
 TEST_P(FeedbackWaves, KeepToThePageAndToOneScale) {
     const WaveCase& c = GetParam();
-    Oscillators& w = openSub(0);
-    enter(w, QString::fromLatin1(c.input), 0);
-    enter(w, QString::fromLatin1(c.gain), 1);
-    enter(w, QString::fromLatin1(c.feedback), 2);
+    Oscillators& w = openWithValues();
     const double vin = std::atof(c.input), av = std::atof(c.gain), beta = std::atof(c.feedback) / 100;
     ASSERT_LT(av * beta, 1);  // below oscillation: the gain formula holds
     const double newGain = av / (1 - av * beta);
     const double output = vin * av, newOutput = vin * newGain, feedback = output * beta;
+    const double effective = vin + beta * newOutput;
     // Every line of the page lies on the picture.
     const double height = w.Picture1->ScaleHeight();
     for (const platform::DrawItem& d : w.Picture1->drawn()) {
@@ -212,15 +225,15 @@ TEST_P(FeedbackWaves, KeepToThePageAndToOneScale) {
     const bool outputsReduced = 40 * newOutput / (output == 0 ? 1 : output) > 60;
     EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("Drawn ") + QChar(0xD7)), (outputsReduced ? 1 : 0) + [&] {
         const double scale = 40 / (output == 0 ? 1 : output);
-        return std::max({vin, feedback, feedback + vin}) * scale > 30 ? 1 : 0;
+        return std::max({vin, feedback, effective}) * scale > 30 ? 1 : 0;
     }());
     if (!outputsReduced) {
         EXPECT_NEAR(base, 40, 0.6);
     }
-    // The input side keeps its own proportions: input, feedback and their sum.
+    // The input side keeps its own proportions: the input and the effective input.
     const double in = amplitudeAt(*w.Picture1, 20, 180, 2), sum = amplitudeAt(*w.Picture1, 210, 80, 1);
     EXPECT_LE(sum, 31);
-    EXPECT_NEAR(sum / in, (vin + feedback) / vin, 0.05 * (vin + feedback) / vin);
+    EXPECT_NEAR(sum / in, effective / vin, 0.05 * effective / vin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FeedbackWaves,
@@ -229,6 +242,70 @@ INSTANTIATE_TEST_SUITE_P(Cases, FeedbackWaves,
                                            WaveCase{"SmallGainLargeInput", "2", "0.1", "50"},
                                            WaveCase{"UnityGainHalfFed", "1", "1", "50"}),
                          [](const ::testing::TestParamInfo<WaveCase>& info) { return std::string(info.param.name); });
+
+// The effective input is what the amplifier amplifies once the loop has
+// settled: the input with beta of the output shown, so that the gain times
+// the effective input shown is the output shown.
+class EffectiveInput : public FeedbackValues {
+protected:
+    // The marker label drawn in a colour code that ends in volts.
+    static QString voltsIn(const platform::PictureBox& box, platform::OleColor code) {
+        QString found;
+        for (const platform::DrawItem* t : box.drawnTexts())
+            if (t->colour == platform::qbColor(code) && t->text.endsWith(u'V') && t->text.size() < 12) found = t->text;
+        return found;
+    }
+};
+
+TEST_P(EffectiveInput, IsTheInputWithBetaOfTheOutputShown) {
+    using workedlines::expectShown;
+    using workedlines::figureOf;
+    const WaveCase& c = GetParam();
+    Oscillators& w = openWithValues();
+    const double vin = std::atof(c.input), av = std::atof(c.gain), beta = std::atof(c.feedback) / 100;
+    ASSERT_LT(av * beta, 1);
+    // Vout = Av (Vin + beta Vout).
+    const double output = av * vin / (1 - av * beta);
+    const double effective = vin + beta * output;
+    ASSERT_NEAR(av * effective, output, 1e-9 * std::abs(output) + 1e-12);
+
+    const QString effectiveShown = voltsIn(*w.Picture1, 1), outputShown = voltsIn(*w.Picture1, 12);
+    expectShown(effectiveShown, effective, "effective input");
+    expectShown(outputShown, output, "new output");
+    const auto e = figureOf(effectiveShown), o = figureOf(outputShown);
+    EXPECT_NEAR(av * e.value, o.value, o.halfUnit + av * e.halfUnit)
+        << effectiveShown.toStdString() << " x " << c.gain << " against " << outputShown.toStdString();
+
+    // "Effective Input = vin + beta × output = plain = volts": the figures shown
+    // add up to the result shown, to its places.
+    QString line;
+    for (const QString& t : texts(*w.Calcbox))
+        if (t.startsWith(QStringLiteral("Effective Input = "))) line = t;
+    const QStringList sides = line.split(QStringLiteral(" = "));
+    ASSERT_EQ(sides.size(), 4) << line.toStdString();
+    EXPECT_EQ(sides[3], effectiveShown);
+    const QStringList terms = sides[1].split(QStringLiteral(" + "));
+    ASSERT_EQ(terms.size(), 2) << line.toStdString();
+    const QStringList product = workedlines::factorsOf(terms[1]);
+    ASSERT_EQ(product.size(), 2) << line.toStdString();
+    expectShown(terms[0], vin, "input");
+    EXPECT_NEAR(figureOf(product[0]).value, beta, 1e-9) << product[0].toStdString();
+    expectShown(product[1], output, "output");
+    const double worked = figureOf(terms[0]).value + figureOf(product[0]).value * figureOf(product[1]).value;
+    for (int k = 2; k <= 3; ++k) {
+        const auto shown = figureOf(sides[k]);
+        EXPECT_NEAR(worked, shown.value, shown.halfUnit * 1.0001) << line.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EffectiveInput,
+    ::testing::Values(WaveCase{"Defaults", "0.2", "5", "2.5"}, WaveCase{"Gain5Feedback19_9", "0.2", "5", "19.9"},
+                      WaveCase{"NoFeedback", "0.2", "5", "0"}, WaveCase{"SmallGainLargeInput", "2", "0.1", "50"},
+                      WaveCase{"UnityGainHalfFed", "1", "1", "50"}, WaveCase{"HighGainSmallInput", "0.001", "1000", "0.05"},
+                      WaveCase{"LargestInput", "1000", "2", "10"}, WaveCase{"NoGain", "0.2", "0", "50"},
+                      WaveCase{"OddFigures", "0.37", "7.3", "11.1"}),
+    [](const ::testing::TestParamInfo<WaveCase>& info) { return std::string(info.param.name); });
 
 struct FrequencyCase {
     const char* name;

@@ -1,8 +1,7 @@
 #pragma once
 // The oscillators window, opened from the "More Topics" menu and driven through
 // its value buttons, its action button, the keypad and its timers.
-#include "tests/shell/startedmainwindow.h"
-#include "tests/topics/numbers/numbersfixture.h"
+#include "moretopicsfixture.h"
 
 #include "library/draw.h"
 #include "topics/analogue/oscillators.h"
@@ -17,14 +16,8 @@ namespace oscillatorstest {
 
 using namespace tavimo;
 
-class OscillatorsTest : public numberstest::NumbersTest {
+class OscillatorsTest : public moretopicstest::MoreTopicsTest {
 protected:
-    void TearDown() override {
-        if (m_main) platform::unloadAllForms();
-        numberstest::NumbersTest::TearDown();
-        delete m_main.data();
-    }
-
     QMenu* menu() {
         MDIForm1& main = shelltest::startedMainWindow(m_main);
         EXPECT_NE(main.MoreTopicsMenu, nullptr);
@@ -33,10 +26,7 @@ protected:
 
     // Chooses the sub-topic in the main window's "More Topics" menu.
     Oscillators& openSub(int subTopic) {
-        QMenu* sub = menu();
-        EXPECT_NE(sub, nullptr);
-        if (sub) sub->actions().at(subTopic)->trigger();
-        auto* w = qobject_cast<Oscillators*>(CurrentForm.data());
+        auto* w = qobject_cast<Oscillators*>(openFromMenu("OscillatorsMenu", subTopic));
         EXPECT_NE(w, nullptr);
         return *w;
     }
@@ -58,7 +48,6 @@ protected:
         }
         return any ? std::max(sy - top, bottom - sy) / 1.28 : 0;  // heights scale with DrawYScale
     }
-    QPointer<MDIForm1> m_main;
 };
 
 }  // namespace oscillatorstest

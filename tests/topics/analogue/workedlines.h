@@ -22,12 +22,20 @@ inline Figure figureOf(QString text) {
     if (text.startsWith(QStringLiteral("= "))) text = text.mid(2);
     qsizetype end = 0;
     while (end < text.size() && (text[end].isDigit() || text[end] == u'.')) ++end;
-    // The exponent form carries no unit.
-    if (end < text.size() && text[end] == u'E') return {text.toDouble(), std::abs(text.toDouble()) * 5e-7};
+    // The exponent form ("1E-07", "6.497473E-09Hz") carries no prefix and
+    // every digit a single holds, seven, the trailing zeros left out.
+    if (end < text.size() && text[end] == u'E') {
+        qsizetype e = end + 1;
+        if (e < text.size() && (text[e] == u'+' || text[e] == u'-')) ++e;
+        while (e < text.size() && text[e].isDigit()) ++e;
+        const double value = text.left(e).toDouble();
+        return {value, std::abs(value) * 5e-7};
+    }
     const QString number = text.left(end);
     const QString unit = text.mid(end);
     double multiplier = 1;
-    if (unit.size() > 1 || unit == QStringLiteral("k") || unit == QStringLiteral("M")) {
+    if (unit.size() > 1 || unit == QStringLiteral("k") || unit == QStringLiteral("M") || unit == QStringLiteral("G") ||
+        unit == QStringLiteral("T")) {
         switch (unit[0].unicode()) {
         case u'p': multiplier = 1e-12; break;
         case u'n': multiplier = 1e-9; break;
@@ -36,12 +44,20 @@ inline Figure figureOf(QString text) {
         case u'k': multiplier = 1e3; break;
         case u'M': multiplier = 1e6; break;
         case u'G': multiplier = 1e9; break;
+        case u'T': multiplier = 1e12; break;
         default: break;
         }
     }
     const qsizetype point = number.indexOf(u'.');
     const int places = point < 0 ? 0 : static_cast<int>(number.size() - point - 1);
     return {number.toDouble() * multiplier, 0.5 * std::pow(10.0, -places) * multiplier};
+}
+
+// The first text drawn on a surface that starts with `prefix`, or none.
+inline QString rowStarting(const platform::PictureBox& box, const QString& prefix) {
+    for (const platform::DrawItem* t : box.drawnTexts())
+        if (t->text.startsWith(prefix)) return t->text;
+    return {};
 }
 
 // A shown figure agrees with the subject's value to its last place.

@@ -35,7 +35,7 @@ TEST_P(DataFilesSubTopics, OpensWithCaptionsButtonsValuesAndNotes) {
     EXPECT_EQ(SubTopic[Slot], c.sub);
     EXPECT_EQ(!w.Panel3D1->isHidden(), c.panel);
     EXPECT_EQ(!w.SSPanel1->isHidden(), c.panel);
-    if (c.panel) EXPECT_EQ(w.SSPanel1->Caption(), w.Caption());
+    if (c.panel) { EXPECT_EQ(w.SSPanel1->Caption(), w.Caption()); }
 
     for (int i = 0; i < 4; ++i) {
         const bool shown = i < static_cast<int>(c.buttons.size());
@@ -48,7 +48,7 @@ TEST_P(DataFilesSubTopics, OpensWithCaptionsButtonsValuesAndNotes) {
     for (int i = 0; i < 3; ++i) {
         const char* caption = i < static_cast<int>(c.triggers.size()) ? c.triggers[i] : nullptr;
         EXPECT_EQ(w.Trigger(i).isVisibleTo(&w), caption != nullptr) << "trigger " << i;
-        if (caption) EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(caption));
+        if (caption) { EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(caption)); }
     }
     EXPECT_EQ((ToolbarMask[Slot] & CalcBit) != 0, c.calculations);
     EXPECT_EQ(ToolbarMask[Slot] & (PrintBit | CopyBit | NotesBit), PrintBit | CopyBit | NotesBit);

@@ -576,8 +576,8 @@ TEST_P(DataStructuresTreeRedraw, ShowsTheTreeAsBuiltAndTraversed) {
             // other node shows both from the start.
             const QString left = besideKey(after, *key, -33);
             const QString right = besideKey(after, *key, 35);
-            if (!(p == 1 && left.isEmpty() && tree.left[p] == 0)) EXPECT_EQ(left, QString::number(tree.left[p])) << "key " << TreeKeys[p - 1];
-            if (!(p == 1 && right.isEmpty() && tree.right[p] == 0)) EXPECT_EQ(right, QString::number(tree.right[p])) << "key " << TreeKeys[p - 1];
+            if (!(p == 1 && left.isEmpty() && tree.left[p] == 0)) { EXPECT_EQ(left, QString::number(tree.left[p])) << "key " << TreeKeys[p - 1]; }
+            if (!(p == 1 && right.isEmpty() && tree.right[p] == 0)) { EXPECT_EQ(right, QString::number(tree.right[p])) << "key " << TreeKeys[p - 1]; }
         }
 
         // The traversal's letters, one a step.

@@ -47,7 +47,7 @@ TEST_P(DataStructuresSubTopic, OpensWithItsCaptionButtonsFlagsAndNotes) {
     for (int i = 0; i < 2; ++i) {
         const char* t = c.triggers[i];
         EXPECT_EQ(w.Trigger(i).isHidden(), t == nullptr) << i;
-        if (t && *t) EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(t)) << i;
+        if (t && *t) { EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(t)) << i; }
     }
     EXPECT_TRUE(w.Trigger(2).isHidden());
     EXPECT_EQ(CalcEnabled, c.calculations ? -1 : 0);
@@ -306,7 +306,24 @@ TEST_P(DataStructuresMerging, FileThreeIsTheMergeOfBothFiles) {
     std::vector<double> reference;
     std::merge(one.begin(), one.end(), two.begin(), two.end(), std::back_inserter(reference), std::greater<>());
     EXPECT_EQ(file3(w), reference);
-    EXPECT_EQ(textAt(*w.Picture1, 445, 50 + 12 * (s1 + s2)), QStringLiteral("EOF"));
+    // File #3 closes with EOF on the row after its last record: rows 12
+    // units apart, closer where both files would otherwise pass the foot of
+    // the picture.
+    std::vector<double> rows;
+    double eof = -1;
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts()) {
+        if (t->colour != platform::qbColor(2)) continue;
+        if (t->text == QStringLiteral("EOF") && std::abs(t->p1.x() - 495) < 0.5) eof = t->p1.y();
+        else if (std::abs(t->p1.x() + t->textWidth - 520) < 1.5) rows.push_back(t->p1.y());
+    }
+    // Rows a full 12 units apart put EOF where it always stood.
+    const double pitch = rows.size() >= 2 ? (rows.back() - rows.front()) / static_cast<double>(rows.size() - 1) : pageY(12);
+    if (pitch > pageY(12) - 1.5) {
+        EXPECT_EQ(textAt(*w.Picture1, 445, 50 + 12 * (s1 + s2)), QStringLiteral("EOF"));
+    } else {
+        EXPECT_NEAR(eof - rows.back(), pitch, 1.5);
+    }
+    EXPECT_LE(eof + w.Picture1->TextHeight(QStringLiteral("EOF")), w.Picture1->ScaleHeight());
     // One step text per record of file #3.
     int steps = 0;
     for (const platform::DrawItem* t : w.Calcbox->drawnTexts()) steps += t->text == QStringLiteral("to file #3");
@@ -422,6 +439,10 @@ TEST_P(DataStructuresEstimate, IsTheMostComparisonsOfABinarySearch) {
     const QString expected = QStringLiteral("(") + kept + QStringLiteral(") + 1 = ") + QString::number(estimate);
     EXPECT_TRUE(drew(*w.Picture1, expected)) << expected.toStdString();
     for (const QString& t : texts(*w.Picture1)) EXPECT_FALSE(t.startsWith(QStringLiteral("(0)"))) << t.toStdString();
+    // One record, or many.
+    const QString file = QStringLiteral("search a file containing  ") + kept +
+                         (c.kept == 1 ? QStringLiteral(" record.") : QStringLiteral(" records."));
+    EXPECT_TRUE(drew(*w.Picture1, file)) << file.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DataStructuresEstimate,

@@ -274,7 +274,7 @@ TEST_P(BooleanAlgebraLaws, EverySideAndStepIsTheSameFunction) {
         const QString row = readRow(*w.Picture1, r.y, r.colour, r.fromX, r.toX);
         EXPECT_TRUE(sameFunction(sidesOf(row))) << "law at y " << r.y << ": " << row.toStdString();
         // "A + A . B = A  :  A . (A + B) = A" holds two laws.
-        if (row.contains(QStringLiteral("  :  "))) EXPECT_TRUE(sameFunction(sidesOf(row.section(QStringLiteral("  :  "), 1))));
+        if (row.contains(QStringLiteral("  :  "))) { EXPECT_TRUE(sameFunction(sidesOf(row.section(QStringLiteral("  :  "), 1)))); }
     }
     for (const auto* chain : {&c.chain, &c.chain2}) {
         if (chain->empty()) continue;

@@ -57,7 +57,7 @@ TEST_P(CombinationalLogicSubTopic, OpensWithItsCaptionButtonsFlagsAndNotes) {
         const char* t = c.triggers[i];
         EXPECT_EQ(w.Trigger(i).isHidden(), t == nullptr) << i;
         EXPECT_EQ(w.Trigger(i).isEnabled(), t != nullptr) << i;
-        if (t) EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(t)) << i;
+        if (t) { EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(t)) << i; }
     }
 
     // Print, copy and notes on every page.

@@ -262,7 +262,7 @@ TEST_F(LogicFamiliesTest, EachPositionOpensItsSubTopicWithTheInputButtonsAndNote
         EXPECT_LT(w.Trigger(0).x(), w.Trigger(1).x());
         w.TheoryButton();
         for (const QString* p : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4}) EXPECT_FALSE(p->isEmpty());
-        if (sub == 4) EXPECT_TRUE(TheoryText4.endsWith(QStringLiteral("I\u00B2L gates.")));
+        if (sub == 4) { EXPECT_TRUE(TheoryText4.endsWith(QStringLiteral("I\u00B2L gates."))); }
     }
 }
 

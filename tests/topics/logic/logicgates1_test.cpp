@@ -156,8 +156,9 @@ TEST_P(LogicGates1Page, EveryLevelFollowsTheBooleanFunction) {
             EXPECT_EQ(shownAt(*w.Picture1, cell.x, cell.y, c.xOffset), level ? QStringLiteral("1") : QStringLiteral("0"))
                 << "cell at " << cell.x << ',' << cell.y;
         }
-        if (c.lampLit)
+        if (c.lampLit) {
             EXPECT_EQ(lampColour(*w.Picture1, c.lampX, c.lampY), platform::qbColor(c.lampLit(a, b) ? 14 : 15));
+        }
         EXPECT_EQ(DrawXOffset, 0);
         EXPECT_FLOAT_EQ(DrawYScale, 1.28f);
     }
@@ -187,7 +188,7 @@ TEST_F(LogicGates1Test, EachSubTopicOpensWithItsCaptionButtonsAndMask) {
         EXPECT_TRUE(w.Trigger(2).isHidden());
         const QString first = sub == 6 ? QStringLiteral("S1 = Low") : sub >= 8 ? QStringLiteral("Logic A") : QStringLiteral("Open S1");
         EXPECT_EQ(w.Trigger(0).text(), first);
-        if (sub != 6) EXPECT_EQ(w.Trigger(1).text(), sub >= 8 ? QStringLiteral("Logic B") : QStringLiteral("Close S2"));
+        if (sub != 6) { EXPECT_EQ(w.Trigger(1).text(), sub >= 8 ? QStringLiteral("Logic B") : QStringLiteral("Close S2")); }
         w.TheoryButton();
         EXPECT_FALSE(TheoryText1.isEmpty());
     }

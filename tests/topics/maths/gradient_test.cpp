@@ -292,12 +292,54 @@ const JourneyCase JourneyCases[] = {
     {"HalfAnHour", {nullptr, "1330", nullptr, nullptr}, "= 76 m.p.h."},
     {"QuarterPastToQuarterTo", {"1215", "1245", "100", "130"}, "= 60 m.p.h."},
     {"EndBeforeStart", {"1400", "1300", nullptr, nullptr}, "= 38 m.p.h."},
-    {"EqualTimesCountAMinute", {nullptr, "1300", nullptr, "126"}, "= 60 m.p.h."},
+    {"EqualTimesGiveNoSpeed", {nullptr, "1300", nullptr, "126"}, "= no speed (0 hours)"},
+    {"OneMinute", {nullptr, "1301", nullptr, "126"}, "= 60 m.p.h."},
     {"EqualDistances", {nullptr, nullptr, nullptr, "125"}, "= 0 m.p.h."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphing, Journeys, ::testing::ValuesIn(JourneyCases),
                          [](const ::testing::TestParamInfo<JourneyCase>& info) { return std::string(info.param.name); });
+
+// No time passes between two equal times: the page works out no speed and
+// says why; the working stops at the time of 0 hours.
+struct EqualTimesCase {
+    const char* name;
+    std::vector<const char*> entries;  // start time, end time, start miles, end miles
+    const char* miles;                 // the distance the working shows
+};
+
+class EqualTimes : public GradientTest, public ::testing::WithParamInterface<EqualTimesCase> {};
+
+TEST_P(EqualTimes, GiveNoSpeedAndSayWhy) {
+    const EqualTimesCase& c = GetParam();
+    Graphing& w = openSub(9);
+    platform::clearMsgBoxLog();
+    for (int i = 0; i < static_cast<int>(c.entries.size()); ++i)
+        if (c.entries[i]) enter(w, QString::fromLatin1(c.entries[i]), i);
+    ASSERT_EQ(w.PointX1, w.PointX2);
+    EXPECT_EQ(resultAt(*w.Picture1, 370), QStringLiteral("= no speed (0 hours)"));
+    EXPECT_EQ(resultAt(*w.Calcbox, 25), QStringLiteral(": no time has passed, so there is no speed."));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("0 hours")));
+    EXPECT_TRUE(drew(*w.Calcbox, QString::fromLatin1(c.miles) + QStringLiteral(" miles")));
+    for (const platform::PictureBox* box : {w.Picture1, w.Calcbox})
+        for (const QString& t : texts(*box)) EXPECT_FALSE(t.contains(QStringLiteral("m.p.h."))) << t.toStdString();
+    // The only dimension is the distance's: a time dimension of no length
+    // would stand on its own label.
+    std::vector<QString> dimensionLabels;
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+        if (t->colour == ColourFromCode(5)) dimensionLabels.push_back(t->text);
+    EXPECT_EQ(dimensionLabels, std::vector<QString>{QString::fromLatin1(c.miles)});
+}
+
+const EqualTimesCase EqualTimesCases[] = {
+    {"OneOClockTwice", {nullptr, "1300", nullptr, nullptr}, "38"},
+    {"StartOfTheDay", {"900", "900", "0", "30"}, "30"},
+    {"EndOfTheDayHeldAt1700", {"1700", "1800", "240", "200"}, "40"},
+    {"NowhereInNoTime", {"1330", "1330", "125", "125"}, "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Graphing, EqualTimes, ::testing::ValuesIn(EqualTimesCases),
+                         [](const ::testing::TestParamInfo<EqualTimesCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GradientTest, HalfPastOneLiesHalfWayBetweenTheHourLines) {
     Graphing& w = openSub(9);

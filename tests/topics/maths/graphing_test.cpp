@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 using namespace tavimo;
@@ -366,7 +368,51 @@ struct SimultaneousCase {
     const char* name;
     const char* m;
     const char* c;
+    const char* slopeShown = nullptr;  // m in the worked fraction, where it is not m to two decimals
 };
+
+// A typed decimal as a whole number of units of its last place: "-0.999" is
+// -999 thousandths.
+struct Decimal {
+    long long units = 0;
+    long long unit = 1;  // 10 to the power of the places
+};
+Decimal decimal(const char* typed) {
+    Decimal d;
+    bool negative = false, afterPoint = false;
+    for (const char* p = typed; *p; ++p) {
+        if (*p == '-') negative = true;
+        else if (*p == '.') afterPoint = true;
+        else {
+            d.units = 10 * d.units + (*p - '0');
+            if (afterPoint) d.unit *= 10;
+        }
+    }
+    if (negative) d.units = -d.units;
+    return d;
+}
+
+// x = -c / (m + 1) to two decimals, halves away from 0, worked in whole
+// numbers: with m = M / u and c = C / v, x = -C u / ((M + u) v).
+QString meetingX(const Decimal& m, const Decimal& c) {
+    __int128 numerator = -static_cast<__int128>(c.units) * m.unit * 100;
+    __int128 denominator = static_cast<__int128>(m.units + m.unit) * c.unit;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const bool negative = numerator < 0;
+    const __int128 magnitude = negative ? -numerator : numerator;
+    const auto hundredths = static_cast<long long>((2 * magnitude + denominator) / (2 * denominator));
+    return QStringLiteral("%1%2.%3")
+        .arg(negative && hundredths != 0 ? QStringLiteral("-") : QString())
+        .arg(hundredths / 100)
+        .arg(hundredths % 100, 2, 10, QChar(u'0'));
+}
+QString negated(const QString& x) {
+    if (x == QStringLiteral("0.00")) return x;
+    return x.startsWith(u'-') ? x.mid(1) : u'-' + x;
+}
 
 class SimultaneousLines : public GraphingTest, public ::testing::WithParamInterface<SimultaneousCase> {};
 
@@ -375,31 +421,37 @@ TEST_P(SimultaneousLines, NameTheirPointOnlyWhenThereIsOne) {
     Graphing& w = openSub(6);
     enter(w, QString::fromLatin1(sc.m), 0);
     enter(w, QString::fromLatin1(sc.c), 1);
-    const double m = std::atof(sc.m), c = std::atof(sc.c);
+    const Decimal m = decimal(sc.m), c = decimal(sc.c);
     const QString parallel = QStringLiteral("With m = -1 the lines are parallel: they never intersect.");
     const QString same = QStringLiteral("With m = -1 and c = 0 both equations are y = -x: the same line.");
-    if (m + 1 != 0) {
-        // One point, and it satisfies both equations.
-        const double x = -c / (m + 1), y = -x;
-        EXPECT_NEAR(m * x + c, y, 1e-9);
-        EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= (") + QString::number(x, 'f', 2) + u',' + QString::number(y, 'f', 2) + u')'));
-        EXPECT_EQ(textsAtY(*w.Calcbox, 125).back(), QStringLiteral("= ") + QString::number(x, 'f', 2));
+    if (m.units + m.unit != 0) {
+        // One point: x from -x = mx + c, and y = -x.
+        const QString x = meetingX(m, c), y = negated(x);
+        // The point satisfies both equations (as far as doubles tell).
+        const double xd = x.toDouble(), md = std::atof(sc.m), cd = std::atof(sc.c);
+        EXPECT_NEAR(md * xd + cd, -xd, 0.005 * std::max(1.0, std::abs(md)) + 1e-9);
+        EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= (") + x + u',' + y + u')')) << x.toStdString();
+        EXPECT_EQ(textsAtY(*w.Calcbox, 125).back(), QStringLiteral("= ") + x);
         EXPECT_FALSE(drew(*w.Calcbox, parallel));
         EXPECT_FALSE(drew(*w.Calcbox, same));
+        // The worked fraction shows the m the point was worked from.
+        if (sc.slopeShown) {
+            EXPECT_TRUE(drew(*w.Calcbox, QString::fromLatin1(sc.slopeShown) + QStringLiteral(" + 1")));
+        }
         return;
     }
     // No single point is named.
     EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("= (")), 0);
     EXPECT_FALSE(drew(*w.Calcbox, QStringLiteral("= 0.00")));
-    EXPECT_EQ(drew(*w.Calcbox, parallel), c != 0);
-    EXPECT_EQ(drew(*w.Calcbox, same), c == 0);
-    EXPECT_EQ(drew(*w.Calcbox, QStringLiteral("Every point of the line satisfies both equations.")), c == 0);
+    EXPECT_EQ(drew(*w.Calcbox, parallel), c.units != 0);
+    EXPECT_EQ(drew(*w.Calcbox, same), c.units == 0);
+    EXPECT_EQ(drew(*w.Calcbox, QStringLiteral("Every point of the line satisfies both equations.")), c.units == 0);
     EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Equation 7.    y = -x   :   y = -mx + c"));
     // The chart agrees: the two lines are apart by c everywhere.
     for (int row : {1, 100, 201}) {
         const auto lineValue = w.MSChart1->value(row, 1), minusX = w.MSChart1->value(row, 2);
         ASSERT_TRUE(lineValue && minusX);
-        EXPECT_NEAR(*lineValue - *minusX, c, 1e-4);
+        EXPECT_NEAR(*lineValue - *minusX, std::atof(sc.c), 1e-4);
     }
 }
 
@@ -407,9 +459,17 @@ const SimultaneousCase SimultaneousCases[] = {
     {"Defaults", "0.45", "-4"},
     {"SteepLine", "3", "6"},
     {"FallingLine", "-3", "5"},
+    {"ThroughTheOrigin", "2", "0"},
     {"ParallelBelow", "-1", "-4"},
     {"ParallelAbove", "-1", "2.5"},
     {"SameLine", "-1", "0"},
+    // Nearly parallel lines meet far out.
+    {"NearlyParallelFromBelow", "-0.999", "1", "(-0.999)"},
+    {"NearlyParallelFromAbove", "-1.001", "1", "(-1.001)"},
+    {"NearlyParallelThirds", "-0.997", "2", "(-0.997)"},
+    {"NearlyParallelFarOut", "-0.9999", "2.5", "(-0.9999)"},
+    {"NearlyParallelLargeIntercept", "-0.99999", "99999", "(-0.99999)"},
+    {"NearlyParallelSmallIntercept", "-1.0003", "-0.07", "(-1.0003)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphing, SimultaneousLines, ::testing::ValuesIn(SimultaneousCases),

@@ -74,7 +74,7 @@ TEST_P(InstructionsPages, OpensWithCaptionButtonsValuesAndNotes) {
         const char* caption = c.triggers[static_cast<size_t>(i)];
         EXPECT_EQ(!w.Trigger(i).isHidden(), caption != nullptr) << "Trigger " << i;
         EXPECT_EQ(w.Trigger(i).isEnabled(), caption != nullptr) << "Trigger " << i;
-        if (caption) EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(caption));
+        if (caption) { EXPECT_EQ(w.Trigger(i).text(), QString::fromLatin1(caption)); }
     }
     // Notes only: no calculations and no graph.
     EXPECT_EQ(NotesEnabled, -1);
@@ -506,7 +506,7 @@ TEST_P(ControlSignalsRedraws, ShowTheClockAndTheLastAppliedChoice) {
         const platform::PictureBox& pic = *w.Picture1;
         EXPECT_EQ(levels(pic), expected);
         EXPECT_EQ(instructionsShownAt(pic, 50, 20), word);
-        if (device) EXPECT_NE(testing_support::findText(pic, QString::fromLatin1(device).trimmed()), nullptr);
+        if (device) { EXPECT_NE(testing_support::findText(pic, QString::fromLatin1(device).trimmed()), nullptr); }
     }
 }
 

@@ -161,7 +161,7 @@ TEST_P(MemoryAddressingCombination, EnablesTheDecodedLatchAndReadsOrWrites) {
         if (inputs & (1 << i)) w.Trigger(i).click();
     // Only the level cells were drawn again.
     EXPECT_EQ(count(w, QStringLiteral("4 Memory Latches.")), 1);
-    if (inputs != 0) EXPECT_GT(w.Picture1->drawn().size(), drawnBefore);
+    if (inputs != 0) { EXPECT_GT(w.Picture1->drawn().size(), drawnBefore); }
     EXPECT_EQ(w.A0Level, a0 ? -1 : 0);
     EXPECT_EQ(w.A1Level, a1 ? -1 : 0);
     EXPECT_EQ(w.ReadWriteLevel, rw ? -1 : 0);

@@ -274,7 +274,7 @@ TEST_P(MicroMemoryWrite, StoresTheLastFourDigitsInTheSelectedRow) {
     EXPECT_EQ(colourAt(w, 370, 281), platform::qbColor(LightRed));
     EXPECT_EQ(colourAt(w, 365, 37 + 70 * c.row), platform::qbColor(Red));
     for (int r = 0; r < 4; ++r)
-        if (r != c.row) EXPECT_EQ(w.RamWords[r], QStringLiteral("0000")) << r;
+        if (r != c.row) { EXPECT_EQ(w.RamWords[r], QStringLiteral("0000")) << r; }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MicroMemoryWrite,

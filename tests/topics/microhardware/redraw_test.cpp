@@ -164,7 +164,7 @@ TEST_P(TicksRestoreDrawing, EveryTickPutsBackOffsetScaleAndSurface) {
     }
     // The ticks drew on their own window only.
     EXPECT_TRUE(elsewhere.drawn().empty());
-    if (position == 210 || position == 211 || position == 205) EXPECT_GT(w->Picture1->drawn().size(), drawnBefore);
+    if (position == 210 || position == 211 || position == 205) { EXPECT_GT(w->Picture1->drawn().size(), drawnBefore); }
     CurrentPicture = nullptr;
 }
 

@@ -431,7 +431,7 @@ TEST_F(FloatingPointTest, RegistersHoldTheNumber) {
                 EXPECT_LE(std::fabs(r.value() - v), std::ldexp(1.0, r.exponent - 9)) << mantissa << "e" << exponent;
             }
             const auto n = BinaryArithmetic::normalisedRegister(v);
-            if (n.fits) EXPECT_NE(n.mantissaSign, n.fraction.left(1)) << mantissa << "e" << exponent;
+            if (n.fits) { EXPECT_NE(n.mantissaSign, n.fraction.left(1)) << mantissa << "e" << exponent; }
         }
     }
 }

@@ -7,6 +7,8 @@
 #include "shell/valueentry.h"
 #include "topics/numbers/binarynumbers.h"
 
+#include <cmath>
+
 using namespace tavimo;
 using platform::DrawItem;
 
@@ -86,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         SubTopicCase{4, "Decimal to Octal.", "Decimal No.", "25.479", "Positive Decimal No.", false,
                      "Octal Equivalent = 31.3651"},
         SubTopicCase{5, "Octal to Decimal.", "Octal No.", " 127.521o", "Octal.", true, "Decimal Equivalent =  87"},
-        SubTopicCase{6, "Decimal to Hexadecimal.", "Decimal No.", "25.48", "Positive Decimal No.", false,
+        SubTopicCase{6, "Decimal to Hexadecimal.", "Decimal No.", "25.479", "Positive Decimal No.", false,
                      "Hexadecimal Equivalent = 19.7A9"},
         SubTopicCase{7, "Hexadecimal to Decimal.", "Hex No.", "AA23.16h", "Hexadecimal.", true, "43555"}));
 
@@ -135,6 +137,45 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{6, "64", {"Hexadecimal Equivalent = 40"}},
         EntryCase{7, "AA23.16", {"43555", ".0859375", "Added =  43555", "Added =  .0859375"}},
         EntryCase{7, "FFFFFFF", {"268435455"}}));
+
+// The value label of the octal and hexadecimal pages shows the number the
+// page converts, as the page opens and after an entry; the whole part of the
+// equivalent is that number's, in the page's base.
+struct ConvertedLabelCase {
+    const char* name;
+    int sub;
+    const char* typed;  // nullptr: the page as it opens
+    const char* shown;  // the number the label and the page show
+};
+
+class ConvertedLabel : public BinaryNumbersTest, public ::testing::WithParamInterface<ConvertedLabelCase> {};
+
+TEST_P(ConvertedLabel, ShowsTheNumberThePageConverts) {
+    const ConvertedLabelCase& c = GetParam();
+    BinaryNumbers& w = openSub(c.sub);
+    if (c.typed) enter(w, QString::fromLatin1(c.typed));
+    const QString shown = QString::fromLatin1(c.shown);
+    EXPECT_EQ(w.InputLabel(0).text(), shown);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Decimal Number = ") + shown));
+    const int base = c.sub == 4 ? 8 : 16;
+    const QString whole = QString::number(static_cast<long long>(std::floor(shown.toDouble())), base).toUpper();
+    const QString equivalent = (c.sub == 4 ? QStringLiteral("Octal Equivalent = ") : QStringLiteral("Hexadecimal Equivalent = ")) + whole;
+    bool found = false;
+    for (const QString& t : texts(*w.Picture1))
+        found = found || t == equivalent || t.startsWith(equivalent + u'.');
+    EXPECT_TRUE(found) << equivalent.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ConvertedLabel,
+    ::testing::Values(ConvertedLabelCase{"HexDefault", 6, nullptr, "25.479"},
+                      ConvertedLabelCase{"HexThreePlaces", 6, "25.479", "25.479"},
+                      ConvertedLabelCase{"HexFourPlaces", 6, "12.3456", "12.3456"},
+                      ConvertedLabelCase{"HexHalf", 6, "0.5", "0.5"},
+                      ConvertedLabelCase{"HexWhole", 6, "1000", "1000"},
+                      ConvertedLabelCase{"OctalDefault", 4, nullptr, "25.479"},
+                      ConvertedLabelCase{"OctalFourPlaces", 4, "12.3456", "12.3456"}),
+    [](const ::testing::TestParamInfo<ConvertedLabelCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BinaryNumbersTest, DivisionRowsAndArrowsFollowTheHalvings) {
     struct Case {
@@ -328,14 +369,74 @@ TEST_F(BinaryNumbersTest, AMixedBinaryNumberAboveTheBoundShowsAllItsDigits) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Decimal Equivalent =  512")));
 }
 
-TEST_F(BinaryNumbersTest, AnOctalNumberAboveAMillionIsLimitedSilently) {
+// An octal entry is converted as typed while its whole part has at most
+// seven digits; a larger one is held to 7777777o, and the message names
+// that value, the one the page converts.
+struct OctalEntryCase {
+    const char* name;
+    const char* typed;
+    const char* used;  // the digits the page converts
+    bool message;
+};
+
+class OctalEntries : public BinaryNumbersTest, public ::testing::WithParamInterface<OctalEntryCase> {};
+
+TEST_P(OctalEntries, AreConvertedAsTypedOrHeldWithAMessage) {
+    const OctalEntryCase& c = GetParam();
     BinaryNumbers& w = openSub(5);
-    enter(w, QStringLiteral("2000000"));
-    EXPECT_TRUE(platform::msgBoxLog().empty());
-    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral(" 1000000o"));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Octal Number = 1000000")));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Decimal Equivalent =  262144")));
+    platform::clearMsgBoxLog();
+    enter(w, QString::fromLatin1(c.typed));
+    const QString used = QString::fromLatin1(c.used);
+
+    // The test's own base-8 conversion of the digits used.
+    long long whole = 0;
+    double fraction = 0;
+    double weight = 1.0 / 8;
+    bool point = false;
+    for (QChar ch : used) {
+        if (ch == u'.') {
+            point = true;
+        } else if (!point) {
+            whole = whole * 8 + (ch.unicode() - u'0');
+        } else {
+            fraction += weight * (ch.unicode() - u'0');
+            weight /= 8;
+        }
+    }
+
+    if (c.message) {
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Input range limited."));
+        EXPECT_TRUE(platform::msgBoxLog()[0].prompt.startsWith(
+            QStringLiteral("Your input value is out of range and has been restricted to")));
+        EXPECT_TRUE(platform::msgBoxLog()[0].prompt.endsWith(u' ' + used + u'o')) << platform::msgBoxLog()[0].prompt.toStdString();
+    } else {
+        EXPECT_TRUE(platform::msgBoxLog().empty());
+    }
+    EXPECT_EQ(w.InputLabel(0).text(), u' ' + used + u'o');
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Octal Number = ") + used));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Decimal Equivalent =  ") + QString::number(whole)));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Integer part =  ") + QString::number(whole)));
+    if (fraction != 0) {
+        const QString digits = QString::number(fraction, 'g', 15).mid(1);  // ".875"
+        EXPECT_TRUE(drew(*w.Picture1, digits)) << digits.toStdString();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, OctalEntries,
+    ::testing::Values(OctalEntryCase{"SevenDigits", "1234567", "1234567", false},
+                      OctalEntryCase{"LargestKept", "7777777", "7777777", false},
+                      OctalEntryCase{"AMillion", "1000000", "1000000", false},
+                      OctalEntryCase{"TwoMillion", "2000000", "2000000", false},
+                      OctalEntryCase{"SevenDigitsAndAFraction", "7654321.1", "7654321.1", false},
+                      OctalEntryCase{"LeadingZeros", "0001234567", "1234567", false},
+                      OctalEntryCase{"Small", "17.4", "17.4", false},
+                      OctalEntryCase{"Zero", "0", "0", false},
+                      OctalEntryCase{"EightDigits", "10000000", "7777777", true},
+                      OctalEntryCase{"EightSevens", "77777777", "7777777", true},
+                      OctalEntryCase{"JustAboveTheLargest", "7777777.7", "7777777", true}),
+    [](const ::testing::TestParamInfo<OctalEntryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BinaryNumbersTest, AHexNumberKeepsFourDigitsBeforeItsPointAndThreeAfter) {
     BinaryNumbers& w = openSub(7);

@@ -284,19 +284,33 @@ Decimal decimalOf(const char* typed) {
     return d;
 }
 
-// Every digit, a 0 before the point, trailing zeros dropped.
-QString decimalText(Decimal d) {
+// Wider decimals for quotients of many places: n / 10^p.
+struct WideDecimal {
+    __int128 n = 0;
+    int p = 0;
+};
+
+// Every digit, a 0 before the point, trailing zeros dropped; a negative
+// value in brackets, "(-3.5)".
+QString wideText(WideDecimal d) {
     while (d.p > 0 && d.n % 10 == 0) {
         d.n /= 10;
         --d.p;
     }
-    QString t = QString::number(d.n < 0 ? -d.n : d.n);
+    __int128 m = d.n < 0 ? -d.n : d.n;
+    QString t;
+    do {
+        t.prepend(QChar(u'0' + static_cast<int>(m % 10)));
+        m /= 10;
+    } while (m != 0);
     if (d.p > 0) {
         t = t.rightJustified(d.p + 1, u'0');
         t.insert(t.size() - d.p, u'.');
     }
     return d.n < 0 ? QStringLiteral("(-") + t + u')' : t;
 }
+
+QString decimalText(Decimal d) { return wideText({d.n, d.p}); }
 
 struct DecimalCase {
     const char* name;
@@ -360,6 +374,93 @@ const DecimalCase DecimalCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, ExactDecimals, ::testing::ValuesIn(DecimalCases),
+                         [](const ::testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
+
+// ---- The check line of a division -----------------------------------------------------------
+
+__int128 wideTenTo(int p) {
+    __int128 t = 1;
+    while (p-- > 0) t *= 10;
+    return t;
+}
+
+WideDecimal wideOf(const char* typed) {
+    const bool negative = *typed == '-';
+    const Decimal d = decimalOf(negative ? typed + 1 : typed);
+    return {negative ? -static_cast<__int128>(d.n) : d.n, d.p};
+}
+
+WideDecimal atPlaces(WideDecimal d, int p) { return {d.n * wideTenTo(p - d.p), p}; }
+
+class DivisionCheck : public PagesTest, public ::testing::WithParamInterface<DecimalCase> {};
+
+// The check multiplies the answer back. A quotient that does not end within
+// twelve places is shown rounded to eight, and its product with b is then a
+// little off a: the line shows that product and by how much it falls short
+// of a (or goes over it), so that every figure on it is true.
+TEST_P(DivisionCheck, IsTrueForTheQuotientShown) {
+    const DecimalCase& c = GetParam();
+    const WideDecimal a = wideOf(c.a), b = wideOf(c.b);
+    NumberSystems& w = openSub(8);
+    if (a.n < 0 || b.n < 0) {
+        // The keypad takes no sign here; the page still works signed values.
+        w.ValueA = QString::fromLatin1(c.a).toDouble();
+        w.ValueB = QString::fromLatin1(c.b).toDouble();
+        w.results();
+    } else {
+        enter(w, QString::fromLatin1(c.a), 0);
+        enter(w, QString::fromLatin1(c.b), 1);
+    }
+
+    // The quotient as long division gives it: exact within twelve places,
+    // else rounded half away from zero to eight.
+    const int p = std::max(a.p, b.p);
+    const __int128 wa = atPlaces(a, p).n, wb = atPlaces(b, p).n;
+    WideDecimal q;
+    if (wa * wideTenTo(12) % wb == 0) {
+        q = {wa * wideTenTo(12) / wb, 12};
+    } else {
+        const __int128 nine = wa * wideTenTo(9) / wb;
+        q = {(nine + (nine < 0 ? -5 : 5)) / 10, 8};
+    }
+    const WideDecimal product{q.n * b.n, q.p + b.p};
+    const int pp = std::max(product.p, a.p);
+    const WideDecimal left{atPlaces(a, pp).n - atPlaces(product, pp).n, pp};
+    QString expected = QStringLiteral("Check   ") + wideText(q) + u' ' + Times + u' ' + wideText(b) +
+                       QStringLiteral(" = ") + wideText(product);
+    if (left.n > 0) expected += QStringLiteral(", ") + wideText(left) + QStringLiteral(" short of ") + wideText(a);
+    if (left.n < 0) expected += QStringLiteral(", ") + wideText({-left.n, left.p}) + QStringLiteral(" over ") + wideText(a);
+
+    const platform::DrawItem* check = textStartingWith(*w.Picture1, QStringLiteral("Check   "));
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->text, expected);
+    // Beside the answer on its row, inside the picture.
+    const platform::DrawItem* answer = textStartingWith(*w.Picture1, QStringLiteral("Answer c = "));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->text, QStringLiteral("Answer c = ") + wideText(q));
+    EXPECT_DOUBLE_EQ(check->p1.y(), answer->p1.y());
+    EXPECT_GT(check->p1.x(), answer->p1.x() + answer->textWidth);
+    EXPECT_LE(check->p1.x() + check->textWidth, w.Picture1->ScaleLeft() + w.Picture1->ScaleWidth());
+}
+
+const DecimalCase CheckCases[] = {
+    {"OneThird", "1", "3"},
+    {"TwentyTwoSevenths", "22", "7"},
+    {"TwoThirdsRoundedUp", "2", "3"},
+    {"ExactQuarter", "1", "4"},
+    {"ExactWhole", "100", "8"},
+    {"ExactByAThousandth", "7", "0.007"},
+    {"Defaults", "63.2", "51.723"},
+    {"LargeQuotient", "100", "0.03"},
+    {"LargeQuotientOfDecimals", "99.99", "0.07"},
+    {"RoundedToNothing", "0.00000001", "3"},
+    {"NegativeDividend", "-1", "3"},
+    {"NegativeDivisor", "22", "-7"},
+    {"BothNegative", "-2", "-3"},
+    {"ZeroDividend", "0", "7"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, DivisionCheck, ::testing::ValuesIn(CheckCases),
                          [](const ::testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
 
 // ---- Sequence and temperature ---------------------------------------------------------

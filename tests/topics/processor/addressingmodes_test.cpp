@@ -102,7 +102,7 @@ const PageCase PageCases[] = {
      "Random Access",
      "LDA FF : STA 0500h : Lower byte addr 0400h : Lower byte #00h : Upper byte = #05h : JMP (0400h).",
      "Uses specified address as lower byte of the resultant address and the",
-     "specified address + 1 as the HIGH byte. Therefore, 16bit address location where the data is stored.", 3},
+     "specified address + 1 as the HIGH byte. Therefore, 16bit address location where the data is stored.", 4},
     {8, "Indexed Indirect Addressing.", "", {"LDX #??h", "Ram Addr", "Change ?", "LDA (??h, X)"},
      {"02h", "007Bh", "00h", "ABh"}, "Random Access",
      "Data. : LDX #06h : Addr 0096h = 00h : addr 0097h = 05h : addr 0500h = 34h : LDA (90h, X)",
@@ -621,82 +621,164 @@ TEST_F(AddressingTest, IndirectJmpTakesTheHighByteFromTheSamePageAsThe6502) {
     AddressingModes& w = open(7);
     enter(w, 2, "02FF");
     enter(w, 3, "34");
-    enter(w, 4, "12");  // written at 0300h
-    cpu().ProcessorMemory.write(0x200, QStringLiteral("07"));
+    enter(w, 4, "12");  // where JMP (02FFh) reads it: 0200h, not 0300h
+    EXPECT_EQ(cell(0x2FF), "34");
+    EXPECT_EQ(cell(0x200), "12");
+    EXPECT_EQ(cell(0x300), "00");
     enter(w, 5, "02FF");
-    EXPECT_EQ(cpu().EffectiveAddress, 0x0734);
+    EXPECT_EQ(cpu().EffectiveAddress, 0x1234);
+    EXPECT_EQ(cpu().ProgramCounter, 0x1234);
 }
 
-// The indirect page's labels follow the pointer: after every entry "L byte
-// addr" shows the address the lower and upper bytes go to, and those two
-// labels the bytes stored there.
+// The indirect page against the test's own 6502: after every entry "L byte
+// addr" names the pointer the student built and the two byte labels show
+// its low byte and the byte JMP (ind) takes as the high byte (the next cell
+// of the same page); the memory panel shows the rows the processor reads,
+// the description says where the high byte comes from, and JMP goes where
+// the processor goes.
 struct IndirectStep {
     int index;
     const char* entry;
 };
 
-TEST_F(AddressingTest, IndirectLabelsShowThePointerAndItsBytesAfterEveryEntry) {
-    // Another page first, whose third label shows Y.
-    AddressingModes& w = open(0);
-    ASSERT_EQ(w.InputLabel(2).text(), "05h");
-    open(7);
+class IndirectModel : public AddressingTest {
+protected:
+    static constexpr long LastCell = 0x2710;
 
-    // The page's memory and pointer as the test works them out.
-    constexpr long LastCell = 0x2710;
     std::map<long, int> memory;
-    long pointer = 0x7B;
+    long pointer = 0x7B;  // the pointer the labels describe
+    long cursor = 0x7B;   // the memory panel's cursor (EffectiveAddress)
+    long counter = 0;     // the program counter after a JMP
     int a = 0xAB;
-    auto byteAt = [&](long address) { return memory.count(address) ? memory[address] : 0; };
-    auto hex = [](long v, int digits) { return QString::number(v, 16).toUpper().rightJustified(digits, u'0'); };
-    auto shownByte = [&](long address) {
-        return address > LastCell ? QStringLiteral("--") : hex(byteAt(address), 2) + u'h';
-    };
-    auto expectLabels = [&] {
-        EXPECT_EQ(w.InputLabel(2).text(), hex(pointer, 4) + u'h');
-        EXPECT_EQ(w.InputLabel(3).text(), shownByte(pointer));
-        EXPECT_EQ(w.InputLabel(4).text(), shownByte(pointer + 1));
-    };
-    expectLabels();
 
-    const IndirectStep steps[] = {
-        {2, "0400"}, {3, "00"}, {4, "05"}, {0, "FF"},  {1, "0500"}, {2, "0400"}, {5, "0400"},   // the page's example
-        {3, "1A"},   {2, "02FF"}, {3, "34"}, {4, "12"}, {5, "02FF"},                             // JMP's page wrap
-        {2, "2710"}, {3, "7E"},  {2, "2711"},                                                   // the last cell; refused
-        {2, "0010"}, {3, "FF"},  {4, "FF"}, {5, "0010"},                                        // a pointer beyond memory
-    };
-    for (const IndirectStep& step : steps) {
-        SCOPED_TRACE(testing::Message() << "button " << step.index << " entry " << step.entry);
-        type(w, step.index, step.entry);
+    int byteAt(long address) { return memory.count(address) ? memory[address] : 0; }
+    static QString hex(long v, int digits) { return QString::number(v, 16).toUpper().rightJustified(digits, u'0'); }
+    // JMP (ind) on the 6502: the high byte's cell is the next one within the pointer's page.
+    static long highByteCell(long p) { return (p & 0xFF00) | ((p + 1) & 0xFF); }
+    QString shownByte(long address) { return address > LastCell ? QStringLiteral("--") : hex(byteAt(address), 2) + u'h'; }
+
+    void take(const IndirectStep& step) {
         const long value = QString::fromLatin1(step.entry).toLong(nullptr, 16);
         const bool inMemory = value <= LastCell;
         switch (step.index) {
         case 0: a = static_cast<int>(value & 0xFF); break;
         case 1:
             if (inMemory) {
-                pointer = value;
+                pointer = cursor = value;
                 memory[pointer] = a;
             }
             break;
         case 2:
-            if (inMemory) pointer = value;
+            if (inMemory) pointer = cursor = value;
             break;
         case 3:
             if (pointer <= LastCell) memory[pointer] = static_cast<int>(value & 0xFF);
             break;
         case 4:
-            if (pointer + 1 <= LastCell) memory[pointer + 1] = static_cast<int>(value & 0xFF);
+            if (highByteCell(pointer) <= LastCell) memory[highByteCell(pointer)] = static_cast<int>(value & 0xFF);
             break;
         case 5:
             if (inMemory) {
-                // The 6502 takes the high byte from the same page as the low one.
-                const long high = (value & 0xFF00) | ((value + 1) & 0xFF);
-                pointer = byteAt(high) * 256 + byteAt(value);
+                pointer = cursor = value;
+                if (highByteCell(value) <= LastCell) cursor = counter = byteAt(highByteCell(value)) * 256 + byteAt(value);
             }
             break;
         }
-        expectLabels();
     }
-    EXPECT_EQ(pointer, 0xFFFF);
+
+    // What the memory panel should show: 22 rows of address, content and
+    // highlight, in order.
+    std::vector<QString> expectedPanel() {
+        std::vector<QString> rows;
+        const long first = cursor <= 15 ? 0 : cursor - 10;
+        const bool onPointer = cursor == pointer;
+        const long high = highByteCell(pointer);
+        for (int k = 0; k < 22; ++k) {
+            long address = first + k;
+            if (onPointer && high < pointer && address > pointer) address -= 0x100;
+            const bool lit = onPointer ? address == pointer || address == high : address == cursor;
+            // Rows past FFFFh show the address's low sixteen bits and no content.
+            rows.push_back(hex(address & 0xFFFF, 4) + u' ' + (address > LastCell ? QString() : hex(byteAt(address), 2) + u'h') +
+                           (lit ? QStringLiteral(" *") : QString()));
+        }
+        return rows;
+    }
+    static std::vector<QString> shownPanel(const AddressingModes& w) {
+        std::vector<QString> rows;
+        for (int k = 0; k < 22; ++k) {
+            const QString address = at(w, 520, 50 + 11 * k);
+            const QString content = at(w, 570, 50 + 11 * k);
+            bool lit = false;
+            for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+                if (t->text == address && std::abs(t->p1.x() - 550) < 0.5 &&
+                    std::abs(t->p1.y() - platform::CInt((50 + 11 * k) * 1.28f)) < 0.5)
+                    lit = t->colour == colour(11);
+            rows.push_back(address + u' ' + content + (lit ? QStringLiteral(" *") : QString()));
+        }
+        return rows;
+    }
+    // The red rule above the first row that goes back to the start of the pointer's page.
+    static int wrapRules(const AddressingModes& w) {
+        int rules = 0;
+        for (const platform::DrawItem& item : w.Picture1->drawn())
+            if (item.kind == platform::DrawItem::Kind::Line && item.colour == colour(4) && item.p1.x() >= 535) ++rules;
+        return rules;
+    }
+
+    void expectPage(const AddressingModes& w) {
+        EXPECT_EQ(w.InputLabel(2).text(), hex(pointer, 4) + u'h');
+        EXPECT_EQ(w.InputLabel(3).text(), shownByte(pointer));
+        EXPECT_EQ(w.InputLabel(4).text(), shownByte(highByteCell(pointer)));
+        EXPECT_EQ(shownPanel(w), expectedPanel());
+        const bool wraps = (pointer & 0xFF) == 0xFF;
+        EXPECT_EQ(wrapRules(w), wraps && cursor == pointer ? 1 : 0);
+        EXPECT_EQ(at(w, 10, 293),
+                  wraps ? QStringLiteral("first address of its page, ") + hex(highByteCell(pointer), 4) +
+                              QStringLiteral("h, as the HIGH byte: the pointer does not carry into the next page.")
+                        : QStringLiteral("specified address + 1 as the HIGH byte. Therefore, 16bit address location "
+                                         "where the data is stored."));
+        EXPECT_EQ(cpu().EffectiveAddress, cursor);
+    }
+};
+
+TEST_F(IndirectModel, LabelsPanelAndDescriptionFollowThe6502AfterEveryEntry) {
+    // Another page first, whose third label shows Y.
+    AddressingModes& w = open(0);
+    ASSERT_EQ(w.InputLabel(2).text(), "05h");
+    open(7);
+    expectPage(w);
+
+    const IndirectStep steps[] = {
+        {2, "0400"}, {3, "00"}, {4, "05"}, {0, "FF"},  {1, "0500"}, {2, "0400"}, {5, "0400"},   // the page's example
+        {3, "1A"},   {4, "06"}, {5, "0400"},                                                    // the bytes stay with the pointer
+        {2, "04FF"}, {3, "34"}, {4, "12"}, {5, "04FF"},                                         // JMP's page wrap
+        {2, "02FF"}, {3, "00"}, {4, "20"}, {2, "0300"}, {5, "02FF"},                            // a wrap seen from elsewhere
+        {2, "00FF"}, {4, "AA"}, {2, "000A"},                                                    // page zero wraps too; low addresses
+        {2, "2710"}, {3, "7E"},  {2, "2711"},                                                   // the last cell; refused
+        {2, "0010"}, {3, "FF"},  {4, "FF"}, {5, "0010"},                                        // a pointer beyond memory
+    };
+    for (const IndirectStep& step : steps) {
+        SCOPED_TRACE(testing::Message() << "button " << step.index << " entry " << step.entry);
+        type(w, step.index, step.entry);
+        take(step);
+        expectPage(w);
+        if (step.index == 5) {
+            EXPECT_EQ(cpu().ProgramCounter, counter);
+        }
+    }
+    EXPECT_EQ(cursor, 0xFFFF);
+    // A redraw shows the same.
+    w.results();
+    expectPage(w);
+}
+
+TEST_F(IndirectModel, ANoteExplainsThePageWrap) {
+    AddressingModes& w = open(7);
+    w.TheoryButton();
+    int mentions = 0;
+    for (const QString* note : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4})
+        if (note->contains(QStringLiteral("0400h")) && note->contains(QStringLiteral("04FFh"))) ++mentions;
+    EXPECT_EQ(mentions, 1);
 }
 
 // ---- Indexed indirect and indirect indexed -----------------------------------------------

@@ -231,7 +231,7 @@ TEST_P(Instr2Executes, AsThe6502Does) {
     EXPECT_EQ(cpu().RegisterA, c.registerA);
     EXPECT_EQ(cpu().RegisterX, x);
     EXPECT_EQ(cpu().RegisterY, y);
-    if (c.address >= 0) EXPECT_EQ(cell(c.address), c.cellAfter);
+    if (c.address >= 0) { EXPECT_EQ(cell(c.address), c.cellAfter); }
     EXPECT_EQ(nvzc(), c.flagsAfter);
     // The entries moved the counter past the operand; the accumulator forms
     // of the shifts are one byte and move it on by one.

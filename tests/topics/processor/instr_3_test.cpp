@@ -105,11 +105,11 @@ TEST_P(Instr3Page, OpensWithCaptionsButtonsExampleAndNotes) {
     EXPECT_EQ(w.Caption(), caption);
     EXPECT_EQ(w.Trigger(0).text(), QString::fromLatin1(c.trigger0));
     EXPECT_EQ(!w.Trigger(1).isHidden(), c.trigger1 != nullptr);
-    if (c.trigger1) EXPECT_EQ(w.Trigger(1).text(), QString::fromLatin1(c.trigger1));
+    if (c.trigger1) { EXPECT_EQ(w.Trigger(1).text(), QString::fromLatin1(c.trigger1)); }
     for (int i = 0; i < 3; ++i) {
         const bool shown = i < static_cast<int>(c.buttons.size());
         EXPECT_EQ(!w.SelectButton(i).isHidden(), shown) << i;
-        if (shown) EXPECT_EQ(w.SelectButton(i).text(), QString::fromLatin1(c.buttons[i])) << i;
+        if (shown) { EXPECT_EQ(w.SelectButton(i).text(), QString::fromLatin1(c.buttons[i])) << i; }
     }
     // The strip is the last text drawn: it covers the card's own example.
     QString last;

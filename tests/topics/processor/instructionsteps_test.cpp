@@ -7,7 +7,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace instructionsteps_test {
 
 // A state of the processor as the table gives it. The flags are eight
 // characters N V - B D I Z C.
@@ -19,7 +19,7 @@ struct Machine {
     long sp = 0x1FF;
     long pc = 0x200;
     long ea = 0x10;
-    std::vector<std::pair<long, const char*>> cells;
+    std::vector<std::pair<long, const char*>> cells{};
 };
 
 struct StepCase {
@@ -293,8 +293,6 @@ void load(const Machine& m) {
     for (const auto& [address, cell] : m.cells) s.ProcessorMemory.write(address, cell);
 }
 
-}  // namespace
-
 class InstructionStepTest : public ProcessorTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(InstructionStepTest, GivesTheProcessorsResult) {
@@ -477,3 +475,5 @@ TEST_F(InstructionSequenceTest, DecimalModeAddsAndSubtractsBcd) {
         }
     }
 }
+
+}  // namespace instructionsteps_test

@@ -7,7 +7,7 @@
 
 using namespace tavimo;
 
-namespace {
+namespace operandentry_test {
 
 const QString kOutOfRangeText = "Addresses above 2710h (10000d) are not used\nfor this application.";
 const QString kOutOfRangeTitle = "Memory out of range.";
@@ -57,8 +57,6 @@ const std::vector<AddressCase>& addressCases() {
     };
     return cases;
 }
-
-}  // namespace
 
 class AddressEntryTest : public ProcessorTest, public ::testing::WithParamInterface<AddressCase> {};
 
@@ -200,3 +198,5 @@ TEST_F(OperandEntryTest, SelectingAnAddressMovesOnlyTheCursor) {
     EXPECT_EQ(ProcessorState.EffectiveAddress, 0x1234);
     EXPECT_EQ(platform::msgBoxLog().size(), 1u);
 }
+
+}  // namespace operandentry_test

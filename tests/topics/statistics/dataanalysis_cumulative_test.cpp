@@ -58,7 +58,9 @@ TEST_P(CumulativeRanges, EveryValueIsCountedInExactlyOneClass) {
     EXPECT_EQ(w.ClassLower[1], 0);
     EXPECT_EQ(w.ClassUpper[10], r);
     for (int i = 1; i <= 10; ++i) {
-        if (i > 1) EXPECT_EQ(w.ClassLower[i], w.ClassUpper[i - 1] + 1) << i;
+        if (i > 1) {
+            EXPECT_EQ(w.ClassLower[i], w.ClassUpper[i - 1] + 1) << i;
+        }
         EXPECT_NEAR(w.ClassUpper[i], r * i / 10.0, 1.0) << i;
     }
     // Counted here from the data: every value once, so the counts make 1000.

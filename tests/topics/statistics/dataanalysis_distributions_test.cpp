@@ -331,10 +331,11 @@ TEST_F(DistributionPages, ActualWorkingAndValues) {
               20);
     // -25 + 75 x 0.3712 = 2.84; the point at 155 - 5.68.
     EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("2.84")), 20);
-    for (const auto& d : w.Picture1->drawn())
+    for (const auto& d : w.Picture1->drawn()) {
         if (d.kind == Kind::Circle && d.radius == 3 && d.colour == ColourFromCode(12)) {
             EXPECT_NEAR(d.p1.y(), 149 * Scale, 0.01);
         }
+    }
 }
 
 TEST_F(DistributionPages, FractionsRenewOnChoosingAndRandomValuesOnly) {

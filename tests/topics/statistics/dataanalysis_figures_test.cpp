@@ -1,7 +1,8 @@
 // Every figure the statistics pages show, worked again here from the data the
-// page drew: the pie's angles, the sampling probability, the box plot of 1000
-// values, the cumulative polygon's axis, the scatter, the standard deviation
-// and the even distribution's working lines, and the sign for sigma.
+// page drew (the pie's angles have a file of their own): the sampling
+// probability, the box plot of 1000 values, the cumulative polygon's axis, the
+// scatter, the standard deviation and the even distribution's working lines,
+// and the sign for sigma.
 #include "tests/topics/statistics/statisticsfixture.h"
 
 #include "library/draw.h"
@@ -13,6 +14,7 @@
 #include "topics/statistics/dataanalysis.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QRegularExpression>
@@ -96,66 +98,53 @@ TEST_F(QuartilesToolbar, ListViewHidesShowCalculationsAndKeepsTopicNotes) {
     EXPECT_TRUE(notes->isVisible());
 }
 
-// ---- Pie chart: every angle is its share of 360 degrees, rounded ----------------------------
-
-struct PieCase {
-    const char* name;
-    std::vector<int> values;  // ten values 1 to 100
-};
-
-class PieAngles : public StatisticsPages, public ::testing::WithParamInterface<PieCase> {};
-
-TEST_P(PieAngles, KeyLabelsAndWorkingShowTheRoundedShare) {
-    const PieCase& c = GetParam();
-    DataAnalysis& w = openSub(2);
-    std::vector<float> draws;
-    for (int v : c.values) draws.push_back((v - 1) / 100.0f + 0.001f);  // Int(Rnd x 100 + 1) = v
-    script(w, draws);
-    w.Trigger(0).click();  // "Random Values"
-    const int total = std::accumulate(c.values.begin(), c.values.end(), 0);
-    ASSERT_NE(find(*w.Picture1, QStringLiteral("Total values =  ") + QString::number(total)), nullptr);
-    // The working lines, one a slice: "v", "x  F =", "a°" in a column ending
-    // at x 185 (further right only where the working would reach into it).
-    std::vector<const platform::DrawItem*> shown;
-    for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
-        if (t->p1.x() + t->textWidth > 183.5 && t->text.endsWith(Degree) && t->p1.y() > 60) shown.push_back(t);
-    ASSERT_EQ(shown.size(), 10u);
-    for (const platform::DrawItem* t : shown)
-        EXPECT_NEAR(t->p1.x() + t->textWidth, shown.front()->p1.x() + shown.front()->textWidth, 1.5) << "one column";
-    // The factor each working line multiplies by: "x   F =".
-    static const QRegularExpression times(QStringLiteral("^\u00D7 +([\\d.]+) =$"));
-    std::vector<double> factors;
-    for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
-        if (const auto m = times.match(t->text); m.hasMatch()) factors.push_back(m.captured(1).toDouble());
-    ASSERT_EQ(factors.size(), 10u);
-    for (std::size_t i = 0; i < 10; ++i) {
-        const double exact = c.values[i] * 360.0 / total;
-        const double angle = number(shown[i]->text.chopped(1));
-        EXPECT_EQ(angle, std::floor(angle)) << i;
-        // The working line gives its angle, and the angle is the slice's
-        // share rounded (a hundredth of a degree aside).
-        EXPECT_LE(std::abs(angle - c.values[i] * factors[i]), 0.5 + 1e-9) << "slice " << i;
-        EXPECT_LE(std::abs(angle - exact), 0.51) << "slice " << i << " share " << exact;
-        EXPECT_NEAR(factors[i], 360.0 / total, 0.00005 + 1e-12);
-        // The key and the label outside the pie show the same angle.
-        const QString degrees = QString::number(angle) + Degree;
-        EXPECT_NE(find(*w.Picture1, QChar(0x00F8) + QStringLiteral(" =  ") + degrees), nullptr) << i;
-        EXPECT_NE(find(*w.Picture1, degrees), nullptr) << i;
+// Another window comes to the front and the student goes back to the
+// quartiles page, by a click on its caption: "Show calculations." follows the
+// view that stands on the page, every time.
+TEST_F(QuartilesToolbar, ShowCalculationsFollowsTheViewOnEveryActivation) {
+    shelltest::startedMainWindow(m_main);
+    DataAnalysis& w = openSub(6);
+    QAction* calculations = button("Show calculations.");
+    ASSERT_NE(calculations, nullptr);
+    TopicWindow* other = open(93);  // a window of its own, which offers Show calculations
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other, &w);
+    QApplication::processEvents();
+    ASSERT_TRUE(other->isActiveForm());
+    const auto backToTheQuartiles = [&] {
+        other->setFocusToWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(other->isActiveForm());
+        w.setFocusToWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.isActiveForm());
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // The list view: nothing worked, no button, after any number of activations.
+        EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Arrange values"));
+        backToTheQuartiles();
+        EXPECT_FALSE(calculations->isVisible());
+        backToTheQuartiles();
+        EXPECT_FALSE(calculations->isVisible());
+        EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Arrange values"));
+        // The quartile view keeps its button.
+        w.Trigger(0).click();
+        EXPECT_TRUE(calculations->isVisible());
+        backToTheQuartiles();
+        EXPECT_TRUE(calculations->isVisible());
+        EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Random values"));
+        w.Trigger(0).click();  // a list view of new values
     }
+    // The notes window in front, then back.
+    QAction* notes = button("Topic notes.");
+    ASSERT_NE(notes, nullptr);
+    notes->trigger();
+    QApplication::processEvents();
+    w.setFocusToWindow();
+    QApplication::processEvents();
+    EXPECT_FALSE(calculations->isVisible());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Pie, PieAngles,
-    ::testing::Values(
-        // 37 of 555 is exactly 24 degrees.
-        PieCase{"ThirtySevenOf555", {37, 100, 100, 100, 100, 50, 20, 18, 15, 15}},
-        PieCase{"EqualValues", {36, 36, 36, 36, 36, 36, 36, 36, 36, 36}},
-        PieCase{"SmallestValues", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        PieCase{"LargestValues", {100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
-        PieCase{"OneLargeManySmall", {100, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
-        PieCase{"SharesJustAboveAHalf", {1, 3, 5, 7, 9, 11, 13, 15, 77, 100}},
-        PieCase{"Mixed", {99, 2, 57, 13, 88, 41, 7, 64, 30, 75}}),
-    [](const ::testing::TestParamInfo<PieCase>& info) { return std::string(info.param.name); });
 
 // ---- Sampling: the probability from z to two decimals ---------------------------------------
 
@@ -570,5 +559,72 @@ INSTANTIATE_TEST_SUITE_P(
                       EvenCase{"ReversedBoundsActual", "30", "-20", false},
                       EvenCase{"WidestBoundsRounded", "-50", "50", true}),
     [](const ::testing::TestParamInfo<EvenCase>& info) { return std::string(info.param.name); });
+
+// ---- Even distribution, rounded: bounds with no whole number between them ---------------------
+
+struct RoundedBoundsCase {
+    const char* name;
+    const char* lower;
+    const char* upper;
+    const char* shownBounds;  // as the page writes the two values
+};
+
+class EvenRoundedBounds : public StatisticsPages, public ::testing::WithParamInterface<RoundedBoundsCase> {};
+
+TEST_P(EvenRoundedBounds, ValuesOnlyWhereAWholeNumberLiesBetween) {
+    const RoundedBoundsCase& c = GetParam();
+    DataAnalysis& w = openSub(8);
+    enter(w, QString::fromLatin1(c.lower), 0);
+    enter(w, QString::fromLatin1(c.upper), 1);
+    w.Trigger(1).click();  // "Rounded Values"
+    ASSERT_EQ(w.Trigger(1).text(), QStringLiteral("Actual Values"));
+    const double lower = std::atof(c.lower), upper = std::atof(c.upper);
+    const double low = std::min(lower, upper), high = std::max(lower, upper);
+    // The whole numbers from low to high, counted.
+    int wholeNumbers = 0;
+    for (int n = -60; n <= 60; ++n) wholeNumbers += low <= n && n <= high;
+    const auto points = items(*w.Picture1, Kind::Circle, 9);
+    int lines = 0;
+    for (const platform::DrawItem* t : w.Calcbox->drawnTexts()) lines += t->text.startsWith(u'(');
+    const QString message =
+        QStringLiteral("No whole number lies between ") + QString::fromLatin1(c.shownBounds ? c.shownBounds : "") + u',';
+    const QString because = QStringLiteral("so there are no rounded values to draw.");
+    if (wholeNumbers == 0) {
+        // No values: the page and its working say why.
+        EXPECT_EQ(std::count_if(points.begin(), points.end(), [](auto* d) { return d->radius == 3; }), 0);
+        EXPECT_EQ(lines, 0);
+        EXPECT_TRUE(drew(*w.Picture1, message)) << message.toStdString();
+        EXPECT_TRUE(drew(*w.Picture1, because));
+        EXPECT_TRUE(drew(*w.Calcbox, message));
+        EXPECT_TRUE(drew(*w.Calcbox, because));
+        return;
+    }
+    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("No whole number")), 0);
+    EXPECT_EQ(lines, 20);
+    int shown = 0;
+    for (const platform::DrawItem* d : points) {
+        if (d->radius != 3) continue;
+        ++shown;
+        const double value = (155 - d->p1.y() / YScale) / 2;
+        EXPECT_NEAR(value, std::round(value), 0.26);
+        EXPECT_GE(std::round(value), low);
+        EXPECT_LE(std::round(value), high);
+    }
+    EXPECT_EQ(shown, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EvenDistribution, EvenRoundedBounds,
+    ::testing::Values(RoundedBoundsCase{"Between2Point3And2Point7", "2.3", "2.7", "2.30 and 2.70"},
+                      RoundedBoundsCase{"Reversed", "2.7", "2.3", "2.70 and 2.30"},
+                      RoundedBoundsCase{"BelowZero", "-0.4", "-0.1", "(-0.40) and (-0.10)"},
+                      RoundedBoundsCase{"AboveZero", "0.1", "0.9", "0.10 and 0.90"},
+                      RoundedBoundsCase{"EqualHalves", "2.5", "2.5", "2.50 and 2.50"},
+                      RoundedBoundsCase{"NearTheTop", "49.1", "49.9", "49.10 and 49.90"},
+                      RoundedBoundsCase{"OneWholeNumberInside", "2.3", "3.1", nullptr},
+                      RoundedBoundsCase{"ZeroInside", "-0.5", "0.5", nullptr},
+                      RoundedBoundsCase{"WholeUpperBound", "2.7", "3", nullptr},
+                      RoundedBoundsCase{"EqualWholeBounds", "3", "3", nullptr}),
+    [](const ::testing::TestParamInfo<RoundedBoundsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace dataanalysis_figures_test

@@ -188,7 +188,9 @@ TEST_P(LongSeries, ShowsTheRowsThatFitAndCountsTheRest) {
     for (const QString& t : texts(box))
         if (const auto m = more.match(t); m.hasMatch()) counted = m.captured(1).toInt();
     EXPECT_EQ(static_cast<int>(weeks.size()) + counted, c.weeks);
-    if (counted == 0) EXPECT_EQ(static_cast<int>(weeks.size()), c.weeks);
+    if (counted == 0) {
+        EXPECT_EQ(static_cast<int>(weeks.size()), c.weeks);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Weeks, LongSeries,

@@ -63,7 +63,9 @@ TEST_F(DataAnalysisTest, EveryPositionOpensItsSubTopic) {
         EXPECT_EQ(ToolbarMask[78], graph ? 31 : 15);
         Plotform* plot = platform::loadedInstance<Plotform>();
         EXPECT_EQ(plot != nullptr, graph);
-        if (plot) EXPECT_FALSE(plot->isShown());
+        if (plot) {
+            EXPECT_FALSE(plot->isShown());
+        }
         EXPECT_FALSE(w.Trigger(0).isHidden());
         EXPECT_EQ(w.Trigger(1).isHidden(), !second[sub]);
         EXPECT_TRUE(w.Trigger(2).isHidden());

@@ -48,9 +48,7 @@ TEST_P(SystemsSubTopic, OpensWithItsCaptionPanelToolbarAndNotes) {
     EXPECT_EQ(w.WindowTitle, QStringLiteral("COMPUTER SYSTEMS"));
     EXPECT_EQ(shows(*w.Panel3D1, w), c.panel);
     EXPECT_EQ(shows(*w.SSPanel1, w), c.panel);
-    if (c.panel) {
-        EXPECT_EQ(w.SSPanel1->Caption(), caption);
-    }
+    if (c.panel) { EXPECT_EQ(w.SSPanel1->Caption(), caption); }
     // The picture's scale follows the panel: 405 high beside it, 420 without.
     EXPECT_DOUBLE_EQ(w.Picture1->ScaleHeight(), c.panel ? 405 : 420);
     EXPECT_DOUBLE_EQ(w.Picture1->ScaleWidth(), 701);

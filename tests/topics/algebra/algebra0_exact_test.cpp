@@ -1,0 +1,260 @@
+// The algebra pages' figures checked against the test's own exact decimal
+// arithmetic, with the values at the ends of what a box holds and with as
+// many decimals as the keypad takes: a shown result is the true result
+// rounded to its places, and a typed value comes back as typed.
+#include "tests/topics/algebra/algebrafixture.h"
+#include "tests/topics/algebra/exactdecimal.h"
+
+#include "shell/toolbarcommand.h"
+
+using namespace tavimo;
+using algebratest::AlgebraTest;
+
+namespace algebra0_exact_test {
+
+using namespace exactdecimal;
+
+// The page's number text of n / d: two decimals with ".00" dropped, three
+// below 0.1, the short default text below 0.0005 (the tables keep those
+// values to seven digits), negative as "(-" number ")".
+QString shown(Dec n, Dec d = {1, 0}) {
+    const bool negative = (n.units < 0) != (d.units < 0) && n.units != 0;
+    n.units = n.units < 0 ? -n.units : n.units;
+    d.units = d.units < 0 ? -d.units : d.units;
+    std::string text;
+    if (const __int128 two = roundedUnits(n, d, 2); two >= 10) {
+        text = digitsOf(two);
+        if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
+        text.insert(text.size() - 2, ".");
+        if (text.ends_with(".00")) text.resize(text.size() - 3);
+    } else if (const __int128 three = roundedUnits(n, d, 3); three > 0) {
+        text = digitsOf(three + 1000);
+        text = "0." + text.substr(1);
+        while (text.back() == '0') text.pop_back();
+    } else if (n.units == 0) {
+        text = "0";
+    } else {
+        EXPECT_EQ(d.units, 1) << "the tables keep tiny values to exact decimals";
+        std::string digits = digitsOf(n.units);
+        int exponent = static_cast<int>(digits.size()) - 1 - n.scale + d.scale;
+        if (digits.size() > 7) {  // seven significant digits, halves away from zero
+            const __int128 drop = tenTo(static_cast<int>(digits.size()) - 7);
+            __int128 kept = n.units / drop;
+            if (2 * (n.units % drop) >= drop) ++kept;
+            if (kept == tenTo(7)) ++exponent;
+            digits = digitsOf(kept);
+        }
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+        if (exponent > -5) text = "." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        else {
+            text = digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + "E-";
+            text += (-exponent < 10 ? "0" : "") + std::to_string(-exponent);
+        }
+    }
+    const QString t = QString::fromStdString(text);
+    return negative ? QStringLiteral("(-") + t + u')' : t;
+}
+
+struct Pair {
+    const char* name;
+    const char* n1;
+    const char* n2;
+};
+
+std::string pairName(const ::testing::TestParamInfo<Pair>& info) { return info.param.name; }
+
+// ------------------------------------------------------------ sub-topic 5
+
+const Pair MultiplyPairs[] = {
+    {"MostNegativeSquared", "-99999", "-99999"},
+    {"LargestTimesMostNegative", "99999", "-99999"},
+    {"PointOneAndPointTwo", "0.1", "0.2"},
+    {"Thirds", "3", "10"},
+    {"TypedDecimalsBack", "0.01", "1234.56"},
+    {"KeypadDecimalsAtTheEnds", "-99998.99999999", "99998.99999999"},
+    {"SmallestCoefficient", "0.0000000000001", "99999"},
+    {"HalfACentUp", "2", "0.01"},
+    {"ZeroN2", "7", "0"},
+};
+
+class ExactMultiplyDivide : public AlgebraTest, public ::testing::WithParamInterface<Pair> {};
+
+TEST_P(ExactMultiplyDivide, QuotientAndProductAreTheTrueOnesRounded) {
+    const Pair& c = GetParam();
+    Algebra0& w = openSub(5);
+    enter(w, QString::fromLatin1(c.n1), 0);
+    enter(w, QString::fromLatin1(c.n2), 1);
+    const Dec n1 = dec(c.n1), n2 = dec(c.n2);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("N1 = ") + shown(n1))) << shown(n1).toStdString();
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("N2 = ") + shown(n2))) << shown(n2).toStdString();
+    // N1 a = N2 and a / N1 = N2.
+    EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + shown(n2, n1), 90)) << shown(n2, n1).toStdString();
+    EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + shown(n2 * n1), 250)) << shown(n2 * n1).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExactMultiplyDivide, ::testing::ValuesIn(MultiplyPairs), pairName);
+
+// ------------------------------------------------------------ sub-topic 4
+
+const Pair AddPairs[] = {
+    {"PointOneAndPointTwo", "0.1", "0.2"},
+    {"LargestAndMostNegative", "9999", "-9999"},
+    {"HalfCents", "0.005", "0.005"},
+    {"TypedDecimalsBack", "1234.56", "0.0000000000001"},
+    {"RoundsAcrossTheWhole", "9998.995", "0.0000000000001"},
+    {"KeypadDecimalsAtTheEnds", "-9998.999999999", "9998.999999999"},
+    {"ZeroAndTheSmallestNegative", "0", "-0.000000000001"},
+};
+
+class ExactAddSubtract : public AlgebraTest, public ::testing::WithParamInterface<Pair> {};
+
+TEST_P(ExactAddSubtract, DifferenceAndSumAreTheTrueOnesRounded) {
+    const Pair& c = GetParam();
+    Algebra0& w = openSub(4);
+    enter(w, QString::fromLatin1(c.n1), 0);
+    enter(w, QString::fromLatin1(c.n2), 1);
+    const Dec n1 = dec(c.n1), n2 = dec(c.n2);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("N1 = ") + shown(n1))) << shown(n1).toStdString();
+    // N1 = N2 + a and a - N1 = N2.
+    EXPECT_TRUE(textAt(*w.Picture1, shown(n1 - n2), 125)) << shown(n1 - n2).toStdString();
+    EXPECT_TRUE(textAt(*w.Picture1, shown(n2 + n1), 275)) << shown(n2 + n1).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExactAddSubtract, ::testing::ValuesIn(AddPairs), pairName);
+
+// ------------------------------------------------------------ sub-topic 1
+
+struct Balance {
+    const char* name;
+    const char* n[4];  // N1 .. N4; the second expression keeps its defaults
+    bool exponentForm;  // the full digits are too many for the weight
+};
+
+const Balance Balances[] = {
+    {"MostNegativeSquared", {"-99999", "-99999", "0", "1"}, true},
+    {"LargestProduct", {"99999", "99999", "99999", "1"}, true},
+    {"PointOneAndPointTwo", {"1", "0.1", "0.2", "1"}, false},
+    {"SmallestDenominator", {"1", "0.0000001", "0", "0.0000000000001"}, false},
+    {"Sevenths", {"99999", "1", "0", "7"}, false},
+    {"KeypadDecimals", {"-99998.99999999", "0.00000001", "0", "1"}, false},
+};
+
+class ExactBalance : public AlgebraTest, public ::testing::WithParamInterface<Balance> {};
+
+TEST_P(ExactBalance, TheWeightShowsTheTrueResultRounded) {
+    const Balance& c = GetParam();
+    Algebra0& w = openSub(1);
+    for (int i = 0; i < 4; ++i) enter(w, QString::fromLatin1(c.n[i]), i);
+    const Dec e = (dec(c.n[1]) + dec(c.n[2])) * dec(c.n[0]);
+    const QString weight = shown(e, dec(c.n[3]));
+    // The left weight shows the result in full, or where its digits are too
+    // many for the weight, in exponent form; true to its places either way.
+    const std::vector<QString> labels = weightLabels(*w.Picture1);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_TRUE(showsRounded(labels[0], e, dec(c.n[3])));
+    EXPECT_EQ(figureOf(labels[0]).value_or(Figure{}).exponentForm, c.exponentForm) << labels[0].toStdString();
+    if (!c.exponentForm) {
+        EXPECT_EQ(labels[0], weight);
+    }
+    // A whole result is written out in full.
+    const Dec d = dec(c.n[3]);
+    if (d.units == 1 && d.scale == 0 && e.scale == 0) {
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Result = ") + QString::fromStdString((e.units < 0 ? "-" : "") + digitsOf(e.units < 0 ? -e.units : e.units))));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExactBalance, ::testing::ValuesIn(Balances),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------ sub-topic 0
+
+// A length in cm, m or km, an area in cm² or m².
+QString length(Dec cm) {
+    if (cm.units >= 100000 * tenTo(cm.scale)) return shown(shifted(cm, 5)) + QStringLiteral("km");
+    if (cm.units >= 100 * tenTo(cm.scale)) return shown(shifted(cm, 2)) + QStringLiteral("m");
+    return shown(cm) + QStringLiteral("cm");
+}
+QString area(Dec cm2) {
+    if (cm2.units >= 10000 * tenTo(cm2.scale)) return shown(shifted(cm2, 4)) + QStringLiteral("m") + QChar(0x00B2);
+    return shown(cm2) + QStringLiteral("cm") + QChar(0x00B2);
+}
+
+const Pair Rectangles[] = {
+    {"Largest", "100000", "100000"},
+    {"KeypadDecimals", "99999.99999999", "0.0000001"},
+    {"PointOneAndPointTwo", "0.1", "0.2"},
+    {"HalfCentimetres", "1234.565", "0.005"},
+    {"Zero", "0", "0"},
+};
+
+class ExactRectangle : public AlgebraTest, public ::testing::WithParamInterface<Pair> {};
+
+TEST_P(ExactRectangle, PerimeterAndAreaAreTheTrueOnesRounded) {
+    const Pair& c = GetParam();
+    Algebra0& w = openSub(0);
+    enter(w, QString::fromLatin1(c.n1), 0);
+    enter(w, QString::fromLatin1(c.n2), 1);
+    const Dec a = dec(c.n1), b = dec(c.n2), two{2, 0};
+    const QString perimeter = QStringLiteral("c = ") + length(two * a + two * b);
+    const QString sq = QStringLiteral("d = ") + area(a * b);
+    EXPECT_TRUE(drew(*w.Picture1, perimeter)) << perimeter.toStdString();
+    EXPECT_TRUE(drew(*w.Picture1, sq)) << sq.toStdString();
+    EXPECT_TRUE(drew(*w.Picture1, shown(a) + QStringLiteral(" + ") + shown(b) + QStringLiteral(" + ") + shown(a) + QStringLiteral(" + ") + shown(b)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExactRectangle, ::testing::ValuesIn(Rectangles), pairName);
+
+// ------------------------------------------------------------ sub-topic 2
+
+struct Rules {
+    const char* name;
+    const char* a;
+    const char* b;
+    const char* fourthRoot;  // of a, rounded half up; empty: none (a negative)
+};
+
+const Rules RuleCases[] = {
+    {"Defaults", "1.3", "2.8", "1.07"},
+    {"LargestA", "999", "-999", "5.62"},
+    {"MostNegativeA", "-999", "999", ""},
+    {"PointOneAndPointTwo", "0.1", "0.2", "0.56"},
+    {"RootExactlyHalfway", "1.020150500625", "1", "1.01"},
+    {"SmallestA", "0.0000000000001", "999", "0.001"},
+    {"FourDecimals", "998.9999", "0.0001", "5.62"},
+};
+
+class ExactRules : public AlgebraTest, public ::testing::WithParamInterface<Rules> {};
+
+TEST_P(ExactRules, TheWorkedValuesAreTheTrueOnesRounded) {
+    const Rules& c = GetParam();
+    Algebra0& w = openSub(2);
+    for (int i = 0; i < 11; ++i) w.Trigger(0).click();
+    RunToolbarCommand(ToolCalculations);
+    enter(w, QString::fromLatin1(c.a), 0);
+    enter(w, QString::fromLatin1(c.b), 1);
+    const Dec a = dec(c.a), b = dec(c.b), half{5, 1};
+    const QString A = shown(a), B = shown(b), x = QStringLiteral(" ") + times() + QStringLiteral(" ");
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Variable a = ") + A));
+    const std::vector<QString> worked = {
+        QStringLiteral("= .5") + x + A + QStringLiteral(" = ") + shown(a * half),
+        QStringLiteral("= ") + A + x + B + QStringLiteral(" = ") + shown(a * b),
+        QStringLiteral("= ") + A + x + A + QStringLiteral(" = ") + shown(a * a),
+        QStringLiteral("= 3") + x + A + x + B + x + B + QStringLiteral(" = ") + shown(Dec{3, 0} * a * b * b),
+        QStringLiteral("= 2") + x + A + QStringLiteral(" = ") + A + QStringLiteral(" + ") + A + QStringLiteral(" = ") + shown(Dec{2, 0} * a),
+    };
+    for (const QString& t : worked) EXPECT_TRUE(drew(*w.Picture1, t)) << t.toStdString();
+    // a to the fourth where it fits the test's arithmetic.
+    if (a.scale <= 4) {
+        const QString fourth = QStringLiteral("= ") + A + x + A + x + A + x + A + QStringLiteral(" = ") + shown(a * a * a * a);
+        EXPECT_TRUE(drew(*w.Picture1, fourth)) << fourth.toStdString();
+    }
+    EXPECT_TRUE(drewContaining(*w.Picture1, QStringLiteral(" = ") + shown(Dec{5, 0} * a * b)));
+    if (*c.fourthRoot) {
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + QString::fromLatin1(c.fourthRoot))) << c.fourthRoot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExactRules, ::testing::ValuesIn(RuleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace algebra0_exact_test

@@ -1,0 +1,281 @@
+#include "topics/algebra/exactnumber.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace tavimo::algebra {
+
+namespace {
+
+// ---- Whole numbers of any size as decimal digit strings -------------------
+
+std::string trimmed(std::string s) {
+    const auto first = s.find_first_not_of('0');
+    return first == std::string::npos ? std::string("0") : s.substr(first);
+}
+
+int compareNatural(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+}
+
+std::string addNatural(const std::string& a, const std::string& b) {
+    std::string out;
+    int carry = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()) || carry; ++i) {
+        int d = carry;
+        if (i < a.size()) d += a[a.size() - 1 - i] - '0';
+        if (i < b.size()) d += b[b.size() - 1 - i] - '0';
+        out.push_back(static_cast<char>('0' + d % 10));
+        carry = d / 10;
+    }
+    std::reverse(out.begin(), out.end());
+    return trimmed(out);
+}
+
+// a - b for a >= b.
+std::string subtractNatural(const std::string& a, const std::string& b) {
+    std::string out;
+    int borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        int d = a[a.size() - 1 - i] - '0' - borrow;
+        if (i < b.size()) d -= b[b.size() - 1 - i] - '0';
+        borrow = d < 0 ? 1 : 0;
+        out.push_back(static_cast<char>('0' + d + 10 * borrow));
+    }
+    std::reverse(out.begin(), out.end());
+    return trimmed(out);
+}
+
+std::string multiplyNatural(const std::string& a, const std::string& b) {
+    std::vector<int> sum(a.size() + b.size(), 0);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            sum[i + j + 1] += (a[i] - '0') * (b[j] - '0');
+    for (std::size_t k = sum.size() - 1; k > 0; --k) {
+        sum[k - 1] += sum[k] / 10;
+        sum[k] %= 10;
+    }
+    std::string out;
+    for (int d : sum) out.push_back(static_cast<char>('0' + d));
+    return trimmed(out);
+}
+
+std::string timesPowerOfTen(const std::string& a, int n) { return a == "0" ? a : a + std::string(static_cast<std::size_t>(n), '0'); }
+
+// The quotient and remainder of a / b (b > 0), by long division.
+std::pair<std::string, std::string> divideNatural(const std::string& a, const std::string& b) {
+    std::string quotient, rest = "0";
+    for (char digit : a) {
+        rest = trimmed(rest + digit);
+        char q = '0';
+        while (compareNatural(rest, b) >= 0) {
+            rest = subtractNatural(rest, b);
+            ++q;
+        }
+        quotient.push_back(q);
+    }
+    return {trimmed(quotient), rest};
+}
+
+// n / d rounded to a whole number, halves away from zero (magnitudes).
+std::string roundedQuotient(const std::string& n, const std::string& d) {
+    auto [q, r] = divideNatural(n, d);
+    if (compareNatural(addNatural(r, r), d) >= 0) q = addNatural(q, "1");
+    return q;
+}
+
+// The digits of a whole number with a point `places` from the right.
+QString withPoint(const std::string& digits, int places) {
+    std::string s = digits;
+    if (places > 0) {
+        if (static_cast<int>(s.size()) <= places) s.insert(0, static_cast<std::size_t>(places + 1) - s.size(), '0');
+        s.insert(s.size() - static_cast<std::size_t>(places), 1, '.');
+    }
+    return QString::fromStdString(s);
+}
+
+ExactNumber powerOfTen(int n) {
+    ExactNumber p(1);
+    for (int i = 0; i < n; ++i) p = p * ExactNumber(10);
+    return p;
+}
+
+}  // namespace
+
+ExactNumber::ExactNumber(int whole) {
+    m_negative = whole < 0;
+    m_numerator = std::to_string(std::abs(static_cast<long long>(whole)));
+    if (whole == 0) m_negative = false;
+}
+
+ExactNumber ExactNumber::make(bool negative, std::string numerator, std::string denominator) {
+    ExactNumber e;
+    e.m_numerator = trimmed(std::move(numerator));
+    e.m_denominator = trimmed(std::move(denominator));
+    e.m_negative = negative && e.m_numerator != "0";
+    return e;
+}
+
+ExactNumber ExactNumber::ofValue(double value) {
+    if (!std::isfinite(value)) return {};
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    const std::string text(buf, res.ptr);
+    const bool negative = text.front() == '-';
+    std::string digits = negative ? text.substr(1) : text;
+    int places = 0;
+    if (const auto point = digits.find('.'); point != std::string::npos) {
+        places = static_cast<int>(digits.size() - point - 1);
+        digits.erase(point, 1);
+    }
+    return make(negative, digits, timesPowerOfTen("1", places));
+}
+
+ExactNumber ExactNumber::magnitude() const { return make(false, m_numerator, m_denominator); }
+
+ExactNumber ExactNumber::operator-() const { return make(!m_negative, m_numerator, m_denominator); }
+
+double ExactNumber::toDouble() const { return significant(17).toDouble(); }
+
+ExactNumber operator+(const ExactNumber& a, const ExactNumber& b) {
+    const std::string x = multiplyNatural(a.m_numerator, b.m_denominator);
+    const std::string y = multiplyNatural(b.m_numerator, a.m_denominator);
+    const std::string d = multiplyNatural(a.m_denominator, b.m_denominator);
+    if (a.m_negative == b.m_negative) return ExactNumber::make(a.m_negative, addNatural(x, y), d);
+    // Opposite signs: the larger magnitude keeps its sign.
+    if (compareNatural(x, y) >= 0) return ExactNumber::make(a.m_negative, subtractNatural(x, y), d);
+    return ExactNumber::make(b.m_negative, subtractNatural(y, x), d);
+}
+
+ExactNumber operator-(const ExactNumber& a, const ExactNumber& b) { return a + (-b); }
+
+ExactNumber operator*(const ExactNumber& a, const ExactNumber& b) {
+    return ExactNumber::make(a.m_negative != b.m_negative, multiplyNatural(a.m_numerator, b.m_numerator),
+                             multiplyNatural(a.m_denominator, b.m_denominator));
+}
+
+ExactNumber operator/(const ExactNumber& a, const ExactNumber& b) {
+    return ExactNumber::make(a.m_negative != b.m_negative, multiplyNatural(a.m_numerator, b.m_denominator),
+                             multiplyNatural(a.m_denominator, b.m_numerator));
+}
+
+std::strong_ordering operator<=>(const ExactNumber& a, const ExactNumber& b) {
+    if (a.m_negative != b.m_negative) return a.m_negative ? std::strong_ordering::less : std::strong_ordering::greater;
+    const int c = compareNatural(multiplyNatural(a.m_numerator, b.m_denominator), multiplyNatural(b.m_numerator, a.m_denominator));
+    const int signedCompare = a.m_negative ? -c : c;
+    return signedCompare < 0 ? std::strong_ordering::less : (signedCompare == 0 ? std::strong_ordering::equal : std::strong_ordering::greater);
+}
+
+ExactNumber ExactNumber::roundedTo(int places) const {
+    return make(m_negative, roundedQuotient(timesPowerOfTen(m_numerator, places), m_denominator), timesPowerOfTen("1", places));
+}
+
+QString ExactNumber::fixed(int places) const {
+    const std::string units = roundedQuotient(timesPowerOfTen(m_numerator, places), m_denominator);
+    const QString text = withPoint(units, places);
+    return m_negative && units != "0" ? QStringLiteral("-") + text : text;
+}
+
+QString ExactNumber::significant(int digits) const { return numberText(digits, false); }
+
+QString ExactNumber::exponentForm(int digits) const { return numberText(digits, true); }
+
+QString ExactNumber::numberText(int digits, bool exponentAlways) const {
+    if (isZero()) return exponentAlways ? QStringLiteral("0E+00") : QStringLiteral("0");
+    // exponent: 10^exponent <= |value| < 10^(exponent + 1).
+    const ExactNumber m = magnitude();
+    int exponent = static_cast<int>(m_numerator.size()) - static_cast<int>(m_denominator.size());
+    while (m < (exponent >= 0 ? powerOfTen(exponent) : ExactNumber(1) / powerOfTen(-exponent))) --exponent;
+    while (m >= (exponent + 1 >= 0 ? powerOfTen(exponent + 1) : ExactNumber(1) / powerOfTen(-exponent - 1))) ++exponent;
+    // The rounded digits: `digits` of them, scaled by 10^(exponent + 1 - digits).
+    const int shift = digits - 1 - exponent;
+    const ExactNumber scaled = shift >= 0 ? m * powerOfTen(shift) : m / powerOfTen(-shift);
+    std::string units = roundedQuotient(scaled.m_numerator, scaled.m_denominator);
+    if (static_cast<int>(units.size()) > digits) {  // rounded up to the next power of ten
+        ++exponent;
+        units.pop_back();
+    }
+    while (units.size() > 1 && units.back() == '0') units.pop_back();
+    std::string out = m_negative ? "-" : "";
+    if (!exponentAlways && exponent > -5 && exponent < digits) {
+        const int wholeDigits = exponent + 1;
+        if (wholeDigits <= 0) {
+            out += '.' + std::string(static_cast<std::size_t>(-wholeDigits), '0') + units;
+        } else if (static_cast<int>(units.size()) <= wholeDigits) {
+            out += units + std::string(static_cast<std::size_t>(wholeDigits) - units.size(), '0');
+        } else {
+            out += units.substr(0, static_cast<std::size_t>(wholeDigits)) + '.' + units.substr(static_cast<std::size_t>(wholeDigits));
+        }
+    } else {
+        out += units.substr(0, 1);
+        if (units.size() > 1) out += '.' + units.substr(1);
+        out += exponent < 0 ? "E-" : "E+";
+        std::string ex = std::to_string(std::abs(exponent));
+        if (ex.size() < 2) ex = "0" + ex;
+        out += ex;
+    }
+    return QString::fromStdString(out);
+}
+
+QString valueText(const ExactNumber& value) {
+    const ExactNumber m = value.magnitude();
+    QString text;
+    if (m.roundedTo(2) >= ExactNumber(1) / ExactNumber(10)) {
+        text = m.fixed(2);
+        if (text.endsWith(QLatin1String(".00"))) text.chop(3);
+    } else if (!m.roundedTo(3).isZero()) {
+        text = m.fixed(3);
+        while (text.endsWith(u'0')) text.chop(1);
+    } else {
+        text = m.significant(7);
+    }
+    return value.isNegative() ? QStringLiteral("(-") + text + u')' : text;
+}
+
+QString exponentValueText(const ExactNumber& value, int digits) {
+    const QString text = value.magnitude().exponentForm(digits);
+    return value.isNegative() ? QStringLiteral("(-") + text + u')' : text;
+}
+
+QString plainText(const ExactNumber& value) {
+    // A whole number keeps all its digits; any other value shows seven.
+    QString text = value.significant(value.roundedTo(0) == value ? 15 : 7);
+    if (text.startsWith(u'.')) text.prepend(u'0');
+    if (text.startsWith(QLatin1String("-."))) text.insert(1, u'0');
+    return text;
+}
+
+QString lengthText(const ExactNumber& centimetres) {
+    if (centimetres >= ExactNumber(100000)) return valueText(centimetres / ExactNumber(100000)) + QStringLiteral("km");
+    if (centimetres >= ExactNumber(100)) return valueText(centimetres / ExactNumber(100)) + QStringLiteral("m");
+    return valueText(centimetres) + QStringLiteral("cm");
+}
+
+QString areaText(const ExactNumber& squareCentimetres) {
+    const QChar squared(0x00B2);
+    if (squareCentimetres >= ExactNumber(10000)) return valueText(squareCentimetres / ExactNumber(10000)) + QStringLiteral("m") + squared;
+    return valueText(squareCentimetres) + QStringLiteral("cm") + squared;
+}
+
+ExactNumber fourthRootAsShown(const ExactNumber& value) {
+    if (value.isZero() || value.isNegative()) return {};
+    const double estimate = std::pow(value.toDouble(), 0.25);
+    // The root rounded half up to `places`: k / 10^places with
+    // ((k - 1/2) / 10^places)^4 <= value < ((k + 1/2) / 10^places)^4.
+    auto rounded = [&](int places) {
+        const ExactNumber unit = ExactNumber(1) / powerOfTen(places);
+        const ExactNumber half = unit / ExactNumber(2);
+        auto fourth = [](const ExactNumber& x) { return x * x * x * x; };
+        ExactNumber k = ExactNumber::ofValue(std::round(estimate * std::pow(10.0, places))) * unit;
+        while (!k.isZero() && fourth(k - half) > value) k = k - unit;
+        while (fourth(k + half) <= value) k = k + unit;
+        return k;
+    };
+    const ExactNumber two = rounded(2);
+    return two >= ExactNumber(1) / ExactNumber(10) ? two : rounded(3);
+}
+
+}  // namespace tavimo::algebra

@@ -1,0 +1,73 @@
+#pragma once
+// Exact arithmetic for the algebra pages: a value the student typed is held as
+// a double, and its shortest decimal text is the number they typed (the
+// keypad takes at most 15 characters). The pages work their sums, products
+// and quotients on those decimals as fractions of whole numbers of any size,
+// so that a shown figure is the true result rounded to the places shown, even
+// where single or double precision would get its last digit wrong.
+#include <QString>
+
+#include <compare>
+#include <string>
+
+namespace tavimo::algebra {
+
+class ExactNumber {
+public:
+    ExactNumber() = default;  // 0
+    ExactNumber(int whole);
+    // The decimal that the value's shortest text stands for; 0 when not finite.
+    static ExactNumber ofValue(double value);
+
+    bool isZero() const { return m_numerator == "0"; }
+    bool isNegative() const { return m_negative; }
+    ExactNumber magnitude() const;
+    double toDouble() const;
+
+    friend ExactNumber operator+(const ExactNumber& a, const ExactNumber& b);
+    friend ExactNumber operator-(const ExactNumber& a, const ExactNumber& b);
+    friend ExactNumber operator*(const ExactNumber& a, const ExactNumber& b);
+    // a / b; b must not be 0.
+    friend ExactNumber operator/(const ExactNumber& a, const ExactNumber& b);
+    ExactNumber operator-() const;
+    friend std::strong_ordering operator<=>(const ExactNumber& a, const ExactNumber& b);
+    friend bool operator==(const ExactNumber& a, const ExactNumber& b) { return (a <=> b) == 0; }
+
+    // The digits rounded to `places` decimals, halves away from zero: "-12.50".
+    QString fixed(int places) const;
+    // The whole number of units of 10^-places, rounded halves away from zero,
+    // as a value (12.5 with places 2 is 1250 units: 12.50).
+    ExactNumber roundedTo(int places) const;
+    // The default number text of a value with up to `digits` significant
+    // digits: no 0 before the point, exponent form for very large or very
+    // small magnitudes ("1E-05", "1.234568E+07").
+    QString significant(int digits) const;
+    // The same digits always in exponent form: "1.9999600002E+18", "-2E-05".
+    QString exponentForm(int digits) const;
+
+private:
+    bool m_negative = false;
+    std::string m_numerator = "0";  // decimal digits, no leading zeros
+    std::string m_denominator = "1";
+    QString numberText(int digits, bool exponentAlways) const;
+    static ExactNumber make(bool negative, std::string numerator, std::string denominator);
+};
+
+// The algebra pages' number texts, worked exactly: two decimals with ".00"
+// dropped, three below 0.1, the default text of seven digits below 0.0001,
+// a negative value as "(-" number ")".
+QString valueText(const ExactNumber& value);
+// A value in exponent form with up to `digits` significant digits, a
+// negative value as "(-" number ")" as valueText writes it.
+QString exponentValueText(const ExactNumber& value, int digits);
+// The default number text with a 0 before the point: a whole number with up
+// to 15 digits in full, any other value to seven significant digits.
+QString plainText(const ExactNumber& value);
+// A length in centimetres in cm, m or km; an area in cm² or m².
+QString lengthText(const ExactNumber& centimetres);
+QString areaText(const ExactNumber& squareCentimetres);
+// The fourth root of a value of 0 or more, rounded exactly as valueText
+// shows it.
+ExactNumber fourthRootAsShown(const ExactNumber& value);
+
+}  // namespace tavimo::algebra
