@@ -38,6 +38,12 @@ QString fv(double v) { return FormatValue(static_cast<float>(v)); }
 // white picture: the light grey of the sixteen-colour table, a shade darker.
 OleColor sliceColour(int i) { return i == 7 ? platform::qbColor(7) : i; }
 
+// The light grey and the bright green are too pale for text on the white
+// picture: their key entries are written in black, beside a box of the
+// slice's colour outlined in black.
+bool paleKeyEntry(int i) { return i == 7 || i == 10; }
+OleColor keyTextColour(int i) { return paleKeyEntry(i) ? 0 : sliceColour(i); }
+
 // The number left where the last figure ended, in the caller's units.
 double currentX() {
     double x = 0;
@@ -122,8 +128,9 @@ void DataAnalysis::DrawPieChart() {
     for (int i = 1; i <= 10; ++i) {
         const int y = 15 * i;
         step([&] { DrawLine(0, 10, y, 0, 10, 7, sliceColour(i), QStringLiteral("BF")); });
-        text(35, y, str(v[i]), sliceColour(i));
-        text(60, y, QString(AngleSign) + QStringLiteral(" = ") + wholeDegrees(i), sliceColour(i));
+        if (paleKeyEntry(i)) step([&] { DrawLine(0, 10, y, 0, 10, 7, 0, QStringLiteral("B")); });
+        text(35, y, str(v[i]), keyTextColour(i));
+        text(60, y, QString(AngleSign) + QStringLiteral(" = ") + wholeDegrees(i), keyTextColour(i));
     }
     const QString fullTurn = QStringLiteral("360") + Degree;
     step([&] {
