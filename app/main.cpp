@@ -1,6 +1,7 @@
 // Tavimo: start-up.
 #include "app/topicwindows.h"
 #include "platform/fonts.h"
+#include "shell/fontwarmup.h"
 #include "shell/mdiform1.h"
 #include "shell/shellstate.h"
 #include "shell/subtext.h"
@@ -8,6 +9,8 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Reading the system's font configuration overlaps loading the platform.
+    tavimo::startFontConfigWarmUp();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavimo"));
     platform::installFontSubstitutions();

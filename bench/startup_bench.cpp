@@ -21,6 +21,7 @@
 // StartUpSequence times the main window's start-up inside this process.
 #include "platform/form.h"
 #include "shell/copy_right.h"
+#include "shell/fontwarmup.h"
 #include "shell/instancelock.h"
 #include "shell/mdiform1.h"
 #include "shell/shellstate.h"
@@ -153,6 +154,9 @@ void StartUpProbe(benchmark::State& state) {
 
 [[maybe_unused]] const bool probeRegistered = [] {
     if (std::getenv(ProbeMode) == nullptr) return false;
+    // What the program's main() does first, before its application exists;
+    // the bare window does without.
+    if (qEnvironmentVariableIntValue(ProbeMode) != BareFirstPaint) startFontConfigWarmUp();
     benchmark::RegisterBenchmark("StartUpProbe", StartUpProbe)->Iterations(1);
     return true;
 }();
