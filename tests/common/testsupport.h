@@ -20,6 +20,11 @@ const platform::DrawItem* findText(const platform::PictureBox& box, const QStrin
 std::vector<const platform::DrawItem*> itemsOf(const platform::PictureBox& box,
                                                platform::DrawItem::Kind kind);
 
+// How far apart two colours read: the ratio of their relative luminances,
+// each with a little stray light added; 1 for one colour, 21 for black on
+// white.
+double contrastRatio(platform::OleColor a, platform::OleColor b);
+
 // The number of the RuntimeError a step raises; 0 when it raises none.
 inline int runtimeErrorOf(const std::function<void()>& step) {
     try {

@@ -28,6 +28,7 @@
 #include "shell/topictable.h"
 #include "shell/topicwindow.h"
 #include "shell/valuekinds.h"
+#include "tests/common/testsupport.h"
 #include "tests/shell/zoomscreens.h"
 #include "topics/algebra/algebraeditor.h"
 
@@ -311,22 +312,6 @@ QString boxText(const QRectF& r) {
         .arg(r.bottom(), 0, 'f', 1);
 }
 
-// How far apart two colours read: the ratio of their relative luminances,
-// each with a little stray light added; 1 for one colour, 21 for black on
-// white.
-double contrastRatio(platform::OleColor a, platform::OleColor b) {
-    const auto luminance = [](platform::OleColor c) {
-        const QColor q = platform::toQColor(c);
-        const auto linear = [](int channel) {
-            const double v = channel / 255.0;
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(q.red()) + 0.7152 * linear(q.green()) + 0.0722 * linear(q.blue());
-    };
-    const double la = luminance(a) + 0.05, lb = luminance(b) + 0.05;
-    return std::max(la, lb) / std::min(la, lb);
-}
-
 // The least contrast a text keeps with the picture's background. Below it
 // the letters all but vanish: a near-white grey, yellow or pale cyan on
 // white. Coloured texts on coloured panels are told apart by their hue and
@@ -344,7 +329,7 @@ void checkSurface(const platform::PictureBox& box, const char* surface, const st
     const QRectF area(0, 0, box.width(), box.height());
     const std::vector<ShownText> texts = shownTexts(box);
     for (const ShownText& t : texts) {
-        if (sameColour(t.under, box.BackColor()) && contrastRatio(t.colour, t.under) < MinContrast)
+        if (sameColour(t.under, box.BackColor()) && testing_support::contrastRatio(t.colour, t.under) < MinContrast)
             findings.push_back(QStringLiteral("%1 %2: \"%3\" at %4 in %5 is too pale to read on %6")
                                    .arg(where, QString::fromUtf8(surface), t.text, boxText(t.ink),
                                         colourText(t.colour), colourText(t.under)));

@@ -109,17 +109,7 @@ TEST_F(DistributionPages, PieOfTotal360HasFactorOneAndAnglesEqualToValues) {
 
 // Each key entry (its box, value and angle) is drawn in the colour of its
 // slice, the ten in their order and all different.
-// The contrast of a colour against the white picture, by the relative
-// luminance of its sRGB channels.
-double contrastOnWhite(platform::OleColor colour) {
-    const QColor c = platform::toQColor(colour);
-    const auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    const double luminance = 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-    return 1.05 / (luminance + 0.05);
-}
+constexpr platform::OleColor White = platform::rgb(255, 255, 255);
 
 TEST_F(DistributionPages, PieKeyEntriesTakeTheColoursOfTheirSlices) {
     DataAnalysis& w = openSub(2);
@@ -141,11 +131,11 @@ TEST_F(DistributionPages, PieKeyEntriesTakeTheColoursOfTheirSlices) {
         // A key text keeps its slice's colour where that colour reads on the
         // white picture (contrast of at least 3 to 1); a paler slice's key is
         // written in black beside its box, which is then outlined in black.
-        const bool pale = contrastOnWhite(drawn[i].colour) < 3.0;
+        const bool pale = testing_support::contrastRatio(drawn[i].colour, White) < 3.0;
         const platform::OleColor textColour = pale ? 0 : drawn[i].colour;
         EXPECT_EQ(angle->colour, textColour);
         EXPECT_EQ(value->colour, textColour);
-        EXPECT_GE(contrastOnWhite(angle->colour), 3.0);
+        EXPECT_GE(testing_support::contrastRatio(angle->colour, White), 3.0);
         // The key's box beside them.
         const auto keyBox = [&](Kind kind, platform::OleColor colour) {
             return std::any_of(w.Picture1->drawn().begin(), w.Picture1->drawn().end(), [&](const platform::DrawItem& d) {
