@@ -44,6 +44,9 @@ constexpr int px(int twips) { return twips / platform::TwipsPerPixel; }
 constexpr int SettleMs = 1500;
 // When the window has not been maximised by then, nobody will do it.
 constexpr int MaximiseCheckMs = 300;
+// The start windows open after the main window's first paint, or after this
+// long when no paint comes.
+constexpr int StartWindowsLatestMs = 250;
 
 using Step = SharedWindowStep;
 constexpr auto U = SharedWindowAction::Unload;
@@ -142,6 +145,11 @@ MDIForm1::MDIForm1() {
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &MDIForm1::measureWorkspace);
     layout->addWidget(MdiArea, 1);
+
+    StartWindowsTimer = new platform::Timer(this);
+    StartWindowsTimer->setEnabled(false);
+    StartWindowsTimer->setInterval(StartWindowsLatestMs);
+    StartWindowsTimer->onTimer = [this] { OpenStartWindows(); };
 
     platform::setMdiArea(MdiArea);
     platform::setDialogParent(this);
@@ -299,19 +307,36 @@ void MDIForm1::Form_Load() {
     if (QAction* about = CasWindows(4)) about->setText(QStringLiteral("About ") + AppTitle);
     DrawYScale = 1;
     ParagraphBreak = QStringLiteral("\n\n");
-    LoadContentsList();
     // The main window and the topic window being closed, plus every counted
     // window loaded now or later (the contents window among them).
     setNonTopicFormBase(2);
     hideToolbarButtons();
     showMaximisedWindow();
     RunToolbarCommand(ToolRecordSize);
-    platform::instance<Copy_right>().show();
     CheckPreviousInstance();
     if (programEnded()) return;
     setCaption(AppTitle);
     FitTopicSizeToScreen(Height());
     RunToolbarCommand(ToolRecordSize);
+    openStartWindowsAfterFirstPaint();
+}
+
+void MDIForm1::openStartWindowsAfterFirstPaint() {
+    if (m_workspacePainted) {
+        QMetaObject::invokeMethod(this, &MDIForm1::OpenStartWindows, Qt::QueuedConnection);
+        return;
+    }
+    m_startWindowsWaiting = true;
+    StartWindowsTimer->setEnabled(true);
+}
+
+void MDIForm1::OpenStartWindows() {
+    m_startWindowsWaiting = false;
+    StartWindowsTimer->setEnabled(false);
+    if (m_startWindowsOpened || !isLoaded() || programEnded()) return;
+    m_startWindowsOpened = true;
+    LoadContentsList();
+    platform::instance<Copy_right>().show();
 }
 
 void MDIForm1::showMaximisedWindow() {
@@ -380,6 +405,12 @@ void MDIForm1::Form_Unload() {
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == MdiArea->viewport() && e->type() == QEvent::Paint && !m_workspacePainted) {
+        m_workspacePainted = true;
+        // Queued: the picture is finished and shown before the windows open.
+        if (m_startWindowsWaiting)
+            QMetaObject::invokeMethod(this, &MDIForm1::OpenStartWindows, Qt::QueuedConnection);
+    }
     if (watched == MdiArea->viewport() && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
         MDIForm_Click();

@@ -4,6 +4,7 @@
 // sequence when it loads, and closes the shared windows on a click on its
 // empty background, on a resize and at shut-down.
 #include "platform/form.h"
+#include "platform/timer.h"
 
 #include <QMdiArea>
 #include <QMenu>
@@ -35,6 +36,14 @@ public:
     // Shows the contents window, brings it to the front and gives it the
     // caption "Contents : " and the program's title.
     void LoadContentsList();
+    // Opens the contents window and the title window over it, once. The
+    // start-up leaves them until just after the main window's first paint,
+    // so that the window itself is up as soon as it can be.
+    void OpenStartWindows();
+    bool startWindowsOpened() const { return m_startWindowsOpened; }
+    // Opens them when no first paint has come by its interval (a window
+    // nobody exposes).
+    platform::Timer* StartWindowsTimer;
     // Ends the program after a message when another copy is running.
     void CheckPreviousInstance();
 
@@ -103,6 +112,11 @@ private:
     std::vector<QAction*> m_buttons;
     std::vector<QAction*> m_windowList;
     bool m_settling = false;
+    // The workspace has been painted once; the start windows wait for it.
+    bool m_workspacePainted = false;
+    bool m_startWindowsWaiting = false;
+    bool m_startWindowsOpened = false;
+    void openStartWindowsAfterFirstPaint();
 };
 
 // The main window while it exists.

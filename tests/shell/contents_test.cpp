@@ -1,6 +1,7 @@
 // The contents window: the tree, the group table, the search, and opening a
 // contents position.
 #include "shelltestsupport.h"
+#include "startedmainwindow.h"
 
 #include "platform/classic.h"
 #include "shell/contentstree.h"
@@ -242,6 +243,7 @@ TEST_F(ContentsTest, TitlesAreShownAsPlainText) {
 
 TEST_F(ContentsTest, ReopenedWindowRebuildsButDoesNotReadTheFileAgain) {
     mainWindow().load();
+    shelltest::letStartWindowsOpen(mainWindow());
     TavimoTreeIndex* first = platform::loadedInstance<TavimoTreeIndex>();
     first->Text1->setText(QStringLiteral("gate"));
     first->unload(platform::Form::FormControlMenu);

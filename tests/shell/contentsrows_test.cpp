@@ -1,6 +1,7 @@
 // The contents tree measures one row for all its rows: the rows the student
 // sees at start stand where a tree measuring each row of its own puts them.
 #include "shelltestsupport.h"
+#include "startedmainwindow.h"
 
 #include <QCoreApplication>
 #include <QTreeWidget>
@@ -27,6 +28,7 @@ void openAsIn(const QTreeWidgetItem* from, QTreeWidgetItem* to) {
 
 TEST_F(ContentsRowsTest, EveryRowShownAtStartStandsWhereItsOwnMeasureWouldPutIt) {
     mainWindow().load();
+    shelltest::letStartWindowsOpen(mainWindow());
     QCoreApplication::processEvents();
     TavimoTreeIndex* contents = platform::loadedInstance<TavimoTreeIndex>();
     ASSERT_NE(contents, nullptr);

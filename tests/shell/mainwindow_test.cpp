@@ -1,10 +1,13 @@
 // The main window: menus, toolbar, start-up, the second copy, the title window
 // and what a background click, a resize and shut-down close.
 #include "shelltestsupport.h"
+#include "startedmainwindow.h"
 
 #include "shell/artwork.h"
 #include "shell/copy_right.h"
+#include "shell/tavimotreeindex.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -52,6 +55,7 @@ TEST_F(MainWindowTest, MenuBarHasTheMenusInOrder) {
 TEST_F(MainWindowTest, WindowMenuNamesTheAboutItemAfterTheTitle) {
     MDIForm1& main = mainWindow();
     main.load();
+    shelltest::letStartWindowsOpen(main);
     EXPECT_EQ(captionsOf(main.WinMenu->actions()),
               QStringList({"Cascade Windows", "-", "About Tavimo V10", "-", "Additional Information", "-",
                            "Acknowledgement"}));
@@ -60,6 +64,7 @@ TEST_F(MainWindowTest, WindowMenuNamesTheAboutItemAfterTheTitle) {
 TEST_F(MainWindowTest, WindowMenuEndsWithTheOpenChildWindows) {
     MDIForm1& main = mainWindow();
     main.load();
+    shelltest::letStartWindowsOpen(main);
     emit main.WinMenu->aboutToShow();
     const QStringList captions = captionsOf(main.WinMenu->actions());
     ASSERT_EQ(captions.size(), 9);
@@ -89,6 +94,7 @@ TEST_F(MainWindowTest, StartUpSetsTheSharedStateAndOpensContentsAndTitle) {
     DrawYScale = 1.28f;
     MDIForm1& main = mainWindow();
     main.load();
+    shelltest::letStartWindowsOpen(main);
 
     EXPECT_EQ(AppTitle, QStringLiteral("Tavimo V10"));
     EXPECT_EQ(main.Caption(), AppTitle);
@@ -127,8 +133,68 @@ TEST_F(MainWindowTest, StartUpSetsTheSharedStateAndOpensContentsAndTitle) {
     EXPECT_EQ(TopicWidth, width);
 }
 
+// Notes, for the windows of one start-up, whether the main window had painted
+// its workspace when the contents window and the title window were shown.
+class StartOrder : public QObject {
+public:
+    explicit StartOrder(MDIForm1& main) : m_main(main) {}
+    bool workspacePainted = false;
+    QStringList shownBeforePaint;
+    QStringList shownAfterPaint;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == m_main.MdiArea->viewport()) workspacePainted = true;
+        if (event->type() == QEvent::Show &&
+            (qobject_cast<TavimoTreeIndex*>(watched) || qobject_cast<Copy_right*>(watched)))
+            (workspacePainted ? shownAfterPaint : shownBeforePaint) << watched->objectName();
+        return false;
+    }
+
+private:
+    MDIForm1& m_main;
+};
+
+TEST_F(MainWindowTest, ContentsAndTitleOpenJustAfterTheMainWindowsFirstPaint) {
+    MDIForm1& main = mainWindow();
+    StartOrder order(main);
+    qApp->installEventFilter(&order);
+    main.load();
+    // The start-up itself shows the main window alone.
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(platform::isLoaded<TavimoTreeIndex>());
+    EXPECT_FALSE(platform::isLoaded<Copy_right>());
+    shelltest::letStartWindowsOpen(main);
+    qApp->removeEventFilter(&order);
+
+    EXPECT_TRUE(order.workspacePainted);
+    EXPECT_TRUE(order.shownBeforePaint.isEmpty()) << order.shownBeforePaint.join(u' ').toStdString();
+    EXPECT_EQ(order.shownAfterPaint, QStringList({"TavimoTreeIndex", "Copy_right"}));
+    EXPECT_TRUE(platform::loadedInstance<TavimoTreeIndex>()->isShown());
+    EXPECT_TRUE(platform::loadedInstance<Copy_right>()->isVisible());
+    // The first paint of every later redraw opens nothing again.
+    main.MdiArea->viewport()->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform::loadedFormCount(), 3);
+}
+
+TEST_F(MainWindowTest, ContentsAndTitleOpenWhenNoPaintComes) {
+    MDIForm1& main = mainWindow();
+    main.load();
+    ASSERT_FALSE(main.startWindowsOpened());
+    EXPECT_TRUE(main.StartWindowsTimer->Enabled());
+    EXPECT_EQ(main.StartWindowsTimer->Interval(), 250);
+    main.StartWindowsTimer->fire();
+    EXPECT_TRUE(platform::loadedInstance<TavimoTreeIndex>()->isShown());
+    EXPECT_TRUE(platform::loadedInstance<Copy_right>()->isVisible());
+    EXPECT_FALSE(main.StartWindowsTimer->Enabled());
+    // The paint that comes late opens nothing a second time.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform::loadedFormCount(), 3);
+    EXPECT_EQ(NonTopicFormCount, 4);
+}
+
 TEST_F(MainWindowTest, TitleWindowClosesItselfWhenItsTimerElapses) {
     mainWindow().load();
+    shelltest::letStartWindowsOpen(mainWindow());
     Copy_right* title = platform::loadedInstance<Copy_right>();
     ASSERT_NE(title, nullptr);
     title->Timer1->fire();
@@ -156,6 +222,11 @@ TEST_F(MainWindowTest, SecondCopyShowsTheMessageAndEnds) {
     // The start-up stops there: no caption, no topic size.
     EXPECT_NE(main.Caption(), AppTitle);
     EXPECT_EQ(TopicWidth, 0);
+    // Nor do the contents window and the title window open behind it.
+    for (int round = 0; round < 5; ++round) QCoreApplication::processEvents();
+    main.StartWindowsTimer->fire();
+    EXPECT_FALSE(platform::isLoaded<TavimoTreeIndex>());
+    EXPECT_FALSE(platform::isLoaded<Copy_right>());
     // The first copy keeps its lock.
     EXPECT_TRUE(firstCopy.isLocked());
     EXPECT_TRUE(QFileInfo::exists(m_lockDir.filePath(QStringLiteral("tavimo.lock"))));
@@ -164,6 +235,7 @@ TEST_F(MainWindowTest, SecondCopyShowsTheMessageAndEnds) {
 TEST_F(MainWindowTest, FirstCopyHoldsTheLockUntilItEnds) {
     MDIForm1& main = mainWindow();
     main.load();
+    shelltest::letStartWindowsOpen(main);
     EXPECT_FALSE(programEnded());
     QLockFile secondCopy(m_lockDir.filePath(QStringLiteral("tavimo.lock")));
     EXPECT_FALSE(secondCopy.tryLock(0));
@@ -230,6 +302,7 @@ TEST_F(SharedWindowOrder, WindowsNotBuiltAreSkipped) {
 TEST_F(MainWindowTest, ClickOnTheEmptyBackgroundClosesTheTitleWindow) {
     MDIForm1& main = mainWindow();
     main.load();
+    shelltest::letStartWindowsOpen(main);
     ASSERT_TRUE(platform::isLoaded<Copy_right>());
     QWidget* background = main.MdiArea->viewport();
     const QPointF at(background->width() - 5, background->height() - 5);
@@ -246,6 +319,7 @@ TEST_F(MainWindowTest, ClickOnTheEmptyBackgroundClosesTheTitleWindow) {
 TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsEverythingAndEnds) {
     MDIForm1& main = mainWindow();
     main.load();
+    shelltest::letStartWindowsOpen(main);
     buildWindow(QStringLiteral("Alu"));
     std::int16_t blankOut = 0;
     platform::loadedInstance<TavimoTreeIndex>()->Contents(203, blankOut, -1);
@@ -266,6 +340,7 @@ TEST_F(MainWindowTest, AChildWindowThatStaysOpenKeepsTheProgramRunning) {
     };
     MDIForm1& main = mainWindow();
     main.load();
+    shelltest::letStartWindowsOpen(main);
     auto* asking = new Asking;
     m_owned.push_back(asking);
     asking->load();
@@ -293,6 +368,7 @@ TEST_P(EarlyWindowTest, CountMatchesTheLoadedWindowsInEveryStartUpOrder) {
     if (beforeStartUp) graph->load();
     MDIForm1& main = mainWindow();
     main.load();
+    shelltest::letStartWindowsOpen(main);
     if (!beforeStartUp) graph->load();
     platform::loadedInstance<Copy_right>()->Timer1->fire();
 
@@ -315,6 +391,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, EarlyWindowTest, ::testing::Bool());
 TEST_F(MainWindowTest, CountFollowsTheContentsWindowClosedAndReopened) {
     MDIForm1& main = mainWindow();
     main.load();
+    shelltest::letStartWindowsOpen(main);
     platform::loadedInstance<Copy_right>()->Timer1->fire();
     ASSERT_EQ(NonTopicFormCount, 3);
 
