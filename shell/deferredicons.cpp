@@ -6,17 +6,20 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <functional>
 #include <optional>
 
 namespace tavimo {
 
 namespace {
 
-// An icon of the style, asked for when it is first needed.
+// An icon made when it is first drawn or measured.
 class DeferredIconEngine : public QIconEngine {
 public:
-    DeferredIconEngine(QPointer<QStyle> style, QStyle::StandardPixmap which, std::optional<QStyleOption> option)
-        : m_style(std::move(style)), m_which(which), m_option(std::move(option)) {}
+    // `neverNull`: the icon made is known to have pictures, so asking whether
+    // it is null makes nothing.
+    DeferredIconEngine(std::function<QIcon()> make, bool neverNull)
+        : m_make(std::move(make)), m_neverNull(neverNull) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         icon().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -33,19 +36,18 @@ public:
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return icon().availableSizes(mode, state);
     }
-    bool isNull() override { return icon().isNull(); }
+    bool isNull() override { return !m_neverNull && icon().isNull(); }
     QString key() const override { return QStringLiteral("tavimo-deferred"); }
     QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
 
 private:
     const QIcon& icon() {
-        if (!m_icon) m_icon = m_style ? m_style->standardIcon(m_which, m_option ? &*m_option : nullptr) : QIcon();
+        if (!m_icon) m_icon = m_make ? m_make() : QIcon();
         return *m_icon;
     }
 
-    QPointer<QStyle> m_style;
-    QStyle::StandardPixmap m_which;
-    std::optional<QStyleOption> m_option;
+    std::function<QIcon()> m_make;
+    bool m_neverNull;
     std::optional<QIcon> m_icon;
 };
 
@@ -64,11 +66,18 @@ public:
             kept.emplace();
             kept->direction = option->direction;
         }
-        return QIcon(new DeferredIconEngine(QPointer<QStyle>(baseStyle()), which, std::move(kept)));
+        QPointer<QStyle> style(baseStyle());
+        return QIcon(new DeferredIconEngine(
+            [style, which, kept] { return style ? style->standardIcon(which, kept ? &*kept : nullptr) : QIcon(); },
+            false));
     }
 };
 
 }  // namespace
+
+QIcon iconMadeOnFirstUse(std::function<QIcon()> make) {
+    return QIcon(new DeferredIconEngine(std::move(make), true));
+}
 
 void deferStandardIcons() {
     static bool done = false;

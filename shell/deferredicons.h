@@ -6,7 +6,14 @@
 // shows most of them only when the student opens a menu or narrows the window.
 // Under this style an icon is read when it is first drawn or measured: the
 // same icon, made later.
+#include <QIcon>
+#include <functional>
+
 namespace tavimo {
+
+// An icon whose pictures `make` gives when it is first drawn or measured; it
+// is never null.
+QIcon iconMadeOnFirstUse(std::function<QIcon()> make);
 
 // Puts the application's style behind one that makes its standard icons on
 // first use; once per process, and only under a widget application.

@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tavimo {
 
@@ -78,6 +79,10 @@ constexpr const char* ToolbarTips[] = {"Print.",
                                        "Show graph.",
                                        "Scale Down",
                                        "Scale Up"};
+
+// A window without a contents position that is built and has its own submenu
+// under "More Topics".
+bool hasMoreTopicsMenu(const TopicWindowEntry& entry) { return entry.factory && !entry.menuCaption.isEmpty(); }
 
 QAction* itemAt(const std::map<int, QAction*>& items, int index) {
     auto it = items.find(index);
@@ -191,19 +196,12 @@ void MDIForm1::buildMenus() {
 
     ContentsMenu = addTitleCommand(QStringLiteral("Contents"), QStringLiteral("ContentsMenu"), &MDIForm1::ContentsMenu_Click);
 
-    for (const TopicWindowEntry& entry : unlistedTopicWindowTable()) {
-        if (!entry.factory || entry.menuCaption.isEmpty()) continue;
-        if (!MoreTopicsMenu) {
-            MoreTopicsMenu = MenuBar->addMenu(QStringLiteral("More Topics"));
-            MoreTopicsMenu->setObjectName(QStringLiteral("MoreTopicsMenu"));
-        }
-        QMenu* submenu = MoreTopicsMenu->addMenu(entry.menuCaption);
-        submenu->setObjectName(entry.name + QStringLiteral("Menu"));
-        for (int i = 0; i < entry.menuItems.size(); ++i) {
-            QAction* a = submenu->addAction(entry.menuItems[i]);
-            connect(a, &QAction::triggered, this,
-                    [name = entry.name, i] { TavimoTreeIndex::OpenUnlistedTopic(name, i); });
-        }
+    const auto& unlisted = unlistedTopicWindowTable();
+    if (std::any_of(unlisted.begin(), unlisted.end(), hasMoreTopicsMenu)) {
+        MoreTopicsMenu = MenuBar->addMenu(QStringLiteral("More Topics"));
+        MoreTopicsMenu->setObjectName(QStringLiteral("MoreTopicsMenu"));
+        // Its submenus are made after the first paint, or when it first opens.
+        connect(MoreTopicsMenu, &QMenu::aboutToShow, this, &MDIForm1::fillMoreTopicsMenu);
     }
 
     Updates = addTitleCommand(QStringLiteral("Updates"), QStringLiteral("Updates"), &MDIForm1::Updates_Click);
@@ -236,6 +234,20 @@ void MDIForm1::buildMenus() {
     SearchBack = addTitleCommand(QStringLiteral("<"), QStringLiteral("SearchBack"), &MDIForm1::SearchBack_Click);
 
     SearchForward = addTitleCommand(QStringLiteral("Search   >"), QStringLiteral("SearchForward"), &MDIForm1::SearchForward_Click);
+}
+
+void MDIForm1::fillMoreTopicsMenu() {
+    if (!MoreTopicsMenu || !MoreTopicsMenu->isEmpty()) return;
+    for (const TopicWindowEntry& entry : unlistedTopicWindowTable()) {
+        if (!hasMoreTopicsMenu(entry)) continue;
+        QMenu* submenu = MoreTopicsMenu->addMenu(entry.menuCaption);
+        submenu->setObjectName(entry.name + QStringLiteral("Menu"));
+        for (int i = 0; i < entry.menuItems.size(); ++i) {
+            QAction* a = submenu->addAction(entry.menuItems[i]);
+            connect(a, &QAction::triggered, this,
+                    [name = entry.name, i] { TavimoTreeIndex::OpenUnlistedTopic(name, i); });
+        }
+    }
 }
 
 void MDIForm1::fillWindowList() {
@@ -275,7 +287,9 @@ void MDIForm1::measureWorkspace(QMdiSubWindow* activated) {
 
 void MDIForm1::buildToolbar() {
     for (int i = 1; i <= ToolbarButtonCount; ++i) {
-        QAction* a = Toolbar1->addAction(toolbarIcon(i), QString());
+        // The buttons show first when a topic opens: their pictures are
+        // made then.
+        QAction* a = Toolbar1->addAction(iconMadeOnFirstUse([i] { return toolbarIcon(i); }), QString());
         a->setObjectName(QStringLiteral("Button%1").arg(i));
         a->setToolTip(QString::fromLatin1(ToolbarTips[i - 1]));
         connect(a, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i); });
@@ -337,6 +351,7 @@ void MDIForm1::OpenStartWindows() {
     m_startWindowsOpened = true;
     LoadContentsList();
     platform::instance<Copy_right>().show();
+    fillMoreTopicsMenu();
 }
 
 void MDIForm1::showMaximisedWindow() {

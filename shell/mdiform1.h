@@ -102,6 +102,8 @@ private:
     void buildToolbar();
     void showMaximisedWindow();
     void fillWindowList();
+    // The submenus of "More Topics", once.
+    void fillMoreTopicsMenu();
     // Lets the area's scroll range reach every window again once a window
     // that is not maximised becomes the active one.
     void measureWorkspace(QMdiSubWindow* activated);

@@ -6,6 +6,7 @@
 #include "shell/artwork.h"
 #include "shell/copy_right.h"
 #include "shell/tavimotreeindex.h"
+#include "shell/topictable.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -86,6 +87,8 @@ TEST_F(MainWindowTest, ToolbarHasSevenDrawnButtonsWithTheirTooltips) {
         EXPECT_EQ(main.Toolbar1->actions().at(i - 1), button);
         EXPECT_EQ(button->toolTip(), tips.at(i - 1));
         EXPECT_FALSE(button->icon().isNull());
+        // Its picture, made when it is first drawn, is the button's own.
+        EXPECT_EQ(button->icon().pixmap(20).toImage(), toolbarIcon(i).pixmap(20).toImage()) << i;
     }
     EXPECT_EQ(main.Toolbar1->height(), 28);
 }
@@ -175,6 +178,48 @@ TEST_F(MainWindowTest, ContentsAndTitleOpenJustAfterTheMainWindowsFirstPaint) {
     QCoreApplication::processEvents();
     EXPECT_EQ(platform::loadedFormCount(), 3);
 }
+
+// The submenus' captions under "More Topics", in order.
+QStringList moreTopicsCaptions(const MDIForm1& main) {
+    QStringList out;
+    for (QAction* a : main.MoreTopicsMenu->actions()) out << a->text();
+    return out;
+}
+
+// Whether the student opens "More Topics" before the main window's first paint.
+class MoreTopicsMenuTest : public MainWindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MoreTopicsMenuTest, HasItsSubmenusOnceTheWindowIsUpOrWhenFirstOpened) {
+    const auto& table = unlistedTopicWindowTable();
+    QStringList expected;
+    for (const TopicWindowEntry& entry : table)
+        if (entry.factory && !entry.menuCaption.isEmpty()) expected << entry.menuCaption;
+    ASSERT_FALSE(expected.isEmpty());
+
+    MDIForm1& main = mainWindow();
+    main.load();
+    ASSERT_NE(main.MoreTopicsMenu, nullptr);
+    if (GetParam()) {
+        emit main.MoreTopicsMenu->aboutToShow();
+        EXPECT_EQ(moreTopicsCaptions(main), expected);
+    }
+    shelltest::letStartWindowsOpen(main);
+    EXPECT_EQ(moreTopicsCaptions(main), expected);
+    // Opening it again adds nothing.
+    emit main.MoreTopicsMenu->aboutToShow();
+    EXPECT_EQ(moreTopicsCaptions(main), expected);
+    // Each submenu chooses its window's sub-topics.
+    for (const TopicWindowEntry& entry : table) {
+        if (!entry.factory || entry.menuCaption.isEmpty()) continue;
+        auto* sub = main.MoreTopicsMenu->findChild<QMenu*>(entry.name + QStringLiteral("Menu"));
+        ASSERT_NE(sub, nullptr) << entry.name.toStdString();
+        EXPECT_EQ(sub->actions().size(), entry.menuItems.size()) << entry.name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Opened, MoreTopicsMenuTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "BeforeTheFirstPaint" : "AfterTheFirstPaint");
+});
 
 TEST_F(MainWindowTest, ContentsAndTitleOpenWhenNoPaintComes) {
     MDIForm1& main = mainWindow();
