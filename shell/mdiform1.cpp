@@ -4,6 +4,7 @@
 #include "platform/colour.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
+#include "platform/windowmemory.h"
 #include "shell/artwork.h"
 #include "shell/copy_right.h"
 #include "shell/deferredicons.h"
@@ -422,6 +423,8 @@ void MDIForm1::Form_Unload() {
 bool MDIForm1::eventFilter(QObject* watched, QEvent* e) {
     if (watched == MdiArea->viewport() && e->type() == QEvent::Paint && !m_workspacePainted) {
         m_workspacePainted = true;
+        // The workspace fills most of the window's fresh picture memory.
+        platform::supplyWindowPictureMemory(this);
         // Queued: the picture is finished and shown before the windows open.
         if (m_startWindowsWaiting)
             QMetaObject::invokeMethod(this, &MDIForm1::OpenStartWindows, Qt::QueuedConnection);
