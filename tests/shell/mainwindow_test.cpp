@@ -3,6 +3,7 @@
 #include "shelltestsupport.h"
 #include "startedmainwindow.h"
 
+#include "platform/handtimers.h"
 #include "shell/artwork.h"
 #include "shell/copy_right.h"
 #include "shell/tavimotreeindex.h"
@@ -157,6 +158,11 @@ private:
 };
 
 TEST_F(MainWindowTest, ContentsAndTitleOpenJustAfterTheMainWindowsFirstPaint) {
+    // However slow the machine, the paint decides, not the fallback timer.
+    platform::setTimersDrivenByHand(true);
+    struct ByHandEnds {
+        ~ByHandEnds() { platform::setTimersDrivenByHand(false); }
+    } byHandEnds;
     MDIForm1& main = mainWindow();
     StartOrder order(main);
     qApp->installEventFilter(&order);
