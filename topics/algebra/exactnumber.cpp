@@ -1,5 +1,7 @@
 #include "topics/algebra/exactnumber.h"
 
+#include "platform/runtimeerror.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -65,8 +67,11 @@ std::string multiplyNatural(const std::string& a, const std::string& b) {
 
 std::string timesPowerOfTen(const std::string& a, int n) { return a == "0" ? a : a + std::string(static_cast<std::size_t>(n), '0'); }
 
-// The quotient and remainder of a / b (b > 0), by long division.
+// The quotient and remainder of a / b (b > 0), by long division. A divisor
+// of 0 fails at once with the classic division error: the long division
+// would never end.
 std::pair<std::string, std::string> divideNatural(const std::string& a, const std::string& b) {
+    if (b == "0") platform::raiseError(platform::err::DivisionByZero);
     std::string quotient, rest = "0";
     for (char digit : a) {
         rest = trimmed(rest + digit);
@@ -158,6 +163,7 @@ ExactNumber operator*(const ExactNumber& a, const ExactNumber& b) {
 }
 
 ExactNumber operator/(const ExactNumber& a, const ExactNumber& b) {
+    if (b.isZero()) platform::raiseError(platform::err::DivisionByZero);
     return ExactNumber::make(a.m_negative != b.m_negative, multiplyNatural(a.m_numerator, b.m_denominator),
                              multiplyNatural(a.m_denominator, b.m_numerator));
 }

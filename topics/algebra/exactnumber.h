@@ -27,7 +27,7 @@ public:
     friend ExactNumber operator+(const ExactNumber& a, const ExactNumber& b);
     friend ExactNumber operator-(const ExactNumber& a, const ExactNumber& b);
     friend ExactNumber operator*(const ExactNumber& a, const ExactNumber& b);
-    // a / b; b must not be 0.
+    // a / b; a b of 0 raises the classic division error (11) at once.
     friend ExactNumber operator/(const ExactNumber& a, const ExactNumber& b);
     ExactNumber operator-() const;
     friend std::strong_ordering operator<=>(const ExactNumber& a, const ExactNumber& b);
