@@ -139,6 +139,19 @@ public:
         remainder = rest;
         return quotient;
     }
+    // The whole square root of a number of 0 or more, rounded down: Newton's
+    // steps from a power of ten above it.
+    Whole squareRoot() const {
+        if (isZero() || m_negative) return Whole();
+        Whole x = powerOfTen(static_cast<int>((toString().size() + 1) / 2));
+        for (;;) {
+            Whole rest;
+            std::uint32_t odd = 0;
+            const Whole next = (x + dividedBy(x, rest)).dividedBy(2u, odd);
+            if (next >= x) return x;
+            x = next;
+        }
+    }
     // The value as a long double, for approximate work (roots, angles).
     long double approx() const {
         long double v = 0;
@@ -240,6 +253,16 @@ public:
         Whole rest;
         const Whole q = m_num.abs().dividedBy(m_den, rest);
         return m_num.negative() ? -q : q;
+    }
+    // The square root of a value of 0 or more: exact where the value is the
+    // square of a fraction (√(n/d) = √(n × d) / d), otherwise cut after
+    // `places` decimals, far more than any figure shows.
+    Fraction root(int places = 40) const {
+        const Whole nd = m_num.abs() * m_den;
+        const Whole exact = nd.squareRoot();
+        if (exact * exact == nd) return Fraction(exact, m_den);
+        const Whole scale = Whole::powerOfTen(places);
+        return Fraction((nd * scale * scale).squareRoot(), m_den * scale);
     }
     // The value rounded to `places` decimal places, halves away from zero.
     Fraction rounded(int places) const {

@@ -16,6 +16,7 @@
 #include "shell/menucommands.h"
 #include "shell/shellstate.h"
 #include "shell/tavimotreeindex.h"
+#include "shell/toolbarcommand.h"
 #include "shell/topictable.h"
 #include "shell/topicwindow.h"
 #include "shell/valuekinds.h"
@@ -23,10 +24,13 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdint>
+#include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +82,53 @@ inline std::vector<Page> allPages(bool withChartKinds) {
         for (int kind = 0; kind < tavimo::StatsEditor::KindCount; ++kind)
             pages.push_back({PageKind::StatsKind, QStringLiteral("StatsEditor"), 0, kind});
     return pages;
+}
+
+// The toolbar's Show calculations, where the page offers it.
+inline void showCalculations() {
+    if (tavimo::CalcEnabled != 0) tavimo::RunToolbarCommand(tavimo::ToolCalculations);
+}
+
+// The most presses of one action button in a walk through a page's states:
+// a button that deals new random values reaches a new state every time.
+constexpr int MaxPresses = 12;
+
+// The states a page's own action buttons step through. `start` opens the page
+// afresh (nullptr when it cannot); each action button it shows enabled is then
+// pressed again and again from that state, with Show calculations after every
+// press where the page offers it, until the page comes back to a state it
+// showed before (`stateOf` tells states apart: a cycle of examples, a view
+// toggled back), the button opens another window or closes this one, or the
+// presses reach MaxPresses. `visit` sees the starting state (presses 0, no
+// button: trigger -1) and every new state after a press.
+inline void walkButtonStates(
+    const std::function<tavimo::TopicWindow*()>& start, const std::function<QString(const tavimo::TopicWindow&)>& stateOf,
+    const std::function<void(tavimo::TopicWindow&, const QString& caption, int trigger, int presses)>& visit) {
+    tavimo::TopicWindow* w = start();
+    if (!w) return;
+    showCalculations();
+    visit(*w, QString(), -1, 0);
+    std::vector<int> triggers;
+    for (int i = 0; i < w->TriggerCount(); ++i)
+        if (w->Trigger(i).isVisibleTo(w) && w->Trigger(i).isEnabled()) triggers.push_back(i);
+    for (const int trigger : triggers) {
+        QPointer<tavimo::TopicWindow> window = start();
+        if (window.isNull()) return;
+        const QString caption = window->Trigger(trigger).text();
+        showCalculations();
+        std::set<QString> reached{stateOf(*window)};  // by this button
+        for (int press = 1; press <= MaxPresses && window; ++press) {
+            if (!window->Trigger(trigger).isVisibleTo(window) || !window->Trigger(trigger).isEnabled()) break;
+            const int forms = platform::loadedFormCount();
+            window->Trigger(trigger).click();
+            // A button that opens another window, or closes this one,
+            // steps through no states of the page.
+            if (!window || tavimo::CurrentForm.data() != window.data() || platform::loadedFormCount() > forms) break;
+            showCalculations();
+            if (!reached.insert(stateOf(*window)).second) break;
+            visit(*window, caption, trigger, press);
+        }
+    }
 }
 
 class PageFixture : public ::testing::Test {

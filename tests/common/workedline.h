@@ -1,31 +1,53 @@
 #pragma once
-// Reading a worked line as a student with a calculator reads it: the
+// Reading worked lines as a student with a calculator reads them: the
 // figures as shown, worked exactly, against the result as shown.
 //
-// A line is parts joined by "=" ("Check 13.84 + 18.50 = 32.34",
+// One line (read): parts joined by "=" ("Check 13.84 + 18.50 = 32.34",
 // "Frequency = 1 / 0.005 = 200Hz"). A part is a label (words before the
 // first "=" or up to a colon, such as "Check" or "New Av"), a figure (a
-// number with its unit) or a sum of figures with + − × x ÷ / ^, powers
+// number with its unit) or a sum of figures with + − × x ÷ / ^ √, powers
 // written raised (²), brackets and the constant π. A figure may carry a unit
-// with a prefix (k M G m µ n p) that scales it; other unit words (miles,
-// hours, rpm) ride along unscaled. Wherever a sum stands next to a figure,
-// the sum worked exactly must come within half a unit of the figure's last
-// shown place.
+// with a prefix (k M G m µ n p) that scales it, or a length or an area (mm cm
+// m km, cm² m²); other unit words (miles, hours, rpm) ride along unscaled.
+// Wherever a sum stands next to a figure, the figure must be the sum worked
+// exactly and rounded to the figure's places, halves away from zero. A figure
+// written without a point claims the whole number: the sum must be it
+// exactly, save a division of two whole numbers, which may also give its
+// whole quotient with the remainder left over. A figure without a length
+// beside a length may be in any unit of length. A comparison "x is > y",
+// "x is <= y" must hold on the figures shown.
+//
+// Lines of a surface (readLines), each with its place:
+//  - an equation rewritten line by line ("10.01 = 2.35 + a" ... "a = 7.66"),
+//    or a name worked and then given ("c = 2(a + b) 2 × (3.05 + 8.60)" ...
+//    "c = 23.30cm"): every line, read as an equation in its one letter or
+//    name, has the solution of the line above it; a line that gives the
+//    letter a figure ("a = 7.66") has it rounded to the places shown;
+//  - a row of terms ("+ 0.625 + 0.031 + 0.001", terms standing apart or
+//    stepped down to make room, a mark such as "(.)" between groups) with
+//    its total just under it ("Fractional part = 0.657"): each group adds up
+//    to one of the totals shown under it;
+//  - numbers named by their base ("Decimal Number = 2.5", "Octal Equivalent
+//    = 2.4", "Binary Number = 10.1", "Hexadecimal Equivalent = 2.8"): all
+//    stand for the same value; an equivalent worked from a number given
+//    comes to it within half a unit of a decimal's last place, or a whole
+//    unit of the last digit of another base (which is cut, not rounded).
 //
 // Left out, by what the line is rather than where it stands:
-//  - lines with anything else: letters standing for values, functions
-//    (sin, log, √, modulo ...), subscripts, words between figures ("6 remainder 1"),
-//    lists;
+//  - lines with anything else: letters standing for values that no line
+//    solves, functions (sin, log, modulo ...), subscripts, words between
+//    figures ("6 remainder 1"), lists;
 //  - lines written only with the digits 0 and 1: binary sums and Boolean
 //    laws, which are not decimal arithmetic;
 //  - lines with hexadecimal figures (digits run together with the letters
-//    A to F);
-//  - a division of whole numbers to a whole result: a division with a
-//    remainder, which holds when the result is the whole quotient.
+//    A to F).
 #include "tests/common/exactnumber.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -35,7 +57,7 @@ using exactnumber::Fraction;
 using exactnumber::Whole;
 
 struct Token {
-    enum Kind { Number, Plus, Minus, Times, Divide, Power, Open, Close, Word, Equals, Colon, Period, Other };
+    enum Kind { Number, Plus, Minus, Times, Divide, Power, Open, Close, Word, Equals, Colon, Period, Other, Root };
     Kind kind = Other;
     QString text;
     Fraction value;     // Number: the value as written
@@ -55,6 +77,63 @@ inline int superscriptDigit(QChar c) {
     if (c == u'²') return 2;
     if (c == u'³') return 3;
     return c.unicode() - u'⁴' + 4;
+}
+
+// A unit word: the power of ten it scales its figure by, and its kind
+// (lengths and areas, whose units convert; any other).
+struct Unit {
+    enum Family { Plain, Length, Area };
+    int scale = 0;
+    Family family = Plain;
+};
+
+// The units of length and of area, each by its power of ten from the metre.
+inline const std::vector<std::pair<QString, Unit>>& familyUnits() {
+    static const std::vector<std::pair<QString, Unit>> units = {
+        {QStringLiteral("mm"), {-3, Unit::Length}},  {QStringLiteral("cm"), {-2, Unit::Length}},
+        {QStringLiteral("m"), {0, Unit::Length}},    {QStringLiteral("km"), {3, Unit::Length}},
+        {QStringLiteral("mm²"), {-6, Unit::Area}},   {QStringLiteral("cm²"), {-4, Unit::Area}},
+        {QStringLiteral("m²"), {0, Unit::Area}},     {QStringLiteral("km²"), {6, Unit::Area}}};
+    return units;
+}
+
+// The unit a word after a figure stands for, or nothing for a word that is
+// no unit. Plain unit words (miles, hours) scale by one.
+inline std::optional<Unit> unitOf(const QString& word) {
+    for (const auto& [name, unit] : familyUnits())
+        if (word == name) return unit;
+    static const QStringList units = {QStringLiteral("Hz"),   QStringLiteral("V"),    QStringLiteral("A"),
+                                      QStringLiteral("F"),    QStringLiteral("H"),    QStringLiteral("s"),
+                                      QStringLiteral("W"),    QStringLiteral("Ω"),    QStringLiteral("ohm"),
+                                      QStringLiteral("ohms"), QStringLiteral("Ohm"),  QStringLiteral("Ohms"),
+                                      QStringLiteral("J"),    QStringLiteral("C"),    QStringLiteral("%"),
+                                      QStringLiteral("°"),    QStringLiteral("sec"),  QStringLiteral("secs"),
+                                      QStringLiteral("bytes"), QStringLiteral("byte"), QStringLiteral("Bytes"),
+                                      QStringLiteral("bits"), QStringLiteral("bit"),  QStringLiteral("B"),
+                                      QStringLiteral("bps")};
+    const auto prefix = [](QChar p) -> std::optional<int> {
+        switch (p.unicode()) {
+        case u'G': return 9;
+        case u'M': return 6;
+        case u'k':
+        case u'K': return 3;
+        case u'm': return -3;
+        case u'µ':
+        case u'μ':
+        case u'u': return -6;
+        case u'n': return -9;
+        case u'p': return -12;
+        default: return std::nullopt;
+        }
+    };
+    if (units.contains(word) || word.contains(u'.')) return Unit{};
+    if (word.size() == 1) {
+        if (const auto p = prefix(word[0])) return Unit{*p};
+        return std::nullopt;
+    }
+    if (units.contains(word.mid(1)) && prefix(word[0])) return Unit{*prefix(word[0])};
+    if (word.size() >= 3) return Unit{};
+    return std::nullopt;
 }
 
 inline Token numberToken(const std::string& digits, int places, int exponent, bool whole, const QString& text) {
@@ -159,6 +238,10 @@ inline std::vector<Token> tokens(const QString& line) {
                 while (i < line.size() && line[i].isLetter()) ++i;
             }
             if (dotted && i < line.size() && line[i] == u'.') ++i;
+            // An area's raised 2 belongs to its unit ("cm²").
+            if (i < line.size() && line[i] == u'²' && unitOf(line.mid(start, i - start) + u'²') &&
+                unitOf(line.mid(start, i - start) + u'²')->family == Unit::Area)
+                ++i;
             const QString word = line.mid(start, i - start);
             // "x" standing alone between blanks is a times sign.
             const bool spaced = space && i < line.size() && line[i].isSpace();
@@ -177,6 +260,7 @@ inline std::vector<Token> tokens(const QString& line) {
         case u'÷':
         case u'/': simple(Token::Divide, c); break;
         case u'^': simple(Token::Power, c); break;
+        case u'√': simple(Token::Root, c); break;
         case u'(':
         case u'[':
         case u'{': simple(Token::Open, c); break;
@@ -199,40 +283,6 @@ inline std::vector<Token> tokens(const QString& line) {
     return out;
 }
 
-// The power of ten a unit word scales its figure by, or nothing for a word
-// that is no unit. Plain unit words (miles, hours) scale by one.
-inline std::optional<int> unitScale(const QString& word) {
-    static const QStringList units = {QStringLiteral("Hz"),   QStringLiteral("V"),    QStringLiteral("A"),
-                                      QStringLiteral("F"),    QStringLiteral("H"),    QStringLiteral("s"),
-                                      QStringLiteral("W"),    QStringLiteral("Ω"),    QStringLiteral("ohm"),
-                                      QStringLiteral("ohms"), QStringLiteral("Ohm"),  QStringLiteral("Ohms"),
-                                      QStringLiteral("J"),    QStringLiteral("C"),    QStringLiteral("%"),
-                                      QStringLiteral("°"),    QStringLiteral("sec"),  QStringLiteral("secs"),
-                                      QStringLiteral("bytes"), QStringLiteral("byte"), QStringLiteral("Bytes"),
-                                      QStringLiteral("bits"), QStringLiteral("bit"),  QStringLiteral("B"),
-                                      QStringLiteral("bps")};
-    const auto prefix = [](QChar p) -> std::optional<int> {
-        switch (p.unicode()) {
-        case u'G': return 9;
-        case u'M': return 6;
-        case u'k':
-        case u'K': return 3;
-        case u'm': return -3;
-        case u'µ':
-        case u'μ':
-        case u'u': return -6;
-        case u'n': return -9;
-        case u'p': return -12;
-        default: return std::nullopt;
-        }
-    };
-    if (units.contains(word) || word.contains(u'.')) return 0;
-    if (word.size() == 1) return prefix(word[0]);
-    if (units.contains(word.mid(1)) && prefix(word[0])) return prefix(word[0]);
-    if (word.size() >= 3) return 0;
-    return std::nullopt;
-}
-
 // Words that make a line something other than decimal arithmetic.
 inline bool foreignWord(const QString& word) {
     static const QStringList words = {
@@ -245,20 +295,56 @@ inline bool foreignWord(const QString& word) {
     return words.contains(word) || words.contains(word.toLower());
 }
 
+// A value that may hold letters standing for unknowns, each to the first
+// power: c + k₁a + k₂b. A product of two letters is no such value.
+struct Linear {
+    Fraction constant;
+    std::map<QString, Fraction> letters;  // each with its non-zero coefficient
+    bool plain() const { return letters.empty(); }
+};
+
+inline Linear operator+(const Linear& a, const Linear& b) {
+    Linear r = a;
+    r.constant = a.constant + b.constant;
+    for (const auto& [name, k] : b.letters) {
+        const Fraction sum = r.letters.count(name) ? r.letters[name] + k : k;
+        if (sum.isZero()) r.letters.erase(name);
+        else r.letters[name] = sum;
+    }
+    return r;
+}
+
+inline Linear scaled(const Linear& a, const Fraction& f) {
+    Linear r;
+    r.constant = a.constant * f;
+    if (!f.isZero())
+        for (const auto& [name, k] : a.letters) r.letters[name] = k * f;
+    return r;
+}
+
+inline Linear negated(const Linear& a) { return scaled(a, Fraction(-1)); }
+
 // One part between "=" signs, worked.
 struct Part {
     bool ok = false;        // the part is a figure or a sum
-    int operators = 0;      // + − × ÷ ^ between figures
+    int operators = 0;      // + − × ÷ ^ √ between figures
+    int numbers = 0;        // figures written
     bool dividesByZero = false;
     bool wholeDivision = false;  // whole numbers with one division and nothing else
-    Fraction value;
+    bool whole = false;          // one figure written without a point
+    bool lettersOnly = false;    // words alone: a name ("Frequency", "Total cost")
+    Unit::Family family = Unit::Plain;  // lengths or areas in it
+    Fraction value;     // its value, where it holds no letter
     Fraction halfUnit;  // a figure's half unit, scaled by its unit
+    Linear linear;      // its value with the letters it holds
     QString text;
 };
 
 class PartReader {
 public:
-    explicit PartReader(const std::vector<Token>& t) : m_t(t) {}
+    // With `letters`, a letter standing alone or after a figure ("2a",
+    // "10.01 × a") is an unknown; without, it makes the part no sum.
+    explicit PartReader(const std::vector<Token>& t, bool letters = false) : m_t(t), m_letters(letters) {}
 
     Part read() {
         Part part;
@@ -267,31 +353,42 @@ public:
         if (end > 0 && m_t[end - 1].kind == Token::Period) --end;
         m_end = end;
         if (m_end == 0) return part;
-        int numbers = 0;
         bool allWhole = true;
         int divisions = 0;
+        bool words = true;
         for (size_t k = 0; k < m_end; ++k) {
             if (m_t[k].kind == Token::Number) {
-                ++numbers;
+                ++part.numbers;
                 allWhole = allWhole && m_t[k].whole;
             }
             if (m_t[k].kind == Token::Divide) ++divisions;
+            words = words && m_t[k].kind == Token::Word;
         }
-        part.value = expression();
-        part.ok = m_ok && m_at == m_end;
-        part.operators = m_operators;
-        part.dividesByZero = m_divZero;
-        part.halfUnit = m_halfUnit;
-        part.wholeDivision = allWhole && divisions == 1 && m_operators == 1 && numbers == 2;
         for (size_t k = 0; k < m_end; ++k) {
             if (k > 0 && m_t[k].spaceBefore) part.text += u' ';
             part.text += m_t[k].text;
         }
+        if (words && m_letters) {
+            // A name of words stands for one unknown.
+            part.ok = true;
+            part.lettersOnly = true;
+            part.linear.letters[part.text] = Fraction(1);
+            return part;
+        }
+        part.linear = expression();
+        part.ok = m_ok && m_at == m_end && (m_letters || part.linear.plain());
+        part.value = part.linear.constant;
+        part.operators = m_operators;
+        part.dividesByZero = m_divZero;
+        part.halfUnit = m_halfUnit;
+        part.family = m_family;
+        part.wholeDivision = allWhole && divisions == 1 && m_operators == 1 && part.numbers == 2;
+        part.whole = part.numbers == 1 && allWhole;
         return part;
     }
 
 private:
-    const Token* peek() const { return m_at < m_end ? &m_t[m_at] : nullptr; }
+    const Token* peek(size_t ahead = 0) const { return m_at + ahead < m_end ? &m_t[m_at + ahead] : nullptr; }
     bool next(Token::Kind k) {
         if (peek() && peek()->kind == k) {
             ++m_at;
@@ -299,114 +396,153 @@ private:
         }
         return false;
     }
-    Fraction expression() {
-        Fraction v = term();
+    Linear fail() {
+        m_ok = false;
+        return {};
+    }
+    Linear expression() {
+        Linear v = term();
         while (m_ok && peek() && (peek()->kind == Token::Plus || peek()->kind == Token::Minus)) {
             const bool plus = peek()->kind == Token::Plus;
             ++m_at;
             ++m_operators;
-            const Fraction r = term();
-            v = plus ? v + r : v - r;
+            const Linear r = term();
+            v = plus ? v + r : v + negated(r);
         }
         return v;
     }
-    Fraction term() {
-        Fraction v = unary();
+    Linear product(const Linear& a, const Linear& b) {
+        if (a.plain()) return scaled(b, a.constant);
+        if (b.plain()) return scaled(a, b.constant);
+        return fail();  // a product of unknowns
+    }
+    Linear term() {
+        Linear v = unary();
         while (m_ok && peek() && (peek()->kind == Token::Times || peek()->kind == Token::Divide)) {
             const bool times = peek()->kind == Token::Times;
             ++m_at;
             ++m_operators;
-            const Fraction r = unary();
-            if (times) v = v * r;
-            else if (r.isZero()) m_divZero = true;
-            else v = v / r;
+            const Linear r = unary();
+            if (!m_ok) return v;
+            if (times) v = product(v, r);
+            else if (!r.plain()) return fail();
+            else if (r.constant.isZero()) m_divZero = true;
+            else v = scaled(v, Fraction(1) / r.constant);
         }
         return v;
     }
-    Fraction unary() {
-        if (next(Token::Minus)) return -unary();
+    Linear unary() {
+        if (next(Token::Minus)) return negated(unary());
         if (next(Token::Plus)) return unary();
+        if (next(Token::Root)) {
+            ++m_operators;
+            const Linear v = powered();
+            if (!m_ok || !v.plain() || v.constant.negative()) return fail();
+            Linear r;
+            r.constant = v.constant.root();
+            return r;
+        }
         return powered();
     }
     // A power binds to its figure, before a sign: −2² is −4.
-    Fraction powered() {
-        const Fraction base = primary();
+    Linear powered() {
+        const Linear base = primary();
         if (!m_ok || !next(Token::Power)) return base;
         ++m_operators;
         // The exponent: a whole number, perhaps negative.
         const bool negative = next(Token::Minus);
         const Token* e = peek();
-        if (!e || e->kind != Token::Number || !e->whole || e->text.size() > 3) {
-            m_ok = false;
-            return base;
-        }
+        if (!e || e->kind != Token::Number || !e->whole || e->text.size() > 3) return fail();
         ++m_at;
         const int n = std::stoi(e->value.toDecimal(0));
+        if (!base.plain()) return n == 1 && !negative ? base : fail();
         Fraction v(1);
-        for (int k = 0; k < n; ++k) v = v * base;
+        for (int k = 0; k < n; ++k) v = v * base.constant;
         if (negative) {
             if (v.isZero()) {
                 m_divZero = true;
-                return v;
+                return {};
             }
             v = Fraction(1) / v;
         }
-        return v;
+        Linear r;
+        r.constant = v;
+        return r;
     }
-    Fraction primary() {
+    static bool isLetterWord(const Token& t) {
+        return t.kind == Token::Word && t.text.size() == 1 && t.text[0].isLetter() && t.text != u"π";
+    }
+    Linear letter() {
+        Linear r;
+        r.letters[m_t[m_at++].text] = Fraction(1);
+        return r;
+    }
+    Linear primary() {
         const Token* t = peek();
-        if (!t) {
-            m_ok = false;
-            return {};
-        }
+        if (!t) return fail();
         if (t->kind == Token::Open) {
             ++m_at;
-            const Fraction v = expression();
-            if (!next(Token::Close)) m_ok = false;
+            const Linear v = expression();
+            if (!next(Token::Close)) return fail();
             return v;
         }
         if (t->kind == Token::Word && (t->text == u"π" || t->text == u"pi")) {
             ++m_at;
-            return Fraction::decimal("3.14159265358979323846264338327950288");
+            Linear r;
+            r.constant = Fraction::decimal("3.14159265358979323846264338327950288");
+            return r;
         }
-        if (t->kind != Token::Number) {
-            m_ok = false;
-            return {};
-        }
+        if (m_letters && isLetterWord(*t)) return letter();
+        if (t->kind != Token::Number) return fail();
         ++m_at;
         Fraction v = t->value;
         Fraction half = t->halfUnit;
+        // A letter or a bracket run on after a figure multiplies it ("2a", "2(a + b)").
+        if (m_letters && peek() && !peek()->spaceBefore) {
+            if (isLetterWord(*peek()) && !unitOf(peek()->text)) {
+                Linear r;
+                r.constant = v;
+                return product(r, letter());
+            }
+            if (peek()->kind == Token::Open) {
+                Linear r;
+                r.constant = v;
+                return product(r, primary());
+            }
+        }
         // Its unit: the first word may scale it, the words after ride along.
         bool first = true;
         while (peek() && peek()->kind == Token::Word && peek()->text != u"π" && peek()->text != u"pi") {
-            const std::optional<int> scale = unitScale(peek()->text);
-            if (!scale) {
-                m_ok = false;
-                return v;
-            }
-            if (first && *scale != 0) {
-                const Fraction factor = Fraction::decimal("1", *scale);
+            const std::optional<Unit> unit = unitOf(peek()->text);
+            if (!unit) return fail();
+            if (first && unit->scale != 0) {
+                const Fraction factor = Fraction::decimal("1", unit->scale);
                 v = v * factor;
                 half = half * factor;
             }
+            if (first && unit->family != Unit::Plain) m_family = unit->family;
             first = false;
             ++m_at;
             // A unit per another ("Kbytes/sec").
             if (peek() && peek()->kind == Token::Divide && m_at + 1 < m_end && m_t[m_at + 1].kind == Token::Word &&
-                unitScale(m_t[m_at + 1].text))
+                unitOf(m_t[m_at + 1].text))
                 ++m_at;
         }
         m_halfUnit = half;
-        return v;
+        Linear r;
+        r.constant = v;
+        return r;
     }
 
     const std::vector<Token>& m_t;
+    const bool m_letters;
     size_t m_at = 0;
     size_t m_end = 0;
     bool m_ok = true;
     bool m_divZero = false;
     int m_operators = 0;
     Fraction m_halfUnit;
+    Unit::Family m_family = Unit::Plain;
 };
 
 // One sum beside its figure, worked.
@@ -434,9 +570,108 @@ inline int placesOf(const Fraction& halfUnit) {
     return std::max(places, 0);
 }
 
+// Whether `figure`, written with half a unit `half`, is `sum` as the
+// program shows it: rounded to the figure's places with halves away from
+// zero; a figure written whole is the sum exactly (to a part in a thousand
+// million), or for a division of two whole numbers (`quotient`) its whole
+// quotient with the remainder left over, or the quotient rounded.
+inline bool shows(const Fraction& sum, const Fraction& figure, const Fraction& half, bool figureWhole, bool quotient) {
+    const Fraction gap = (sum - figure).abs();
+    if (gap.isZero()) return true;
+    // Whole to a part in a thousand million: figures shown with fifteen
+    // digits (a double's own text) come to a whole number only so nearly.
+    if (figureWhole)
+        return gap <= Fraction::decimal("1", -9) * std::max(Fraction(1), figure.abs()) ||
+               (quotient && (figure == Fraction(sum.truncated()) || figure == sum.rounded(0)));
+    return gap < half || (gap == half && figure.abs() > sum.abs());
+}
+
+// The same for two parts of a line: a figure without a length or an area
+// beside a sum with one (or the other way round) may be in any unit of it.
+inline bool partShows(const Part& sum, const Part& figure) {
+    if (sum.dividesByZero) return false;
+    const bool quotient = sum.wholeDivision;
+    if (sum.family == figure.family || (sum.family != Unit::Plain && figure.family != Unit::Plain))
+        return shows(sum.value, figure.value, figure.halfUnit, figure.whole, quotient);
+    const Unit::Family family = sum.family == Unit::Plain ? figure.family : sum.family;
+    for (const auto& [name, unit] : familyUnits()) {
+        if (unit.family != family) continue;
+        const Fraction factor = Fraction::decimal("1", unit.scale);
+        if (sum.family == Unit::Plain && shows(sum.value * factor, figure.value, figure.halfUnit, figure.whole, quotient))
+            return true;
+        if (figure.family == Unit::Plain &&
+            shows(sum.value, figure.value * factor, figure.halfUnit * factor, figure.whole, quotient))
+            return true;
+    }
+    return false;
+}
+
+inline QString workedText(const Fraction& value, const Fraction& half) {
+    return QString::fromStdString(value.toDecimal(placesOf(half) + 3));
+}
+
+inline QString joined(const std::vector<Token>& t, size_t from, size_t to) {
+    QString s;
+    for (size_t k = from; k < to; ++k) {
+        if (k > from && t[k].spaceBefore) s += u' ';
+        s += t[k].text;
+    }
+    return s;
+}
+
+// A figure standing alone in tokens [from, to): a number, perhaps signed or
+// in brackets ("-3.12", "(-9.52)").
+inline std::optional<Part> figureIn(const std::vector<Token>& t, size_t from, size_t to) {
+    if (from >= to) return std::nullopt;
+    const std::vector<Token> span(t.begin() + static_cast<std::ptrdiff_t>(from), t.begin() + static_cast<std::ptrdiff_t>(to));
+    const Part p = PartReader(span).read();
+    if (!p.ok || p.operators != 0 || p.numbers != 1) return std::nullopt;
+    return p;
+}
+
+// A comparison "x is > y" (or < >= <= =), worked on the figures shown.
+inline std::optional<Verdict> comparison(const std::vector<Token>& t) {
+    for (size_t i = 1; i + 1 < t.size(); ++i) {
+        if (t[i].kind != Token::Word || t[i].text.toLower() != u"is") continue;
+        size_t j = i + 1;
+        QString sign;
+        while (j < t.size() && sign.size() < 2 &&
+               ((t[j].kind == Token::Other && (t[j].text == u">" || t[j].text == u"<")) || t[j].kind == Token::Equals ||
+                (t[j].kind == Token::Other && (t[j].text == u"≤" || t[j].text == u"≥"))))
+            sign += t[j++].text;
+        if (sign.isEmpty()) continue;
+        // The figures next to it: the longest that stand alone.
+        std::optional<Part> left, right;
+        for (size_t from = i >= 4 ? i - 4 : 0; from < i && !left; ++from) left = figureIn(t, from, i);
+        for (size_t to = std::min(t.size(), j + 4); to > j && !right; --to) right = figureIn(t, j, to);
+        if (!left || !right) return std::nullopt;
+        const Fraction& a = left->value;
+        const Fraction& b = right->value;
+        bool holds = false;
+        if (sign == u">") holds = a > b;
+        else if (sign == u"<") holds = a < b;
+        else if (sign == u">=" || sign == u"≥") holds = a >= b;
+        else if (sign == u"<=" || sign == u"≤") holds = a <= b;
+        else if (sign == u"=") holds = a == b;
+        else return std::nullopt;
+        Verdict v;
+        v.sum = left->text + u' ' + sign + u' ' + right->text;
+        v.figure = QStringLiteral("so");
+        v.worked = holds ? QStringLiteral("so") : QStringLiteral("not so");
+        v.holds = holds;
+        return v;
+    }
+    return std::nullopt;
+}
+
 inline Reading read(const QString& line) {
     Reading reading;
     std::vector<Token> all = tokens(line);
+    if (const std::optional<Verdict> c = comparison(all)) {
+        reading.verdicts.push_back(*c);
+        reading.arithmetic = true;
+        return reading;
+    }
     // The label: up to a colon, and the words that start the line. A name
     // run together with a number (R1, V2) stands for a value: the line is
     // not decimal arithmetic.
@@ -498,22 +733,349 @@ inline Reading read(const QString& line) {
             Verdict v;
             v.sum = sum->text;
             v.figure = figure->text;
-            if (sum->dividesByZero) {
-                v.worked = QStringLiteral("a division by 0");
-                v.holds = false;
-            } else {
-                const Fraction gap = (sum->value - figure->value).abs();
-                // A whole quotient of whole numbers, the remainder left over.
-                const bool quotient = sum->wholeDivision && figure->halfUnit == Fraction::decimal("0.5") &&
-                                      gap < Fraction(1);
-                v.holds = gap <= figure->halfUnit || quotient;
-                v.worked = QString::fromStdString(sum->value.toDecimal(placesOf(figure->halfUnit) + 3));
-            }
+            v.holds = partShows(*sum, *figure);
+            v.worked = sum->dividesByZero ? QStringLiteral("a division by 0") : workedText(sum->value, figure->halfUnit);
             reading.verdicts.push_back(v);
         }
     }
     reading.arithmetic = !reading.verdicts.empty();
     return reading;
+}
+
+// ---- Lines of a surface -----------------------------------------------------
+
+// A line as a surface shows it: its text, its first text alone, where it
+// starts and ends across, its height down and its type size (pixels).
+struct Line {
+    QString text;
+    QString first;
+    double x = 0;
+    double y = 0;
+    double right = 0;
+    double em = 12;
+};
+
+struct LineVerdict {
+    QString line;
+    Verdict verdict;
+};
+
+// A line read as an equation in one unknown (a letter, or a name of words):
+// its solution, and whether it gives the unknown a figure outright.
+struct Equation {
+    QString unknown;
+    Fraction solution;
+    bool given = false;  // "a = 7.66", "7.66 = a", "c = 23.30cm"
+    Part figure;         // the figure given
+    bool worked = false;  // a side with a sum
+    QString text;
+};
+
+// A part that reads as a formula of letters with its figures after it
+// ("2(a + b) 2 × (3.05 + 8.60)"): the figures, the sum the formula stands for.
+inline std::optional<Part> figuresAfterFormula(const std::vector<Token>& t) {
+    size_t lastLetter = t.size();
+    for (size_t k = 0; k < t.size(); ++k)
+        if (t[k].kind == Token::Word && !unitOf(t[k].text)) lastLetter = k;
+    if (lastLetter == t.size()) return std::nullopt;
+    for (size_t from = lastLetter + 1; from < t.size(); ++from) {
+        if (!t[from].spaceBefore) continue;
+        const std::vector<Token> tail(t.begin() + static_cast<std::ptrdiff_t>(from), t.end());
+        const Part p = PartReader(tail).read();
+        if (p.ok && p.operators > 0 && p.linear.plain()) return p;
+    }
+    return std::nullopt;
+}
+
+inline std::optional<Equation> equationOf(const QString& text) {
+    const std::vector<Token> all = tokens(text);
+    for (const Token& t : all)
+        if ((t.kind == Token::Word && foreignWord(t.text)) || t.kind == Token::Colon) return std::nullopt;
+    std::vector<std::vector<Token>> sides(1);
+    for (const Token& t : all) {
+        if (t.kind == Token::Equals) sides.emplace_back();
+        else sides.back().push_back(t);
+    }
+    if (sides.size() != 2 || sides[0].empty() || sides[1].empty()) return std::nullopt;
+    Part side[2];
+    for (int s = 0; s < 2; ++s) {
+        side[s] = PartReader(sides[s], true).read();
+        if (!side[s].ok) {
+            const std::optional<Part> figures = figuresAfterFormula(sides[s]);
+            if (!figures) return std::nullopt;
+            side[s] = *figures;
+        }
+        if (side[s].dividesByZero) return std::nullopt;
+    }
+    const Linear difference = side[0].linear + negated(side[1].linear);
+    if (difference.letters.size() != 1) return std::nullopt;
+    // Only the one unknown on either side.
+    for (const Part& p : side)
+        for (const auto& [name, k] : p.linear.letters)
+            if (name != difference.letters.begin()->first) return std::nullopt;
+    Equation e;
+    e.unknown = difference.letters.begin()->first;
+    e.solution = -difference.constant / difference.letters.begin()->second;
+    e.text = text.simplified();
+    for (int s = 0; s < 2; ++s) {
+        const Part& alone = side[s];
+        const Part& other = side[1 - s];
+        const bool bare = !alone.linear.plain() && alone.linear.constant.isZero() &&
+                          alone.linear.letters.begin()->second == Fraction(1) && alone.operators == 0 && alone.numbers == 0;
+        if (bare && other.linear.plain() && other.operators == 0 && other.numbers == 1) {
+            e.given = true;
+            e.figure = other;
+        }
+    }
+    e.worked = side[0].operators > 0 || side[1].operators > 0;
+    return e;
+}
+
+// Lines that stand one above the other: the lower starts within `reach`
+// type sizes below the upper and they share some of their width.
+inline bool under(const Line& upper, const Line& lower, double reach) {
+    const double dy = lower.y - upper.y;
+    return dy > 0.3 * upper.em && dy <= reach * upper.em && lower.x < upper.right && upper.x < lower.right;
+}
+
+// An equation rewritten line by line, or a name worked and then given.
+inline void readEquations(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+    std::vector<std::pair<const Line*, Equation>> equations;
+    for (const Line& l : lines) {
+        std::optional<Equation> e = equationOf(l.text);
+        if (!e && l.first != l.text) e = equationOf(l.first);
+        if (e) equations.emplace_back(&l, *e);
+    }
+    std::stable_sort(equations.begin(), equations.end(), [](const auto& a, const auto& b) { return a.first->y < b.first->y; });
+    for (size_t k = 0; k < equations.size(); ++k) {
+        const auto& [line, e] = equations[k];
+        // The equation just above it in its column.
+        const std::pair<const Line*, Equation>* above = nullptr;
+        for (size_t j = k; j-- > 0;)
+            if (under(*equations[j].first, *line, 4.5)) {
+                above = &equations[j];
+                break;
+            }
+        if (!above || above->second.unknown != e.unknown || !above->second.worked) continue;
+        const Equation& a = above->second;
+        Verdict v;
+        v.sum = a.text;
+        v.figure = e.text;
+        if (e.given) {
+            v.holds = shows(a.solution, e.figure.value, e.figure.halfUnit, e.figure.whole, false);
+            // A figure with a length beside figures without: any unit of length.
+            if (!v.holds && e.figure.family != Unit::Plain)
+                for (const auto& [name, unit] : familyUnits())
+                    if (unit.family == e.figure.family &&
+                        shows(a.solution * Fraction::decimal("1", unit.scale), e.figure.value, e.figure.halfUnit,
+                              e.figure.whole, false))
+                        v.holds = true;
+            v.worked = QStringLiteral("%1 = %2").arg(e.unknown, workedText(a.solution, e.figure.halfUnit));
+        } else {
+            v.holds = a.solution == e.solution;
+            v.worked = QStringLiteral("%1 = %2 against %3").arg(e.unknown, workedText(a.solution, Fraction::decimal("0.0005")),
+                                                               workedText(e.solution, Fraction::decimal("0.0005")));
+        }
+        out.push_back({line->text, v});
+    }
+}
+
+// A text of a row of terms: figures and signs alone ("+ 64", "206116 +",
+// "36"); and whether it is a term outright (a figure with its sign, or a sum).
+struct TermText {
+    bool term = false;
+};
+
+inline std::optional<TermText> termTextOf(const QString& text) {
+    const std::vector<Token> t = tokens(text);
+    if (t.empty()) return std::nullopt;
+    int numbers = 0;
+    for (const Token& k : t) {
+        if (k.kind != Token::Number && k.kind != Token::Plus && k.kind != Token::Minus && k.kind != Token::Times &&
+            k.kind != Token::Divide && k.kind != Token::Open && k.kind != Token::Close && k.kind != Token::Power)
+            return std::nullopt;
+        numbers += k.kind == Token::Number;
+    }
+    if (numbers == 0) return std::nullopt;
+    const Part p = PartReader(t).read();
+    const bool signed_ = t.front().kind == Token::Plus || t.front().kind == Token::Minus;
+    return TermText{p.ok && (p.operators > 0 || signed_)};
+}
+
+// The sum a run of texts writes, joined: a sum with a term added ("+ 64"),
+// not one of binary figures alone.
+inline std::optional<Part> sumOfTerms(const QString& joined) {
+    static const QRegularExpression added(QStringLiteral(R"((^|\s)\+\s)"));
+    if (!added.match(joined).hasMatch()) return std::nullopt;
+    std::vector<Token> t = tokens(joined);
+    while (!t.empty() && t.back().kind != Token::Number && t.back().kind != Token::Close) t.pop_back();
+    bool binary = true;
+    for (const Token& k : t)
+        if (k.kind == Token::Number && std::any_of(k.text.begin(), k.text.end(), [](QChar c) { return c >= u'2' && c <= u'9'; }))
+            binary = false;
+    const Part p = PartReader(t).read();
+    if (!p.ok || p.dividesByZero || (binary && p.numbers > 1)) return std::nullopt;
+    return p;
+}
+
+// A total: "label = figure".
+inline std::optional<Part> totalOf(const QString& text) {
+    const std::vector<Token> t = tokens(text);
+    size_t equals = t.size();
+    for (size_t k = 0; k < t.size(); ++k)
+        if (t[k].kind == Token::Equals) equals = k;
+    if (equals == t.size() || equals == 0) return std::nullopt;
+    for (size_t k = 0; k < equals; ++k)
+        if (t[k].kind != Token::Word) return std::nullopt;
+    return figureIn(t, equals + 1, t.size());
+}
+
+// Terms written one after another, perhaps stepped down to make room (each
+// within a type size of the one before), in groups that a text which is no
+// term ends ("(.)" between whole and fraction); each group with a term added
+// ("+ 64") adds up to one of the totals shown just under it.
+inline void readTermRows(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+    std::vector<std::optional<TermText>> texts;
+    for (const Line& l : lines) texts.push_back(termTextOf(l.text));
+    const auto term = [&](size_t k) { return texts[k] && texts[k]->term; };
+    std::vector<bool> done(lines.size(), false);
+    for (size_t start = 0; start < lines.size(); ++start) {
+        if (done[start] || !term(start)) continue;
+        // The terms that step from this one, and the height they cover.
+        std::vector<size_t> cluster{start};
+        done[start] = true;
+        for (size_t c = 0; c < cluster.size(); ++c)
+            for (size_t k = 0; k < lines.size(); ++k)
+                if (!done[k] && term(k) && std::abs(lines[k].y - lines[cluster[c]].y) <= 1.2 * lines[start].em) {
+                    done[k] = true;
+                    cluster.push_back(k);
+                }
+        double top = lines[start].y, bottom = lines[start].y;
+        for (const size_t k : cluster) {
+            top = std::min(top, lines[k].y);
+            bottom = std::max(bottom, lines[k].y);
+        }
+        const double em = lines[start].em;
+        // Left to right, with the other texts on that height: figures and
+        // signs join the terms, anything else ends a group.
+        std::vector<size_t> row = cluster;
+        for (size_t k = 0; k < lines.size(); ++k)
+            if (!term(k) && lines[k].y >= top - 0.3 * em && lines[k].y <= bottom + 0.3 * em) {
+                done[k] = true;
+                row.push_back(k);
+            }
+        std::stable_sort(row.begin(), row.end(), [&](size_t a, size_t b) { return lines[a].x < lines[b].x; });
+        std::vector<std::vector<size_t>> groups(1);
+        for (const size_t k : row) {
+            if (texts[k]) groups.back().push_back(k);
+            else if (!groups.back().empty()) groups.emplace_back();
+        }
+        for (const auto& group : groups) {
+            if (group.empty()) continue;
+            QString text;
+            double right = lines[group.front()].right, lowest = lines[group.front()].y;
+            for (const size_t k : group) {
+                text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + lines[k].text.simplified();
+                right = std::max(right, lines[k].right);
+                lowest = std::max(lowest, lines[k].y);
+            }
+            const std::optional<Part> sum = sumOfTerms(text);
+            if (!sum) continue;
+            // The totals under it: just below its lowest term, starting
+            // before its end (a total aside, further right, is another's).
+            std::vector<std::pair<const Line*, Part>> totals;
+            for (const Line& l : lines)
+                if (l.y > lowest + 0.3 * em && l.y <= lowest + 4.5 * em && l.x < right)
+                    if (const std::optional<Part> total = totalOf(l.text)) totals.emplace_back(&l, *total);
+            if (totals.empty()) continue;
+            bool holds = false;
+            QStringList shown;
+            for (const auto& [line, total] : totals) {
+                holds = holds || shows(sum->value, total.value, total.halfUnit, total.whole, false);
+                shown << line->text.simplified();
+            }
+            Verdict v;
+            v.sum = text;
+            v.figure = shown.join(QStringLiteral(" or "));
+            v.worked = workedText(sum->value, totals.front().second.halfUnit);
+            v.holds = holds;
+            out.push_back({text, v});
+        }
+    }
+}
+
+// A number named by its base: "Octal Equivalent = 2.4".
+struct BaseNumber {
+    int base = 10;
+    Fraction value;
+    Fraction tolerance;  // half a decimal unit, or a whole unit of another base's last digit
+    bool given = false;  // a number the student gave ("Number", "Value"), not one worked ("Equivalent")
+    QString text;
+};
+
+inline std::optional<BaseNumber> baseNumberOf(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^(Binary|Octal|Hexadecimal|Hex|Decimal|Denary)\s+(Number|Equivalent|Value|No\.?)\s*=\s*(\(?-?)\s*([0-9A-F]*\.?[0-9A-F]*)\)?\s*$)"));
+    const QRegularExpressionMatch m = pattern.match(text.simplified());
+    if (!m.hasMatch() || m.captured(4).isEmpty() || m.captured(4) == u".") return std::nullopt;
+    const QString name = m.captured(1);
+    BaseNumber b;
+    b.base = name == u"Binary" ? 2 : name == u"Octal" ? 8 : name.startsWith(u"Hex") ? 16 : 10;
+    const QString digits = m.captured(4);
+    Fraction value, unit(1);
+    bool after = false;
+    for (const QChar c : digits) {
+        if (c == u'.') {
+            after = true;
+            continue;
+        }
+        const int d = c.isDigit() ? c.unicode() - u'0' : c.unicode() - u'A' + 10;
+        if (d >= b.base) return std::nullopt;
+        if (after) {
+            unit = unit / Fraction(b.base);
+            value = value + Fraction(d) * unit;
+        } else {
+            value = value * Fraction(b.base) + Fraction(d);
+        }
+    }
+    b.value = m.captured(3).contains(u'-') ? -value : value;
+    b.tolerance = b.base == 10 ? unit / Fraction(2) : unit;
+    b.given = m.captured(2) != u"Equivalent";
+    b.text = text.simplified();
+    return b;
+}
+
+// All the numbers named by their base on a surface stand for one value.
+inline void readBaseNumbers(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+    std::vector<BaseNumber> numbers;
+    for (const Line& l : lines)
+        if (const std::optional<BaseNumber> b = baseNumberOf(l.text)) numbers.push_back(*b);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        for (size_t j = i + 1; j < numbers.size(); ++j) {
+            const BaseNumber& a = numbers[i];
+            const BaseNumber& b = numbers[j];
+            if (a.base == b.base) continue;
+            Verdict v;
+            v.sum = a.text;
+            v.figure = b.text;
+            v.worked = QString::fromStdString((a.value - b.value).toDecimal(9)) + QStringLiteral(" apart");
+            // A number worked from one given is cut or rounded to its own
+            // last place; two of one kind may be either way round.
+            const Fraction tolerance = a.given && !b.given   ? b.tolerance
+                                       : b.given && !a.given ? a.tolerance
+                                                             : std::max(a.tolerance, b.tolerance);
+            v.holds = (a.value - b.value).abs() <= tolerance;
+            out.push_back({b.text, v});
+        }
+}
+
+// What the lines of a surface say together.
+inline std::vector<LineVerdict> readLines(const std::vector<Line>& lines) {
+    std::vector<LineVerdict> out;
+    readEquations(lines, out);
+    readTermRows(lines, out);
+    readBaseNumbers(lines, out);
+    return out;
 }
 
 }  // namespace workedline

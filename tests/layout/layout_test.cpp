@@ -707,19 +707,8 @@ QString shownState(const TopicWindow& w) {
     return state;
 }
 
-// The toolbar's Show calculations, where the page offers it.
-void showCalculations() {
-    if (CalcEnabled != 0) RunToolbarCommand(ToolCalculations);
-}
-
-// The states a page's own action buttons step through: each shown action
-// button pressed again and again from the opening state, with Show
-// calculations after every press where the page offers it, until the page
-// comes back to a state it showed before (a cycle of examples, a view
-// toggled back), the button opens another window, or the presses reach
-// MaxPresses (new random values every time).
-constexpr int MaxPresses = 12;
-
+// The states a page's own action buttons step through (pagedriver's walk),
+// with the calculations shown, at every Scale Up step.
 TEST_P(Layout, EveryStateItsOwnButtonsReachWithTheCalculationsShown) {
     const Page& page = GetParam();
     if (page.kind == PageKind::StatsKind) GTEST_SKIP() << "the statistics editor has no action buttons";
@@ -729,39 +718,20 @@ TEST_P(Layout, EveryStateItsOwnButtonsReachWithTheCalculationsShown) {
     for (int zoom = 0; zoom <= LargestZoomStep; ++zoom) {
         const int screen = zoomScreens()[static_cast<size_t>(zoom)];
         const QString at = QString::fromStdString(name) + QStringLiteral(", zoom %1").arg(zoom);
-        TopicWindow* w = open(page, screen);
-        ASSERT_NE(w, nullptr) << name << " opens no topic window";
-        std::vector<int> triggers;
-        for (int i = 0; i < w->TriggerCount(); ++i)
-            if (w->Trigger(i).isVisibleTo(w) && w->Trigger(i).isEnabled()) triggers.push_back(i);
+        ASSERT_NE(open(page, screen), nullptr) << name << " opens no topic window";
         std::set<QString> checked;  // states of every button, checked once
-        for (const int trigger : triggers) {
-            QPointer<TopicWindow> window = open(page, screen);
-            ASSERT_FALSE(window.isNull());
-            const QString caption = window->Trigger(trigger).text();
-            showCalculations();
-            std::set<QString> reached{shownState(*window)};  // by this button
-            if (checked.insert(*reached.begin()).second)
-                checkTopicWindow(*window, name, at + QStringLiteral(", calculations shown:"), findings);
-            for (int press = 1; press <= MaxPresses; ++press) {
-                if (!window->Trigger(trigger).isVisibleTo(window) || !window->Trigger(trigger).isEnabled()) break;
-                const int forms = platform::loadedFormCount();
-                window->Trigger(trigger).click();
-                // A button that opens another window, or closes this one,
-                // steps through no states of the page.
-                if (!window || CurrentForm.data() != window.data() || platform::loadedFormCount() > forms) break;
-                showCalculations();
-                const QString state = shownState(*window);
-                if (!reached.insert(state).second) break;
-                if (checked.insert(state).second)
-                    checkTopicWindow(*window, name,
-                                     at + QStringLiteral(", \"%1\" (%2) pressed %3 times, calculations shown:")
-                                              .arg(caption)
-                                              .arg(trigger)
-                                              .arg(press),
-                                     findings);
-            }
-        }
+        pagedriver::walkButtonStates(
+            [&] { return open(page, screen); }, shownState,
+            [&](TopicWindow& window, const QString& caption, int trigger, int presses) {
+                if (!checked.insert(shownState(window)).second) return;
+                checkTopicWindow(window, name,
+                                 presses == 0 ? at + QStringLiteral(", calculations shown:")
+                                              : at + QStringLiteral(", \"%1\" (%2) pressed %3 times, calculations shown:")
+                                                         .arg(caption)
+                                                         .arg(trigger)
+                                                         .arg(presses),
+                                 findings);
+            });
     }
     EXPECT_TRUE(findings.empty()) << name << " in the states its buttons reach:\n"
                                   << findingsText(findings).toStdString();

@@ -1,9 +1,14 @@
 // The reader of worked lines on its own: lines that hold, lines that do not,
-// and lines it leaves out because they are not decimal arithmetic.
+// and lines it leaves out because they are not decimal arithmetic; and the
+// lines of a surface read together (equations rewritten line by line, a
+// name worked and then given, rows of terms with their totals, numbers
+// named by their base).
 #include "tests/common/workedline.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace workedline_test {
 
@@ -43,14 +48,37 @@ const LineCase LineCases[] = {
     {"PiToTwoPlaces", "2 × π × 50 = 314.16", Expect::Holds},
     // Half a unit away either way: which way a half rounds is not the
     // line's arithmetic.
+    // A half rounds away from zero, as the program rounds.
     {"RoundsUpAtAHalf", "0.125 × 1 = 0.13", Expect::Holds},
-    {"RoundsDownAtAHalf", "0.125 × 1 = 0.12", Expect::Holds},
+    {"NegativeHalfAwayFromZero", "(-0.125) × 1 = (-0.13)", Expect::Holds},
     {"HalfAUnitAway", "1 / 3 = 0.33", Expect::Holds},
     {"ThousandsCommas", "1,000 + 2,500.5 = 3,500.5", Expect::Holds},
     {"FullStopAtTheEnd", "Total: 3 + 4 = 7.", Expect::Holds},
     {"DivisionSign", "7.5 ÷ 2.5 = 3", Expect::Holds},
     {"TimesAsALetterX", "2.5 x 4 = 10", Expect::Holds},
+    // A division of whole numbers: its whole quotient, or the quotient
+    // rounded; nothing else within 1 of it.
     {"WholeQuotient", "13 / 2 = 6", Expect::Holds},
+    {"WholeQuotientRounded", "13 / 2 = 7", Expect::Holds},
+    {"NegativeWholeQuotient", "(-13) / 2 = (-6)", Expect::Holds},
+    {"ExactWholeQuotient", "84 / 12 = 7", Expect::Holds},
+    // A figure written whole claims the sum exactly.
+    {"WholeResultExact", "2.5 × 4 = 10", Expect::Holds},
+    {"RootSign", "√16 + 1 = 5", Expect::Holds},
+    {"RootToTwoPlaces", "√2 = 1.41", Expect::Holds},
+    {"RootOfAFraction", "r = (1) / √(4 × 25) = 0.1", Expect::Holds},
+    {"NearlyWholeRootToTwoPlaces", "r = (148.1) / √(22050.4) = 1.00", Expect::Holds},
+    // Lengths and areas in any of their units beside figures without one.
+    {"LengthInCentimetres", "2 × (3.05 + 8.60) = 23.30cm", Expect::Holds},
+    {"LengthInMetres", "2 × (100 + 75) = 3.50m", Expect::Holds},
+    {"LengthInKilometres", "2 × (100000 + 75000) = 3.50km", Expect::Holds},
+    {"AreaInSquareCentimetres", "3.05 × 8.60 = 26.23cm²", Expect::Holds},
+    {"AreaFromLengths", "3.05cm × 8.60cm = 26.23cm²", Expect::Holds},
+    {"AreaInSquareMetres", "300 × 75 = 2.25m²", Expect::Holds},
+    // Comparisons on the figures shown.
+    {"ComparisonHolds", "51.35 is > -3.12 swap 2 and 3", Expect::Holds},
+    {"ComparisonAtMost", "4.49 is <= 4.49", Expect::Holds},
+    {"ComparisonOfBracketedNegatives", "(-9.51) is > (-9.52)", Expect::Holds},
     // Lines that do not hold from the figures shown.
     {"RoundedOperands", "2.35 + 1.01 = 3.35", Expect::False},
     {"CheckWithRoundedOperand", "Check 1 + 0.003 = 1.01", Expect::False},
@@ -64,6 +92,18 @@ const LineCase LineCases[] = {
     {"DistanceOverTimeAbbreviated", "Speed = (38 miles) / (0.017 hours) = 2280 m.p.h.", Expect::False},
     {"DivisionByZero", "5 / 0 = 0", Expect::False},
     {"WholeQuotientWrong", "13 / 2 = 5", Expect::False},
+    {"WholeQuotientAboveTheRule", "13 / 3 = 5", Expect::False},
+    {"NegativeQuotientBeyondTheRule", "(-13) / 3 = (-5)", Expect::False},
+    {"HalfRoundsTowardZero", "0.125 × 1 = 0.12", Expect::False},
+    {"NegativeHalfTowardZero", "(-0.125) × 1 = (-0.12)", Expect::False},
+    {"TwoPlacesHalfToEven", "= 2 × 1.3125 = 2.62", Expect::False},
+    {"WholeResultRounded", "1.01 - 0.004 = 1", Expect::False},
+    {"NearlyWholeRootShownWhole", "r = (148.1) / √(22050.4) = 1", Expect::False},
+    {"RootWrong", "√2 = 1.42", Expect::False},
+    {"LengthWrong", "2 × (3.05 + 8.60) = 23.31cm", Expect::False},
+    {"AreaWrong", "3.05 × 8.60 = 26.24cm²", Expect::False},
+    {"ComparisonOfEqualFigures", "-9.52 is > -9.52 swap 2 and 18", Expect::False},
+    {"ComparisonTheWrongWay", "(-9.53) is > (-9.52)", Expect::False},
     {"FigureBeforeTheSum", "43.61 = 3.28 + 8.04", Expect::False},
     // Left out: not decimal arithmetic, or nothing to work.
     {"BinarySumWithACarry", "1 + 1 = 10", Expect::LeftOut},
@@ -76,7 +116,6 @@ const LineCase LineCases[] = {
     {"NamesWithNumbers", "R1 + R2 = 10k", Expect::LeftOut},
     {"NameFirst", "V1 × 2 = 10", Expect::LeftOut},
     {"Function", "sin 30 + 1 = 1.5", Expect::LeftOut},
-    {"RootSign", "√16 + 1 = 5", Expect::LeftOut},
     {"NoEquals", "2.35 + 1.01", Expect::LeftOut},
     {"FigureEqualsFigure", "Average = 19.41", Expect::LeftOut},
     {"TwoSums", "2 + 3 = 1 + 4", Expect::LeftOut},
@@ -84,6 +123,7 @@ const LineCase LineCases[] = {
     {"ImpliedTimes", "2(3 + 4) = 14", Expect::LeftOut},
     {"GoesOnFromAFraction", "+ 0.05 + 1 = 1.05", Expect::LeftOut},
     {"SumsOfSymbols", "ΣX² + ΣY² + 2ΣXY = Σ(X+Y)²", Expect::LeftOut},
+    {"ComparisonOfNames", "Jones is > Brown merge 1", Expect::LeftOut},
 };
 
 class LineReading : public ::testing::TestWithParam<LineCase> {};
@@ -114,6 +154,155 @@ TEST_P(LineReading, AsACalculatorWould) {
 INSTANTIATE_TEST_SUITE_P(Lines, LineReading, ::testing::ValuesIn(LineCases),
                          [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
+// Lines of a surface read together. Each line stands where a page would
+// write it (pixels), in 9 point type, 12 pixels to the type size.
+struct At {
+    const char* text;
+    double x;
+    double y;
+};
+
+struct SurfaceCase {
+    const char* name;
+    std::vector<At> lines;
+    Expect expect;
+};
+
+std::ostream& operator<<(std::ostream& os, const SurfaceCase& c) { return os << c.name; }
+
+const SurfaceCase SurfaceCases[] = {
+    // A name worked, then given with a unit.
+    {"ChainWithAUnit", {{"c = 2(a + b) 2 × (3.05 + 8.60)", 20, 262}, {"c = 23.30cm", 20, 288}}, Expect::Holds},
+    {"ChainWithAUnitWrong", {{"c = 2(a + b) 2 × (3.05 + 8.60)", 20, 262}, {"c = 23.31cm", 20, 288}}, Expect::False},
+    {"ChainInMetres", {{"c = 2w + 2h 2 × 100 + 2 × 75", 20, 262}, {"c = 3.50m", 20, 288}}, Expect::Holds},
+    {"ChainOfAreas", {{"d = a × b 3.05 × 8.60", 380, 262}, {"d = ab", 380, 288}, {"d = 26.24cm²", 380, 314}}, Expect::False},
+    {"ChainOfANamedFigure", {{"Frequency = 1 / 0.003", 20, 100}, {"Frequency = 333.33Hz", 20, 126}}, Expect::Holds},
+    {"ChainOfANamedFigureToOnePlace", {{"Frequency = 1 / 0.003", 20, 100}, {"Frequency = 333.3Hz", 20, 126}}, Expect::Holds},
+    {"ChainOfANamedFigureRounded", {{"Frequency = 1 / 0.003", 20, 100}, {"Frequency = 333Hz", 20, 126}}, Expect::False},
+    // An equation rewritten line by line.
+    {"EquationRewritten",
+     {{"10.01 = 2.35 + a", 130, 32},
+      {"10.01 - 2.35 = 2.35 + a - 2.35", 76, 64},
+      {"10.01 - 2.35 = a + 2.35 - 2.35", 76, 96},
+      {"7.66 = a", 140, 128},
+      {"a = 7.66", 167, 160}},
+     Expect::Holds},
+    {"EquationOfRoundedFigures", {{"1.01 - 0.004 = a", 100, 128}, {"1 = a", 140, 160}}, Expect::False},
+    {"EquationAddedUp", {{"a - 10.01 = 2.35", 103, 256}, {"a = 2.35 + 10.01", 167, 320}, {"a = 12.35", 167, 352}}, Expect::False},
+    {"EquationWithAFraction", {{"(a) / (10.01) × 10.01 = 2.35 × 10.01", 83, 288}, {"a = 23.52", 190, 320}}, Expect::Holds},
+    {"EquationWithAFractionWrong", {{"(a) / (10.01) × 10.01 = 2.35 × 10.01", 83, 288}, {"a = 23.46", 190, 320}}, Expect::False},
+    {"EquationStepWrong", {{"396 × a + 297 = 23", 100, 83}, {"396 × a = (-273)", 150, 115}}, Expect::False},
+    {"EquationToSixPlaces", {{"393 × a = (-274)", 218, 211}, {"a = -.697201", 272, 240}}, Expect::Holds},
+    {"NamesApartAreNoChain", {{"Added = 13", 160, 73}, {"Added = .625", 160, 100}}, Expect::LeftOut},
+    {"OtherColumnIsNoChain", {{"a = 2.35 + 10.01", 20, 100}, {"a = 1.5", 400, 126}}, Expect::LeftOut},
+    // Rows of terms with their totals under them.
+    {"TermsAddToTheirTotals",
+     {{"+ 64", 22, 160},
+      {"+ 16", 92, 160},
+      {"+ 7", 162, 160},
+      {"(.)", 241, 160},
+      {"+ 0.625 + 0.031 + 0.001", 275, 160},
+      {"Fractional part = 0.657", 10, 180},
+      {"Integer part = 87", 10, 200}},
+     Expect::Holds},
+    {"TermsShownShorterThanTheirTotal",
+     {{"+ 64", 22, 160},
+      {"+ 16", 92, 160},
+      {"+ 7", 162, 160},
+      {"(.)", 241, 160},
+      {"+ 0.625 + 0.031 + 0.001", 275, 160},
+      {"Fractional part = 0.658203125", 10, 180},
+      {"Integer part = 87", 10, 200}},
+     Expect::False},
+    {"BinaryWeightsCutToFourPlaces",
+     {{"+  0", 22, 160},
+      {"(.)", 66, 160},
+      {"+  .5", 100, 160},
+      {"+  .25", 155, 160},
+      {"+  .125", 210, 160},
+      {"+  .0625", 265, 160},
+      {"+  .0312", 320, 160},
+      {"+  .0156", 375, 160},
+      {"Fractional part = 0.984375", 10, 180},
+      {"Integer part =  0", 10, 200}},
+     Expect::False},
+    {"TermsSteppedDown",
+     {{"+  3", 172, 160},
+      {"+  32", 122, 170},
+      {"+  2560", 72, 180},
+      {"+  40960", 22, 190},
+      {"(.)", 231, 160},
+      {"+  .0625", 265, 160},
+      {"+  .0234375", 320, 170},
+      {"Fractional part = 0.0859375", 10, 220},
+      {"Integer part =  43555", 10, 240}},
+     Expect::Holds},
+    {"SignedFiguresAreNoTerms", {{"- 7", 185, 68}, {"+3", 254, 68}, {"Total = 84", 180, 90}}, Expect::LeftOut},
+    {"TotalAsideIsNoTotal", {{"25 + 15", 325, 38}, {"x = +63.20", 500, 51}}, Expect::LeftOut},
+    {"BinaryFiguresAreNoTerms", {{"10100010 + 10010100", 10, 100}, {"Polynomial = 1100", 10, 120}}, Expect::LeftOut},
+    {"TermsInCellsWithTheirSigns",
+     {{"206116 + 29584 +", 97, 122},
+      {"36", 230, 122},
+      {"+ 169744 + 240100 + 126736 +", 250, 122},
+      {"64", 460, 122},
+      {"+ 34596", 480, 122},
+      {"Address =  1234", 10, 154},
+      {"Polynomial =  806976", 245, 154}},
+     Expect::Holds},
+    {"TermsOfZerosAndOnesAmongOthers",
+     {{"+  128", 22, 160}, {"+  10", 92, 160}, {"+  1", 122, 160}, {"(.)", 150, 160}, {"Integer part = 139", 10, 180}},
+     Expect::Holds},
+    {"BinaryFiguresAlone", {{"+  1", 22, 160}, {"+  10", 92, 160}, {"Integer part = 11", 10, 180}}, Expect::LeftOut},
+    {"SumRowAboveItsTotal", {{"6543.17 + 5424.26", 10, 100}, {"Total = 11967.43", 10, 120}}, Expect::Holds},
+    {"LoneNegativeFigureIsNoTerm", {{"-5", 10, 100}, {"Lowest = 3", 10, 120}}, Expect::LeftOut},
+    // Numbers named by their base.
+    {"OctalFractionInItsLastGroup", {{"Decimal Number = 2.5", 300, 20}, {"Octal Equivalent = 2.4", 300, 300}}, Expect::Holds},
+    {"OctalFractionGroupedFromTheRight",
+     {{"Decimal Number = 2.5", 300, 20}, {"Octal Equivalent = 2.1", 300, 300}},
+     Expect::False},
+    {"OctalCut", {{"Decimal Number = 25.479", 300, 20}, {"Octal Equivalent = 31.3651", 300, 300}}, Expect::Holds},
+    {"HexadecimalCut", {{"Decimal Number = 25.479", 300, 20}, {"Hexadecimal Equivalent = 19.7A9", 300, 300}}, Expect::Holds},
+    {"BinaryCut", {{"Decimal Number = 0.1", 300, 20}, {"Binary Equivalent = 0.0001100", 300, 300}}, Expect::Holds},
+    {"DecimalOfAnOctalNumber",
+     {{"Octal Number = 127.521", 310, 64}, {"Decimal Equivalent =  87.658203125", 260, 358}},
+     Expect::Holds},
+    {"DecimalOfAnOctalNumberRounded",
+     {{"Octal Number = 127.521", 310, 64}, {"Decimal Equivalent =  87.6582", 260, 358}},
+     Expect::Holds},
+    {"DecimalOfAnOctalNumberWrong",
+     {{"Octal Number = 127.521", 310, 64}, {"Decimal Equivalent =  87.6583", 260, 358}},
+     Expect::False},
+};
+
+class SurfaceReading : public ::testing::TestWithParam<SurfaceCase> {};
+
+TEST_P(SurfaceReading, LinesTogether) {
+    const SurfaceCase& c = GetParam();
+    std::vector<workedline::Line> lines;
+    for (const At& a : c.lines) {
+        const QString text = QString::fromUtf8(a.text);
+        // About 7 pixels a character in 9 point type.
+        lines.push_back({text, text, a.x, a.y, a.x + 7.0 * static_cast<double>(text.size()), 12});
+    }
+    const std::vector<workedline::LineVerdict> verdicts = workedline::readLines(lines);
+    std::string worked;
+    for (const workedline::LineVerdict& v : verdicts)
+        worked += "\n  " + v.verdict.sum.toStdString() + " is " + v.verdict.worked.toStdString() + " against " +
+                  v.verdict.figure.toStdString() + (v.verdict.holds ? " (holds)" : " (false)");
+    const bool anyFalse = std::any_of(verdicts.begin(), verdicts.end(), [](const auto& v) { return !v.verdict.holds; });
+    switch (c.expect) {
+    case Expect::LeftOut: EXPECT_TRUE(verdicts.empty()) << worked; break;
+    case Expect::Holds:
+        EXPECT_FALSE(verdicts.empty());
+        EXPECT_FALSE(anyFalse) << worked;
+        break;
+    case Expect::False: EXPECT_TRUE(anyFalse) << worked; break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceReading, ::testing::ValuesIn(SurfaceCases),
+                         [](const ::testing::TestParamInfo<SurfaceCase>& info) { return std::string(info.param.name); });
+
 // The worked value shown in a finding: the exact sum to three places past
 // the figure's own.
 TEST(WorkedValue, IsTheExactSumToThreeMorePlaces) {
@@ -137,6 +326,16 @@ TEST(ExactNumbers, LargePowersStayExact) {
     EXPECT_EQ((v - v).toDecimal(3), "0.000");
     EXPECT_TRUE(Fraction::decimal("0.1") + Fraction::decimal("0.2") == Fraction::decimal("0.3"));
     EXPECT_TRUE(-Fraction::decimal("2.5") < Fraction::decimal("1", -3));
+}
+
+// Roots: exact for the square of a fraction, otherwise cut far past any
+// figure's places.
+TEST(ExactNumbers, RootsOfSquaresAreExact) {
+    using exactnumber::Fraction;
+    EXPECT_TRUE(Fraction::decimal("0.0625").root() == Fraction::decimal("0.25"));
+    EXPECT_TRUE(Fraction::of(9, 49).root() == Fraction::of(3, 7));
+    EXPECT_EQ(Fraction(2).root().toDecimal(12), "1.414213562373");
+    EXPECT_TRUE(Fraction(0).root().isZero());
 }
 
 }  // namespace workedline_test

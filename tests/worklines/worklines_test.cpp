@@ -1,20 +1,27 @@
 // Every worked line a page shows holds from its figures as shown: every
 // contents position and every sub-topic of the windows without a position,
-// as it opens at several seeds of the random numbers, after each action
-// button is pressed once and twice, after the student types each awkward
-// entry into each value box (three decimal places, a half to round, a
-// negative, a tiny figure, one past the box's range and then one just inside
-// the limit the page shows), and with every box filled with a three-place
-// decimal. A student with a calculator works each line from the figures the
-// page shows; the line must come to its result within half a unit of the
-// result's last place.
+// with the calculations shown wherever the page offers them, as it opens at
+// several seeds of the random numbers, in every state its own action buttons
+// reach (each pressed until the page comes back to a state it showed, at
+// most pagedriver::MaxPresses times), and with its value boxes filled in
+// several sets, each box with its own entry drawn from what it takes: three
+// decimal places, a negative, a half of the last place shown, 0, a tiny
+// figure, one that rounds into a new place, one beyond the range (which the
+// page limits); binary, octal and hexadecimal digits where the box takes
+// only those. Each filled set is walked through its buttons' states too. A
+// student with a calculator works each line from the figures the page
+// shows; the line must come to its result as the program rounds, halves
+// away from zero.
 //
 // A line is what a surface shows on one row: its texts side by side,
 // joined in order, a smaller raised text as a power, a fraction drawn as
-// two texts over one another as "(numerator) / (denominator)", a result on
-// the row below under the start of its sum. A row that a drawn line runs
-// through or beside (a root sign) is not read. What is read and what is left
-// out is the reader's rule (workedline.h), the same for every page.
+// two texts over one another as "(numerator) / (denominator)", a root sign
+// drawn over a text as "√(...)", a result on the row below under the start
+// of its sum. A row that another drawn line runs through or beside is not
+// read. The lines of a surface are also read together: an equation
+// rewritten line by line, a name worked and then given, a row of terms with
+// its total under it, numbers named by their base. What is read and what is
+// left out is the reader's rule (workedline.h), the same for every page.
 //
 // The failure names the page, the state, the surface and the line, with the
 // sum worked exactly. One page: --gtest_filter='*position_90'; every row as
@@ -31,6 +38,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,12 +47,58 @@ namespace worklines_test {
 
 using pagedriver::Page;
 
+// A root sign drawn with lines: its stroke rising to the left end of a bar
+// over what it takes the root of, pixels; and the drawn items it is made of.
+struct Radical {
+    QRectF over;  // under the bar, right of the stroke, down to its foot
+    std::vector<size_t> items;
+};
+
+QPointF pixelsOf(const platform::PictureBox& box, QPointF p) {
+    return {(p.x() - box.ScaleLeft()) / box.unitsPerPixelX(), (p.y() - box.ScaleTop()) / box.unitsPerPixelY()};
+}
+
+std::vector<Radical> radicalsOf(const platform::PictureBox& box) {
+    const std::vector<platform::DrawItem>& drawn = box.drawn();
+    struct Segment {
+        QPointF a, b;
+        size_t item;
+    };
+    std::vector<Segment> lines;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i].kind == platform::DrawItem::Kind::Line)
+            lines.push_back({pixelsOf(box, drawn[i].p1), pixelsOf(box, drawn[i].p2), i});
+    const auto near = [](QPointF p, QPointF q) { return std::abs(p.x() - q.x()) < 1.5 && std::abs(p.y() - q.y()) < 1.5; };
+    std::vector<Radical> radicals;
+    for (const Segment& bar : lines) {
+        if (std::abs(bar.a.y() - bar.b.y()) > 0.5) continue;
+        const QPointF left = bar.a.x() < bar.b.x() ? bar.a : bar.b;
+        const QPointF right = bar.a.x() < bar.b.x() ? bar.b : bar.a;
+        if (right.x() - left.x() < 4) continue;
+        for (const Segment& stroke : lines) {
+            // The stroke's upper end at the bar's left end, its foot below
+            // and at most a little to the left.
+            const bool upperA = near(stroke.a, left), upperB = near(stroke.b, left);
+            if (&stroke == &bar || (!upperA && !upperB)) continue;
+            const QPointF foot = upperA ? stroke.b : stroke.a;
+            if (foot.y() - left.y() < 4 || foot.x() > left.x() + 0.5 || left.x() - foot.x() > foot.y() - left.y()) continue;
+            Radical r{QRectF(QPointF(left.x() - 1, left.y() - 1), QPointF(right.x() + 1, foot.y() + 2)), {bar.item, stroke.item}};
+            // The tick that leads into the foot.
+            for (const Segment& tick : lines)
+                if (&tick != &stroke && (near(tick.a, foot) || near(tick.b, foot))) r.items.push_back(tick.item);
+            radicals.push_back(r);
+        }
+    }
+    return radicals;
+}
+
 // The rows of a surface: texts that follow one another on a line, each row
 // as one text. A smaller text raised beside a figure is its power; a smaller
 // text lowered is a subscript (written "_", which no sum takes). Two texts of
 // the row's size one above the other, just above and just below its middle,
-// are a fraction: "(numerator) / (denominator)". A row that starts with "="
-// under the start of the row above goes on from it.
+// are a fraction: "(numerator) / (denominator)", with "√" before a part a
+// root sign stands over. A row that starts with "=" under the start of the
+// row above goes on from it.
 struct Row {
     QString text;
     QString first;  // its first text
@@ -52,11 +106,19 @@ struct Row {
     double em = 0;  // its type size, pixels
     QRectF ink;     // of all its texts, pixels
     std::vector<QRectF> bars;  // where a fraction's bar may run, pixels
+    std::vector<size_t> read;  // drawn items read as its root signs
 };
 
 std::vector<Row> rowsOf(const platform::PictureBox& box) {
     using crowdedpages::ShownText;
     const std::vector<ShownText> texts = crowdedpages::shownTexts(box);
+    const std::vector<Radical> radicals = radicalsOf(box);
+    // The root sign over a text, if any.
+    const auto rootOver = [&](const ShownText& t) -> const Radical* {
+        for (const Radical& r : radicals)
+            if (r.over.contains(t.ink)) return &r;
+        return nullptr;
+    };
     std::vector<size_t> order(texts.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return texts[a].at.x() < texts[b].at.x(); });
@@ -78,6 +140,7 @@ std::vector<Row> rowsOf(const platform::PictureBox& box) {
         QString row = texts[first].text;
         QRectF ink = texts[first].ink;
         std::vector<QRectF> bars;
+        std::vector<size_t> read;
         const ShownText* line = &texts[first];  // the last text of the row's own size
         double end = line->at.x() + line->advance;
         for (;;) {
@@ -90,9 +153,10 @@ std::vector<Row> rowsOf(const platform::PictureBox& box) {
             // A fraction: its first part (above or below the row's middle)
             // starts near the end of the text before, perhaps a little
             // before it; the other part lies across it on the other side.
+            // A part under a root sign stands a little lower.
             const auto off = [&](const ShownText& t, double side) {
                 const double dy = (t.at.y() - line->at.y()) * side;
-                return sameSize(t) && dy > 0.25 * em && dy < 0.9 * em;
+                return sameSize(t) && dy > 0.25 * em && dy < (rootOver(t) ? 1.3 : 0.9) * em;
             };
             const auto across = [](const ShownText& a, const ShownText& b) {
                 return a.at.x() < b.at.x() + b.advance && b.at.x() < a.at.x() + a.advance;
@@ -109,7 +173,14 @@ std::vector<Row> rowsOf(const platform::PictureBox& box) {
                     const ShownText& d = side > 0 ? texts[*other] : texts[*part];
                     taken[*part] = taken[*other] = true;
                     if (!row.endsWith(u' ')) row += u' ';
-                    row += QStringLiteral("(%1) / (%2)").arg(n.text.trimmed(), d.text.trimmed());
+                    const Radical* overN = rootOver(n);
+                    const Radical* overD = rootOver(d);
+                    const QString fraction = QStringLiteral("(%1) / %3(%2)")
+                                                 .arg(n.text.trimmed(), d.text.trimmed(),
+                                                      overD && overD != overN ? QStringLiteral("√") : QString());
+                    row += overN && overN == overD ? QStringLiteral("√(%1)").arg(fraction) : fraction;
+                    for (const Radical* r : {overN, overD})
+                        if (r) read.insert(read.end(), r->items.begin(), r->items.end());
                     end = std::max(n.at.x() + n.advance, d.at.x() + d.advance);
                     ink = ink.united(n.ink).united(d.ink);
                     const double left = std::min(n.ink.left(), d.ink.left()) - em;
@@ -133,7 +204,7 @@ std::vector<Row> rowsOf(const platform::PictureBox& box) {
             ink = ink.united(t.ink);
             if (!smaller) line = &t;
         }
-        rows.push_back({row, texts[first].text, texts[first].at, emOf(texts[first]), ink, bars});
+        rows.push_back({row, texts[first].text, texts[first].at, emOf(texts[first]), ink, bars, read});
     }
     // "= result" on the row below, under the start of the sum.
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.at.y() < b.at.y(); });
@@ -153,17 +224,18 @@ std::vector<Row> rowsOf(const platform::PictureBox& box) {
 }
 
 // Whether a line or box of the drawing runs through or beside the row: a
-// root sign, a bracket or a mark drawn by hand that the texts alone do not
-// show. A fraction's bar between its parts does not count.
+// bracket or a mark drawn by hand that the texts alone do not show. A
+// fraction's bar between its parts and a root sign read with the row do not
+// count.
 bool markedByLines(const platform::PictureBox& box, const Row& row) {
-    const auto px = [&](QPointF p) {
-        return QPointF((p.x() - box.ScaleLeft()) / box.unitsPerPixelX(), (p.y() - box.ScaleTop()) / box.unitsPerPixelY());
-    };
-    // A root's bar stands a little above the ink, its stroke a little before.
+    // A mark stands a little above the ink, or a little before it.
     const QRectF near = row.ink.adjusted(-0.5 * row.em, -0.4 * row.em, 0.5 * row.em, 0.4 * row.em);
-    for (const platform::DrawItem& d : box.drawn()) {
+    const std::vector<platform::DrawItem>& drawn = box.drawn();
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const platform::DrawItem& d = drawn[i];
         if (d.kind != platform::DrawItem::Kind::Line && d.kind != platform::DrawItem::Kind::Box) continue;
-        const QPointF a = px(d.p1), b = px(d.p2);
+        if (std::find(row.read.begin(), row.read.end(), i) != row.read.end()) continue;
+        const QPointF a = pixelsOf(box, d.p1), b = pixelsOf(box, d.p2);
         const bool level = std::abs(a.y() - b.y()) < 0.5;
         if (level && std::any_of(row.bars.begin(), row.bars.end(), [&](const QRectF& bar) {
                 return a.y() >= bar.top() && a.y() <= bar.bottom() && std::min(a.x(), b.x()) >= bar.left() &&
@@ -172,25 +244,31 @@ bool markedByLines(const platform::PictureBox& box, const Row& row) {
             continue;
         // The segment meets the row's box: sampled along its length.
         const int steps = std::max(2, static_cast<int>(std::hypot(b.x() - a.x(), b.y() - a.y())));
-        for (int i = 0; i <= steps; ++i)
-            if (near.contains(a + (b - a) * (static_cast<double>(i) / steps))) return true;
+        for (int s = 0; s <= steps; ++s)
+            if (near.contains(a + (b - a) * (static_cast<double>(s) / steps))) return true;
     }
     return false;
 }
 
 // The false lines of a surface, one finding each. A row that as a whole is
 // no worked line may be a worked line with a note beside it: its first text
-// is read on its own.
+// is read on its own. Then the rows together.
 void checkSurface(const platform::PictureBox& box, const QString& where, QStringList& findings) {
     std::set<QString> lines;
     // WORKLINES_ROWS=1 prints every row as it is read.
     static const bool show = qEnvironmentVariableIsSet("WORKLINES_ROWS");
+    const auto report = [&](const QString& line, const workedline::Verdict& v) {
+        if (!v.holds && lines.insert(line).second)
+            findings << QStringLiteral("%1: \"%2\": %3 is %4, shown %5").arg(where, line, v.sum, v.worked, v.figure);
+    };
+    std::vector<workedline::Line> read;
     for (const Row& row : rowsOf(box)) {
         if (show) std::printf("%s: %s\n", qPrintable(where), qPrintable(row.text));
         if (markedByLines(box, row)) {
             if (show) std::printf("  (marked by lines: not read)\n");
             continue;
         }
+        read.push_back({row.text, row.first, row.at.x(), row.at.y(), row.ink.right(), row.em});
         workedline::Reading reading = workedline::read(row.text);
         QString line = row.text;
         if (!reading.arithmetic && row.first != row.text) {
@@ -198,9 +276,11 @@ void checkSurface(const platform::PictureBox& box, const QString& where, QString
             line = row.first;
         }
         if (show && reading.arithmetic) std::printf("  (worked: %s)\n", qPrintable(line));
-        for (const workedline::Verdict& v : reading.verdicts)
-            if (!v.holds && lines.insert(line).second)
-                findings << QStringLiteral("%1: \"%2\": %3 is %4, shown %5").arg(where, line, v.sum, v.worked, v.figure);
+        for (const workedline::Verdict& v : reading.verdicts) report(line, v);
+    }
+    for (const workedline::LineVerdict& lv : workedline::readLines(read)) {
+        if (show) std::printf("  (read together: %s)\n", qPrintable(lv.line));
+        report(lv.line, lv.verdict);
     }
 }
 
@@ -209,15 +289,101 @@ void checkWindow(const tavimo::TopicWindow& w, const QString& state, QStringList
     checkSurface(*w.Calcbox, state + QStringLiteral(", calculations"), findings);
 }
 
-// Seeds a page of random data is opened at, besides the standard one.
-constexpr std::uint32_t Seeds[] = {1, 42, 100, 104, 128, 2026};
+// What a state of a page shows: every text of both surfaces with its place.
+QString shownState(const tavimo::TopicWindow& w) {
+    QString state;
+    for (const platform::PictureBox* box : {w.Picture1, w.Calcbox}) {
+        for (const crowdedpages::ShownText& t : crowdedpages::shownTexts(*box))
+            state += QStringLiteral("%1@%2,%3;").arg(t.text).arg(t.at.x(), 0, 'f', 1).arg(t.at.y(), 0, 'f', 1);
+        state += u'|';
+    }
+    return state;
+}
 
-// The awkward entries a student types into each value box that takes them:
-// three places; a figure whose two-place rounding falls on a half (held
-// exactly in binary, and not); a tiny figure; one whose rounding carries
-// into a new place (999.995 shown as 1000); beyond the usual range (the
-// page limits it to the end of its range), and their negatives.
-const char* const Entries[] = {"1.006", "0.125", "2.345", "0.001", "999.995", "99999", "-1.006", "-2.345", "-99999", "7", "-3"};
+// ---- Entries ------------------------------------------------------------------
+
+// What a value box takes: the digits of its base, a point, a sign.
+struct BoxKind {
+    int base = 10;  // 2, 8, 10 or 16
+    bool point = true;
+    bool sign = true;
+};
+
+BoxKind boxKindOf(const tavimo::ValueKind* kind) {
+    const auto takes = [&](QChar c) {
+        const std::optional<QChar> t = tavimo::filterTypedCharacter(kind, c);
+        return t && *t == c;
+    };
+    BoxKind k;
+    k.base = takes(u'A') ? 16 : takes(u'9') ? 10 : takes(u'7') ? 8 : 2;
+    k.point = takes(u'.');
+    k.sign = takes(u'-');
+    return k;
+}
+
+// The kinds of entry each box is given in turn, one set after another.
+enum class Entry { ThreePlaces, Negative, Half, Zero, Limit, Tiny, NewPlace, Count };
+
+// An entry of that kind for a box that takes `k`, drawn from `random`.
+QString entryFor(Entry entry, const BoxKind& k, std::mt19937& random) {
+    const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    const auto negative = [&](const QString& e) { return k.sign ? u'-' + e : e; };
+    if (k.base != 10) {
+        // Digits of the base with a point somewhere, perhaps none.
+        const QString digits = QStringLiteral("0123456789ABCDEF").left(k.base);
+        QString e;
+        const int whole = pick(1, 4), fraction = k.point ? pick(0, 4) : 0;
+        for (int i = 0; i < whole; ++i) e += digits[pick(i == 0 ? 1 : 0, k.base - 1)];
+        if (fraction > 0) e += u'.';
+        for (int i = 0; i < fraction; ++i) e += digits[pick(i == fraction - 1 ? 1 : 0, k.base - 1)];
+        return entry == Entry::Zero ? QStringLiteral("0") : entry == Entry::Negative ? negative(e) : e;
+    }
+    // A whole part of one to three digits, picked evenly by length.
+    const auto wholePart = [&] {
+        const int digits = pick(1, 3);
+        return QString::number(pick(digits == 1 ? 0 : digits == 2 ? 10 : 100, digits == 1 ? 9 : digits == 2 ? 99 : 999));
+    };
+    if (!k.point) {
+        switch (entry) {
+        case Entry::Negative: return negative(QString::number(pick(1, 999)));
+        case Entry::Zero: return QStringLiteral("0");
+        case Entry::Limit: return pick(0, 1) ? negative(QStringLiteral("99999")) : QStringLiteral("99999");
+        case Entry::Tiny: return QStringLiteral("1");
+        default: return QString::number(pick(2, 999));
+        }
+    }
+    const QString places = QString::number(pick(1, 99)).rightJustified(2, u'0') + QString::number(pick(1, 9));
+    switch (entry) {
+    case Entry::ThreePlaces: return wholePart() + u'.' + places;
+    case Entry::Negative: return negative(wholePart() + u'.' + places);
+    case Entry::Half: {
+        // A half of the last place shown: of a whole, of two places (held
+        // exactly in binary, and not).
+        static const char* const halves[] = {".5", ".125", ".375", ".625", ".875", ".005", ".015", ".345"};
+        const QString e = wholePart() + QString::fromLatin1(halves[pick(0, 7)]);
+        return pick(0, 1) ? negative(e) : e;
+    }
+    case Entry::Zero: return QStringLiteral("0");
+    case Entry::Limit: return pick(0, 1) ? negative(QStringLiteral("99999")) : QStringLiteral("99999");
+    case Entry::Tiny: return QStringLiteral("0.00") + QString::number(pick(1, 9));
+    case Entry::NewPlace: {
+        static const char* const nines[] = {"9.995", "99.995", "999.995", "0.995", "9.9995"};
+        const QString e = QString::fromLatin1(nines[pick(0, 4)]);
+        return pick(0, 1) ? negative(e) : e;
+    }
+    case Entry::Count: break;
+    }
+    return {};
+}
+
+// Seeds a page of random data is opened at, besides the standard one, drawn
+// once from a fixed seed.
+std::vector<std::uint32_t> seeds() {
+    std::mt19937 random(20260101);
+    std::vector<std::uint32_t> out;
+    for (int i = 0; i < 8; ++i) out.push_back(std::uniform_int_distribution<std::uint32_t>(1, 9999)(random));
+    return out;
+}
 
 class WorkedLines : public pagedriver::PageFixture, public ::testing::WithParamInterface<Page> {
 protected:
@@ -237,11 +403,17 @@ protected:
         return typeAndConfirm(*pad, entry);
     }
 
-    static std::vector<int> valueButtons(const tavimo::TopicWindow& w) {
-        std::vector<int> buttons;
-        for (int i = 0; i < w.SelectButtonCount(); ++i)
-            if (!w.SelectButton(i).isHidden()) buttons.push_back(i);
-        return buttons;
+    // What each value box the page shows takes.
+    static std::vector<std::pair<int, BoxKind>> valueBoxes(tavimo::TopicWindow& w) {
+        std::vector<std::pair<int, BoxKind>> boxes;
+        for (int i = 0; i < w.SelectButtonCount(); ++i) {
+            if (w.SelectButton(i).isHidden()) continue;
+            tavimo::InputForm* pad = pressValueButton(w, i);
+            if (!pad) continue;
+            boxes.emplace_back(i, boxKindOf(tavimo::findValueKind(pad->Heading->text())));
+            pad->Cancel->click();
+        }
+        return boxes;
     }
 
     static tavimo::TopicWindow* current() { return qobject_cast<tavimo::TopicWindow*>(tavimo::CurrentForm.data()); }
@@ -249,81 +421,66 @@ protected:
 
 TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
     const Page& page = GetParam();
+    const std::string name = pagedriver::pageName(page);
     QStringList findings;
-    int states = 0;
+    std::set<QString> checked;  // states checked, by what they show
+    const auto check = [&](tavimo::TopicWindow& w, const QString& state) {
+        if (checked.insert(shownState(w)).second) checkWindow(w, state, findings);
+    };
+    // Each state its buttons reach from the one `start` opens; `from` names it.
+    const auto walk = [&](const std::function<tavimo::TopicWindow*()>& start, const std::function<QString()>& from) {
+        pagedriver::walkButtonStates(start, shownState, [&](tavimo::TopicWindow& w, const QString& caption, int, int presses) {
+            check(w, presses == 0 ? from()
+                                  : QStringLiteral("%1, \"%2\" pressed %3 times")
+                                        .arg(from(), QString(caption).remove(u'&'))
+                                        .arg(presses));
+        });
+    };
 
     tavimo::TopicWindow* w = open(page, 0);
-    ASSERT_NE(w, nullptr) << pagedriver::pageName(page) << " opens no topic window";
-    checkWindow(*w, QStringLiteral("as it opens"), findings);
-    ++states;
-    const std::vector<int> buttons = valueButtons(*w);
-    for (const std::uint32_t seed : Seeds) {
-        w = open(page, 0, seed);
+    ASSERT_NE(w, nullptr) << name << " opens no topic window";
+    const std::vector<std::pair<int, BoxKind>> boxes = valueBoxes(*w);
+    const auto opened = [&](std::uint32_t seed) -> tavimo::TopicWindow* {
+        tavimo::TopicWindow* window = open(page, 0, seed);
+        pagedriver::showCalculations();
+        return window ? current() : nullptr;
+    };
+    walk([&] { return opened(5); }, [] { return QStringLiteral("as it opens"); });
+    const std::vector<std::uint32_t> randomSeeds = seeds();
+    for (const std::uint32_t seed : randomSeeds) {
+        w = opened(seed);
         ASSERT_NE(w, nullptr);
-        checkWindow(*w, QStringLiteral("seed %1").arg(seed), findings);
-        ++states;
+        check(*w, QStringLiteral("seed %1").arg(seed));
     }
-    // Each action button pressed once and twice (a next step, another view).
-    const int triggers = w->TriggerCount();
-    for (int trigger = 0; trigger < triggers; ++trigger) {
-        for (int presses = 1; presses <= 2; ++presses) {
-            w = open(page, 0);
-            ASSERT_NE(w, nullptr);
-            if (w->Trigger(trigger).isHidden() || !w->Trigger(trigger).isEnabled()) break;
-            const QString caption = w->Trigger(trigger).text().remove(u'&');
-            for (int p = 0; p < presses && w && w->Trigger(trigger).isEnabled(); ++p) {
-                w->Trigger(trigger).click();
-                w = current();
+
+    // Sets of entries, each box its own, every kind of entry in turn.
+    const int sets = static_cast<int>(Entry::Count);
+    for (int set = 0; set < sets; ++set) {
+        std::mt19937 random(static_cast<std::uint32_t>(std::hash<std::string>{}(name)) + 7919u * static_cast<unsigned>(set));
+        std::vector<std::pair<int, QString>> entries;
+        for (size_t b = 0; b < boxes.size(); ++b) {
+            const Entry kind = static_cast<Entry>((set + static_cast<int>(b)) % sets);
+            entries.emplace_back(boxes[b].first, entryFor(kind, boxes[b].second, random));
+        }
+        const std::uint32_t seed = randomSeeds[static_cast<size_t>(set) % randomSeeds.size()];
+        QStringList typed;
+        const auto filled = [&]() -> tavimo::TopicWindow* {
+            tavimo::TopicWindow* window = open(page, 0, seed);
+            typed.clear();
+            for (const auto& [button, entry] : entries) {
+                if (!window || window->SelectButton(button).isHidden()) continue;
+                if (!enter(*window, button, entry)) continue;
+                window = current();
+                if (window) typed << QStringLiteral("%1 typed %2, shown %3").arg(button).arg(entry, window->InputLabel(button).text());
             }
-            if (!w) break;
-            checkWindow(*w, QStringLiteral("%1 pressed %2 times").arg(caption).arg(presses), findings);
-            ++states;
-        }
+            pagedriver::showCalculations();
+            return window ? current() : nullptr;
+        };
+        if (boxes.empty()) break;
+        walk(filled, [&] { return QStringLiteral("seed %1, %2").arg(seed).arg(typed.join(QStringLiteral("; "))); });
     }
-    for (const int button : buttons) {
-        QStringList entries;
-        for (const char* entry : Entries) entries << QString::fromLatin1(entry);
-        for (qsizetype e = 0; e < entries.size(); ++e) {
-            w = open(page, 0);
-            ASSERT_NE(w, nullptr);
-            const QString caption = w->SelectButton(button).text().remove(u'&');
-            const std::optional<QString> typed = enter(*w, button, entries[e]);
-            if (!typed) continue;
-            w = current();
-            if (!w) continue;  // the entry closed the window
-            const QString shown = w->InputLabel(button).text();
-            checkWindow(*w, QStringLiteral("%1 (value %2) typed %3, shown %4").arg(caption).arg(button).arg(*typed, shown),
-                        findings);
-            ++states;
-            // Beyond the range the box shows its limit: one less than a
-            // whole limit is typed next, just inside it.
-            const std::optional<double> limit = tavimo::wholeNumber(shown);
-            if (e < static_cast<qsizetype>(std::size(Entries)) && entries[e].endsWith(QStringLiteral("99999")) && limit &&
-                *limit == std::trunc(*limit) && std::abs(*limit) > 1 && std::abs(*limit) < 1e9)
-                entries << QString::number(static_cast<qlonglong>(*limit > 0 ? *limit - 1 : *limit + 1));
-        }
-    }
-    // Every box filled, one after another, with three places.
-    if (buttons.size() > 1) {
-        for (const QString& entry : {QStringLiteral("1.006"), QStringLiteral("2.345"), QStringLiteral("-2.345")}) {
-            w = open(page, 0);
-            ASSERT_NE(w, nullptr);
-            QStringList values;
-            for (const int button : buttons) {
-                if (!w || w->SelectButton(button).isHidden()) continue;
-                if (!enter(*w, button, entry)) continue;
-                w = current();
-                if (w) values << QStringLiteral("%1 = %2").arg(button).arg(w->InputLabel(button).text());
-            }
-            if (!w) continue;
-            checkWindow(*w, QStringLiteral("every box typed %1 (%2)").arg(entry, values.join(QStringLiteral(", "))),
-                        findings);
-            ++states;
-        }
-    }
-    EXPECT_TRUE(findings.isEmpty()) << pagedriver::pageName(page) << ": " << findings.size()
-                                    << " false lines in " << states << " states:\n  "
-                                    << findings.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(findings.isEmpty()) << name << ": " << findings.size() << " false lines in " << checked.size()
+                                    << " states:\n  " << findings.join(QStringLiteral("\n  ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, WorkedLines, ::testing::ValuesIn(pagedriver::allPages(false)),
@@ -365,30 +522,57 @@ TEST_F(Rows, PiecesOfALineAreJoinedAndColumnsKeptApart) {
     EXPECT_EQ(rows, expected);
 }
 
-// A fraction with its bar is read across; the same fraction under a root
-// sign drawn with lines is not read at all, whatever it shows.
-class MarkedRows : public SurfaceProbe, public ::testing::WithParamInterface<bool> {};
+// A fraction with its bar is read across; a root sign drawn with lines (a
+// tick, a stroke rising to a bar over what it takes the root of) is read as
+// a root, over the whole fraction or over its denominator; lines of any
+// other shape beside the row leave it unread, whatever it shows.
+enum class Mark { None, RootOverAll, RootOverDenominator, StrokeWithoutBar };
 
-TEST_P(MarkedRows, ARootSignDrawnWithLinesLeavesTheRowUnread) {
-    const bool root = GetParam();
+struct MarkCase {
+    const char* name;
+    Mark mark;
+    const char* result;
+    int findings;
+};
+
+std::ostream& operator<<(std::ostream& os, const MarkCase& c) { return os << c.name; }
+
+const MarkCase MarkCases[] = {
+    {"FractionAlone", Mark::None, " = 0.01", 0},
+    {"FractionAloneFalse", Mark::None, " = 0.1", 1},
+    {"RootOverTheFraction", Mark::RootOverAll, " = 0.1", 0},
+    {"RootOverTheFractionFalse", Mark::RootOverAll, " = 0.01", 1},
+    {"RootOverTheDenominator", Mark::RootOverDenominator, " = 0.1", 0},
+    {"RootOverTheDenominatorFalse", Mark::RootOverDenominator, " = 0.01", 1},
+    {"UnknownMarkLeavesItUnread", Mark::StrokeWithoutBar, " = 0.5", 0},
+};
+
+class MarkedRows : public SurfaceProbe, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(MarkedRows, RootSignsAreReadAndOtherMarksLeaveTheRowUnread) {
+    const MarkCase& c = GetParam();
     const double start = print(10, 40, QStringLiteral("f = "));
+    const bool lowDenominator = c.mark == Mark::RootOverDenominator;
     print(start + 10, 33, QStringLiteral("1"));
-    const double end = print(start, 47, QStringLiteral("4 × 25"));
-    print(end, 40, QStringLiteral(" = 0.1"));  // 1 / 100 = 0.01; the root of it is 0.1
-    box.Line(start, 46, end, 46, 0);           // the bar
-    if (root) {
+    const double end = print(start, lowDenominator ? 50 : 47, QStringLiteral("4 × 25"));
+    print(end, 40, QString::fromLatin1(c.result));
+    box.Line(start, 46, end, 46, 0);  // the fraction's bar
+    const double top = c.mark == Mark::RootOverAll ? 30 : 48.5;
+    if (c.mark == Mark::RootOverAll || c.mark == Mark::RootOverDenominator) {
+        box.Line(start - 6, top + 22, start - 3, top + 28, 0);  // tick
+        box.Line(start - 3, top + 28, start, top, 0);            // stroke
+        box.Line(start, top, end, top, 0);                       // bar
+    }
+    if (c.mark == Mark::StrokeWithoutBar) {
         box.Line(start - 6, 52, start - 3, 58, 0);
         box.Line(start - 3, 58, start, 30, 0);
     }
     QStringList findings;
     checkSurface(box, QStringLiteral("probe"), findings);
-    if (root) EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
-    else EXPECT_EQ(findings.size(), 1) << findings.join(u'\n').toStdString();
+    EXPECT_EQ(findings.size(), c.findings) << findings.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Fractions, MarkedRows, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "UnderARoot" : "WithItsBarAlone");
-                         });
+INSTANTIATE_TEST_SUITE_P(Fractions, MarkedRows, ::testing::ValuesIn(MarkCases),
+                         [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 }  // namespace worklines_test
