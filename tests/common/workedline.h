@@ -18,6 +18,7 @@
 // "x is <= y" must hold on the figures shown.
 //
 // Lines of a surface (readLines), each with its place:
+//  - a comparison whose first figure stands apart on its left;
 //  - an equation rewritten line by line ("10.01 = 2.35 + a" ... "a = 7.66"),
 //    or a name worked and then given ("c = 2(a + b) 2 × (3.05 + 8.60)" ...
 //    "c = 23.30cm"): every line, read as an equation in its one letter or
@@ -985,7 +986,7 @@ inline void readTermRows(const std::vector<Line>& lines, std::vector<LineVerdict
             // before its end (a total aside, further right, is another's).
             std::vector<std::pair<const Line*, Part>> totals;
             for (const Line& l : lines)
-                if (l.y > lowest + 0.3 * em && l.y <= lowest + 4.5 * em && l.x < right)
+                if (l.y > lowest + 0.3 * em && l.y <= lowest + 7 * em && l.x < right)
                     if (const std::optional<Part> total = totalOf(l.text)) totals.emplace_back(&l, *total);
             if (totals.empty()) continue;
             bool holds = false;
@@ -1069,9 +1070,27 @@ inline void readBaseNumbers(const std::vector<Line>& lines, std::vector<LineVerd
         }
 }
 
+// A comparison whose first figure stands apart on its left ("28.30", then
+// "is > 4.49 swap 0 and 2" further along the row).
+inline void readComparisons(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+    static const QRegularExpression starts(QStringLiteral(R"(^is\s*[<>=≤≥])"));
+    for (const Line& l : lines) {
+        if (!starts.match(l.text.trimmed()).hasMatch()) continue;
+        const Line* left = nullptr;
+        for (const Line& other : lines)
+            if (&other != &l && std::abs(other.y - l.y) < 0.3 * l.em && other.right <= l.x + 1 &&
+                l.x - other.right < 4 * l.em && (!left || other.right > left->right))
+                left = &other;
+        if (!left) continue;
+        const QString line = left->text + u' ' + l.text;
+        if (const std::optional<Verdict> v = comparison(tokens(line))) out.push_back({line, *v});
+    }
+}
+
 // What the lines of a surface say together.
 inline std::vector<LineVerdict> readLines(const std::vector<Line>& lines) {
     std::vector<LineVerdict> out;
+    readComparisons(lines, out);
     readEquations(lines, out);
     readTermRows(lines, out);
     readBaseNumbers(lines, out);

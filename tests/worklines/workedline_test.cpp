@@ -255,6 +255,10 @@ const SurfaceCase SurfaceCases[] = {
     {"BinaryFiguresAlone", {{"+  1", 22, 160}, {"+  10", 92, 160}, {"Integer part = 11", 10, 180}}, Expect::LeftOut},
     {"SumRowAboveItsTotal", {{"6543.17 + 5424.26", 10, 100}, {"Total = 11967.43", 10, 120}}, Expect::Holds},
     {"LoneNegativeFigureIsNoTerm", {{"-5", 10, 100}, {"Lowest = 3", 10, 120}}, Expect::LeftOut},
+    // A comparison with its first figure apart.
+    {"ComparisonApart", {{"28.30", 10, 34}, {"is > 4.49", 60, 34}, {"swap  0 and  2", 140, 34}}, Expect::Holds},
+    {"ComparisonApartOfEqualFigures", {{"0.23", 10, 34}, {"is > 0.23", 60, 34}}, Expect::False},
+    {"ComparisonApartAtMost", {{"(-1.50)", 10, 34}, {"is <= (-1.49)", 65, 34}}, Expect::Holds},
     // Numbers named by their base.
     {"OctalFractionInItsLastGroup", {{"Decimal Number = 2.5", 300, 20}, {"Octal Equivalent = 2.4", 300, 300}}, Expect::Holds},
     {"OctalFractionGroupedFromTheRight",

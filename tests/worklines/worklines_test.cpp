@@ -321,8 +321,10 @@ BoxKind boxKindOf(const tavimo::ValueKind* kind) {
     return k;
 }
 
-// The kinds of entry each box is given in turn, one set after another.
-enum class Entry { ThreePlaces, Negative, Half, Zero, Limit, Tiny, NewPlace, Count };
+// The kinds of entry each box is given in turn, one set after another; the
+// next box takes the next kind, so that in one set a box holds 0, the next
+// a tiny figure (a narrow range between them) and the one after its limit.
+enum class Entry { ThreePlaces, Negative, Half, Zero, Tiny, Limit, NewPlace, Count };
 
 // An entry of that kind for a box that takes `k`, drawn from `random`.
 QString entryFor(Entry entry, const BoxKind& k, std::mt19937& random) {
@@ -332,7 +334,8 @@ QString entryFor(Entry entry, const BoxKind& k, std::mt19937& random) {
         // Digits of the base with a point somewhere, perhaps none.
         const QString digits = QStringLiteral("0123456789ABCDEF").left(k.base);
         QString e;
-        const int whole = pick(1, 4), fraction = k.point ? pick(0, 4) : 0;
+        // Fractions long enough for weights of many places (2⁻⁸, 8⁻⁵, 16⁻⁴).
+        const int whole = pick(1, 4), fraction = k.point ? pick(0, k.base == 2 ? 8 : 5) : 0;
         for (int i = 0; i < whole; ++i) e += digits[pick(i == 0 ? 1 : 0, k.base - 1)];
         if (fraction > 0) e += u'.';
         for (int i = 0; i < fraction; ++i) e += digits[pick(i == fraction - 1 ? 1 : 0, k.base - 1)];
@@ -456,7 +459,7 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
     // Sets of entries, each box its own, every kind of entry in turn.
     const int sets = static_cast<int>(Entry::Count);
     for (int set = 0; set < sets; ++set) {
-        std::mt19937 random(static_cast<std::uint32_t>(std::hash<std::string>{}(name)) + 7919u * static_cast<unsigned>(set));
+        std::mt19937 random(static_cast<std::uint32_t>(std::hash<std::string>{}(name)) + 7919u * static_cast<unsigned>(set) + static_cast<std::uint32_t>(qEnvironmentVariableIntValue("WORKLINES_SALT")));
         std::vector<std::pair<int, QString>> entries;
         for (size_t b = 0; b < boxes.size(); ++b) {
             const Entry kind = static_cast<Entry>((set + static_cast<int>(b)) % sets);
