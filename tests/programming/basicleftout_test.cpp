@@ -79,6 +79,15 @@ const LeftOutCase kCases[] = {
     {"RaiseKnownNumberOnly",
      "START\r\nOn Error Resume Next\r\nErr.Raise 11\r\nPRINT Err.Number & \" \" & Err.Description\r\nFINISH",
      [] { return std::vector<Box>(); }, [] { return lines({"11 Division by zero"}); }},
+    // The numbers the window uses for a run it stopped are the program's own
+    // when it raises them: reported as its error, not as a stopped run.
+    {"RaiseTheStopNumbersAsOwnErrors",
+     "START\r\nPRINT \"before\"\r\nErr.Raise 9999, , \"Too hot\"\r\nFINISH",
+     [] { return std::vector<Box>{{"Too hot\r\nIn Row 3", platform::vbOKOnly, kErrorTitle, ""}}; },
+     [] { return lines({"before"}); }},
+    {"RaiseTheDialogLimitNumber", "START\r\nErr.Raise 9998\r\nFINISH",
+     [] { return std::vector<Box>{{"Unknown runtime error\r\nIn Row 2", platform::vbOKOnly, kErrorTitle, ""}}; },
+     [] { return QString(); }},
     {"RaiseNumberLeftOut", "START\r\nErr.Raise , , \"Too cold\"\r\nFINISH",
      [] { return std::vector<Box>{{notOptional("Raise", 2), platform::vbOKOnly, kErrorTitle, ""}}; },
      [] { return QString(); }},
