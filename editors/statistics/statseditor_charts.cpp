@@ -55,8 +55,23 @@ void StatsEditor::chartCaption() { setCaption(WindowTitle + QStringLiteral(":   
 
 int StatsEditor::labelSize() const { return LastRow <= 10 ? 8 : 6; }
 
-void StatsEditor::printScaleLabels(int right, const std::vector<ScaleLabel>& labels, QString (*format)(double)) {
-    constexpr int Margin = 2;  // units kept clear of the picture's left edge
+namespace {
+
+// Where the frequency charts' vertical title, printed downwards from x 4,
+// ends on the right, with a gap of 2 units: their scale numbers stay right
+// of it.
+int verticalTitleRight() {
+    int widest = 0;
+    for (const QChar c : QStringLiteral("Frequency Density"))
+        step([&] { widest = std::max(widest, PrintTextWidth(QString(c), 8, Bold)); });
+    return 4 + widest + 2;
+}
+
+}  // namespace
+
+void StatsEditor::printScaleLabels(int right, const std::vector<ScaleLabel>& labels, QString (*format)(double),
+                                   int left) {
+    const int Margin = std::max(2, left);  // units kept clear on the left
     auto widest = [&](QString (*as)(double), int size) {
         int most = 0;
         for (const ScaleLabel& l : labels) step([&] { most = std::max(most, PrintTextWidth(as(l.value), size, Plain)); });
@@ -80,7 +95,7 @@ double StatsEditor::drawFrequencyScale(double largest, double atLeast) {
     if (top == 0) top = 1;
     std::vector<ScaleLabel> labels;
     for (int i = 0; i <= 10; ++i) labels.push_back({390 - 37 * i, i * stepValue});
-    printScaleLabels(40, labels, [](double v) { return trimmed(v); });
+    printScaleLabels(40, labels, [](double v) { return trimmed(v); }, verticalTitleRight());
     return 370.0 / top;
 }
 
@@ -281,7 +296,7 @@ void StatsEditor::DrawHistogram() {
     const double k = 370.0 / (top == 0 ? 1.0 : top);
     std::vector<ScaleLabel> scale;
     for (int i = 0; i <= 10; ++i) scale.push_back({390 - 37 * i, i * stepValue / w});
-    printScaleLabels(40, scale, [](double v) { return FormatValue(static_cast<float>(v)); });
+    printScaleLabels(40, scale, [](double v) { return FormatValue(static_cast<float>(v)); }, verticalTitleRight());
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
     std::vector<AxisLabel> labels;
     for (int i = 0; i <= n; ++i) {
@@ -351,75 +366,6 @@ void StatsEditor::DrawUnequalHistogram() {
     }
     printAxisLabels(labels, labelSize());
     drawFrequencyFormula();
-}
-
-// ---- Kind 6 -------------------------------------------------------------------------
-
-QPoint StatsEditor::pieLabelPlace(double angle, const QString& name, const QString& value, double centreX,
-                                  double centreY, double radius) {
-    // The ink of the pair about its place: the name's line 7 above, the
-    // value's 7 below, both centred; and a gap of two pixels around it.
-    double halfWidth = 0, top = -7, bottom = 7;
-    step([&] {
-        halfWidth = std::max(PrintTextWidth(name, 7, Plain), PrintTextWidth(value, 7, Plain)) / 2.0;
-        top = -7 + PrintTextInkRows(0, name, 7, Plain).top;
-        bottom = 7 + PrintTextInkRows(0, value, 7, Plain).bottom;
-    });
-    const platform::PictureBox& pic = *Picture1;
-    const double gapX = 2 * pic.unitsPerPixelX(), gapY = 2 * pic.unitsPerPixelY();
-    const double left = halfWidth + gapX, right = halfWidth + gapX, above = gapY - top, below = bottom + gapY;
-    const double pictureRight = pic.ScaleLeft() + pic.ScaleWidth(), pictureBottom = pic.ScaleTop() + pic.ScaleHeight();
-    // On the middle of the sector, 200 from the centre or as much further out
-    // as keeps the pair off the circle; then inside the picture.
-    int px = whole(centreX + 200 * std::cos(angle)), py = whole(centreY - 200 * std::sin(angle));
-    for (double d = 200; d < 400; d += 1) {
-        px = whole(centreX + d * std::cos(angle));
-        py = whole(centreY - d * std::sin(angle));
-        const double nearX = std::clamp(centreX, px - left, px + right);
-        const double nearY = std::clamp(centreY, py - above, py + below);
-        // In pixels: the circle is round on the screen, its units are not square.
-        if (std::hypot((nearX - centreX) / pic.unitsPerPixelX(), (nearY - centreY) / pic.unitsPerPixelY()) >
-            radius / pic.unitsPerPixelX())
-            break;
-    }
-    px = std::clamp(px, whole(pic.ScaleLeft() + left), std::max(whole(pic.ScaleLeft() + left), whole(pictureRight - right)));
-    py = std::clamp(py, whole(pic.ScaleTop() + above), std::max(whole(pic.ScaleTop() + above), whole(pictureBottom - below)));
-    return {px, py};
-}
-
-void StatsEditor::DrawFrequencyPie() {
-    step([&] { chartCaption(); });
-    const int n = LastRow;
-    std::int32_t total = 0;  // T, in 32 bits
-    for (int i = 0; i <= n; ++i) total += FrequencyArray[static_cast<std::size_t>(i)];
-    if (total == 0) total = 1;
-    constexpr double Radians = 0.017453292;
-    constexpr double CentreX = 300, CentreY = 220, Radius = 180;
-    // Each sector is its exact share of 360 degrees, laid from 0 degrees on:
-    // the ends are the running shares, so the sectors close the circle.
-    std::int64_t runningFrequency = 0;
-    double s = 0;
-    for (int i = 0; i <= n; ++i) {
-        const auto r = static_cast<std::size_t>(i);
-        const double f = FrequencyArray[r];
-        runningFrequency += FrequencyArray[r];
-        const double e = std::min(360.0, runningFrequency * 360.0 / total);
-        const double a = (s + e) / 2 * Radians;
-        const QString name = Values[r]->text(), value = trimmed(f);
-        const QPoint at = pieLabelPlace(a, name, value, CentreX, CentreY, Radius);
-        step([&] { PrintTextCentred(at.x(), at.y() - 7, name, 0, 7, Plain); });
-        step([&] { PrintTextCentred(at.x(), at.y() + 7, value, 0, 7, Plain); });
-        // A start of 0 would be no pie edge at all; a sector of no width is
-        // left out.
-        const double drawnStart = std::max(s, 0.001);
-        if (e > drawnStart)
-            step([&] {
-                DrawCircle(-4, float(CentreX), float(CentreY), float(Radius), static_cast<OleColor>(i),
-                           float(drawnStart * Radians), float(e * Radians));
-            });
-        s = e;
-    }
-    step([&] { DrawCircle(0, float(CentreX), float(CentreY), float(Radius), 0); });
 }
 
 }  // namespace tavimo
