@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +37,12 @@ QRect availableScreenArea(const QWidget* near) {
 
 void setScreenAreaHandler(ScreenAreaHandler handler) { g_screenAreaHandler = std::move(handler); }
 
+Qt::WindowFlags dialogWindowFlags() {
+    // Without the customise hint the desktop decides the buttons of the title
+    // bar, and some give a dialog a minimise and a maximise button too.
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
 namespace {
 
 // A line of a prompt wraps beyond this width: wider lines are hard to read.
@@ -48,7 +53,8 @@ constexpr int InputBoxTextWidth = 320;
 // The frame a desktop draws around a box, outside its own area, until the
 // box is shown and its real frame is known: a title bar and thin borders.
 const QMargins FrameAllowance(8, 40, 8, 8);
-// Title bar room besides the title: icon, minimise/maximise/close, margins.
+// Title bar room besides the title: icon, close box, margins (and room for
+// the buttons a desktop may add on its own).
 constexpr int TitleBarControls = 120;
 
 // The width the title bar needs to show `title` whole, measured in the bold
@@ -129,14 +135,27 @@ int BoxText::heightAt(int width) const {
 // ---- A box that fits its screen ----------------------------------------------------------
 
 FittedBox::FittedBox(const QString& prompt, const QString& title, QWidget* parent)
-    : QDialog(parent), m_text(new BoxText(prompt)), m_buttons(new QDialogButtonBox(Qt::Horizontal)) {
+    : QDialog(parent, dialogWindowFlags()), m_text(new BoxText(prompt)), m_buttonRow(new QHBoxLayout) {
     setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
     auto* column = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     row->addWidget(m_text, 1, Qt::AlignTop);
     column->addLayout(row);
-    m_buttons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this) != 0);
-    column->addWidget(m_buttons);
+    // The buttons in a row of their own: centred where the style centres a
+    // message box's buttons, at the right otherwise.
+    m_centredButtons = style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this) != 0;
+    m_buttonRow->addStretch(1);
+    if (m_centredButtons) m_buttonRow->addStretch(1);
+    column->addLayout(m_buttonRow);
+}
+
+QPushButton* FittedBox::addButton(const QString& text) {
+    auto* button = new QPushButton(text);
+    button->setAutoDefault(true);
+    // Before the closing stretch of a centred row, or at the end.
+    m_buttonRow->insertWidget(m_buttonRow->count() - (m_centredButtons ? 1 : 0), button);
+    m_buttons.push_back(button);
+    return button;
 }
 
 void FittedBox::setIcon(const QPixmap& picture) {
@@ -222,22 +241,22 @@ MsgBoxDialog::MsgBoxDialog(const QString& prompt, int style, const QString& titl
         setIcon(this->style()->standardIcon(picture, nullptr, this).pixmap(size, size));
     }
 
-    using B = QDialogButtonBox;
     struct Button {
-        B::StandardButton button;
+        const char* text;
         int answer;
     };
+    // The classic order of each set, from left to right.
     std::vector<Button> buttons;
     switch (style & 0x7) {
-    case vbOKCancel: buttons = {{B::Ok, vbOK}, {B::Cancel, vbCancel}}; break;
-    case vbAbortRetryIgnore: buttons = {{B::Abort, vbAbort}, {B::Retry, vbRetry}, {B::Ignore, vbIgnore}}; break;
-    case vbYesNoCancel: buttons = {{B::Yes, vbYes}, {B::No, vbNo}, {B::Cancel, vbCancel}}; break;
-    case vbYesNo: buttons = {{B::Yes, vbYes}, {B::No, vbNo}}; break;
-    case vbRetryCancel: buttons = {{B::Retry, vbRetry}, {B::Cancel, vbCancel}}; break;
-    default: buttons = {{B::Ok, vbOK}}; break;
+    case vbOKCancel: buttons = {{"OK", vbOK}, {"Cancel", vbCancel}}; break;
+    case vbAbortRetryIgnore: buttons = {{"&Abort", vbAbort}, {"&Retry", vbRetry}, {"&Ignore", vbIgnore}}; break;
+    case vbYesNoCancel: buttons = {{"&Yes", vbYes}, {"&No", vbNo}, {"Cancel", vbCancel}}; break;
+    case vbYesNo: buttons = {{"&Yes", vbYes}, {"&No", vbNo}}; break;
+    case vbRetryCancel: buttons = {{"&Retry", vbRetry}, {"Cancel", vbCancel}}; break;
+    default: buttons = {{"OK", vbOK}}; break;
     }
     for (const Button& b : buttons) {
-        QPushButton* button = m_buttons->addButton(b.button);
+        QPushButton* button = addButton(QString::fromLatin1(b.text));
         m_choices.push_back({button, b.answer});
         connect(button, &QAbstractButton::clicked, this, [this, answer = b.answer] { choose(answer, false); });
         if (b.answer == vbCancel) m_escapeAnswer = vbCancel;
@@ -245,8 +264,10 @@ MsgBoxDialog::MsgBoxDialog(const QString& prompt, int style, const QString& titl
     // Esc answers Cancel; on a box with OK alone it answers OK. Yes/No and
     // Abort/Retry/Ignore boxes wait for a button.
     if (buttons.size() == 1) m_escapeAnswer = vbOK;
-    // The first button is the default, or the second or third as the style asks.
-    const size_t first = std::min(static_cast<size_t>((style >> 8) & 0x3), m_choices.size() - 1);
+    // The first button is the default, or the second or third as the style
+    // asks; a box without the button asked for keeps its first.
+    size_t first = static_cast<size_t>((style >> 8) & 0x3);
+    if (first >= m_choices.size()) first = 0;
     auto* defaultButton = static_cast<QPushButton*>(m_choices[first].button);
     defaultButton->setDefault(true);
     defaultButton->setFocus();
@@ -280,20 +301,19 @@ void MsgBoxDialog::choose(int answer, bool closed) {
 
 InputBoxDialog::InputBoxDialog(const QString& prompt, const QString& title, const QString& defaultText,
                                QWidget* parent)
-    : FittedBox(prompt, title, parent), m_entry(new QLineEdit) {
+    : FittedBox(prompt, title, parent), m_entry(new QLineEdit), m_ok(addButton(QStringLiteral("OK"))),
+      m_cancel(addButton(QStringLiteral("Cancel"))) {
     // The answer comes back whole, however long.
     m_entry->setMaxLength(std::numeric_limits<int>::max());
     m_entry->setText(defaultText);
     m_entry->selectAll();
     addBelowPrompt(m_entry);
-    m_buttons->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_ok, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+    // Enter in the entry box answers OK.
+    m_ok->setDefault(true);
     m_entry->setFocus();
     fitToScreen(InputBoxTextWidth);
 }
-
-QAbstractButton* InputBoxDialog::okButton() const { return m_buttons->button(QDialogButtonBox::Ok); }
-QAbstractButton* InputBoxDialog::cancelButton() const { return m_buttons->button(QDialogButtonBox::Cancel); }
 
 }  // namespace platform

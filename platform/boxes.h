@@ -11,11 +11,17 @@
 #include <vector>
 
 class QAbstractButton;
-class QDialogButtonBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace platform {
+
+// The title bar of every dialog the program opens: its title and a close
+// box, and no minimise or maximise button, whatever the desktop would give a
+// window of its own.
+Qt::WindowFlags dialogWindowFlags();
 
 // The available area of the screen a box opens on: the screen of `near` (the
 // primary screen without one) less its task bars and panels. A test gives the
@@ -41,12 +47,15 @@ private:
     QString m_text;
 };
 
-// A box with a prompt above its buttons, sized to fit its screen.
+// A box with a prompt above its buttons, sized to fit its screen. The buttons
+// stand in the order the box adds them, from left to right, whatever order
+// the desktop's own dialogs keep.
 class FittedBox : public QDialog {
     Q_OBJECT
 public:
     BoxText* promptText() const { return m_text; }
-    QDialogButtonBox* buttonBox() const { return m_buttons; }
+    // The buttons from left to right.
+    const std::vector<QPushButton*>& buttons() const { return m_buttons; }
     // The available area of the screen the box was fitted into.
     QRect fittedArea() const { return m_area; }
 
@@ -56,6 +65,8 @@ protected:
     void setIcon(const QPixmap& picture);
     // Puts a widget between the prompt and the buttons.
     void addBelowPrompt(QWidget* widget);
+    // Adds a button at the right of those already there.
+    QPushButton* addButton(const QString& text);
     // Sizes the box to its prompt (wrapped at a comfortable reading width,
     // but at least `leastTextWidth` wide) and to its title, within the
     // available area of its screen, and places it over its parent or in the
@@ -64,12 +75,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     BoxText* m_text;
-    QDialogButtonBox* m_buttons;
 
 private:
     // Moves the box, as it is drawn with its window frame, inside the area.
     void placeInside(const QMargins& frame);
     QLabel* m_icon = nullptr;
+    QHBoxLayout* m_buttonRow;
+    bool m_centredButtons = false;
+    std::vector<QPushButton*> m_buttons;
     QRect m_area;
 };
 
@@ -105,11 +118,13 @@ class InputBoxDialog : public FittedBox {
 public:
     InputBoxDialog(const QString& prompt, const QString& title, const QString& defaultText, QWidget* parent = nullptr);
     QLineEdit* entry() const { return m_entry; }
-    QAbstractButton* okButton() const;
-    QAbstractButton* cancelButton() const;
+    QPushButton* okButton() const { return m_ok; }
+    QPushButton* cancelButton() const { return m_cancel; }
 
 private:
     QLineEdit* m_entry;
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
 };
 
 }  // namespace platform

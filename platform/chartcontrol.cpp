@@ -48,8 +48,10 @@ namespace {
 
 constexpr int DefaultWidth = 640;
 constexpr int DefaultHeight = 400;
-constexpr int AxisRoom = 110;     // pixels of the chart's width beside its plot area
-constexpr double LabelPadding = 10;  // pixels a category label needs beside its text
+constexpr int ValueTicks = 5;              // the value axis's grid lines before rounding to nice numbers
+constexpr qreal LeastLabelPoints = 6;      // category labels shrink down to this size to stay apart
+constexpr qreal LabelPointStep = 0.5;
+constexpr qreal LabelGap = 6;              // pixels between two category labels at the least
 
 // Colours of series whose pen nobody has set; the first three match the
 // colours the graph editor gives its three expression captions.
@@ -145,6 +147,15 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
     m_chart->setAnimationOptions(QChart::NoAnimation);
     m_chart->setBackgroundRoundness(0);
     m_chart->setMargins(QMargins(4, 8, 24, 4));  // room for the last label
+    m_xAxis = new QCategoryAxis;
+    m_yAxis = new QValueAxis;
+    m_chart->addAxis(m_xAxis, Qt::AlignBottom);
+    m_chart->addAxis(m_yAxis, Qt::AlignLeft);
+    m_xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // A label is never cut short to "...": the labels get a font in which
+    // they stand whole side by side (fitCategoryLabels).
+    m_xAxis->setTruncateLabels(false);
+    m_labelFont = m_xAxis->labelsFont();
     m_view = new QChartView(m_chart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFrameShape(QFrame::NoFrame);
@@ -429,14 +440,10 @@ void ChartControl::refresh() {
 
 void ChartControl::rebuild() {
     m_chart->removeAllSeries();
-    for (QAbstractAxis* axis : m_chart->axes()) {
-        m_chart->removeAxis(axis);
-        delete axis;
-    }
-    auto* xAxis = new QCategoryAxis;
-    auto* yAxis = new QValueAxis;
-    m_chart->addAxis(xAxis, Qt::AlignBottom);
-    m_chart->addAxis(yAxis, Qt::AlignLeft);
+    QCategoryAxis* xAxis = m_xAxis;
+    QValueAxis* yAxis = m_yAxis;
+    for (const QString& label : xAxis->categoriesLabels()) xAxis->remove(label);
+    m_shownLabels.clear();
 
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
@@ -509,43 +516,27 @@ void ChartControl::rebuild() {
         low -= pad;
         high += pad;
     }
+    // Nice numbers start from the tick count last chosen: every fill starts
+    // from the same count, so that the same table gives the same axis.
+    yAxis->setTickCount(ValueTicks);
     yAxis->setRange(low, high);
     yAxis->applyNiceNumbers();
 
     // Category axis: row r sits at position r - 1; a label every categoryStep() rows.
     const double xMin = m_rowCount > 1 ? 0.0 : -0.5;
     const double xMax = m_rowCount > 1 ? lastX : 0.5;
-    xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     xAxis->setStartValue(xMin);
     xAxis->setRange(xMin, xMax);
     std::map<QString, int> seen;  // the axis wants distinct labels: repeats get invisible marks
     const int step = categoryStep();
-    QStringList shown;
     for (int r = 1; r <= m_rowCount; r += step) {
         QString text = m_labels[static_cast<std::size_t>(r - 1)].trimmed();
         if (text.isEmpty()) text = QString::number(r);
-        shown << text;
+        m_shownLabels << text;
         const int repeats = seen[text]++;
         text = asShownText(text);
         if (repeats > 0) text += QString(repeats, QChar(0x200B));
         xAxis->append(text, r - 1);
-    }
-    // The chart cuts a label wider than its share of the axis to "..."; a
-    // smaller font (down to 6 points) keeps the labels whole.
-    if (shown.size() > 1 && m_rowCount > 1) {
-        const int chartWidth = width() < 100 ? DefaultWidth : width();
-        // The chart gives each label the axis length over the number of
-        // labels and boundaries, less a padding at both ends.
-        const double share = (chartWidth - AxisRoom) / static_cast<double>(shown.size() + 1);
-        QFont font = xAxis->labelsFont();
-        for (qreal size = font.pointSizeF(); size >= 6; size -= 0.5) {
-            font.setPointSizeF(size);
-            const QFontMetricsF metrics(font);
-            qreal widest = 0;
-            for (const QString& text : shown) widest = std::max(widest, metrics.horizontalAdvance(text));
-            if (widest + LabelPadding <= share) break;
-        }
-        xAxis->setLabelsFont(font);
     }
 
     for (int axis : {AxisX, AxisY}) {
@@ -553,20 +544,49 @@ void ChartControl::rebuild() {
         a->setTitleText(asShownText(m_titles[axis]));
         a->setTitleVisible(!m_titles[axis].isEmpty());
     }
+    fitCategoryLabels();
+}
+
+void ChartControl::fitCategoryLabels() {
+    QGraphicsLayout* layout = m_chart->layout();
+    if (!layout || m_chart->size().isEmpty()) return;
+    m_xAxis->setLabelsFont(m_labelFont);
+    if (m_shownLabels.size() < 2 || m_rowCount < 2) return;
+    layout->activate();
+    // Each label stands centred on its row, the next one a step of rows away;
+    // beyond the last one the chart keeps the rest of its width.
+    const QRectF plot = m_chart->plotArea();
+    const int step = categoryStep();
+    const qreal perRow = plot.width() / (m_rowCount - 1);
+    const qreal apart = perRow * step;
+    const qreal beyondLast = m_chart->size().width() - (plot.left() + perRow * ((m_rowCount - 1) / step * step));
+    QFont font = m_labelFont;
+    for (;;) {
+        const QFontMetricsF metrics(font);
+        qreal widest = 0;
+        for (const QString& text : m_shownLabels) widest = std::max(widest, metrics.horizontalAdvance(text));
+        const qreal last = metrics.horizontalAdvance(m_shownLabels.last());
+        const bool fits = widest + LabelGap <= apart && last / 2 + LabelGap / 2 <= beyondLast;
+        if (fits || font.pointSizeF() - LabelPointStep < LeastLabelPoints) break;
+        font.setPointSizeF(font.pointSizeF() - LabelPointStep);
+    }
+    m_xAxis->setLabelsFont(font);
+    layout->activate();
 }
 
 QImage ChartControl::picture() {
     refresh();
+    // Shown, the chart is pictured as its window shows it.
+    if (isVisible() && !m_view->size().isEmpty()) {
+        fitCategoryLabels();
+        return m_view->grab().toImage();
+    }
     QSize target = size();
     if (target.width() < 100 || target.height() < 75) target = QSize(DefaultWidth, DefaultHeight);
-    if (m_view->size() != target) {
-        if (isVisible())
-            target = m_view->size();
-        else
-            m_view->resize(target);  // the layout sizes it again when the control is shown
-    }
+    // The layout sizes the view again when the control is shown.
+    if (m_view->size() != target) m_view->resize(target);
     m_chart->resize(target);
-    if (m_chart->layout()) m_chart->layout()->activate();
+    fitCategoryLabels();
     QImage image(target, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -577,6 +597,13 @@ QImage ChartControl::picture() {
 }
 
 void ChartControl::EditCopy() { QApplication::clipboard()->setImage(picture()); }
+
+void ChartControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The view has given the chart its new size: the labels fit it again (a
+    // chart still to be rebuilt fits them then).
+    if (!m_dirty) fitCategoryLabels();
+}
 
 void ChartControl::showEvent(QShowEvent* event) {
     aboutToChange();

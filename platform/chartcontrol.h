@@ -10,8 +10,10 @@
 // Rows, columns and series count from 1. A setting the chart refuses raises a
 // RuntimeError and leaves the chart as it was.
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
@@ -20,9 +22,11 @@
 #include <vector>
 
 QT_BEGIN_NAMESPACE
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QTimer;
+class QValueAxis;
 QT_END_NAMESPACE
 
 namespace platform {
@@ -166,8 +170,9 @@ public:
     std::optional<double> value(int row, int column) const;
     QString label(int row) const;
 
-    // A picture of the chart at the control's size (a default size while the
-    // control has none to speak of).
+    // A picture of the chart: while the control is shown, the chart as it
+    // stands in its window; otherwise at the control's size (a default size
+    // while the control has none to speak of).
     QImage picture();
     // Puts a picture of the chart on the clipboard.
     void EditCopy();
@@ -184,6 +189,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -192,6 +198,9 @@ private:
     void aboutToChange();
     void changed();
     void rebuild();
+    // The category labels in the largest font (down to a least size) in which
+    // the chart, at its present size, shows them side by side without touching.
+    void fitCategoryLabels();
 
     std::function<void()> m_beforeChange;
 
@@ -207,6 +216,13 @@ private:
 
     QChart* m_chart = nullptr;
     QChartView* m_view = nullptr;
+    // The chart's two axes, for its whole life: an axis taken off a chart
+    // leaves its grid, labels and title in the scene until the event loop
+    // comes round, and a picture taken before then shows both axes' ink.
+    QCategoryAxis* m_xAxis = nullptr;
+    QValueAxis* m_yAxis = nullptr;
+    QFont m_labelFont;         // the category labels' own font, before any fitting
+    QStringList m_shownLabels;  // the category labels as the axis shows them
     QTimer* m_refreshTimer = nullptr;
 };
 

@@ -88,8 +88,12 @@ void setInputBoxHandler(InputBoxHandler handler) { g_inputBoxHandler = std::move
 namespace {
 QString fileDialog(const FileDialogCall& call) {
     if (g_fileDialogHandler) return g_fileDialogHandler(call);
-    return call.save ? QFileDialog::getSaveFileName(g_dialogParent, call.title, call.directory, call.filter)
-                     : QFileDialog::getOpenFileName(g_dialogParent, call.title, call.directory, call.filter);
+    QFileDialog dialog(g_dialogParent, call.title, call.directory, call.filter);
+    dialog.setWindowFlags(dialogWindowFlags());
+    dialog.setAcceptMode(call.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(call.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
 }
 }  // namespace
 
@@ -105,11 +109,15 @@ void setFileDialogHandler(FileDialogHandler handler) { g_fileDialogHandler = std
 
 bool showPrintDialog(int& copies) {
     if (g_printDialogHandler) return g_printDialogHandler(copies);
-    bool ok = false;
-    const int n = QInputDialog::getInt(g_dialogParent, QStringLiteral("Print"), QStringLiteral("Number of copies:"),
-                                       copies < 1 ? 1 : copies, 1, 99, 1, &ok);
-    if (ok) copies = n;
-    return ok;
+    QInputDialog dialog(g_dialogParent, dialogWindowFlags());
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setLabelText(QStringLiteral("Number of copies:"));
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(1, 99);
+    dialog.setIntValue(copies < 1 ? 1 : copies);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    copies = dialog.intValue();
+    return true;
 }
 
 void setPrintDialogHandler(PrintDialogHandler handler) { g_printDialogHandler = std::move(handler); }

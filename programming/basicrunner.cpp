@@ -181,7 +181,12 @@ QString BasicRunner::run(const QString& program, bool* ok) {
     // What the program held is given back before any message, which may stay
     // open for long.
     m_engine->releaseMemory();
-    const int stop = done ? 0 : m_engine->error().number;
+    // A stop of the engine's own, told apart from a program that raised the
+    // same number itself (Err.Raise 9999), which is reported as its error.
+    const script::ScriptErrorInfo& error = m_engine->error();
+    const int stop = !done && error.description == script::ScriptError::make(error.number).description()
+                         ? error.number
+                         : 0;
     if (stop == script::errc::Stopped) {
         platform::MsgBox(QStringLiteral("Program stopped."), platform::vbOKOnly);
     } else if (stop == script::errc::TooManyDialogs) {

@@ -393,18 +393,43 @@ Variant fnJoin(EngineCore& core, Args a) {
     return Variant(out);
 }
 
+// A Tristate argument: -1 (vbTrue) yes, 0 (vbFalse) no, -2 (vbUseDefault)
+// the usual setting; any other number but 0 counts as yes.
+constexpr int kUseDefault = -2;
+bool tristate(Args a, std::size_t index, bool usual) {
+    if (a.size() <= index) return usual;
+    const int t = wholeArg(a[index]);
+    return t == kUseDefault ? usual : t != 0;
+}
+
+// FormatNumber(value, places, leading digit, parentheses, grouping), with
+// the usual settings of an English desktop: two places, a 0 before the point
+// of a fraction, a minus sign for a negative value and the thousands grouped
+// with commas. Halves round away from zero.
 Variant fnFormatNumber(EngineCore&, Args a) {
     int places = a.size() > 1 ? wholeArg(a[1]) : -1;
     if (places == -1) places = 2;  // -1: the usual number of places
     if (places < 0 || places > 20) raise(errc::InvalidCall);
+    const bool leadingDigit = tristate(a, 2, true);
+    const bool parentheses = tristate(a, 3, false);
+    const bool grouping = tristate(a, 4, true);
     QString pattern = QStringLiteral("0");
     if (places > 0) pattern += u'.' + QString(places, u'0');
-    QString digits = platform::Format(a[0].toDouble(), pattern);
+    const Variant n = a[0].toNumeric();
+    QString digits = n.type() == Variant::Single ? platform::Format(n.rawSingle(), pattern)
+                                                 : platform::Format(n.toDouble(), pattern);
+    // A value that rounds to 0 has no sign.
     const bool negative = digits.startsWith(u'-');
     if (negative) digits.remove(0, 1);
     const qsizetype point = digits.indexOf(u'.');
-    for (qsizetype k = (point < 0 ? digits.size() : point) - 3; k > 0; k -= 3) digits.insert(k, u',');
-    return Variant(negative ? u'-' + digits : digits);
+    QString whole = point < 0 ? digits : digits.left(point);
+    const QString fraction = point < 0 ? QString() : digits.mid(point);
+    if (whole == u'0' && !fraction.isEmpty() && !leadingDigit) whole.clear();
+    if (grouping)
+        for (qsizetype k = whole.size() - 3; k > 0; k -= 3) whole.insert(k, u',');
+    const QString body = whole + fraction;
+    if (!negative) return Variant(body);
+    return Variant(parentheses ? u'(' + body + u')' : u'-' + body);
 }
 
 // ---- arrays and types ---------------------------------------------------
@@ -570,6 +595,7 @@ constexpr ArgDefault kBinary = defaultNumber(0);     // vbBinaryCompare
 constexpr ArgDefault kOKOnly = defaultNumber(0);     // vbOKOnly
 constexpr ArgDefault kWhole = defaultNumber(0);      // Round: no decimal places
 constexpr ArgDefault kRegional = defaultNumber(-1);  // FormatNumber: the usual number of places
+constexpr ArgDefault kUsualSetting = defaultNumber(kUseDefault);  // a Tristate: vbUseDefault
 constexpr ArgDefault kSunday = defaultNumber(1);     // vbSunday
 constexpr ArgDefault kSpace{ArgDefault::Text, 0, " "};
 constexpr ArgDefault kNoText{ArgDefault::Text, 0, ""};  // a title, a default answer
@@ -584,8 +610,11 @@ constexpr Builtin kBuiltins[] = {
     {"CSng", 1, 1, fnCSng}, {"CStr", 1, 1, fnCStr}, {"Date", 0, 0, fnDate}, {"DateSerial", 3, 3, fnDateSerial},
     {"Day", 1, 1, fnDay}, {"Eval", 0, 255, fnEval}, {"Execute", 0, 255, fnExecute},
     {"ExecuteGlobal", 0, 255, fnExecuteGlobal}, {"Exp", 1, 1, fnExp}, {"Fix", 1, 1, fnFix},
-    {"FormatNumber", 1, 2, fnFormatNumber, {kRegional}}, {"GetObject", 0, 255, fnGetObject}, {"GetRef", 0, 255, fnGetRef},
-    {"Hex", 1, 1, fnHex}, {"Hour", 1, 1, fnHour}, {"InputBox", 1, 5, fnInputBox, {kNoText, kNoText, kNoValue, kNoValue}}, {"InStr", 2, 4, fnInStr, {kFirst, kBinary}, true},
+    {"FormatNumber", 1, 5, fnFormatNumber, {kRegional, kUsualSetting, kUsualSetting, kUsualSetting}},
+    {"GetObject", 0, 255, fnGetObject}, {"GetRef", 0, 255, fnGetRef}, {"Hex", 1, 1, fnHex}, {"Hour", 1, 1, fnHour},
+    // InputBox(prompt, title, default, xpos, ypos, helpfile, context)
+    {"InputBox", 1, 7, fnInputBox, {kNoText, kNoText, kNoValue, kNoValue, kNoValue, kNoValue}},
+    {"InStr", 2, 4, fnInStr, {kFirst, kBinary}, true},
     {"InStrRev", 2, 4, fnInStrRev, {kFromEnd, kBinary}}, {"Int", 1, 1, fnInt}, {"IsArray", 1, 1, fnIsArray}, {"IsDate", 1, 1, fnIsDate},
     {"IsEmpty", 1, 1, fnIsEmpty}, {"IsNull", 1, 1, fnIsNull}, {"IsNumeric", 1, 1, fnIsNumeric},
     {"IsObject", 1, 1, fnIsObject}, {"Join", 1, 2, fnJoin, {kSpace}}, {"LBound", 1, 2, fnLBound, {kFirst}}, {"LCase", 1, 1, fnLCase},

@@ -30,7 +30,7 @@ struct Builtin {
     int maxArgs;
     BuiltinFn fn;
     // The optional arguments' values when left out, from argument minArgs on.
-    std::array<ArgDefault, 4> defaults{};
+    std::array<ArgDefault, 6> defaults{};
     // The first argument is an optional start when more than minArgs are
     // given (InStr); it is required once the last one is given too.
     bool leadingStart = false;

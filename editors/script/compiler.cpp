@@ -283,9 +283,9 @@ std::vector<ExprNode> Compiler::arguments(ast::Expr& e, Scope& s) {
 }
 
 ExprNode Compiler::notOptional(const ast::Expr& omitted, const QString& callee) {
-    // Only the built-in functions have optional arguments: a procedure of
-    // the script, an element of an array or a method takes every one.
-    return placed(std::make_unique<FailExpr>(errc::ArgumentNotOptional, callee), omitted.line, omitted.column);
+    // A procedure of the script and an element of an array take every
+    // argument; a method of an object learns which ones were left out.
+    return placed(std::make_unique<LeftOutArg>(callee), omitted.line, omitted.column);
 }
 
 std::vector<ExprNode> Compiler::builtinArguments(ast::Expr& e, const Builtin& fn, Scope& s) {

@@ -219,14 +219,28 @@ ExprNode makeBinary(Tok op, Kw word, ExprNode l, ExprNode r) {
 // ---------------------------------------------------------------------------
 // Calls and elements
 
-ArgValues::ArgValues(const Args& args, Frame& f) : m_count(args.size()) {
+std::vector<int> leftOutPositions(const Args& args) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (dynamic_cast<const LeftOutArg*>(args[i].get())) out.push_back(static_cast<int>(i));
+    return out;
+}
+
+ArgValues::ArgValues(const Args& args, Frame& f, std::span<const int> leftOut) : m_count(args.size()) {
     if (m_count <= 6) {
         m_data = m_small;
     } else {
         m_large.resize(m_count);
         m_data = m_large.data();
     }
-    for (std::size_t i = 0; i < m_count; ++i) m_data[i] = args[i]->eval(f);
+    auto next = leftOut.begin();
+    for (std::size_t i = 0; i < m_count; ++i) {
+        if (next != leftOut.end() && *next == static_cast<int>(i)) {
+            ++next;
+            continue;  // left out: stays Empty
+        }
+        m_data[i] = args[i]->eval(f);
+    }
 }
 
 namespace {
@@ -281,9 +295,9 @@ Variant BuiltinCall::eval(Frame& f) const {
 }
 
 Variant HostCall::eval(Frame& f) const {
-    ArgValues values(m_args, f);
+    ArgValues values(m_args, f, m_leftOut);
     try {
-        return f.core->hostInvoke(m_object.rawObject(), m_member, values.span());
+        return f.core->hostInvoke(m_object.rawObject(), m_member, values.span(), m_leftOut);
     } catch (ScriptError& e) {
         e.locate(line, column);
         throw;
@@ -295,9 +309,9 @@ Variant MemberCall::eval(Frame& f) const {
     if (!object.isObject() || !object.rawObject()) fail(errc::ObjectRequired);
     const int member = object.rawObject()->findMember(m_lower);
     if (member < 0) fail(errc::NoSuchMember, m_name);
-    ArgValues values(m_args, f);
+    ArgValues values(m_args, f, m_leftOut);
     try {
-        return f.core->hostInvoke(object.rawObject(), member, values.span());
+        return f.core->hostInvoke(object.rawObject(), member, values.span(), m_leftOut);
     } catch (ScriptError& e) {
         e.locate(line, column);
         throw;
@@ -321,9 +335,9 @@ Variant LateCall::eval(Frame& f) const {
         }
     }
     if (const auto* member = core.findMember(m_lower)) {
-        ArgValues values(m_args, f);
+        ArgValues values(m_args, f, m_leftOut);
         try {
-            return core.hostInvoke(member->object, member->member, values.span());
+            return core.hostInvoke(member->object, member->member, values.span(), m_leftOut);
         } catch (ScriptError& e) {
             e.locate(line, column);
             throw;

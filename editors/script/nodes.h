@@ -94,15 +94,32 @@ private:
     QString m_name;
 };
 
+// An argument left out between commas. A built-in function's optional one
+// is compiled to its value instead; a method of an object is told which
+// arguments were left out; for every other callee (a procedure of the
+// script, an array) evaluating it fails with Argument not optional.
+class LeftOutArg final : public Expr {
+public:
+    explicit LeftOutArg(QString callee) : m_callee(std::move(callee)) {}
+    Variant eval(Frame&) const override { fail(errc::ArgumentNotOptional, m_callee); }
+
+private:
+    QString m_callee;
+};
+
 ExprNode makeUnary(Tok op, Kw word, ExprNode operand);
 ExprNode makeBinary(Tok op, Kw word, ExprNode lhs, ExprNode rhs);
 
 using Args = std::vector<ExprNode>;
 
-// Evaluates arguments into a small buffer.
+// The positions of the left-out arguments among `args`, ascending.
+std::vector<int> leftOutPositions(const Args& args);
+
+// Evaluates arguments into a small buffer; those at the positions `leftOut`
+// are not evaluated and read Empty.
 class ArgValues {
 public:
-    ArgValues(const Args& args, Frame& f);
+    ArgValues(const Args& args, Frame& f, std::span<const int> leftOut = {});
     std::span<const Variant> span() const { return {m_data, m_count}; }
     Variant* data() { return m_data; }
     std::size_t size() const { return m_count; }
@@ -158,20 +175,23 @@ private:
 
 class HostCall final : public Expr {
 public:
-    HostCall(Variant object, int member, Args args) : m_object(std::move(object)), m_member(member), m_args(std::move(args)) {}
+    HostCall(Variant object, int member, Args args)
+        : m_object(std::move(object)), m_member(member), m_args(std::move(args)), m_leftOut(leftOutPositions(m_args)) {}
     Variant eval(Frame& f) const override;
 
 private:
     Variant m_object;
     int m_member;
     Args m_args;
+    std::vector<int> m_leftOut;
 };
 
 // object.member or object.member(args), looked up on the object while running.
 class MemberCall final : public Expr {
 public:
     MemberCall(ExprNode object, QString name, Args args)
-        : m_object(std::move(object)), m_name(std::move(name)), m_lower(m_name.toLower()), m_args(std::move(args)) {}
+        : m_object(std::move(object)), m_name(std::move(name)), m_lower(m_name.toLower()), m_args(std::move(args)),
+          m_leftOut(leftOutPositions(m_args)) {}
     Variant eval(Frame& f) const override;
 
 private:
@@ -179,6 +199,7 @@ private:
     QString m_name;
     QString m_lower;
     Args m_args;
+    std::vector<int> m_leftOut;
 };
 
 // name(args) where the name was unknown at compile time.
@@ -186,7 +207,7 @@ class LateCall final : public Expr {
 public:
     LateCall(QString name, Args args, int fallbackSlot, bool explicitNames)
         : m_name(std::move(name)), m_lower(m_name.toLower()), m_args(std::move(args)),
-          m_fallback(fallbackSlot), m_explicit(explicitNames) {}
+          m_leftOut(leftOutPositions(m_args)), m_fallback(fallbackSlot), m_explicit(explicitNames) {}
     Variant eval(Frame& f) const override;
 
 private:
@@ -195,6 +216,7 @@ private:
     QString m_name;
     QString m_lower;
     Args m_args;
+    std::vector<int> m_leftOut;
     int m_fallback;
     bool m_explicit;
 };

@@ -1,5 +1,6 @@
 #include "editors/script/runtime.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -49,41 +50,75 @@ Flow Block::exec(Frame& f) const {
 // Err
 
 namespace {
-const char* const kErrMembers[] = {"number", "description", "source", "clear", "raise", "helpfile", "helpcontext"};
+enum ErrMember { ErrNumber, ErrDescription, ErrSource, ErrClear, ErrRaise, ErrHelpFile, ErrHelpContext, ErrMemberCount };
+const char* const kErrMembers[ErrMemberCount] = {"Number", "Description", "Source", "Clear",
+                                                 "Raise",  "HelpFile",    "HelpContext"};
+
+bool isLeftOut(std::span<const int> leftOut, int index) {
+    return std::find(leftOut.begin(), leftOut.end(), index) != leftOut.end();
 }
 
+// The numbers the engine itself uses to report a stopped run: a script that
+// raises one of them gets the generic description, not the engine's report.
+bool isEngineStop(int number) {
+    return number == errc::TimedOut || number == errc::Stopped || number == errc::TooManyDialogs;
+}
+}  // namespace
+
 int ErrObject::findMember(const QString& lowerName) const {
-    for (int i = 0; i < 7; ++i)
-        if (lowerName == QLatin1String(kErrMembers[i])) return i;
+    for (int i = 0; i < ErrMemberCount; ++i)
+        if (lowerName.compare(QLatin1String(kErrMembers[i]), Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
 QString ErrObject::memberName(int member) const {
-    return member >= 0 && member < 7 ? QString::fromLatin1(kErrMembers[member]) : QString();
+    return member >= 0 && member < ErrMemberCount ? QString::fromLatin1(kErrMembers[member]) : QString();
 }
 
-Variant ErrObject::invoke(int member, std::span<const Variant> args) {
+Variant ErrObject::invoke(int member, std::span<const Variant> args, std::span<const int> leftOut) {
+    if (member == ErrRaise) raiseError(args, leftOut);
+    // The properties and Clear take no arguments.
+    if (!args.empty()) raise(errc::WrongArgumentCount, memberName(member));
     switch (member) {
-    case 0: return Variant::longValue(number);
-    case 1: return Variant(description);
-    case 2: return Variant(source);
-    case 3: clear(); return Variant();
-    case 4: {
-        if (args.empty()) raise(errc::WrongArgumentCount, QStringLiteral("Raise"));
-        const int n = args[0].toLong();
-        const QString text = args.size() > 2 && !args[2].isEmpty() ? args[2].toString() : errorText(n);
-        throw ScriptError(n, text);
+    case ErrNumber: return Variant::longValue(number);
+    case ErrDescription: return Variant(description);
+    case ErrSource: return Variant(source);
+    case ErrClear: clear(); return Variant();
+    case ErrHelpFile: return Variant(helpFile);
+    default: return Variant::longValue(helpContext);
     }
-    case 5: return Variant(QString());
-    default: return Variant::longValue(0);
-    }
+}
+
+// Raise number, source, description, helpfile, helpcontext: every argument
+// but the number is optional. One left out keeps what the Err object holds
+// from an error not yet cleared; when that is nothing, the source is the
+// engine's, the description the one of the number (Unknown runtime error
+// for a number of the script's own), and there is no help.
+void ErrObject::raiseError(std::span<const Variant> args, std::span<const int> leftOut) const {
+    const QString name = memberName(ErrRaise);
+    const int count = static_cast<int>(args.size());
+    if (isLeftOut(leftOut, 0)) raise(errc::ArgumentNotOptional, name);
+    if (count < 1 || count > 5) raise(errc::WrongArgumentCount, name);
+    auto given = [&](int index) { return index < count && !isLeftOut(leftOut, index); };
+    const int n = args[0].toLong();
+    if (n == 0 || n > 65535) raise(errc::InvalidCall);
+    // errorText of 0, which is no error, is the generic "Unknown runtime error".
+    const QString text = given(2)                 ? args[2].toString()
+                         : !description.isEmpty() ? description
+                                                  : errorText(isEngineStop(n) ? 0 : n);
+    ScriptError e(n, text);
+    e.setSource(given(1) ? args[1].toString() : !source.isEmpty() ? source : runtimeErrorSource());
+    e.setHelp(given(3) ? args[3].toString() : helpFile, given(4) ? args[4].toLong() : helpContext);
+    throw e;
 }
 
 void ErrObject::assign(int member, const Variant& value) {
     switch (member) {
-    case 0: number = value.toLong(); break;
-    case 1: description = value.toString(); break;
-    case 2: source = value.toString(); break;
+    case ErrNumber: number = value.toLong(); break;
+    case ErrDescription: description = value.toString(); break;
+    case ErrSource: source = value.toString(); break;
+    case ErrHelpFile: helpFile = value.toString(); break;
+    case ErrHelpContext: helpContext = value.toLong(); break;
     default: ObjectData::assign(member, value);
     }
 }
@@ -92,12 +127,16 @@ void ErrObject::set(const ScriptError& e) {
     number = e.number();
     description = e.description();
     source = e.source();
+    helpFile = e.helpFile();
+    helpContext = e.helpContext();
 }
 
 void ErrObject::clear() {
     number = 0;
     description.clear();
     source.clear();
+    helpFile.clear();
+    helpContext = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -249,10 +288,11 @@ Variant EngineCore::invokeWithValues(const ProcCode& p, std::span<const Variant>
     });
 }
 
-Variant EngineCore::hostInvoke(ObjectData* object, int member, std::span<const Variant> args) {
+Variant EngineCore::hostInvoke(ObjectData* object, int member, std::span<const Variant> args,
+                               std::span<const int> leftOut) {
     Variant result;
     try {
-        result = object->invoke(member, args);
+        result = object->invoke(member, args, leftOut);
     } catch (const ScriptError&) {
         throw;
     } catch (const platform::RuntimeError& e) {

@@ -90,7 +90,7 @@ public:
     QString name() const override { return QStringLiteral("Object"); }
     int findMember(const QString& lowerName) const override;
     QString memberName(int member) const override;
-    Variant invoke(int member, std::span<const Variant> args) override;
+    Variant invoke(int member, std::span<const Variant> args, std::span<const int> leftOut) override;
     void assign(int member, const Variant& value) override;
 
     void set(const ScriptError& e);
@@ -99,6 +99,11 @@ public:
     int number = 0;
     QString description;
     QString source;
+    QString helpFile;
+    int helpContext = 0;
+
+private:
+    [[noreturn]] void raiseError(std::span<const Variant> args, std::span<const int> leftOut) const;
 };
 
 // Everything the compiled nodes share while they run.
@@ -149,7 +154,8 @@ public:
     Variant invoke(const ProcCode& p, const std::vector<ExprNode>& args, Frame& caller, const Node& site);
     Variant invokeWithValues(const ProcCode& p, std::span<const Variant> args);
     // Calls a host method; its time counts towards the time limit.
-    Variant hostInvoke(ObjectData* object, int member, std::span<const Variant> args);
+    Variant hostInvoke(ObjectData* object, int member, std::span<const Variant> args,
+                       std::span<const int> leftOut = {});
     // Runs a host dialog (input box, message box): the run pauses, so the
     // output hook runs first and the time the student spends in the dialog
     // does not count towards the time limit.

@@ -39,11 +39,17 @@ public:
         return member >= 0 && member < static_cast<int>(m_methods.size()) ? m_methods[static_cast<std::size_t>(member)].name
                                                                           : QString();
     }
-    Variant invoke(int member, std::span<const Variant> args) override {
+    // A required argument (one of the first minArgs) may not be left out.
+    // Left-out arguments count towards the number of arguments; optional
+    // ones left out at the end are then as if not written, and one left out
+    // before a given one reaches the method as Empty.
+    Variant invoke(int member, std::span<const Variant> args, std::span<const int> leftOut) override {
         const Method& m = m_methods.at(static_cast<std::size_t>(member));
-        const int n = static_cast<int>(args.size());
+        if (!leftOut.empty() && leftOut.front() < m.minArgs) raise(errc::ArgumentNotOptional, m.name);
+        int n = static_cast<int>(args.size());
         if (n < m.minArgs || (m.maxArgs >= 0 && n > m.maxArgs)) raise(errc::WrongArgumentCount, m.name);
-        return m.call ? m.call(args) : Variant();
+        for (auto k = leftOut.rbegin(); k != leftOut.rend() && *k == n - 1; ++k) --n;
+        return m.call ? m.call(args.first(static_cast<std::size_t>(n))) : Variant();
     }
 
 private:

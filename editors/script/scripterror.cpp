@@ -82,9 +82,11 @@ ScriptError ScriptError::make(int number, const QString& name) {
 }
 
 QString ScriptError::source() const {
-    return isCompileError(number()) ? QStringLiteral("Script compilation error")
-                                    : QStringLiteral("Script runtime error");
+    if (m_ownSource) return m_source;
+    return isCompileError(number()) ? QStringLiteral("Script compilation error") : runtimeErrorSource();
 }
+
+QString runtimeErrorSource() { return QStringLiteral("Script runtime error"); }
 
 void raise(int number, const QString& name) { throw ScriptError::make(number, name); }
 

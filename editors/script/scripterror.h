@@ -69,6 +69,8 @@ constexpr int UnexpectedNext = 1055;
 QString errorText(int number);
 // True for the numbers of compilation errors.
 bool isCompileError(int number);
+// The source of the errors that arise while a script runs: "Script runtime error".
+QString runtimeErrorSource();
 
 class ScriptError : public platform::RuntimeError {
 public:
@@ -77,8 +79,21 @@ public:
     // The standard description of `number`, followed by ": 'name'" when a name is given.
     static ScriptError make(int number, const QString& name = QString());
 
-    // "Script compilation error" or "Script runtime error".
+    // "Script compilation error" or "Script runtime error", unless the
+    // script raised the error with a source of its own (Err.Raise).
     QString source() const;
+    void setSource(const QString& source) {
+        m_source = source;
+        m_ownSource = true;
+    }
+    // The help file and topic the script gave the error (Err.Raise); none
+    // for the engine's own errors.
+    const QString& helpFile() const { return m_helpFile; }
+    int helpContext() const { return m_helpContext; }
+    void setHelp(const QString& file, int context) {
+        m_helpFile = file;
+        m_helpContext = context;
+    }
     int line() const { return m_line; }      // 1-based, 0 when unknown
     int column() const { return m_column; }  // 1-based, 0 when unknown
     bool located() const { return m_line > 0; }
@@ -96,6 +111,10 @@ private:
     int m_line;
     int m_column;
     bool m_fatal = false;
+    QString m_source;
+    bool m_ownSource = false;  // false: the engine's source for the number
+    QString m_helpFile;
+    int m_helpContext = 0;
 };
 
 // Throws the standard error `number`, naming `name` in the description when given.

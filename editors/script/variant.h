@@ -40,8 +40,11 @@ public:
     // The index of a member, or -1.
     virtual int findMember(const QString& lowerName) const = 0;
     virtual QString memberName(int member) const = 0;
-    // Calls a method or reads a property.
-    virtual Variant invoke(int member, std::span<const Variant> args) = 0;
+    // Calls a method or reads a property. `leftOut` lists the positions
+    // (from 0, ascending) of the arguments the call leaves out between
+    // commas (Err.Raise 1000, , "text"); their values are Empty, and the
+    // member decides what each stands for or that it is not optional.
+    virtual Variant invoke(int member, std::span<const Variant> args, std::span<const int> leftOut) = 0;
     // Writes a property; objects without writable members refuse.
     virtual void assign(int member, const Variant& value);
 };

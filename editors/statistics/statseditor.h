@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPoint>
+#include <QPointF>
 #include <QToolBar>
 #include <array>
 #include <cstdint>
@@ -132,10 +134,20 @@ public:
     void DrawUnequalHistogram();
     void DrawCumulativePolygon();
     void DrawFrequencyPie();
-    // Where the label pair of a sector whose middle is at `angle` (radians)
-    // stands: its centre, clear of the pie and inside the picture.
-    QPoint pieLabelPlace(double angle, const QString& name, const QString& value, double centreX, double centreY,
-                         double radius);
+    // The label pair of a row of the pie: its name over its frequency.
+    struct PieLabel {
+        QString name, value;
+        double from = 0, to = 0;  // its sector, degrees counter-clockwise from the right
+        std::int32_t frequency = 0;
+        QPoint at;                // the pair's centre, picture units
+        bool leader = false;      // a line from the sector to a pair moved off it
+        QPointF leaderFrom, leaderTo;  // picture units
+    };
+    // Places every pair clear of the pie, of the others and of the lines that
+    // join moved pairs to their sectors, inside the picture: on the middle of
+    // its sector where that is free, else at the nearest free place, joined
+    // to its sector by a line.
+    void layPieLabels(std::vector<PieLabel>& labels, double centreX, double centreY, double radius) const;
     static void PrintVerticalText(int x, int& y, const QString& text, int colour);
 
     // The top of the rounded frequency scale for a largest value: the next
@@ -167,14 +179,15 @@ private:
     };
     void printAxisLabels(const std::vector<AxisLabel>& labels, int size);
     // The numbers of a vertical scale, each right-aligned at `right` with its
-    // top at its y. They print at size 8 when the widest fits between the
-    // picture's left edge and `right`; otherwise one size smaller, down to 6,
-    // and where even that is too wide, to whole units.
+    // top at its y. They print at size 8 when the widest fits between `left`
+    // (at least 2 units in from the picture's left edge) and `right`;
+    // otherwise one size smaller, down to 6, and where even that is too wide,
+    // to whole units.
     struct ScaleLabel {
         int y;
         double value;
     };
-    void printScaleLabels(int right, const std::vector<ScaleLabel>& labels, QString (*format)(double));
+    void printScaleLabels(int right, const std::vector<ScaleLabel>& labels, QString (*format)(double), int left = 0);
     void drawFrequencyFormula();
     // A bar of a histogram: its span across and its height in scale units.
     struct Bar {

@@ -12,8 +12,10 @@
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tavimo {
 
@@ -55,8 +57,23 @@ void StatsEditor::chartCaption() { setCaption(WindowTitle + QStringLiteral(":   
 
 int StatsEditor::labelSize() const { return LastRow <= 10 ? 8 : 6; }
 
-void StatsEditor::printScaleLabels(int right, const std::vector<ScaleLabel>& labels, QString (*format)(double)) {
-    constexpr int Margin = 2;  // units kept clear of the picture's left edge
+namespace {
+
+// Where the frequency charts' vertical title, printed downwards from x 4,
+// ends on the right, with a gap of 2 units: their scale numbers stay right
+// of it.
+int verticalTitleRight() {
+    int widest = 0;
+    for (const QChar c : QStringLiteral("Frequency Density"))
+        step([&] { widest = std::max(widest, PrintTextWidth(QString(c), 8, Bold)); });
+    return 4 + widest + 2;
+}
+
+}  // namespace
+
+void StatsEditor::printScaleLabels(int right, const std::vector<ScaleLabel>& labels, QString (*format)(double),
+                                   int left) {
+    const int Margin = std::max(2, left);  // units kept clear on the left
     auto widest = [&](QString (*as)(double), int size) {
         int most = 0;
         for (const ScaleLabel& l : labels) step([&] { most = std::max(most, PrintTextWidth(as(l.value), size, Plain)); });
@@ -80,7 +97,7 @@ double StatsEditor::drawFrequencyScale(double largest, double atLeast) {
     if (top == 0) top = 1;
     std::vector<ScaleLabel> labels;
     for (int i = 0; i <= 10; ++i) labels.push_back({390 - 37 * i, i * stepValue});
-    printScaleLabels(40, labels, [](double v) { return trimmed(v); });
+    printScaleLabels(40, labels, [](double v) { return trimmed(v); }, verticalTitleRight());
     return 370.0 / top;
 }
 
@@ -281,7 +298,7 @@ void StatsEditor::DrawHistogram() {
     const double k = 370.0 / (top == 0 ? 1.0 : top);
     std::vector<ScaleLabel> scale;
     for (int i = 0; i <= 10; ++i) scale.push_back({390 - 37 * i, i * stepValue / w});
-    printScaleLabels(40, scale, [](double v) { return FormatValue(static_cast<float>(v)); });
+    printScaleLabels(40, scale, [](double v) { return FormatValue(static_cast<float>(v)); }, verticalTitleRight());
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
     std::vector<AxisLabel> labels;
     for (int i = 0; i <= n; ++i) {
@@ -354,37 +371,275 @@ void StatsEditor::DrawUnequalHistogram() {
 }
 
 // ---- Kind 6 -------------------------------------------------------------------------
+// The pie chart, with a label pair (the row's name over its frequency) for
+// every row. A pair stands on the middle of its sector; pairs of thin or
+// empty sectors that would print on one another stand in a column beside the
+// pie instead, each joined to its sector by a line.
 
-QPoint StatsEditor::pieLabelPlace(double angle, const QString& name, const QString& value, double centreX,
-                                  double centreY, double radius) {
-    // The ink of the pair about its place: the name's line 7 above, the
-    // value's 7 below, both centred; and a gap of two pixels around it.
-    double halfWidth = 0, top = -7, bottom = 7;
-    step([&] {
-        halfWidth = std::max(PrintTextWidth(name, 7, Plain), PrintTextWidth(value, 7, Plain)) / 2.0;
-        top = -7 + PrintTextInkRows(0, name, 7, Plain).top;
-        bottom = 7 + PrintTextInkRows(0, value, 7, Plain).bottom;
-    });
-    const platform::PictureBox& pic = *Picture1;
-    const double gapX = 2 * pic.unitsPerPixelX(), gapY = 2 * pic.unitsPerPixelY();
-    const double left = halfWidth + gapX, right = halfWidth + gapX, above = gapY - top, below = bottom + gapY;
-    const double pictureRight = pic.ScaleLeft() + pic.ScaleWidth(), pictureBottom = pic.ScaleTop() + pic.ScaleHeight();
-    // On the middle of the sector, 200 from the centre or as much further out
-    // as keeps the pair off the circle; then inside the picture.
-    int px = whole(centreX + 200 * std::cos(angle)), py = whole(centreY - 200 * std::sin(angle));
-    for (double d = 200; d < 400; d += 1) {
-        px = whole(centreX + d * std::cos(angle));
-        py = whole(centreY - d * std::sin(angle));
-        const double nearX = std::clamp(centreX, px - left, px + right);
-        const double nearY = std::clamp(centreY, py - above, py + below);
-        // In pixels: the circle is round on the screen, its units are not square.
-        if (std::hypot((nearX - centreX) / pic.unitsPerPixelX(), (nearY - centreY) / pic.unitsPerPixelY()) >
-            radius / pic.unitsPerPixelX())
-            break;
+namespace {
+
+constexpr int LabelSize = 7;
+constexpr double Pi = 3.14159265358979323846;
+
+// The unit vector of an angle in degrees counter-clockwise from the right, on
+// a surface whose y runs down.
+QPointF direction(double degrees) {
+    const double a = degrees * Pi / 180;
+    return {std::cos(a), -std::sin(a)};
+}
+
+double dot(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
+double length(QPointF a) { return std::hypot(a.x(), a.y()); }
+
+// The point of a rectangle nearest to p.
+QPointF nearestPoint(const QRectF& r, QPointF p) {
+    return {std::clamp(p.x(), r.left(), r.right()), std::clamp(p.y(), r.top(), r.bottom())};
+}
+
+// Whether the segment a-b passes through the inside of the rectangle.
+bool segmentMeets(QPointF a, QPointF b, const QRectF& r) {
+    // Clipped against each side in turn (Liang-Barsky).
+    double t0 = 0, t1 = 1;
+    const QPointF d = b - a;
+    const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
     }
-    px = std::clamp(px, whole(pic.ScaleLeft() + left), std::max(whole(pic.ScaleLeft() + left), whole(pictureRight - right)));
-    py = std::clamp(py, whole(pic.ScaleTop() + above), std::max(whole(pic.ScaleTop() + above), whole(pictureBottom - below)));
-    return {px, py};
+    return true;
+}
+
+// Whether two segments cross or touch, other than at a start they share.
+bool segmentsMeet(QPointF a, QPointF b, QPointF c, QPointF d) {
+    constexpr double Shared = 0.5;
+    if (length(a - c) < Shared) return false;  // two lines leaving one point of the rim
+    const auto side = [](QPointF p, QPointF q, QPointF r) {
+        return (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
+    };
+    const double d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    // Touching within a pixel.
+    const auto near = [](QPointF p, QPointF q, QPointF r) {
+        const QPointF d = r - q;
+        const double l2 = dot(d, d);
+        const double t = l2 > 0 ? std::clamp(dot(p - q, d) / l2, 0.0, 1.0) : 0.0;
+        return length(p - (q + d * t)) < 1;
+    };
+    return near(b, c, d) || near(d, a, b);
+}
+
+}  // namespace
+
+void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, double centreY, double radius) const {
+    const platform::PictureBox& pic = *Picture1;
+    const double ux = pic.unitsPerPixelX(), uy = pic.unitsPerPixelY();
+    if (ux <= 0 || uy <= 0 || labels.empty()) return;
+    const auto toPixels = [&](double x, double y) { return QPointF((x - pic.ScaleLeft()) / ux, (y - pic.ScaleTop()) / uy); };
+    const auto toUnits = [&](QPointF p) { return QPointF(p.x() * ux + pic.ScaleLeft(), p.y() * uy + pic.ScaleTop()); };
+    const auto rounded = [&](QPointF pixels) {
+        const QPointF units = toUnits(pixels);
+        return QPoint(static_cast<int>(std::lround(units.x())), static_cast<int>(std::lround(units.y())));
+    };
+    const QPointF centre = toPixels(centreX, centreY);
+    // The circle is round on the screen: its radius runs across.
+    const double rim = radius / ux;
+    const QRectF picture(QPointF(0, 0), toPixels(pic.ScaleLeft() + pic.ScaleWidth(), pic.ScaleTop() + pic.ScaleHeight()));
+    constexpr double Gap = 3;    // pixels kept clear around a pair's ink
+    constexpr double Lead = 14;  // pixels between the rim and a column of pairs
+    constexpr double Short = 2;  // pixels a line stops short of its pair's box
+
+    // The box of a pair about its centre (pixels), with the gap: the name's
+    // line 7 units above the centre, the value's 7 below, both centred.
+    struct Extent {
+        double halfWidth, top, bottom;
+    };
+    std::vector<Extent> extents;
+    for (const PieLabel& l : labels) {
+        double halfWidth = 0, top = -7, bottom = 7;
+        step([&] {
+            halfWidth = std::max(PrintTextWidth(l.name, LabelSize, Plain), PrintTextWidth(l.value, LabelSize, Plain)) / 2.0;
+            top = -7 + PrintTextInkRows(0, l.name, LabelSize, Plain).top;
+            bottom = 7 + PrintTextInkRows(0, l.value, LabelSize, Plain).bottom;
+        });
+        extents.push_back({halfWidth / ux + Gap, top / uy - Gap, bottom / uy + Gap});
+    }
+    const auto boxAt = [&](std::size_t i, QPoint at) {
+        const QPointF c = toPixels(at.x(), at.y());
+        const Extent& e = extents[i];
+        return QRectF(QPointF(c.x() - e.halfWidth, c.y() + e.top), QPointF(c.x() + e.halfWidth, c.y() + e.bottom));
+    };
+    const auto clearOfPie = [&](const QRectF& box) { return length(nearestPoint(box, centre) - centre) >= rim + 1; };
+    const auto middleOf = [](const PieLabel& l) { return (l.from + l.to) / 2; };
+    const auto rimPoint = [&](const PieLabel& l) { return centre + direction(middleOf(l)) * rim; };
+    // Whether the box reads as its sector's: the sector's middle runs into it
+    // or the box stands within the sector's angles.
+    const auto onItsSector = [&](const PieLabel& l, const QRectF& box) {
+        if (segmentMeets(centre, centre + direction(middleOf(l)) * (rim + 2000), box)) return true;
+        const QPointF c = box.center() - centre;
+        double a = std::atan2(-c.y(), c.x()) * 180 / Pi;
+        while (a < l.from) a += 360;
+        return a <= l.to;
+    };
+
+    // On the middle of its sector: 200 units out on its ray, or as much
+    // further as keeps the pair off the circle; inside the picture.
+    const auto onItsRay = [&](std::size_t i) {
+        const QPointF u = direction(middleOf(labels[i]));
+        const Extent& e = extents[i];
+        const auto inside = [&](QPointF c) {
+            c.setX(std::clamp(c.x(), picture.left() + e.halfWidth - Gap,
+                              std::max(picture.left() + e.halfWidth - Gap, picture.right() - e.halfWidth + Gap)));
+            c.setY(std::clamp(c.y(), picture.top() - e.top - Gap,
+                              std::max(picture.top() - e.top - Gap, picture.bottom() - e.bottom + Gap)));
+            return rounded(c);
+        };
+        double d = std::hypot(200 * u.x() / ux, 200 * u.y() / uy);
+        while (!clearOfPie(boxAt(i, inside(centre + u * d))) && d < picture.width() + picture.height()) d += 1;
+        return inside(centre + u * d);
+    };
+
+    // Every pair on its sector first. Pairs that would meet there stand
+    // instead in a column beside the pie on their side of it (right or left
+    // of its centre), in the order of their sectors, each joined to its
+    // sector by a line unless the sector points at it; a pair the column
+    // reaches joins it.
+    std::vector<QPoint> onRay;
+    std::vector<bool> right;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        onRay.push_back(onItsRay(i));
+        right.push_back(direction(middleOf(labels[i])).x() >= 0);
+    }
+    // The columns: each pair's column (the lowest row in it), or none.
+    constexpr std::size_t None = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> column(labels.size(), None);
+    const auto columnOf = [&](std::size_t i) {
+        while (column[i] != None && column[i] != i) i = column[i];
+        return i;
+    };
+    const auto join = [&](std::size_t i, std::size_t j) {
+        // i joins (or starts) a column; with j on the same side, the two
+        // columns become one. Whether anything changed.
+        bool changed = false;
+        if (column[i] == None) column[i] = i, changed = true;
+        if (j != None && right[i] == right[j]) {
+            if (column[j] == None) column[j] = j, changed = true;
+            const std::size_t a = columnOf(i), b = columnOf(j);
+            if (a != b) column[std::max(a, b)] = std::min(a, b), changed = true;
+        }
+        return changed;
+    };
+
+    const auto lay = [&]() {
+        std::vector<QPoint> at = onRay;
+        std::vector<std::vector<std::size_t>> columns(labels.size());
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            if (column[i] != None) columns[columnOf(i)].push_back(i);
+        for (std::vector<std::size_t>& members : columns) {
+            if (members.empty()) continue;
+            const bool side = right[members.front()];
+            // Top to bottom as the sectors run: counter-clockwise is up on
+            // the right and down on the left; a later row follows an earlier
+            // one round the pie.
+            const auto wanted = [&](std::size_t i) { return toPixels(onRay[i].x(), onRay[i].y()).y(); };
+            std::stable_sort(members.begin(), members.end(), [&](std::size_t a, std::size_t b) {
+                if (wanted(a) != wanted(b)) return wanted(a) < wanted(b);
+                return side ? a > b : a < b;
+            });
+            // Each as near its own height as the ones above leave room for,
+            // then lifted where the column runs past the foot of the picture.
+            std::vector<double> tops;
+            double below = picture.top();
+            for (const std::size_t i : members) {
+                const double top = std::max(wanted(i) + extents[i].top, below);
+                tops.push_back(top);
+                below = top + extents[i].bottom - extents[i].top;
+            }
+            double above = picture.bottom();
+            for (std::size_t k = members.size(); k-- > 0;) {
+                const Extent& e = extents[members[k]];
+                tops[k] = std::max(picture.top(), std::min(tops[k], above - (e.bottom - e.top)));
+                above = tops[k];
+            }
+            for (std::size_t k = 0; k < members.size(); ++k) {
+                const Extent& e = extents[members[k]];
+                double x = side ? centre.x() + rim + Lead + e.halfWidth : centre.x() - rim - Lead - e.halfWidth;
+                x = std::clamp(x, picture.left() + e.halfWidth - Gap,
+                               std::max(picture.left() + e.halfWidth - Gap, picture.right() - e.halfWidth + Gap));
+                at[members[k]] = rounded(QPointF(x, tops[k] - e.top));
+            }
+        }
+        return at;
+    };
+    // Pairs that meet go into columns until none do.
+    std::vector<QPoint> at = onRay;
+    for (std::size_t round = 0; round <= labels.size(); ++round) {
+        bool changed = false;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                if (boxAt(i, at[i]).intersects(boxAt(j, at[j]))) changed = join(i, j) | join(j, i) | changed;
+        if (!changed) break;
+        at = lay();
+    }
+    // Whether a layout reads: every pair inside the picture, off the pie and
+    // the other pairs, and every line leaving the rim outwards, through no
+    // pair and across no other line.
+    const auto reads = [&](const std::vector<QPoint>& at) {
+        std::vector<QRectF> boxes;
+        for (std::size_t i = 0; i < labels.size(); ++i) boxes.push_back(boxAt(i, at[i]));
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (!picture.adjusted(-Gap, -Gap, Gap, Gap).contains(boxes[i]) || !clearOfPie(boxes[i])) return false;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                if (boxes[i].intersects(boxes[j])) return false;
+        }
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (onItsSector(labels[i], boxes[i])) continue;
+            const QPointF from = rimPoint(labels[i]), to = nearestPoint(boxes[i].adjusted(-Short, -Short, Short, Short), from);
+            if (dot(to - from, direction(middleOf(labels[i]))) <= 0) return false;
+            for (std::size_t j = 0; j < labels.size(); ++j) {
+                if (j == i) continue;
+                if (segmentMeets(from, to, boxes[j])) return false;
+                if (j < i || onItsSector(labels[j], boxes[j])) continue;
+                const QPointF otherFrom = rimPoint(labels[j]);
+                const QRectF otherEnd = boxes[j].adjusted(-Short, -Short, Short, Short);
+                if (segmentsMeet(from, to, otherFrom, nearestPoint(otherEnd, otherFrom))) return false;
+            }
+        }
+        return true;
+    };
+    // Where a line would cross a pair, the whole side stands in one column;
+    // then, if need be, both sides.
+    for (const bool bothSides : {false, true}) {
+        if (reads(at)) break;
+        bool used[2] = {false, false};
+        for (std::size_t i = 0; i < labels.size(); ++i) used[right[i]] = used[right[i]] || column[i] != None;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (!bothSides && !used[right[i]]) continue;
+            const std::size_t first = [&] {
+                for (std::size_t j = 0; j < labels.size(); ++j)
+                    if (right[j] == right[i]) return j;
+                return i;
+            }();
+            column[i] = first;
+        }
+        at = lay();
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        PieLabel& l = labels[i];
+        l.at = at[i];
+        const QRectF box = boxAt(i, at[i]);
+        l.leader = !onItsSector(l, box);
+        if (l.leader) {
+            l.leaderFrom = toUnits(rimPoint(l));
+            l.leaderTo = toUnits(nearestPoint(box.adjusted(-Short, -Short, Short, Short), rimPoint(l)));
+        }
+    }
 }
 
 void StatsEditor::DrawFrequencyPie() {
@@ -397,29 +652,43 @@ void StatsEditor::DrawFrequencyPie() {
     constexpr double CentreX = 300, CentreY = 220, Radius = 180;
     // Each sector is its exact share of 360 degrees, laid from 0 degrees on:
     // the ends are the running shares, so the sectors close the circle.
+    std::vector<PieLabel> labels;
     std::int64_t runningFrequency = 0;
     double s = 0;
     for (int i = 0; i <= n; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        const double f = FrequencyArray[r];
         runningFrequency += FrequencyArray[r];
         const double e = std::min(360.0, runningFrequency * 360.0 / total);
-        const double a = (s + e) / 2 * Radians;
-        const QString name = Values[r]->text(), value = trimmed(f);
-        const QPoint at = pieLabelPlace(a, name, value, CentreX, CentreY, Radius);
-        step([&] { PrintTextCentred(at.x(), at.y() - 7, name, 0, 7, Plain); });
-        step([&] { PrintTextCentred(at.x(), at.y() + 7, value, 0, 7, Plain); });
-        // A start of 0 would be no pie edge at all; a sector of no width is
-        // left out.
-        const double drawnStart = std::max(s, 0.001);
-        if (e > drawnStart)
-            step([&] {
-                DrawCircle(-4, float(CentreX), float(CentreY), float(Radius), static_cast<OleColor>(i),
-                           float(drawnStart * Radians), float(e * Radians));
-            });
+        PieLabel l;
+        l.name = Values[r]->text();
+        l.value = trimmed(FrequencyArray[r]);
+        l.from = s;
+        l.to = e;
+        l.frequency = FrequencyArray[r];
+        labels.push_back(l);
         s = e;
     }
+    step([&] { layPieLabels(labels, CentreX, CentreY, Radius); });
+    for (int i = 0; i <= n; ++i) {
+        const PieLabel& l = labels[static_cast<std::size_t>(i)];
+        step([&] { PrintTextCentred(l.at.x(), l.at.y() - 7, l.name, 0, LabelSize, Plain); });
+        step([&] { PrintTextCentred(l.at.x(), l.at.y() + 7, l.value, 0, LabelSize, Plain); });
+        // A start of 0 would be no pie edge at all; a sector of no width is
+        // left out.
+        const double drawnStart = std::max(l.from, 0.001);
+        if (l.to > drawnStart)
+            step([&] {
+                DrawCircle(-4, float(CentreX), float(CentreY), float(Radius), static_cast<OleColor>(i),
+                           float(drawnStart * Radians), float(l.to * Radians));
+            });
+    }
     step([&] { DrawCircle(0, float(CentreX), float(CentreY), float(Radius), 0); });
+    for (const PieLabel& l : labels)
+        if (l.leader)
+            step([&] {
+                DrawLine(0, float(l.leaderFrom.x()), float(l.leaderFrom.y()), -1, float(l.leaderTo.x()),
+                         float(l.leaderTo.y()), 0, QString());
+            });
 }
 
 }  // namespace tavimo

@@ -565,8 +565,9 @@ std::optional<QString> extremeEntry(const ValueKind* kind, bool negative) {
 class PageFixture : public pagedriver::PageFixture {
 protected:
     // The statistics editor showing the chart of that kind.
-    static StatsEditor* openStatsEditor(int kind) {
+    static StatsEditor* openStatsEditor(int kind, int screen = StandardScreenHeight) {
         freshStart();
+        FitTopicSizeToScreen(screen);
         for (const EditorWindowEntry& e : editorWindowTable()) {
             if (e.name != u"StatsEditor" || !e.factory) continue;
             auto* editor = qobject_cast<StatsEditor*>(e.factory());
@@ -942,6 +943,54 @@ TEST_P(StatsLabels, TextsSideBySideKeepAGap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ChartKinds, StatsLabels, ::testing::ValuesIn(statsTables()),
+                         [](const ::testing::TestParamInfo<StatsTable>& info) { return statsTableName(info.param); });
+
+// Every chart kind of the statistics editor at every Scale Up step, as it
+// opens and with zeros, equal small values and one huge value among tiny
+// ones typed into the grid as a student types them: every text inside the
+// picture, off every other text and clear of every line (the pie's lines to
+// the labels of its thin sectors among them).
+std::vector<StatsTable> statsChartGrids() {
+    std::vector<StatsTable> grids;
+    for (int kind = 0; kind < StatsEditor::KindCount; ++kind) {
+        const int rows = kind == StatsEditor::CumulativePolygon ? StatsEditor::Rows : 13;
+        StatsTable zeros{"ZerosAndEqualSmallValues", kind, {}};
+        for (int row = 0; row < 4; ++row) zeros.entries.push_back({2, row, "0"});
+        for (int row = 4; row < 7; ++row) zeros.entries.push_back({2, row, "1"});
+        StatsTable allZero{"AllZero", kind, {}};
+        StatsTable huge{"OneHugeAmongTiny", kind, {{2, 0, "32767"}}};
+        for (int row = 0; row < rows; ++row) {
+            allZero.entries.push_back({2, row, "0"});
+            if (row > 0) huge.entries.push_back({2, row, "1"});
+        }
+        grids.insert(grids.end(), {{nullptr, kind, {}}, zeros, allZero, huge});
+    }
+    return grids;
+}
+
+class StatsChartsAtEveryStep : public StatsLabels {};
+
+TEST_P(StatsChartsAtEveryStep, EveryTextInsideItsPictureAndOffTheOthers) {
+    const StatsTable& grid = GetParam();
+    const std::string name = "statistics editor kind " + std::to_string(grid.kind);
+    std::vector<QString> findings;
+    ASSERT_EQ(zoomScreens().size(), static_cast<size_t>(LargestZoomStep + 1));
+    for (int zoom = 0; zoom <= LargestZoomStep; ++zoom) {
+        StatsEditor* editor = openStatsEditor(grid.kind, zoomScreens()[static_cast<size_t>(zoom)]);
+        ASSERT_NE(editor, nullptr);
+        for (const StatsTable::Entry& e : grid.entries) {
+            typeIntoCell(*editor, e.column, e.row, QString::fromStdString(e.text));
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        const QString where = QString::fromStdString(name + ", " + statsTableName(grid)) + QStringLiteral(", zoom %1:").arg(zoom);
+        checkSurface(*editor->Picture1, "picture", name, where, findings);
+        checkLinesThroughTexts(*editor->Picture1, "picture", where, findings);
+        checkControls(*editor, where, findings);
+    }
+    EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ChartKinds, StatsChartsAtEveryStep, ::testing::ValuesIn(statsChartGrids()),
                          [](const ::testing::TestParamInfo<StatsTable>& info) { return statsTableName(info.param); });
 
 // The instruction cards: every text written on a panel ends inside it.

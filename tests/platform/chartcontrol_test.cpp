@@ -9,10 +9,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QTextDocument>
 #include <QValueAxis>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -394,3 +396,151 @@ TEST(ChartControlTest, CrowdedCategoryLabelsStayWhole) {
         for (const QString& t : shown) EXPECT_FALSE(t.endsWith(QStringLiteral("..."))) << t.toStdString();
     }
 }
+
+namespace {
+
+// A reactance chart's table: 51 rows of frequencies from 0Hz to 10kHz.
+ChartTable frequencyTable(double scale) {
+    ChartTable table(50, 2);
+    for (int r = 0; r <= 50; ++r) {
+        const double hertz = r * 200.0;
+        table(r, 1) = hertz < 1000 ? QStringLiteral("%1Hz").arg(hertz) : QStringLiteral("%1kHz").arg(hertz / 1000);
+        if (r > 0) table(r, 2) = scale / hertz;
+    }
+    return table;
+}
+
+void fillFrequencies(ChartControl& chart, double scale) {
+    chart.setChartData(frequencyTable(scale));
+    chart.setCategoryScaleAuto(false);
+    chart.setDivisionsPerLabel(5);
+    chart.setDivisionsPerTick(5);
+}
+
+QStringList shownTexts(ChartControl& chart) {
+    QStringList shown;
+    for (QGraphicsItem* item : chart.findChild<QChartView*>()->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) shown << text->toPlainText();
+    return shown;
+}
+
+// Where the ink of each shown category label lies across the chart, left to right.
+struct ShownLabel {
+    QString text;
+    double left;
+    double right;
+};
+
+std::vector<ShownLabel> shownCategoryLabels(ChartControl& chart) {
+    QStringList labels;
+    for (int r = 1; r <= chart.RowCount(); r += chart.categoryStep()) labels << chart.label(r).trimmed();
+    std::vector<ShownLabel> shown;
+    for (QGraphicsItem* item : chart.findChild<QChartView*>()->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || !labels.contains(text->toPlainText())) continue;
+        const double centre = text->sceneBoundingRect().center().x();
+        const double half = QFontMetricsF(text->font()).horizontalAdvance(text->toPlainText()) / 2;
+        shown.push_back({text->toPlainText(), centre - half, centre + half});
+    }
+    std::sort(shown.begin(), shown.end(), [](const ShownLabel& a, const ShownLabel& b) { return a.left < b.left; });
+    return shown;
+}
+
+// Every label shown whole, inside the chart and clear of its neighbours.
+void expectLabelsWholeAndApart(ChartControl& chart) {
+    const std::vector<ShownLabel> shown = shownCategoryLabels(chart);
+    ASSERT_EQ(int(shown.size()), (chart.RowCount() - 1) / chart.categoryStep() + 1);
+    EXPECT_EQ(shown.back().text, chart.label((chart.RowCount() - 1) / chart.categoryStep() * chart.categoryStep() + 1).trimmed());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(shown[i].text.toStdString());
+        EXPECT_GE(shown[i].left, 0);
+        EXPECT_LE(shown[i].right, chart.width());
+        if (i > 0) {
+            EXPECT_GT(shown[i].left, shown[i - 1].right);
+        }
+    }
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) n += x.pixel(col, row) != y.pixel(col, row);
+    return n;
+}
+
+}  // namespace
+
+// The last frequency of a reactance chart at the widths of the program's
+// charts (the graph window's large and standard charts, the graphing window's
+// chart): every label whole.
+class FrequencyLabels : public ::testing::TestWithParam<int> {};
+
+constexpr int StandardGraphChart = 526;
+
+TEST_P(FrequencyLabels, StayWholeAtTheChartsWidth) {
+    QWidget window;
+    ChartControl chart(&window);
+    chart.setGeometry(0, 0, GetParam(), 342);
+    window.resize(GetParam(), 342);
+    window.show();
+    fillFrequencies(chart, 1e6);
+    QApplication::processEvents();
+    const QStringList shown = shownTexts(chart);
+    for (const char* label : {"0Hz", "5kHz", "10kHz"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(label))) << label << ": " << shown.join(u',').toStdString();
+    expectLabelsWholeAndApart(chart);
+
+    // Frequencies of more digits.
+    ChartTable wider(50, 2);
+    for (int r = 0; r <= 50; ++r) {
+        wider(r, 1) = QStringLiteral("%1kHz").arg(r * 2);
+        if (r > 0) wider(r, 2) = 1.0 / r;
+    }
+    chart.setChartData(wider);
+    QApplication::processEvents();
+    EXPECT_TRUE(shownTexts(chart).contains(QStringLiteral("100kHz")));
+    expectLabelsWholeAndApart(chart);
+
+    // The chart made narrower, as the graph window at the standard size: the
+    // labels fit the new width.
+    chart.setGeometry(0, 0, StandardGraphChart, 342);
+    QApplication::processEvents();
+    expectLabelsWholeAndApart(chart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, FrequencyLabels, ::testing::Values(790, 600, StandardGraphChart),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Width" + std::to_string(info.param); });
+
+// A picture taken at once after the chart is filled again shows the new
+// chart alone: no grid line, label or title of the chart before it.
+class PictureAfterARefill : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PictureAfterARefill, EqualsTheChartOnceSettled) {
+    const bool shown = GetParam();
+    QWidget window;
+    ChartControl chart(&window);
+    chart.setGeometry(0, 0, 526, 342);
+    window.resize(526, 342);
+    if (shown) window.show();
+    fillFrequencies(chart, 1e6);
+    chart.setAxisTitle(ChartControl::AxisY, QStringLiteral("Ohms"));
+    QApplication::processEvents();
+    (void)chart.picture();
+    // Other values and another unit: the axes change their numbers.
+    fillFrequencies(chart, 3.3e8);
+    chart.setAxisTitle(ChartControl::AxisY, QStringLiteral("kOhms"));
+    const QImage atOnce = chart.picture();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QImage settled = chart.picture();
+    EXPECT_EQ(differingPixels(atOnce, settled), 0);
+    if (shown) {
+        EXPECT_EQ(differingPixels(atOnce, chart.grab().toImage()), 0) << "the chart as its window shows it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShownAndHidden, PictureAfterARefill, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Shown" : "Hidden"; });

@@ -68,6 +68,35 @@ const LeftOutCase kCases[] = {
     {"SubroutineArgumentLeftOut", "START\r\nCALL Two(1, )\r\nFINISH\r\nSUB Two(A, B)\r\nPRINT A & B\r\nEND SUB",
      [] { return std::vector<Box>{{notOptional("Two", 2), platform::vbOKOnly, kErrorTitle, ""}}; },
      [] { return QString(); }},
+    // Err.Raise number, , description: the source left out.
+    {"RaiseOwnErrorStopsTheRun", "START\r\nPRINT \"before\"\r\nErr.Raise 1000, , \"Too cold\"\r\nPRINT \"after\"\r\nFINISH",
+     [] { return std::vector<Box>{{"Too cold\r\nIn Row 3", platform::vbOKOnly, kErrorTitle, ""}}; },
+     [] { return lines({"before"}); }},
+    {"RaiseOwnErrorUnderResumeNext",
+     "START\r\nOn Error Resume Next\r\nErr.Raise 1000, , \"Too cold\"\r\nPRINT Err.Number & \" \" & Err.Description\r\n"
+     "PRINT Err.Source\r\nFINISH",
+     [] { return std::vector<Box>(); }, [] { return lines({"1000 Too cold", "Script runtime error"}); }},
+    {"RaiseKnownNumberOnly",
+     "START\r\nOn Error Resume Next\r\nErr.Raise 11\r\nPRINT Err.Number & \" \" & Err.Description\r\nFINISH",
+     [] { return std::vector<Box>(); }, [] { return lines({"11 Division by zero"}); }},
+    // The numbers the window uses for a run it stopped are the program's own
+    // when it raises them: reported as its error, not as a stopped run.
+    {"RaiseTheStopNumbersAsOwnErrors",
+     "START\r\nPRINT \"before\"\r\nErr.Raise 9999, , \"Too hot\"\r\nFINISH",
+     [] { return std::vector<Box>{{"Too hot\r\nIn Row 3", platform::vbOKOnly, kErrorTitle, ""}}; },
+     [] { return lines({"before"}); }},
+    {"RaiseTheDialogLimitNumber", "START\r\nErr.Raise 9998\r\nFINISH",
+     [] { return std::vector<Box>{{"Unknown runtime error\r\nIn Row 2", platform::vbOKOnly, kErrorTitle, ""}}; },
+     [] { return QString(); }},
+    {"RaiseNumberLeftOut", "START\r\nErr.Raise , , \"Too cold\"\r\nFINISH",
+     [] { return std::vector<Box>{{notOptional("Raise", 2), platform::vbOKOnly, kErrorTitle, ""}}; },
+     [] { return QString(); }},
+    {"FormatNumberGroupingOnly", "START\r\nPRINT FormatNumber(1234.5, , , , 0)\r\nFINISH",
+     [] { return std::vector<Box>(); }, [] { return lines({"1234.50"}); }},
+    {"FormatNumberLeadingDigit", "START\r\nPRINT FormatNumber(0.5, 2, -1)\r\nPRINT FormatNumber(0.5, 2, 0)\r\nFINISH",
+     [] { return std::vector<Box>(); }, [] { return lines({"0.50", ".50"}); }},
+    {"FormatNumberParentheses", "START\r\nLET X = FormatNumber(-1234.5, , , -1)\r\nPRINT X\r\nFINISH",
+     [] { return std::vector<Box>(); }, [] { return lines({"(1,234.50)"}); }},
 };
 
 void PrintTo(const LeftOutCase& c, std::ostream* os) { *os << c.program; }

@@ -8,12 +8,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -127,8 +128,8 @@ TEST_P(FittedBoxes, StayInsideTheScreenWithTheirButtonsAndGiveTheAnswerWhole) {
         const QRect area = screen.available;
         EXPECT_TRUE(area.contains(box.frameGeometry()));
         EXPECT_TRUE(area.contains(box.geometry()));
-        const QList<QAbstractButton*> buttons = box.buttonBox()->buttons();
-        EXPECT_EQ(buttons.size(), kind == Kind::Message ? 3 : 2);
+        const std::vector<QPushButton*>& buttons = box.buttons();
+        EXPECT_EQ(buttons.size(), kind == Kind::Message ? 3u : 2u);
         for (QAbstractButton* b : buttons) {
             EXPECT_TRUE(b->isVisible()) << b->text().toStdString();
             EXPECT_TRUE(area.contains(onScreen(*b))) << b->text().toStdString();
@@ -222,5 +223,84 @@ INSTANTIATE_TEST_SUITE_P(
                       EscCase{"YesNoWaitsForAnAnswer", platform::vbYesNo, true,
                               QStringLiteral("\r\n%1").arg(platform::vbNo), QString()}),
     [](const ::testing::TestParamInfo<EscCase>& info) { return std::string(info.param.name); });
+
+// ---- The buttons of a message box, left to right ----------------------------------------
+
+// Each set of buttons in its classic order, whatever order the desktop's own
+// dialogs keep; the default button flags choose the default among them and
+// leave the order alone.
+struct ButtonSet {
+    const char* name;
+    int style;
+    std::vector<const char*> captions;  // left to right
+    std::vector<int> answers;
+};
+
+const ButtonSet ButtonSets[] = {
+    {"OkOnly", platform::vbOKOnly, {"OK"}, {platform::vbOK}},
+    {"OkCancel", platform::vbOKCancel, {"OK", "Cancel"}, {platform::vbOK, platform::vbCancel}},
+    {"AbortRetryIgnore",
+     platform::vbAbortRetryIgnore,
+     {"Abort", "Retry", "Ignore"},
+     {platform::vbAbort, platform::vbRetry, platform::vbIgnore}},
+    {"YesNoCancel",
+     platform::vbYesNoCancel,
+     {"Yes", "No", "Cancel"},
+     {platform::vbYes, platform::vbNo, platform::vbCancel}},
+    {"YesNo", platform::vbYesNo, {"Yes", "No"}, {platform::vbYes, platform::vbNo}},
+    {"RetryCancel", platform::vbRetryCancel, {"Retry", "Cancel"}, {platform::vbRetry, platform::vbCancel}},
+};
+
+struct DefaultFlag {
+    const char* name;
+    int flag;
+    size_t button;  // counted from the left
+};
+
+const DefaultFlag DefaultFlags[] = {{"FirstDefault", 0, 0}, {"SecondDefault", 256, 1}, {"ThirdDefault", 512, 2}};
+
+void PrintTo(const ButtonSet& set, std::ostream* out) { *out << set.name; }
+void PrintTo(const DefaultFlag& flag, std::ostream* out) { *out << flag.name; }
+
+using OrderCase = std::tuple<ButtonSet, DefaultFlag>;
+
+struct ButtonOrder : RealBoxes, ::testing::WithParamInterface<OrderCase> {
+    void SetUp() override { open(Screens[0].available); }
+};
+
+TEST_P(ButtonOrder, ShowsTheClassicOrderAndEnterAnswersTheDefault) {
+    const auto& [set, flag] = GetParam();
+    // A box without the button the flag names keeps its first as the default.
+    const size_t defaultButton = flag.button < set.captions.size() ? flag.button : 0;
+    w->setProgramText(QStringLiteral("START\r\nA = MsgBox(\"Choose\", %1, \"Box\")\r\nPRINT A\r\nFINISH")
+                          .arg(set.style + flag.flag));
+    runAnswering([&, set = set](platform::FittedBox& box) {
+        // The buttons as the screen shows them, from left to right.
+        std::vector<QPushButton*> shown = box.buttons();
+        std::sort(shown.begin(), shown.end(),
+                  [](const QPushButton* a, const QPushButton* b) { return onScreen(*a).x() < onScreen(*b).x(); });
+        QStringList captions, expected;
+        for (const QPushButton* b : shown) captions << QString(b->text()).remove(u'&');
+        for (const char* c : set.captions) expected << QString::fromLatin1(c);
+        EXPECT_EQ(captions, expected);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(onScreen(*shown[i]).y(), onScreen(*shown[0]).y()) << "one row";
+            if (i > 0) {
+                EXPECT_GT(onScreen(*shown[i]).left(), onScreen(*shown[i - 1]).right()) << "side by side";
+            }
+            EXPECT_EQ(shown[i]->isDefault(), i == defaultButton) << captions.value(int(i)).toStdString();
+        }
+        // Enter presses the default button.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &box, &enter);
+    });
+    EXPECT_TRUE(otherBoxes.isEmpty()) << otherBoxes.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(w->runText(), QStringLiteral("\r\n") + QString::number(set.answers[defaultButton]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, ButtonOrder, ::testing::Combine(::testing::ValuesIn(ButtonSets), ::testing::ValuesIn(DefaultFlags)),
+                         [](const ::testing::TestParamInfo<OrderCase>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace fittedboxes_test

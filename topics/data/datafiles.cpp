@@ -117,7 +117,9 @@ const Notes NotesOf[DataFiles::SubTopicCount] = {
       "to each byte is one method of checking it.",
       "Even parity sets the parity bit so that the count of 1s is even (0, 2, 4, 6 or 8), odd parity so "
       "that it is odd (1, 3, 5, 7 or 9). An even count at an odd parity receiver, or an odd count at an "
-      "even parity receiver, flags an error. Without a parity bit the receiver has nothing to check.",
+      "even parity receiver, flags an error. Without a parity bit the page still compares the count of 1s "
+      "received with the count sent, but a real receiver is never told the count sent and could not tell "
+      "that a bit had changed.",
       "Two bits in error cancel out and a wrong character passes, which is acceptable for e-mail but not "
       "for critical data. Parity adds one redundant bit to each byte; other schemes add many more, costing "
       "transmission time and memory.",
@@ -473,15 +475,6 @@ int DataFiles::parityBit(int ones, int mode) {
     case 0: return ones % 2;
     case 1: return 1 - ones % 2;
     default: return -1;
-    }
-}
-
-bool DataFiles::parityAccepts(int ones, int bit, int mode) {
-    const int total = ones + std::max(bit, 0);
-    switch (mode) {
-    case 0: return total % 2 == 0;
-    case 1: return total % 2 == 1;
-    default: return true;
     }
 }
 

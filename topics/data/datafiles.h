@@ -104,9 +104,6 @@ public:
     // The parity bit that makes the count of ones even (mode 0) or odd (mode 1);
     // -1 for no parity (mode 2).
     static int parityBit(int ones, int mode);
-    // Whether a receiver accepts a byte with `ones` ones and parity bit `bit`
-    // (-1 none) under the mode: with no parity nothing can be checked.
-    static bool parityAccepts(int ones, int bit, int mode);
     // The bucket and the position in it (from 1) of a record key; false when
     // there are no records per bucket.
     struct BucketPlace {

@@ -238,12 +238,12 @@ void DataFiles::DrawParityCheck() {
                       oddOrEven(received),
                   8, 8, 0);
     });
-    // The receiver's verdict is its parity check: without a parity bit it has
-    // nothing to check and accepts the byte.
-    const bool accepted = parityAccepts(onesReceived, bit, mode);
+    // The verdict compares the two counts the page shows, whichever the mode:
+    // without a parity bit a changed bit still changes the count received.
     ignoreErrors([&] {
         DrawVerticalDimensionBold(630, 260, 50, 6, -1,
-                                  accepted ? QStringLiteral("Data Correct.") : QStringLiteral("Data Error."), -1, -1, -1);
+                                  received == sent ? QStringLiteral("Data Correct.") : QStringLiteral("Data Error."), -1,
+                                  -1, -1);
     });
 }
 

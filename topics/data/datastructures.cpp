@@ -330,8 +330,10 @@ void DataStructures::takeEnteredValue(int subTopic, int index) {
     case 21: BufferValue = value; ignoreErrors([&] { LimitInputValue(BufferValue, 255, -1); }); break;
     case 24: ListDataValue = value; ignoreErrors([&] { LimitInputValue(ListDataValue, 1000, -1); }); break;
     case 25:
+        // Any record of the list can be followed by the new one, wherever
+        // an undo has left the free rows.
         InsertLocation = value < 1 ? 1.0f : value;
-        ignoreErrors([&] { LimitInputValue(InsertLocation, FreePointer - 1, -1); });
+        ignoreErrors([&] { LimitInputValue(InsertLocation, highestRecordRow(), -1); });
         break;
     default: break;
     }

@@ -120,6 +120,9 @@ public:
     int nextListPosition(int position) const;
     // The lowest free row of the list table (12 when the others are in use).
     int lowestFreeRow() const;
+    // The highest position that holds a record of the list, the Start record
+    // included: the largest Insert Location there is a record to follow.
+    int highestRecordRow() const;
     // Why Insert Data cannot link the Data Value in after the Insert Location,
     // or an empty text when it can.
     QString listInsertRefusal() const;

@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "shell/frameservices.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavimo {
@@ -75,6 +76,17 @@ int DataStructures::lowestFreeRow() const {
     return ListRows;
 }
 
+int DataStructures::highestRecordRow() const {
+    int highest = StartPointer;
+    int position = StartPointer;
+    for (int step = 0; step < ListRows; ++step) {
+        position = nextListPosition(position);
+        if (position == 0 || isFreeData(ListData[position])) break;
+        highest = std::max(highest, position);
+    }
+    return highest;
+}
+
 int DataStructures::shownPointer(int position) const {
     return isFreeData(ListData[position]) ? FreeRecord : ListPointer[position];
 }
@@ -88,7 +100,8 @@ QString DataStructures::listInsertRefusal() const {
     if (isReservedData(data))
         return QStringLiteral("Your Data Value cannot be inserted: 0 and 999 mark free rows and 1000 marks the "
                               "Start record. Enter a Data Value from 1 to 998.");
-    if (f < 1 || f > ListRows || !isFreeData(ListData[f]))
+    // The list fills eleven rows at most: the last row of the table stays free.
+    if (f < 1 || f >= ListRows || !isFreeData(ListData[f]))
         return QStringLiteral("The list has no free row left. Undo a record first.");
     // A new record follows a record of the list.
     if (l < 1 || l > ListRows || isFreeData(ListData[l]))

@@ -12,6 +12,7 @@
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
+#include "platform/shownfigures.h"
 #include "shell/frameservices.h"
 
 #include <algorithm>
@@ -42,6 +43,10 @@ QString recordText(float value) {
 }
 
 int wholeNumber(float value) { return static_cast<int>(platform::roundHalfEven(value)); }
+
+// A record of a file to merge, from 10.00 to 99.00: held at the two places
+// the page shows, so that each comparison of the merge reads true.
+float mergeRecord(float rnd) { return static_cast<float>(platform::roundShown(rnd * 89 + 10, 2)); }
 
 // A box with its black shadow, drawn as two filled boxes: black 2 units right
 // and down, the colour over it.
@@ -86,8 +91,11 @@ void DataStructures::NewSortValues() {
     ignoreErrors([&] {
         platform::Randomize();
         // Every position the page can sort takes a value of the range, so
-        // that no value from outside the range chosen is ever shown.
-        for (int i = 0; i <= 24; ++i) UnsortedValues[i] = MinRange + (MaxRange - MinRange) * platform::Rnd();
+        // that no value from outside the range chosen is ever shown. Each is
+        // held at the two places the page shows, so that every comparison,
+        // exchange and count follows from the figures a student reads.
+        for (int i = 0; i <= 24; ++i)
+            UnsortedValues[i] = static_cast<float>(platform::roundShown(MinRange + (MaxRange - MinRange) * platform::Rnd(), 2));
     });
     sortUnsortedValues();
 }
@@ -205,12 +213,12 @@ void DataStructures::NewMergeFiles() {
     const int s2 = wholeNumber(FileSize2);
     ignoreErrors([&] {
         platform::Randomize();
-        for (int i = 0; i <= s1; ++i) DataValues[i] = platform::Rnd() * 89 + 10;
+        for (int i = 0; i <= s1; ++i) DataValues[i] = mergeRecord(platform::Rnd());
         sortDescending(DataValues, s1);
     });
     ignoreErrors([&] {
         platform::Randomize();
-        for (int i = 0; i <= s2; ++i) MergeFile2[i] = platform::Rnd() * 89 + 10;
+        for (int i = 0; i <= s2; ++i) MergeFile2[i] = mergeRecord(platform::Rnd());
         sortDescending(MergeFile2, s2);
     });
     ignoreErrors([&] { DrawMerge(); });

@@ -4,11 +4,13 @@
 #include "library/chartfill.h"
 #include "library/draw.h"
 #include "library/format.h"
+#include "library/formatexact.h"
 #include "library/formula.h"
 #include "library/shared.h"
 #include "library/text.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
+#include "platform/shownfigures.h"
 #include "platform/vbarray.h"
 #include "topics/maths/graphing.h"
 #include "topics/maths/graphingdraw.h"
@@ -23,8 +25,10 @@ using namespace graphingdraw;
 
 namespace {
 
-// A table entry: the value to the nearest whole number, halves to even.
-QString whole(double v) { return FormatValue(static_cast<float>(platform::roundHalfEven(v))); }
+// A table entry: the value to the nearest whole number, halves away from
+// zero, as every figure the program shows is rounded.
+double wholeShown(double v) { return platform::roundShown(v, 0) + 0.0; }
+QString whole(double v) { return FormatValueExact(v); }
 
 // The decimal a single-precision value was typed as: -0.999 rather than the
 // binary value nearest to it.
@@ -184,9 +188,13 @@ void Graphing::DrawStraightLineGraph() {
 
 // Thirteen staggered columns of x, its square and the terms of the quadratic,
 // for positive x in steps of a tenth of the x range (1 up to a range of 20).
+// Each x is shown as it is, a whole number or a tenth (2.1 for the range 21);
+// the squares and products are worked from x and from a and b as they were
+// typed, each rounded to a whole number. The total of the full quadratic is
+// worked from its two terms as shown and c, so that each column adds up.
 void Graphing::drawTableOfValues(bool full) {
-    const double a = MainValue, b = ValueB, c = ValueC;
-    const float s = xRange() > 20 ? static_cast<float>(xRange()) / 10 : 1.0f;
+    const double a = platform::decimalOf(MainValue), b = platform::decimalOf(ValueB), c = platform::decimalOf(ValueC);
+    const int range = xRange();
     print(10, 20, QStringLiteral("x values"), 12);
     if (full) {
         print(10, 60, QStringLiteral("ax") + Squared, 4);
@@ -196,19 +204,22 @@ void Graphing::drawTableOfValues(bool full) {
         print(10, 60, QStringLiteral("x") + Squared + QStringLiteral(" values"), 9);
         print(10, 100, QStringLiteral("ax") + Squared, 4);
     }
-    float x = 0;
     for (int k = 0; k <= 12; ++k) {
-        x += s;
+        // x in tenths: (k + 1) steps of range / 10, or of 1 up to a range of 20.
+        const long long tenths = range > 20 ? static_cast<long long>(k + 1) * range : 10LL * (k + 1);
+        const double x = platform::roundShown(tenths / 10.0, 1);
+        const double squared = platform::roundShown(static_cast<double>(tenths * tenths) / 100.0, 2);
         const int left = 30 + 40 * k, t = 12 * k;
-        const double xd = x;
-        print(left, t + 35, whole(xd), 12);
+        print(left, t + 35, whole(x), 12);
+        const double ax2 = wholeShown(a * squared);
         if (full) {
-            print(left, t + 75, whole(a * xd * xd), 4);
-            print(left, t + 115, whole(b * xd), 1);
-            print(left, t + 155, whole(a * xd * xd + b * xd + c), 9);
+            const double bx = wholeShown(b * x);
+            print(left, t + 75, whole(ax2), 4);
+            print(left, t + 115, whole(bx), 1);
+            print(left, t + 155, whole(wholeShown(ax2 + bx + c)), 9);
         } else {
-            print(left, t + 75, whole(xd * xd), 9);
-            print(left, t + 115, whole(a * xd * xd), 4);
+            print(left, t + 75, whole(wholeShown(squared)), 9);
+            print(left, t + 115, whole(ax2), 4);
         }
     }
     const int noteY = full ? 275 : 250;

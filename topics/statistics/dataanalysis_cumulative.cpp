@@ -183,8 +183,37 @@ struct PairSums {
     long long x = 0, y = 0, xx = 0, yy = 0, xy = 0, xPlusY = 0, xPlusYSquared = 0;
 };
 
-// A figure of ten-thousandths shown to two decimals, halves away from zero.
-double shownOfTenThousandths(long long units) { return fromHundredths(divideRounded(units, 100)); }
+// Hundredths with both their places: 4.00 for a figure rounded to 4, which
+// written "4" would read as exactly 4.
+QString withTwoPlaces(long long hundredths) {
+    const bool negative = hundredths < 0;
+    const long long m = negative ? -hundredths : hundredths;
+    const QString digits = QStringLiteral("%1.%2").arg(m / 100).arg(m % 100, 2, 10, QChar(u'0'));
+    return negative ? QStringLiteral("(-") + digits + u')' : digits;
+}
+
+// A row figure of ten-thousandths: without trailing zeros where two decimals
+// hold it exactly (7.1 squared is 50.41), with both its places where it was
+// rounded, so that no rounded figure reads as exact.
+QString rowFigure(long long tenThousandths) {
+    if (tenThousandths % 100 == 0) return shortest(fromHundredths(tenThousandths / 100));
+    return withTwoPlaces(divideRounded(tenThousandths, 100));
+}
+
+// A sum of ten-thousandths to two decimals: whole only where it is whole.
+QString sumFigure(long long tenThousandths) {
+    if (tenThousandths % 100 == 0) return FormatValueExact(fromHundredths(tenThousandths / 100));
+    return withTwoPlaces(divideRounded(tenThousandths, 100));
+}
+
+// The coefficient as the page writes it: 1, -1 and 0 only where it is
+// exactly that, otherwise with its decimals (0.9974 is 1.00, not 1).
+QString coefficientText(double r, bool exact) {
+    const QString text = FormatValueExact(r);
+    if (exact) return text;
+    if (text.contains(u'.') && !text.contains(u'E')) return text;
+    return withTwoPlaces(std::llround(r * 100));
+}
 
 }  // namespace
 
@@ -231,24 +260,26 @@ void DataAnalysis::DrawCorrelation() {
         sum.xPlusYSquared += (x + y) * (x + y);
     }
     const long long numerator = n * sum.xy - sum.x * sum.y;
-    const double spread = static_cast<double>(n * sum.xx - sum.x * sum.x) * static_cast<double>(n * sum.yy - sum.y * sum.y);
+    const long long spreadX = n * sum.xx - sum.x * sum.x, spreadY = n * sum.yy - sum.y * sum.y;
+    const double spread = static_cast<double>(spreadX) * static_cast<double>(spreadY);
     // r runs from -1 to 1; a spread of 0 (all X or all Y equal) leaves it 0.
-    const double r = spread > 0 ? static_cast<double>(numerator) / std::sqrt(spread) : 0.0;
-    const QString rText = FormatValueExact(r);
+    double r = spread > 0 ? static_cast<double>(numerator) / std::sqrt(spread) : 0.0;
+    // Exactly 1 or -1 only when the pairs lie on one line, exactly 0 only
+    // when the numerator is: told apart in whole numbers, not by the root.
+    const bool onALine = spread > 0 && numerator != 0 &&
+                         static_cast<__int128>(numerator) * numerator == static_cast<__int128>(spreadX) * spreadY;
+    if (onALine) r = numerator > 0 ? 1.0 : -1.0;
+    const QString rText = coefficientText(r, onALine || r == 0);
 
     const int rows = std::min(n, 10);
     for (int i = 1; i <= rows; ++i) {
         const int y = 12 * i + 25;
         const long long x = xs[static_cast<std::size_t>(i)], v = ys[static_cast<std::size_t>(i)];
-        const double values[7] = {fromHundredths(x),
-                                  fromHundredths(v),
-                                  shownOfTenThousandths(x * x),
-                                  shownOfTenThousandths(v * v),
-                                  shownOfTenThousandths(x * v),
-                                  fromHundredths(x + v),
-                                  shownOfTenThousandths((x + v) * (x + v))};
+        const QString values[7] = {shortest(fromHundredths(x)), shortest(fromHundredths(v)), rowFigure(x * x),
+                                   rowFigure(v * v),           rowFigure(x * v),           shortest(fromHundredths(x + v)),
+                                   rowFigure((x + v) * (x + v))};
         text(40, y, QString(QChar(64 + i)), 12, 8, Bold);
-        for (int c = 0; c < 7; ++c) textRight(columns[c].end, y, shortest(values[c]), columns[c].colour);
+        for (int c = 0; c < 7; ++c) textRight(columns[c].end, y, values[c], columns[c].colour);
     }
     int k = rows + 1;
     if (n > 10) {
@@ -257,14 +288,13 @@ void DataAnalysis::DrawCorrelation() {
     }
     step([&] { DrawSigma(46, 12 * k + 37, 12); });
     // The sum row to two decimals; the working writes the sums in full.
-    const double sums[7] = {fromHundredths(sum.x),
-                            fromHundredths(sum.y),
-                            shownOfTenThousandths(sum.xx),
-                            shownOfTenThousandths(sum.yy),
-                            shownOfTenThousandths(sum.xy),
-                            fromHundredths(sum.xPlusY),
-                            shownOfTenThousandths(sum.xPlusYSquared)};
-    for (int c = 0; c < 7; ++c) textRight(columns[c].end, 12 * k + 35, FormatValueExact(sums[c]), columns[c].colour);
+    const QString sums[7] = {FormatValueExact(fromHundredths(sum.x)), FormatValueExact(fromHundredths(sum.y)),
+                             sumFigure(sum.xx),
+                             sumFigure(sum.yy),
+                             sumFigure(sum.xy),
+                             FormatValueExact(fromHundredths(sum.xPlusY)),
+                             sumFigure(sum.xPlusYSquared)};
+    for (int c = 0; c < 7; ++c) textRight(columns[c].end, 12 * k + 35, sums[c], columns[c].colour);
 
     DrawXOffset = 0;
     step([&] {

@@ -171,6 +171,9 @@ private:
     std::array<QSlider*, SliderCount> m_sliders{};
     std::array<SliderPlace, SliderCount> m_sliderPlaces{};
     bool m_settingSliders = false;
+    // The character codes page shows "Last key press." with its arrow: drawn
+    // by the first key after the page was drawn, and standing from then on.
+    bool m_lastKeyPointerShown = false;
 };
 
 }  // namespace tavimo

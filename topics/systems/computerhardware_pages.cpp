@@ -12,6 +12,8 @@
 #include "platform/runtimeerror.h"
 #include "topics/systems/computerhardware.h"
 
+#include <utility>
+
 namespace tavimo {
 
 using platform::ignoreErrors;
@@ -43,6 +45,7 @@ QString ComputerHardware::characterOf(int code) { return QString(platform::ansiC
 // ---- Character codes ---------------------------------------------------------------
 
 void ComputerHardware::DrawCharacterCodes() {
+    m_lastKeyPointerShown = false;
     ignoreErrors([&] { Picture1->setFocus(); });
     ignoreErrors([] { CurrentPicture->setToolTip(QStringLiteral("Enter data from your keyboard.")); });
     // The keyboard encoder with its row and column lines.
@@ -118,6 +121,9 @@ void ComputerHardware::characterCodesKey(int code) {
         ignoreErrors([&] { DrawLine(0, 537, 47, 0, 105, 62, 3, filled); });
     }
     ignoreErrors([&] { PrintText(530 + VduColumn, 50 + VduRow, characterOf(code), 15, 8, 0); });
+    // The pointer at the newest line stands where the last key left it: drawn
+    // again over itself, its text and arrow would only grow darker.
+    if (std::exchange(m_lastKeyPointerShown, true)) return;
     ignoreErrors([] { PrintText(10, 260, QStringLiteral("Last key press."), 0, 8, 0); });
     ignoreErrors([] { DrawLine(0, 10, 278, 0, 80, 0, 0, QString()); });
     ignoreErrors([] { DrawArrowRight(90, 278, 0, 7); });

@@ -115,6 +115,16 @@ const LeftOutCase kLeftOut[] = {
      [] { return typed("Double", QString::number(halfToEven(2.5))); }},
     {"FormatNumberPlacesTrailingLeftOut", "FormatNumber(1234.5, )", "FormatNumber(1234.5, -1)",
      [] { return typed("String", grouped(1234.5, 2)); }},
+    // A left-out Tristate is vbUseDefault (-2): a 0 before the point, a minus
+    // sign and the thousands grouped; the usual number of places is two.
+    {"FormatNumberLeadingDigitAndParensLeftOut", "FormatNumber(1234.5, , , , 0)",
+     "FormatNumber(1234.5, -1, -2, -2, 0)", [] { return typed("String", "1234.50"); }},
+    {"FormatNumberTrailingTristatesLeftOut", "FormatNumber(0.5, 2, -1, , )", "FormatNumber(0.5, 2, -1, -2, -2)",
+     [] { return typed("String", "0.50"); }},
+    {"FormatNumberPlacesAndLeadingDigitLeftOut", "FormatNumber(-0.5, , , -1)", "FormatNumber(-0.5, -1, -2, -1)",
+     [] { return typed("String", "(0.50)"); }},
+    {"FormatNumberEveryOptionalLeftOut", "FormatNumber(-9876.5, , , , )", "FormatNumber(-9876.5, -1, -2, -2, -2)",
+     [] { return typed("String", "-" + grouped(9876.5, 2)); }},
     {"UBoundDimensionTrailingLeftOut", "UBound(m, )", "UBound(m, 1)", [] { return typed("Long", 2); }},
     {"LBoundDimensionTrailingLeftOut", "LBound(m, )", "LBound(m, 1)", [] { return typed("Long", 0); }},
     {"WeekdayFirstDayTrailingLeftOut", "Weekday(DateSerial(2024, 1, 1), )", "Weekday(DateSerial(2024, 1, 1), 1)",
@@ -183,6 +193,8 @@ const BoxCase kBoxes[] = {
     {"InputBoxDefaultWithTitleLeftOut", "x = InputBox(\"p\", , \"d\")\r\nShow x", "p", -1, "", "d", "typed"},
     {"InputBoxPositionWithDefaultLeftOut", "x = InputBox(\"p\", \"T\", , 100, 200)\r\nShow x", "p", -1, "T", "",
      "typed"},
+    {"InputBoxHelpWithPositionsLeftOut", "x = InputBox(\"p\", \"T\", \"d\", , , \"help.chm\", 7)\r\nShow x", "p", -1,
+     "T", "d", "typed"},
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.line; }
@@ -256,6 +268,14 @@ const RequiredCase kRequired[] = {
     {"SubArgumentCall", "Call Two(, 2)", 449, "Two"},
     {"FunctionArgument", "y = Add(1, )", 449, "Add"},
     {"MethodArgument", "Output.Show , 2", 449, "Show"},
+    {"MethodTrailingLeftOutBeyondItsArguments", "Output.Show 1, ", 450, "Show"},
+    {"RaiseNumber", "Err.Raise , \"mine\", \"Too cold\"", 449, "Raise"},
+    {"RaiseWithoutArguments", "Err.Raise", 450, "Raise"},
+    {"RaiseSixArguments", "Err.Raise 1000, \"mine\", \"Too cold\", \"help.chm\", 1, 2", 450, "Raise"},
+    {"ClearTakesNoArguments", "Err.Clear 1", 450, "Clear"},
+    {"FormatNumberValue", "x = FormatNumber(, 2)", 449, "FormatNumber"},
+    {"FormatNumberSixArguments", "x = FormatNumber(1, 2, -1, 0, -1, 0)", 450, "FormatNumber"},
+    {"FormatNumberNoArguments", "x = FormatNumber()", 450, "FormatNumber"},
     {"TooManyEvenWhenLeftOut", "x = Replace(\"a\", \"a\", \"b\", , , , )", 450, "Replace"},
 };
 
@@ -287,6 +307,143 @@ TEST_P(Required, FailsNamingTheCalleeAtItsRow) {
 
 INSTANTIATE_TEST_SUITE_P(Calls, Required, ::testing::ValuesIn(kRequired),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Err.Raise number, source, description, helpfile, helpcontext: all but the
+// number optional. One left out keeps what the Err object holds and has not
+// been cleared; with nothing there the source is the engine's, the
+// description the one of the number (a number of the script's own has the
+// generic one) and there is no help file.
+
+const char* const kRuntimeSource = "Script runtime error";
+const char* const kUnknown = "Unknown runtime error";
+
+struct RaiseCase {
+    const char* name;
+    const char* before;  // lines run first (Err properties set, not cleared), or ""
+    const char* raise;
+    int number;
+    const char* description;
+    const char* source;
+    const char* helpFile;
+    int helpContext;
+};
+
+const RaiseCase kRaises[] = {
+    {"SourceLeftOut", "", "Err.Raise 1000, , \"Too cold\"", 1000, "Too cold", kRuntimeSource, "", 0},
+    {"NumberOnly", "", "Err.Raise 1000", 1000, kUnknown, kRuntimeSource, "", 0},
+    {"NumberOfTheLanguage", "", "Err.Raise 11", 11, "Division by zero", kRuntimeSource, "", 0},
+    {"NumberOfTheLanguageWithSource", "", "Err.Raise 13, \"Reader\"", 13, "Type mismatch", "Reader", "", 0},
+    {"ObjectErrorNumber", "", "Err.Raise vbObjectError + 513, \"Shop.Till\"", -2147221504 + 513, kUnknown,
+     "Shop.Till", "", 0},
+    {"EveryArgument", "", "Err.Raise 6, \"Meter\", \"Too big\", \"meter.chm\", 42", 6, "Too big", "Meter",
+     "meter.chm", 42},
+    {"HelpFileLeftOutBeforeContext", "", "Err.Raise 6, \"Meter\", \"Too big\", , 42", 6, "Too big", "Meter", "",
+     42},
+    {"OnlyTheContext", "", "Err.Raise 9, , , , 7", 9, "Subscript out of range", kRuntimeSource, "", 7},
+    {"TrailingLeftOut", "", "Err.Raise 1000, \"Meter\", ", 1000, kUnknown, "Meter", "", 0},
+    {"Parenthesised", "", "Call Err.Raise(1000, , \"Too cold\")", 1000, "Too cold", kRuntimeSource, "", 0},
+    {"EmptyTextsGiven", "", "Err.Raise 1000, \"\", \"\"", 1000, "", "", "", 0},
+    // A number the engine uses to report a stopped run is the script's own here.
+    {"NumberOfAStoppedRun", "", "Err.Raise 9999", 9999, kUnknown, kRuntimeSource, "", 0},
+    {"PropertiesNotClearedAreKept", "Err.Description = \"Set before\"\r\nErr.Source = \"Panel\"\r\n"
+                                    "Err.HelpFile = \"panel.chm\"\r\nErr.HelpContext = 3",
+     "Err.Raise 1000", 1000, "Set before", "Panel", "panel.chm", 3},
+    {"GivenArgumentsReplaceThoseNotCleared", "Err.Description = \"Set before\"\r\nErr.Source = \"Panel\"",
+     "Err.Raise 11, \"Meter\", \"Too big\"", 11, "Too big", "Meter", "", 0},
+    {"ClearedPropertiesAreNotKept", "Err.Description = \"Set before\"\r\nErr.Clear", "Err.Raise 11", 11,
+     "Division by zero", kRuntimeSource, "", 0},
+};
+
+void PrintTo(const RaiseCase& c, std::ostream* os) { *os << c.raise; }
+
+QString errFields(int number, const QString& description, const QString& source, const QString& helpFile,
+                  int helpContext) {
+    return QStringLiteral("%1|%2|%3|%4|%5").arg(number).arg(description, source, helpFile).arg(helpContext);
+}
+
+QString expectedFields(const RaiseCase& c) {
+    return errFields(c.number, QString::fromUtf8(c.description), QString::fromUtf8(c.source),
+                     QString::fromUtf8(c.helpFile), c.helpContext);
+}
+
+class Raise : public ::testing::TestWithParam<RaiseCase> {};
+
+TEST_P(Raise, UnderResumeNextTheErrObjectHoldsTheError) {
+    const RaiseCase& c = GetParam();
+    Runner r;
+    r.runMain(QStringLiteral("Sub Main()\r\nOn Error Resume Next\r\n%1\r\n%2\r\n"
+                             "Show Err.Number & \"|\" & Err.Description & \"|\" & Err.Source & \"|\" & "
+                             "Err.HelpFile & \"|\" & Err.HelpContext\r\nEnd Sub\r\n")
+                  .arg(QString::fromUtf8(c.before), QString::fromUtf8(c.raise)));
+    EXPECT_EQ(r.lines, QStringList{expectedFields(c)});
+}
+
+TEST_P(Raise, WithoutAHandlerTheRunStopsWithTheError) {
+    const RaiseCase& c = GetParam();
+    Runner r;
+    const QString before = QString::fromUtf8(c.before);
+    const int row = 3 + (before.isEmpty() ? 0 : 1 + static_cast<int>(before.count(QStringLiteral("\r\n"))));
+    const auto info = errorOf([&] {
+        r.runMain(QStringLiteral("Sub Main()\r\nShow \"before\"\r\n%1%2\r\nShow \"after\"\r\nEnd Sub\r\n")
+                      .arg(before.isEmpty() ? QString() : before + QStringLiteral("\r\n"), QString::fromUtf8(c.raise)));
+    });
+    EXPECT_EQ(info.number, c.number);
+    EXPECT_EQ(info.description, QString::fromUtf8(c.description));
+    EXPECT_EQ(info.source, QString::fromUtf8(c.source));
+    EXPECT_EQ(info.line, row);
+    EXPECT_EQ(r.lines, QStringList{QStringLiteral("before")});
+}
+
+INSTANTIATE_TEST_SUITE_P(ErrObject, Raise, ::testing::ValuesIn(kRaises),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RaiseArguments, AnErrorNotClearedLendsItsTextsToTheNextRaise) {
+    Runner r;
+    r.runMain("Sub Main()\r\nOn Error Resume Next\r\nx = 1 / 0\r\nErr.Raise 1000\r\n"
+              "Show Err.Number & \"|\" & Err.Description & \"|\" & Err.Source\r\n"
+              "Err.Clear\r\nErr.Raise 1000\r\nShow Err.Number & \"|\" & Err.Description & \"|\" & Err.Source\r\n"
+              "End Sub\r\n");
+    EXPECT_EQ(r.lines, QStringList({QStringLiteral("1000|Division by zero|%1").arg(kRuntimeSource),
+                                    QStringLiteral("1000|%1|%2").arg(kUnknown, kRuntimeSource)}));
+}
+
+TEST(RaiseArguments, ZeroAndNumbersAbove65535AreInvalid) {
+    for (const char* number : {"0", "65536"}) {
+        Runner r;
+        const auto info = errorOf([&] {
+            r.runMain(QStringLiteral("Sub Main()\r\nErr.Raise %1, , \"mine\"\r\nEnd Sub\r\n").arg(number));
+        });
+        EXPECT_EQ(info.number, 5) << number;
+        EXPECT_EQ(info.description, QStringLiteral("Invalid procedure call or argument")) << number;
+    }
+    Runner r;
+    r.runMain("Sub Main()\r\nOn Error Resume Next\r\nErr.Raise 65535\r\nShow Err.Number\r\nEnd Sub\r\n");
+    EXPECT_EQ(r.lines, QStringList{QStringLiteral("65535")});
+}
+
+// ---------------------------------------------------------------------------
+// Methods of the program's own objects: a required argument may not be left
+// out; an optional one left out reaches the method as Empty, or not at all at
+// the end.
+
+TEST(LeftOutArguments, AHostMethodGetsEmptyForAnOptionalOneLeftOutBetween) {
+    Runner r;
+    QStringList calls;
+    script::HostObject panel(QStringLiteral("Panel"));
+    panel.addMethod(
+        QStringLiteral("Note"),
+        [&calls](std::span<const script::Variant> args) {
+            QStringList got;
+            for (const script::Variant& v : args) got << v.typeName() + ':' + v.toString();
+            calls << got.join(u',');
+            return script::Variant();
+        },
+        1, 3);
+    r.engine.addObject(QStringLiteral("Panel"), panel);
+    r.runMain("Sub Main()\r\nPanel.Note 1, , \"c\"\r\nNote 1, , \r\nNote \"a\", \"b\", \r\nEnd Sub\r\n");
+    EXPECT_EQ(calls, QStringList({"Integer:1,Empty:,String:c", "Integer:1", "String:a,String:b"}));
+}
 
 TEST(LeftOutArguments, OnErrorResumeNextGoesOnAfterTheFailedCall) {
     Runner r;

@@ -381,17 +381,13 @@ TEST_F(Charts, PieTotalsBeyond16BitsStillDrawTheWholePie) {
     EXPECT_DOUBLE_EQ(circles.back()->radius, 180);
 }
 
-TEST_F(Charts, PieWithAllZeroFrequenciesPutsEveryLabelAtTheStart) {
+TEST_F(Charts, PieWithAllZeroFrequenciesDrawsNoSector) {
     StatsEditor& w = open();
     chooseKind(w, 6);
     chooseValues(w, 4);
     typeFrequencies(w, {0, 0, 0, 0, 0});
-    const Item* jan = text(w, QStringLiteral("JAN 07"));
-    const Item* may = text(w, QStringLiteral("MAY 07"));
-    ASSERT_NE(jan, nullptr);
-    ASSERT_NE(may, nullptr);
-    EXPECT_DOUBLE_EQ(jan->p1.y(), may->p1.y());
-    EXPECT_DOUBLE_EQ(jan->p1.y(), 220 - 7);
+    EXPECT_NE(text(w, QStringLiteral("JAN 07")), nullptr);
+    EXPECT_NE(text(w, QStringLiteral("MAY 07")), nullptr);
     EXPECT_TRUE(items(w, Item::Kind::Pie).empty());
 }
 
@@ -487,5 +483,194 @@ INSTANTIATE_TEST_SUITE_P(
                       PieCase{"LongValues", {30000, 30000, 100, 100, 100}},
                       PieCase{"EverythingAtTheStart", {0, 0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<PieCase>& info) { return std::string(info.param.name); });
+
+// ---- Pie labels of thin and empty sectors ---------------------------------------
+
+// Frequencies of rows 0 to n; -1 keeps the editor's own value of the row.
+struct PieGrid {
+    const char* name;
+    std::vector<int> frequencies;
+};
+
+void PrintTo(const PieGrid& g, std::ostream* os) { *os << g.name; }
+
+// What the pie of a grid shows, in pixels: each row's label pair (its name
+// over its value) and the sector it stands for, and the lines drawn besides
+// the pie.
+struct PieShown {
+    QPointF centre;
+    double radius = 0;
+    QRectF picture;
+    struct Pair {
+        linesclear::InkBox name, value;
+        double from, to;  // the sector, degrees counter-clockwise from the right
+        QRectF box() const { return name.ink.united(value.ink); }
+    };
+    std::vector<Pair> pairs;
+    std::vector<QLineF> lines;
+};
+
+class PieLabelPairs : public Charts, public ::testing::WithParamInterface<PieGrid> {
+protected:
+    static PieShown shown(const StatsEditor& w) {
+        const platform::PictureBox& box = *w.Picture1;
+        PieShown p;
+        const auto circles = items(w, Item::Kind::Circle);
+        EXPECT_FALSE(circles.empty());
+        if (circles.empty()) return p;
+        p.centre = linesclear::inPixels(box, circles.back()->p1);
+        p.radius = circles.back()->radius / box.unitsPerPixelX();
+        p.picture = QRectF(0, 0, box.width(), box.height());
+        // The sectors from the frequencies the grid holds, worked here.
+        std::vector<double> f;
+        double total = 0;
+        for (int i = 0; i <= w.LastRow; ++i) {
+            f.push_back(std::round(w.Freq[static_cast<std::size_t>(i)]->text().toDouble()));
+            total += f.back();
+        }
+        if (total == 0) total = 1;
+        // The texts in the order drawn: each row's name, then its value.
+        const std::vector<linesclear::InkBox> texts = linesclear::inkOfTexts(box);
+        EXPECT_EQ(texts.size(), 2 * f.size());
+        double running = 0;
+        for (std::size_t i = 0; i < f.size() && 2 * i + 1 < texts.size(); ++i) {
+            const double from = running * 360 / total;
+            running += f[i];
+            p.pairs.push_back({texts[2 * i], texts[2 * i + 1], from, running * 360 / total});
+            EXPECT_EQ(texts[2 * i].text, w.Values[i]->text()) << "row " << i;
+            EXPECT_EQ(texts[2 * i + 1].text, w.Freq[i]->text()) << "row " << i;
+        }
+        for (const Item* l : items(w, Item::Kind::Line))
+            p.lines.emplace_back(linesclear::inPixels(box, l->p1), linesclear::inPixels(box, l->p2));
+        return p;
+    }
+
+    // Every finding: a text leaving the picture, lying on the pie or within a
+    // pixel of another text, a pair that stands neither on its sector nor at
+    // the end of a line from it, a line through a text, into the pie or
+    // across another line.
+    static QStringList findings(const PieShown& p) {
+        QStringList out;
+        constexpr double Degrees = 3.14159265358979 / 180;
+        const auto ray = [&](double degrees) {
+            return QLineF(p.centre, p.centre + QPointF(std::cos(degrees * Degrees), -std::sin(degrees * Degrees)) * 2000);
+        };
+        std::vector<linesclear::InkBox> texts;
+        for (const PieShown::Pair& pair : p.pairs) texts.insert(texts.end(), {pair.name, pair.value});
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const QRectF& ink = texts[i].ink;
+            if (!p.picture.contains(ink)) out << QStringLiteral("\"%1\" leaves the picture").arg(texts[i].text);
+            const QPointF near(std::clamp(p.centre.x(), ink.left(), ink.right()),
+                               std::clamp(p.centre.y(), ink.top(), ink.bottom()));
+            if (std::hypot(near.x() - p.centre.x(), near.y() - p.centre.y()) < p.radius + 1)
+                out << QStringLiteral("\"%1\" lies on the pie").arg(texts[i].text);
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                if (ink.adjusted(-0.5, -0.5, 0.5, 0.5).intersects(texts[j].ink.adjusted(-0.5, -0.5, 0.5, 0.5)))
+                    out << QStringLiteral("\"%1\" (row %2) meets \"%3\" (row %4)")
+                               .arg(texts[i].text)
+                               .arg(i / 2)
+                               .arg(texts[j].text)
+                               .arg(j / 2);
+        }
+        const auto onRim = [&](QPointF q) {
+            return std::abs(std::hypot(q.x() - p.centre.x(), q.y() - p.centre.y()) - p.radius) <= 1.5;
+        };
+        const auto angleOf = [&](QPointF q) {
+            double a = std::atan2(p.centre.y() - q.y(), q.x() - p.centre.x()) / Degrees;
+            return a < 0 ? a + 360 : a;
+        };
+        for (std::size_t i = 0; i < p.pairs.size(); ++i) {
+            const PieShown::Pair& pair = p.pairs[i];
+            bool beside = false;
+            for (double a = pair.from; a <= pair.to + 1e-9 && !beside; a += 0.25)
+                beside = linesclear::distance(ray(a), pair.box()) == 0;
+            if (!beside) beside = linesclear::distance(ray((pair.from + pair.to) / 2), pair.box()) == 0;
+            for (const QLineF& l : p.lines) {
+                if (beside) break;
+                for (const auto& [start, end] : {std::pair{l.p1(), l.p2()}, std::pair{l.p2(), l.p1()}}) {
+                    if (!onRim(start)) continue;
+                    double a = angleOf(start);
+                    if (a < pair.from - 0.5) a += 360;
+                    if (a > pair.to + 0.5 && a - 360 >= pair.from - 0.5) a -= 360;
+                    if (a < pair.from - 0.5 || a > pair.to + 0.5) continue;
+                    const QRectF reach = pair.box().adjusted(-8, -8, 8, 8);
+                    if (reach.contains(end)) beside = true;
+                }
+            }
+            if (!beside)
+                out << QStringLiteral("\"%1\" (row %2, %3 to %4 degrees) stands neither on its sector nor at a line from it")
+                           .arg(pair.name.text)
+                           .arg(i)
+                           .arg(pair.from, 0, 'f', 1)
+                           .arg(pair.to, 0, 'f', 1);
+        }
+        for (std::size_t k = 0; k < p.lines.size(); ++k) {
+            const QLineF& l = p.lines[k];
+            for (const linesclear::InkBox& t : texts)
+                if (linesclear::distance(l, t.ink) < 1.5)
+                    out << QStringLiteral("a line from %1 to %2 runs through \"%3\" at %4-%5")
+                               .arg(linesclear::pointText(l.p1()), linesclear::pointText(l.p2()), t.text,
+                                    linesclear::pointText(t.ink.topLeft()), linesclear::pointText(t.ink.bottomRight()));
+            for (int s = 0; s <= 20; ++s) {
+                const QPointF q = l.pointAt(s / 20.0);
+                if (std::hypot(q.x() - p.centre.x(), q.y() - p.centre.y()) < p.radius - 0.5) {
+                    out << QStringLiteral("a line runs into the pie");
+                    break;
+                }
+            }
+            for (std::size_t m = k + 1; m < p.lines.size(); ++m) {
+                QPointF at;
+                if (l.intersects(p.lines[m], &at) == QLineF::BoundedIntersection &&
+                    QLineF(at, l.p1()).length() > 1 && QLineF(at, p.lines[m].p1()).length() > 1)
+                    out << QStringLiteral("two lines cross");
+            }
+        }
+        out.removeDuplicates();
+        return out;
+    }
+
+    StatsEditor& pieOf(const PieGrid& grid) {
+        StatsEditor& w = open();
+        chooseKind(w, 6);
+        chooseValues(w, static_cast<int>(grid.frequencies.size()) - 1);
+        for (std::size_t i = 0; i < grid.frequencies.size(); ++i)
+            if (grid.frequencies[i] >= 0) enter(w.Freq[i], QString::number(grid.frequencies[i]));
+        return w;
+    }
+};
+
+TEST_P(PieLabelPairs, ReadClearOfOneAnotherBesideTheirSectors) {
+    StatsEditor& w = pieOf(GetParam());
+    const PieShown p = shown(w);
+    EXPECT_EQ(p.pairs.size(), GetParam().frequencies.size());
+    const QStringList found = findings(p);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    // A redraw draws the same.
+    const auto before = texts(w).size();
+    w.RedrawChart();
+    EXPECT_EQ(texts(w).size(), before);
+}
+
+std::vector<int> keep(int n) { return std::vector<int>(static_cast<std::size_t>(n), -1); }
+std::vector<int> joined(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pie, PieLabelPairs,
+    ::testing::Values(PieGrid{"TheEditorsOwnValues", keep(13)},
+                      PieGrid{"FirstFourMonthsZero", joined({0, 0, 0, 0}, keep(9))},
+                      PieGrid{"FebruaryAndMarchOne", joined({-1, 1, 1}, keep(10))},
+                      PieGrid{"FiveZeros", {0, 0, 0, 0, 0}},
+                      PieGrid{"SixteenZeros", std::vector<int>(16, 0)},
+                      PieGrid{"OneHugeFifteenTiny", joined({32767}, std::vector<int>(15, 1))},
+                      PieGrid{"FifteenZerosAfterOneValue", joined({7}, std::vector<int>(15, 0))},
+                      PieGrid{"FifteenZerosBeforeOneValue", joined(std::vector<int>(15, 0), {7})},
+                      PieGrid{"ZerosAtBothEnds", {0, 0, 0, 5, 5, 5, 0, 0, 0, 5, 5, 0, 0}},
+                      PieGrid{"EqualSmallBetweenLarge", {100, 1, 1, 1, 1, 100, 1, 1, 1, 1, 100, 1, 1, 1, 1, 1}},
+                      PieGrid{"LongValuesAndSmall", joined({32767, 32767}, std::vector<int>(14, 1))},
+                      PieGrid{"SmallSharesNearTheTop", {20, 6, 3, 2, 1, 1, 30}}),
+    [](const ::testing::TestParamInfo<PieGrid>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -192,11 +192,16 @@ TEST_F(DataFilesCheckDigit, StoredNumberKeepsEveryDigit) {
 // ---- Parity ---------------------------------------------------------------------------------
 
 struct DataFilesParityCase {
-    int modePresses;  // presses of Trigger(0): 0 even, 1 odd, 2 none
+    int modePresses;    // presses of Trigger(0): 0 even, 1 odd, 2 none, 3 even again
     bool error;
+    const char* byte;   // typed into "1 Byte Data"; nullptr keeps 10011011
+    int errorBit;       // typed into "Error Bit" when there is an error
     const char* heading;
     const char* nextMode;
+    std::string name;
 };
+
+void PrintTo(const DataFilesParityCase& c, std::ostream* os) { *os << c.name; }
 
 class DataFilesParity : public DataFilesTest, public ::testing::WithParamInterface<DataFilesParityCase> {
 protected:
@@ -205,49 +210,85 @@ protected:
     }
 };
 
-TEST_P(DataFilesParity, ParityBitCountsAndVerdictFollowTheReceiversCheck) {
+// The bits sent and received, the parity bit, both counts of 1s and the
+// verdict, each worked here from the byte typed: the verdict compares the
+// two counts, in every mode.
+TEST_P(DataFilesParity, ParityBitCountsAndVerdictFollowFromTheByte) {
     const DataFilesParityCase& c = GetParam();
     DataFiles& w = openSub(6);
     for (int i = 0; i < c.modePresses; ++i) w.Trigger(0).click();
-    if (!c.error) w.Trigger(1).click();
+    if (c.byte) enter(w, QString::fromLatin1(c.byte), 0);
+    if (c.error) enter(w, QString::number(c.errorBit), 1);
+    else w.Trigger(1).click();
 
-    const std::bitset<8> sentByte(std::string("10011011"));
+    const std::bitset<8> sentByte(std::string(c.byte ? c.byte : "10011011"));
     std::bitset<8> receivedByte = sentByte;
-    if (c.error) receivedByte.flip(4);
+    if (c.error) receivedByte.flip(static_cast<size_t>(c.errorBit));
     const int mode = c.modePresses % 3;
     const int parity = mode == 2 ? -1 : (mode == 0 ? int(sentByte.count() % 2) : int(1 - sentByte.count() % 2));
     const int sent = int(sentByte.count()) + std::max(parity, 0);
     const int received = int(receivedByte.count()) + std::max(parity, 0);
-    // Even parity needs an even total, odd parity an odd one; without a parity
-    // bit the receiver has nothing to check.
-    const bool accepted = mode == 2 || (received % 2) == (mode == 0 ? 0 : 1);
+    // The parity bit makes the count sent even or odd as the mode asks.
+    if (mode < 2) { EXPECT_EQ(sent % 2, mode); }
 
     EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(c.heading)));
     EXPECT_EQ(w.Trigger(0).text(), QString::fromLatin1(c.nextMode));
     EXPECT_EQ(w.Trigger(1).text(), c.error ? QStringLiteral("Clear Error") : QStringLiteral("Make Error"));
     EXPECT_EQ(w.SelectButton(1).isEnabled(), c.error);
+    EXPECT_EQ(bits(w, 60, 4), QString::fromStdString(sentByte.to_string()));
     EXPECT_EQ(bits(w, 125, 2), QString::fromStdString(sentByte.to_string()));
     EXPECT_EQ(bits(w, 265, 1), QString::fromStdString(receivedByte.to_string()));
     const QString bracket = parity < 0 ? QStringLiteral("[  ]") : QStringLiteral("[ %1 ]").arg(parity);
     EXPECT_EQ(rowOf(*w.Picture1, 125, 12).value(0), bracket);
     EXPECT_EQ(rowOf(*w.Picture1, 265, 12).value(0), bracket);
+    if (parity >= 0) {
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("For %1 Parity, Parity Bit set to %2").arg(mode == 0 ? "Even" : "Odd").arg(parity)));
+    }
     auto oddEven = [](int n) { return n % 2 ? QStringLiteral("Odd") : QStringLiteral("Even"); };
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Total number of binary 1s sent = ") + plainText(sent) +
                                       QStringLiteral(", is ") + oddEven(sent)));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Total number of received binary 1s = ") + plainText(received) +
                                       QStringLiteral(", is ") + oddEven(received)));
-    EXPECT_TRUE(drew(*w.Picture1, accepted ? QStringLiteral("Data Correct.") : QStringLiteral("Data Error.")));
-    EXPECT_EQ(drew(*w.Picture1, QStringLiteral("bit 4 error.")), c.error);
+    const QString verdict = received == sent ? QStringLiteral("Data Correct.") : QStringLiteral("Data Error.");
+    EXPECT_TRUE(drew(*w.Picture1, verdict));
+    EXPECT_FALSE(drew(*w.Picture1, received == sent ? QStringLiteral("Data Error.") : QStringLiteral("Data Correct.")));
+    // One changed bit always changes the count of 1s.
+    EXPECT_EQ(verdict == QStringLiteral("Data Error."), c.error);
+    EXPECT_EQ(textStartingWith(*w.Picture1, QStringLiteral("bit ")),
+              c.error ? QStringLiteral("bit %1 error.").arg(c.errorBit) : QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, DataFilesParity,
-                         ::testing::Values(DataFilesParityCase{0, true, "Even Parity Selected.", "Odd Parity"},
-                                           DataFilesParityCase{0, false, "Even Parity Selected.", "Odd Parity"},
-                                           DataFilesParityCase{1, true, "Odd Parity Selected.", "No Parity"},
-                                           DataFilesParityCase{1, false, "Odd Parity Selected.", "No Parity"},
-                                           DataFilesParityCase{2, true, "No Parity Selected.", "Even Parity"},
-                                           DataFilesParityCase{2, false, "No Parity Selected.", "Even Parity"},
-                                           DataFilesParityCase{3, true, "Even Parity Selected.", "Odd Parity"}));
+std::vector<DataFilesParityCase> DataFilesParityCases() {
+    struct Mode {
+        int presses;
+        const char* heading;
+        const char* next;
+        const char* name;
+    };
+    const Mode modes[] = {{0, "Even Parity Selected.", "Odd Parity", "Even"},
+                          {1, "Odd Parity Selected.", "No Parity", "Odd"},
+                          {2, "No Parity Selected.", "Even Parity", "NoParity"},
+                          {3, "Even Parity Selected.", "Odd Parity", "EvenAgain"}};
+    struct Byte {
+        const char* typed;
+        int errorBit;
+        const char* name;
+    };
+    // The default byte (five 1s); none and all 1s; one 1; an even count;
+    // a byte typed without its leading zeros.
+    const Byte bytes[] = {{nullptr, 4, "Byte10011011"}, {"00000000", 0, "Byte00000000"}, {"11111111", 7, "Byte11111111"},
+                          {"1", 0, "Byte00000001"},     {"10000001", 3, "Byte10000001"}, {"1010110", 6, "Byte01010110"}};
+    std::vector<DataFilesParityCase> cases;
+    for (const Mode& m : modes)
+        for (const Byte& b : bytes)
+            for (bool error : {true, false})
+                cases.push_back({m.presses, error, b.typed, b.errorBit, m.heading, m.next,
+                                 std::string(m.name) + "_" + b.name + (error ? "_ErrorInBit" + std::to_string(b.errorBit) : "_NoError")});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DataFilesParity, ::testing::ValuesIn(DataFilesParityCases()),
+                         [](const ::testing::TestParamInfo<DataFilesParityCase>& info) { return info.param.name; });
 
 TEST_F(DataFilesTest, ParityErrorBitChoosesTheInvertedBitAndIsLimited) {
     DataFiles& w = openSub(6);

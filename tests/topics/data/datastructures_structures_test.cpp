@@ -362,6 +362,172 @@ INSTANTIATE_TEST_SUITE_P(
                       DataStructuresRefusedInsert{"AfterAFreeRow", "555", "9", "900"}),
     [](const ::testing::TestParamInfo<DataStructuresRefusedInsert>& info) { return std::string(info.param.name); });
 
+// ---- The list against a model of its own ----------------------------------------------------
+
+// The list as a student keeps it on paper: twelve rows of data and pointer,
+// the Start record at row 3, free rows marked 0 or 999, the free pointer on
+// the lowest free row, and the two buttons.
+struct ListPaperModel {
+    int data[13] = {0, 100, 200, 1000, 400, 500, 600, 700, 800, 900, 0, 0, 0};
+    int pointer[13] = {0, 8, 1, 7, 2, 9, 0, 4, 5, 6, 0, 0, 0};
+    int freePointer = 10;
+    bool insertEnabled = true;
+    bool undoEnabled = true;
+    int value = 555;
+    int location = 5;
+
+    static bool isFree(int d) { return d == 0 || d == 999; }
+    static bool isMark(int d) { return isFree(d) || d == 1000; }
+
+    int lowestFree() const {
+        for (int p = 1; p <= 12; ++p)
+            if (isFree(data[p])) return p;
+        return 12;
+    }
+    // The rows of the list in pointer order from the Start record.
+    std::vector<int> rows() const {
+        std::vector<int> out;
+        for (int p = 3; p >= 1 && p <= 12 && !isFree(data[p]) && out.size() < 12; p = pointer[p]) out.push_back(p);
+        return out;
+    }
+    int highestRecord() const {
+        const std::vector<int> r = rows();
+        return *std::max_element(r.begin(), r.end());
+    }
+    // Insert Location typed: the message ending it brings, "" for none.
+    QString typeLocation(int typed) {
+        location = std::max(typed, 1);
+        if (location <= highestRecord()) return {};
+        location = highestRecord();
+        return QStringLiteral("restricted to ") + QString::number(location);
+    }
+    // Insert Data pressed: the words of the message it brings, "" for none.
+    QString insert() {
+        if (isMark(value)) return QStringLiteral("cannot be inserted");
+        if (freePointer >= 12 || !isFree(data[freePointer])) return QStringLiteral("no free row left");
+        if (isFree(data[location])) return QStringLiteral("Insert Location %1 is a free row").arg(location);
+        undoEnabled = true;
+        if (freePointer == 11) insertEnabled = false;
+        data[freePointer] = value;
+        pointer[freePointer] = pointer[location];
+        pointer[location] = freePointer;
+        freePointer = lowestFree();
+        return {};
+    }
+    void undo() {
+        if (freePointer <= 11) undoEnabled = false;
+        if (freePointer == 12) insertEnabled = true;
+        if (isMark(value)) return;
+        const std::vector<int> r = rows();
+        for (size_t k = 1; k < r.size(); ++k) {
+            if (data[r[k]] != value) continue;
+            pointer[r[k - 1]] = pointer[r[k]];
+            pointer[r[k]] = freePointer;
+            data[r[k]] = 999;
+            freePointer = lowestFree();
+            return;
+        }
+    }
+};
+
+struct ListSequence {
+    const char* name;
+    // Steps: vN types Data Value N, lN types Insert Location N, I presses
+    // Insert Data, U presses Undo, R redraws the page.
+    const char* steps;
+};
+
+void PrintTo(const ListSequence& c, std::ostream* os) { *os << c.steps; }
+
+class DataStructuresListModel : public DataStructuresList, public ::testing::WithParamInterface<ListSequence> {
+protected:
+    // The page against the model: every row, the listing, the buttons.
+    static void expectShows(const DataStructures& w, const ListPaperModel& m) {
+        for (int p = 1; p <= 12; ++p) {
+            const bool free = ListPaperModel::isFree(m.data[p]);
+            EXPECT_EQ(textAt(*w.Picture1, 290, 24 * p + 3), QString::number(m.data[p])) << "row " << p;
+            EXPECT_EQ(shownPointer(w, p), QString::number(free ? 999 : m.pointer[p])) << "row " << p;
+            EXPECT_EQ(textAt(*w.Picture1, 287, 24 * p + 3) == QStringLiteral("FREE"), free) << "row " << p;
+        }
+        std::vector<QString> data;
+        std::vector<QString> pointers;
+        for (int p : m.rows()) {
+            data.push_back(m.data[p] == 1000 ? QStringLiteral("Start.") : QString::number(m.data[p]));
+            pointers.push_back(m.pointer[p] == 0 ? QStringLiteral("End Pointer.") : QString::number(m.pointer[p]));
+        }
+        EXPECT_EQ(traversal(w), data);
+        std::vector<QString> shownPointers;
+        for (size_t line = 0; line < data.size(); ++line)
+            shownPointers.push_back(textAt(*w.Picture1, 140, 12 * static_cast<int>(line) + 62));
+        EXPECT_EQ(shownPointers, pointers);
+        EXPECT_EQ(w.FreePointer, m.freePointer);
+        EXPECT_EQ(w.Trigger(0).isEnabled(), m.insertEnabled);
+        EXPECT_EQ(w.Trigger(1).isEnabled(), m.undoEnabled);
+        EXPECT_EQ(w.InputLabel(1).text(), QString::number(m.location));
+    }
+};
+
+TEST_P(DataStructuresListModel, EveryStepKeepsThePageAndTheModelAlike) {
+    DataStructures& w = openDataStructures(6);
+    ListPaperModel m;
+    expectShows(w, m);
+    for (const QString& step : QString::fromLatin1(GetParam().steps).split(u' ', Qt::SkipEmptyParts)) {
+        SCOPED_TRACE(step.toStdString());
+        platform::clearMsgBoxLog();
+        QString message;
+        const int n = step.mid(1).toInt();
+        switch (step[0].toLatin1()) {
+        case 'v':
+            enter(w, step.mid(1), 0);
+            m.value = n;
+            break;
+        case 'l':
+            enter(w, step.mid(1), 1);
+            message = m.typeLocation(n);
+            break;
+        case 'I':
+            ASSERT_EQ(w.Trigger(0).isEnabled(), m.insertEnabled);
+            w.Trigger(0).click();
+            if (m.insertEnabled) message = m.insert();
+            break;
+        case 'U':
+            ASSERT_EQ(w.Trigger(1).isEnabled(), m.undoEnabled);
+            w.Trigger(1).click();
+            if (m.undoEnabled) m.undo();
+            break;
+        default: w.results(); break;
+        }
+        const auto log = messages();
+        if (message.isEmpty()) {
+            EXPECT_TRUE(log.empty()) << log.front().prompt.toStdString();
+        } else {
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_EQ(log[0].title, QStringLiteral("Input range limited."));
+            EXPECT_TRUE(log[0].prompt.contains(message)) << log[0].prompt.toStdString();
+        }
+        expectShows(w, m);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, DataStructuresListModel,
+    ::testing::Values(
+        // An undo frees row 1 below the rows added: every record stays a place to insert after.
+        ListSequence{"UndoFreesARowBelowTheAddedOnes", "v123 l1 I v100 U v7 l4 I"},
+        ListSequence{"EveryRecordAcceptedAfterAnUndo",
+                     "v123 l1 I v100 U l2 l3 l4 l5 l6 l7 l8 l9 l10 l11 l12 l1 v5 I l10 I"},
+        ListSequence{"InsertAfterTheStartRecord", "l3 v42 I R"},
+        ListSequence{"AfterTheLastRecord", "l6 v61 I v62 l10 I"},
+        ListSequence{"TheFreedRowIsNoPlaceToInsertAfter", "v400 U v9 l4 I l2 I"},
+        ListSequence{"TwoInsertsThenTwoUndos", "v10 I v20 l10 I v10 U v20 U v30 l11 l9 I"},
+        ListSequence{"FreedRowsRefilledUntilNoneIsLeft", "v1 l1 I v2 I U v100 U v3 l2 I v4 l1 I v5 I"},
+        ListSequence{"UndoTheLastRecordThenFollowTheNewLast", "v600 U R v61 l9 I"},
+        ListSequence{"UndoTheFirstRecordThenInsertAfterStart", "v700 U v70 l3 I v71 l7 I"},
+        ListSequence{"UndoOfAValueNotInTheList", "v321 U I"},
+        ListSequence{"LimitFollowsTheHighestRecord", "l11 l9 I l10 l11 l12"},
+        ListSequence{"MarksAreNeitherInsertedNorUndone", "v999 I v1000 U v0 I"}),
+    [](const ::testing::TestParamInfo<ListSequence>& info) { return std::string(info.param.name); });
+
 TEST_F(DataStructuresList, RedrawingShowsFreeRowsWithoutRewritingTheirPointers) {
     DataStructures& w = openDataStructures(6);
     w.Trigger(0).click();  // 555 into row 10

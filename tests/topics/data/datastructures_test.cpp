@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <optional>
+#include <QDateTime>
+#include <QRegularExpression>
 
 using namespace tavimo;
 using namespace datastructurestest;
@@ -234,6 +238,173 @@ TEST_F(DataStructuresSorting, EqualValuesAndSingleValuesNeedNoExchange) {
     EXPECT_EQ(countText(w), QStringLiteral("No. interchanges required to complete sort is  0"));
 }
 
+// ---- The sort worked again from the figures shown ------------------------------------
+
+// The random numbers started from `seed` and the clock held still, so that
+// the values a page draws repeat.
+void SeedRandomNumbers(std::uint32_t seed) {
+    platform::setClockHandler([] { return QDateTime(QDate(2026, 1, 1), QTime(0, 0, 5)); });
+    platform::Randomize(seed);
+}
+
+// A sorting value as the page writes it, from its hundredths: two places,
+// with its sign ("+12.50", "-9.52", "+0.00").
+QString SortingShownValue(long long hundredths, bool withPlus) {
+    const QString digits = QStringLiteral("%1.%2").arg(std::llabs(hundredths) / 100).arg(std::llabs(hundredths) % 100, 2, 10, QLatin1Char('0'));
+    if (hundredths < 0) return QStringLiteral("-") + digits;
+    return withPlus ? QStringLiteral("+") + digits : digits;
+}
+
+// A figure of two places as shown, in hundredths; nullopt for any other text.
+std::optional<long long> SortingHundredths(const QString& shown) {
+    static const QRegularExpression figure(QStringLiteral("^([+-]?)(\\d+)\\.(\\d\\d)$"));
+    const QRegularExpressionMatch m = figure.match(shown);
+    if (!m.hasMatch()) return std::nullopt;
+    const long long magnitude = m.captured(2).toLongLong() * 100 + m.captured(3).toLongLong();
+    return m.captured(1) == QStringLiteral("-") ? -magnitude : magnitude;
+}
+
+struct SortingWorkedCase {
+    std::uint32_t seed;
+    int items;
+    bool descending;
+    const char* low;   // Min Range typed
+    const char* high;  // Max Range typed
+    std::string name;
+};
+
+void PrintTo(const SortingWorkedCase& c, std::ostream* os) { *os << c.name; }
+
+class DataStructuresSortingWorked : public DataStructuresSorting,
+                                    public ::testing::WithParamInterface<SortingWorkedCase> {
+protected:
+    // The texts of the calculations on the row at y, left to right.
+    static QStringList calcRow(const DataStructures& w, int y) {
+        std::vector<const platform::DrawItem*> row;
+        for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
+            if (std::abs(t->p1.y() - y) < 0.5) row.push_back(t);
+        std::stable_sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+        QStringList out;
+        for (const platform::DrawItem* t : row) out << t->text.trimmed();
+        return out;
+    }
+    // A column of the page as hundredths, each text checked to be a figure of two places.
+    static std::vector<long long> shownColumn(const DataStructures& w, int x, platform::OleColor code) {
+        std::vector<long long> column;
+        for (const QString& t : columnEndingAt(*w.Picture1, x, code)) {
+            const std::optional<long long> v = SortingHundredths(t);
+            EXPECT_TRUE(v.has_value()) << t.toStdString();
+            column.push_back(v.value_or(0));
+        }
+        return column;
+    }
+    static std::vector<QString> shownTexts(const std::vector<long long>& values) {
+        std::vector<QString> out;
+        for (long long v : values) out.push_back(SortingShownValue(v, true));
+        return out;
+    }
+};
+
+// A student sorts the figures of the first column by hand, comparing each
+// position with every later one: each exchange written out is a true
+// comparison of the two figures shown and names their positions, the
+// partly sorted columns are the array after 2, 5 and 9 exchanges, the last
+// column is the sorted array and the count is the number of exchanges.
+TEST_P(DataStructuresSortingWorked, EveryExchangeFollowsFromTheFiguresShown) {
+    const SortingWorkedCase& c = GetParam();
+    SeedRandomNumbers(c.seed);
+    DataStructures& w = openDataStructures(0);
+    if (c.descending) w.Trigger(0).click();  // the next sorts run descending
+    enter(w, QString::fromLatin1(c.low), 0);
+    enter(w, QString::fromLatin1(c.high), 1);
+    enter(w, QString::number(c.items), 2);
+    ASSERT_EQ(w.Trigger(0).text(), c.descending ? QStringLiteral("Sort Ascending") : QStringLiteral("Sort Descending"));
+
+    std::vector<long long> values = shownColumn(w, 90, 4);
+    ASSERT_EQ(values.size(), static_cast<size_t>(c.items));
+    const long long low = atoll(c.low) * 100;
+    const long long high = atoll(c.high) * 100;
+    for (long long v : values) {
+        EXPECT_GE(v, low);
+        EXPECT_LE(v, high);
+    }
+    // The exchange sort on the figures shown.
+    std::map<int, std::vector<QString>> snapshots;  // after 2, 5 and 9 exchanges
+    std::vector<QStringList> trace;
+    int count = 0;
+    for (int i = 0; i + 1 < c.items; ++i) {
+        for (int j = i + 1; j < c.items; ++j) {
+            const long long a = values[static_cast<size_t>(i)];
+            const long long b = values[static_cast<size_t>(j)];
+            if (!(c.descending ? b > a : b < a)) continue;
+            if (count == 2 || count == 5 || count == 9) snapshots[count] = shownTexts(values);
+            ++count;
+            if (count <= 16)
+                trace.push_back({SortingShownValue(a, false), c.descending ? QStringLiteral("is <=") : QStringLiteral("is >"),
+                                 SortingShownValue(b, false),
+                                 QStringLiteral("swap  %1 and  %2").arg(i).arg(j)});
+            std::swap(values[static_cast<size_t>(i)], values[static_cast<size_t>(j)]);
+        }
+    }
+
+    for (size_t k = 0; k < trace.size(); ++k) {
+        const QStringList shown = calcRow(w, 20 + 14 * static_cast<int>(k + 1));
+        EXPECT_EQ(shown, trace[k]) << "exchange " << k + 1;
+        // The line read as a student reads it: the comparison holds.
+        ASSERT_EQ(shown.size(), 4);
+        const std::optional<long long> x = SortingHundredths(shown[0]);
+        const std::optional<long long> y = SortingHundredths(shown[2]);
+        ASSERT_TRUE(x && y) << shown.join(u' ').toStdString();
+        if (shown[1] == QStringLiteral("is >")) {
+            EXPECT_GT(*x, *y) << shown.join(u' ').toStdString();
+        } else {
+            EXPECT_LT(*x, *y) << shown.join(u' ').toStdString();
+        }
+    }
+    // Nothing written out past the exchanges made, nor past the sixteenth.
+    EXPECT_TRUE(calcRow(w, 20 + 14 * static_cast<int>(trace.size() + 1)).isEmpty());
+    EXPECT_EQ(traceLines(w), std::min(count, 16));
+    EXPECT_EQ(countText(w), QStringLiteral("No. interchanges required to complete sort is ") + platform::Str(static_cast<double>(count)));
+    const std::pair<int, int> columns[] = {{2, 185}, {5, 295}, {9, 410}};
+    for (const auto& [after, x] : columns) {
+        const std::vector<QString> shown = columnEndingAt(*w.Picture1, x, 2);
+        if (snapshots.count(after)) {
+            EXPECT_EQ(shown, snapshots[after]) << "after " << after << " exchanges";
+        } else {
+            EXPECT_TRUE(shown.empty()) << "after " << after << " exchanges";
+        }
+    }
+    EXPECT_EQ(columnEndingAt(*w.Picture1, 520, 1), shownTexts(values));
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end(),
+                               [&](long long a, long long b) { return c.descending ? a > b : a < b; }));
+}
+
+std::vector<SortingWorkedCase> SortingWorkedCases() {
+    struct Range {
+        const char* low;
+        const char* high;
+        const char* name;
+    };
+    // The default range; a narrow one where figures repeat; one either side
+    // of zero; the widest.
+    const Range ranges[] = {{"-12", "78", "Default"}, {"0", "1", "ZeroToOne"}, {"-1", "0", "MinusOneToZero"},
+                            {"-99", "99", "Widest"}};
+    std::vector<SortingWorkedCase> cases;
+    for (std::uint32_t seed : {310u, 330u, 1u, 42u, 2026u})
+        for (int items : {21, 9, 25, 2})
+            for (bool descending : {false, true})
+                for (const Range& r : ranges) {
+                    if (items == 2 && r.name != std::string("Default")) continue;
+                    cases.push_back({seed, items, descending, r.low, r.high,
+                                     "Seed" + std::to_string(seed) + "_" + std::to_string(items) + "Items_" +
+                                         (descending ? "Descending_" : "Ascending_") + r.name});
+                }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DataStructuresSortingWorked, ::testing::ValuesIn(SortingWorkedCases()),
+                         [](const ::testing::TestParamInfo<SortingWorkedCase>& info) { return info.param.name; });
+
 // Each press of the sort button sorts the values the last sort left the other
 // way; a resize, Print, Copy or activation then shows that very sort again:
 // the values it started from, its result, its exchanges and its count.
@@ -350,6 +521,58 @@ TEST_F(DataStructuresMerging, EqualRecordsTakeFileTwoFirst) {
     EXPECT_EQ(textAt(*w.Calcbox, 150, 22, 0, 1), QStringLiteral("merge"));
     EXPECT_EQ(textAt(*w.Calcbox, 100, 46, 0, 1), QStringLiteral("EOF"));
 }
+
+// Each step of the merge, read as a student reads it from the figures shown:
+// "x is > y" moves x to file #3 and holds, "x is <= y" moves y and holds; EOF
+// stands below every record.
+class DataStructuresMergeSteps : public DataStructuresTest,
+                                 public ::testing::WithParamInterface<std::tuple<std::uint32_t, int>> {};
+
+TEST_P(DataStructuresMergeSteps, EveryComparisonHoldsFromTheFiguresShown) {
+    const auto [seed, sizes] = GetParam();
+    SeedRandomNumbers(seed);
+    DataStructures& w = openDataStructures(1);
+    enter(w, QString::number(sizes), 0);
+    enter(w, QString::number(sizes), 1);
+    std::vector<QString> merged;
+    for (int k = 0; k <= 2 * sizes; ++k) {
+        const int y = 22 + 12 * k;
+        const QString a = textAt(*w.Calcbox, 10, y, 0, 1);
+        const QString op = textAt(*w.Calcbox, 60, y, 0, 1);
+        const QString b = textAt(*w.Calcbox, 100, y, 0, 1);
+        const QString moved = textAt(*w.Calcbox, 205, y, 0, 1);
+        if (k == 2 * sizes) {
+            EXPECT_TRUE(a.isEmpty()) << "a step past the last record: " << a.toStdString();
+            break;
+        }
+        SCOPED_TRACE((a + u' ' + op + u' ' + b).toStdString());
+        const std::optional<long long> x = SortingHundredths(a);
+        const std::optional<long long> z = SortingHundredths(b);
+        ASSERT_TRUE(x || a == QStringLiteral("EOF"));
+        ASSERT_TRUE(z || b == QStringLiteral("EOF"));
+        if (op == QStringLiteral("is >")) {
+            ASSERT_TRUE(x.has_value());
+            if (z) { EXPECT_GT(*x, *z); }
+            EXPECT_EQ(moved, a);
+        } else {
+            ASSERT_EQ(op, QStringLiteral("is <="));
+            ASSERT_TRUE(z.has_value());
+            if (x) { EXPECT_LE(*x, *z); }
+            EXPECT_EQ(moved, b);
+        }
+        merged.push_back(moved);
+    }
+    std::vector<QString> file3 = columnEndingAt(*w.Picture1, 470, 2);
+    std::erase(file3, QStringLiteral("EOF"));
+    EXPECT_EQ(file3, merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DataStructuresMergeSteps,
+                         ::testing::Combine(::testing::Values(310u, 330u, 1u, 42u, 2026u), ::testing::Values(6, 12)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::uint32_t, int>>& info) {
+                             return "Seed" + std::to_string(std::get<0>(info.param)) + "_Files" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 // ---- Searching ------------------------------------------------------------------------
 

@@ -3,6 +3,8 @@
 // the value buttons and the keypad.
 #include "tests/topics/maths/graphingfixture.h"
 
+#include "tests/common/exactnumber.h"
+
 #include "library/chartfill.h"
 #include "library/draw.h"
 #include "platform/services.h"
@@ -308,35 +310,105 @@ TEST_F(GraphingTest, ChartFillsLeaveTheClipboardAloneAndCopyTakesTheChart) {
     EXPECT_LT(QApplication::clipboard()->image().width(), w.Picture1->width());
 }
 
-// Table of values: thirteen columns, each entry to the nearest whole number.
+// Table of values: thirteen columns. x is shown as it is; x², ax² and bx are
+// worked here in exact fractions from x and from a and b as typed, each
+// rounded to a whole number, halves away from zero; the total of the full
+// quadratic from its two terms as shown and c, so each column adds up.
 struct TableCase {
     const char* name;
     int sub;
-    std::vector<std::pair<int, const char*>> entries;  // value button, keypad text
-    int column;
-    std::vector<const char*> values;  // top to bottom
+    const char* a = nullptr;  // typed on the keypad; nullptr keeps the default
+    const char* b = nullptr;
+    const char* c = nullptr;
+    const char* range = nullptr;
 };
+
+using exactnumber::Fraction;
+
+// A typed figure, exactly: "-2.345" is -2345/1000.
+Fraction typed(const char* text) {
+    const std::string t(text);
+    const bool negative = !t.empty() && t[0] == '-';
+    const Fraction v = Fraction::decimal(negative ? t.substr(1) : t);
+    return negative ? -v : v;
+}
+
+// A figure as the table writes it: a whole number, or two places where it
+// has a tenth; a negative one in brackets.
+QString written(const Fraction& v) {
+    const bool whole = v.rounded(0) == v;
+    const std::string digits = v.abs().roundedText(whole ? 0 : 2);
+    const QString text = QString::fromStdString(digits);
+    return v.negative() ? QStringLiteral("(-") + text + u')' : text;
+}
+
+// A shown figure read back: "(-13)" is -13.
+Fraction readBack(QString text) {
+    const bool negative = text.startsWith(QStringLiteral("(-"));
+    text.remove(QStringLiteral("(-")).remove(u')');
+    const Fraction v = Fraction::decimal(text.toStdString());
+    return negative ? -v : v;
+}
 
 class GraphingTables : public GraphingTest, public ::testing::WithParamInterface<TableCase> {};
 
-TEST_P(GraphingTables, ColumnsShowTheRoundedValues) {
-    const TableCase& c = GetParam();
-    Graphing& w = openSub(c.sub);
-    for (const auto& [index, typed] : c.entries) enter(w, QString::fromLatin1(typed), index);
-    const int x = 30 + 40 * c.column, t = 12 * c.column;
-    for (std::size_t r = 0; r < c.values.size(); ++r)
-        EXPECT_EQ(textAt(*w.Calcbox, x, t + 35 + 40 * static_cast<int>(r)), QString::fromLatin1(c.values[r])) << r;
+TEST_P(GraphingTables, EveryColumnIsWorkedFromXAndAddsUp) {
+    const TableCase& t = GetParam();
+    Graphing& w = openSub(t.sub);
+    const bool full = t.sub == 5;
+    if (t.a) enter(w, QString::fromLatin1(t.a), 0);
+    if (t.b) enter(w, QString::fromLatin1(t.b), 1);
+    if (t.c) enter(w, QString::fromLatin1(t.c), 2);
+    if (t.range) enter(w, QString::fromLatin1(t.range), full ? 3 : 1);
+    const Fraction a = typed(t.a ? t.a : full ? "3.2" : "5.6");
+    const Fraction b = typed(t.b ? t.b : "6");
+    const Fraction c = typed(t.c ? t.c : "-4");
+    const int range = t.range ? std::atoi(t.range) : 100;
+    for (int k = 0; k <= 12; ++k) {
+        SCOPED_TRACE(testing::Message() << "column " << k);
+        const Fraction x = range > 20 ? Fraction::of((k + 1) * range, 10) : Fraction::whole(k + 1);
+        std::vector<QString> expected = {written(x)};
+        if (full) {
+            const Fraction ax2 = (a * x * x).rounded(0), bx = (b * x).rounded(0);
+            expected.push_back(written(ax2));
+            expected.push_back(written(bx));
+            expected.push_back(written((ax2 + bx + c).rounded(0)));
+        } else {
+            expected.push_back(written((x * x).rounded(0)));
+            expected.push_back(written((a * x * x).rounded(0)));
+        }
+        std::vector<QString> shown;
+        const int left = 30 + 40 * k, top = 12 * k;
+        for (std::size_t r = 0; r < expected.size(); ++r)
+            shown.push_back(textAt(*w.Calcbox, left, top + 35 + 40 * static_cast<int>(r)));
+        EXPECT_EQ(shown, expected);
+        if (full && !shown[1].isEmpty() && !shown[2].isEmpty() && !shown[3].isEmpty()) {
+            // The total as a student adds up the column: its two terms as
+            // shown and c, within half a unit.
+            const Fraction sum = readBack(shown[1]) + readBack(shown[2]) + c;
+            const Fraction off = (sum - readBack(shown[3])).abs();
+            EXPECT_TRUE(off <= Fraction::of(1, 2))
+                << shown[1].toStdString() << " + " << shown[2].toStdString() << " + c = " << sum.toDecimal(3)
+                << ", shown " << shown[3].toStdString();
+        }
+    }
 }
 
 const TableCase Tables[] = {
-    {"DefaultsFirstColumn", 4, {}, 0, {"10", "100", "560"}},
-    {"DefaultsLastColumn", 4, {}, 12, {"130", "16900", "94640"}},
-    {"RangeOf20StepsBy1", 4, {{1, "20"}}, 2, {"3", "9", "50"}},
-    {"RangeOf21StepsBy2Point1", 4, {{1, "21"}}, 0, {"2", "4", "25"}},
-    {"HalvesGoToEven", 4, {{0, "0.5"}, {1, "10"}}, 4, {"5", "25", "12"}},
-    {"NegativeHalfToEven", 4, {{0, "-4.5"}, {1, "10"}}, 0, {"1", "1", "(-4)"}},
-    {"FullQuadraticDefaults", 5, {{3, "10"}}, 1, {"2", "13", "12", "21"}},
-    {"LargestALastColumn", 4, {{0, "99999"}}, 12, {"130", "16900", "1689983100"}},
+    {"Defaults", 4},
+    {"DefaultsOfTheFullQuadratic", 5},
+    {"NegativeHalvesAwayFromZero", 5, "-0.5", "3", "2.25", "10"},
+    {"HalvesOfAPositiveA", 4, "0.5", nullptr, nullptr, "10"},
+    {"NegativeHalfOfA", 4, "-4.5", nullptr, nullptr, "10"},
+    {"HalvesInEveryTerm", 5, "0.5", "0.5", "0.5", "10"},
+    {"HalvesAndANegativeHalfC", 5, "0.125", "0.5", "-0.5", "20"},
+    {"ThreePlaces", 5, "1.006", "-2.345", "0.125", "15"},
+    {"NegativeThreePlacesAndTenthsOfX", 5, "-2.345", "-1.006", "-0.5", "25"},
+    {"RangeOf21StepsBy2Point1", 4, nullptr, nullptr, nullptr, "21"},
+    {"Zeros", 5, "0", "0", "0", "10"},
+    {"ZeroAWithARange", 4, "0", nullptr, nullptr, "33"},
+    {"LargestA", 4, "99999"},
+    {"LargestTerms", 5, "-99999", "99999", "99999"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphing, GraphingTables, ::testing::ValuesIn(Tables),

@@ -251,6 +251,50 @@ TEST_F(StatisticsPages, NegativeCorrelationShowsItsSign) {
     EXPECT_NE(find(*w.Calcbox, expected), nullptr);
 }
 
+// r is written whole only where it is exactly whole: pairs on a line give 1
+// or -1, pairs whose numerator is 0 give 0; pairs near those keep two places
+// (1.00, not 1, beside the note that r = 1 means a linear relationship).
+struct CoefficientCase {
+    const char* name;
+    std::vector<double> x, y;
+    const char* exact;  // the text of an exactly whole r, or nullptr
+};
+
+class CoefficientTexts : public StatisticsPages, public ::testing::WithParamInterface<CoefficientCase> {};
+
+TEST_P(CoefficientTexts, AreWholeOnlyWhenExact) {
+    const CoefficientCase& c = GetParam();
+    DataAnalysis& w = openSub(10);
+    script(w, pairDraws(c.x, c.y));
+    w.Trigger(0).click();
+    const double r = coefficient(w, 5);
+    QString shown;
+    for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
+        if (t->text.startsWith(QStringLiteral(" = ")) || t->text.startsWith(QStringLiteral("= "))) shown = t->text.trimmed();
+    ASSERT_FALSE(shown.isEmpty());
+    const QString figure = shown.mid(2);
+    if (c.exact) {
+        EXPECT_EQ(figure, QString::fromLatin1(c.exact)) << "r = " << r;
+    } else {
+        const int places = static_cast<int>(figure.size() - figure.indexOf(u'.') - 1 - (figure.endsWith(u')') ? 1 : 0));
+        EXPECT_TRUE(figure.contains(u'.') && places >= 2) << figure.toStdString() << " for r = " << r;
+        const double value = valueOf(figure);
+        EXPECT_LE(std::abs(value - r), 0.5 * std::pow(10.0, -places) + 1e-12) << figure.toStdString() << " for r = " << r;
+    }
+    EXPECT_NE(find(*w.Picture1, QStringLiteral("= ") + figure), nullptr) << figure.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Correlation, CoefficientTexts,
+    ::testing::Values(CoefficientCase{"OnARisingLine", {1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}, "1"},
+                      CoefficientCase{"NearARisingLine", {1, 2, 3, 4, 5}, {2, 4, 6, 8, 10.1}, nullptr},
+                      CoefficientCase{"OnAFallingLine", {1, 2, 3, 4, 5}, {10, 9, 8, 7, 6}, "(-1)"},
+                      CoefficientCase{"NearAFallingLine", {1, 2, 3, 4, 5}, {10, 9, 8, 7, 6.01}, nullptr},
+                      CoefficientCase{"Uncorrelated", {1, 2, 3, 4, 5}, {6, 5, 6, 5, 6}, "0"},
+                      CoefficientCase{"NearlyUncorrelated", {1, 2, 3, 4, 5}, {6, 5, 6, 5, 6.01}, nullptr},
+                      CoefficientCase{"OnALineWithDecimals", {1.5, 2.5, 3.5, 4.5, 5.5}, {3.25, 4.5, 5.75, 7, 8.25}, "1"}),
+    [](const ::testing::TestParamInfo<CoefficientCase>& info) { return std::string(info.param.name); });
+
 TEST_F(StatisticsPages, CorrelationOfTheRandomPairsMatchesTheFormula) {
     DataAnalysis& w = openSub(10);
     for (const char* n : {"5", "13", "24"}) {

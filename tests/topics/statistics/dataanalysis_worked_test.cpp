@@ -205,10 +205,18 @@ TEST_P(CorrelationWorking, RowsSumsCheckAndRAreWorkedFromThePairs) {
         std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
         ASSERT_EQ(row.size(), 7u) << "row at " << y;
         const auto exact = r < shownRows ? columnOf(xs[static_cast<std::size_t>(r)], ys[static_cast<std::size_t>(r)]) : sums;
-        for (std::size_t k = 0; k < 7; ++k)
+        for (std::size_t k = 0; k < 7; ++k) {
+            const std::string where =
+                (r < shownRows ? "row " + std::to_string(r + 1) : std::string("sum row")) + " column " + std::to_string(k);
             EXPECT_TRUE(roundsTo(exact[k], row[k]->text))
-                << (r < shownRows ? "row " + std::to_string(r + 1) : std::string("sum row")) << " column " << k << ": "
-                << row[k]->text.toStdString() << " for " << show(exact[k]);
+                << where << ": " << row[k]->text.toStdString() << " for " << show(exact[k]);
+            // A figure written with fewer than two places is exact: 4 only
+            // for 4, never for 3.9999 rounded.
+            if (placesOf(row[k]->text) < 2) {
+                EXPECT_TRUE(figure(row[k]->text) == exact[k])
+                    << where << ": " << row[k]->text.toStdString() << " reads as exact for " << show(exact[k]);
+            }
+        }
         ++r;
     }
 
@@ -244,6 +252,13 @@ TEST_P(CorrelationWorking, RowsSumsCheckAndRAreWorkedFromThePairs) {
     if (spread.positive()) {
         const long double exactR = figure(numerator).approx() / std::sqrt(spread.approx());
         EXPECT_TRUE(nearTo(exactR, result(shownR))) << shownR.toStdString() << " for " << static_cast<double>(exactR);
+        // r is written whole (1, -1, 0) only where it is exactly that; 0.9974
+        // is 1.00, beside the note that r = 1 means a linear relationship.
+        const Fraction top = figure(numerator);
+        const bool exactlyWhole = top.isZero() || top * top == spread;
+        if (!exactlyWhole) {
+            EXPECT_GE(placesOf(result(shownR)), 2) << shownR.toStdString() << " for " << static_cast<double>(exactR);
+        }
     }
     EXPECT_NE(find(*w.Picture1, shownR), nullptr) << shownR.toStdString();
 }
@@ -255,6 +270,8 @@ std::vector<PairsCase> pairsCases() {
     for (unsigned seed : {100u, 101u, 250u}) cases.push_back({seed, 20});  // once "6543.17 + 5424.26 + (2 × 5779.81) = 23527.04"
     cases.push_back({3, 10});
     cases.push_back({3, 11});
+    // Pairs so close to a line that r rounds to 1: 0.9974 once showed "1".
+    for (const int n : {5, 6, 10, 13, 24}) cases.push_back({200, n});
     return cases;
 }
 

@@ -3,7 +3,11 @@
 #include "library/shared.h"
 #include "tests/topics/systems/computerhardwarefixture.h"
 
+#include <QImage>
+#include <QRectF>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace hardwaretest {
 namespace {
@@ -187,6 +191,87 @@ TEST_F(ComputerHardwareTest, TheKeyHandlerSetsItsOwnDrawingValuesWhateverWasLeft
     EXPECT_EQ(tavimo::DrawXOffset, 0);
     EXPECT_FLOAT_EQ(tavimo::DrawYScale, 1.28f);
 }
+
+// ---- A key press redraws the state and adds no ink ---------------------------------------
+
+// The parts of the page a key press changes, each cleared by the press before
+// it draws there (drawing units, y before the page's scaling): the code on the
+// serial link, the list of keys and the VDU screen.
+const QRectF KeyStateAreas[] = {{345, 58, 100, 14}, {95, 200, 600, 140}, {535, 45, 110, 65}};
+
+bool inKeyState(const QPointF& point) {
+    // A unit round each area: the page rounds its scaled points to whole units.
+    for (const QRectF& area : KeyStateAreas)
+        if (area.adjusted(-1, -1, 1, 1).contains(point.x(), point.y() / 1.28)) return true;
+    return false;
+}
+
+// What the record holds outside the key's own areas, one line a drawing.
+QStringList drawnOutsideTheKeyState(const platform::PictureBox& box) {
+    QStringList lines;
+    for (const platform::DrawItem& item : box.drawn()) {
+        if (inKeyState(item.p1)) continue;
+        lines << QStringLiteral("%1 (%2,%3)-(%4,%5) %6 %7")
+                     .arg(int(item.kind))
+                     .arg(item.p1.x())
+                     .arg(item.p1.y())
+                     .arg(item.p2.x())
+                     .arg(item.p2.y())
+                     .arg(item.colour)
+                     .arg(item.text);
+    }
+    return lines;
+}
+
+// The pixels of the picture where no key press draws, the rest blanked.
+QImage pixelsOutsideTheKeyState(const platform::PictureBox& box) {
+    QImage image = box.Image().convertToFormat(QImage::Format_RGB32);
+    const double ux = box.unitsPerPixelX();
+    const double uy = box.unitsPerPixelY();
+    for (const QRectF& area : KeyStateAreas) {
+        // A pixel of edge smoothing on every side.
+        const QRect pixels = QRectF(area.x() / ux, area.y() * 1.28 / uy, area.width() / ux, area.height() * 1.28 / uy)
+                                 .toAlignedRect()
+                                 .adjusted(-1, -1, 1, 1);
+        for (int y = std::max(pixels.top(), 0); y <= std::min(pixels.bottom(), image.height() - 1); ++y)
+            for (int x = std::max(pixels.left(), 0); x <= std::min(pixels.right(), image.width() - 1); ++x)
+                image.setPixel(x, y, 0xff00ff);
+    }
+    return image;
+}
+
+long pointersDrawn(const ComputerHardware& w) {
+    const std::vector<QString> drawn = testing_support::textsOf(*w.Picture1);
+    return std::count(drawn.begin(), drawn.end(), QStringLiteral("Last key press."));
+}
+
+// The number of Scale Up steps: the standard size, and zoom step 2.
+class RepeatedKey : public ComputerHardwareTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RepeatedKey, TenPressesLeaveThePageAsOnePressDoes) {
+    ComputerHardware& w = openSub(0);
+    if (GetParam() > 0) scaleUp(w);
+    type(w, QStringLiteral("A"));
+    const QImage once = pixelsOutsideTheKeyState(*w.Picture1);
+    const QStringList drawnOnce = drawnOutsideTheKeyState(*w.Picture1);
+    type(w, QString(9, QChar(u'A')));
+    const QImage tenTimes = pixelsOutsideTheKeyState(*w.Picture1);
+    ASSERT_EQ(tenTimes.size(), once.size());
+    int changed = 0;
+    for (int y = 0; y < once.height(); ++y)
+        for (int x = 0; x < once.width(); ++x) changed += once.pixel(x, y) != tenTimes.pixel(x, y);
+    EXPECT_EQ(changed, 0) << "pixels darkened by drawing again";
+    EXPECT_EQ(drawnOutsideTheKeyState(*w.Picture1), drawnOnce);
+    EXPECT_EQ(pointersDrawn(w), 1);
+    // After a redraw the next key draws the pointer again, once.
+    w.Trigger(0).click();
+    EXPECT_EQ(pointersDrawn(w), 0);
+    type(w, QStringLiteral("AA"));
+    EXPECT_EQ(pointersDrawn(w), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ZoomSteps, RepeatedKey, ::testing::Values(0, 2),
+                         [](const auto& info) { return "ZoomStep" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace hardwaretest
