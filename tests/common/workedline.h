@@ -28,6 +28,10 @@
 //    stepped down to make room, a mark such as "(.)" between groups) with
 //    its total just under it ("Fractional part = 0.657"): each group adds up
 //    to one of the totals shown under it;
+//  - a table of values whose rows are named by formulas ("x values", "ax²",
+//    "ax² + bx + c"): each figure is its row's formula worked from the
+//    figures of its column and the letters the page gives, rounded halves
+//    away from zero;
 //  - numbers named by their base ("Decimal Number = 2.5", "Octal Equivalent
 //    = 2.4", "Binary Number = 10.1", "Hexadecimal Equivalent = 2.8"): all
 //    stand for the same value; an equivalent worked from a number given
@@ -1087,10 +1091,94 @@ inline void readComparisons(const std::vector<Line>& lines, std::vector<LineVerd
     }
 }
 
-// What the lines of a surface say together.
-inline std::vector<LineVerdict> readLines(const std::vector<Line>& lines) {
+// A table of values: rows named by formulas in letters at the left ("x
+// values", "x² values", "ax²", "ax² + bx + c"), a figure of each row in each
+// column (the columns perhaps stepped down). Each figure is its row's formula
+// worked for its column from the figures shown there (a part of the formula
+// that names another row is that row's figure) and from the letters the
+// page gives (`letters`), rounded to its places, halves away from zero.
+inline void readTable(const std::vector<Line>& lines, const std::map<QString, Fraction>& letters,
+                      std::vector<LineVerdict>& out) {
+    static const QRegularExpression formula(QStringLiteral(R"(^[a-zA-Z][a-zA-Z²³ +\-×()]*$)"));
+    struct Label {
+        const Line* line;
+        QString formula;
+    };
+    std::vector<Label> labels;
+    for (const Line& l : lines) {
+        QString f = l.text.simplified();
+        if (f.endsWith(QStringLiteral(" values"))) f.chop(7);
+        // Letters stand for values one or two at a time ("ax"), never in words.
+        static const QRegularExpression word(QStringLiteral("[a-zA-Z]{3,}"));
+        if (formula.match(f).hasMatch() && !word.match(f).hasMatch()) labels.push_back({&l, f});
+    }
+    if (labels.size() < 2) return;
+    std::stable_sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.line->y < b.line->y; });
+    // The labels of one table stand one under the other at one place across.
+    const double left = labels.front().line->x;
+    std::erase_if(labels, [&](const Label& a) { return std::abs(a.line->x - left) > 2; });
+    if (labels.size() < 2) return;
+    // The columns: figures one under another right of the labels.
+    std::map<long long, std::vector<std::pair<const Line*, Part>>> columns;
+    for (const Line& l : lines) {
+        if (l.x < left + 10 || l.y < labels.front().line->y) continue;
+        const std::vector<Token> t = tokens(l.text);
+        if (const std::optional<Part> figure = figureIn(t, 0, t.size())) columns[std::llround(l.x)].emplace_back(&l, *figure);
+    }
+    for (auto& [x, column] : columns) {
+        if (column.size() != labels.size()) continue;
+        std::stable_sort(column.begin(), column.end(), [](const auto& a, const auto& b) { return a.first->y < b.first->y; });
+        // Other rows' formulas are their figures; longer names first.
+        std::vector<std::pair<QString, QString>> names;
+        for (size_t r = 0; r < labels.size(); ++r) names.emplace_back(labels[r].formula, column[r].second.text);
+        std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        for (size_t r = 0; r < labels.size(); ++r) {
+            const QString& f = labels[r].formula;
+            QString sum;
+            bool known = true, factor = false;  // a factor just ended: the next one multiplies it
+            for (qsizetype i = 0; i < f.size() && known;) {
+                QString value;
+                for (const auto& [name, shown] : names)
+                    if (name != f && f.mid(i, name.size()) == name) {
+                        value = QStringLiteral("(") + shown + u')';
+                        i += name.size();
+                        break;
+                    }
+                if (value.isEmpty() && f[i].isLetter()) {
+                    const auto letter = letters.find(f.mid(i, 1));
+                    if (letter == letters.end()) known = false;
+                    else value = QStringLiteral("(") + QString::fromStdString(letter->second.toDecimal(12)) + u')';
+                    ++i;
+                }
+                if (!value.isEmpty()) {
+                    sum += (factor ? QStringLiteral(" × ") : QString()) + value;
+                    factor = true;
+                } else {
+                    factor = f[i] == u')' || f[i] == u'²' || f[i] == u'³';
+                    sum += f[i++];
+                }
+            }
+            if (!known) continue;
+            const Part worked = PartReader(tokens(sum)).read();
+            if (!worked.ok || worked.dividesByZero || worked.operators == 0) continue;
+            const Part& figure = column[r].second;
+            Verdict v;
+            v.sum = f + QStringLiteral(" = ") + sum;
+            v.figure = figure.text;
+            v.worked = workedText(worked.value, figure.halfUnit);
+            // A table of figures rounded: a whole figure is rounded too.
+            v.holds = shows(worked.value, figure.value, figure.halfUnit, false, false);
+            out.push_back({labels[r].line->text + QStringLiteral(": ") + figure.text, v});
+        }
+    }
+}
+
+// What the lines of a surface say together; `letters` are the values the
+// page gives its letters (in its value boxes).
+inline std::vector<LineVerdict> readLines(const std::vector<Line>& lines, const std::map<QString, Fraction>& letters = {}) {
     std::vector<LineVerdict> out;
     readComparisons(lines, out);
+    readTable(lines, letters, out);
     readEquations(lines, out);
     readTermRows(lines, out);
     readBaseNumbers(lines, out);

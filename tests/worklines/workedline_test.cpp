@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,62 @@ const SurfaceCase SurfaceCases[] = {
      {{"Octal Number = 127.521", 310, 64}, {"Decimal Equivalent =  87.6583", 260, 358}},
      Expect::False},
 };
+
+// Tables of values: the page gives a = 0.125, b = 6 and c = -4.
+const SurfaceCase TableCases[] = {
+    {"SquaresAndProducts",
+     {{"x values", 10, 20}, {"1", 30, 35}, {"2", 70, 47}, {"6", 110, 59},
+      {"x² values", 10, 60}, {"1", 30, 75}, {"4", 70, 87}, {"36", 110, 99},
+      {"ax²", 10, 100}, {"0", 30, 115}, {"1", 70, 127}, {"5", 110, 139}},
+     Expect::Holds},
+    {"ProductHalfToEven",
+     {{"x values", 10, 20}, {"6", 30, 35}, {"x² values", 10, 60}, {"36", 30, 75}, {"ax²", 10, 100}, {"4", 30, 115}},
+     Expect::False},
+    {"TotalOfTheTermsShown",
+     {{"x values", 10, 20}, {"10", 30, 35}, {"ax²", 10, 60}, {"13", 30, 75}, {"bx", 10, 100}, {"60", 30, 115},
+      {"ax² + bx + c", 10, 140}, {"69", 30, 155}},
+     Expect::Holds},
+    {"TotalWorkedBeforeTheTermsWereRounded",
+     {{"x values", 10, 20}, {"2", 30, 35}, {"ax²", 10, 60}, {"1", 30, 75}, {"bx", 10, 100}, {"12", 30, 115},
+      {"ax² + bx + c", 10, 140}, {"8", 30, 155}},
+     Expect::False},
+    {"TotalWrong",
+     {{"x values", 10, 20}, {"10", 30, 35}, {"ax²", 10, 60}, {"13", 30, 75}, {"bx", 10, 100}, {"60", 30, 115},
+      {"ax² + bx + c", 10, 140}, {"68", 30, 155}},
+     Expect::False},
+    {"WordsAreNoFormulas", {{"Examples", 10, 20}, {"3", 30, 35}, {"Totals", 10, 60}, {"4", 30, 75}}, Expect::LeftOut},
+};
+
+class TableReading : public ::testing::TestWithParam<SurfaceCase> {};
+
+TEST_P(TableReading, FromTheFiguresOfEachColumn) {
+    const SurfaceCase& c = GetParam();
+    std::vector<workedline::Line> lines;
+    for (const At& a : c.lines) {
+        const QString text = QString::fromUtf8(a.text);
+        lines.push_back({text, text, a.x, a.y, a.x + 7.0 * static_cast<double>(text.size()), 12});
+    }
+    const std::map<QString, exactnumber::Fraction> letters = {{QStringLiteral("a"), exactnumber::Fraction::decimal("0.125")},
+                                                              {QStringLiteral("b"), exactnumber::Fraction(6)},
+                                                              {QStringLiteral("c"), exactnumber::Fraction(-4)}};
+    const std::vector<workedline::LineVerdict> verdicts = workedline::readLines(lines, letters);
+    std::string worked;
+    for (const workedline::LineVerdict& v : verdicts)
+        worked += "\n  " + v.verdict.sum.toStdString() + " is " + v.verdict.worked.toStdString() + " against " +
+                  v.verdict.figure.toStdString() + (v.verdict.holds ? " (holds)" : " (false)");
+    const bool anyFalse = std::any_of(verdicts.begin(), verdicts.end(), [](const auto& v) { return !v.verdict.holds; });
+    switch (c.expect) {
+    case Expect::LeftOut: EXPECT_TRUE(verdicts.empty()) << worked; break;
+    case Expect::Holds:
+        EXPECT_FALSE(verdicts.empty());
+        EXPECT_FALSE(anyFalse) << worked;
+        break;
+    case Expect::False: EXPECT_TRUE(anyFalse) << worked; break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TableReading, ::testing::ValuesIn(TableCases),
+                         [](const ::testing::TestParamInfo<SurfaceCase>& info) { return std::string(info.param.name); });
 
 class SurfaceReading : public ::testing::TestWithParam<SurfaceCase> {};
 

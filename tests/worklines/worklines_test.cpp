@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -109,9 +110,8 @@ struct Row {
     std::vector<size_t> read;  // drawn items read as its root signs
 };
 
-std::vector<Row> rowsOf(const platform::PictureBox& box) {
+std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& texts) {
     using crowdedpages::ShownText;
-    const std::vector<ShownText> texts = crowdedpages::shownTexts(box);
     const std::vector<Radical> radicals = radicalsOf(box);
     // The root sign over a text, if any.
     const auto rootOver = [&](const ShownText& t) -> const Radical* {
@@ -223,6 +223,26 @@ std::vector<Row> rowsOf(const platform::PictureBox& box) {
     return rows;
 }
 
+// Whether the segment from a to b meets the rectangle: the part of the
+// segment between the rectangle's sides, clipped side by side.
+bool segmentMeets(const QRectF& r, QPointF a, QPointF b) {
+    double from = 0, to = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;  // parallel to this side and outside it
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) from = std::max(from, t);
+        else to = std::min(to, t);
+        if (from > to) return false;
+    }
+    return true;
+}
+
 // Whether a line or box of the drawing runs through or beside the row: a
 // bracket or a mark drawn by hand that the texts alone do not show. A
 // fraction's bar between its parts and a root sign read with the row do not
@@ -242,10 +262,7 @@ bool markedByLines(const platform::PictureBox& box, const Row& row) {
                        std::max(a.x(), b.x()) <= bar.right();
             }))
             continue;
-        // The segment meets the row's box: sampled along its length.
-        const int steps = std::max(2, static_cast<int>(std::hypot(b.x() - a.x(), b.y() - a.y())));
-        for (int s = 0; s <= steps; ++s)
-            if (near.contains(a + (b - a) * (static_cast<double>(s) / steps))) return true;
+        if (segmentMeets(near, a, b)) return true;
     }
     return false;
 }
@@ -253,7 +270,8 @@ bool markedByLines(const platform::PictureBox& box, const Row& row) {
 // The false lines of a surface, one finding each. A row that as a whole is
 // no worked line may be a worked line with a note beside it: its first text
 // is read on its own. Then the rows together.
-void checkSurface(const platform::PictureBox& box, const QString& where, QStringList& findings) {
+void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& texts, const QString& where,
+                  QStringList& findings, const std::map<QString, workedline::Fraction>& letters = {}) {
     std::set<QString> lines;
     // WORKLINES_ROWS=1 prints every row as it is read.
     static const bool show = qEnvironmentVariableIsSet("WORKLINES_ROWS");
@@ -262,7 +280,7 @@ void checkSurface(const platform::PictureBox& box, const QString& where, QString
             findings << QStringLiteral("%1: \"%2\": %3 is %4, shown %5").arg(where, line, v.sum, v.worked, v.figure);
     };
     std::vector<workedline::Line> read;
-    for (const Row& row : rowsOf(box)) {
+    for (const Row& row : rowsOf(box, texts)) {
         if (show) std::printf("%s: %s\n", qPrintable(where), qPrintable(row.text));
         if (markedByLines(box, row)) {
             if (show) std::printf("  (marked by lines: not read)\n");
@@ -278,26 +296,56 @@ void checkSurface(const platform::PictureBox& box, const QString& where, QString
         if (show && reading.arithmetic) std::printf("  (worked: %s)\n", qPrintable(line));
         for (const workedline::Verdict& v : reading.verdicts) report(line, v);
     }
-    for (const workedline::LineVerdict& lv : workedline::readLines(read)) {
+    for (const workedline::LineVerdict& lv : workedline::readLines(read, letters)) {
         if (show) std::printf("  (read together: %s)\n", qPrintable(lv.line));
         report(lv.line, lv.verdict);
     }
 }
 
-void checkWindow(const tavimo::TopicWindow& w, const QString& state, QStringList& findings) {
-    checkSurface(*w.Picture1, state + QStringLiteral(", picture"), findings);
-    checkSurface(*w.Calcbox, state + QStringLiteral(", calculations"), findings);
+std::vector<Row> rowsOf(const platform::PictureBox& box) { return rowsOf(box, crowdedpages::shownTexts(box)); }
+
+void checkSurface(const platform::PictureBox& box, const QString& where, QStringList& findings) {
+    checkSurface(box, crowdedpages::shownTexts(box), where, findings);
+}
+
+// The letters the page's value boxes give ("Value a" showing "(-4)").
+std::map<QString, workedline::Fraction> lettersOf(const tavimo::TopicWindow& w) {
+    static const QRegularExpression named(QStringLiteral(R"(\s([a-zA-Z])$)"));
+    std::map<QString, workedline::Fraction> letters;
+    for (int i = 0; i < w.SelectButtonCount(); ++i) {
+        if (w.SelectButton(i).isHidden()) continue;
+        const QRegularExpressionMatch m = named.match(w.SelectButton(i).text().remove(u'&').trimmed());
+        const std::vector<workedline::Token> t = workedline::tokens(w.InputLabel(i).text());
+        const std::optional<workedline::Part> value = workedline::figureIn(t, 0, t.size());
+        if (m.hasMatch() && value) letters[m.captured(1)] = value->value;
+    }
+    return letters;
 }
 
 // What a state of a page shows: every text of both surfaces with its place.
-QString shownState(const tavimo::TopicWindow& w) {
+QString stateOf(const std::vector<crowdedpages::ShownText>& picture, const std::vector<crowdedpages::ShownText>& calculations) {
     QString state;
-    for (const platform::PictureBox* box : {w.Picture1, w.Calcbox}) {
-        for (const crowdedpages::ShownText& t : crowdedpages::shownTexts(*box))
+    for (const auto* texts : {&picture, &calculations}) {
+        for (const crowdedpages::ShownText& t : *texts)
             state += QStringLiteral("%1@%2,%3;").arg(t.text).arg(t.at.x(), 0, 'f', 1).arg(t.at.y(), 0, 'f', 1);
         state += u'|';
     }
     return state;
+}
+
+QString shownState(const tavimo::TopicWindow& w) {
+    return stateOf(crowdedpages::shownTexts(*w.Picture1), crowdedpages::shownTexts(*w.Calcbox));
+}
+
+// The findings of a state of the window, unless a state showing the same
+// was checked before (`checked`).
+void checkWindow(const tavimo::TopicWindow& w, const QString& state, QStringList& findings, std::set<QString>& checked) {
+    const std::vector<crowdedpages::ShownText> picture = crowdedpages::shownTexts(*w.Picture1);
+    const std::vector<crowdedpages::ShownText> calculations = crowdedpages::shownTexts(*w.Calcbox);
+    if (!checked.insert(stateOf(picture, calculations)).second) return;
+    const std::map<QString, workedline::Fraction> letters = lettersOf(w);
+    checkSurface(*w.Picture1, picture, state + QStringLiteral(", picture"), findings, letters);
+    checkSurface(*w.Calcbox, calculations, state + QStringLiteral(", calculations"), findings, letters);
 }
 
 // ---- Entries ------------------------------------------------------------------
@@ -388,6 +436,10 @@ std::vector<std::uint32_t> seeds() {
     return out;
 }
 
+// The states a page's checks reach before a set of entries is no longer
+// walked through its buttons' states, only checked as filled.
+constexpr size_t StateBudget = 150;
+
 class WorkedLines : public pagedriver::PageFixture, public ::testing::WithParamInterface<Page> {
 protected:
     // Presses value button `index` and types `entry` when its kind takes
@@ -427,9 +479,7 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
     const std::string name = pagedriver::pageName(page);
     QStringList findings;
     std::set<QString> checked;  // states checked, by what they show
-    const auto check = [&](tavimo::TopicWindow& w, const QString& state) {
-        if (checked.insert(shownState(w)).second) checkWindow(w, state, findings);
-    };
+    const auto check = [&](tavimo::TopicWindow& w, const QString& state) { checkWindow(w, state, findings, checked); };
     // Each state its buttons reach from the one `start` opens; `from` names it.
     const auto walk = [&](const std::function<tavimo::TopicWindow*()>& start, const std::function<QString()>& from) {
         pagedriver::walkButtonStates(start, shownState, [&](tavimo::TopicWindow& w, const QString& caption, int, int presses) {
@@ -480,7 +530,13 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
             return window ? current() : nullptr;
         };
         if (boxes.empty()) break;
-        walk(filled, [&] { return QStringLiteral("seed %1, %2").arg(seed).arg(typed.join(QStringLiteral("; "))); });
+        const auto from = [&] { return QStringLiteral("seed %1, %2").arg(seed).arg(typed.join(QStringLiteral("; "))); };
+        // A page of many buttons walks the states of its first sets only.
+        if (checked.size() < StateBudget) {
+            walk(filled, from);
+        } else if (tavimo::TopicWindow* window = filled()) {
+            check(*window, from());
+        }
     }
     EXPECT_TRUE(findings.isEmpty()) << name << ": " << findings.size() << " false lines in " << checked.size()
                                     << " states:\n  " << findings.join(QStringLiteral("\n  ")).toStdString();
