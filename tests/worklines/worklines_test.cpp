@@ -436,9 +436,13 @@ std::vector<std::uint32_t> seeds() {
     return out;
 }
 
+// Sets of entries whose kinds are drawn at random, after the sets that
+// give each box each kind in turn.
+constexpr int RandomSets = 3;
+
 // The states a page's checks reach before a set of entries is no longer
 // walked through its buttons' states, only checked as filled.
-constexpr size_t StateBudget = 150;
+constexpr size_t StateBudget = 400;
 
 class WorkedLines : public pagedriver::PageFixture, public ::testing::WithParamInterface<Page> {
 protected:
@@ -506,13 +510,16 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
         check(*w, QStringLiteral("seed %1").arg(seed));
     }
 
-    // Sets of entries, each box its own, every kind of entry in turn.
-    const int sets = static_cast<int>(Entry::Count);
+    // Sets of entries, each box its own: every kind of entry in turn, then
+    // kinds drawn at random.
+    const int kinds = static_cast<int>(Entry::Count);
+    const int sets = kinds + RandomSets;
     for (int set = 0; set < sets; ++set) {
         std::mt19937 random(static_cast<std::uint32_t>(std::hash<std::string>{}(name)) + 7919u * static_cast<unsigned>(set) + static_cast<std::uint32_t>(qEnvironmentVariableIntValue("WORKLINES_SALT")));
         std::vector<std::pair<int, QString>> entries;
         for (size_t b = 0; b < boxes.size(); ++b) {
-            const Entry kind = static_cast<Entry>((set + static_cast<int>(b)) % sets);
+            const Entry kind = static_cast<Entry>(set < kinds ? (set + static_cast<int>(b)) % kinds
+                                                              : std::uniform_int_distribution<int>(0, kinds - 1)(random));
             entries.emplace_back(boxes[b].first, entryFor(kind, boxes[b].second, random));
         }
         const std::uint32_t seed = randomSeeds[static_cast<size_t>(set) % randomSeeds.size()];
