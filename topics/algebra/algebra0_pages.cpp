@@ -84,7 +84,11 @@ void Algebra0::DrawSimplestAlgebra() {
     const QString b = F(H);
     // The drawing's size: the picture only, so single precision serves.
     if (RectangleWidth + RectangleHeight != 0) {
-        const float k = static_cast<float>(250.0 / (RectangleWidth + RectangleHeight));
+        // w + h / 0.75 is 250 units; a tall rectangle is drawn smaller, so
+        // that the width's dimension line stays above the formulas.
+        constexpr double TallestDrawing = 150;
+        const double k0 = 250.0 / (RectangleWidth + RectangleHeight);
+        const float k = static_cast<float>(k0 * RectangleHeight * 0.75 > TallestDrawing ? TallestDrawing / (RectangleHeight * 0.75) : k0);
         const float w = k * static_cast<float>(RectangleWidth);
         const float h = k * static_cast<float>(RectangleHeight) * 0.75f;
         ignoreErrors([&] { DrawLine(0, 250, 25, 0, w, h, 12, QStringLiteral("BF")); });
