@@ -591,20 +591,23 @@ QStringList Algebra0::workedParts(const QString& text) {
 }
 
 // The rows a worked text takes from x to `right` in that size: one, or two
-// cut at an operator where the longer row is shortest; none where even two
-// run past `right`.
+// cut at an operator, at an equals sign where one leaves both rows inside,
+// else where the longer row is shortest; none where even two run past `right`.
 QStringList Algebra0::rowsWithin(int x, int right, const QString& text, int size, int bold) {
     if (x + measureTextWidth(text, size, bold) <= right) return {text};
     const QStringList parts = workedParts(text);
     QStringList best;
     int narrowest = 0;
+    bool atEquals = false;
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QString first = parts.mid(0, i).join(QString());
         const QString second = parts.mid(i).join(QString()).trimmed();
         const int width = std::max(measureTextWidth(first, size, bold), measureTextWidth(second, size, bold));
-        if (best.isEmpty() || width < narrowest) {
+        const bool equals = parts[i].startsWith(QLatin1String(" = ")) && x + width <= right;
+        if (best.isEmpty() || (equals && !atEquals) || (equals == atEquals && width < narrowest)) {
             best = {first, second};
             narrowest = width;
+            atEquals = equals;
         }
     }
     if (best.isEmpty() || x + narrowest > right) return {};
@@ -616,7 +619,7 @@ QStringList Algebra0::rowsWithin(int x, int right, const QString& text, int size
 // else in small type on two rows around y (the row's own height), else as
 // small as it goes. Returns where it ends.
 int Algebra0::printWithin(int x, int y, const QString& text, OleColor colour, int size, int bold, int right) {
-    constexpr int TwoRowSize = 6;  // two rows of it stand in the height of one row of size 10
+    constexpr int TwoRowSize = 7;  // two rows of it stand in the height of one row of size 10
     QStringList rows;
     int s = size;
     for (; s >= TwoRowSize; --s)
