@@ -18,22 +18,9 @@ namespace algebra0_editorcheck_test {
 
 using namespace shownlines;
 
-struct Pair {
-    const char* name;
-    const char* first;
-    const char* second;
-};
-
-std::string pairName(const ::testing::TestParamInfo<Pair>& info) { return info.param.name; }
-
 class EditorCheck : public AlgebraTest {
 protected:
-    Algebra0& openWith(int sub, const Pair& c) {
-        Algebra0& w = openSub(sub);
-        enter(w, QString::fromLatin1(c.first), 0);
-        enter(w, QString::fromLatin1(c.second), 1);
-        return w;
-    }
+    Algebra0& openWith(int sub, const Pair& c) { return AlgebraTest::openWith(sub, c.first, c.second); }
     // The page's "Algebra Editor" button.
     static AlgebraEditor& openEditor(Algebra0& w) {
         const int button = w.Trigger(0).text() == QStringLiteral("Algebra Editor") ? 0 : 1;
@@ -86,21 +73,6 @@ protected:
 
 // ------------------------------------------------------------ sub-topic 4
 
-// "Insert each line into the Algebra Editor and modify the value for a.
-// Check for TRUE or FALSE."
-const Pair AddSubtractEntries[] = {
-    {"Defaults", "5", "10"},
-    {"ThreePlaces", "1.006", "0.004"},
-    {"PointOneAndPointTwo", "0.1", "0.2"},
-    {"NegativeThreePlaces", "-2.345", "10.005"},
-    {"HalvesToRound", "0.125", "2.675"},
-    {"Zero", "0", "-7.5"},
-    {"Limits", "9999", "-9999"},
-    {"CancellingNearTheLimit", "9998.995", "9998.994"},
-    {"KeypadDecimals", "-9998.999999999", "9998.999999998"},
-    {"TinyAndLargest", "0.0000000000001", "9999"},
-};
-
 class AddSubtractInTheEditor : public EditorCheck, public ::testing::WithParamInterface<Pair> {};
 
 TEST_P(AddSubtractInTheEditor, EveryLineIsTrueWithThePagesAnswer) {
@@ -118,18 +90,6 @@ TEST_P(AddSubtractInTheEditor, EveryLineIsTrueWithThePagesAnswer) {
 INSTANTIATE_TEST_SUITE_P(Entries, AddSubtractInTheEditor, ::testing::ValuesIn(AddSubtractEntries), pairName);
 
 // ------------------------------------------------------------ sub-topic 5
-
-// N1 a = N2 with the page's quotient where it ends, and a / N1 = N2 with its product.
-const Pair MultiplyDivideEntries[] = {
-    {"Defaults", "2", "30"},
-    {"ThreePlaces", "2.345", "10.005"},
-    {"QuotientThatEnds", "0.125", "2.675"},
-    {"PointOneAndPointTwo", "0.1", "0.2"},
-    {"NegativeHalves", "-2.5", "0.125"},
-    {"ZeroN2", "7", "0"},
-    {"Limits", "99999", "-99999"},
-    {"TinyCoefficient", "0.0000000000001", "99999"},
-};
 
 class MultiplyDivideInTheEditor : public EditorCheck, public ::testing::WithParamInterface<Pair> {};
 

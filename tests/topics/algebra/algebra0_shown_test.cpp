@@ -20,14 +20,6 @@ namespace algebra0_shown_test {
 
 using namespace shownlines;
 
-struct Pair {
-    const char* name;
-    const char* first;
-    const char* second;
-};
-
-std::string pairName(const ::testing::TestParamInfo<Pair>& info) { return info.param.name; }
-
 // The value a box shows: a figure, or for a length a figure in cm, m or km.
 std::optional<Fraction> boxValue(const QString& label) {
     for (const auto& [unit, scale] : {std::pair{"km", 5}, std::pair{"cm", 0}, std::pair{"m", 2}}) {
@@ -54,9 +46,7 @@ class ShownLines : public AlgebraTest {
 protected:
     // Both values typed on the keypad; each box then shows its value exactly.
     Algebra0& openWith(int sub, const Pair& c) {
-        Algebra0& w = openSub(sub);
-        enter(w, QString::fromLatin1(c.first), 0);
-        enter(w, QString::fromLatin1(c.second), 1);
+        Algebra0& w = AlgebraTest::openWith(sub, c.first, c.second);
         EXPECT_EQ(boxValue(w.InputLabel(0).text()), typed(c.first)) << w.InputLabel(0).text().toStdString();
         EXPECT_EQ(boxValue(w.InputLabel(1).text()), typed(c.second)) << w.InputLabel(1).text().toStdString();
         return w;
@@ -76,17 +66,6 @@ protected:
 };
 
 // ------------------------------------------------------------ sub-topic 4
-
-const Pair AddSubtractEntries[] = {
-    {"Defaults", "5", "10"},
-    {"ThreePlaces", "1.006", "0.004"},
-    {"NegativeThreePlaces", "-2.345", "10.005"},
-    {"HalvesToRound", "0.125", "2.675"},
-    {"Zero", "0", "-7.5"},
-    {"Limits", "9999", "-9999"},
-    {"KeypadDecimals", "-9998.999999999", "9998.999999998"},
-    {"TinyAndLargest", "0.0000000000001", "9999"},
-};
 
 class AddSubtractLines : public ShownLines, public ::testing::WithParamInterface<Pair> {};
 
@@ -109,18 +88,6 @@ TEST_P(AddSubtractLines, EveryLineHoldsWithThePagesOwnAnswer) {
 INSTANTIATE_TEST_SUITE_P(Entries, AddSubtractLines, ::testing::ValuesIn(AddSubtractEntries), pairName);
 
 // ------------------------------------------------------------ sub-topic 5
-
-const Pair MultiplyDivideEntries[] = {
-    {"Defaults", "2", "30"},
-    {"ThreePlaces", "2.345", "10.005"},
-    {"QuotientThatEnds", "0.125", "2.675"},
-    {"NegativeThirds", "-3", "10"},
-    {"ZeroN2", "7", "0"},
-    {"HalfACent", "2", "0.01"},
-    {"Limits", "99999", "-99999"},
-    {"KeypadDecimals", "-99998.99999999", "99998.99999999"},
-    {"TinyCoefficient", "0.0000000000001", "99999"},
-};
 
 class MultiplyDivideLines : public ShownLines, public ::testing::WithParamInterface<Pair> {};
 
@@ -327,15 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, RulesLines, ::testing::ValuesIn(RulesCases), r
 
 // ------------------------------------------------------------ sub-topics 3 and 6
 
-class RandomLines : public ShownLines, public ::testing::WithParamInterface<std::uint32_t> {
-protected:
-    Algebra0& openSeeded(int sub, std::uint32_t seed) {
-        Algebra0::randomNumbersSeeded();
-        openSub(sub);
-        platform::Randomize(seed);
-        return openSub(sub);
-    }
-};
+class RandomLines : public ShownLines, public ::testing::WithParamInterface<std::uint32_t> {};
 
 // Each step of the order of operations works one operation of the line
 // before it: every line has the value of the line before, but where the

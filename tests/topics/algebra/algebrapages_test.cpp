@@ -302,16 +302,7 @@ TEST_F(AlgebraTest, TheBalanceTiltsTowardsTheLargerResult) {
 
 // ------------------------------------------------------------ random pages
 
-class RandomPages : public AlgebraTest {
-protected:
-    // Opens the sub-topic with the random service started from `seed`.
-    Algebra0& openSeeded(int sub, std::uint32_t seed) {
-        Algebra0::randomNumbersSeeded();
-        openSub(sub);
-        platform::Randomize(seed);
-        return openSub(sub);
-    }
-};
+class RandomPages : public AlgebraTest {};
 
 TEST_F(RandomPages, TheOrderOfOperationsWorksTheExampleStepByStep) {
     Algebra0& w = openSeeded(3, 23659);  // n, a, b, c, d, e = 3, 4, 5, 2, 3, 2

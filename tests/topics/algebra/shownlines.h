@@ -16,11 +16,53 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace shownlines {
 
 using exactnumber::Fraction;
+
+// A case of two values typed into a page's first two boxes.
+struct Pair {
+    const char* name;
+    const char* first;
+    const char* second;
+};
+
+inline std::string pairName(const ::testing::TestParamInfo<Pair>& info) { return info.param.name; }
+
+// N1 and N2 of the one-step equations as the tests type them: three places,
+// tenths that binary fractions do not hold, negatives, values whose
+// two-place rounding falls on a half, 0, the largest a box holds, a
+// difference that cancels all but its last place, the keypad's longest
+// decimals, and the tiniest beside the largest.
+inline const Pair AddSubtractEntries[] = {
+    {"Defaults", "5", "10"},
+    {"ThreePlaces", "1.006", "0.004"},
+    {"PointOneAndPointTwo", "0.1", "0.2"},
+    {"NegativeThreePlaces", "-2.345", "10.005"},
+    {"HalvesToRound", "0.125", "2.675"},
+    {"Zero", "0", "-7.5"},
+    {"Limits", "9999", "-9999"},
+    {"CancellingNearTheLimit", "9998.995", "9998.994"},
+    {"KeypadDecimals", "-9998.999999999", "9998.999999998"},
+    {"TinyAndLargest", "0.0000000000001", "9999"},
+};
+
+inline const Pair MultiplyDivideEntries[] = {
+    {"Defaults", "2", "30"},
+    {"ThreePlaces", "2.345", "10.005"},
+    {"QuotientThatEnds", "0.125", "2.675"},
+    {"PointOneAndPointTwo", "0.1", "0.2"},
+    {"NegativeThirds", "-3", "10"},
+    {"NegativeHalves", "-2.5", "0.125"},
+    {"ZeroN2", "7", "0"},
+    {"HalfACent", "2", "0.01"},
+    {"Limits", "99999", "-99999"},
+    {"KeypadDecimals", "-99998.99999999", "99998.99999999"},
+    {"TinyCoefficient", "0.0000000000001", "99999"},
+};
 
 // ---- Rows of the picture ------------------------------------------------------
 
