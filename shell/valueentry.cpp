@@ -1,5 +1,6 @@
 #include "shell/valueentry.h"
 
+#include "library/format.h"
 #include "library/shared.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QVariant>
 #include <cmath>
 
@@ -150,6 +152,27 @@ std::optional<double> correction(double value, double limit, int mode) {
     }
 }
 
+namespace {
+
+// A number as the student types it: every digit, never in exponent form
+// (1000000000, 0.00005).
+QString typedNumber(double value) { return platform::Format(value, QStringLiteral("0.##############")); }
+
+// A text with each number in exponent form ("1E+09", "5E-05") written out
+// as typed.
+QString withoutExponents(const QString& text) {
+    static const QRegularExpression exponentForm(QStringLiteral("\\d+(\\.\\d+)?E[+-]\\d+"));
+    QString out;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& m : exponentForm.globalMatch(text)) {
+        out += text.mid(from, m.capturedStart() - from) + typedNumber(platform::Val(m.captured()));
+        from = m.capturedEnd();
+    }
+    return out + text.mid(from);
+}
+
+}  // namespace
+
 void report(double stored, int mode) {
     // The kind the value was typed under; once the keypad has closed, the kind
     // its value button handed over.
@@ -165,6 +188,15 @@ void report(double stored, int mode) {
         text = QString::number(static_cast<qlonglong>(std::fabs(stored)));
         if (stored < 0) text = QStringLiteral("(-") + text + u')';
     }
+    // The digits of a binary, octal or hexadecimal value are the decimal
+    // digits of the number that holds them: every one of them, which single
+    // precision may not keep (a limit of 1111111111).
+    if (kind && kind->heading == QLatin1String("Mixed Binary No.")) text = FormatMixedBinary(platform::numberText(stored));
+    if (kind && kind->heading == QLatin1String("Hexadecimal.")) text = FormatHexadecimal(platform::numberText(stored));
+    if (kind && kind->heading == QLatin1String("Octal.")) text = platform::Str(stored) + u'o';
+    // A value is reported as the student would type it, never in exponent
+    // form, except where exponent form is what the kind takes.
+    if (!kind || kind->heading != QLatin1String("Exponent No.")) text = withoutExponents(text);
     const QString words = message(mode);
     if (!words.isEmpty()) platform::MsgBox(words + text, platform::vbOKOnly, title());
     WriteLabelCaption(CurrentLabel.data(), text);

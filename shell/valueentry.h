@@ -64,8 +64,10 @@ QString KeypadHeading();
 //
 // An accepted value changes nothing. A corrected one sets SuppressLabelChange,
 // is stored into `value`, is formatted for the keypad's heading (the heading
-// handed to the keypad when it is no longer open), is reported in a message
-// box titled "Input range limited." and replaces CurrentLabel's caption.
+// handed to the keypad when it is no longer open) as the student would type
+// it (never in exponent form, but for the kind that takes exponents), is
+// reported in a message box titled "Input range limited." and replaces
+// CurrentLabel's caption.
 // Conversions that fail raise a RuntimeError to the caller.
 namespace limiter {
 // The corrected value, or nothing when the mode accepts `value`.

@@ -258,6 +258,57 @@ TEST_F(LimitTest, EachModeKeepsWhatItsMessageSays) {
     }
 }
 
+// A corrected value is reported as the student would type it: every digit,
+// never in exponent form, except for the kind that takes exponent form.
+struct LimitTextCase {
+    const char* name;
+    const char* heading;
+    double limit;
+    int mode;
+    double typed;
+    const char* text;  // in the message and the label
+};
+
+void PrintTo(const LimitTextCase& c, std::ostream* os) { *os << c.heading << " " << c.limit; }
+
+class LimitedText : public LimitTest, public ::testing::WithParamInterface<LimitTextCase> {};
+
+TEST_P(LimitedText, IsWrittenAsTyped) {
+    const LimitTextCase& c = GetParam();
+    InputHeading = QString::fromLatin1(c.heading);
+    double v = c.typed;
+    LimitInputValue(v, c.limit, static_cast<std::int16_t>(c.mode));
+    const QString text = QString::fromUtf8(c.text);
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt,
+              QStringLiteral("Your input value is out of range and has been restricted to ") + text);
+    EXPECT_EQ(CurrentLabel->text(), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LimitedText,
+    ::testing::Values(LimitTextCase{"MixedBinaryThousandMillion", "Mixed Binary No.", 1e9, -1, 1.1e14, "1000000000"},
+                      LimitTextCase{"MixedBinaryBeyondSingle", "Mixed Binary No.", 1111111111, -1, 2e9, "1111111111"},
+                      LimitTextCase{"MixedBinaryBelowOne", "Mixed Binary No.", 0.0001, 0, 0, ".0001"},
+                      LimitTextCase{"MixedBinaryTiny", "Mixed Binary No.", 0.00001, 0, 0, "0.00001"},
+                      LimitTextCase{"HexadecimalTenMillion", "Hexadecimal.", 1e7, -1, 5e7, "10000000h"},
+                      LimitTextCase{"OctalHundredMillion", "Octal.", 1e8, -1, 7e8, " 100000000o"},
+                      LimitTextCase{"AngleHundredMillion", "Angle.", 1e8, -1, -5e8, "-100000000\u00B0"},
+                      LimitTextCase{"ResistanceTinyLowerBound", "Resistance.", 5e-5, 0, 0, "0.00005R"},
+                      LimitTextCase{"BinaryEightDigits", "Binary No.", 11111111, -1, 111111111, "11111111"},
+                      LimitTextCase{"WholeNumberBeyondSingle", "Positive Integer No.", 99999999, -1, 1e9, "99999999"},
+                      LimitTextCase{"DecimalTenMillion", "Decimal No.", 1e7, -1, 5e7, "10000000"},
+                      LimitTextCase{"FrequencyLargest", "Frequency.", 1e12, -1, 5e12, "1000GHz"}),
+    [](const ::testing::TestParamInfo<LimitTextCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LimitTest, AnExponentKindKeepsItsExponentForm) {
+    InputHeading = QStringLiteral("Exponent No.");
+    double v = 5e12;
+    LimitInputValue(v, 1e9, -1);
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(CurrentLabel->text(), QStringLiteral("1.00E+09"));
+}
+
 TEST_F(LimitTest, TheOpenKeypadsHeadingChoosesTheText) {
     InputHeading = QStringLiteral("Resistance.");
     ShowInputPad(QStringLiteral("Frequency."), 0);

@@ -236,10 +236,8 @@ void Algebra0::setUpSubTopic(int subTopic) {
     ignoreErrors([&] { placeValueColumns(subTopic); });
     const int count = valueCount(subTopic);
     for (int i = 0; i < count; ++i) {
-        const algebra::ExactNumber value = algebra::ExactNumber::ofValue(*valueOf(subTopic, i));
-        const QString label = subTopic == 0 ? algebra::lengthText(value) : algebra::valueText(value);
         ignoreErrors([&] { SelectButton(i).setText(QString::fromLatin1(captions[subTopic][i])); });
-        ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), label); });
+        showValue(subTopic, i);
     }
     LastValueIndex = static_cast<std::int16_t>(count - 1);
 }
@@ -289,6 +287,20 @@ void Algebra0::takeEnteredValue(int subTopic, int index) {
     if (!value) return;
     *value = platform::Val(KeypadEntryText());
     ignoreErrors([&] { LimitInputValue(*value, LargestValueOf[subTopic], -1); });
+    // The keypad wrote its own short form into the box: the box shows the
+    // value the pages work with, every digit typed.
+    SuppressLabelChange = -1;
+    showValue(subTopic, index);
+}
+
+// A value's box: the value as the pages write it, every digit typed; a
+// length in cm, m or km.
+void Algebra0::showValue(int subTopic, int index) {
+    const double* value = valueOf(subTopic, index);
+    if (!value) return;
+    const algebra::ExactNumber exact = algebra::ExactNumber::ofValue(*value);
+    const QString text = subTopic == 0 ? algebra::lengthText(exact) : algebra::exactText(exact);
+    ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), text); });
 }
 
 bool Algebra0::triggerAction(int subTopic, int index) {

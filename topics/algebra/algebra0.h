@@ -19,8 +19,10 @@
 #include "shell/topicwindow.h"
 
 #include <QRect>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tavimo {
@@ -62,7 +64,21 @@ public:
     void DrawMultiplyDivideEquations();
     void DrawLikeTerms();
     void DrawComplexEquation();
-    void reasonWithin(const QString& text, int y, platform::OleColor colour);
+    void reasonWithin(const QString& text, int y, platform::OleColor colour, int size = 8);
+
+    // ---- Fitting the worked lines to the picture ----------------------------
+    // Long figures (every digit typed) make long lines: a page sets its lines
+    // in the largest type, from its own down to SmallestSize, in which they
+    // stand inside the picture and clear of each other.
+    static constexpr int SmallestSize = 5;
+    int pictureRight();
+    int sizeThatFits(int size, const std::function<bool(int)>& fits, int smallest = SmallestSize);
+    static QStringList workedParts(const QString& text);
+    int fractionWidth(const QString& top, const QString& bottom, int size, int showEquals = 0);
+    QStringList reasonLines(int x, const QString& text, int size);
+    bool reasonFits(int x, const QString& text, int size);
+    QStringList rowsWithin(int x, int right, const QString& text, int size, int bold);
+    int printWithin(int x, int y, const QString& text, platform::OleColor colour, int size, int bold, int right);
 
     // New random numbers for the example of sub-topic 3 or 6.
     void drawNewExample(int subTopic);
@@ -83,6 +99,7 @@ private:
     int valueCount(int subTopic) const;
     void placeValueColumns(int subTopic);
     void openAlgebraEditor();
+    void showValue(int subTopic, int index);
     void DrawHangingWeight(int x, int y, const QString& label);
 
     // The value buttons' and value boxes' places as the frame lays them out.

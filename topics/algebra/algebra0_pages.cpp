@@ -36,23 +36,21 @@ int here() { return static_cast<int>(std::lrint(CurrentSurface().CurrentX())); }
 // A typed value as the exact decimal the student typed.
 ExactNumber X(double value) { return ExactNumber::ofValue(value); }
 
-QString F(const ExactNumber& value) { return algebra::valueText(value); }
+// A figure as the pages show it: the value itself wherever it can be, so a
+// typed value comes back digit for digit and a worked result is exact
+// unless it never ends or runs too long, when it is rounded to its places.
+QString F(const ExactNumber& value) { return algebra::exactText(value); }
 QString F(double value) { return F(X(value)); }
-// A typed value in a worked line: as F writes it where that is the value
-// itself, else with every digit typed (1.006 stays 1.006).
-QString T(double value) {
-    const ExactNumber x = X(value);
-    const ExactNumber m = x.magnitude();
-    const bool fits = m.roundedTo(2) >= ExactNumber(1) / ExactNumber(10) ? m.roundedTo(2) == m : m.roundedTo(3) == m;
-    if (fits) return F(x);
-    const QString digits = algebra::plainText(m);
-    return x.isNegative() ? QStringLiteral("(-") + digits + u')' : digits;
-}
+// The value a figure shows: a working goes on from the figure as shown.
+ExactNumber valueShown(const QString& figure) { return ExactNumber::ofText(figure).value_or(ExactNumber()); }
 
 // A short reason in small type 20 units after what was just drawn.
-void reason(const QString& text, int y, OleColor colour) {
-    ignoreErrors([&] { PrintText(here() + 20, y, text, colour, 8, 0); });
+void reason(const QString& text, int y, OleColor colour, int size = 8) {
+    ignoreErrors([&] { PrintText(here() + 20, y, text, colour, size, 0); });
 }
+
+// The reasons of a page stand two sizes smaller than its equations.
+int reasonSize(int equationSize) { return std::max(Algebra0::SmallestSize, equationSize - 2); }
 
 // One line of two halves: the left ending at `leftEnd`, the right from `rightStart`.
 void equationLine(int leftEnd, int rightStart, int y, const QString& left, const QString& right, OleColor colour) {
@@ -86,7 +84,11 @@ void Algebra0::DrawSimplestAlgebra() {
     const QString b = F(H);
     // The drawing's size: the picture only, so single precision serves.
     if (RectangleWidth + RectangleHeight != 0) {
-        const float k = static_cast<float>(250.0 / (RectangleWidth + RectangleHeight));
+        // w + h / 0.75 is 250 units; a tall rectangle is drawn smaller, so
+        // that the width's dimension line stays above the formulas.
+        constexpr double TallestDrawing = 150;
+        const double k0 = 250.0 / (RectangleWidth + RectangleHeight);
+        const float k = static_cast<float>(k0 * RectangleHeight * 0.75 > TallestDrawing ? TallestDrawing / (RectangleHeight * 0.75) : k0);
         const float w = k * static_cast<float>(RectangleWidth);
         const float h = k * static_cast<float>(RectangleHeight) * 0.75f;
         ignoreErrors([&] { DrawLine(0, 250, 25, 0, w, h, 12, QStringLiteral("BF")); });
@@ -103,26 +105,32 @@ void Algebra0::DrawSimplestAlgebra() {
             PrintText(250, 60, QStringLiteral("No rectangle to draw: width and height add up to 0."), 12, 8, 0);
         });
     }
-    auto formula = [](int x, int y, const QString& text, OleColor colour, const QString& worked) {
-        ignoreErrors([&] { PrintText(x, y, text, colour, 10, -1); });
-        if (!worked.isEmpty()) ignoreErrors([&] { PrintText(here() + 20, y + 2, worked, 9, 8, 0); });
+    // A formula and its worked value: the value in small type 20 units after
+    // it, smaller still or on two rows where it would pass `right`.
+    auto formula = [&](int x, int y, const QString& text, OleColor colour, const QString& worked, int right) {
+        int end = x;
+        ignoreErrors([&] { end = x + PrintText(x, y, text, colour, 10, -1); });
+        if (!worked.isEmpty()) end = printWithin(here() + 20, y + 2, worked, 9, 8, 0, right);
+        return end;
     };
+    // The area column stands at 380, or 20 units clear of the longest
+    // worked perimeter where even its smallest type runs further.
+    constexpr int AreaX = 380;
     heading(20, 180, QStringLiteral("Perimeter (c)"), 2);
-    // The area column stands 20 units clear of the longest worked perimeter.
     int perimeterEnd = 0;
     const auto perimeter = [&](int y, const QString& text, const QString& worked) {
-        formula(20, y, text, 2, worked);
-        perimeterEnd = std::max(perimeterEnd, here());
+        perimeterEnd = std::max(perimeterEnd, formula(20, y, text, 2, worked, AreaX - 20));
     };
     perimeter(205, QStringLiteral("c = a + b + a + b"), a + QStringLiteral(" + ") + b + QStringLiteral(" + ") + a + QStringLiteral(" + ") + b);
     perimeter(225, QStringLiteral("c = 2w + 2h"), QStringLiteral("2 ") + Times + QStringLiteral(" ") + a + QStringLiteral(" + 2 ") + Times + QStringLiteral(" ") + b);
     perimeter(245, QStringLiteral("c = 2(a + b)"), QStringLiteral("2 ") + Times + QStringLiteral(" (") + a + QStringLiteral(" + ") + b + QStringLiteral(")"));
     perimeter(265, QStringLiteral("c = ") + algebra::lengthText(ExactNumber(2) * W + ExactNumber(2) * H), QString());
-    const int areaX = std::max(380, perimeterEnd + 20);
+    const int areaX = std::max(AreaX, perimeterEnd + 20);
+    const int right = pictureRight();
     heading(areaX, 180, QStringLiteral("Area (d)"), 12);
-    formula(areaX, 205, QStringLiteral("d = a ") + Times + QStringLiteral(" b"), 12, a + QStringLiteral(" ") + Times + QStringLiteral(" ") + b);
-    formula(areaX, 225, QStringLiteral("d = ab "), 12, QString());
-    formula(areaX, 245, QStringLiteral("d = ") + algebra::areaText(W * H), 12, QString());
+    formula(areaX, 205, QStringLiteral("d = a ") + Times + QStringLiteral(" b"), 12, a + QStringLiteral(" ") + Times + QStringLiteral(" ") + b, right);
+    formula(areaX, 225, QStringLiteral("d = ab "), 12, QString(), right);
+    formula(areaX, 245, QStringLiteral("d = ") + algebra::areaText(W * H), 12, QString(), right);
     ignoreErrors([&] {
         PrintText(20, 295,
                   QStringLiteral("Note. 2a is the same as 2 ") + Times + QStringLiteral(" a   :   2(a + b) = 2 ") + Times +
@@ -166,11 +174,12 @@ void Algebra0::DrawBalancedEquation() {
     float tilt = 0;
     if (e1 && e2) tilt = *e1 > *e2 ? 5.0f : (*e1 < *e2 ? -5.0f : 0.0f);
     // A result whose digits are too many for its weight even in the
-    // smallest type shows in exponent form, with as many digits as fit.
+    // smallest type shows rounded to its places, or in exponent form with
+    // as many digits as fit.
     const auto weightLabel = [&](const ExactNumber& e) {
         const auto fits = [&](const QString& label) { return measureTextWidth(label, SmallestLabelSize, 0) <= LabelRoom; };
-        const QString full = F(e);
-        if (fits(full)) return full;
+        for (const QString& label : {F(e), algebra::valueText(e)})
+            if (fits(label)) return label;
         int digits = 15;
         while (digits > 1 && !fits(algebra::exponentValueText(e, digits))) --digits;
         return algebra::exponentValueText(e, digits);
@@ -194,29 +203,32 @@ void Algebra0::DrawBalancedEquation() {
         DrawFraction(430, 295, 8, QString(), 12, 0, QStringLiteral("N5 ") + Times + QStringLiteral(" (N6 + N7)"), QStringLiteral("N8"), 0);
     });
     // One expression: its fraction, then its result or why there is none.
-    // Expression 1 ends before the "=" at 320, Expression 2 inside the
-    // picture; a fraction too wide to follow its name stands under it,
-    // moved left as far as it must.
-    const int pictureRight = static_cast<int>(CurrentSurface().ScaleLeft() + CurrentSurface().ScaleWidth()) - 5;
+    // Expression 1 ends before the "=" at 320, Expression 2 starts after it
+    // and ends inside the picture; a fraction too wide to follow its name
+    // stands under it, moved left as far as it must, and in a smaller type
+    // where even that does not hold it.
+    const int pictureRight = this->pictureRight();
     auto expression = [&](int x, int index, OleColor colour, const std::optional<ExactNumber>& e, int resultY) {
         const std::size_t i = static_cast<std::size_t>(index) * 4;
         const QString n = QString::number(index * 4 + 1);
+        const int left = index == 0 ? 5 : 345;
         const int right = index == 0 ? 315 : pictureRight;
         const QString name = QStringLiteral("Expression %1.").arg(index + 1);
-        const QString top = T(N[i]) + QStringLiteral(" ") + Times + QStringLiteral(" (") + T(N[i + 1]) + QStringLiteral(" + ") +
-                            T(N[i + 2]) + QStringLiteral(")");
-        const QString bottom = T(N[i + 3]);
-        const auto widthOf = [&](const QString& label) {
-            return measureCurrentX([&] { DrawFraction(1000, 200, 10, label, colour, 0, top, bottom, -1); }) - 1000;
+        const QString top = F(N[i]) + QStringLiteral(" ") + Times + QStringLiteral(" (") + F(N[i + 1]) + QStringLiteral(" + ") +
+                            F(N[i + 2]) + QStringLiteral(")");
+        const QString bottom = F(N[i + 3]);
+        const auto widthOf = [&](const QString& label, int size) {
+            return measureCurrentX([&] { DrawFraction(1000, 200, size, label, colour, 0, top, bottom, -1); }) - 1000;
         };
+        const int size = sizeThatFits(10, [&](int s) { return x + widthOf(name, s) <= right || left + widthOf(QString(), s) <= right; });
         ignoreErrors([&] {
-            if (x + widthOf(name) <= right) {
-                DrawFraction(x, 200, 10, name, colour, 0, top, bottom, -1);
+            if (x + widthOf(name, size) <= right) {
+                DrawFraction(x, 200, size, name, colour, 0, top, bottom, -1);
                 return;
             }
             PrintText(x, 176, name, colour, 10, -1);
-            const int left = std::max(5, std::min(x, right - static_cast<int>(std::ceil(widthOf(QString())))));
-            DrawFraction(left, 200, 10, QString(), colour, 0, top, bottom, -1);
+            const int start = std::max(left, std::min(x, right - static_cast<int>(std::ceil(widthOf(QString(), size)))));
+            DrawFraction(start, 200, size, QString(), colour, 0, top, bottom, -1);
         });
         const QString d = QString::number(index * 4 + 4);
         if (!e) {
@@ -225,10 +237,11 @@ void Algebra0::DrawBalancedEquation() {
             });
         } else if (N[i] == N[i + 3]) {
             // The sum ends before Expression 2's column, or inside the picture.
-            const QString sum = T(N[i + 1]) + QStringLiteral(" + ") + T(N[i + 2]) + QStringLiteral(" = ") + algebra::plainText(*e);
+            const QString sum = F(N[i + 1]) + QStringLiteral(" + ") + F(N[i + 2]) + QStringLiteral(" = ") + algebra::plainText(*e);
             const int sumRight = index == 0 ? 395 : pictureRight;
-            const int sumX = std::max(x, std::min(x + 85, sumRight - measureTextWidth(sum, 10, -1)));
-            ignoreErrors([&] { PrintText(sumX, 250, sum, colour, 10, -1); });
+            const int sumSize = sizeThatFits(10, [&](int s) { return x + measureTextWidth(sum, s, -1) <= sumRight; });
+            const int sumX = std::max(x, std::min(x + 85, sumRight - measureTextWidth(sum, sumSize, -1)));
+            ignoreErrors([&] { PrintText(sumX, 250, sum, colour, sumSize, -1); });
             ignoreErrors([&] {
                 PrintText(x, 230, QStringLiteral("N") + n + QStringLiteral(" and N") + d + QStringLiteral(" cancel above and below the line."),
                           2, 8, 0);
@@ -257,7 +270,9 @@ void Algebra0::DrawOrderOfOperations() {
     for (int i = 0; i < e; ++i) P = P * d;
     const ExactNumber Q = P + ExactNumber(6);
     const ExactNumber M = (a + b) * n;
-    const ExactNumber D = c.isZero() ? ExactNumber() : M / c;  // c is 1 to 8
+    // A quotient that never ends shows rounded, and the next step multiplies
+    // the figure shown, as the student working the lines does.
+    const ExactNumber D = valueShown(F(c.isZero() ? ExactNumber() : M / c));  // c is 1 to 8
     const ExactNumber T = D * a;
     const ExactNumber U = (P + T) + ExactNumber(6);
     const ExactNumber V = U - ExactNumber(7);
@@ -314,101 +329,168 @@ void Algebra0::DrawOrderOfOperations() {
 void Algebra0::DrawAddSubtractEquations() {
     const ExactNumber n1 = X(ValueN[0]), n2 = X(ValueN[1]);
     const QString N1 = F(n1), N2 = F(n2);
-    ignoreErrors([&] { PrintText(500, 270, QStringLiteral("N1 = ") + N1, 12, 10, -1); });
-    ignoreErrors([&] { PrintText(500, 290, QStringLiteral("N2 = ") + N2, 12, 10, -1); });
     struct Row {
         int y;
         QString left, right, why;
     };
-    auto rows = [&](const std::vector<Row>& list, OleColor colour) {
-        for (const Row& r : list) {
-            equationLine(195, 200, r.y, r.left, r.right, colour);
-            if (!r.why.isEmpty()) reason(r.why, r.y + 3, 9);
+    // N1 = N2 + a, so a = N1 - N2.
+    const std::vector<Row> addition = {
+        {25, N1 + QStringLiteral(" = "), N2 + QStringLiteral(" + a"), QStringLiteral("Subtract ") + N2 + QStringLiteral(" from each side.")},
+        {50, N1 + QStringLiteral(" - ") + N2 + QStringLiteral(" = "), N2 + QStringLiteral(" + a - ") + N2, QStringLiteral("Rearrange R.H. side.")},
+        {75, N1 + QStringLiteral(" - ") + N2 + QStringLiteral(" = "), QStringLiteral(" a + ") + N2 + QStringLiteral(" - ") + N2,
+         QStringLiteral("Calculate each side.")},
+        {100, F(n1 - n2) + QStringLiteral(" = "), QStringLiteral(" a"), QStringLiteral("Swap variable 'a' to L.H.S.")},
+        {125, QStringLiteral("a = "), F(n1 - n2), QString()}};
+    // a - N1 = N2, so a = N2 + N1.
+    const std::vector<Row> subtraction = {
+        {200, QStringLiteral("a - ") + N1 + QStringLiteral(" = "), N2, QStringLiteral("Add ") + N1 + QStringLiteral(" to each side.")},
+        {225, QStringLiteral("a - ") + N1 + QStringLiteral(" + ") + N1 + QStringLiteral(" = "), N2 + QStringLiteral(" + ") + N1,
+         QStringLiteral("Calculate each side.")},
+        {250, QStringLiteral("a = "), N2 + QStringLiteral(" + ") + N1, QStringLiteral("Add R.H.S.")},
+        {275, QStringLiteral("a = "), F(n2 + n1), QString()}};
+    // The values at 500, or as far left as the longer needs to end inside
+    // the picture; the last lines of the subtraction stand clear of them.
+    const QString value1 = QStringLiteral("N1 = ") + N1, value2 = QStringLiteral("N2 = ") + N2;
+    const int right = pictureRight();
+    const int valuesX = std::min(500, right - std::max(measureTextWidth(value1, 10, -1), measureTextWidth(value2, 10, -1)));
+    // The lines meet at x 200, or further right where a left side needs it;
+    // in a smaller type where the lines would not fit the picture.
+    const auto column = [&](int size) {
+        int widest = 0;
+        for (const auto* rows : {&addition, &subtraction})
+            for (const Row& r : *rows) widest = std::max(widest, measureTextWidth(r.left, size, -1));
+        return std::max(200, 10 + widest);
+    };
+    const auto fits = [&](int size) {
+        const int x = column(size);
+        for (const auto* rows : {&addition, &subtraction})
+            for (const Row& r : *rows) {
+                const int end = x + measureTextWidth(r.right, size, -1);
+                if (end > right || (!r.why.isEmpty() && !reasonFits(end + 20, r.why, reasonSize(size)))) return false;
+                // Beside the values: the answer's line ends before them.
+                if (r.y == 275 && end > valuesX - 10) return false;
+            }
+        return true;
+    };
+    const int size = sizeThatFits(10, fits);
+    const int x = column(size);
+    ignoreErrors([&] { PrintText(valuesX, 270, value1, 12, 10, -1); });
+    ignoreErrors([&] { PrintText(valuesX, 290, value2, 12, 10, -1); });
+    auto draw = [&](const std::vector<Row>& rows, OleColor colour) {
+        for (const Row& r : rows) {
+            ignoreErrors([&] { PrintTextRight(x - 5, r.y, r.left, colour, size, -1); });
+            ignoreErrors([&] { PrintText(x, r.y, r.right, colour, size, -1); });
+            if (!r.why.isEmpty()) reasonWithin(r.why, r.y + 3, 9, reasonSize(size));
         }
     };
     ignoreErrors([] { DrawHorizontalRule(10, 5); });
     heading(500, 15, QStringLiteral("Addition"), 5);
-    // N1 = N2 + a, so a = N1 - N2.
-    rows({{25, N1 + QStringLiteral(" = "), N2 + QStringLiteral(" + a"), QStringLiteral("Subtract ") + N2 + QStringLiteral(" from each side.")},
-          {50, N1 + QStringLiteral(" - ") + N2 + QStringLiteral(" = "), N2 + QStringLiteral(" + a - ") + N2, QStringLiteral("Rearrange R.H. side.")},
-          {75, N1 + QStringLiteral(" - ") + N2 + QStringLiteral(" = "), QStringLiteral(" a + ") + N2 + QStringLiteral(" - ") + N2,
-           QStringLiteral("Calculate each side.")},
-          {100, F(n1 - n2) + QStringLiteral(" = "), QStringLiteral(" a"), QStringLiteral("Swap variable 'a' to L.H.S.")},
-          {125, QStringLiteral("a = "), F(n1 - n2), QString()}},
-         5);
+    draw(addition, 5);
     ignoreErrors([&] { PrintText(350, 150, QStringLiteral("Insert each line into the Algebra Editor and"), 9, 8, 0); });
     ignoreErrors([&] { PrintText(350, 165, QStringLiteral("modify the value for a. Check for TRUE or FALSE."), 9, 8, 0); });
     ignoreErrors([] { DrawHorizontalRule(185, 2); });
     heading(500, 190, QStringLiteral("Subtraction"), 2);
-    // a - N1 = N2, so a = N2 + N1.
-    rows({{200, QStringLiteral("a - ") + N1 + QStringLiteral(" = "), N2, QStringLiteral("Add ") + N1 + QStringLiteral(" to each side.")},
-          {225, QStringLiteral("a - ") + N1 + QStringLiteral(" + ") + N1 + QStringLiteral(" = "), N2 + QStringLiteral(" + ") + N1,
-           QStringLiteral("Calculate each side.")},
-          {250, QStringLiteral("a = "), N2 + QStringLiteral(" + ") + N1, QStringLiteral("Add R.H.S.")},
-          {275, QStringLiteral("a = "), F(n2 + n1), QString()}},
-         2);
+    draw(subtraction, 2);
 }
 
 void Algebra0::DrawMultiplyDivideEquations() {
     const ExactNumber n1 = X(ValueN[0]), n2 = X(ValueN[1]);
     const QString N1 = F(n1), N2 = F(n2);
-    // The values stand 8 units higher where the note at the foot reaches under them.
-    const QString note = QStringLiteral("Number rounding has been applied in all topics when comparing in the Algebra Editor.");
-    const int lift = 20 + measureTextWidth(note, 8, 0) > 545 ? 8 : 0;
-    ignoreErrors([&] { PrintText(550, 270 - lift, QStringLiteral("N1 = ") + N1, 12, 10, -1); });
-    ignoreErrors([&] { PrintText(550, 290 - lift, QStringLiteral("N2 = ") + N2, 12, 10, -1); });
-    // A fraction whose bar ends at `end`: measured beyond the picture first.
-    auto fractionEndingAt = [&](int end, int y, const QString& top, const QString& bottom, OleColor colour) {
-        ignoreErrors([&] {
-            const double width = measureCurrentX([&] { DrawFraction(1000, y, 10, QString(), colour, 0, top, bottom, -1); }) - 1000;
-            DrawFraction(end - static_cast<int>(std::lrint(width)), y, 10, QString(), colour, 0, top, bottom, -1);
-        });
-    };
-    // The answer line, or why there is none.
-    auto answer = [&](int y, OleColor colour, const std::optional<ExactNumber>& a, const QString& otherwise) {
-        equationLine(200, 205, y, QStringLiteral("a"), a ? QStringLiteral(" = ") + F(*a) : otherwise, colour);
-        if (a) reason(QStringLiteral("Answer."), y, 4);
-    };
     const bool solvable = !n1.isZero();
+    // N1 a = N2, so a = N2 / N1; a / N1 = N2, so a = N2 x N1.
+    const std::optional<ExactNumber> quotientA = solvable ? quotient(n2, n1) : std::nullopt;
+    const std::optional<ExactNumber> productA = solvable ? std::optional<ExactNumber>(n2 * n1) : std::nullopt;
+    // With N1 = 0 the left side of N1 a = N2 is 0 whatever a is: every a
+    // solves 0a = 0, and no a solves 0a = N2 for any other N2; and a / 0 has
+    // no value for any a. The working stops where it would divide by 0, at
+    // the reason, and the answer line says what that leaves.
+    const QString firstWhy = solvable ? QStringLiteral("Divide each side by ") + N1
+                                      : QStringLiteral("0") + Times + QStringLiteral("a is 0 for every a: each side cannot be divided by 0.");
+    const QString cancelWhy = QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + N1;
+    const QString quotientLine = quotientA ? QStringLiteral(" = ") + F(*quotientA)
+                                 : solvable ? QStringLiteral(": ") + Division0
+                                 : n2.isZero() ? QStringLiteral(": any value of a (0") + Times + QStringLiteral("a = 0 for every a)")
+                                               : QStringLiteral(": no value of a (0") + Times + QStringLiteral("a is never ") + N2 + u')';
+    const QString divisionWhy = solvable ? QStringLiteral("Multiply each side by ") + N1
+                                         : QStringLiteral("a ") + QChar(0x00F7) + QStringLiteral(" 0 has no value: dividing by 0 is not defined.");
+    const QString timesN1 = Times + QStringLiteral(" ") + N1;
+    const QString productRight = QStringLiteral(" = ") + N2 + QStringLiteral(" ") + Times + QStringLiteral(" ") + N1;
+    const QString multiplyWhy = QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + N1;
+    const QString productLine = productA ? QStringLiteral(" = ") + F(*productA) : QStringLiteral(": ") + Division0;
+    const QString answerWhy = QStringLiteral("Answer.");
+
+    // The values stand 8 units higher where the note at the foot reaches
+    // under them, and at 550 or as far left as the longer needs to end
+    // inside the picture.
+    const QString note = QStringLiteral("Number rounding has been applied in all topics when comparing in the Algebra Editor.");
+    const QString value1 = QStringLiteral("N1 = ") + N1, value2 = QStringLiteral("N2 = ") + N2;
+    const int right = pictureRight();
+    const int valuesX = std::min(550, right - std::max(measureTextWidth(value1, 10, -1), measureTextWidth(value2, 10, -1)));
+    const int lift = 20 + measureTextWidth(note, 8, 0) + 5 > valuesX ? 8 : 0;
+
+    // The sides meet at x 200, or further right where a left side needs it;
+    // in a smaller type where the lines would not fit the picture.
+    const auto column = [&](int size) {
+        const int aOverN1 = fractionWidth(QStringLiteral("a"), N1, size);
+        int widest = std::max({measureTextWidth(N1 + QStringLiteral("a"), size, -1), aOverN1,
+                               measureTextWidth(timesN1, size, -1) + 5 + aOverN1});
+        if (solvable) widest = std::max(widest, fractionWidth(N1 + QStringLiteral("a"), N1, size));
+        return std::max(200, 10 + widest);
+    };
+    const auto fits = [&](int size) {
+        const int x = column(size) + 5;
+        const auto ends = [&](const QString& text, const QString& why) {
+            const int end = x + measureTextWidth(text, size, -1);
+            return end <= right && (why.isEmpty() || reasonFits(end + 20, why, reasonSize(size)));
+        };
+        if (!ends(QStringLiteral(" = ") + N2, firstWhy) || !ends(QStringLiteral(" = ") + N2, divisionWhy)) return false;
+        if (!ends(quotientLine, quotientA ? answerWhy : QString())) return false;
+        if (solvable && (!reasonFits(x + fractionWidth(N2, N1, size, -1) + 20, cancelWhy, reasonSize(size)) || !ends(productRight, multiplyWhy)))
+            return false;
+        // The answer of the division ends before the values beside it.
+        const int end = x + measureTextWidth(productLine, size, -1) + (productA ? 20 + measureTextWidth(answerWhy, reasonSize(size), 0) : 0);
+        return end <= valuesX - 10;
+    };
+    const int size = sizeThatFits(10, fits);
+    const int why = reasonSize(size);
+    const int meet = column(size);
+
+    ignoreErrors([&] { PrintText(valuesX, 270 - lift, value1, 12, 10, -1); });
+    ignoreErrors([&] { PrintText(valuesX, 290 - lift, value2, 12, 10, -1); });
+    auto fractionEndingAt = [&](int end, int y, const QString& top, const QString& bottom, OleColor colour) {
+        ignoreErrors([&] { DrawFraction(end - fractionWidth(top, bottom, size), y, size, QString(), colour, 0, top, bottom, -1); });
+    };
+    auto line = [&](int y, const QString& left, const QString& rightText, OleColor colour) {
+        ignoreErrors([&] { PrintTextRight(meet, y, left, colour, size, -1); });
+        ignoreErrors([&] { PrintText(meet + 5, y, rightText, colour, size, -1); });
+    };
 
     ignoreErrors([] { DrawHorizontalRule(10, 2); });
     heading(500, 15, QStringLiteral("Multiplication"), 2);
-    // N1 a = N2, so a = N2 / N1. With N1 = 0 the left side is 0 whatever a
-    // is: every a solves 0a = 0, and no a solves 0a = N2 for any other N2.
-    // The working stops where it would divide by 0, at the reason, and the
-    // answer line says what that leaves.
-    equationLine(200, 205, 25, N1 + QStringLiteral("a"), QStringLiteral(" = ") + N2, 2);
-    reason(solvable ? QStringLiteral("Divide each side by ") + N1
-                    : QStringLiteral("0") + Times + QStringLiteral("a is 0 for every a: each side cannot be divided by 0."),
-           30, 4);
+    line(25, N1 + QStringLiteral("a"), QStringLiteral(" = ") + N2, 2);
+    reasonWithin(firstWhy, 30, 4, why);
     if (solvable) {
-        fractionEndingAt(200, 60, N1 + QStringLiteral("a"), N1, 2);
-        ignoreErrors([&] { DrawFraction(205, 60, 10, QString(), 2, -1, N2, N1, -1); });
-        reasonWithin(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + N1, 65, 4);
+        fractionEndingAt(meet, 60, N1 + QStringLiteral("a"), N1, 2);
+        ignoreErrors([&] { DrawFraction(meet + 5, 60, size, QString(), 2, -1, N2, N1, -1); });
+        reasonWithin(cancelWhy, 65, 4, why);
     }
-    answer(90, 2, solvable ? quotient(n2, n1) : std::nullopt,
-           solvable ? QStringLiteral(": ") + Division0
-           : n2.isZero() ? QStringLiteral(": any value of a (0") + Times + QStringLiteral("a = 0 for every a)")
-                   : QStringLiteral(": no value of a (0") + Times + QStringLiteral("a is never ") + N2 + u')');
+    line(90, QStringLiteral("a"), quotientLine, 2);
+    if (quotientA) reason(answerWhy, 90, 4, why);
 
     ignoreErrors([] { DrawHorizontalRule(165, 9); });
     heading(500, 170, QStringLiteral("Division"), 9);
-    // a / N1 = N2, so a = N2 x N1. With N1 = 0 the left side has no value
-    // for any a, and multiplying each side by 0 would not undo it: the
-    // working stops at the reason.
-    fractionEndingAt(200, 190, QStringLiteral("a"), N1, 9);
-    ignoreErrors([&] { PrintText(205, 190, QStringLiteral(" = ") + N2, 9, 10, -1); });
-    reason(solvable ? QStringLiteral("Multiply each side by ") + N1
-                    : QStringLiteral("a ") + QChar(0x00F7) + QStringLiteral(" 0 has no value: dividing by 0 is not defined."),
-           195, 4);
+    fractionEndingAt(meet, 190, QStringLiteral("a"), N1, 9);
+    ignoreErrors([&] { PrintText(meet + 5, 190, QStringLiteral(" = ") + N2, 9, size, -1); });
+    reasonWithin(divisionWhy, 195, 4, why);
     if (solvable) {
         int timesWidth = 0;
-        ignoreErrors([&] { timesWidth = PrintTextRight(200, 225, Times + QStringLiteral(" ") + N1, 9, 10, -1); });
-        fractionEndingAt(200 - timesWidth - 5, 225, QStringLiteral("a"), N1, 9);
-        ignoreErrors([&] { PrintText(205, 225, QStringLiteral(" = ") + N2 + QStringLiteral(" ") + Times + QStringLiteral(" ") + N1, 9, 10, -1); });
-        reasonWithin(QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + N1, 230, 4);
+        ignoreErrors([&] { timesWidth = PrintTextRight(meet, 225, timesN1, 9, size, -1); });
+        fractionEndingAt(meet - timesWidth - 5, 225, QStringLiteral("a"), N1, 9);
+        ignoreErrors([&] { PrintText(meet + 5, 225, productRight, 9, size, -1); });
+        reasonWithin(multiplyWhy, 230, 4, why);
     }
-    answer(250, 9, solvable ? std::optional<ExactNumber>(n2 * n1) : std::nullopt, QStringLiteral(": ") + Division0);
+    line(250, QStringLiteral("a"), productLine, 9);
+    if (productA) reason(answerWhy, 250, 4, why);
 
     ignoreErrors([&] { PrintText(20, 295, note, 0, 8, 0); });
 }
@@ -448,19 +530,116 @@ void Algebra0::DrawLikeTerms() {
     });
 }
 
+// ------------------------------------------------------------- fitting
+
 // A reason in small type after what was just drawn, its words carried to a
 // second line where they would run past the right edge.
-void Algebra0::reasonWithin(const QString& text, int y, OleColor colour) {
+void Algebra0::reasonWithin(const QString& text, int y, OleColor colour, int size) {
     const int x = here() + 20;
-    const double right = CurrentSurface().ScaleLeft() + CurrentSurface().ScaleWidth() - 5;
-    const auto width = [&](const QString& words) {
-        return measureCurrentX([&] { PrintText(0, y, words, colour, 8, 0); });
-    };
+    const QStringList lines = reasonLines(x, text, size);
+    ignoreErrors([&] { PrintText(x, y, lines.front(), colour, size, 0); });
+    if (lines.size() > 1) ignoreErrors([&] { PrintText(x, y + 10, lines.back(), colour, size, 0); });
+}
+
+// A reason's words from x: all on one line, or as many as end inside the
+// picture on the first and the rest on a second.
+QStringList Algebra0::reasonLines(int x, const QString& text, int size) {
+    const int right = pictureRight();
     QStringList first = text.split(u' ');
     QStringList second;
-    while (first.size() > 1 && x + width(first.join(u' ')) > right) second.prepend(first.takeLast());
-    ignoreErrors([&] { PrintText(x, y, first.join(u' '), colour, 8, 0); });
-    if (!second.isEmpty()) ignoreErrors([&] { PrintText(x, y + 10, second.join(u' '), colour, 8, 0); });
+    while (first.size() > 1 && x + measureTextWidth(first.join(u' '), size, 0) > right) second.prepend(first.takeLast());
+    return second.isEmpty() ? QStringList{first.join(u' ')} : QStringList{first.join(u' '), second.join(u' ')};
+}
+
+// The reason's lines from x end inside the picture.
+bool Algebra0::reasonFits(int x, const QString& text, int size) {
+    for (const QString& line : reasonLines(x, text, size))
+        if (x + measureTextWidth(line, size, 0) > pictureRight()) return false;
+    return true;
+}
+
+int Algebra0::pictureRight() {
+    const platform::PictureBox& s = CurrentSurface();
+    return static_cast<int>(s.ScaleLeft() + s.ScaleWidth()) - 5;
+}
+
+int Algebra0::sizeThatFits(int size, const std::function<bool(int)>& fits, int smallest) {
+    for (int s = size; s > smallest; --s)
+        if (fits(s)) return s;
+    return smallest;
+}
+
+int Algebra0::fractionWidth(const QString& top, const QString& bottom, int size, int showEquals) {
+    return static_cast<int>(std::lrint(
+        measureCurrentX([&] { DrawFraction(1000, 100, size, QString(), 0, showEquals, top, bottom, -1); }) - 1000));
+}
+
+// A worked text cut before each " = ", " × ", " + " and " - " that stands
+// between its figures, so that a row can break there.
+QStringList Algebra0::workedParts(const QString& text) {
+    static const QString operators = QStringLiteral("=+-") + Times;
+    QStringList parts;
+    qsizetype start = 0;
+    for (qsizetype i = 1; i + 2 < text.size(); ++i) {
+        if (text[i] == u' ' && text[i + 2] == u' ' && operators.contains(text[i + 1])) {
+            parts << text.mid(start, i - start);
+            start = i;
+        }
+    }
+    parts << text.mid(start);
+    return parts;
+}
+
+// The rows a worked text takes from x to `right` in that size: one, or two
+// cut at an operator, at an equals sign where one leaves both rows inside,
+// else where the longer row is shortest; none where even two run past `right`.
+QStringList Algebra0::rowsWithin(int x, int right, const QString& text, int size, int bold) {
+    if (x + measureTextWidth(text, size, bold) <= right) return {text};
+    const QStringList parts = workedParts(text);
+    QStringList best;
+    int narrowest = 0;
+    bool atEquals = false;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString first = parts.mid(0, i).join(QString());
+        const QString second = parts.mid(i).join(QString()).trimmed();
+        const int width = std::max(measureTextWidth(first, size, bold), measureTextWidth(second, size, bold));
+        const bool equals = parts[i].startsWith(QLatin1String(" = ")) && x + width <= right;
+        if (best.isEmpty() || (equals && !atEquals) || (equals == atEquals && width < narrowest)) {
+            best = {first, second};
+            narrowest = width;
+            atEquals = equals;
+        }
+    }
+    if (best.isEmpty() || x + narrowest > right) return {};
+    return best;
+}
+
+// A worked text from x on the row at y, ending by `right`: in its own size
+// where it fits, else in the largest smaller size that holds it on one row,
+// else in small type on two rows around y (the row's own height), else as
+// small as it goes. Returns where it ends.
+int Algebra0::printWithin(int x, int y, const QString& text, OleColor colour, int size, int bold, int right) {
+    constexpr int TwoRowSize = 7;  // two rows of it stand in the height of one row of size 10
+    QStringList rows;
+    int s = size;
+    for (; s >= TwoRowSize; --s)
+        if ((rows = rowsWithin(x, right, text, s, bold)).size() == 1) break;
+    if (rows.size() != 1) {
+        for (s = TwoRowSize; s >= SmallestSize; --s)
+            if (!(rows = rowsWithin(x, right, text, s, bold)).isEmpty()) break;
+    }
+    if (rows.isEmpty()) {
+        s = SmallestSize;
+        rows = {text};
+    }
+    int end = x;
+    if (rows.size() == 1) {
+        ignoreErrors([&] { end = x + PrintText(x, y, rows.front(), colour, s, bold); });
+    } else {
+        ignoreErrors([&] { end = x + PrintText(x, y - 4, rows.front(), colour, s, bold); });
+        ignoreErrors([&] { end = std::max(end, x + PrintText(x, y + 5, rows.back(), colour, s, bold)); });
+    }
+    return end;
 }
 
 void Algebra0::DrawComplexEquation() {

@@ -10,6 +10,7 @@
 #include "platform/runtimeerror.h"
 #include "shell/shellstate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavimo {
@@ -32,12 +33,13 @@ QString x_() { return QStringLiteral(" ") + Times + QStringLiteral(" "); }
 }  // namespace
 
 void Algebra0::DrawShorthandRules() {
-    // The worked values are exact: the decimals a and b as typed.
+    // The worked values are exact: a and b as typed, every digit, and each
+    // result the value itself unless it runs too long to show.
     const ExactNumber a = ExactNumber::ofValue(VariableA);
     const ExactNumber b = ExactNumber::ofValue(VariableB);
-    const QString A = algebra::valueText(a);
-    const QString B = algebra::valueText(b);
-    auto R = [](const ExactNumber& value) { return algebra::valueText(value); };
+    const QString A = algebra::exactText(a);
+    const QString B = algebra::exactText(b);
+    auto R = [](const ExactNumber& value) { return algebra::exactText(value); };
     auto n = [](int whole) { return ExactNumber(whole); };
     const int y0 = 278;
     const QStringList notes = {QStringLiteral("Numbers are constants or fixed amounts."),
@@ -45,8 +47,12 @@ void Algebra0::DrawShorthandRules() {
                                QStringLiteral("Substitution is replacing variables with values.")};
     for (int i = 0; i < notes.size(); ++i)
         ignoreErrors([&] { PrintText(20, y0 + 12 * i, notes[i], 6, 8, 0); });
-    ignoreErrors([&] { PrintText(550, 20, QStringLiteral("Variable a = ") + A, 2, 8, -1); });
-    ignoreErrors([&] { PrintText(550, 40, QStringLiteral("Variable b = ") + B, 1, 8, -1); });
+    // The values at 550, or as far left as the longer needs to end inside the picture.
+    const QString valueA = QStringLiteral("Variable a = ") + A, valueB = QStringLiteral("Variable b = ") + B;
+    const int right = pictureRight();
+    const int valuesX = std::min(550, right - std::max(measureTextWidth(valueA, 8, -1), measureTextWidth(valueB, 8, -1)));
+    ignoreErrors([&] { PrintText(valuesX, 20, valueA, 2, 8, -1); });
+    ignoreErrors([&] { PrintText(valuesX, 40, valueB, 1, 8, -1); });
 
     const QString X = x_();
     struct Rule {
@@ -114,28 +120,57 @@ void Algebra0::DrawShorthandRules() {
             }
         });
         if (!InlineCalculations) continue;
+        // The worked text after the rule, ending inside the picture (rules 1
+        // and 2 before the values beside them): in a smaller type, or on two
+        // rows, where its figures are long.
+        const int end = k <= 2 ? valuesX - 10 : right;
         if (k == 9) {
             // A negative a has no real fourth root: its worked text is left out.
-            if (!a.isNegative())
-                ignoreErrors([&] { PrintText(here() + 15, y, QStringLiteral(" = ") + R(algebra::fourthRootAsShown(a)), 12, 8, 0); });
+            if (!a.isNegative()) printWithin(here() + 15, y, QStringLiteral(" = ") + R(algebra::fourthRootAsShown(a)), 12, 8, 0, end);
         } else if (k == 12) {
             // Too long for one line under the rule: the parts run in the
             // notes' rows to the right of the longest note, and go on in the
-            // next row where a part would pass the picture's right edge.
+            // next row where a part would pass the picture's right edge; in a
+            // smaller type, its products cut at their signs too, where three
+            // rows do not hold them (as small as it takes for the longest
+            // figures typed).
             ignoreErrors([&] {
                 const int left = 20 + WidestTextWidth(notes, 8, 0) + 10;
-                QStringList rows{QString()};
-                for (const QString& part : rule.worked) {
-                    const QString longer = rows.back() + part;
-                    if (!rows.back().isEmpty() && StartInsideRightEdge(left, measureTextWidth(longer, 8, 0), 5) < left)
-                        rows.push_back(part);
-                    else
-                        rows.back() = longer;
+                const auto rowsAt = [&](int size, bool cutProducts) {
+                    QStringList parts(rule.worked.begin(), rule.worked.end());
+                    if (cutProducts) parts = workedParts(parts.join(QString()));
+                    QStringList rows{QString()};
+                    for (const QString& part : parts) {
+                        const QString longer = rows.back() + part;
+                        if (!rows.back().isEmpty() && left + measureTextWidth(longer, size, 0) > right) rows.push_back(part);
+                        else rows.back() = longer;
+                    }
+                    return rows;
+                };
+                const auto holds = [&](const QStringList& rows, int s) {
+                    return rows.size() <= notes.size() &&
+                           std::all_of(rows.begin(), rows.end(), [&](const QString& r) { return left + measureTextWidth(r, s, 0) <= right; });
+                };
+                bool cut = false;
+                int size = sizeThatFits(8, [&](int s) { return holds(rowsAt(s, false), s); });
+                if (!holds(rowsAt(size, false), size)) {
+                    cut = true;
+                    size = sizeThatFits(8, [&](int s) { return holds(rowsAt(s, true), s); }, SmallestSize - 2);
                 }
-                for (int row = 0; row < rows.size(); ++row) PrintText(left, y0 + 12 * row, rows[row], 12, 8, 0);
+                const QStringList rows = rowsAt(size, cut);
+                for (int row = 0; row < rows.size(); ++row) PrintText(left, y0 + 12 * row, rows[row].trimmed(), 12, size, 0);
             });
+        } else if (rule.worked.size() == 1) {
+            printWithin(here() + 10, y, rule.worked.front(), 12, 8, 0, end);
         } else {
-            for (const QString& part : rule.worked) ignoreErrors([&] { PrintText(here() + 10, y, part, 12, 8, 0); });
+            // Prints 10 units apart, all in the largest type that ends in time.
+            const int x = here();
+            const int size = sizeThatFits(8, [&](int s) {
+                int at = x;
+                for (const QString& part : rule.worked) at += 10 + measureTextWidth(part, s, 0);
+                return at <= end;
+            });
+            for (const QString& part : rule.worked) ignoreErrors([&] { PrintText(here() + 10, y, part, 12, size, 0); });
         }
     }
 }

@@ -1,7 +1,9 @@
 #include "topics/algebra/algebraeditor.h"
 
+#include "editors/script/parser.h"
 #include "library/draw.h"
 #include "library/shared.h"
+#include "platform/classic.h"
 #include "platform/colour.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
@@ -12,18 +14,151 @@
 #include "shell/shellstate.h"
 #include "shell/theory.h"
 #include "shell/valueentry.h"
+#include "topics/algebra/exactnumber.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <QPalette>
 
 namespace tavimo {
 
+using algebra::ExactNumber;
 using platform::ignoreErrors;
 
 namespace {
+
+// ---- Comparisons worked on the decimals written -------------------------------
+//
+// The engine works in binary fractions, where 0.1 + 0.2 is not 0.3: a line
+// that compares sums, differences, products, quotients and whole powers of
+// decimals is worked again on the decimals themselves, so that a line that
+// holds reads True. Any other line keeps the engine's answer.
+
+using script::ast::Expr;
+using script::ast::ExprKind;
+
+class DecimalWorking {
+public:
+    explicit DecimalWorking(const script::ScriptEngine& engine) : m_engine(engine) {}
+
+    // The truth of a line that is one comparison of such sums; nothing for
+    // any other line.
+    std::optional<bool> comparison(const QString& line) {
+        m_line = line;
+        script::ParseOptions options;
+        options.algebraicPowers = true;
+        options.allowProcedures = false;
+        script::ast::ExprPtr tree;
+        try {
+            tree = script::parseExpression(line, options);
+        } catch (...) {
+            return std::nullopt;
+        }
+        const Expr* e = tree.get();
+        while (e && e->kind == ExprKind::Paren) e = e->object.get();
+        if (!e || e->kind != ExprKind::Binary || e->opWord != script::Kw::None) return std::nullopt;
+        const std::optional<ExactNumber> left = value(*e->object), right = value(*e->right);
+        if (!left || !right) return std::nullopt;
+        switch (e->op) {
+        case script::Tok::Eq: return *left == *right;
+        case script::Tok::Ne: return !(*left == *right);
+        case script::Tok::Lt: return *left < *right;
+        case script::Tok::Gt: return *left > *right;
+        case script::Tok::Le: return *left <= *right;
+        case script::Tok::Ge: return *left >= *right;
+        default: return std::nullopt;
+        }
+    }
+
+private:
+    // Powers of up to this whole exponent are worked; larger ones keep the engine's answer.
+    static constexpr int LargestExponent = 64;
+
+    static std::optional<ExactNumber> numberOf(const script::Variant& v) {
+        if (v.isEmpty()) return ExactNumber();
+        if (!v.isNumberType()) return std::nullopt;
+        return ExactNumber::ofValue(v.toDouble());
+    }
+
+    std::optional<ExactNumber> value(const Expr& e) const {
+        switch (e.kind) {
+        case ExprKind::Literal: {
+            if (!e.value.isNumberType() || e.value.type() == script::Variant::Boolean) return numberOf(e.value);
+            // The figure as written: a double keeps no more than 17 of its digits.
+            if (const std::optional<ExactNumber> written = writtenNumber(e.column - 1)) return written;
+            return numberOf(e.value);
+        }
+        case ExprKind::Name: return numberOf(m_engine.variable(e.name));
+        case ExprKind::Paren: return e.object ? value(*e.object) : std::nullopt;
+        case ExprKind::Unary: {
+            if (!e.object || e.opWord != script::Kw::None) return std::nullopt;
+            const std::optional<ExactNumber> x = value(*e.object);
+            if (!x) return std::nullopt;
+            if (e.op == script::Tok::Minus) return -*x;
+            if (e.op == script::Tok::Plus) return x;
+            return std::nullopt;
+        }
+        case ExprKind::Binary: {
+            if (!e.object || !e.right || e.opWord != script::Kw::None) return std::nullopt;
+            const std::optional<ExactNumber> x = value(*e.object), y = value(*e.right);
+            if (!x || !y) return std::nullopt;
+            switch (e.op) {
+            case script::Tok::Plus: return *x + *y;
+            case script::Tok::Minus: return *x - *y;
+            case script::Tok::Star: return *x * *y;
+            case script::Tok::Slash:
+                if (y->isZero()) return std::nullopt;
+                return *x / *y;
+            case script::Tok::Caret: return power(*x, *y);
+            default: return std::nullopt;
+            }
+        }
+        default: return std::nullopt;
+        }
+    }
+
+    static std::optional<ExactNumber> power(const ExactNumber& base, const ExactNumber& exponent) {
+        if (!(exponent.roundedTo(0) == exponent) || exponent.magnitude() > ExactNumber(LargestExponent)) return std::nullopt;
+        const int n = static_cast<int>(exponent.toDouble());
+        if (n < 0 && base.isZero()) return std::nullopt;
+        ExactNumber p(1);
+        for (int i = 0; i < std::abs(n); ++i) p = p * base;
+        return n < 0 ? ExactNumber(1) / p : p;
+    }
+
+    // The decimal number written at `at` in the line ("9999.0000000000001",
+    // ".5", "1.2E-5"); nothing for any other literal (&H10, True).
+    std::optional<ExactNumber> writtenNumber(qsizetype at) const {
+        if (at < 0 || at >= m_line.size() || !(m_line[at].isDigit() || m_line[at] == u'.')) return std::nullopt;
+        qsizetype end = at;
+        while (end < m_line.size() && (m_line[end].isDigit() || m_line[end] == u'.')) ++end;
+        if (end < m_line.size() && (m_line[end] == u'E' || m_line[end] == u'e')) {
+            qsizetype exponent = end + 1;
+            if (exponent < m_line.size() && (m_line[exponent] == u'+' || m_line[exponent] == u'-')) ++exponent;
+            const qsizetype digits = exponent;
+            while (exponent < m_line.size() && m_line[exponent].isDigit()) ++exponent;
+            if (exponent > digits) end = exponent;
+        }
+        return ExactNumber::ofText(m_line.mid(at, end - at));
+    }
+
+    const script::ScriptEngine& m_engine;
+    QString m_line;
+};
+
+// A value as its box shows it and the engine takes it: every digit typed
+// and no more, a minus sign before a negative.
+QString boxFigure(double value) {
+    const ExactNumber exact = ExactNumber::ofValue(value);
+    const std::optional<int> places = exact.placesOf(16);
+    if (!places) return platform::Str(value).trimmed();
+    const QString digits = exact.magnitude().fixed(*places);
+    return exact.isNegative() ? QStringLiteral("-") + digits : digits;
+}
 
 const char* const VariableNames[AlgebraEditor::Variables] = {"a", "b", "c", "d", "m", "n", "x",
                                                               "y", "j", "k", "p", "q", "s", "t"};
@@ -334,6 +469,14 @@ void AlgebraEditor::SelectButton_Click(int index) {
 
 void AlgebraEditor::InputLabel_Change(int index) {
     if (SuppressLabelChange) return;
+    // The keypad wrote its own short form into the box: the box and the
+    // variable take the number typed, every digit of it.
+    const QString typed = KeypadEntryText();
+    if (!typed.trimmed().isEmpty()) {
+        SuppressLabelChange = platform::True;
+        ignoreErrors([&] { WriteLabelCaption(InputLabel[index], boxFigure(platform::Val(typed))); });
+        SuppressLabelChange = 0;
+    }
     executeQuietly(QString::fromLatin1(VariableNames[index]) + QStringLiteral(" = ") + InputLabel[index]->text());
     RefreshResults();
 }
@@ -364,7 +507,14 @@ bool AlgebraEditor::EvaluateExpressions() {
             tag = QStringLiteral("No. %1").arg(k + 1);
             // An empty line has no result; it counts as 0 for the lines that refer to it.
             const QString line = ExpressionTextBox[k]->text();
-            Label4[k]->setText(line.trimmed().isEmpty() ? QString() : m_engine->eval(line).toString());
+            QString result;
+            if (!line.trimmed().isEmpty()) {
+                result = m_engine->eval(line).toString();
+                DecimalWorking decimals(*m_engine);
+                if (const std::optional<bool> holds = decimals.comparison(line))
+                    result = script::Variant(*holds).toString();
+            }
+            Label4[k]->setText(result);
         }
         for (int k = 0; k < Lines; ++k) {
             const QString result = Label4[k]->text();

@@ -139,6 +139,42 @@ ExactNumber ExactNumber::ofValue(double value) {
     return make(negative, digits, timesPowerOfTen("1", places));
 }
 
+std::optional<ExactNumber> ExactNumber::ofText(const QString& text) {
+    QString t = text.trimmed();
+    bool negative = false;
+    if (t.startsWith(QLatin1String("(-")) && t.endsWith(u')')) {
+        negative = true;
+        t = t.mid(2, t.size() - 3);
+    } else if (t.startsWith(u'-')) {
+        negative = true;
+        t = t.mid(1);
+    }
+    int exponent = 0;
+    if (const qsizetype e = t.indexOf(u'E', 0, Qt::CaseInsensitive); e >= 0) {
+        bool ok = false;
+        exponent = t.mid(e + 1).toInt(&ok);
+        if (!ok || exponent > 400 || exponent < -400) return std::nullopt;
+        t = t.left(e);
+    }
+    std::string digits;
+    int places = 0;
+    bool point = false;
+    for (const QChar c : t) {
+        if (c == u'.' && !point) {
+            point = true;
+        } else if (c >= u'0' && c <= u'9') {
+            digits.push_back(static_cast<char>(c.unicode()));
+            if (point) ++places;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits.empty()) return std::nullopt;
+    places -= exponent;
+    if (places < 0) return make(negative, timesPowerOfTen(digits, -places), "1");
+    return make(negative, digits, timesPowerOfTen("1", places));
+}
+
 ExactNumber ExactNumber::magnitude() const { return make(false, m_numerator, m_denominator); }
 
 ExactNumber ExactNumber::operator-() const { return make(!m_negative, m_numerator, m_denominator); }
@@ -177,6 +213,12 @@ std::strong_ordering operator<=>(const ExactNumber& a, const ExactNumber& b) {
 
 ExactNumber ExactNumber::roundedTo(int places) const {
     return make(m_negative, roundedQuotient(timesPowerOfTen(m_numerator, places), m_denominator), timesPowerOfTen("1", places));
+}
+
+std::optional<int> ExactNumber::placesOf(int most) const {
+    for (int places = 0; places <= most; ++places)
+        if (roundedTo(places) == *this) return places;
+    return std::nullopt;
 }
 
 QString ExactNumber::fixed(int places) const {
@@ -241,6 +283,20 @@ QString valueText(const ExactNumber& value) {
     return value.isNegative() ? QStringLiteral("(-") + text + u')' : text;
 }
 
+QString exactText(const ExactNumber& value) {
+    constexpr int Longest = 20;
+    const QString shown = valueText(value);
+    // valueText's short forms of tiny values (".0001", "1E-09") give way to
+    // the plain digits where those fit.
+    const bool plain = !shown.contains(u'E') && !shown.startsWith(u'.') && !shown.startsWith(QLatin1String("(-."));
+    if (plain && ExactNumber::ofText(shown) == value) return shown;
+    if (const std::optional<int> places = value.placesOf(Longest)) {
+        const QString digits = value.magnitude().fixed(*places);
+        if (digits.size() <= Longest) return value.isNegative() ? QStringLiteral("(-") + digits + u')' : digits;
+    }
+    return shown;
+}
+
 QString exponentValueText(const ExactNumber& value, int digits) {
     const QString text = value.magnitude().exponentForm(digits);
     return value.isNegative() ? QStringLiteral("(-") + text + u')' : text;
@@ -255,15 +311,15 @@ QString plainText(const ExactNumber& value) {
 }
 
 QString lengthText(const ExactNumber& centimetres) {
-    if (centimetres >= ExactNumber(100000)) return valueText(centimetres / ExactNumber(100000)) + QStringLiteral("km");
-    if (centimetres >= ExactNumber(100)) return valueText(centimetres / ExactNumber(100)) + QStringLiteral("m");
-    return valueText(centimetres) + QStringLiteral("cm");
+    if (centimetres >= ExactNumber(100000)) return exactText(centimetres / ExactNumber(100000)) + QStringLiteral("km");
+    if (centimetres >= ExactNumber(100)) return exactText(centimetres / ExactNumber(100)) + QStringLiteral("m");
+    return exactText(centimetres) + QStringLiteral("cm");
 }
 
 QString areaText(const ExactNumber& squareCentimetres) {
     const QChar squared(0x00B2);
-    if (squareCentimetres >= ExactNumber(10000)) return valueText(squareCentimetres / ExactNumber(10000)) + QStringLiteral("m") + squared;
-    return valueText(squareCentimetres) + QStringLiteral("cm") + squared;
+    if (squareCentimetres >= ExactNumber(10000)) return exactText(squareCentimetres / ExactNumber(10000)) + QStringLiteral("m") + squared;
+    return exactText(squareCentimetres) + QStringLiteral("cm") + squared;
 }
 
 ExactNumber fourthRootAsShown(const ExactNumber& value) {

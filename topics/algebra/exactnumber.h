@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <compare>
+#include <optional>
 #include <string>
 
 namespace tavimo::algebra {
@@ -18,6 +19,9 @@ public:
     ExactNumber(int whole);
     // The decimal that the value's shortest text stands for; 0 when not finite.
     static ExactNumber ofValue(double value);
+    // The number a text writes: "-2.345", "(-2.345)", ".5", "1.2E-05";
+    // nothing for a text that writes no number.
+    static std::optional<ExactNumber> ofText(const QString& text);
 
     bool isZero() const { return m_numerator == "0"; }
     bool isNegative() const { return m_negative; }
@@ -38,6 +42,9 @@ public:
     // The whole number of units of 10^-places, rounded halves away from zero,
     // as a value (12.5 with places 2 is 1250 units: 12.50).
     ExactNumber roundedTo(int places) const;
+    // The fewest decimals that write the value exactly, where it ends
+    // within `most` decimals.
+    std::optional<int> placesOf(int most) const;
     // The default number text of a value with up to `digits` significant
     // digits: no 0 before the point, exponent form for very large or very
     // small magnitudes ("1E-05", "1.234568E+07").
@@ -57,13 +64,20 @@ private:
 // dropped, three below 0.1, the default text of seven digits below 0.0001,
 // a negative value as "(-" number ")".
 QString valueText(const ExactNumber& value);
+// A figure that is the value itself wherever it can be: valueText's figure
+// where that is exact, else every digit of the value where they take at
+// most 20 characters (a sum or difference of two typed values always does),
+// else valueText's rounded figure. A value the student typed always comes
+// back digit for digit.
+QString exactText(const ExactNumber& value);
 // A value in exponent form with up to `digits` significant digits, a
 // negative value as "(-" number ")" as valueText writes it.
 QString exponentValueText(const ExactNumber& value, int digits);
 // The default number text with a 0 before the point: a whole number with up
 // to 15 digits in full, any other value to seven significant digits.
 QString plainText(const ExactNumber& value);
-// A length in centimetres in cm, m or km; an area in cm² or m².
+// A length in centimetres in cm, m or km; an area in cm² or m²; each
+// figure as exactText writes it.
 QString lengthText(const ExactNumber& centimetres);
 QString areaText(const ExactNumber& squareCentimetres);
 // The fourth root of a value of 0 or more, rounded exactly as valueText

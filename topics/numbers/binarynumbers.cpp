@@ -54,6 +54,9 @@ constexpr double MixedBinaryLimit = 1e9;
 // Seven whole octal digits: as many as the page and its worked weights
 // show, and the largest number the keypad takes for an octal entry.
 const QString OctalLimitDigits = QStringLiteral("7777777");
+// Seven octal digits after the point: as many rows as the page has room for
+// above its result, each weight written in full (8 to the -7 has 21 places).
+constexpr int OctalFractionDigits = 7;
 constexpr int HexIntegerDigits = 4;
 constexpr int HexWholeDigits = 7;
 
@@ -255,10 +258,17 @@ void BinaryNumbers::takeEnteredValue(int subTopic, int /*index*/) {
         OctalValue = plainDigits(entry);
         // The keypad's caption rounds to seven digits; show the digits the page converts.
         SuppressLabelChange = -1;
+        // A number the page cannot show is held to the nearest it can, and
+        // the message names it.
+        bool held = false;
         if (platform::Val(OctalValue) > platform::Val(OctalLimitDigits)) {
-            // A number the page cannot show is held to the largest it can,
-            // and the message names it.
             OctalValue = OctalLimitDigits;
+            held = true;
+        } else if (OctalValue.section(u'.', 1).size() > OctalFractionDigits) {
+            OctalValue = plainDigits(OctalValue.left(OctalValue.indexOf(u'.') + 1 + OctalFractionDigits));
+            held = true;
+        }
+        if (held) {
             ignoreErrors([&] {
                 platform::MsgBox(limiter::message(-1) + octalCaption(OctalValue), platform::vbOKOnly, limiter::title());
             });

@@ -12,9 +12,12 @@
 #include "topics/numbers/binarynumbers.h"
 #include "topics/numbers/pagedrawing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace tavimo {
 
@@ -48,12 +51,28 @@ QString ltrim(const QString& s) {
     return s.mid(i);
 }
 
-// A number's text with the zero before the point that Str leaves out.
-QString withLeadingZero(double v) {
-    QString t = platform::numberText(v);
-    if (t.startsWith(u'.')) t.prepend(u'0');
-    else if (t.startsWith(QLatin1String("-."))) t.insert(1, u'0');
-    return t;
+// Every decimal of a value that place weights of base 2, 8 or 16 make (a
+// whole number of halves of halves: 2 to the -5 is 0.03125, 8 to the -4 is
+// 0.000244140625), neither cut nor rounded, with a 0 before the point.
+QString exactText(double v) {
+    char buffer[128];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 64).ptr;
+    std::string text(buffer, end);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return QString::fromStdString(text);
+}
+
+// The same in Str's form: a blank before a value that is not negative and
+// no 0 before the point (" .03125").
+QString exactStr(double v) {
+    QString t = exactText(v);
+    if (t.startsWith(QLatin1String("0."))) t.remove(0, 1);
+    else if (t.startsWith(QLatin1String("-0."))) t.remove(1, 1);
+    return v < 0 ? t : u' ' + t;
 }
 
 // Splits a number text at its first point: the whole part ("0" when there is
@@ -203,20 +222,55 @@ void drawWeightSheet(const WeightSheet& sheet, const SplitNumber& number, const 
         return;
     }
     for (int y : {20, 80, 120, 160}) calc(point + 1, y, QStringLiteral("(.)"));
-    for (int i = 1; i <= fpart.size(); ++i) {
-        const int x = point + sheet.fractionStep * i;
-        const QString digit = fpart.mid(i - 1, 1);
+    // Every weight and weighted digit is written in full, so that the row of
+    // weighted digits adds up to the fractional part under it. Where they are
+    // wider than a column, every other one goes a line lower, and a column
+    // moves right only as far as its neighbour on the same line needs.
+    struct Column {
+        QString digit, weight, term;
+        int weightWidth = 0, termWidth = 0;
+        int weightLine = 80, termLine = 160;
+        int x = 0;
+    };
+    constexpr int Gap = 8;
+    std::vector<Column> columns(fpart.size());
+    bool crowded = false;
+    for (int i = 1; i <= static_cast<int>(columns.size()); ++i) {
+        Column& c = columns[i - 1];
+        c.digit = fpart.mid(i - 1, 1);
         const double weight = std::pow(sheet.radix, -i);
-        calc(x, 20, Str(static_cast<double>(-i)));
-        calc(x, 60, sheet.base);
-        calc(x + sheet.exponentGap, 57, QStringLiteral("-") + QString::number(i));
-        calc(x, 80, Str(weight).trimmed().left(5));
-        calc(x, 120, digit);
-        calc(x - 20, 160 + sheet.termDrop * (i - 1),
-             QStringLiteral(" + ") + sheet.fractionTerm(weight * sheet.digitValue(digit)));
+        c.weight = exactStr(weight).trimmed();
+        c.term = QStringLiteral(" + ") + sheet.fractionTerm(weight * sheet.digitValue(c.digit));
+        step([&] {
+            c.weightWidth = PrintTextWidth(c.weight, 8, Plain);
+            c.termWidth = PrintTextWidth(c.term.trimmed(), 8, Plain);
+        });
+        crowded = crowded || std::max(c.weightWidth, c.termWidth) + Gap > sheet.fractionStep;
     }
-    calc(10, sheet.integerLine - 20, QStringLiteral("Fractional part = 0") + (fsum != 0 ? ltrim(Str(fsum)) : QString()));
-    calc(10, totalLine, QStringLiteral("Decimal = ") + integerSum + (fsum != 0 ? Str(fsum) : QString()));
+    for (int i = 1; i <= static_cast<int>(columns.size()); ++i) {
+        Column& c = columns[i - 1];
+        const bool lower = crowded && i % 2 == 0;
+        c.weightLine = lower ? 90 : 80;
+        // Weighted digits that step down column by column need no second line.
+        c.termLine = 160 + sheet.termDrop * (i - 1) + (lower && sheet.termDrop == 0 ? 10 : 0);
+        c.x = i == 1 ? point + sheet.fractionStep : columns[i - 2].x + sheet.fractionStep;
+        for (int j = 0; j < i - 1; ++j) {
+            const Column& left = columns[j];
+            if (left.weightLine == c.weightLine) c.x = std::max(c.x, left.x + left.weightWidth + Gap);
+            if (left.termLine == c.termLine) c.x = std::max(c.x, left.x + left.termWidth + Gap);
+        }
+    }
+    for (int i = 1; i <= static_cast<int>(columns.size()); ++i) {
+        const Column& c = columns[i - 1];
+        calc(c.x, 20, Str(static_cast<double>(-i)));
+        calc(c.x, 60, sheet.base);
+        calc(c.x + sheet.exponentGap, 57, QStringLiteral("-") + QString::number(i));
+        calc(c.x, c.weightLine, c.weight);
+        calc(c.x, 120, c.digit);
+        calc(c.x - 20, c.termLine, c.term);
+    }
+    calc(10, sheet.integerLine - 20, QStringLiteral("Fractional part = ") + exactText(fsum));
+    calc(10, totalLine, QStringLiteral("Decimal = ") + integerSum + (fsum != 0 ? exactStr(fsum) : QString()));
 }
 
 double decimalDigitValue(const QString& digit) { return platform::Val(digit); }
@@ -476,17 +530,16 @@ void BinaryNumbers::DrawBinaryToDecimal() {
             const QString digit = fpart.mid(i - 1, 1);
             const double w = digit == QLatin1String("1") ? std::pow(2.0, -i) : 0.0;
             step([&] { PrintText(50, y, digit, Magenta, 8, Bold); });
-            step([&] { PrintText(100, y, Str(w), Blue, 8, Bold); });
+            step([&] { PrintText(100, y, exactStr(w), Blue, 8, Bold); });
             fsum += w;
         }
-        step([&] { PrintText(100, y + 15, QStringLiteral("Added = ") + Str(fsum), Blue, 8, Bold); });
-        if (fsum != 0) step([&] { PrintText(xResult, 280, Str(fsum), Blue, 10, Bold); });
+        step([&] { PrintText(100, y + 15, QStringLiteral("Added = ") + exactStr(fsum), Blue, 8, Bold); });
+        if (fsum != 0) step([&] { PrintText(xResult, 280, exactStr(fsum), Blue, 10, Bold); });
     }
 
     // The worked weights on the calculations surface.
     static const WeightSheet Sheet{QStringLiteral("Binary"), QStringLiteral("2"), 2, 35, 55, 10, 0, 200,
-                                   decimalDigitValue, [](double w) { return Str(w); },
-                                   [](double w) { return Str(w).left(6); }};
+                                   decimalDigitValue, [](double w) { return Str(w); }, exactStr};
     drawWorkedSheet(247, [&] { drawWeightSheet(Sheet, parts, Str(isum), fsum); });
 }
 
@@ -596,10 +649,6 @@ void BinaryNumbers::DrawOctalToDecimal() {
         isum += w;
     }
     step([&] { PrintText(140, 107, QStringLiteral("Added = ") + Str(isum), Red, 8, Bold); });
-    int xResult = 200;
-    step([&] {
-        xResult = 200 + PrintText(200, 280, QStringLiteral("Decimal Equivalent = ") + Str(isum), Red, 10, Bold);
-    });
 
     // An octal digit of the fraction; anything else counts 0.
     auto fractionWeight = [&](int i) {
@@ -608,25 +657,36 @@ void BinaryNumbers::DrawOctalToDecimal() {
         return octal ? std::pow(8.0, -i) * platform::Val(digit) : 0.0;
     };
     double fsum = 0;
+    for (int i = 1; i <= m; ++i) fsum += fractionWeight(i);
+
+    // The result with every decimal of its fraction: a long one starts
+    // further left, so that it ends inside the picture.
+    const QString head = QStringLiteral("Decimal Equivalent = ") + Str(isum);
+    int xLine = 200;
+    step([&] {
+        const int fractionWidth = fsum != 0 ? PrintTextWidth(exactStr(fsum), 10, Bold) : 0;
+        xLine = std::max(10, StartInsideRightEdge(200, PrintTextWidth(head, 10, Bold) + fractionWidth, 10));
+    });
+    int xResult = xLine;
+    step([&] { xResult = xLine + PrintText(xLine, 280, head, Red, 10, Bold); });
+
     if (parts.hasPoint) {
         step([] { PrintText(50, 107, QStringLiteral("(.)"), LightRed, 8, Bold); });
         for (int i = 1; i <= m; ++i) {
             const int y = 9 - n + 12 * i + 105;
             const double w = fractionWeight(i);
             step([&] { PrintText(50, y, fpart.mid(i - 1, 1), Magenta, 8, Bold); });
-            step([&] { PrintText(100, y, Str(w), Blue, 8, Bold); });
-            fsum += w;
+            step([&] { PrintText(100, y, exactStr(w), Blue, 8, Bold); });
         }
-        step([&] { PrintText(140, 9 - n + 12 * m + 119, QStringLiteral("Added = ") + Str(fsum), Blue, 8, Bold); });
-        if (fsum != 0) step([&] { PrintText(xResult, 280, Str(fsum), Blue, 10, Bold); });
+        step([&] { PrintText(140, 9 - n + 12 * m + 119, QStringLiteral("Added = ") + exactStr(fsum), Blue, 8, Bold); });
+        if (fsum != 0) step([&] { PrintText(xResult, 280, exactStr(fsum), Blue, 10, Bold); });
     }
 
     // The worked weights on the calculations surface.
     // Columns 70 apart: a weighted term of six digits, such as + 262144,
     // keeps clear of its neighbour.
     static const WeightSheet Sheet{QStringLiteral("Octal"), QStringLiteral("8"), 8, 70, 55, 10, 0, 200,
-                                   decimalDigitValue, [](double w) { return Str(w).trimmed(); },
-                                   [](double w) { return withLeadingZero(w).left(5); }};
+                                   decimalDigitValue, [](double w) { return Str(w).trimmed(); }, exactText};
     drawWorkedSheet(247, [&] { drawWeightSheet(Sheet, parts, Str(isum), fsum); });
 }
 
@@ -684,16 +744,16 @@ void BinaryNumbers::DrawHexadecimalToDecimal() {
             const int y = 12 * (n + 1 + i) + 50;
             const double value = fractionValue(i);
             step([&] { PrintText(50, y, fpart.mid(i - 1, 1), Green, 8, Bold); });
-            step([&] { PrintText(115, y, Str(value), Blue, 8, Bold); });
+            step([&] { PrintText(115, y, exactStr(value), Blue, 8, Bold); });
             fsum += value;
         }
-        step([&] { PrintText(210, 12 * (n + 1 + m) + 60, QStringLiteral("Added = ") + Str(fsum), Blue, 8, Bold); });
-        if (fsum != 0) step([&] { PrintText(xResult, 200, Str(fsum), Blue, 10, Bold); });
+        step([&] { PrintText(210, 12 * (n + 1 + m) + 60, QStringLiteral("Added = ") + exactStr(fsum), Blue, 8, Bold); });
+        if (fsum != 0) step([&] { PrintText(xResult, 200, exactStr(fsum), Blue, 10, Bold); });
     }
 
     // The worked weights on the calculations surface.
     static const WeightSheet Sheet{QStringLiteral("Hexadecimal"), QStringLiteral("16"), 16, 50, 55, 17, 10, 240,
-                                   hexDigitValue, [](double w) { return Str(w); }, [](double w) { return Str(w); }};
+                                   hexDigitValue, [](double w) { return Str(w); }, exactStr};
     drawWorkedSheet(300, [&] { drawWeightSheet(Sheet, parts, Str(isum), fsum); });
 }
 

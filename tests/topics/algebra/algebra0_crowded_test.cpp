@@ -8,6 +8,8 @@
 
 #include "library/shared.h"
 #include "platform/form.h"
+#include "platform/classic.h"
+#include "shell/toolbarcommand.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -200,5 +202,59 @@ TEST_P(HeavyWeights, EachLabelFitsItsWeightAndShowsTheTrueResultRounded) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeavyWeights, ::testing::ValuesIn(HeavyCases),
                          [](const ::testing::TestParamInfo<Heavy>& info) { return std::string(info.param.name); });
+
+// ---- Figures of as many digits as the keypad takes ---------------------------
+
+// Values typed with every character the keypad's box takes: each comes back
+// with every digit, and the page still keeps every text inside the picture
+// and off every other, at every Scale Up step (the rules page with all its
+// rules and their worked values shown).
+struct LongFigures {
+    const char* name;
+    int subTopic;
+    std::vector<const char*> values;
+};
+
+void PrintTo(const LongFigures& c, std::ostream* os) { *os << c.name; }
+
+const LongFigures LongFigureCases[] = {
+    {"RectangleKeypadDecimals", 0, {"99999.99999999", "0.0000000000001"}},
+    {"RectangleBothLong", 0, {"12345.67890123", "98765.43210987"}},
+    {"TallRectangle", 0, {"1", "99999"}},
+    {"TallRectangleOfTinyWidth", 0, {"0.0000000000001", "100000"}},
+    {"BalanceKeypadDecimals", 1, {"-99998.99999999", "-99998.99999999", "-99998.99999999", "-0.00000000001",
+                                  "-99998.99999999", "-99998.99999999", "-99998.99999999", "-0.00000000001"}},
+    {"RulesNegativeKeypadDecimals", 2, {"-998.9999999999", "-998.9999999999"}},
+    {"RulesTinyAndLong", 2, {"-998.9999999999", "0.0000000000001"}},
+    {"RulesThreePlaces", 2, {"-998.999", "-998.999"}},
+    {"AddSubtractKeypadDecimals", 4, {"-9998.999999999", "-9998.999999998"}},
+    {"AddSubtractTinyAndLargest", 4, {"0.0000000000001", "-9999"}},
+    {"MultiplyDivideKeypadDecimals", 5, {"-99998.99999999", "-99998.99999999"}},
+    {"MultiplyDivideTiny", 5, {"-0.000000000001", "-99998.99999999"}},
+    {"MultiplyDivideZeroN1", 5, {"0", "-99998.99999999"}},
+};
+
+class LongFigurePages : public algebratest::AlgebraTest, public ::testing::WithParamInterface<LongFigures> {};
+
+TEST_P(LongFigurePages, EveryTextReadableAtEveryZoomStep) {
+    const LongFigures& c = GetParam();
+    shelltest::startedMainWindow(m_main);
+    const QStringList findings = crowdedpages::findingsAtEveryZoomStep(
+        [&] { return &openSub(c.subTopic); }, {"AsTyped", "........"},
+        [&](TopicWindow& page, const QString& where, QStringList&) {
+            auto& w = static_cast<Algebra0&>(page);
+            if (c.subTopic == 2) {
+                while (w.ExampleIndex < 11) w.Trigger(0).click();
+                RunToolbarCommand(ToolCalculations);
+            }
+            for (size_t i = 0; i < c.values.size(); ++i) enter(w, QString::fromLatin1(c.values[i]), static_cast<int>(i));
+            const std::vector<double> held = heldValues(w, c.subTopic);
+            for (size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(held[i], std::stod(c.values[i])) << "box " << i << ", " << where.toStdString();
+        });
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LongFigurePages, ::testing::ValuesIn(LongFigureCases),
+                         [](const ::testing::TestParamInfo<LongFigures>& info) { return std::string(info.param.name); });
 
 }  // namespace algebra0_crowded_test

@@ -1,10 +1,12 @@
 // The algebra pages' figures checked against the test's own exact decimal
 // arithmetic, with the values at the ends of what a box holds and with as
-// many decimals as the keypad takes: a shown result is the true result
-// rounded to its places, and a typed value comes back as typed.
+// many decimals as the keypad takes: a typed value comes back as typed, and
+// a shown result is the true result itself wherever its digits can be
+// written, and the true result rounded to its places where they cannot.
 #include "tests/common/exactfigures.h"
 #include "tests/topics/algebra/algebrafixture.h"
 #include "tests/topics/algebra/exactdecimal.h"
+#include "tests/topics/algebra/shownlines.h"
 
 #include "shell/toolbarcommand.h"
 
@@ -56,6 +58,25 @@ QString shown(Dec n, Dec d = {1, 0}) {
     return negative ? QStringLiteral("(-") + t + u')' : t;
 }
 
+// What the page writes for n / d: the figure above where it is the value
+// itself and plain (no exponent, a 0 before the point); else every digit of
+// the value where they end within 20 characters; else the rounded figure.
+QString written(Dec n, Dec d = {1, 0}) {
+    using shownlines::Fraction;
+    const auto fraction = [](Dec v) {
+        const std::string digits = digitsOf(v.units < 0 ? -v.units : v.units);
+        const Fraction f = Fraction::decimal(digits, -v.scale);
+        return v.units < 0 ? -f : f;
+    };
+    const Fraction exact = fraction(n) / fraction(d);
+    const QString rounded = shown(n, d);
+    const bool plain = !rounded.contains(u'E') && !rounded.startsWith(u'.') && !rounded.startsWith(QLatin1String("(-."));
+    if (plain && shownlines::figure(rounded) == exact) return rounded;
+    const std::optional<QString> digits = shownlines::digitsOf(exact);
+    if (digits && QString(*digits).remove(u'(').remove(u')').size() <= 20) return *digits;
+    return rounded;
+}
+
 struct Pair {
     const char* name;
     const char* n1;
@@ -86,11 +107,11 @@ TEST_P(ExactMultiplyDivide, QuotientAndProductAreTheTrueOnesRounded) {
     enter(w, QString::fromLatin1(c.n1), 0);
     enter(w, QString::fromLatin1(c.n2), 1);
     const Dec n1 = dec(c.n1), n2 = dec(c.n2);
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("N1 = ") + shown(n1))) << shown(n1).toStdString();
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("N2 = ") + shown(n2))) << shown(n2).toStdString();
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("N1 = ") + written(n1))) << written(n1).toStdString();
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("N2 = ") + written(n2))) << written(n2).toStdString();
     // N1 a = N2 and a / N1 = N2.
-    EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + shown(n2, n1), 90)) << shown(n2, n1).toStdString();
-    EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + shown(n2 * n1), 250)) << shown(n2 * n1).toStdString();
+    EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + written(n2, n1), 90)) << written(n2, n1).toStdString();
+    EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + written(n2 * n1), 250)) << written(n2 * n1).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExactMultiplyDivide, ::testing::ValuesIn(MultiplyPairs), pairName);
@@ -115,10 +136,10 @@ TEST_P(ExactAddSubtract, DifferenceAndSumAreTheTrueOnesRounded) {
     enter(w, QString::fromLatin1(c.n1), 0);
     enter(w, QString::fromLatin1(c.n2), 1);
     const Dec n1 = dec(c.n1), n2 = dec(c.n2);
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("N1 = ") + shown(n1))) << shown(n1).toStdString();
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("N1 = ") + written(n1))) << written(n1).toStdString();
     // N1 = N2 + a and a - N1 = N2.
-    EXPECT_TRUE(textAt(*w.Picture1, shown(n1 - n2), 125)) << shown(n1 - n2).toStdString();
-    EXPECT_TRUE(textAt(*w.Picture1, shown(n2 + n1), 275)) << shown(n2 + n1).toStdString();
+    EXPECT_TRUE(textAt(*w.Picture1, written(n1 - n2), 125)) << written(n1 - n2).toStdString();
+    EXPECT_TRUE(textAt(*w.Picture1, written(n2 + n1), 275)) << written(n2 + n1).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExactAddSubtract, ::testing::ValuesIn(AddPairs), pairName);
@@ -147,15 +168,17 @@ TEST_P(ExactBalance, TheWeightShowsTheTrueResultRounded) {
     Algebra0& w = openSub(1);
     for (int i = 0; i < 4; ++i) enter(w, QString::fromLatin1(c.n[i]), i);
     const Dec e = (dec(c.n[1]) + dec(c.n[2])) * dec(c.n[0]);
-    const QString weight = shown(e, dec(c.n[3]));
+    const QString weight = written(e, dec(c.n[3]));
     // The left weight shows the result in full, or where its digits are too
     // many for the weight, in exponent form; true to its places either way.
     const std::vector<QString> labels = weightLabels(*w.Picture1);
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_TRUE(showsRounded(labels[0], e, dec(c.n[3])));
     EXPECT_EQ(figureOf(labels[0]).value_or(Figure{}).exponentForm, c.exponentForm) << labels[0].toStdString();
+    // Otherwise every digit, or where those are too many for the weight the
+    // result to its places.
     if (!c.exponentForm) {
-        EXPECT_EQ(labels[0], weight);
+        EXPECT_TRUE(labels[0] == weight || labels[0] == shown(e, dec(c.n[3]))) << labels[0].toStdString();
     }
     // A whole result is written out in full.
     const Dec d = dec(c.n[3]);
@@ -219,13 +242,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A length in cm, m or km, an area in cm² or m².
 QString length(Dec cm) {
-    if (cm.units >= 100000 * tenTo(cm.scale)) return shown(shifted(cm, 5)) + QStringLiteral("km");
-    if (cm.units >= 100 * tenTo(cm.scale)) return shown(shifted(cm, 2)) + QStringLiteral("m");
-    return shown(cm) + QStringLiteral("cm");
+    if (cm.units >= 100000 * tenTo(cm.scale)) return written(shifted(cm, 5)) + QStringLiteral("km");
+    if (cm.units >= 100 * tenTo(cm.scale)) return written(shifted(cm, 2)) + QStringLiteral("m");
+    return written(cm) + QStringLiteral("cm");
 }
 QString area(Dec cm2) {
-    if (cm2.units >= 10000 * tenTo(cm2.scale)) return shown(shifted(cm2, 4)) + QStringLiteral("m") + QChar(0x00B2);
-    return shown(cm2) + QStringLiteral("cm") + QChar(0x00B2);
+    if (cm2.units >= 10000 * tenTo(cm2.scale)) return written(shifted(cm2, 4)) + QStringLiteral("m") + QChar(0x00B2);
+    return written(cm2) + QStringLiteral("cm") + QChar(0x00B2);
 }
 
 const Pair Rectangles[] = {
@@ -248,7 +271,9 @@ TEST_P(ExactRectangle, PerimeterAndAreaAreTheTrueOnesRounded) {
     const QString sq = QStringLiteral("d = ") + area(a * b);
     EXPECT_TRUE(drew(*w.Picture1, perimeter)) << perimeter.toStdString();
     EXPECT_TRUE(drew(*w.Picture1, sq)) << sq.toStdString();
-    EXPECT_TRUE(drew(*w.Picture1, shown(a) + QStringLiteral(" + ") + shown(b) + QStringLiteral(" + ") + shown(a) + QStringLiteral(" + ") + shown(b)));
+    // The worked sum on one row, or two where its figures are long.
+    const QString sum = written(a) + QStringLiteral(" + ") + written(b) + QStringLiteral(" + ") + written(a) + QStringLiteral(" + ") + written(b);
+    EXPECT_TRUE(drew(*w.Picture1, sum) || drewContaining(*w.Picture1, written(a) + QStringLiteral(" + ") + written(b))) << sum.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExactRectangle, ::testing::ValuesIn(Rectangles), pairName);
@@ -282,24 +307,34 @@ TEST_P(ExactRules, TheWorkedValuesAreTheTrueOnesRounded) {
     enter(w, QString::fromLatin1(c.a), 0);
     enter(w, QString::fromLatin1(c.b), 1);
     const Dec a = dec(c.a), b = dec(c.b), half{5, 1};
-    const QString A = shown(a), B = shown(b), x = QStringLiteral(" ") + times() + QStringLiteral(" ");
+    const QString A = written(a), B = written(b), x = QStringLiteral(" ") + times() + QStringLiteral(" ");
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Variable a = ") + A));
     const std::vector<QString> worked = {
-        QStringLiteral("= .5") + x + A + QStringLiteral(" = ") + shown(a * half),
-        QStringLiteral("= ") + A + x + B + QStringLiteral(" = ") + shown(a * b),
-        QStringLiteral("= ") + A + x + A + QStringLiteral(" = ") + shown(a * a),
-        QStringLiteral("= 3") + x + A + x + B + x + B + QStringLiteral(" = ") + shown(Dec{3, 0} * a * b * b),
-        QStringLiteral("= 2") + x + A + QStringLiteral(" = ") + A + QStringLiteral(" + ") + A + QStringLiteral(" = ") + shown(Dec{2, 0} * a),
+        QStringLiteral("= .5") + x + A + QStringLiteral(" = ") + written(a * half),
+        QStringLiteral("= ") + A + x + B + QStringLiteral(" = ") + written(a * b),
+        QStringLiteral("= ") + A + x + A + QStringLiteral(" = ") + written(a * a),
+        QStringLiteral("= 3") + x + A + x + B + x + B + QStringLiteral(" = ") + written(Dec{3, 0} * a * b * b),
+        QStringLiteral("= 2") + x + A + QStringLiteral(" = ") + A + QStringLiteral(" + ") + A + QStringLiteral(" = ") + written(Dec{2, 0} * a),
     };
-    for (const QString& t : worked) EXPECT_TRUE(drew(*w.Picture1, t)) << t.toStdString();
+    // Each rule's worked text: its light red texts on the rule's row, or
+    // its two rows where its figures are long.
+    const auto workedAt = [&](int y) {
+        QStringList parts;
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+            if (t->colour == platform::qbColor(12) && t->p1.y() >= (y - 5) * 1.28 && t->p1.y() <= (y + 6) * 1.28) parts << t->text;
+        return parts.join(QString()).remove(u' ');
+    };
+    const int rows[] = {65, 90, 130, 170, 220};
+    for (size_t i = 0; i < worked.size(); ++i)
+        EXPECT_EQ(workedAt(rows[i]), QString(worked[i]).remove(u' ')) << worked[i].toStdString();
     // a to the fourth where it fits the test's arithmetic.
     if (a.scale <= 4) {
-        const QString fourth = QStringLiteral("= ") + A + x + A + x + A + x + A + QStringLiteral(" = ") + shown(a * a * a * a);
-        EXPECT_TRUE(drew(*w.Picture1, fourth)) << fourth.toStdString();
+        const QString fourth = QStringLiteral("= ") + A + x + A + x + A + x + A + QStringLiteral(" = ") + written(a * a * a * a);
+        EXPECT_EQ(workedAt(110), QString(fourth).remove(u' ')) << fourth.toStdString();
     }
     QString sum = QStringLiteral("= ") + A + x + B;
     for (int i = 0; i < 4; ++i) sum += QStringLiteral(" + ") + A + x + B;
-    EXPECT_EQ(ruleTwelveSum(*w.Picture1), sum + QStringLiteral(" = ") + shown(Dec{5, 0} * a * b));
+    EXPECT_EQ(QString(ruleTwelveSum(*w.Picture1)).remove(u' '), QString(sum + QStringLiteral(" = ") + written(Dec{5, 0} * a * b)).remove(u' '));
     if (*c.fourthRoot) {
         EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + QString::fromLatin1(c.fourthRoot))) << c.fourthRoot;
     }

@@ -193,4 +193,77 @@ TEST_F(AlgebraEditorTest, AMinusBeforeAPowerNegatesThePower) {
         EXPECT_DOUBLE_EQ(platform::Val(e.Label4[static_cast<std::size_t>(k)]->text()), lines[k].value) << lines[k].line;
 }
 
+// A value typed for a variable is kept as typed, every digit, in its box and
+// in the variable: the keypad's own short form of it does not stay.
+TEST_F(AlgebraEditorTest, ATypedValueIsKeptWhole) {
+    AlgebraEditor& e = openEditor();
+    const struct {
+        const char* typed;
+        const char* box;
+    } values[] = {{"1.002", "1.002"},         {"-9998.999999999", "-9998.999999999"}, {".5", "0.5"},
+                  {"0.0000000000001", "0.0000000000001"}, {"1234.5678", "1234.5678"}, {"-0.125", "-0.125"}};
+    e.ExpressionTextBox[0]->setText(QStringLiteral("a = b"));
+    for (const auto& v : values) {
+        SCOPED_TRACE(v.typed);
+        for (int index : {0, 1}) {
+            e.SelectButton[index]->click();
+            ASSERT_NE(pad(), nullptr);
+            for (QChar c : QString::fromLatin1(v.typed)) {
+                QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+                QApplication::sendEvent(pad()->InputValue, &press);
+            }
+            pad()->OK->click();
+            EXPECT_EQ(e.InputLabel[index]->text(), QString::fromLatin1(v.box));
+        }
+        // Both variables hold the value typed: a = b, and a is that value.
+        EXPECT_EQ(e.Label4[0]->text(), QStringLiteral("True"));
+        e.ExpressionTextBox[1]->setText(QStringLiteral("a = ") + QString::fromLatin1(v.typed));
+        e.ReFreshButton->click();
+        EXPECT_EQ(e.Label4[1]->text(), QStringLiteral("True"));
+    }
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+}
+
+// A comparison of sums, products, quotients and whole powers of decimals
+// reads as the decimals make it, which binary fractions would not (0.1 +
+// 0.2 is not 0.3 in them); any other comparison as the engine works it.
+struct Comparison {
+    const char* name;
+    const char* line;
+    const char* result;
+};
+
+class DecimalComparisons : public AlgebraEditorTest, public ::testing::WithParamInterface<Comparison> {};
+
+TEST_P(DecimalComparisons, ReadAsTheDecimalsMakeThem) {
+    AlgebraEditor& e = openEditor();
+    e.Clear[1]->click();  // the sample values: a = -4, b = 6, y = 25.63, k = -56.2
+    e.ExpressionTextBox[0]->setText(QString::fromLatin1(GetParam().line));
+    e.ReFreshButton->click();
+    EXPECT_EQ(e.Label4[0]->text(), QString::fromLatin1(GetParam().result)) << GetParam().line;
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DecimalComparisons,
+    ::testing::Values(Comparison{"TenthsAdd", "0.1 + 0.2 = 0.3", "True"},
+                      Comparison{"NotQuiteTheSum", "0.1 + 0.2 = 0.30000000000001", "False"},
+                      Comparison{"ThirdsTimesThree", "1 / 3 * 3 = 1", "True"},
+                      Comparison{"CancellingNearTenThousand", "9998.995 - 9998.994 = 0.001", "True"},
+                      Comparison{"DividedBack", "0.02 / 0.1 = 0.2", "True"},
+                      Comparison{"RoundedQuotientMisses", "2.345 * 4.27 = 10.005", "False"},
+                      Comparison{"MoreDigitsThanADouble", "9999.0000000000001 = 9999 + 0.0000000000001", "True"},
+                      Comparison{"MoreDigitsThanADoubleDiffer", "9999.0000000000001 = 9999", "False"},
+                      Comparison{"Variables", "y + k = -30.57", "True"},
+                      Comparison{"MinusBeforeAPower", "-a^2 = -16", "True"},
+                      Comparison{"NegativePower", "b^-2 * 36 = 1", "True"},
+                      Comparison{"LessThan", "0.3 < 0.1 + 0.2", "False"},
+                      Comparison{"AtMost", "0.3 <= 0.1 + 0.2", "True"},
+                      Comparison{"NotEqual", "0.3 <> 0.1 + 0.2", "False"},
+                      Comparison{"Greater", "0.1 + 0.2 > 0.3", "False"},
+                      Comparison{"FunctionsAsTheEngineWorksThem", "Sqr(16) = 4", "True"},
+                      Comparison{"BracketedSides", "(0.1 + 0.2 = 0.3)", "True"},
+                      Comparison{"NoComparison", "0.1 + 0.2", "0.3"}),
+    [](const ::testing::TestParamInfo<Comparison>& info) { return std::string(info.param.name); });
+
 }  // namespace

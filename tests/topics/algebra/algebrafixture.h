@@ -4,6 +4,7 @@
 #include "tests/shell/startedmainwindow.h"
 #include "tests/topics/numbers/numbersfixture.h"
 
+#include "platform/classic.h"
 #include "platform/services.h"
 #include "topics/algebra/algebra0.h"
 
@@ -29,6 +30,22 @@ protected:
         auto* w = qobject_cast<tavimo::Algebra0*>(tavimo::CurrentForm.data());
         EXPECT_NE(w, nullptr);
         return *w;
+    }
+
+    // Opens the sub-topic with the random service started from `seed`.
+    tavimo::Algebra0& openSeeded(int subTopic, std::uint32_t seed) {
+        tavimo::Algebra0::randomNumbersSeeded();
+        openSub(subTopic);
+        platform::Randomize(seed);
+        return openSub(subTopic);
+    }
+
+    // Opens the sub-topic and types its first two values on the keypad.
+    tavimo::Algebra0& openWith(int subTopic, const char* first, const char* second) {
+        tavimo::Algebra0& w = openSub(subTopic);
+        enter(w, QString::fromLatin1(first), 0);
+        enter(w, QString::fromLatin1(second), 1);
+        return w;
     }
 
     // The drawn texts that contain `part`.

@@ -74,21 +74,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, AlgebraPage, ::testing::ValuesIn(pageCases()),
 
 // The answer lines of the one-step equations solve their equations.
 TEST_F(AlgebraTest, TheOneStepAnswersSolveTheirEquations) {
-    const std::pair<float, float> values[] = {{5, 10}, {-3, 10}, {2.5f, -7}, {0.25f, 0.75f}};
-    for (auto [n1, n2] : values) {
-        SCOPED_TRACE(n1);
+    // N1, N2 and the four answers worked by hand: N1 - N2, N2 + N1, N2 / N1
+    // (to two places where it never ends) and N2 × N1, each exact where it ends.
+    struct OneStep {
+        const char* n1;
+        const char* n2;
+        const char* answers[4];
+    } cases[] = {
+        {"5", "10", {"(-5)", "15", "2", "50"}},
+        {"-3", "10", {"(-13)", "7", "(-3.33)", "(-30)"}},
+        {"2.5", "-7", {"9.50", "(-4.50)", "(-2.80)", "(-17.50)"}},
+        {"0.25", "0.75", {"(-0.50)", "1", "3", "0.1875"}},
+    };
+    for (const OneStep& c : cases) {
+        SCOPED_TRACE(c.n1);
         Algebra0& add = openSub(4);
-        enter(add, QString::number(n1), 0);
-        enter(add, QString::number(n2), 1);
+        enter(add, QString::fromLatin1(c.n1), 0);
+        enter(add, QString::fromLatin1(c.n2), 1);
         // N1 = N2 + a and a - N1 = N2.
-        EXPECT_TRUE(textAt(*add.Picture1, FormatValue(n1 - n2), 125)) << FormatValue(n1 - n2).toStdString();
-        EXPECT_TRUE(textAt(*add.Picture1, FormatValue(n2 + n1), 275));
+        EXPECT_TRUE(textAt(*add.Picture1, QString::fromLatin1(c.answers[0]), 125)) << c.answers[0];
+        EXPECT_TRUE(textAt(*add.Picture1, QString::fromLatin1(c.answers[1]), 275)) << c.answers[1];
         Algebra0& mul = openSub(5);
-        enter(mul, QString::number(n1), 0);
-        enter(mul, QString::number(n2), 1);
+        enter(mul, QString::fromLatin1(c.n1), 0);
+        enter(mul, QString::fromLatin1(c.n2), 1);
         // N1 a = N2 and a / N1 = N2.
-        EXPECT_TRUE(textAt(*mul.Picture1, QStringLiteral("= ") + FormatValue(n2 / n1), 90));
-        EXPECT_TRUE(textAt(*mul.Picture1, QStringLiteral("= ") + FormatValue(n2 * n1), 250));
+        EXPECT_TRUE(textAt(*mul.Picture1, QStringLiteral("= ") + QString::fromLatin1(c.answers[2]), 90)) << c.answers[2];
+        EXPECT_TRUE(textAt(*mul.Picture1, QStringLiteral("= ") + QString::fromLatin1(c.answers[3]), 250)) << c.answers[3];
     }
 }
 
@@ -291,16 +302,7 @@ TEST_F(AlgebraTest, TheBalanceTiltsTowardsTheLargerResult) {
 
 // ------------------------------------------------------------ random pages
 
-class RandomPages : public AlgebraTest {
-protected:
-    // Opens the sub-topic with the random service started from `seed`.
-    Algebra0& openSeeded(int sub, std::uint32_t seed) {
-        Algebra0::randomNumbersSeeded();
-        openSub(sub);
-        platform::Randomize(seed);
-        return openSub(sub);
-    }
-};
+class RandomPages : public AlgebraTest {};
 
 TEST_F(RandomPages, TheOrderOfOperationsWorksTheExampleStepByStep) {
     Algebra0& w = openSeeded(3, 23659);  // n, a, b, c, d, e = 3, 4, 5, 2, 3, 2
@@ -329,12 +331,22 @@ TEST_F(RandomPages, TheOrderOfOperationsWorksTheExampleStepByStep) {
     EXPECT_EQ(3.0 * (4 + 5) / 2 * 4 + (std::pow(3.0, 2) + 6) - 7, 62.0);
 }
 
+// The answer is the expression's value, worked as the lines work it: a
+// quotient that never ends goes on rounded to two places, halves away from 0.
 TEST_F(RandomPages, TheOrderOfOperationsAnswerIsTheExpressionsValue) {
     Algebra0& w = openSeeded(3, 99);
-    for (int press = 0; press < 5; ++press) {
+    for (int press = 0; press < 8; ++press) {
         const double a = w.VariableA, b = w.VariableB, c = w.VariableC, d = w.VariableD, n = w.VariableN;
-        const double value = n * (a + b) / c * a + (std::pow(d, w.ExponentE) + 6) - 7;
-        EXPECT_NE(textAt(*w.Picture1, FormatValue(static_cast<float>(value)), 235), nullptr) << value;
+        // n (a + b) / c in hundredths: whole numbers, so the test works it exactly.
+        const long long m = static_cast<long long>(n * (a + b)), divisor = static_cast<long long>(c);
+        const bool ends = (m * 1000) % divisor == 0;  // c is 1 to 8: a quotient that ends does so within 3 places
+        const double quotient = ends ? double(m) / double(divisor) : double((200 * m / divisor + 1) / 2) / 100;
+        const double value = quotient * a + (std::pow(d, w.ExponentE) + 6) - 7;
+        // The answer line: the value itself (its places end within three).
+        QString answer;
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+            if (std::abs(t->p1.y() - std::round(235 * 1.28)) < 1.5 && t->p1.x() < 60) answer = t->text;
+        EXPECT_NEAR(platform::Val(QString(answer).remove(u'(').remove(u')')), value, 1e-9) << answer.toStdString();
         w.Trigger(0).click();  // New Values
     }
 }

@@ -231,6 +231,210 @@ INSTANTIATE_TEST_SUITE_P(Entries, EveryLength, ::testing::ValuesIn(lengthCases()
                          [](const ::testing::TestParamInfo<LengthCase>& info) { return info.param.name; });
 
 
+// ---- The worked place weights of binary, octal and hexadecimal numbers -----------------------
+
+struct WeightCase {
+    std::string name;
+    int sub;             // 3 binary, 5 octal, 7 hexadecimal
+    QString typed;
+    QString used;        // the digits the page converts
+};
+
+void PrintTo(const WeightCase& c, std::ostream* os) { *os << c.typed.toStdString(); }
+
+int radixOf(int sub) { return sub == 3 ? 2 : sub == 5 ? 8 : 16; }
+
+// The value of one digit of the page's base; a digit the page does not
+// count (a binary digit other than 1) is 0.
+long long digitValueOf(int sub, QChar c) {
+    if (sub == 3) return c == u'1' ? 1 : 0;
+    if (sub == 5) return c >= u'0' && c <= u'7' ? c.unicode() - u'0' : 0;
+    return QStringLiteral("0123456789ABCDEF").indexOf(c);
+}
+
+// The base to the power -i, exactly.
+Fraction inversePower(int radix, int i) {
+    Fraction p = Fraction::whole(1);
+    for (int k = 0; k < i; ++k) p = p / Fraction::whole(radix);
+    return p;
+}
+
+// Entries of every fraction length the page takes (15 characters in all, at
+// most seven octal places),
+// each with all its fraction digits at the highest the base has and with a
+// single 1 in the last place; octal fractions that end inside a group of
+// three bits; whole parts of every length; hexadecimal fractions cut to
+// their first three digits.
+std::vector<WeightCase> weightCases() {
+    std::vector<WeightCase> cases;
+    auto add = [&](std::string name, int sub, const QString& typed, QString used = {}) {
+        cases.push_back({std::move(name), sub, typed, used.isEmpty() ? typed : used});
+    };
+    for (int m = 1; m <= 14; ++m) {
+        const std::string places = std::to_string(m);
+        add("BinaryOnes" + places, 3, u'.' + QString(m, u'1'));
+        if (m > 1) add("BinaryLastPlace" + places, 3, u'.' + QString(m - 1, u'0') + u'1');
+        if (m > 7) continue;  // the octal page keeps seven places
+        add("OctalSevens" + places, 5, u'.' + QString(m, u'7'));
+        add("OctalLastPlace" + places, 5, u'.' + QString(m - 1, u'0') + u'1');
+    }
+    add("BinaryDefault", 3, QStringLiteral("1101.101"));
+    add("BinaryFifteenCharacters", 3, QStringLiteral("1111111.1111111"));
+    add("BinaryWholeNine", 3, QStringLiteral("111111111"));
+    add("BinaryNotesExample", 3, QStringLiteral("111.11111111"));
+    add("OctalTwoAndAHalf", 5, QStringLiteral("2.4"));         // 2.5: the fraction ends inside the first group
+    add("OctalOneQuarter", 5, QStringLiteral(".2"));           // 0.25
+    add("OctalThreeEighthsAndABit", 5, QStringLiteral(".31")); // two groups, the second ending early
+    add("OctalDefault", 5, QStringLiteral("127.521"));
+    add("OctalFifteenCharacters", 5, QStringLiteral("7777776.7777777"));
+    add("OctalWholeSeven", 5, QStringLiteral("7654321"));
+    add("HexDefault", 7, QStringLiteral("AA23.16"));
+    add("HexThreePlaces", 7, QStringLiteral("FFFF.FFF"));
+    add("HexLastPlace", 7, QStringLiteral(".001"));
+    add("HexOnePlace", 7, QStringLiteral("1.8"));
+    add("HexFractionCut", 7, QStringLiteral("1F.ABCD"), QStringLiteral("1F.ABC"));
+    add("HexFifteenCharacters", 7, QStringLiteral("ABCD.FFFFFFFFFF"), QStringLiteral("ABCD.FFF"));
+    add("HexWholeSeven", 7, QStringLiteral("FFFFFFF"));
+    return cases;
+}
+
+class WorkedWeights : public ExactConversion, public ::testing::WithParamInterface<WeightCase> {
+protected:
+    // A number as the sheet writes it, every digit: no exponent form.
+    static Fraction shown(const QString& text) {
+        const auto v = exactfigures::numberOf(text, false);
+        EXPECT_TRUE(v.has_value()) << "not a number written in full: '" << text.toStdString() << "'";
+        return v.value_or(Fraction{});
+    }
+};
+
+// Every weight and weighted digit of the calculations and of the page is
+// the base to the power n times the digit, written in full, and the rows
+// add up to the sums written under them.
+TEST_P(WorkedWeights, AreWrittenInFullAndAddUpToTheSumsUnderThem) {
+    const WeightCase& c = GetParam();
+    ASSERT_LE(c.typed.size(), 15);
+    const int radix = radixOf(c.sub);
+    BinaryNumbers& w = openSub(c.sub);
+    enter(w, c.typed);
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+    {
+        const QStringList findings = crowdedpages::unreadableTexts(w, c.typed);
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+    }
+
+    // The test's own value of the digits used.
+    const QString wholeDigits = c.used.section(u'.', 0, 0);
+    const QString fractionDigits = c.used.section(u'.', 1);
+    const bool hasFraction = c.used.contains(u'.');
+    Fraction whole;
+    for (QChar d : wholeDigits) whole = whole * Fraction::whole(radix) + Fraction::whole(digitValueOf(c.sub, d));
+    std::vector<Fraction> terms;
+    Fraction fraction;
+    for (int i = 1; i <= fractionDigits.size(); ++i) {
+        terms.push_back(Fraction::whole(digitValueOf(c.sub, fractionDigits[i - 1])) * inversePower(radix, i));
+        fraction = fraction + terms.back();
+    }
+
+    // ---- The calculations: columns to the right of the point "(.)".
+    const platform::PictureBox& sheet = *w.Calcbox;
+    double pointX = sheet.ScaleWidth() * 10;
+    for (const platform::DrawItem* t : sheet.drawnTexts())
+        if (t->text == QLatin1String("(.)")) pointX = std::min(pointX, t->p1.x());
+    ASSERT_EQ(pointX < sheet.ScaleWidth(), hasFraction);
+    std::vector<const platform::DrawItem*> weights, fractionTerms;
+    Fraction integerTermsSum;
+    for (const platform::DrawItem* t : sheet.drawnTexts()) {
+        const QString text = t->text.trimmed();
+        // The weights' row, with its second line 10 lower.
+        if (t->p1.x() > pointX && t->p1.y() > 79.5 && t->p1.y() < 90.5) weights.push_back(t);
+        if (!text.startsWith(u'+')) continue;
+        if (t->p1.x() > pointX) fractionTerms.push_back(t);
+        else integerTermsSum = integerTermsSum + shown(text.mid(1));
+    }
+    auto byX = [](const platform::DrawItem* a, const platform::DrawItem* b) { return a->p1.x() < b->p1.x(); };
+    std::sort(weights.begin(), weights.end(), byX);
+    std::sort(fractionTerms.begin(), fractionTerms.end(), byX);
+    ASSERT_EQ(weights.size(), terms.size());
+    ASSERT_EQ(fractionTerms.size(), terms.size());
+    Fraction termsSum;
+    for (size_t i = 0; i < terms.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        EXPECT_TRUE(shown(weights[i]->text) == inversePower(radix, n))
+            << radix << " to the -" << n << " shown as " << weights[i]->text.toStdString();
+        const Fraction term = shown(fractionTerms[i]->text.trimmed().mid(1));
+        EXPECT_TRUE(term == terms[i]) << "digit " << n << " weighted, shown as " << fractionTerms[i]->text.toStdString();
+        termsSum = termsSum + term;
+    }
+    EXPECT_TRUE(integerTermsSum == whole) << "the weighted whole digits add up to " << integerTermsSum.toDecimal(0);
+    EXPECT_TRUE(shown(after(sheet, QStringLiteral("Integer part = "))) == whole);
+    if (hasFraction) {
+        const QString fractional = after(sheet, QStringLiteral("Fractional part = "));
+        EXPECT_TRUE(shown(fractional) == termsSum) << "the row adds up to " << termsSum.toDecimal(45) << ", the line reads "
+                                                   << fractional.toStdString();
+        EXPECT_TRUE(termsSum == fraction) << termsSum.toDecimal(45);
+    }
+    // "Decimal =  13 .625": the whole part, then the fraction.
+    Fraction total;
+    for (const QString& part : after(sheet, QStringLiteral("Decimal = ")).split(u' ', Qt::SkipEmptyParts))
+        total = total + shown(part);
+    EXPECT_TRUE(total == whole + fraction) << after(sheet, QStringLiteral("Decimal = ")).toStdString();
+
+    // ---- The page: the weighted fraction digits listed under "(.)" beside
+    // their digits, their sum "Added = ", and the result's fraction.
+    if (!hasFraction) return;
+    const platform::PictureBox& page = *w.Picture1;
+    const platform::DrawItem* point = nullptr;
+    for (const platform::DrawItem* t : page.drawnTexts())
+        if (t->text == QLatin1String("(.)")) point = t;
+    ASSERT_NE(point, nullptr);
+    std::vector<const platform::DrawItem*> rows;
+    for (const platform::DrawItem* t : page.drawnTexts()) {
+        const double dx = t->p1.x() - point->p1.x();
+        if (t->p1.y() > point->p1.y() && dx > 30 && dx < 90 && !t->text.startsWith(QLatin1String("Added")) &&
+            !t->text.startsWith(QLatin1String("Decimal")) && !t->text.startsWith(QLatin1String("Note")))
+            rows.push_back(t);
+    }
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->p1.y() < b->p1.y(); });
+    ASSERT_EQ(rows.size(), terms.size());
+    for (size_t i = 0; i < terms.size(); ++i)
+        EXPECT_TRUE(shown(rows[i]->text) == terms[i]) << "row " << i + 1 << " shows " << rows[i]->text.toStdString();
+    const platform::DrawItem* added = nullptr;
+    for (const platform::DrawItem* t : page.drawnTexts())
+        if (t->text.startsWith(QLatin1String("Added = ")) && t->p1.y() > point->p1.y()) added = t;
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(shown(added->text.mid(8)) == fraction) << added->text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, WorkedWeights, ::testing::ValuesIn(weightCases()),
+                         [](const ::testing::TestParamInfo<WeightCase>& info) { return info.param.name; });
+
+// The calculations of the longest entries stay readable and inside their
+// surface at every Scale Up step.
+class LongestWeights : public ExactConversion, public ::testing::WithParamInterface<WeightCase> {};
+
+TEST_P(LongestWeights, StayReadableAtEveryScaleUpStep) {
+    const WeightCase& c = GetParam();
+    for (int step = 0; step <= crowdedpages::LargestZoomStep; ++step) {
+        crowdedpages::openAtZoomStep(step);
+        BinaryNumbers& w = openSub(c.sub);
+        enter(w, c.typed);
+        const QStringList findings = crowdedpages::unreadableTexts(w, QStringLiteral("zoom step %1").arg(step));
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+        w.unload();
+        platform::flushDeletes();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, LongestWeights,
+    ::testing::Values(WeightCase{"BinaryFourteenPlaces", 3, QStringLiteral(".11111111111111"), {}},
+                      WeightCase{"BinaryFifteenCharacters", 3, QStringLiteral("1111111.1111111"), {}},
+                      WeightCase{"OctalSevenPlaces", 5, QStringLiteral(".7777777"), {}},
+                      WeightCase{"OctalFifteenCharacters", 5, QStringLiteral("7777776.7777777"), {}},
+                      WeightCase{"HexFifteenCharacters", 7, QStringLiteral("ABCD.FFFFFFFFFF"), {}}),
+    [](const ::testing::TestParamInfo<WeightCase>& info) { return info.param.name; });
+
 // ---- Decimal to binary: the doubling lines -----------------------------------------------------
 
 struct DoublingCase {

@@ -255,7 +255,7 @@ TEST_F(BinaryNumbersTest, EveryTypedBinaryDigitIsConverted) {
     EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("111.11111111"));
     // The worked weights of all eight fraction digits: the sheet widens to hold them.
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("-8")));
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("+  .0039")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("+  .00390625")));
     for (const DrawItem* t : w.Calcbox->drawnTexts())
         EXPECT_LE(t->p1.x() + t->textWidth, w.Calcbox->ScaleWidth()) << t->text.toStdString();
     EXPECT_GT(w.Calcbox->Image().width(), 449);
@@ -351,18 +351,29 @@ TEST_F(BinaryNumbersTest, DecimalsAbove1000AreLimited) {
     }
 }
 
+// The box takes binary digits up to 1000000000 read as a decimal number; a
+// larger entry is restricted to that, the message names it as typed, and
+// the page converts it.
 TEST_F(BinaryNumbersTest, AMixedBinaryNumberAboveTheBoundShowsAllItsDigits) {
-    BinaryNumbers& w = openSub(3);
-    enter(w, QStringLiteral("11111111111"));
-    EXPECT_EQ(platform::msgBoxLog().size(), 1u);
-    EXPECT_EQ(w.MixedBinaryValue, QStringLiteral("1000000000"));
-    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("1000000000"));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Decimal Equivalent =  512")));
+    for (const char* typed : {"11111111111", "111111111111111", "1111111111.1"}) {
+        BinaryNumbers& w = openSub(3);
+        platform::clearMsgBoxLog();
+        enter(w, QString::fromLatin1(typed));
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u) << typed;
+        EXPECT_EQ(platform::msgBoxLog()[0].prompt,
+                  QStringLiteral("Your input value is out of range and has been restricted to 1000000000"));
+        EXPECT_EQ(w.MixedBinaryValue, QStringLiteral("1000000000"));
+        EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("1000000000"));
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Binary Number = 1000000000")));
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Decimal Equivalent =  512")));
+        EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Decimal =  512")));
+    }
 }
 
 // An octal entry is converted as typed while its whole part has at most
-// seven digits; a larger one is held to 7777777o, and the message names
-// that value, the one the page converts.
+// seven digits and its fraction at most seven places; a larger one is held
+// to 7777777o, a longer fraction is cut after its seventh place, and the
+// message names the value the page converts.
 struct OctalEntryCase {
     const char* name;
     const char* typed;
@@ -409,7 +420,9 @@ TEST_P(OctalEntries, AreConvertedAsTypedOrHeldWithAMessage) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Decimal Equivalent =  ") + QString::number(whole)));
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Integer part =  ") + QString::number(whole)));
     if (fraction != 0) {
-        const QString digits = QString::number(fraction, 'g', 15).mid(1);  // ".875"
+        // Every decimal: an octal place is three binary places, exact in a double.
+        QString digits = QString::number(fraction, 'f', 3 * static_cast<int>(used.section(u'.', 1).size())).mid(1);
+        while (digits.endsWith(u'0')) digits.chop(1);  // ".875"
         EXPECT_TRUE(drew(*w.Picture1, digits)) << digits.toStdString();
     }
 }
@@ -426,7 +439,12 @@ INSTANTIATE_TEST_SUITE_P(
                       OctalEntryCase{"Zero", "0", "0", false},
                       OctalEntryCase{"EightDigits", "10000000", "7777777", true},
                       OctalEntryCase{"EightSevens", "77777777", "7777777", true},
-                      OctalEntryCase{"JustAboveTheLargest", "7777777.7", "7777777", true}),
+                      OctalEntryCase{"JustAboveTheLargest", "7777777.7", "7777777", true},
+                      OctalEntryCase{"SevenPlaces", "7777776.7777777", "7777776.7777777", false},
+                      OctalEntryCase{"EightPlaces", ".77777777", ".7777777", true},
+                      OctalEntryCase{"FourteenPlaces", ".77777777777777", ".7777777", true},
+                      OctalEntryCase{"CutBeforeTrailingZeros", "1.12345000001", "1.12345", true},
+                      OctalEntryCase{"NothingWithinSevenPlaces", ".00000001", "0", true}),
     [](const ::testing::TestParamInfo<OctalEntryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BinaryNumbersTest, AHexNumberKeepsFourDigitsBeforeItsPointAndThreeAfter) {
