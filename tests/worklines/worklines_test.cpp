@@ -108,6 +108,7 @@ struct Row {
     QRectF ink;     // of all its texts, pixels
     std::vector<QRectF> bars;  // where a fraction's bar may run, pixels
     std::vector<size_t> read;  // drawn items read as its root signs
+    std::vector<double> starts;  // where each of its texts starts across, pixels
 };
 
 std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& texts) {
@@ -141,6 +142,7 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
         QRectF ink = texts[first].ink;
         std::vector<QRectF> bars;
         std::vector<size_t> read;
+        std::vector<double> starts{texts[first].at.x()};
         const ShownText* line = &texts[first];  // the last text of the row's own size
         double end = line->at.x() + line->advance;
         for (;;) {
@@ -200,18 +202,27 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             else if (smaller && t.ink.top() > line->ink.center().y()) row += u'_';
             else if (t.at.x() - end > 1) row += u' ';
             row += t.text;
+            starts.push_back(t.at.x());
             end = t.at.x() + t.advance;
             ink = ink.united(t.ink);
             if (!smaller) line = &t;
         }
-        rows.push_back({row, texts[first].text, texts[first].at, emOf(texts[first]), ink, bars, read});
+        rows.push_back({row, texts[first].text, texts[first].at, emOf(texts[first]), ink, bars, read, starts});
     }
-    // "= result" on the row below, under the start of the sum.
+    // "= result" on the row below, under the start of the sum; a sum that
+    // goes on ("+ 93.949 + 833.031") under the start of a text of the row
+    // above, the figures it continues.
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.at.y() < b.at.y(); });
+    static const QRegularExpression goesOn(QStringLiteral(R"(^[+\-−×÷]\s)"));
     for (size_t k = 0; k < rows.size(); ++k) {
-        if (!rows[k].text.trimmed().startsWith(u'=')) continue;
+        const QString text = rows[k].text.trimmed();
+        const bool result = text.startsWith(u'=');
+        if (!result && !goesOn.match(text).hasMatch()) continue;
         for (size_t up = k; up-- > 0;) {
-            if (rows[up].text.isEmpty() || std::abs(rows[up].at.x() - rows[k].at.x()) > 2) continue;
+            const auto under = [&](double x) { return std::abs(x - rows[k].at.x()) <= 2; };
+            const bool aligned = result ? under(rows[up].at.x())
+                                        : std::any_of(rows[up].starts.begin(), rows[up].starts.end(), under);
+            if (rows[up].text.isEmpty() || !aligned) continue;
             if (rows[k].at.y() - rows[up].at.y() > 2.2 * rows[k].em) break;
             rows[up].text += u' ' + rows[k].text.trimmed();
             rows[up].ink = rows[up].ink.united(rows[k].ink);
@@ -585,6 +596,23 @@ TEST_F(Rows, PiecesOfALineAreJoinedAndColumnsKeptApart) {
     for (const Row& r : rowsOf(box)) rows.push_back(r.text.toStdString());
     const std::vector<std::string> expected = {"3^2 + 4^2 = 25", "Total", "1.5 × 2 = 3", "Sum = 2 + 3 = 5",
                                                "T = (30) / (7200) + 1 = 1"};
+    EXPECT_EQ(rows, expected);
+}
+
+// A sum too long for its place goes on in the row under its figures, and
+// its result follows on the row under its start.
+TEST_F(Rows, ASumGoesOnUnderItsFiguresAndItsResultUnderItsStart) {
+    const double x = print(10, 10, QStringLiteral("c = a + b + a + b "));
+    box.setFontSize(8);
+    print(x, 8, QStringLiteral("93.949 + 833.031"));
+    print(x, 20, QStringLiteral("+ 93.949 + 833.031"));
+    box.setFontSize(10);
+    print(10, 50, QStringLiteral("6543.17 + 5424.26"));
+    print(10, 64, QStringLiteral("= 11967.43"));
+    std::vector<std::string> rows;
+    for (const Row& r : rowsOf(box)) rows.push_back(r.text.toStdString());
+    const std::vector<std::string> expected = {"c = a + b + a + b 93.949 + 833.031 + 93.949 + 833.031",
+                                               "6543.17 + 5424.26 = 11967.43"};
     EXPECT_EQ(rows, expected);
 }
 
