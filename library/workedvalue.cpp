@@ -2,7 +2,9 @@
 
 #include "library/format.h"
 #include "platform/classic.h"
+#include "platform/shownfigures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavimo {
@@ -10,14 +12,6 @@ namespace tavimo {
 namespace {
 
 QString bracketed(bool negative, const QString& text) { return negative ? QStringLiteral("(-") + text + u')' : text; }
-
-QString withoutTrailingZeros(QString digits) {
-    if (digits.contains(u'.')) {
-        while (digits.endsWith(u'0')) digits.chop(1);
-        if (digits.endsWith(u'.')) digits.chop(1);
-    }
-    return digits;
-}
 
 }  // namespace
 
@@ -46,10 +40,20 @@ QString FormatTypedValue(double value) {
 double TypedDecimal(float value) { return platform::Val(platform::numberText(value)); }
 
 QString DecimalPlacesText(double value, int places) {
-    const double m = std::fabs(value);
-    QString digits = withoutTrailingZeros(QString::number(m, 'f', std::max(places, 0)));
-    const bool zero = digits.count(u'0') + digits.count(u'.') == digits.size();
-    return bracketed(value < 0 && !zero, zero ? QStringLiteral("0") : digits);
+    places = std::max(places, 0);
+    // Whether the value ends within `p` places: to a part in ten thousand
+    // million, what double arithmetic leaves of a decimal it worked.
+    const auto endsWithin = [&](int p) {
+        return std::fabs(platform::roundShown(value, p) - value) <= 1e-10 * std::max(1.0, std::fabs(value));
+    };
+    // A value that is not whole is never shown as a whole number.
+    if (places == 0 && !endsWithin(0)) places = 1;
+    // Trailing zeros go only where the value itself ends before them.
+    int shown = places;
+    while (shown > 0 && endsWithin(shown - 1)) --shown;
+    const double rounded = platform::roundShown(value, shown);
+    if (endsWithin(0) && platform::roundShown(value, 0) == 0) return QStringLiteral("0");
+    return bracketed(rounded < 0, QString::number(std::fabs(rounded), 'f', shown));
 }
 
 QString PlainOfUnitText(const QString& unitText, double value) {

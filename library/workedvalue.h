@@ -18,8 +18,12 @@ QString FormatTypedValue(double value);
 // The decimal number the student typed for a single, as a double: the single's
 // own number text read back (9.99 rather than 9.98999977).
 double TypedDecimal(float value);
-// `value` rounded to `places` decimals, trailing zeros and a bare point left
-// out, negative in brackets.
+// `value` rounded to `places` decimals from the decimal it stands for,
+// halves away from zero; negative in brackets. Trailing zeros and a bare
+// point are left out only where the value ends before them (2.5 at two
+// places is "2.5", 5142.001 is "5142.00"), and a value that is not whole
+// keeps one place even at none (30.003 is "30.0"), so that a figure shown
+// whole is whole.
 QString DecimalPlacesText(double value, int places);
 // The plain number that a unit text ("12.67ms", "1.14V", "163.84Kbytes")
 // stands for, `value` being the unit text's value in its base unit: the same

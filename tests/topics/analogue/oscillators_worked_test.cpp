@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -34,6 +35,20 @@ QString resultOf(const Row& r) { return r.result(); }
 
 // "name = a × b = m = T" split at its equals signs.
 QStringList sides(const QString& line) { return line.split(QStringLiteral(" = ")); }
+
+// A plain figure of a line as the program shows it: written whole only
+// where the value is whole, else the value rounded to the places written,
+// halves away from zero.
+::testing::AssertionResult shownAs(const QString& shown, const Fraction& exact) {
+    const std::optional<exactfigures::Figure> f = exactfigures::figureOf(shown);
+    if (!f) return ::testing::AssertionFailure() << "no number in '" << shown.toStdString() << "'";
+    const qsizetype point = shown.indexOf(u'.');
+    const int places = point < 0 ? 0 : static_cast<int>(shown.size() - point - 1 - (shown.endsWith(u')') ? 1 : 0));
+    const bool as = point < 0 ? f->value == exact : exact.rounded(places) == f->value;
+    if (as) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "'" << shown.toStdString() << "' is not " << exact.toDecimal(places + 3)
+                                         << (point < 0 ? " exactly" : " rounded to its places");
+}
 
 class OscillatorsWorked : public oscillatorstest::OscillatorsTest {
 protected:
@@ -80,6 +95,7 @@ TEST_P(FeedbackWorking, EveryLineRecomputesAndTheDiagramAddsUp) {
     EXPECT_TRUE(valueOf(product[0]) == vin) << "the input as typed: " << product[0].toStdString();
     EXPECT_TRUE(valueOf(product[1]) == av) << "the gain as typed: " << product[1].toStdString();
     for (int k : {2, 3}) EXPECT_TRUE(holds(original[k], vin * av));
+    EXPECT_TRUE(shownAs(original[2], vin * av));
 
     // beta = B% / 100 = b, exactly.
     const Row betaRow = rowAt(sheet, 60);
@@ -104,6 +120,7 @@ TEST_P(FeedbackWorking, EveryLineRecomputesAndTheDiagramAddsUp) {
         EXPECT_TRUE(holds(out[k], vin * valueOf(gainShown))) << "as worked";
         EXPECT_TRUE(holds(out[k], newOutput)) << "the true new output";
     }
+    EXPECT_TRUE(shownAs(out[2], vin * valueOf(gainShown)));
 
     // Feedback = b × n = f = T
     const QStringList fed = sides(lineStarting(sheet, QStringLiteral("Feedback = ")));
@@ -116,6 +133,7 @@ TEST_P(FeedbackWorking, EveryLineRecomputesAndTheDiagramAddsUp) {
         EXPECT_TRUE(holds(fed[k], beta * valueOf(fedFactors[1]))) << "as worked";
         EXPECT_TRUE(holds(fed[k], feedback)) << "the true feedback";
     }
+    EXPECT_TRUE(shownAs(fed[2], beta * valueOf(fedFactors[1])));
 
     // Effective Input = Vin + f = e = T
     const QStringList eff = sides(lineStarting(sheet, QStringLiteral("Effective Input = ")));
@@ -128,6 +146,7 @@ TEST_P(FeedbackWorking, EveryLineRecomputesAndTheDiagramAddsUp) {
         EXPECT_TRUE(holds(eff[k], vin + valueOf(terms[1]))) << "as worked";
         EXPECT_TRUE(holds(eff[k], effective)) << "the true effective input";
     }
+    EXPECT_TRUE(shownAs(eff[2], vin + valueOf(terms[1])));
 
     // The diagram: the feedback path carries the feedback of the working,
     // and the input with it makes the effective input the amplifier sees.
@@ -153,7 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FeedbackCase{"NearTheInputLimit", "999.999", "1.5", "50"},
                       FeedbackCase{"HighGainSmallInput", "0.001", "1000", "0.05"},
                       FeedbackCase{"NoFeedback", "0.2", "5", "0"},
-                      FeedbackCase{"OddFigures", "0.37", "7.3", "11.1"}),
+                      FeedbackCase{"OddFigures", "0.37", "7.3", "11.1"},
+                      // A product a little over a whole number; a sum on a half
+                      // of the last place; products just under a whole number.
+                      FeedbackCase{"ProductJustOverAWhole", "7.614", "675.345", "0"},
+                      FeedbackCase{"SumOnAHalf", "7.345", "0", "0.001"},
+                      FeedbackCase{"ProductJustUnderAWhole", "999.995", "41.717", "0.5"},
+                      FeedbackCase{"InputAtItsLimit", "1000", "9.9995", "1.965"}),
     [](const ::testing::TestParamInfo<FeedbackCase>& info) { return std::string(info.param.name); });
 
 // Gain 10 with 9.99% fed back: the loop gain is 0.999 and the gain exactly
