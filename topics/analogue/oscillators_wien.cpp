@@ -148,13 +148,17 @@ void Oscillators::DrawWienBridgeOscillator() {
 
     drawWorkedSheet(234, [&] {
         // Each line's figures with as many places as make its result follow.
-        const QString xcText = FormatResistance(d.xc), z1Text = FormatResistance(d.z1), z2Text = FormatResistance(d.z2);
-        const auto x = workedfigures::factorTexts({workedfigures::PiFactor, {f, plain}, {c, plain}}, oneOverTwoPiTimes, FormatResistance, xcText);
+        // A result keeps its places unless it ends there (113.00mV, not 113mV).
+        using workedfigures::kept;
+        const auto resistance = kept<FormatResistance>;
+        const QString xcText = resistance(static_cast<float>(d.xc)), z1Text = resistance(static_cast<float>(d.z1)),
+                      z2Text = resistance(static_cast<float>(d.z2));
+        const auto x = workedfigures::factorTexts({workedfigures::PiFactor, {f, plain}, {c, plain}}, oneOverTwoPiTimes, resistance, xcText);
         const auto z1 = workedfigures::factorTexts({{r, plain}, {d.xc, plain}},
-                                [](const std::vector<double>& v) { return std::hypot(v[0], v[1]); }, FormatResistance, z1Text);
+                                [](const std::vector<double>& v) { return std::hypot(v[0], v[1]); }, resistance, z1Text);
         const auto z2 = workedfigures::factorTexts({{r, plain}, {d.xc, plain}},
                                 [](const std::vector<double>& v) { return v[0] * v[1] / std::hypot(v[0], v[1]); },
-                                FormatResistance, z2Text);
+                                resistance, z2Text);
         auto root = [](const std::vector<QString>& n) { return n[0] + u' ' + Squared + QStringLiteral(" + ") + n[1] + Squared; };
         step([&] {
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xsub(c)"), 9, -1, QStringLiteral("1"),
@@ -175,17 +179,17 @@ void Oscillators::DrawWienBridgeOscillator() {
         });
         step([&] {
             // The magnitude of the complex sum Z1 + Z2.
-            const QString shown = FormatCurrent(current);
+            const QString shown = kept<FormatCurrent>(current);
             const auto n = workedfigures::factorTexts({{vin, plain}, {d.zSum, plain}}, [](const std::vector<double>& v) { return v[0] / v[1]; },
-                                   FormatCurrent, shown);
+                                   kept<FormatCurrent>, shown);
             const int end = DrawFraction(10, 150, 8, QStringLiteral("I"), 9, -1, n[0], n[1], Plain);
             PrintText(end + 10, 150, QStringLiteral(" = ") + shown, 9, 8, Plain);
         });
         step([&] {
             // The current in its own unit: 1.16mA, not 0.001.
-            const QString shown = FormatVoltage(vout);
+            const QString shown = kept<FormatVoltage>(vout);
             const auto n = workedfigures::factorTexts({{current, FormatCurrent}, {d.z2, plain}},
-                                   [](const std::vector<double>& v) { return v[0] * v[1]; }, FormatVoltage, shown);
+                                   [](const std::vector<double>& v) { return v[0] * v[1]; }, kept<FormatVoltage>, shown);
             PrintSubSupText(10, 180, QStringLiteral("Vsub(out) = ") + n[0] + u' ' + Times + u' ' + n[1], 9, 8, Plain);
             PrintText(currentXLess(0) + 10, 180, QStringLiteral(" = ") + shown, 9, 8, Plain);
         });

@@ -43,6 +43,17 @@ std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
                                  const std::function<double(const std::vector<double>&)>& work,
                                  Formatter formatResult, const QString& shownResult);
 
+// A unit text that shows its places unless the value ends there: the
+// formatters leave out ".00", so 112.999mV would read "113mV", a figure
+// that claims to be exact; it is written "113.00mV" (113mV stays "113mV").
+QString keepPlaces(const QString& own, double value);
+
+// `F`'s text of a value, with its places kept so.
+template <Formatter F>
+QString kept(float value) {
+    return keepPlaces(F(value), value);
+}
+
 // A plain result with no more digits than a single holds: FormatValue's two
 // places where they fit in seven significant digits, else the single's own
 // number text (50329212.00 is written 5.032921E+07, 1234567.88 is 1234568).

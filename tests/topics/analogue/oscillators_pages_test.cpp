@@ -9,6 +9,8 @@
 #include "platform/services.h"
 #include "shell/shellstate.h"
 
+#include <QRegularExpression>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -198,6 +200,7 @@ struct WienWorkedCase {
     const char* name;
     bool frequencyMode;
     std::vector<std::pair<int, const char*>> entries;  // value button, typed text
+    std::vector<std::pair<int, const char*>> rcEntries = {};  // typed first, in the R and C mode
 };
 
 class WienWorkedLines : public OscillatorPages, public ::testing::WithParamInterface<WienWorkedCase> {
@@ -219,7 +222,9 @@ TEST_P(WienWorkedLines, EveryFigureMultipliesOut) {
     using workedlines::expectShown;
     using workedlines::figureOf;
     const WienWorkedCase& c = GetParam();
-    Oscillators& w = wien(c.frequencyMode);
+    Oscillators& w = wien(false);
+    for (const auto& [index, text] : c.rcEntries) enter(w, QString::fromLatin1(text), index);
+    if (c.frequencyMode) w.Trigger(0).click();
     for (const auto& [index, text] : c.entries) enter(w, QString::fromLatin1(text), index);
     const double pi = 3.14159265358979;
     const double r = w.ResistanceR, cap = w.CapacitanceC, f = w.FrequencyF, vin = w.SourceVoltage;
@@ -260,6 +265,14 @@ TEST_P(WienWorkedLines, EveryFigureMultipliesOut) {
     expectShown(vout, current * z2, "Vout");
     EXPECT_NEAR(figureOf(out[0]).value * figureOf(out[1]).value, figureOf(vout).value, figureOf(vout).halfUnit * 1.0001)
         << out.join(QStringLiteral(" x ")).toStdString() << " " << vout.toStdString();
+    // A result written whole is whole: 112.999mV is not "113mV".
+    for (const auto& [shown, worked] : {std::pair{i.result, figureOf(i.top).value / figureOf(i.bottom).value},
+                                        std::pair{vout, figureOf(out[0]).value * figureOf(out[1]).value}}) {
+        const QString number = shown.section(QStringLiteral("= "), 1).section(QRegularExpression(QStringLiteral("[^0-9.]")), 0, 0);
+        if (!number.contains(u'.')) {
+            EXPECT_NEAR(figureOf(shown).value, worked, 1e-6 * std::fabs(worked)) << shown.toStdString() << " is not whole";
+        }
+    }
     expectShown(resultOnRow(*w.Calcbox, 60), z1, "Z1");
     expectShown(resultOnRow(*w.Calcbox, 100), z2, "Z2");
 }
@@ -271,7 +284,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WienWorkedCase{"FrequencyDefaults", true, {}},
                       WienWorkedCase{"FrequencyLow", true, {{1, "100"}}},
                       WienWorkedCase{"FrequencyHighAndTwelveVolts", true, {{0, "12"}, {1, "25000"}}},
-                      WienWorkedCase{"FrequencyAtResonance", true, {{0, "1"}, {1, "636.62"}}}),
+                      WienWorkedCase{"FrequencyAtResonance", true, {{0, "1"}, {1, "636.62"}}},
+                      // Outputs a little under a whole number of millivolts.
+                      WienWorkedCase{"FrequencyOutputJustUnderAWhole", true, {}, {{0, "810.673"}, {1, "8.671"}}},
+                      WienWorkedCase{"FrequencyLargestRSmallestC", true, {}, {{0, "99999"}, {1, "0.995"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OscillatorPages, TwoClicksOfTheModeButtonReturnTheModeAndKeepEveryValue) {
