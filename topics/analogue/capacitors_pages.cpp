@@ -270,22 +270,27 @@ void Capacitors::DrawParallelCapacitors() {
     step([] { DrawFraction(260, 290, 8, QStringLiteral("I2"), 6, -1, QStringLiteral("V"), QStringLiteral("Xc2"), Bold); });
     step([] { DrawFraction(370, 290, 8, QStringLiteral("I3"), 12, -1, QStringLiteral("V"), QStringLiteral("Xc3"), Bold); });
 
+    // The worked results keep their places unless they end there: a total
+    // of 10000.998µF is "10001.00µF", not "10001µF".
+    using workedfigures::kept;
+    // The total of the figures as typed, in double precision.
+    const double typedTotal = TypedDecimal(c1) + TypedDecimal(c2) + TypedDecimal(c3);
     drawWorkedSheet(200, [&] {
         text(10, 25,
              QStringLiteral("C = ") + fv(c1) + QStringLiteral(" + ") + fv(c2) + QStringLiteral(" + ") + fv(c3) +
-                 QStringLiteral(" = ") + FormatCapacitance(totalC),
+                 QStringLiteral(" = ") + workedfigures::keepPlaces(FormatCapacitance(totalC), typedTotal, 1e-10),
              9);
         step([&] {
-            const QString current = FormatCurrent(i);
-            const auto f = quotientFigures(v, totalXc, FormatCurrent, current);
+            const QString current = kept<FormatCurrent>(i);
+            const auto f = quotientFigures(v, totalXc, kept<FormatCurrent>, current);
             const int end = DrawFraction(10, 55, 8, QStringLiteral("I"), 9, -1, f[0], f[1], Plain);
             PrintText(end + 10, 55, QStringLiteral("= ") + current, 9, 8, Plain);
         });
         const float xcs[] = {xc1, xc2, xc3};
-        const QString results[] = {i1Text, i2Text, i3Text};
+        const QString results[] = {kept<FormatCurrent>(i1), kept<FormatCurrent>(i2), kept<FormatCurrent>(i3)};
         for (int k = 0; k < 3; ++k) {
             step([&] {
-                const auto f = quotientFigures(v, xcs[k], FormatCurrent, results[k]);
+                const auto f = quotientFigures(v, xcs[k], kept<FormatCurrent>, results[k]);
                 const int end = DrawFraction(10, 85 + 30 * k, 8, QStringLiteral("I%1").arg(k + 1), 9, -1, f[0], f[1], Plain);
                 PrintText(end + 10, 85 + 30 * k, QStringLiteral("= ") + results[k], 9, 8, Plain);
             });

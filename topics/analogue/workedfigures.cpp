@@ -21,7 +21,7 @@ QString plainSingle(float value) {
     return exponent || digits.size() <= 7 ? own : platform::numberText(value).trimmed();
 }
 
-QString keepPlaces(const QString& own, double value) {
+QString keepPlaces(const QString& own, double value, double closeness) {
     // The sign around the figure: "-113mV" or "(-113mV)".
     QString body = own;
     QString before, after;
@@ -43,9 +43,7 @@ QString keepPlaces(const QString& own, double value) {
     // The unit's multiplier: the power of ten between the value and its number.
     const double multiplier = std::pow(10.0, std::round(std::log10(number / magnitude)));
     const double scaled = magnitude * multiplier;
-    // A value held in single precision ends at the whole number to a part
-    // in a million.
-    if (std::fabs(scaled - number) <= 1e-6 * std::max(1.0, number)) return own;
+    if (std::fabs(scaled - number) <= closeness * std::max(1.0, number)) return own;
     return before + QString::number(platform::roundShown(scaled, 2), 'f', 2) + body.mid(end) + after;
 }
 

@@ -46,9 +46,11 @@ std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
 // A unit text that shows its places unless the value ends there: the
 // formatters leave out ".00", so 112.999mV would read "113mV", a figure
 // that claims to be exact; it is written "113.00mV" (113mV stays "113mV").
-QString keepPlaces(const QString& own, double value);
+// The value ends at a whole number to a part in `closeness` of it: what
+// its arithmetic leaves (a single holds a part in ten million).
+QString keepPlaces(const QString& own, double value, double closeness = 1.2e-7);
 
-// `F`'s text of a value, with its places kept so.
+// `F`'s text of a value held in single precision, with its places kept so.
 template <Formatter F>
 QString kept(float value) {
     return keepPlaces(F(value), value);

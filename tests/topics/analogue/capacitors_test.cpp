@@ -11,6 +11,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <cmath>
 
 using namespace tavimo;
@@ -196,6 +197,22 @@ TEST_P(CapacitorCircuits, EveryWorkedLineGivesTheResultItShows) {
         }
         return;
     }
+    // "C = C1 + C2 + C3 = C", the sum of the figures shown; a total written
+    // whole is whole.
+    const QString sum = rowStarting(*w.Calcbox, QStringLiteral("C = ")).mid(4);
+    const QStringList sides = sum.split(QStringLiteral(" = "));
+    ASSERT_EQ(sides.size(), 2) << sum.toStdString();
+    double added = 0;
+    for (const QString& term : sides[0].split(QStringLiteral(" + "))) added += figureOf(term).value;
+    const auto total = figureOf(sides[1]);
+    EXPECT_NEAR(added, total.value, total.halfUnit * 1.0001) << sum.toStdString();
+    const auto wholeOnlyWhereWhole = [](const QString& shown, double worked) {
+        const QString number = shown.section(QRegularExpression(QStringLiteral("[^0-9.]")), 0, 0);
+        if (!number.isEmpty() && !number.contains(u'.')) {
+            EXPECT_NEAR(figureOf(shown).value, worked, 1e-9 * std::fabs(worked)) << shown.toStdString() << " is not whole";
+        }
+    };
+    wholeOnlyWhereWhole(sides[1], added);
     const double totalXc = 1 / (2 * pi * f * (cs[0] + cs[1] + cs[2]));
     const double ys[4] = {55, 85, 115, 145};
     const double currents[4] = {v / totalXc, v / xc[0], v / xc[1], v / xc[2]};
@@ -211,6 +228,7 @@ TEST_P(CapacitorCircuits, EveryWorkedLineGivesTheResultItShows) {
         expectShown(q.result, currents[k], "I");
         EXPECT_NEAR(top.value / bottom.value, result.value, result.halfUnit * 1.0001)
             << q.top.toStdString() << " / " << q.bottom.toStdString() << " " << q.result.toStdString();
+        wholeOnlyWhereWhole(q.result, top.value / bottom.value);
     }
 }
 
@@ -226,7 +244,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CircuitCase{"ParallelLargestValues", 2, {{0, "1000"}, {1, "50"}, {3, "99999999"}, {4, "10000"}}},
                       CircuitCase{"ParallelHighFrequency", 2, {{1, "150000"}, {2, "2.2"}}},
                       CircuitCase{"ParallelMains", 2, {{0, "230"}, {1, "50"}, {3, "0.47"}}},
-                      CircuitCase{"ParallelSmall", 2, {{0, "3"}, {1, "20"}, {2, "0.001"}, {3, "0.0047"}, {4, "0.01"}}}),
+                      CircuitCase{"ParallelSmall", 2, {{0, "3"}, {1, "20"}, {2, "0.001"}, {3, "0.0047"}, {4, "0.01"}}},
+                      // A total just under a whole number of microfarads.
+                      CircuitCase{"ParallelTotalJustUnderAWhole",
+                                  2,
+                                  {{0, "870.125"}, {1, "0"}, {2, "0.003"}, {3, "99999"}, {4, "0.995"}}}),
     [](const ::testing::TestParamInfo<CircuitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

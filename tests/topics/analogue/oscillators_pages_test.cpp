@@ -270,7 +270,7 @@ TEST_P(WienWorkedLines, EveryFigureMultipliesOut) {
                                         std::pair{vout, figureOf(out[0]).value * figureOf(out[1]).value}}) {
         const QString number = shown.section(QStringLiteral("= "), 1).section(QRegularExpression(QStringLiteral("[^0-9.]")), 0, 0);
         if (!number.contains(u'.')) {
-            EXPECT_NEAR(figureOf(shown).value, worked, 1e-6 * std::fabs(worked)) << shown.toStdString() << " is not whole";
+            EXPECT_NEAR(figureOf(shown).value, worked, 1e-9 * std::fabs(worked)) << shown.toStdString() << " is not whole";
         }
     }
     expectShown(resultOnRow(*w.Calcbox, 60), z1, "Z1");
