@@ -399,8 +399,10 @@ std::vector<QPointF> strokePoints(const platform::PictureBox& box, const platfor
 // So a fraction bar in the gap between a numerator and its denominator, a
 // root's bar over its radicand and a root sign standing in the blanks
 // between two words pass; a stroke that enters a letter does not.
+// A crossing `drawnOnPurpose` takes (by the text struck) is not a finding.
 void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface, const QString& where,
-                            std::vector<QString>& findings) {
+                            std::vector<QString>& findings,
+                            const std::function<bool(const QString& text)>& drawnOnPurpose = {}) {
     constexpr double Edge = 1.0;  // pixels of the ink's edge a line may touch
     const std::vector<ShownText> texts = shownTexts(box);
     const std::vector<platform::DrawItem>& drawn = box.drawn();
@@ -431,6 +433,7 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
                                    [&](QPointF p) { return inside(word, p) && !covered(p); });
             };
             if (!std::any_of(t.words.begin(), t.words.end(), struck)) continue;
+            if (drawnOnPurpose && drawnOnPurpose(t.text)) continue;
             const QString stroke =
                 d.kind == platform::DrawItem::Kind::Line
                     ? QStringLiteral("a line from (%1, %2) to (%3, %4)")
@@ -599,9 +602,36 @@ protected:
 
 class Layout : public PageFixture, public ::testing::WithParamInterface<Page> {};
 
+// ---- Lines through the texts of the main picture -----------------------------
+// A wire, an outline, a marker or an arrow of the picture keeps off the texts
+// a student must read, as on the calculations surface. Crossings a page draws
+// on purpose, each with its reason:
+struct DeliberateCrossing {
+    const char* page;  // as pageName gives it
+    const char* text;  // the text the line crosses, as drawn
+    const char* reason;
+};
+
+const DeliberateCrossing DeliberateCrossings[] = {
+    {"", "", ""},  // placeholder, replaced below
+};
+
+bool crossedOnPurpose(const std::string& page, const QString& text) {
+    return std::any_of(std::begin(DeliberateCrossings), std::end(DeliberateCrossings), [&](const DeliberateCrossing& d) {
+        return *d.page && d.page == page && text == QString::fromUtf8(d.text);
+    });
+}
+
+void checkPictureLines(const TopicWindow& w, const std::string& page, const QString& where,
+                       std::vector<QString>& findings) {
+    checkLinesThroughTexts(*w.Picture1, "picture", where, findings,
+                           [&](const QString& text) { return crossedOnPurpose(page, text); });
+}
+
 void checkTopicWindow(const TopicWindow& w, const std::string& page, const QString& where,
                       std::vector<QString>& findings) {
     checkSurface(*w.Picture1, "picture", page, where, findings);
+    checkPictureLines(w, page, where, findings);
     if (!w.Calcbox->drawn().empty()) {
         checkSurface(*w.Calcbox, "calculations", page, where, findings);
         checkLinesThroughTexts(*w.Calcbox, "calculations", where, findings);
