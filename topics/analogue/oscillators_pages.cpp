@@ -272,9 +272,10 @@ void Oscillators::DrawRfOscillator() {
     step([&] { DrawCapacitorVertical(310, 61, QStringLiteral("1"), 12, c1); });
     // The tuning arrow crosses C1's plates; where C1 is drawn polarised, its
     // "+" stands at the plates' upper right, and the arrow crosses them
-    // further left so that its head stays clear of the sign.
+    // lower and further left, its head clear of the sign and its foot of
+    // L1's value.
     const bool polarised = c1 >= 0.000001f;
-    step([&] { DrawPolarLine(0, polarised ? 288 : 300, 105, 45, 60, 12, -1); });
+    step([&] { DrawPolarLine(0, polarised ? 290 : 300, polarised ? 110 : 105, 45, 60, 12, -1); });
     text(340, 55, QStringLiteral("User Frequency"), 12);
     text(340, 67, QStringLiteral("Tuning"), 12);
     for (const QPoint& p : {QPoint(100, 61), QPoint(100, 210), QPoint(269, 210)}) {

@@ -126,7 +126,7 @@ void busName(int x, int y, const QString& name, OleColor colour, const std::vect
 // bus name: the name stands on the line, which goes on beyond it.
 void connection(int x, int y, int length, OleColor colour, int bothEnds, const std::vector<LetterInk>& letters) {
     ignoreErrors([&] {
-        const double clearDown = 1.5 * pixelDown(), clearAcross = 1.5 * pixelAcross();
+        const double clearDown = 2 * pixelDown(), clearAcross = 2.5 * pixelAcross();
         std::vector<std::pair<double, double>> gaps;
         for (const LetterInk& l : letters)
             if (l.top - clearDown < y && l.bottom + clearDown > y && l.left < x + length && l.right > x)

@@ -205,8 +205,11 @@ void NumberSystems::DrawDirectedNumbers() {
             const double left = platform::CInt(2.5 * markers[other].first + 230);
             const double right = left + PrintTextWidth(labels[other], 8, Bold);
             const double pixel = CurrentSurface().unitsPerPixelX();
-            if (lineX >= left - 2 * pixel && lineX <= right + 2 * pixel)
-                passed.push_back(PrintTextInkRows(220 + 20 * other, labels[other], 8, Bold));
+            if (lineX >= left - 2 * pixel && lineX <= right + 2 * pixel) {
+                // A unit more each way than the line leaves by itself.
+                TextInkRows rows = PrintTextInkRows(220 + 20 * other, labels[other], 8, Bold);
+                passed.push_back({rows.top - 1, rows.bottom + 1});
+            }
         });
         step([&] { DrawVerticalLineClearOf(0, lineX, 235 + 20 * i, 40 - 20 * i, markers[i].second, passed); });
     }
