@@ -137,8 +137,8 @@ void DrawCapacitor(int x, int y, const QString& name, OleColor colour, double fa
     PrintTextCentred(at(x, 27), at(y, 10), value, colour, 7, 0);
 }
 
-void DrawCapacitorVertical(int x, int y, const QString& name, OleColor colour, float farads) {
-    const QString value = valueText(farads, FormatCapacitance);
+void DrawCapacitorVertical(int x, int y, const QString& name, OleColor colour, float farads, bool withValue) {
+    const QString value = withValue ? valueText(farads, FormatCapacitance) : QString();
     const int plateX = at(x, -10), upper = at(y, 22), lower = at(y, 30);
     if (farads < 0.000001f) {
         line(x, y, 0, 23, kBlack);

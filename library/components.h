@@ -91,8 +91,10 @@ void DrawResistorVertical(int x, int y, const QString& name, OleColor colour, fl
 void DrawCapacitor(int x, int y, const QString& name, OleColor colour, double farads,
                    int plusLeft);
 // Capacitor, vertical: leads (x, y) and (x, y + 56); polarised from 1 µF
-// compared in single precision.
-void DrawCapacitorVertical(int x, int y, const QString& name, OleColor colour, float farads);
+// compared in single precision. Its value stands at (x + 15, y + 28) unless
+// `withValue` is false (the page then writes it where it has room).
+void DrawCapacitorVertical(int x, int y, const QString& name, OleColor colour, float farads,
+                           bool withValue = true);
 
 // A vertical coil of `turns` half-circles 11 units apart, bulging to the left
 // or right. Top lead (x, y); the bottom lead ends 10 (left) or 11 (right) units

@@ -186,6 +186,16 @@ int DrawFraction(int x, int y, int size, const QString& name, OleColor colour, i
     return right;
 }
 
+int FractionWidth(int size, const QString& name, int showEquals, const QString& numerator,
+                  const QString& denominator, int bold) {
+    PictureBox& pic = CurrentSurface();
+    setFormulaFont(pic, size, bold);
+    const int wn = roundedWidth(pic, numerator);
+    const int wd = roundedWidth(pic, denominator);
+    const int g = CInt(size - zoomStep() / 2.0);
+    return addInt(addInt(SubSupTextWidth(labelOf(name, showEquals), size, bold), g), stackOf(wn, wd).width);
+}
+
 int DrawReciprocalSum(int x, int y, int size, const QString& name, OleColor colour,
                       int /*showEquals*/, const QString& term1, const QString& term2,
                       const QString& term3, int bold) {

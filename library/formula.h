@@ -34,6 +34,10 @@ int SubSupTextWidth(const QString& text, int size, int bold);
 // of the bar's right end in the caller's units.
 int DrawFraction(int x, int y, int size, const QString& name, OleColor colour, int showEquals,
                  const QString& numerator, const QString& denominator, int bold);
+// How far DrawFraction with these texts reaches from its x to the bar's right
+// end, measured on the current surface without drawing it.
+int FractionWidth(int size, const QString& name, int showEquals, const QString& numerator,
+                  const QString& denominator, int bold);
 
 // name = 1 / (1/term1 + 1/term2 + 1/term3); " = " is always printed. Returns the
 // surface x of the right end of the main bar.

@@ -5,9 +5,10 @@
 // page opens, after the student types the largest and the most negative value
 // each value button takes, with every value button's box filled so, and in
 // every state the page's own action buttons step through with the
-// calculations shown. The calculations surface keeps its lines and arcs off
-// its texts, and the button panel keeps its buttons and value boxes inside it
-// and apart.
+// calculations shown. The picture and the calculations surface keep their
+// lines and arcs off their texts (but for the crossings a page draws on
+// purpose, listed with their reasons), and the button panel keeps its buttons
+// and value boxes inside it and apart.
 //
 // A text's box is the ink of its characters, measured in the font it was
 // drawn with and placed where the drawn record says it was drawn. A text drawn
@@ -390,6 +391,44 @@ std::vector<QPointF> strokePoints(const platform::PictureBox& box, const platfor
     return points;
 }
 
+// Lines of one colour and pen laid row on row, each no more than two pen
+// widths (and at least four pixels) from the next, paint an area (a
+// flowchart symbol filled a row at a time, its rows further apart at the
+// larger sizes): four or more such rows are a fill, not lines, and hide what
+// they are drawn over. Which items
+// of the record are such rows.
+std::vector<bool> fillRows(const platform::PictureBox& box) {
+    const std::vector<platform::DrawItem>& drawn = box.drawn();
+    std::vector<bool> fill(drawn.size(), false);
+    struct Row {
+        size_t item;
+        double y, left, right;
+    };
+    std::map<std::pair<unsigned, int>, std::vector<Row>> groups;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const platform::DrawItem& d = drawn[i];
+        if (d.kind != platform::DrawItem::Kind::Line || d.drawMode != platform::PictureBox::CopyPen) continue;
+        const QRectF r = pixelRect(box, d.p1, d.p2);
+        if (r.height() > 0.01) continue;
+        groups[{platform::toQColor(d.colour).rgb(), std::max(1, d.width)}].push_back({i, r.top(), r.left(), r.right()});
+    }
+    for (auto& [key, rows] : groups) {
+        std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.y < b.y; });
+        std::vector<size_t> parent(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) parent[i] = i;
+        const std::function<size_t(size_t)> root = [&](size_t i) { return parent[i] == i ? i : parent[i] = root(parent[i]); };
+        for (size_t i = 0; i < rows.size(); ++i)
+            for (size_t j = i + 1; j < rows.size() && rows[j].y - rows[i].y <= std::max(4.0, 2.0 * key.second); ++j)
+                if (rows[j].y > rows[i].y && rows[j].left < rows[i].right && rows[i].left < rows[j].right)
+                    parent[root(j)] = root(i);
+        std::map<size_t, size_t> sizes;
+        for (size_t i = 0; i < rows.size(); ++i) ++sizes[root(i)];
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (sizes[root(i)] >= 4) fill[rows[i].item] = true;
+    }
+    return fill;
+}
+
 // Lines and arcs drawn through a word of a shown text: a wire, a bar, an
 // outline or a bracket that strikes a word out. A point of a stroke is in a
 // word when it lies between the word's ends and within the rows the ink of
@@ -399,19 +438,29 @@ std::vector<QPointF> strokePoints(const platform::PictureBox& box, const platfor
 // So a fraction bar in the gap between a numerator and its denominator, a
 // root's bar over its radicand and a root sign standing in the blanks
 // between two words pass; a stroke that enters a letter does not.
+// A crossing `drawnOnPurpose` takes (by the text struck and the stroke, from
+// its first point to its last, pixels) is not a finding.
 void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface, const QString& where,
-                            std::vector<QString>& findings) {
+                            std::vector<QString>& findings,
+                            const std::function<bool(const QString& text, const QLineF& stroke)>& drawnOnPurpose = {}) {
     constexpr double Edge = 1.0;  // pixels of the ink's edge a line may touch
     const std::vector<ShownText> texts = shownTexts(box);
     const std::vector<platform::DrawItem>& drawn = box.drawn();
+    const std::vector<bool> fill = fillRows(box);
+    // Whether a fill row covers a point (pixels).
+    const auto rowCovers = [&](const platform::DrawItem& d, QPointF p) {
+        const QRectF r = pixelRect(box, d.p1, d.p2);
+        return p.x() >= r.left() - 0.5 && p.x() <= r.right() + 0.5 && std::abs(p.y() - r.top()) <= std::max(1, d.width) / 2.0 + 0.5;
+    };
     for (size_t n = 0; n < drawn.size(); ++n) {
         const platform::DrawItem& d = drawn[n];
+        if (fill[n]) continue;
         const std::vector<QPointF> points = strokePoints(box, d);
         if (points.empty()) continue;
         // Where a later fill or picture covers the stroke, the stroke does not show.
         const auto covered = [&](QPointF p) {
             for (size_t later = n + 1; later < drawn.size(); ++later)
-                if (covers(box, drawn[later], p)) return true;
+                if (fill[later] ? rowCovers(drawn[later], p) : covers(box, drawn[later], p)) return true;
             return false;
         };
         QRectF ends(points.front(), QSizeF(0, 0));
@@ -431,6 +480,7 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
                                    [&](QPointF p) { return inside(word, p) && !covered(p); });
             };
             if (!std::any_of(t.words.begin(), t.words.end(), struck)) continue;
+            if (drawnOnPurpose && drawnOnPurpose(t.text, QLineF(points.front(), points.back()))) continue;
             const QString stroke =
                 d.kind == platform::DrawItem::Kind::Line
                     ? QStringLiteral("a line from (%1, %2) to (%3, %4)")
@@ -600,9 +650,79 @@ protected:
 
 class Layout : public PageFixture, public ::testing::WithParamInterface<Page> {};
 
+// ---- Lines through the texts of the main picture -----------------------------
+// A wire, an outline, a marker or an arrow of the picture keeps off the texts
+// a student must read, as on the calculations surface.
+
+// Crossings a page draws on purpose, each with its reason.
+enum class StrokeKind { Any, Slanted, Upright };
+
+struct DeliberateCrossing {
+    const char* page;  // as pageName gives it
+    const char* text;  // the text crossed, as drawn; "" for any text of the page
+    StrokeKind stroke;
+    const char* reason;
+};
+
+const DeliberateCrossing DeliberateCrossings[] = {
+    {"position 86", "", StrokeKind::Slanted,
+     "a digit the subtraction borrows from is struck out with a slanted stroke, as the working is written by hand"},
+    {"position 109", ".  (X - \u00B5)\u00B2", StrokeKind::Any,
+     "the summation sign stands in the room a dot keeps for it at the start of the numerator, over the dot"},
+    {"position 60", "", StrokeKind::Upright,
+     "the tab stops are marked by upright lines down the strings printed at them, to show the print zones a "
+     "string runs across"},
+};
+
+bool crossedOnPurpose(const std::string& page, const QString& text, const QLineF& stroke) {
+    const bool slanted = std::abs(stroke.dx()) > 0.5 && std::abs(stroke.dy()) > 0.5;
+    const bool upright = std::abs(stroke.dx()) <= 0.5 && std::abs(stroke.dy()) > 0.5;
+    return std::any_of(std::begin(DeliberateCrossings), std::end(DeliberateCrossings), [&](const DeliberateCrossing& d) {
+        return d.page == page && (!*d.text || text == QString::fromUtf8(d.text)) &&
+               (d.stroke == StrokeKind::Any || (d.stroke == StrokeKind::Slanted && slanted) ||
+                (d.stroke == StrokeKind::Upright && upright));
+    });
+}
+
+// Pages whose pictures still have lines through their texts, in the states
+// the named test reaches ("values": as they open and after entries;
+// "buttons": in the states their own buttons reach): the test prints those
+// findings and passes them, and fails when a listed page has become clean,
+// so that the list only shrinks.
+struct LineToDo {
+    const char* page;
+    const char* test;
+};
+
+const std::vector<LineToDo> LinesToDo = {
+#include "linestodo.inc"
+};
+
+// The test running ("values" or "buttons") and the findings of its listed page.
+const char* LineTest = "values";
+std::vector<QString> LineFindingsToDo;
+
+bool linesToDo(const std::string& page) {
+    return std::any_of(LinesToDo.begin(), LinesToDo.end(),
+                       [&](const LineToDo& l) { return l.page == page && std::string(l.test) == LineTest; });
+}
+
+void checkPictureLines(const TopicWindow& w, const std::string& page, const QString& where,
+                       std::vector<QString>& findings) {
+    checkLinesThroughTexts(*w.Picture1, "picture", where, linesToDo(page) ? LineFindingsToDo : findings,
+                           [&](const QString& text, const QLineF& stroke) { return crossedOnPurpose(page, text, stroke); });
+}
+
+// Before a test of a page: which test it is.
+void startLineFindings(const char* test) {
+    LineTest = test;
+    LineFindingsToDo.clear();
+}
+
 void checkTopicWindow(const TopicWindow& w, const std::string& page, const QString& where,
                       std::vector<QString>& findings) {
     checkSurface(*w.Picture1, "picture", page, where, findings);
+    checkPictureLines(w, page, where, findings);
     if (!w.Calcbox->drawn().empty()) {
         checkSurface(*w.Calcbox, "calculations", page, where, findings);
         checkLinesThroughTexts(*w.Calcbox, "calculations", where, findings);
@@ -630,10 +750,22 @@ void reportFindings(const std::string& name, const char* state, const char* desc
                                              << "\" line out of the list of known faults";
 }
 
+// The line findings of a page listed as still to do in the test running:
+// printed; a listed page that has become clean there fails.
+void reportLinesToDo(const std::string& name) {
+    const bool listed = linesToDo(name);
+    if (!LineFindingsToDo.empty())
+        std::printf("[ to do    ] %s, lines through texts (%s):\n%s", name.c_str(), LineTest,
+                    qPrintable(findingsText(LineFindingsToDo)));
+    EXPECT_FALSE(listed && LineFindingsToDo.empty())
+        << name << " has no line through a text now (" << LineTest << "): take it out of linestodo.inc";
+}
+
 TEST_P(Layout, EveryTextInsideItsPictureAndOffTheOthers) {
     const Page& page = GetParam();
     const std::string name = pageName(page);
     std::vector<QString> defaults, entries, together;
+    startLineFindings("values");
 
     if (page.kind == PageKind::StatsKind) {
         StatsEditor* editor = openStatsEditor(page.subTopic);
@@ -693,6 +825,7 @@ TEST_P(Layout, EveryTextInsideItsPictureAndOffTheOthers) {
     reportFindings(name, "default", "as it opens", defaults);
     reportFindings(name, "entries", "after large entries", entries);
     reportFindings(name, "together", "with every box filled", together);
+    reportLinesToDo(name);
 }
 
 // What a state of a page shows: every text of the picture and of the
@@ -715,6 +848,7 @@ TEST_P(Layout, EveryStateItsOwnButtonsReachWithTheCalculationsShown) {
     if (page.kind == PageKind::StatsKind) GTEST_SKIP() << "the statistics editor has no action buttons";
     const std::string name = pageName(page);
     std::vector<QString> findings;
+    startLineFindings("buttons");
     ASSERT_EQ(zoomScreens().size(), static_cast<size_t>(LargestZoomStep + 1));
     for (int zoom = 0; zoom <= LargestZoomStep; ++zoom) {
         const int screen = zoomScreens()[static_cast<size_t>(zoom)];
@@ -736,6 +870,7 @@ TEST_P(Layout, EveryStateItsOwnButtonsReachWithTheCalculationsShown) {
     }
     EXPECT_TRUE(findings.empty()) << name << " in the states its buttons reach:\n"
                                   << findingsText(findings).toStdString();
+    reportLinesToDo(name);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, Layout, ::testing::ValuesIn(pagedriver::allPages(true)),

@@ -270,7 +270,12 @@ void Oscillators::DrawRfOscillator() {
     step([] { DrawLargeDot(195, 87, 2); });
     step([] { DrawLargeDot(250, 120, 2); });
     step([&] { DrawCapacitorVertical(310, 61, QStringLiteral("1"), 12, c1); });
-    step([] { DrawPolarLine(0, 300, 105, 45, 60, 12, -1); });
+    // The tuning arrow crosses C1's plates; where C1 is drawn polarised, its
+    // "+" stands at the plates' upper right, and the arrow crosses them
+    // lower and further left, its head clear of the sign and its foot of
+    // L1's value.
+    const bool polarised = c1 >= 0.000001f;
+    step([&] { DrawPolarLine(0, polarised ? 290 : 300, polarised ? 110 : 105, 45, 60, 12, -1); });
     text(340, 55, QStringLiteral("User Frequency"), 12);
     text(340, 67, QStringLiteral("Tuning"), 12);
     for (const QPoint& p : {QPoint(100, 61), QPoint(100, 210), QPoint(269, 210)}) {
@@ -417,10 +422,15 @@ void Oscillators::DrawPhaseShiftOscillator() {
         const int voutLeft = 320 - (PrintTextWidth(QStringLiteral("Vout"), 8, Plain) + 1) / 2;
         onTheLeft = PrintTextWidth(rValue, 7, Plain) > voutLeft - 4 - 261;
     });
+    // On the left a value ends a few units short of its resistor's body
+    // (x - 8 to x + 8); R2's value stands between R1 and R2, and when it is
+    // too wide for that it keeps as far from the one body as from the other.
+    int leftEnd = -12;
+    step([&] { leftEnd = std::max(-12, -50 + (PrintTextWidth(rValue, 7, Plain) + 1) / 2); });
     for (int k = 1; k <= 2; ++k) {
         const int x = 50 + 100 * k;
         step([&] { DrawResistorVertical(x, 210, QString::number(k), 0, 0); });
-        if (onTheLeft) step([&] { PrintTextRight(x - 11, 236, rValue, 0, 7, Plain); });
+        if (onTheLeft) step([&] { PrintTextRight(x + leftEnd, 236, rValue, 0, 7, Plain); });
         else text(x + 11, 236, rValue, 0, 7);
     }
     step([] { DrawResistorVertical(350, 210, QStringLiteral("3"), 0, 0); });
@@ -465,7 +475,9 @@ void Oscillators::DrawPhaseShiftOscillator() {
     step([] { DrawLine(2, 30, 295, 0, 100, 0, 8, QString()); });
     // The stages' dotted dividers pass beside the resistors' names and values
     // and the transistor's base: they leave out the rows those texts stand on.
-    dottedDivider(70, 140, 170, {});
+    // A value on the left of R1 may reach back past the first divider.
+    if (onTheLeft) dottedDivider(70, 140, 170, {{236, 7, rValue}});
+    else dottedDivider(70, 140, 170, {});
     for (int x : {170, 270}) dottedDivider(x, 140, 170, {{226, 7, QStringLiteral("R1")}, {236, 7, rValue}});
     dottedDivider(370, 140, 170,
                   {{153, 8, QStringLiteral("b")}, {226, 7, QStringLiteral("R3")}, {240, 8, QStringLiteral("Rin")}});

@@ -241,7 +241,22 @@ void Oscillators::DrawUjtOscillator() {
     largeDot(200, 234, 6);
     marker(200, 229, 93, 6, QStringLiteral("Vsub(BB)"));
     step([&] { DrawResistorVertical(45, 35, QStringLiteral("1"), 9, r1); });
-    step([&] { DrawCapacitorVertical(45, 170, QStringLiteral("1"), 5, c1); });
+    // C1's value stands beside it, inside the dotted discharge path (x 97);
+    // a value too wide for that room goes on two rows, its number over its
+    // unit.
+    step([&] { DrawCapacitorVertical(45, 170, QStringLiteral("1"), 5, c1, false); });
+    step([&] {
+        const QString value = FormatCapacitance(c1);
+        const int room = 97 - 60 - static_cast<int>(std::ceil(3 * CurrentSurface().unitsPerPixelX()));
+        qsizetype unit = value.size();
+        while (unit > 0 && value[unit - 1].isLetter()) --unit;
+        if (PrintTextWidth(value, 7, Plain) <= room || unit == 0 || unit == value.size()) {
+            PrintText(60, 198, value, 5, 7, Plain);
+        } else {
+            PrintText(60, 198, value.left(unit), 5, 7, Plain);
+            PrintText(60, 206, value.mid(unit), 5, 7, Plain);
+        }
+    });
     step([] { DrawResistorVertical(110, 170, QStringLiteral("out"), 9, 250); });
     step([] { DrawGround(150, 235); });
     dots({{45, 130}, {150, 235}, {110, 25}, {110, 160}, {110, 235}});
@@ -272,17 +287,29 @@ void Oscillators::DrawUjtOscillator() {
     const std::optional<double> period = periodOf(vbb, r1, c1);
     QString frequencyText;
     if (period) step([&] { frequencyText = FormatFrequency(static_cast<float>(1 / *period), 0); });
-    scripted(10, 260, QStringLiteral("t = C1 ") + Times + QStringLiteral(" R1 ") + Times + QStringLiteral(" Logsub( e)"), 12);
+    // The period's line ends short of the "t" marked over the output pulses
+    // (from x 382): a long period starts it further left, as far as -20.
+    const QString tHead = QStringLiteral("t = C1 ") + Times + QStringLiteral(" R1 ") + Times + QStringLiteral(" Logsub( e)");
+    const QString tNumerator = QStringLiteral("VBB - VEB1sat");
+    const QString tDenominator = QStringLiteral("VBB - n ") + Times + QStringLiteral(" VBB - Vd");
+    const QString tEnd = t ? QStringLiteral(") = ") + FormatTime(*t) : QStringLiteral(")  -  ") + NoOscillation;
+    int tStart = 10;
     step([&] {
-        DrawFraction(currentXLess(DrawXOffset), 260, 8, QStringLiteral("("), 12, 0, QStringLiteral("VBB - VEB1sat"),
-                     QStringLiteral("VBB - n ") + Times + QStringLiteral(" VBB - Vd"), Plain);
+        const int width = SubSupTextWidth(tHead, 8, Plain) + FractionWidth(8, QStringLiteral("("), 0, tNumerator, tDenominator, Plain) +
+                          5 + PrintTextWidth(tEnd, 8, Plain);
+        const int end = 382 - static_cast<int>(std::ceil(3 * CurrentSurface().unitsPerPixelX()));
+        if (t) tStart = std::max(-20, std::min(10, end - width));
+    });
+    scripted(tStart, 260, tHead, 12);
+    step([&] {
+        DrawFraction(currentXLess(DrawXOffset), 260, 8, QStringLiteral("("), 12, 0, tNumerator, tDenominator, Plain);
     });
     if (t) {
-        text(currentXLess(0) + 5, 260, QStringLiteral(") = ") + FormatTime(*t), 12);
+        text(currentXLess(0) + 5, 260, tEnd, 12);
         step([] { DrawFraction(-20, 290, 8, QStringLiteral("Frequency"), 2, -1, QStringLiteral("1"), QStringLiteral("t"), Plain); });
         text(currentXLess(0) + 10, 290, QStringLiteral(" = ") + frequencyText, 2);
     } else {
-        text(currentXLess(0) + 5, 260, QStringLiteral(")  -  ") + NoOscillation, 12);
+        text(currentXLess(0) + 5, 260, tEnd, 12);
         text(-20, 290, QStringLiteral("Frequency: none, ") + NoOscillation + u'.', 2);
     }
 

@@ -55,8 +55,24 @@ void Oscillators::DrawWienBridgeOscillator() {
     const float rShown = ResistanceR, cShown = CapacitanceC;
     step([&] { DrawResistor(240, 65, QStringLiteral("1"), 5, rShown); });
     step([&] { DrawCapacitor(340, 65, QStringLiteral("1"), 5, cShown, 0); });
-    step([&] { DrawResistorVertical(150, 200, QStringLiteral("2"), 6, rShown); });
-    step([&] { DrawCapacitorVertical(225, 200, QStringLiteral("2"), 6, cShown); });
+    // R2's value stands beside it, short of C2's plates (from x 215); a value
+    // too wide for that room stands on R2's other side, clear of its body.
+    bool r2ValueLeft = false;
+    step([&] { r2ValueLeft = PrintTextWidth(FormatResistance(rShown), 7, Plain) > 215 - 4 - 161; });
+    step([&] { DrawResistorVertical(150, 200, QStringLiteral("2"), 6, r2ValueLeft ? 0 : rShown); });
+    // There it stands beside R2's upper lead, above the current's formula of
+    // the frequency mode.
+    if (r2ValueLeft) step([&] { PrintTextRight(150 - 4, 203, FormatResistance(rShown), 6, 7, Plain); });
+    // C2's value stands beside its plates, short of the Vout marker at x 285;
+    // a value too wide for that goes a row down, below the plates, where it
+    // may start further left, clear of C2's lead.
+    step([&] { DrawCapacitorVertical(225, 200, QStringLiteral("2"), 6, cShown, false); });
+    step([&] {
+        const QString value = FormatCapacitance(cShown);
+        const int width = PrintTextWidth(value, 7, Plain);
+        if (240 + width <= 285 - 4) PrintText(240, 228, value, 6, 7, Plain);
+        else PrintText(std::max(225 + 4, 285 - 4 - width), 236, value, 6, 7, Plain);
+    });
     step([] { DrawResistorVertical(450, 140, QStringLiteral("3"), 0, 0); });
     step([] { DrawResistorVertical(450, 200, QStringLiteral("4"), 0, 0); });
     commands(240, 65, QStringLiteral("c0 l52 d95 nr90 d35 l38 d15 bd40 d20 r75 nr295 u20 bu40 u15 l37 u120"));
@@ -140,11 +156,15 @@ void Oscillators::DrawWienBridgeOscillator() {
     });
     text(30, 295, QStringLiteral(" = ") + FormatVoltage(vout), 1);
     marker(410, 270, 95, 4, FormatVoltage(vin));
-    marker(285, 270, 46, 1, FormatVoltage(vout));
+    const QString voutText = FormatVoltage(vout);
+    marker(285, 270, 46, 1, voutText);
     const float waveScale = 80 / (vout + vin);
     sine(500, 85, waveScale * vin, 12);
     sine(210, 100, vout * waveScale, 2);
-    sine(350, 225, (waveScale * vin) / 3, 5);
+    // The negative feedback's wave stands after Vout's value, however long.
+    int waveX = 350;
+    step([&] { waveX = std::max(waveX, 285 + PrintTextWidth(voutText, 8, Plain) + 4); });
+    sine(waveX, 225, (waveScale * vin) / 3, 5);
 
     drawWorkedSheet(234, [&] {
         // Each line's figures with as many places as make its result follow.

@@ -69,17 +69,37 @@ Figure figure(double value, Formatter format, int places) {
 std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
                                  const std::function<double(const std::vector<double>&)>& work,
                                  Formatter formatResult, const QString& shownResult) {
+    const auto reads = [&](const std::vector<double>& shown) {
+        const double result = work(shown);
+        return std::isfinite(result) && formatResult(static_cast<float>(result)) == shownResult;
+    };
     std::vector<QString> texts;
+    std::vector<double> shown;
     for (int places = 2; places <= 8; ++places) {
         texts.clear();
-        std::vector<double> shown;
+        shown.clear();
         for (const Factor& f : factors) {
             const Figure g = figure(f.value, f.format, places);
             texts.push_back(g.text);
             shown.push_back(g.shown);
         }
-        const double result = work(shown);
-        if (std::isfinite(result) && formatResult(static_cast<float>(result)) == shownResult) break;
+        if (reads(shown)) break;
+    }
+    // Only the factors the result needs carry the extra places: each of the
+    // others goes back to its formatter's own text, as its value box and the
+    // picture write it (2.50k, not 2.5k; 1000000000T, not 999999999.999999T).
+    size_t k = 0;
+    for (const Factor& f : factors) {
+        const Figure own = figure(f.value, f.format, 2);
+        if (own.text != texts[k]) {
+            std::vector<double> tried = shown;
+            tried[k] = own.shown;
+            if (reads(tried)) {
+                texts[k] = own.text;
+                shown[k] = own.shown;
+            }
+        }
+        ++k;
     }
     return texts;
 }

@@ -38,7 +38,8 @@ Figure figure(double value, Formatter format, int places);
 
 // The texts of the factors with the fewest places, from two up to eight, for
 // which `work` over the numbers the texts stand for, written by `formatResult`,
-// reads `shownResult`.
+// reads `shownResult`; a factor the result does not need them for keeps its
+// formatter's own text.
 std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
                                  const std::function<double(const std::vector<double>&)>& work,
                                  Formatter formatResult, const QString& shownResult);

@@ -7,6 +7,7 @@
 #include "topics/logic/logicdrawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace tavimo {
@@ -21,9 +22,18 @@ namespace {
 void drawInverterPair(int y, const QString& a, const QString& b) {
     step([&] { DrawGateNOTSmall(338, y); });
     step([&] { DrawGateNOTSmall(338, y + 41); });
-    label(305, y - 6, PA + a, 4);
+    // The input levels end short of the inverters' leads at x 338.
+    const auto inputX = [](const QString& level) {
+        int x = 305;
+        step([&] {
+            x = std::min(x, 338 - static_cast<int>(std::ceil(CurrentSurface().unitsPerPixelX())) -
+                                PrintTextWidth(level, 8, Plain));
+        });
+        return x;
+    };
+    label(inputX(PA + a), y - 6, PA + a, 4);
     label(395, y - 15, BooleanAlgebra::notOf(a), 4);
-    label(305, y + 35, PB + b, 3);
+    label(inputX(PB + b), y + 35, PB + b, 3);
     label(395, y + 45, BooleanAlgebra::notOf(b), 3);
 }
 

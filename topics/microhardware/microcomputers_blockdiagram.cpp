@@ -11,6 +11,16 @@
 #include "shell/valueentry.h"
 #include "topics/microhardware/microcomputers_draw.h"
 
+#include "library/arrows.h"
+#include "library/commandstring.h"
+#include "library/draw.h"
+#include "library/shared.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 namespace tavimo {
 
 using namespace microcomputers;
@@ -33,19 +43,120 @@ struct Connection {
     int bothEnds;
 };
 
+// Units a label keeps from the edges of its block.
+constexpr int BlockMargin = 2;
+
+// A label of the block from boxLeft, boxWidth wide: at x where it ends inside
+// the block, else as much further left as that takes; a label wider than the
+// block at the page's size is written a size smaller, centred.
+void blockText(int x, int y, const QString& s, OleColor colour, int boxLeft, int boxWidth, int bold = 0) {
+    ignoreErrors([&] {
+        const int right = boxLeft + boxWidth - BlockMargin;
+        int size = 8;
+        int width = PrintTextWidth(s, size, bold);
+        if (x + width <= right) {
+            PrintText(x, y, s, colour, size, bold, 0);
+            return;
+        }
+        if (right - width < boxLeft + BlockMargin)
+            while (width > boxWidth - 2 * BlockMargin && size > 6) width = PrintTextWidth(s, --size, bold);
+        const int at = size == 8 ? right - width : boxLeft + (boxWidth - width) / 2;
+        PrintText(at, y, s, colour, size, bold, 0);
+    });
+}
+
+// The rows, in page units, that an arrowhead takes where it points into a
+// bus name's column.
+struct Band {
+    double top, bottom;
+};
+
+// Where a letter of a bus name stands, in page units.
+struct LetterInk {
+    double left, right, top, bottom;
+};
+
+// The pixel, in page units across and down.
+double pixelAcross() { return CurrentSurface().unitsPerPixelX(); }
+double pixelDown() { return CurrentSurface().unitsPerPixelY() / DrawYScale; }
+
+// A bus name written downwards a letter a row, 9 units apart, as
+// PrintTextVertical writes it; a letter that an arrowhead would cover moves
+// up the little there is room for, or else down, with the letters after it,
+// until it stands clear. The connections pass the letters by (see
+// connection).
+void busName(int x, int y, const QString& name, OleColor colour, const std::vector<Band>& heads,
+             std::vector<LetterInk>& letters) {
+    ignoreErrors([&] {
+        const double clear = 1.5 * pixelDown();
+        double foot = -1e9;  // the foot of the letter above
+        int offset = 0;      // how far the letters have moved down
+        for (qsizetype k = 0; k < name.size(); ++k) {
+            const QString letter(name[k]);
+            if (letter.trimmed().isEmpty()) continue;
+            const auto clearOfHeads = [&](int row) {
+                const TextInkRows ink = PrintTextInkRows(row, letter, 8, 0);
+                return std::none_of(heads.begin(), heads.end(), [&](const Band& b) {
+                    return ink.top - clear < b.bottom && ink.bottom + clear > b.top;
+                });
+            };
+            const int nominal = y + 9 * static_cast<int>(k) + offset;
+            int at = nominal;
+            if (!clearOfHeads(at)) {
+                int up = 1;
+                while (up <= 3 && !(clearOfHeads(nominal - up) &&
+                                    PrintTextInkRows(nominal - up, letter, 8, 0).top >= foot + clear))
+                    ++up;
+                if (up <= 3) {
+                    at = nominal - up;
+                } else {
+                    while (!clearOfHeads(at) && at < nominal + 40) ++at;
+                    offset += at - nominal;
+                }
+            }
+            PrintText(x, at, letter, colour, 8, 0, 0);
+            const TextInkRows ink = PrintTextInkRows(at, letter, 8, 0);
+            letters.push_back({static_cast<double>(x), x + PrintTextWidth(letter, 8, 0) * 1.0, ink.top, ink.bottom});
+            foot = ink.bottom;
+        }
+    });
+}
+
+// DrawHorizontalArrow, its line left out where it would cross a letter of a
+// bus name: the name stands on the line, which goes on beyond it.
+void connection(int x, int y, int length, OleColor colour, int bothEnds, const std::vector<LetterInk>& letters) {
+    ignoreErrors([&] {
+        const double clearDown = 2 * pixelDown(), clearAcross = 2.5 * pixelAcross();
+        std::vector<std::pair<double, double>> gaps;
+        for (const LetterInk& l : letters)
+            if (l.top - clearDown < y && l.bottom + clearDown > y && l.left < x + length && l.right > x)
+                gaps.push_back({l.left - clearAcross, l.right + clearAcross});
+        std::sort(gaps.begin(), gaps.end());
+        double from = x;
+        for (const auto& [left, right] : gaps) {
+            if (left > from) DrawLine(0, static_cast<float>(from), static_cast<float>(y), 0, static_cast<float>(left - from), 0, colour, QString());
+            from = std::max(from, right);
+        }
+        if (from < x + length)
+            DrawLine(0, static_cast<float>(from), static_cast<float>(y), 0, static_cast<float>(x + length - from), 0, colour, QString());
+        DrawArrowLeft(x, y, colour, 6);
+        if (bothEnds != 0) DrawArrowRight(x + length, y, colour, 6);
+    });
+}
+
 }  // namespace
 
 // ---- Blocks --------------------------------------------------------------------------------
 
 void MicroComputers::IndexX() {
     shadowedBlock(160, 46, 80, 23, Cyan, LightCyan);
-    text(164, 46, QStringLiteral("Register X"), LightCyan);
+    blockText(164, 46, QStringLiteral("Register X"), LightCyan, 160, 80);
     wideText(170, 58, IndexXWord, LightCyan);
 }
 
 void MicroComputers::IndexY() {
     shadowedBlock(160, 73, 80, 23, Cyan, Yellow);
-    text(164, 73, QStringLiteral("Register Y"), Yellow);
+    blockText(164, 73, QStringLiteral("Register Y"), Yellow, 160, 80);
     wideText(170, 85, IndexYWord, Yellow);
 }
 
@@ -62,7 +173,7 @@ void MicroComputers::DrawAccumulatorBlock() {
     filledBox(161, 152, 80, 24, Black);
     filledBox(160, 150, 80, 24, LightRed);
     outlineBox(160, 150, 80, 24, Black);
-    text(164, 150, QStringLiteral("Accumulator"), White);
+    blockText(164, 150, QStringLiteral("Accumulator"), White, 160, 80);
     wideText(161, 162, QStringLiteral("A ") + AccumulatorWord, White);
 }
 
@@ -70,25 +181,25 @@ void MicroComputers::DrawStatusBlock(const QString& carry, const QString& zero) 
     DrawXOffset = PageXOffset;
     filledBox(332, 212, 90, 30, Black);
     filledBox(330, 210, 90, 30, Green);
-    text(331, 212, QStringLiteral("Status Register"), White);
-    text(331, 225, QStringLiteral("Carry.") + carry + QStringLiteral("  Zero.") + zero, White);
+    blockText(331, 212, QStringLiteral("Status Register"), White, 330, 90);
+    blockText(331, 225, QStringLiteral("Carry.") + carry + QStringLiteral("  Zero.") + zero, White, 330, 90);
 }
 
 void MicroComputers::DrawDecoderBlock(const QString& mnemonic) {
     DrawXOffset = PageXOffset;
     shadowedBlock(360, 80, 70, 100, Brown, Magenta);
-    text(362, 115, QStringLiteral("Instruction"), White);
-    text(367, 125, QStringLiteral("Decoder."), White);
-    text(378, 145, mnemonic, White, 8, -1);
+    blockText(362, 115, QStringLiteral("Instruction"), White, 360, 70);
+    blockText(367, 125, QStringLiteral("Decoder."), White, 360, 70);
+    blockText(378, 145, mnemonic, White, 360, 70, -1);
 }
 
 void MicroComputers::DrawProgramCounterBlocks() {
     DrawXOffset = PageXOffset;
     shadowedBlock(150, 175, 100, 22, Red, White);
-    text(154, 175, QStringLiteral("Program Counter"), White);
+    blockText(154, 175, QStringLiteral("Program Counter"), White, 150, 100);
     text(160, 185, QStringLiteral("LOW"), White);
     shadowedBlock(150, 197, 100, 22, Red, White);
-    text(154, 197, QStringLiteral("Program Counter"), White);
+    blockText(154, 197, QStringLiteral("Program Counter"), White, 150, 100);
     text(160, 207, QStringLiteral("HIGH"), White);
     shadowedBlock(50, 25, 35, 125, Yellow, Red);
     verticalText(55, 30, QStringLiteral("Addr Bus Low"), Red);
@@ -100,10 +211,10 @@ void MicroComputers::changedata() {
     DrawXOffset = PageXOffset;
     const QString bits = bitsOf(ParseHex(DataBusHex), 8);
     shadowedBlock(150, 260, 100, 22, LightBlue, NoBorder);
-    text(155, 260, QStringLiteral("Data Bus Buffer"), White);
+    blockText(155, 260, QStringLiteral("Data Bus Buffer"), White, 150, 100);
     wideText(170, 271, bits, White);
     shadowedBlock(160, 220, 80, 22, Magenta, NoBorder);
-    text(161, 220, QStringLiteral("Data Latch."), White);
+    blockText(161, 220, QStringLiteral("Data Latch."), White, 160, 80);
     if (StepCounter == 0) {
         StepCounter = -1;
         LatchWord = bits;
@@ -226,8 +337,8 @@ void MicroComputers::DrawBlockDiagramPage() {
     text(100, 280, QStringLiteral("Data Bus."), Red);
     // Stack pointer.
     shadowedBlock(160, 100, 80, 20, LightMagenta, Red);
-    text(161, 100, QStringLiteral("Stack Pointer"), LightCyan);
-    text(161, 109, QStringLiteral("Register SP"), LightCyan);
+    blockText(161, 100, QStringLiteral("Stack Pointer"), LightCyan, 160, 80);
+    blockText(161, 109, QStringLiteral("Register SP"), LightCyan, 160, 80);
     DrawAluBlock(AluOperation);
     DrawAccumulatorBlock();
     DrawProgramCounterBlocks();
@@ -239,16 +350,16 @@ void MicroComputers::DrawBlockDiagramPage() {
     filledBox(362, 52, 70, 20, Magenta);
     filledBox(360, 50, 70, 20, Magenta);
     outlineBox(360, 50, 70, 20, Black);
-    text(375, 49, QStringLiteral("Interrupt"), White);
-    text(380, 59, QStringLiteral("Logic."), White);
+    blockText(375, 49, QStringLiteral("Interrupt"), White, 360, 70);
+    blockText(380, 59, QStringLiteral("Logic."), White, 360, 70);
     DrawDecoderBlock(DecoderMnemonic);
     // Timing control and clock generator.
     shadowedBlock(480, 150, 70, 30, Grey, Black);
-    text(499, 153, QStringLiteral("Timing"), Black);
-    text(498, 164, QStringLiteral("Control."), Black);
+    blockText(499, 153, QStringLiteral("Timing"), Black, 480, 70);
+    blockText(498, 164, QStringLiteral("Control."), Black, 480, 70);
     shadowedBlock(480, 210, 70, 30, DarkGrey, Black);
-    text(496, 215, QStringLiteral("Clock"), Black);
-    text(492, 225, QStringLiteral("Generator."), Black);
+    blockText(496, 215, QStringLiteral("Clock"), Black, 480, 70);
+    blockText(492, 225, QStringLiteral("Generator."), Black, 480, 70);
     commands(500, 241, "c8 d30 r60 bu15 l30 u15");
     arrowRight(560, 271, DarkGrey, 7);
     arrowRight(560, 256, DarkGrey, 7);
@@ -258,8 +369,8 @@ void MicroComputers::DrawBlockDiagramPage() {
     // Instruction register.
     filledBox(362, 262, 70, 30, Black);
     filledBox(360, 260, 70, 30, Blue);
-    text(365, 265, QStringLiteral("Instruction"), White);
-    text(370, 275, QStringLiteral("Register."), White);
+    blockText(365, 265, QStringLiteral("Instruction"), White, 360, 70);
+    blockText(370, 275, QStringLiteral("Register."), White, 360, 70);
     // Internal buses.
     struct Bus {
         const char* name;
@@ -273,10 +384,6 @@ void MicroComputers::DrawBlockDiagramPage() {
         {"Internal Address Low", 130, 50, 200, LightBlue, 118, 50},
         {"Internal Addr High", 110, 120, 130, Magenta, 96, 105},
     };
-    for (const Bus& b : buses) {
-        filledBox(b.x, b.y, 3, b.height, b.colour);
-        verticalText(b.nameX, b.nameY, QString::fromLatin1(b.name), b.colour);
-    }
     // Horizontal connections.
     const Connection connections[] = {
         {85, {97}, 43, LightBlue, 0},
@@ -294,8 +401,28 @@ void MicroComputers::DrawBlockDiagramPage() {
         {430, {155, 165, 175}, 48, DarkGrey, 0},
         {550, {225}, 35, DarkGrey, 0},
     };
+    // Each bus name keeps its letters off the arrowheads that point into its
+    // column, and the connections pass its letters by.
+    std::vector<LetterInk> letters;
+    for (const Bus& b : buses) {
+        filledBox(b.x, b.y, 3, b.height, b.colour);
+        std::vector<Band> heads;
+        ignoreErrors([&] {
+            // An arrowhead reaches 6 units along its line from its tip, 20
+            // degrees either side.
+            const double half = 6 * std::sin(20 * std::numbers::pi / 180) / DrawYScale + 0.5 * pixelDown();
+            const int right = b.nameX + PrintTextWidth(QStringLiteral("W"), 8, 0);
+            for (const Connection& c : connections) {
+                const bool left = c.x <= right && c.x + 6 >= b.nameX;
+                const bool end = c.bothEnds != 0 && c.x + c.length - 6 <= right && c.x + c.length >= b.nameX;
+                if (!left && !end) continue;
+                for (int y : c.ys) heads.push_back({y - half, y + half});
+            }
+        });
+        busName(b.nameX, b.nameY, QString::fromLatin1(b.name), b.colour, heads, letters);
+    }
     for (const Connection& c : connections)
-        for (int y : c.ys) horizontalArrow(c.x, y, c.length, c.colour, c.bothEnds);
+        for (int y : c.ys) connection(c.x, y, c.length, c.colour, c.bothEnds, letters);
     // Address lines A0 to A15.
     for (int n = 0; n < 16; ++n) {
         const int y = n < 8 ? 62 + 10 * n : 172 + 10 * (n - 8);

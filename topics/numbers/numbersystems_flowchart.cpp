@@ -218,13 +218,21 @@ void NumberSystems::DrawTemperatureFlowchart() {
         });
         text(barEnd + 10, 265, QStringLiteral("+ 32 = ") + resultText, Brown, 7);
     } else {
+        // The result ends short of the display's left arc (from x 203): a
+        // long result starts the formula further left, as far as the panel's
+        // edge allows.
+        const QString name = QString(DegreeSign) + QStringLiteral("C = (") + DegreeSign + QStringLiteral("F - 32) ") + TimesSign;
+        const QString equals = QStringLiteral(" = ") + resultText;
+        int start = 25;
         step([&] {
-            barEnd = DrawFraction(25, 265, 7,
-                                  QString(DegreeSign) + QStringLiteral("C = (") + DegreeSign + QStringLiteral("F - 32) ") +
-                                      TimesSign,
-                                  Magenta, 0, QStringLiteral("5"), QStringLiteral("9"), Bold);
+            const int width = FractionWidth(7, name, 0, QStringLiteral("5"), QStringLiteral("9"), Bold) + 10 +
+                              PrintTextWidth(equals, 7, Bold);
+            const int arc = 250 + static_cast<int>(std::floor((50 + FontIncrement / 2) * std::cos(radians(160)))) -
+                            static_cast<int>(std::ceil(3 * CurrentSurface().unitsPerPixelX()));
+            start = std::max(13, std::min(start, arc - width));
         });
-        text(barEnd + 10, 265, QStringLiteral(" = ") + resultText, Magenta, 7);
+        step([&] { barEnd = DrawFraction(start, 265, 7, name, Magenta, 0, QStringLiteral("5"), QStringLiteral("9"), Bold); });
+        text(barEnd + 10, 265, equals, Magenta, 7);
     }
 }
 

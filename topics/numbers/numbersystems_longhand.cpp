@@ -9,8 +9,12 @@
 #include "topics/numbers/numbersystems.h"
 #include "topics/numbers/numbersystems_draw.h"
 
+#include "library/commandstring.h"
+
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace tavimo {
 
@@ -26,6 +30,19 @@ QString padded(const QString& digits, int width) { return digits.rightJustified(
 
 // The calculation line of a page, in the worked-calculations window.
 void calculationLine(const QString& line) { text(10, 25, line, LightBlue, 8, Plain); }
+
+// The y of a row of 18-point digits meant for y, just under a rule at ruleY:
+// at y, or lower where the larger sizes would bring the digits' tops up
+// against the rule, so that they start a pixel below it.
+int rowUnderRule(int y, int ruleY) {
+    int at = y;
+    step([&] {
+        const double top = PrintTextInkRows(0, QStringLiteral("0123456789"), 18, Bold).top;
+        const double clear = CurrentSurface().unitsPerPixelY() / DrawYScale;
+        at = std::max(y, static_cast<int>(std::ceil(ruleY + clear - top)));
+    });
+    return at;
+}
 
 }  // namespace
 
@@ -189,7 +206,7 @@ void NumberSystems::DrawLongSubtraction() {
     text(365 - w, 93, QStringLiteral("-"), Black, 18);
     lineBy(380, 117, -w, 0, Black);
     const std::int64_t difference = a - b;
-    textRightToLeft(380, 115, plainWhole(difference), LightBlue, 18);
+    textRightToLeft(380, rowUnderRule(115, 117), plainWhole(difference), LightBlue, 18);
     lineBy(380, 138, -w, 0, Black);
 
     // Borrow marks over every digit of a that the borrows change, struck through.
@@ -242,7 +259,7 @@ void NumberSystems::DrawLongMultiplication() {
         const std::int64_t m = digitAt(t2, i - 1) * place;  // the digit's place value
         const std::int64_t partial = a * m;
         total += partial;
-        textRightToLeft(280, 95 + 20 * i, plainWhole(partial), static_cast<OleColor>(i), 18);
+        textRightToLeft(280, i == 1 ? rowUnderRule(115, 117) : 95 + 20 * i, plainWhole(partial), static_cast<OleColor>(i), 18);
         text(370, 103 + 20 * i,
              QStringLiteral("[") + plainWhole(partial) + QStringLiteral(" = ") + t1 + u' ' + TimesSign + plainWhole(m) +
                  QStringLiteral(" ] No. zeros r.h.s ") + plainWhole(rows - i),
@@ -250,7 +267,7 @@ void NumberSystems::DrawLongMultiplication() {
     }
     const int r = rows + 1;
     lineBy(280, 98 + 20 * r, -w, 0, Black);
-    textRightToLeft(280, 95 + 20 * r, plainWhole(total), LightBlue, 18);
+    textRightToLeft(280, rowUnderRule(95 + 20 * r, 98 + 20 * r), plainWhole(total), LightBlue, 18);
     lineBy(280, 118 + 20 * r, -w, 0, Black);
     text(370, 103 + 20 * r, QStringLiteral("[Sum of") + plainWhole(rows) + QStringLiteral(" rows above.]"), Grey, 8,
          Plain);
@@ -298,19 +315,30 @@ void NumberSystems::DrawLongDivision() {
     const std::vector<DivisionStage> stages = divisionStages(dividend, divisor);
     const int firstLength = stages.empty() ? 0 : static_cast<int>(stages.front().broughtDown.size());
     int s = 0;
+    // The notes of the stages so far: a later stage's leader passes behind
+    // them, leaving out their rows where it meets one.
+    struct Note {
+        int left, right;
+        TextInkRows rows;
+    };
+    std::vector<Note> notes;
     for (const DivisionStage& stage : stages) {
         ++s;
         x += text(x, 60, stage.broughtDown, Brown, 18);
         textRight(x, 30, digitsOf(stage.figure), Blue, 18);
         x += text(x, 55, digitsOf(stage.remainder), LightRed, 8);
         const int e = 20 * s + firstLength;
-        lineBy(x - 3, 70, 0, e, ButtonFace, QString(), 2);
+        std::vector<TextInkRows> passed;
+        for (const Note& n : notes)
+            if (x - 3 >= n.left - 2 && x - 3 <= n.right + 2) passed.push_back(n.rows);
+        step([&] { DrawVerticalLineClearOf(2, static_cast<float>(x - 3), 70, static_cast<float>(e), ButtonFace, passed); });
         lineBy(x - 3, 70 + e, e, 0, ButtonFace, QString(), 2);
         const int y = platform::CInt(((70 + e) * DrawYScale - 8) / DrawYScale);
-        text(x - 3 + e + 5, y,
-             plainWhole(stage.worked) + u' ' + DivideSign + u' ' + tv + QStringLiteral(" = ") +
-                 digitsOf(stage.figure) + QStringLiteral(" remainder ") + digitsOf(stage.remainder),
-             Black, 8, Plain);
+        const QString note = plainWhole(stage.worked) + u' ' + DivideSign + u' ' + tv + QStringLiteral(" = ") +
+                             digitsOf(stage.figure) + QStringLiteral(" remainder ") + digitsOf(stage.remainder);
+        const int left = x - 3 + e + 5;
+        const int width = text(left, y, note, Black, 8, Plain);
+        step([&] { notes.push_back({left, left + width, PrintTextInkRows(y, note, 8, Plain)}); });
     }
     lineTo(x, 55, 115, 55, Black);
 

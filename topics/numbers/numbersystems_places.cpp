@@ -7,8 +7,11 @@
 #include "topics/numbers/numbersystems.h"
 #include "topics/numbers/numbersystems_draw.h"
 
+#include "library/commandstring.h"
+
 #include <QPushButton>
 #include <cmath>
+#include <vector>
 
 namespace tavimo {
 
@@ -186,11 +189,29 @@ void NumberSystems::DrawDirectedNumbers() {
     const std::pair<float, OleColor> markers[] = {{x, Blue}, {y, Red}};
     const ExactDecimal* shown[] = {&ex, &ey};
     const char* names[] = {"x = ", "y = "};
+    QString labels[2];
+    for (int i = 0; i < 2; ++i) {
+        labels[i] = QString::fromLatin1(names[i]) + signedText(*shown[i]);
+        text(platform::CInt(2.5 * markers[i].first + 230), 220 + 20 * i, labels[i], markers[i].second, 8);
+    }
+    // A marker's line passes behind the other value's label where it meets
+    // it (x and y close together): it leaves out the label's rows there.
     for (int i = 0; i < 2; ++i) {
         const float v = markers[i].first;
-        text(platform::CInt(2.5 * v + 230), 220 + 20 * i, QString::fromLatin1(names[i]) + signedText(*shown[i]),
-             markers[i].second, 8);
-        lineTo(2.5f * v + 228, 235 + 20 * i, 2.5f * v + 228, 275, markers[i].second);
+        const float lineX = 2.5f * v + 228;
+        std::vector<TextInkRows> passed;
+        step([&] {
+            const int other = 1 - i;
+            const double left = platform::CInt(2.5 * markers[other].first + 230);
+            const double right = left + PrintTextWidth(labels[other], 8, Bold);
+            const double pixel = CurrentSurface().unitsPerPixelX();
+            if (lineX >= left - 2 * pixel && lineX <= right + 2 * pixel) {
+                // A unit more each way than the line leaves by itself.
+                TextInkRows rows = PrintTextInkRows(220 + 20 * other, labels[other], 8, Bold);
+                passed.push_back({rows.top - 1, rows.bottom + 1});
+            }
+        });
+        step([&] { DrawVerticalLineClearOf(0, lineX, 235 + 20 * i, 40 - 20 * i, markers[i].second, passed); });
     }
 
     text(-25, 30, QStringLiteral("Number Rules."), Brown, 8, Bold, Underlined);

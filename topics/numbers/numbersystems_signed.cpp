@@ -2,6 +2,7 @@
 // with a bar chart about a zero axis, subtraction with bars along a number
 // line, multiplication and division under the four sign combinations.
 #include "library/arrows.h"
+#include "library/commandstring.h"
 #include "library/format.h"
 #include "library/formula.h"
 #include "library/shared.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace tavimo {
 
@@ -163,8 +165,26 @@ void NumberSystems::DrawFurtherSubtraction() {
         ExactDecimal value;
         int labelY;
     } bars[] = {{k * x, 70, Magenta, ex, 128}, {k * y, 80, LightRed, ey, 140}, {k * difference, 90, LightBlue, ed, 152}};
+    // Each bar's guide down from its end passes behind the labels it meets
+    // (the axis's and the bars' own), leaving out their rows.
+    struct Label {
+        int x, y;
+        QString text;
+        int size, bold;
+    };
+    std::vector<Label> labels = {{30, 115, QStringLiteral("-n"), 8, Plain}, {192, 115, QStringLiteral("0"), 8, Plain},
+                                 {352, 115, QStringLiteral("+n"), 8, Plain}};
+    for (const auto& bar : bars) labels.push_back({platform::CInt(195 + bar.length), bar.labelY, figure(bar.value), 8, Bold});
     for (const auto& bar : bars) {
-        lineTo(195 + bar.length, bar.top, 195 + bar.length, bar.top + 60, ButtonFace, 2);
+        const float guideX = 195 + bar.length;
+        std::vector<TextInkRows> passed;
+        step([&] {
+            const double pixel = CurrentSurface().unitsPerPixelX();
+            for (const Label& l : labels)
+                if (guideX >= l.x - 2 * pixel && guideX <= l.x + PrintTextWidth(l.text, l.size, l.bold) + 2 * pixel)
+                    passed.push_back(PrintTextInkRows(l.y, l.text, l.size, l.bold));
+        });
+        step([&] { DrawVerticalLineClearOf(2, guideX, static_cast<float>(bar.top), 60, ButtonFace, passed); });
         step([&] { DrawLine(0, 195, bar.top, -1, 195 + bar.length, bar.top + 10, bar.colour, QStringLiteral("BF")); });
     }
     for (const auto& bar : bars) text(platform::CInt(195 + bar.length), bar.labelY, figure(bar.value), bar.colour, 8);

@@ -270,8 +270,22 @@ void DataAnalysis::DrawQuartiles() {
                                  "Lower quartile."};
     const int NameX[] = {45, 178, 324, 481};
     const int FirstValueX[] = {19, 165, 311, 455};
-    for (int q = 0; q < 4; ++q) text(NameX[q], 205, QString::fromLatin1(Names[q]), q + 1);
-    for (int divider : {122, 234, 346, 458})
+    const int Dividers[] = {122, 234, 346, 458};
+    // Each quartile's name stands between the dividers either side of it (the
+    // line from 15 to 575 ends the outer two); one that would reach a divider
+    // is centred between them.
+    for (int q = 0; q < 4; ++q) {
+        const QString name = QString::fromLatin1(Names[q]);
+        int x = NameX[q];
+        step([&] {
+            const double left = q == 0 ? 15 : 1.3 * Dividers[q - 1], right = 1.3 * Dividers[q];
+            const int width = PrintTextWidth(name, 8, Plain);
+            const double gap = 3 * CurrentSurface().unitsPerPixelX();
+            if (x < left + gap || x + width > right - gap) x = static_cast<int>(std::lround((left + right - width) / 2));
+        });
+        text(x, 205, name, q + 1);
+    }
+    for (int divider : Dividers)
         step([&] { DrawLine(4, 1.3f * static_cast<float>(divider), 30, 0, 0, 200, 11, QString()); });
     for (int q = 0; q < 4; ++q) {
         int x = FirstValueX[q];
@@ -314,7 +328,8 @@ void DataAnalysis::DrawEvenDistribution() {
     text(0, 303, QStringLiteral("Includes both end points for rounded down values."), 8, 6);
     text(380, 20, QStringLiteral("20 Random Data Values"), 12, 8, Bold);
     text(60, 150, QStringLiteral("n"), 0);
-    text(420, 170, QStringLiteral("Values"), 0);
+    // Past the grid's right end (x 430), off its lines.
+    text(435, 170, QStringLiteral("Values"), 0);
     for (int i = 1; i <= 21; ++i) {
         textRight(100, 10 * i + 40, str(55 - 5 * i), 0, 6);
         step([&] { DrawLine(0, 100, 10 * i + 45, 0, 330, 0, 7, QString()); });
@@ -359,8 +374,14 @@ void DataAnalysis::DrawEvenDistribution() {
         return shown;
     };
     const OleColor pointColour = rounded ? 9 : 12;
+    // The numbers of the values stand between the grid lines at 155 and 165.
+    int numberY = 160;
+    step([&] {
+        const TextInkRows ink = PrintTextInkRows(0, QStringLiteral("20"), 6, Plain);
+        numberY = static_cast<int>(std::lround(160 - (ink.top + ink.bottom) / 2));
+    });
     for (int i = 1; i <= 20; ++i) {
-        text(15 * i + 97, 160, str(i), 0, 6);
+        text(15 * i + 97, numberY, str(i), 0, 6);
         if (!noWholeNumber)
             step([&] { DrawLargeDot(15 * i + 100, platform::CInt(155 - 2 * pointValue(i)), pointColour); });
     }

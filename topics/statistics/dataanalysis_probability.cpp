@@ -2,6 +2,7 @@
 // up to three coins, the addition law on a wheel of eight balls and the
 // multiplication law on up to six dice.
 #include "library/arrows.h"
+#include "library/commandstring.h"
 #include "library/draw.h"
 #include "library/formula.h"
 #include "library/shared.h"
@@ -84,7 +85,16 @@ void DataAnalysis::DrawCoinBranch(int x, int y, int halfHeight) {
     step([&] { DrawCircle(-3, x + 75, y + h, 10, 14); });
     step([&] { PrintTextCentred(x + 76, y - h - 7, QStringLiteral("H"), 1, 8, Bold); });
     step([&] { PrintTextCentred(x + 76, y + h - 6, QStringLiteral("T"), 4, 8, Bold); });
-    text(x + 45, platform::CInt(y + h - h / 3.0), QString(Half), 8);
+    // The lower branch falls to the right under its ½: a steep one would run
+    // into the sign's top right, so the sign stands lower, clear of it.
+    int lowerY = platform::CInt(y + h - h / 3.0);
+    step([&] {
+        const TextInkRows ink = PrintTextInkRows(0, QString(Half), 8, Plain);
+        const double right = 45 + PrintTextWidth(QString(Half), 8, Plain);
+        const double below = y + h * right / 70 + 1.5 * CurrentSurface().unitsPerPixelY() / DrawYScale;
+        lowerY = std::max(lowerY, static_cast<int>(std::ceil(below - ink.top)));
+    });
+    text(x + 45, lowerY, QString(Half), 8);
     text(x + 45, platform::CInt(y - h + h / 3.0), QString(Half), 8);
 }
 

@@ -12,6 +12,8 @@
 #include "platform/runtimeerror.h"
 
 #include <QPoint>
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace tavimo {
@@ -332,9 +334,18 @@ void ComputerSystems::DrawTelephoneSystem() {
     }
     ignoreErrors([] { PrintText(310, 40, QStringLiteral("BT Central Network"), Trunk, 7, -1); });
     ignoreErrors([] { PrintText(470, 80, QStringLiteral("Other Telecom Operators"), OtherOperator, 7, -1); });
-    // From x 450 the longest note ends inside the picture.
-    for (const OperatorNote& n : OperatorNotes)
-        ignoreErrors([&] { PrintText(450, n.y, QString::fromLatin1(n.text), OtherOperator, 7, 0); });
+    // From x 450 the longest note ends inside the picture; a note that the
+    // other operators' line from (389, 207) up to (529, -53) would touch
+    // there starts clear of it.
+    for (const OperatorNote& n : OperatorNotes) {
+        ignoreErrors([&] {
+            const QString note = QString::fromLatin1(n.text);
+            const float top = PrintTextInkRows(n.y, note, 7, 0).top;
+            const double lineX = 389 + (207 - top) * 140.0 / 260.0;
+            const double clear = 3 * CurrentPicture->unitsPerPixelX();
+            PrintText(std::max(450, static_cast<int>(std::ceil(lineX + clear))), n.y, note, OtherOperator, 7, 0);
+        });
+    }
 }
 
 void ComputerSystems::DrawExchangeArea(int& x, int& y, QString& label) {
@@ -342,11 +353,23 @@ void ComputerSystems::DrawExchangeArea(int& x, int& y, QString& label) {
     const QPoint locals[] = {{X + 60, Y - 50}, {X - 60, Y - 60}, {X - 90, Y - 5}};
     for (const QPoint& l : locals)
         ignoreErrors([&] { DrawLine(penWidth(4), l.x(), l.y(), Absolute, X, Y, 12, Line); });
-    const QPoint premises[][2] = {
+    QPoint premises[][2] = {
         {{X + 100, Y - 85}, {X + 60, Y - 50}}, {{X - 10, Y - 55}, {X - 60, Y - 60}},
         {{X - 100, Y + 45}, {X - 90, Y - 5}},  {{X + 30, Y + 55}, {X + 60, Y - 50}},
         {{X - 100, Y - 75}, {X - 60, Y - 60}}, {{X + 100, Y - 20}, {X + 60, Y - 60}},
     };
+    // The five houses, each at the end of the premises line before it in the
+    // list above; a house that would reach past the foot of the picture rises
+    // with its line's end until its walls end a unit inside it.
+    QPoint houses[] = {{X + 100, Y - 85}, {X - 10, Y - 55}, {X - 110, Y + 45}, {X + 10, Y + 55}, {X - 130, Y - 75}};
+    ignoreErrors([&] {
+        const int foot = static_cast<int>(std::floor(CurrentPicture->ScaleHeight() / DrawYScale)) - 1;
+        for (int i = 0; i < 5; ++i) {
+            const int rise = std::max(0, houses[i].y() + 15 - foot);
+            houses[i].ry() -= rise;
+            premises[i][0].ry() -= rise;
+        }
+    });
     for (const auto& line : premises) {
         ignoreErrors([&] {
             DrawLine(penWidth(2), line[0].x(), line[0].y(), Absolute, line[1].x(), line[1].y(), 9, Line);
@@ -363,7 +386,6 @@ void ComputerSystems::DrawExchangeArea(int& x, int& y, QString& label) {
         ignoreErrors([&] { PrintTextCentred(l.x(), l.y(), QStringLiteral("Local"), 1, 8, 0); });
         ignoreErrors([&] { PrintTextCentred(l.x(), l.y() + 10, QStringLiteral("Exch"), 1, 8, 0); });
     }
-    const QPoint houses[] = {{X + 100, Y - 85}, {X - 10, Y - 55}, {X - 110, Y + 45}, {X + 10, Y + 55}, {X - 130, Y - 75}};
     for (const QPoint& h : houses) {
         int hx = h.x(), hy = h.y();
         ignoreErrors([&] { DrawHouseIcon(hx, hy); });
@@ -374,9 +396,22 @@ void ComputerSystems::DrawExchangeArea(int& x, int& y, QString& label) {
     for (int i = 1; i <= 7; ++i)
         for (int j = 2; j <= 5; ++j)
             ignoreErrors([&] { DrawLine(0, X + 78 + 6 * i, Y - 22 + 7 * j, Relative, 3, 5, Building, FilledBox); });
-    // The business's name starts inside the building, or as much further
-    // left as it needs to end inside the picture.
-    ignoreErrors([&] { PrintSmallText(StartInsideRightEdge(X + 84, PrintTextWidth(label, 6, 0)), Y - 19, label, 12); });
+    // The business's name stands on the building, inside its outline: from
+    // X + 84 where it ends there, else centred; a name wider than the
+    // building in the small text is written smaller until it fits.
+    ignoreErrors([&] {
+        constexpr int Left = 80, Width = 45, Margin = 2;
+        int size = 6;  // PrintSmallText's size
+        int width = PrintTextWidth(label, size, 0);
+        if (X + 84 + width <= X + Left + Width - Margin) {
+            PrintSmallText(X + 84, Y - 19, label, 12);
+            return;
+        }
+        while (width > Width - 2 * Margin && size > 3) width = PrintTextWidth(label, --size, 0);
+        const int at = X + Left + (Width - width) / 2;
+        if (size == 6) PrintSmallText(at, Y - 19, label, 12);
+        else PrintText(at, Y - 19, label, 12, size, 0);
+    });
 }
 
 void ComputerSystems::DrawHouseIcon(int& x, int& y) {

@@ -10,8 +10,12 @@
 #include "shell/inputform.h"
 #include "tests/common/crowdedpages.h"
 #include "tests/common/linesclear.h"
+#include "tests/common/printqstring.h"
 
 #include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 using namespace tavimo;
@@ -32,7 +36,7 @@ struct EntryCase {
     Entry c;
 };
 
-class PhaseShiftEntries : public oscillatorstest::OscillatorsTest, public ::testing::WithParamInterface<EntryCase> {
+class KeypadEntries : public oscillatorstest::OscillatorsTest {
 protected:
     // Value button, digits typed, the unit option, OK.
     static void type(TopicWindow& w, int button, const Entry& e) {
@@ -46,8 +50,9 @@ protected:
         pad()->MultOption(e.unit).click();
         pad()->OK->click();
     }
-
 };
+
+class PhaseShiftEntries : public KeypadEntries, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(PhaseShiftEntries, ValuesReadAsTypedEverywhere) {
     const EntryCase& c = GetParam();
@@ -130,5 +135,94 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"OddKilohms", {"3300.5", 2, 3300500}, {"0.0068", 1, 6.8e-9}},
                       EntryCase{"SmallestResistance", {"1", 1, 1}, {"0.000001", 1, 1e-12}}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+
+// ---- The largest resistance, and the Wien bridge page it is carried to -----
+
+// The largest resistance the keypad takes: fifteen nines of megohms.
+const Entry LargestResistance{"999999999999999", 3, 9.99999999999999e20};
+
+// One Scale Up step a case.
+class LargestResistanceTyped : public KeypadEntries, public ::testing::WithParamInterface<int> {
+protected:
+    // The phase-shift page at the step, with the largest resistance typed.
+    Oscillators& typedOnPhaseShift() {
+        crowdedpages::openAtZoomStep(GetParam());
+        Oscillators& w = openSub(2);
+        type(w, 0, LargestResistance);
+        return w;
+    }
+};
+
+// R reads the same in the value box, beside R1 and R2 and in both worked
+// lines, and each line recomputes from its figures as shown.
+TEST_P(LargestResistanceTyped, ThePhaseShiftPageWritesItOneWayAndItsLinesRecompute) {
+    Oscillators& w = typedOnPhaseShift();
+    const QString box = w.InputLabel(0).text();
+    EXPECT_EQ(w.ResistanceR, LargestResistance.value);
+    const auto shown = texts(*w.Picture1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), box), 2) << "R1 and R2 read " << box.toStdString();
+    const QString times = QStringLiteral(" ") + QChar(0x00D7) + u' ';
+    QString frequencyLine, phaseLine, frequencyResult, phaseResult;
+    for (const QString& t : texts(*w.Calcbox)) {
+        if (t.startsWith(QStringLiteral("2") + times)) (t.split(times).size() == 5 && t.endsWith(u'6') ? frequencyLine : phaseLine) = t;
+        if (t.startsWith(QStringLiteral("= ")) && t.endsWith(QStringLiteral("Hz"))) frequencyResult = t;
+        if (t.startsWith(QStringLiteral("= ")) && t.endsWith(QChar(0x00B0))) phaseResult = t;
+    }
+    const QStringList f = frequencyLine.split(times), p = phaseLine.split(times);
+    ASSERT_EQ(f.size(), 5) << frequencyLine.toStdString();
+    ASSERT_EQ(p.size(), 5) << phaseLine.toStdString();
+    EXPECT_EQ(f[2], box) << frequencyLine.toStdString();
+    EXPECT_EQ(p[3], box) << phaseLine.toStdString();
+    // f = 1 / (2 pi R C root 6); the phase of a section, tan^-1 (1 / (2 pi f C R)).
+    const auto value = [](const QString& figure) { return figureOf(figure.trimmed()).value; };
+    const double frequency = 1 / (2 * value(f[1]) * value(f[2]) * value(f[3]) * std::sqrt(value(f[4])));
+    workedlines::expectShown(frequencyResult.section(QStringLiteral(" = "), 0, 0), frequency, "f");
+    const double phase = std::atan(1 / (2 * value(p[1]) * value(p[2]) * value(p[3]) * value(p[4]))) * 180 / std::numbers::pi;
+    workedlines::expectShown(phaseResult.section(QStringLiteral(" = "), 0, 0), phase, "phase");
+}
+
+// R1's and R2's values keep a few pixels from the resistors' bodies, and no
+// line, divider or body comes within a pixel of them.
+TEST_P(LargestResistanceTyped, TheResistorValuesStandClearOfTheResistorsAndTheDividers) {
+    Oscillators& w = typedOnPhaseShift();
+    const QString box = w.InputLabel(0).text();
+    const QString where = QStringLiteral("step %1").arg(GetParam());
+    QStringList findings = linesclear::linesOnTexts(*w.Picture1, where, [&](const linesclear::InkBox& t) { return t.text == box; });
+    for (const linesclear::InkBox& t : linesclear::inkOfTexts(*w.Picture1)) {
+        if (t.text != box) continue;
+        for (const linesclear::Stroke& s : linesclear::strokesOf(*w.Picture1))
+            if (s.what.startsWith(QStringLiteral("box")) && linesclear::distance(s.line, t.ink) < 3)
+                findings << QStringLiteral("%1: a resistor's body comes %2 px from \"%3\"")
+                                .arg(where).arg(linesclear::distance(s.line, t.ink), 0, 'f', 1).arg(t.text);
+    }
+    findings << crowdedpages::unreadableTexts(w, where);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+}
+
+// Carried over to the Wien bridge page, in both its modes: R2's and C2's
+// values stand clear of every line and of C2's plates, R1 and R2 read as the
+// value box, and no text lies on another.
+TEST_P(LargestResistanceTyped, TheWienBridgePageTakesItOverClearOfC2sPlates) {
+    Oscillators& phaseShift = typedOnPhaseShift();
+    const QString box = phaseShift.InputLabel(0).text();
+    Oscillators& w = openSub(3);
+    EXPECT_EQ(w.ResistanceR, LargestResistance.value) << "carried over from the phase-shift page";
+    QStringList findings;
+    for (const bool frequencyMode : {false, true}) {
+        if (frequencyMode) w.Trigger(0).click();  // "Change Freq"
+        const QString where = QStringLiteral("step %1, %2").arg(GetParam()).arg(frequencyMode ? "frequency mode" : "RC mode");
+        const QString cValue = w.InputLabel(1).text();
+        const auto shown = texts(*w.Picture1);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), box), 2)
+            << where.toStdString() << ": R1 and R2 read " << box.toStdString();
+        findings << linesclear::linesOnTexts(*w.Picture1, where,
+                                             [&](const linesclear::InkBox& t) { return t.text == box || t.text == cValue; });
+        findings << crowdedpages::unreadableTexts(w, where);
+    }
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, LargestResistanceTyped, ::testing::Range(0, crowdedpages::LargestZoomStep + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Step" + std::to_string(info.param); });
 
 }  // namespace phaseshiftentries_test

@@ -107,9 +107,11 @@ std::vector<PageCase> pageCases() {
          2,
          {out(160, 105, [](bool a, bool b, bool) { return !(a && b); }),
           out(450, 105, [](bool a, bool b, bool) { return !a || !b; }),
-          {305, 79, [](bool a, bool, bool) { return a; }, "A = "},
+          // The input levels end a pixel short of the inverters' leads at
+          // x 338, a unit left of 305.
+          {304, 79, [](bool a, bool, bool) { return a; }, "A = "},
           {395, 70, [](bool a, bool, bool) { return !a; }},
-          {305, 120, [](bool, bool b, bool) { return b; }, "B = "},
+          {304, 120, [](bool, bool b, bool) { return b; }, "B = "},
           {395, 130, [](bool, bool b, bool) { return !b; }},
           // The second theorem's left-hand NOR gate.
           out(160, 235, [](bool a, bool b, bool) { return !(a || b); }),

@@ -35,7 +35,14 @@ public:
     }
     static QString counter(const MicroComputers& w) { return shown(w, 210, 207) + shown(w, 210, 185); }
     static QString accumulator(const MicroComputers& w) { return shown(w, 161, 162); }
-    static QString status(const MicroComputers& w) { return shown(w, 331, 225); }
+    // A label of the block from left, width wide, on row y: it starts where
+    // the page places it, or further left where it would not end inside.
+    static QString shownInBlock(const MicroComputers& w, int left, int width, int y) {
+        for (int x = left; x <= left + width; ++x)
+            if (const QString t = shown(w, x, y); !t.isEmpty()) return t;
+        return {};
+    }
+    static QString status(const MicroComputers& w) { return shownInBlock(w, 330, 90, 225); }
     static QString decoder(const MicroComputers& w) { return shown(w, 378, 145); }
     static QString alu(const MicroComputers& w) { return shown(w, 165, 130); }
     static QString binary(int value, int width) { return QString::number(value, 2).rightJustified(width, u'0'); }
@@ -48,10 +55,10 @@ TEST_F(BlockDiagramTest, DrawsEveryBlockFromTheDefaults) {
     EXPECT_EQ(shown(w, 170, 58), QStringLiteral("00000000"));
     EXPECT_EQ(shown(w, 164, 73), QStringLiteral("Register Y"));
     EXPECT_EQ(shown(w, 170, 85), QStringLiteral("00000000"));
-    EXPECT_EQ(shown(w, 161, 100), QStringLiteral("Stack Pointer"));
+    EXPECT_EQ(shownInBlock(w, 160, 80, 100), QStringLiteral("Stack Pointer"));
     EXPECT_EQ(shown(w, 161, 109), QStringLiteral("Register SP"));
     EXPECT_EQ(alu(w), QStringLiteral("ALU"));
-    EXPECT_EQ(shown(w, 164, 150), QStringLiteral("Accumulator"));
+    EXPECT_EQ(shownInBlock(w, 160, 80, 150), QStringLiteral("Accumulator"));
     EXPECT_EQ(accumulator(w), QStringLiteral("A 00000000"));
     EXPECT_EQ(shown(w, 160, 185), QStringLiteral("LOW"));
     EXPECT_EQ(shown(w, 160, 207), QStringLiteral("HIGH"));
@@ -59,7 +66,7 @@ TEST_F(BlockDiagramTest, DrawsEveryBlockFromTheDefaults) {
     EXPECT_EQ(addressBits(w), binary(0x0F3C, 16));
     EXPECT_EQ(shown(w, 161, 220), QStringLiteral("Data Latch."));
     EXPECT_EQ(shown(w, 169, 231), QStringLiteral("00000000"));
-    EXPECT_EQ(shown(w, 155, 260), QStringLiteral("Data Bus Buffer"));
+    EXPECT_EQ(shownInBlock(w, 150, 100, 260), QStringLiteral("Data Bus Buffer"));
     EXPECT_EQ(shown(w, 170, 271), QStringLiteral("10101011"));
     for (const char* t : {"RES", "IRQ", "NMI", "Interrupt", "Logic.", "Instruction", "Decoder.", "Timing", "Control.",
                           "Clock", "Generator.", "01 Clock", "02 Clock", "Status Register", "Register.", "Example.",

@@ -265,12 +265,21 @@ TEST_F(DistributionPages, QuartilesAlternateListAndQuartileViews) {
                              QStringLiteral(" to  ") + QString::number(sorted[12 * q + 11]);
         EXPECT_TRUE(drew(*w.Calcbox, line)) << line.toStdString();
     }
+    // Each name under its quarter, between the dividers at 1.3 x 122, 234,
+    // 346 and 458 (the line from 15 to 575 ends the outer two): at its own
+    // place, or centred between them where it would reach one.
     const int nameX[] = {45, 178, 324, 481};
+    const double edges[] = {15, 1.3 * 122, 1.3 * 234, 1.3 * 346, 1.3 * 458};
     const char* names[] = {"Upper quartile.", "Upper middle quartile.", "Lower middle quartile.", "Lower quartile."};
     for (int q = 0; q < 4; ++q) {
         const platform::DrawItem* name = testing_support::findText(*w.Picture1, QString::fromLatin1(names[q]));
         ASSERT_NE(name, nullptr);
-        EXPECT_NEAR(name->p1.x(), 50 + nameX[q], 0.5);
+        const double left = name->p1.x() - 50, right = left + name->textWidth;
+        EXPECT_GT(left, edges[q]) << names[q];
+        EXPECT_LT(right, edges[q + 1]) << names[q];
+        if (std::abs(left - nameX[q]) > 0.5) {
+            EXPECT_NEAR((left + right) / 2, (edges[q] + edges[q + 1]) / 2, 1) << names[q];
+        }
     }
 
     w.Trigger(0).click();  // "Random values": a list view of new values

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace systemstest {
 namespace {
@@ -465,14 +467,23 @@ TEST_F(SystemsPopupTest, TelephoneSystemDrawsTwoExchangeAreas) {
         }
         for (const QPoint& h : {QPoint(X + 100, Y - 85), QPoint(X - 10, Y - 55), QPoint(X - 110, Y + 45),
                                 QPoint(X + 10, Y + 55), QPoint(X - 130, Y - 75)}) {
-            EXPECT_EQ(count(p, [&](const DrawItem& i) {
-                          return i.kind == Kind::Box && i.colour == platform::qbColor(4) && at(i.p1, h.x(), h.y());
-                      }),
-                      1)
-                << "house at " << h.x() << "," << h.y();
+            // A house stands where it is placed, or a little higher where its
+            // walls would leave the foot of the picture: inside it, but no
+            // more than two units up from there.
+            std::vector<const DrawItem*> walls;
+            for (const DrawItem& i : p.drawn())
+                if (i.kind == Kind::Box && i.colour == platform::qbColor(4) && std::abs(i.p1.x() - h.x()) < 0.6 &&
+                    i.p1.y() <= h.y() * PageYScale + 0.6 && i.p1.y() > (h.y() - 10) * PageYScale)
+                    walls.push_back(&i);
+            ASSERT_EQ(walls.size(), 1u) << "house at " << h.x() << "," << h.y();
+            const double y = walls[0]->p1.y() / PageYScale;
+            EXPECT_LE(walls[0]->p2.y(), p.ScaleHeight()) << "house at " << h.x() << "," << h.y();
+            if (y < h.y() - 0.5) {
+                EXPECT_GT((y + 15 + 2) * PageYScale, p.ScaleHeight()) << "house at " << h.x();
+            }
             EXPECT_EQ(count(p, [&](const DrawItem& i) {
                           return i.kind == Kind::FilledBox && i.colour == platform::qbColor(8) &&
-                                 at(i.p1, h.x() - 1, h.y() - 8);
+                                 at(i.p1, h.x() - 1, y - 8, 1.5);
                       }),
                       1)
                 << "roof at " << h.x() << "," << h.y();
@@ -492,9 +503,15 @@ TEST_F(SystemsPopupTest, TelephoneSystemDrawsTwoExchangeAreas) {
     EXPECT_EQ(count(p, [](const DrawItem& i) { return i.kind == Kind::Text && i.text == QStringLiteral("Shared"); }), 2);
     EXPECT_EQ(count(p, [](const DrawItem& i) { return i.kind == Kind::Text && i.text == QStringLiteral("Local"); }), 6);
     EXPECT_EQ(count(p, [](const DrawItem& i) { return i.kind == Kind::Text && i.text == QStringLiteral("Exch"); }), 6);
-    EXPECT_EQ(textsAt(p, 234, 81), QStringList{QStringLiteral("M Tolbery")});
-    EXPECT_EQ(textsAt(p, 654, 241), QStringList{QStringLiteral("-Marlquin-")});
-    EXPECT_EQ(textItem(p, QStringLiteral("M Tolbery"))->colour, platform::qbColor(12));
+    // Each business's name on its building's top row, inside the outline.
+    for (const auto& [name, X, Y] : {std::tuple{"M Tolbery", 150, 100}, std::tuple{"-Marlquin-", 570, 260}}) {
+        const DrawItem* label = textItem(p, QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_NEAR(label->p1.y(), platform::CInt(static_cast<float>(Y - 19) * PageYScale), 0.5) << name;
+        EXPECT_GT(label->p1.x(), X + 80) << name;
+        EXPECT_LT(label->p1.x() + label->textWidth, X + 125) << name;
+        EXPECT_EQ(label->colour, platform::qbColor(12)) << name;
+    }
 }
 
 }  // namespace
