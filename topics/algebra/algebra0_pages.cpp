@@ -93,9 +93,16 @@ void Algebra0::DrawSimplestAlgebra() {
         const float h = k * static_cast<float>(RectangleHeight) * 0.75f;
         ignoreErrors([&] { DrawLine(0, 250, 25, 0, w, h, 12, QStringLiteral("BF")); });
         ignoreErrors([&] { DrawLine(12, 250, 25, 0, w, h, 2, QStringLiteral("B")); });
+        // The width's label stands between the arrows, or centred under them
+        // where the rectangle is too narrow to hold it.
         ignoreErrors([&] {
-            DrawHorizontalDimension(250, 25 + h + 10, static_cast<int>(platform::roundHalfEven(double(w) / 2)), 2,
-                                    QStringLiteral("a = ") + algebra::lengthText(W), -1, -1);
+            const QString label = QStringLiteral("a = ") + algebra::lengthText(W);
+            const int half = static_cast<int>(platform::roundHalfEven(double(w) / 2));
+            const bool fits = 2 * half >= SubSupTextWidth(label, 8, 0) + 8;
+            DrawHorizontalDimension(250, 25 + h + 10, half, 2, fits ? label : QString(), -1, -1);
+            if (!fits)
+                PrintSubSupText(static_cast<int>(std::lround(250 + half - SubSupTextWidth(label, 8, 0) / 2.0)),
+                                static_cast<int>(std::lround(25 + h + 10 + 3)), label, 2, 8, 0);
         });
         ignoreErrors([&] {
             DrawVerticalDimension(250 + w + 10, 25 + h, h / 2 - 8, 2, 0, QStringLiteral("b = ") + algebra::lengthText(H), -1, -1);
