@@ -106,6 +106,7 @@ private:
     void DrawLineGraphGrid();
     void DrawScaledGrid(const QString& title, int topValue, const QString& topLabel);
     void DrawGradientGrid();
+    void DrawGradientAxisNames();
     void DrawDistanceTimeGrid(const QString& topLabel);
     static void PrintTextDownwards(int x, int& y, const QString& text, platform::OleColor colour, int bold);
 

@@ -37,11 +37,37 @@ QPointF polarLine(platform::PictureBox& picture, int x, int y, int length, float
     return {picture.CurrentX() - DrawXOffset, picture.CurrentY()};
 }
 
+// The dimensions' labels stand on a white backing where the dimension puts
+// them, over the grid and the lines drawn before. A label too wide for its
+// dimension stands beside it instead: under a horizontal one, left of an
+// upright one.
 void horizontalDimension(float x, float y, float halfLength, OleColor colour, const QString& label) {
-    ignoreErrors([&] { DrawHorizontalDimension(x, y, platform::CInt(halfLength), colour, label, -1, -1); });
+    const int half = platform::CInt(halfLength);
+    int width = 0;
+    ignoreErrors([&] { width = SubSupTextWidth(label, 8, 0); });
+    const bool fits = half - width / 2.0 >= 2;
+    if (!label.isEmpty() && fits)
+        backing(platform::CInt(x + platform::CInt(half - width / 2.0) + 2), platform::CInt(y - 6), width, label, 8, Plain);
+    ignoreErrors([&] { DrawHorizontalDimension(x, y, half, colour, fits ? label : QString(), -1, -1); });
+    if (!label.isEmpty() && !fits) printOnBacking(platform::CInt(x + half - width / 2.0), platform::CInt(y + 3), label, colour);
 }
 void verticalDimension(float x, float y, float length, OleColor colour, const QString& label) {
-    ignoreErrors([&] { DrawVerticalDimension(x, y, length, colour, -1, label, -1, -1); });
+    int width = 0;
+    ignoreErrors([&] { width = PrintTextWidth(label, 8, 0); });
+    const bool fits = length >= 1;
+    if (!label.isEmpty() && fits) backing(platform::CInt(x - width / 2.0), platform::CInt(y - (length + 13)), width, label, 8, Plain);
+    ignoreErrors([&] { DrawVerticalDimension(x, y, length, colour, -1, fits ? label : QString(), -1, -1); });
+    if (!label.isEmpty() && !fits) printRightOnBacking(platform::CInt(x - 6), platform::CInt(y - (length + 13)), label, colour);
+}
+
+// A white backing under a fraction at (x, y) that ends at `right`: from
+// the top of its numerator to the foot of its denominator.
+void fractionBacking(int x, int y, int right, const QString& top, const QString& bottom) {
+    ignoreErrors([&] {
+        const TextInkRows over = PrintTextInkRows(y - 10, top, 8, 0), under = PrintTextInkRows(y + 8, bottom, 8, 0);
+        DrawLine(0, static_cast<float>(x - 1), over.top - 1, -1, static_cast<float>(right + 1), under.bottom + 1, 15,
+                 QStringLiteral("BF"));
+    });
 }
 int fraction(int x, int y, const QString& name, OleColor colour, int showEquals, const QString& top, const QString& bottom) {
     int right = x;
@@ -124,7 +150,7 @@ void labelPoint(const Point& p, const QString& label, double width) {
             }
         }
     }
-    print(platform::CInt(chosen.left()), platform::CInt(chosen.top()), label, p.colour);
+    printOnBacking(platform::CInt(chosen.left()), platform::CInt(chosen.top()), label, p.colour);
 }
 
 }  // namespace
@@ -217,9 +243,17 @@ void Graphing::DrawGradientAtPoint() {
     }
     Label2->setText(FormatAngle(angle));
 
-    print(200, 90, QStringLiteral("y = -8.08 + 0.12x") + Squared, 12);
-    int end = fraction(20, 370, QStringLiteral("Gradient (ratio)"), 1, -1, QStringLiteral("Vertical units"),
-                       QStringLiteral("Horizontal units"));
+    DrawGradientAxisNames();
+    printOnBacking(200, 90, QStringLiteral("y = -8.08 + 0.12x") + Squared, 12);
+    // The ratio's fraction on a backing, clear of a ruler placed low.
+    const auto ratioFraction = [&] {
+        return fraction(20, 370, QStringLiteral("Gradient (ratio)"), 1, -1, QStringLiteral("Vertical units"),
+                        QStringLiteral("Horizontal units"));
+    };
+    int fractionEnd = 20;
+    measureCurrentX([&] { fractionEnd = ratioFraction(); });
+    fractionBacking(20, 370, fractionEnd, QStringLiteral("Vertical units"), QStringLiteral("Horizontal units"));
+    int end = ratioFraction();
     print(end + 10, 370, QStringLiteral(" = ") + result, 1);
     if (gradient.kind == RulerGradient::Vertical)
         print(20, 345, QStringLiteral("A vertical line has no horizontal units: its gradient is undefined."), 1, 7);
@@ -308,6 +342,7 @@ void Graphing::DrawGradientBetweenPoints() {
     drawLineThrough(p1, p2);
     const Differences d = differencesOf(PointX1, PointY1, PointX2, PointY2);
     drawDifferences(p1, p2, d.runText, exactText(std::abs(d.rise), DecimalPlaces(d.riseText)));
+    DrawGradientAxisNames();
     const auto widthOf = [&](const QString& label) { return measureCurrentX([&] { print(0, 0, label, 0); }); };
     labelPoint(p1, u'(' + x1 + QStringLiteral(", ") + y1 + u')', widthOf(u'(' + x1 + QStringLiteral(", ") + y1 + u')'));
     labelPoint(p2, u'(' + x2 + QStringLiteral(", ") + y2 + u')', widthOf(u'(' + x2 + QStringLiteral(", ") + y2 + u')'));
@@ -332,7 +367,7 @@ void Graphing::DrawGradientBetweenPoints() {
                        firstOnRight ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1"));
     print(end + 10, 350, result, 6);
     if (!gradient.isEmpty())
-        print(20, 380, QStringLiteral("Gradient = ") + gradient +
+        printOnBacking(20, 380, QStringLiteral("Gradient = ") + gradient +
                            QStringLiteral(".  The angle is measured from the positive x direction: negative below it."), 6, 7);
 
     drawWorkedSheet(167, [&] {
@@ -359,10 +394,6 @@ double Graphing::clockHours(float time) {
 void Graphing::DrawDistanceTimeGrid(const QString& topLabel) {
     DrawScaledGrid(QStringLiteral("Distance"), 240, topLabel);
     for (int i = 9; i <= 17; ++i) print(60 * i - 500, 310, QString::number(i * 100), 1);
-    print(200, 210, QStringLiteral("A"), 1);
-    print(235, 160, QStringLiteral("B"), 1);
-    print(295, 155, QStringLiteral("C"), 1);
-    print(420, 80, QStringLiteral("D"), 1);
     print(-20, 365, QStringLiteral("Distance scale = 10 miles per square."), 4);
     print(-20, 385, QStringLiteral("Time scale 0.2hours (12mins) per square."), 1);
     printRight(375, 330, QStringLiteral("Time - Hours (working day)"), 1, 8, Bold);
@@ -377,6 +408,11 @@ void Graphing::DrawDistanceTimeGraph() {
     const Point s{static_cast<float>(51 + 60 * (clockHours(PointX1) - 9)), 308 - 12 * PointY1 / 10, 4};
     const Point e{static_cast<float>(51 + 60 * (clockHours(PointX2) - 9)), 308 - 12 * PointY2 / 10, 2};
     drawLineThrough(s, e);
+    // The stages' letters over the lines.
+    printOnBacking(200, 210, QStringLiteral("A"), 1);
+    printOnBacking(235, 160, QStringLiteral("B"), 1);
+    printOnBacking(295, 155, QStringLiteral("C"), 1);
+    printOnBacking(420, 80, QStringLiteral("D"), 1);
     // The distance and the time between the points, worked from the values
     // as typed: the miles to the places typed, the time in hours exactly,
     // as a decimal where the minutes make one (12 minutes are 0.2 hours) and

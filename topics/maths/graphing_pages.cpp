@@ -103,10 +103,15 @@ void Graphing::DrawGradientGrid() {
     for (int i = 10; i <= 298; i += 12) lineBy(gridLeft, gridTop - 130 + i, 288, 0, 7);
     lineBy(gridLeft + 145, gridTop - 125, 0, 298, 8);
     lineBy(gridLeft - 2, 164, 295, 0, 8);
-    print(292, 3, QStringLiteral("+y"), 4);
-    print(292, 310, QStringLiteral("-y"), 4);
-    print(128, 156, QStringLiteral("-x"), 1);
-    print(447, 156, QStringLiteral("+x"), 1);
+}
+
+// The names of the gradient grid's axes, on backings over the lines the
+// page has drawn.
+void Graphing::DrawGradientAxisNames() {
+    printOnBacking(292, 3, QStringLiteral("+y"), 4);
+    printOnBacking(292, 310, QStringLiteral("-y"), 4);
+    printOnBacking(128, 156, QStringLiteral("-x"), 1);
+    printOnBacking(447, 156, QStringLiteral("+x"), 1);
 }
 
 // ---- Sub-topics 0 and 1: y = n and x = n ----------------------------------------------

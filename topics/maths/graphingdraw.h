@@ -35,4 +35,28 @@ inline void lineTo(float x1, float y1, float x2, float y2, OleColor colour, int 
 }
 inline QString twoPlaces(float v) { return FormatDecimal(v, platform::True); }
 
+// A text on a white backing as tall as its ink and a unit wider each side,
+// drawn over what lies under it (the grid, a line of the graph), so that the
+// lines stop short of the text.
+inline void backing(int left, int y, int width, const QString& t, int size, int bold) {
+    platform::ignoreErrors([&] {
+        const TextInkRows rows = PrintTextInkRows(y, t, size, bold);
+        DrawLine(0, static_cast<float>(left - 1), rows.top - 1, -1, static_cast<float>(left + width + 1), rows.bottom + 1,
+                 15, QStringLiteral("BF"));
+    });
+}
+// Returns the width printed.
+inline int printOnBacking(int x, int y, const QString& t, OleColor colour, int size = 8, int bold = Plain) {
+    int width = 0;
+    platform::ignoreErrors([&] { width = PrintTextWidth(t, size, bold); });
+    backing(x, y, width, t, size, bold);
+    return print(x, y, t, colour, size, bold);
+}
+inline void printRightOnBacking(int x, int y, const QString& t, OleColor colour, int size = 8, int bold = Plain) {
+    int width = 0;
+    platform::ignoreErrors([&] { width = PrintTextWidth(t, size, bold); });
+    backing(x - width, y, width, t, size, bold);
+    printRight(x, y, t, colour, size, bold);
+}
+
 }  // namespace tavimo::graphingdraw
