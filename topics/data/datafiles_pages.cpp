@@ -196,7 +196,8 @@ void DataFiles::DrawIndexedSequentialFile() {
     }
     const int cylinder = std::clamp((key - 1) / 200, 0, 9);
     const int firstOfCylinder = 200 * cylinder + 1;
-    DrawIndexConnector(155, 50 + 24 * cylinder, 25, 85, 25, 9);
+    // Each connector starts clear of the longest key range beside it.
+    DrawIndexConnector(167, 50 + 24 * cylinder, 13, 85, 25, 9);
     ignoreErrors([&] { DrawCommandString(220, 25, QStringLiteral("c9 g5 d49 g5 f5 d49 f5")); });
 
     ignoreErrors([&] { PrintText(250, 5, QStringLiteral("Surface Index."), 2, 8, 0, 1); });
@@ -208,7 +209,7 @@ void DataFiles::DrawIndexedSequentialFile() {
     }
     const int surface = std::clamp((key - firstOfCylinder) / 20, 0, 9);
     const int firstOfSurface = firstOfCylinder + 20 * surface;
-    DrawIndexConnector(370, 28 + 12 * surface, 15, 74, 13, 6);
+    DrawIndexConnector(378, 28 + 12 * surface, 7, 74, 13, 6);
     ignoreErrors([&] { DrawCommandString(410, 25, QStringLiteral("c6 g5 d38 g5 f5 d38 f5")); });
 
     ignoreErrors([&] { PrintText(440, 5, QStringLiteral("Sector Index."), 1, 8, 0, 1); });

@@ -293,6 +293,14 @@ void DataStructures::DrawMerge() {
         });
         toPicture();
     };
+    // A record's line leaves its file level with the record as far as the
+    // file's box, past the file's title, then runs to its place in file #3.
+    const auto mergeLine = [&](int fromY, int toY) {
+        ignoreErrors([&] {
+            DrawLine(0, 145, fromY, -1, 195, fromY, 6, QString());
+            DrawLine(0, 195, fromY, -1, 435, toY, 6, QString());
+        });
+    };
     ignoreErrors([&] {
         int i1 = 0;
         int i2 = 0;
@@ -304,7 +312,7 @@ void DataStructures::DrawMerge() {
             if (r1 == EofRecord && r2 == EofRecord) break;
             if (r1 != EofRecord && (r2 == EofRecord || r1 > r2)) {
                 merged[k] = r1;
-                ignoreErrors([&] { DrawLine(0, 145, row(37, i1), -1, 435, row(55, k), 6, QString()); });
+                mergeLine(row(37, i1), row(55, k));
                 stepText(1, recordText(r1), QStringLiteral("is >"), recordText(r2), QStringLiteral("merge "),
                          recordText(r1), QStringLiteral("to file #3"));
                 ++k;
@@ -312,7 +320,7 @@ void DataStructures::DrawMerge() {
                 r1 = DataValues[i1];
             } else {
                 merged[k] = r2;
-                ignoreErrors([&] { DrawLine(0, 145, row(yE + 49, i2), -1, 435, row(55, k), 6, QString()); });
+                mergeLine(row(yE + 49, i2), row(55, k));
                 stepText(4, recordText(r1), QStringLiteral("is <= "), recordText(r2), QStringLiteral("merge "),
                          recordText(r2), QStringLiteral("to file #3"));
                 ++k;

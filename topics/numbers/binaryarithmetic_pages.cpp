@@ -430,7 +430,7 @@ void drawRegisterDigits(int y, const BinaryArithmetic::FloatRegister& r) {
 void drawFirstRegisterLabels() {
     step([&] { DrawCommandString(146, 214, QStringLiteral("c0 f5 r75 f5 e5 r75 e5")); });
     text(190, 225, QStringLiteral("Mantissa 10-bits"), Red, 8, Plain);
-    text(160, 238, QStringLiteral("(Fractional 2's complement)"), Red, 8, Plain);
+    text(148, 238, QStringLiteral("(Fractional 2's complement)"), Red, 8, Plain);
     text(110, 253, QStringLiteral("Binary point"), Black, 8, Plain);
     lineBy(140, 215, 0, 35, Black);
     step([&] { DrawArrowUp(140, 215, Black, 6); });

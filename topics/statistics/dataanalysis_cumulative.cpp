@@ -143,8 +143,10 @@ void DataAnalysis::DrawCumulativeFrequency() {
     step([&] { DrawLine(0, 200, 195, -1, 200, 25, 0, QString()); });
     text(137, 10, QStringLiteral("Cumulative Frequency Polygon."), 4);
     text(250, 200, QStringLiteral("Statistical Values"), 1);
-    text(135, 100, QStringLiteral("Cumulative"), 2);
-    text(135, 115, QStringLiteral("Frequency."), 2);
+    // The axis name, one size down: the figures under the panel to its left
+    // leave no room to move it clear of the axis.
+    text(135, 100, QStringLiteral("Cumulative"), 2, 7);
+    text(135, 115, QStringLiteral("Frequency."), 2, 7);
     text(202, 197, QStringLiteral("0"), 1);
     text(380, 197, str(static_cast<double>(r)), 1);
     text(188, 193, QStringLiteral("0"), 2);

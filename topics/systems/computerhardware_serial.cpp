@@ -118,7 +118,7 @@ void ComputerHardware::serialPortKey(int code) {
         {"Parity bit", 470, 70, 9, 465, 76, "c9 l9 u9"},
         {"LSB", 340, 90, 2, 365, 95, "c2 r9 u19"},
         {"MSB", 465, 90, 2, 455, 95, "c2 l9 u19"},
-        {"8-data bits", 382, 80, 2, 375, 70, "c2 f5 r25 f5 e5 r25 e6"},
+        {"8-data bits", 376, 80, 2, 375, 70, "c2 f5 r25 f5 e5 r25 e6"},
     };
     for (const Pointer& p : pointers) {
         ignoreErrors([&] { PrintText(p.x, p.y, QString::fromLatin1(p.text), p.colour, 8, 0); });

@@ -233,16 +233,18 @@ void SystemDevelopment::drawTimeSharing() {
         {175, 55, 220, 4, "Job E. duration", 230}, {300, 195, 140, 5, "Job D. duration", 105},
         {525, 195, 170, 6, "Job C. duration", 90}, {185, 105, 200, 9, "Job F. duration", 150},
     };
+    // Straight down from each bar, drawn first so that the bars lower down
+    // hide them where they pass (the job E and F lines pass job A's bar and
+    // its caption); the job D line starts inside its bar.
+    const std::pair<int, int> dropFrom[] = {{75, 215}, {325, 165}, {175, 75}, {300, 205}, {525, 215}, {185, 125}};
+    for (size_t k = 0; k < std::size(bars); ++k)
+        line(dropFrom[k].first, dropFrom[k].second, 0, bars[k].drop, 8, 2);
     for (const Bar& b : bars) {
         filled(b.x, b.y, b.width, 20, b.colour);
         ignoreErrors([&] {
             DrawHorizontalDimension(b.x, b.y + 9, b.width / 2, 15, QString::fromLatin1(b.label), -1, -1);
         });
     }
-    // Straight down from each bar; the job D line starts inside its bar.
-    const std::pair<int, int> dropFrom[] = {{75, 215}, {325, 165}, {175, 75}, {300, 205}, {525, 215}, {185, 125}};
-    for (size_t k = 0; k < std::size(bars); ++k)
-        line(dropFrom[k].first, dropFrom[k].second, 0, bars[k].drop, 8, 2);
 
     notes(410, {{5, "Each job allocated a 'time slice', after which the"},
                 {20, "next job proceeds even if current one not finished."},
