@@ -286,7 +286,9 @@ void MemoryAddressing::DrawMemoryCellPage() {
     text8(550, 225, QStringLiteral("A0"), Red);
     text8(550, 261, QStringLiteral("A1"), Blue);
     ignoreErrors([] { DrawLine(2, 370, 205, 0, 215, 108, Black, QStringLiteral("B")); });
-    text8(380, 300, QStringLiteral("Address Decode."), Grey);
+    // The frame's caption stands just outside its lower left corner: inside,
+    // the last decoder gate takes the bottom row.
+    text8(260, 300, QStringLiteral("Address Decode."), Grey);
     // The levels as the student set them.
     ignoreErrors([&] { ShowAddressLevels(A0Level, A1Level); });
     ignoreErrors([&] { ShowControlLevels(ReadWriteLevel, ChipEnableLevel); });

@@ -127,11 +127,13 @@ void MemoryAddressing::CPUselectaddress() {
     PrintText(345, 295, QStringLiteral("Hexadecimal A0 - A11 = ") + HexAddress, Blue, 8, 0);
     PrintText(345, 304, QStringLiteral("Decimal A0 - A11 = ") + QString::number(value), Red, 8, 0);
     for (int i = 1; i <= 16; ++i) PrintText(40 + 31 * i, 285, QStringLiteral("A%1").arg(16 - i), Blue, 8, 0);
-    // The location inside the device.
+    // The location inside the device, a size smaller than the labels round
+    // it, so that its ten bits end short of the RAM's chip-select line at 345
+    // at every Scale Up step.
     DrawLine(0, 224, 172, 0, 119, 30, White, QStringLiteral("BF"));
-    PrintText(225, 172, QStringLiteral("A0 - A9 ") + location, Magenta, 8, 0);
-    PrintText(225, 182, QStringLiteral("Decimal = ") + QString::number(locationValue), Red, 8, 0);
-    PrintText(225, 192, QStringLiteral("HEX = ") + QString::number(locationValue, 16).toUpper(), Blue, 8, 0);
+    PrintText(225, 172, QStringLiteral("A0 - A9 ") + location, Magenta, 7, 0);
+    PrintText(225, 182, QStringLiteral("Decimal = ") + QString::number(locationValue), Red, 7, 0);
+    PrintText(225, 192, QStringLiteral("HEX = ") + QString::number(locationValue, 16).toUpper(), Blue, 7, 0);
     // The groups of address lines.
     PrintText(108, 262, QStringLiteral("Not used."), Grey, 8, 0);
     DrawCommandString(67, 285, QStringLiteral("c8 e5 r50 e5 f5 r50 f5"));

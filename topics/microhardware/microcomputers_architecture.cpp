@@ -217,7 +217,8 @@ void MicroComputers::DrawArchitecturePage() {
     arrowDown(372, 169, Blue, 7);
     arrowUp(92, 238, Blue, 7);
     // Flag lines from the unit to the status register.
-    commands(325, 235, "c2 l200 u165");
+    // The Z line leaves a gap where the input port's "C/S" stands over it.
+    commands(325, 235, "c2 l200 u12 bu14 u139");
     arrowUp(125, 72, Green, 7);
     text(132, 80, QStringLiteral("Z"), Green);
     commands(325, 245, "c12 l215 u175");

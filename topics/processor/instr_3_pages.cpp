@@ -279,10 +279,12 @@ void Instr_3::IntAddr() {
         DrawLine(0, 475, 305, 0, 110, 0, 1, QString());
         DrawLine(0, 535, 295, 0, 0, 20, 1, QString());
         PrintText(478, 283, QStringLiteral("Interrupt Addr."), 15, 8, 0);
-        PrintText(490, 293, QStringLiteral("FFFE"), 14, 8, 0);
-        PrintText(490, 303, QStringLiteral("FFFF"), 14, 8, 0);
-        PrintText(550, 293, hexByte(InterruptVector & 0xFF), 14, 8, 0);
-        PrintText(550, 303, hexByte(InterruptVector >> 8), 14, 8, 0);
+        // Each row's text starts on its ruling, so that the larger type
+        // still sits between the rulings.
+        PrintText(490, 295, QStringLiteral("FFFE"), 14, 8, 0);
+        PrintText(490, 305, QStringLiteral("FFFF"), 14, 8, 0);
+        PrintText(550, 295, hexByte(InterruptVector & 0xFF), 14, 8, 0);
+        PrintText(550, 305, hexByte(InterruptVector >> 8), 14, 8, 0);
     });
 }
 

@@ -206,12 +206,15 @@ void FlipFlop::DrawJKPage() {
 
 void FlipFlop::ShowToggleNote() {
     label(80, 250, "Output Toggles.", 0);
-    commands(170, 65, "C8 U10 R20 BR117 R20 D10");
+    // Each note stands in a gap of its pointer's line wide enough for the
+    // larger type; the trailing-edge note, a size smaller, fits between the
+    // Reset wire at 390 and the Q-bar wire at 532.
+    commands(170, 65, "C8 U10 R10 BR137 R10 D10");
     step([] { DrawArrowDown(327, 70, 8, 8); });
-    label(192, 50, "On next clock pulse", 8);
-    commands(345, 165, "C5 M+40,+40 R10 BR127 R20 U40");
+    label(185, 50, "On next clock pulse", 8);
+    commands(345, 165, "C5 M+40,+40 R5 BR142 R10 U40");
     step([] { DrawArrowUp(542, 160, 5, 8); });
-    label(397, 200, "On clock trailing edge.", 5);
+    label(394, 200, "On clock trailing edge.", 5, Plain, 7);
 }
 
 namespace {

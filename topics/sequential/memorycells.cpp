@@ -198,7 +198,9 @@ void MemoryCells::DrawTransistorSwitchPage() {
     label(455, 43, "Truth Table.", 0);
     hline(260, 115, 30, 0);
     dot(290, 115, 12);
-    label(440, 60, "Emitter      Collector", 0);
+    // One heading to each column, so that the divider keeps between them.
+    label(440, 60, "Emitter", 0);
+    label(500, 60, "Collector", 0);
     box(423, 40, 140, 64, 8, "B");
     for (int y : {56, 76, 90}) hline(423, y, 140, 8);
     vline(493, 56, 47, 8);

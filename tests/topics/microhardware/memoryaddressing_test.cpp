@@ -129,7 +129,7 @@ TEST_F(MemoryAddressingTest, MemoryCellPageDrawsLatchesDecodersAndLabels) {
     EXPECT_EQ(shown(w, 430, 90), QStringLiteral("4 Memory Latches."));
     EXPECT_EQ(shown(w, 190, 42), QStringLiteral("Data Bus."));
     EXPECT_EQ(shown(w, 440, 137), QStringLiteral("Control Decode."));
-    EXPECT_EQ(shown(w, 380, 300), QStringLiteral("Address Decode."));
+    EXPECT_EQ(shown(w, 260, 300), QStringLiteral("Address Decode."));
     EXPECT_EQ(shown(w, 550, 225), QStringLiteral("A0"));
     EXPECT_EQ(shown(w, 550, 261), QStringLiteral("A1"));
     const char* rows[4] = {"00", "01", "10", "11"};
