@@ -207,7 +207,10 @@ void ComputerHardware::DrawDiskDrives() {
     QString delayText;
     QString rateText;
     QString capacityText;
-    ignoreErrors([&] { accessText = FormatTime(f.accessTime); });
+    // The access time keeps its places unless it ends there: 30.003 seconds
+    // is "30.00s", not "30s".
+    const double access = (DiskRotationSpeed > 0 ? 0.5 * 60 / DiskRotationSpeed : 0) + DiskSeekTime;
+    ignoreErrors([&] { accessText = KeepPlaces(FormatTime(f.accessTime), access, 1e-10); });
     ignoreErrors([&] { delayText = FormatTime(f.rotationDelay); });
     ignoreErrors([&] { rateText = FormatBytes(f.transferRate); });
     ignoreErrors([&] { capacityText = FormatBytes(f.capacity); });
@@ -252,8 +255,7 @@ void ComputerHardware::DrawDiskDrives() {
                                          QStringLiteral("0.5 ") + x + QStringLiteral(" 60"), value(DiskRotationSpeed), 0);
             PrintText(end + 10, 30,
                       QStringLiteral(" + ") + value(DiskSeekTime) + QStringLiteral(" = ") +
-                          PlainOfUnitText(accessText, f.accessTime) +
-                          QStringLiteral(" = ") + accessText,
+                          PlainOfUnitText(accessText, access) + QStringLiteral(" = ") + accessText,
                       9, 8, 0);
         });
         ignoreErrors([&] {

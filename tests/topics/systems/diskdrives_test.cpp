@@ -199,6 +199,10 @@ TEST_P(DiskWorkedSums, RecomputeFromTheFiguresShown) {
     for (int k : {1, 2}) {
         EXPECT_TRUE(holds(parts[k], worked)) << line.toStdString();
         EXPECT_TRUE(holds(parts[k], access)) << line.toStdString();
+        // Written whole only where it is whole (30.003 seconds is not "30s").
+        if (!parts[k].contains(u'.')) {
+            EXPECT_TRUE(exactfigures::figureOf(parts[k])->value == worked) << line.toStdString();
+        }
     }
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Data Access Time = Average rotation delay + seek time = ") + parts[2]));
 
@@ -232,6 +236,9 @@ const WorkedCase WorkedCases[] = {
     {"NoSeekAnExactHalf", {"480", "0", "12", "100", "500", "1000000"}},
     {"SlowestRotation", {"1", "1", "1", "1", "1", "1"}},
     {"OddRotation", {"7", "0.001", "3", "7", "11", "13"}},
+    // Access times just over a whole number of seconds.
+    {"AccessJustOverWholeSeconds", {"1", "0.003", "12", "100", "462", "771"}},
+    {"AccessJustOverASecond", {"10000", "1", "12", "100", "500", "1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiskWorkedSums, ::testing::ValuesIn(WorkedCases),
