@@ -220,8 +220,11 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
         if (!result && !goesOn.match(text).hasMatch()) continue;
         for (size_t up = k; up-- > 0;) {
             const auto under = [&](double x) { return std::abs(x - rows[k].at.x()) <= 2; };
+            // A sum goes on only from figures: the row above ends with one.
+            const QString above = rows[up].text.trimmed();
+            const bool figures = !above.isEmpty() && (above.back().isDigit() || above.back() == u')');
             const bool aligned = result ? under(rows[up].at.x())
-                                        : std::any_of(rows[up].starts.begin(), rows[up].starts.end(), under);
+                                        : figures && std::any_of(rows[up].starts.begin(), rows[up].starts.end(), under);
             if (rows[up].text.isEmpty() || !aligned) continue;
             if (rows[k].at.y() - rows[up].at.y() > 2.2 * rows[k].em) break;
             rows[up].text += u' ' + rows[k].text.trimmed();
@@ -609,10 +612,13 @@ TEST_F(Rows, ASumGoesOnUnderItsFiguresAndItsResultUnderItsStart) {
     box.setFontSize(10);
     print(10, 50, QStringLiteral("6543.17 + 5424.26"));
     print(10, 64, QStringLiteral("= 11967.43"));
+    // A heading does not go on into the terms under it.
+    print(200, 50, QStringLiteral("Weighted Nos."));
+    print(202, 66, QStringLiteral("+ 64"));
     std::vector<std::string> rows;
     for (const Row& r : rowsOf(box)) rows.push_back(r.text.toStdString());
     const std::vector<std::string> expected = {"c = a + b + a + b 93.949 + 833.031 + 93.949 + 833.031",
-                                               "6543.17 + 5424.26 = 11967.43"};
+                                               "6543.17 + 5424.26 = 11967.43", "Weighted Nos.", "+ 64"};
     EXPECT_EQ(rows, expected);
 }
 
