@@ -42,10 +42,8 @@ double TypedDecimal(float value) { return platform::Val(platform::numberText(val
 QString DecimalPlacesText(double value, int places) {
     places = std::max(places, 0);
     // Whether the value ends within `p` places: to a part in ten thousand
-    // million, what double arithmetic leaves of a decimal it worked.
-    const auto endsWithin = [&](int p) {
-        return std::fabs(platform::roundShown(value, p) - value) <= 1e-10 * std::max(1.0, std::fabs(value));
-    };
+    // million of itself, what double arithmetic leaves of a decimal it worked.
+    const auto endsWithin = [&](int p) { return std::fabs(platform::roundShown(value, p) - value) <= 1e-10 * std::fabs(value); };
     // A value that is not whole is never shown as a whole number.
     if (places == 0 && !endsWithin(0)) places = 1;
     // Trailing zeros go only where the value itself ends before them.
@@ -74,7 +72,7 @@ QString PlainOfUnitText(const QString& unitText, double value) {
     const int places = (point < 0 ? 0 : static_cast<int>(number.size() - point - 1)) + static_cast<int>(power);
     const double plain = shown / std::pow(10.0, power);
     // The unit text's trailing zeros stay where the value does not end there.
-    if (places > 0 && std::fabs(m - plain) > 1e-9 * std::max(1.0, m))
+    if (places > 0 && std::fabs(m - plain) > 1e-9 * m)
         return (negative ? QStringLiteral("(-") : QString()) + QString::number(plain, 'f', places) +
                (negative ? QStringLiteral(")") : QString());
     return DecimalPlacesText(negative ? -plain : plain, places);

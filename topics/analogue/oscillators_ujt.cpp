@@ -271,7 +271,9 @@ void Oscillators::DrawUjtOscillator() {
     const std::optional<float> t = ujtPeriod(vbb, r1, c1);
     const std::optional<double> period = periodOf(vbb, r1, c1);
     QString frequencyText;
-    if (period) step([&] { frequencyText = FormatFrequency(static_cast<float>(1 / *period), 0); });
+    // The frequency keeps its places unless it ends there (KeepPlaces).
+    const auto frequencyOf = [](double f) { return KeepPlaces(FormatFrequency(static_cast<float>(f), 0), f, 1e-10); };
+    if (period) step([&] { frequencyText = frequencyOf(1 / *period); });
     scripted(10, 260, QStringLiteral("t = C1 ") + Times + QStringLiteral(" R1 ") + Times + QStringLiteral(" Logsub( e)"), 12);
     step([&] {
         DrawFraction(currentXLess(DrawXOffset), 260, 8, QStringLiteral("("), 12, 0, QStringLiteral("VBB - VEB1sat"),
@@ -291,7 +293,7 @@ void Oscillators::DrawUjtOscillator() {
     QString periodShown;
     if (period) {
         periodShown = PlacesThatHold(*period, DecimalPlaces(PlainOfUnitText(FormatTime(*t), *period)), [&](const QString& shown) {
-            return FormatFrequency(static_cast<float>(1 / WorkedNumber(shown)), 0) == frequencyText;
+            return frequencyOf(1 / WorkedNumber(shown)) == frequencyText;
         });
     }
     drawWorkedSheet(148, [&] {

@@ -212,8 +212,13 @@ void ComputerHardware::DrawDiskDrives() {
     const double access = (DiskRotationSpeed > 0 ? 0.5 * 60 / DiskRotationSpeed : 0) + DiskSeekTime;
     ignoreErrors([&] { accessText = KeepPlaces(FormatTime(f.accessTime), access, 1e-10); });
     ignoreErrors([&] { delayText = FormatTime(f.rotationDelay); });
-    ignoreErrors([&] { rateText = FormatBytes(f.transferRate); });
-    ignoreErrors([&] { capacityText = FormatBytes(f.capacity); });
+    // The rate and the capacity keep their places too: 44999.55 bytes a
+    // second is "45.00Kbytes", not "45Kbytes".
+    const double rate = DiskRotationSpeed > 0 ? DiskRotationSpeed / 60 * (DiskBytesPerSector * DiskSectors) : 0;
+    ignoreErrors([&] { rateText = KeepPlaces(FormatBytes(f.transferRate), rate, 1e-10); });
+    ignoreErrors([&] {
+        capacityText = KeepPlaces(FormatBytes(f.capacity), DiskSurfaces * DiskSectors * DiskTracks * DiskBytesPerSector, 1e-10);
+    });
     const QString x = times();
 
     ignoreErrors([] { PrintText(380, 10, QStringLiteral("0.5 = delay time averaging factor."), 8, 8, 0); });
