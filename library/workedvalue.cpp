@@ -42,10 +42,8 @@ double TypedDecimal(float value) { return platform::Val(platform::numberText(val
 QString DecimalPlacesText(double value, int places) {
     places = std::max(places, 0);
     // Whether the value ends within `p` places: to a part in ten thousand
-    // million, what double arithmetic leaves of a decimal it worked.
-    const auto endsWithin = [&](int p) {
-        return std::fabs(platform::roundShown(value, p) - value) <= 1e-10 * std::max(1.0, std::fabs(value));
-    };
+    // million of itself, what double arithmetic leaves of a decimal it worked.
+    const auto endsWithin = [&](int p) { return std::fabs(platform::roundShown(value, p) - value) <= 1e-10 * std::fabs(value); };
     // A value that is not whole is never shown as a whole number.
     if (places == 0 && !endsWithin(0)) places = 1;
     // Trailing zeros go only where the value itself ends before them.
@@ -72,7 +70,38 @@ QString PlainOfUnitText(const QString& unitText, double value) {
     if (std::fabs(std::log10(shown / m) - power) > 0.01) return FormatValue(static_cast<float>(value), 0);
     const qsizetype point = number.indexOf(u'.');
     const int places = (point < 0 ? 0 : static_cast<int>(number.size() - point - 1)) + static_cast<int>(power);
-    return DecimalPlacesText(negative ? -shown / std::pow(10.0, power) : shown / std::pow(10.0, power), places);
+    const double plain = shown / std::pow(10.0, power);
+    // The unit text's trailing zeros stay where the value does not end there.
+    if (places > 0 && std::fabs(m - plain) > 1e-9 * m)
+        return (negative ? QStringLiteral("(-") : QString()) + QString::number(plain, 'f', places) +
+               (negative ? QStringLiteral(")") : QString());
+    return DecimalPlacesText(negative ? -plain : plain, places);
+}
+
+QString KeepPlaces(const QString& unitText, double value, double closeness) {
+    // The sign around the figure: "-113mV" or "(-113mV)".
+    QString body = unitText;
+    QString before, after;
+    if (body.startsWith(QStringLiteral("(-")) && body.endsWith(u')')) {
+        before = QStringLiteral("(-");
+        after = QStringLiteral(")");
+        body = body.mid(2, body.size() - 3);
+    } else if (body.startsWith(u'-')) {
+        before = QStringLiteral("-");
+        body = body.mid(1);
+    }
+    qsizetype end = 0;
+    while (end < body.size() && (body[end].isDigit() || body[end] == u'.')) ++end;
+    const bool exponent = end < body.size() && (body[end] == u'E' || body[end] == u'e');
+    const QString digits = body.left(end);
+    const double number = platform::Val(digits);
+    const double magnitude = std::fabs(value);
+    if (end == 0 || exponent || digits.contains(u'.') || number == 0 || magnitude == 0) return unitText;
+    // The unit's multiplier: the power of ten between the value and its number.
+    const double multiplier = std::pow(10.0, std::round(std::log10(number / magnitude)));
+    const double scaled = magnitude * multiplier;
+    if (std::fabs(scaled - number) <= closeness * std::max(1.0, number)) return unitText;
+    return before + QString::number(platform::roundShown(scaled, 2), 'f', 2) + body.mid(end) + after;
 }
 
 double WorkedNumber(const QString& figure) {

@@ -27,10 +27,18 @@ double TypedDecimal(float value);
 QString DecimalPlacesText(double value, int places);
 // The plain number that a unit text ("12.67ms", "1.14V", "163.84Kbytes")
 // stands for, `value` being the unit text's value in its base unit: the same
-// digits with the point moved by the unit's power of ten ("0.01267"). Where
-// the unit is not a power of ten from the base (minutes, hours) FormatValue's
-// text of `value`.
+// digits with the point moved by the unit's power of ten ("0.01267"), its
+// trailing zeros kept where the value does not end there ("30.00s" for
+// 30.003 is "30.00"). Where the unit is not a power of ten from the base
+// (minutes, hours) FormatValue's text of `value`.
 QString PlainOfUnitText(const QString& unitText, double value);
+// A unit text ("113mV", "10001µF", "30s") that shows its places unless the
+// value ends there: the formatters leave out ".00", so 112.999mV would read
+// "113mV", a figure that claims to be exact; it is written "113.00mV"
+// (113mV stays "113mV"). The value ends at a whole number to a part in
+// `closeness` of it, what its arithmetic leaves: a single holds a part in ten
+// million, a double far less.
+QString KeepPlaces(const QString& unitText, double value, double closeness = 1.2e-7);
 // The number a figure of a worked line stands for: "(-1.25)" is -1.25.
 double WorkedNumber(const QString& figure);
 // The decimals a plain figure is written with ("0.02857" has 5).

@@ -802,6 +802,17 @@ inline std::optional<Equation> equationOf(const QString& text) {
         else sides.back().push_back(t);
     }
     if (sides.size() != 2 || sides[0].empty() || sides[1].empty()) return std::nullopt;
+    // A note after the right side ("Divide each side by 46.86") is no part
+    // of it: the side ends before its first word.
+    std::vector<Token>& right = sides[1];
+    if (!PartReader(right, true).read().ok)
+        for (size_t k = 1; k < right.size(); ++k)
+            if (right[k].kind == Token::Word && right[k].text.size() >= 3 && right[k].spaceBefore &&
+                (!unitOf(right[k].text) || unitOf(right[k].text)->family == Unit::Plain) &&
+                PartReader(std::vector<Token>(right.begin(), right.begin() + static_cast<std::ptrdiff_t>(k)), true).read().ok) {
+                right.resize(k);
+                break;
+            }
     Part side[2];
     for (int s = 0; s < 2; ++s) {
         side[s] = PartReader(sides[s], true).read();

@@ -111,7 +111,7 @@ struct Row {
     std::vector<double> starts;  // where each of its texts starts across, pixels
 };
 
-std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& texts) {
+std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& shown) {
     using crowdedpages::ShownText;
     const std::vector<Radical> radicals = radicalsOf(box);
     // The root sign over a text, if any.
@@ -120,10 +120,68 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             if (r.over.contains(t.ink)) return &r;
         return nullptr;
     };
-    std::vector<size_t> order(texts.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    // A fraction drawn with its bar, wherever it stands in its row (first of
+    // all, as "a / 10.01 × 10.01 = ..." starts): its two texts, one over the
+    // other across a level line between them, become one piece of the row,
+    // on the line of its bar, with the bar and any root sign read with it.
+    std::vector<ShownText> texts = shown;
+    std::vector<std::vector<QRectF>> pieceBars(texts.size());
+    std::vector<std::vector<size_t>> pieceRead(texts.size());
+    std::vector<bool> merged(texts.size(), false);
+    {
+        const std::vector<platform::DrawItem>& drawn = box.drawn();
+        std::vector<std::pair<QPointF, QPointF>> levels;
+        for (const platform::DrawItem& d : drawn) {
+            if (d.kind != platform::DrawItem::Kind::Line) continue;
+            const QPointF a = pixelsOf(box, d.p1), b = pixelsOf(box, d.p2);
+            if (std::abs(a.y() - b.y()) < 0.5) levels.emplace_back(a.x() < b.x() ? a : b, a.x() < b.x() ? b : a);
+        }
+        const size_t count = texts.size();
+        for (size_t n = 0; n < count; ++n) {
+            for (size_t d = 0; d < count && !merged[n]; ++d) {
+                if (d == n || merged[d] || std::abs(texts[n].fontSize - texts[d].fontSize) >= 0.5) continue;
+                const ShownText& top = texts[n];
+                const ShownText& bottom = texts[d];
+                const double em = top.fontSize * 96.0 / 72.0;
+                const double dy = bottom.at.y() - top.at.y();
+                if (dy < 0.8 * em || dy > 2.5 * em) continue;
+                const double left = std::min(top.ink.left(), bottom.ink.left());
+                const double right = std::max(top.ink.right(), bottom.ink.right());
+                if (top.ink.left() > bottom.ink.right() || bottom.ink.left() > top.ink.right()) continue;
+                // The bar: between them, across both, no longer than a fraction's.
+                const bool barred = std::any_of(levels.begin(), levels.end(), [&](const auto& bar) {
+                    return bar.first.y() >= top.ink.bottom() - 2 && bar.first.y() <= bottom.ink.top() + 2 &&
+                           bar.first.x() <= left + 3 && bar.second.x() >= right - 3 &&
+                           bar.second.x() - bar.first.x() <= right - left + 3 * em;
+                });
+                if (!barred) continue;
+                const Radical* overN = rootOver(top);
+                const Radical* overD = rootOver(bottom);
+                const QString fraction = QStringLiteral("(%1) / %3(%2)")
+                                             .arg(top.text.trimmed(), bottom.text.trimmed(),
+                                                  overD && overD != overN ? QStringLiteral("√") : QString());
+                ShownText piece = top;
+                piece.text = overN && overN == overD ? QStringLiteral("√(%1)").arg(fraction) : fraction;
+                piece.ink = top.ink.united(bottom.ink);
+                piece.at = QPointF(std::min(top.at.x(), bottom.at.x()), (top.at.y() + bottom.at.y()) / 2);
+                piece.advance = std::max(top.at.x() + top.advance, bottom.at.x() + bottom.advance) - piece.at.x();
+                const QRectF bar(QPointF(left - em, top.ink.bottom() - 2), QPointF(right + em, bottom.ink.top() + 2));
+                merged[n] = merged[d] = true;
+                texts.push_back(piece);  // top and bottom refer into texts: not used after this
+                pieceBars.push_back({bar});
+                std::vector<size_t> items;
+                for (const Radical* r : {overN, overD})
+                    if (r) items.insert(items.end(), r->items.begin(), r->items.end());
+                pieceRead.push_back(items);
+                merged.push_back(false);
+            }
+        }
+    }
+    std::vector<size_t> order;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (!merged[i]) order.push_back(i);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return texts[a].at.x() < texts[b].at.x(); });
-    std::vector<bool> taken(texts.size(), false);
+    std::vector<bool> taken(merged);
     const auto emOf = [](const ShownText& t) { return t.fontSize * 96.0 / 72.0; };
     // The untaken text nearest after `end` that `fits`.
     const auto nearest = [&](double end, double reach, const std::function<bool(const ShownText&)>& fits) {
@@ -140,8 +198,8 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
         taken[first] = true;
         QString row = texts[first].text;
         QRectF ink = texts[first].ink;
-        std::vector<QRectF> bars;
-        std::vector<size_t> read;
+        std::vector<QRectF> bars = pieceBars[first];
+        std::vector<size_t> read = pieceRead[first];
         std::vector<double> starts{texts[first].at.x()};
         const ShownText* line = &texts[first];  // the last text of the row's own size
         double end = line->at.x() + line->advance;
@@ -197,6 +255,8 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             if (!next) break;
             const ShownText& t = texts[*next];
             taken[*next] = true;
+            bars.insert(bars.end(), pieceBars[*next].begin(), pieceBars[*next].end());
+            read.insert(read.end(), pieceRead[*next].begin(), pieceRead[*next].end());
             const bool smaller = t.fontSize < line->fontSize - 0.5;
             if (smaller && t.ink.bottom() < line->ink.center().y()) row += u'^';
             else if (smaller && t.ink.top() > line->ink.center().y()) row += u'_';
@@ -220,8 +280,11 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
         if (!result && !goesOn.match(text).hasMatch()) continue;
         for (size_t up = k; up-- > 0;) {
             const auto under = [&](double x) { return std::abs(x - rows[k].at.x()) <= 2; };
+            // A sum goes on only from figures: the row above ends with one.
+            const QString above = rows[up].text.trimmed();
+            const bool figures = !above.isEmpty() && (above.back().isDigit() || above.back() == u')');
             const bool aligned = result ? under(rows[up].at.x())
-                                        : std::any_of(rows[up].starts.begin(), rows[up].starts.end(), under);
+                                        : figures && std::any_of(rows[up].starts.begin(), rows[up].starts.end(), under);
             if (rows[up].text.isEmpty() || !aligned) continue;
             if (rows[k].at.y() - rows[up].at.y() > 2.2 * rows[k].em) break;
             rows[up].text += u' ' + rows[k].text.trimmed();
@@ -609,11 +672,28 @@ TEST_F(Rows, ASumGoesOnUnderItsFiguresAndItsResultUnderItsStart) {
     box.setFontSize(10);
     print(10, 50, QStringLiteral("6543.17 + 5424.26"));
     print(10, 64, QStringLiteral("= 11967.43"));
+    // A heading does not go on into the terms under it.
+    print(200, 50, QStringLiteral("Weighted Nos."));
+    print(202, 66, QStringLiteral("+ 64"));
     std::vector<std::string> rows;
     for (const Row& r : rowsOf(box)) rows.push_back(r.text.toStdString());
     const std::vector<std::string> expected = {"c = a + b + a + b 93.949 + 833.031 + 93.949 + 833.031",
-                                               "6543.17 + 5424.26 = 11967.43"};
+                                               "6543.17 + 5424.26 = 11967.43", "Weighted Nos.", "+ 64"};
     EXPECT_EQ(rows, expected);
+}
+
+// A fraction drawn with its bar is read as one piece wherever it stands,
+// first in its row too, and the bar does not mark the row.
+TEST_F(Rows, AFractionWithItsBarStartsItsRow) {
+    print(24, 30, QStringLiteral("a"));
+    const double end = print(10, 52, QStringLiteral("10.01"));
+    box.Line(10, 47, end, 47, 0);
+    const double x = print(end + 8, 40, QStringLiteral("× 10.01"));
+    print(x + 8, 40, QStringLiteral("= 2.35 × 10.01"));
+    const std::vector<Row> rows = rowsOf(box);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].text.toStdString(), "(a) / (10.01) × 10.01 = 2.35 × 10.01");
+    EXPECT_FALSE(markedByLines(box, rows[0]));
 }
 
 // A fraction with its bar is read across; a root sign drawn with lines (a

@@ -303,8 +303,12 @@ QString exponentValueText(const ExactNumber& value, int digits) {
 }
 
 QString plainText(const ExactNumber& value) {
-    // A whole number keeps all its digits; any other value shows seven.
-    QString text = value.significant(value.roundedTo(0) == value ? 15 : 7);
+    // A whole number keeps all its digits; any other value shows seven, and
+    // two places where seven digits would end at the point: -896172.046875
+    // is "-896172.05", never "-896172", which would claim it whole.
+    const bool whole = value.roundedTo(0) == value;
+    QString text = value.significant(whole ? 15 : 7);
+    if (!whole && !text.contains(u'.') && !text.contains(u'E')) text = value.fixed(2);
     if (text.startsWith(u'.')) text.prepend(u'0');
     if (text.startsWith(QLatin1String("-."))) text.insert(1, u'0');
     return text;

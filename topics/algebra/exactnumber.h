@@ -74,7 +74,9 @@ QString exactText(const ExactNumber& value);
 // negative value as "(-" number ")" as valueText writes it.
 QString exponentValueText(const ExactNumber& value, int digits);
 // The default number text with a 0 before the point: a whole number with up
-// to 15 digits in full, any other value to seven significant digits.
+// to 15 digits in full, any other value to seven significant digits, or to
+// two places where seven would show no point (a value that is not whole is
+// never written whole).
 QString plainText(const ExactNumber& value);
 // A length in centimetres in cm, m or km; an area in cm² or m²; each
 // figure as exactText writes it.

@@ -278,7 +278,7 @@ void Capacitors::DrawParallelCapacitors() {
     drawWorkedSheet(200, [&] {
         text(10, 25,
              QStringLiteral("C = ") + fv(c1) + QStringLiteral(" + ") + fv(c2) + QStringLiteral(" + ") + fv(c3) +
-                 QStringLiteral(" = ") + workedfigures::keepPlaces(FormatCapacitance(totalC), typedTotal, 1e-10),
+                 QStringLiteral(" = ") + KeepPlaces(FormatCapacitance(totalC), typedTotal, 1e-10),
              9);
         step([&] {
             const QString current = kept<FormatCurrent>(i);

@@ -96,7 +96,10 @@ void Oscillators::DrawAstableMultivibrator() {
     const auto single = [](double v) { return static_cast<float>(v); };
     FrequencyF = single(t.f);
     const QString t1Text = FormatTime(single(t.t1)), t2Text = FormatTime(single(t.t2));
-    const QString fText = FormatFrequency(single(t.f), 0);
+    // The frequency keeps its places unless it ends there: 164.994Hz is
+    // "164.99Hz", not "165Hz".
+    const auto frequencyText = [&](double f) { return KeepPlaces(FormatFrequency(single(f), 0), f, 1e-10); };
+    const QString fText = frequencyText(t.f);
     // The results stand at 63, or as much further left as the longest needs
     // to end clear of T1's emitter label (at 187).
     const QString results[] = {QStringLiteral(" = ") + t1Text, QStringLiteral(" = ") + t2Text, QStringLiteral(" = ") + fText};
@@ -117,7 +120,7 @@ void Oscillators::DrawAstableMultivibrator() {
     // shown, and never fewer than their own texts in ms hold.
     const auto periodShown = [&](double value, const QString& unitText, double other) {
         return PlacesThatHold(value, DecimalPlaces(PlainOfUnitText(unitText, value)), [&](const QString& shown) {
-            return FormatFrequency(single(1 / (WorkedNumber(shown) + other)), 0) == fText;
+            return frequencyText(1 / (WorkedNumber(shown) + other)) == fText;
         });
     };
     QString t1Shown = periodShown(t.t1, t1Text, t.t2);

@@ -286,7 +286,9 @@ void Oscillators::DrawUjtOscillator() {
     const std::optional<float> t = ujtPeriod(vbb, r1, c1);
     const std::optional<double> period = periodOf(vbb, r1, c1);
     QString frequencyText;
-    if (period) step([&] { frequencyText = FormatFrequency(static_cast<float>(1 / *period), 0); });
+    // The frequency keeps its places unless it ends there (KeepPlaces).
+    const auto frequencyOf = [](double f) { return KeepPlaces(FormatFrequency(static_cast<float>(f), 0), f, 1e-10); };
+    if (period) step([&] { frequencyText = frequencyOf(1 / *period); });
     // The period's line ends short of the "t" marked over the output pulses
     // (from x 382): a long period starts it further left, as far as -20.
     const QString tHead = QStringLiteral("t = C1 ") + Times + QStringLiteral(" R1 ") + Times + QStringLiteral(" Logsub( e)");
@@ -318,7 +320,7 @@ void Oscillators::DrawUjtOscillator() {
     QString periodShown;
     if (period) {
         periodShown = PlacesThatHold(*period, DecimalPlaces(PlainOfUnitText(FormatTime(*t), *period)), [&](const QString& shown) {
-            return FormatFrequency(static_cast<float>(1 / WorkedNumber(shown)), 0) == frequencyText;
+            return frequencyOf(1 / WorkedNumber(shown)) == frequencyText;
         });
     }
     drawWorkedSheet(148, [&] {

@@ -2,9 +2,7 @@
 
 #include "library/format.h"
 #include "platform/classic.h"
-#include "platform/shownfigures.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tavimo::workedfigures {
@@ -19,32 +17,6 @@ QString plainSingle(float value) {
     while (digits.startsWith(u'0')) digits.remove(0, 1);
     const bool exponent = own.contains(u'E');
     return exponent || digits.size() <= 7 ? own : platform::numberText(value).trimmed();
-}
-
-QString keepPlaces(const QString& own, double value, double closeness) {
-    // The sign around the figure: "-113mV" or "(-113mV)".
-    QString body = own;
-    QString before, after;
-    if (body.startsWith(QStringLiteral("(-")) && body.endsWith(u')')) {
-        before = QStringLiteral("(-");
-        after = QStringLiteral(")");
-        body = body.mid(2, body.size() - 3);
-    } else if (body.startsWith(u'-')) {
-        before = QStringLiteral("-");
-        body = body.mid(1);
-    }
-    qsizetype end = 0;
-    while (end < body.size() && (body[end].isDigit() || body[end] == u'.')) ++end;
-    const bool exponent = end < body.size() && (body[end] == u'E' || body[end] == u'e');
-    const QString digits = body.left(end);
-    const double number = platform::Val(digits);
-    const double magnitude = std::fabs(value);
-    if (end == 0 || exponent || digits.contains(u'.') || number == 0 || magnitude == 0) return own;
-    // The unit's multiplier: the power of ten between the value and its number.
-    const double multiplier = std::pow(10.0, std::round(std::log10(number / magnitude)));
-    const double scaled = magnitude * multiplier;
-    if (std::fabs(scaled - number) <= closeness * std::max(1.0, number)) return own;
-    return before + QString::number(platform::roundShown(scaled, 2), 'f', 2) + body.mid(end) + after;
 }
 
 Figure figure(double value, Formatter format, int places) {

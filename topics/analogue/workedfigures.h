@@ -5,6 +5,8 @@
 // reactance of 1592.36 times 1.52mA is 2.42V, but times 0.002 it would be
 // 3.18V). These helpers write each factor in the formatter's own unit with
 // two decimals first and more only where the result would not follow.
+#include "library/workedvalue.h"
+
 #include <QString>
 
 #include <functional>
@@ -44,17 +46,11 @@ std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
                                  const std::function<double(const std::vector<double>&)>& work,
                                  Formatter formatResult, const QString& shownResult);
 
-// A unit text that shows its places unless the value ends there: the
-// formatters leave out ".00", so 112.999mV would read "113mV", a figure
-// that claims to be exact; it is written "113.00mV" (113mV stays "113mV").
-// The value ends at a whole number to a part in `closeness` of it: what
-// its arithmetic leaves (a single holds a part in ten million).
-QString keepPlaces(const QString& own, double value, double closeness = 1.2e-7);
-
-// `F`'s text of a value held in single precision, with its places kept so.
+// `F`'s text of a value held in single precision, with its places kept
+// unless the value ends there (KeepPlaces: 113.00mV, not 113mV).
 template <Formatter F>
 QString kept(float value) {
-    return keepPlaces(F(value), value);
+    return KeepPlaces(F(value), value);
 }
 
 // A plain result with no more digits than a single holds: FormatValue's two

@@ -24,6 +24,14 @@ using namespace graphingdraw;
 
 namespace {
 
+// A gradient as FormatValue writes it, but never written whole where it is
+// not whole: 12 / 11.992 is "1.00", not "1", which would claim it exact.
+QString ratioText(double v) {
+    const QString own = FormatValue(static_cast<float>(v));
+    const bool whole = std::fabs(v - std::round(v)) <= 1e-10 * std::max(1.0, std::fabs(v));
+    return own.contains(u'.') || own.contains(u'E') || whole ? own : DecimalPlacesText(v, 2);
+}
+
 // The origin of the gradient grid and its units: a graph point (x, y) lies at
 // picture (295 + 12x, 164 - 12y).
 constexpr float OriginX = 295, OriginY = 164, Unit = 12;
@@ -191,14 +199,14 @@ void Graphing::DrawGradientAtPoint() {
     const double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
     // The legs with as many places as make their ratio the gradient shown.
     const double acrossUnits = std::abs(ax - bx) / Unit, upUnits = std::abs(ay - by) / Unit;
-    const QString ratio = acrossUnits == 0 ? QString() : FormatValue(static_cast<float>(upUnits / acrossUnits));
+    const QString ratio = acrossUnits == 0 ? QString() : ratioText(upUnits / acrossUnits);
     const auto leg = [](double units, int places) {
         return places > 2 ? DecimalPlacesText(units, places) : FormatValue(static_cast<float>(units));
     };
     int places = 2;
     for (; places < 8 && acrossUnits != 0; ++places) {
         const double shownAcross = WorkedNumber(leg(acrossUnits, places));
-        if (shownAcross != 0 && FormatValue(static_cast<float>(WorkedNumber(leg(upUnits, places)) / shownAcross)) == ratio)
+        if (shownAcross != 0 && ratioText(WorkedNumber(leg(upUnits, places)) / shownAcross) == ratio)
             break;
     }
     const QString across = leg(acrossUnits, places), up = leg(upUnits, places);
@@ -360,7 +368,7 @@ void Graphing::DrawGradientBetweenPoints() {
     QString gradient;
     if (angle && d.run != 0) {
         const double m = d.rise / d.run;
-        gradient = (m > 0 ? QStringLiteral("+") : m < 0 ? QStringLiteral("-") : QString()) + FormatValue(static_cast<float>(std::abs(m)));
+        gradient = (m > 0 ? QStringLiteral("+") : m < 0 ? QStringLiteral("-") : QString()) + ratioText(std::abs(m));
     }
     const QString tan = QStringLiteral("Gradient of the line = tansup(-1)");
     int end = fraction(20, 350, tan, 6, 0, firstOnRight ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1"),

@@ -7,8 +7,10 @@
 #include "library/formula.h"
 #include "library/shared.h"
 #include "library/text.h"
+#include "library/workedvalue.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
+#include "platform/shownfigures.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
@@ -462,6 +464,9 @@ void DataAnalysis::DrawSamplingTheory() {
         n > 0 ? std::llround(platform::roundShown(std::sqrt(sumOfSquares / n), 2) * 100) : 0;
     const long long rootHundredths = std::llround(platform::roundShown(std::sqrt(static_cast<double>(count)), 2) * 100);
     const double spread = fromHundredths(spreadHundredths), rootCount = fromHundredths(rootHundredths);
+    // The spread and z keep their two places unless they end there: a spread
+    // of 2.9997 is "3.00", not "3", which would claim it exact.
+    const QString spreadText = n > 0 ? DecimalPlacesText(std::sqrt(sumOfSquares / n), 2) : fv(spread);
     const QString toleranceText = typedText(tolerance);
     // With no spread z has no bound, and the whole area counts.
     const bool noSpread = spreadHundredths <= 0;
@@ -528,12 +533,15 @@ void DataAnalysis::DrawSamplingTheory() {
             DrawRootOfFraction(10, 30, 8, QStringLiteral("Standard Deviation"), 9, -1, fv(sumOfSquares), fv(count),
                                Plain);
         });
-        text(nextX(), 30, QStringLiteral(" = ") + fv(spread), 9);
+        text(nextX(), 30, QStringLiteral(" = ") + spreadText, 9);
         step([&] {
             DrawFraction(10, 65, 8, QStringLiteral("P"), 9, -1,
-                         toleranceText + u' ' + Times + u' ' + fv(rootCount), fv(spread), Plain);
+                         toleranceText + u' ' + Times + u' ' + fv(rootCount), spreadText, Plain);
         });
-        text(nextX(), 65, noSpread ? QStringLiteral(" = ") : QStringLiteral(" = ") + fv(z), 9);
+        text(nextX(), 65,
+             noSpread ? QStringLiteral(" = ")
+                      : QStringLiteral(" = ") + DecimalPlacesText(platform::decimalOf(tolerance) * rootCount / spread, 2),
+             9);
         // The table's area to four decimals, as it is used.
         text(10, 95,
              QStringLiteral("Using table data for 'P' = 2 ") + Times + u' ' + QString::number(static_cast<double>(centralArea) / 10000, 'f', 4) +

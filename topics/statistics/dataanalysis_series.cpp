@@ -223,7 +223,15 @@ void DataAnalysis::DrawSeasonality() {
     const long long divisor = n * sumXX - sumX * sumX;
     const long long mHundredths = divisor == 0 ? 0 : divideRounded(n * sumXY - sumX * sumY, divisor);
     const long long cHundredths = divideRounded(sumY - mHundredths * sumX, n);
-    const double m = fromHundredths(mHundredths), c = fromHundredths(cHundredths);
+    // m and c keep their two places unless they end there: a slope of -0.004
+    // is "0.00", not "0", which would claim it none.
+    const auto hundredthsText = [](long long hundredths, bool ends) {
+        if (ends) return fv(fromHundredths(hundredths));
+        const QString digits = QString::number(std::llabs(hundredths) / 100.0, 'f', 2);
+        return hundredths < 0 ? QStringLiteral("(-") + digits + u')' : digits;
+    };
+    const QString mText = hundredthsText(mHundredths, divisor == 0 || (n * sumXY - sumX * sumY) % divisor == 0);
+    const QString cText = hundredthsText(cHundredths, n == 0 || (sumY - mHundredths * sumX) % n == 0);
     long long deviationHundredths[26] = {};
     double trend[26] = {}, deviation[26] = {};
     for (int i = 0; i < n; ++i) {
@@ -253,7 +261,7 @@ void DataAnalysis::DrawSeasonality() {
                          QStringLiteral(") - (SUM(X))") + Squared + u')',
                      Plain);
     });
-    text(nextX(), 290, QStringLiteral(" = ") + fv(m), 0);
+    text(nextX(), 290, QStringLiteral(" = ") + mText, 0);
     // A long m moves "and" and the fraction for c along to keep clear of it.
     const int shift = std::max(0, nextX(6) - 345);
     text(345 + shift, 290, QStringLiteral("and"), 0);
@@ -261,7 +269,7 @@ void DataAnalysis::DrawSeasonality() {
         DrawFraction(385 + shift, 290, 8, QStringLiteral("c = "), 0, 0,
                      QStringLiteral("SUM(Y) - m ") + Times + QStringLiteral(" SUM(X)"), QStringLiteral("N"), Plain);
     });
-    text(nextX(), 290, QStringLiteral(" = ") + fv(c), 0);
+    text(nextX(), 290, QStringLiteral(" = ") + cText, 0);
 
     drawWorkedSheet(300, [&] {
         constexpr OleColor C = 9;
@@ -275,19 +283,19 @@ void DataAnalysis::DrawSeasonality() {
                              fv(sumX) + Squared,
                          Plain);
         });
-        text(nextX(), 35, QStringLiteral(" = ") + fv(m), C);
+        text(nextX(), 35, QStringLiteral(" = ") + mText, C);
         step([&] {
             DrawFraction(10, 75, 8, QStringLiteral("c"), C, -1,
-                         u' ' + fv(fromHundredths(sumY)) + QStringLiteral(" - (") + fv(m) + u' ' + Times + u' ' +
+                         u' ' + fv(fromHundredths(sumY)) + QStringLiteral(" - (") + mText + u' ' + Times + u' ' +
                              fv(sumX) + u')',
                          nText,
                          Plain);
         });
-        text(nextX(), 75, QStringLiteral(" = ") + fv(c), C);
+        text(nextX(), 75, QStringLiteral(" = ") + cText, C);
         text(10, 100, QStringLiteral("Example."), C);
         text(10, 120,
-             QStringLiteral("Year 2000, Qrt.") + fv(q + 1) + QStringLiteral(" = ") + fv(m) + u' ' + Times + u' ' + fv(q) +
-                 QStringLiteral(" + ") + fv(c) + QStringLiteral(" = ") + shortest(example),
+             QStringLiteral("Year 2000, Qrt.") + fv(q + 1) + QStringLiteral(" = ") + mText + u' ' + Times + u' ' + fv(q) +
+                 QStringLiteral(" + ") + cText + QStringLiteral(" = ") + shortest(example),
              C);
         text(95, 148, QStringLiteral("Deviations 'Y - t' are the quarterly correction factors."), C);
         for (int k = 1; k <= 4; ++k) text(100 * k + 35, 165, QStringLiteral("Qrt.") + fv(k), C);

@@ -207,10 +207,18 @@ void ComputerHardware::DrawDiskDrives() {
     QString delayText;
     QString rateText;
     QString capacityText;
-    ignoreErrors([&] { accessText = FormatTime(f.accessTime); });
+    // The access time keeps its places unless it ends there: 30.003 seconds
+    // is "30.00s", not "30s".
+    const double access = (DiskRotationSpeed > 0 ? 0.5 * 60 / DiskRotationSpeed : 0) + DiskSeekTime;
+    ignoreErrors([&] { accessText = KeepPlaces(FormatTime(f.accessTime), access, 1e-10); });
     ignoreErrors([&] { delayText = FormatTime(f.rotationDelay); });
-    ignoreErrors([&] { rateText = FormatBytes(f.transferRate); });
-    ignoreErrors([&] { capacityText = FormatBytes(f.capacity); });
+    // The rate and the capacity keep their places too: 44999.55 bytes a
+    // second is "45.00Kbytes", not "45Kbytes".
+    const double rate = DiskRotationSpeed > 0 ? DiskRotationSpeed / 60 * (DiskBytesPerSector * DiskSectors) : 0;
+    ignoreErrors([&] { rateText = KeepPlaces(FormatBytes(f.transferRate), rate, 1e-10); });
+    ignoreErrors([&] {
+        capacityText = KeepPlaces(FormatBytes(f.capacity), DiskSurfaces * DiskSectors * DiskTracks * DiskBytesPerSector, 1e-10);
+    });
     const QString x = times();
 
     ignoreErrors([] { PrintText(380, 10, QStringLiteral("0.5 = delay time averaging factor."), 8, 8, 0); });
@@ -252,8 +260,7 @@ void ComputerHardware::DrawDiskDrives() {
                                          QStringLiteral("0.5 ") + x + QStringLiteral(" 60"), value(DiskRotationSpeed), 0);
             PrintText(end + 10, 30,
                       QStringLiteral(" + ") + value(DiskSeekTime) + QStringLiteral(" = ") +
-                          PlainOfUnitText(accessText, f.accessTime) +
-                          QStringLiteral(" = ") + accessText,
+                          PlainOfUnitText(accessText, access) + QStringLiteral(" = ") + accessText,
                       9, 8, 0);
         });
         ignoreErrors([&] {

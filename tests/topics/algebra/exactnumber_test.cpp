@@ -1,7 +1,9 @@
 // The algebra pages' exact numbers divided by 0: the division fails at once
 // with the classic division error, whatever the dividend, and a divisor
-// near 0 still divides.
+// near 0 still divides. Their plain number text never writes a value that is
+// not whole as a whole number, on its own and on the balance page.
 #include "platform/runtimeerror.h"
+#include "tests/topics/algebra/algebrafixture.h"
 #include "topics/algebra/exactnumber.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,52 @@ INSTANTIATE_TEST_SUITE_P(Dividends, ZeroDivisor, ::testing::ValuesIn(ZeroCases),
 TEST(NearZeroDivisor, StillDivides) {
     EXPECT_EQ((ExactNumber(1) / ExactNumber::ofValue(0.001)).fixed(2).toStdString(), "1000.00");
     EXPECT_EQ((ExactNumber::ofValue(-2.5) / ExactNumber::ofValue(-0.005)).fixed(0).toStdString(), "500");
+}
+
+// The plain text of a value: seven significant digits, whole numbers in
+// full, and two places where seven digits would end at the point.
+struct PlainCase {
+    const char* name;
+    ExactNumber value;
+    const char* text;
+};
+
+std::ostream& operator<<(std::ostream& os, const PlainCase& c) { return os << c.name; }
+
+const PlainCase PlainCases[] = {
+    {"SevenDigits", ExactNumber::ofValue(10.58135), "10.58135"},
+    {"SevenDigitsRounded", ExactNumber(35) + ExactNumber::ofValue(0.996042), "35.99604"},
+    {"WholeInFull", ExactNumber(896172), "896172"},
+    {"SixWholeDigitsAndATenth", -(ExactNumber(7170) * ExactNumber::ofValue(124.9919375)), "-896192.2"},
+    {"JustOverAWhole", ExactNumber::ofValue(-94.179) * ExactNumber::ofValue(76.125) / ExactNumber::ofValue(0.008),
+     "-896172.05"},
+    {"SevenWholeDigitsAndAHalf", ExactNumber::ofValue(1234567.5), "1234567.50"},
+    {"NearlyWholeBelowSevenDigits", ExactNumber::ofValue(12.0000001), "12.00"},
+    {"Small", ExactNumber::ofValue(0.25), "0.25"},
+};
+
+class PlainTexts : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainTexts, AreWholeOnlyWhereTheValueIsWhole) {
+    const PlainCase& c = GetParam();
+    EXPECT_EQ(tavimo::algebra::plainText(c.value).toStdString(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PlainTexts, ::testing::ValuesIn(PlainCases),
+                         [](const ::testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
+
+// The balance page as a student fills it: a result just off a whole number
+// keeps two places, worked here from the figures typed.
+class BalanceResults : public algebratest::AlgebraTest {};
+
+TEST_F(BalanceResults, AResultJustOffAWholeNumberKeepsItsPlaces) {
+    tavimo::Algebra0& w = openSub(1);
+    // Expression 2: N5 × (N6 + N7) / N8 = -94.179 × (76.125 + 0) / 0.008.
+    const char* typed[] = {"-94.179", "76.125", "0", "0.008"};
+    for (int i = 0; i < 4; ++i) enter(w, QString::fromLatin1(typed[i]), 4 + i);
+    // -94.179 × 76.125 = -7169.376375, over 0.008: -896172.046875.
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Result = -896172.05")));
+    EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Result = -896172")));
 }
 
 }  // namespace exactnumber_test

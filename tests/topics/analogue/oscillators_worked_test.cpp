@@ -50,6 +50,18 @@ QStringList sides(const QString& line) { return line.split(QStringLiteral(" = ")
                                          << (point < 0 ? " exactly" : " rounded to its places");
 }
 
+// A figure with its unit ("165Hz", "164.99Hz") written whole only where
+// the value is whole.
+::testing::AssertionResult wholeOnlyWhereWhole(const QString& shown, const Fraction& exact) {
+    qsizetype end = 0;
+    while (end < shown.size() && (shown[end].isDigit() || shown[end] == u'.' || shown[end] == u'(' || shown[end] == u'-')) ++end;
+    if (shown.left(end).contains(u'.')) return ::testing::AssertionSuccess();
+    const std::optional<exactfigures::Figure> f = exactfigures::figureOf(shown);
+    if (f && f->value == exact) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "'" << shown.toStdString() << "' is written whole for "
+                                         << exact.toDecimal(6);
+}
+
 class OscillatorsWorked : public oscillatorstest::OscillatorsTest {
 protected:
     static QString lineStarting(const platform::PictureBox& box, const QString& prefix) {
@@ -246,6 +258,7 @@ TEST_P(AstableWorking, ThePeriodsAndFrequencyRecomputeFromTheirFigures) {
     const QString shown = resultOf(frequency);
     EXPECT_TRUE(holds(shown, exactfigures::whole(1) / (valueOf(terms[0]) + valueOf(terms[1])))) << "as worked";
     EXPECT_TRUE(holds(shown, f)) << "the true frequency";
+    EXPECT_TRUE(wholeOnlyWhereWhole(shown, exactfigures::whole(1) / (valueOf(terms[0]) + valueOf(terms[1]))));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + shown)) << "the picture's frequency";
     // ln 2 itself moves the frequency by less than a part in a thousand.
     EXPECT_NEAR(static_cast<double>(exactfigures::approx(valueOf(shown))),
@@ -258,7 +271,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AstableCase{"Defaults", "10000", "1", "25000", "10"},
                       AstableCase{"FortySevenKAndTwentyTwoK", "47000", "0.1", "22000", "0.22"},
                       AstableCase{"ThreePlaceEntries", "1000.006", "1.006", "2200.003", "0.047"},
-                      AstableCase{"LargestCapacitors", "100", "10000", "100", "10000"}),
+                      AstableCase{"LargestCapacitors", "100", "10000", "100", "10000"},
+                      // A frequency just under a whole number of hertz.
+                      AstableCase{"FrequencyJustUnderAWhole", "0.003", "10000", "9.9995", "871.603"}),
     [](const ::testing::TestParamInfo<AstableCase>& info) { return std::string(info.param.name); });
 
 // ---- UJT oscillator ------------------------------------------------------------------------------
@@ -301,6 +316,7 @@ TEST_P(UjtWorking, ThePeriodAndFrequencyRecomputeFromTheirFigures) {
     const QString fShown = resultOf(frequency);
     EXPECT_TRUE(holds(fShown, exactfigures::whole(1) / valueOf(tShown))) << "as worked";
     EXPECT_TRUE(holdsNear(fShown, 1 / t)) << "the true frequency";
+    EXPECT_TRUE(wholeOnlyWhereWhole(fShown, exactfigures::whole(1) / valueOf(tShown)));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + fShown));
 }
 
@@ -309,7 +325,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UjtCase{"Reset", "5", "2500", "0.1"}, UjtCase{"TwelveVolts", "12", "10000", "0.47"},
                       UjtCase{"ThreePlaceEntries", "12.006", "4700.003", "1.006"},
                       UjtCase{"JustAboveTheLowest", "2.75", "1000", "10"},
-                      UjtCase{"HighestSupply", "50", "100000", "1"}),
+                      UjtCase{"HighestSupply", "50", "100000", "1"},
+                      // A period of microseconds that needs eleven places.
+                      UjtCase{"ShortPeriod", "9.221", "4.374", "0.5"}),
     [](const ::testing::TestParamInfo<UjtCase>& info) { return std::string(info.param.name); });
 
 }  // namespace oscillators_worked_test

@@ -256,6 +256,12 @@ TEST_P(GradientLines, TheGradientAndAngleCarryTheSignOfTheSlope) {
     EXPECT_TRUE(said[0].contains(QStringLiteral("measured from the positive x direction")));
     const QString worked = resultAt(*w.Calcbox, 115);
     EXPECT_NEAR(numberIn(worked), gradient, 0.0051) << worked.toStdString();
+    // Written whole only where it is whole: 12 / 11.992 is not "+1".
+    for (const QString& shown : {said[0].mid(11).section(QStringLiteral(".  "), 0, 0), worked}) {
+        if (!shown.contains(u'.')) {
+            EXPECT_NEAR(numberIn(shown), gradient, 1e-12) << shown.toStdString() << " is written whole";
+        }
+    }
     if (gradient < 0) {
         EXPECT_TRUE(said[0].startsWith(QStringLiteral("Gradient = -")));
         EXPECT_TRUE(angle.startsWith(QStringLiteral("= -")));
@@ -270,6 +276,8 @@ const LineCase Lines[] = {
     {"GentlyFallingAcrossTheAxis", "-8", "3", "9", "1.5"},
     {"RisingLeftOfTheAxis", "-8", "-4", "-2", "1"},
     {"Level", "-3", "2", "4", "2"},
+    {"NearlyOneAcrossTheGrid", "12", "0", "0.008", "-12"},
+    {"ExactlyTwo", "1", "1", "2", "3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphing, GradientLines, ::testing::ValuesIn(Lines),

@@ -81,6 +81,15 @@ protected:
 
 std::string seedName(const char* prefix, unsigned seed) { return prefix + std::to_string(seed); }
 
+// A figure written whole claims the whole number: the value must be it
+// exactly (2.9997 is "3.00", not "3").
+::testing::AssertionResult wholeOnlyWhereWhole(const Fraction& value, const QString& shown) {
+    if (shown.contains(u'.')) return ::testing::AssertionSuccess();
+    const auto v = readLine(shown);
+    if (v && *v == value) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "'" << shown.toStdString() << "' is written whole for " << value.toDecimal(6);
+}
+
 // ---- Moving average ------------------------------------------------------------------------
 
 struct SeriesCase {
@@ -311,6 +320,12 @@ TEST_P(SamplingWorking, SpreadZAndAreaAreWorkedFromTheFiguresShown) {
     ASSERT_TRUE(figure(count) == Fraction::whole(n)) << count.toStdString();
     EXPECT_TRUE(nearTo(std::sqrt(figure(squares).approx() / n), spread))
         << "root of " << squares.toStdString() << " / " << n << " shown " << spread.toStdString();
+    // A spread written whole is the root exactly: its square is the sum of
+    // squares over N.
+    if (!spread.contains(u'.')) {
+        EXPECT_TRUE(figure(spread) * figure(spread) * Fraction::whole(n) == figure(squares))
+            << "root of " << squares.toStdString() << " / " << n << " written whole: " << spread.toStdString();
+    }
     // With every shop listed, the sum of squares from the sales shown.
     const auto sales = figures(*w.Picture1, 157, 1);
     if (n <= 10) {
@@ -341,6 +356,7 @@ TEST_P(SamplingWorking, SpreadZAndAreaAreWorkedFromTheFiguresShown) {
     if (spreadShown) {
         EXPECT_TRUE(roundsTo(figure(numerator) / figure(denominator), z))
             << numerator.toStdString() << " / " << denominator.toStdString() << " = " << z.toStdString();
+        EXPECT_TRUE(wholeOnlyWhereWhole(figure(numerator) / figure(denominator), z));
         // The table row of z: its tail to four decimals, 0 beyond z = 3.99.
         const long double zv = figure(z).approx();
         const long long tail = zv < 4 ? std::llround(0.5L * std::erfc(zv / std::sqrt(2.0L)) * 10000) : 0;
@@ -433,6 +449,8 @@ TEST_P(SeasonalityWorking, TrendDeviationsAndFactorsAreWorkedFromTheTable) {
     EXPECT_TRUE(figure(cDenominator) == N);
     EXPECT_TRUE(roundsTo(figure(cNumerator) / N, cText)) << "(" << cNumerator.toStdString() << ") / " << n << " = "
                                                          << cText.toStdString();
+    EXPECT_TRUE(wholeOnlyWhereWhole(figure(mNumerator) / figure(mDenominator), m));
+    EXPECT_TRUE(wholeOnlyWhereWhole(figure(cNumerator) / N, cText));
     std::vector<QString> underFormulas;
     for (const QString& t : texts(*w.Picture1))
         if (t.startsWith(QLatin1String("= "))) underFormulas.push_back(result(t));

@@ -199,6 +199,10 @@ TEST_P(DiskWorkedSums, RecomputeFromTheFiguresShown) {
     for (int k : {1, 2}) {
         EXPECT_TRUE(holds(parts[k], worked)) << line.toStdString();
         EXPECT_TRUE(holds(parts[k], access)) << line.toStdString();
+        // Written whole only where it is whole (30.003 seconds is not "30s").
+        if (!parts[k].contains(u'.')) {
+            EXPECT_TRUE(exactfigures::figureOf(parts[k])->value == worked) << line.toStdString();
+        }
     }
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Data Access Time = Average rotation delay + seek time = ") + parts[2]));
 
@@ -213,6 +217,9 @@ TEST_P(DiskWorkedSums, RecomputeFromTheFiguresShown) {
     EXPECT_TRUE(valueOf(r.numerator) == rpm);
     const QString rateShown = r.line().mid(r.line().lastIndexOf(QStringLiteral("= ")) + 2).chopped(4);
     EXPECT_TRUE(holds(rateShown, rate)) << r.line().toStdString();
+    if (!rateShown.contains(u'.')) {
+        EXPECT_TRUE(exactfigures::figureOf(rateShown)->value == rate) << r.line().toStdString() << " is written whole";
+    }
 
     // surfaces × sectors × tracks × bytes a sector.
     const QString capacityLine = textStartingWith(*w.Calcbox, QStringLiteral("Disk Capacity = "));
@@ -223,6 +230,10 @@ TEST_P(DiskWorkedSums, RecomputeFromTheFiguresShown) {
     const Fraction typedFactors[] = {surfaces, sectors, tracks, bytes};
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(valueOf(factors[i]) == typedFactors[i]) << factors[i].toStdString();
     EXPECT_TRUE(holds(capacity[1], surfaces * sectors * tracks * bytes)) << capacityLine.toStdString();
+    if (!capacity[1].contains(u'.')) {
+        EXPECT_TRUE(exactfigures::figureOf(capacity[1])->value == surfaces * sectors * tracks * bytes)
+            << capacityLine.toStdString() << " is written whole";
+    }
 }
 
 const WorkedCase WorkedCases[] = {
@@ -232,6 +243,10 @@ const WorkedCase WorkedCases[] = {
     {"NoSeekAnExactHalf", {"480", "0", "12", "100", "500", "1000000"}},
     {"SlowestRotation", {"1", "1", "1", "1", "1", "1"}},
     {"OddRotation", {"7", "0.001", "3", "7", "11", "13"}},
+    // Access times just over a whole number of seconds.
+    {"AccessJustOverWholeSeconds", {"1", "0.003", "12", "100", "462", "771"}},
+    {"AccessJustOverASecond", {"10000", "1", "12", "100", "500", "1"}},
+    {"RateJustUnderAWhole", {"1", "0", "12", "27", "500", "99999"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiskWorkedSums, ::testing::ValuesIn(WorkedCases),

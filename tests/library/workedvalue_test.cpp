@@ -1,0 +1,91 @@
+// The figures of worked lines: a value to a number of places, rounded from
+// the decimal it stands for with halves away from zero, never written whole
+// where it is not whole; a unit text that keeps its places unless the value
+// ends there; the plain number a unit text stands for.
+#include "library/workedvalue.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace workedvalue_test {
+
+using tavimo::DecimalPlacesText;
+using tavimo::KeepPlaces;
+using tavimo::PlainOfUnitText;
+
+struct PlacesCase {
+    const char* name;
+    double value;
+    int places;
+    const char* text;
+};
+
+std::ostream& operator<<(std::ostream& os, const PlacesCase& c) { return os << c.name; }
+
+const PlacesCase PlacesCases[] = {
+    {"EndsBeforeItsPlaces", 2.5, 2, "2.5"},
+    {"KeepsZerosWhereTheValueGoesOn", 5142.001, 2, "5142.00"},
+    {"NotWholeKeepsAPlace", 30.003, 0, "30.0"},
+    {"HalfAwayFromZeroFromTheDecimal", 7.345, 2, "7.35"},
+    {"NegativeHalfInBrackets", -7.345, 2, "(-7.35)"},
+    {"HalfOfAWholeKeepsAPlace", 9999.5, 0, "9999.5"},
+    {"WholeWhatDoubleArithmeticLeaves", 10.0 / (1 - 10 * 0.0999), 0, "10000"},
+    {"TinyToItsLastPlace", 2.47616e-6, 11, "0.00000247616"},
+    {"TinyEndingEarly", 2.4762e-6, 11, "0.0000024762"},
+    {"TinyRounded", 2.476183e-6, 11, "0.00000247618"},
+    {"Zero", 0.0, 3, "0"},
+    {"RoundsToZeroButIsNot", 0.0001, 2, "0.00"},
+    {"Whole", 42.0, 2, "42"},
+};
+
+class Places : public ::testing::TestWithParam<PlacesCase> {};
+
+TEST_P(Places, RoundedFromTheDecimalAndWholeOnlyWhereWhole) {
+    const PlacesCase& c = GetParam();
+    EXPECT_EQ(DecimalPlacesText(c.value, c.places).toStdString(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Places, ::testing::ValuesIn(PlacesCases),
+                         [](const ::testing::TestParamInfo<PlacesCase>& info) { return std::string(info.param.name); });
+
+struct UnitCase {
+    const char* name;
+    const char* unitText;
+    double value;
+    double closeness;
+    const char* kept;
+};
+
+std::ostream& operator<<(std::ostream& os, const UnitCase& c) { return os << c.name; }
+
+const UnitCase UnitCases[] = {
+    {"JustUnderAWhole", "113mV", 0.112999, 1.2e-7, "113.00mV"},
+    {"WholeStaysWhole", "113mV", 0.113, 1.2e-7, "113mV"},
+    {"NegativeJustUnder", "-8mV", -0.007997, 1.2e-7, "-8.00mV"},
+    {"BracketedNegative", "(-45Kbytes)", -44999.55, 1e-10, "(-45.00Kbytes)"},
+    {"OverAWholeInDouble", "10001µF", 0.010000998, 1e-10, "10001.00µF"},
+    {"Seconds", "30s", 30.003, 1e-10, "30.00s"},
+    {"AlreadyWithPlaces", "2.48µs", 2.47616e-6, 1e-10, "2.48µs"},
+    {"ExponentForm", "1E-07", 1.00000001e-7, 1e-10, "1E-07"},
+};
+
+class UnitTexts : public ::testing::TestWithParam<UnitCase> {};
+
+TEST_P(UnitTexts, KeepTheirPlacesUnlessTheValueEndsThere) {
+    const UnitCase& c = GetParam();
+    EXPECT_EQ(KeepPlaces(QString::fromUtf8(c.unitText), c.value, c.closeness).toStdString(), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, UnitTexts, ::testing::ValuesIn(UnitCases),
+                         [](const ::testing::TestParamInfo<UnitCase>& info) { return std::string(info.param.name); });
+
+// The plain number of a unit text keeps the text's digits, and its trailing
+// zeros where the value goes on past them.
+TEST(PlainOfUnitTexts, KeepTheDigitsAndTheZerosTheValueNeeds) {
+    EXPECT_EQ(PlainOfUnitText(QStringLiteral("12.67ms"), 0.01267).toStdString(), "0.01267");
+    EXPECT_EQ(PlainOfUnitText(QStringLiteral("30.00s"), 30.003).toStdString(), "30.00");
+    EXPECT_EQ(PlainOfUnitText(QStringLiteral("30.00s"), 30.0).toStdString(), "30");
+    EXPECT_EQ(PlainOfUnitText(QString::fromUtf8("2.48µs"), 2.47616e-6).toStdString(), "0.00000248");
+}
+
+}  // namespace workedvalue_test
