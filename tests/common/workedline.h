@@ -1106,8 +1106,9 @@ inline void readComparisons(const std::vector<Line>& lines, std::vector<LineVerd
 // values", "x² values", "ax²", "ax² + bx + c"), a figure of each row in each
 // column (the columns perhaps stepped down). Each figure is its row's formula
 // worked for its column from the figures shown there (a part of the formula
-// that names another row is that row's figure) and from the letters the
-// page gives (`letters`), rounded to its places, halves away from zero.
+// that names another row is that row's figure, or is worked from x itself)
+// and from the letters the page gives (`letters`), rounded to its places,
+// halves away from zero.
 inline void readTable(const std::vector<Line>& lines, const std::map<QString, Fraction>& letters,
                       std::vector<LineVerdict>& out) {
     static const QRegularExpression formula(QStringLiteral(R"(^[a-zA-Z][a-zA-Z²³ +\-×()]*$)"));
@@ -1145,41 +1146,53 @@ inline void readTable(const std::vector<Line>& lines, const std::map<QString, Fr
         std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
         for (size_t r = 0; r < labels.size(); ++r) {
             const QString& f = labels[r].formula;
-            QString sum;
-            bool known = true, factor = false;  // a factor just ended: the next one multiplies it
-            for (qsizetype i = 0; i < f.size() && known;) {
-                QString value;
-                for (const auto& [name, shown] : names)
-                    if (name != f && f.mid(i, name.size()) == name) {
-                        value = QStringLiteral("(") + shown + u')';
-                        i += name.size();
-                        break;
+            // The formula's sum for the column: its parts that name other
+            // rows as their figures (`rows`), or only its letters.
+            const auto sumOf = [&](bool rows) -> std::optional<QString> {
+                QString sum;
+                bool factor = false;  // a factor just ended: the next one multiplies it
+                for (qsizetype i = 0; i < f.size();) {
+                    QString value;
+                    for (const auto& [name, shown] : names)
+                        if (name != f && (rows || name.size() == 1) && f.mid(i, name.size()) == name) {
+                            value = QStringLiteral("(") + shown + u')';
+                            i += name.size();
+                            break;
+                        }
+                    if (value.isEmpty() && f[i].isLetter()) {
+                        const auto letter = letters.find(f.mid(i, 1));
+                        if (letter == letters.end()) return std::nullopt;
+                        value = QStringLiteral("(") + QString::fromStdString(letter->second.toDecimal(12)) + u')';
+                        ++i;
                     }
-                if (value.isEmpty() && f[i].isLetter()) {
-                    const auto letter = letters.find(f.mid(i, 1));
-                    if (letter == letters.end()) known = false;
-                    else value = QStringLiteral("(") + QString::fromStdString(letter->second.toDecimal(12)) + u')';
-                    ++i;
+                    if (!value.isEmpty()) {
+                        sum += (factor ? QStringLiteral(" × ") : QString()) + value;
+                        factor = true;
+                    } else {
+                        factor = f[i] == u')' || f[i] == u'²' || f[i] == u'³';
+                        sum += f[i++];
+                    }
                 }
-                if (!value.isEmpty()) {
-                    sum += (factor ? QStringLiteral(" × ") : QString()) + value;
-                    factor = true;
-                } else {
-                    factor = f[i] == u')' || f[i] == u'²' || f[i] == u'³';
-                    sum += f[i++];
-                }
-            }
-            if (!known) continue;
-            const Part worked = PartReader(tokens(sum)).read();
-            if (!worked.ok || worked.dividesByZero || worked.operators == 0) continue;
+                return sum;
+            };
             const Part& figure = column[r].second;
-            Verdict v;
-            v.sum = f + QStringLiteral(" = ") + sum;
-            v.figure = figure.text;
-            v.worked = workedText(worked.value, figure.halfUnit);
-            // A table of figures rounded: a whole figure is rounded too.
-            v.holds = shows(worked.value, figure.value, figure.halfUnit, false, false);
-            out.push_back({labels[r].line->text + QStringLiteral(": ") + figure.text, v});
+            std::optional<Verdict> verdict;
+            // From the other rows' figures, or from x and the letters alone:
+            // either is worked from figures shown.
+            for (const bool rows : {true, false}) {
+                const std::optional<QString> sum = sumOf(rows);
+                if (!sum) continue;
+                const Part worked = PartReader(tokens(*sum)).read();
+                if (!worked.ok || worked.dividesByZero || worked.operators == 0) continue;
+                Verdict v;
+                v.sum = f + QStringLiteral(" = ") + *sum;
+                v.figure = figure.text;
+                v.worked = workedText(worked.value, figure.halfUnit);
+                // A table of figures rounded: a whole figure is rounded too.
+                v.holds = shows(worked.value, figure.value, figure.halfUnit, false, false);
+                if (!verdict || (v.holds && !verdict->holds)) verdict = v;
+            }
+            if (verdict) out.push_back({labels[r].line->text + QStringLiteral(": ") + figure.text, *verdict});
         }
     }
 }
