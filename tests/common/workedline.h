@@ -949,8 +949,15 @@ inline std::optional<Part> totalOf(const QString& text) {
 // Terms written one after another, perhaps stepped down to make room (each
 // within a type size of the one before), in groups that a text which is no
 // term ends ("(.)" between whole and fraction); each group with a term added
-// ("+ 64") adds up to one of the totals shown just under it.
+// ("+ 64") adds up to one of the totals shown just under it, leaving aside
+// a total that another group adds up to.
 inline void readTermRows(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+    struct TermGroup {
+        QString text;
+        Part sum;
+        std::vector<std::pair<const Line*, Part>> totals;
+    };
+    std::vector<TermGroup> found;
     std::vector<std::optional<TermText>> texts;
     for (const Line& l : lines) texts.push_back(termTextOf(l.text));
     const auto term = [&](size_t k) { return texts[k] && texts[k]->term; };
@@ -999,24 +1006,34 @@ inline void readTermRows(const std::vector<Line>& lines, std::vector<LineVerdict
             if (!sum) continue;
             // The totals under it: just below its lowest term, starting
             // before its end (a total aside, further right, is another's).
-            std::vector<std::pair<const Line*, Part>> totals;
+            TermGroup g{text, *sum, {}};
             for (const Line& l : lines)
                 if (l.y > lowest + 0.3 * em && l.y <= lowest + 7 * em && l.x < right)
-                    if (const std::optional<Part> total = totalOf(l.text)) totals.emplace_back(&l, *total);
-            if (totals.empty()) continue;
-            bool holds = false;
-            QStringList shown;
-            for (const auto& [line, total] : totals) {
-                holds = holds || shows(sum->value, total.value, total.halfUnit, total.whole, false);
-                shown << line->text.simplified();
-            }
-            Verdict v;
-            v.sum = text;
-            v.figure = shown.join(QStringLiteral(" or "));
-            v.worked = workedText(sum->value, totals.front().second.halfUnit);
-            v.holds = holds;
-            out.push_back({text, v});
+                    if (const std::optional<Part> total = totalOf(l.text)) g.totals.emplace_back(&l, *total);
+            found.push_back(g);
         }
+    }
+    // A total that another group adds up to is that group's.
+    const auto adds = [](const TermGroup& g, const Part& total) {
+        return shows(g.sum.value, total.value, total.halfUnit, total.whole, false);
+    };
+    for (const TermGroup& g : found) {
+        bool holds = false;
+        QStringList shown;
+        for (const auto& [line, total] : g.totals) {
+            const bool another = std::any_of(found.begin(), found.end(),
+                                             [&](const TermGroup& h) { return &h != &g && adds(h, total) && !adds(g, total); });
+            if (another) continue;
+            holds = holds || adds(g, total);
+            shown << line->text.simplified();
+        }
+        if (shown.isEmpty()) continue;
+        Verdict v;
+        v.sum = g.text;
+        v.figure = shown.join(QStringLiteral(" or "));
+        v.worked = workedText(g.sum.value, g.totals.front().second.halfUnit);
+        v.holds = holds;
+        out.push_back({g.text, v});
     }
 }
 
