@@ -266,7 +266,7 @@ const SurfaceCase SurfaceCases[] = {
      {{"(-8.345) × (0.006 + -462.375)", 50, 246},
       {"=", 320, 246},
       {"(99999 × ((-9.625) + 9.9995))", 400, 246},
-      {"Result = 3858.56", 50, 320}},
+      {"Result = 3858.47", 50, 320}},
      Expect::Holds},
     {"SumRowAboveItsTotal", {{"6543.17 + 5424.26", 10, 100}, {"Total = 11967.43", 10, 120}}, Expect::Holds},
     {"LoneNegativeFigureIsNoTerm", {{"-5", 10, 100}, {"Lowest = 3", 10, 120}}, Expect::LeftOut},
