@@ -96,12 +96,16 @@ QString KeepPlaces(const QString& unitText, double value, double closeness) {
     const QString digits = body.left(end);
     const double number = platform::Val(digits);
     const double magnitude = std::fabs(value);
-    if (end == 0 || exponent || digits.contains(u'.') || number == 0 || magnitude == 0) return unitText;
+    if (end == 0 || exponent || number == 0 || magnitude == 0) return unitText;
     // The unit's multiplier: the power of ten between the value and its number.
     const double multiplier = std::pow(10.0, std::round(std::log10(number / magnitude)));
     const double scaled = magnitude * multiplier;
-    if (std::fabs(scaled - number) <= closeness * std::max(1.0, number)) return unitText;
-    return before + QString::number(platform::roundShown(scaled, 2), 'f', 2) + body.mid(end) + after;
+    // The figure again from the value, rounded from its decimal halves away
+    // from zero to the text's places; two where the value goes on past them.
+    const qsizetype point = digits.indexOf(u'.');
+    int places = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
+    if (std::fabs(scaled - platform::roundShown(scaled, places)) > closeness * scaled) places = std::max(places, 2);
+    return before + QString::number(platform::roundShown(scaled, places), 'f', places) + body.mid(end) + after;
 }
 
 double WorkedNumber(const QString& figure) {

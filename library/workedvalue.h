@@ -32,12 +32,14 @@ QString DecimalPlacesText(double value, int places);
 // 30.003 is "30.00"). Where the unit is not a power of ten from the base
 // (minutes, hours) FormatValue's text of `value`.
 QString PlainOfUnitText(const QString& unitText, double value);
-// A unit text ("113mV", "10001µF", "30s") that shows its places unless the
-// value ends there: the formatters leave out ".00", so 112.999mV would read
-// "113mV", a figure that claims to be exact; it is written "113.00mV"
-// (113mV stays "113mV"). The value ends at a whole number to a part in
-// `closeness` of it, what its arithmetic leaves: a single holds a part in ten
-// million, a double far less.
+// A unit text ("113mV", "482.25µF", "30s") with its figure worked again from
+// `value`: rounded from the value's decimal, halves away from zero, to the
+// text's places, and to two places where the value goes on past them. The
+// formatters leave out ".00", so 112.999mV would read "113mV", a figure that
+// claims to be exact; it is written "113.00mV" (113mV stays "113mV"), and a
+// total of 482.255µF reads "482.26µF". The value ends at the text's places
+// to a part in `closeness` of it, what its arithmetic leaves: a single holds
+// a part in ten million, a double far less.
 QString KeepPlaces(const QString& unitText, double value, double closeness = 1.2e-7);
 // The number a figure of a worked line stands for: "(-1.25)" is -1.25.
 double WorkedNumber(const QString& figure);

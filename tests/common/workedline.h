@@ -949,8 +949,15 @@ inline std::optional<Part> totalOf(const QString& text) {
 // Terms written one after another, perhaps stepped down to make room (each
 // within a type size of the one before), in groups that a text which is no
 // term ends ("(.)" between whole and fraction); each group with a term added
-// ("+ 64") adds up to one of the totals shown just under it.
+// ("+ 64") adds up to one of the totals shown just under it, leaving aside
+// a total that another group adds up to.
 inline void readTermRows(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+    struct TermGroup {
+        QString text;
+        Part sum;
+        std::vector<std::pair<const Line*, Part>> totals;
+    };
+    std::vector<TermGroup> found;
     std::vector<std::optional<TermText>> texts;
     for (const Line& l : lines) texts.push_back(termTextOf(l.text));
     const auto term = [&](size_t k) { return texts[k] && texts[k]->term; };
@@ -999,24 +1006,34 @@ inline void readTermRows(const std::vector<Line>& lines, std::vector<LineVerdict
             if (!sum) continue;
             // The totals under it: just below its lowest term, starting
             // before its end (a total aside, further right, is another's).
-            std::vector<std::pair<const Line*, Part>> totals;
+            TermGroup g{text, *sum, {}};
             for (const Line& l : lines)
                 if (l.y > lowest + 0.3 * em && l.y <= lowest + 7 * em && l.x < right)
-                    if (const std::optional<Part> total = totalOf(l.text)) totals.emplace_back(&l, *total);
-            if (totals.empty()) continue;
-            bool holds = false;
-            QStringList shown;
-            for (const auto& [line, total] : totals) {
-                holds = holds || shows(sum->value, total.value, total.halfUnit, total.whole, false);
-                shown << line->text.simplified();
-            }
-            Verdict v;
-            v.sum = text;
-            v.figure = shown.join(QStringLiteral(" or "));
-            v.worked = workedText(sum->value, totals.front().second.halfUnit);
-            v.holds = holds;
-            out.push_back({text, v});
+                    if (const std::optional<Part> total = totalOf(l.text)) g.totals.emplace_back(&l, *total);
+            found.push_back(g);
         }
+    }
+    // A total that another group adds up to is that group's.
+    const auto adds = [](const TermGroup& g, const Part& total) {
+        return shows(g.sum.value, total.value, total.halfUnit, total.whole, false);
+    };
+    for (const TermGroup& g : found) {
+        bool holds = false;
+        QStringList shown;
+        for (const auto& [line, total] : g.totals) {
+            const bool another = std::any_of(found.begin(), found.end(),
+                                             [&](const TermGroup& h) { return &h != &g && adds(h, total) && !adds(g, total); });
+            if (another) continue;
+            holds = holds || adds(g, total);
+            shown << line->text.simplified();
+        }
+        if (shown.isEmpty()) continue;
+        Verdict v;
+        v.sum = g.text;
+        v.figure = shown.join(QStringLiteral(" or "));
+        v.worked = workedText(g.sum.value, g.totals.front().second.halfUnit);
+        v.holds = holds;
+        out.push_back({g.text, v});
     }
 }
 
@@ -1106,8 +1123,9 @@ inline void readComparisons(const std::vector<Line>& lines, std::vector<LineVerd
 // values", "x² values", "ax²", "ax² + bx + c"), a figure of each row in each
 // column (the columns perhaps stepped down). Each figure is its row's formula
 // worked for its column from the figures shown there (a part of the formula
-// that names another row is that row's figure) and from the letters the
-// page gives (`letters`), rounded to its places, halves away from zero.
+// that names another row is that row's figure, or is worked from x itself)
+// and from the letters the page gives (`letters`), rounded to its places,
+// halves away from zero.
 inline void readTable(const std::vector<Line>& lines, const std::map<QString, Fraction>& letters,
                       std::vector<LineVerdict>& out) {
     static const QRegularExpression formula(QStringLiteral(R"(^[a-zA-Z][a-zA-Z²³ +\-×()]*$)"));
@@ -1145,41 +1163,53 @@ inline void readTable(const std::vector<Line>& lines, const std::map<QString, Fr
         std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
         for (size_t r = 0; r < labels.size(); ++r) {
             const QString& f = labels[r].formula;
-            QString sum;
-            bool known = true, factor = false;  // a factor just ended: the next one multiplies it
-            for (qsizetype i = 0; i < f.size() && known;) {
-                QString value;
-                for (const auto& [name, shown] : names)
-                    if (name != f && f.mid(i, name.size()) == name) {
-                        value = QStringLiteral("(") + shown + u')';
-                        i += name.size();
-                        break;
+            // The formula's sum for the column: its parts that name other
+            // rows as their figures (`rows`), or only its letters.
+            const auto sumOf = [&](bool rows) -> std::optional<QString> {
+                QString sum;
+                bool factor = false;  // a factor just ended: the next one multiplies it
+                for (qsizetype i = 0; i < f.size();) {
+                    QString value;
+                    for (const auto& [name, shown] : names)
+                        if (name != f && (rows || name.size() == 1) && f.mid(i, name.size()) == name) {
+                            value = QStringLiteral("(") + shown + u')';
+                            i += name.size();
+                            break;
+                        }
+                    if (value.isEmpty() && f[i].isLetter()) {
+                        const auto letter = letters.find(f.mid(i, 1));
+                        if (letter == letters.end()) return std::nullopt;
+                        value = QStringLiteral("(") + QString::fromStdString(letter->second.toDecimal(12)) + u')';
+                        ++i;
                     }
-                if (value.isEmpty() && f[i].isLetter()) {
-                    const auto letter = letters.find(f.mid(i, 1));
-                    if (letter == letters.end()) known = false;
-                    else value = QStringLiteral("(") + QString::fromStdString(letter->second.toDecimal(12)) + u')';
-                    ++i;
+                    if (!value.isEmpty()) {
+                        sum += (factor ? QStringLiteral(" × ") : QString()) + value;
+                        factor = true;
+                    } else {
+                        factor = f[i] == u')' || f[i] == u'²' || f[i] == u'³';
+                        sum += f[i++];
+                    }
                 }
-                if (!value.isEmpty()) {
-                    sum += (factor ? QStringLiteral(" × ") : QString()) + value;
-                    factor = true;
-                } else {
-                    factor = f[i] == u')' || f[i] == u'²' || f[i] == u'³';
-                    sum += f[i++];
-                }
-            }
-            if (!known) continue;
-            const Part worked = PartReader(tokens(sum)).read();
-            if (!worked.ok || worked.dividesByZero || worked.operators == 0) continue;
+                return sum;
+            };
             const Part& figure = column[r].second;
-            Verdict v;
-            v.sum = f + QStringLiteral(" = ") + sum;
-            v.figure = figure.text;
-            v.worked = workedText(worked.value, figure.halfUnit);
-            // A table of figures rounded: a whole figure is rounded too.
-            v.holds = shows(worked.value, figure.value, figure.halfUnit, false, false);
-            out.push_back({labels[r].line->text + QStringLiteral(": ") + figure.text, v});
+            std::optional<Verdict> verdict;
+            // From the other rows' figures, or from x and the letters alone:
+            // either is worked from figures shown.
+            for (const bool rows : {true, false}) {
+                const std::optional<QString> sum = sumOf(rows);
+                if (!sum) continue;
+                const Part worked = PartReader(tokens(*sum)).read();
+                if (!worked.ok || worked.dividesByZero || worked.operators == 0) continue;
+                Verdict v;
+                v.sum = f + QStringLiteral(" = ") + *sum;
+                v.figure = figure.text;
+                v.worked = workedText(worked.value, figure.halfUnit);
+                // A table of figures rounded: a whole figure is rounded too.
+                v.holds = shows(worked.value, figure.value, figure.halfUnit, false, false);
+                if (!verdict || (v.holds && !verdict->holds)) verdict = v;
+            }
+            if (verdict) out.push_back({labels[r].line->text + QStringLiteral(": ") + figure.text, *verdict});
         }
     }
 }

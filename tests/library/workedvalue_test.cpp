@@ -66,6 +66,9 @@ const UnitCase UnitCases[] = {
     {"OverAWholeInDouble", "10001µF", 0.010000998, 1e-10, "10001.00µF"},
     {"Seconds", "30s", 30.003, 1e-10, "30.00s"},
     {"AlreadyWithPlaces", "2.48µs", 2.47616e-6, 1e-10, "2.48µs"},
+    {"PlacesRoundedFromTheDecimal", "482.25µF", 0.000482255, 1e-10, "482.26µF"},
+    {"ZeroDroppedWhereTheValueGoesOn", "1.5mV", 0.0014999, 1e-10, "1.50mV"},
+    {"ZeroDroppedWhereTheValueEnds", "1.5mV", 0.0015, 1e-10, "1.5mV"},
     {"ExponentForm", "1E-07", 1.00000001e-7, 1e-10, "1E-07"},
 };
 

@@ -71,7 +71,9 @@ void Capacitors::DrawCapacitiveReactance() {
     // The same pi as the legend and the chart, so that the page's reactance
     // is the legend's.
     const float xc = static_cast<float>(1.0 / (2 * static_cast<double>(SinglePi) * f * c));
-    const QString reactance = FormatResistance(xc);
+    // The reactance keeps its places unless it ends there: 16003.58R is
+    // "16.00k", not "16k".
+    const QString reactance = workedfigures::kept<FormatResistance>(xc);
     commands(130, 68, "C0 U10 R50 BD56 L50 U10");
     sineSource(117, 88, 2);
     step([&] { DrawCapacitorVertical(180, 58, QString(), 12, c); });
@@ -93,7 +95,8 @@ void Capacitors::DrawCapacitiveReactance() {
             // pi and the values with as many places as give the reactance shown.
             const auto n = workedfigures::factorTexts(
                 {workedfigures::PiFactor, {f, workedfigures::plain}, {c, workedfigures::plain}},
-                [](const std::vector<double>& x) { return 1 / (2 * x[0] * x[1] * x[2]); }, FormatResistance, reactance);
+                [](const std::vector<double>& x) { return 1 / (2 * x[0] * x[1] * x[2]); }, workedfigures::kept<FormatResistance>,
+                reactance);
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
                                          QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times + u' ' + n[1] + u' ' +
                                              Times + u' ' + n[2],

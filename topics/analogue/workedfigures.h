@@ -6,6 +6,7 @@
 // 3.18V). These helpers write each factor in the formatter's own unit with
 // two decimals first and more only where the result would not follow.
 #include "library/workedvalue.h"
+#include "platform/shownfigures.h"
 
 #include <QString>
 
@@ -50,7 +51,7 @@ std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
 // unless the value ends there (KeepPlaces: 113.00mV, not 113mV).
 template <Formatter F>
 QString kept(float value) {
-    return KeepPlaces(F(value), value);
+    return KeepPlaces(F(value), platform::decimalOf(value));
 }
 
 // A plain result with no more digits than a single holds: FormatValue's two

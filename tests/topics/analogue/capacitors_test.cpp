@@ -2,6 +2,8 @@
 // its value buttons and the keypad.
 #include "tests/topics/analogue/moretopicsfixture.h"
 
+#include "tests/common/exactfigures.h"
+
 #include "library/chartfill.h"
 #include "shell/plotform.h"
 #include "shell/sharedwindows.h"
@@ -213,6 +215,14 @@ TEST_P(CapacitorCircuits, EveryWorkedLineGivesTheResultItShows) {
         }
     };
     wholeOnlyWhereWhole(sides[1], added);
+    // Worked exactly, the total rounds to its places halves away from zero.
+    exactfigures::Fraction exact;
+    for (const QString& term : sides[0].split(QStringLiteral(" + "))) exact = exact + exactfigures::figureOf(term)->value;
+    const std::optional<exactfigures::Figure> shownTotal = exactfigures::figureOf(sides[1]);
+    ASSERT_TRUE(shownTotal.has_value()) << sum.toStdString();
+    const exactfigures::Fraction gap = exactfigures::abs(exact - shownTotal->value);
+    EXPECT_TRUE(gap < shownTotal->halfUnit || (gap == shownTotal->halfUnit && shownTotal->value.abs() > exact.abs()))
+        << sum.toStdString();
     const double totalXc = 1 / (2 * pi * f * (cs[0] + cs[1] + cs[2]));
     const double ys[4] = {55, 85, 115, 145};
     const double currents[4] = {v / totalXc, v / xc[0], v / xc[1], v / xc[2]};
@@ -248,7 +258,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // A total just under a whole number of microfarads.
                       CircuitCase{"ParallelTotalJustUnderAWhole",
                                   2,
-                                  {{0, "870.125"}, {1, "0"}, {2, "0.003"}, {3, "99999"}, {4, "0.995"}}}),
+                                  {{0, "870.125"}, {1, "0"}, {2, "0.003"}, {3, "99999"}, {4, "0.995"}}},
+                      // A total on a half of its last place.
+                      CircuitCase{"ParallelTotalOnAHalf",
+                                  2,
+                                  {{0, "1000"}, {1, "99.995"}, {2, "1.038"}, {3, "26.872"}, {4, "454.345"}}}),
     [](const ::testing::TestParamInfo<CircuitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -125,6 +125,12 @@ TEST_P(WorkedPi, TheFiguresShownGiveTheResultShown) {
         const auto figure = figureOf(r);
         EXPECT_NEAR(worked, figure.value, figure.halfUnit * 1.0001) << "worked from the figures shown: " << r.toStdString();
         expectShown(r, result, "result");
+        // Written whole only where it is whole: 16003.58R is not "16k".
+        qsizetype end = 0;
+        while (end < r.size() && (r[end].isDigit() || r[end] == u'.')) ++end;
+        if (!r.left(end).contains(u'.') && !r.contains(u'E')) {
+            EXPECT_NEAR(worked, figure.value, 1e-9 * std::abs(worked)) << r.toStdString() << " is written whole";
+        }
     }
 }
 
@@ -136,6 +142,7 @@ const PiCase Cases[] = {
     {"ReactanceRadio", "CapacitorsMenu", 0, Line::Reactance, {{0, "0.0033"}, {1, "150000"}}},
     {"ReactanceOddFigures", "CapacitorsMenu", 0, Line::Reactance, {{0, "0.068"}, {1, "1234.5"}}},
     {"ReactanceBelowOneHertz", "CapacitorsMenu", 0, Line::Reactance, {{0, "22"}, {1, "0.25"}}},
+    {"ReactanceJustOverAWhole", "CapacitorsMenu", 0, Line::Reactance, {{0, "0.995"}, {1, "9.995"}}},
     {"TunedDefaults", "OscillatorsMenu", 1, Line::TunedFrequency, {}},
     {"TunedFourfoldL1", "OscillatorsMenu", 1, Line::TunedFrequency, {{0, "1"}}},
     {"TunedVhf", "OscillatorsMenu", 1, Line::TunedFrequency, {{0, "0.000001"}, {1, "0.00001"}}},
