@@ -265,8 +265,10 @@ void DrawScanner(int x, int y, const QString& caption) {
 void DrawInputOutputSymbol(int x, int y, OleColor fill, OleColor lineColour,
                            const QString& caption) {
     const Anchor a{x, y};
-    for (int i = 1; i <= 60; ++i)
-        DrawLine(12, static_cast<float>(x) - i / 2.0f, a.ay(i), 0, 120, 0, fill, QString());
+    // The fill's rows half a unit apart: at every Scale Up step they meet, so
+    // the caption stands on a solid fill, not on stripes.
+    for (int i = 2; i <= 120; ++i)
+        DrawLine(12, static_cast<float>(x) - i / 4.0f, static_cast<float>(y) + i / 2.0f, 0, 120, 0, fill, QString());
     DrawCommandString(a.ax(-1), y,
                       QStringLiteral("c") + QString::number(lineColour) +
                           QStringLiteral(" r120 m-30,60 l120 m30,-60"));

@@ -49,6 +49,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -392,14 +393,17 @@ std::vector<QPointF> strokePoints(const platform::PictureBox& box, const platfor
 }
 
 // Lines of one colour and pen laid row on row, each no more than two pen
-// widths (and at least four pixels) from the next, paint an area (a
-// flowchart symbol filled a row at a time, its rows further apart at the
-// larger sizes): four or more such rows are a fill, not lines, and hide what
-// they are drawn over. Which items
-// of the record are such rows.
-std::vector<bool> fillRows(const platform::PictureBox& box) {
+// widths (and at least four pixels) from the next: four or more such rows
+// are an area. Where no row stands a pixel or more clear of the next, they
+// paint it solid (a flowchart symbol filled a row at a time) and hide what
+// they are drawn over, as a fill does; where the background shows between
+// them they are a hatch, whose lines strike a word they pass through like
+// any other line. What each item of the record is.
+enum class RowKind { Line, Fill, Hatch };
+
+std::vector<RowKind> fillRows(const platform::PictureBox& box) {
     const std::vector<platform::DrawItem>& drawn = box.drawn();
-    std::vector<bool> fill(drawn.size(), false);
+    std::vector<RowKind> kinds(drawn.size(), RowKind::Line);
     struct Row {
         size_t item;
         double y, left, right;
@@ -413,20 +417,29 @@ std::vector<bool> fillRows(const platform::PictureBox& box) {
         groups[{platform::toQColor(d.colour).rgb(), std::max(1, d.width)}].push_back({i, r.top(), r.left(), r.right()});
     }
     for (auto& [key, rows] : groups) {
+        const double pen = key.second;
         std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.y < b.y; });
         std::vector<size_t> parent(rows.size());
         for (size_t i = 0; i < rows.size(); ++i) parent[i] = i;
         const std::function<size_t(size_t)> root = [&](size_t i) { return parent[i] == i ? i : parent[i] = root(parent[i]); };
+        // For each row, the nearest row below it that it overlaps.
+        std::vector<double> below(rows.size(), 0);
         for (size_t i = 0; i < rows.size(); ++i)
-            for (size_t j = i + 1; j < rows.size() && rows[j].y - rows[i].y <= std::max(4.0, 2.0 * key.second); ++j)
-                if (rows[j].y > rows[i].y && rows[j].left < rows[i].right && rows[i].left < rows[j].right)
+            for (size_t j = i + 1; j < rows.size() && rows[j].y - rows[i].y <= std::max(4.0, 2.0 * pen); ++j)
+                if (rows[j].y > rows[i].y && rows[j].left < rows[i].right && rows[i].left < rows[j].right) {
                     parent[root(j)] = root(i);
+                    if (below[i] == 0) below[i] = rows[j].y - rows[i].y;
+                }
         std::map<size_t, size_t> sizes;
-        for (size_t i = 0; i < rows.size(); ++i) ++sizes[root(i)];
+        std::map<size_t, bool> gaps;  // whether the background shows between two rows of the area
+        for (size_t i = 0; i < rows.size(); ++i) {
+            ++sizes[root(i)];
+            if (below[i] - pen >= 1) gaps[root(i)] = true;
+        }
         for (size_t i = 0; i < rows.size(); ++i)
-            if (sizes[root(i)] >= 4) fill[rows[i].item] = true;
+            if (sizes[root(i)] >= 4) kinds[rows[i].item] = gaps[root(i)] ? RowKind::Hatch : RowKind::Fill;
     }
-    return fill;
+    return kinds;
 }
 
 // Lines and arcs drawn through a word of a shown text: a wire, a bar, an
@@ -438,29 +451,31 @@ std::vector<bool> fillRows(const platform::PictureBox& box) {
 // So a fraction bar in the gap between a numerator and its denominator, a
 // root's bar over its radicand and a root sign standing in the blanks
 // between two words pass; a stroke that enters a letter does not.
-// A crossing `drawnOnPurpose` takes (by the text struck and the stroke, from
-// its first point to its last, pixels) is not a finding.
+// A crossing `drawnOnPurpose` takes (by the text struck, the stroke as the
+// record holds it and the stroke from its first point to its last, pixels)
+// is not a finding.
+using CrossingCheck =
+    std::function<bool(const ShownText& text, const platform::DrawItem& item, const QLineF& stroke)>;
 void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface, const QString& where,
-                            std::vector<QString>& findings,
-                            const std::function<bool(const QString& text, const QLineF& stroke)>& drawnOnPurpose = {}) {
+                            std::vector<QString>& findings, const CrossingCheck& drawnOnPurpose = {}) {
     constexpr double Edge = 1.0;  // pixels of the ink's edge a line may touch
     const std::vector<ShownText> texts = shownTexts(box);
     const std::vector<platform::DrawItem>& drawn = box.drawn();
-    const std::vector<bool> fill = fillRows(box);
-    // Whether a fill row covers a point (pixels).
+    const std::vector<RowKind> rows = fillRows(box);
+    // Whether a row of a fill or a hatch covers a point (pixels).
     const auto rowCovers = [&](const platform::DrawItem& d, QPointF p) {
         const QRectF r = pixelRect(box, d.p1, d.p2);
         return p.x() >= r.left() - 0.5 && p.x() <= r.right() + 0.5 && std::abs(p.y() - r.top()) <= std::max(1, d.width) / 2.0 + 0.5;
     };
     for (size_t n = 0; n < drawn.size(); ++n) {
         const platform::DrawItem& d = drawn[n];
-        if (fill[n]) continue;
+        if (rows[n] == RowKind::Fill) continue;
         const std::vector<QPointF> points = strokePoints(box, d);
         if (points.empty()) continue;
         // Where a later fill or picture covers the stroke, the stroke does not show.
         const auto covered = [&](QPointF p) {
             for (size_t later = n + 1; later < drawn.size(); ++later)
-                if (fill[later] ? rowCovers(drawn[later], p) : covers(box, drawn[later], p)) return true;
+                if (rows[later] != RowKind::Line ? rowCovers(drawn[later], p) : covers(box, drawn[later], p)) return true;
             return false;
         };
         QRectF ends(points.front(), QSizeF(0, 0));
@@ -480,7 +495,7 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
                                    [&](QPointF p) { return inside(word, p) && !covered(p); });
             };
             if (!std::any_of(t.words.begin(), t.words.end(), struck)) continue;
-            if (drawnOnPurpose && drawnOnPurpose(t.text, QLineF(points.front(), points.back()))) continue;
+            if (drawnOnPurpose && drawnOnPurpose(t, d, QLineF(points.front(), points.back()))) continue;
             const QString stroke =
                 d.kind == platform::DrawItem::Kind::Line
                     ? QStringLiteral("a line from (%1, %2) to (%3, %4)")
@@ -654,34 +669,83 @@ class Layout : public PageFixture, public ::testing::WithParamInterface<Page> {}
 // A wire, an outline, a marker or an arrow of the picture keeps off the texts
 // a student must read, as on the calculations surface.
 
-// Crossings a page draws on purpose, each with its reason.
-enum class StrokeKind { Any, Slanted, Upright };
+// Crossings a page draws on purpose, each naming the text it strikes and the
+// stroke that strikes it.
 
-struct DeliberateCrossing {
-    const char* page;  // as pageName gives it
-    const char* text;  // the text crossed, as drawn; "" for any text of the page
-    StrokeKind stroke;
-    const char* reason;
-};
+bool slanted(const QLineF& stroke) { return std::abs(stroke.dx()) > 0.5 && std::abs(stroke.dy()) > 0.5; }
+bool upright(const QLineF& stroke) { return std::abs(stroke.dx()) <= 0.5 && std::abs(stroke.dy()) > 0.5; }
 
-const DeliberateCrossing DeliberateCrossings[] = {
-    {"position 86", "", StrokeKind::Slanted,
-     "a digit the subtraction borrows from is struck out with a slanted stroke, as the working is written by hand"},
-    {"position 109", ".  (X - \u00B5)\u00B2", StrokeKind::Any,
-     "the summation sign stands in the room a dot keeps for it at the start of the numerator, over the dot"},
-    {"position 60", "", StrokeKind::Upright,
-     "the tab stops are marked by upright lines down the strings printed at them, to show the print zones a "
-     "string runs across"},
-};
+// The digits of the number subtracted from that the borrows change, by place
+// (0 for units), worked column by column from the right as by hand: a digit
+// that lends to its right is one less, one that borrows is ten more.
+std::set<int> borrowedPlaces(const QString& top, const QString& bottom) {
+    std::set<int> places;
+    int borrow = 0;
+    for (int place = 0; place < top.size(); ++place) {
+        const int a = top.at(top.size() - 1 - place).digitValue();
+        const int b = place < bottom.size() ? bottom.at(bottom.size() - 1 - place).digitValue() : 0;
+        int value = a - borrow;
+        borrow = value < b ? 1 : 0;
+        value += 10 * borrow;
+        if (value != a) places.insert(place);
+    }
+    return places;
+}
 
-bool crossedOnPurpose(const std::string& page, const QString& text, const QLineF& stroke) {
-    const bool slanted = std::abs(stroke.dx()) > 0.5 && std::abs(stroke.dy()) > 0.5;
-    const bool upright = std::abs(stroke.dx()) <= 0.5 && std::abs(stroke.dy()) > 0.5;
-    return std::any_of(std::begin(DeliberateCrossings), std::end(DeliberateCrossings), [&](const DeliberateCrossing& d) {
-        return d.page == page && (!*d.text || text == QString::fromUtf8(d.text)) &&
-               (d.stroke == StrokeKind::Any || (d.stroke == StrokeKind::Slanted && slanted) ||
-                (d.stroke == StrokeKind::Upright && upright));
+// Long subtraction: a digit of the number subtracted from is struck out with a
+// slanted stroke where a borrow changes it, as the working is written by hand.
+// The stroke passes: it is slanted, its middle stands over the digit it
+// strikes, that digit is one of the top row (the first value, as its box
+// shows it), and the test's own column subtraction of the two values changes
+// that digit.
+bool borrowStroke(const TopicWindow& w, const std::vector<ShownText>& texts, const ShownText& digit,
+                  const QLineF& stroke) {
+    if (!slanted(stroke) || digit.text.size() != 1 || !digit.text.at(0).isDigit()) return false;
+    const double middle = (stroke.x1() + stroke.x2()) / 2;
+    if (middle <= digit.ink.left() || middle >= digit.ink.right()) return false;
+    const QString top = w.InputLabel(0).text().trimmed();
+    const QString bottom = w.InputLabel(1).text().trimmed();
+    static const QRegularExpression Whole(QStringLiteral("^[0-9]+$"));
+    if (!Whole.match(top).hasMatch() || !Whole.match(bottom).hasMatch()) return false;
+    if (top.toLongLong() < bottom.toLongLong()) return false;  // a negative difference borrows nothing
+    // The digits on the struck digit's row, right to left: they spell the first value.
+    std::vector<const ShownText*> row;
+    for (const ShownText& t : texts)
+        if (std::abs(t.at.y() - digit.at.y()) < 0.5 && t.text.size() == 1 && t.text.at(0).isDigit()) row.push_back(&t);
+    std::sort(row.begin(), row.end(), [](const ShownText* a, const ShownText* b) { return a->at.x() > b->at.x(); });
+    QString spelt;
+    for (const ShownText* t : row) spelt.prepend(t->text);
+    if (spelt != top) return false;
+    const auto struck = std::find_if(row.begin(), row.end(), [&](const ShownText* t) {
+        return std::abs(t->at.x() - digit.at.x()) < 0.5 && t->text == digit.text;
     });
+    const int place = static_cast<int>(struck - row.begin());
+    return borrowedPlaces(top, bottom).count(place) > 0;
+}
+
+// Data strings: upright lines mark the tab stops (every 100 units from 10)
+// down the band of strings printed at them (from 180 to 280 units, drawn at
+// the page's vertical scale of 1.28), to show the print zone a string runs
+// across. The stroke passes: it is upright, stands on a tab stop and runs
+// the band's height.
+bool tabStopLine(const platform::DrawItem& item, const QLineF& stroke) {
+    if (!upright(stroke) || item.kind != platform::DrawItem::Kind::Line) return false;
+    constexpr double Scale = 1.28;
+    const double x = item.p1.x();
+    const double k = std::round((x - 10) / 100);
+    const auto near = [](double a, double b) { return std::abs(a - b) < 0.01; };
+    return k >= 0 && k <= 7 && near(x, 10 + 100 * k) && near(item.p2.x(), x) &&
+           near(std::min(item.p1.y(), item.p2.y()), 180 * Scale) && near(std::max(item.p1.y(), item.p2.y()), 280 * Scale);
+}
+
+bool crossedOnPurpose(const TopicWindow& w, const std::string& page, const std::vector<ShownText>& texts,
+                      const ShownText& text, const platform::DrawItem& item, const QLineF& stroke) {
+    if (page == "position 86") return borrowStroke(w, texts, text, stroke);
+    if (page == "position 60") return tabStopLine(item, stroke);
+    // The summation sign stands in the room a dot keeps for it at the start
+    // of the numerator, over the dot.
+    if (page == "position 109") return text.text == QStringLiteral(".  (X - \u00B5)\u00B2");
+    return false;
 }
 
 // Pages whose pictures still have lines through their texts, in the states
@@ -709,8 +773,11 @@ bool linesToDo(const std::string& page) {
 
 void checkPictureLines(const TopicWindow& w, const std::string& page, const QString& where,
                        std::vector<QString>& findings) {
+    const std::vector<ShownText> texts = shownTexts(*w.Picture1);
     checkLinesThroughTexts(*w.Picture1, "picture", where, linesToDo(page) ? LineFindingsToDo : findings,
-                           [&](const QString& text, const QLineF& stroke) { return crossedOnPurpose(page, text, stroke); });
+                           [&](const ShownText& text, const platform::DrawItem& item, const QLineF& stroke) {
+                               return crossedOnPurpose(w, page, texts, text, item, stroke);
+                           });
 }
 
 // Before a test of a page: which test it is.
@@ -1380,6 +1447,202 @@ TEST_F(LayoutMeasure, ErasedCoveredRedrawnAndContinuedTextsDoNotCount) {
     print(120 + box.TextWidth(QStringLiteral("R/")), 60, QStringLiteral("W"));
     const std::vector<QString> found = findings();
     EXPECT_TRUE(found.empty()) << findingsText(found).toStdString();
+}
+
+// Rows of one colour laid close enough to meet are a fill, and a word written
+// on them stands on it; rows with the background between them are a hatch,
+// whose lines strike a word they pass through, unless the word stands on a
+// backing drawn over the hatch.
+TEST_F(LayoutMeasure, AHatchThroughAWordIsFoundAFillUnderItIsNot) {
+    box.resize(300, 200);
+    const auto rows = [&](double x, double top, double apart) {
+        for (int i = 0; i < 8; ++i) box.Line(x, top + apart * i, x + 80, top + apart * i, platform::rgb(0, 128, 128));
+    };
+    const double height = box.TextHeight(QStringLiteral("Hatched"));
+    rows(10, 20, 4);   // a hatch: three pixels of background between rows
+    print(15, 20 + (28 - height) / 2, QStringLiteral("Hatched"));
+    rows(10, 80, 1);   // rows that meet: a solid fill
+    print(15, 80 + (7 - height) / 2, QStringLiteral("Filled"));
+    rows(110, 20, 4);  // a hatch with a backing over it under the word
+    box.Line(112, 20, 188, 48, platform::rgb(255, 255, 255), platform::PictureBox::LineKind::FilledBox);
+    print(115, 20 + (28 - height) / 2, QStringLiteral("Backed"));
+    std::vector<QString> found;
+    checkLinesThroughTexts(box, "picture", QStringLiteral("probe:"), found);
+    ASSERT_FALSE(found.empty());
+    for (const QString& f : found) EXPECT_TRUE(f.contains(QStringLiteral("\"Hatched\""))) << f.toStdString();
+}
+
+// ---- Crossings drawn on purpose -------------------------------------------------
+// Each excuse covers its own stroke through its own text, and no other: a
+// stroke planted anywhere else on the page is found.
+
+std::vector<const platform::DrawItem*> slantedLines(const platform::PictureBox& box) {
+    std::vector<const platform::DrawItem*> lines;
+    for (const platform::DrawItem& d : box.drawn())
+        if (d.kind == platform::DrawItem::Kind::Line && std::abs(d.p2.x() - d.p1.x()) > 0.01 &&
+            std::abs(d.p2.y() - d.p1.y()) > 0.01)
+            lines.push_back(&d);
+    return lines;
+}
+
+struct Subtraction {
+    const char* name;
+    const char* a;
+    const char* b;
+};
+
+class BorrowStrokes : public PageFixture, public ::testing::WithParamInterface<Subtraction> {
+protected:
+    // The subtraction page with a and b typed into their boxes. The page keeps
+    // b no larger than a, so both are typed twice: the second round stands.
+    TopicWindow* subtraction(const Subtraction& c) {
+        const Page page{PageKind::Position, QString(), 86, 0};
+        TopicWindow* w = open(page, StandardScreenHeight);
+        if (!w) return nullptr;
+        for (const auto& [index, value] :
+             {std::pair{0, c.a}, std::pair{1, c.b}, std::pair{0, c.a}, std::pair{1, c.b}}) {
+            InputForm* pad = pressValueButton(*w, index);
+            if (!pad) return nullptr;
+            typeAndConfirm(*pad, QString::fromUtf8(value));
+            w = qobject_cast<TopicWindow*>(CurrentForm.data());
+            if (!w) return nullptr;
+        }
+        return w;
+    }
+
+    // The shown digit (text and ink) whose ink holds the stroke's middle.
+    static const ShownText* struckDigit(const std::vector<ShownText>& texts, const platform::PictureBox& box,
+                                        const platform::DrawItem& stroke) {
+        const QPointF middle = pixelRect(box, stroke.p1, stroke.p2).center();
+        for (const ShownText& t : texts)
+            if (t.text.size() == 1 && t.text.at(0).isDigit() && t.ink.contains(middle)) return &t;
+        return nullptr;
+    }
+};
+
+// The strokes the page draws fall on exactly the digits of a that the test's
+// own column subtraction changes, and the layout test lets them pass.
+TEST_P(BorrowStrokes, StrikeTheDigitsTheBorrowsChange) {
+    const Subtraction& c = GetParam();
+    TopicWindow* w = subtraction(c);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->InputLabel(0).text(), QString::fromUtf8(c.a));
+    ASSERT_EQ(w->InputLabel(1).text(), QString::fromUtf8(c.b));
+    const QString top = QString::fromUtf8(c.a);
+    const std::vector<ShownText> texts = shownTexts(*w->Picture1);
+    // The top row: the digits at the height of a's leftmost digit, right to left.
+    std::set<int> struck;
+    for (const platform::DrawItem* d : slantedLines(*w->Picture1)) {
+        const ShownText* digit = struckDigit(texts, *w->Picture1, *d);
+        ASSERT_NE(digit, nullptr) << "a slanted stroke strikes no digit";
+        int place = 0;
+        for (const ShownText& t : texts)
+            if (std::abs(t.at.y() - digit->at.y()) < 0.5 && t.text.size() == 1 && t.text.at(0).isDigit() &&
+                t.at.x() > digit->at.x() + 0.5)
+                ++place;
+        ASSERT_LT(place, top.size());
+        EXPECT_EQ(digit->text.at(0), top.at(top.size() - 1 - place)) << "the stroke is not on a digit of a";
+        struck.insert(place);
+    }
+    // The borrows, worked column by column from the right.
+    std::set<int> changed;
+    int borrow = 0;
+    const QString bottom = QString::fromUtf8(c.b);
+    for (int place = 0; place < top.size(); ++place) {
+        const int digit = top.at(top.size() - 1 - place).digitValue();
+        const int under = place < bottom.size() ? bottom.at(bottom.size() - 1 - place).digitValue() : 0;
+        const int lent = digit - borrow;
+        borrow = lent < under ? 1 : 0;
+        if (lent + 10 * borrow != digit) changed.insert(place);
+    }
+    EXPECT_EQ(struck, changed);
+    std::vector<QString> findings;
+    checkPictureLines(*w, "position 86", QStringLiteral("%1:").arg(QString::fromUtf8(c.name)), findings);
+    EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
+}
+
+// A stroke planted through a digit the borrows leave alone, or through a
+// digit of b, is found.
+TEST_P(BorrowStrokes, AStrokeThroughAnotherDigitIsFound) {
+    const Subtraction& c = GetParam();
+    TopicWindow* w = subtraction(c);
+    ASSERT_NE(w, nullptr);
+    // The digits the page leaves unstruck: the first three.
+    std::vector<ShownText> unstruck;
+    {
+        const std::vector<ShownText> texts = shownTexts(*w->Picture1);
+        std::set<std::pair<double, double>> struck;
+        for (const platform::DrawItem* d : slantedLines(*w->Picture1))
+            if (const ShownText* digit = struckDigit(texts, *w->Picture1, *d)) struck.insert({digit->at.x(), digit->at.y()});
+        for (const ShownText& t : texts)
+            if (t.text.size() == 1 && t.text.at(0).isDigit() && t.ink.width() >= 4 && !struck.count({t.at.x(), t.at.y()}) &&
+                unstruck.size() < 3)
+                unstruck.push_back(t);
+    }
+    ASSERT_FALSE(unstruck.empty());
+    for (const ShownText& t : unstruck) {
+        w = subtraction(c);  // the page afresh, then a stroke like its own through this digit
+        ASSERT_NE(w, nullptr);
+        platform::PictureBox& box = *w->Picture1;
+        const QPointF from(t.ink.left() + 1, t.ink.bottom() - 2), to(t.ink.right() - 1, t.ink.top() + 2);
+        const double ux = box.unitsPerPixelX(), uy = box.unitsPerPixelY();
+        box.Line(box.ScaleLeft() + from.x() * ux, box.ScaleTop() + from.y() * uy, box.ScaleLeft() + to.x() * ux,
+                 box.ScaleTop() + to.y() * uy, platform::rgb(255, 0, 0));
+        std::vector<QString> findings;
+        checkPictureLines(*w, "position 86", QStringLiteral("%1:").arg(QString::fromUtf8(c.name)), findings);
+        EXPECT_TRUE(std::any_of(findings.begin(), findings.end(),
+                                [&](const QString& f) { return f.contains(QStringLiteral("\"%1\"").arg(t.text)); }))
+            << "a stroke through \"" << t.text.toStdString() << "\" at " << t.at.x() << ", " << t.at.y() << " passes";
+    }
+}
+
+const Subtraction Subtractions[] = {
+    {"Opening", "2700", "132"},       {"OneBorrow", "52", "7"},        {"BorrowAcrossZeros", "1000", "1"},
+    {"NoBorrow", "5427", "1215"},     {"LendsToZero", "213", "104"},   {"Textbook", "1235426", "251835"},
+    {"EqualValues", "4321", "4321"},  {"NinesLeft", "9999999", "1"},   {"BorrowEveryColumn", "100000", "99999"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Subtractions, BorrowStrokes, ::testing::ValuesIn(Subtractions),
+                         [](const ::testing::TestParamInfo<Subtraction>& info) { return info.param.name; });
+
+// The data strings page marks the tab stops with upright lines down its
+// printed strings; an upright line anywhere else through a string is found,
+// as is a slanted one through the same string.
+TEST_F(PageFixture, TabStopLinesPassOtherLinesThroughTheStringsAreFound) {
+    const Page page{PageKind::Position, QString(), 60, 0};
+    TopicWindow* w = open(page, StandardScreenHeight);
+    ASSERT_NE(w, nullptr);
+    w->Trigger(0).click();  // from the code to what the program prints
+    w = qobject_cast<TopicWindow*>(CurrentForm.data());
+    ASSERT_NE(w, nullptr);
+    std::vector<QString> findings;
+    checkPictureLines(*w, "position 60", QStringLiteral("printed:"), findings);
+    EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
+    int tabLines = 0;
+    for (const platform::DrawItem& d : w->Picture1->drawn())
+        if (d.kind == platform::DrawItem::Kind::Line && std::abs(d.p1.x() - d.p2.x()) < 0.01) ++tabLines;
+    EXPECT_GE(tabLines, 8) << "the page draws its tab stops";
+
+    // Planted: an upright line between two tab stops, one longer than the
+    // band, and a slanted line, each across the printed strings.
+    struct Planted {
+        const char* name;
+        double x1, y1, x2, y2;
+    };
+    const Planted planted[] = {{"BetweenStops", 165, 180 * 1.28, 165, 280 * 1.28},
+                               {"PastTheBand", 310, 150 * 1.28, 310, 300 * 1.28},
+                               {"Slanted", 300, 180 * 1.28, 330, 240 * 1.28}};
+    for (const Planted& p : planted) {
+        w->Picture1->Line(p.x1, p.y1, p.x2, p.y2, platform::qbColor(8));
+        std::vector<QString> found;
+        checkPictureLines(*w, "position 60", QStringLiteral("printed:"), found);
+        EXPECT_FALSE(found.empty()) << p.name << ": the planted line passes";
+        w = open(page, StandardScreenHeight);
+        ASSERT_NE(w, nullptr);
+        w->Trigger(0).click();
+        w = qobject_cast<TopicWindow*>(CurrentForm.data());
+        ASSERT_NE(w, nullptr);
+    }
 }
 
 }  // namespace layout_test
