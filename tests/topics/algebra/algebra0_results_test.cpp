@@ -176,6 +176,7 @@ const RootCase RootCases[] = {
     {"NeverEndsBelowATenth", "0.00002", nullptr},
     {"Largest", "999", nullptr},
     {"Smallest", "0.0000000000001", nullptr},
+    {"NegativeHasNoRealRoot", "-16", nullptr},
 };
 
 class FourthRoots : public AlgebraTest, public ::testing::WithParamInterface<RootCase> {};
@@ -189,6 +190,10 @@ TEST_P(FourthRoots, ARootThatEndsIsWrittenWhole) {
     enter(w, QString::fromLatin1(c.a), 0);
     // Rule 9's worked text: its light red text on the rule's row.
     const QString worked = joined(textsBetween(*w.Picture1, 190, 201, [](const platform::DrawItem& t) { return t.colour == platform::qbColor(12); }));
+    if (a.negative()) {
+        EXPECT_TRUE(worked.isEmpty()) << worked.toStdString();
+        return;
+    }
     ASSERT_TRUE(worked.startsWith(QStringLiteral("= "))) << worked.toStdString();
     const QString shown = worked.mid(2);
     const std::optional<Fraction> root = figure(shown);
