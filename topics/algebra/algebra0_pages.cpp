@@ -104,8 +104,17 @@ void Algebra0::DrawSimplestAlgebra() {
                 PrintSubSupText(static_cast<int>(std::lround(250 + half - SubSupTextWidth(label, 8, 0) / 2.0)),
                                 static_cast<int>(std::lround(25 + h + 10 + 3)), label, 2, 8, 0);
         });
+        // The height's label stands in the gap between its two lines, or
+        // beside its arrowheads where the rectangle is too low for the
+        // arrowheads (7 units long) to leave it clear.
         ignoreErrors([&] {
-            DrawVerticalDimension(250 + w + 10, 25 + h, h / 2 - 8, 2, 0, QStringLiteral("b = ") + algebra::lengthText(H), -1, -1);
+            const QString label = QStringLiteral("b = ") + algebra::lengthText(H);
+            const float x = 250 + w + 10, y = 25 + h, length = h / 2 - 8;
+            const int top = platform::CInt(y - (length + 13));
+            const TextInkRows ink = PrintTextInkRows(top, label, 8, 0);
+            const bool fits = ink.top > y - 2 * length - 15 + 7 && ink.bottom < y - 7;
+            DrawVerticalDimension(x, y, length, 2, 0, fits ? label : QString(), -1, -1);
+            if (!fits) PrintSubSupText(platform::CInt(x) + 6, top, label, 2, 8, 0);
         });
     } else {
         ignoreErrors([&] {
@@ -167,10 +176,47 @@ void Algebra0::DrawHangingWeight(int x, int y, const QString& label) {
             DrawLine(12, x - half, row, -1, x + half, row, 8, QString());
         }
     });
-    // The label prints smaller where it would stand past the weight's sides.
+    // The label prints smaller where it would stand past the weight's sides,
+    // and on two rows or more where even the smallest type does not hold
+    // its digits on one: each row as long as the weight is wide at its top.
     int size = 7;
     while (size > SmallestLabelSize && measureTextWidth(label, size, 0) > LabelRoom) --size;
-    ignoreErrors([&] { PrintTextCentred(x, b + 25, label, 15, size, 0); });
+    if (measureTextWidth(label, size, 0) <= LabelRoom) {
+        ignoreErrors([&] { PrintTextCentred(x, b + 25, label, 15, size, 0); });
+        return;
+    }
+    for (int count = 2; count <= 5; ++count) {
+        for (size = 7; size >= SmallestLabelSize; --size) {
+            // The ink of a row printed at 0: its top and foot.
+            double inkTop = 0, inkFoot = 0;
+            ignoreErrors([&] {
+                const TextInkRows ink = PrintTextInkRows(0, label, size, 0);
+                inkTop = ink.top;
+                inkFoot = ink.bottom;
+            });
+            const double pitch = inkFoot - inkTop + 2;
+            // The rows' ink centred on the weight's middle, 25 units down.
+            const double firstTop = b + 25 - pitch * count / 2.0 + 1 - inkTop;
+            QStringList rows;
+            qsizetype at = 0;
+            for (int row = 0; row < count && at < label.size(); ++row) {
+                const double rowTop = firstTop + pitch * row + inkTop;
+                const double room = 30 + 30 * (rowTop - (b + 5)) / 41.0 - 2;
+                qsizetype length = 1;
+                while (at + length < label.size() && measureTextWidth(label.mid(at, length + 1), size, 0) <= room) ++length;
+                if (measureTextWidth(label.mid(at, length), size, 0) > room) break;
+                rows << label.mid(at, length);
+                at += length;
+            }
+            if (at < label.size()) continue;
+            for (int row = 0; row < rows.size(); ++row)
+                ignoreErrors([&] {
+                    PrintTextCentred(x, static_cast<int>(std::lround(firstTop + pitch * row)), rows[row], 15, size, 0);
+                });
+            return;
+        }
+    }
+    ignoreErrors([&] { PrintTextCentred(x, b + 25, label, 15, SmallestLabelSize, 0); });
 }
 
 void Algebra0::DrawBalancedEquation() {
@@ -180,24 +226,13 @@ void Algebra0::DrawBalancedEquation() {
     // The beam tilts down on the side of the larger result; level when a result is missing.
     float tilt = 0;
     if (e1 && e2) tilt = *e1 > *e2 ? 5.0f : (*e1 < *e2 ? -5.0f : 0.0f);
-    // A result whose digits are too many for its weight even in the
-    // smallest type shows rounded to its places, or in exponent form with
-    // as many digits as fit.
-    const auto weightLabel = [&](const ExactNumber& e) {
-        const auto fits = [&](const QString& label) { return measureTextWidth(label, SmallestLabelSize, 0) <= LabelRoom; };
-        for (const QString& label : {F(e), algebra::valueText(e)})
-            if (fits(label)) return label;
-        int digits = 15;
-        while (digits > 1 && !fits(algebra::exponentValueText(e, digits))) --digits;
-        return algebra::exponentValueText(e, digits);
-    };
     auto arm = [&](float angle, const std::optional<ExactNumber>& e) {
         ignoreErrors([&] {
             DrawPolarLine(16, 350, 47, 150, angle, 3, 0);
             const platform::PictureBox& s = CurrentSurface();
             const int x = static_cast<int>(platform::roundHalfEven(s.CurrentX()));
             const int y = static_cast<int>(platform::roundHalfEven(s.CurrentY()));
-            DrawHangingWeight(x, y + 40, e ? weightLabel(*e) : QString());
+            DrawHangingWeight(x, y + 40, e ? F(*e) : QString());
         });
     };
     arm(tilt, e2);
@@ -244,7 +279,7 @@ void Algebra0::DrawBalancedEquation() {
             });
         } else if (N[i] == N[i + 3]) {
             // The sum ends before Expression 2's column, or inside the picture.
-            const QString sum = F(N[i + 1]) + QStringLiteral(" + ") + F(N[i + 2]) + QStringLiteral(" = ") + algebra::plainText(*e);
+            const QString sum = F(N[i + 1]) + QStringLiteral(" + ") + F(N[i + 2]) + QStringLiteral(" = ") + F(*e);
             const int sumRight = index == 0 ? 395 : pictureRight;
             const int sumSize = sizeThatFits(10, [&](int s) { return x + measureTextWidth(sum, s, -1) <= sumRight; });
             const int sumX = std::max(x, std::min(x + 85, sumRight - measureTextWidth(sum, sumSize, -1)));
@@ -255,7 +290,12 @@ void Algebra0::DrawBalancedEquation() {
             });
             ignoreErrors([&] { PrintText(x, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, 0); });
         } else {
-            ignoreErrors([&] { PrintText(x, resultY, QStringLiteral("Result = ") + algebra::plainText(*e), colour, 10, -1); });
+            // The result ends before Expression 2's column, or inside the
+            // picture: in a smaller type where its digits are many.
+            const QString result = QStringLiteral("Result = ") + F(*e);
+            const int resultRight = index == 0 ? 395 : pictureRight;
+            const int resultSize = sizeThatFits(10, [&](int s) { return x + measureTextWidth(result, s, -1) <= resultRight; });
+            ignoreErrors([&] { PrintText(x, resultY, result, colour, resultSize, -1); });
         }
     };
     expression(50, 0, 9, e1, 250);
@@ -708,8 +748,8 @@ void Algebra0::DrawComplexEquation() {
         ignoreErrors([&] { PrintText(305, 203, QStringLiteral("Each side cannot be divided by 0."), 9, 8, 0); });
     }
     if (answer) {
-        equationLine(300, 305, 235, QStringLiteral(" a = "), answer->significant(7), 6);
-        reason(QStringLiteral("Best answer that will satisfy [a]."), 238, 9);
+        equationLine(300, 305, 235, QStringLiteral(" a = "), F(*answer), 6);
+        reasonWithin(QStringLiteral("Best answer that will satisfy [a]."), 238, 9);
     } else if (everyA) {
         equationLine(300, 305, 235, QStringLiteral(" a = "), QStringLiteral("any value"), 6);
         ignoreErrors([&] {

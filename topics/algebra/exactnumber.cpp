@@ -283,6 +283,25 @@ QString valueText(const ExactNumber& value) {
     return value.isNegative() ? QStringLiteral("(-") + text + u')' : text;
 }
 
+// A value that does not end within the room for its digits, rounded halves
+// away from zero: to two places (three below 0.1, seven significant digits
+// where even three show nothing), its places kept, so that it never reads
+// as whole or as ending where it does not; a 0 before the point.
+QString roundedText(const ExactNumber& value) {
+    const ExactNumber m = value.magnitude();
+    QString text;
+    if (m.roundedTo(2) >= ExactNumber(1) / ExactNumber(10)) {
+        text = m.fixed(2);
+        if (m.roundedTo(0) == m) text.chop(3);  // a whole number too long to show has no places to keep
+    } else if (!m.roundedTo(3).isZero()) {
+        text = m.fixed(3);
+    } else {
+        text = m.significant(7);
+        if (text.startsWith(u'.')) text.prepend(u'0');
+    }
+    return value.isNegative() ? QStringLiteral("(-") + text + u')' : text;
+}
+
 QString exactText(const ExactNumber& value) {
     constexpr int Longest = 20;
     const QString shown = valueText(value);
@@ -294,24 +313,7 @@ QString exactText(const ExactNumber& value) {
         const QString digits = value.magnitude().fixed(*places);
         if (digits.size() <= Longest) return value.isNegative() ? QStringLiteral("(-") + digits + u')' : digits;
     }
-    return shown;
-}
-
-QString exponentValueText(const ExactNumber& value, int digits) {
-    const QString text = value.magnitude().exponentForm(digits);
-    return value.isNegative() ? QStringLiteral("(-") + text + u')' : text;
-}
-
-QString plainText(const ExactNumber& value) {
-    // A whole number keeps all its digits; any other value shows seven, and
-    // two places where seven digits would end at the point: -896172.046875
-    // is "-896172.05", never "-896172", which would claim it whole.
-    const bool whole = value.roundedTo(0) == value;
-    QString text = value.significant(whole ? 15 : 7);
-    if (!whole && !text.contains(u'.') && !text.contains(u'E')) text = value.fixed(2);
-    if (text.startsWith(u'.')) text.prepend(u'0');
-    if (text.startsWith(QLatin1String("-."))) text.insert(1, u'0');
-    return text;
+    return roundedText(value);
 }
 
 QString lengthText(const ExactNumber& centimetres) {
@@ -326,22 +328,31 @@ QString areaText(const ExactNumber& squareCentimetres) {
     return exactText(squareCentimetres) + QStringLiteral("cm") + squared;
 }
 
-ExactNumber fourthRootAsShown(const ExactNumber& value) {
-    if (value.isZero() || value.isNegative()) return {};
+QString fourthRootText(const ExactNumber& value) {
+    if (value.isZero() || value.isNegative()) return QStringLiteral("0");
     const double estimate = std::pow(value.toDouble(), 0.25);
-    // The root rounded half up to `places`: k / 10^places with
+    // The root rounded halves away from zero to `places`: k / 10^places with
     // ((k - 1/2) / 10^places)^4 <= value < ((k + 1/2) / 10^places)^4.
+    auto fourth = [](const ExactNumber& x) { return x * x * x * x; };
     auto rounded = [&](int places) {
         const ExactNumber unit = ExactNumber(1) / powerOfTen(places);
         const ExactNumber half = unit / ExactNumber(2);
-        auto fourth = [](const ExactNumber& x) { return x * x * x * x; };
         ExactNumber k = ExactNumber::ofValue(std::round(estimate * std::pow(10.0, places))) * unit;
         while (!k.isZero() && fourth(k - half) > value) k = k - unit;
         while (fourth(k + half) <= value) k = k + unit;
         return k;
     };
-    const ExactNumber two = rounded(2);
-    return two >= ExactNumber(1) / ExactNumber(10) ? two : rounded(3);
+    // A root that ends does so within a quarter of the value's places (a
+    // typed value has at most 15 digits): written whole.
+    for (int places = 0; places <= 5; ++places) {
+        const ExactNumber root = rounded(places);
+        if (fourth(root) == value) return exactText(root);
+    }
+    // One that never ends keeps its places: two, three below 0.1, or as many
+    // more as it takes to show a figure that is not 0.
+    int places = rounded(2) >= ExactNumber(1) / ExactNumber(10) ? 2 : 3;
+    while (places < 8 && rounded(places).isZero()) ++places;
+    return rounded(places).fixed(places);
 }
 
 }  // namespace tavimo::algebra

@@ -67,23 +67,21 @@ QString valueText(const ExactNumber& value);
 // A figure that is the value itself wherever it can be: valueText's figure
 // where that is exact, else every digit of the value where they take at
 // most 20 characters (a sum or difference of two typed values always does),
-// else valueText's rounded figure. A value the student typed always comes
-// back digit for digit.
+// else the value rounded as roundedText writes it. A value the student typed
+// always comes back digit for digit.
 QString exactText(const ExactNumber& value);
-// A value in exponent form with up to `digits` significant digits, a
-// negative value as "(-" number ")" as valueText writes it.
-QString exponentValueText(const ExactNumber& value, int digits);
-// The default number text with a 0 before the point: a whole number with up
-// to 15 digits in full, any other value to seven significant digits, or to
-// two places where seven would show no point (a value that is not whole is
-// never written whole).
-QString plainText(const ExactNumber& value);
+// A value rounded halves away from zero to two places, three below 0.1,
+// seven significant digits where three show nothing (in exponent form below
+// 0.00001); its places kept (only a whole number is written whole), a 0
+// before the point, a negative value as "(-" number ")".
+QString roundedText(const ExactNumber& value);
 // A length in centimetres in cm, m or km; an area in cm² or m²; each
 // figure as exactText writes it.
 QString lengthText(const ExactNumber& centimetres);
 QString areaText(const ExactNumber& squareCentimetres);
-// The fourth root of a value of 0 or more, rounded exactly as valueText
-// shows it.
-ExactNumber fourthRootAsShown(const ExactNumber& value);
+// The fourth root of a value of 0 or more: the root itself where it ends,
+// as exactText writes it; else rounded halves away from zero to two places
+// (more for a root below 0.1), its places kept.
+QString fourthRootText(const ExactNumber& value);
 
 }  // namespace tavimo::algebra

@@ -17,9 +17,10 @@ namespace algebra0_exact_test {
 
 using namespace exactdecimal;
 
-// The page's number text of n / d: two decimals with ".00" dropped, three
-// below 0.1, the short default text below 0.0005 (the tables keep those
-// values to seven digits), negative as "(-" number ")".
+// The page's number text of n / d: two decimals (".00" dropped for a whole
+// value), three below 0.1, seven significant digits below 0.0005 (the
+// tables keep those values to seven digits), a 0 before the point, negative
+// as "(-" number ")".
 QString shown(Dec n, Dec d = {1, 0}) {
     const bool negative = (n.units < 0) != (d.units < 0) && n.units != 0;
     n.units = n.units < 0 ? -n.units : n.units;
@@ -29,11 +30,17 @@ QString shown(Dec n, Dec d = {1, 0}) {
         text = digitsOf(two);
         if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
         text.insert(text.size() - 2, ".");
-        if (text.ends_with(".00")) text.resize(text.size() - 3);
+        const int scale = std::max(n.scale, d.scale);
+        if (atScale(n, scale).units % atScale(d, scale).units == 0) text.resize(text.size() - 3);
     } else if (const __int128 three = roundedUnits(n, d, 3); three > 0) {
         text = digitsOf(three + 1000);
         text = "0." + text.substr(1);
-        while (text.back() == '0') text.pop_back();
+        // Its trailing zeros go where the three places are the value itself.
+        __int128 num = n.units, den = d.units;
+        const int shift = 3 + d.scale - n.scale;
+        EXPECT_TRUE(shift >= 0 ? timesTenTo(num, shift) : timesTenTo(den, -shift));
+        if (num % den == 0)
+            while (text.back() == '0') text.pop_back();
     } else if (n.units == 0) {
         text = "0";
     } else {
@@ -48,7 +55,7 @@ QString shown(Dec n, Dec d = {1, 0}) {
             digits = digitsOf(kept);
         }
         while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-        if (exponent > -5) text = "." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        if (exponent > -5) text = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
         else {
             text = digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + "E-";
             text += (-exponent < 10 ? "0" : "") + std::to_string(-exponent);
@@ -149,16 +156,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExactAddSubtract, ::testing::ValuesIn(AddPairs),
 struct Balance {
     const char* name;
     const char* n[4];  // N1 .. N4; the second expression keeps its defaults
-    bool exponentForm;  // the full digits are too many for the weight
 };
 
 const Balance Balances[] = {
-    {"MostNegativeSquared", {"-99999", "-99999", "0", "1"}, true},
-    {"LargestProduct", {"99999", "99999", "99999", "1"}, true},
-    {"PointOneAndPointTwo", {"1", "0.1", "0.2", "1"}, false},
-    {"SmallestDenominator", {"1", "0.0000001", "0", "0.0000000000001"}, false},
-    {"Sevenths", {"99999", "1", "0", "7"}, false},
-    {"KeypadDecimals", {"-99998.99999999", "0.00000001", "0", "1"}, false},
+    {"MostNegativeSquared", {"-99999", "-99999", "0", "1"}},
+    {"LargestProduct", {"99999", "99999", "99999", "1"}},
+    {"PointOneAndPointTwo", {"1", "0.1", "0.2", "1"}},
+    {"SmallestDenominator", {"1", "0.0000001", "0", "0.0000000000001"}},
+    {"Sevenths", {"99999", "1", "0", "7"}},
+    {"KeypadDecimals", {"-99998.99999999", "0.00000001", "0", "1"}},
 };
 
 class ExactBalance : public AlgebraTest, public ::testing::WithParamInterface<Balance> {};
@@ -168,23 +174,18 @@ TEST_P(ExactBalance, TheWeightShowsTheTrueResultRounded) {
     Algebra0& w = openSub(1);
     for (int i = 0; i < 4; ++i) enter(w, QString::fromLatin1(c.n[i]), i);
     const Dec e = (dec(c.n[1]) + dec(c.n[2])) * dec(c.n[0]);
-    const QString weight = written(e, dec(c.n[3]));
-    // The left weight shows the result in full, or where its digits are too
-    // many for the weight, in exponent form; true to its places either way.
+    const QString result = written(e, dec(c.n[3]));
+    // The left weight and the result line write the one figure: every
+    // digit, or where those are too many, the result to its places.
     const std::vector<QString> labels = weightLabels(*w.Picture1);
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_TRUE(showsRounded(labels[0], e, dec(c.n[3])));
-    EXPECT_EQ(figureOf(labels[0]).value_or(Figure{}).exponentForm, c.exponentForm) << labels[0].toStdString();
-    // Otherwise every digit, or where those are too many for the weight the
-    // result to its places.
-    if (!c.exponentForm) {
-        EXPECT_TRUE(labels[0] == weight || labels[0] == shown(e, dec(c.n[3]))) << labels[0].toStdString();
-    }
-    // A whole result is written out in full.
-    const Dec d = dec(c.n[3]);
-    if (d.units == 1 && d.scale == 0 && e.scale == 0) {
-        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Result = ") + QString::fromStdString((e.units < 0 ? "-" : "") + digitsOf(e.units < 0 ? -e.units : e.units))));
-    }
+    EXPECT_EQ(labels[0], result);
+    // Where N1 and N4 cancel, the line is the sum N2 + N3.
+    const QString line = std::string(c.n[0]) == c.n[3]
+                             ? written(dec(c.n[1])) + QStringLiteral(" + ") + written(dec(c.n[2])) + QStringLiteral(" = ") + result
+                             : QStringLiteral("Result = ") + result;
+    EXPECT_TRUE(drew(*w.Picture1, line)) << line.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExactBalance, ::testing::ValuesIn(Balances),
@@ -284,7 +285,7 @@ struct Rules {
     const char* name;
     const char* a;
     const char* b;
-    const char* fourthRoot;  // of a, rounded half up; empty: none (a negative)
+    const char* fourthRoot;  // of a: itself where it ends, else rounded half up; empty: none (a negative)
 };
 
 const Rules RuleCases[] = {
@@ -292,7 +293,7 @@ const Rules RuleCases[] = {
     {"LargestA", "999", "-999", "5.62"},
     {"MostNegativeA", "-999", "999", ""},
     {"PointOneAndPointTwo", "0.1", "0.2", "0.56"},
-    {"RootExactlyHalfway", "1.020150500625", "1", "1.01"},
+    {"RootEndsOnAHalf", "1.020150500625", "1", "1.005"},
     {"SmallestA", "0.0000000000001", "999", "0.001"},
     {"FourDecimals", "998.9999", "0.0001", "5.62"},
 };

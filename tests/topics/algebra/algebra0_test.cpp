@@ -1,5 +1,6 @@
 // The algebra window's frame and its rules page, as a student uses them.
 #include "tests/topics/algebra/algebrafixture.h"
+#include "tests/topics/algebra/shownlines.h"
 
 #include "library/format.h"
 #include "shell/calcform.h"
@@ -126,9 +127,17 @@ TEST_P(AlgebraLimit, ALongValueIsHeldToWhatThePageShows) {
         EXPECT_TRUE(textAt(*w.Picture1, FormatValue(n1 - n2), 125)) << FormatValue(n1 - n2).toStdString();
         EXPECT_TRUE(textAt(*w.Picture1, FormatValue(n2 + n1), 275)) << FormatValue(n2 + n1).toStdString();
     } else if (c.sub == 5) {
-        // N1 a = N2 and a / N1 = N2.
-        EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + FormatValue(n2 / n1), 90));
-        EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + FormatValue(n2 * n1), 250));
+        // N1 a = N2 and a / N1 = N2, each answer written by the pages' rule
+        // (the value where it ends, else rounded to its places).
+        const shownlines::Fraction N1 = shownlines::Fraction::whole(static_cast<long long>(n1));
+        const shownlines::Fraction N2 = shownlines::Fraction::whole(static_cast<long long>(n2));
+        const auto answerAt = [&](int y) {
+            for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+                if (std::abs(t->p1.y() - std::round(y * 1.28)) < 1.5 && t->text.startsWith(QStringLiteral("= "))) return t->text.mid(2);
+            return QString();
+        };
+        EXPECT_TRUE(shownlines::writtenByTheRule(answerAt(90), N2 / N1));
+        EXPECT_TRUE(shownlines::writtenByTheRule(answerAt(250), N2 * N1));
     } else if (c.sub == 7) {
         // N1 a + N2 (N3 a + N4) = N5 + N6 a, with the answer shown.
         const auto& N = w.ValueN;
@@ -136,8 +145,11 @@ TEST_P(AlgebraLimit, ALongValueIsHeldToWhatThePageShows) {
         for (const platform::DrawItem* t : w.Picture1->drawnTexts())
             if (std::abs(t->p1.y() - std::round(235 * 1.28)) < 1.5 && t->p1.x() > 300) shown = t->text;
         ASSERT_FALSE(shown.isEmpty());
-        const double a = platform::Val(shown);
-        EXPECT_NEAR(N[0] * a + N[1] * (N[2] * a + N[3]), N[4] + N[5] * a, 1e-3) << shown.toStdString();
+        // Shown to two places where it never ends: the sides differ by no
+        // more than the coefficient of a times half a hundredth.
+        const double a = platform::Val(QString(shown).remove(u'(').remove(u')'));
+        const double k = N[0] + N[1] * N[2] - N[5];
+        EXPECT_NEAR(N[0] * a + N[1] * (N[2] * a + N[3]), N[4] + N[5] * a, std::abs(k) * 0.005 + 1e-9) << shown.toStdString();
     }
 }
 

@@ -86,14 +86,25 @@ protected:
         return rows.join(u' ');
     }
 
-    // The white labels on the balance's weights, the leftmost first.
+    // The white labels on the balance's weights, the leftmost first: each
+    // weight's rows, top to bottom, joined.
     static std::vector<QString> weightLabels(const platform::PictureBox& box) {
-        std::vector<const platform::DrawItem*> labels;
-        for (const platform::DrawItem* t : box.drawnTexts())
-            if (t->colour == platform::qbColor(15) && !t->text.trimmed().isEmpty()) labels.push_back(t);
-        std::sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+        std::vector<std::pair<double, std::vector<const platform::DrawItem*>>> weights;  // centre, rows
+        for (const platform::DrawItem* t : box.drawnTexts()) {
+            if (t->colour != platform::qbColor(15) || t->text.trimmed().isEmpty()) continue;
+            const double centre = t->p1.x() + t->textWidth / 2;
+            auto on = std::find_if(weights.begin(), weights.end(), [&](const auto& w) { return std::abs(w.first - centre) < 20; });
+            if (on == weights.end()) weights.push_back({centre, {t}});
+            else on->second.push_back(t);
+        }
+        std::sort(weights.begin(), weights.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<QString> texts;
-        for (const platform::DrawItem* t : labels) texts.push_back(t->text);
+        for (auto& [centre, rows] : weights) {
+            std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->p1.y() < b->p1.y(); });
+            QString label;
+            for (const platform::DrawItem* t : rows) label += t->text;
+            texts.push_back(label);
+        }
         return texts;
     }
 

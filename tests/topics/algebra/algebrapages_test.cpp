@@ -35,11 +35,11 @@ std::vector<PageCase> pageCases() {
         {"RectangleInMetres", 0, {{0, "250"}, {1, "50"}}, {"a = 2.50m", "b = 50cm", "c = 6m", QStringLiteral("d = 1.25m") + QChar(0x00B2)}, {}},
         {"RectangleOfNoSize", 0, {{0, "0"}, {1, "0"}},
          {"No rectangle to draw: width and height add up to 0.", "c = 0cm", QStringLiteral("d = 0cm") + QChar(0x00B2)}, {"a = 0cm"}},
-        {"BalanceDefaults", 1, {}, {"Result = 11.66667", "11.67"}, {"No result"}},
+        {"BalanceDefaults", 1, {}, {"Result = 11.67", "11.67"}, {"No result", "Result = 11.66667"}},
         {"BalanceCancelling", 1, {{0, "6"}}, {"10 + 4 = 14", "N1 and N4 cancel above and below the line.", "Brackets no longer necessary.",
-                                              "Result = 11.66667"}, {}},
+                                              "Result = 11.67"}, {}},
         {"BalanceSmallResult", 1, {{1, "0.1"}, {2, "0"}, {3, "2"}}, {"Result = 0.25"}, {}},
-        {"BalanceZeroDenominator", 1, {{3, "0"}}, {"No result: N4 is 0 (division by 0).", "Result = 11.66667"}, {}},
+        {"BalanceZeroDenominator", 1, {{3, "0"}}, {"No result: N4 is 0 (division by 0).", "Result = 11.67"}, {}},
         {"AddSubtractDefaults", 4, {}, {"5 =", "10 + a", "(-5) =", "15", "Subtract 10 from each side.", "Add 5 to each side."}, {}},
         {"AddSubtractNegative", 4, {{0, "-3"}}, {"(-3) =", "10 + a", "(-13) =", "7"}, {}},
         {"MultiplyDivideDefaults", 5, {}, {"= 15", "= 60", "Divide each side by 2", "Cancel 2 L.H.S and multiply R.H.S. by 2"}, {}},
@@ -47,8 +47,8 @@ std::vector<PageCase> pageCases() {
         {"MultiplyDivideByZero", 5, {{0, "0"}}, {": no value of a (0" + QString(QChar(0x00D7)) + "a is never 30)", ": cannot be solved (division by 0)"},
          {"= 0", "Answer."}},
         {"ComplexDefaults", 7, {}, {"16" + X + "a + 12" + X + "a + 12 =", "28" + X + "a + 12 =", "11 + 3" + X + "a", "25" + X + "a =",
-                                    "Subtract 12 from each side.", "Divide each side by 25 and cancel L.H.S.", "a =", ".44"}, {}},
-        {"ComplexOtherN6", 7, {{5, "5"}}, {"28" + X + "a - 5" + X + "a =", "11 + 5" + X + "a - 5" + X + "a", "23" + X + "a =", ".4782609"}, {}},
+                                    "Subtract 12 from each side.", "Divide each side by 25 and cancel L.H.S.", "a =", "0.44"}, {".44"}},
+        {"ComplexOtherN6", 7, {{5, "5"}}, {"28" + X + "a - 5" + X + "a =", "11 + 5" + X + "a - 5" + X + "a", "23" + X + "a =", "0.48"}, {".4782609"}},
         {"ComplexNoCoefficient", 7, {{5, "28"}},
          {"0" + X + "a =", "No value: 0" + X + "a is 0 for every a, never 11.",
           "for TRUE or FALSE as no value for [a] will satisfy both sides."},
@@ -114,10 +114,12 @@ TEST_F(AlgebraTest, TheComplexAnswerSatisfiesBothSides) {
         return QString();
     }();
     ASSERT_FALSE(shown.isEmpty());
-    const double a = platform::Val(shown);
+    // a = 22 / 7 never ends: shown to two places, both sides differ by no
+    // more than the coefficient of a (-7) times half a hundredth.
+    const double a = platform::Val(QString(shown).remove(u'(').remove(u')'));
     const double left = N[0] * a + N[1] * (N[2] * a + N[3]);
     const double right = N[4] + N[5] * a;
-    EXPECT_NEAR(left, right, 1e-4) << shown.toStdString();
+    EXPECT_NEAR(left, right, 7 * 0.005) << shown.toStdString();
 }
 
 // How many values of a solve k·a = r: the test tries a spread of values of

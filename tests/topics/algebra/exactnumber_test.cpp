@@ -4,6 +4,7 @@
 // not whole as a whole number, on its own and on the balance page.
 #include "platform/runtimeerror.h"
 #include "tests/topics/algebra/algebrafixture.h"
+#include "tests/topics/algebra/shownlines.h"
 #include "topics/algebra/exactnumber.h"
 
 #include <gtest/gtest.h>
@@ -57,40 +58,50 @@ TEST(NearZeroDivisor, StillDivides) {
     EXPECT_EQ((ExactNumber::ofValue(-2.5) / ExactNumber::ofValue(-0.005)).fixed(0).toStdString(), "500");
 }
 
-// The plain text of a value: seven significant digits, whole numbers in
-// full, and two places where seven digits would end at the point.
-struct PlainCase {
+// The pages' figure of a worked value: the value itself where it ends
+// within the 20 characters of a figure, else to two places (three below
+// 0.1), its places kept; each case's value is worked here from its operands.
+struct FigureCase {
     const char* name;
-    ExactNumber value;
-    const char* text;
+    const char* a;
+    char op;  // + - * /
+    const char* b;
 };
 
-std::ostream& operator<<(std::ostream& os, const PlainCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const FigureCase& c) { return os << c.name; }
 
-const PlainCase PlainCases[] = {
-    {"SevenDigits", ExactNumber::ofValue(10.58135), "10.58135"},
-    {"SevenDigitsRounded", ExactNumber(35) + ExactNumber::ofValue(0.996042), "35.99604"},
-    {"WholeInFull", ExactNumber(896172), "896172"},
-    {"SixWholeDigitsAndATenth", -(ExactNumber(7170) * ExactNumber::ofValue(124.9919375)), "-896192.2"},
-    {"JustOverAWhole", ExactNumber::ofValue(-94.179) * ExactNumber::ofValue(76.125) / ExactNumber::ofValue(0.008),
-     "-896172.05"},
-    {"SevenWholeDigitsAndAHalf", ExactNumber::ofValue(1234567.5), "1234567.50"},
-    {"NearlyWholeBelowSevenDigits", ExactNumber::ofValue(12.0000001), "12.00"},
-    {"Small", ExactNumber::ofValue(0.25), "0.25"},
+const FigureCase FigureCases[] = {
+    {"SevenDigits", "10.58135", '+', "0"},
+    {"EndsInTenPlaces", "195", '/', "1024"},
+    {"Thirds", "10", '/', "3"},
+    {"JustOffAWhole", "1387", '/', "231"},
+    {"WholeNegative", "-3", '*', "1"},
+    {"JustOverAWholeEnds", "-7169.376375", '/', "0.008"},
+    {"SevenWholeDigitsAndAHalf", "1234567", '+', "0.5"},
+    {"NearlyWholeNeverEnds", "12", '+', "0.00000001"},
+    {"NeverEndsBelowATenth", "1", '/', "30"},
+    {"NeverEndsBelowAThousandth", "1", '/', "3000"},
+    {"HalfAwayFromZeroPastTheRoom", "-12345678901234567.8", '-', "0.0025"},
+    {"Zero", "0", '*', "-7"},
+    {"LongWhole", "99999999999", '*', "99999999999"},
 };
 
-class PlainTexts : public ::testing::TestWithParam<PlainCase> {};
+class Figures : public ::testing::TestWithParam<FigureCase> {};
 
-TEST_P(PlainTexts, AreWholeOnlyWhereTheValueIsWhole) {
-    const PlainCase& c = GetParam();
-    EXPECT_EQ(tavimo::algebra::plainText(c.value).toStdString(), c.text);
+TEST_P(Figures, AreExactWhereTheyEndElseTwoPlaces) {
+    const FigureCase& c = GetParam();
+    const ExactNumber a = *ExactNumber::ofText(QString::fromLatin1(c.a)), b = *ExactNumber::ofText(QString::fromLatin1(c.b));
+    const shownlines::Fraction x = shownlines::typed(c.a), y = shownlines::typed(c.b);
+    const ExactNumber value = c.op == '+' ? a + b : c.op == '-' ? a - b : c.op == '*' ? a * b : a / b;
+    const shownlines::Fraction exact = c.op == '+' ? x + y : c.op == '-' ? x - y : c.op == '*' ? x * y : x / y;
+    EXPECT_TRUE(shownlines::writtenByTheRule(tavimo::algebra::exactText(value), exact));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, PlainTexts, ::testing::ValuesIn(PlainCases),
-                         [](const ::testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, Figures, ::testing::ValuesIn(FigureCases),
+                         [](const ::testing::TestParamInfo<FigureCase>& info) { return std::string(info.param.name); });
 
 // The balance page as a student fills it: a result just off a whole number
-// keeps two places, worked here from the figures typed.
+// keeps its places, worked here from the figures typed.
 class BalanceResults : public algebratest::AlgebraTest {};
 
 TEST_F(BalanceResults, AResultJustOffAWholeNumberKeepsItsPlaces) {
@@ -98,9 +109,9 @@ TEST_F(BalanceResults, AResultJustOffAWholeNumberKeepsItsPlaces) {
     // Expression 2: N5 × (N6 + N7) / N8 = -94.179 × (76.125 + 0) / 0.008.
     const char* typed[] = {"-94.179", "76.125", "0", "0.008"};
     for (int i = 0; i < 4; ++i) enter(w, QString::fromLatin1(typed[i]), 4 + i);
-    // -94.179 × 76.125 = -7169.376375, over 0.008: -896172.046875.
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Result = -896172.05")));
-    EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Result = -896172")));
+    // -94.179 × 76.125 = -7169.376375, over 0.008: -896172.046875, which ends.
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Result = (-896172.046875)")));
+    EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Result = (-896172)")));
 }
 
 }  // namespace exactnumber_test

@@ -127,6 +127,43 @@ inline ::testing::AssertionResult showsExactly(const QString& shown, const Fract
     return exactfigures::holds(shown, exact);
 }
 
+// A result written as the pages write one: the value itself, every digit,
+// where it ends within the 20 characters of a figure (a whole number
+// however long); else rounded halves
+// away from zero to two places (three for a value below 0.1, seven
+// significant digits where three would show 0), its places kept, so that it
+// never reads as whole or as ending where it does not. A
+// negative value in brackets, a 0 before the point, no exponent.
+inline ::testing::AssertionResult writtenByTheRule(const QString& shown, const Fraction& exact) {
+    const QString t = shown.trimmed();
+    const bool bracketed = t.startsWith(QLatin1String("(-")) && t.endsWith(u')');
+    const QString digits = bracketed ? t.mid(2).chopped(1) : t;
+    static const QRegularExpression plain(QStringLiteral("^(0|[1-9][0-9]*)(\\.[0-9]+)?$"));
+    if (!plain.match(digits).hasMatch())
+        return ::testing::AssertionFailure() << "'" << shown.toStdString() << "' is not a plain figure with a 0 before its point";
+    if (bracketed != exact.negative())
+        return ::testing::AssertionFailure() << "'" << shown.toStdString() << "' has the wrong sign, or a negative without brackets";
+    const Fraction value = *figure(t);
+    const std::optional<QString> every = digitsOf(exact);
+    if (every && (QString(*every).remove(u'(').remove(u')').size() <= 20 || exact.rounded(0) == exact)) {
+        if (value == exact) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "'" << shown.toStdString() << "' is not the exact " << every->toStdString();
+    }
+    // Below 0.0005, where three places would show 0, seven significant
+    // digits, their trailing zeros dropped.
+    const bool tiny = exact.abs().rounded(3).isZero();
+    int places = exact.abs().rounded(2) >= Fraction::decimal(".1") ? 2 : 3;
+    if (tiny) {
+        places = 6;
+        while (Fraction::decimal("1", -places + 6) > exact.abs()) ++places;
+    }
+    const qsizetype point = digits.indexOf(u'.');
+    const int shownPlaces = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
+    if ((shownPlaces == places || (tiny && shownPlaces < places)) && value == exact.rounded(places)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "'" << shown.toStdString() << "' is not " << exact.roundedText(places) << ", the value to "
+                                         << places << " places";
+}
+
 // ---- Sides of a line ------------------------------------------------------------
 
 // A side of a worked line with its letters replaced by the figures given
