@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -42,6 +43,8 @@ const Style kStyles[] = {
     {"YesNo", platform::vbYesNo, {{'Y', platform::vbYes}, {'N', platform::vbNo}}, false},
     {"RetryCancel", platform::vbRetryCancel, {{'R', platform::vbRetry}, {0, platform::vbCancel}}, true},
 };
+
+void PrintTo(const Style& s, std::ostream* out) { *out << s.name; }
 
 // The underlined letters of every box, and two that no box underlines.
 const char kLetters[] = {'Y', 'N', 'A', 'R', 'I', 'O', 'C'};

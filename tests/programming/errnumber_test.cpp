@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace tavimo;
 
@@ -26,6 +27,9 @@ struct ErrCase {
 };
 
 QString n(int v) { return QString::number(v); }
+
+// A failing case names its program by its name alone.
+void PrintTo(const ErrCase& c, std::ostream* out) { *out << c.name; }
 
 const ErrCase kCases[] = {
     {"IfErrThenAfterAFailedConversion",
