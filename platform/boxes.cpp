@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -262,8 +263,10 @@ MsgBoxDialog::MsgBoxDialog(const QString& prompt, int style, const QString& titl
         if (b.answer == vbCancel) m_escapeAnswer = vbCancel;
     }
     // Esc answers Cancel; on a box with OK alone it answers OK. Yes/No and
-    // Abort/Retry/Ignore boxes wait for a button.
+    // Abort/Retry/Ignore boxes wait for a button, and show no close box that
+    // would do nothing.
     if (buttons.size() == 1) m_escapeAnswer = vbOK;
+    if (m_escapeAnswer < 0) setWindowFlags(dialogWindowFlags() & ~Qt::WindowCloseButtonHint);
     // The first button is the default, or the second or third as the style
     // asks; a box without the button asked for keeps its first.
     size_t first = static_cast<size_t>((style >> 8) & 0x3);
@@ -285,6 +288,35 @@ QAbstractButton* MsgBoxDialog::button(int answer) const {
     for (const Choice& c : m_choices)
         if (c.answer == answer) return c.button;
     return nullptr;
+}
+
+QAbstractButton* MsgBoxDialog::underlinedButton(const QKeyEvent& key) const {
+    // The letter alone, with Shift (the same letter) or with Alt.
+    const Qt::KeyboardModifiers others =
+        key.modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier);
+    if (others != Qt::NoModifier || key.key() < Qt::Key_A || key.key() > Qt::Key_Z) return nullptr;
+    for (const Choice& c : m_choices)
+        if (c.button->isEnabled() && QKeySequence::mnemonic(c.button->text())[0].key() == key.key()) return c.button;
+    return nullptr;
+}
+
+bool MsgBoxDialog::event(QEvent* event) {
+    // Alt with an underlined letter comes here as a key press too, instead
+    // of pressing the button's own shortcut, which answers only after
+    // showing the button pressed for a moment.
+    if (event->type() == QEvent::ShortcutOverride && underlinedButton(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return FittedBox::event(event);
+}
+
+void MsgBoxDialog::keyPressEvent(QKeyEvent* event) {
+    if (QAbstractButton* button = underlinedButton(*event)) {
+        button->click();
+        return;
+    }
+    FittedBox::keyPressEvent(event);
 }
 
 void MsgBoxDialog::reject() {

@@ -87,7 +87,8 @@ private:
 };
 
 // A message box with the classic buttons and icon of `style` (the MsgBox
-// buttons argument). exec() returns the answer (vbOK ... vbNo).
+// buttons argument). exec() returns the answer (vbOK ... vbNo). A box that
+// Esc cannot leave (Yes/No, Abort/Retry/Ignore) has no close box either.
 class MsgBoxDialog : public FittedBox {
     Q_OBJECT
 public:
@@ -100,7 +101,14 @@ public:
 
     void reject() override;
 
+protected:
+    // A letter underlined on a button answers with that button at once,
+    // pressed on its own as well as with Alt.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    QAbstractButton* underlinedButton(const QKeyEvent& key) const;
     struct Choice {
         QAbstractButton* button;
         int answer;

@@ -322,8 +322,10 @@ ExprNode Compiler::expr(ast::Expr& e, Scope& s) {
     case ast::ExprKind::Unary: {
         ExprNode operand = expr(*e.object, s);
         if (e.opWord != Kw::Not) {
-            if (auto* lit = dynamic_cast<Literal*>(operand.get())) {
+            auto* lit = dynamic_cast<Literal*>(operand.get());
+            if (lit && !lit->value().isObject()) {
                 // A signed number is folded now; a failing one fails when it runs.
+                // An object (Err) is read when it runs.
                 try {
                     return placed(std::make_unique<Literal>(ops::negate(lit->value())), e.line, e.column);
                 } catch (const ScriptError&) {
@@ -499,7 +501,7 @@ std::unique_ptr<Stmt> Compiler::assignment(ast::Stmt& st, Scope& s) {
     if (t.kind == ast::ExprKind::Member) {
         if (!t.args.empty()) return std::make_unique<FailStmt>(errc::NoSuchMember, t.name);
         ExprNode object = expr(*t.object, s);
-        return std::make_unique<AssignMember>(std::move(object), t.name, expr(*st.value, s));
+        return std::make_unique<AssignMember>(std::move(object), t.name, expr(*st.value, s), isSet);
     }
     const Binding b = resolve(t.name, s);
     const bool isVariable = b.kind == Kind::Local || b.kind == Kind::Global || b.kind == Kind::Unknown;
@@ -513,7 +515,7 @@ std::unique_ptr<Stmt> Compiler::assignment(ast::Stmt& st, Scope& s) {
     if (t.kind == ast::ExprKind::Call) {
         std::vector<ExprNode> args = arguments(t, s);
         ExprNode value = expr(*st.value, s);
-        return std::make_unique<AssignIndex>(target(), std::move(args), std::move(value));
+        return std::make_unique<AssignIndex>(target(), std::move(args), std::move(value), isSet);
     }
     // name = name & tail: append in place when the tail calls no script procedure.
     ast::Expr& v = *st.value;

@@ -353,6 +353,7 @@ Variant LateCall::eval(Frame& f) const {
 Flow AssignVar::exec(Frame& f) const {
     Variant v = m_value->eval(f);
     if (m_isSet && !v.isObject()) fail(errc::ObjectRequired);
+    if (!m_isSet && v.isObject()) v = v.letValue();
     *m_target->slot(f, Access::Write) = std::move(v);
     return Flow::Normal;
 }
@@ -379,6 +380,7 @@ Flow AppendVar::exec(Frame& f) const {
 
 Flow AssignIndex::exec(Frame& f) const {
     Variant v = m_value->eval(f);
+    if (!m_isSet && v.isObject()) v = v.letValue();
     ArgValues subscripts(m_args, f);
     Variant* target = m_base->slot(f, Access::Modify);
     if (!target || !target->isArray()) fail(errc::TypeMismatch, m_base->name());
@@ -392,7 +394,8 @@ Flow AssignMember::exec(Frame& f) const {
     if (!object.isObject() || !object.rawObject()) fail(errc::ObjectRequired);
     const int member = object.rawObject()->findMember(m_lower);
     if (member < 0) fail(errc::NoSuchMember, m_name);
-    const Variant v = m_value->eval(f);
+    Variant v = m_value->eval(f);
+    if (!m_isSet && v.isObject()) v = v.letValue();
     object.rawObject()->assign(member, v);
     return Flow::Normal;
 }

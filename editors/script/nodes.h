@@ -250,7 +250,10 @@ class AssignLocal final : public Stmt {
 public:
     AssignLocal(int slot, ExprNode value) : m_slot(slot), m_value(std::move(value)) {}
     Flow exec(Frame& f) const override {
-        *f.vars[m_slot] = m_value->eval(f);
+        Variant v = m_value->eval(f);
+        if (v.isObject()) [[unlikely]]
+            v = v.letValue();
+        *f.vars[m_slot] = std::move(v);
         return Flow::Normal;
     }
 
@@ -284,20 +287,25 @@ private:
 
 class AssignIndex final : public Stmt {
 public:
-    AssignIndex(std::unique_ptr<VarNode> base, Args args, ExprNode value)
-        : m_base(std::move(base)), m_args(std::move(args)), m_value(std::move(value)) {}
+    AssignIndex(std::unique_ptr<VarNode> base, Args args, ExprNode value, bool isSet)
+        : m_base(std::move(base)), m_args(std::move(args)), m_value(std::move(value)), m_isSet(isSet) {}
     Flow exec(Frame& f) const override;
 
 private:
     std::unique_ptr<VarNode> m_base;
     Args m_args;
     ExprNode m_value;
+    bool m_isSet;
 };
 
 class AssignMember final : public Stmt {
 public:
-    AssignMember(ExprNode object, QString name, ExprNode value)
-        : m_object(std::move(object)), m_name(std::move(name)), m_lower(m_name.toLower()), m_value(std::move(value)) {}
+    AssignMember(ExprNode object, QString name, ExprNode value, bool isSet)
+        : m_object(std::move(object)),
+          m_name(std::move(name)),
+          m_lower(m_name.toLower()),
+          m_value(std::move(value)),
+          m_isSet(isSet) {}
     Flow exec(Frame& f) const override;
 
 private:
@@ -305,6 +313,7 @@ private:
     QString m_name;
     QString m_lower;
     ExprNode m_value;
+    bool m_isSet;
 };
 
 class IfNode final : public Stmt {

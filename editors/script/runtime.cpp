@@ -71,6 +71,8 @@ int ErrObject::findMember(const QString& lowerName) const {
     return -1;
 }
 
+int ErrObject::defaultMember() const { return ErrNumber; }
+
 QString ErrObject::memberName(int member) const {
     return member >= 0 && member < ErrMemberCount ? QString::fromLatin1(kErrMembers[member]) : QString();
 }

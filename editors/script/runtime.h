@@ -92,6 +92,7 @@ public:
     QString memberName(int member) const override;
     Variant invoke(int member, std::span<const Variant> args, std::span<const int> leftOut) override;
     void assign(int member, const Variant& value) override;
+    int defaultMember() const override;  // Number
 
     void set(const ScriptError& e);
     void clear();

@@ -18,6 +18,31 @@ namespace script {
 
 void ObjectData::assign(int member, const Variant&) { raise(errc::NoSuchMember, memberName(member)); }
 
+namespace {
+// The default property of a non-null object, or -1.
+int defaultMemberOf(const Variant& v) {
+    return v.isObject() && v.rawObject() ? v.rawObject()->defaultMember() : -1;
+}
+
+Variant defaultValue(const Variant& v, int member) {
+    return v.rawObject()->invoke(member, std::span<const Variant>(), std::span<const int>());
+}
+}  // namespace
+
+Variant Variant::scalar() const {
+    if (m_type < Array) return *this;
+    const int member = defaultMemberOf(*this);
+    if (member < 0) raise(errc::TypeMismatch);
+    const Variant v = defaultValue(*this, member);
+    if (v.m_type >= Array) raise(errc::TypeMismatch);
+    return v;
+}
+
+Variant Variant::letValue() const {
+    const int member = defaultMemberOf(*this);
+    return member < 0 ? *this : scalar();
+}
+
 MemoryLimits& memoryLimits() {
     static MemoryLimits limits;
     return limits;
@@ -238,7 +263,7 @@ double Variant::toDouble() const {
         if (parseNumber(rawString(), v)) return v;
         raise(errc::TypeMismatch);
     }
-    default: raise(errc::TypeMismatch);
+    default: return scalar().toDouble();
     }
 }
 
@@ -272,7 +297,7 @@ bool Variant::toBool() const {
         if (parseNumber(rawString(), v)) return v != 0.0;
         raise(errc::TypeMismatch);
     }
-    default: raise(errc::TypeMismatch);
+    default: return scalar().toBool();
     }
 }
 
@@ -293,7 +318,7 @@ QString Variant::toString() const {
     case Double: return doubleText(m_u.d);
     case Date: return dateText(m_u.d);
     case String: return rawString();
-    default: raise(errc::TypeMismatch);
+    default: return scalar().toString();
     }
 }
 
@@ -308,7 +333,7 @@ Variant Variant::toNumeric() const {
     case Date: return *this;
     case String: return Variant(toDouble());
     case Null: return *this;
-    default: raise(errc::TypeMismatch);
+    default: return scalar().toNumeric();
     }
 }
 
@@ -602,6 +627,9 @@ void requireScalar(const Variant& v) {
     if (v.isArray() || v.isObject()) raise(errc::TypeMismatch);
 }
 
+// An object operand stands for its default property's value.
+bool hasObject(const Variant& a, const Variant& b) { return a.isObject() || b.isObject(); }
+
 enum class Op { Add, Sub, Mul };
 
 double rawNumber(const Variant& v) {
@@ -640,6 +668,7 @@ Variant arith(Op op, const Variant& a, const Variant& b) {
 
 Variant arithmetic(Op op, const Variant& a, const Variant& b) {
     if (a.isNull() || b.isNull()) return Variant::null();
+    if (hasObject(a, b)) return arithmetic(op, a.scalar(), b.scalar());
     requireScalar(a);
     requireScalar(b);
     return arith(op, a.toNumeric(), b.toNumeric());
@@ -657,6 +686,7 @@ std::int32_t logicOperand(const Variant& v) {
 
 Variant addSlow(const Variant& a, const Variant& b) {
     if (a.isNull() || b.isNull()) return Variant::null();
+    if (hasObject(a, b)) return add(a.scalar(), b.scalar());
     if (a.isString() && (b.isString() || b.isEmpty())) return concat(a, b);
     if (a.isEmpty() && b.isString()) return b;
     return arithmetic(Op::Add, a, b);
@@ -667,6 +697,7 @@ Variant mulSlow(const Variant& a, const Variant& b) { return arithmetic(Op::Mul,
 
 Variant divide(const Variant& a, const Variant& b) {
     if (a.isNull() || b.isNull()) return Variant::null();
+    if (hasObject(a, b)) return divide(a.scalar(), b.scalar());
     requireScalar(a);
     requireScalar(b);
     const Variant x = a.toNumeric(), y = b.toNumeric();
@@ -683,6 +714,7 @@ Variant divide(const Variant& a, const Variant& b) {
 
 Variant intDivide(const Variant& a, const Variant& b) {
     if (a.isNull() || b.isNull()) return Variant::null();
+    if (hasObject(a, b)) return intDivide(a.scalar(), b.scalar());
     requireScalar(a);
     requireScalar(b);
     const std::int64_t x = a.toLong(), y = b.toLong();
@@ -692,6 +724,7 @@ Variant intDivide(const Variant& a, const Variant& b) {
 
 Variant modulo(const Variant& a, const Variant& b) {
     if (a.isNull() || b.isNull()) return Variant::null();
+    if (hasObject(a, b)) return modulo(a.scalar(), b.scalar());
     requireScalar(a);
     requireScalar(b);
     const std::int64_t x = a.toLong(), y = b.toLong();
@@ -701,6 +734,7 @@ Variant modulo(const Variant& a, const Variant& b) {
 
 Variant power(const Variant& a, const Variant& b) {
     if (a.isNull() || b.isNull()) return Variant::null();
+    if (hasObject(a, b)) return power(a.scalar(), b.scalar());
     requireScalar(a);
     requireScalar(b);
     const double x = a.toDouble(), y = b.toDouble();
@@ -722,11 +756,13 @@ Variant negate(const Variant& a) {
     case Variant::Double: return Variant(-a.rawDouble());
     case Variant::Date: return Variant::date(-a.rawDouble());
     case Variant::String: return Variant(-a.toDouble());
+    case Variant::Object: return negate(a.scalar());
     default: raise(errc::TypeMismatch);
     }
 }
 
 Variant concat(const Variant& a, const Variant& b) {
+    if (hasObject(a, b)) return concat(a.scalar(), b.scalar());
     if (a.isNull() && b.isNull()) return a;
     requireScalar(a);
     requireScalar(b);
@@ -747,11 +783,13 @@ Variant logicalNot(const Variant& a) {
         if (!parseNumber(a.rawString(), d)) return Variant(!a.toBool());
         return Variant::longValue(~a.toLong());
     }
+    case Variant::Object: return logicalNot(a.scalar());
     default: requireScalar(a); return Variant::longValue(~a.toLong());
     }
 }
 
 Variant logical(Logic op, const Variant& a, const Variant& b) {
+    if (hasObject(a, b)) return logical(op, a.scalar(), b.scalar());
     if (a.isNull() || b.isNull()) {
         const Variant& other = a.isNull() ? b : a;
         if (other.isNull()) return Variant::null();
@@ -778,6 +816,7 @@ Variant logical(Logic op, const Variant& a, const Variant& b) {
 
 int compareSlow(const Variant& a, const Variant& b) {
     if (a.isNull() || b.isNull()) return 2;
+    if (hasObject(a, b)) return compareValues(a.scalar(), b.scalar());
     requireScalar(a);
     requireScalar(b);
     const bool aText = a.isString() || (a.isEmpty() && b.isString());

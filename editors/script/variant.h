@@ -47,6 +47,10 @@ public:
     virtual Variant invoke(int member, std::span<const Variant> args, std::span<const int> leftOut) = 0;
     // Writes a property; objects without writable members refuse.
     virtual void assign(int member, const Variant& value);
+    // The property that stands for the object where a value is wanted (in
+    // an operator, a condition, a conversion, the value of a plain
+    // assignment), or -1 when the object has none.
+    virtual int defaultMember() const { return -1; }
 };
 
 class Variant {
@@ -142,6 +146,14 @@ public:
 
     // Exact equality of type and value (for tests and hosts).
     bool sameAs(const Variant& other) const;
+
+    // The value an object stands for: its default property's value. Any
+    // other value is itself; an object without a default property (or
+    // Nothing) and an array raise Type mismatch.
+    Variant scalar() const;
+    // What a plain assignment (without Set) stores: the default property's
+    // value for an object that has one, otherwise the value itself.
+    Variant letValue() const;
 
 private:
     void release() noexcept;

@@ -9,6 +9,7 @@
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavimo {
@@ -57,7 +58,11 @@ const QString OctalLimitDigits = QStringLiteral("7777777");
 // Seven octal digits after the point: as many rows as the page has room for
 // above its result, each weight written in full (8 to the -7 has 21 places).
 constexpr int OctalFractionDigits = 7;
+// A hexadecimal number: seven digits when it is whole, or four before its
+// point and five after it, as many rows as the page has room for above its
+// result (16 to the -5 has 20 places).
 constexpr int HexIntegerDigits = 4;
+constexpr int HexFractionDigits = 5;
 constexpr int HexWholeDigits = 7;
 
 const QString DefaultBinary = QStringLiteral("11011011");
@@ -277,24 +282,40 @@ void BinaryNumbers::takeEnteredValue(int subTopic, int /*index*/) {
         break;
     }
     case 7: {
-        HexText = entry;
-        const qsizetype point = HexText.indexOf(u'.');
-        // A whole number keeps to the digits whose weights the page and its
-        // worked sheet can show.
-        if (point < 0) {
-            while (HexText.size() > 1 && HexText.startsWith(u'0')) HexText.remove(0, 1);
-            if (HexText.size() > HexWholeDigits) {
-                HexText = QString(HexWholeDigits, u'F');
-                SuppressLabelChange = -1;
+        // The page converts every digit the value label shows. A number it
+        // cannot show is held to the nearest it can, and the message names it.
+        const bool point = entry.contains(u'.');
+        QString whole = entry.section(u'.', 0, 0);
+        QString fraction = entry.section(u'.', 1);
+        while (whole.size() > 1 && whole.startsWith(u'0')) whole.remove(0, 1);
+        bool held = false;
+        bool rewritten = false;
+        if (whole.size() > (fraction.isEmpty() ? HexWholeDigits : HexIntegerDigits)) {
+            whole = QString(fraction.isEmpty() ? HexWholeDigits : HexIntegerDigits, u'F');
+            if (!fraction.isEmpty()) fraction = QString(HexFractionDigits, u'F');
+            held = true;
+        } else if (fraction.size() > HexFractionDigits) {
+            // Zeros at the end change nothing; other digits beyond the last
+            // place the page shows are left out.
+            const QString beyond = fraction.mid(HexFractionDigits);
+            held = std::any_of(beyond.begin(), beyond.end(), [](QChar c) { return c != u'0'; });
+            rewritten = true;
+            fraction = fraction.left(HexFractionDigits);
+            while (fraction.endsWith(u'0')) fraction.chop(1);
+        }
+        if (!fraction.isEmpty()) HexText = whole + u'.' + fraction;
+        else if (held || rewritten) HexText = whole.isEmpty() ? QStringLiteral("0") : whole;
+        else HexText = point ? whole + u'.' : whole;
+        if (held || rewritten) {
+            SuppressLabelChange = -1;
+            if (held) {
                 ignoreErrors([&] {
                     platform::MsgBox(limiter::message(-1) + FormatHexadecimal(HexText), platform::vbOKOnly,
                                      limiter::title());
                 });
-                ignoreErrors([&] { WriteLabelCaption(CurrentLabel.data(), FormatHexadecimal(HexText)); });
             }
+            ignoreErrors([&] { WriteLabelCaption(CurrentLabel.data(), FormatHexadecimal(HexText)); });
         }
-        if (point >= HexIntegerDigits + 1)
-            HexText = HexText.left(HexIntegerDigits) + u'.' + HexText.mid(point + 1);
         break;
     }
     default: break;

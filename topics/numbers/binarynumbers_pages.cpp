@@ -690,6 +690,10 @@ void BinaryNumbers::DrawOctalToDecimal() {
     drawWorkedSheet(247, [&] { drawWeightSheet(Sheet, parts, Str(isum), fsum); });
 }
 
+// The table of digits at the right of the hexadecimal page begins with its
+// "Dec." column at 480; the result ends well before it.
+constexpr int HexTableLeft = 460;
+
 void BinaryNumbers::DrawHexadecimalToDecimal() {
     setPageCaption(QStringLiteral("Hexadecimal to Decimal."));
     step([] {
@@ -704,8 +708,7 @@ void BinaryNumbers::DrawHexadecimalToDecimal() {
     }
 
     // The drawing reads the value and leaves it as it is.
-    SplitNumber parts = splitAtPoint(HexText.left(15));
-    if (parts.hasPoint) parts.fraction = parts.fraction.left(3);
+    const SplitNumber parts = splitAtPoint(HexText.left(15));
     const QString& ipart = parts.whole;
     const QString& fpart = parts.fraction;
     const int n = static_cast<int>(ipart.size());
@@ -730,14 +733,26 @@ void BinaryNumbers::DrawHexadecimalToDecimal() {
     }
     const int y0 = 12 * n + 55;
     step([&] { PrintText(210, y0 - 5, QStringLiteral("Added = ") + Str(isum), Red, 8, Bold); });
-    int xResult = 100;
-    step([&] {
-        const int w = PrintText(100, 200, QStringLiteral("Decimal Equivalent = "), Grey, 10, Bold);
-        xResult = 100 + w + 10 + PrintText(100 + w + 10, 200, Str(isum), Red, 10, Bold);
-    });
 
     auto fractionValue = [&](int i) { return std::pow(16.0, -i) * hexDigitValue(fpart.mid(i - 1, 1)); };
     double fsum = 0;
+    for (int i = 1; i <= m; ++i) fsum += fractionValue(i);
+
+    // The result with every decimal of its fraction: a long one starts
+    // further left, so that it ends before the table of digits.
+    const QString head = QStringLiteral("Decimal Equivalent = ");
+    int xLine = 100;
+    step([&] {
+        const int width = PrintTextWidth(head, 10, Bold) + 10 + PrintTextWidth(Str(isum), 10, Bold) +
+                          (fsum != 0 ? PrintTextWidth(exactStr(fsum), 10, Bold) : 0);
+        xLine = std::max(10, std::min(xLine, HexTableLeft - width));
+    });
+    int xResult = xLine;
+    step([&] {
+        const int w = PrintText(xLine, 200, head, Grey, 10, Bold);
+        xResult = xLine + w + 10 + PrintText(xLine + w + 10, 200, Str(isum), Red, 10, Bold);
+    });
+
     if (parts.hasPoint) {
         step([&] { PrintText(50, y0, QStringLiteral("(.)"), LightRed, 8, Plain); });
         for (int i = 1; i <= m; ++i) {
@@ -745,7 +760,6 @@ void BinaryNumbers::DrawHexadecimalToDecimal() {
             const double value = fractionValue(i);
             step([&] { PrintText(50, y, fpart.mid(i - 1, 1), Green, 8, Bold); });
             step([&] { PrintText(115, y, exactStr(value), Blue, 8, Bold); });
-            fsum += value;
         }
         step([&] { PrintText(210, 12 * (n + 1 + m) + 60, QStringLiteral("Added = ") + exactStr(fsum), Blue, 8, Bold); });
         if (fsum != 0) step([&] { PrintText(xResult, 200, exactStr(fsum), Blue, 10, Bold); });

@@ -60,6 +60,34 @@ const ProgramCase kPrograms[] = {
      "11 Division by zero|0|after"},
     {"ErrRaise", "On Error Resume Next\r\nErr.Raise 1000 + 5, \"mine\", \"Custom problem\"\r\nShow Err.Number & Err.Description",
      "1005Custom problem"},
+    // Err where a value is wanted stands for its Number; where an object is
+    // wanted (Set, members, IsObject) it stays the object. 1 / 0 raises
+    // Division by zero (11); CInt("x") raises Type mismatch (13).
+    {"ConditionsAndComparisons",
+     "On Error Resume Next\r\nx = 1 / 0\r\nIf Err Then Show \"yes\"\r\nShow Err = 11\r\nShow Err > 10 And Err < 12\r\n"
+     "Select Case Err\r\nCase 11: Show \"eleven\"\r\nEnd Select",
+     "yes|True|True|eleven"},
+    {"ArithmeticWithEveryOperator",
+     "On Error Resume Next\r\nx = CInt(\"x\")\r\nShow Err + 1 & \" \" & Err - 1 & \" \" & Err * 2 & \" \" & Err / 2\r\n"
+     "Show Err \\ 2 & \" \" & Err Mod 5 & \" \" & Err ^ 2 & \" \" & -Err\r\nShow (Err Or 2) & \" \" & (Not Err)",
+     "14 12 26 6.5|6 3 169 -13|15 -14"},
+    // The sign of Err is read when the line runs, not when the code is added.
+    {"SignedErrReadsTheCurrentNumber", "Show -Err\r\nOn Error Resume Next\r\nx = 1 / 0\r\nShow -Err", "0|-11"},
+    {"ConversionsAndText",
+     "On Error Resume Next\r\nx = 1 / 0\r\nShow CStr(Err) & \"|\" & CInt(Err) + 1 & \"|\" & Len(Err) & \"|\" & Err",
+     "11|12|2|11"},
+    {"PlainAssignmentsKeepTheNumber",
+     "Dim a(1)\r\nOn Error Resume Next\r\nx = 1 / 0\r\nn = Err\r\na(0) = Err\r\nErr.Clear\r\nShow n & a(0) & Err\r\n"
+     "Show TypeName(n) & \" \" & IsObject(n)",
+     "11110|Long False"},
+    {"SetKeepsTheObject",
+     "Dim a(1)\r\nSet e = Err\r\nSet a(1) = Err\r\nOn Error Resume Next\r\nx = 1 / 0\r\n"
+     "Show e.Number & \" \" & a(1).Description & \" \" & IsObject(e) & \" \" & IsObject(Err)\r\nErr.Clear\r\nShow e",
+     "11 Division by zero True True|0"},
+    {"MembersReadAndWrite",
+     "Err.Number = 42\r\nErr.Description = \"mine\"\r\nShow Err & \" \" & Err.Description\r\nErr.Clear\r\n"
+     "Show Err.Number & Err.Description & \".\"",
+     "42 mine|0."},
     {"IndexedCallResults", "Show Split(\"a b\")(1)\r\nx = Array(1, 2)(1)\r\nShow x + Array(5, 6)(0)\r\n"
                            "For Each w In Split(\"p q\")\r\nShow Split(w & \" z\")(1) & Output.Show(w)\r\nNext",
      "b|7|p|z|q|z"},
@@ -220,6 +248,22 @@ TEST(Errors, AnErrorInACalledProcedureIsReportedWhereItHappens) {
     EXPECT_EQ(info.line, 7);
     EXPECT_EQ(info.column, 8);
     EXPECT_EQ(r.lines, QStringList({"before"})) << "what was shown before the failure stays";
+}
+
+TEST(Procedures, AFunctionResultOfErrIsItsNumber) {
+    Runner r;
+    r.runMain(mainOf("On Error Resume Next\r\nx = 1 / 0\r\nr = Caught()\r\nErr.Clear\r\nShow r") +
+              "Function Caught()\r\nCaught = Err\r\nEnd Function\r\n");
+    EXPECT_EQ(r.lines, QStringList({"11"}));
+}
+
+TEST(Errors, AssigningToErrItselfIsIllegalAndNamesItsLine) {
+    Runner r;
+    const script::ScriptErrorInfo e = errorOf([&] { r.runMain(mainOf("Show 1\r\nErr = 5")); });
+    EXPECT_EQ(e.number, script::errc::IllegalAssignment);
+    EXPECT_EQ(e.line, 3);
+    EXPECT_TRUE(e.description.contains("Err")) << e.description.toStdString();
+    EXPECT_EQ(r.lines, QStringList({"1"}));
 }
 
 struct SyntaxCase {

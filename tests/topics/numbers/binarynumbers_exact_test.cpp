@@ -6,6 +6,7 @@
 
 #include "tests/common/crowdedpages.h"
 #include "tests/common/exactfigures.h"
+#include "tests/common/printqstring.h"
 
 #include "topics/numbers/binarynumbers.h"
 
@@ -263,8 +264,8 @@ Fraction inversePower(int radix, int i) {
 // most seven octal places),
 // each with all its fraction digits at the highest the base has and with a
 // single 1 in the last place; octal fractions that end inside a group of
-// three bits; whole parts of every length; hexadecimal fractions cut to
-// their first three digits.
+// three bits; whole parts of every length; hexadecimal fractions of up to
+// five places.
 std::vector<WeightCase> weightCases() {
     std::vector<WeightCase> cases;
     auto add = [&](std::string name, int sub, const QString& typed, QString used = {}) {
@@ -292,8 +293,9 @@ std::vector<WeightCase> weightCases() {
     add("HexThreePlaces", 7, QStringLiteral("FFFF.FFF"));
     add("HexLastPlace", 7, QStringLiteral(".001"));
     add("HexOnePlace", 7, QStringLiteral("1.8"));
-    add("HexFractionCut", 7, QStringLiteral("1F.ABCD"), QStringLiteral("1F.ABC"));
-    add("HexFifteenCharacters", 7, QStringLiteral("ABCD.FFFFFFFFFF"), QStringLiteral("ABCD.FFF"));
+    add("HexFourPlaces", 7, QStringLiteral("1F.ABCD"));
+    add("HexFivePlaces", 7, QStringLiteral("ABCD.FFFFF"));
+    add("HexFifthPlace", 7, QStringLiteral(".00001"));
     add("HexWholeSeven", 7, QStringLiteral("FFFFFFF"));
     return cases;
 }
@@ -500,5 +502,109 @@ INSTANTIATE_TEST_SUITE_P(
                       DoublingCase{"RoundsUpToTheLimit", "999.995"}, DoublingCase{"RoundsToWhole", "7.999"},
                       DoublingCase{"RoundsToNothing", "0.001"}, DoublingCase{"Eighth", "0.125"}),
     [](const ::testing::TestParamInfo<DoublingCase>& info) { return std::string(info.param.name); });
+
+// ---- Hexadecimal to decimal: the entry and its result ----------------------------------------
+
+struct HexEntryCase {
+    const char* name;
+    const char* typed;
+    const char* used;   // the number the page converts
+    const char* label;  // what the value label shows, without its "h"
+    bool message;       // the entry is held to `used`, and a message names it
+};
+
+void PrintTo(const HexEntryCase& c, std::ostream* os) { *os << c.typed; }
+
+class HexEntries : public ExactConversion, public ::testing::WithParamInterface<HexEntryCase> {};
+
+// The page converts every digit its value label shows, and the result is the
+// exact decimal: a hexadecimal place is four binary places, so m places end
+// within 4m decimals.
+TEST_P(HexEntries, ConvertEveryDigitTheLabelShows) {
+    const HexEntryCase& c = GetParam();
+    BinaryNumbers& w = openSub(7);
+    platform::clearMsgBoxLog();
+    enter(w, QString::fromLatin1(c.typed));
+    const QString used = QString::fromLatin1(c.used);
+
+    if (c.message) {
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Input range limited."));
+        EXPECT_EQ(platform::msgBoxLog()[0].prompt,
+                  QStringLiteral("Your input value is out of range and has been restricted to ") + used + u'h');
+    } else {
+        EXPECT_TRUE(platform::msgBoxLog().empty());
+    }
+    EXPECT_EQ(w.InputLabel(0).text(), QString::fromLatin1(c.label) + u'h');
+    {
+        const QStringList findings = crowdedpages::unreadableTexts(w, QString::fromLatin1(c.typed));
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+    }
+
+    // The test's own value of the digits used, and its decimals.
+    const QString wholeDigits = used.section(u'.', 0, 0);
+    const QString fractionDigits = used.section(u'.', 1);
+    long long whole = 0;
+    for (QChar d : wholeDigits) whole = whole * 16 + QStringLiteral("0123456789ABCDEF").indexOf(d);
+    Fraction fraction;
+    Fraction weight = Fraction::whole(1);
+    for (QChar d : fractionDigits) {
+        weight = weight / Fraction::whole(16);
+        fraction = fraction + weight * Fraction::whole(QStringLiteral("0123456789ABCDEF").indexOf(d));
+    }
+    std::string decimals = fraction.toDecimal(4 * static_cast<int>(fractionDigits.size()));
+    while (decimals.find('.') != std::string::npos && (decimals.back() == '0' || decimals.back() == '.'))
+        decimals.pop_back();
+    ASSERT_TRUE(Fraction::decimal(decimals) == fraction) << decimals;
+    // ".9999847412109375", as the page writes a fraction after its whole part.
+    const QString fractionText = fraction.isZero() ? QString() : QString::fromStdString(decimals).mid(1);
+
+    const platform::PictureBox& page = *w.Picture1;
+    if (!fractionDigits.isEmpty()) {
+        EXPECT_TRUE(drew(page, u'.' + fractionDigits)) << fractionDigits.toStdString();
+    }
+    // The result line, read left to right up to the table of digits at the
+    // right: "Decimal Equivalent =", "255", ".9999847412109375".
+    const platform::DrawItem *head = nullptr, *table = nullptr;
+    for (const platform::DrawItem* t : page.drawnTexts()) {
+        if (t->text == QLatin1String("Decimal Equivalent =")) head = t;
+        if (t->text == QLatin1String("Dec.")) table = t;
+    }
+    ASSERT_TRUE(head && table);
+    std::vector<const platform::DrawItem*> line;
+    for (const platform::DrawItem* t : page.drawnTexts())
+        if (t->p1.y() == head->p1.y() && t->p1.x() > head->p1.x() && t->p1.x() < table->p1.x()) line.push_back(t);
+    std::sort(line.begin(), line.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+    QString result;
+    for (const platform::DrawItem* t : line) result += t->text;
+    EXPECT_EQ(result, QString::number(whole) + fractionText);
+    if (!fraction.isZero()) {
+        EXPECT_EQ(after(page, QStringLiteral("Added = ")), u' ' + fractionText);
+    }
+    // The calculations end with the same value: "Decimal =  255 .9999847412109375".
+    const QString total = u' ' + QString::number(whole) + (fraction.isZero() ? QString() : u' ' + fractionText);
+    EXPECT_EQ(after(*w.Calcbox, QStringLiteral("Decimal = ")), total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, HexEntries,
+    ::testing::Values(
+        HexEntryCase{"FourPlacesAllF", "FF.FFFF", "FF.FFFF", "FF.FFFF", false},
+        HexEntryCase{"OneInTheFourthPlace", "0.0001", "0.0001", "0.0001", false},
+        HexEntryCase{"FivePlacesAllF", "FFFF.FFFFF", "FFFF.FFFFF", "FFFF.FFFFF", false},
+        HexEntryCase{"OneInTheFifthPlace", ".00001", ".00001", ".00001", false},
+        HexEntryCase{"FourLetters", "1F.ABCD", "1F.ABCD", "1F.ABCD", false},
+        HexEntryCase{"Default", "AA23.16", "AA23.16", "AA23.16", false},
+        HexEntryCase{"Half", "0.8", "0.8", "0.8", false},
+        HexEntryCase{"Whole", "1F", "1F", "1F", false},
+        HexEntryCase{"LeadingZerosBeforeThePoint", "00012.8", "12.8", "00012.8", false},
+        HexEntryCase{"ZerosBeyondTheFifthPlace", "1.8000000", "1.8", "1.8", false},
+        HexEntryCase{"SixPlaces", "1.ABCDEF", "1.ABCDE", "1.ABCDE", true},
+        HexEntryCase{"FifteenCharacters", "ABCD.FFFFFFFFFF", "ABCD.FFFFF", "ABCD.FFFFF", true},
+        HexEntryCase{"FourteenPlaces", ".FFFFFFFFFFFFFF", ".FFFFF", ".FFFFF", true},
+        HexEntryCase{"CutBeforeTrailingZeros", "2.1000001", "2.1", "2.1", true},
+        HexEntryCase{"NothingWithinFivePlaces", ".000001", "0", "0", true},
+        HexEntryCase{"FiveWholeDigitsAndAFraction", "ABCDE.12", "FFFF.FFFFF", "FFFF.FFFFF", true}),
+    [](const ::testing::TestParamInfo<HexEntryCase>& info) { return std::string(info.param.name); });
 
 }  // namespace binarynumbers_exact_test

@@ -447,21 +447,13 @@ INSTANTIATE_TEST_SUITE_P(
                       OctalEntryCase{"NothingWithinSevenPlaces", ".00000001", "0", true}),
     [](const ::testing::TestParamInfo<OctalEntryCase>& info) { return std::string(info.param.name); });
 
-TEST_F(BinaryNumbersTest, AHexNumberKeepsFourDigitsBeforeItsPointAndThreeAfter) {
+// Four digits before a point (five after it, see the exact tests); a whole
+// number keeps its fifth digit.
+TEST_F(BinaryNumbersTest, AWholeHexNumberKeepsItsFifthDigit) {
     BinaryNumbers& w = openSub(7);
-    enter(w, QStringLiteral("ABCDE.12"));
-    EXPECT_EQ(w.HexText, QStringLiteral("ABCD.12"));
-    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("ABCDE.12h"));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("43981")));  // ABCD
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral(".0703125")));  // .12
-
     enter(w, QStringLiteral("ABCDE"));
     EXPECT_EQ(w.HexText, QStringLiteral("ABCDE"));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("703710")));
-
-    enter(w, QStringLiteral("1F.ABCD"));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral(".ABC")));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral(".6708984375")));  // .ABC, the D left out
 }
 
 struct LongHexCase {
