@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"LoadsOfZeroSetZeroAndKeepTheCarry", "#80 LDA LDX ADC #00 LDX LDY LDA #01 LDY LDA"},
                       SequenceCase{"CarryInTurnsFFIntoZero", "#FF LDA #00 LDX #01 LDY LDA ADC ADC ADC"},
                       SequenceCase{"FFPlusFFPlusCarry", "#FF LDA LDX ADC ADC ADC"},
-                      SequenceCase{"CarryOutClearsWithoutOverflow", "#80 LDA LDX ADC #01 LDY ADC"},
+                      SequenceCase{"TheCarryClearsWhenTheSumFits", "#80 LDA LDX ADC #01 LDY ADC"},
                       SequenceCase{"AndToZeroKeepsTheCarry", "#C0 LDA LDX ADC #3F LDY AND INX"},
                       SequenceCase{"TheLatchAloneChangesNoFlag", "#00 LDA #7F #FF LDX #00"},
                       SequenceCase{"InxAfterACarry", "#FF LDA LDX ADC INX INX ADC"}),
