@@ -189,7 +189,8 @@ void BooleanAlgebra::DrawDeMorganSimplification() {
     };
     const Step steps[] = {
         {255, "= (A + B) + (A . B)", {{3, 1}, {7, 1}, {17, 1}}, "DeMorgan's Theorem."},
-        {270, "= (A + B) . (1 + A)", {{3, 1}, {7, 1}}, "Distribution rule: Theorem 9."},
+        // B . 1 + B . A taken out as B . (1 + A).
+        {270, "= A + B . (1 + A)", {{2, 1}, {6, 1}}, "Distribution rule: Theorem 9."},
         {285, "= (A + B)", {{3, 1}, {7, 1}}, "1 + A = 1: Theorem 5b."},
         {300, "= (A . B)", {{3, 5}}, "DeMorgan's Theorem."},
     };

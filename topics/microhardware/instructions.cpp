@@ -196,9 +196,11 @@ void Instructions::setUpSubTopic(int subTopic) {
     case 2: showTriggers({"Read/Write", "Select Chip", "Clock"}); break;
     default: break;
     }
-    // A page chosen afresh shows its starting levels and no blinking yet.
+    // A page chosen afresh shows the control lines in the state chosen so
+    // far, the clock low, and no blinking yet.
     ClockStepped = false;
-    SelectionApplied = false;
+    AppliedReading = ReadSelected != 0;
+    AppliedRam = RamSelected != 0;
     HighlightedDevice = -1;
     ChipLevelsShown = false;
     ChipLevelsDevice = -1;

@@ -52,9 +52,9 @@ public:
     // What the ticks have drawn since the page was chosen, which every
     // drawing of the page shows again. Control signals: whether the clock
     // has stepped (its phase is ClockPhase), and the read/write and chip
-    // choice its last falling edge applied.
+    // choice in force: the choice the page was chosen with, then the one its
+    // last falling edge applied.
     bool ClockStepped = false;
-    bool SelectionApplied = false;
     bool AppliedReading = false;
     bool AppliedRam = false;
     // Chip select: the device the last Timer1 tick highlighted (-1 none, or

@@ -149,15 +149,11 @@ void Instructions::DrawControlSignals() {
     ignoreErrors([] { PrintText(370, 210, QStringLiteral("Control Signals"), 1, 8, 0); });
     ignoreErrors([] { PrintText(370, 220, QStringLiteral("to Computer ICs"), 1, 8, 0); });
 
-    // The levels start the same whatever is selected; the clock applies the
-    // choice, and the page shows what the clock has applied so far.
-    showLevel(ReadLevel, true);
-    showLevel(WriteLevel, false);
-    showLevel(Ce1Level, true);
-    showLevel(Ce2Level, false);
+    // The lines in the state in force, named above them; a new choice waits
+    // for the clock's falling edge.
     showLevel(ClockLevel, false);
     if (ClockStepped) drawClock(ClockPhase != 0);
-    if (SelectionApplied) drawAppliedSelection(AppliedReading, AppliedRam);
+    drawAppliedSelection(AppliedReading, AppliedRam);
 }
 
 void Instructions::ClockStep() {
@@ -167,7 +163,6 @@ void Instructions::ClockStep() {
     drawClock(high);
     if (!high) return;
     // The falling edge: the selections take effect.
-    SelectionApplied = true;
     AppliedReading = ReadSelected != 0;
     AppliedRam = RamSelected != 0;
     drawAppliedSelection(AppliedReading, AppliedRam);

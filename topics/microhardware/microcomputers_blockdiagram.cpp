@@ -1,7 +1,8 @@
 // Page 2 of the micro-computers window: the inside of a microprocessor as
 // blocks. "Data Latch" copies the data bus into the latch; LDA, LDX, LDY,
-// INX, ADC and AND move the latched value through the registers, with carry
-// and zero in the status register; every button advances the program counter.
+// INX, ADC and AND move the latched value through the registers as the 6502
+// does: each sets Zero from the value it leaves, and only ADC, which adds the
+// carry in, changes the carry. Every button advances the program counter.
 #include "topics/microhardware/microcomputers.h"
 
 #include "library/binaryhex.h"
@@ -43,12 +44,14 @@ struct Connection {
     int bothEnds;
 };
 
-// Units a label keeps from the edges of its block.
+// Units a label keeps from the edges of its block: at its own place, and
+// (wider, so that the box's colour shows round its ink) when centred.
 constexpr int BlockMargin = 2;
+constexpr int CentredMargin = 4;
 
 // A label of the block from boxLeft, boxWidth wide: at x where it ends inside
-// the block, else as much further left as that takes; a label wider than the
-// block at the page's size is written a size smaller, centred.
+// the block, else centred; a label too wide to stand clear of the block's
+// sides at the page's size is written a size smaller.
 void blockText(int x, int y, const QString& s, OleColor colour, int boxLeft, int boxWidth, int bold = 0) {
     ignoreErrors([&] {
         const int right = boxLeft + boxWidth - BlockMargin;
@@ -58,10 +61,8 @@ void blockText(int x, int y, const QString& s, OleColor colour, int boxLeft, int
             PrintText(x, y, s, colour, size, bold, 0);
             return;
         }
-        if (right - width < boxLeft + BlockMargin)
-            while (width > boxWidth - 2 * BlockMargin && size > 6) width = PrintTextWidth(s, --size, bold);
-        const int at = size == 8 ? right - width : boxLeft + (boxWidth - width) / 2;
-        PrintText(at, y, s, colour, size, bold, 0);
+        while (width > boxWidth - 2 * CentredMargin && size > 6) width = PrintTextWidth(s, --size, bold);
+        PrintText(boxLeft + (boxWidth - width) / 2, y, s, colour, size, bold, 0);
     });
 }
 
@@ -249,12 +250,18 @@ void MicroComputers::blockDiagramAction(int index) {
     if (index < 0 || index > 6) return;
     const auto value = [](const QString& word) { return ParseBinary(word); };
     const QString& other = LastIndexRegister == QLatin1String("X") ? IndexXWord : IndexYWord;
-    auto showResult = [&](int result, bool carry) {
-        AccumulatorWord = bitsOf(result, 8);
+    // Every instruction but the data latch sets Zero from the value it leaves;
+    // only ADC changes the carry.
+    auto showStatus = [&](int result, bool carry) {
         StatusCarry = flagText(carry);
         StatusZero = flagText(result == 0);
-        DrawAccumulatorBlock();
         DrawStatusBlock(StatusCarry, StatusZero);
+    };
+    const bool carryIn = StatusCarry == QLatin1String("1");
+    auto showResult = [&](int result, bool carry) {
+        AccumulatorWord = bitsOf(result, 8);
+        DrawAccumulatorBlock();
+        showStatus(result, carry);
     };
     auto decode = [&](const char* mnemonic) {
         DecoderMnemonic = QString::fromLatin1(mnemonic);
@@ -266,19 +273,21 @@ void MicroComputers::blockDiagramAction(int index) {
         changedata();
         break;
     case 1:
-        showResult(value(LatchWord) & 0xFF, false);
+        showResult(value(LatchWord) & 0xFF, carryIn);
         decode("LDA");
         break;
     case 2:
         IndexXWord = LatchWord;
         IndexX();
         LastIndexRegister = QStringLiteral("X");
+        showStatus(value(IndexXWord), carryIn);
         decode("LDX");
         break;
     case 3:
         IndexYWord = LatchWord;
         IndexY();
         LastIndexRegister = QStringLiteral("Y");
+        showStatus(value(IndexYWord), carryIn);
         decode("LDY");
         break;
     case 4:
@@ -286,11 +295,13 @@ void MicroComputers::blockDiagramAction(int index) {
         IndexXWord = bitsOf((value(IndexXWord) + 1) & 0xFF, 8);
         IndexX();
         LastIndexRegister = QStringLiteral("X");
+        showStatus(value(IndexXWord), carryIn);
         break;
     case 5: {
         decode("ADC");
-        // An 8-bit adder: the low eight bits stay, the ninth is the carry.
-        const int sum = value(AccumulatorWord) + value(other);
+        // An 8-bit adder with the carry in: the low eight bits stay, the
+        // ninth is the carry out.
+        const int sum = value(AccumulatorWord) + value(other) + (carryIn ? 1 : 0);
         showResult(sum & 0xFF, sum > 0xFF);
         AluOperation = QStringLiteral("ADD");
         DrawAluBlock(AluOperation);
@@ -298,7 +309,7 @@ void MicroComputers::blockDiagramAction(int index) {
     }
     default:
         decode("AND");
-        showResult(value(AccumulatorWord) & value(other), false);
+        showResult(value(AccumulatorWord) & value(other), carryIn);
         AluOperation = QStringLiteral("AND");
         DrawAluBlock(AluOperation);
         break;

@@ -370,4 +370,56 @@ TEST_F(BooleanAlgebraTest, BarsOverOneLetterStartAtTheLetterAtZoomStepTwo) {
     }
 }
 
+// The worked steps of the second example on the simplification page, as a
+// student reads them, each with the rule written beside it. Each row is what
+// that rule makes of the row above it: for the distribution rule the
+// NOT B of NOT B + A . NOT B taken out, NOT B . (1 + A); for 1 + A = 1 that
+// bracket gone.
+struct WorkedStep {
+    const char* name;
+    int y;
+    const char* reads;   // the row, "~(...)" where a bar stands
+    const char* reason;  // the rule beside it, "" for the first row
+};
+
+void PrintTo(const WorkedStep& c, std::ostream* os) { *os << c.name; }
+
+const WorkedStep ExampleTwoSteps[] = {
+    {"Result", 240, "Result = (~(A . B)) + (~(~(A) + B))", ""},
+    {"DeMorgan", 255, "= (~(A) + ~(B)) + (A . ~(B))", "DeMorgan's Theorem."},
+    {"Distribution", 270, "= ~(A) + ~(B) . (1 + A)", "Distribution rule: Theorem 9."},
+    {"OnePlusA", 285, "= (~(A) + ~(B))", "1 + A = 1: Theorem 5b."},
+    {"DeMorganBack", 300, "= (~(A . B))", "DeMorgan's Theorem."},
+};
+
+class ExampleTwo : public BooleanAlgebraTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ExampleTwo, EachStepIsTheRuleBesideItAndTheSameFunctionAsTheLast) {
+    zoomSteps(GetParam());
+    BooleanAlgebra& w = openSub(7);
+    QString previous;
+    for (const WorkedStep& step : ExampleTwoSteps) {
+        SCOPED_TRACE(step.name);
+        const QString row = readRow(*w.Picture1, step.y, 12, 0, 300);
+        EXPECT_EQ(row, QString::fromUtf8(step.reads));
+        if (*step.reason) { EXPECT_EQ(readRow(*w.Picture1, step.y, 0, 150), QString::fromUtf8(step.reason)); }
+        QString expression = row.trimmed();
+        if (expression.startsWith(QStringLiteral("Result"))) expression = expression.mid(6).trimmed();
+        expression = expression.mid(1).trimmed();  // the "="
+        // The same function of A and B as the row above, for every A and B.
+        if (!previous.isEmpty()) {
+            for (int inputs = 0; inputs < 4; ++inputs) {
+                const std::optional<bool> before = Expression::evaluate(previous, inputs),
+                                          now = Expression::evaluate(expression, inputs);
+                ASSERT_TRUE(before && now) << previous.toStdString() << " | " << expression.toStdString();
+                EXPECT_EQ(*now, *before) << "A " << (inputs & 1) << " B " << (inputs >> 1);
+            }
+        }
+        previous = expression;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryZoomStep, ExampleTwo, ::testing::Values(0, 1, 2, 3, 4, 5),
+                         [](const auto& info) { return "Step" + std::to_string(info.param); });
+
 }  // namespace

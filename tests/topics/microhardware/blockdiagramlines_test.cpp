@@ -97,4 +97,37 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, BlockDiagramLines, ::testing::ValuesIn(cases
                                     std::to_string(info.param.step);
                          });
 
+// The clock generator's two labels stand clear of every side of its box, a
+// few pixels of the box's colour round their ink, at every Scale Up step.
+class ClockGeneratorLabels : public microcomputerstest::MicroComputersTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClockGeneratorLabels, StandClearOfTheirBox) {
+    constexpr double Clear = 4;  // pixels
+    crowdedpages::openAtZoomStep(GetParam());
+    MicroComputers& w = openPage(2);
+    const platform::PictureBox& box = *w.Picture1;
+    // The box: 70 x 30 units at (480, 210) of the page.
+    std::optional<QRectF> block;
+    for (const platform::DrawItem& d : box.drawn())
+        if (d.kind == platform::DrawItem::Kind::FilledBox && std::abs(d.p1.x() - (480 + Offset)) < 0.5 &&
+            std::abs(d.p1.y() - 210 * 1.28) < 0.5)
+            block = QRectF(linesclear::inPixels(box, d.p1), linesclear::inPixels(box, d.p2)).normalized();
+    ASSERT_TRUE(block.has_value());
+    int found = 0;
+    for (const linesclear::InkBox& t : linesclear::inkOfTexts(box)) {
+        if (t.text != QLatin1String("Clock") && t.text != QLatin1String("Generator.")) continue;
+        if (!block->contains(t.ink.center())) continue;
+        ++found;
+        SCOPED_TRACE(t.text.toStdString());
+        EXPECT_GE(t.ink.left() - block->left(), Clear);
+        EXPECT_GE(block->right() - t.ink.right(), Clear);
+        EXPECT_GE(t.ink.top() - block->top(), Clear);
+        EXPECT_GE(block->bottom() - t.ink.bottom(), Clear);
+    }
+    EXPECT_EQ(found, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, ClockGeneratorLabels, ::testing::Range(0, crowdedpages::LargestZoomStep + 1),
+                         [](const auto& info) { return "Step" + std::to_string(info.param); });
+
 }  // namespace blockdiagramlines_test

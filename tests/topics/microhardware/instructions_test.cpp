@@ -287,23 +287,45 @@ protected:
     }
 };
 
-TEST_F(InstructionsControlTest, TheLevelsStartFixedAndTheFirstClockStepAppliesTheState) {
+// What the control lines carry: Reading puts RD high and WR low, Writing the
+// other way; the RAM is enabled by CE1, the input/output port by CE2.
+QString levelsOf(bool reading, bool ram, bool clockHigh) {
+    auto bit = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    return bit(reading) + bit(!reading) + bit(ram) + bit(!ram) + bit(clockHigh);
+}
+
+TEST_F(InstructionsControlTest, ThePageOpensInTheStateItsLevelsShowAndItsHeadingNames) {
     Instructions& w = openInstructions(2);
     const platform::PictureBox& pic = *w.Picture1;
-    EXPECT_EQ(levels(pic), QStringLiteral("10100"));
-    EXPECT_EQ(w.ClockPhase, 0);
-    w.Timer2->fire();
-    EXPECT_EQ(w.ClockPhase, -1);
+    // A new window writes to the input/output port, the clock low.
     EXPECT_EQ(instructionsShownAt(pic, 50, 20), QStringLiteral("Writing"));
     EXPECT_EQ(instructionsColourAt(pic, 50, 20), colour(4));
     EXPECT_NE(testing_support::findText(pic, QStringLiteral("Input/Output Port.")), nullptr);
+    EXPECT_EQ(testing_support::findText(pic, QStringLiteral("Random Access Memory.")), nullptr);
+    EXPECT_EQ(levels(pic), levelsOf(false, false, false));
+    EXPECT_EQ(w.ClockPhase, 0);
+    // The first step, with nothing pressed, takes the clock high and changes
+    // nothing else.
+    w.Timer2->fire();
+    EXPECT_EQ(w.ClockPhase, -1);
+    EXPECT_EQ(instructionsShownAt(pic, 50, 20), QStringLiteral("Writing"));
     EXPECT_NE(testing_support::findText(pic, QStringLiteral("e.g. Input/")), nullptr);
     EXPECT_NE(testing_support::findText(pic, QStringLiteral("Output Port.")), nullptr);
-    EXPECT_EQ(levels(pic), QStringLiteral("01011"));
+    EXPECT_EQ(levels(pic), levelsOf(false, false, true));
     // The next step takes the clock low and applies nothing.
     w.Timer2->fire();
     EXPECT_EQ(w.ClockPhase, 0);
-    EXPECT_EQ(levels(pic), QStringLiteral("01010"));
+    EXPECT_EQ(levels(pic), levelsOf(false, false, false));
+    // Chosen again after Read/Write and Select Chip, the page opens reading
+    // from the RAM.
+    w.Trigger(0).click();
+    w.Trigger(1).click();
+    Instructions& again = openInstructions(2);
+    ASSERT_EQ(&again, &w);
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 50, 20), QStringLiteral("Reading"));
+    EXPECT_EQ(instructionsColourAt(*w.Picture1, 50, 20), colour(1));
+    EXPECT_NE(testing_support::findText(*w.Picture1, QStringLiteral("Random Access Memory.")), nullptr);
+    EXPECT_EQ(levels(*w.Picture1), levelsOf(true, true, false));
 }
 
 TEST_F(InstructionsControlTest, AChoiceShowsOnlyAtTheNextApplyingClockStep) {
@@ -474,7 +496,7 @@ TEST_P(ControlSignalsRedraws, ShowTheClockAndTheLastAppliedChoice) {
     // The test's own model: a new window writes to the port with the clock
     // low; a choice takes effect on the step that takes the clock high.
     bool reading = false, ram = false, clockHigh = false, stepped = false;
-    std::optional<std::pair<bool, bool>> applied;
+    std::pair<bool, bool> applied{false, false};
     for (const char* a = GetParam().actions; *a; ++a) {
         switch (*a) {
         case 'R':
@@ -493,20 +515,17 @@ TEST_P(ControlSignalsRedraws, ShowTheClockAndTheLastAppliedChoice) {
             break;
         }
     }
-    auto bit = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
-    // RD, WR, CE1, CE2 and the clock: the starting levels until a choice is applied.
-    const bool rd = applied ? applied->first : true;
-    const bool ce1 = applied ? applied->second : true;
-    const QString expected = bit(rd) + bit(!rd) + bit(ce1) + bit(!ce1) + bit(stepped && clockHigh);
-    const QString word = !applied ? QString() : applied->first ? QStringLiteral("Reading") : QStringLiteral("Writing");
-    const char* device = !applied ? nullptr : applied->second ? "   Random Access Memory." : " Input/Output Port.";
+    // RD, WR, CE1, CE2 and the clock in the state in force, and its heading.
+    const QString expected = levelsOf(applied.first, applied.second, stepped && clockHigh);
+    const QString word = applied.first ? QStringLiteral("Reading") : QStringLiteral("Writing");
+    const char* device = applied.second ? "   Random Access Memory." : " Input/Output Port.";
     for (redrawtest::Route route : redrawtest::allRoutes()) {
         SCOPED_TRACE(redrawtest::nameOf(route));
         redrawtest::redrawBy(route, w);
         const platform::PictureBox& pic = *w.Picture1;
         EXPECT_EQ(levels(pic), expected);
         EXPECT_EQ(instructionsShownAt(pic, 50, 20), word);
-        if (device) { EXPECT_NE(testing_support::findText(pic, QString::fromLatin1(device).trimmed()), nullptr); }
+        EXPECT_NE(testing_support::findText(pic, QString::fromLatin1(device).trimmed()), nullptr);
     }
 }
 

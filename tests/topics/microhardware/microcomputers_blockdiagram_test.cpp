@@ -193,15 +193,110 @@ TEST_F(BlockDiagramTest, AdcAndAndTakeTheIndexRegisterLastLoadedOrIncremented) {
     EXPECT_EQ(w.AccumulatorWord, QStringLiteral("00110011"));
 }
 
-TEST_F(BlockDiagramTest, InxWrapsToZeroAndLeavesTheStatusAsItWas) {
+TEST_F(BlockDiagramTest, InxWrapsToZeroAndSetsZero) {
     MicroComputers& w = openDiagram();
     latch(w, "FF");
     press(w, {LDA, LDX});
     EXPECT_EQ(status(w), QStringLiteral("Carry.0  Zero.0"));
     press(w, {INX});
     EXPECT_EQ(shown(w, 170, 58), QStringLiteral("00000000"));
-    EXPECT_EQ(status(w), QStringLiteral("Carry.0  Zero.0"));
+    EXPECT_EQ(status(w), QStringLiteral("Carry.0  Zero.1"));
 }
+
+// ---- The instructions against the 6502's own ----------------------------------------------
+
+// The test's own 6502: the registers and the two flags the page shows.
+// "#hh" puts hh on the data bus and latches it; the instructions take the
+// latch as their operand, ADC and AND the index register last loaded or
+// incremented. LDA, LDX, LDY and INX set Z from the value they leave and keep
+// C; ADC adds A, the operand and C, keeps the low eight bits and carries the
+// ninth; AND keeps C.
+struct Processor {
+    int a = 0, x = 0, y = 0, latch = 0;
+    bool carry = false, zero = false;
+    bool lastX = true;
+
+    void run(const QString& step) {
+        if (step.startsWith(u'#')) {
+            latch = step.mid(1).toInt(nullptr, 16);
+            return;
+        }
+        const int operand = lastX ? x : y;
+        int* target = nullptr;
+        if (step == QLatin1String("LDA")) {
+            a = latch;
+            target = &a;
+        } else if (step == QLatin1String("LDX")) {
+            x = latch;
+            lastX = true;
+            target = &x;
+        } else if (step == QLatin1String("LDY")) {
+            y = latch;
+            lastX = false;
+            target = &y;
+        } else if (step == QLatin1String("INX")) {
+            x = (x + 1) % 256;
+            lastX = true;
+            target = &x;
+        } else if (step == QLatin1String("ADC")) {
+            const int sum = a + operand + (carry ? 1 : 0);
+            a = sum % 256;
+            carry = sum >= 256;
+            target = &a;
+        } else if (step == QLatin1String("AND")) {
+            a = a & operand;
+            target = &a;
+        }
+        zero = *target == 0;
+    }
+};
+
+struct SequenceCase {
+    const char* name;
+    const char* steps;
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
+
+class BlockDiagramSequence : public BlockDiagramTest, public ::testing::WithParamInterface<SequenceCase> {};
+
+TEST_P(BlockDiagramSequence, EveryButtonDoesWhatItsInstructionDoes) {
+    MicroComputers& w = openDiagram();
+    Processor cpu;
+    const QStringList steps = QString::fromLatin1(GetParam().steps).split(u' ', Qt::SkipEmptyParts);
+    const QStringList mnemonics = {QStringLiteral("LDA"), QStringLiteral("LDX"), QStringLiteral("LDY"),
+                                   QStringLiteral("INX"), QStringLiteral("ADC"), QStringLiteral("AND")};
+    for (const QString& step : steps) {
+        SCOPED_TRACE(step.toStdString());
+        if (step.startsWith(u'#')) latch(w, step.mid(1).toLatin1().constData());
+        else press(w, {static_cast<Button>(LDA + mnemonics.indexOf(step))});
+        cpu.run(step);
+        EXPECT_EQ(accumulator(w), QStringLiteral("A ") + binary(cpu.a, 8));
+        EXPECT_EQ(shown(w, 170, 58), binary(cpu.x, 8));
+        EXPECT_EQ(shown(w, 170, 85), binary(cpu.y, 8));
+        EXPECT_EQ(status(w), QStringLiteral("Carry.%1  Zero.%2").arg(int(cpu.carry)).arg(int(cpu.zero)));
+        if (!step.startsWith(u'#')) { EXPECT_EQ(decoder(w), step); }
+    }
+    // A redraw shows the registers and flags as they stand.
+    w.results();
+    EXPECT_EQ(accumulator(w), QStringLiteral("A ") + binary(cpu.a, 8));
+    EXPECT_EQ(status(w), QStringLiteral("Carry.%1  Zero.%2").arg(int(cpu.carry)).arg(int(cpu.zero)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, BlockDiagramSequence,
+    ::testing::Values(SequenceCase{"ThePagesExample", "#AA LDX INX"},
+                      SequenceCase{"InxToZeroSetsZero", "#FF LDX INX INX"},
+                      SequenceCase{"AdcAddsTheCarryIn", "#F0 LDA LDY ADC ADC ADC"},
+                      SequenceCase{"LdaAndAndKeepTheCarry", "#F0 LDA LDY ADC LDA ADC AND"},
+                      SequenceCase{"LoadsOfZeroSetZeroAndKeepTheCarry", "#80 LDA LDX ADC #00 LDX LDY LDA #01 LDY LDA"},
+                      SequenceCase{"CarryInTurnsFFIntoZero", "#FF LDA #00 LDX #01 LDY LDA ADC ADC ADC"},
+                      SequenceCase{"FFPlusFFPlusCarry", "#FF LDA LDX ADC ADC ADC"},
+                      SequenceCase{"TheCarryClearsWhenTheSumFits", "#80 LDA LDX ADC #01 LDY ADC"},
+                      SequenceCase{"AndToZeroKeepsTheCarry", "#C0 LDA LDX ADC #3F LDY AND INX"},
+                      SequenceCase{"TheLatchAloneChangesNoFlag", "#00 LDA #7F #FF LDX #00"},
+                      SequenceCase{"InxAfterACarry", "#FF LDA LDX ADC INX INX ADC"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CounterCase {
     const char* entry;
