@@ -7,6 +7,10 @@
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 
+#include <QLocale>
+#include <QStringList>
+#include <vector>
+
 namespace tavimo {
 
 namespace {
@@ -30,6 +34,19 @@ script::Variant pointValue(int numerator, int divisor) {
     return script::Variant(static_cast<double>(numerator) / divisor);
 }
 
+// "Expression No. 2 is undefined at x = 0." or "Expressions No. 1 and No. 3
+// are undefined at x = 0.", with `what` in place of "undefined".
+QString withoutValueAt(const std::vector<int>& numbers, const QString& what, const QString& x) {
+    QString names;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) names += i + 1 == numbers.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        names += QStringLiteral("No. %1").arg(numbers[i]);
+    }
+    return (numbers.size() == 1 ? QStringLiteral("Expression ") + names + QStringLiteral(" is ")
+                                : QStringLiteral("Expressions ") + names + QStringLiteral(" are ")) +
+           what + QStringLiteral(" at x = ") + x + QLatin1Char('.');
+}
+
 }  // namespace
 
 float GraphEditor::labelValue(const QString& caption) {
@@ -46,12 +63,15 @@ QString GraphEditor::resultText(const script::Variant& value, bool formatted) {
 }
 
 void GraphEditor::PlotEquations() {
-    // Phase 1: the variables and the three values at x; an error ends the plot.
+    // Phase 1: the variables and the three values at x.
     DrawXOffset = 0;
     const bool tenths = Check1->isChecked();
     const int f = tenths ? 10 : 1;
     const int v = tenths ? 100 : 1;
-    QString tag;
+    const auto failed = [this](const QString& tag) {
+        platform::MsgBox(QStringLiteral("Please re-check your entry for Expression") + tag, platform::vbOKOnly,
+                         QStringLiteral("Expression evaluation error."));
+    };
     try {
         m_engine->executeStatement(QStringLiteral("x = ") + InputLabel[6]->text());
         float sum = 0;
@@ -60,15 +80,43 @@ void GraphEditor::PlotEquations() {
         sum = 0;
         for (int i = 16; i <= 18; ++i) sum += labelValue(InputLabel[static_cast<std::size_t>(i)]->text());
         m_engine->executeStatement(QStringLiteral("h = ") + platform::Str(sum));
-        for (int k = 0; k < 3; ++k) {
-            tag = QStringLiteral(" No. %1").arg(k + 1);
+    } catch (const platform::RuntimeError&) {
+        failed(QString());
+        return;
+    }
+    // Every box shows its value at this x, or nothing where it has none. An
+    // expression without a value here is named and the graphs are still
+    // plotted, with a gap where each has none; any other error ends the plot.
+    std::vector<int> undefinedHere;  // a division by zero, a root or logarithm it cannot take
+    std::vector<int> tooLargeHere;   // beyond any number (0 / 0 is one, as is Exp(1000))
+    int broken = 0;
+    for (int k = 0; k < 3; ++k) {
+        try {
             const script::Variant value = m_engine->eval(EquationTextBox[k]->text());
             Label4[k]->setText(resultText(value, Check2->isChecked()));
+        } catch (const platform::RuntimeError& e) {
+            Label4[k]->setText(resultText(script::Variant(), false));
+            if (e.number() == script::errc::DivisionByZero || e.number() == script::errc::InvalidCall)
+                undefinedHere.push_back(k + 1);
+            else if (e.number() == script::errc::Overflow)
+                tooLargeHere.push_back(k + 1);
+            else if (broken == 0)
+                broken = k + 1;
         }
-    } catch (const platform::RuntimeError&) {
-        platform::MsgBox(QStringLiteral("Please re-check your entry for Expression") + tag, platform::vbOKOnly,
-                         QStringLiteral("Expression evaluation error."));
+    }
+    if (broken != 0) {
+        failed(QStringLiteral(" No. %1").arg(broken));
         return;
+    }
+    if (!undefinedHere.empty() || !tooLargeHere.empty()) {
+        const QString x =
+            QString::number(m_engine->variable(QStringLiteral("x")).toDouble(), 'g', QLocale::FloatingPointShortest);
+        QStringList sentences;
+        if (!undefinedHere.empty()) sentences << withoutValueAt(undefinedHere, QStringLiteral("undefined"), x);
+        if (!tooLargeHere.empty())
+            sentences << withoutValueAt(tooLargeHere, QStringLiteral("undefined or too large"), x);
+        platform::MsgBox(sentences.join(QLatin1Char(' ')), platform::vbOKOnly,
+                         QStringLiteral("Expression evaluation error."));
     }
 
     // Phase 2: the chart; a step that fails is passed over.
@@ -100,7 +148,11 @@ void GraphEditor::plotSeries(int series, int first, int last, int divisor) {
         const script::Variant xValue = pointValue(i - 1, divisor);
         // The expression is compiled once; each point only sets x and evaluates.
         ignoreErrors([&] { m_engine->setVariable(x, xValue); });
-        ignoreErrors([&] { MSChart1->setData(m_engine->eval(expression).toString()); });
+        // Where the expression has no value (Sqr of a negative, 1 / 0) the
+        // point is left out, a gap in the line, rather than keeping the cell
+        // of an earlier plot.
+        if (!ignoreErrors([&] { MSChart1->setData(m_engine->eval(expression).toString()); }))
+            ignoreErrors([&] { MSChart1->setData(QString()); });
         if (series == 1) ignoreErrors([&] { MSChart1->setRowLabel(platform::Str(xValue.toDouble())); });
         ++row;
     }

@@ -136,10 +136,12 @@ public:
     void DrawFrequencyPie();
     // The label pair of a row of the pie: its name over its frequency.
     struct PieLabel {
+        static constexpr int Half = 7;  // units from a pair's centre up to its name's line and down to its value's
         QString name, value;
         double from = 0, to = 0;  // its sector, degrees counter-clockwise from the right
         std::int32_t frequency = 0;
         QPoint at;                // the pair's centre, picture units
+        int half = Half;          // a unit less in a column, where pairs stand one under another
         bool leader = false;      // a line from the sector to a pair moved off it
         QPointF leaderFrom, leaderTo;  // picture units
     };

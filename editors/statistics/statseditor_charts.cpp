@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace tavimo {
@@ -373,8 +374,9 @@ void StatsEditor::DrawUnequalHistogram() {
 // ---- Kind 6 -------------------------------------------------------------------------
 // The pie chart, with a label pair (the row's name over its frequency) for
 // every row. A pair stands on the middle of its sector; pairs of thin or
-// empty sectors that would print on one another stand in a column beside the
-// pie instead, each joined to its sector by a line.
+// empty sectors that would stand too near one another to read stand in a
+// column beside the pie instead, each joined to its sector by a line that
+// ends beside it.
 
 namespace {
 
@@ -451,29 +453,60 @@ void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, do
     // The circle is round on the screen: its radius runs across.
     const double rim = radius / ux;
     const QRectF picture(QPointF(0, 0), toPixels(pic.ScaleLeft() + pic.ScaleWidth(), pic.ScaleTop() + pic.ScaleHeight()));
-    constexpr double Gap = 3;    // pixels kept clear around a pair's ink
-    constexpr double Lead = 14;  // pixels between the rim and a column of pairs
-    constexpr double Short = 2;  // pixels a line stops short of its pair's box
+    constexpr double Gap = 3;      // pixels kept clear around a pair's ink
+    constexpr double Lead = 14;    // pixels between the rim and a column of pairs
+    constexpr double Short = 2;    // pixels a line stops short of its pair's box
+    constexpr double Apart = 4;    // pixels a pair's text stands further from another pair's than from its own
+    constexpr double Outward = 1;  // pixels a line's end stands beyond the rim's tangent where it starts
 
-    // The box of a pair about its centre (pixels), with the gap: the name's
-    // line 7 units above the centre, the value's 7 below, both centred.
-    struct Extent {
-        double halfWidth, top, bottom;
+    // The ink of each pair's name and value about their own lines (units),
+    // and the width of the wider.
+    struct Ink {
+        double halfWidth, nameTop, nameFoot, valueHead, valueFoot;
     };
-    std::vector<Extent> extents;
+    std::vector<Ink> inks;
     for (const PieLabel& l : labels) {
-        double halfWidth = 0, top = -7, bottom = 7;
+        Ink ink{0, -7, 0, 0, 7};
         step([&] {
-            halfWidth = std::max(PrintTextWidth(l.name, LabelSize, Plain), PrintTextWidth(l.value, LabelSize, Plain)) / 2.0;
-            top = -7 + PrintTextInkRows(0, l.name, LabelSize, Plain).top;
-            bottom = 7 + PrintTextInkRows(0, l.value, LabelSize, Plain).bottom;
+            ink.halfWidth = std::max(PrintTextWidth(l.name, LabelSize, Plain), PrintTextWidth(l.value, LabelSize, Plain)) / 2.0;
+            const TextInkRows name = PrintTextInkRows(0, l.name, LabelSize, Plain);
+            const TextInkRows value = PrintTextInkRows(0, l.value, LabelSize, Plain);
+            ink = {ink.halfWidth, name.top, name.bottom, value.top, value.bottom};
         });
-        extents.push_back({halfWidth / ux + Gap, top / uy - Gap, bottom / uy + Gap});
+        inks.push_back(ink);
     }
+
+    // The columns: each pair's column (the lowest row in it), or none.
+    constexpr std::size_t None = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> column(labels.size(), None);
+    // A pair's name stands `half` units above its centre and its value as far
+    // below; in a column, where pairs stand one under another, a unit nearer.
+    const auto halfOf = [&](std::size_t i) { return column[i] == None ? PieLabel::Half : PieLabel::Half - 1; };
+
+    // The box of a pair about its centre (pixels), with the gap; the middle of
+    // the space between its name's ink and its value's; and the space to keep
+    // between its box and another pair's, so that its name and value stand
+    // nearer each other than either stands to another pair's text.
+    struct Extent {
+        double halfWidth, top, bottom, middle, space;
+    };
+    const auto extentOf = [&](std::size_t i) {
+        const Ink& k = inks[i];
+        const double h = halfOf(i);
+        const double foot = -h + k.nameFoot, head = h + k.valueHead;
+        return Extent{k.halfWidth / ux + Gap, (-h + k.nameTop) / uy - Gap, (h + k.valueFoot) / uy + Gap,
+                      (foot + head) / 2 / uy, std::max(0.0, (head - foot) / uy + Apart - 2 * Gap)};
+    };
     const auto boxAt = [&](std::size_t i, QPoint at) {
         const QPointF c = toPixels(at.x(), at.y());
-        const Extent& e = extents[i];
+        const Extent e = extentOf(i);
         return QRectF(QPointF(c.x() - e.halfWidth, c.y() + e.top), QPointF(c.x() + e.halfWidth, c.y() + e.bottom));
+    };
+    // Whether two pairs stand too near to read as two (less the pixel and a
+    // half that placing them on whole units may take off the space).
+    const auto meet = [&](std::size_t i, const QRectF& a, std::size_t j, const QRectF& b) {
+        const double half = std::max(0.0, std::max(extentOf(i).space, extentOf(j).space) - 1.5) / 2;
+        return a.adjusted(-half, -half, half, half).intersects(b.adjusted(-half, -half, half, half));
     };
     const auto clearOfPie = [&](const QRectF& box) { return length(nearestPoint(box, centre) - centre) >= rim + 1; };
     const auto middleOf = [](const PieLabel& l) { return (l.from + l.to) / 2; };
@@ -492,7 +525,7 @@ void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, do
     // further as keeps the pair off the circle; inside the picture.
     const auto onItsRay = [&](std::size_t i) {
         const QPointF u = direction(middleOf(labels[i]));
-        const Extent& e = extents[i];
+        const Extent e = extentOf(i);
         const auto inside = [&](QPointF c) {
             c.setX(std::clamp(c.x(), picture.left() + e.halfWidth - Gap,
                               std::max(picture.left() + e.halfWidth - Gap, picture.right() - e.halfWidth + Gap)));
@@ -508,17 +541,13 @@ void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, do
     // Every pair on its sector first. Pairs that would meet there stand
     // instead in a column beside the pie on their side of it (right or left
     // of its centre), in the order of their sectors, each joined to its
-    // sector by a line unless the sector points at it; a pair the column
-    // reaches joins it.
+    // sector by a line; a pair the column reaches joins it.
     std::vector<QPoint> onRay;
     std::vector<bool> right;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         onRay.push_back(onItsRay(i));
         right.push_back(direction(middleOf(labels[i])).x() >= 0);
     }
-    // The columns: each pair's column (the lowest row in it), or none.
-    constexpr std::size_t None = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> column(labels.size(), None);
     const auto columnOf = [&](std::size_t i) {
         while (column[i] != None && column[i] != i) i = column[i];
         return i;
@@ -552,28 +581,48 @@ void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, do
                 if (wanted(a) != wanted(b)) return wanted(a) < wanted(b);
                 return side ? a > b : a < b;
             });
+            std::vector<Extent> e;
+            std::vector<double> xs, lowest, highest;  // centres across; the tops a line leaving the rim outwards allows
+            for (const std::size_t i : members) {
+                e.push_back(extentOf(i));
+                const Extent& k = e.back();
+                double x = side ? centre.x() + rim + Lead + k.halfWidth : centre.x() - rim - Lead - k.halfWidth;
+                x = std::clamp(x, picture.left() + k.halfWidth - Gap,
+                               std::max(picture.left() + k.halfWidth - Gap, picture.right() - k.halfWidth + Gap));
+                xs.push_back(x);
+                // The line ends level with the pair's middle: above the rim
+                // the pair stands no lower, below it no higher, than keeps
+                // the line going out from the rim.
+                const QPointF from = rimPoint(labels[i]), u = direction(middleOf(labels[i]));
+                const double endX = side ? x - k.halfWidth - Short : x + k.halfWidth + Short;
+                const double across = (endX - from.x()) * u.x();
+                double low = -std::numeric_limits<double>::infinity(), high = -low;
+                if (std::abs(u.y()) > 1e-9) {
+                    const double middle = from.y() + (Outward - across) / u.y();
+                    (u.y() < 0 ? high : low) = middle - (k.middle - k.top);
+                }
+                lowest.push_back(low);
+                highest.push_back(high);
+            }
             // Each as near its own height as the ones above leave room for,
-            // then lifted where the column runs past the foot of the picture.
+            // then lifted where the column runs past the foot of the picture
+            // or a line would run back into the pie.
+            const auto space = [&](std::size_t k) { return std::max(e[k].space, e[k + 1].space); };
             std::vector<double> tops;
             double below = picture.top();
-            for (const std::size_t i : members) {
-                const double top = std::max(wanted(i) + extents[i].top, below);
+            for (std::size_t k = 0; k < members.size(); ++k) {
+                const double top = std::max({wanted(members[k]) + e[k].top, below, lowest[k]});
                 tops.push_back(top);
-                below = top + extents[i].bottom - extents[i].top;
+                if (k + 1 < members.size()) below = top + e[k].bottom - e[k].top + space(k);
             }
             double above = picture.bottom();
             for (std::size_t k = members.size(); k-- > 0;) {
-                const Extent& e = extents[members[k]];
-                tops[k] = std::max(picture.top(), std::min(tops[k], above - (e.bottom - e.top)));
-                above = tops[k];
+                const double height = e[k].bottom - e[k].top;
+                tops[k] = std::max(picture.top(), std::min({tops[k], above - height, highest[k]}));
+                if (k > 0) above = tops[k] - space(k - 1);
             }
-            for (std::size_t k = 0; k < members.size(); ++k) {
-                const Extent& e = extents[members[k]];
-                double x = side ? centre.x() + rim + Lead + e.halfWidth : centre.x() - rim - Lead - e.halfWidth;
-                x = std::clamp(x, picture.left() + e.halfWidth - Gap,
-                               std::max(picture.left() + e.halfWidth - Gap, picture.right() - e.halfWidth + Gap));
-                at[members[k]] = rounded(QPointF(x, tops[k] - e.top));
-            }
+            for (std::size_t k = 0; k < members.size(); ++k)
+                at[members[k]] = rounded(QPointF(xs[k], tops[k] - e[k].top));
         }
         return at;
     };
@@ -583,10 +632,24 @@ void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, do
         bool changed = false;
         for (std::size_t i = 0; i < labels.size(); ++i)
             for (std::size_t j = i + 1; j < labels.size(); ++j)
-                if (boxAt(i, at[i]).intersects(boxAt(j, at[j]))) changed = join(i, j) | join(j, i) | changed;
+                if (meet(i, boxAt(i, at[i]), j, boxAt(j, at[j]))) changed = join(i, j) | join(j, i) | changed;
         if (!changed) break;
         at = lay();
     }
+    // A pair in a column has a line from its sector, and so has one that
+    // stands off its sector. The line of a pair in a column ends beside it,
+    // level with the space between its name and its value, so that it reads
+    // as that pair's and no neighbour's; any other ends at the nearest point
+    // of its box.
+    const auto hasLine = [&](std::size_t i, const QRectF& box) {
+        return column[i] != None || !onItsSector(labels[i], box);
+    };
+    const auto lineEnd = [&](std::size_t i, const QRectF& box) {
+        const QRectF end = box.adjusted(-Short, -Short, Short, Short);
+        if (column[i] == None) return nearestPoint(end, rimPoint(labels[i]));
+        const Extent e = extentOf(i);
+        return QPointF(right[i] ? end.left() : end.right(), box.top() - e.top + e.middle);
+    };
     // Whether a layout reads: every pair inside the picture, off the pie and
     // the other pairs, and every line leaving the rim outwards, through no
     // pair and across no other line.
@@ -596,19 +659,17 @@ void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, do
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             if (!picture.adjusted(-Gap, -Gap, Gap, Gap).contains(boxes[i]) || !clearOfPie(boxes[i])) return false;
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                if (boxes[i].intersects(boxes[j])) return false;
+                if (meet(i, boxes[i], j, boxes[j])) return false;
         }
         for (std::size_t i = 0; i < labels.size(); ++i) {
-            if (onItsSector(labels[i], boxes[i])) continue;
-            const QPointF from = rimPoint(labels[i]), to = nearestPoint(boxes[i].adjusted(-Short, -Short, Short, Short), from);
+            if (!hasLine(i, boxes[i])) continue;
+            const QPointF from = rimPoint(labels[i]), to = lineEnd(i, boxes[i]);
             if (dot(to - from, direction(middleOf(labels[i]))) <= 0) return false;
             for (std::size_t j = 0; j < labels.size(); ++j) {
                 if (j == i) continue;
                 if (segmentMeets(from, to, boxes[j])) return false;
-                if (j < i || onItsSector(labels[j], boxes[j])) continue;
-                const QPointF otherFrom = rimPoint(labels[j]);
-                const QRectF otherEnd = boxes[j].adjusted(-Short, -Short, Short, Short);
-                if (segmentsMeet(from, to, otherFrom, nearestPoint(otherEnd, otherFrom))) return false;
+                if (j < i || !hasLine(j, boxes[j])) continue;
+                if (segmentsMeet(from, to, rimPoint(labels[j]), lineEnd(j, boxes[j]))) return false;
             }
         }
         return true;
@@ -633,11 +694,12 @@ void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, do
     for (std::size_t i = 0; i < labels.size(); ++i) {
         PieLabel& l = labels[i];
         l.at = at[i];
+        l.half = halfOf(i);
         const QRectF box = boxAt(i, at[i]);
-        l.leader = !onItsSector(l, box);
+        l.leader = hasLine(i, box);
         if (l.leader) {
             l.leaderFrom = toUnits(rimPoint(l));
-            l.leaderTo = toUnits(nearestPoint(box.adjusted(-Short, -Short, Short, Short), rimPoint(l)));
+            l.leaderTo = toUnits(lineEnd(i, box));
         }
     }
 }
@@ -671,8 +733,8 @@ void StatsEditor::DrawFrequencyPie() {
     step([&] { layPieLabels(labels, CentreX, CentreY, Radius); });
     for (int i = 0; i <= n; ++i) {
         const PieLabel& l = labels[static_cast<std::size_t>(i)];
-        step([&] { PrintTextCentred(l.at.x(), l.at.y() - 7, l.name, 0, LabelSize, Plain); });
-        step([&] { PrintTextCentred(l.at.x(), l.at.y() + 7, l.value, 0, LabelSize, Plain); });
+        step([&] { PrintTextCentred(l.at.x(), l.at.y() - l.half, l.name, 0, LabelSize, Plain); });
+        step([&] { PrintTextCentred(l.at.x(), l.at.y() + l.half, l.value, 0, LabelSize, Plain); });
         // A start of 0 would be no pie edge at all; a sector of no width is
         // left out.
         const double drawnStart = std::max(l.from, 0.001);

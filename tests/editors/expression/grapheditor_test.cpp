@@ -163,17 +163,18 @@ TEST_P(GraphErrors, NameTheExpressionAndKeepThePlot) {
 
 INSTANTIATE_TEST_SUITE_P(Editor, GraphErrors,
                          ::testing::Values(ErrorCase{"UnclosedBracket", 1, "(x + 1", " No. 2"},
-                                           ErrorCase{"DivisionByZero", 2, "x / 0", " No. 3"},
+                                           ErrorCase{"SubscriptOutOfRange", 2, "k(9) * x", " No. 3"},
                                            ErrorCase{"UnknownFunction", 0, "Foo(x)", " No. 1"}),
                          [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
-TEST_F(GraphEditorTest, AFailingPointLeavesItsCellAndAnInvertedRangeWritesNothing) {
+TEST_F(GraphEditorTest, APointWithoutAValueIsLeftOutAndAnInvertedRangeWritesNothing) {
     GraphEditor& w = open();
     w.EquationTextBox[0]->setText(QStringLiteral("Sqr(x)"));
     w.ReFreshButton->click();
-    EXPECT_DOUBLE_EQ(*cell(w, 1, 1), 32 * -100 * 8);  // Sqr(-100) fails: the old value stays
+    for (int x = -100; x < 0; ++x) EXPECT_FALSE(cell(w, x + 101, 1)) << "Sqr(" << x << ") has no value";
+    EXPECT_DOUBLE_EQ(*cell(w, 101, 1), 0);
     EXPECT_DOUBLE_EQ(*cell(w, 200, 1), std::sqrt(99.0));
-    EXPECT_EQ(messageCount(), 0u);
+    EXPECT_EQ(messageCount(), 0u);  // at x = 10 every expression has its value
     enter(w, 7, QStringLiteral("50"));
     EXPECT_EQ(w.MSChart1->RowCount(), 50);  // 50 to 100
     EXPECT_DOUBLE_EQ(*cell(w, 50, 1), std::sqrt(99.0));
@@ -182,6 +183,126 @@ TEST_F(GraphEditorTest, AFailingPointLeavesItsCellAndAnInvertedRangeWritesNothin
     EXPECT_DOUBLE_EQ(*cell(w, 50, 1), std::sqrt(99.0));
     EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Range x = 50 to 10"));
 }
+
+// Expressions without a value at some x, plotted after three others filled
+// every row: a row where an expression has no value holds nothing (a gap in
+// its line), and at the x chosen each box shows its own value there, or
+// nothing, with a message naming the expressions that have none.
+using Function = std::optional<double> (*)(double x);
+
+struct UndefinedCase {
+    const char* name;
+    int x1, x2;
+    const char* equations[3];
+    Function values[3];  // worked by the test: nothing where undefined
+    const char* xChosen;  // typed on the keypad for x
+    const char* message;  // "" when every expression has its value there
+};
+
+std::optional<double> none() { return std::nullopt; }
+
+class GraphUndefined : public GraphEditorTest, public ::testing::WithParamInterface<UndefinedCase> {};
+
+TEST_P(GraphUndefined, LeavesThePointOutAndTheBoxEmpty) {
+    const UndefinedCase& c = GetParam();
+    GraphEditor& w = open();
+    enter(w, 7, QString::number(c.x1));
+    enter(w, 8, QString::number(c.x2));
+    // First a plot with a value in every row, and values in every box at x = 1.
+    const char* first[3] = {"2*x+3", "-3*x+1", "x^2-4"};
+    for (int k = 0; k < 3; ++k) w.EquationTextBox[k]->setText(QString::fromLatin1(first[k]));
+    enter(w, 6, QStringLiteral("1"));
+    EXPECT_EQ(w.Label4[0]->text(), QStringLiteral(" = 5.00"));
+    ASSERT_TRUE(cell(w, 1, 3));
+    for (int k = 0; k < 3; ++k) w.EquationTextBox[k]->setText(QString::fromLatin1(c.equations[k]));
+    w.ReFreshButton->click();
+    const std::size_t before = messageCount();
+    enter(w, 6, QString::fromLatin1(c.xChosen));
+
+    const double x = QString::fromLatin1(c.xChosen).toDouble();
+    for (int k = 0; k < 3; ++k) {
+        const std::optional<double> y = c.values[k](x);
+        // Shown to two places, halves away from zero.
+        const QString shown = y ? QString::number(std::round(std::abs(*y) * 100) / 100 * (*y < 0 ? -1 : 1), 'f', 2)
+                                : QString();
+        EXPECT_EQ(w.Label4[k]->text(), QStringLiteral(" = ") + shown) << "Expression No. " << k + 1;
+    }
+    if (*c.message) {
+        ASSERT_EQ(messageCount(), before + 1);
+        EXPECT_EQ(lastMessage(), QStringLiteral("Expression evaluation error.: ") + QString::fromLatin1(c.message));
+    } else {
+        EXPECT_EQ(messageCount(), before);
+    }
+    // Every row, from x1 on, one x a row.
+    ASSERT_EQ(w.MSChart1->RowCount(), c.x2 - c.x1);
+    for (int row = 1; row <= c.x2 - c.x1; ++row) {
+        const int at = c.x1 + row - 1;
+        EXPECT_EQ(rowLabel(w, row), QString::number(at));
+        for (int k = 0; k < 3; ++k) {
+            const std::optional<double> y = c.values[k](at);
+            const std::optional<double> plotted = cell(w, row, k + 1);
+            if (!y) {
+                EXPECT_FALSE(plotted) << c.equations[k] << " at x = " << at << " holds " << plotted.value_or(0);
+            } else {
+                EXPECT_TRUE(plotted) << c.equations[k] << " at x = " << at;
+                if (plotted) {
+                    EXPECT_NEAR(*plotted, *y, 1e-12 * std::max(1.0, std::abs(*y))) << c.equations[k] << " at x = " << at;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, GraphUndefined,
+    ::testing::Values(
+        UndefinedCase{"ReciprocalAtZero", -5, 5, {"2*x+3", "1/x", "x^2"},
+                      {[](double x) -> std::optional<double> { return 2 * x + 3; },
+                       [](double x) -> std::optional<double> { return x == 0 ? none() : 1 / x; },
+                       [](double x) -> std::optional<double> { return x * x; }},
+                      "0", "Expression No. 2 is undefined at x = 0."},
+        UndefinedCase{"RootOfNegatives", -5, 5, {"x^3-2*x", "1/x", "Sqr(x)"},
+                      {[](double x) -> std::optional<double> { return x * x * x - 2 * x; },
+                       [](double x) -> std::optional<double> { return x == 0 ? none() : 1 / x; },
+                       [](double x) -> std::optional<double> { return x < 0 ? none() : std::sqrt(x); }},
+                      "-3", "Expression No. 3 is undefined at x = -3."},
+        UndefinedCase{"LogarithmAtAndBelowZero", -4, 6, {"Log(x)", "x^2", "Log(x^2)"},
+                      {[](double x) -> std::optional<double> { return x <= 0 ? none() : std::log(x); },
+                       [](double x) -> std::optional<double> { return x * x; },
+                       [](double x) -> std::optional<double> { return x == 0 ? none() : std::log(x * x); }},
+                      "0", "Expressions No. 1 and No. 3 are undefined at x = 0."},
+        UndefinedCase{"AllThreeAtMinusAHalf", -3, 3, {"Sqr(x)", "Log(x + 0.5)", "1/(2*x + 1)"},
+                      {[](double x) -> std::optional<double> { return x < 0 ? none() : std::sqrt(x); },
+                       [](double x) -> std::optional<double> { return x <= -0.5 ? none() : std::log(x + 0.5); },
+                       [](double x) -> std::optional<double> { return 2 * x + 1 == 0 ? none() : 1 / (2 * x + 1); }},
+                      "-0.5", "Expressions No. 1, No. 2 and No. 3 are undefined at x = -0.5."},
+        UndefinedCase{"CombinedRootAndReciprocal", -6, 6, {"Sqr(x - 2) + 1/(x + 3)", "12 Mod x", "x ^ 0.5"},
+                      {[](double x) -> std::optional<double> {
+                           return x < 2 || x == -3 ? none() : std::sqrt(x - 2) + 1 / (x + 3);
+                       },
+                       [](double x) -> std::optional<double> { return x == 0 ? none() : std::fmod(12, x); },
+                       [](double x) -> std::optional<double> { return x < 0 ? none() : std::sqrt(x); }},
+                      "-3", "Expressions No. 1 and No. 3 are undefined at x = -3."},
+        UndefinedCase{"EveryValueAtAThreePlaceX", -5, 5, {"Sqr(x - 2) + 1/(x + 3)", "12 Mod x", "Log(x)"},
+                      {[](double x) -> std::optional<double> {
+                           return x < 2 || x == -3 ? none() : std::sqrt(x - 2) + 1 / (x + 3);
+                       },
+                       [](double x) -> std::optional<double> {
+                           return std::round(x) == 0 ? none() : std::fmod(12, std::round(x));
+                       },
+                       [](double x) -> std::optional<double> { return x <= 0 ? none() : std::log(x); }},
+                      "2.125", ""},
+        UndefinedCase{"NoughtOverNoughtAndAHugePower", -5, 5, {"Sin(x)/x", "Exp(200 * x)", "x/x"},
+                      {[](double x) -> std::optional<double> { return x == 0 ? none() : std::sin(x) / x; },
+                       [](double x) -> std::optional<double> { return 200 * x > 709.78 ? none() : std::exp(200 * x); },
+                       [](double x) -> std::optional<double> { return x == 0 ? none() : 1.0; }},
+                      "0", "Expressions No. 1 and No. 3 are undefined or too large at x = 0."},
+        UndefinedCase{"AHugePowerAndADivisionByNought", -5, 5, {"1/(x - 4)", "Exp(200 * x)", "x"},
+                      {[](double x) -> std::optional<double> { return x == 4 ? none() : 1 / (x - 4); },
+                       [](double x) -> std::optional<double> { return 200 * x > 709.78 ? none() : std::exp(200 * x); },
+                       [](double x) -> std::optional<double> { return x; }},
+                      "4", "Expression No. 1 is undefined at x = 4. Expression No. 2 is undefined or too large at x = 4."}),
+    [](const ::testing::TestParamInfo<UndefinedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GraphEditorTest, StatisticsListSetsTheLinesOfEverySeries) {
     GraphEditor& w = open();

@@ -2,6 +2,7 @@
 // student chose a kind, a number of values and typed frequencies or limits.
 #include "library/draw.h"
 #include "library/format.h"
+#include "shell/frameservices.h"
 #include "tests/common/linesclear.h"
 #include "tests/editors/statistics/statsfixture.h"
 
@@ -510,7 +511,7 @@ struct PieShown {
     std::vector<QLineF> lines;
 };
 
-class PieLabelPairs : public Charts, public ::testing::WithParamInterface<PieGrid> {
+class PieCharts : public Charts {
 protected:
     static PieShown shown(const StatsEditor& w) {
         const platform::PictureBox& box = *w.Picture1;
@@ -614,7 +615,8 @@ protected:
             for (int s = 0; s <= 20; ++s) {
                 const QPointF q = l.pointAt(s / 20.0);
                 if (std::hypot(q.x() - p.centre.x(), q.y() - p.centre.y()) < p.radius - 0.5) {
-                    out << QStringLiteral("a line runs into the pie");
+                    out << QStringLiteral("a line from %1 to %2 runs into the pie")
+                               .arg(linesclear::pointText(l.p1()), linesclear::pointText(l.p2()));
                     break;
                 }
             }
@@ -638,6 +640,8 @@ protected:
         return w;
     }
 };
+
+class PieLabelPairs : public PieCharts, public ::testing::WithParamInterface<PieGrid> {};
 
 TEST_P(PieLabelPairs, ReadClearOfOneAnotherBesideTheirSectors) {
     StatsEditor& w = pieOf(GetParam());
@@ -672,5 +676,114 @@ INSTANTIATE_TEST_SUITE_P(
                       PieGrid{"LongValuesAndSmall", joined({32767, 32767}, std::vector<int>(14, 1))},
                       PieGrid{"SmallSharesNearTheTop", {20, 6, 3, 2, 1, 1, 30}}),
     [](const ::testing::TestParamInfo<PieGrid>& info) { return std::string(info.param.name); });
+
+// ---- Which label a line and a value belong to -------------------------------------
+
+// A pie of these frequencies on a screen of this height (pixels; the editor is
+// the same size on every screen).
+struct PieScreenCase {
+    const char* name;
+    std::vector<int> frequencies;  // -1 keeps the editor's own value of the row
+    int screenHeight;
+};
+
+void PrintTo(const PieScreenCase& c, std::ostream* os) { *os << c.name; }
+
+class PieLeaders : public PieCharts, public ::testing::WithParamInterface<PieScreenCase> {
+protected:
+    static double gap(const QRectF& a, const QRectF& b) {
+        const double dx = std::max({a.left() - b.right(), b.left() - a.right(), 0.0});
+        const double dy = std::max({a.top() - b.bottom(), b.top() - a.bottom(), 0.0});
+        return std::hypot(dx, dy);
+    }
+    static double gap(QPointF p, const QRectF& r) { return gap(QRectF(p, p), r); }
+};
+
+// Every line leaves the rim at the middle of one row's sector and ends beside
+// that row's pair, nearer its name and value than any other row's text; and
+// every value stands nearer its own name than any other name (and every name
+// nearer its own value than any other value), so that no pair can be read
+// with its neighbour's.
+TEST_P(PieLeaders, EachLineAndValueBelongsToItsOwnName) {
+    const PieScreenCase& c = GetParam();
+    tavimo::FitTopicSizeToScreen(c.screenHeight * 15);
+    StatsEditor& w = pieOf(PieGrid{c.name, c.frequencies});
+    const PieShown p = shown(w);
+    ASSERT_EQ(p.pairs.size(), c.frequencies.size());
+    EXPECT_TRUE(findings(p).isEmpty()) << findings(p).join(u'\n').toStdString();
+    const auto rowName = [&](std::size_t i) { return p.pairs[i].name.text.toStdString(); };
+
+    constexpr double Degrees = 3.14159265358979 / 180;
+    for (const QLineF& line : p.lines) {
+        // Its start on the rim, at the middle of a sector of the shares worked here.
+        const bool firstOnRim =
+            std::abs(QLineF(p.centre, line.p1()).length() - p.radius) < std::abs(QLineF(p.centre, line.p2()).length() - p.radius);
+        const QPointF start = firstOnRim ? line.p1() : line.p2(), end = firstOnRim ? line.p2() : line.p1();
+        EXPECT_NEAR(QLineF(p.centre, start).length(), p.radius, 1.5);
+        double angle = std::atan2(p.centre.y() - start.y(), start.x() - p.centre.x()) / Degrees;
+        if (angle < 0) angle += 360;
+        const auto toPair = [&](std::size_t i) {
+            return std::min(gap(end, p.pairs[i].name.ink), gap(end, p.pairs[i].value.ink));
+        };
+        // Sectors of no width share their middle with a neighbour: the line is
+        // the one of those rows it ends beside.
+        std::size_t own = p.pairs.size();
+        for (std::size_t i = 0; i < p.pairs.size(); ++i) {
+            const double middle = (p.pairs[i].from + p.pairs[i].to) / 2;
+            if (std::abs(std::remainder(angle - middle, 360.0)) < 0.5 && (own == p.pairs.size() || toPair(i) < toPair(own)))
+                own = i;
+        }
+        ASSERT_LT(own, p.pairs.size()) << "a line starts at " << angle << " degrees, the middle of no sector";
+        // Its end beside its own pair, within a few pixels, and further from every other pair's text.
+        const double toOwn = toPair(own);
+        EXPECT_LE(toOwn, 8) << "the line of " << rowName(own) << " ends " << toOwn << " px from it";
+        for (std::size_t j = 0; j < p.pairs.size(); ++j) {
+            if (j == own) continue;
+            const double toOther = toPair(j);
+            EXPECT_GT(toOther, toOwn + 2) << "the line of " << rowName(own) << " ends " << toOther << " px from "
+                                          << rowName(j) << " and " << toOwn << " px from its own pair";
+        }
+    }
+
+    for (std::size_t i = 0; i < p.pairs.size(); ++i) {
+        const double own = gap(p.pairs[i].value.ink, p.pairs[i].name.ink);
+        for (std::size_t j = 0; j < p.pairs.size(); ++j) {
+            if (j == i) continue;
+            const double toName = gap(p.pairs[i].value.ink, p.pairs[j].name.ink);
+            EXPECT_GT(toName, own + 2) << "the value of " << rowName(i) << " stands " << toName << " px from "
+                                       << rowName(j) << " and " << own << " px from its own name";
+            const double toValue = gap(p.pairs[i].name.ink, p.pairs[j].value.ink);
+            EXPECT_GT(toValue, own + 2) << rowName(i) << " stands " << toValue << " px from the value of " << rowName(j)
+                                        << " and " << own << " px from its own";
+        }
+    }
+}
+
+std::vector<PieScreenCase> onBothScreens(const std::vector<std::pair<const char*, std::vector<int>>>& grids) {
+    std::vector<PieScreenCase> out;
+    for (const auto& [name, f] : grids) {
+        out.push_back({name, f, 900});
+        out.push_back({name, f, 768});
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pie, PieLeaders,
+    ::testing::ValuesIn(onBothScreens({
+        {"TwoThinBetweenTwoHalves", {50, 1, 1, 50, 1}},
+        {"TheEditorsOwnValues", keep(13)},
+        {"AllEqual", std::vector<int>(13, 4)},
+        {"AllEqualSixteen", std::vector<int>(16, 1)},
+        {"ManySmallSlices", {100, 1, 1, 1, 1, 100, 1, 1, 1, 1, 100, 1, 1, 1, 1, 1}},
+        {"OneHugeFifteenTiny", joined({32767}, std::vector<int>(15, 1))},
+        {"SmallSharesNearTheTop", {20, 6, 3, 2, 1, 1, 30}},
+        {"SmallSharesNearTheBottom", {40, 1, 2, 6, 3, 1}},
+        {"ThinAfterSeventhMonth", {9, 8, 7, 9, 8, 7, 9, 1, 1, 2, 1, 9, 8}},
+        {"ZerosAndLongValues", {0, 32767, 0, 1, 0, 32767, 0, 1, 0, 2, 0, 1, 0}},
+    })),
+    [](const ::testing::TestParamInfo<PieScreenCase>& info) {
+        return std::string(info.param.name) + (info.param.screenHeight == 768 ? "At1024x768" : "At1440x900");
+    });
 
 }  // namespace
