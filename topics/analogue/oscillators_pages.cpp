@@ -536,7 +536,7 @@ void Oscillators::DrawPhaseShiftOscillator() {
             const auto n = workedfigures::factorTexts(
                 {workedfigures::PiFactor, {f, workedfigures::plainSingle}, {r, FormatResistance}, {c, FormatCapacitance}},
                 [](const std::vector<double>& x) { return std::atan(1 / (2 * x[0] * x[1] * x[2] * x[3])) * 180 / std::numbers::pi; },
-                [](float v) { return FormatValue(v, 0) + QStringLiteral(" = ") + FormatAngle(v); }, shown);
+                +[](float v) { return FormatValue(v, 0) + QStringLiteral(" = ") + FormatAngle(v); }, shown);
             const int end = DrawFraction(10, 60, 8, Phi + QStringLiteral("3 = tansup(-1)"), 9, 0,
                                          QStringLiteral("1"), product({QStringLiteral("2"), n[0], n[1], n[2], n[3]}), Plain);
             PrintText(end + 10, 60, QStringLiteral(" = ") + shown, 9, 8, Plain);
