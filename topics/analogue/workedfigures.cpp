@@ -40,14 +40,17 @@ QString prefixOf(int power) {
     case 6: return QStringLiteral("\u00B5");
     case 9: return QStringLiteral("n");
     case 12: return QStringLiteral("p");
-    default: return QStringLiteral("f");
+    case 15: return QStringLiteral("f");
+    case 18: return QStringLiteral("a");
+    case 21: return QStringLiteral("z");
+    default: return QStringLiteral("y");
     }
 }
 
 // `format`'s text of a positive value, or where that writes less than a
 // tenth of the formatter's smallest unit (0.001µs) or an exponent, the
 // value in as many thousandths of that unit as bring it to one or more, to
-// femto at most. `unit` is the unit's name and `smallest` the power of ten
+// yocto (10^-24) at most. `unit` is the unit's name and `smallest` the power of ten
 // the formatter multiplies its smallest unit by (6 for µs).
 QString withSmallPrefix(float value, Formatter format, const QString& unit, int smallest) {
     const QString own = format(value);
@@ -56,7 +59,7 @@ QString withSmallPrefix(float value, Formatter format, const QString& unit, int 
     if (n.end > 0 && !n.exponent && platform::Val(own.left(n.end)) >= 0.1) return own;
     int power = smallest;
     double number = platform::decimalOf(value) * std::pow(10.0, power);
-    while (number < 1 && power < 15) {
+    while (number < 1 && power < 24) {
         power += 3;
         number *= 1000;
     }
@@ -89,6 +92,13 @@ QString plainDigits(double value) {
     return value < 0 ? u'-' + digits : digits;
 }
 
+QString typedPlain(float value) {
+    const QString own = FormatTypedValue(value);
+    if (!numberPart(own.startsWith(QStringLiteral("(-")) ? own.mid(2) : own).exponent) return own;
+    const QString digits = plainDigits(TypedDecimal(std::fabs(value)));
+    return value < 0 ? QStringLiteral("(-") + digits + u')' : digits;
+}
+
 QString frequency(float value) { return withSmallPrefix(value, frequencyOwn, QStringLiteral("Hz"), 0); }
 QString time(float value) { return withSmallPrefix(value, FormatTime, QStringLiteral("s"), 6); }
 QString capacitance(float value) { return withSmallPrefix(value, FormatCapacitance, QStringLiteral("F"), 12); }
@@ -105,6 +115,16 @@ QString typed(double value, Formatter format) {
     // The formatter's text where it is the value itself.
     if (!n.exponent && platform::Val(digits) == number) return own;
     return digits + own.mid(n.unit);
+}
+
+QString inUnitOf(const QString& plainFigure, const QString& unitText) {
+    const double value = WorkedNumber(plainFigure);
+    const NumberPart n = numberPart(unitText);
+    const double number = platform::Val(unitText.left(n.unit));
+    if (!(value > 0) || !(number > 0) || n.exponent) return plainFigure;
+    const int power = powerOf(number, value);
+    const int places = std::max(0, DecimalPlaces(plainFigure) - power);
+    return QString::number(value * std::pow(10.0, power), 'f', places) + unitText.mid(n.unit);
 }
 
 QString result(double value, Formatter format) {

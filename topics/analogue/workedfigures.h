@@ -36,9 +36,13 @@ QString plain(float value);
 // A double's decimal is its shortest digits to 15 significant places.
 QString plainDigits(double value);
 
+// A typed single as a plain figure: FormatTypedValue's text, its digits
+// written out where that would take an exponent (0.000001, not 1E-06).
+QString typedPlain(float value);
+
 // The formatters of the worked lines. Each is the library's own, except that
 // a value too small for the formatter's smallest unit (0.001µs, 1.6E-07Hz)
-// is written with the prefix that shows it: 0.693ns, 159.15nHz.
+// is written with the prefix that shows it: 693ps, 159.15nHz.
 QString frequency(float value);
 QString time(float value);
 QString capacitance(float value);
@@ -50,6 +54,10 @@ QString current(float value);
 // 47nF), else every digit typed with the same prefix (100.125µF,
 // 999.999999999999T).
 QString typed(double value, Formatter format);
+
+// A plain figure ("0.00000000014286") written in the unit of `unitText`
+// ("142.86pV"), every place it carries kept.
+QString inUnitOf(const QString& plainFigure, const QString& unitText);
 
 // A worked result of a value worked in double: `format`'s text with its
 // places kept unless the value ends there (3.68µF, 113.00mV, 0.693ns).
