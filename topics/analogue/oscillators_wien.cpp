@@ -51,12 +51,14 @@ void Oscillators::DrawWienBridgeOscillator() {
     step([&] { DrawResistor(240, 65, QStringLiteral("1"), 5, rShown); });
     step([&] { DrawCapacitor(340, 65, QStringLiteral("1"), 5, cShown, 0); });
     // R2's value stands beside it, short of C2's plates (from x 215); a value
-    // too wide for that room stands on R2's other side, on the same row,
-    // ending a few units short of its body (x 142 to 158).
+    // too wide for that room stands on R2's other side, beside its upper lead
+    // and above the current's formula of the frequency mode, ending a few
+    // units short of the line of R2's body (x 142 to 158), which it would
+    // otherwise touch at the body's top corner.
     bool r2ValueLeft = false;
     step([&] { r2ValueLeft = PrintTextWidth(FormatResistance(rShown), 7, Plain) > 215 - 4 - 161; });
     step([&] { DrawResistorVertical(150, 200, QStringLiteral("2"), 6, r2ValueLeft ? 0 : rShown); });
-    if (r2ValueLeft) step([&] { PrintTextRight(150 - 8 - 4, 226, FormatResistance(rShown), 6, 7, Plain); });
+    if (r2ValueLeft) step([&] { PrintTextRight(150 - 8 - 4, 203, FormatResistance(rShown), 6, 7, Plain); });
     // C2's value stands beside its plates, short of the Vout marker at x 285;
     // a value too wide for that goes a row down, below the plates, where it
     // may start further left, clear of C2's lead.
