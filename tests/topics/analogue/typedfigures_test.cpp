@@ -48,6 +48,17 @@ QStringList squaredTerms(const QString& sum) {
     return terms;
 }
 
+// The Wien bridge page with R and C typed on the keypad.
+class WienTyped : public oscillatorstest::OscillatorsTest {
+protected:
+    Oscillators& withRc(const char* r, const char* c) {
+        Oscillators& w = openSub(3);
+        enter(w, QString::fromLatin1(r), 0);
+        enter(w, QString::fromLatin1(c), 1);
+        return w;
+    }
+};
+
 // ---- Wien bridge: the natural frequency from R and C --------------------------------------------
 
 struct RcCase {
@@ -56,13 +67,11 @@ struct RcCase {
     const char* c;  // microfarads
 };
 
-class WienNatural : public oscillatorstest::OscillatorsTest, public ::testing::WithParamInterface<RcCase> {};
+class WienNatural : public WienTyped, public ::testing::WithParamInterface<RcCase> {};
 
 TEST_P(WienNatural, RAndCComeBackAsTypedAndTheFrequencyFollows) {
     const RcCase& c = GetParam();
-    Oscillators& w = openSub(3);
-    enter(w, QString::fromLatin1(c.r), 0);
-    enter(w, QString::fromLatin1(c.c), 1);
+    Oscillators& w = withRc(c.r, c.c);
     const Fraction r = typed(c.r), cap = typed(c.c) * Micro;
 
     // f = 1 / (2 × pi × R × C)
@@ -105,13 +114,11 @@ struct DividerCase {
     const char* f;
 };
 
-class WienForced : public oscillatorstest::OscillatorsTest, public ::testing::WithParamInterface<DividerCase> {};
+class WienForced : public WienTyped, public ::testing::WithParamInterface<DividerCase> {};
 
 TEST_P(WienForced, EveryTypedValueComesBackAndEveryLineRecomputes) {
     const DividerCase& c = GetParam();
-    Oscillators& w = openSub(3);
-    enter(w, QString::fromLatin1(c.r), 0);
-    enter(w, QString::fromLatin1(c.c), 1);
+    Oscillators& w = withRc(c.r, c.c);
     w.Trigger(0).click();  // "Change Freq"
     enter(w, QString::fromLatin1(c.vin), 0);
     enter(w, QString::fromLatin1(c.f), 1);
