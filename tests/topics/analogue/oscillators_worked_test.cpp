@@ -357,6 +357,9 @@ TEST_P(UjtWorking, ThePeriodAndFrequencyRecomputeFromTheirFigures) {
     EXPECT_TRUE(holdsNear(fShown, 1 / t)) << "the true frequency";
     EXPECT_TRUE(wholeOnlyWhereWhole(fShown, exactfigures::whole(1) / valueOf(tShown)));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + fShown));
+    for (const QString& shown : {tShown, tUnit, fShown}) EXPECT_TRUE(shownfigures::showsItsValue(shown));
+    EXPECT_EQ(shownfigures::withExponents(sheet), QStringList());
+    EXPECT_EQ(shownfigures::withExponents(*w.Picture1), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -366,7 +369,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UjtCase{"JustAboveTheLowest", "2.75", "1000", "10"},
                       UjtCase{"HighestSupply", "50", "100000", "1"},
                       // A period of microseconds that needs eleven places.
-                      UjtCase{"ShortPeriod", "9.221", "4.374", "0.5"}),
+                      UjtCase{"ShortPeriod", "9.221", "4.374", "0.5"},
+                      // A period of femtoseconds.
+                      UjtCase{"MilliohmAndPicofarad", "5", "0.001", "0.000001"}),
     [](const ::testing::TestParamInfo<UjtCase>& info) { return std::string(info.param.name); });
 
 }  // namespace oscillators_worked_test
