@@ -98,7 +98,7 @@ void Oscillators::DrawAstableMultivibrator() {
     FrequencyF = single(t.f);
     // The periods and the frequency keep their places unless they end there
     // (164.994Hz is "164.99Hz", not "165Hz"), and a period too short for
-    // microseconds takes the prefix that shows it (0.693ns).
+    // microseconds takes the prefix that shows it (693ps).
     const QString t1Text = workedfigures::result(t.t1, workedfigures::time),
                   t2Text = workedfigures::result(t.t2, workedfigures::time);
     const auto frequencyText = [&](double f) { return workedfigures::result(f, workedfigures::frequency); };

@@ -60,7 +60,7 @@ QString typed(double value, Formatter format);
 QString inUnitOf(const QString& plainFigure, const QString& unitText);
 
 // A worked result of a value worked in double: `format`'s text with its
-// places kept unless the value ends there (3.68µF, 113.00mV, 0.693ns).
+// places kept unless the value ends there (3.68µF, 113.00mV, 693ps).
 QString result(double value, Formatter format);
 
 // Pi as a factor: its own digits, to as many places as the line needs.
@@ -81,6 +81,8 @@ Figure figure(double value, Formatter format, int places);
 std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
                                  const std::function<double(const std::vector<double>&)>& work,
                                  const ResultFormatter& formatResult, const QString& shownResult);
+// The same with a formatter of singles, which may be one of the library's
+// overloaded names (FormatVoltage).
 inline std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
                                         const std::function<double(const std::vector<double>&)>& work,
                                         Formatter formatResult, const QString& shownResult) {
