@@ -7,8 +7,9 @@
 // first "=" or up to a colon, such as "Check" or "New Av"), a figure (a
 // number with its unit) or a sum of figures with + − × x ÷ / ^ √, powers
 // written raised (²), brackets and the constant π. A figure may carry a unit
-// with a prefix (k M G m µ n p) that scales it, or a length or an area (mm cm
-// m km, cm² m²); other unit words (miles, hours, rpm) ride along unscaled.
+// with a prefix (k M G m µ n p, and f a z y joined to a unit) that scales
+// it, or a length or an area (mm cm m km, cm² m²); other unit words (miles,
+// hours, rpm) ride along unscaled.
 // Wherever a sum stands next to a figure, the figure must be the sum worked
 // exactly and rounded to the figure's places, halves away from zero. A figure
 // written without a point claims the whole number: the sum must be it
@@ -137,6 +138,11 @@ inline std::optional<Unit> unitOf(const QString& word) {
         return std::nullopt;
     }
     if (units.contains(word.mid(1)) && prefix(word[0])) return Unit{*prefix(word[0])};
+    // The smallest prefixes only before a unit (fs, aF): alone, a letter
+    // such as a or y is more likely a name than a prefix.
+    static const QString smallPrefixes = QStringLiteral("fazy");
+    if (units.contains(word.mid(1)) && smallPrefixes.contains(word[0]))
+        return Unit{-15 - 3 * static_cast<int>(smallPrefixes.indexOf(word[0]))};
     if (word.size() >= 3) return Unit{};
     return std::nullopt;
 }

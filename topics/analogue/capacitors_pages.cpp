@@ -46,8 +46,9 @@ void sineSource(int x, int y, OleColor colour) {
     });
 }
 // A capacitance in a worked line: every digit the student typed, so that a
-// sum of typed values holds as written.
-QString fv(float v) { return FormatTypedValue(v); }
+// sum of typed values holds as written, in the unit the total is written in
+// (2.675µF, 1nF).
+QString fv(float v) { return workedfigures::typed(TypedDecimal(v), FormatCapacitance); }
 // The numerator and denominator of a worked quotient, each a plain number
 // with as many places as make the quotient the result shown.
 std::vector<QString> quotientFigures(float numerator, float denominator, workedfigures::Formatter formatResult,
@@ -78,7 +79,7 @@ void Capacitors::DrawCapacitiveReactance() {
     sineSource(117, 88, 2);
     step([&] { DrawCapacitorVertical(180, 58, QString(), 12, c); });
     const QString capacitance = FormatCapacitance(c);
-    const QString frequency = FormatFrequency(f, 0);
+    const QString frequency = workedfigures::frequency(f);
     text(300, 40, QStringLiteral("C = ") + capacitance, 12, 10, Bold);
     text(300, 60, QStringLiteral("Frequency = ") + frequency, 2, 10, Bold);
     text(300, 80, QStringLiteral("Reactance of ") + capacitance + QStringLiteral(" at ") + frequency, 1, 10, Bold);
@@ -92,9 +93,10 @@ void Capacitors::DrawCapacitiveReactance() {
 
     drawWorkedSheet(148, [&] {
         step([&] {
-            // pi and the values with as many places as give the reactance shown.
+            // pi and the values, in their units, with as many places as give
+            // the reactance shown.
             const auto n = workedfigures::factorTexts(
-                {workedfigures::PiFactor, {f, workedfigures::plain}, {c, workedfigures::plain}},
+                {workedfigures::PiFactor, {f, workedfigures::frequency}, {c, workedfigures::capacitance}},
                 [](const std::vector<double>& x) { return 1 / (2 * x[0] * x[1] * x[2]); }, workedfigures::kept<FormatResistance>,
                 reactance);
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
@@ -174,17 +176,22 @@ void Capacitors::DrawSeriesCapacitors() {
     const float i = v / (xc1 + xc2 + xc3);
     const float v1 = throughText(i * xc1), v2 = throughText(i * xc2), v3 = throughText(i * xc3);
 
-    const QString totalText = FormatCapacitance(totalC);
-    const QString v1Text = FormatVoltage(v1), v2Text = FormatVoltage(v2), v3Text = FormatVoltage(v3);
+    // The total worked from the values as typed, and the drops, each keeping
+    // its places unless it ends there (1.00pF for 0.9999996pF, not 1pF).
+    using workedfigures::kept;
+    const QString totalText = workedfigures::result(
+        1 / (1 / TypedDecimal(c1) + 1 / TypedDecimal(c2) + 1 / TypedDecimal(c3)), workedfigures::capacitance);
+    const QString v1Text = kept<workedfigures::voltage>(v1), v2Text = kept<workedfigures::voltage>(v2),
+                  v3Text = kept<workedfigures::voltage>(v3);
     const std::pair<QString, OleColor> lines[] = {
-        {QStringLiteral("V = ") + FormatVoltage(v), 6},
+        {QStringLiteral("V = ") + workedfigures::voltage(v), 6},
         {QStringLiteral("freq = ") + FormatFrequency(f, 0), 9},
         {QStringLiteral("C1 = ") + FormatCapacitance(c1), 8},
         {QStringLiteral("C2 = ") + FormatCapacitance(c2), 8},
         {QStringLiteral("C3 = ") + FormatCapacitance(c3), 8},
         {QStringLiteral("Total C = ") + totalText, 8},
         {QStringLiteral("Total Xc = ") + FormatResistance(totalXc), 4},
-        {QStringLiteral("I = ") + FormatCurrent(i), 1},
+        {QStringLiteral("I = ") + workedfigures::current(i), 1},
         {QStringLiteral("V1 = ") + v1Text, 2},
         {QStringLiteral("V2 = ") + v2Text, 5},
         {QStringLiteral("V3 = ") + v3Text, 12},
@@ -206,8 +213,8 @@ void Capacitors::DrawSeriesCapacitors() {
             PrintText(end + 10, 35, QStringLiteral("= ") + totalText, 9, 8, Plain);
         });
         step([&] {
-            const QString current = FormatCurrent(i);
-            const auto f = quotientFigures(v, totalXc, FormatCurrent, current);
+            const QString current = kept<workedfigures::current>(i);
+            const auto f = quotientFigures(v, totalXc, kept<workedfigures::current>, current);
             const int end = DrawFraction(10, 70, 8, QStringLiteral("I"), 9, -1, f[0], f[1], Plain);
             PrintText(end + 10, 70, QStringLiteral("= ") + current, 9, 8, Plain);
         });
@@ -216,9 +223,9 @@ void Capacitors::DrawSeriesCapacitors() {
         const float xcs[] = {xc1, xc2, xc3};
         const QString results[] = {v1Text, v2Text, v3Text};
         for (int k = 0; k < 3; ++k) {
-            const auto f = workedfigures::factorTexts({{xcs[k], workedfigures::plain}, {i, FormatCurrent}},
+            const auto f = workedfigures::factorTexts({{xcs[k], workedfigures::plain}, {i, workedfigures::current}},
                                                       [](const std::vector<double>& x) { return x[0] * x[1]; },
-                                                      FormatVoltage, results[k]);
+                                                      kept<workedfigures::voltage>, results[k]);
             text(10, 100 + 30 * k, QStringLiteral("V%1 = ").arg(k + 1) + f[0] + u' ' + Times + u' ' + f[1] + QStringLiteral(" = ") + results[k],
                  9);
         }
@@ -251,16 +258,16 @@ void Capacitors::DrawParallelCapacitors() {
     const float i = v / (1 / (1 / xc1 + 1 / xc2 + 1 / xc3));
     const float i1 = throughText(v / xc1), i2 = throughText(v / xc2), i3 = throughText(v / xc3);
 
-    const QString i1Text = FormatCurrent(i1), i2Text = FormatCurrent(i2), i3Text = FormatCurrent(i3);
+    const QString i1Text = workedfigures::current(i1), i2Text = workedfigures::current(i2), i3Text = workedfigures::current(i3);
     const std::pair<QString, OleColor> lines[] = {
-        {QStringLiteral("V = ") + FormatVoltage(v), 5},
+        {QStringLiteral("V = ") + workedfigures::voltage(v), 5},
         {QStringLiteral("freq = ") + FormatFrequency(f, 0), 9},
         {QStringLiteral("C1 = ") + FormatCapacitance(c1), 2},
         {QStringLiteral("C2 = ") + FormatCapacitance(c2), 6},
         {QStringLiteral("C3 = ") + FormatCapacitance(c3), 12},
         {QStringLiteral("Total C = ") + FormatCapacitance(totalC), 8},
         {QStringLiteral("Total Xc = ") + FormatResistance(totalXc), 4},
-        {QStringLiteral("I = ") + FormatCurrent(i), 1},
+        {QStringLiteral("I = ") + workedfigures::current(i), 1},
         {QStringLiteral("I1 = ") + i1Text, 2},
         {QStringLiteral("I2 = ") + i2Text, 6},
         {QStringLiteral("I3 = ") + i3Text, 12},
@@ -281,19 +288,19 @@ void Capacitors::DrawParallelCapacitors() {
     drawWorkedSheet(200, [&] {
         text(10, 25,
              QStringLiteral("C = ") + fv(c1) + QStringLiteral(" + ") + fv(c2) + QStringLiteral(" + ") + fv(c3) +
-                 QStringLiteral(" = ") + KeepPlaces(FormatCapacitance(totalC), typedTotal, 1e-10),
+                 QStringLiteral(" = ") + workedfigures::result(typedTotal, workedfigures::capacitance),
              9);
         step([&] {
-            const QString current = kept<FormatCurrent>(i);
-            const auto f = quotientFigures(v, totalXc, kept<FormatCurrent>, current);
+            const QString current = kept<workedfigures::current>(i);
+            const auto f = quotientFigures(v, totalXc, kept<workedfigures::current>, current);
             const int end = DrawFraction(10, 55, 8, QStringLiteral("I"), 9, -1, f[0], f[1], Plain);
             PrintText(end + 10, 55, QStringLiteral("= ") + current, 9, 8, Plain);
         });
         const float xcs[] = {xc1, xc2, xc3};
-        const QString results[] = {kept<FormatCurrent>(i1), kept<FormatCurrent>(i2), kept<FormatCurrent>(i3)};
+        const QString results[] = {kept<workedfigures::current>(i1), kept<workedfigures::current>(i2), kept<workedfigures::current>(i3)};
         for (int k = 0; k < 3; ++k) {
             step([&] {
-                const auto f = quotientFigures(v, xcs[k], kept<FormatCurrent>, results[k]);
+                const auto f = quotientFigures(v, xcs[k], kept<workedfigures::current>, results[k]);
                 const int end = DrawFraction(10, 85 + 30 * k, 8, QStringLiteral("I%1").arg(k + 1), 9, -1, f[0], f[1], Plain);
                 PrintText(end + 10, 85 + 30 * k, QStringLiteral("= ") + results[k], 9, 8, Plain);
             });

@@ -83,9 +83,9 @@ public:
     // The Wien divider at frequency f: |Z1|, |Z2| and |Z1 + Z2| of R1-C1 in
     // series and R2 parallel C2.
     struct WienDivider {
-        float xc, z1, z2, zSum;
+        double xc, z1, z2, zSum;
     };
-    static WienDivider wienDivider(float r, float c, float f);
+    static WienDivider wienDivider(double r, double c, double f);
 
 protected:
     void loadWindow() override;

@@ -12,6 +12,7 @@
 #include "shell/shellstate.h"
 #include "topics/analogue/oscillatordraw.h"
 #include "topics/analogue/oscillators.h"
+#include "topics/analogue/workedfigures.h"
 
 #include <cmath>
 
@@ -95,10 +96,12 @@ void Oscillators::DrawAstableMultivibrator() {
     const AstableTimes t = astableTimes(r1, c1, r2, c2);
     const auto single = [](double v) { return static_cast<float>(v); };
     FrequencyF = single(t.f);
-    const QString t1Text = FormatTime(single(t.t1)), t2Text = FormatTime(single(t.t2));
-    // The frequency keeps its places unless it ends there: 164.994Hz is
-    // "164.99Hz", not "165Hz".
-    const auto frequencyText = [&](double f) { return KeepPlaces(FormatFrequency(single(f), 0), f, 1e-10); };
+    // The periods and the frequency keep their places unless they end there
+    // (164.994Hz is "164.99Hz", not "165Hz"), and a period too short for
+    // microseconds takes the prefix that shows it (693ps).
+    const QString t1Text = workedfigures::result(t.t1, workedfigures::time),
+                  t2Text = workedfigures::result(t.t2, workedfigures::time);
+    const auto frequencyText = [&](double f) { return workedfigures::result(f, workedfigures::frequency); };
     const QString fText = frequencyText(t.f);
     // The results stand at 63, or as much further left as the longest needs
     // to end clear of T1's emitter label (at 187).
@@ -130,7 +133,7 @@ void Oscillators::DrawAstableMultivibrator() {
         const auto period = [&](int y, const char* name, float c, float r, const QString& shown, const QString& unitText) {
             text(10, y,
                  QStringLiteral("Period ") + QLatin1String(name) + QStringLiteral(" = 0.693 ") + Times + u' ' +
-                     FormatTypedValue(c) + u' ' + Times + u' ' + FormatTypedValue(r) + QStringLiteral(" = ") + shown +
+                     workedfigures::typedPlain(c) + u' ' + Times + u' ' + workedfigures::typedPlain(r) + QStringLiteral(" = ") + shown +
                      QStringLiteral(" = ") + unitText,
                  9);
         };

@@ -46,6 +46,9 @@ namespace {
 // two output waves at the foot of the page.
 constexpr float InputWaveRoom = 30;
 constexpr float OutputWaveRoom = 60;
+// The furthest right the feedback wave may start, a cycle short of the
+// feedback network's box.
+constexpr int FeedbackWaveRightmost = 250 - 30 - 4;
 
 }  // namespace
 
@@ -88,11 +91,15 @@ void Oscillators::DrawPositiveFeedback() {
     // loop gain near 1 (10 with 9.99%) gives its true gain (10000).
     const double vinD = TypedDecimal(vin), avD = TypedDecimal(av);
     const double beta = TypedDecimal(bPercent) / 100;
-    const QString vinTyped = FormatTypedValue(vin), avTyped = FormatTypedValue(av);
+    // Figures plain, as the working's results are, and never in an exponent;
+    // a voltage too small for microvolts takes the prefix that shows it.
+    using workedfigures::typedPlain;
+    using workedfigures::voltage;
+    const QString vinTyped = typedPlain(vin), avTyped = typedPlain(av);
     const QString betaText = DecimalPlacesText(beta, 12);
     const double outputD = vinD * avD;
     const float output = static_cast<float>(outputD);
-    const QString outputText = FormatVoltage(output);
+    const QString outputText = voltage(output);
     const QString avText = FormatDecimal(av, -1);
     const float scaleBase = output == 0 ? 1.0f : output;
     text(380, 50, QStringLiteral("Original Output was ") + outputText + QStringLiteral("p-p"), 3);
@@ -114,11 +121,11 @@ void Oscillators::DrawPositiveFeedback() {
     const float feedbackSingle = static_cast<float>(feedbackD);
     const float effective = static_cast<float>(effectiveD);
     QString newOutputText, newGainText, feedbackVolts, effectiveText;
-    step([&] { newOutputText = FormatVoltage(newOutput); });
+    step([&] { newOutputText = voltage(newOutput); });
     step([&] { newGainText = FormatDecimal(newGain, -1); });
-    step([&] { feedbackVolts = FormatVoltage(feedbackSingle); });
-    step([&] { effectiveText = FormatVoltage(effective); });
-    const auto volts = [](double v) { return FormatVoltage(static_cast<float>(v)); };
+    step([&] { feedbackVolts = voltage(feedbackSingle); });
+    step([&] { effectiveText = voltage(effective); });
+    const auto volts = [](double v) { return voltage(static_cast<float>(v)); };
 
     // The figures of the working, each with the places the next line needs:
     // the feedback to make the effective input shown, the new output to make
@@ -152,13 +159,20 @@ void Oscillators::DrawPositiveFeedback() {
     step([&] { gainX = StartInsideRightEdge(gainX, PrintTextWidth(gainLine, 8, Plain)); });
     text(gainX, 303, gainLine, 4);
 
-    marker(20, 143, 5, 2, FormatVoltage(vin));
+    marker(20, 143, 5, 2, voltage(vin));
     if (!oscillates) marker(190, 145, 7, 1, effectiveText);
     if (!oscillates) marker(500, 145, 7, 12, newOutputText);
     // The feedback figure carries the places the working needs: its marker
     // stands at the start of the return wire, where the figure ends clear
-    // of the feedback wave.
-    marker(110, 250, 12, 5, feedbackShown);
+    // of the feedback wave. A figure too long for the room before the
+    // feedback network is written in its unit, with the same places
+    // (0.00000000014286 is 142.86pV).
+    QString feedbackMarker = feedbackShown;
+    step([&] {
+        if (110 + PrintTextWidth(feedbackShown, 8, Plain) + 4 > FeedbackWaveRightmost)
+            feedbackMarker = workedfigures::inUnitOf(feedbackShown, feedbackVolts);
+    });
+    marker(110, 250, 12, 5, feedbackMarker);
 
     text(-20, 10, QStringLiteral("Original Output = Input ") + Times + QStringLiteral(" Av"), 3);
     text(-20, 25, QStringLiteral("Feedback = ") + Beta + u' ' + Times + QStringLiteral(" New Output."), 5);
@@ -181,7 +195,7 @@ void Oscillators::DrawPositiveFeedback() {
                  outputShown + QStringLiteral(" = ") + outputText,
              9);
         step([&] {
-            const int end = DrawFraction(10, 60, 8, QString(Beta), 9, -1, FormatTypedValue(bPercent), QStringLiteral("100"), Plain);
+            const int end = DrawFraction(10, 60, 8, QString(Beta), 9, -1, typedPlain(bPercent), QStringLiteral("100"), Plain);
             PrintText(end + 5, 60, QStringLiteral(" = ") + betaText, 9, 8, Plain);
         });
         step([&] {
@@ -237,7 +251,11 @@ void Oscillators::DrawPositiveFeedback() {
     const float inputSide =
         fitting(InputWaveRoom, {waveScale * vin, waveScale * feedback, oscillates ? 0.0f : waveScale * effective});
     sine(20, 180, inputSide * waveScale * vin, 2);
-    sine(205, 230, inputSide * waveScale * feedback, 5);
+    // The feedback wave stands after the feedback figure, however many
+    // places it carries, and short of the feedback network's box.
+    int feedbackWaveX = 205;
+    step([&] { feedbackWaveX = std::clamp(110 + PrintTextWidth(feedbackMarker, 8, Plain) + 4, 205, FeedbackWaveRightmost); });
+    sine(feedbackWaveX, 230, inputSide * waveScale * feedback, 5);
     if (!oscillates) sine(210, 80, inputSide * waveScale * effective, 1);
     reducedNote(-20, 215, inputSide);
     const float outputSide = fitting(OutputWaveRoom, {waveScale * scaleBase, oscillates ? 0.0f : waveScale * newOutput});
@@ -536,7 +554,7 @@ void Oscillators::DrawPhaseShiftOscillator() {
             const auto n = workedfigures::factorTexts(
                 {workedfigures::PiFactor, {f, workedfigures::plainSingle}, {r, FormatResistance}, {c, FormatCapacitance}},
                 [](const std::vector<double>& x) { return std::atan(1 / (2 * x[0] * x[1] * x[2] * x[3])) * 180 / std::numbers::pi; },
-                [](float v) { return FormatValue(v, 0) + QStringLiteral(" = ") + FormatAngle(v); }, shown);
+                +[](float v) { return FormatValue(v, 0) + QStringLiteral(" = ") + FormatAngle(v); }, shown);
             const int end = DrawFraction(10, 60, 8, Phi + QStringLiteral("3 = tansup(-1)"), 9, 0,
                                          QStringLiteral("1"), product({QStringLiteral("2"), n[0], n[1], n[2], n[3]}), Plain);
             PrintText(end + 10, 60, QStringLiteral(" = ") + shown, 9, 8, Plain);

@@ -11,6 +11,7 @@
 #include "shell/shellstate.h"
 #include "topics/analogue/oscillatordraw.h"
 #include "topics/analogue/oscillators.h"
+#include "topics/analogue/workedfigures.h"
 
 #include <cmath>
 
@@ -287,14 +288,17 @@ void Oscillators::DrawUjtOscillator() {
     const std::optional<double> period = periodOf(vbb, r1, c1);
     QString frequencyText;
     // The frequency keeps its places unless it ends there (KeepPlaces).
-    const auto frequencyOf = [](double f) { return KeepPlaces(FormatFrequency(static_cast<float>(f), 0), f, 1e-10); };
+    const auto frequencyOf = [](double f) { return workedfigures::result(f, workedfigures::frequency); };
+    // A period too short for microseconds takes the prefix that shows it.
+    QString tText;
+    if (t) step([&] { tText = workedfigures::time(*t); });
     if (period) step([&] { frequencyText = frequencyOf(1 / *period); });
     // The period's line ends short of the "t" marked over the output pulses
     // (from x 382): a long period starts it further left, as far as -20.
     const QString tHead = QStringLiteral("t = C1 ") + Times + QStringLiteral(" R1 ") + Times + QStringLiteral(" Logsub( e)");
     const QString tNumerator = QStringLiteral("VBB - VEB1sat");
     const QString tDenominator = QStringLiteral("VBB - n ") + Times + QStringLiteral(" VBB - Vd");
-    const QString tEnd = t ? QStringLiteral(") = ") + FormatTime(*t) : QStringLiteral(")  -  ") + NoOscillation;
+    const QString tEnd = t ? QStringLiteral(") = ") + tText : QStringLiteral(")  -  ") + NoOscillation;
     int tStart = 10;
     step([&] {
         const int width = SubSupTextWidth(tHead, 8, Plain) + FractionWidth(8, QStringLiteral("("), 0, tNumerator, tDenominator, Plain) +
@@ -319,22 +323,24 @@ void Oscillators::DrawUjtOscillator() {
     // and never fewer than its text in ms or µs holds.
     QString periodShown;
     if (period) {
-        periodShown = PlacesThatHold(*period, DecimalPlaces(PlainOfUnitText(FormatTime(*t), *period)), [&](const QString& shown) {
+        periodShown = PlacesThatHold(*period, DecimalPlaces(PlainOfUnitText(tText, *period)), [&](const QString& shown) {
             return frequencyOf(1 / WorkedNumber(shown)) == frequencyText;
         });
     }
     drawWorkedSheet(148, [&] {
         if (t) {
-            const QString v = FormatTypedValue(vbb);
+            // The typed values plain, as the period is, never in an exponent.
+            using workedfigures::typedPlain;
+            const QString v = typedPlain(vbb);
             scripted(10, 30,
-                     QStringLiteral("t = ") + FormatTypedValue(c1) + u' ' + Times + u' ' + FormatTypedValue(r1) + u' ' + Times +
+                     QStringLiteral("t = ") + typedPlain(c1) + u' ' + Times + u' ' + typedPlain(r1) + u' ' + Times +
                          QStringLiteral(" Logsub( e)"),
                      9);
             step([&] {
                 DrawFraction(currentXLess(0) + 10, 30, 8, QStringLiteral("("), 9, 0, v + QStringLiteral(" - 2.5V"),
                              v + QStringLiteral(" - .7 ") + Times + u' ' + v + QStringLiteral(" - .6"), Plain);
             });
-            text(currentXLess(0) + 5, 30, QStringLiteral(") = ") + periodShown + QStringLiteral(" = ") + FormatTime(*t), 9);
+            text(currentXLess(0) + 5, 30, QStringLiteral(") = ") + periodShown + QStringLiteral(" = ") + tText, 9);
         } else {
             text(10, 30,
                  QStringLiteral("t: ") + NoOscillation + QStringLiteral("; it needs VBB above 19/7 V (") +

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <algorithm>
 #include <complex>
+#include <numbers>
 
 namespace tavimo {
 
@@ -28,22 +29,16 @@ QString twoPiTimes(std::initializer_list<QString> rest) {
     return out;
 }
 
-using workedfigures::plain;
-
-// 1 / (2 × pi × a × b) over the figures pi, a and b.
-double oneOverTwoPiTimes(const std::vector<double>& v) { return 1 / (2 * v[0] * v[1] * v[2]); }
-
 }  // namespace
 
-Oscillators::WienDivider Oscillators::wienDivider(float r, float c, float f) {
+Oscillators::WienDivider Oscillators::wienDivider(double r, double c, double f) {
     // R1 and C1 in series, R2 parallel C2: their phases differ, so the current
     // comes from the magnitude of the complex sum, not the sum of magnitudes.
-    const double xc = 1 / (2.0 * SinglePi * f * c);
+    const double xc = 1 / (2 * std::numbers::pi * f * c);
     const std::complex<double> z1(r, -xc);
     const std::complex<double> zc(0, -xc);
-    const std::complex<double> z2 = (static_cast<double>(r) * zc) / (static_cast<double>(r) + zc);
-    return {static_cast<float>(xc), static_cast<float>(std::abs(z1)), static_cast<float>(std::abs(z2)),
-            static_cast<float>(std::abs(z1 + z2))};
+    const std::complex<double> z2 = (r * zc) / (r + zc);
+    return {xc, std::abs(z1), std::abs(z2), std::abs(z1 + z2)};
 }
 
 void Oscillators::DrawWienBridgeOscillator() {
@@ -56,13 +51,14 @@ void Oscillators::DrawWienBridgeOscillator() {
     step([&] { DrawResistor(240, 65, QStringLiteral("1"), 5, rShown); });
     step([&] { DrawCapacitor(340, 65, QStringLiteral("1"), 5, cShown, 0); });
     // R2's value stands beside it, short of C2's plates (from x 215); a value
-    // too wide for that room stands on R2's other side, clear of its body.
+    // too wide for that room stands on R2's other side, beside its upper lead
+    // and above the current's formula of the frequency mode, ending a few
+    // units short of the line of R2's body (x 142 to 158), which it would
+    // otherwise touch at the body's top corner.
     bool r2ValueLeft = false;
     step([&] { r2ValueLeft = PrintTextWidth(FormatResistance(rShown), 7, Plain) > 215 - 4 - 161; });
     step([&] { DrawResistorVertical(150, 200, QStringLiteral("2"), 6, r2ValueLeft ? 0 : rShown); });
-    // There it stands beside R2's upper lead, above the current's formula of
-    // the frequency mode.
-    if (r2ValueLeft) step([&] { PrintTextRight(150 - 4, 203, FormatResistance(rShown), 6, 7, Plain); });
+    if (r2ValueLeft) step([&] { PrintTextRight(150 - 8 - 4, 203, FormatResistance(rShown), 6, 7, Plain); });
     // C2's value stands beside its plates, short of the Vout marker at x 285;
     // a value too wide for that goes a row down, below the plates, where it
     // may start further left, clear of C2's lead.
@@ -90,11 +86,15 @@ void Oscillators::DrawWienBridgeOscillator() {
     step([] { DrawGround(380, 270); });
     dots({{450, 140}, {188, 160}, {188, 195}, {225, 270}, {380, 270}, {450, 270}, {450, 200}});
 
-    // A resistance of 0 would divide by zero: it counts as 1 ohm.
-    const float r = ResistanceR == 0 ? 1.0f : ResistanceR;
-    const float c = CapacitanceC, vin = SourceVoltage, f = FrequencyF;
-    const float natural = 1 / (2 * SinglePi * r * c);
-    const QString naturalText = FormatFrequency(natural, 0);
+    // R and C as typed; a resistance of 0 would divide by zero: it counts as 1 ohm.
+    using workedfigures::typed;
+    const double r = ResistanceR == 0 ? 1.0 : ResistanceR;
+    const double c = CapacitanceC;
+    const double vin = platform::decimalOf(SourceVoltage), f = platform::decimalOf(FrequencyF);
+    const double natural = 1 / (2 * std::numbers::pi * r * c);
+    const auto frequencyResult = [](double v) { return workedfigures::result(v, workedfigures::frequency); };
+    QString naturalText;
+    step([&] { naturalText = frequencyResult(natural); });
 
     if (!frequencyMode) {
         text(420, 280, QStringLiteral("f = ") + naturalText, 12);
@@ -110,10 +110,14 @@ void Oscillators::DrawWienBridgeOscillator() {
         text(100, 300, QStringLiteral("This is the voltage developed across the feedback network."), 8);
         drawWorkedSheet(148, [&] {
             step([&] {
-                const auto n = workedfigures::factorTexts({workedfigures::PiFactor, {r, plain}, {c, plain}}, oneOverTwoPiTimes,
-                                       [](float v) { return FormatFrequency(v, 0); }, naturalText);
+                // R and C as typed, and pi with as many places as give the
+                // frequency shown.
+                const auto n = workedfigures::factorTexts(
+                    {workedfigures::PiFactor}, [&](const std::vector<double>& v) { return 1 / (2 * v[0] * r * c); },
+                    frequencyResult, naturalText);
                 const int end = DrawFraction(10, 25, 8, QStringLiteral("f"), 9, -1, QStringLiteral("1"),
-                                             twoPiTimes({n[0], n[1], n[2]}), Plain);
+                                             twoPiTimes({n[0], typed(r, FormatResistance), typed(c, FormatCapacitance)}),
+                                             Plain);
                 PrintText(end + 10, 25, QStringLiteral(" = ") + naturalText, 9, 8, Plain);
             });
         });
@@ -121,14 +125,18 @@ void Oscillators::DrawWienBridgeOscillator() {
     }
 
     const WienDivider d = wienDivider(r, c, f);
-    const float current = vin / d.zSum;
-    const float vout = current * d.z2;
+    const double current = vin / d.zSum;
+    const double vout = current * d.z2;
+    const auto single = [](double v) { return static_cast<float>(v); };
+    QString currentText, voutText;
+    step([&] { currentText = workedfigures::current(single(current)); });
+    step([&] { voutText = workedfigures::voltage(single(vout)); });
 
     text(-20, 5, QStringLiteral("Natural resonate freqency ") + naturalText, 12);
-    text(-20, 20, QStringLiteral("Freqency forced to ") + FormatFrequency(f, 0), 13);
-    text(35, 90, QStringLiteral("= ") + FormatResistance(d.xc), 9);
-    text(35, 135, QStringLiteral(" = ") + FormatResistance(d.z1), 5);
-    text(35, 190, QStringLiteral(" = ") + FormatResistance(d.z2), 6);
+    text(-20, 20, QStringLiteral("Freqency forced to ") + FormatFrequency(FrequencyF, 0), 13);
+    text(35, 90, QStringLiteral("= ") + FormatResistance(single(d.xc)), 9);
+    text(35, 135, QStringLiteral(" = ") + FormatResistance(single(d.z1)), 5);
+    text(35, 190, QStringLiteral(" = ") + FormatResistance(single(d.z2)), 6);
     text(200, 290, QStringLiteral("R1,C1 and R2,C2 form AC voltage divider network."), 8);
 
     step([] {
@@ -150,66 +158,72 @@ void Oscillators::DrawWienBridgeOscillator() {
     step([] {
         DrawFraction(-20, 220, 8, QStringLiteral("I"), 3, -1, QStringLiteral("Vin"), QStringLiteral("|Z1 + Z2|"), Plain);
     });
-    text(30, 245, QStringLiteral(" = ") + FormatCurrent(current), 3);
+    text(30, 245, QStringLiteral(" = ") + currentText, 3);
     step([] {
         PrintSubSupText(10, 270, QStringLiteral("Vsub(out) = I ") + Times + QStringLiteral(" Z2"), 1, 8, Plain);
     });
-    text(30, 295, QStringLiteral(" = ") + FormatVoltage(vout), 1);
-    marker(410, 270, 95, 4, FormatVoltage(vin));
-    const QString voutText = FormatVoltage(vout);
+    text(30, 295, QStringLiteral(" = ") + voutText, 1);
+    QString vinText = FormatVoltage(SourceVoltage);
+    step([&] { vinText = workedfigures::voltage(SourceVoltage); });
+    marker(410, 270, 95, 4, vinText);
     marker(285, 270, 46, 1, voutText);
-    const float waveScale = 80 / (vout + vin);
-    sine(500, 85, waveScale * vin, 12);
-    sine(210, 100, vout * waveScale, 2);
+    const float waveScale = single(80 / (vout + vin));
+    sine(500, 85, waveScale * single(vin), 12);
+    sine(210, 100, single(vout) * waveScale, 2);
     // The negative feedback's wave stands after Vout's value, however long.
     int waveX = 350;
     step([&] { waveX = std::max(waveX, 285 + PrintTextWidth(voutText, 8, Plain) + 4); });
-    sine(waveX, 225, (waveScale * vin) / 3, 5);
+    sine(waveX, 225, (waveScale * single(vin)) / 3, 5);
 
     drawWorkedSheet(234, [&] {
-        // Each line's figures with as many places as make its result follow.
-        // A result keeps its places unless it ends there (113.00mV, not 113mV).
-        using workedfigures::kept;
-        const auto resistance = kept<FormatResistance>;
-        const QString xcText = resistance(static_cast<float>(d.xc)), z1Text = resistance(static_cast<float>(d.z1)),
-                      z2Text = resistance(static_cast<float>(d.z2));
-        const auto x = workedfigures::factorTexts({workedfigures::PiFactor, {f, plain}, {c, plain}}, oneOverTwoPiTimes, resistance, xcText);
-        const auto z1 = workedfigures::factorTexts({{r, plain}, {d.xc, plain}},
-                                [](const std::vector<double>& v) { return std::hypot(v[0], v[1]); }, resistance, z1Text);
-        const auto z2 = workedfigures::factorTexts({{r, plain}, {d.xc, plain}},
-                                [](const std::vector<double>& v) { return v[0] * v[1] / std::hypot(v[0], v[1]); },
-                                resistance, z2Text);
-        auto root = [](const std::vector<QString>& n) { return n[0] + u' ' + Squared + QStringLiteral(" + ") + n[1] + Squared; };
+        // Each line's figures with as many places as make its result follow,
+        // the typed values as typed. A result keeps its places unless it ends
+        // there (113.00mV, not 113mV).
+        using workedfigures::factorTexts;
+        using workedfigures::result;
+        const auto resistance = [](double v) { return result(v, FormatResistance); };
+        const QString rText = typed(r, FormatResistance);
+        const QString xcText = resistance(d.xc), z1Text = resistance(d.z1), z2Text = resistance(d.z2);
+        const auto x = factorTexts({workedfigures::PiFactor},
+                                   [&](const std::vector<double>& v) { return 1 / (2 * v[0] * f * c); }, resistance, xcText);
+        const auto z1 = factorTexts({{d.xc, FormatResistance}},
+                                    [&](const std::vector<double>& v) { return std::hypot(r, v[0]); }, resistance, z1Text);
+        const auto z2 = factorTexts({{d.xc, FormatResistance}},
+                                    [&](const std::vector<double>& v) { return r * v[0] / std::hypot(r, v[0]); },
+                                    resistance, z2Text);
+        auto root = [&](const QString& xc) { return rText + Squared + QStringLiteral(" + ") + xc + Squared; };
         step([&] {
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xsub(c)"), 9, -1, QStringLiteral("1"),
-                                         twoPiTimes({x[0], x[1], x[2]}), Plain);
+                                         twoPiTimes({x[0], typed(f, workedfigures::frequency), typed(c, FormatCapacitance)}),
+                                         Plain);
             PrintText(end + 10, 25, QStringLiteral(" = ") + xcText, 9, 8, Plain);
         });
         step([&] {
-            DrawSquareRoot(10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), 9, -1, root(z1), Plain);
+            DrawSquareRoot(10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), 9, -1, root(z1[0]), Plain);
             PrintText(currentXLess(0) + 10, 60, QStringLiteral(" = ") + z1Text, 9, 8, Plain);
         });
         step([&] {
             PrintSubSupText(10, 100, QStringLiteral("Z2 = Zsub(R2,C2) = "), 9, 8, Plain);
             const int x1 = currentXLess(0) + 10;
-            const int end = DrawFraction(x1 - 5, 100, 8, QString(), 9, 0, z2[0] + u' ' + Times + u' ' + z2[1],
+            const int end = DrawFraction(x1 - 5, 100, 8, QString(), 9, 0, rText + u' ' + Times + u' ' + z2[0],
                                          QString(17, u' '), Plain);
-            DrawSquareRoot(x1 - 10, 112, 8, QString(), 9, 0, root(z2), Plain);
+            DrawSquareRoot(x1 - 10, 112, 8, QString(), 9, 0, root(z2[0]), Plain);
             PrintText(std::max(end, currentXLess(0)) + 10, 100, QStringLiteral(" = ") + z2Text, 9, 8, Plain);
         });
         step([&] {
             // The magnitude of the complex sum Z1 + Z2.
-            const QString shown = kept<FormatCurrent>(current);
-            const auto n = workedfigures::factorTexts({{vin, plain}, {d.zSum, plain}}, [](const std::vector<double>& v) { return v[0] / v[1]; },
-                                   kept<FormatCurrent>, shown);
-            const int end = DrawFraction(10, 150, 8, QStringLiteral("I"), 9, -1, n[0], n[1], Plain);
+            const auto currentResult = [](double v) { return result(v, workedfigures::current); };
+            const QString shown = currentResult(current);
+            const auto n = factorTexts({{d.zSum, FormatResistance}},
+                                       [&](const std::vector<double>& v) { return vin / v[0]; }, currentResult, shown);
+            const int end = DrawFraction(10, 150, 8, QStringLiteral("I"), 9, -1, typed(vin, workedfigures::voltage), n[0], Plain);
             PrintText(end + 10, 150, QStringLiteral(" = ") + shown, 9, 8, Plain);
         });
         step([&] {
-            // The current in its own unit: 1.16mA, not 0.001.
-            const QString shown = kept<FormatVoltage>(vout);
-            const auto n = workedfigures::factorTexts({{current, FormatCurrent}, {d.z2, plain}},
-                                   [](const std::vector<double>& v) { return v[0] * v[1]; }, kept<FormatVoltage>, shown);
+            const auto voltageResult = [](double v) { return result(v, workedfigures::voltage); };
+            const QString shown = voltageResult(vout);
+            const auto n = factorTexts({{current, workedfigures::current}, {d.z2, FormatResistance}},
+                                       [](const std::vector<double>& v) { return v[0] * v[1]; }, voltageResult, shown);
             PrintSubSupText(10, 180, QStringLiteral("Vsub(out) = ") + n[0] + u' ' + Times + u' ' + n[1], 9, 8, Plain);
             PrintText(currentXLess(0) + 10, 180, QStringLiteral(" = ") + shown, 9, 8, Plain);
         });

@@ -3,11 +3,133 @@
 #include "library/format.h"
 #include "platform/classic.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavimo::workedfigures {
 
-QString plain(float value) { return FormatValue(value, 0); }
+namespace {
+
+// Where the number of a formatter's text ends, and whether it goes on in an
+// exponent ("1.6E-07Hz").
+struct NumberPart {
+    qsizetype end = 0;   // the digits and point
+    bool exponent = false;
+    qsizetype unit = 0;  // where the unit starts, after any exponent
+};
+NumberPart numberPart(const QString& text) {
+    NumberPart n;
+    while (n.end < text.size() && (text[n.end].isDigit() || text[n.end] == u'.')) ++n.end;
+    n.exponent = n.end < text.size() && (text[n.end] == u'E' || text[n.end] == u'e');
+    n.unit = n.end;
+    if (n.exponent) {
+        ++n.unit;
+        if (n.unit < text.size() && (text[n.unit] == u'-' || text[n.unit] == u'+')) ++n.unit;
+        while (n.unit < text.size() && text[n.unit].isDigit()) ++n.unit;
+    }
+    return n;
+}
+
+// The power of ten between a value and the number its text writes.
+int powerOf(double number, double value) { return static_cast<int>(std::lround(std::log10(number / value))); }
+
+QString prefixOf(int power) {
+    switch (power) {
+    case 0: return {};
+    case 3: return QStringLiteral("m");
+    case 6: return QStringLiteral("\u00B5");
+    case 9: return QStringLiteral("n");
+    case 12: return QStringLiteral("p");
+    case 15: return QStringLiteral("f");
+    case 18: return QStringLiteral("a");
+    case 21: return QStringLiteral("z");
+    default: return QStringLiteral("y");
+    }
+}
+
+// `format`'s text of a positive value, or where that writes less than a
+// tenth of the formatter's smallest unit (0.001µs) or an exponent, the
+// value in as many thousandths of that unit as bring it to one or more, to
+// yocto (10^-24) at most. `unit` is the unit's name and `smallest` the power of ten
+// the formatter multiplies its smallest unit by (6 for µs).
+QString withSmallPrefix(float value, Formatter format, const QString& unit, int smallest) {
+    const QString own = format(value);
+    if (!(value > 0) || !std::isfinite(value)) return own;
+    const NumberPart n = numberPart(own);
+    if (n.end > 0 && !n.exponent && platform::Val(own.left(n.end)) >= 0.1) return own;
+    int power = smallest;
+    double number = platform::decimalOf(value) * std::pow(10.0, power);
+    while (number < 1 && power < 24) {
+        power += 3;
+        number *= 1000;
+    }
+    return FormatValue(static_cast<float>(number), 0) + prefixOf(power) + unit;
+}
+
+QString frequencyOwn(float value) { return FormatFrequency(value, 0); }
+
+// A number written from its point on ("0.000123" for ".000123").
+QString withLeadingZero(const QString& text) { return text.startsWith(u'.') ? u'0' + text : text; }
+
+}  // namespace
+
+QString plain(float value) {
+    const QString own = withLeadingZero(FormatValue(value, 0));
+    if (value == 0 || !numberPart(own).exponent) return own;
+    const QString digits = plainDigits(platform::decimalOf(std::fabs(value)));
+    return value < 0 ? QStringLiteral("(-") + digits + u')' : digits;
+}
+
+QString plainDigits(double value) {
+    if (value == 0 || !std::isfinite(value)) return QString::number(value);
+    const double m = std::fabs(value);
+    const int places = std::max(0, 14 - static_cast<int>(std::floor(std::log10(m))));
+    QString digits = QString::number(m, 'f', places);
+    if (digits.contains(u'.')) {
+        while (digits.endsWith(u'0')) digits.chop(1);
+        if (digits.endsWith(u'.')) digits.chop(1);
+    }
+    return value < 0 ? u'-' + digits : digits;
+}
+
+QString typedPlain(float value) {
+    const QString own = FormatTypedValue(value);
+    if (!numberPart(own.startsWith(QStringLiteral("(-")) ? own.mid(2) : own).exponent) return own;
+    const QString digits = plainDigits(TypedDecimal(std::fabs(value)));
+    return value < 0 ? QStringLiteral("(-") + digits + u')' : digits;
+}
+
+QString frequency(float value) { return withSmallPrefix(value, frequencyOwn, QStringLiteral("Hz"), 0); }
+QString time(float value) { return withSmallPrefix(value, FormatTime, QStringLiteral("s"), 6); }
+QString capacitance(float value) { return withSmallPrefix(value, FormatCapacitance, QStringLiteral("F"), 12); }
+QString voltage(float value) { return withSmallPrefix(value, FormatVoltage, QStringLiteral("V"), 6); }
+QString current(float value) { return withSmallPrefix(value, FormatCurrent, QStringLiteral("A"), 6); }
+
+QString typed(double value, Formatter format) {
+    const QString own = withLeadingZero(format(static_cast<float>(value)));
+    if (!(value > 0)) return own;
+    const NumberPart n = numberPart(own);
+    const double number = platform::Val(own.left(n.unit));
+    if (n.end == 0 || !(number > 0)) return own;
+    const QString digits = plainDigits(value * std::pow(10.0, powerOf(number, value)));
+    // The formatter's text where it is the value itself.
+    if (!n.exponent && platform::Val(digits) == number) return own;
+    return digits + own.mid(n.unit);
+}
+
+QString inUnitOf(const QString& plainFigure, const QString& unitText) {
+    const double value = WorkedNumber(plainFigure);
+    const NumberPart n = numberPart(unitText);
+    const double number = platform::Val(unitText.left(n.unit));
+    if (!(value > 0) || !(number > 0) || n.exponent) return plainFigure;
+    const int power = powerOf(number, value);
+    const int places = std::max(0, DecimalPlaces(plainFigure) - power);
+    return QString::number(value * std::pow(10.0, power), 'f', places) + unitText.mid(n.unit);
+}
+
+QString result(double value, Formatter format) {
+    return KeepPlaces(format(static_cast<float>(value)), value, 1e-10);
+}
 
 QString plainSingle(float value) {
     const QString own = FormatValue(value, 0);
@@ -40,10 +162,10 @@ Figure figure(double value, Formatter format, int places) {
 
 std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
                                  const std::function<double(const std::vector<double>&)>& work,
-                                 Formatter formatResult, const QString& shownResult) {
+                                 const ResultFormatter& formatResult, const QString& shownResult) {
     const auto reads = [&](const std::vector<double>& shown) {
         const double result = work(shown);
-        return std::isfinite(result) && formatResult(static_cast<float>(result)) == shownResult;
+        return std::isfinite(result) && formatResult(result) == shownResult;
     };
     std::vector<QString> texts;
     std::vector<double> shown;

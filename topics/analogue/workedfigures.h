@@ -18,6 +18,8 @@
 namespace tavimo::workedfigures {
 
 using Formatter = QString (*)(float);
+// What a worked line's result is written by; a formatter of singles serves.
+using ResultFormatter = std::function<QString(double)>;
 
 // A factor of a worked line and the formatter that writes it.
 struct Factor {
@@ -25,8 +27,41 @@ struct Factor {
     Formatter format;
 };
 
-// FormatValue with no unit, as the worked lines write a plain number.
+// FormatValue with no unit, as the worked lines write a plain number; a
+// value too small for its places keeps its own digits (0.00000015, never
+// 1.5E-07).
 QString plain(float value);
+
+// Every digit of a value's decimal, with no exponent: 0.000001, 999999999999999.
+// A double's decimal is its shortest digits to 15 significant places.
+QString plainDigits(double value);
+
+// A typed single as a plain figure: FormatTypedValue's text, its digits
+// written out where that would take an exponent (0.000001, not 1E-06).
+QString typedPlain(float value);
+
+// The formatters of the worked lines. Each is the library's own, except that
+// a value too small for the formatter's smallest unit (0.001µs, 1.6E-07Hz)
+// is written with the prefix that shows it: 693ps, 159.15nHz.
+QString frequency(float value);
+QString time(float value);
+QString capacitance(float value);
+QString voltage(float value);
+QString current(float value);
+
+// A value the student typed, in the unit `format` writes it in: the
+// formatter's own text where that stands for the value exactly (4.70R,
+// 47nF), else every digit typed with the same prefix (100.125µF,
+// 999.999999999999T).
+QString typed(double value, Formatter format);
+
+// A plain figure ("0.00000000014286") written in the unit of `unitText`
+// ("142.86pV"), every place it carries kept.
+QString inUnitOf(const QString& plainFigure, const QString& unitText);
+
+// A worked result of a value worked in double: `format`'s text with its
+// places kept unless the value ends there (3.68µF, 113.00mV, 693ps).
+QString result(double value, Formatter format);
 
 // Pi as a factor: its own digits, to as many places as the line needs.
 inline const Factor PiFactor{std::numbers::pi, plain};
@@ -45,7 +80,14 @@ Figure figure(double value, Formatter format, int places);
 // formatter's own text.
 std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
                                  const std::function<double(const std::vector<double>&)>& work,
-                                 Formatter formatResult, const QString& shownResult);
+                                 const ResultFormatter& formatResult, const QString& shownResult);
+// The same with a formatter of singles, which may be one of the library's
+// overloaded names (FormatVoltage).
+inline std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
+                                        const std::function<double(const std::vector<double>&)>& work,
+                                        Formatter formatResult, const QString& shownResult) {
+    return factorTexts(factors, work, ResultFormatter(formatResult), shownResult);
+}
 
 // `F`'s text of a value held in single precision, with its places kept
 // unless the value ends there (KeepPlaces: 113.00mV, not 113mV).

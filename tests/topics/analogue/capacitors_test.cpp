@@ -8,12 +8,15 @@
 #include "shell/plotform.h"
 #include "shell/sharedwindows.h"
 #include "shell/toolbarcommand.h"
+#include "tests/common/workedrows.h"
+#include "tests/topics/analogue/shownfigures.h"
 #include "tests/topics/analogue/workedlines.h"
 #include "topics/analogue/capacitors.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 using namespace tavimo;
@@ -264,5 +267,77 @@ INSTANTIATE_TEST_SUITE_P(
                                   2,
                                   {{0, "1000"}, {1, "99.995"}, {2, "1.038"}, {3, "26.872"}, {4, "454.345"}}}),
     [](const ::testing::TestParamInfo<CircuitCase>& info) { return std::string(info.param.name); });
+
+// ---- Capacitances as typed ----------------------------------------------------------------
+
+// Three capacitances typed in microfarads, the keypad's unit.
+struct TypedCase {
+    const char* name;
+    const char* c[3];
+};
+
+class TypedCapacitances : public CapacitorsTest, public ::testing::WithParamInterface<TypedCase> {};
+
+// In parallel C = C1 + C2 + C3 and in series 1 / (1/C1 + 1/C2 + 1/C3): each
+// capacitance comes back in the working as typed, written in its unit as
+// the total is, never with an exponent, and the total is the true one to
+// its places and shows its figures.
+TEST_P(TypedCapacitances, ComeBackAsTypedInTheirUnits) {
+    using exactfigures::Fraction;
+    const TypedCase& c = GetParam();
+    const Fraction micro = exactfigures::typed("0.000001");
+    Fraction typed[3], sum, reciprocals;
+    for (int k = 0; k < 3; ++k) {
+        typed[k] = exactfigures::typed(c.c[k]) * micro;
+        sum = sum + typed[k];
+        reciprocals = reciprocals + exactfigures::whole(1) / typed[k];
+    }
+    for (const int sub : {2, 1}) {
+        SCOPED_TRACE(sub == 2 ? "parallel" : "series");
+        Capacitors& w = openSub(sub);
+        for (int k = 0; k < 3; ++k) enter(w, QString::fromLatin1(c.c[k]), 2 + k);
+        const platform::PictureBox& sheet = *w.Calcbox;
+        QStringList terms;
+        QString total;
+        if (sub == 2) {
+            const QStringList sides = rowStarting(sheet, QStringLiteral("C = ")).mid(4).split(QStringLiteral(" = "));
+            ASSERT_EQ(sides.size(), 2) << sides.join(" = ").toStdString();
+            terms = sides[0].split(QStringLiteral(" + "));
+            total = sides[1];
+        } else {
+            // The reciprocals' denominators, left to right, and the total after them.
+            std::vector<const platform::DrawItem*> under;
+            for (const platform::DrawItem* t : sheet.drawnTexts())
+                if (t->text.endsWith(u'F') && !t->text.startsWith(QStringLiteral("= ")) && t->p1.y() < 50) under.push_back(t);
+            std::sort(under.begin(), under.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+            for (auto* t : under) terms << t->text;
+            total = workedrows::rowAt(sheet, 35).result();
+        }
+        ASSERT_EQ(terms.size(), 3) << terms.join(" | ").toStdString();
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_TRUE(exactfigures::valueOf(terms[k]) == typed[k]) << "C" << k + 1 << " as typed: " << terms[k].toStdString();
+            EXPECT_TRUE(terms[k].endsWith(u'F')) << terms[k].toStdString();
+        }
+        const Fraction exact = sub == 2 ? sum : exactfigures::whole(1) / reciprocals;
+        const std::optional<exactfigures::Figure> shown = exactfigures::figureOf(total);
+        ASSERT_TRUE(shown.has_value()) << total.toStdString();
+        // Rounded halves away from zero to its places.
+        const Fraction gap = exactfigures::abs(exact - shown->value);
+        EXPECT_TRUE(gap < shown->halfUnit || (gap == shown->halfUnit && shown->value.abs() > exact.abs())) << total.toStdString();
+        EXPECT_TRUE(shownfigures::showsItsValue(total));
+        EXPECT_EQ(shownfigures::withExponents(sheet), QStringList());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Capacitors, TypedCapacitances,
+    ::testing::Values(TypedCase{"ThreePlaceMicrofaradsAndANanofarad", {"2.675", "0.001", "1.005"}},
+                      // 3.685µF: a half of the last place.
+                      TypedCase{"TotalOnAHalf", {"2.675", "0.005", "1.005"}},
+                      TypedCase{"Picofarads", {"0.000001", "0.000001", "0.000001"}},
+                      TypedCase{"TenthsOfAPicofarad", {"0.0000001", "0.0000002", "0.0000004"}},
+                      TypedCase{"Largest", {"10000", "10000", "10000"}},
+                      TypedCase{"MixedUnits", {"4700", "0.0033", "0.000022"}}),
+    [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(OscillatorPages, WienFrequencyModeWorksTheDividerWithComplexImpedances) {
     EXPECT_EQ(shownAt(*w.Picture1, 30, 245), "= 1.19mA");
     EXPECT_EQ(shownAt(*w.Picture1, 30, 295), "= 1.59V");
     EXPECT_TRUE(has(*w.Picture1, "|Z1 + Z2|"));
-    EXPECT_TRUE(has(*w.Calcbox, "4218.48"));
+    EXPECT_TRUE(has(*w.Calcbox, "4.218k"));
     EXPECT_FALSE(has(*w.Calcbox, "2963.62 + 1342.57"));
     EXPECT_TRUE(has(*w.Calcbox, "= 1.19mA"));
     EXPECT_TRUE(has(*w.Calcbox, "= 1.59V"));

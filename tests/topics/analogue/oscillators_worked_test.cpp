@@ -6,6 +6,7 @@
 #include "tests/common/exactfigures.h"
 #include "tests/common/workedrows.h"
 #include "tests/topics/analogue/oscillatorsfixture.h"
+#include "tests/topics/analogue/shownfigures.h"
 
 #include <QStringList>
 
@@ -159,11 +160,29 @@ TEST_P(FeedbackWorking, EveryLineRecomputesAndTheDiagramAddsUp) {
         EXPECT_TRUE(holds(eff[k], effective)) << "the true effective input";
     }
     EXPECT_TRUE(shownAs(eff[2], vin + valueOf(terms[1])));
+    // A result too small for microvolts shows its figures with its prefix.
+    for (const auto& [line, value] : {std::pair{&original, vin * av}, std::pair{&out, newOutput}, std::pair{&fed, feedback},
+                                      std::pair{&eff, effective}})
+        if (!(value == exactfigures::whole(0))) {
+            EXPECT_TRUE(shownfigures::showsItsValue((*line)[3]));
+        }
+    EXPECT_EQ(shownfigures::withExponents(sheet), QStringList());
+    EXPECT_EQ(shownfigures::withExponents(*w.Picture1), QStringList());
 
     // The diagram: the feedback path carries the feedback of the working,
     // and the input with it makes the effective input the amplifier sees.
     const platform::PictureBox& picture = *w.Picture1;
-    EXPECT_TRUE(drew(picture, fed[2])) << "the feedback path's figure";
+    // The feedback path's figure: the working's, or where that is too long
+    // for the path, the same value to the same places in its unit.
+    bool marked = false;
+    const std::optional<exactfigures::Figure> fedFigure = exactfigures::figureOf(fed[2]);
+    for (const platform::DrawItem* t : picture.drawnTexts()) {
+        const std::optional<exactfigures::Figure> f = exactfigures::figureOf(t->text);
+        if (t->colour == platform::qbColor(5) && f && fedFigure && f->value == fedFigure->value &&
+            f->halfUnit == fedFigure->halfUnit)
+            marked = true;
+    }
+    EXPECT_TRUE(marked) << "the feedback path's figure " << fed[2].toStdString();
     EXPECT_TRUE(drew(picture, QStringLiteral("Feedback @ ") + FormatDecimal(w.FeedbackPercent, -1) + QStringLiteral("% = +") +
                                   fed[3] + QStringLiteral("p-p")));
     EXPECT_TRUE(drew(picture, eff[3])) << "the effective input's marker";
@@ -190,7 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FeedbackCase{"ProductJustOverAWhole", "7.614", "675.345", "0"},
                       FeedbackCase{"SumOnAHalf", "7.345", "0", "0.001"},
                       FeedbackCase{"ProductJustUnderAWhole", "999.995", "41.717", "0.5"},
-                      FeedbackCase{"InputAtItsLimit", "1000", "9.9995", "1.965"}),
+                      FeedbackCase{"InputAtItsLimit", "1000", "9.9995", "1.965"},
+                      // Inputs too small for microvolts.
+                      FeedbackCase{"OneNanovolt", "0.000000001", "5", "2.5"},
+                      FeedbackCase{"TenMicrovoltsThreePlaces", "0.00001", "1.005", "0.125"},
+                      FeedbackCase{"HalfAMicrovoltAtTheLargestGain", "0.0000005", "100000", "0.0005"}),
     [](const ::testing::TestParamInfo<FeedbackCase>& info) { return std::string(info.param.name); });
 
 // Gain 10 with 9.99% fed back: the loop gain is 0.999 and the gain exactly
@@ -247,7 +270,11 @@ TEST_P(AstableWorking, ThePeriodsAndFrequencyRecomputeFromTheirFigures) {
         EXPECT_EQ(factors[0], QStringLiteral("0.693"));
         EXPECT_TRUE(valueOf(factors[1]) == typed(cText) * Micro) << factors[1].toStdString();
         EXPECT_TRUE(valueOf(factors[2]) == typed(rText)) << factors[2].toStdString();
-        for (int k : {2, 3}) EXPECT_TRUE(holds(s[k], t)) << name;
+        for (int k : {2, 3}) {
+            EXPECT_TRUE(holds(s[k], t)) << name;
+            EXPECT_TRUE(shownfigures::showsItsValue(s[k])) << name;
+        }
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + s[3])) << "the picture's " << name;
         periodShown << s[2];
     }
     const Row frequency = rowAt(sheet, 80);
@@ -260,6 +287,9 @@ TEST_P(AstableWorking, ThePeriodsAndFrequencyRecomputeFromTheirFigures) {
     EXPECT_TRUE(holds(shown, f)) << "the true frequency";
     EXPECT_TRUE(wholeOnlyWhereWhole(shown, exactfigures::whole(1) / (valueOf(terms[0]) + valueOf(terms[1]))));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + shown)) << "the picture's frequency";
+    EXPECT_TRUE(shownfigures::showsItsValue(shown));
+    EXPECT_EQ(shownfigures::withExponents(sheet), QStringList());
+    EXPECT_EQ(shownfigures::withExponents(*w.Picture1), QStringList());
     // ln 2 itself moves the frequency by less than a part in a thousand.
     EXPECT_NEAR(static_cast<double>(exactfigures::approx(valueOf(shown))),
                 1 / (std::numbers::ln2 * static_cast<double>(exactfigures::approx(t1 + t2) / 0.693L)),
@@ -273,7 +303,16 @@ INSTANTIATE_TEST_SUITE_P(
                       AstableCase{"ThreePlaceEntries", "1000.006", "1.006", "2200.003", "0.047"},
                       AstableCase{"LargestCapacitors", "100", "10000", "100", "10000"},
                       // A frequency just under a whole number of hertz.
-                      AstableCase{"FrequencyJustUnderAWhole", "0.003", "10000", "9.9995", "871.603"}),
+                      AstableCase{"FrequencyJustUnderAWhole", "0.003", "10000", "9.9995", "871.603"},
+                      // Periods too short for microseconds: 693ps, 693as.
+                      AstableCase{"MilliohmWithAMicrofarad", "0.001", "1", "25000", "10"},
+                      AstableCase{"MilliohmsWithPicofarads", "0.001", "0.000001", "0.002", "0.000001"},
+                      // 0.693 × 1µF × 5 ohms = 3.465µs, a half of the last place.
+                      AstableCase{"HalfOfTheLastPlace", "5", "1", "5", "1"},
+                      AstableCase{"SmallThreePlaceEntries", "0.125", "0.005", "1.005", "0.003"},
+                      // Either side of a tenth of a microsecond, where the
+                      // microsecond stops showing a period.
+                      AstableCase{"EitherSideOfATenthOfAMicrosecond", "0.144", "1", "0.145", "1"}),
     [](const ::testing::TestParamInfo<AstableCase>& info) { return std::string(info.param.name); });
 
 // ---- UJT oscillator ------------------------------------------------------------------------------
@@ -318,6 +357,9 @@ TEST_P(UjtWorking, ThePeriodAndFrequencyRecomputeFromTheirFigures) {
     EXPECT_TRUE(holdsNear(fShown, 1 / t)) << "the true frequency";
     EXPECT_TRUE(wholeOnlyWhereWhole(fShown, exactfigures::whole(1) / valueOf(tShown)));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + fShown));
+    for (const QString& shown : {tShown, tUnit, fShown}) EXPECT_TRUE(shownfigures::showsItsValue(shown));
+    EXPECT_EQ(shownfigures::withExponents(sheet), QStringList());
+    EXPECT_EQ(shownfigures::withExponents(*w.Picture1), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -327,7 +369,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UjtCase{"JustAboveTheLowest", "2.75", "1000", "10"},
                       UjtCase{"HighestSupply", "50", "100000", "1"},
                       // A period of microseconds that needs eleven places.
-                      UjtCase{"ShortPeriod", "9.221", "4.374", "0.5"}),
+                      UjtCase{"ShortPeriod", "9.221", "4.374", "0.5"},
+                      // A period of femtoseconds.
+                      UjtCase{"MilliohmAndPicofarad", "5", "0.001", "0.000001"}),
     [](const ::testing::TestParamInfo<UjtCase>& info) { return std::string(info.param.name); });
 
 }  // namespace oscillators_worked_test

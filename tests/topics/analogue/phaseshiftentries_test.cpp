@@ -2,7 +2,8 @@
 // keypad, units and all: R and C are held as typed, and each reads the same in
 // its value box, beside its components and in the worked lines, standing for
 // the typed value to its last place; the Vout marker passes the component
-// values without touching them at every Scale Up step.
+// values without touching them, and no resistor's value touches a resistor,
+// at every Scale Up step.
 #include "oscillatorsfixture.h"
 #include "workedlines.h"
 
@@ -218,6 +219,31 @@ TEST_P(LargestResistanceTyped, TheWienBridgePageTakesItOverClearOfC2sPlates) {
         findings << linesclear::linesOnTexts(*w.Picture1, where,
                                              [&](const linesclear::InkBox& t) { return t.text == box || t.text == cValue; });
         findings << crowdedpages::unreadableTexts(w, where);
+    }
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+}
+
+// On the Wien bridge page, in both its modes, R1's and R2's values keep a few
+// pixels from every resistor's body, R2's too where it is too wide for the
+// room before C2 and stands on R2's other side.
+TEST_P(LargestResistanceTyped, TheWienBridgePageKeepsTheResistorValuesClearOfTheBodies) {
+    Oscillators& phaseShift = typedOnPhaseShift();
+    const QString box = phaseShift.InputLabel(0).text();
+    Oscillators& w = openSub(3);
+    QStringList findings;
+    for (const bool frequencyMode : {false, true}) {
+        if (frequencyMode) w.Trigger(0).click();  // "Change Freq"
+        const QString where = QStringLiteral("step %1, %2").arg(GetParam()).arg(frequencyMode ? "frequency mode" : "RC mode");
+        int values = 0;
+        for (const linesclear::InkBox& t : linesclear::inkOfTexts(*w.Picture1)) {
+            if (t.text != box) continue;
+            ++values;
+            for (const linesclear::Stroke& s : linesclear::strokesOf(*w.Picture1))
+                if (s.what.startsWith(QStringLiteral("box")) && linesclear::distance(s.line, t.ink) < 3)
+                    findings << QStringLiteral("%1: a body comes %2 px from \"%3\"")
+                                    .arg(where).arg(linesclear::distance(s.line, t.ink), 0, 'f', 1).arg(t.text);
+        }
+        EXPECT_EQ(values, 2) << where.toStdString() << ": R1 and R2 read " << box.toStdString();
     }
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
 }

@@ -37,6 +37,10 @@ inline Figure figureOf(QString text) {
     if (unit.size() > 1 || unit == QStringLiteral("k") || unit == QStringLiteral("M") || unit == QStringLiteral("G") ||
         unit == QStringLiteral("T")) {
         switch (unit[0].unicode()) {
+        case u'y': multiplier = 1e-24; break;
+        case u'z': multiplier = 1e-21; break;
+        case u'a': multiplier = 1e-18; break;
+        case u'f': multiplier = 1e-15; break;
         case u'p': multiplier = 1e-12; break;
         case u'n': multiplier = 1e-9; break;
         case 0x00B5: multiplier = 1e-6; break;
