@@ -393,8 +393,8 @@ void DataAnalysis::DrawEvenDistribution() {
     std::array<int, 21> pointY{};
     for (int i = 1; i <= 20; ++i)
         pointY[static_cast<std::size_t>(i)] = platform::CInt(155 - 2 * fromHundredths(pointHundredths(i)));
-    // A large dot's radius (3 across) in the page's units down.
-    const double dotReach = 3 / static_cast<double>(DrawYScale) + 0.5;
+    // A large dot's radius (3 across) in the page's units down, and a unit to spare.
+    const double dotReach = 3 / static_cast<double>(DrawYScale) + 1;
     const auto numberClear = [&](int i, int centre) {
         if (noWholeNumber) return true;
         const double inkTop = centre - inkAbove, inkBottom = centre + inkBelow;
