@@ -216,14 +216,17 @@ void DataAnalysis::DrawCorrelation() {
         int end;
         OleColor colour;
     };
+    // The squares and products are written exactly, to four places, so
+    // their columns stand wide enough for a sum such as 34917.0094; the
+    // table still ends under the scatter panel.
     const Column columns[7] = {
         {QStringLiteral("X"), 100, 115, 1},
         {QStringLiteral("Y"), 160, 175, 2},
-        {QStringLiteral("X") + Squared, 220, 235, 3},
-        {QStringLiteral("Y") + Squared, 280, 295, 4},
-        {QStringLiteral("X ") + Times + QStringLiteral(" Y"), 335, 365, 5},
-        {QStringLiteral("X + Y"), 400, 430, 0},
-        {QStringLiteral("(X + Y)") + Squared, 460, 493, 0},
+        {QStringLiteral("X") + Squared, 235, 250, 3},
+        {QStringLiteral("Y") + Squared, 310, 325, 4},
+        {QStringLiteral("X ") + Times + QStringLiteral(" Y"), 370, 400, 5},
+        {QStringLiteral("X + Y"), 430, 460, 0},
+        {QStringLiteral("(X + Y)") + Squared, 497, 540, 0},
     };
     text(3, 20, QStringLiteral("Variable Pair"), 12, 8, Bold);
     for (const Column& c : columns) text(c.x, 20, c.heading, c.colour, 8, Bold);
