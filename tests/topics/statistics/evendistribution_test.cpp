@@ -124,6 +124,8 @@ TEST_P(EvenLines, EachLineWorksItsValueFromTheFiguresShown) {
         // bounds are written as typed (whole numbers within them when
         // rounded down).
         const Fraction rnd = cutToFourPlaces(w.EvenRandoms[i + 1]);
+        // The page holds the fraction at those four places.
+        EXPECT_EQ(w.EvenRandoms[i + 1], static_cast<float>(rnd.approx())) << where;
         const Fraction lower = !c.rounded ? L : ascending ? ceilingOf(L) : floorOf(L);
         const Fraction upper = !c.rounded ? U : ascending ? floorOf(U) : ceilingOf(U);
         const Fraction expected = (upper + Fraction(c.rounded ? 1 : 0) - lower) * rnd + lower;
