@@ -11,6 +11,7 @@
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavimo {
@@ -191,6 +192,17 @@ void DataAnalysis::drawXYValues() {
     }
 }
 
+void DataAnalysis::drawEvenRandoms() {
+    ReseedFromClock();
+    // Cut to four places, as a table of random numbers gives them: the
+    // single is read as the seven-digit decimal it stands for (0.3712 is
+    // held as 0.37119999...) before it is cut.
+    for (LoopCounter = 1; LoopCounter <= 20; ++LoopCounter) {
+        const long long cut = std::clamp(std::llround(static_cast<double>(RandomNumber()) * 1e7) / 1000, 0LL, 9999LL);
+        EvenRandoms[LoopCounter] = static_cast<float>(static_cast<double>(cut) / 10000);
+    }
+}
+
 void DataAnalysis::loadWindow() { drawXYValues(); }
 
 void DataAnalysis::restoreDefaults() {
@@ -238,10 +250,7 @@ void DataAnalysis::setUpSubTopic(int subTopic) {
         ThrowDice();
         break;
     case 6: QuartileArranged = 0; break;
-    case 8:
-        ReseedFromClock();
-        for (LoopCounter = 1; LoopCounter <= 20; ++LoopCounter) EvenRandoms[LoopCounter] = RandomNumber();
-        break;
+    case 8: drawEvenRandoms(); break;
     case 9: ValueCount = 24; break;
     case 10: ValueCount = 5; break;
     default: break;
@@ -445,8 +454,7 @@ bool DataAnalysis::triggerAction(int subTopic, int index) {
         return true;
     case 8:
         if (index == 0) {
-            ReseedFromClock();
-            for (LoopCounter = 1; LoopCounter <= 20; ++LoopCounter) EvenRandoms[LoopCounter] = RandomNumber();
+            drawEvenRandoms();
         } else {
             EvenValuesRounded = static_cast<std::int16_t>(~EvenValuesRounded);
         }

@@ -158,6 +158,9 @@ private:
     void drawSpinRow(int spin);
     void drawScore();
     void drawXYValues();
+    // Reseeds from the clock and draws the even distribution's 20 fractions,
+    // each held at the four places its working shows.
+    void drawEvenRandoms();
     void drawPlannedPage(int subTopic);
 };
 

@@ -194,20 +194,6 @@ QString withTwoPlaces(long long hundredths) {
     return negative ? QStringLiteral("(-") + digits + u')' : digits;
 }
 
-// A row figure of ten-thousandths: without trailing zeros where two decimals
-// hold it exactly (7.1 squared is 50.41), with both its places where it was
-// rounded, so that no rounded figure reads as exact.
-QString rowFigure(long long tenThousandths) {
-    if (tenThousandths % 100 == 0) return shortest(fromHundredths(tenThousandths / 100));
-    return withTwoPlaces(divideRounded(tenThousandths, 100));
-}
-
-// A sum of ten-thousandths to two decimals: whole only where it is whole.
-QString sumFigure(long long tenThousandths) {
-    if (tenThousandths % 100 == 0) return FormatValueExact(fromHundredths(tenThousandths / 100));
-    return withTwoPlaces(divideRounded(tenThousandths, 100));
-}
-
 // The coefficient as the page writes it: 1, -1 and 0 only where it is
 // exactly that, otherwise with its decimals (0.9974 is 1.00, not 1).
 QString coefficientText(double r, bool exact) {
@@ -230,14 +216,17 @@ void DataAnalysis::DrawCorrelation() {
         int end;
         OleColor colour;
     };
+    // The squares and products are written exactly, to four places, so
+    // their columns stand wide enough for a sum such as 34917.0094; the
+    // table still ends under the scatter panel.
     const Column columns[7] = {
         {QStringLiteral("X"), 100, 115, 1},
         {QStringLiteral("Y"), 160, 175, 2},
-        {QStringLiteral("X") + Squared, 220, 235, 3},
-        {QStringLiteral("Y") + Squared, 280, 295, 4},
-        {QStringLiteral("X ") + Times + QStringLiteral(" Y"), 335, 365, 5},
-        {QStringLiteral("X + Y"), 400, 430, 0},
-        {QStringLiteral("(X + Y)") + Squared, 460, 493, 0},
+        {QStringLiteral("X") + Squared, 235, 250, 3},
+        {QStringLiteral("Y") + Squared, 310, 325, 4},
+        {QStringLiteral("X ") + Times + QStringLiteral(" Y"), 370, 400, 5},
+        {QStringLiteral("X + Y"), 430, 460, 0},
+        {QStringLiteral("(X + Y)") + Squared, 497, 540, 0},
     };
     text(3, 20, QStringLiteral("Variable Pair"), 12, 8, Bold);
     for (const Column& c : columns) text(c.x, 20, c.heading, c.colour, 8, Bold);
@@ -277,9 +266,11 @@ void DataAnalysis::DrawCorrelation() {
     for (int i = 1; i <= rows; ++i) {
         const int y = 12 * i + 25;
         const long long x = xs[static_cast<std::size_t>(i)], v = ys[static_cast<std::size_t>(i)];
-        const QString values[7] = {shortest(fromHundredths(x)), shortest(fromHundredths(v)), rowFigure(x * x),
-                                   rowFigure(v * v),           rowFigure(x * v),           shortest(fromHundredths(x + v)),
-                                   rowFigure((x + v) * (x + v))};
+        // Squares and products of two-place figures end at four places:
+        // each is written exactly, so every column adds up to its sum.
+        const QString values[7] = {shortest(fromHundredths(x)), shortest(fromHundredths(v)), exactText(x * x, 4),
+                                   exactText(v * v, 4),        exactText(x * v, 4),        shortest(fromHundredths(x + v)),
+                                   exactText((x + v) * (x + v), 4)};
         text(40, y, QString(QChar(64 + i)), 12, 8, Bold);
         for (int c = 0; c < 7; ++c) textRight(columns[c].end, y, values[c], columns[c].colour);
     }
@@ -289,13 +280,13 @@ void DataAnalysis::DrawCorrelation() {
         text(40, 12 * k + 15, QStringLiteral("more ..."), 12);
     }
     step([&] { DrawSigma(46, 12 * k + 37, 12); });
-    // The sum row to two decimals; the working writes the sums in full.
+    // The sum row exactly, as the working uses it.
     const QString sums[7] = {FormatValueExact(fromHundredths(sum.x)), FormatValueExact(fromHundredths(sum.y)),
-                             sumFigure(sum.xx),
-                             sumFigure(sum.yy),
-                             sumFigure(sum.xy),
+                             exactText(sum.xx, 4),
+                             exactText(sum.yy, 4),
+                             exactText(sum.xy, 4),
                              FormatValueExact(fromHundredths(sum.xPlusY)),
-                             sumFigure(sum.xPlusYSquared)};
+                             exactText(sum.xPlusYSquared, 4)};
     for (int c = 0; c < 7; ++c) textRight(columns[c].end, 12 * k + 35, sums[c], columns[c].colour);
 
     DrawXOffset = 0;
@@ -369,7 +360,7 @@ void DataAnalysis::DrawCorrelation() {
                 10, 35, 8, QStringLiteral("r"), C, -1,
                 u'(' + N + u' ' + Times + u' ' + sxy + QStringLiteral(") - ( ") + sx + u' ' + Times + u' ' + sy +
                     QStringLiteral(") "),
-                QStringLiteral("((") + N + u' ' + Times + u' ' + sxx + QStringLiteral(") - ") + sx + u' ' + Squared +
+                QStringLiteral("((") + N + u' ' + Times + u' ' + sxx + QStringLiteral(") - ") + sx + Squared +
                     QStringLiteral(") ") + Times + QStringLiteral(" ((") + N + u' ' + Times + u' ' + syy +
                     QStringLiteral(") - ") + sy + Squared + u')',
                 Plain);

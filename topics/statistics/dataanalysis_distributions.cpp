@@ -20,6 +20,7 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -320,8 +321,9 @@ void DataAnalysis::DrawEvenDistribution() {
     step([&] { Trigger(1).setText(rounded ? QStringLiteral("Actual Values") : QStringLiteral("Rounded Values")); });
 
     const float lower = LowerValue, upper = UpperValue;
-    text(-70, 40, QStringLiteral("Upper Value = ") + FormatDecimal(upper, -1), 4, 8, Bold);
-    text(-70, 60, QStringLiteral("Lower Value = ") + FormatDecimal(lower, -1), 1, 8, Bold);
+    // The bounds as the working uses them: every digit typed.
+    text(-70, 40, QStringLiteral("Upper Value = ") + typedText(upper), 4, 8, Bold);
+    text(-70, 60, QStringLiteral("Lower Value = ") + typedText(lower), 1, 8, Bold);
     text(-20, 275, QStringLiteral("(upper value - lower value) ") + Times + QStringLiteral(" RND + lower value = n"), 12,
          8, Bold);
     text(-20, 290,
@@ -354,38 +356,68 @@ void DataAnalysis::DrawEvenDistribution() {
     // Rounded values are whole numbers within the two bounds: where no whole
     // number lies between them there is no value to draw.
     const bool noWholeNumber = rounded && std::ceil(low) > std::floor(high);
-    const QString noWholeNumberText = QStringLiteral("No whole number lies between ") + FormatDecimal(lower, -1) +
-                                      QStringLiteral(" and ") + FormatDecimal(upper, -1) + u',';
+    const QString noWholeNumberText = QStringLiteral("No whole number lies between ") + typedText(lower) +
+                                      QStringLiteral(" and ") + typedText(upper) + u',';
     const QString noValuesText = QStringLiteral("so there are no rounded values to draw.");
-    const auto pointValue = [&](int i) -> double {
-        const long long k = tenThousandths(i);
-        if (rounded) {
-            // Whole numbers throughout: a + floor((b + 1 - a) k / 10000).
-            const auto a = static_cast<long long>(wholeLower);
-            const long long span = static_cast<long long>(wholeUpper) + 1 - a;
-            const long long product = span * k;
-            const long long steps = product >= 0 ? product / 10000 : -((-product + 9999) / 10000);
-            return static_cast<double>(a + steps);
-        }
-        // The bounds as typed; two decimals, kept within the bounds.
-        const double typedLower = platform::decimalOf(lower), typedUpper = platform::decimalOf(upper);
-        const double value = typedLower + (typedUpper - typedLower) * static_cast<double>(k) / 10000.0;
-        double shown = platform::roundShown(value, 2);
-        if (shown < low) shown = std::ceil(value * 100 - 1e-9) / 100;
-        if (shown > high) shown = std::floor(value * 100 + 1e-9) / 100;
-        return shown;
+    // Every figure is worked exactly in whole numbers of its last place: the
+    // bounds in hundred-millionths (the places their text shows at most),
+    // a value L + (U - L) x RND in the hundred-millionths' ten-thousandths.
+    constexpr long long BoundScale = 100000000;
+    const auto boundUnits = [](float v) { return std::llround(platform::decimalOf(v) * 1e8); };
+    const long long lowerUnits = boundUnits(lower), upperUnits = boundUnits(upper);
+    const auto actualUnits = [&](int i) { return lowerUnits * 10000 + (upperUnits - lowerUnits) * tenThousandths(i); };
+    // A rounded-down value before it is rounded, in ten-thousandths: a + (b + 1 - a) x RND.
+    const auto a = static_cast<long long>(wholeLower);
+    const long long span = static_cast<long long>(wholeUpper) + 1 - a;
+    const auto roundedUnits = [&](int i) { return a * 10000 + span * tenThousandths(i); };
+    const auto floorDivide = [](long long x, long long d) { return x >= 0 ? x / d : -((-x + d - 1) / d); };
+    // The value of point i as listed: actual values to two decimals, halves
+    // away from zero; rounded values the whole number at or below.
+    const auto pointHundredths = [&](int i) -> long long {
+        if (rounded) return 100 * floorDivide(roundedUnits(i), 10000);
+        return divideRounded(actualUnits(i), BoundScale * 100);
     };
     const OleColor pointColour = rounded ? 9 : 12;
-    // The numbers of the values stand between the grid lines at 155 and 165.
+    // The numbers of the values stand between the grid lines at 155 and 165;
+    // a number that its point would cover moves to the next space between
+    // the lines, above or below, that its point and its neighbours' leave
+    // clear.
     int numberY = 160;
+    double inkAbove = 3, inkBelow = 3;  // the numbers' ink about the row's middle
     step([&] {
         const TextInkRows ink = PrintTextInkRows(0, QStringLiteral("20"), 6, Plain);
         numberY = static_cast<int>(std::lround(160 - (ink.top + ink.bottom) / 2));
+        inkAbove = 160 - (numberY + ink.top);
+        inkBelow = numberY + ink.bottom - 160;
     });
+    std::array<int, 21> pointY{};
+    for (int i = 1; i <= 20; ++i)
+        pointY[static_cast<std::size_t>(i)] = platform::CInt(155 - 2 * fromHundredths(pointHundredths(i)));
+    // A large dot's radius (3 across) in the page's units down, and a unit to spare.
+    const double dotReach = 3 / static_cast<double>(DrawYScale) + 1;
+    const auto numberClear = [&](int i, int centre) {
+        if (noWholeNumber) return true;
+        const double inkTop = centre - inkAbove, inkBottom = centre + inkBelow;
+        double width = 0;
+        step([&] { width = WidestTextWidth({str(i)}, 6, Plain); });
+        const double left = 15 * i + 97, right = left + width;
+        for (int j = std::max(1, i - 2); j <= std::min(20, i + 2); ++j) {
+            const double x = 15 * j + 100, y = pointY[static_cast<std::size_t>(j)];
+            if (x + 3.5 < left || x - 3.5 > right) continue;
+            if (y + dotReach > inkTop && y - dotReach < inkBottom) return false;
+        }
+        return true;
+    };
     for (int i = 1; i <= 20; ++i) {
-        text(15 * i + 97, numberY, str(i), 0, 6);
+        int centre = 160;
+        for (const int c : {160, 150, 170, 140, 180})
+            if (numberClear(i, c)) {
+                centre = c;
+                break;
+            }
+        text(15 * i + 97, numberY + centre - 160, str(i), 0, 6);
         if (!noWholeNumber)
-            step([&] { DrawLargeDot(15 * i + 100, platform::CInt(155 - 2 * pointValue(i)), pointColour); });
+            step([&] { DrawLargeDot(15 * i + 100, pointY[static_cast<std::size_t>(i)], pointColour); });
     }
     if (noWholeNumber) {
         text(120, 95, noWholeNumberText, 4, 8, Bold);
@@ -400,6 +432,9 @@ void DataAnalysis::DrawEvenDistribution() {
             text(10, 35, noValuesText, 9);
             return;
         }
+        // Rounded values: each value in full, then the whole number at or
+        // below it in a column of its own, so each line says what it works.
+        int valueEnd = 0, downEnd = 0;
         for (int i = 1; i <= 20; ++i) {
             const int y = 15 * i + 5;
             // Four decimals always, as a table of random numbers prints them.
@@ -409,7 +444,22 @@ void DataAnalysis::DrawEvenDistribution() {
                      QStringLiteral(" ) ") + Times + u' ' + fraction + QStringLiteral(" + ") + lowerText,
                  9);
             text(nextX(), y, QStringLiteral(" = "), 9);
-            textRight(nextX(rounded ? 40 : 60), y, shortest(pointValue(i)), 9);
+            if (!rounded) {
+                const long long units = actualUnits(i);
+                textRight(nextX(60), y, keptHundredths(pointHundredths(i), units % (BoundScale * 100) == 0), 9);
+                continue;
+            }
+            if (i == 1) {
+                // The columns stand where the first line leaves room, three
+                // digits apart, so the whole number reads as its own.
+                double gap = 20;
+                step([&] { gap = CurrentPicture->TextWidth(QStringLiteral("000")); });
+                valueEnd = nextX(60);
+                step([&] { downEnd = platform::CInt(valueEnd + gap + CurrentPicture->TextWidth(QStringLiteral("Rounded down"))); });
+                textRight(downEnd, 5, QStringLiteral("Rounded down"), 9);
+            }
+            textRight(valueEnd, y, tenThousandthsText(roundedUnits(i)), 9);
+            textRight(downEnd, y, shortest(fromHundredths(pointHundredths(i))), 9);
         }
     });
 }

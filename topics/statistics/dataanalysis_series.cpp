@@ -65,6 +65,14 @@ void fillTwoSeries(Plotform* plot, const platform::ChartTable& table, OleColor f
     });
 }
 
+// Hundredths as the common number text writes them, with both places kept
+// where the value they round goes on past them (`ends` false).
+QString hundredthsText(long long hundredths, bool ends) {
+    if (ends) return fv(fromHundredths(hundredths));
+    const QString digits = QString::number(std::llabs(hundredths) / 100.0, 'f', 2);
+    return hundredths < 0 ? QStringLiteral("(-") + digits + u')' : digits;
+}
+
 }  // namespace
 
 // ---- Sub-topic 11 ---------------------------------------------------------------------
@@ -125,9 +133,11 @@ void DataAnalysis::DrawMovingAverage() {
         // week's row for an odd P, halfway between the two for an even P.
         const double row = i - (points - 1) / 2.0;
         const double y = 12.0 * row + 20;
+        // An average keeps its two places unless it ends there: 70.01 / 5
+        // is 14.002, "14.00".
         if (row <= shown)
             textRight(270, static_cast<int>(platform::roundHalfEven(y)),
-                      shortest(fromHundredths(divideRounded(shownSum, points))), 2);
+                      keptHundredths(divideRounded(shownSum, points), shownSum % points == 0), 2);
     }
 
     // The first run marked beside the table, when the table shows all of it.
@@ -225,11 +235,6 @@ void DataAnalysis::DrawSeasonality() {
     const long long cHundredths = divideRounded(sumY - mHundredths * sumX, n);
     // m and c keep their two places unless they end there: a slope of -0.004
     // is "0.00", not "0", which would claim it none.
-    const auto hundredthsText = [](long long hundredths, bool ends) {
-        if (ends) return fv(fromHundredths(hundredths));
-        const QString digits = QString::number(std::llabs(hundredths) / 100.0, 'f', 2);
-        return hundredths < 0 ? QStringLiteral("(-") + digits + u')' : digits;
-    };
     const QString mText = hundredthsText(mHundredths, divisor == 0 || (n * sumXY - sumX * sumY) % divisor == 0);
     const QString cText = hundredthsText(cHundredths, n == 0 || (sumY - mHundredths * sumX) % n == 0);
     long long deviationHundredths[26] = {};
@@ -314,7 +319,9 @@ void DataAnalysis::DrawSeasonality() {
         }
         text(15, 15 * year + 200, QStringLiteral("Qrt. Avg."), C);
         for (int k = 1; k <= 4; ++k)
-            if (counts[k] > 0) textRight(100 * k + 70, 15 * year + 200, fv(fromHundredths(totals[k]) / counts[k]), C);
+            if (counts[k] > 0)
+                textRight(100 * k + 70, 15 * year + 200,
+                          hundredthsText(divideRounded(totals[k], counts[k]), totals[k] % counts[k] == 0), C);
         text(200, 15 * year + 220, QStringLiteral("(seasonal correction factors)"), C);
     });
 

@@ -79,6 +79,26 @@ inline long long divideRounded(long long a, long long b) {
 // The hundredths a single shows at two decimals.
 inline long long hundredthsOf(float v) { return std::llround(platform::roundShown(v, 2) * 100); }
 inline double fromHundredths(long long h) { return static_cast<double>(h) / 100; }
+// Hundredths in `shortest`'s style, with both places kept where the value
+// they round goes on past them (`ends` false): 14.002 is "14.00" and
+// -11.7025 "-11.70", which written "14" or "-11.7" would claim exact.
+inline QString keptHundredths(long long hundredths, bool ends) {
+    if (ends) return shortest(fromHundredths(hundredths));
+    const long long m = hundredths < 0 ? -hundredths : hundredths;
+    const QString decimals = QStringLiteral(".%1").arg(m % 100, 2, 10, QChar(u'0'));
+    const QString digits = m >= 100 || m == 0 ? QString::number(m / 100) + decimals : decimals;
+    return hundredths < 0 ? u'-' + digits : digits;
+}
+// Ten-thousandths exactly, in `shortest`'s style: every place the value
+// needs ("34.9184", "-.0816", "16").
+inline QString tenThousandthsText(long long units) {
+    const long long m = units < 0 ? -units : units;
+    QString decimals = QStringLiteral("%1").arg(m % 10000, 4, 10, QChar(u'0'));
+    while (decimals.endsWith(u'0')) decimals.chop(1);
+    QString digits = m >= 10000 || m == 0 ? QString::number(m / 10000) : QString();
+    if (!decimals.isEmpty()) digits += u'.' + decimals;
+    return units < 0 ? u'-' + digits : digits;
+}
 // A decimal of `units` in the `places`-th place with every place it needs:
 // at least two decimals unless it is whole, "(-" number ")" when negative,
 // as the common number text writes it ("10234.5625", "7.10", "12").

@@ -326,8 +326,18 @@ TEST_F(DistributionPages, RoundedDownWorkingOfOneFraction) {
     EXPECT_EQ(w.Trigger(1).text(), QStringLiteral("Actual Values"));
     const QString working = QStringLiteral("(50 + 1 - (-25) ) ") + Times + QStringLiteral("  .3712 + (-25)");
     EXPECT_EQ(countStartingWith(*w.Calcbox, working), 20);
-    // Int(-25 + 76 x 0.3712) = Int(3.2112) = 3.
-    EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("3")), 20);
+    // -25 + 76 x 0.3712 = 3.2112, rounded down 3: the value in full, then
+    // the whole number in the column headed "Rounded down".
+    EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("3.2112")), 20);
+    const auto* heading = testing_support::findText(*w.Calcbox, QStringLiteral("Rounded down"));
+    ASSERT_NE(heading, nullptr);
+    int whole = 0;
+    for (const auto* d : items(*w.Calcbox, Kind::Text))
+        if (d->text == QStringLiteral("3")) {
+            ++whole;
+            EXPECT_NEAR(d->p1.x() + d->textWidth, heading->p1.x() + heading->textWidth, 1.5);
+        }
+    EXPECT_EQ(whole, 20);
     // The points at 155 - 2 x 3, in the colour of the rounded-down formula.
     int points = 0;
     for (const auto& d : w.Picture1->drawn())
@@ -413,11 +423,14 @@ TEST_F(DistributionPages, EvenValuesStayWithinTheirBounds) {
     script(w, draws);
     w.Trigger(0).click();
     w.Trigger(1).click();
+    // The whole numbers of the column headed "Rounded down".
+    const auto* heading = testing_support::findText(*w.Calcbox, QStringLiteral("Rounded down"));
+    ASSERT_NE(heading, nullptr);
     std::vector<int> shown;
     for (const auto* d : items(*w.Calcbox, Kind::Text)) {
         bool ok = false;
         const int v = d->text.toInt(&ok);
-        if (ok) shown.push_back(v);
+        if (ok && std::abs(d->p1.x() + d->textWidth - heading->p1.x() - heading->textWidth) < 1.5) shown.push_back(v);
     }
     ASSERT_EQ(shown.size(), 20u);
     EXPECT_EQ(*std::min_element(shown.begin(), shown.end()), -25);

@@ -133,6 +133,7 @@ TEST_P(MovingAverageWorking, SumsAndAveragesAreWorkedFromTheDataShown) {
         const QString& average = averages[static_cast<std::size_t>(i - P)];
         EXPECT_TRUE(roundsTo(figure(sum) / Fraction::whole(P), average))
             << "week " << i << ": " << sum.toStdString() << " / " << P << " shown " << average.toStdString();
+        EXPECT_TRUE(wholeOnlyWhereWhole(figure(sum) / Fraction::whole(P), average)) << "week " << i;
     }
 
     // "Sum for week w = S(w - 1) + (data w - data w - P) = S(w)", and the
@@ -164,6 +165,7 @@ std::vector<SeriesCase> seriesCases() {
     cases.push_back({100, 50, 40});
     cases.push_back({7, 15, 5});
     cases.push_back({493, 24, 10});
+    cases.push_back({494});  // once 70.01 / 5 = 14.002 shown "14"
     return cases;
 }
 
@@ -229,6 +231,24 @@ TEST_P(CorrelationWorking, RowsSumsCheckAndRAreWorkedFromThePairs) {
         ++r;
     }
 
+    // Where the table shows every pair, each column adds up to its sum as
+    // shown, and the working uses those sums.
+    std::vector<QString> shownSums;
+    for (const platform::DrawItem* t : rows.rbegin()->second) shownSums.push_back(t->text);
+    if (n <= 10) {
+        std::array<Fraction, 7> added{};
+        int k = 0;
+        for (auto& [y, row] : rows) {
+            if (k++ == shownRows) break;
+            for (std::size_t col = 0; col < 7; ++col) added[col] = added[col] + figure(row[col]->text);
+        }
+        for (std::size_t col = 0; col < 7; ++col)
+            EXPECT_TRUE(added[col] == figure(shownSums[col]))
+                << "column " << col << " adds up to " << show(added[col]) << ", shown " << shownSums[col].toStdString();
+    }
+    for (const QString& t : texts(*w.Calcbox))
+        EXPECT_FALSE(t.contains(QStringLiteral(" ") + Squared)) << t.toStdString();
+
     // The check lines give their sums in full, so they hold exactly.
     const QString plus = startingWith(*w.Calcbox, QStringLiteral("SUM X + Y = "));
     expectLineHolds(plus);
@@ -246,6 +266,9 @@ TEST_P(CorrelationWorking, RowsSumsCheckAndRAreWorkedFromThePairs) {
     EXPECT_TRUE(figure(m.captured(2)) == sums[3]) << squares.toStdString();
     EXPECT_TRUE(figure(m.captured(3)) == sums[4]) << squares.toStdString();
     EXPECT_TRUE(figure(m.captured(4)) == sums[6]) << squares.toStdString();
+    for (const auto& [captured, col] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 4}, std::pair{4, 6}})
+        EXPECT_TRUE(figure(m.captured(captured)) == figure(shownSums[static_cast<std::size_t>(col)]))
+            << squares.toStdString() << " against the sum shown " << shownSums[static_cast<std::size_t>(col)].toStdString();
 
     // r from the figures the working writes: numerator over the root of the denominator.
     QString numerator, denominator;
@@ -279,6 +302,9 @@ std::vector<PairsCase> pairsCases() {
     for (unsigned seed : {100u, 101u, 250u}) cases.push_back({seed, 20});  // once "6543.17 + 5424.26 + (2 × 5779.81) = 23527.04"
     cases.push_back({3, 10});
     cases.push_back({3, 11});
+    // Every pair shown: once the X squared cells added up to 1675.24 under a sum of 1675.23.
+    for (unsigned seed : {401u, 402u, 17u}) cases.push_back({seed, 10});
+    for (const int n : {5, 7, 9}) cases.push_back({401, n});
     // Pairs so close to a line that r rounds to 1: 0.9974 once showed "1".
     for (const int n : {5, 6, 10, 13, 24}) cases.push_back({200, n});
     return cases;
@@ -484,6 +510,7 @@ TEST_P(SeasonalityWorking, TrendDeviationsAndFactorsAreWorkedFromTheTable) {
         ASSERT_GT(count, 0);
         EXPECT_TRUE(roundsTo(total / Fraction::whole(count), average)) << "quarter " << q << ": " << average.toStdString()
                                                                        << " for " << show(total) << " / " << count;
+        EXPECT_TRUE(wholeOnlyWhereWhole(total / Fraction::whole(count), average)) << "quarter " << q;
     }
     expectNoExponent(*w.Picture1);
     expectNoExponent(*w.Calcbox);
@@ -497,6 +524,7 @@ std::vector<QuarterCase> quarterCases() {
         cases.push_back({seed, 16});
         cases.push_back({seed + 300, 12});
     }
+    cases.push_back({414, 16});  // once a factor of 0.995 shown "1"
     return cases;
 }
 

@@ -1,0 +1,260 @@
+// Continuous even distribution, driven as a student drives it: the page
+// opened at a seed of the random service, the bounds typed on the keypad,
+// the mode switched with its button. Every line of the working is read back
+// and worked here in exact fractions from the figures as shown: an actual
+// value is (U - L) x RND + L rounded to two places, halves away from zero,
+// written whole only where it is whole; a rounded-down value is written in
+// full and then as the whole number at or below it. The points stand at the
+// values listed, and the point numbers stay clear of the points at every
+// Scale Up step.
+#include "tests/topics/statistics/exactworking.h"
+#include "tests/topics/statistics/statisticsfixture.h"
+
+#include "tests/common/crowdedpages.h"
+
+#include "platform/services.h"
+#include "topics/statistics/dataanalysis.h"
+
+#include <QLineF>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+
+using namespace tavimo;
+
+namespace evendistribution_test {
+
+using namespace statisticstest;
+using Kind = platform::DrawItem::Kind;
+
+struct EvenCase {
+    const char* name;
+    unsigned seed;
+    const char* lower = nullptr;  // typed, or the page's -25
+    const char* upper = nullptr;  // typed, or the page's 50
+    bool rounded = false;
+    const char* lowerShown = "(-25)";  // the headline's figures
+    const char* upperShown = "50";
+};
+
+std::string evenName(const ::testing::TestParamInfo<EvenCase>& info) { return info.param.name; }
+
+class EvenPage : public StatisticsPages {
+protected:
+    // The page as the snapshot tool opens it with --seed: the random service
+    // seeded and the clock at that many seconds past midnight.
+    DataAnalysis& openSeeded(unsigned seed) {
+        platform::Randomize(seed);
+        platform::setClockHandler(
+            [seed] { return QDateTime(QDate(2026, 1, 1), QTime(0, 0).addSecs(static_cast<int>(seed % 86400))); });
+        return openSub(8);
+    }
+    // The rows of the calculations, top to bottom, each its texts left to right.
+    static std::vector<std::vector<const platform::DrawItem*>> rows(const platform::PictureBox& box) {
+        std::map<double, std::vector<const platform::DrawItem*>> byY;
+        for (const platform::DrawItem* t : box.drawnTexts()) byY[t->p1.y()].push_back(t);
+        std::vector<std::vector<const platform::DrawItem*>> out;
+        for (auto& [y, row] : byY) {
+            std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+            out.push_back(row);
+        }
+        return out;
+    }
+    static Fraction figure(const QString& text) {
+        const auto v = readLine(text);
+        EXPECT_TRUE(v.has_value()) << text.toStdString();
+        return v.value_or(Fraction{});
+    }
+    // The plotted points, left to right, in the colour of the mode's formula.
+    static std::vector<const platform::DrawItem*> points(const platform::PictureBox& box, bool rounded) {
+        std::vector<const platform::DrawItem*> out;
+        for (const platform::DrawItem* d : testing_support::itemsOf(box, Kind::Circle))
+            if (d->colour == ColourFromCode(rounded ? 9 : 12) && d->radius == 3) out.push_back(d);
+        std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+        return out;
+    }
+};
+
+// The fraction a single stands for, cut to four places: 0.37119999 is the
+// 0.3712 it was drawn as, cut.
+Fraction cutToFourPlaces(float r) {
+    const long long sevenPlaces = std::llround(static_cast<double>(r) * 1e7);
+    return Fraction::decimal(std::to_string(sevenPlaces / 1000), -4);
+}
+
+Fraction floorOf(const Fraction& v) {
+    const Fraction t(v.truncated());
+    return t > v ? t - Fraction(1) : t;
+}
+
+Fraction ceilingOf(const Fraction& v) { return -floorOf(-v); }
+
+class EvenLines : public EvenPage, public ::testing::WithParamInterface<EvenCase> {};
+
+TEST_P(EvenLines, EachLineWorksItsValueFromTheFiguresShown) {
+    const EvenCase& c = GetParam();
+    DataAnalysis& w = openSeeded(c.seed);
+    if (c.lower) enter(w, QString::fromLatin1(c.lower), 0);
+    if (c.upper) enter(w, QString::fromLatin1(c.upper), 1);
+    if (c.rounded) w.Trigger(1).click();  // "Rounded Values"
+    ASSERT_EQ(w.Trigger(1).text(), c.rounded ? QStringLiteral("Actual Values") : QStringLiteral("Rounded Values"));
+
+    // The headline gives the bounds as the working uses them.
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Upper Value = ") + QString::fromLatin1(c.upperShown)));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Lower Value = ") + QString::fromLatin1(c.lowerShown)));
+    const Fraction L = figure(QString::fromLatin1(c.lower ? c.lower : "-25"));
+    const Fraction U = figure(QString::fromLatin1(c.upper ? c.upper : "50"));
+    const bool ascending = L <= U;
+
+    const auto all = rows(*w.Calcbox);
+    std::vector<std::vector<const platform::DrawItem*>> lines;
+    for (const auto& row : all)
+        if (row.size() > 1 && row[1]->text.trimmed() == QStringLiteral("=")) lines.push_back(row);
+    ASSERT_EQ(lines.size(), 20u);
+    const auto dots = points(*w.Picture1, c.rounded);
+    ASSERT_EQ(dots.size(), 20u);
+    const platform::DrawItem* heading = testing_support::findText(*w.Calcbox, QStringLiteral("Rounded down"));
+    EXPECT_EQ(heading != nullptr, c.rounded);
+    for (std::size_t i = 0; i < 20; ++i) {
+        const auto& row = lines[i];
+        const QString working = row[0]->text;
+        const std::string where = "line " + std::to_string(i + 1) + ": " + working.toStdString();
+        // The RND shown is the fraction drawn, cut to four places; the
+        // bounds are written as typed (whole numbers within them when
+        // rounded down).
+        const Fraction rnd = cutToFourPlaces(w.EvenRandoms[i + 1]);
+        // The page holds the fraction at those four places.
+        EXPECT_EQ(w.EvenRandoms[i + 1], static_cast<float>(rnd.approx())) << where;
+        const Fraction lower = !c.rounded ? L : ascending ? ceilingOf(L) : floorOf(L);
+        const Fraction upper = !c.rounded ? U : ascending ? floorOf(U) : ceilingOf(U);
+        const Fraction expected = (upper + Fraction(c.rounded ? 1 : 0) - lower) * rnd + lower;
+        const Fraction v = figure(working);
+        EXPECT_TRUE(v == expected) << where << " is " << show(v) << ", not " << show(expected);
+        Fraction listed;
+        if (!c.rounded) {
+            ASSERT_EQ(row.size(), 3u) << where;
+            const QString shown = row[2]->text;
+            EXPECT_TRUE(roundsTo(v, shown)) << where << " = " << shown.toStdString() << " for " << show(v);
+            if (placesOf(shown) < 2) {
+                EXPECT_TRUE(figure(shown) == v) << where << " = " << shown.toStdString() << " reads as exact";
+            }
+            listed = figure(shown);
+        } else {
+            ASSERT_EQ(row.size(), 4u) << where;
+            const QString full = row[2]->text, whole = row[3]->text;
+            EXPECT_TRUE(figure(full) == v) << where << " = " << full.toStdString() << " for " << show(v);
+            EXPECT_TRUE(figure(whole) == floorOf(v)) << where << ": " << whole.toStdString() << " is not " << full.toStdString()
+                                                      << " rounded down";
+            EXPECT_FALSE(whole.contains(u'.'));
+            if (heading) {
+                EXPECT_NEAR(row[3]->p1.x() + row[3]->textWidth, heading->p1.x() + heading->textWidth, 1.5);
+            }
+            listed = figure(whole);
+        }
+        // The point stands at the value listed: 155 - 2 x value, to the
+        // nearest whole unit.
+        const double y = 155 - 2 * listed.approx();
+        EXPECT_NEAR(dots[i]->p1.y() / YScale, std::nearbyint(y), 0.01) << where;
+    }
+}
+
+std::vector<EvenCase> evenCases() {
+    return {
+        {"Seed7HalfBelowZero", 7},                 // 75 x .3326 - 25 = -0.055
+        {"Seed424HalfAboveZeroAndPastTwoPlaces", 424},  // 0.005, 16.0025
+        {"Seed430", 430},                          // -0.205
+        {"Seed436", 436},                          // -0.685
+        {"Seed1", 1},
+        {"Seed7RoundedDown", 7, nullptr, nullptr, true},
+        {"Seed424RoundedDown", 424, nullptr, nullptr, true},
+        {"ThreePlaceBounds", 12, "-12.345", "0.995", false, "(-12.345)", "0.995"},
+        {"ThreePlaceBoundsRoundedDown", 12, "-12.345", "0.995", true, "(-12.345)", "0.995"},
+        {"UpperOfThreePlaces", 30, "0", "12.345", false, "0", "12.345"},
+        {"EqualBounds", 5, "10", "10", false, "10", "10"},
+        {"EqualBoundsRoundedDown", 5, "10", "10", true, "10", "10"},
+        {"ReversedBounds", 8, "30", "-20.5", false, "30", "(-20.50)"},
+        {"ReversedBoundsRoundedDown", 8, "30", "-20.5", true, "30", "(-20.50)"},
+        {"WidestRange", 99, "-50", "50", false, "(-50)", "50"},
+        {"WidestRangeRoundedDown", 99, "-50", "50", true, "(-50)", "50"},
+        {"HalfOfTheLastPlace", 61, "-0.005", "0.015", false, "(-0.005)", "0.015"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EvenLines, ::testing::ValuesIn(evenCases()), evenName);
+
+// ---- The point numbers beside the points ------------------------------------------------------
+
+struct NumbersCase {
+    const char* name;
+    std::vector<float> draws;  // the fractions, or the seed's
+    unsigned seed = 0;
+    bool rounded = false;
+};
+
+// Fractions whose values, between -25 and 50, crowd the zero line: from -6
+// to 1.6 in steps of 0.4, so every point stands on or beside its number.
+std::vector<float> aroundZero() {
+    std::vector<float> draws;
+    for (int i = 0; i < 20; ++i) draws.push_back(static_cast<float>((19 + 0.4 * i) / 75.0));
+    return draws;
+}
+
+class PointNumbers : public EvenPage, public ::testing::WithParamInterface<std::tuple<NumbersCase, int>> {};
+
+TEST_P(PointNumbers, EveryNumberStaysClearOfThePoints) {
+    const auto& [c, step] = GetParam();
+    crowdedpages::openAtZoomStep(step);
+    DataAnalysis& w = openSeeded(c.seed);
+    if (!c.draws.empty()) {
+        script(w, c.draws);
+        w.Trigger(0).click();  // "Random Values"
+    }
+    if (c.rounded) w.Trigger(1).click();
+    const platform::PictureBox& box = *w.Picture1;
+    const auto dots = points(box, c.rounded);
+    ASSERT_EQ(dots.size(), 20u);
+    // The numbers 1 to 20 under the points (the grid's labels end at x 100,
+    // left of the first point).
+    std::map<int, QRectF> numbers;
+    for (const crowdedpages::ShownText& t : crowdedpages::shownTexts(box)) {
+        bool ok = false;
+        const int k = t.text.trimmed().toInt(&ok);
+        const double left = t.at.x() * box.unitsPerPixelX() + box.ScaleLeft();
+        // The page's x 100 is the surface's 200.
+        if (ok && k >= 1 && k <= 20 && left > 205) numbers[k] = t.ink;
+    }
+    ASSERT_EQ(numbers.size(), 20u);
+    QStringList findings;
+    for (const auto& [k, ink] : numbers) {
+        for (std::size_t j = 0; j < dots.size(); ++j) {
+            const QPointF centre = crowdedpages::toPixels(box, dots[j]->p1);
+            const double radius = dots[j]->radius / box.unitsPerPixelX();
+            const double dx = std::max({ink.left() - centre.x(), 0.0, centre.x() - ink.right()});
+            const double dy = std::max({ink.top() - centre.y(), 0.0, centre.y() - ink.bottom()});
+            if (std::hypot(dx, dy) < radius + 0.5)
+                findings << QStringLiteral("number %1 under point %2 (%3,%4 r%5 ink %6,%7 %8x%9)").arg(k).arg(j + 1).arg(centre.x()).arg(centre.y()).arg(radius).arg(ink.left()).arg(ink.top()).arg(ink.width()).arg(ink.height());
+        }
+        for (const auto& [other, otherInk] : numbers)
+            if (other > k && ink.intersects(otherInk)) findings << QStringLiteral("numbers %1 and %2").arg(k).arg(other);
+    }
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+}
+
+std::vector<NumbersCase> numbersCases() {
+    return {{"AroundZero", aroundZero()},
+            {"AroundZeroRoundedDown", aroundZero(), 0, true},
+            {"Seed7", {}, 7},
+            {"Seed424", {}, 424},
+            {"Seed430", {}, 430}};
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, PointNumbers,
+                         ::testing::Combine(::testing::ValuesIn(numbersCases()),
+                                            ::testing::Range(0, crowdedpages::LargestZoomStep + 1)),
+                         [](const ::testing::TestParamInfo<std::tuple<NumbersCase, int>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "Step" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+}  // namespace evendistribution_test
