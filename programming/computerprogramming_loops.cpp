@@ -379,8 +379,8 @@ void ComputerProgramming::DrawProcedures() {
     beginPage(9, QStringLiteral("Click over code for details."));
     ignoreErrors([&] { Trigger(0).setText(QStringLiteral("RUN")); });
     platform::Randomize();
-    ProcedureA = static_cast<int>(std::floor(platform::Rnd() * 8 + 1));
-    ProcedureB = static_cast<int>(std::floor(platform::Rnd() * 8 + 1));
+    ProcedureA = 1 + static_cast<int>(static_cast<double>(platform::Rnd()) * 9);
+    ProcedureB = 1 + static_cast<int>(static_cast<double>(platform::Rnd()) * 9);
     const int c = ProcedureA + ProcedureB;
     const int d = ProcedureA * ProcedureB;
     const auto str = [](int n) { return platform::Str(static_cast<double>(n)); };
