@@ -851,6 +851,20 @@ TEST_F(ComputerProgrammingTest, DataTypeRowsGiveWholeRangesAndStorage) {
     }
 }
 
+// A redraw shows the values of the last RUN again; only RUN draws new ones.
+TEST_F(ComputerProgrammingTest, ProcedureValuesStayThroughRedraws) {
+    ComputerProgramming& w = openSub(9);
+    w.Trigger(0).click();
+    const QString shown = textAt(w, 420, 300);
+    const int a = w.ProcedureA, b = w.ProcedureB;
+    for (int i = 0; i < 3; ++i) {
+        w.results();
+        EXPECT_EQ(w.ProcedureA, a);
+        EXPECT_EQ(w.ProcedureB, b);
+        EXPECT_EQ(textAt(w, 420, 300), shown);
+    }
+}
+
 // The procedures page promises values from 1 to 9, and every one of them comes.
 TEST_F(ComputerProgrammingTest, ProcedureValuesRunFromOneToNineOverManySeeds) {
     ComputerProgramming& w = openSub(9);
