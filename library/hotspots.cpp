@@ -36,8 +36,8 @@ void placeOnScreen(const Edges& e, HotSpotPopup& popup) {
     const double perUnitX = picture->width() / picture->ScaleWidth();
     const double perUnitY = picture->height() / picture->ScaleHeight();
     const auto pixel = [&](double x, double y) {
-        return picture->mapToGlobal(QPointF((x - picture->ScaleLeft()) * perUnitX, (y - picture->ScaleTop()) * perUnitY))
-            .toPoint();
+        const QPointF local((x - picture->ScaleLeft()) * perUnitX, (y - picture->ScaleTop()) * perUnitY);
+        return picture->mapToGlobal(local).toPoint();
     };
     popup.part = QRect(pixel(e.left, e.top), pixel(e.right, e.bottom)).normalized();
     popup.picture = QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size());

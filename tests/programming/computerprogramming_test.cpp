@@ -710,7 +710,8 @@ QStringList listingLines(const ComputerProgramming& w) {
     std::vector<const DrawItem*> lines;
     for (const DrawItem* t : w.Picture1->drawnTexts())
         if (t->colour == platform::qbColor(1) && t->p1.x() >= 280 && t->p1.x() < 685) lines.push_back(t);
-    std::stable_sort(lines.begin(), lines.end(), [](const DrawItem* a, const DrawItem* b) { return a->p1.y() < b->p1.y(); });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const DrawItem* a, const DrawItem* b) { return a->p1.y() < b->p1.y(); });
     QStringList out;
     for (const DrawItem* t : lines) out << t->text;
     return out;
@@ -791,7 +792,8 @@ struct ProgrammingNoteFact {
 };
 
 const ProgrammingNoteFact ProgrammingNoteFacts[] = {
-    {"FormulaFollowsPrecedence", 1, 330, 275, "worked by the rules of precedence", "one line and worked from left to right"},
+    {"FormulaFollowsPrecedence", 1, 330, 275, "worked by the rules of precedence",
+     "one line and worked from left to right"},
     {"IntegerRoundsAFraction", 2, 20, 80, "2.7 is stored as 3", "fractions are ignored"},
     {"LongIsNoSlower", 2, 20, 100, "as fast as an Integer", "slower"},
     {"CurrencyKeepsFourPlaces", 2, 20, 160, "1.23456 is stored as 1.2346", "nothing is rounded"},
