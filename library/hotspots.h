@@ -8,6 +8,7 @@
 // Rectangles are in drawing units with y before scaling, as the drawing itself
 // is given: the test applies DrawXOffset to both x edges and DrawYScale to the
 // top and the height, as the primitives place what they draw.
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -21,6 +22,9 @@ struct HotSpotPopup {
     QString secondParagraph;
     QString text;             // the title in capitals, two blanks, the first
                               // paragraph, two line feeds, the second paragraph
+    QRect part;               // the rectangle hit, on the screen in pixels
+    QRect picture;            // the picture it lies on, on the screen in pixels
+                              // (both empty without a current picture)
 };
 
 // The paragraph break of a pop-up text: two line feeds.

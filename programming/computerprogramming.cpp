@@ -160,6 +160,7 @@ void ComputerProgramming::setUpSubTopic(int subTopic) {
         ignoreErrors([&] { Picture1->resize(Picture1->width(), PictureHeightAlone); });
     }
     if (subTopic == 2) ignoreErrors([&] { NewExampleValues(); });
+    if (subTopic == 9) NewProcedureValues();
     const bool* shown = ShownTriggers[subTopic];
     ignoreErrors([&] { ShowTriggerButtons(platform::toFlag(shown[0]), platform::toFlag(shown[1]), 0); });
     if (subTopic == 8) {
@@ -257,7 +258,10 @@ bool ComputerProgramming::triggerAction(int subTopic, int index) {
             ShowTriggerButtons(-1, 0, 0);
         }
         return false;
-    case 9: return index == 0;
+    case 9:
+        if (index != 0) return false;
+        NewProcedureValues();
+        return true;
     default: return false;
     }
 }

@@ -63,7 +63,8 @@ public:
     QVariant ExampleVariantNumber;
     QVariant ExampleVariantText;
 
-    // The two numbers of the last Procedures page.
+    // The two numbers of the Procedures page, drawn by NewProcedureValues
+    // when the page opens and at RUN.
     int ProcedureA = 0;
     int ProcedureB = 0;
 
@@ -84,6 +85,7 @@ public:
     void DrawDoUntilLoop();
     void DrawProcedures();
     void NewExampleValues();
+    void NewProcedureValues();
 
     // The Select...Case page's case for a principal (1, 2, 3, or 0 when the
     // principal falls between the cases) and the interest it adds.

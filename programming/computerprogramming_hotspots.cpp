@@ -62,7 +62,9 @@ constexpr Region Regions[] = {
     {0, 300, 40, 268, 11, Both, "REM To input two values, add and output result.",
      "REM lines are remarks: execution skips them.",
      "Comments help later programmers understand the code and cost no run time."},
-    {0, 300, 60, 141, 11, Both, "INPUT FIRST_NUMBER", InputFirst, InputSecond},
+    {0, 300, 60, 141, 11, CodeView, "INPUT FIRST_NUMBER", InputFirst, InputSecond},
+    {0, 300, 60, 190, 11, OtherView, "START: INPUT FIRST_NUMBER", InputFirst,
+     "START: is a label, the place that GOTO START jumps back to for the next two values."},
     {0, 300, 82, 157, 11, Both, "INPUT SECOND_NUMBER", InputFirst, InputSecond},
     {0, 300, 98, 318, 11, Both, "LET RESULT = FIRST_NUMBER + SECOND_NUMBER",
      "LET assigns the value of the expression on the right to the variable on the left; modern languages drop the "
@@ -125,7 +127,8 @@ constexpr Region Regions[] = {
     {1, 300, 200, 25, 9, Both, "RUN", "Typing RUN runs the program.", "Visual languages use a button instead."},
     {1, 320, 265, 147, 26, Both, "Operators used. Multiplication " TIMES " : Division /",
      "Two operators, worked under the usual rules of precedence, which brackets override.",
-     "A formula is written on one line and worked from left to right."},
+     "A formula is written on one line and worked by the rules of precedence; operators of equal rank are worked "
+     "from left to right."},
 
     // ---- 2 Data Types.
     {2, 10, 35, 417, 15, Both, "Byte Data Type", "A Byte holds eight bits of binary data.",
@@ -133,10 +136,12 @@ constexpr Region Regions[] = {
     {2, 10, 55, 444, 15, Both, "Boolean Data Type ", "A Boolean holds true/false, yes/no or on/off values.",
      "Its default is FALSE; NOT gives the inverse."},
     {2, 10, 75, 469, 15, Both, "Integer Data Type ",
-     "An Integer takes two bytes (16 bits) and holds negative values too; fractions are ignored.",
+     "An Integer takes two bytes (16 bits) and holds negative values too; a fraction is rounded to the nearest "
+     "whole number, so 2.7 is stored as 3.",
      "It makes a good loop counter."},
     {2, 10, 95, 553, 15, Both, "Long Data Type (long integer)",
-     "A Long takes four bytes for large signed whole numbers.", "It is slower, so use it only when it is needed."},
+     "A Long takes four bytes for large signed whole numbers.",
+     "It is as fast as an Integer, so it suits any whole number too large for one."},
     {2, 10, 115, 649, 15, Both, "Single Data Type (single-precision floating-point)",
      "A Single holds a whole part and a fractional part.", "See the floating-point topic for how it is stored."},
     {2, 10, 135, 676, 15, Both, "Double Data Type (double-precision floating-point)",
@@ -144,7 +149,8 @@ constexpr Region Regions[] = {
      "It rounds less, so it suits calculations that need high precision."},
     {2, 10, 155, 694, 15, Both, "Currency Data Type (scaled integer)",
      "Currency keeps four decimal places for amounts of money.",
-     "It is stored as a scaled whole number, so nothing is rounded."},
+     "It is stored as a whole number of ten-thousandths, so a value is rounded to four places: 1.23456 is stored "
+     "as 1.2346."},
     {2, 10, 175, 496, 15, Both, "Date Data Type ", "A Date holds date and time values.",
      "Converted into a number, the date stands left of the point and the time right of it."},
     {2, 10, 195, 517, 15, Both, "String Data Type (variable-length)", StringKindsFirst, StringKindsSecond},
@@ -243,18 +249,21 @@ constexpr Region Regions[] = {
     {6, 375, 100, 140, 20, Both, "Interest = Principal " TIMES " 0.05",
      "The interest at 5%.", "It is worked on the real principal, not on the divided value."},
     {6, 355, 120, 81, 20, Both, "Case 10 To 19",
-     "There is a problem here: principals from 9001 to 9999 give values between 9 and 10, which fall into a hole "
-     "between the ranges, so no Case runs and no interest is added.",
+     "There is a problem here: principals from 9001 to 9999 give values between 9 and 10, and principals from "
+     "19001 to 19999 values between 19 and 20, which fall into holes between the ranges, so no Case runs and no "
+     "interest is added.",
      "Checks on the input should prevent such values."},
     {6, 375, 140, 139, 20, Both, "Interest = Principal " TIMES " 0.10",
      "The higher rate for amounts from 10,000 to 19,000.", ""},
     {6, 355, 160, 64, 20, Both, "Case >= 20", "Block 3 runs for any amount of 20,000 or more.", ""},
     {6, 375, 180, 139, 20, Both, "Interest = Principal " TIMES " 0.15",
-     "Each block is a self-contained function.", "A function returns a value; a subprogram does not."},
+     "Each block is a statement block: the lines that run when their Case is true.",
+     "It is not a function: nothing calls it and it returns no value; when it ends, the program goes on after "
+     "End Select."},
     {6, 300, 200, 258, 20, Both, "End Select", "Ends the block.",
      "A 'Case Else' before it would catch whatever the other cases leave."},
     {6, 300, 220, 388, 20, Both,
-     "PRINT \"Interest to be Added to \" str(Principal) & \" = \" + str(Interest).",
+     "PRINT \"Interest Added to \" + str(Principal) & \" = \" + str(Interest).",
      "Feedback to the user.", "Str turns Principal and Interest into strings, which are joined with +."},
     {6, 30, 14, 100, 40, Both, "Test Expression.",
      "The first line of the block.", "The expression is left to the programmer."},
@@ -269,7 +278,8 @@ constexpr Region Regions[] = {
     // ---- 7 For...Next Loop.
     {7, 300, 40, 202, 20, Both, "REM To increment an LED display.", "The first line describes the process.", ""},
     {7, 300, 60, 245, 20, Both, "For Count = 0 To 9  Step Value",
-     "'Count' holds how many times the loop has run.",
+     "'Count' is the control variable: 0 on the first pass, then up by the step each time round (0, 2, 4, 6, 8 "
+     "with Step 2).",
      "With 'Step 2' the loop ends before Count reaches 9."},
     {7, 355, 80, 226, 20, Both, "[Program code to drive LED switching.]",
      "A subprogram drives the seven segments with seven binary digits: 1 lights a segment and 0 switches it off.",
@@ -283,7 +293,9 @@ constexpr Region Regions[] = {
     {7, 30, 115, 100, 40, Both, "Program LED Segments.", "The operation done on every pass.", ""},
     {7, 30, 165, 100, 40, Both, "Increment Counter", "Adds or subtracts the step value.", ""},
     {7, 56, 218, 47, 32, Both, "Upper Limit?",
-     "The counter is tested against the upper limit and the loop repeats until it is reached.", ""},
+     "The counter is tested against the upper limit and the loop repeats until the counter has passed it, so the "
+     "last pass runs with the counter at the limit.",
+     ""},
     {7, 30, 265, 100, 40, Both, "Continue Program", "Continue with the next line of code.", ""},
 
     // ---- 8 Do...Until Loop.
@@ -308,7 +320,7 @@ constexpr Region Regions[] = {
     {9, 40, 20, 103, 20, Both, "Call   AddNo (A, B)",
      "Calls the subprogram AddNo with two numeric arguments, which have been given random values.",
      "Arguments are safer than public variables, which every procedure can change."},
-    {9, 40, 40, 94, 20, Both, "C = MultNo (A, B)",
+    {9, 40, 40, 94, 20, Both, "D = MultNo (A, B)",
      "A function is called where a variable needs its result.",
      "Subs and functions are called differently, but take their arguments alike."},
     {9, 40, 60, 179, 20, Both, "PRINT \"Results.   D = \" + str(D)",

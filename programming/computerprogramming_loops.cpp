@@ -375,12 +375,16 @@ void ComputerProgramming::tickLedRing() {
 
 // ---- Sub-topic 9 ----------------------------------------------------------------------
 
+void ComputerProgramming::NewProcedureValues() {
+    // Whole numbers from 1 to 9, each as likely as the others.
+    platform::Randomize();
+    ProcedureA = 1 + static_cast<int>(static_cast<double>(platform::Rnd()) * 9);
+    ProcedureB = 1 + static_cast<int>(static_cast<double>(platform::Rnd()) * 9);
+}
+
 void ComputerProgramming::DrawProcedures() {
     beginPage(9, QStringLiteral("Click over code for details."));
     ignoreErrors([&] { Trigger(0).setText(QStringLiteral("RUN")); });
-    platform::Randomize();
-    ProcedureA = static_cast<int>(std::floor(platform::Rnd() * 8 + 1));
-    ProcedureB = static_cast<int>(std::floor(platform::Rnd() * 8 + 1));
     const int c = ProcedureA + ProcedureB;
     const int d = ProcedureA * ProcedureB;
     const auto str = [](int n) { return platform::Str(static_cast<double>(n)); };

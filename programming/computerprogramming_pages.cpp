@@ -46,8 +46,8 @@ constexpr DataTypeRow DataTypeRows[12] = {
     {"Single (single-precision floating-point)", "4 bytes", "-3.40E38 to -1.40E-45 and +1.40E-45 to +3.40E38"},
     {"Double (double-precision floating-point)", "8 bytes", "-1.79E308 to -4.94E-324 and +4.94E-324 to +1.79E308"},
     {"Currency (scaled integer)", "8 bytes", "-922,337,203,685,477.5808 to 922,337,203,685,477.5807"},
-    {"Date", "8 bytes", "to December 31, 9999"},
-    {"String (variable-length)", "10 bytes", "0 to approximately 2 billion"},
+    {"Date", "8 bytes", "January 1, 100 to December 31, 9999"},
+    {"String (variable-length)", "10 bytes + string length", "0 to approximately 2 billion"},
     {"String (fixed-length)", "Length of string", "1 to approximately 65,400"},
     {"Variant (with numbers)", "16 bytes", "Any numeric value up to the range of a Double"},
     {"Variant (with characters)", "22 bytes + string length", "As for variable-length String"},
@@ -113,8 +113,9 @@ void ComputerProgramming::DrawProgrammingStructure() {
 
     const bool loop = ViewToggle != 0;
     drawListingPanel(180);
+    // The loop goes back to the first input, which its label names.
     printLines({{300, 40, QStringLiteral("REM To input two values, add and output result."), 1},
-                {300, 60, QStringLiteral("INPUT FIRST_NUMBER"), 1},
+                {300, 60, loop ? QStringLiteral("START: INPUT FIRST_NUMBER") : QStringLiteral("INPUT FIRST_NUMBER"), 1},
                 {300, 80, QStringLiteral("INPUT SECOND_NUMBER"), 1},
                 {300, 100, QStringLiteral("LET RESULT = FIRST_NUMBER + SECOND_NUMBER"), 1},
                 {300, 120, QStringLiteral("PRINT RESULT"), 1},

@@ -1,9 +1,12 @@
 #pragma once
 // The pop-up text window: the explanation of one part of a topic picture that
-// a hot-spot hit writes and shows. The notes window's twin in its layout, but
-// it keeps its place: the first time it opens centred over the main window,
-// then it stays wherever the student leaves it.
+// a hot-spot hit writes and shows. The notes window's twin in its layout; each
+// hit places it beside the part clicked, inside the screen, where it hides as
+// little of the picture as it can, so that the part stays in view and the
+// other parts take the next click.
 #include "shell/theory.h"
+
+#include <vector>
 
 namespace tavimo {
 
@@ -20,6 +23,15 @@ public:
     void Form_Activate() override;
     void Form_Unload() override;
 };
+
+// Where a window of `size` (outer, pixels) stands beside `part` of `picture`
+// (screen pixels), inside `screen`: clear of the part where it can be, then
+// of the topic window's `buttons`, hiding the least of the picture (and of
+// the picture from the part down), and of those places the nearest to it.
+QRect placeBesidePart(const QRect& part, const QRect& picture, const std::vector<QRect>& buttons, const QSize& size,
+                      const QRect& screen);
+// Places the window so.
+void placeBesidePart(SubText& window, const QRect& part, const QRect& picture);
 
 // Makes hot-spot hits show the pop-up window: the paragraph break becomes two
 // line feeds, the window takes the topic window's caption and the hot spot's

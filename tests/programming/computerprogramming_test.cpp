@@ -26,6 +26,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <set>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tavimo;
@@ -209,7 +211,7 @@ TEST_F(ComputerProgrammingTest, DataTypesNewValuesOnlyInTheExamplesView) {
     ASSERT_EQ(w.ViewToggle, 0);
     EXPECT_TRUE(w.Trigger(1).isVisible());
     EXPECT_FALSE(w.Trigger(1).isEnabled());
-    EXPECT_TRUE(drew(w, QStringLiteral("to December 31, 9999")));
+    EXPECT_TRUE(drew(w, QStringLiteral("January 1, 100 to December 31, 9999")));
 
     w.Trigger(0).click();
     EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Range"));
@@ -624,9 +626,9 @@ TEST_F(ComputerProgrammingTest, ProceduresResultsAreSumAndProductOfNewValues) {
     for (int i = 0; i < 40; ++i) {
         w.Trigger(0).click();
         ASSERT_GE(w.ProcedureA, 1);
-        ASSERT_LE(w.ProcedureA, 8);
+        ASSERT_LE(w.ProcedureA, 9);
         ASSERT_GE(w.ProcedureB, 1);
-        ASSERT_LE(w.ProcedureB, 8);
+        ASSERT_LE(w.ProcedureB, 9);
         const int a = w.ProcedureA, b = w.ProcedureB;
         EXPECT_EQ(textAt(w, 70, 285), QStringLiteral("Results.   C =  %1").arg(a + b));
         EXPECT_EQ(textAt(w, 70, 300), QStringLiteral("Results.   D =  %1").arg(a * b));
@@ -682,7 +684,207 @@ TEST_F(ComputerProgrammingTest, SelectCaseGapIsExplained) {
     ComputerProgramming& w = openSub(6);
     press(w, 360, 125);
     EXPECT_EQ(shownTitle(), QStringLiteral("Case 10 To 19"));
-    EXPECT_TRUE(popups.back().firstParagraph.contains(QStringLiteral("9001")));
+    // Every run of whole-pound principals that no Case takes: Principal / 1000
+    // lies between the bounds of two Case ranges (0 To 9, 10 To 19, >= 20).
+    const auto taken = [](int principal) {
+        const double v = principal / 1000.0;
+        return (v >= 0 && v <= 9) || (v >= 10 && v <= 19) || v >= 20;
+    };
+    QStringList holes;
+    for (int p = 0; p <= 30000; ++p) {
+        if (taken(p)) continue;
+        int last = p;
+        while (!taken(last + 1)) ++last;
+        holes << QStringLiteral("%1 to %2").arg(p).arg(last);
+        p = last;
+    }
+    ASSERT_EQ(holes.size(), 2);
+    for (const QString& hole : holes)
+        EXPECT_TRUE(popups.back().firstParagraph.contains(hole)) << hole.toStdString();
+}
+
+// ---- What the listings and the notes teach ---------------------------------------------------
+
+// The texts of the listing panel (x 280 to 685) in the code colour, top to bottom.
+QStringList listingLines(const ComputerProgramming& w) {
+    std::vector<const DrawItem*> lines;
+    for (const DrawItem* t : w.Picture1->drawnTexts())
+        if (t->colour == platform::qbColor(1) && t->p1.x() >= 280 && t->p1.x() < 685) lines.push_back(t);
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const DrawItem* a, const DrawItem* b) { return a->p1.y() < b->p1.y(); });
+    QStringList out;
+    for (const DrawItem* t : lines) out << t->text;
+    return out;
+}
+
+TEST_F(ComputerProgrammingTest, TheLoopingListingJumpsToALabelBeforeTheFirstInput) {
+    ComputerProgramming& w = openSub(0);
+    w.Trigger(0).click();  // Loop
+    const QStringList lines = listingLines(w);
+    const QRegularExpression jump(QStringLiteral("^GOTO\\s+(\\w+)$"));
+    int jumps = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch m = jump.match(lines[i].trimmed());
+        if (!m.hasMatch()) continue;
+        ++jumps;
+        const QString label = m.captured(1) + QLatin1Char(':');
+        int target = -1;
+        for (int k = 0; k < lines.size(); ++k)
+            if (lines[k].trimmed().startsWith(label)) target = k;
+        ASSERT_GE(target, 0) << "no line holds the label " << label.toStdString();
+        // The lines the jump repeats read both numbers again, add them and print.
+        const QStringList repeated = lines.mid(target, i - target);
+        const QString body = repeated.join(u'\n');
+        for (const char* step : {"INPUT FIRST_NUMBER", "INPUT SECOND_NUMBER", "LET RESULT", "PRINT RESULT"})
+            EXPECT_TRUE(body.contains(QString::fromLatin1(step))) << step;
+        EXPECT_FALSE(body.contains(QStringLiteral("REM"))) << "the remark is not repeated";
+    }
+    EXPECT_EQ(jumps, 1);
+}
+
+// A code line's click explanation is titled with the line as drawn (the
+// pop-up shows titles in capitals).
+struct ProgrammingTitledPage {
+    const char* name;
+    int sub;
+    bool otherView;
+};
+
+const ProgrammingTitledPage ProgrammingTitledPages[] = {
+    {"ProgrammingStructure", 0, false}, {"ProgrammingStructureLoop", 0, true}, {"ConstantValues", 1, false},
+    {"ConditionalBranching", 5, false}, {"SelectCase", 6, false},              {"DoUntil", 8, false},
+    {"Procedures", 9, false},
+};
+
+class ProgrammingTitles : public ComputerProgrammingTest,
+                          public ::testing::WithParamInterface<ProgrammingTitledPage> {};
+
+TEST_P(ProgrammingTitles, EveryCodeLineOpensItsOwnLine) {
+    const ProgrammingTitledPage& c = GetParam();
+    ComputerProgramming& w = openSub(c.sub);
+    if (c.otherView) w.Trigger(0).click();
+    std::vector<DrawItem> lines;
+    for (const DrawItem* t : w.Picture1->drawnTexts())
+        if (t->colour == platform::qbColor(1) && !t->text.trimmed().isEmpty()) lines.push_back(*t);
+    ASSERT_FALSE(lines.empty());
+    int explained = 0;
+    for (const DrawItem& line : lines) {
+        popups.clear();
+        emit w.Picture1->MouseDown(1, 0, line.p1.x() + line.textWidth / 2, line.p1.y() + 4);
+        if (popups.empty()) continue;
+        ++explained;
+        EXPECT_TRUE(popups.back().text.startsWith(line.text.trimmed().toUpper() + QStringLiteral("  ")))
+            << line.text.toStdString() << " opens " << popups.back().title.toStdString();
+    }
+    EXPECT_GT(explained, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ProgrammingTitles, ::testing::ValuesIn(ProgrammingTitledPages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a note says, and a wrong statement it must not make.
+struct ProgrammingNoteFact {
+    const char* name;
+    int sub;
+    double x, y;  // drawing units, y before scaling
+    const char* says;
+    const char* never;
+};
+
+const ProgrammingNoteFact ProgrammingNoteFacts[] = {
+    {"FormulaFollowsPrecedence", 1, 330, 275, "worked by the rules of precedence",
+     "one line and worked from left to right"},
+    {"IntegerRoundsAFraction", 2, 20, 80, "2.7 is stored as 3", "fractions are ignored"},
+    {"LongIsNoSlower", 2, 20, 100, "as fast as an Integer", "slower"},
+    {"CurrencyKeepsFourPlaces", 2, 20, 160, "1.23456 is stored as 1.2346", "nothing is rounded"},
+    {"CaseBlockIsAStatementBlock", 6, 380, 185, "statement block", "self-contained function"},
+    {"CountIsTheControlVariable", 7, 310, 65, "0 on the first pass", "how many times"},
+    {"LastPassAtTheLimit", 7, 70, 230, "the last pass runs with the counter at the limit", "until it is reached"},
+};
+
+class ProgrammingNotes : public ComputerProgrammingTest, public ::testing::WithParamInterface<ProgrammingNoteFact> {};
+
+TEST_P(ProgrammingNotes, TeachTheFact) {
+    const ProgrammingNoteFact& c = GetParam();
+    ComputerProgramming& w = openSub(c.sub);
+    press(w, c.x, c.y);
+    ASSERT_FALSE(popups.empty());
+    const QString text = popups.back().text;
+    EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QString::fromLatin1(c.never))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, ProgrammingNotes, ::testing::ValuesIn(ProgrammingNoteFacts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The Step 2 count of the For...Next page shows the control variable's values.
+TEST_F(ComputerProgrammingTest, StepTwoShowsTheControlVariableOnEveryPass) {
+    ComputerProgramming& w = openSub(7);
+    w.Trigger(1).click();  // Step 2
+    w.Trigger(0).click();  // RUN
+    std::vector<int> shown;
+    for (int guard = 0; w.Timer1->Enabled() && guard < 20; ++guard) {
+        w.Timer1->fire();
+        shown.push_back(w.ShownDigit);
+    }
+    std::vector<int> count;
+    for (int c = 0; c <= 9; c += 2) count.push_back(c);
+    EXPECT_EQ(shown, count);
+}
+
+// The data types table: every range has both ends, and a variable-length
+// string takes its 10 bytes plus one for each character.
+TEST_F(ComputerProgrammingTest, DataTypeRowsGiveWholeRangesAndStorage) {
+    ComputerProgramming& w = openSub(2);
+    const struct {
+        const char* type;
+        int row;
+        const char* storage;
+        const char* range;
+    } rows[] = {
+        {"Date", 7, "8 bytes", "January 1, 100 to December 31, 9999"},
+        {"String (variable-length)", 8, "10 bytes + string length", "0 to approximately 2 billion"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.type);
+        EXPECT_EQ(textAt(w, 10, 35 + 20 * r.row), QString::fromLatin1(r.type));
+        EXPECT_EQ(textAt(w, 236, 35 + 20 * r.row), QString::fromLatin1(r.storage));
+        EXPECT_EQ(textAt(w, 375, 35 + 20 * r.row), QString::fromLatin1(r.range));
+    }
+}
+
+// A redraw shows the values of the last RUN again; only RUN draws new ones.
+TEST_F(ComputerProgrammingTest, ProcedureValuesStayThroughRedraws) {
+    ComputerProgramming& w = openSub(9);
+    w.Trigger(0).click();
+    const QString shown = textAt(w, 420, 300);
+    const int a = w.ProcedureA, b = w.ProcedureB;
+    for (int i = 0; i < 3; ++i) {
+        w.results();
+        EXPECT_EQ(w.ProcedureA, a);
+        EXPECT_EQ(w.ProcedureB, b);
+        EXPECT_EQ(textAt(w, 420, 300), shown);
+    }
+}
+
+// The procedures page promises values from 1 to 9, and every one of them comes.
+TEST_F(ComputerProgrammingTest, ProcedureValuesRunFromOneToNineOverManySeeds) {
+    ComputerProgramming& w = openSub(9);
+    const QDateTime still(QDate(2024, 3, 1), QTime(10, 0));
+    platform::setClockHandler([still] { return still; });
+    EXPECT_TRUE(textAt(w, 420, 270).startsWith(QStringLiteral("Assign random values between 1 and 9 to")));
+    std::set<int> seen;
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        platform::Randomize(seed);
+        w.Trigger(0).click();
+        for (int v : {w.ProcedureA, w.ProcedureB}) {
+            ASSERT_GE(v, 1) << "seed " << seed;
+            ASSERT_LE(v, 9) << "seed " << seed;
+            seen.insert(v);
+        }
+    }
+    platform::setClockHandler({});
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 }  // namespace

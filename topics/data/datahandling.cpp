@@ -51,8 +51,8 @@ const char* const MainframeFirst =
     "Mini and mainframe computers are far faster than desktop PCs and hold far more data. They are "
     "usually locked away in a computer room where only the operators and the administrator may enter.";
 const char* const MainframeSecond =
-    "A mainframe has several processors working at the same time, so that it can run many tasks at once "
-    "(multitasking).";
+    "A mainframe has several processors working at the same time (multiprocessing), so that it can run many "
+    "tasks at once.";
 const char* const WorkstationFirst =
     "The keyboard and VDU have replaced the old key-to-disk machines. A PC lets the operator correct and "
     "validate the data locally before it is copied (never moved) to the mainframe.";
@@ -77,7 +77,8 @@ const char* const InteractiveUserFirst =
 const char* const InteractiveUserSecond =
     "In a bank a wait of a few seconds at the counter terminal is acceptable.";
 const char* const RealTimeUserFirst =
-    "A real-time system must be fully used. Interrupts have priorities: a higher one takes over the "
+    "A real-time system needs spare capacity, so that it keeps its response times when it is busiest. "
+    "Interrupts have priorities: a higher one takes over the "
     "processor, and the interrupted task resumes afterwards.";
 const char* const RealTimeUserSecond =
     "Each user is served as soon as the interrupt is accepted.";
@@ -102,8 +103,8 @@ const Region ManualRegions[] = {
      "The RAM of a PC is its equivalent: the temporary store of data before the computation."},
     {"In tray", 35, 100, 75, 75,
      "The in tray holds the previous day's sales receipts: who sold what, how many and at what price.",
-     "Compare a point-of-sale terminal with a bar-code scanner, which is error free and keeps the totals "
-     "as it goes."},
+     "Compare a point-of-sale terminal with a bar-code scanner, whose check digit catches a misread and "
+     "which keeps the totals as it goes."},
     {"Filing cabinet", 575, 60, 75, 75,
      "The filing cabinet is the data store; it fills up with receipts day by day.",
      "Its electronic equivalent is the hard disk, holding the files or one database."},
@@ -181,7 +182,8 @@ const Region EntryRegions[] = {
      "A second operator keys the document again and the two files are compared.",
      "A spelling checker verifies words, but it cannot tell a wrong word that is spelt correctly."},
     {"Echo back before confirmation.", 380, 300, 250, 12,
-     "A new password is echoed back for the user to confirm before it is accepted.", ""},
+     "A new password is masked as it is typed, never echoed: the user types it twice, and it is accepted only "
+     "when the two entries match.", ""},
 };
 
 const Region ValidationRegions[] = {
@@ -310,8 +312,8 @@ const Notes NotesOf[DataHandling::SubTopicCount] = {
       "Verification checks that the data is the right data: a misspelt surname is valid data, but it is "
       "wrong.",
       "A customer's known address can be read back to the customer before the record is opened.",
-      "Automated entry needs no verification, except for forms filled in by people: card and bar-code "
-      "readers accept what they read."}},
+      "Automated entry needs checks too: card and bar-code readers reject a misread by its check digit, and "
+      "forms filled in by people need verifying."}},
     {{"Valid data is sensible data. Validation checks that data lies within its ranges; verification "
       "checks that it is correct.",
       "A card machine accepts any digits from 0 to 9 (validation) but rejects a wrong PIN (verification).",

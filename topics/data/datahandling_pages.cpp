@@ -212,7 +212,7 @@ void DataHandling::DrawDataEntry() {
     text(60, 150, QStringLiteral("Manual methods prone to errors."), Black, 8);
     step([] { DrawScanner(85, 200, ScannerCaption); });
     ignoreErrors([&] { Timer1->setEnabled(true); });
-    text(70, 280, QStringLiteral("Bar code scanner error free."), Black, 8);
+    text(70, 280, QStringLiteral("Bar code check digit catches misreads."), Black, 8);
     step([] { DrawMinicomputer(430, 120); });
     text(445, 200, QStringLiteral("Local store mini-computer."), Black, 8);
     step([] { DrawArrowRight(428, 139, Blue, 7); });
@@ -382,7 +382,7 @@ void drawGenerations() {
     for (int x : {150, 370, 600}) step([&] { DrawArrowDown(x, 153, Grey, 8); });
     step([] { DrawArrowUp(60, 85, Grey, 8); });
     text(180, 250, QStringLiteral("Automatic backup with transaction changes."), Black, 10, -1);
-    text(460, 290, QStringLiteral("BF:- bought forward."), Black, 8);
+    text(460, 290, QStringLiteral("BF:- brought forward."), Black, 8);
     text(460, 305, QStringLiteral("CF:- carried forward."), Black, 8);
 }
 
@@ -423,7 +423,7 @@ void DataHandling::sub6() {
             text(300, 200, QStringLiteral("Full backup of all selected files."), Black, 10, -1);
         } else {
             text(300, 185, QStringLiteral("Backup of all selected files that have"), Black, 10, -1);
-            text(300, 200, QStringLiteral("changed since last full backup."), Black, 10, -1);
+            text(300, 200, QStringLiteral("changed since the last backup."), Black, 10, -1);
         }
         nextMethod = full ? QStringLiteral("Incremental") : QStringLiteral("Generation");
     } else if (MethodStep == 2) {

@@ -365,11 +365,7 @@ bool DataStructures::triggerAction(int subTopic, int index) {
     case 20: AddToQueue(); return true;
     case 21: RemoveFromQueue(); return true;
     case 24: return InsertListData();
-    case 25: {
-        const bool redraw = FreePointer <= 12;
-        UndoListData();
-        return redraw;
-    }
+    case 25: return UndoListData();
     case 28: TraverseTreeStep(); return true;
     case 29: BuildTreeStep(); return true;
     default: return false;

@@ -111,7 +111,12 @@ public:
     // Insert Data: false when the insert is refused (with a message) or the
     // list is full, so that nothing is redrawn.
     bool InsertListData();
-    void UndoListData();
+    // Undo: false when no record of the list holds the Data Value (a message
+    // names it) or the list is full, so that nothing is redrawn.
+    bool UndoListData();
+    // The row of the record that holds the Data Value, after the Start
+    // record in pointer order; 0 when none does.
+    int listRowOfDataValue() const;
     void BuildTreeStep();
     void TraverseTreeStep();
 

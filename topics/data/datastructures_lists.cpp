@@ -4,6 +4,7 @@
 #include "library/arrows.h"
 #include "library/commandstring.h"
 #include "library/draw.h"
+#include "library/format.h"
 #include "library/shared.h"
 #include "library/text.h"
 #include "platform/classic.h"
@@ -125,11 +126,37 @@ bool DataStructures::InsertListData() {
     return fp <= 11;
 }
 
-void DataStructures::UndoListData() {
+int DataStructures::listRowOfDataValue() const {
+    const int wanted = static_cast<int>(platform::roundHalfEven(ListDataValue));
+    if (isReservedData(wanted)) return 0;
+    int position = nextListPosition(StartPointer);
+    for (int guard = 0; position != 0 && guard < ListRows; ++guard) {
+        if (ListData[position] == wanted) return position;
+        position = nextListPosition(position);
+    }
+    return 0;
+}
+
+bool DataStructures::UndoListData() {
+    if (listRowOfDataValue() == 0) {
+        // Nothing changes: the buttons and the table stay as they were, so
+        // that another Data Value can be tried.
+        ListAction = 0;
+        const QString value = QStringLiteral("Data Value ") + FormatDecimal(ListDataValue, -1);
+        const int wanted = static_cast<int>(platform::roundHalfEven(ListDataValue));
+        platform::MsgBox(wanted == StartRecord
+                             ? value + QStringLiteral(" marks the Start record, which heads the list and is never "
+                                                      "undone. Enter the Data Value of another record.")
+                             : value + QStringLiteral(" is not in the list. Enter the Data Value of a record to "
+                                                      "undo it."),
+                         platform::vbOKOnly, QStringLiteral("Input range limited."));
+        return false;
+    }
     ListAction = 2;
     const int fp = FreePointer;
     if (fp <= 11) ignoreErrors([&] { Trigger(1).setEnabled(false); });
     if (fp == 12) ignoreErrors([&] { Trigger(0).setEnabled(true); });
+    return FreePointer <= 12;
 }
 
 void DataStructures::DrawPointerArrow(int from, int to) {

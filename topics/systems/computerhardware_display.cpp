@@ -147,8 +147,8 @@ void ComputerHardware::shiftPitTrack() {
 void ComputerHardware::DrawCdRomFrame() {
     printAt(250, 20, "CD-ROM/DVD (label side).", 2, 10, Bold);
     printAt(20, 110, "Laser light is reflected back to", 0);
-    printAt(20, 125, "mirror surface from a pit.", 0);
-    printAt(20, 140, "Light falling on the land", 0);
+    printAt(20, 125, "mirror surface from the land.", 0);
+    printAt(20, 140, "Light falling on a pit", 0);
     printAt(20, 155, "is dispersed.", 0);
     printAt(320, 110, "Focused laser light passes", 12);
     printAt(320, 125, "through the mirror.", 12);
@@ -174,14 +174,15 @@ void ComputerHardware::DrawCdRomFrame() {
     ignoreErrors([] { DrawCircle(-4, 260, 70, 100.0f + 2.0f * FontIncrement, 12, radians(255), radians(285)); });
     line(0, 235, 148, 50, 92, 12, Filled);
 
-    const bool pitUnderBeam = PitTrack[6] == 1;
-    if (pitUnderBeam) {
-        // Reflected from the pit, narrowing into the detector.
-        ignoreErrors([] { DrawCircle(-4, 440, 195, 80, 14, radians(175), radians(185)); });
-        line(0, 257, 70, 7, 125, 14, Filled);
-    } else {
-        // Land: the focused beam ends at the land.
+    // The land reflects the beam back, down to the mirror and across into
+    // the detector; a pit returns little light, so no beam comes back.
+    const bool landUnderBeam = PitTrack[6] != 1;
+    if (landUnderBeam) {
+        // The focused beam ends at the land, and comes back from it,
+        // narrowing into the detector.
         line(0, 250, 70, 20, 19, 15, Filled);
+        ignoreErrors([] { DrawCircle(-4, 440, 195, 80, 14, radians(175), radians(185)); });
+        line(0, 257, 90, 7, 105, 14, Filled);
     }
 
     // The lenses, filled and then outlined.
@@ -195,8 +196,8 @@ void ComputerHardware::DrawCdRomFrame() {
     line(0, 185, 238, 40, 0, 8);
     line(0, 415, 155, -40, 20, 8);
 
-    if (pitUnderBeam) {
-        line(0, 257, 70, 7, 80, 14, Filled);
+    if (landUnderBeam) {
+        line(0, 257, 90, 7, 60, 14, Filled);
         line(0, 257, 192, 100, 7, 14, Filled);
     }
 

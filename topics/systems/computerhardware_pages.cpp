@@ -223,7 +223,7 @@ void ComputerHardware::DrawDiskDrives() {
 
     ignoreErrors([] { PrintText(380, 10, QStringLiteral("0.5 = delay time averaging factor."), 8, 8, 0); });
     ignoreErrors([&] {
-        const int end = DrawFraction(-10, 10, 8, QStringLiteral("Average rotaton delay "), 4, -1,
+        const int end = DrawFraction(-10, 10, 8, QStringLiteral("Average rotation delay "), 4, -1,
                                      QStringLiteral("0.5 ") + x + QStringLiteral(" 60 (seconds)"),
                                      QStringLiteral("rotation speed r.p.m."), 0);
         PrintText(end + 10, 10, QStringLiteral(" = ") + delayText, 4, 8, 0);

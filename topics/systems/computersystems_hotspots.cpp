@@ -65,8 +65,8 @@ const HotSpot Configuration[] = {
      "Cache holds the data being worked on before it returns to the dynamic RAM. Cache on a separate chip is "
      "secondary cache; a disk cache sits between the RAM and the disk drive."},
     {300, 260, 121, 50, "Main Memory (RAM)",
-     "Dynamic RAM is made of registers in a chip that can be addressed in any order, word by word. Disks and "
-     "tapes work in much larger clusters.",
+     "Dynamic RAM is made of cells, one transistor and one capacitor for each bit, in a chip that can be addressed "
+     "in any order, word by word. Disks and tapes work in much larger clusters.",
      "It keeps each bit in one tiny capacitor, so it must be refreshed. It is volatile, and it is the primary "
      "storage of the computer.\n\nEDO RAM fetches the next block while it sends the last one; DDR synchronous "
      "DRAM transfers data on both edges of the clock."},
@@ -92,7 +92,8 @@ const HotSpot OperatingSystem[] = {
      "functions. Mini and mainframe systems are designed for one kind of operation, such as real-time air "
      "traffic control or the distributed processing of a bank."},
     {252, 217, 196, 50, "Basic Input Output System.",
-     "On a PC this is the BIOS; on larger computers it is called the 'Kernel'.",
+     "On a PC this is the BIOS; larger computers have start-up firmware of their own. The 'kernel' is something "
+     "else: the core of the operating system, loaded from the disk.",
      "The BIOS on its chip starts the computer from cold and fetches the rest of the operating system from the "
      "disk. This is called booting up."},
     {270, 275, 161, 50, "Computer Hardware.",

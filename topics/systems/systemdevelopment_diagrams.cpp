@@ -75,7 +75,7 @@ void SystemDevelopment::DrawLifeCycleStages() {
     };
     const Consideration considerations[] = {
         {"Feasibility.", 55, 6},          {"Costs and benefits.", 70, 6},      {"End user input.", 100, 2},
-        {"Present methods.", 115, 2},     {"Parallel processing.", 235, 4},    {"System documentation.", 250, 4},
+        {"Present methods.", 115, 2},     {"Parallel running.", 235, 4},    {"System documentation.", 250, 4},
         {"Operator training.", 280, 5},   {"System maintenance.", 295, 5},
     };
     for (const Consideration& c : considerations) text(500, c.y, c.text, c.colour, 8, -1);

@@ -57,9 +57,9 @@ constexpr Spot LifeCycleSpots[] = {
     {278, 236, 150, 33, "Application Testing.",
      "The program is tested against the objectives of the system design, by simulation, by full tests with real "
      "data and by pilot running.",
-     "Running the old and the new system in parallel suits the replacement of a manual method, but rarely a new "
-     "or critical system. Such systems must work first time, or roll back to a known good state. Break the tasks "
-     "down and test each one, and plan for contingencies."},
+     "Running the old and the new system in parallel is the safest changeover, and the one for a critical system: "
+     "the old system goes on until the new one has proved itself, at the cost of doing the work twice. Break the "
+     "tasks down and test each one, and plan for contingencies."},
     {288, 279, 124, 33, "Implementation.",
      "After testing, the software is signed off as meeting its objectives, although no one can ever be completely "
      "certain that it does.",
@@ -186,7 +186,7 @@ constexpr Spot SoftwareSpots[] = {
      " It is the most complex software of all, working in the background for smooth operation without crashes."},
     {470, 61, 113, 50, "Applications Software.", "Programs loaded to do the specific tasks of the user.", ""},
     {31, 140, 113, 50, "File Management.",
-     "The layer below the operating system that copies, moves and deletes files.",
+     "The part of the operating system, or a utility above it, that copies, moves and deletes files.",
      " Graphical file managers list the files in their folders, Windows Explorer for example."},
     {169, 140, 117, 50, "Utility Software.",
      "Programs that help to manage the computer, run on demand or in the background.",

@@ -272,7 +272,7 @@ void SystemDevelopment::DrawComputerPlatforms() {
          {"Built around 'micro-processor architecture'.", "Designed for desktop single user.",
           "Can be linked with other computers (LAN).", "Mostly use the Windows operating system.",
           "Easy to use requiring minimal training.", "Now referred to as personal computers (PC's).",
-          "Available as portable 'lap top' machines.", "Pentium microprocessors with 32bit data bus.",
+          "Available as portable 'lap top' machines.", "Pentium microprocessors with 64bit data bus.",
           "Gbytes of addressable RAM now possible.", "Integral hard and floppy disk drives.",
           "Read and writeable CD / Read DVD drives standard.", "Serial, parallel and USB ports.",
           "Wide range of additional plug-in facilities", "available, television sound cards etc."}},

@@ -269,6 +269,67 @@ TEST_F(DataHandlingTest, ScannerStopsOnAnotherSubTopicAndOnDeactivation) {
 
 // ---- Notes ---------------------------------------------------------------------------------
 
+// ---- What the pages teach ----------------------------------------------------------------
+
+// A statement of a page, read where the student reads it: a text drawn at a
+// point, a click explanation or the notes; with a wrong statement it must not make.
+enum class DataHandlingSource { Drawn, Click, Notes };
+
+struct DataHandlingFact {
+    const char* name;
+    int subTopic;
+    int steps;  // action button presses first
+    DataHandlingSource source;
+    int x, y;  // drawing units, y before scaling
+    const char* says;
+    const char* never;
+};
+
+void PrintTo(const DataHandlingFact& c, std::ostream* os) { *os << c.name; }
+
+const DataHandlingFact DataHandlingFacts[] = {
+    {"InTrayScannerHasACheckDigit", 0, 0, DataHandlingSource::Click, 70, 140, "check digit catches a misread",
+     "error free"},
+    {"MainframeProcessorsAreMultiprocessing", 1, 0, DataHandlingSource::Click, 330, 100, "(multiprocessing)",
+     "(multitasking)"},
+    {"ScannerCheckDigitCatchesMisreads", 3, 0, DataHandlingSource::Drawn, 70, 280,
+     "Bar code check digit catches misreads.", "error free"},
+    {"NewPasswordIsMaskedAndTypedTwice", 3, 0, DataHandlingSource::Click, 400, 305, "types it twice",
+     "echoed back for the user"},
+    {"AutomatedEntryIsCheckedToo", 3, 0, DataHandlingSource::Notes, 0, 0, "check digit", "needs no verification"},
+    {"RealTimeKeepsSpareCapacity", 5, 2, DataHandlingSource::Click, 140, 70, "spare capacity", "fully used"},
+    {"IncrementalCopiesWhatChangedSinceTheLastBackup", 6, 1, DataHandlingSource::Drawn, 300, 200,
+     "changed since the last backup.", "last full backup"},
+    {"BroughtForward", 6, 2, DataHandlingSource::Drawn, 460, 290, "BF:- brought forward.", "bought"},
+};
+
+class DataHandlingFacts_ : public DataHandlingTest, public ::testing::WithParamInterface<DataHandlingFact> {};
+
+TEST_P(DataHandlingFacts_, ReadAsTheStudentReadsThem) {
+    const DataHandlingFact& c = GetParam();
+    DataHandling& w = openDataHandling(c.subTopic);
+    for (int i = 0; i < c.steps; ++i) w.Trigger(0).click();
+    QString read;
+    switch (c.source) {
+    case DataHandlingSource::Drawn:
+        for (const QString& t : textsAt(*w.Picture1, c.x, c.y)) read += t;
+        break;
+    case DataHandlingSource::Click:
+        clickAt(w, c.x, c.y * 1.28);
+        read = popupShown();
+        break;
+    case DataHandlingSource::Notes:
+        w.TheoryButton();
+        read = tavimo::TheoryText1 + tavimo::TheoryText2 + tavimo::TheoryText3 + tavimo::TheoryText4;
+        break;
+    }
+    EXPECT_TRUE(read.contains(QString::fromLatin1(c.says))) << read.toStdString();
+    EXPECT_FALSE(read.contains(QString::fromLatin1(c.never))) << read.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, DataHandlingFacts_, ::testing::ValuesIn(DataHandlingFacts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DataHandlingTest, NotesHaveFourParagraphsOnEverySubTopic) {
     for (int sub = 0; sub < DataHandling::SubTopicCount; ++sub) {
         DataHandling& w = openDataHandling(sub);

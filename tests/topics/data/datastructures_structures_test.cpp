@@ -271,14 +271,49 @@ TEST_F(DataStructuresList, InsertIsDisabledAfterTheSecondAndUndoEnablesIt) {
     EXPECT_TRUE(w.Trigger(0).isEnabled());
 }
 
-TEST_F(DataStructuresList, UndoOfAValueNoRecordHoldsChangesNothing) {
+// Undo of a value no record holds changes nothing and says so, naming the
+// value; Undo stays, so that the student can try another value.
+struct DataStructuresMissedUndo {
+    const char* name;
+    const char* typed;    // the Data Value typed
+    const char* message;  // the words the message holds
+};
+
+class DataStructuresListMissedUndo : public DataStructuresList,
+                                     public ::testing::WithParamInterface<DataStructuresMissedUndo> {};
+
+TEST_P(DataStructuresListMissedUndo, NamesTheValueAndKeepsUndo) {
+    const DataStructuresMissedUndo& c = GetParam();
     DataStructures& w = openDataStructures(6);
-    enter(w, QStringLiteral("123"), 0);
+    const std::vector<QString> listed = keys({"700", "400", "200", "100", "800", "500", "900", "600"});
+    enter(w, QString::fromLatin1(c.typed), 0);
+    platform::clearMsgBoxLog();
     w.Trigger(1).click();
-    EXPECT_FALSE(w.Trigger(1).isEnabled());
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::msgBoxLog().back().prompt.startsWith(QString::fromLatin1(c.message)))
+        << platform::msgBoxLog().back().prompt.toStdString();
+    EXPECT_TRUE(w.Trigger(1).isEnabled());
+    EXPECT_TRUE(w.Trigger(0).isEnabled());
     EXPECT_EQ(w.FreePointer, 10);
-    EXPECT_EQ(traversal(w), keys({"700", "400", "200", "100", "800", "500", "900", "600"}));
+    EXPECT_EQ(traversal(w), listed);
+
+    // Then a value of the list is undone as ever.
+    enter(w, QStringLiteral("200"), 0);
+    platform::clearMsgBoxLog();
+    w.Trigger(1).click();
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+    EXPECT_EQ(traversal(w), keys({"700", "400", "100", "800", "500", "900", "600"}));
+    EXPECT_FALSE(w.Trigger(1).isEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DataStructuresListMissedUndo,
+    ::testing::Values(DataStructuresMissedUndo{"NotInTheList", "345", "Data Value 345 is not in the list."},
+                      DataStructuresMissedUndo{"HighestDataValue", "998", "Data Value 998 is not in the list."},
+                      DataStructuresMissedUndo{"FreeMark", "999", "Data Value 999 is not in the list."},
+                      DataStructuresMissedUndo{"Zero", "0", "Data Value 0 is not in the list."},
+                      DataStructuresMissedUndo{"StartMark", "1000", "Data Value 1000 marks the Start record"}),
+    [](const ::testing::TestParamInfo<DataStructuresMissedUndo>& info) { return std::string(info.param.name); });
 
 TEST_F(DataStructuresList, InsertsAfterAnEarlierUndoOverwriteNoRecord) {
     DataStructures& w = openDataStructures(6);
@@ -356,8 +391,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DataStructuresRefusedInsert{"Zero", "0", nullptr, nullptr},
                       DataStructuresRefusedInsert{"FreeMark", "999", nullptr, nullptr},
                       DataStructuresRefusedInsert{"StartMark", "1000", nullptr, nullptr},
-                      // Undo of a value no record holds has disabled Undo.
-                      DataStructuresRefusedInsert{"FreeMarkAfterUndo", "999", nullptr, "123"},
+                      // An undo has disabled Undo.
+                      DataStructuresRefusedInsert{"FreeMarkAfterUndo", "999", nullptr, "400"},
                       // Row 9 is freed after it was chosen as the location.
                       DataStructuresRefusedInsert{"AfterAFreeRow", "555", "9", "900"}),
     [](const ::testing::TestParamInfo<DataStructuresRefusedInsert>& info) { return std::string(info.param.name); });
@@ -414,19 +449,20 @@ struct ListPaperModel {
         freePointer = lowestFree();
         return {};
     }
-    void undo() {
-        if (freePointer <= 11) undoEnabled = false;
-        if (freePointer == 12) insertEnabled = true;
-        if (isMark(value)) return;
+    // Undo pressed: the words of the message it brings, "" for none.
+    QString undo() {
         const std::vector<int> r = rows();
         for (size_t k = 1; k < r.size(); ++k) {
-            if (data[r[k]] != value) continue;
+            if (isMark(value) || data[r[k]] != value) continue;
+            if (freePointer <= 11) undoEnabled = false;
+            if (freePointer == 12) insertEnabled = true;
             pointer[r[k - 1]] = pointer[r[k]];
             pointer[r[k]] = freePointer;
             data[r[k]] = 999;
             freePointer = lowestFree();
-            return;
+            return {};
         }
+        return QStringLiteral("Data Value %1 ").arg(value);
     }
 };
 
@@ -493,7 +529,7 @@ TEST_P(DataStructuresListModel, EveryStepKeepsThePageAndTheModelAlike) {
         case 'U':
             ASSERT_EQ(w.Trigger(1).isEnabled(), m.undoEnabled);
             w.Trigger(1).click();
-            if (m.undoEnabled) m.undo();
+            if (m.undoEnabled) message = m.undo();
             break;
         default: w.results(); break;
         }
@@ -524,6 +560,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListSequence{"UndoTheLastRecordThenFollowTheNewLast", "v600 U R v61 l9 I"},
         ListSequence{"UndoTheFirstRecordThenInsertAfterStart", "v700 U v70 l3 I v71 l7 I"},
         ListSequence{"UndoOfAValueNotInTheList", "v321 U I"},
+        ListSequence{"MissedUndosKeepUndoForARecord", "v345 U v555 U I v345 U v555 U v345 U"},
         ListSequence{"LimitFollowsTheHighestRecord", "l11 l9 I l10 l11 l12"},
         ListSequence{"MarksAreNeitherInsertedNorUndone", "v999 I v1000 U v0 I"}),
     [](const ::testing::TestParamInfo<ListSequence>& info) { return std::string(info.param.name); });

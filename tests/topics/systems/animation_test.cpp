@@ -296,8 +296,12 @@ protected:
     static void expectFrame(const ComputerHardware& w, const std::vector<int>& track) {
         EXPECT_EQ(labels(w), expectedLabels(track));
         EXPECT_EQ(output(w), asTexts(track));
-        EXPECT_EQ(reflected(w), track[5] == 1) << "the reflected light exactly when cell 6 is a pit";
-        EXPECT_EQ(filledBoxAt(*w.Picture1, 250, 70, 15), track[5] == 0) << "land ends the focused beam";
+        // The land reflects the beam back to the detector; a pit returns little light.
+        const bool land = track[5] == 0;
+        EXPECT_EQ(reflected(w), land) << "the reflected light exactly when cell 6 is land";
+        EXPECT_EQ(filledBoxAt(*w.Picture1, 257, 90, 14), land) << "the reflected beam starts at the land";
+        EXPECT_FALSE(filledBoxAt(*w.Picture1, 257, 70, 14)) << "no beam comes back from a pit";
+        EXPECT_EQ(filledBoxAt(*w.Picture1, 250, 70, 15), land) << "land ends the focused beam";
         for (int cell = 1; cell <= 20; ++cell) EXPECT_EQ(pitDrawnAt(w, cell), track[cell - 1] == 1) << "cell " << cell;
     }
 };
@@ -313,6 +317,14 @@ TEST_F(CdRomTest, TheFirstFrameShowsLandWithZeroLabelsAndARandomCellTwenty) {
     EXPECT_EQ(labels(w), QStringList(LabelledCells, QStringLiteral("0")));
     EXPECT_EQ(textsAt(*w.Picture1, 250, 20), QStringList{QStringLiteral("CD-ROM/DVD (label side).")});
     EXPECT_EQ(w.PitTrack[0], 0);
+}
+
+TEST_F(CdRomTest, TheTextSaysTheLandReflectsAndAPitDisperses) {
+    ComputerHardware& w = openSub(8);
+    QStringList lines;
+    for (int y : {110, 125, 140, 155}) lines << textsAt(*w.Picture1, 20, y);
+    EXPECT_EQ(lines.join(u' '), QStringLiteral("Laser light is reflected back to mirror surface from the land. "
+                                               "Light falling on a pit is dispersed."));
 }
 
 TEST_F(CdRomTest, ARunOfPitsIsLabelledOneOnItsFirstCellZeroInsideAndOneOnTheLandAfter) {

@@ -124,6 +124,36 @@ TEST_P(SystemsPress, OpensThePopupOfTheRectangleUnderThePress) {
 INSTANTIATE_TEST_SUITE_P(Presses, SystemsPress, ::testing::ValuesIn(Presses),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What a click explanation teaches, and a wrong statement it must not make.
+struct SystemsNoteFact {
+    const char* name;
+    int subTopic;
+    double x, y;  // drawing units, y before scaling
+    const char* says;
+    const char* never;
+};
+
+const SystemsNoteFact SystemsNoteFacts[] = {
+    {"DynamicRamIsATransistorAndACapacitorABit", 0, 350, 280, "one transistor and one capacitor for each bit",
+     "made of registers"},
+    {"TheKernelIsTheCoreOfTheOperatingSystem", 1, 350, 240, "the core of the operating system",
+     "it is called the 'Kernel'"},
+};
+
+class SystemsNotes : public SystemsPopupTest, public ::testing::WithParamInterface<SystemsNoteFact> {};
+
+TEST_P(SystemsNotes, TeachTheFact) {
+    const SystemsNoteFact& c = GetParam();
+    ComputerSystems& w = openView(c.subTopic);
+    pressOnDrawing(w, c.x, c.y);
+    const QString text = popupText();
+    EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QString::fromLatin1(c.never))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, SystemsNotes, ::testing::ValuesIn(SystemsNoteFacts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SystemsPopupTest, ThePopupIsTheTitleInCapitalsTwoBlanksAndTwoParagraphs) {
     ComputerSystems& w = openSub(0);
     pressAt(w, 350, 200);

@@ -54,7 +54,7 @@ TEST_F(ComputerHardwareTest, TheDefaultsGiveTheFourFigures) {
     EXPECT_TRUE(drew(p, QStringLiteral("= 163.84Kbytes/sec")));
     EXPECT_TRUE(drew(p, QStringLiteral("Disk Capacity = Surfaces \u00D7 Sectors \u00D7 Tracks \u00D7 Bytes/Sector = "
                                        "8.19Mbytes")));
-    EXPECT_TRUE(textStartingWith(p, QStringLiteral("Average rotaton delay")).endsWith(u'='));
+    EXPECT_TRUE(textStartingWith(p, QStringLiteral("Average rotation delay")).endsWith(u'='));
     EXPECT_TRUE(drew(p, QStringLiteral("0.5 \u00D7 60 (seconds)")));
     // Drawn 60 units right of the coordinates as the page gives them.
     const platform::DrawItem* capacity = testing_support::findText(p, textStartingWith(p, QStringLiteral("Disk Capacity")));

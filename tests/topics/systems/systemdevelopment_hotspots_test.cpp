@@ -80,7 +80,7 @@ TEST_F(SystemDevelopmentTest, StagesPageDrawsItsLinesThenTheStagesOverThem) {
         int colour;
     } considerations[] = {{"Feasibility.", 55, 6},        {"Costs and benefits.", 70, 6},
                           {"End user input.", 100, 2},    {"Present methods.", 115, 2},
-                          {"Parallel processing.", 235, 4}, {"System documentation.", 250, 4},
+                          {"Parallel running.", 235, 4}, {"System documentation.", 250, 4},
                           {"Operator training.", 280, 5}, {"System maintenance.", 295, 5}};
     for (const auto& c : considerations) {
         ASSERT_EQ(textsAt(w, 500, c.y), QStringList{QString::fromLatin1(c.text)});
@@ -206,6 +206,43 @@ TEST_P(DevelopmentPress, OpensTheExplanationUnderThePointer) {
 
 INSTANTIATE_TEST_SUITE_P(Positions50To55, DevelopmentPress, ::testing::ValuesIn(PressCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What a click explanation teaches, and a wrong statement it must not make.
+struct DevelopmentNoteFact {
+    const char* name;
+    int subTopic;
+    double x, y;  // drawing units, y before scaling
+    const char* says;
+    const char* never;
+};
+
+const DevelopmentNoteFact DevelopmentNoteFacts[] = {
+    {"ParallelRunningIsTheSafestChangeover", 0, 350, 250, "is the safest changeover, and the one for a critical system",
+     "rarely"},
+    {"FileManagementBelongsToTheOperatingSystem", 5, 80, 160, "part of the operating system, or a utility above it",
+     "layer below"},
+};
+
+class DevelopmentNotes : public SystemDevelopmentTest, public ::testing::WithParamInterface<DevelopmentNoteFact> {};
+
+TEST_P(DevelopmentNotes, TeachTheFact) {
+    const DevelopmentNoteFact& c = GetParam();
+    SystemDevelopment& w = openSub(c.subTopic);
+    pressAt(w, c.x, c.y);
+    const QString text = popupText();
+    EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QString::fromLatin1(c.never))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, DevelopmentNotes, ::testing::ValuesIn(DevelopmentNoteFacts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The Pentium's external data bus is 64 bits wide (its registers 32).
+TEST_F(SystemDevelopmentTest, TheMicroComputerListGivesThePentiumDataBus) {
+    SystemDevelopment& w = openSub(4);
+    EXPECT_NE(text(w, QStringLiteral("Pentium microprocessors with 64bit data bus.")), nullptr);
+    EXPECT_EQ(text(w, QStringLiteral("Pentium microprocessors with 32bit data bus.")), nullptr);
+}
 
 TEST_F(SystemDevelopmentTest, APressExactlyOnAnEdgeOpensNothing) {
     SystemDevelopment& w = openSub(1);

@@ -1,0 +1,173 @@
+// Where the pop-up text window stands when the student clicks a part of a
+// topic picture: beside the part, inside the screen, so that the part stays in
+// view and a click on another part (not under the window) opens that part's
+// text. The main window stands on screens of two sizes.
+#include "shelltestsupport.h"
+#include "startedmainwindow.h"
+
+#include "library/hotspots.h"
+#include "platform/boxes.h"
+#include "platform/picturebox.h"
+#include "shell/subtext.h"
+#include "tests/common/printqstring.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <string>
+
+using namespace tavimo;
+
+namespace popupplace_test {
+
+struct Screen {
+    const char* name;
+    QRect area;  // pixels
+};
+
+const Screen Screens[] = {
+    {"Default", QRect(0, 0, 1440, 900)},
+    {"Small", QRect(0, 0, 1024, 768)},
+};
+
+// A rectangle of a page in its drawing units: y and height before the page's
+// vertical scale, as the page draws it.
+struct PartRect {
+    double x, y, width, height;
+};
+
+struct PartCase {
+    const char* name;
+    int position;
+    double yScale;      // the page's vertical drawing scale
+    PartRect part;      // the part clicked first
+    const char* title;  // its title, as the window shows it
+    PartRect next;      // another part, clicked while the window is open
+    const char* nextTitle;
+};
+
+const PartCase Parts[] = {
+    {"LetLine", 57, 1.28, {300, 98, 318, 11}, "LET RESULT = FIRST_NUMBER + SECOND_NUMBER",
+     {300, 121, 88, 11}, "PRINT RESULT"},
+    {"MiddleStringLine", 61, 1.28, {50, 130, 296, 20}, "MIDDLESTRING = MID(NAMESLIST, 28, 3)",
+     {50, 150, 265, 20}, "RIGHTSTRING = RIGHT(NAMESLIST, 3)"},
+    {"CentralServer", 38, 1.28, {295, 160, 120, 100}, "CENTRAL SERVER", {555, 190, 120, 100},
+     "WORK STATION 5."},
+    {"PreliminaryStudy", 50, 1.28, {282, 55, 137, 33}, "PRELIMINARY STUDY.", {293, 99, 115, 33},
+     "INVESTIGATION."},
+};
+
+struct PlaceCase {
+    Screen screen;
+    PartCase part;
+};
+
+std::vector<PlaceCase> placeCases() {
+    std::vector<PlaceCase> out;
+    for (const Screen& s : Screens)
+        for (const PartCase& p : Parts) out.push_back({s, p});
+    return out;
+}
+
+class PopupPlace : public shelltest::ShellTest, public ::testing::WithParamInterface<PlaceCase> {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        installPopupHandler();
+    }
+    void TearDown() override {
+        setHotSpotPopupHandler({});
+        platform::setScreenAreaHandler({});
+        unregisterSharedWindow(QStringLiteral("SubText"));
+        ShellTest::TearDown();
+    }
+
+    // The main window started on a screen of the case's size, filling it.
+    MDIForm1& started(const QRect& area) {
+        platform::setScreenAreaHandler([area] { return area; });
+        MDIForm1& main = shelltest::startedMainWindow(m_main);
+        main.showNormal();
+        main.setGeometry(area);
+        QApplication::processEvents();
+        FitTopicSizeToScreen(main.Height());
+        return main;
+    }
+
+    // Opens a contents position with a click on its node, as the student does.
+    static TopicWindow* open(int position) {
+        auto& contents = platform::instance<TavimoTreeIndex>();
+        contents.TreeView1_NodeClick(contents.node(position - 1));
+        QApplication::processEvents();
+        return qobject_cast<TopicWindow*>(CurrentForm.data());
+    }
+
+    // A part's rectangle on the screen, in pixels.
+    static QRect onScreen(const platform::PictureBox& picture, const PartRect& r, double yScale) {
+        const double x = picture.width() / picture.ScaleWidth();
+        const double y = picture.height() / picture.ScaleHeight();
+        const QPoint topLeft = picture.mapToGlobal(QPointF(r.x * x, r.y * yScale * y)).toPoint();
+        const QPoint bottomRight =
+            picture.mapToGlobal(QPointF((r.x + r.width) * x, (r.y + r.height) * yScale * y)).toPoint();
+        return QRect(topLeft, bottomRight);
+    }
+
+    // A press and release of the left button at a point of the screen, on
+    // whichever window stands there: the pop-up window when it covers the
+    // point, else the topic picture.
+    static void clickAt(platform::PictureBox& picture, const QPoint& global) {
+        QWidget* target = &picture;
+        if (SubText* popup = platform::loadedInstance<SubText>(); popup && popup->isVisible() &&
+                                                                  popup->frameGeometry().contains(global))
+            target = popup;
+        const QPointF local = target->mapFromGlobal(QPointF(global));
+        QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+        QApplication::processEvents();
+    }
+
+    static QString shownTitle() {
+        SubText* popup = platform::loadedInstance<SubText>();
+        if (!popup || !popup->isVisible()) return QString();
+        const QString text = popup->SubTextLabel->Caption();
+        return text.left(text.indexOf(QStringLiteral("  ")));
+    }
+};
+
+TEST_P(PopupPlace, StandsBesideThePartInsideTheScreenAndLetsTheNextPartBeClicked) {
+    const Screen& screen = GetParam().screen;
+    const PartCase& c = GetParam().part;
+    started(screen.area);
+    TopicWindow* w = open(c.position);
+    ASSERT_NE(w, nullptr);
+    platform::PictureBox& picture = *w->Picture1;
+
+    for (const auto& [part, title] : {std::pair{c.part, c.title}, std::pair{c.next, c.nextTitle}}) {
+        SCOPED_TRACE(title);
+        const QRect shownPart = onScreen(picture, part, c.yScale);
+        ASSERT_TRUE(screen.area.contains(shownPart)) << "the part is on the screen";
+        clickAt(picture, shownPart.center());
+        ASSERT_EQ(shownTitle(), QString::fromLatin1(title));
+        const QRect note = platform::loadedInstance<SubText>()->frameGeometry();
+        EXPECT_FALSE(note.intersects(shownPart))
+            << "the window " << note.x() << ',' << note.y() << ' ' << note.width() << 'x' << note.height()
+            << " covers the part " << shownPart.x() << ',' << shownPart.y() << ' ' << shownPart.width() << 'x'
+            << shownPart.height();
+        EXPECT_TRUE(screen.area.contains(note))
+            << "the window " << note.x() << ',' << note.y() << ' ' << note.width() << 'x' << note.height();
+        // The topic window's buttons stay free for the next press.
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible()) continue;
+            EXPECT_FALSE(note.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->text().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, PopupPlace, ::testing::ValuesIn(placeCases()), [](const auto& info) {
+    return std::string(info.param.screen.name) + info.param.part.name;
+});
+
+}  // namespace popupplace_test
