@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EvenLines, ::testing::ValuesIn(evenCases()), eve
 
 struct NumbersCase {
     const char* name;
-    std::vector<float> draws;  // the fractions, or the seed's
+    std::vector<float> draws;  // the fractions, or those a seeded start draws
     unsigned seed = 0;
     bool rounded = false;
 };
