@@ -17,6 +17,7 @@
 #include "shell/shellstate.h"
 #include "shell/tavimotreeindex.h"
 #include "shell/toolbarcommand.h"
+#include "tests/common/notefacts.h"
 #include "tests/common/testsupport.h"
 
 #include <QApplication>
@@ -783,15 +784,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, ProgrammingTitles, ::testing::ValuesIn(Programmi
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What a note says, and a wrong statement it must not make.
-struct ProgrammingNoteFact {
-    const char* name;
-    int sub;
-    double x, y;  // drawing units, y before scaling
-    const char* says;
-    const char* never;
-};
-
-const ProgrammingNoteFact ProgrammingNoteFacts[] = {
+const notefacts::NoteFact ProgrammingNoteFacts[] = {
     {"FormulaFollowsPrecedence", 1, 330, 275, "worked by the rules of precedence",
      "one line and worked from left to right"},
     {"IntegerRoundsAFraction", 2, 20, 80, "2.7 is stored as 3", "fractions are ignored"},
@@ -802,16 +795,15 @@ const ProgrammingNoteFact ProgrammingNoteFacts[] = {
     {"LastPassAtTheLimit", 7, 70, 230, "the last pass runs with the counter at the limit", "until it is reached"},
 };
 
-class ProgrammingNotes : public ComputerProgrammingTest, public ::testing::WithParamInterface<ProgrammingNoteFact> {};
+class ProgrammingNotes : public ComputerProgrammingTest, public ::testing::WithParamInterface<notefacts::NoteFact> {};
 
 TEST_P(ProgrammingNotes, TeachTheFact) {
-    const ProgrammingNoteFact& c = GetParam();
-    ComputerProgramming& w = openSub(c.sub);
+    const notefacts::NoteFact& c = GetParam();
+    ComputerProgramming& w = openSub(c.subTopic);
     press(w, c.x, c.y);
     ASSERT_FALSE(popups.empty());
     const QString text = popups.back().text;
-    EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QString::fromLatin1(c.never))) << text.toStdString();
+    notefacts::expectTeaches(text, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Notes, ProgrammingNotes, ::testing::ValuesIn(ProgrammingNoteFacts),

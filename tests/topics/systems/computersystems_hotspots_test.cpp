@@ -4,6 +4,7 @@
 #include "shell/subtext.h"
 #include "shell/theory.h"
 #include "shell/toolbarcommand.h"
+#include "tests/common/notefacts.h"
 #include "tests/topics/systems/computersystemsfixture.h"
 
 #include <QApplication>
@@ -125,30 +126,21 @@ INSTANTIATE_TEST_SUITE_P(Presses, SystemsPress, ::testing::ValuesIn(Presses),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What a click explanation teaches, and a wrong statement it must not make.
-struct SystemsNoteFact {
-    const char* name;
-    int subTopic;
-    double x, y;  // drawing units, y before scaling
-    const char* says;
-    const char* never;
-};
-
-const SystemsNoteFact SystemsNoteFacts[] = {
+const notefacts::NoteFact SystemsNoteFacts[] = {
     {"DynamicRamIsATransistorAndACapacitorABit", 0, 350, 280, "one transistor and one capacitor for each bit",
      "made of registers"},
     {"TheKernelIsTheCoreOfTheOperatingSystem", 1, 350, 240, "the core of the operating system",
      "it is called the 'Kernel'"},
 };
 
-class SystemsNotes : public SystemsPopupTest, public ::testing::WithParamInterface<SystemsNoteFact> {};
+class SystemsNotes : public SystemsPopupTest, public ::testing::WithParamInterface<notefacts::NoteFact> {};
 
 TEST_P(SystemsNotes, TeachTheFact) {
-    const SystemsNoteFact& c = GetParam();
+    const notefacts::NoteFact& c = GetParam();
     ComputerSystems& w = openView(c.subTopic);
     pressOnDrawing(w, c.x, c.y);
     const QString text = popupText();
-    EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QString::fromLatin1(c.never))) << text.toStdString();
+    notefacts::expectTeaches(text, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Notes, SystemsNotes, ::testing::ValuesIn(SystemsNoteFacts),

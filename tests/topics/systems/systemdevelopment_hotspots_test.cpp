@@ -3,6 +3,7 @@
 // press on a picture opens.
 #include "platform/colour.h"
 #include "shell/toolbarcommand.h"
+#include "tests/common/notefacts.h"
 #include "tests/topics/systems/systemdevelopmentfixture.h"
 
 #include <algorithm>
@@ -208,30 +209,21 @@ INSTANTIATE_TEST_SUITE_P(Positions50To55, DevelopmentPress, ::testing::ValuesIn(
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What a click explanation teaches, and a wrong statement it must not make.
-struct DevelopmentNoteFact {
-    const char* name;
-    int subTopic;
-    double x, y;  // drawing units, y before scaling
-    const char* says;
-    const char* never;
-};
-
-const DevelopmentNoteFact DevelopmentNoteFacts[] = {
+const notefacts::NoteFact DevelopmentNoteFacts[] = {
     {"ParallelRunningIsTheSafestChangeover", 0, 350, 250, "is the safest changeover, and the one for a critical system",
      "rarely"},
     {"FileManagementBelongsToTheOperatingSystem", 5, 80, 160, "part of the operating system, or a utility above it",
      "layer below"},
 };
 
-class DevelopmentNotes : public SystemDevelopmentTest, public ::testing::WithParamInterface<DevelopmentNoteFact> {};
+class DevelopmentNotes : public SystemDevelopmentTest, public ::testing::WithParamInterface<notefacts::NoteFact> {};
 
 TEST_P(DevelopmentNotes, TeachTheFact) {
-    const DevelopmentNoteFact& c = GetParam();
+    const notefacts::NoteFact& c = GetParam();
     SystemDevelopment& w = openSub(c.subTopic);
     pressAt(w, c.x, c.y);
     const QString text = popupText();
-    EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QString::fromLatin1(c.never))) << text.toStdString();
+    notefacts::expectTeaches(text, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Notes, DevelopmentNotes, ::testing::ValuesIn(DevelopmentNoteFacts),
