@@ -115,7 +115,7 @@ inline std::optional<Unit> unitOf(const QString& word) {
                                       QStringLiteral("°"),    QStringLiteral("sec"),  QStringLiteral("secs"),
                                       QStringLiteral("bytes"), QStringLiteral("byte"), QStringLiteral("Bytes"),
                                       QStringLiteral("bits"), QStringLiteral("bit"),  QStringLiteral("B"),
-                                      QStringLiteral("bps")};
+                                      QStringLiteral("bps"),  QStringLiteral("R")};
     const auto prefix = [](QChar p) -> std::optional<int> {
         switch (p.unicode()) {
         case u'G': return 9;
@@ -577,24 +577,28 @@ inline int placesOf(const Fraction& halfUnit) {
 
 // Whether `figure`, written with half a unit `half`, is `sum` as the
 // program shows it: rounded to the figure's places with halves away from
-// zero; a figure written whole is the sum exactly (to a part in a thousand
-// million), or for a division of two whole numbers (`quotient`) its whole
-// quotient with the remainder left over, or the quotient rounded.
+// zero; a figure written whole is the sum exactly (a figure without places
+// claims a value that ends there), save for a division of two whole numbers
+// (`quotient`), which may give its whole quotient: the quotient cut toward
+// zero, the remainder left over, as whole division works. Never rounded:
+// 7 / 2 is 3, not 4.
 inline bool shows(const Fraction& sum, const Fraction& figure, const Fraction& half, bool figureWhole, bool quotient) {
     const Fraction gap = (sum - figure).abs();
     if (gap.isZero()) return true;
-    // Whole to a part in a thousand million: figures shown with fifteen
-    // digits (a double's own text) come to a whole number only so nearly.
-    if (figureWhole)
-        return gap <= Fraction::decimal("1", -9) * std::max(Fraction(1), figure.abs()) ||
-               (quotient && (figure == Fraction(sum.truncated()) || figure == sum.rounded(0)));
+    if (figureWhole) return quotient && figure == Fraction(sum.truncated());
     return gap < half || (gap == half && figure.abs() > sum.abs());
 }
 
 // The same for two parts of a line: a figure without a length or an area
 // beside a sum with one (or the other way round) may be in any unit of it.
-inline bool partShows(const Part& sum, const Part& figure) {
+// After "≈" a figure is the sum rounded to its places, a whole one too.
+inline bool partShows(const Part& sum, const Part& figure, bool about = false) {
     if (sum.dividesByZero) return false;
+    if (about) {
+        Part rounded = figure;
+        rounded.whole = false;
+        return partShows(sum, rounded);
+    }
     const bool quotient = sum.wholeDivision;
     if (sum.family == figure.family || (sum.family != Unit::Plain && figure.family != Unit::Plain))
         return shows(sum.value, figure.value, figure.halfUnit, figure.whole, quotient);
@@ -669,6 +673,51 @@ inline std::optional<Verdict> comparison(const std::vector<Token>& t) {
     return std::nullopt;
 }
 
+// A whole division with its remainder: "13 ÷ 2 = 6 remainder 1",
+// "(110) / (2) = 55 Remainder 0". The quotient is the dividend's whole
+// quotient, cut toward zero, and the remainder what it leaves: 0 up to the
+// divisor.
+inline std::optional<Verdict> remainderLine(const std::vector<Token>& t, size_t start) {
+    size_t word = t.size();
+    for (size_t k = start; k < t.size(); ++k)
+        if (t[k].kind == Token::Word && (t[k].text.toLower() == u"remainder" || t[k].text.toLower() == u"rem")) word = k;
+    if (word == t.size() || word + 1 >= t.size()) return std::nullopt;
+    const std::optional<Part> remainder = figureIn(t, word + 1, t.size());
+    size_t equals = word;
+    while (equals > start && t[equals - 1].kind != Token::Equals) --equals;
+    if (equals == start) return std::nullopt;
+    --equals;  // the "=" before the quotient
+    size_t from = equals;
+    while (from > start && t[from - 1].kind != Token::Equals) --from;
+    const std::optional<Part> quotient = figureIn(t, equals + 1, word);
+    const std::vector<Token> division(t.begin() + static_cast<std::ptrdiff_t>(from), t.begin() + static_cast<std::ptrdiff_t>(equals));
+    const Part sum = PartReader(division).read();
+    if (!remainder || !quotient || !remainder->whole || !quotient->whole || !sum.ok || !sum.wholeDivision) return std::nullopt;
+    // The divisor: the figure after the division sign, with its sign.
+    Fraction divisor;
+    for (size_t k = 0; k < division.size(); ++k)
+        if (division[k].kind == Token::Divide) {
+            size_t d = k + 1;
+            bool negative = false;
+            while (d < division.size() && division[d].kind != Token::Number) negative = negative != (division[d++].kind == Token::Minus);
+            if (d < division.size()) divisor = negative ? -division[d].value : division[d].value;
+        }
+    Verdict v;
+    v.sum = sum.text;
+    v.figure = joined(t, equals + 1, t.size());
+    if (sum.dividesByZero || divisor.isZero()) {
+        v.worked = QStringLiteral("a division by 0");
+        return v;
+    }
+    const Fraction dividend = sum.value * divisor;
+    const Fraction whole(sum.value.truncated());
+    const Fraction left = dividend - whole * divisor;
+    v.worked = QStringLiteral("%1 remainder %2").arg(QString::fromStdString(whole.toDecimal(0)),
+                                                     QString::fromStdString(left.toDecimal(0)));
+    v.holds = quotient->value == whole && remainder->value == left;
+    return v;
+}
+
 inline Reading read(const QString& line) {
     Reading reading;
     std::vector<Token> all = tokens(line);
@@ -679,20 +728,38 @@ inline Reading read(const QString& line) {
     }
     // The label: up to a colon, and the words that start the line. A name
     // run together with a number (R1, V2) stands for a value: the line is
-    // not decimal arithmetic.
+    // not decimal arithmetic, unless the name is all the label before the
+    // first "=" ("IB2 = 1 / 1000 = 1mA" works out what IB2 is).
     size_t start = 0;
     for (size_t k = 0; k < all.size() && all[k].kind != Token::Equals; ++k)
         if (all[k].kind == Token::Colon) start = k + 1;
     while (start < all.size() && (all[start].kind == Token::Word || all[start].kind == Token::Other) &&
            all[start].text != u"π" && all[start].text != u"pi")
         ++start;
-    if (start > 0 && start < all.size() && all[start].kind == Token::Number && !all[start].spaceBefore) return reading;
+    if (start > 0 && start < all.size() && all[start].kind == Token::Number && !all[start].spaceBefore) {
+        size_t k = start;
+        while (k < all.size() && (all[k].kind == Token::Word || all[k].kind == Token::Other ||
+                                  (all[k].kind == Token::Number && !all[k].spaceBefore && all[k - 1].kind == Token::Word)))
+            ++k;
+        if (k == all.size() || all[k].kind != Token::Equals) return reading;
+        start = k;
+    }
+    if (const std::optional<Verdict> r = remainderLine(all, start)) {
+        reading.verdicts.push_back(*r);
+        reading.arithmetic = true;
+        return reading;
+    }
     for (const Token& t : all)
         if (t.kind == Token::Word && foreignWord(t.text)) return reading;
     std::vector<std::vector<Token>> parts(1);
+    std::vector<bool> about{false};  // the part follows "≈": its figure is the value rounded, a whole one too
     for (size_t k = start; k < all.size(); ++k) {
-        if (all[k].kind == Token::Equals) parts.emplace_back();
-        else parts.back().push_back(all[k]);
+        if (all[k].kind == Token::Equals) {
+            parts.emplace_back();
+            about.push_back(all[k].text == u"≈");
+        } else {
+            parts.back().push_back(all[k]);
+        }
     }
     if (parts.size() < 2) return reading;
     // A part that starts with + × ÷ and a blank goes on from something
@@ -738,10 +805,29 @@ inline Reading read(const QString& line) {
             Verdict v;
             v.sum = sum->text;
             v.figure = figure->text;
-            v.holds = partShows(*sum, *figure);
+            v.holds = partShows(*sum, *figure, about[static_cast<size_t>(figure - worked.data())]);
             v.worked = sum->dividesByZero ? QStringLiteral("a division by 0") : workedText(sum->value, figure->halfUnit);
             reading.verdicts.push_back(v);
         }
+    }
+    // A figure that follows a figure in a chain ("= 0.00002772 = 27.72µs")
+    // shows the sum before them, and the figure before it: what is shown is
+    // what is worked on ("= 0.000 = 0.003µs" is worked from nothing).
+    for (size_t k = 2; k < worked.size(); ++k) {
+        const auto figure = [&](size_t i) { return worked[i].ok && worked[i].operators == 0 && worked[i].numbers == 1; };
+        if (!figure(k) || !figure(k - 1)) continue;
+        size_t j = k - 1;
+        while (j > 0 && figure(j)) --j;
+        const Part& sum = worked[j];
+        if (!sum.ok || sum.operators == 0 || figure(j)) continue;
+        Verdict v;
+        v.sum = sum.text;
+        v.figure = worked[k].text;
+        v.holds = partShows(sum, worked[k], about[k]) && partShows(worked[k - 1], worked[k], about[k]);
+        v.worked = sum.dividesByZero ? QStringLiteral("a division by 0") : workedText(sum.value, worked[k].halfUnit);
+        if (sum.ok && !sum.dividesByZero && partShows(sum, worked[k], about[k]))
+            v.worked = QStringLiteral("%1 (from the figure before it, %2)").arg(v.worked, worked[k - 1].text);
+        reading.verdicts.push_back(v);
     }
     reading.arithmetic = !reading.verdicts.empty();
     return reading;

@@ -26,6 +26,7 @@
 // The failure names the page, the state, the surface and the line, with the
 // sum worked exactly. One page: --gtest_filter='*position_90'; every row as
 // it is read: WORKLINES_ROWS=1.
+#include "platform/fonts.h"
 #include "tests/common/crowdedpages.h"
 #include "tests/common/pagedriver.h"
 #include "tests/common/surfaceprobe.h"
@@ -127,6 +128,39 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
     std::vector<ShownText> texts = shown;
     std::vector<std::vector<QRectF>> pieceBars(texts.size());
     std::vector<std::vector<size_t>> pieceRead(texts.size());
+    // A root sign over part of a text ("2 × 3.1416 ×   0.25 × 1E-07", the
+    // sign drawn in its blanks): "√(" where its bar starts, ")" where it ends.
+    for (size_t k = 0; k < texts.size(); ++k) {
+        ShownText& t = texts[k];
+        for (const Radical& r : radicals) {
+            if (r.over.contains(t.ink) || t.ink.top() < r.over.top() || t.ink.bottom() > r.over.bottom() ||
+                r.over.right() <= t.ink.left() || r.over.left() >= t.ink.right())
+                continue;
+            const platform::DrawItem* item = nullptr;
+            for (const platform::DrawItem& d : box.drawn())
+                if (d.kind == platform::DrawItem::Kind::Text && d.text == t.text &&
+                    QLineF(pixelsOf(box, d.p1), t.at).length() < 0.5)
+                    item = &d;
+            if (!item) continue;
+            const auto font = platform::surfaceFont(item->fontName, item->fontSize, item->bold, item->italic, item->underline);
+            const double whole = font->advance(t.text);
+            if (whole <= 0) continue;
+            // Where each character starts across, pixels.
+            const auto x = [&](qsizetype i) { return t.at.x() + t.advance * font->advance(t.text.left(i)) / whole; };
+            qsizetype from = -1, to = -1;
+            for (qsizetype i = 0; i < t.text.size(); ++i) {
+                if (t.text[i].isSpace()) continue;
+                const double centre = (x(i) + x(i + 1)) / 2;
+                if (centre > r.over.left() && centre < r.over.right()) {
+                    if (from < 0) from = i;
+                    to = i + 1;
+                }
+            }
+            if (from < 0 || (from == 0 && to == t.text.size())) continue;
+            t.text = t.text.left(from) + QStringLiteral("√(") + t.text.mid(from, to - from) + u')' + t.text.mid(to);
+            pieceRead[k].insert(pieceRead[k].end(), r.items.begin(), r.items.end());
+        }
+    }
     std::vector<bool> merged(texts.size(), false);
     {
         const std::vector<platform::DrawItem>& drawn = box.drawn();
@@ -169,7 +203,8 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
                 merged[n] = merged[d] = true;
                 texts.push_back(piece);  // top and bottom refer into texts: not used after this
                 pieceBars.push_back({bar});
-                std::vector<size_t> items;
+                std::vector<size_t> items = pieceRead[n];
+                items.insert(items.end(), pieceRead[d].begin(), pieceRead[d].end());
                 for (const Radical* r : {overN, overD})
                     if (r) items.insert(items.end(), r->items.begin(), r->items.end());
                 pieceRead.push_back(items);
@@ -241,6 +276,7 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
                     row += overN && overN == overD ? QStringLiteral("√(%1)").arg(fraction) : fraction;
                     for (const Radical* r : {overN, overD})
                         if (r) read.insert(read.end(), r->items.begin(), r->items.end());
+                    for (const size_t k : {*part, *other}) read.insert(read.end(), pieceRead[k].begin(), pieceRead[k].end());
                     end = std::max(n.at.x() + n.advance, d.at.x() + d.advance);
                     ink = ink.united(n.ink).united(d.ink);
                     const double left = std::min(n.ink.left(), d.ink.left()) - em;
@@ -248,9 +284,15 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
                     continue;
                 }
             }
-            const auto next = nearest(end, reach, [&](const ShownText& t) {
+            const auto onTheLine = [&](const ShownText& t) {
                 const double both = std::min(t.ink.bottom(), line->ink.bottom()) - std::max(t.ink.top(), line->ink.top());
                 return both >= 0.4 * std::min(t.ink.height(), line->ink.height());
+            };
+            // A row that ends with "=" has its result on the same line, set
+            // as far right as the page puts its results.
+            const bool equals = row.trimmed().endsWith(u'=');
+            const auto next = nearest(end, equals ? 1e9 : reach, [&](const ShownText& t) {
+                return onTheLine(t) && (!equals || std::abs(t.at.y() - line->at.y()) < 0.3 * em);
             });
             if (!next) break;
             const ShownText& t = texts[*next];
@@ -317,29 +359,56 @@ bool segmentMeets(const QRectF& r, QPointF a, QPointF b) {
     return true;
 }
 
-// Whether a line or box of the drawing runs through or beside the row: a
-// bracket or a mark drawn by hand that the texts alone do not show. A
-// fraction's bar between its parts and a root sign read with the row do not
-// count.
-bool markedByLines(const platform::PictureBox& box, const Row& row) {
+// Whether a line or box of the drawing marks the row: a stroke that the
+// texts alone do not show and that may change what the row says (a bar
+// over figures, a bracket or stroke drawn by hand, a line struck through
+// its ink, a small box drawn among its texts). A fraction's bar between its
+// parts and a root sign read with the row do not count; nor do what only
+// stands beside it: a frame or a cell around it, a rule under it, a line
+// of the drawing that runs on well past it, a box beside it of another
+// row's height.
+std::optional<size_t> markOf(const platform::PictureBox& box, const Row& row) {
     // A mark stands a little above the ink, or a little before it.
     const QRectF near = row.ink.adjusted(-0.5 * row.em, -0.4 * row.em, 0.5 * row.em, 0.4 * row.em);
+    // What stands within the row's own height, a little more.
+    const QRectF band = row.ink.adjusted(-2 * row.em, -0.6 * row.em, 2 * row.em, 0.6 * row.em);
     const std::vector<platform::DrawItem>& drawn = box.drawn();
     for (size_t i = 0; i < drawn.size(); ++i) {
         const platform::DrawItem& d = drawn[i];
-        if (d.kind != platform::DrawItem::Kind::Line && d.kind != platform::DrawItem::Kind::Box) continue;
+        const bool isBox = d.kind == platform::DrawItem::Kind::Box || d.kind == platform::DrawItem::Kind::FilledBox;
+        if (d.kind != platform::DrawItem::Kind::Line && !isBox) continue;
         if (std::find(row.read.begin(), row.read.end(), i) != row.read.end()) continue;
         const QPointF a = pixelsOf(box, d.p1), b = pixelsOf(box, d.p2);
+        const QRectF extent = QRectF(a, b).normalized();
+        if (isBox) {
+            // A frame or cell holds the row's middle; a box of its own row
+            // height among the texts is a mark.
+            if (extent.contains(row.ink.center())) continue;
+            if (!extent.intersects(near) || !band.contains(extent)) continue;
+            return i;
+        }
         const bool level = std::abs(a.y() - b.y()) < 0.5;
         if (level && std::any_of(row.bars.begin(), row.bars.end(), [&](const QRectF& bar) {
                 return a.y() >= bar.top() && a.y() <= bar.bottom() && std::min(a.x(), b.x()) >= bar.left() &&
                        std::max(a.x(), b.x()) <= bar.right();
             }))
             continue;
-        if (segmentMeets(near, a, b)) return true;
+        if (!segmentMeets(near, a, b)) continue;
+        // A level line under the middle of the row underlines it; one that
+        // runs on past the row is a rule of a table or of the drawing.
+        if (level && (a.y() > row.ink.center().y() || extent.left() < band.left() || extent.right() > band.right()))
+            continue;
+        // A stroke wholly above or below the row's ink is another row's; a
+        // line that runs on well past the row is the drawing's.
+        if (!level && (extent.bottom() <= row.ink.top() || extent.top() >= row.ink.bottom() ||
+                       extent.top() < band.top() - row.em || extent.bottom() > band.bottom() + row.em))
+            continue;
+        return i;
     }
-    return false;
+    return std::nullopt;
 }
+
+bool markedByLines(const platform::PictureBox& box, const Row& row) { return markOf(box, row).has_value(); }
 
 // The false lines of a surface, one finding each. A row that as a whole is
 // no worked line may be a worked line with a note beside it: its first text
@@ -356,8 +425,14 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
     std::vector<workedline::Line> read;
     for (const Row& row : rowsOf(box, texts)) {
         if (show) std::printf("%s: %s\n", qPrintable(where), qPrintable(row.text));
-        if (markedByLines(box, row)) {
-            if (show) std::printf("  (marked by lines: not read)\n");
+        if (const std::optional<size_t> mark = markOf(box, row)) {
+            if (show) {
+                const platform::DrawItem& d = box.drawn()[*mark];
+                const QPointF a = pixelsOf(box, d.p1), b = pixelsOf(box, d.p2);
+                std::printf("  (marked by lines: not read; %s from %.1f,%.1f to %.1f,%.1f, the row's ink %.1f,%.1f to %.1f,%.1f)\n",
+                            d.kind == platform::DrawItem::Kind::Line ? "a line" : "a box", a.x(), a.y(), b.x(), b.y(),
+                            row.ink.left(), row.ink.top(), row.ink.right(), row.ink.bottom());
+            }
             continue;
         }
         read.push_back({row.text, row.first, row.at.x(), row.at.y(), row.ink.right(), row.em});
