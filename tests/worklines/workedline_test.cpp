@@ -57,12 +57,31 @@ const LineCase LineCases[] = {
     {"FullStopAtTheEnd", "Total: 3 + 4 = 7.", Expect::Holds},
     {"DivisionSign", "7.5 ÷ 2.5 = 3", Expect::Holds},
     {"TimesAsALetterX", "2.5 x 4 = 10", Expect::Holds},
-    // A division of whole numbers: its whole quotient, or the quotient
-    // rounded; nothing else within 1 of it.
+    // A division of whole numbers: its whole quotient, cut toward zero as
+    // whole division cuts it, and nothing else; never the quotient rounded.
     {"WholeQuotient", "13 / 2 = 6", Expect::Holds},
-    {"WholeQuotientRounded", "13 / 2 = 7", Expect::Holds},
+    {"WholeQuotientOfSeven", "7 / 2 = 3", Expect::Holds},
     {"NegativeWholeQuotient", "(-13) / 2 = (-6)", Expect::Holds},
     {"ExactWholeQuotient", "84 / 12 = 7", Expect::Holds},
+    {"WholeQuotientNearlyWhole", "29 / 3 = 9", Expect::Holds},
+    // A remainder beside it: what the quotient leaves, from 0 up to the divisor.
+    {"Remainder", "13 / 2 = 6 remainder 1", Expect::Holds},
+    {"RemainderOfAFraction", "(110) / (2) = 55 Remainder  0", Expect::Holds},
+    {"RemainderOfALargerDivisor", "116 ÷ 17 = 6 remainder 14", Expect::Holds},
+    {"RemainderOfNothing", "0 ÷ 99 = 0 remainder 0", Expect::Holds},
+    // A name with a number is all the label before the first "=".
+    {"LabelWithANumber", "IB2 = (2.263) / (7000 + 3000) = 226.30µA", Expect::Holds},
+    {"LabelWithANumberWrong", "IB2 = (2.263) / (7000 + 3000) = 226.31µA", Expect::False},
+    {"OhmsWrittenR", "Xc = (1) / (2 × 3.14 × 1 × 0.01) = 15.92R", Expect::Holds},
+    // A chain of figures: each shows the sum, and the figure before it.
+    {"ChainIntoAUnit", "Period t1 = 0.693 × 0.01 × 0.004 = 0.00002772 = 27.72µs", Expect::Holds},
+    {"ChainIntoAUnitWrong", "Period t1 = 0.693 × 0.01 × 0.004 = 0.00002772 = 27.73µs", Expect::False},
+    {"ChainFromAFigureOfZeros", "Period t2 = 0.693 × 4E-09 × 1 = 0.000 = 0.003µs", Expect::False},
+    {"ChainOfEqualFigures", "f = (1) / (2 × 3.14 × 1000 × 0.001) = 0.16 = 0.16Hz", Expect::Holds},
+    {"ChainIntoAWholeFigure", "Original Output = 1000 × 9.9995 = 9999.5 = 10kV", Expect::False},
+    // After "≈" the figure is the value rounded, a whole one too.
+    {"AboutAWholeFigure", "52 × 360 ÷ 507 = 36.9231 ≈ 37°", Expect::Holds},
+    {"AboutAWholeFigureWrong", "52 × 360 ÷ 507 = 36.9231 ≈ 36°", Expect::False},
     // A figure written whole claims the sum exactly.
     {"WholeResultExact", "2.5 × 4 = 10", Expect::Holds},
     {"RootSign", "√16 + 1 = 5", Expect::Holds},
@@ -95,6 +114,18 @@ const LineCase LineCases[] = {
     {"WholeQuotientWrong", "13 / 2 = 5", Expect::False},
     {"WholeQuotientAboveTheRule", "13 / 3 = 5", Expect::False},
     {"NegativeQuotientBeyondTheRule", "(-13) / 3 = (-5)", Expect::False},
+    {"WholeQuotientRounded", "7 / 2 = 4", Expect::False},
+    {"WholeQuotientRoundedUp", "29 / 3 = 10", Expect::False},
+    {"NegativeWholeQuotientRounded", "(-13) / 2 = (-7)", Expect::False},
+    {"QuotientOfAFigureWithPlaces", "7.0 / 2 = 3", Expect::False},
+    {"RemainderWrong", "13 / 2 = 6 remainder 2", Expect::False},
+    {"RemainderOfTheRoundedQuotient", "13 / 2 = 7 remainder -1", Expect::False},
+    {"RemainderAsLargeAsTheDivisor", "116 ÷ 17 = 5 remainder 31", Expect::False},
+    // A figure written whole claims a value that ends there: no slack.
+    {"NearlyWholeProduct", "2 × 0.4999999999 = 1", Expect::False},
+    {"NearlyWholeOfFifteenDigits", "( .923220973782772 × 534) + 1 =  494", Expect::False},
+    {"WholeFigureForThousandths", "14.002 × 1 = 14", Expect::False},
+    {"WholeFigureWithAUnit", "108.997 × 1 = 109V", Expect::False},
     {"HalfRoundsTowardZero", "0.125 × 1 = 0.12", Expect::False},
     {"NegativeHalfTowardZero", "(-0.125) × 1 = (-0.12)", Expect::False},
     {"TwoPlacesHalfToEven", "= 2 × 1.3125 = 2.62", Expect::False},
@@ -110,7 +141,7 @@ const LineCase LineCases[] = {
     {"BinarySumWithACarry", "1 + 1 = 10", Expect::LeftOut},
     {"BinaryFractions", "0.1 + 0.11 = 1.01", Expect::LeftOut},
     {"BooleanLaw", "1 + 1 = 1", Expect::LeftOut},
-    {"Remainder", "13 / 2 = 6 remainder 1", Expect::LeftOut},
+    {"RemainderOfADivisionOfFigures", "13.5 / 2 = 6 remainder 1.5", Expect::LeftOut},
     {"Hexadecimal", "3F + 1 = 40", Expect::LeftOut},
     {"HexadecimalLetterFirst", "B0 + 10 = C0", Expect::LeftOut},
     {"Letters", "0 × a / 0 = 8 / 0", Expect::LeftOut},

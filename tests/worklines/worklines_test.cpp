@@ -824,4 +824,126 @@ TEST_P(MarkedRows, RootSignsAreReadAndOtherMarksLeaveTheRowUnread) {
 INSTANTIATE_TEST_SUITE_P(Fractions, MarkedRows, ::testing::ValuesIn(MarkCases),
                          [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
+// Lines and boxes that only stand beside a row leave it read; strokes that
+// may change what it says leave it unread. The row "2.5 × 4 + 1.25 = 11" is
+// false (11.25): read, it is one finding.
+enum class Beside { Nothing, Frame, FilledCell, Underline, TableRule, ColumnRule, StrokeAbove, StrokeBelow,
+                    OverBar, StrokeBetween, StruckThrough, SmallBox };
+
+struct BesideCase {
+    const char* name;
+    Beside beside;
+    int findings;
+};
+
+std::ostream& operator<<(std::ostream& os, const BesideCase& c) { return os << c.name; }
+
+const BesideCase BesideCases[] = {
+    {"Alone", Beside::Nothing, 1},
+    {"InAFrame", Beside::Frame, 1},
+    {"OnAFilledCell", Beside::FilledCell, 1},
+    {"Underlined", Beside::Underline, 1},
+    {"UnderATableRule", Beside::TableRule, 1},
+    {"BesideAColumnRule", Beside::ColumnRule, 1},
+    {"StrokeOfTheRowAbove", Beside::StrokeAbove, 1},
+    {"StrokeOfTheRowBelow", Beside::StrokeBelow, 1},
+    {"BarOverFigures", Beside::OverBar, 0},
+    {"StrokeBetweenTexts", Beside::StrokeBetween, 0},
+    {"StruckThrough", Beside::StruckThrough, 0},
+    {"SmallBoxAmongTexts", Beside::SmallBox, 0},
+};
+
+class RowsBesideLines : public SurfaceProbe, public ::testing::WithParamInterface<BesideCase> {};
+
+TEST_P(RowsBesideLines, AreReadUnlessAStrokeMayChangeThem) {
+    const BesideCase& c = GetParam();
+    using Kind = platform::PictureBox::LineKind;
+    // A cell is filled before its texts are written on it.
+    if (c.beside == Beside::FilledCell) box.Line(30, 30, 380, 70, 0x00FFFF, Kind::FilledBox);
+    const double middle = print(40, 40, QStringLiteral("2.5 × 4"));
+    const double end = print(middle + 12, 40, QStringLiteral("+ 1.25 = 11"));
+    const std::vector<Row> rows = rowsOf(box);
+    ASSERT_EQ(rows.size(), 1u);
+    const QRectF ink = rows[0].ink;
+    switch (c.beside) {
+    case Beside::Nothing:
+    case Beside::FilledCell: break;
+    case Beside::Frame: box.Line(30, 30, end + 10, 70, 0, Kind::Box); break;
+    case Beside::Underline: box.Line(40, ink.bottom() + 2, end, ink.bottom() + 2, 0); break;
+    case Beside::TableRule: box.Line(0, ink.top() - 3, 400, ink.top() - 3, 0); break;
+    case Beside::ColumnRule: box.Line(end + 3, 0, end + 3, 100, 0); break;
+    case Beside::StrokeAbove: box.Line(60, ink.top() - 14, 60, ink.top() - 2, 0); break;
+    case Beside::StrokeBelow: box.Line(60, ink.bottom() + 2, 60, ink.bottom() + 14, 0); break;
+    case Beside::OverBar: box.Line(40, ink.top() - 2, middle, ink.top() - 2, 0); break;
+    case Beside::StrokeBetween: box.Line(middle + 6, ink.top(), middle + 6, ink.bottom(), 0); break;
+    case Beside::StruckThrough: box.Line(40, ink.bottom(), middle, ink.top(), 0); break;
+    case Beside::SmallBox: box.Line(middle + 2, ink.top(), middle + 10, ink.bottom(), 0, Kind::Box); break;
+    }
+    QStringList findings;
+    checkSurface(box, QStringLiteral("probe"), findings);
+    EXPECT_EQ(findings.size(), c.findings) << findings.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, RowsBesideLines, ::testing::ValuesIn(BesideCases),
+                         [](const ::testing::TestParamInfo<BesideCase>& info) { return std::string(info.param.name); });
+
+// A result set far to the right of its "=" is the row's result; a text
+// further along that does not start on the row's line is not.
+struct FarCase {
+    const char* name;
+    const char* result;
+    double dy;  // how far below the row's line the result starts, pixels
+    int findings;
+};
+
+std::ostream& operator<<(std::ostream& os, const FarCase& c) { return os << c.name; }
+
+const FarCase FarCases[] = {
+    {"FarRightResultHolds", "34.00", 0, 0},
+    {"FarRightResultFalse", "34", 0, 1},
+    {"FarRightResultRoundedWrong", "33.99", 0, 1},
+    {"ResultOnAnotherLineIsNotIt", "34", 8, 0},
+};
+
+class FarResults : public SurfaceProbe, public ::testing::WithParamInterface<FarCase> {};
+
+TEST_P(FarResults, AreReadWithTheirSums) {
+    const FarCase& c = GetParam();
+    // (50 + 1 - (-25)) × .7884 + (-25) = 34.9184: shown to two places, 34.92.
+    print(10, 40, QStringLiteral("(50 + 1 - (-25) ) ×  .7884 + (-25) ="));
+    print(330, 40 + c.dy, c.result == std::string("34.00") ? QStringLiteral("34.92") : QString::fromLatin1(c.result));
+    QStringList findings;
+    checkSurface(box, QStringLiteral("probe"), findings);
+    EXPECT_EQ(findings.size(), c.findings) << findings.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, FarResults, ::testing::ValuesIn(FarCases),
+                         [](const ::testing::TestParamInfo<FarCase>& info) { return std::string(info.param.name); });
+
+// A root sign drawn over part of a text, in blanks the text leaves for it:
+// 1 / (2 × 5 × √(0.25 × 16)) = 1 / 20 = 0.05.
+TEST_F(SurfaceProbe, ARootSignOverPartOfATextIsReadThere) {
+    for (const auto& [result, findings] : {std::pair{"0.05", 0}, std::pair{"0.025", 1}}) {
+        box.Cls();
+        const double x = print(10, 40, QStringLiteral("f = "));
+        print(x + 30, 30, QStringLiteral("1"));
+        const QString denominator = QStringLiteral("2 × 5 ×    0.25 × 16");
+        const double end = print(x, 50, denominator);
+        print(end + 4, 40, QStringLiteral("= ") + QString::fromLatin1(result));
+        box.Line(x, 47, end, 47, 0);  // the fraction's bar
+        // The sign: over the last "0.25 × 16", its stroke in the blanks.
+        const double over = x + box.TextWidth(QStringLiteral("2 × 5 ×    "));
+        box.Line(over - 8, 58, over - 5, 64, 0);
+        box.Line(over - 5, 64, over - 1, 49, 0);
+        box.Line(over - 1, 49, end + 1, 49, 0);
+        std::vector<std::string> rows;
+        for (const Row& r : rowsOf(box)) rows.push_back(r.text.toStdString());
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0], std::string("f = (1) / (2 × 5 ×    √(0.25 × 16)) = ") + result);
+        QStringList found;
+        checkSurface(box, QStringLiteral("probe"), found);
+        EXPECT_EQ(found.size(), findings) << found.join(u'\n').toStdString();
+    }
+}
+
 }  // namespace worklines_test
