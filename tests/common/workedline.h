@@ -561,6 +561,7 @@ struct Verdict {
 struct Reading {
     bool arithmetic = false;  // the line is decimal arithmetic with at least one sum beside a figure
     std::vector<Verdict> verdicts;
+    QString leftOut;  // why a line is no decimal arithmetic, where its words or figures say so
 };
 
 inline int placesOf(const Fraction& halfUnit) {
@@ -733,7 +734,10 @@ inline Reading read(const QString& line) {
     size_t start = 0;
     for (size_t k = 0; k < all.size() && all[k].kind != Token::Equals; ++k)
         if (all[k].kind == Token::Colon) start = k + 1;
-    while (start < all.size() && (all[start].kind == Token::Word || all[start].kind == Token::Other) &&
+    // A label may end with a full stop ("Probability. 3 / 8 = .375").
+    while (start < all.size() &&
+           (all[start].kind == Token::Word || all[start].kind == Token::Other ||
+            (all[start].kind == Token::Period && start > 0 && all[start - 1].kind == Token::Word)) &&
            all[start].text != u"π" && all[start].text != u"pi")
         ++start;
     if (start > 0 && start < all.size() && all[start].kind == Token::Number && !all[start].spaceBefore) {
@@ -741,7 +745,10 @@ inline Reading read(const QString& line) {
         while (k < all.size() && (all[k].kind == Token::Word || all[k].kind == Token::Other ||
                                   (all[k].kind == Token::Number && !all[k].spaceBefore && all[k - 1].kind == Token::Word)))
             ++k;
-        if (k == all.size() || all[k].kind != Token::Equals) return reading;
+        if (k == all.size() || all[k].kind != Token::Equals) {
+            reading.leftOut = QStringLiteral("a name run together with a number stands for a value");
+            return reading;
+        }
         start = k;
     }
     if (const std::optional<Verdict> r = remainderLine(all, start)) {
@@ -750,7 +757,10 @@ inline Reading read(const QString& line) {
         return reading;
     }
     for (const Token& t : all)
-        if (t.kind == Token::Word && foreignWord(t.text)) return reading;
+        if (t.kind == Token::Word && foreignWord(t.text)) {
+            reading.leftOut = QStringLiteral("\"%1\" is no decimal arithmetic").arg(t.text);
+            return reading;
+        }
     std::vector<std::vector<Token>> parts(1);
     std::vector<bool> about{false};  // the part follows "≈": its figure is the value rounded, a whole one too
     for (size_t k = start; k < all.size(); ++k) {
@@ -768,15 +778,30 @@ inline Reading read(const QString& line) {
         const Token& lead = parts.front().front();
         const bool binary = lead.kind == Token::Plus || lead.kind == Token::Times || lead.kind == Token::Divide ||
                             (lead.kind == Token::Minus && lead.spaceAfter);
-        if (binary && lead.spaceAfter) return reading;
+        if (binary && lead.spaceAfter) {
+            reading.leftOut = QStringLiteral("it goes on from a text before it");
+            return reading;
+        }
     }
     // A figure after label words is part of the label ("Sum for week 12").
     const bool labelled = start > 0;
 
     // Rules over the whole line (the label aside).
+    // A part that is only a name ("ZR1,C1" in "Z1 = ZR1,C1 = ...") names the
+    // value again: no figures of it are worked.
+    const auto nameOnly = [](const std::vector<Token>& p) {
+        bool word = false;
+        for (size_t k = 0; k < p.size(); ++k) {
+            word = word || p[k].kind == Token::Word;
+            const bool glued = p[k].kind == Token::Number && k > 0 && !p[k].spaceBefore && p[k - 1].kind == Token::Word;
+            if (p[k].kind != Token::Word && p[k].kind != Token::Other && !glued) return false;
+        }
+        return word;
+    };
     std::vector<const Token*> used;
     for (const auto& p : parts)
-        for (const Token& t : p) used.push_back(&t);
+        if (!nameOnly(p))
+            for (const Token& t : p) used.push_back(&t);
     bool onlyBinaryDigits = true;
     int numbers = 0;
     for (size_t k = 0; k < used.size(); ++k) {
@@ -791,10 +816,16 @@ inline Reading read(const QString& line) {
             std::all_of(t.text.begin(), t.text.end(), [](QChar c) { return c >= u'A' && c <= u'F'; })) {
             const bool afterNumber = k > 0 && used[k - 1]->kind == Token::Number && !t.spaceBefore;
             const bool beforeNumber = k + 1 < used.size() && used[k + 1]->kind == Token::Number && !t.spaceAfter;
-            if (afterNumber || beforeNumber) return reading;
+            if (afterNumber || beforeNumber) {
+                reading.leftOut = QStringLiteral("hexadecimal figures");
+                return reading;
+            }
         }
     }
-    if (numbers == 0 || onlyBinaryDigits) return reading;
+    if (numbers == 0 || onlyBinaryDigits) {
+        if (numbers > 0 && onlyBinaryDigits) reading.leftOut = QStringLiteral("the digits 0 and 1 alone: binary or Boolean");
+        return reading;
+    }
 
     std::vector<Part> worked;
     for (const auto& p : parts) worked.push_back(PartReader(p).read());
@@ -809,6 +840,20 @@ inline Reading read(const QString& line) {
             v.worked = sum->dividesByZero ? QStringLiteral("a division by 0") : workedText(sum->value, figure->halfUnit);
             reading.verdicts.push_back(v);
         }
+    }
+    // A fraction of whole numbers may stand as a result ("(1) / (6) × (1) /
+    // (6) = (1) / (36)"): the sum beside it is it exactly.
+    for (size_t k = 0; k + 1 < worked.size(); ++k) {
+        const Part& sum = worked[k];
+        const Part& fraction = worked[k + 1];
+        if (!sum.ok || !fraction.ok || sum.operators == 0 || !fraction.wholeDivision || fraction.dividesByZero) continue;
+        Verdict v;
+        v.sum = sum.text;
+        v.figure = fraction.text;
+        v.holds = !sum.dividesByZero && sum.value == fraction.value;
+        v.worked = sum.dividesByZero ? QStringLiteral("a division by 0")
+                                     : QString::fromStdString((sum.value - fraction.value).toDecimal(9)) + QStringLiteral(" from it");
+        reading.verdicts.push_back(v);
     }
     // A figure that follows a figure in a chain ("= 0.00002772 = 27.72µs")
     // shows the sum before them, and the figure before it: what is shown is
@@ -830,6 +875,11 @@ inline Reading read(const QString& line) {
         reading.verdicts.push_back(v);
     }
     reading.arithmetic = !reading.verdicts.empty();
+    if (!reading.arithmetic)
+        for (const Token* t : used)
+            if (t->kind == Token::Word && t->text.size() <= 2 && t->text != u"π" && !unitOf(t->text) &&
+                std::all_of(t->text.begin(), t->text.end(), [](QChar c) { return c.isLetter(); }))
+                reading.leftOut = QStringLiteral("letters standing for values");
     return reading;
 }
 

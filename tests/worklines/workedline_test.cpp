@@ -79,6 +79,14 @@ const LineCase LineCases[] = {
     {"ChainFromAFigureOfZeros", "Period t2 = 0.693 × 4E-09 × 1 = 0.000 = 0.003µs", Expect::False},
     {"ChainOfEqualFigures", "f = (1) / (2 × 3.14 × 1000 × 0.001) = 0.16 = 0.16Hz", Expect::Holds},
     {"ChainIntoAWholeFigure", "Original Output = 1000 × 9.9995 = 9999.5 = 10kV", Expect::False},
+    // A label ending with a full stop; a name given again between "=" signs.
+    {"LabelEndingWithAFullStop", "Probability. (3) / (8) =  .375", Expect::Holds},
+    {"NameGivenAgain", "Z1 = ZR1,C1 = √(810.67 ² + 18.35²) = 810.88R", Expect::Holds},
+    {"NameGivenAgainWrong", "Z1 = ZR1,C1 = √(810.67 ² + 18.35²) = 810.87R", Expect::False},
+    // A fraction of whole numbers standing as a result is the sum exactly.
+    {"FractionAsAResult", "(1) / (6) × (1) / (6) = (1) / (36)", Expect::Holds},
+    {"FractionAsAResultWrong", "(1) / (6) × (1) / (6) = (1) / (12)", Expect::False},
+    {"FractionAsAResultOfASum", "(1) / (8) + (1) / (8) + (1) / (8) = (3) / (8)", Expect::Holds},
     // After "≈" the figure is the value rounded, a whole one too.
     {"AboutAWholeFigure", "52 × 360 ÷ 507 = 36.9231 ≈ 37°", Expect::Holds},
     {"AboutAWholeFigureWrong", "52 × 360 ÷ 507 = 36.9231 ≈ 36°", Expect::False},

@@ -231,10 +231,26 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
     for (const size_t first : order) {
         if (taken[first]) continue;
         taken[first] = true;
-        QString row = texts[first].text;
+        QString row;
         QRectF ink = texts[first].ink;
         std::vector<QRectF> bars = pieceBars[first];
         std::vector<size_t> read = pieceRead[first];
+        // A root sign over texts joined one after another ("√ 2500² +
+        // 1591.55²"): "√(" before the first, ")" after the last.
+        const Radical* openRoot = nullptr;
+        const auto rootTo = [&](const ShownText& t, size_t k) {
+            const Radical* r = pieceBars[k].empty() ? rootOver(t) : nullptr;
+            if (r == openRoot) return;
+            if (openRoot) row += u')';
+            if (r) {
+                if (!row.isEmpty() && !row.endsWith(u' ')) row += u' ';
+                row += QStringLiteral("√(");
+                read.insert(read.end(), r->items.begin(), r->items.end());
+            }
+            openRoot = r;
+        };
+        rootTo(texts[first], first);
+        row += texts[first].text;
         std::vector<double> starts{texts[first].at.x()};
         const ShownText* line = &texts[first];  // the last text of the row's own size
         double end = line->at.x() + line->advance;
@@ -267,6 +283,8 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
                     const ShownText& n = side > 0 ? texts[*part] : texts[*other];
                     const ShownText& d = side > 0 ? texts[*other] : texts[*part];
                     taken[*part] = taken[*other] = true;
+                    if (openRoot) row += u')';
+                    openRoot = nullptr;
                     if (!row.endsWith(u' ')) row += u' ';
                     const Radical* overN = rootOver(n);
                     const Radical* overD = rootOver(d);
@@ -289,8 +307,10 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
                 return both >= 0.4 * std::min(t.ink.height(), line->ink.height());
             };
             // A row that ends with "=" has its result on the same line, set
-            // as far right as the page puts its results.
-            const bool equals = row.trimmed().endsWith(u'=');
+            // as far right as the page puts its results; one that ends with a
+            // sign goes on with the figure set right in its column.
+            static const QRegularExpression sign(QStringLiteral("[=+×÷−-]$"));
+            const bool equals = sign.match(row.trimmed()).hasMatch();
             const auto next = nearest(end, equals ? 1e9 : reach, [&](const ShownText& t) {
                 return onTheLine(t) && (!equals || std::abs(t.at.y() - line->at.y()) < 0.3 * em);
             });
@@ -300,15 +320,17 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             bars.insert(bars.end(), pieceBars[*next].begin(), pieceBars[*next].end());
             read.insert(read.end(), pieceRead[*next].begin(), pieceRead[*next].end());
             const bool smaller = t.fontSize < line->fontSize - 0.5;
+            if (!(smaller && openRoot && rootOver(t) == nullptr)) rootTo(t, *next);
             if (smaller && t.ink.bottom() < line->ink.center().y()) row += u'^';
             else if (smaller && t.ink.top() > line->ink.center().y()) row += u'_';
-            else if (t.at.x() - end > 1) row += u' ';
+            else if (t.at.x() - end > 1 && !row.endsWith(u'(')) row += u' ';
             row += t.text;
             starts.push_back(t.at.x());
             end = t.at.x() + t.advance;
             ink = ink.united(t.ink);
             if (!smaller) line = &t;
         }
+        if (openRoot) row += u')';
         rows.push_back({row, texts[first].text, texts[first].at, emOf(texts[first]), ink, bars, read, starts});
     }
     // "= result" on the row below, under the start of the sum; a sum that
@@ -398,10 +420,11 @@ std::optional<size_t> markOf(const platform::PictureBox& box, const Row& row) {
         // runs on past the row is a rule of a table or of the drawing.
         if (level && (a.y() > row.ink.center().y() || extent.left() < band.left() || extent.right() > band.right()))
             continue;
-        // A stroke wholly above or below the row's ink is another row's; a
-        // line that runs on well past the row is the drawing's.
+        // A stroke wholly above or below the row's ink is another row's; one
+        // that leaves the row's height leads to another row or is the
+        // drawing's (an arrow to the next step, a rule of a table).
         if (!level && (extent.bottom() <= row.ink.top() || extent.top() >= row.ink.bottom() ||
-                       extent.top() < band.top() - row.em || extent.bottom() > band.bottom() + row.em))
+                       extent.top() < band.top() || extent.bottom() > band.bottom()))
             continue;
         return i;
     }
@@ -410,11 +433,71 @@ std::optional<size_t> markOf(const platform::PictureBox& box, const Row& row) {
 
 bool markedByLines(const platform::PictureBox& box, const Row& row) { return markOf(box, row).has_value(); }
 
+// Whether a row holds "=" between figures: a figure before it and after
+// it, a figure being a number that is no part of a name (C1, R2).
+bool equalsBetweenFigures(const QString& text) {
+    const std::vector<workedline::Token> t = workedline::tokens(text);
+    const auto figure = [&](size_t k) {
+        return t[k].kind == workedline::Token::Number && (k == 0 || t[k].spaceBefore || t[k - 1].kind != workedline::Token::Word);
+    };
+    bool before = false, equals = false;
+    for (size_t k = 0; k < t.size(); ++k) {
+        if (figure(k) && equals) return true;
+        if (figure(k)) before = true;
+        if (t[k].kind == workedline::Token::Equals && before) equals = true;
+    }
+    return false;
+}
+
+// Rows that hold "=" between figures and are no worked line, each named with
+// the reason: the page (its test name), the row (a pattern of the whole row,
+// its blanks run together) and why it is not decimal arithmetic. Where the
+// pattern captures a part, only that part is no arithmetic: it is cut and
+// the rest of the row read.
+struct NoSum {
+    const char* page;
+    const char* row;
+    const char* reason;
+};
+
+const NoSum NoSums[] = {
+#include "tests/worklines/nosums.inc"
+};
+
+struct Named {
+    const NoSum* noSum = nullptr;
+    QString rest;  // the row with the part that is no arithmetic cut, or nothing
+};
+
+// The entry a row is named by, if any.
+std::optional<Named> namedNoSum(const QString& page, const QString& row) {
+    static const std::vector<std::pair<const NoSum*, QRegularExpression>> patterns = [] {
+        std::vector<std::pair<const NoSum*, QRegularExpression>> p;
+        for (const NoSum& n : NoSums)
+            p.emplace_back(&n, QRegularExpression(QStringLiteral("^(?:") + QString::fromUtf8(n.row) + QStringLiteral(")$")));
+        return p;
+    }();
+    const QString text = row.simplified();
+    for (const auto& [n, pattern] : patterns) {
+        if (page != QString::fromUtf8(n->page)) continue;
+        const QRegularExpressionMatch m = pattern.match(text);
+        if (!m.hasMatch()) continue;
+        Named named{n, {}};
+        if (pattern.captureCount() >= 1 && m.capturedStart(1) >= 0)
+            named.rest = text.left(m.capturedStart(1)) + text.mid(m.capturedEnd(1));
+        return named;
+    }
+    return std::nullopt;
+}
+
 // The false lines of a surface, one finding each. A row that as a whole is
 // no worked line may be a worked line with a note beside it: its first text
-// is read on its own. Then the rows together.
+// is read on its own. Then the rows together. A row that holds "=" between
+// figures and is read neither way is a finding too, unless the reader says
+// why it is no decimal arithmetic or the row is named above with its reason.
 void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& texts, const QString& where,
-                  QStringList& findings, const std::map<QString, workedline::Fraction>& letters = {}) {
+                  QStringList& findings, const std::map<QString, workedline::Fraction>& letters = {},
+                  const QString& page = QString()) {
     std::set<QString> lines;
     // WORKLINES_ROWS=1 prints every row as it is read.
     static const bool show = qEnvironmentVariableIsSet("WORKLINES_ROWS");
@@ -423,31 +506,58 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
             findings << QStringLiteral("%1: \"%2\": %3 is %4, shown %5").arg(where, line, v.sum, v.worked, v.figure);
     };
     std::vector<workedline::Line> read;
+    std::vector<std::pair<QString, QString>> unread;  // rows of "=" between figures, with what left them unread
     for (const Row& row : rowsOf(box, texts)) {
         if (show) std::printf("%s: %s\n", qPrintable(where), qPrintable(row.text));
         if (const std::optional<size_t> mark = markOf(box, row)) {
-            if (show) {
-                const platform::DrawItem& d = box.drawn()[*mark];
-                const QPointF a = pixelsOf(box, d.p1), b = pixelsOf(box, d.p2);
-                std::printf("  (marked by lines: not read; %s from %.1f,%.1f to %.1f,%.1f, the row's ink %.1f,%.1f to %.1f,%.1f)\n",
-                            d.kind == platform::DrawItem::Kind::Line ? "a line" : "a box", a.x(), a.y(), b.x(), b.y(),
-                            row.ink.left(), row.ink.top(), row.ink.right(), row.ink.bottom());
-            }
+            const platform::DrawItem& d = box.drawn()[*mark];
+            const QPointF a = pixelsOf(box, d.p1), b = pixelsOf(box, d.p2);
+            const QString why = QStringLiteral("marked by %1 from %2,%3 to %4,%5")
+                                    .arg(d.kind == platform::DrawItem::Kind::Line ? QStringLiteral("a line") : QStringLiteral("a box"))
+                                    .arg(a.x(), 0, 'f', 1).arg(a.y(), 0, 'f', 1).arg(b.x(), 0, 'f', 1).arg(b.y(), 0, 'f', 1);
+            if (show) std::printf("  (%s: not read)\n", qPrintable(why));
+            if (qEnvironmentVariableIsSet("WORKLINES_LINES"))
+                for (const platform::DrawItem& e : box.drawn())
+                    if (e.kind == platform::DrawItem::Kind::Line)
+                        std::printf("    line %.1f,%.1f %.1f,%.1f\n", pixelsOf(box, e.p1).x(), pixelsOf(box, e.p1).y(), pixelsOf(box, e.p2).x(), pixelsOf(box, e.p2).y());
+            // Unread, unless it is no decimal arithmetic anyway.
+            if (equalsBetweenFigures(row.text) && workedline::read(row.text).leftOut.isEmpty() &&
+                !(row.first != row.text && !workedline::read(row.first).leftOut.isEmpty()))
+                unread.emplace_back(row.text, why);
             continue;
         }
-        read.push_back({row.text, row.first, row.at.x(), row.at.y(), row.ink.right(), row.em});
-        workedline::Reading reading = workedline::read(row.text);
-        QString line = row.text;
+        const std::optional<Named> named = namedNoSum(page, row.text);
+        if (named && show) std::printf("  (named: %s)\n", named->noSum->reason);
+        if (named && named->rest.isEmpty()) continue;
+        const QString text = named ? named->rest : row.text;
+        read.push_back({text, row.first, row.at.x(), row.at.y(), row.ink.right(), row.em});
+        workedline::Reading reading = workedline::read(text);
+        QString line = text;
         if (!reading.arithmetic && row.first != row.text) {
-            reading = workedline::read(row.first);
-            line = row.first;
+            const workedline::Reading first = workedline::read(row.first);
+            if (first.arithmetic || reading.leftOut.isEmpty()) {
+                reading = first;
+                line = row.first;
+            }
         }
         if (show && reading.arithmetic) std::printf("  (worked: %s)\n", qPrintable(line));
+        if (show && !reading.leftOut.isEmpty()) std::printf("  (left out: %s)\n", qPrintable(reading.leftOut));
         for (const workedline::Verdict& v : reading.verdicts) report(line, v);
+        if (!reading.arithmetic && reading.leftOut.isEmpty() && equalsBetweenFigures(text))
+            unread.emplace_back(row.text, QString());
     }
+    std::set<QString> together;  // texts the lines read together came from
     for (const workedline::LineVerdict& lv : workedline::readLines(read, letters)) {
         if (show) std::printf("  (read together: %s)\n", qPrintable(lv.line));
         report(lv.line, lv.verdict);
+        for (const QString& t : {lv.line, lv.verdict.sum, lv.verdict.figure}) together.insert(t.simplified());
+    }
+    for (const auto& [row, why] : unread) {
+        if (together.count(row.simplified())) continue;
+        if (namedNoSum(page, row)) continue;
+        if (lines.insert(row).second)
+            findings << QStringLiteral("%1: \"%2\" holds \"=\" between figures and is not read%3")
+                            .arg(where, row, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why));
     }
 }
 
@@ -488,13 +598,14 @@ QString shownState(const tavimo::TopicWindow& w) {
 
 // The findings of a state of the window, unless a state showing the same
 // was checked before (`checked`).
-void checkWindow(const tavimo::TopicWindow& w, const QString& state, QStringList& findings, std::set<QString>& checked) {
+void checkWindow(const tavimo::TopicWindow& w, const QString& page, const QString& state, QStringList& findings,
+                 std::set<QString>& checked) {
     const std::vector<crowdedpages::ShownText> picture = crowdedpages::shownTexts(*w.Picture1);
     const std::vector<crowdedpages::ShownText> calculations = crowdedpages::shownTexts(*w.Calcbox);
     if (!checked.insert(stateOf(picture, calculations)).second) return;
     const std::map<QString, workedline::Fraction> letters = lettersOf(w);
-    checkSurface(*w.Picture1, picture, state + QStringLiteral(", picture"), findings, letters);
-    checkSurface(*w.Calcbox, calculations, state + QStringLiteral(", calculations"), findings, letters);
+    checkSurface(*w.Picture1, picture, state + QStringLiteral(", picture"), findings, letters, page);
+    checkSurface(*w.Calcbox, calculations, state + QStringLiteral(", calculations"), findings, letters, page);
 }
 
 // ---- Entries ------------------------------------------------------------------
@@ -632,7 +743,8 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
     const std::string name = pagedriver::pageName(page);
     QStringList findings;
     std::set<QString> checked;  // states checked, by what they show
-    const auto check = [&](tavimo::TopicWindow& w, const QString& state) { checkWindow(w, state, findings, checked); };
+    const QString testName = QString::fromStdString(pagedriver::pageTestName(page));
+    const auto check = [&](tavimo::TopicWindow& w, const QString& state) { checkWindow(w, testName, state, findings, checked); };
     // Each state its buttons reach from the one `start` opens; `from` names it.
     const auto walk = [&](const std::function<tavimo::TopicWindow*()>& start, const std::function<QString()>& from) {
         pagedriver::walkButtonStates(start, shownState, [&](tavimo::TopicWindow& w, const QString& caption, int, int presses) {
@@ -773,8 +885,8 @@ TEST_F(Rows, AFractionWithItsBarStartsItsRow) {
 
 // A fraction with its bar is read across; a root sign drawn with lines (a
 // tick, a stroke rising to a bar over what it takes the root of) is read as
-// a root, over the whole fraction or over its denominator; lines of any
-// other shape beside the row leave it unread, whatever it shows.
+// a root, over the whole fraction or over its denominator; a stroke of any
+// other shape in the row leaves it unread, which is a finding of its own.
 enum class Mark { None, RootOverAll, RootOverDenominator, StrokeWithoutBar };
 
 struct MarkCase {
@@ -793,7 +905,7 @@ const MarkCase MarkCases[] = {
     {"RootOverTheFractionFalse", Mark::RootOverAll, " = 0.01", 1},
     {"RootOverTheDenominator", Mark::RootOverDenominator, " = 0.1", 0},
     {"RootOverTheDenominatorFalse", Mark::RootOverDenominator, " = 0.01", 1},
-    {"UnknownMarkLeavesItUnread", Mark::StrokeWithoutBar, " = 0.5", 0},
+    {"UnknownMarkLeavesItUnread", Mark::StrokeWithoutBar, " = 0.5", 1},
 };
 
 class MarkedRows : public SurfaceProbe, public ::testing::WithParamInterface<MarkCase> {};
@@ -833,24 +945,24 @@ enum class Beside { Nothing, Frame, FilledCell, Underline, TableRule, ColumnRule
 struct BesideCase {
     const char* name;
     Beside beside;
-    int findings;
+    bool read;  // read and found false, or found unread
 };
 
 std::ostream& operator<<(std::ostream& os, const BesideCase& c) { return os << c.name; }
 
 const BesideCase BesideCases[] = {
-    {"Alone", Beside::Nothing, 1},
-    {"InAFrame", Beside::Frame, 1},
-    {"OnAFilledCell", Beside::FilledCell, 1},
-    {"Underlined", Beside::Underline, 1},
-    {"UnderATableRule", Beside::TableRule, 1},
-    {"BesideAColumnRule", Beside::ColumnRule, 1},
-    {"StrokeOfTheRowAbove", Beside::StrokeAbove, 1},
-    {"StrokeOfTheRowBelow", Beside::StrokeBelow, 1},
-    {"BarOverFigures", Beside::OverBar, 0},
-    {"StrokeBetweenTexts", Beside::StrokeBetween, 0},
-    {"StruckThrough", Beside::StruckThrough, 0},
-    {"SmallBoxAmongTexts", Beside::SmallBox, 0},
+    {"Alone", Beside::Nothing, true},
+    {"InAFrame", Beside::Frame, true},
+    {"OnAFilledCell", Beside::FilledCell, true},
+    {"Underlined", Beside::Underline, true},
+    {"UnderATableRule", Beside::TableRule, true},
+    {"BesideAColumnRule", Beside::ColumnRule, true},
+    {"StrokeOfTheRowAbove", Beside::StrokeAbove, true},
+    {"StrokeOfTheRowBelow", Beside::StrokeBelow, true},
+    {"BarOverFigures", Beside::OverBar, false},
+    {"StrokeBetweenTexts", Beside::StrokeBetween, false},
+    {"StruckThrough", Beside::StruckThrough, false},
+    {"SmallBoxAmongTexts", Beside::SmallBox, false},
 };
 
 class RowsBesideLines : public SurfaceProbe, public ::testing::WithParamInterface<BesideCase> {};
@@ -881,7 +993,10 @@ TEST_P(RowsBesideLines, AreReadUnlessAStrokeMayChangeThem) {
     }
     QStringList findings;
     checkSurface(box, QStringLiteral("probe"), findings);
-    EXPECT_EQ(findings.size(), c.findings) << findings.join(u'\n').toStdString();
+    // Either way the false row does not pass: worked, or named unread.
+    ASSERT_EQ(findings.size(), 1) << findings.join(u'\n').toStdString();
+    EXPECT_EQ(findings[0].contains(QStringLiteral("is 11.25")), c.read) << findings[0].toStdString();
+    EXPECT_EQ(findings[0].contains(QStringLiteral("is not read")), !c.read) << findings[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Marks, RowsBesideLines, ::testing::ValuesIn(BesideCases),

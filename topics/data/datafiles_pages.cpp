@@ -429,8 +429,9 @@ void DataFiles::DrawBucketSearch() {
         ignoreErrors([&] {
             if (!located) return;
             PrintText(10, 60,
-                      QStringLiteral("Record position in Bucket = (") + plain(static_cast<double>(before) / R) +
-                          QStringLiteral(" ") + Times + plain(R) + QStringLiteral(")") + QStringLiteral(" + 1 = ") +
+                      QStringLiteral("Record position in Bucket = (") + plain(static_cast<double>(before)) +
+                          QStringLiteral(" /") + plain(R) + QStringLiteral(" ") + Times + plain(R) +
+                          QStringLiteral(")") + QStringLiteral(" + 1 = ") +
                           plain(static_cast<double>(before + 1)),
                       9, 8, 0);
         });

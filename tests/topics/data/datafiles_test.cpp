@@ -505,7 +505,7 @@ TEST_F(DataFilesTest, BucketDefaultsShowTheWorkedLocation) {
     DataFiles& w = openSub(4);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record is No. 7 in Bucket  219")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record position in bucket = (fraction \u00d7 12) + 1 =  7")));
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Record position in Bucket = ( .5 \u00d7 12) + 1 =  7")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Record position in Bucket = ( 6 / 12 \u00d7 12) + 1 =  7")));
 }
 
 TEST_F(DataFilesTest, BucketEntriesAreBoundedByEachOther) {
