@@ -110,6 +110,7 @@ struct Row {
     std::vector<QRectF> bars;  // where a fraction's bar may run, pixels
     std::vector<size_t> read;  // drawn items read as its root signs
     std::vector<double> starts;  // where each of its texts starts across, pixels
+    QStringList pieces;          // each of those texts
 };
 
 std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& shown) {
@@ -133,8 +134,9 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
     for (size_t k = 0; k < texts.size(); ++k) {
         ShownText& t = texts[k];
         for (const Radical& r : radicals) {
+            // The sign's bar starts inside the text, in its blanks.
             if (r.over.contains(t.ink) || t.ink.top() < r.over.top() || t.ink.bottom() > r.over.bottom() ||
-                r.over.right() <= t.ink.left() || r.over.left() >= t.ink.right())
+                r.over.left() <= t.ink.left() + 2 || r.over.left() >= t.ink.right())
                 continue;
             const platform::DrawItem* item = nullptr;
             for (const platform::DrawItem& d : box.drawn())
@@ -156,7 +158,9 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
                     to = i + 1;
                 }
             }
-            if (from < 0 || (from == 0 && to == t.text.size())) continue;
+            // Figures and signs only ("1E-07" is a figure).
+            static const QRegularExpression words(QStringLiteral("[A-Za-z](?<!\\dE)"));
+            if (from < 1 || !t.text[from - 1].isSpace() || words.match(t.text.mid(from, to - from)).hasMatch()) continue;
             t.text = t.text.left(from) + QStringLiteral("√(") + t.text.mid(from, to - from) + u')' + t.text.mid(to);
             pieceRead[k].insert(pieceRead[k].end(), r.items.begin(), r.items.end());
         }
@@ -239,7 +243,12 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
         // 1591.55²"): "√(" before the first, ")" after the last.
         const Radical* openRoot = nullptr;
         const auto rootTo = [&](const ShownText& t, size_t k) {
-            const Radical* r = pieceBars[k].empty() ? rootOver(t) : nullptr;
+            // Only figures and signs go under a root sign; a text with words is
+            // a label that a drawing's lines happen to stand around.
+            const bool figures = std::none_of(t.text.begin(), t.text.end(), [](QChar c) { return c.isLetter(); });
+            const Radical* r = pieceBars[k].empty() && figures ? rootOver(t) : nullptr;
+            // The sign stands just before what it takes the root of.
+            if (r && r != openRoot && r->over.left() < t.ink.left() - 1.5 * emOf(t)) r = nullptr;
             if (r == openRoot) return;
             if (openRoot) row += u')';
             if (r) {
@@ -252,6 +261,7 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
         rootTo(texts[first], first);
         row += texts[first].text;
         std::vector<double> starts{texts[first].at.x()};
+        QStringList pieces{texts[first].text};
         const ShownText* line = &texts[first];  // the last text of the row's own size
         double end = line->at.x() + line->advance;
         for (;;) {
@@ -326,12 +336,13 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             else if (t.at.x() - end > 1 && !row.endsWith(u'(')) row += u' ';
             row += t.text;
             starts.push_back(t.at.x());
+            pieces << t.text;
             end = t.at.x() + t.advance;
             ink = ink.united(t.ink);
             if (!smaller) line = &t;
         }
         if (openRoot) row += u')';
-        rows.push_back({row, texts[first].text, texts[first].at, emOf(texts[first]), ink, bars, read, starts});
+        rows.push_back({row, texts[first].text, texts[first].at, emOf(texts[first]), ink, bars, read, starts, pieces});
     }
     // "= result" on the row below, under the start of the sum; a sum that
     // goes on ("+ 93.949 + 833.031") under the start of a text of the row
@@ -401,7 +412,7 @@ std::optional<size_t> markOf(const platform::PictureBox& box, const Row& row) {
         if (d.kind != platform::DrawItem::Kind::Line && !isBox) continue;
         if (std::find(row.read.begin(), row.read.end(), i) != row.read.end()) continue;
         const QPointF a = pixelsOf(box, d.p1), b = pixelsOf(box, d.p2);
-        const QRectF extent = QRectF(a, b).normalized();
+        QRectF extent = QRectF(a, b).normalized();
         if (isBox) {
             // A frame or cell holds the row's middle; a box of its own row
             // height among the texts is a mark.
@@ -422,10 +433,31 @@ std::optional<size_t> markOf(const platform::PictureBox& box, const Row& row) {
             continue;
         // A stroke wholly above or below the row's ink is another row's; one
         // that leaves the row's height leads to another row or is the
-        // drawing's (an arrow to the next step, a rule of a table).
-        if (!level && (extent.bottom() <= row.ink.top() || extent.top() >= row.ink.bottom() ||
-                       extent.top() < band.top() || extent.bottom() > band.bottom()))
-            continue;
+        // drawing's (an arrow to the next step, a rule of a table), and so
+        // is one that leaves the ink at one end only: a bracket, a bar or a
+        // stroke through the row stands over all its height.
+        if (!level) {
+            const bool covers = extent.top() <= row.ink.top() + 0.3 * row.em && extent.bottom() >= row.ink.bottom() - 0.3 * row.em;
+            const bool leaves = extent.top() < row.ink.top() - 0.2 * row.em || extent.bottom() > row.ink.bottom() + 0.2 * row.em;
+            if (extent.bottom() <= row.ink.top() || extent.top() >= row.ink.bottom() || extent.top() < band.top() ||
+                extent.bottom() > band.bottom() || (leaves && !covers))
+                continue;
+            // A stroke among the words of the label, before the first "=",
+            // leaves the sums alone.
+            const qsizetype equals = row.text.indexOf(u'=');
+            const bool label = equals > 0 && std::none_of(row.text.begin(), row.text.begin() + equals, [](QChar c) { return c.isDigit(); });
+            for (qsizetype p = 0; label && p < row.pieces.size(); ++p) {
+                const qsizetype at = row.pieces[p].indexOf(u'=');
+                if (at < 0) continue;
+                // Where the "=" stands: its share of the way along its text.
+                const double from = row.starts[static_cast<size_t>(p)];
+                const double to = static_cast<size_t>(p) + 1 < row.starts.size() ? row.starts[static_cast<size_t>(p) + 1] : row.ink.right();
+                if (extent.right() < from + (to - from) * static_cast<double>(at) / static_cast<double>(row.pieces[p].size()) - 0.5 * row.em)
+                    extent = QRectF();
+                break;
+            }
+            if (extent.isNull()) continue;
+        }
         return i;
     }
     return std::nullopt;
@@ -452,8 +484,8 @@ bool equalsBetweenFigures(const QString& text) {
 // Rows that hold "=" between figures and are no worked line, each named with
 // the reason: the page (its test name), the row (a pattern of the whole row,
 // its blanks run together) and why it is not decimal arithmetic. Where the
-// pattern captures a part, only that part is no arithmetic: it is cut and
-// the rest of the row read.
+// pattern captures parts, only those parts are no arithmetic: they are cut
+// and the rest of the row read.
 struct NoSum {
     const char* page;
     const char* row;
@@ -483,8 +515,12 @@ std::optional<Named> namedNoSum(const QString& page, const QString& row) {
         const QRegularExpressionMatch m = pattern.match(text);
         if (!m.hasMatch()) continue;
         Named named{n, {}};
-        if (pattern.captureCount() >= 1 && m.capturedStart(1) >= 0)
-            named.rest = text.left(m.capturedStart(1)) + text.mid(m.capturedEnd(1));
+        // Cut the captured parts, the last first.
+        if (pattern.captureCount() >= 1) {
+            named.rest = text;
+            for (int g = pattern.captureCount(); g >= 1; --g)
+                if (m.capturedStart(g) >= 0) named.rest.remove(m.capturedStart(g), m.capturedLength(g));
+        }
         return named;
     }
     return std::nullopt;
