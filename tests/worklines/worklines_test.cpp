@@ -111,6 +111,13 @@ struct Row {
     std::vector<size_t> read;  // drawn items read as its root signs
     std::vector<double> starts;  // where each of its texts starts across, pixels
     QStringList pieces;          // each of those texts
+    // Each piece of the row's text (a text, a fraction): where it starts and
+    // ends in the text, and across, pixels.
+    struct Chunk {
+        qsizetype from, to;
+        double left, right;
+    };
+    std::vector<Chunk> chunks;
 };
 
 std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& shown) {
@@ -258,8 +265,11 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             }
             openRoot = r;
         };
+        std::vector<Row::Chunk> chunks;
         rootTo(texts[first], first);
         row += texts[first].text;
+        chunks.push_back({row.size() - texts[first].text.size(), row.size(), texts[first].at.x(),
+                          texts[first].at.x() + texts[first].advance});
         std::vector<double> starts{texts[first].at.x()};
         QStringList pieces{texts[first].text};
         const ShownText* line = &texts[first];  // the last text of the row's own size
@@ -301,7 +311,10 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
                     const QString fraction = QStringLiteral("(%1) / %3(%2)")
                                                  .arg(n.text.trimmed(), d.text.trimmed(),
                                                       overD && overD != overN ? QStringLiteral("√") : QString());
+                    const qsizetype from = row.size();
                     row += overN && overN == overD ? QStringLiteral("√(%1)").arg(fraction) : fraction;
+                    chunks.push_back({from, row.size(), std::min(n.ink.left(), d.ink.left()),
+                                      std::max(n.at.x() + n.advance, d.at.x() + d.advance)});
                     for (const Radical* r : {overN, overD})
                         if (r) read.insert(read.end(), r->items.begin(), r->items.end());
                     for (const size_t k : {*part, *other}) read.insert(read.end(), pieceRead[k].begin(), pieceRead[k].end());
@@ -322,7 +335,7 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             static const QRegularExpression sign(QStringLiteral("[=+×÷−-]$"));
             const bool equals = sign.match(row.trimmed()).hasMatch();
             const auto next = nearest(end, equals ? 1e9 : reach, [&](const ShownText& t) {
-                return onTheLine(t) && (!equals || std::abs(t.at.y() - line->at.y()) < 0.3 * em);
+                return onTheLine(t) && (t.at.x() - end <= reach || std::abs(t.at.y() - line->at.y()) < 0.3 * em);
             });
             if (!next) break;
             const ShownText& t = texts[*next];
@@ -335,6 +348,7 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             else if (smaller && t.ink.top() > line->ink.center().y()) row += u'_';
             else if (t.at.x() - end > 1 && !row.endsWith(u'(')) row += u' ';
             row += t.text;
+            if (!smaller) chunks.push_back({row.size() - t.text.size(), row.size(), t.at.x(), t.at.x() + t.advance});
             starts.push_back(t.at.x());
             pieces << t.text;
             end = t.at.x() + t.advance;
@@ -342,8 +356,48 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             if (!smaller) line = &t;
         }
         if (openRoot) row += u')';
-        rows.push_back({row, texts[first].text, texts[first].at, emOf(texts[first]), ink, bars, read, starts, pieces});
+        rows.push_back({row, texts[first].text, texts[first].at, emOf(texts[first]), ink, bars, read, starts, pieces, chunks});
     }
+    // A bar over part of a row with a figure over its middle: that figure
+    // over the pieces under the bar ("1 / (1/C1 + 1/C2 + 1/C3)").
+    for (size_t i = 0; i < box.drawn().size(); ++i) {
+        const platform::DrawItem& d = box.drawn()[i];
+        if (d.kind != platform::DrawItem::Kind::Line) continue;
+        const QPointF a = pixelsOf(box, d.p1), b = pixelsOf(box, d.p2);
+        if (std::abs(a.y() - b.y()) >= 0.5) continue;
+        const double left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x()), y = a.y();
+        const auto used = [&](const Row& r) {
+            return std::find(r.read.begin(), r.read.end(), i) != r.read.end() ||
+                   std::any_of(r.bars.begin(), r.bars.end(), [&](const QRectF& bar) {
+                       return y >= bar.top() && y <= bar.bottom() && left >= bar.left() && right <= bar.right();
+                   });
+        };
+        if (std::any_of(rows.begin(), rows.end(), used)) continue;
+        Row* over = nullptr;
+        Row* under = nullptr;
+        for (Row& r : rows) {
+            const bool figure = r.chunks.size() == 1 && workedline::figureIn(workedline::tokens(r.text), 0, workedline::tokens(r.text).size());
+            if (figure && r.ink.bottom() <= y && r.ink.bottom() >= y - r.em && r.ink.center().x() > left && r.ink.center().x() < right)
+                over = &r;
+            if (r.ink.top() >= y && r.ink.top() <= y + r.em && r.ink.left() < right && r.ink.right() > left) under = &r;
+        }
+        if (!over || !under) continue;
+        // The pieces under the bar.
+        qsizetype from = -1, to = -1;
+        for (const Row::Chunk& c : under->chunks)
+            if (c.left >= left - 2 && c.right <= right + 2) {
+                if (from < 0) from = c.from;
+                to = c.to;
+            }
+        if (from < 0) continue;
+        under->text = under->text.left(from) + QStringLiteral("(%1) / (").arg(over->text.trimmed()) +
+                      under->text.mid(from, to - from) + u')' + under->text.mid(to);
+        under->read.push_back(i);
+        under->ink = under->ink.united(over->ink);
+        under->chunks.clear();
+        over->text.clear();
+    }
+    std::erase_if(rows, [](const Row& r) { return r.text.isEmpty(); });
     // "= result" on the row below, under the start of the sum; a sum that
     // goes on ("+ 93.949 + 833.031") under the start of a text of the row
     // above, the figures it continues.
@@ -1091,6 +1145,29 @@ TEST_F(SurfaceProbe, ARootSignOverPartOfATextIsReadThere) {
         for (const Row& r : rowsOf(box)) rows.push_back(r.text.toStdString());
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0], std::string("f = (1) / (2 × 5 ×    √(0.25 × 16)) = ") + result);
+        QStringList found;
+        checkSurface(box, QStringLiteral("probe"), found);
+        EXPECT_EQ(found.size(), findings) << found.join(u'\n').toStdString();
+    }
+}
+
+// A bar over pieces of a row with a figure over its middle: the figure over
+// the pieces ("1 / (1/C1 + 1/C2)"), the bar read with it.
+TEST_F(SurfaceProbe, AFigureOverABarOverPiecesOfARow) {
+    for (const auto& [result, findings] : {std::pair{"= 0.25", 0}, std::pair{"= 4", 1}}) {
+        box.Cls();
+        const double x = print(10, 40, QStringLiteral("C = "));
+        // Pieces set apart, as the terms of a sum of fractions are.
+        double end = print(x + 4, 42, QStringLiteral("2.5"));
+        end = print(end + 8, 42, QStringLiteral("+"));
+        end = print(end + 8, 42, QStringLiteral("1.5"));
+        box.Line(x, 39, end + 4, 39, 0);
+        print((x + end) / 2, 24, QStringLiteral("1"));
+        print(end + 12, 42, QString::fromLatin1(result));
+        std::vector<std::string> rows;
+        for (const Row& r : rowsOf(box)) rows.push_back(r.text.simplified().toStdString());
+        EXPECT_EQ(rows, (std::vector<std::string>{"C = (1) / (2.5 + 1.5) " + std::string(result)}));
+        EXPECT_FALSE(markedByLines(box, rowsOf(box).front()));
         QStringList found;
         checkSurface(box, QStringLiteral("probe"), found);
         EXPECT_EQ(found.size(), findings) << found.join(u'\n').toStdString();
