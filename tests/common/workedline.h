@@ -719,6 +719,45 @@ inline std::optional<Verdict> remainderLine(const std::vector<Token>& t, size_t 
     return v;
 }
 
+// A remainder named by its label: "Modulo 11 (note remainder) = 152 / 11 =
+// 9", a division of whole numbers by the modulus with the remainder it
+// leaves after it.
+inline std::optional<Verdict> moduloLine(const std::vector<Token>& t) {
+    size_t start = 0;
+    while (start < t.size() && t[start].kind != Token::Equals) ++start;
+    std::optional<Fraction> modulus;
+    for (size_t k = 0; k + 1 < start; ++k)
+        if (t[k].kind == Token::Word && t[k].text.toLower() == u"modulo" && t[k + 1].kind == Token::Number && t[k + 1].whole)
+            modulus = t[k + 1].value;
+    if (!modulus || start >= t.size()) return std::nullopt;
+    std::vector<std::vector<Token>> parts(1);
+    for (size_t k = start; k < t.size(); ++k) {
+        if (t[k].kind == Token::Equals) parts.emplace_back();
+        else parts.back().push_back(t[k]);
+    }
+    // "= a / m = r": the label's "=" leaves an empty part first.
+    std::erase_if(parts, [](const std::vector<Token>& p) { return p.empty(); });
+    if (parts.size() != 2) return std::nullopt;
+    // A note after the remainder ("= 1 Data entry invalid (re-key).").
+    for (size_t k = 1; k < parts[1].size(); ++k)
+        if (parts[1][k].kind == Token::Word && parts[1][k].spaceBefore) {
+            parts[1].resize(k);
+            break;
+        }
+    const Part division = PartReader(parts[0]).read();
+    const std::optional<Part> remainder = figureIn(parts[1], 0, parts[1].size());
+    if (!division.ok || !division.wholeDivision || !remainder || !remainder->whole || modulus->isZero()) return std::nullopt;
+    const Fraction dividend = division.value * *modulus;
+    if (division.value * *modulus != dividend || !(Fraction(dividend.truncated()) == dividend)) return std::nullopt;
+    const Fraction left = dividend - Fraction(division.value.truncated()) * *modulus;
+    Verdict v;
+    v.sum = division.text + QStringLiteral(" modulo ") + QString::fromStdString(modulus->toDecimal(0));
+    v.figure = remainder->text;
+    v.worked = QStringLiteral("remainder ") + QString::fromStdString(left.toDecimal(0));
+    v.holds = remainder->value == left;
+    return v;
+}
+
 inline Reading read(const QString& line) {
     Reading reading;
     std::vector<Token> all = tokens(line);
@@ -750,6 +789,11 @@ inline Reading read(const QString& line) {
             return reading;
         }
         start = k;
+    }
+    if (const std::optional<Verdict> m = moduloLine(all)) {
+        reading.verdicts.push_back(*m);
+        reading.arithmetic = true;
+        return reading;
     }
     if (const std::optional<Verdict> r = remainderLine(all, start)) {
         reading.verdicts.push_back(*r);

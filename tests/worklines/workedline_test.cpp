@@ -69,6 +69,11 @@ const LineCase LineCases[] = {
     {"RemainderOfAFraction", "(110) / (2) = 55 Remainder  0", Expect::Holds},
     {"RemainderOfALargerDivisor", "116 ÷ 17 = 6 remainder 14", Expect::Holds},
     {"RemainderOfNothing", "0 ÷ 99 = 0 remainder 0", Expect::Holds},
+    // A remainder named by its label's modulus.
+    {"ModuloRemainder", "Modulo 11 (note remainder) = (152) / (11) =  9", Expect::Holds},
+    {"ModuloRemainderWrong", "Modulo 11 (note remainder) = (152) / (11) =  13", Expect::False},
+    {"ModuloCheckDigit", "Check digit (Modulo 11) = (144) / (11) =  1 Data entry invalid (re-key).", Expect::Holds},
+    {"ModuloCheckDigitWrong", "Check digit (Modulo 11) = (144) / (11) =  2 Data entry invalid (re-key).", Expect::False},
     // A name with a number is all the label before the first "=".
     {"LabelWithANumber", "IB2 = (2.263) / (7000 + 3000) = 226.30µA", Expect::Holds},
     {"LabelWithANumberWrong", "IB2 = (2.263) / (7000 + 3000) = 226.31µA", Expect::False},

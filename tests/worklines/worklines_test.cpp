@@ -619,7 +619,16 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
         const std::optional<Named> named = namedNoSum(page, row.text);
         if (named && show) std::printf("  (named: %s)\n", named->noSum->reason);
         if (named && named->rest.isEmpty()) continue;
-        const QString text = named ? named->rest : row.text;
+        QString text = named ? named->rest : row.text;
+        // A sum written with a sign before its first term ("+ 32 + 14 ... =
+        // 152") goes on from nothing when no text stands before it on its
+        // line (a fraction in pieces would).
+        if (text.startsWith(QStringLiteral("+ ")) &&
+            std::none_of(texts.begin(), texts.end(), [&](const crowdedpages::ShownText& t) {
+                return t.ink.right() <= row.at.x() + 1 && t.ink.bottom() > row.ink.top() - row.em &&
+                       t.ink.top() < row.ink.bottom() + row.em;
+            }))
+            text = text.mid(2);
         read.push_back({text, row.first, row.at.x(), row.at.y(), row.ink.right(), row.em});
         workedline::Reading reading = workedline::read(text);
         QString line = text;
