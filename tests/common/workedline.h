@@ -13,7 +13,14 @@
 // exactly and rounded to the figure's places, halves away from zero. A figure
 // written without a point claims the whole number: the sum must be it
 // exactly, save a division of two whole numbers, which may also give its
-// whole quotient with the remainder left over. A figure without a length
+// whole quotient, cut toward zero as whole division cuts it ("7 / 2 = 3",
+// never 4). A figure after "≈" is the sum rounded, a whole one too. A figure
+// after a figure in a chain ("= 0.00002772 = 27.72µs") shows the sum and the
+// figure before it. A fraction of whole numbers may stand as a result
+// ("= (1) / (36)"), the sum exactly. A remainder ("13 ÷ 2 = 6 remainder 1",
+// "Modulo 11 = (152) / (11) = 9") is what the whole quotient leaves. A name
+// run together with a number may be the label ("IB2 = ..."), and a name
+// given again between "=" signs is no figure. A figure without a length
 // beside a length may be in any unit of length. A comparison "x is > y",
 // "x is <= y" must hold on the figures shown.
 //
@@ -38,7 +45,8 @@
 //    comes to it within half a unit of a decimal's last place, or a whole
 //    unit of the last digit of another base (which is cut, not rounded).
 //
-// Left out, by what the line is rather than where it stands:
+// Left out, by what the line is rather than where it stands (the reading
+// says why, so that a line left out is never merely unread):
 //  - lines with anything else: letters standing for values that no line
 //    solves, functions (sin, log, modulo ...), subscripts, words between
 //    figures ("6 remainder 1"), lists;

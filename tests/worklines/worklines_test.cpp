@@ -17,15 +17,23 @@
 // joined in order, a smaller raised text as a power, a fraction drawn as
 // two texts over one another as "(numerator) / (denominator)", a root sign
 // drawn over a text as "√(...)", a result on the row below under the start
-// of its sum. A row that another drawn line runs through or beside is not
-// read. The lines of a surface are also read together: an equation
+// of its sum, a result set far to the right of its "=" on the same line, a
+// figure over a bar over pieces of a row as their fraction. A row that a
+// stroke may change (a bar over it, a bracket or stroke drawn in it, a line
+// struck through it, a small box among its texts) is not read; lines and
+// boxes that only stand beside it (frames, cells, rules, arrows to the next
+// step) leave it read. A row that holds "=" between figures and is read
+// neither alone nor with others is a finding, unless the reader says why it
+// is no decimal arithmetic or the row is named in nosums.inc with its
+// reason. The lines of a surface are also read together: an equation
 // rewritten line by line, a name worked and then given, a row of terms with
 // its total under it, numbers named by their base. What is read and what is
 // left out is the reader's rule (workedline.h), the same for every page.
 //
 // The failure names the page, the state, the surface and the line, with the
 // sum worked exactly. One page: --gtest_filter='*position_90'; every row as
-// it is read: WORKLINES_ROWS=1.
+// it is read: WORKLINES_ROWS=1 (with WORKLINES_LINES=1 also the drawn lines
+// of a surface where a row is left unread by a stroke).
 #include "platform/fonts.h"
 #include "tests/common/crowdedpages.h"
 #include "tests/common/pagedriver.h"
@@ -379,7 +387,11 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             const bool figure = r.chunks.size() == 1 && workedline::figureIn(workedline::tokens(r.text), 0, workedline::tokens(r.text).size());
             if (figure && r.ink.bottom() <= y && r.ink.bottom() >= y - r.em && r.ink.center().x() > left && r.ink.center().x() < right)
                 over = &r;
-            if (r.ink.top() >= y && r.ink.top() <= y + r.em && r.ink.left() < right && r.ink.right() > left) under = &r;
+            // The row under it: its pieces below the bar, its label perhaps
+            // beside it on the bar's height.
+            if (&r != over && r.ink.top() <= y + r.em && r.ink.bottom() > y + 0.5 * r.em && r.ink.left() < right &&
+                r.ink.right() > left)
+                under = &r;
         }
         if (!over || !under) continue;
         // The pieces under the bar.
@@ -620,6 +632,7 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
         if (named && show) std::printf("  (named: %s)\n", named->noSum->reason);
         if (named && named->rest.isEmpty()) continue;
         QString text = named ? named->rest : row.text;
+        read.push_back({text, row.first, row.at.x(), row.at.y(), row.ink.right(), row.em});
         // A sum written with a sign before its first term ("+ 32 + 14 ... =
         // 152") goes on from nothing when no text stands before it on its
         // line (a fraction in pieces would).
@@ -629,7 +642,6 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
                        t.ink.top() < row.ink.bottom() + row.em;
             }))
             text = text.mid(2);
-        read.push_back({text, row.first, row.at.x(), row.at.y(), row.ink.right(), row.em});
         workedline::Reading reading = workedline::read(text);
         QString line = text;
         if (!reading.arithmetic && row.first != row.text) {
