@@ -39,6 +39,8 @@
 //    "ax² + bx + c"): each figure is its row's formula worked from the
 //    figures of its column and the letters the page gives, rounded halves
 //    away from zero;
+//  - a table of rows named by capital letters with a row of totals under
+//    them: each total is the sum of the figures above it, rounded;
 //  - numbers named by their base ("Decimal Number = 2.5", "Octal Equivalent
 //    = 2.4", "Binary Number = 10.1", "Hexadecimal Equivalent = 2.8"): all
 //    stand for the same value; an equivalent worked from a number given
@@ -1402,6 +1404,72 @@ inline void readTable(const std::vector<Line>& lines, const std::map<QString, Fr
     }
 }
 
+// A table whose rows are named by capital letters in a column of their own
+// ("A" ... "E"), with a row of totals just under the last named row (named
+// by a drawn sign, not a text): each total is the sum of the figures shown
+// above it in its column, rounded to its places.
+inline void readColumnTotals(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+    static const QRegularExpression name(QStringLiteral("^[A-Z]$"));
+    std::vector<const Line*> names;
+    for (const Line& l : lines)
+        if (name.match(l.text.simplified()).hasMatch()) names.push_back(&l);
+    if (names.size() < 2) return;
+    // The longest run of names one under another at one place across.
+    std::stable_sort(names.begin(), names.end(), [](const Line* a, const Line* b) { return a->y < b->y; });
+    std::vector<const Line*> column;
+    for (const Line* n : names) {
+        std::vector<const Line*> run{n};
+        for (const Line* m : names)
+            if (m->y > run.back()->y && std::abs(m->x - n->x) < 3 && m->y - run.back()->y < 2.5 * n->em) run.push_back(m);
+        if (run.size() > column.size()) column = run;
+    }
+    if (column.size() < 2) return;
+    const Line* last = column.back();
+    const double em = last->em;
+    const auto figureOf = [](const Line& l) -> std::optional<Part> {
+        const std::vector<Token> t = tokens(l.text);
+        return figureIn(t, 0, t.size());
+    };
+    // The totals: figures right of the names, the first row under the last.
+    double totalsY = 0;
+    for (const Line& l : lines)
+        if (l.x > last->right + em && l.y > last->y + 0.5 * em && l.y < last->y + 3 * em && figureOf(l) &&
+            (totalsY == 0 || l.y < totalsY))
+            totalsY = l.y;
+    if (totalsY == 0) return;
+    for (const Line* n : names)
+        if (std::abs(n->y - totalsY) < 0.3 * em) return;  // a named row, not the totals
+    for (const Line& total : lines) {
+        if (std::abs(total.y - totalsY) >= 0.3 * em || total.x <= last->right) continue;
+        const std::optional<Part> shown = figureOf(total);
+        if (!shown) continue;
+        // Its column: a figure on each named row, set right (or left) as it is.
+        Fraction sum;
+        QStringList terms;
+        bool whole = true;
+        for (const Line* row : column) {
+            const Line* found = nullptr;
+            for (const Line& l : lines)
+                if (std::abs(l.y - row->y) < 0.3 * em && (std::abs(l.right - total.right) < 4 || std::abs(l.x - total.x) < 2) &&
+                    figureOf(l) && (!found || std::abs(l.right - total.right) < std::abs(found->right - total.right)))
+                    found = &l;
+            if (!found) {
+                whole = false;
+                break;
+            }
+            sum = sum + figureOf(*found)->value;
+            terms << found->text.simplified();
+        }
+        if (!whole) continue;
+        Verdict v;
+        v.sum = terms.join(QStringLiteral(" + "));
+        v.figure = shown->text;
+        v.worked = workedText(sum, shown->halfUnit);
+        v.holds = shows(sum, shown->value, shown->halfUnit, shown->whole, false);
+        out.push_back({QStringLiteral("total ") + total.text.simplified(), v});
+    }
+}
+
 // What the lines of a surface say together; `letters` are the values the
 // page gives its letters (in its value boxes).
 inline std::vector<LineVerdict> readLines(const std::vector<Line>& lines, const std::map<QString, Fraction>& letters = {}) {
@@ -1411,6 +1479,7 @@ inline std::vector<LineVerdict> readLines(const std::vector<Line>& lines, const 
     readEquations(lines, out);
     readTermRows(lines, out);
     readBaseNumbers(lines, out);
+    readColumnTotals(lines, out);
     return out;
 }
 
