@@ -1149,7 +1149,15 @@ inline void readTermRows(const std::vector<Line>& lines, std::vector<LineVerdict
     };
     std::vector<TermGroup> found;
     std::vector<std::optional<TermText>> texts;
-    for (const Line& l : lines) texts.push_back(termTextOf(l.text));
+    // A sum named by a numbered label ("Expression 1. (5 × (10 + 4)) / (6)")
+    // is its terms.
+    static const QRegularExpression numbered(QStringLiteral(R"(^[A-Za-z]+(?: [A-Za-z]+)* \d+\.\s+(.*)$)"));
+    std::vector<QString> termsOf;
+    for (const Line& l : lines) {
+        const QRegularExpressionMatch m = numbered.match(l.text.simplified());
+        termsOf.push_back(m.hasMatch() ? m.captured(1) : l.text);
+        texts.push_back(termTextOf(termsOf.back()));
+    }
     const auto term = [&](size_t k) { return texts[k] && texts[k]->term; };
     std::vector<bool> done(lines.size(), false);
     for (size_t start = 0; start < lines.size(); ++start) {
@@ -1188,7 +1196,7 @@ inline void readTermRows(const std::vector<Line>& lines, std::vector<LineVerdict
             QString text;
             double right = lines[group.front()].right, lowest = lines[group.front()].y;
             for (const size_t k : group) {
-                text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + lines[k].text.simplified();
+                text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + termsOf[k].simplified();
                 right = std::max(right, lines[k].right);
                 lowest = std::max(lowest, lines[k].y);
             }

@@ -312,6 +312,12 @@ const SurfaceCase SurfaceCases[] = {
       {"(99999 × ((-9.625) + 9.9995))", 400, 246},
       {"Result = 3858.47", 50, 320}},
      Expect::Holds},
+    {"NumberedExpressionAboveItsResult",
+     {{"Expression 1. (5 × (10 + 4)) / (6)", 50, 256}, {"Result = 11.66667", 50, 320}},
+     Expect::Holds},
+    {"NumberedExpressionAboveAWrongResult",
+     {{"Expression 1. (5 × (10 + 4)) / (6)", 50, 256}, {"Result = 3.333333", 50, 320}},
+     Expect::False},
     {"SumRowAboveItsTotal", {{"6543.17 + 5424.26", 10, 100}, {"Total = 11967.43", 10, 120}}, Expect::Holds},
     {"LoneNegativeFigureIsNoTerm", {{"-5", 10, 100}, {"Lowest = 3", 10, 120}}, Expect::LeftOut},
     // A table of named rows with its totals under them, set right.
