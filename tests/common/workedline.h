@@ -14,7 +14,14 @@
 // exactly and rounded to the figure's places, halves away from zero. A figure
 // written without a point claims the whole number: the sum must be it
 // exactly, save a division of two whole numbers, which may also give its
-// whole quotient with the remainder left over. A figure without a length
+// whole quotient, cut toward zero as whole division cuts it ("7 / 2 = 3",
+// never 4). A figure after "≈" is the sum rounded, a whole one too. A figure
+// after a figure in a chain ("= 0.00002772 = 27.72µs") shows the sum and the
+// figure before it. A fraction of whole numbers may stand as a result
+// ("= (1) / (36)"), the sum exactly. A remainder ("13 ÷ 2 = 6 remainder 1",
+// "Modulo 11 = (152) / (11) = 9") is what the whole quotient leaves. A name
+// run together with a number may be the label ("IB2 = ..."), and a name
+// given again between "=" signs is no figure. A figure without a length
 // beside a length may be in any unit of length. A comparison "x is > y",
 // "x is <= y" must hold on the figures shown.
 //
@@ -33,13 +40,16 @@
 //    "ax² + bx + c"): each figure is its row's formula worked from the
 //    figures of its column and the letters the page gives, rounded halves
 //    away from zero;
+//  - a table of rows named by capital letters with a row of totals under
+//    them: each total is the sum of the figures above it, rounded;
 //  - numbers named by their base ("Decimal Number = 2.5", "Octal Equivalent
 //    = 2.4", "Binary Number = 10.1", "Hexadecimal Equivalent = 2.8"): all
 //    stand for the same value; an equivalent worked from a number given
 //    comes to it within half a unit of a decimal's last place, or a whole
 //    unit of the last digit of another base (which is cut, not rounded).
 //
-// Left out, by what the line is rather than where it stands:
+// Left out, by what the line is rather than where it stands (the reading
+// says why, so that a line left out is never merely unread):
 //  - lines with anything else: letters standing for values that no line
 //    solves, functions (sin, log, modulo ...), subscripts, words between
 //    figures ("6 remainder 1"), lists;
@@ -116,7 +126,7 @@ inline std::optional<Unit> unitOf(const QString& word) {
                                       QStringLiteral("°"),    QStringLiteral("sec"),  QStringLiteral("secs"),
                                       QStringLiteral("bytes"), QStringLiteral("byte"), QStringLiteral("Bytes"),
                                       QStringLiteral("bits"), QStringLiteral("bit"),  QStringLiteral("B"),
-                                      QStringLiteral("bps")};
+                                      QStringLiteral("bps"),  QStringLiteral("R")};
     const auto prefix = [](QChar p) -> std::optional<int> {
         switch (p.unicode()) {
         case u'G': return 9;
@@ -567,6 +577,7 @@ struct Verdict {
 struct Reading {
     bool arithmetic = false;  // the line is decimal arithmetic with at least one sum beside a figure
     std::vector<Verdict> verdicts;
+    QString leftOut;  // why a line is no decimal arithmetic, where its words or figures say so
 };
 
 inline int placesOf(const Fraction& halfUnit) {
@@ -583,24 +594,28 @@ inline int placesOf(const Fraction& halfUnit) {
 
 // Whether `figure`, written with half a unit `half`, is `sum` as the
 // program shows it: rounded to the figure's places with halves away from
-// zero; a figure written whole is the sum exactly (to a part in a thousand
-// million), or for a division of two whole numbers (`quotient`) its whole
-// quotient with the remainder left over, or the quotient rounded.
+// zero; a figure written whole is the sum exactly (a figure without places
+// claims a value that ends there), save for a division of two whole numbers
+// (`quotient`), which may give its whole quotient: the quotient cut toward
+// zero, the remainder left over, as whole division works. Never rounded:
+// 7 / 2 is 3, not 4.
 inline bool shows(const Fraction& sum, const Fraction& figure, const Fraction& half, bool figureWhole, bool quotient) {
     const Fraction gap = (sum - figure).abs();
     if (gap.isZero()) return true;
-    // Whole to a part in a thousand million: figures shown with fifteen
-    // digits (a double's own text) come to a whole number only so nearly.
-    if (figureWhole)
-        return gap <= Fraction::decimal("1", -9) * std::max(Fraction(1), figure.abs()) ||
-               (quotient && (figure == Fraction(sum.truncated()) || figure == sum.rounded(0)));
+    if (figureWhole) return quotient && figure == Fraction(sum.truncated());
     return gap < half || (gap == half && figure.abs() > sum.abs());
 }
 
 // The same for two parts of a line: a figure without a length or an area
 // beside a sum with one (or the other way round) may be in any unit of it.
-inline bool partShows(const Part& sum, const Part& figure) {
+// After "≈" a figure is the sum rounded to its places, a whole one too.
+inline bool partShows(const Part& sum, const Part& figure, bool about = false) {
     if (sum.dividesByZero) return false;
+    if (about) {
+        Part rounded = figure;
+        rounded.whole = false;
+        return partShows(sum, rounded);
+    }
     const bool quotient = sum.wholeDivision;
     if (sum.family == figure.family || (sum.family != Unit::Plain && figure.family != Unit::Plain))
         return shows(sum.value, figure.value, figure.halfUnit, figure.whole, quotient);
@@ -675,6 +690,90 @@ inline std::optional<Verdict> comparison(const std::vector<Token>& t) {
     return std::nullopt;
 }
 
+// A whole division with its remainder: "13 ÷ 2 = 6 remainder 1",
+// "(110) / (2) = 55 Remainder 0". The quotient is the dividend's whole
+// quotient, cut toward zero, and the remainder what it leaves: 0 up to the
+// divisor.
+inline std::optional<Verdict> remainderLine(const std::vector<Token>& t, size_t start) {
+    size_t word = t.size();
+    for (size_t k = start; k < t.size(); ++k)
+        if (t[k].kind == Token::Word && (t[k].text.toLower() == u"remainder" || t[k].text.toLower() == u"rem")) word = k;
+    if (word == t.size() || word + 1 >= t.size()) return std::nullopt;
+    const std::optional<Part> remainder = figureIn(t, word + 1, t.size());
+    size_t equals = word;
+    while (equals > start && t[equals - 1].kind != Token::Equals) --equals;
+    if (equals == start) return std::nullopt;
+    --equals;  // the "=" before the quotient
+    size_t from = equals;
+    while (from > start && t[from - 1].kind != Token::Equals) --from;
+    const std::optional<Part> quotient = figureIn(t, equals + 1, word);
+    const std::vector<Token> division(t.begin() + static_cast<std::ptrdiff_t>(from), t.begin() + static_cast<std::ptrdiff_t>(equals));
+    const Part sum = PartReader(division).read();
+    if (!remainder || !quotient || !remainder->whole || !quotient->whole || !sum.ok || !sum.wholeDivision) return std::nullopt;
+    // The divisor: the figure after the division sign, with its sign.
+    Fraction divisor;
+    for (size_t k = 0; k < division.size(); ++k)
+        if (division[k].kind == Token::Divide) {
+            size_t d = k + 1;
+            bool negative = false;
+            while (d < division.size() && division[d].kind != Token::Number) negative = negative != (division[d++].kind == Token::Minus);
+            if (d < division.size()) divisor = negative ? -division[d].value : division[d].value;
+        }
+    Verdict v;
+    v.sum = sum.text;
+    v.figure = joined(t, equals + 1, t.size());
+    if (sum.dividesByZero || divisor.isZero()) {
+        v.worked = QStringLiteral("a division by 0");
+        return v;
+    }
+    const Fraction dividend = sum.value * divisor;
+    const Fraction whole(sum.value.truncated());
+    const Fraction left = dividend - whole * divisor;
+    v.worked = QStringLiteral("%1 remainder %2").arg(QString::fromStdString(whole.toDecimal(0)),
+                                                     QString::fromStdString(left.toDecimal(0)));
+    v.holds = quotient->value == whole && remainder->value == left;
+    return v;
+}
+
+// A remainder named by its label: "Modulo 11 (note remainder) = 152 / 11 =
+// 9", a division of whole numbers by the modulus with the remainder it
+// leaves after it.
+inline std::optional<Verdict> moduloLine(const std::vector<Token>& t) {
+    size_t start = 0;
+    while (start < t.size() && t[start].kind != Token::Equals) ++start;
+    std::optional<Fraction> modulus;
+    for (size_t k = 0; k + 1 < start; ++k)
+        if (t[k].kind == Token::Word && t[k].text.toLower() == u"modulo" && t[k + 1].kind == Token::Number && t[k + 1].whole)
+            modulus = t[k + 1].value;
+    if (!modulus || start >= t.size()) return std::nullopt;
+    std::vector<std::vector<Token>> parts(1);
+    for (size_t k = start; k < t.size(); ++k) {
+        if (t[k].kind == Token::Equals) parts.emplace_back();
+        else parts.back().push_back(t[k]);
+    }
+    // "= a / m = r": the label's "=" leaves an empty part first.
+    std::erase_if(parts, [](const std::vector<Token>& p) { return p.empty(); });
+    if (parts.size() != 2) return std::nullopt;
+    // A note after the remainder ("= 1 Data entry invalid (re-key).").
+    for (size_t k = 1; k < parts[1].size(); ++k)
+        if (parts[1][k].kind == Token::Word && parts[1][k].spaceBefore) {
+            parts[1].resize(k);
+            break;
+        }
+    const Part division = PartReader(parts[0]).read();
+    const std::optional<Part> remainder = figureIn(parts[1], 0, parts[1].size());
+    if (!division.ok || !division.wholeDivision || !remainder || !remainder->whole || modulus->isZero()) return std::nullopt;
+    const Fraction dividend = division.value * *modulus;
+    if (division.value * *modulus != dividend || !(Fraction(dividend.truncated()) == dividend)) return std::nullopt;
+    const Fraction left = dividend - Fraction(division.value.truncated()) * *modulus;
+    Verdict v;
+    v.sum = division.text + QStringLiteral(" modulo ") + QString::fromStdString(modulus->toDecimal(0));
+    v.figure = remainder->text;
+    v.worked = QStringLiteral("remainder ") + QString::fromStdString(left.toDecimal(0));
+    v.holds = remainder->value == left;
+    return v;
+}
+
 inline Reading read(const QString& line) {
     Reading reading;
     std::vector<Token> all = tokens(line);
@@ -685,20 +784,52 @@ inline Reading read(const QString& line) {
     }
     // The label: up to a colon, and the words that start the line. A name
     // run together with a number (R1, V2) stands for a value: the line is
-    // not decimal arithmetic.
+    // not decimal arithmetic, unless the name is all the label before the
+    // first "=" ("IB2 = 1 / 1000 = 1mA" works out what IB2 is).
     size_t start = 0;
     for (size_t k = 0; k < all.size() && all[k].kind != Token::Equals; ++k)
         if (all[k].kind == Token::Colon) start = k + 1;
-    while (start < all.size() && (all[start].kind == Token::Word || all[start].kind == Token::Other) &&
+    // A label may end with a full stop ("Probability. 3 / 8 = .375").
+    while (start < all.size() &&
+           (all[start].kind == Token::Word || all[start].kind == Token::Other ||
+            (all[start].kind == Token::Period && start > 0 && all[start - 1].kind == Token::Word)) &&
            all[start].text != u"π" && all[start].text != u"pi")
         ++start;
-    if (start > 0 && start < all.size() && all[start].kind == Token::Number && !all[start].spaceBefore) return reading;
+    if (start > 0 && start < all.size() && all[start].kind == Token::Number && !all[start].spaceBefore) {
+        size_t k = start;
+        while (k < all.size() && (all[k].kind == Token::Word || all[k].kind == Token::Other ||
+                                  (all[k].kind == Token::Number && !all[k].spaceBefore && all[k - 1].kind == Token::Word)))
+            ++k;
+        if (k == all.size() || all[k].kind != Token::Equals) {
+            reading.leftOut = QStringLiteral("a name run together with a number stands for a value");
+            return reading;
+        }
+        start = k;
+    }
+    if (const std::optional<Verdict> m = moduloLine(all)) {
+        reading.verdicts.push_back(*m);
+        reading.arithmetic = true;
+        return reading;
+    }
+    if (const std::optional<Verdict> r = remainderLine(all, start)) {
+        reading.verdicts.push_back(*r);
+        reading.arithmetic = true;
+        return reading;
+    }
     for (const Token& t : all)
-        if (t.kind == Token::Word && foreignWord(t.text)) return reading;
+        if (t.kind == Token::Word && foreignWord(t.text)) {
+            reading.leftOut = QStringLiteral("\"%1\" is no decimal arithmetic").arg(t.text);
+            return reading;
+        }
     std::vector<std::vector<Token>> parts(1);
+    std::vector<bool> about{false};  // the part follows "≈": its figure is the value rounded, a whole one too
     for (size_t k = start; k < all.size(); ++k) {
-        if (all[k].kind == Token::Equals) parts.emplace_back();
-        else parts.back().push_back(all[k]);
+        if (all[k].kind == Token::Equals) {
+            parts.emplace_back();
+            about.push_back(all[k].text == u"≈");
+        } else {
+            parts.back().push_back(all[k]);
+        }
     }
     if (parts.size() < 2) return reading;
     // A part that starts with + × ÷ and a blank goes on from something
@@ -707,15 +838,30 @@ inline Reading read(const QString& line) {
         const Token& lead = parts.front().front();
         const bool binary = lead.kind == Token::Plus || lead.kind == Token::Times || lead.kind == Token::Divide ||
                             (lead.kind == Token::Minus && lead.spaceAfter);
-        if (binary && lead.spaceAfter) return reading;
+        if (binary && lead.spaceAfter) {
+            reading.leftOut = QStringLiteral("it goes on from a text before it");
+            return reading;
+        }
     }
     // A figure after label words is part of the label ("Sum for week 12").
     const bool labelled = start > 0;
 
     // Rules over the whole line (the label aside).
+    // A part that is only a name ("ZR1,C1" in "Z1 = ZR1,C1 = ...") names the
+    // value again: no figures of it are worked.
+    const auto nameOnly = [](const std::vector<Token>& p) {
+        bool word = false;
+        for (size_t k = 0; k < p.size(); ++k) {
+            word = word || p[k].kind == Token::Word;
+            const bool glued = p[k].kind == Token::Number && k > 0 && !p[k].spaceBefore && p[k - 1].kind == Token::Word;
+            if (p[k].kind != Token::Word && p[k].kind != Token::Other && !glued) return false;
+        }
+        return word;
+    };
     std::vector<const Token*> used;
     for (const auto& p : parts)
-        for (const Token& t : p) used.push_back(&t);
+        if (!nameOnly(p))
+            for (const Token& t : p) used.push_back(&t);
     bool onlyBinaryDigits = true;
     int numbers = 0;
     for (size_t k = 0; k < used.size(); ++k) {
@@ -730,10 +876,16 @@ inline Reading read(const QString& line) {
             std::all_of(t.text.begin(), t.text.end(), [](QChar c) { return c >= u'A' && c <= u'F'; })) {
             const bool afterNumber = k > 0 && used[k - 1]->kind == Token::Number && !t.spaceBefore;
             const bool beforeNumber = k + 1 < used.size() && used[k + 1]->kind == Token::Number && !t.spaceAfter;
-            if (afterNumber || beforeNumber) return reading;
+            if (afterNumber || beforeNumber) {
+                reading.leftOut = QStringLiteral("hexadecimal figures");
+                return reading;
+            }
         }
     }
-    if (numbers == 0 || onlyBinaryDigits) return reading;
+    if (numbers == 0 || onlyBinaryDigits) {
+        if (numbers > 0 && onlyBinaryDigits) reading.leftOut = QStringLiteral("the digits 0 and 1 alone: binary or Boolean");
+        return reading;
+    }
 
     std::vector<Part> worked;
     for (const auto& p : parts) worked.push_back(PartReader(p).read());
@@ -744,12 +896,50 @@ inline Reading read(const QString& line) {
             Verdict v;
             v.sum = sum->text;
             v.figure = figure->text;
-            v.holds = partShows(*sum, *figure);
+            v.holds = partShows(*sum, *figure, about[static_cast<size_t>(figure - worked.data())]);
             v.worked = sum->dividesByZero ? QStringLiteral("a division by 0") : workedText(sum->value, figure->halfUnit);
             reading.verdicts.push_back(v);
         }
     }
+    // A fraction of whole numbers may stand as a result ("(1) / (6) × (1) /
+    // (6) = (1) / (36)"): the sum beside it is it exactly.
+    for (size_t k = 0; k + 1 < worked.size(); ++k) {
+        const Part& sum = worked[k];
+        const Part& fraction = worked[k + 1];
+        if (!sum.ok || !fraction.ok || sum.operators == 0 || !fraction.wholeDivision || fraction.dividesByZero) continue;
+        Verdict v;
+        v.sum = sum.text;
+        v.figure = fraction.text;
+        v.holds = !sum.dividesByZero && sum.value == fraction.value;
+        v.worked = sum.dividesByZero ? QStringLiteral("a division by 0")
+                                     : QString::fromStdString((sum.value - fraction.value).toDecimal(9)) + QStringLiteral(" from it");
+        reading.verdicts.push_back(v);
+    }
+    // A figure that follows a figure in a chain ("= 0.00002772 = 27.72µs")
+    // shows the sum before them, and the figure before it: what is shown is
+    // what is worked on ("= 0.000 = 0.003µs" is worked from nothing).
+    for (size_t k = 2; k < worked.size(); ++k) {
+        const auto figure = [&](size_t i) { return worked[i].ok && worked[i].operators == 0 && worked[i].numbers == 1; };
+        if (!figure(k) || !figure(k - 1)) continue;
+        size_t j = k - 1;
+        while (j > 0 && figure(j)) --j;
+        const Part& sum = worked[j];
+        if (!sum.ok || sum.operators == 0 || figure(j)) continue;
+        Verdict v;
+        v.sum = sum.text;
+        v.figure = worked[k].text;
+        v.holds = partShows(sum, worked[k], about[k]) && partShows(worked[k - 1], worked[k], about[k]);
+        v.worked = sum.dividesByZero ? QStringLiteral("a division by 0") : workedText(sum.value, worked[k].halfUnit);
+        if (sum.ok && !sum.dividesByZero && partShows(sum, worked[k], about[k]))
+            v.worked = QStringLiteral("%1 (from the figure before it, %2)").arg(v.worked, worked[k - 1].text);
+        reading.verdicts.push_back(v);
+    }
     reading.arithmetic = !reading.verdicts.empty();
+    if (!reading.arithmetic)
+        for (const Token* t : used)
+            if (t->kind == Token::Word && t->text.size() <= 2 && t->text != u"π" && !unitOf(t->text) &&
+                std::all_of(t->text.begin(), t->text.end(), [](QChar c) { return c.isLetter(); }))
+                reading.leftOut = QStringLiteral("letters standing for values");
     return reading;
 }
 
@@ -965,7 +1155,15 @@ inline void readTermRows(const std::vector<Line>& lines, std::vector<LineVerdict
     };
     std::vector<TermGroup> found;
     std::vector<std::optional<TermText>> texts;
-    for (const Line& l : lines) texts.push_back(termTextOf(l.text));
+    // A sum named by a numbered label ("Expression 1. (5 × (10 + 4)) / (6)")
+    // is its terms.
+    static const QRegularExpression numbered(QStringLiteral(R"(^[A-Za-z]+(?: [A-Za-z]+)* \d+\.\s+(.*)$)"));
+    std::vector<QString> termsOf;
+    for (const Line& l : lines) {
+        const QRegularExpressionMatch m = numbered.match(l.text.simplified());
+        termsOf.push_back(m.hasMatch() ? m.captured(1) : l.text);
+        texts.push_back(termTextOf(termsOf.back()));
+    }
     const auto term = [&](size_t k) { return texts[k] && texts[k]->term; };
     std::vector<bool> done(lines.size(), false);
     for (size_t start = 0; start < lines.size(); ++start) {
@@ -1004,7 +1202,7 @@ inline void readTermRows(const std::vector<Line>& lines, std::vector<LineVerdict
             QString text;
             double right = lines[group.front()].right, lowest = lines[group.front()].y;
             for (const size_t k : group) {
-                text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + lines[k].text.simplified();
+                text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + termsOf[k].simplified();
                 right = std::max(right, lines[k].right);
                 lowest = std::max(lowest, lines[k].y);
             }
@@ -1220,6 +1418,72 @@ inline void readTable(const std::vector<Line>& lines, const std::map<QString, Fr
     }
 }
 
+// A table whose rows are named by capital letters in a column of their own
+// ("A" ... "E"), with a row of totals just under the last named row (named
+// by a drawn sign, not a text): each total is the sum of the figures shown
+// above it in its column, rounded to its places.
+inline void readColumnTotals(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+    static const QRegularExpression name(QStringLiteral("^[A-Z]$"));
+    std::vector<const Line*> names;
+    for (const Line& l : lines)
+        if (name.match(l.text.simplified()).hasMatch()) names.push_back(&l);
+    if (names.size() < 2) return;
+    // The longest run of names one under another at one place across.
+    std::stable_sort(names.begin(), names.end(), [](const Line* a, const Line* b) { return a->y < b->y; });
+    std::vector<const Line*> column;
+    for (const Line* n : names) {
+        std::vector<const Line*> run{n};
+        for (const Line* m : names)
+            if (m->y > run.back()->y && std::abs(m->x - n->x) < 3 && m->y - run.back()->y < 2.5 * n->em) run.push_back(m);
+        if (run.size() > column.size()) column = run;
+    }
+    if (column.size() < 2) return;
+    const Line* last = column.back();
+    const double em = last->em;
+    const auto figureOf = [](const Line& l) -> std::optional<Part> {
+        const std::vector<Token> t = tokens(l.text);
+        return figureIn(t, 0, t.size());
+    };
+    // The totals: figures right of the names, the first row under the last.
+    double totalsY = 0;
+    for (const Line& l : lines)
+        if (l.x > last->right + em && l.y > last->y + 0.5 * em && l.y < last->y + 3 * em && figureOf(l) &&
+            (totalsY == 0 || l.y < totalsY))
+            totalsY = l.y;
+    if (totalsY == 0) return;
+    for (const Line* n : names)
+        if (std::abs(n->y - totalsY) < 0.3 * em) return;  // a named row, not the totals
+    for (const Line& total : lines) {
+        if (std::abs(total.y - totalsY) >= 0.3 * em || total.x <= last->right) continue;
+        const std::optional<Part> shown = figureOf(total);
+        if (!shown) continue;
+        // Its column: a figure on each named row, set right (or left) as it is.
+        Fraction sum;
+        QStringList terms;
+        bool whole = true;
+        for (const Line* row : column) {
+            const Line* found = nullptr;
+            for (const Line& l : lines)
+                if (std::abs(l.y - row->y) < 0.3 * em && (std::abs(l.right - total.right) < 4 || std::abs(l.x - total.x) < 2) &&
+                    figureOf(l) && (!found || std::abs(l.right - total.right) < std::abs(found->right - total.right)))
+                    found = &l;
+            if (!found) {
+                whole = false;
+                break;
+            }
+            sum = sum + figureOf(*found)->value;
+            terms << found->text.simplified();
+        }
+        if (!whole) continue;
+        Verdict v;
+        v.sum = terms.join(QStringLiteral(" + "));
+        v.figure = shown->text;
+        v.worked = workedText(sum, shown->halfUnit);
+        v.holds = shows(sum, shown->value, shown->halfUnit, shown->whole, false);
+        out.push_back({QStringLiteral("total ") + total.text.simplified(), v});
+    }
+}
+
 // What the lines of a surface say together; `letters` are the values the
 // page gives its letters (in its value boxes).
 inline std::vector<LineVerdict> readLines(const std::vector<Line>& lines, const std::map<QString, Fraction>& letters = {}) {
@@ -1229,6 +1493,7 @@ inline std::vector<LineVerdict> readLines(const std::vector<Line>& lines, const 
     readEquations(lines, out);
     readTermRows(lines, out);
     readBaseNumbers(lines, out);
+    readColumnTotals(lines, out);
     return out;
 }
 

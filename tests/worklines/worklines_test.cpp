@@ -17,15 +17,24 @@
 // joined in order, a smaller raised text as a power, a fraction drawn as
 // two texts over one another as "(numerator) / (denominator)", a root sign
 // drawn over a text as "√(...)", a result on the row below under the start
-// of its sum. A row that another drawn line runs through or beside is not
-// read. The lines of a surface are also read together: an equation
+// of its sum, a result set far to the right of its "=" on the same line, a
+// figure over a bar over pieces of a row as their fraction. A row that a
+// stroke may change (a bar over it, a bracket or stroke drawn in it, a line
+// struck through it, a small box among its texts) is not read; lines and
+// boxes that only stand beside it (frames, cells, rules, arrows to the next
+// step) leave it read. A row that holds "=" between figures and is read
+// neither alone nor with others is a finding, unless the reader says why it
+// is no decimal arithmetic or the row is named in nosums.inc with its
+// reason. The lines of a surface are also read together: an equation
 // rewritten line by line, a name worked and then given, a row of terms with
 // its total under it, numbers named by their base. What is read and what is
 // left out is the reader's rule (workedline.h), the same for every page.
 //
 // The failure names the page, the state, the surface and the line, with the
 // sum worked exactly. One page: --gtest_filter='*position_90'; every row as
-// it is read: WORKLINES_ROWS=1.
+// it is read: WORKLINES_ROWS=1 (with WORKLINES_LINES=1 also the drawn lines
+// of a surface where a row is left unread by a stroke).
+#include "platform/fonts.h"
 #include "tests/common/crowdedpages.h"
 #include "tests/common/pagedriver.h"
 #include "tests/common/surfaceprobe.h"
@@ -109,6 +118,14 @@ struct Row {
     std::vector<QRectF> bars;  // where a fraction's bar may run, pixels
     std::vector<size_t> read;  // drawn items read as its root signs
     std::vector<double> starts;  // where each of its texts starts across, pixels
+    QStringList pieces;          // each of those texts
+    // Each piece of the row's text (a text, a fraction): where it starts and
+    // ends in the text, and across, pixels.
+    struct Chunk {
+        qsizetype from, to;
+        double left, right;
+    };
+    std::vector<Chunk> chunks;
 };
 
 std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& shown) {
@@ -127,6 +144,42 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
     std::vector<ShownText> texts = shown;
     std::vector<std::vector<QRectF>> pieceBars(texts.size());
     std::vector<std::vector<size_t>> pieceRead(texts.size());
+    // A root sign over part of a text ("2 × 3.1416 ×   0.25 × 1E-07", the
+    // sign drawn in its blanks): "√(" where its bar starts, ")" where it ends.
+    for (size_t k = 0; k < texts.size(); ++k) {
+        ShownText& t = texts[k];
+        for (const Radical& r : radicals) {
+            // The sign's bar starts inside the text, in its blanks.
+            if (r.over.contains(t.ink) || t.ink.top() < r.over.top() || t.ink.bottom() > r.over.bottom() ||
+                r.over.left() <= t.ink.left() + 2 || r.over.left() >= t.ink.right())
+                continue;
+            const platform::DrawItem* item = nullptr;
+            for (const platform::DrawItem& d : box.drawn())
+                if (d.kind == platform::DrawItem::Kind::Text && d.text == t.text &&
+                    QLineF(pixelsOf(box, d.p1), t.at).length() < 0.5)
+                    item = &d;
+            if (!item) continue;
+            const auto font = platform::surfaceFont(item->fontName, item->fontSize, item->bold, item->italic, item->underline);
+            const double whole = font->advance(t.text);
+            if (whole <= 0) continue;
+            // Where each character starts across, pixels.
+            const auto x = [&](qsizetype i) { return t.at.x() + t.advance * font->advance(t.text.left(i)) / whole; };
+            qsizetype from = -1, to = -1;
+            for (qsizetype i = 0; i < t.text.size(); ++i) {
+                if (t.text[i].isSpace()) continue;
+                const double centre = (x(i) + x(i + 1)) / 2;
+                if (centre > r.over.left() && centre < r.over.right()) {
+                    if (from < 0) from = i;
+                    to = i + 1;
+                }
+            }
+            // Figures and signs only ("1E-07" is a figure).
+            static const QRegularExpression words(QStringLiteral("[A-Za-z](?<!\\dE)"));
+            if (from < 1 || !t.text[from - 1].isSpace() || words.match(t.text.mid(from, to - from)).hasMatch()) continue;
+            t.text = t.text.left(from) + QStringLiteral("√(") + t.text.mid(from, to - from) + u')' + t.text.mid(to);
+            pieceRead[k].insert(pieceRead[k].end(), r.items.begin(), r.items.end());
+        }
+    }
     std::vector<bool> merged(texts.size(), false);
     {
         const std::vector<platform::DrawItem>& drawn = box.drawn();
@@ -169,7 +222,8 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
                 merged[n] = merged[d] = true;
                 texts.push_back(piece);  // top and bottom refer into texts: not used after this
                 pieceBars.push_back({bar});
-                std::vector<size_t> items;
+                std::vector<size_t> items = pieceRead[n];
+                items.insert(items.end(), pieceRead[d].begin(), pieceRead[d].end());
                 for (const Radical* r : {overN, overD})
                     if (r) items.insert(items.end(), r->items.begin(), r->items.end());
                 pieceRead.push_back(items);
@@ -196,11 +250,36 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
     for (const size_t first : order) {
         if (taken[first]) continue;
         taken[first] = true;
-        QString row = texts[first].text;
+        QString row;
         QRectF ink = texts[first].ink;
         std::vector<QRectF> bars = pieceBars[first];
         std::vector<size_t> read = pieceRead[first];
+        // A root sign over texts joined one after another ("√ 2500² +
+        // 1591.55²"): "√(" before the first, ")" after the last.
+        const Radical* openRoot = nullptr;
+        const auto rootTo = [&](const ShownText& t, size_t k) {
+            // Only figures and signs go under a root sign; a text with words is
+            // a label that a drawing's lines happen to stand around.
+            const bool figures = std::none_of(t.text.begin(), t.text.end(), [](QChar c) { return c.isLetter(); });
+            const Radical* r = pieceBars[k].empty() && figures ? rootOver(t) : nullptr;
+            // The sign stands just before what it takes the root of.
+            if (r && r != openRoot && r->over.left() < t.ink.left() - 1.5 * emOf(t)) r = nullptr;
+            if (r == openRoot) return;
+            if (openRoot) row += u')';
+            if (r) {
+                if (!row.isEmpty() && !row.endsWith(u' ')) row += u' ';
+                row += QStringLiteral("√(");
+                read.insert(read.end(), r->items.begin(), r->items.end());
+            }
+            openRoot = r;
+        };
+        std::vector<Row::Chunk> chunks;
+        rootTo(texts[first], first);
+        row += texts[first].text;
+        chunks.push_back({row.size() - texts[first].text.size(), row.size(), texts[first].at.x(),
+                          texts[first].at.x() + texts[first].advance});
         std::vector<double> starts{texts[first].at.x()};
+        QStringList pieces{texts[first].text};
         const ShownText* line = &texts[first];  // the last text of the row's own size
         double end = line->at.x() + line->advance;
         for (;;) {
@@ -232,15 +311,21 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
                     const ShownText& n = side > 0 ? texts[*part] : texts[*other];
                     const ShownText& d = side > 0 ? texts[*other] : texts[*part];
                     taken[*part] = taken[*other] = true;
+                    if (openRoot) row += u')';
+                    openRoot = nullptr;
                     if (!row.endsWith(u' ')) row += u' ';
                     const Radical* overN = rootOver(n);
                     const Radical* overD = rootOver(d);
                     const QString fraction = QStringLiteral("(%1) / %3(%2)")
                                                  .arg(n.text.trimmed(), d.text.trimmed(),
                                                       overD && overD != overN ? QStringLiteral("√") : QString());
+                    const qsizetype from = row.size();
                     row += overN && overN == overD ? QStringLiteral("√(%1)").arg(fraction) : fraction;
+                    chunks.push_back({from, row.size(), std::min(n.ink.left(), d.ink.left()),
+                                      std::max(n.at.x() + n.advance, d.at.x() + d.advance)});
                     for (const Radical* r : {overN, overD})
                         if (r) read.insert(read.end(), r->items.begin(), r->items.end());
+                    for (const size_t k : {*part, *other}) read.insert(read.end(), pieceRead[k].begin(), pieceRead[k].end());
                     end = std::max(n.at.x() + n.advance, d.at.x() + d.advance);
                     ink = ink.united(n.ink).united(d.ink);
                     const double left = std::min(n.ink.left(), d.ink.left()) - em;
@@ -248,9 +333,17 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
                     continue;
                 }
             }
-            const auto next = nearest(end, reach, [&](const ShownText& t) {
+            const auto onTheLine = [&](const ShownText& t) {
                 const double both = std::min(t.ink.bottom(), line->ink.bottom()) - std::max(t.ink.top(), line->ink.top());
                 return both >= 0.4 * std::min(t.ink.height(), line->ink.height());
+            };
+            // A row that ends with "=" has its result on the same line, set
+            // as far right as the page puts its results; one that ends with a
+            // sign goes on with the figure set right in its column.
+            static const QRegularExpression sign(QStringLiteral("[=+×÷−-]$"));
+            const bool equals = sign.match(row.trimmed()).hasMatch();
+            const auto next = nearest(end, equals ? 1e9 : reach, [&](const ShownText& t) {
+                return onTheLine(t) && (t.at.x() - end <= reach || std::abs(t.at.y() - line->at.y()) < 0.3 * em);
             });
             if (!next) break;
             const ShownText& t = texts[*next];
@@ -258,17 +351,65 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             bars.insert(bars.end(), pieceBars[*next].begin(), pieceBars[*next].end());
             read.insert(read.end(), pieceRead[*next].begin(), pieceRead[*next].end());
             const bool smaller = t.fontSize < line->fontSize - 0.5;
+            if (!(smaller && openRoot && rootOver(t) == nullptr)) rootTo(t, *next);
             if (smaller && t.ink.bottom() < line->ink.center().y()) row += u'^';
             else if (smaller && t.ink.top() > line->ink.center().y()) row += u'_';
-            else if (t.at.x() - end > 1) row += u' ';
+            else if (t.at.x() - end > 1 && !row.endsWith(u'(')) row += u' ';
             row += t.text;
+            if (!smaller) chunks.push_back({row.size() - t.text.size(), row.size(), t.at.x(), t.at.x() + t.advance});
             starts.push_back(t.at.x());
+            pieces << t.text;
             end = t.at.x() + t.advance;
             ink = ink.united(t.ink);
             if (!smaller) line = &t;
         }
-        rows.push_back({row, texts[first].text, texts[first].at, emOf(texts[first]), ink, bars, read, starts});
+        if (openRoot) row += u')';
+        rows.push_back({row, texts[first].text, texts[first].at, emOf(texts[first]), ink, bars, read, starts, pieces, chunks});
     }
+    // A bar over part of a row with a figure over its middle: that figure
+    // over the pieces under the bar ("1 / (1/C1 + 1/C2 + 1/C3)").
+    for (size_t i = 0; i < box.drawn().size(); ++i) {
+        const platform::DrawItem& d = box.drawn()[i];
+        if (d.kind != platform::DrawItem::Kind::Line) continue;
+        const QPointF a = pixelsOf(box, d.p1), b = pixelsOf(box, d.p2);
+        if (std::abs(a.y() - b.y()) >= 0.5) continue;
+        const double left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x()), y = a.y();
+        const auto used = [&](const Row& r) {
+            return std::find(r.read.begin(), r.read.end(), i) != r.read.end() ||
+                   std::any_of(r.bars.begin(), r.bars.end(), [&](const QRectF& bar) {
+                       return y >= bar.top() && y <= bar.bottom() && left >= bar.left() && right <= bar.right();
+                   });
+        };
+        if (std::any_of(rows.begin(), rows.end(), used)) continue;
+        Row* over = nullptr;
+        Row* under = nullptr;
+        for (Row& r : rows) {
+            const bool figure = r.chunks.size() == 1 && workedline::figureIn(workedline::tokens(r.text), 0, workedline::tokens(r.text).size());
+            if (figure && r.ink.bottom() <= y && r.ink.bottom() >= y - r.em && r.ink.center().x() > left && r.ink.center().x() < right)
+                over = &r;
+            // The row under it: its pieces below the bar, its label perhaps
+            // beside it on the bar's height.
+            if (&r != over && r.ink.top() <= y + r.em && r.ink.bottom() > y + 0.5 * r.em && r.ink.left() < right &&
+                r.ink.right() > left)
+                under = &r;
+        }
+        if (!over || !under) continue;
+        // The pieces under the bar.
+        qsizetype from = -1, to = -1;
+        for (const Row::Chunk& c : under->chunks)
+            if (c.left >= left - 2 && c.right <= right + 2) {
+                if (from < 0) from = c.from;
+                to = c.to;
+            }
+        if (from < 0) continue;
+        under->text = under->text.left(from) + QStringLiteral("(%1) / (").arg(over->text.trimmed()) +
+                      under->text.mid(from, to - from) + u')' + under->text.mid(to);
+        under->read.push_back(i);
+        under->ink = under->ink.united(over->ink);
+        under->chunks.clear();
+        over->text.clear();
+    }
+    std::erase_if(rows, [](const Row& r) { return r.text.isEmpty(); });
     // "= result" on the row below, under the start of the sum; a sum that
     // goes on ("+ 93.949 + 833.031") under the start of a text of the row
     // above, the figures it continues.
@@ -317,35 +458,148 @@ bool segmentMeets(const QRectF& r, QPointF a, QPointF b) {
     return true;
 }
 
-// Whether a line or box of the drawing runs through or beside the row: a
-// bracket or a mark drawn by hand that the texts alone do not show. A
-// fraction's bar between its parts and a root sign read with the row do not
-// count.
-bool markedByLines(const platform::PictureBox& box, const Row& row) {
+// Whether a line or box of the drawing marks the row: a stroke that the
+// texts alone do not show and that may change what the row says (a bar
+// over figures, a bracket or stroke drawn by hand, a line struck through
+// its ink, a small box drawn among its texts). A fraction's bar between its
+// parts and a root sign read with the row do not count; nor do what only
+// stands beside it: a frame or a cell around it, a rule under it, a line
+// of the drawing that runs on well past it, a box beside it of another
+// row's height.
+std::optional<size_t> markOf(const platform::PictureBox& box, const Row& row) {
     // A mark stands a little above the ink, or a little before it.
     const QRectF near = row.ink.adjusted(-0.5 * row.em, -0.4 * row.em, 0.5 * row.em, 0.4 * row.em);
+    // What stands within the row's own height, a little more.
+    const QRectF band = row.ink.adjusted(-2 * row.em, -0.6 * row.em, 2 * row.em, 0.6 * row.em);
     const std::vector<platform::DrawItem>& drawn = box.drawn();
     for (size_t i = 0; i < drawn.size(); ++i) {
         const platform::DrawItem& d = drawn[i];
-        if (d.kind != platform::DrawItem::Kind::Line && d.kind != platform::DrawItem::Kind::Box) continue;
+        const bool isBox = d.kind == platform::DrawItem::Kind::Box || d.kind == platform::DrawItem::Kind::FilledBox;
+        if (d.kind != platform::DrawItem::Kind::Line && !isBox) continue;
         if (std::find(row.read.begin(), row.read.end(), i) != row.read.end()) continue;
         const QPointF a = pixelsOf(box, d.p1), b = pixelsOf(box, d.p2);
+        QRectF extent = QRectF(a, b).normalized();
+        if (isBox) {
+            // A frame or cell holds the row's middle; a box of its own row
+            // height among the texts is a mark.
+            if (extent.contains(row.ink.center())) continue;
+            if (!extent.intersects(near) || !band.contains(extent)) continue;
+            return i;
+        }
         const bool level = std::abs(a.y() - b.y()) < 0.5;
         if (level && std::any_of(row.bars.begin(), row.bars.end(), [&](const QRectF& bar) {
                 return a.y() >= bar.top() && a.y() <= bar.bottom() && std::min(a.x(), b.x()) >= bar.left() &&
                        std::max(a.x(), b.x()) <= bar.right();
             }))
             continue;
-        if (segmentMeets(near, a, b)) return true;
+        if (!segmentMeets(near, a, b)) continue;
+        // A level line under the middle of the row underlines it; one that
+        // runs on past the row is a rule of a table or of the drawing.
+        if (level && (a.y() > row.ink.center().y() || extent.left() < band.left() || extent.right() > band.right()))
+            continue;
+        // A stroke wholly above or below the row's ink is another row's; one
+        // that leaves the row's height leads to another row or is the
+        // drawing's (an arrow to the next step, a rule of a table), and so
+        // is one that leaves the ink at one end only: a bracket, a bar or a
+        // stroke through the row stands over all its height.
+        if (!level) {
+            const bool covers = extent.top() <= row.ink.top() + 0.3 * row.em && extent.bottom() >= row.ink.bottom() - 0.3 * row.em;
+            const bool leaves = extent.top() < row.ink.top() - 0.2 * row.em || extent.bottom() > row.ink.bottom() + 0.2 * row.em;
+            if (extent.bottom() <= row.ink.top() || extent.top() >= row.ink.bottom() || extent.top() < band.top() ||
+                extent.bottom() > band.bottom() || (leaves && !covers))
+                continue;
+            // A stroke among the words of the label, before the first "=",
+            // leaves the sums alone.
+            const qsizetype equals = row.text.indexOf(u'=');
+            const bool label = equals > 0 && std::none_of(row.text.begin(), row.text.begin() + equals, [](QChar c) { return c.isDigit(); });
+            for (qsizetype p = 0; label && p < row.pieces.size(); ++p) {
+                const qsizetype at = row.pieces[p].indexOf(u'=');
+                if (at < 0) continue;
+                // Where the "=" stands: its share of the way along its text.
+                const double from = row.starts[static_cast<size_t>(p)];
+                const double to = static_cast<size_t>(p) + 1 < row.starts.size() ? row.starts[static_cast<size_t>(p) + 1] : row.ink.right();
+                if (extent.right() < from + (to - from) * static_cast<double>(at) / static_cast<double>(row.pieces[p].size()) - 0.5 * row.em)
+                    extent = QRectF();
+                break;
+            }
+            if (extent.isNull()) continue;
+        }
+        return i;
+    }
+    return std::nullopt;
+}
+
+bool markedByLines(const platform::PictureBox& box, const Row& row) { return markOf(box, row).has_value(); }
+
+// Whether a row holds "=" between figures: a figure before it and after
+// it, a figure being a number that is no part of a name (C1, R2).
+bool equalsBetweenFigures(const QString& text) {
+    const std::vector<workedline::Token> t = workedline::tokens(text);
+    const auto figure = [&](size_t k) {
+        return t[k].kind == workedline::Token::Number && (k == 0 || t[k].spaceBefore || t[k - 1].kind != workedline::Token::Word);
+    };
+    bool before = false, equals = false;
+    for (size_t k = 0; k < t.size(); ++k) {
+        if (figure(k) && equals) return true;
+        if (figure(k)) before = true;
+        if (t[k].kind == workedline::Token::Equals && before) equals = true;
     }
     return false;
 }
 
+// Rows that hold "=" between figures and are no worked line, each named with
+// the reason: the page (its test name), the row (a pattern of the whole row,
+// its blanks run together) and why it is not decimal arithmetic. Where the
+// pattern captures parts, only those parts are no arithmetic: they are cut
+// and the rest of the row read.
+struct NoSum {
+    const char* page;
+    const char* row;
+    const char* reason;
+};
+
+const NoSum NoSums[] = {
+#include "tests/worklines/nosums.inc"
+};
+
+struct Named {
+    const NoSum* noSum = nullptr;
+    QString rest;  // the row with the part that is no arithmetic cut, or nothing
+};
+
+// The entry a row is named by, if any.
+std::optional<Named> namedNoSum(const QString& page, const QString& row) {
+    static const std::vector<std::pair<const NoSum*, QRegularExpression>> patterns = [] {
+        std::vector<std::pair<const NoSum*, QRegularExpression>> p;
+        for (const NoSum& n : NoSums)
+            p.emplace_back(&n, QRegularExpression(QStringLiteral("^(?:") + QString::fromUtf8(n.row) + QStringLiteral(")$")));
+        return p;
+    }();
+    const QString text = row.simplified();
+    for (const auto& [n, pattern] : patterns) {
+        if (page != QString::fromUtf8(n->page)) continue;
+        const QRegularExpressionMatch m = pattern.match(text);
+        if (!m.hasMatch()) continue;
+        Named named{n, {}};
+        // Cut the captured parts, the last first.
+        if (pattern.captureCount() >= 1) {
+            named.rest = text;
+            for (int g = pattern.captureCount(); g >= 1; --g)
+                if (m.capturedStart(g) >= 0) named.rest.remove(m.capturedStart(g), m.capturedLength(g));
+        }
+        return named;
+    }
+    return std::nullopt;
+}
+
 // The false lines of a surface, one finding each. A row that as a whole is
 // no worked line may be a worked line with a note beside it: its first text
-// is read on its own. Then the rows together.
+// is read on its own. Then the rows together. A row that holds "=" between
+// figures and is read neither way is a finding too, unless the reader says
+// why it is no decimal arithmetic or the row is named above with its reason.
 void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& texts, const QString& where,
-                  QStringList& findings, const std::map<QString, workedline::Fraction>& letters = {}) {
+                  QStringList& findings, const std::map<QString, workedline::Fraction>& letters = {},
+                  const QString& page = QString()) {
     std::set<QString> lines;
     // WORKLINES_ROWS=1 prints every row as it is read.
     static const bool show = qEnvironmentVariableIsSet("WORKLINES_ROWS");
@@ -354,25 +608,67 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
             findings << QStringLiteral("%1: \"%2\": %3 is %4, shown %5").arg(where, line, v.sum, v.worked, v.figure);
     };
     std::vector<workedline::Line> read;
+    std::vector<std::pair<QString, QString>> unread;  // rows of "=" between figures, with what left them unread
     for (const Row& row : rowsOf(box, texts)) {
         if (show) std::printf("%s: %s\n", qPrintable(where), qPrintable(row.text));
-        if (markedByLines(box, row)) {
-            if (show) std::printf("  (marked by lines: not read)\n");
+        if (const std::optional<size_t> mark = markOf(box, row)) {
+            const platform::DrawItem& d = box.drawn()[*mark];
+            const QPointF a = pixelsOf(box, d.p1), b = pixelsOf(box, d.p2);
+            const QString why = QStringLiteral("marked by %1 from %2,%3 to %4,%5")
+                                    .arg(d.kind == platform::DrawItem::Kind::Line ? QStringLiteral("a line") : QStringLiteral("a box"))
+                                    .arg(a.x(), 0, 'f', 1).arg(a.y(), 0, 'f', 1).arg(b.x(), 0, 'f', 1).arg(b.y(), 0, 'f', 1);
+            if (show) std::printf("  (%s: not read)\n", qPrintable(why));
+            if (qEnvironmentVariableIsSet("WORKLINES_LINES"))
+                for (const platform::DrawItem& e : box.drawn())
+                    if (e.kind == platform::DrawItem::Kind::Line)
+                        std::printf("    line %.1f,%.1f %.1f,%.1f\n", pixelsOf(box, e.p1).x(), pixelsOf(box, e.p1).y(), pixelsOf(box, e.p2).x(), pixelsOf(box, e.p2).y());
+            // Unread, unless it is no decimal arithmetic anyway.
+            if (equalsBetweenFigures(row.text) && workedline::read(row.text).leftOut.isEmpty() &&
+                !(row.first != row.text && !workedline::read(row.first).leftOut.isEmpty()))
+                unread.emplace_back(row.text, why);
             continue;
         }
-        read.push_back({row.text, row.first, row.at.x(), row.at.y(), row.ink.right(), row.em});
-        workedline::Reading reading = workedline::read(row.text);
-        QString line = row.text;
+        const std::optional<Named> named = namedNoSum(page, row.text);
+        if (named && show) std::printf("  (named: %s)\n", named->noSum->reason);
+        if (named && named->rest.isEmpty()) continue;
+        QString text = named ? named->rest : row.text;
+        read.push_back({text, row.first, row.at.x(), row.at.y(), row.ink.right(), row.em});
+        // A sum written with a sign before its first term ("+ 32 + 14 ... =
+        // 152") goes on from nothing when no text stands before it on its
+        // line (a fraction in pieces would).
+        if (text.startsWith(QStringLiteral("+ ")) &&
+            std::none_of(texts.begin(), texts.end(), [&](const crowdedpages::ShownText& t) {
+                return t.ink.right() <= row.at.x() + 1 && t.ink.bottom() > row.ink.top() - row.em &&
+                       t.ink.top() < row.ink.bottom() + row.em;
+            }))
+            text = text.mid(2);
+        workedline::Reading reading = workedline::read(text);
+        QString line = text;
         if (!reading.arithmetic && row.first != row.text) {
-            reading = workedline::read(row.first);
-            line = row.first;
+            const workedline::Reading first = workedline::read(row.first);
+            if (first.arithmetic || reading.leftOut.isEmpty()) {
+                reading = first;
+                line = row.first;
+            }
         }
         if (show && reading.arithmetic) std::printf("  (worked: %s)\n", qPrintable(line));
+        if (show && !reading.leftOut.isEmpty()) std::printf("  (left out: %s)\n", qPrintable(reading.leftOut));
         for (const workedline::Verdict& v : reading.verdicts) report(line, v);
+        if (!reading.arithmetic && reading.leftOut.isEmpty() && equalsBetweenFigures(text))
+            unread.emplace_back(row.text, QString());
     }
+    std::set<QString> together;  // texts the lines read together came from
     for (const workedline::LineVerdict& lv : workedline::readLines(read, letters)) {
         if (show) std::printf("  (read together: %s)\n", qPrintable(lv.line));
         report(lv.line, lv.verdict);
+        for (const QString& t : {lv.line, lv.verdict.sum, lv.verdict.figure}) together.insert(t.simplified());
+    }
+    for (const auto& [row, why] : unread) {
+        if (together.count(row.simplified())) continue;
+        if (namedNoSum(page, row)) continue;
+        if (lines.insert(row).second)
+            findings << QStringLiteral("%1: \"%2\" holds \"=\" between figures and is not read%3")
+                            .arg(where, row, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why));
     }
 }
 
@@ -413,13 +709,14 @@ QString shownState(const tavimo::TopicWindow& w) {
 
 // The findings of a state of the window, unless a state showing the same
 // was checked before (`checked`).
-void checkWindow(const tavimo::TopicWindow& w, const QString& state, QStringList& findings, std::set<QString>& checked) {
+void checkWindow(const tavimo::TopicWindow& w, const QString& page, const QString& state, QStringList& findings,
+                 std::set<QString>& checked) {
     const std::vector<crowdedpages::ShownText> picture = crowdedpages::shownTexts(*w.Picture1);
     const std::vector<crowdedpages::ShownText> calculations = crowdedpages::shownTexts(*w.Calcbox);
     if (!checked.insert(stateOf(picture, calculations)).second) return;
     const std::map<QString, workedline::Fraction> letters = lettersOf(w);
-    checkSurface(*w.Picture1, picture, state + QStringLiteral(", picture"), findings, letters);
-    checkSurface(*w.Calcbox, calculations, state + QStringLiteral(", calculations"), findings, letters);
+    checkSurface(*w.Picture1, picture, state + QStringLiteral(", picture"), findings, letters, page);
+    checkSurface(*w.Calcbox, calculations, state + QStringLiteral(", calculations"), findings, letters, page);
 }
 
 // ---- Entries ------------------------------------------------------------------
@@ -557,7 +854,8 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
     const std::string name = pagedriver::pageName(page);
     QStringList findings;
     std::set<QString> checked;  // states checked, by what they show
-    const auto check = [&](tavimo::TopicWindow& w, const QString& state) { checkWindow(w, state, findings, checked); };
+    const QString testName = QString::fromStdString(pagedriver::pageTestName(page));
+    const auto check = [&](tavimo::TopicWindow& w, const QString& state) { checkWindow(w, testName, state, findings, checked); };
     // Each state its buttons reach from the one `start` opens; `from` names it.
     const auto walk = [&](const std::function<tavimo::TopicWindow*()>& start, const std::function<QString()>& from) {
         pagedriver::walkButtonStates(start, shownState, [&](tavimo::TopicWindow& w, const QString& caption, int, int presses) {
@@ -698,8 +996,8 @@ TEST_F(Rows, AFractionWithItsBarStartsItsRow) {
 
 // A fraction with its bar is read across; a root sign drawn with lines (a
 // tick, a stroke rising to a bar over what it takes the root of) is read as
-// a root, over the whole fraction or over its denominator; lines of any
-// other shape beside the row leave it unread, whatever it shows.
+// a root, over the whole fraction or over its denominator; a stroke of any
+// other shape in the row leaves it unread, which is a finding of its own.
 enum class Mark { None, RootOverAll, RootOverDenominator, StrokeWithoutBar };
 
 struct MarkCase {
@@ -718,7 +1016,7 @@ const MarkCase MarkCases[] = {
     {"RootOverTheFractionFalse", Mark::RootOverAll, " = 0.01", 1},
     {"RootOverTheDenominator", Mark::RootOverDenominator, " = 0.1", 0},
     {"RootOverTheDenominatorFalse", Mark::RootOverDenominator, " = 0.01", 1},
-    {"UnknownMarkLeavesItUnread", Mark::StrokeWithoutBar, " = 0.5", 0},
+    {"UnknownMarkLeavesItUnread", Mark::StrokeWithoutBar, " = 0.5", 1},
 };
 
 class MarkedRows : public SurfaceProbe, public ::testing::WithParamInterface<MarkCase> {};
@@ -748,5 +1046,153 @@ TEST_P(MarkedRows, RootSignsAreReadAndOtherMarksLeaveTheRowUnread) {
 
 INSTANTIATE_TEST_SUITE_P(Fractions, MarkedRows, ::testing::ValuesIn(MarkCases),
                          [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+
+// Lines and boxes that only stand beside a row leave it read; strokes that
+// may change what it says leave it unread. The row "2.5 × 4 + 1.25 = 11" is
+// false (11.25): read, it is one finding.
+enum class Beside { Nothing, Frame, FilledCell, Underline, TableRule, ColumnRule, StrokeAbove, StrokeBelow,
+                    OverBar, StrokeBetween, StruckThrough, SmallBox };
+
+struct BesideCase {
+    const char* name;
+    Beside beside;
+    bool read;  // read and found false, or found unread
+};
+
+std::ostream& operator<<(std::ostream& os, const BesideCase& c) { return os << c.name; }
+
+const BesideCase BesideCases[] = {
+    {"Alone", Beside::Nothing, true},
+    {"InAFrame", Beside::Frame, true},
+    {"OnAFilledCell", Beside::FilledCell, true},
+    {"Underlined", Beside::Underline, true},
+    {"UnderATableRule", Beside::TableRule, true},
+    {"BesideAColumnRule", Beside::ColumnRule, true},
+    {"StrokeOfTheRowAbove", Beside::StrokeAbove, true},
+    {"StrokeOfTheRowBelow", Beside::StrokeBelow, true},
+    {"BarOverFigures", Beside::OverBar, false},
+    {"StrokeBetweenTexts", Beside::StrokeBetween, false},
+    {"StruckThrough", Beside::StruckThrough, false},
+    {"SmallBoxAmongTexts", Beside::SmallBox, false},
+};
+
+class RowsBesideLines : public SurfaceProbe, public ::testing::WithParamInterface<BesideCase> {};
+
+TEST_P(RowsBesideLines, AreReadUnlessAStrokeMayChangeThem) {
+    const BesideCase& c = GetParam();
+    using Kind = platform::PictureBox::LineKind;
+    // A cell is filled before its texts are written on it.
+    if (c.beside == Beside::FilledCell) box.Line(30, 30, 380, 70, 0x00FFFF, Kind::FilledBox);
+    const double middle = print(40, 40, QStringLiteral("2.5 × 4"));
+    const double end = print(middle + 12, 40, QStringLiteral("+ 1.25 = 11"));
+    const std::vector<Row> rows = rowsOf(box);
+    ASSERT_EQ(rows.size(), 1u);
+    const QRectF ink = rows[0].ink;
+    switch (c.beside) {
+    case Beside::Nothing:
+    case Beside::FilledCell: break;
+    case Beside::Frame: box.Line(30, 30, end + 10, 70, 0, Kind::Box); break;
+    case Beside::Underline: box.Line(40, ink.bottom() + 2, end, ink.bottom() + 2, 0); break;
+    case Beside::TableRule: box.Line(0, ink.top() - 3, 400, ink.top() - 3, 0); break;
+    case Beside::ColumnRule: box.Line(end + 3, 0, end + 3, 100, 0); break;
+    case Beside::StrokeAbove: box.Line(60, ink.top() - 14, 60, ink.top() - 2, 0); break;
+    case Beside::StrokeBelow: box.Line(60, ink.bottom() + 2, 60, ink.bottom() + 14, 0); break;
+    case Beside::OverBar: box.Line(40, ink.top() - 2, middle, ink.top() - 2, 0); break;
+    case Beside::StrokeBetween: box.Line(middle + 6, ink.top(), middle + 6, ink.bottom(), 0); break;
+    case Beside::StruckThrough: box.Line(40, ink.bottom(), middle, ink.top(), 0); break;
+    case Beside::SmallBox: box.Line(middle + 2, ink.top(), middle + 10, ink.bottom(), 0, Kind::Box); break;
+    }
+    QStringList findings;
+    checkSurface(box, QStringLiteral("probe"), findings);
+    // Either way the false row does not pass: worked, or named unread.
+    ASSERT_EQ(findings.size(), 1) << findings.join(u'\n').toStdString();
+    EXPECT_EQ(findings[0].contains(QStringLiteral("is 11.25")), c.read) << findings[0].toStdString();
+    EXPECT_EQ(findings[0].contains(QStringLiteral("is not read")), !c.read) << findings[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, RowsBesideLines, ::testing::ValuesIn(BesideCases),
+                         [](const ::testing::TestParamInfo<BesideCase>& info) { return std::string(info.param.name); });
+
+// A result set far to the right of its "=" is the row's result; a text
+// further along that does not start on the row's line is not.
+struct FarCase {
+    const char* name;
+    const char* result;
+    double dy;  // how far below the row's line the result starts, pixels
+    int findings;
+};
+
+std::ostream& operator<<(std::ostream& os, const FarCase& c) { return os << c.name; }
+
+const FarCase FarCases[] = {
+    {"FarRightResultHolds", "34.00", 0, 0},
+    {"FarRightResultFalse", "34", 0, 1},
+    {"FarRightResultRoundedWrong", "33.99", 0, 1},
+    {"ResultOnAnotherLineIsNotIt", "34", 8, 0},
+};
+
+class FarResults : public SurfaceProbe, public ::testing::WithParamInterface<FarCase> {};
+
+TEST_P(FarResults, AreReadWithTheirSums) {
+    const FarCase& c = GetParam();
+    // (50 + 1 - (-25)) × .7884 + (-25) = 34.9184: shown to two places, 34.92.
+    print(10, 40, QStringLiteral("(50 + 1 - (-25) ) ×  .7884 + (-25) ="));
+    print(330, 40 + c.dy, c.result == std::string("34.00") ? QStringLiteral("34.92") : QString::fromLatin1(c.result));
+    QStringList findings;
+    checkSurface(box, QStringLiteral("probe"), findings);
+    EXPECT_EQ(findings.size(), c.findings) << findings.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, FarResults, ::testing::ValuesIn(FarCases),
+                         [](const ::testing::TestParamInfo<FarCase>& info) { return std::string(info.param.name); });
+
+// A root sign drawn over part of a text, in blanks the text leaves for it:
+// 1 / (2 × 5 × √(0.25 × 16)) = 1 / 20 = 0.05.
+TEST_F(SurfaceProbe, ARootSignOverPartOfATextIsReadThere) {
+    for (const auto& [result, findings] : {std::pair{"0.05", 0}, std::pair{"0.025", 1}}) {
+        box.Cls();
+        const double x = print(10, 40, QStringLiteral("f = "));
+        print(x + 30, 30, QStringLiteral("1"));
+        const QString denominator = QStringLiteral("2 × 5 ×    0.25 × 16");
+        const double end = print(x, 50, denominator);
+        print(end + 4, 40, QStringLiteral("= ") + QString::fromLatin1(result));
+        box.Line(x, 47, end, 47, 0);  // the fraction's bar
+        // The sign: over the last "0.25 × 16", its stroke in the blanks.
+        const double over = x + box.TextWidth(QStringLiteral("2 × 5 ×    "));
+        box.Line(over - 8, 58, over - 5, 64, 0);
+        box.Line(over - 5, 64, over - 1, 49, 0);
+        box.Line(over - 1, 49, end + 1, 49, 0);
+        std::vector<std::string> rows;
+        for (const Row& r : rowsOf(box)) rows.push_back(r.text.toStdString());
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0], std::string("f = (1) / (2 × 5 ×    √(0.25 × 16)) = ") + result);
+        QStringList found;
+        checkSurface(box, QStringLiteral("probe"), found);
+        EXPECT_EQ(found.size(), findings) << found.join(u'\n').toStdString();
+    }
+}
+
+// A bar over pieces of a row with a figure over its middle: the figure over
+// the pieces ("1 / (1/C1 + 1/C2)"), the bar read with it.
+TEST_F(SurfaceProbe, AFigureOverABarOverPiecesOfARow) {
+    for (const auto& [result, findings] : {std::pair{"= 0.25", 0}, std::pair{"= 4", 1}}) {
+        box.Cls();
+        const double x = print(10, 40, QStringLiteral("C = "));
+        // Pieces set apart, as the terms of a sum of fractions are.
+        double end = print(x + 4, 42, QStringLiteral("2.5"));
+        end = print(end + 8, 42, QStringLiteral("+"));
+        end = print(end + 8, 42, QStringLiteral("1.5"));
+        box.Line(x, 39, end + 4, 39, 0);
+        print((x + end) / 2, 24, QStringLiteral("1"));
+        print(end + 12, 42, QString::fromLatin1(result));
+        std::vector<std::string> rows;
+        for (const Row& r : rowsOf(box)) rows.push_back(r.text.simplified().toStdString());
+        EXPECT_EQ(rows, (std::vector<std::string>{"C = (1) / (2.5 + 1.5) " + std::string(result)}));
+        EXPECT_FALSE(markedByLines(box, rowsOf(box).front()));
+        QStringList found;
+        checkSurface(box, QStringLiteral("probe"), found);
+        EXPECT_EQ(found.size(), findings) << found.join(u'\n').toStdString();
+    }
+}
 
 }  // namespace worklines_test

@@ -342,7 +342,9 @@ void DataFiles::DrawHashTable() {
         ignoreErrors([&] {
             DrawSquareRoot(10, 95, 8, QStringLiteral("Hash address"), 9, -1, key1, 0);
             PrintText(static_cast<int>(std::lround(CurrentPicture->CurrentX())) + 5, 95,
-                      QStringLiteral(" + 1 = ") + plain(std::floor(std::sqrt(k)) + 1), 9, 8, 0);
+                      QStringLiteral(" + 1 = ") + platform::Format(std::sqrt(k) + 1, QStringLiteral("0.00")) +
+                          QStringLiteral(" = (") + plain(std::floor(std::sqrt(k)) + 1).trimmed() + QStringLiteral(")"),
+                      9, 8, 0);
         });
     });
 }
@@ -429,8 +431,9 @@ void DataFiles::DrawBucketSearch() {
         ignoreErrors([&] {
             if (!located) return;
             PrintText(10, 60,
-                      QStringLiteral("Record position in Bucket = (") + plain(static_cast<double>(before) / R) +
-                          QStringLiteral(" ") + Times + plain(R) + QStringLiteral(")") + QStringLiteral(" + 1 = ") +
+                      QStringLiteral("Record position in Bucket = (") + plain(static_cast<double>(before)) +
+                          QStringLiteral(" /") + plain(R) + QStringLiteral(" ") + Times + plain(R) +
+                          QStringLiteral(")") + QStringLiteral(" + 1 = ") +
                           plain(static_cast<double>(before + 1)),
                       9, 8, 0);
         });

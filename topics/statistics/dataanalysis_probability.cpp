@@ -383,9 +383,10 @@ void DataAnalysis::DrawMultiplicationLaw() {
                      QStringLiteral("Success ") + str(static_cast<int>(SuccessCount)),
                      QStringLiteral("Throws ") + str(static_cast<int>(ThrowCount)), Bold);
     });
-    float ratio = ThrowCount != 0 ? static_cast<float>(SuccessCount) / static_cast<float>(ThrowCount) : 0.0f;
-    if (n >= 5 && ThrowCount != 0)
-        ratio = static_cast<float>(platform::roundShown(static_cast<double>(SuccessCount) / ThrowCount, 4));
+    // The share worked in double and shown to seven places (four with many
+    // dice): a single's last digit is not the fraction's.
+    const double ratio =
+        ThrowCount != 0 ? platform::roundShown(static_cast<double>(SuccessCount) / ThrowCount, n >= 5 ? 4 : 7) : 0.0;
     text(nextX(), 180, QStringLiteral(" = ") + platform::Str(ratio), 2, 10, Bold);
 
     text(-60, 245, QStringLiteral("Probability of any number on a single dice throw is 1 ") + Divide + QStringLiteral(" 6"),

@@ -38,15 +38,21 @@ TEST_P(ZeroDivisor, FailsAtOnceWithTheDivisionError) {
     const ExactNumber dividend = ExactNumber::ofValue(c.dividend);
     const ExactNumber divisor = ExactNumber::ofValue(c.divisor);
     ASSERT_TRUE(divisor.isZero());
+    // The division itself must fail: a quotient that came back is not
+    // looked at (formatting it could throw the same error).
+    bool returned = false;
+    int error = 0;
     try {
-        const ExactNumber q = dividend / divisor;
-        FAIL() << c.name << " gave " << q.fixed(2).toStdString();
+        (void)(dividend / divisor);
+        returned = true;
     } catch (const platform::RuntimeError& e) {
-        EXPECT_EQ(e.number(), platform::err::DivisionByZero) << c.name;
+        error = e.number();
     }
+    EXPECT_FALSE(returned) << c.name << ": the division by 0 returned a quotient";
+    EXPECT_EQ(error, platform::err::DivisionByZero) << c.name;
     // Written as the pages write it, the division fails the same way
     // instead of running on.
-    EXPECT_THROW((void)(dividend / (divisor * ExactNumber(3))).fixed(2), platform::RuntimeError) << c.name;
+    EXPECT_THROW((void)(dividend / (divisor * ExactNumber(3))), platform::RuntimeError) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Dividends, ZeroDivisor, ::testing::ValuesIn(ZeroCases),

@@ -6,6 +6,8 @@
 #include "shell/shellstate.h"
 #include "tests/topics/microhardware/redrawroutes.h"
 
+#include <cmath>
+
 using namespace tavimo;
 using datafilestest::DataFilesTest;
 
@@ -389,6 +391,17 @@ TEST_F(DataFilesHash, AddressesAreTheLastSixDigitsOfTheSquaredKeys) {
         EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Cylinder or track.  ") + a.left(3)));
         const long long kv = k[0].toLongLong();
         EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Hash address = %1 \u00d7 %1 =  %2 = (%3)").arg(k[0]).arg(kv * kv).arg(a)));
+        // By the square root: the root and one to two places, the address
+        // its whole part. The root cut to three places, from whole numbers.
+        long long r3 = static_cast<long long>(std::sqrt(static_cast<double>(kv) * 1e6));
+        while (r3 * r3 > kv * 1000000) --r3;
+        while ((r3 + 1) * (r3 + 1) <= kv * 1000000) ++r3;
+        const long long r2 = (r3 + 5) / 10 + 100;  // rounded to two places (never a half: a root), and one
+        EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("+ 1 = %1.%2 = (%3)")
+                                         .arg(r2 / 100)
+                                         .arg(r2 % 100, 2, 10, QLatin1Char('0'))
+                                         .arg(r3 / 1000 + 1)))
+            << "key " << kv;
         w.Trigger(0).click();
     }
 }
@@ -505,7 +518,7 @@ TEST_F(DataFilesTest, BucketDefaultsShowTheWorkedLocation) {
     DataFiles& w = openSub(4);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record is No. 7 in Bucket  219")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Record position in bucket = (fraction \u00d7 12) + 1 =  7")));
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Record position in Bucket = ( .5 \u00d7 12) + 1 =  7")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Record position in Bucket = ( 6 / 12 \u00d7 12) + 1 =  7")));
 }
 
 TEST_F(DataFilesTest, BucketEntriesAreBoundedByEachOther) {
