@@ -28,6 +28,7 @@ using platform::ignoreErrors;
 namespace {
 
 const QString Times = QString(QChar(0x00D7));
+const QString NotEqual = QString(QChar(0x2260));
 const QString Division0 = QStringLiteral("cannot be solved (division by 0)");
 
 // Where the last text ended, as a whole unit.
@@ -299,7 +300,10 @@ void Algebra0::DrawBalancedEquation() {
         }
     };
     expression(50, 0, 9, e1, 250);
-    ignoreErrors([&] { PrintText(320, 200, QStringLiteral("="), 0, 20, -1); });
+    // Between the expressions, what the beam shows: "=" where they balance,
+    // "≠" where they do not; where one has no value there is nothing to
+    // compare and no sign stands between them.
+    if (e1 && e2) ignoreErrors([&] { PrintText(320, 200, *e1 == *e2 ? QStringLiteral("=") : NotEqual, 0, 20, -1); });
     expression(400, 1, 12, e2, 240);
     ignoreErrors([&] { PrintText(585, 65, QStringLiteral("Algebra Editor."), 8, 8, 0, 1); });
     ignoreErrors([&] { PrintText(585, 85, QStringLiteral("(a * (b + c)) / d "), 8, 8, 0); });

@@ -1,0 +1,93 @@
+// The sign between the two expressions of the balance (Balancing an
+// Equation) says what the beam shows, and is true of the figures written
+// beside it: "=" where the two results are the same, "≠" where they differ,
+// and no sign where an expression divides by 0 and has no result to
+// compare. Every expectation is worked here from the values typed.
+#include "tests/topics/algebra/algebrafixture.h"
+#include "tests/topics/algebra/shownlines.h"
+
+using namespace tavimo;
+using algebratest::AlgebraTest;
+
+namespace balancesign_test {
+
+using namespace shownlines;
+
+struct SignCase {
+    const char* name;
+    const char* n[8];  // N1 .. N8 as typed on the keypad
+};
+
+const SignCase SignCases[] = {
+    {"Defaults", {"5", "10", "4", "6", "5", "10", "4", "6"}},
+    {"LeftDividesByZero", {"3.861", "-296.941", "-710.005", "0", "0.001", "99999", "999.995", "312.734"}},
+    {"RightDividesByZero", {"5", "10", "4", "6", "5", "10", "4", "0"}},
+    {"BothDivideByZero", {"-1.5", "2", "3", "0", "0", "0", "0", "0"}},
+    {"ZeroTimesOnTheRightAgainstNegatives", {"-99.995", "5.591", "-791.959", "8.015", "0", "0.002", "99999", "-0.995"}},
+    {"BothNumeratorsZero", {"0", "1", "2", "3", "0", "-5", "7", "-0.001"}},
+    {"NegativesBalance", {"-2.5", "1.25", "-3.75", "0.5", "5", "1.2", "1.3", "1"}},
+    {"ThreePlacesJustOff", {"1.001", "1", "1", "1", "1", "1", "1.001", "1"}},
+    {"ThirdsBalance", {"1", "1", "0", "3", "2", "0.5", "0", "3"}},
+    {"LimitsBalance", {"99999", "99999", "99999", "99999", "2", "99999", "0", "1"}},
+    {"OffBeyondSevenDigits", {"1", "99998.99999999", "0", "1", "1", "99999", "0", "1"}},
+    {"MirroredNegatives", {"-99999", "99999", "99999", "-0.001", "99999", "99999", "99999", "0.001"}},
+};
+
+class BalanceSign : public AlgebraTest, public ::testing::WithParamInterface<SignCase> {};
+
+TEST_P(BalanceSign, TheSignBetweenTheExpressionsIsTrue) {
+    const SignCase& c = GetParam();
+    Algebra0& w = openSub(1);
+    for (int i = 0; i < 8; ++i) enter(w, QString::fromLatin1(c.n[i]), i);
+    const platform::PictureBox& box = *w.Picture1;
+    // Each result from the values typed, none for a denominator of 0.
+    auto result = [&](int first) -> std::optional<Fraction> {
+        const Fraction d = typed(c.n[first + 3]);
+        if (d.isZero()) return std::nullopt;
+        return typed(c.n[first]) * (typed(c.n[first + 1]) + typed(c.n[first + 2])) / d;
+    };
+    const std::optional<Fraction> e1 = result(0), e2 = result(4);
+    const QString notEqual(QChar(0x2260));
+    QString expected;
+    if (e1 && e2) expected = *e1 == *e2 ? QStringLiteral("=") : notEqual;
+    // The signs standing alone on the page.
+    std::vector<const platform::DrawItem*> signs;
+    for (const platform::DrawItem* t : box.drawnTexts())
+        if (t->text.trimmed() == u"=" || t->text.trimmed() == notEqual) signs.push_back(t);
+    if (expected.isEmpty()) {
+        EXPECT_TRUE(signs.empty()) << signs.front()->text.toStdString();
+        return;
+    }
+    ASSERT_EQ(signs.size(), 1u);
+    EXPECT_EQ(signs.front()->text.trimmed(), expected);
+    // Between the two expressions on the row of their numerators.
+    const platform::DrawItem* numerators[2] = {nullptr, nullptr};
+    const platform::OleColor colours[2] = {platform::qbColor(9), platform::qbColor(12)};
+    for (const platform::DrawItem* t : box.drawnTexts())
+        for (int k = 0; k < 2; ++k)
+            if (t->colour == colours[k] && t->text.contains(QStringLiteral(" × (")) && !t->text.startsWith(u'N')) numerators[k] = t;
+    ASSERT_TRUE(numerators[0] && numerators[1]);
+    EXPECT_GT(signs.front()->p1.x(), numerators[0]->p1.x() + numerators[0]->textWidth);
+    EXPECT_LT(signs.front()->p1.x() + signs.front()->textWidth, numerators[1]->p1.x());
+    // The sign holds of the figures as written: each numerator over the
+    // first figure drawn under it.
+    std::optional<Fraction> shown[2];
+    for (int k = 0; k < 2; ++k) {
+        const platform::DrawItem* denominator = nullptr;
+        for (const platform::DrawItem* t : box.drawnTexts())
+            if (t->colour == colours[k] && t->p1.y() > numerators[k]->p1.y() && figure(t->text) &&
+                (!denominator || t->p1.y() < denominator->p1.y()))
+                denominator = t;
+        ASSERT_NE(denominator, nullptr);
+        const std::optional<Fraction> top = valueOf(numerators[k]->text), bottom = figure(denominator->text);
+        ASSERT_TRUE(top && bottom) << numerators[k]->text.toStdString();
+        shown[k] = *top / *bottom;
+    }
+    EXPECT_EQ(*shown[0] == *shown[1], expected == u"=");
+    EXPECT_TRUE(*shown[0] == *e1 && *shown[1] == *e2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, BalanceSign, ::testing::ValuesIn(SignCases),
+                         [](const ::testing::TestParamInfo<SignCase>& info) { return std::string(info.param.name); });
+
+}  // namespace balancesign_test
