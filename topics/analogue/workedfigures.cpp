@@ -153,7 +153,11 @@ Figure figure(double value, Formatter format, int places) {
     if (end == 0 || exponent || value <= 0 || number <= 0) return {own, platform::Val(own)};
     // The unit's multiplier: the power of ten between the value and its number.
     const double multiplier = std::pow(10.0, std::round(std::log10(number / value)));
-    if (places <= 2) return {own, number / multiplier};
+    // A text that already carries as many places keeps them all
+    // ("0.00000000001" is never cut to "0").
+    const qsizetype point = own.left(end).indexOf(u'.');
+    const qsizetype ownPlaces = point < 0 ? 0 : end - point - 1;
+    if (places <= 2 || places <= ownPlaces) return {own, number / multiplier};
     QString digits = QString::number(value * multiplier, 'f', places);
     while (digits.endsWith(u'0')) digits.chop(1);
     if (digits.endsWith(u'.')) digits.chop(1);
@@ -162,14 +166,15 @@ Figure figure(double value, Formatter format, int places) {
 
 std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
                                  const std::function<double(const std::vector<double>&)>& work,
-                                 const ResultFormatter& formatResult, const QString& shownResult) {
+                                 const ResultFormatter& formatResult, const QString& shownResult,
+                                 std::vector<double>* shownValues) {
     const auto reads = [&](const std::vector<double>& shown) {
         const double result = work(shown);
         return std::isfinite(result) && formatResult(result) == shownResult;
     };
     std::vector<QString> texts;
     std::vector<double> shown;
-    for (int places = 2; places <= 8; ++places) {
+    for (int places = 2; places <= 12; ++places) {
         texts.clear();
         shown.clear();
         for (const Factor& f : factors) {
@@ -195,6 +200,7 @@ std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
         }
         ++k;
     }
+    if (shownValues) *shownValues = shown;
     return texts;
 }
 
