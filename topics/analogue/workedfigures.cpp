@@ -83,8 +83,19 @@ QString plain(float value) {
 QString plainDigits(double value) {
     if (value == 0 || !std::isfinite(value)) return QString::number(value);
     const double m = std::fabs(value);
-    const int places = std::max(0, 14 - static_cast<int>(std::floor(std::log10(m))));
-    QString digits = QString::number(m, 'f', places);
+    const int power = static_cast<int>(std::floor(std::log10(m)));
+    QString digits;
+    if (power > 14) {
+        // A whole number past fifteen figures: its fifteen figures, then
+        // zeros (999999999999999000000, not the binary's 999999999999998951424).
+        const QString e = QString::number(m, 'e', 14);  // "9.99999999999999e+20"
+        digits = e.left(e.indexOf(u'e')).remove(u'.');
+        const int places = e.mid(e.indexOf(u'e') + 1).toInt();
+        digits += QString(std::max(0, places + 1 - static_cast<int>(digits.size())), u'0');
+        return value < 0 ? u'-' + digits : digits;
+    }
+    const int places = std::max(0, 14 - power);
+    digits = QString::number(m, 'f', places);
     if (digits.contains(u'.')) {
         while (digits.endsWith(u'0')) digits.chop(1);
         if (digits.endsWith(u'.')) digits.chop(1);
