@@ -156,6 +156,8 @@ const PiCase Cases[] = {
     {"PhaseShiftOddFigures", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "3300.5"}, {1, "0.0068"}}},
     {"PhaseShiftSmallest", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "1"}, {1, "0.000001"}}},
     {"PhaseShiftLargest", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "999999999"}, {1, "10000"}}},
+    // Megahertz: more figures than a single holds before the point.
+    {"PhaseShiftMegahertz", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "0.009"}, {1, "0.995"}}},
     {"PhaseAngleDefaults", "OscillatorsMenu", 2, Line::PhaseShiftAngle, {}},
     {"PhaseAngleDoubleR", "OscillatorsMenu", 2, Line::PhaseShiftAngle, {{0, "5000"}}},
     {"PhaseAngleOneOhm", "OscillatorsMenu", 2, Line::PhaseShiftAngle, {{0, "1"}, {1, "10000"}}},
