@@ -12,6 +12,7 @@
 #include "library/workedvalue.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
+#include "platform/shownfigures.h"
 #include "topics/analogue/oscillators.h"
 #include "topics/analogue/oscillatordraw.h"
 #include "topics/analogue/workedfigures.h"
@@ -41,7 +42,15 @@ QString frequencyText(float f) { return FormatFrequency(f); }
 // 7255693 = 7.26MHz). A frequency under 1Hz keeps the plain text a single
 // gives it.
 QString frequencyFigures(double worked) {
-    const QString plain = worked >= 1 ? DecimalPlacesText(worked, 2) : workedfigures::plainSingle(static_cast<float>(worked));
+    // The value ends at fewer places only to a part in 10^13 of itself, what
+    // double arithmetic leaves of the figures it worked: 50329212.0979 is
+    // 50329212.10, never 50329212.1.
+    const auto twoPlaces = [](double v) {
+        int places = 2;
+        while (places > 0 && std::fabs(platform::roundShown(v, places - 1) - v) <= 1e-13 * std::fabs(v)) --places;
+        return QString::number(platform::roundShown(v, places), 'f', places);
+    };
+    const QString plain = worked >= 1 ? twoPlaces(worked) : workedfigures::plainSingle(static_cast<float>(worked));
     return plain + QStringLiteral(" = ") + workedfigures::result(worked, frequencyText);
 }
 
