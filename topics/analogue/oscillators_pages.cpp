@@ -12,6 +12,7 @@
 #include "library/workedvalue.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
+#include "platform/shownfigures.h"
 #include "topics/analogue/oscillators.h"
 #include "topics/analogue/oscillatordraw.h"
 #include "topics/analogue/workedfigures.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -32,8 +34,48 @@ int oscillatordraw::currentXLess(int less) {
 
 namespace {
 
-// The result of a worked frequency: the plain number, then the frequency.
-QString frequencyFigures(float f) { return workedfigures::plainSingle(f) + QStringLiteral(" = ") + FormatFrequency(f); }
+QString frequencyText(float f) { return FormatFrequency(f); }
+
+// The result of a frequency worked from the figures shown: the plain number,
+// then the frequency, each rounded from the worked value to its places and
+// keeping them unless the value ends there (7255692.49 = 7.26MHz, never
+// 7255693 = 7.26MHz). A frequency under 1Hz keeps the plain text a single
+// gives it.
+QString frequencyFigures(double worked) {
+    // The value ends at fewer places only to a part in 10^13 of itself, what
+    // double arithmetic leaves of the figures it worked: 50329212.0979 is
+    // 50329212.10, never 50329212.1.
+    const auto twoPlaces = [](double v) {
+        int places = 2;
+        while (places > 0 && std::fabs(platform::roundShown(v, places - 1) - v) <= 1e-13 * std::fabs(v)) --places;
+        return QString::number(platform::roundShown(v, places), 'f', places);
+    };
+    const QString plain = worked >= 1 ? twoPlaces(worked) : workedfigures::plainSingle(static_cast<float>(worked));
+    return plain + QStringLiteral(" = ") + workedfigures::result(worked, frequencyText);
+}
+
+// The factors of a worked frequency with as many places as give the
+// frequency `exact` (worked in double from the values as held) shown to its
+// places, and the result the factors as shown give.
+struct WorkedFrequency {
+    std::vector<QString> factors;
+    QString result;
+};
+WorkedFrequency workedFrequency(std::initializer_list<workedfigures::Factor> factors,
+                                const std::function<double(const std::vector<double>&)>& work, double exact) {
+    // A figure tried on the way that gives a frequency past the formatter's
+    // range reads as nothing.
+    const auto format = [](double v) {
+        QString text;
+        platform::ignoreErrors([&] { text = frequencyFigures(v); });
+        return text;
+    };
+    std::vector<double> shown;
+    WorkedFrequency w;
+    w.factors = workedfigures::factorTexts(factors, work, format, format(exact), &shown);
+    w.result = frequencyFigures(work(shown));
+    return w;
+}
 
 }  // namespace
 
@@ -99,7 +141,10 @@ void Oscillators::DrawPositiveFeedback() {
     const QString betaText = DecimalPlacesText(beta, 12);
     const double outputD = vinD * avD;
     const float output = static_cast<float>(outputD);
-    const QString outputText = voltage(output);
+    // Each worked voltage keeps its places unless it ends there (10.00kV for
+    // 9999.5V, 60.00mV for 0.059997V).
+    const auto volts = [](double v) { return workedfigures::result(v, voltage); };
+    const QString outputText = volts(outputD);
     const QString avText = FormatDecimal(av, -1);
     const float scaleBase = output == 0 ? 1.0f : output;
     text(380, 50, QStringLiteral("Original Output was ") + outputText + QStringLiteral("p-p"), 3);
@@ -118,14 +163,12 @@ void Oscillators::DrawPositiveFeedback() {
     // feedback of the original output is known.
     const double feedbackD = oscillates ? beta * outputD : beta * newOutputD;
     const double effectiveD = vinD + feedbackD;
-    const float feedbackSingle = static_cast<float>(feedbackD);
     const float effective = static_cast<float>(effectiveD);
     QString newOutputText, newGainText, feedbackVolts, effectiveText;
-    step([&] { newOutputText = voltage(newOutput); });
+    step([&] { newOutputText = volts(newOutputD); });
     step([&] { newGainText = FormatDecimal(newGain, -1); });
-    step([&] { feedbackVolts = voltage(feedbackSingle); });
-    step([&] { effectiveText = voltage(effective); });
-    const auto volts = [](double v) { return voltage(static_cast<float>(v)); };
+    step([&] { feedbackVolts = volts(feedbackD); });
+    step([&] { effectiveText = volts(effectiveD); });
 
     // The figures of the working, each with the places the next line needs:
     // the feedback to make the effective input shown, the new output to make
@@ -339,11 +382,12 @@ void Oscillators::DrawRfOscillator() {
     drawWorkedSheet(148, [&] {
         text(10, 25, QStringLiteral("f = "), 9);
         // π and the values with as many places as give the frequency shown.
-        const QString shown = frequencyFigures(f);
-        const auto n = workedfigures::factorTexts(
+        const WorkedFrequency w = workedFrequency(
             {workedfigures::PiFactor, {l1, workedfigures::plain}, {c1, workedfigures::plain}},
-            [](const std::vector<double>& x) { return 1 / (2 * x[0] * std::sqrt(x[1] * x[2])); }, frequencyFigures,
-            shown);
+            [](const std::vector<double>& x) { return 1 / (2 * x[0] * std::sqrt(x[1] * x[2])); },
+            1 / (2 * std::numbers::pi * std::sqrt(platform::decimalOf(l1) * platform::decimalOf(c1))));
+        const std::vector<QString>& n = w.factors;
+        const QString& shown = w.result;
         const QString twoPi = QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times;
         int b = 0;
         step([&] {
@@ -534,13 +578,14 @@ void Oscillators::DrawPhaseShiftOscillator() {
 
     drawWorkedSheet(148, [&] {
         text(10, 25, QStringLiteral("f = "), 9);
-        const QString fShown = frequencyFigures(f);
         step([&] {
             // π and the values with as many places as give the frequency shown.
-            const auto n = workedfigures::factorTexts(
+            const WorkedFrequency w = workedFrequency(
                 {workedfigures::PiFactor, {r, FormatResistance}, {c, FormatCapacitance}},
                 [](const std::vector<double>& x) { return 1 / (2 * x[0] * x[1] * x[2] * std::sqrt(6.0)); },
-                frequencyFigures, fShown);
+                1 / (2 * std::numbers::pi * r * c * std::sqrt(6.0)));
+            const std::vector<QString>& n = w.factors;
+            const QString& fShown = w.result;
             const QString denominator = product({QStringLiteral("2"), n[0], n[1], n[2], QString()}) + QStringLiteral("  ") + fv(6);
             const int end = 50 + PrintText(50, 35, denominator, 9, 8, Plain);
             line(50, 30, end - 50, 0, 9);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <algorithm>
 #include <complex>
+#include <functional>
 #include <numbers>
 
 namespace tavimo {
@@ -182,16 +183,20 @@ void Oscillators::DrawWienBridgeOscillator() {
         using workedfigures::factorTexts;
         using workedfigures::result;
         const auto resistance = [](double v) { return result(v, FormatResistance); };
-        const QString rText = typed(r, FormatResistance);
         const QString xcText = resistance(d.xc), z1Text = resistance(d.z1), z2Text = resistance(d.z2);
         const auto x = factorTexts({workedfigures::PiFactor},
                                    [&](const std::vector<double>& v) { return 1 / (2 * v[0] * f * c); }, resistance, xcText);
-        const auto z1 = factorTexts({{d.xc, FormatResistance}},
-                                    [&](const std::vector<double>& v) { return std::hypot(r, v[0]); }, resistance, z1Text);
-        const auto z2 = factorTexts({{d.xc, FormatResistance}},
-                                    [&](const std::vector<double>& v) { return r * v[0] / std::hypot(r, v[0]); },
-                                    resistance, z2Text);
-        auto root = [&](const QString& xc) { return rText + Squared + QStringLiteral(" + ") + xc + Squared; };
+        // Under a root sign R and Xc stand as plain ohms, R every digit typed
+        // and Xc with two places, or as many more as make the result follow
+        // (a small Xc to its first three figures).
+        const QString rPlain = workedfigures::plainDigits(r);
+        const auto xcPlain = [&](const std::function<double(double)>& z, const QString& shown) {
+            const int fewest = std::max(2, 2 - static_cast<int>(std::floor(std::log10(d.xc))));
+            return PlacesThatHold(d.xc, fewest, [&](const QString& t) { return resistance(z(WorkedNumber(t))) == shown; });
+        };
+        const QString z1Xc = xcPlain([&](double xc) { return std::hypot(r, xc); }, z1Text);
+        const QString z2Xc = xcPlain([&](double xc) { return r * xc / std::hypot(r, xc); }, z2Text);
+        auto root = [&](const QString& xc) { return rPlain + Squared + QStringLiteral(" + ") + xc + Squared; };
         step([&] {
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xsub(c)"), 9, -1, QStringLiteral("1"),
                                          twoPiTimes({x[0], typed(f, workedfigures::frequency), typed(c, FormatCapacitance)}),
@@ -199,15 +204,15 @@ void Oscillators::DrawWienBridgeOscillator() {
             PrintText(end + 10, 25, QStringLiteral(" = ") + xcText, 9, 8, Plain);
         });
         step([&] {
-            DrawSquareRoot(10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), 9, -1, root(z1[0]), Plain);
+            DrawSquareRoot(10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), 9, -1, root(z1Xc), Plain);
             PrintText(currentXLess(0) + 10, 60, QStringLiteral(" = ") + z1Text, 9, 8, Plain);
         });
         step([&] {
             PrintSubSupText(10, 100, QStringLiteral("Z2 = Zsub(R2,C2) = "), 9, 8, Plain);
             const int x1 = currentXLess(0) + 10;
-            const int end = DrawFraction(x1 - 5, 100, 8, QString(), 9, 0, rText + u' ' + Times + u' ' + z2[0],
+            const int end = DrawFraction(x1 - 5, 100, 8, QString(), 9, 0, rPlain + u' ' + Times + u' ' + z2Xc,
                                          QString(17, u' '), Plain);
-            DrawSquareRoot(x1 - 10, 112, 8, QString(), 9, 0, root(z2[0]), Plain);
+            DrawSquareRoot(x1 - 10, 112, 8, QString(), 9, 0, root(z2Xc), Plain);
             PrintText(std::max(end, currentXLess(0)) + 10, 100, QStringLiteral(" = ") + z2Text, 9, 8, Plain);
         });
         step([&] {

@@ -83,8 +83,19 @@ QString plain(float value) {
 QString plainDigits(double value) {
     if (value == 0 || !std::isfinite(value)) return QString::number(value);
     const double m = std::fabs(value);
-    const int places = std::max(0, 14 - static_cast<int>(std::floor(std::log10(m))));
-    QString digits = QString::number(m, 'f', places);
+    const int power = static_cast<int>(std::floor(std::log10(m)));
+    QString digits;
+    if (power > 14) {
+        // A whole number past fifteen figures: its fifteen figures, then
+        // zeros (999999999999999000000, not the binary's 999999999999998951424).
+        const QString e = QString::number(m, 'e', 14);  // "9.99999999999999e+20"
+        digits = e.left(e.indexOf(u'e')).remove(u'.');
+        const int places = e.mid(e.indexOf(u'e') + 1).toInt();
+        digits += QString(std::max(0, places + 1 - static_cast<int>(digits.size())), u'0');
+        return value < 0 ? u'-' + digits : digits;
+    }
+    const int places = std::max(0, 14 - power);
+    digits = QString::number(m, 'f', places);
     if (digits.contains(u'.')) {
         while (digits.endsWith(u'0')) digits.chop(1);
         if (digits.endsWith(u'.')) digits.chop(1);
@@ -153,7 +164,11 @@ Figure figure(double value, Formatter format, int places) {
     if (end == 0 || exponent || value <= 0 || number <= 0) return {own, platform::Val(own)};
     // The unit's multiplier: the power of ten between the value and its number.
     const double multiplier = std::pow(10.0, std::round(std::log10(number / value)));
-    if (places <= 2) return {own, number / multiplier};
+    // A text that already carries as many places keeps them all
+    // ("0.00000000001" is never cut to "0").
+    const qsizetype point = own.left(end).indexOf(u'.');
+    const qsizetype ownPlaces = point < 0 ? 0 : end - point - 1;
+    if (places <= 2 || places <= ownPlaces) return {own, number / multiplier};
     QString digits = QString::number(value * multiplier, 'f', places);
     while (digits.endsWith(u'0')) digits.chop(1);
     if (digits.endsWith(u'.')) digits.chop(1);
@@ -162,14 +177,15 @@ Figure figure(double value, Formatter format, int places) {
 
 std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
                                  const std::function<double(const std::vector<double>&)>& work,
-                                 const ResultFormatter& formatResult, const QString& shownResult) {
+                                 const ResultFormatter& formatResult, const QString& shownResult,
+                                 std::vector<double>* shownValues) {
     const auto reads = [&](const std::vector<double>& shown) {
         const double result = work(shown);
         return std::isfinite(result) && formatResult(result) == shownResult;
     };
     std::vector<QString> texts;
     std::vector<double> shown;
-    for (int places = 2; places <= 8; ++places) {
+    for (int places = 2; places <= 12; ++places) {
         texts.clear();
         shown.clear();
         for (const Factor& f : factors) {
@@ -195,6 +211,7 @@ std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
         }
         ++k;
     }
+    if (shownValues) *shownValues = shown;
     return texts;
 }
 

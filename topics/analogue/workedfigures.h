@@ -74,19 +74,22 @@ struct Figure {
 };
 Figure figure(double value, Formatter format, int places);
 
-// The texts of the factors with the fewest places, from two up to eight, for
+// The texts of the factors with the fewest places, from two up to twelve, for
 // which `work` over the numbers the texts stand for, written by `formatResult`,
 // reads `shownResult`; a factor the result does not need them for keeps its
-// formatter's own text.
+// formatter's own text. `shownValues`, if given, receives the numbers the
+// texts stand for.
 std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
                                  const std::function<double(const std::vector<double>&)>& work,
-                                 const ResultFormatter& formatResult, const QString& shownResult);
+                                 const ResultFormatter& formatResult, const QString& shownResult,
+                                 std::vector<double>* shownValues = nullptr);
 // The same with a formatter of singles, which may be one of the library's
 // overloaded names (FormatVoltage).
 inline std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
                                         const std::function<double(const std::vector<double>&)>& work,
-                                        Formatter formatResult, const QString& shownResult) {
-    return factorTexts(factors, work, ResultFormatter(formatResult), shownResult);
+                                        Formatter formatResult, const QString& shownResult,
+                                        std::vector<double>* shownValues = nullptr) {
+    return factorTexts(factors, work, ResultFormatter(formatResult), shownResult, shownValues);
 }
 
 // `F`'s text of a value held in single precision, with its places kept

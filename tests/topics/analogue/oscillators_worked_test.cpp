@@ -160,12 +160,19 @@ TEST_P(FeedbackWorking, EveryLineRecomputesAndTheDiagramAddsUp) {
         EXPECT_TRUE(holds(eff[k], effective)) << "the true effective input";
     }
     EXPECT_TRUE(shownAs(eff[2], vin + valueOf(terms[1])));
-    // A result too small for microvolts shows its figures with its prefix.
-    for (const auto& [line, value] : {std::pair{&original, vin * av}, std::pair{&out, newOutput}, std::pair{&fed, feedback},
-                                      std::pair{&eff, effective}})
+    // A result too small for microvolts shows its figures with its prefix,
+    // and none is written whole, plain or in its unit, unless the value it
+    // was worked to ends there (9999.5V is 10.00kV, never 10kV).
+    const std::pair<const QStringList*, Fraction> worked[] = {{&original, vin * av},
+                                                             {&out, vin * valueOf(gainShown)},
+                                                             {&fed, beta * valueOf(fedFactors[1])},
+                                                             {&eff, vin + valueOf(terms[1])}};
+    for (const auto& [line, value] : worked) {
         if (!(value == exactfigures::whole(0))) {
             EXPECT_TRUE(shownfigures::showsItsValue((*line)[3]));
         }
+        for (int k : {2, 3}) EXPECT_TRUE(wholeOnlyWhereWhole((*line)[k], value));
+    }
     EXPECT_EQ(shownfigures::withExponents(sheet), QStringList());
     EXPECT_EQ(shownfigures::withExponents(*w.Picture1), QStringList());
 
@@ -210,6 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FeedbackCase{"SumOnAHalf", "7.345", "0", "0.001"},
                       FeedbackCase{"ProductJustUnderAWhole", "999.995", "41.717", "0.5"},
                       FeedbackCase{"InputAtItsLimit", "1000", "9.9995", "1.965"},
+                      // An output of 59.997mV, just under a whole number of millivolts.
+                      FeedbackCase{"OutputJustUnderSixtyMillivolts", "9.9995", "0.006", "100"},
                       // Inputs too small for microvolts.
                       FeedbackCase{"OneNanovolt", "0.000000001", "5", "2.5"},
                       FeedbackCase{"TenMicrovoltsThreePlaces", "0.00001", "1.005", "0.125"},

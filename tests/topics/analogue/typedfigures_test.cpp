@@ -137,11 +137,16 @@ TEST_P(WienForced, EveryTypedValueComesBackAndEveryLineRecomputes) {
     const long double xc = 1 / (2 * Pi * approx(f) * approx(cap));
     EXPECT_TRUE(holdsNear(xcShown, xc));
 
-    // Z1 = √(R² + Xc²) and Z2 = R × Xc / √(R² + Xc²), R as typed.
+    // Z1 = √(R² + Xc²) and Z2 = R × Xc / √(R² + Xc²), R as typed. Under
+    // the root R and Xc stand in plain ohms, Xc the true reactance to its
+    // places, so that what the root is taken of is one plain sum.
     const long double rl = approx(r);
-    const QStringList z1 = squaredTerms(textHolding(sheet, QString(SquaredSign)));
+    const QString radicand = textHolding(sheet, QString(SquaredSign));
+    const QStringList z1 = squaredTerms(radicand);
     ASSERT_EQ(z1.size(), 2);
     EXPECT_TRUE(valueOf(z1[0]) == r) << "R as typed: " << z1[0].toStdString();
+    for (const QString& term : z1) EXPECT_TRUE(exactfigures::numberOf(term, false).has_value()) << "plain: " << radicand.toStdString();
+    EXPECT_TRUE(holdsNear(z1[1], xc)) << "Xc: " << z1[1].toStdString();
     const QString z1Shown = rowAt(sheet, 60).result();
     EXPECT_TRUE(holdsNear(z1Shown, std::sqrt(rl * rl + approx(valueOf(z1[1])) * approx(valueOf(z1[1]))))) << "as worked";
     EXPECT_TRUE(holdsNear(z1Shown, std::hypot(rl, xc)));
@@ -179,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WienForced,
     ::testing::Values(DividerCase{"Defaults", "2500", "0.1", "5", "1000"},
                       DividerCase{"ThreePlaceValues", "4.7", "100.125", "1.005", "338.205"},
+                      // A three-place resistance with a reactance of two places.
+                      DividerCase{"ThreePlaceResistanceAtAKilohertz", "810.673", "8.671", "5", "1000"},
                       DividerCase{"ThirtyThreePointThreeOhmsAtAKilohertz", "33.3", "0.047", "5", "1000"},
                       // Nanoamperes through the largest resistance.
                       DividerCase{"FifteenNines", "999999999999999", "10000", "50", "0.001"},

@@ -125,11 +125,17 @@ TEST_P(WorkedPi, TheFiguresShownGiveTheResultShown) {
         const auto figure = figureOf(r);
         EXPECT_NEAR(worked, figure.value, figure.halfUnit * 1.0001) << "worked from the figures shown: " << r.toStdString();
         expectShown(r, result, "result");
-        // Written whole only where it is whole: 16003.58R is not "16k".
+        // Written whole only where it is whole: 16003.58R is not "16k"; and
+        // with fewer than two places only where the value ends there:
+        // 50329212.0979 is not "50329212.1".
         qsizetype end = 0;
         while (end < r.size() && (r[end].isDigit() || r[end] == u'.')) ++end;
+        const qsizetype point = r.left(end).indexOf(u'.');
         if (!r.left(end).contains(u'.') && !r.contains(u'E')) {
             EXPECT_NEAR(worked, figure.value, 1e-9 * std::abs(worked)) << r.toStdString() << " is written whole";
+        }
+        if (point >= 0 && end - point - 1 < 2 && !r.contains(u'E')) {
+            EXPECT_NEAR(worked, figure.value, 1e-12 * std::abs(worked)) << r.toStdString() << " leaves out places";
         }
     }
 }
@@ -156,6 +162,8 @@ const PiCase Cases[] = {
     {"PhaseShiftOddFigures", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "3300.5"}, {1, "0.0068"}}},
     {"PhaseShiftSmallest", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "1"}, {1, "0.000001"}}},
     {"PhaseShiftLargest", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "999999999"}, {1, "10000"}}},
+    // Megahertz: more figures than a single holds before the point.
+    {"PhaseShiftMegahertz", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "0.009"}, {1, "0.995"}}},
     {"PhaseAngleDefaults", "OscillatorsMenu", 2, Line::PhaseShiftAngle, {}},
     {"PhaseAngleDoubleR", "OscillatorsMenu", 2, Line::PhaseShiftAngle, {{0, "5000"}}},
     {"PhaseAngleOneOhm", "OscillatorsMenu", 2, Line::PhaseShiftAngle, {{0, "1"}, {1, "10000"}}},
