@@ -436,25 +436,25 @@ void StatsEditor::DrawCumulativePolygon() {
     printAxisLabels(boundaries, size);
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
 
-    // The table of cumulative frequencies, all 16 rows, under the polygon's
-    // upper end, and the five values beside it, where the polygon leaves
-    // them clear.
+    // The table of cumulative frequencies, a row for each class in use,
+    // under the polygon's upper end, and the five values beside it, where
+    // the polygon leaves them clear. With no observations there are no five
+    // values, and the list says so.
     TextBlock table{{{QStringLiteral("Cumulative Frequency"), -20, false, 0, 0, 8, 1}}, {370, 152}, {14, 13, 12, 11, 10}};
-    std::int32_t tableTotal = 0;
-    for (int i = 0; i < Rows; ++i) {
+    for (int i = 0; i <= n; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        tableTotal += FrequencyArray[r];
-        table.texts.push_back({platform::Str(static_cast<double>(tableTotal)), 0, true, 18, i, 8});
+        table.texts.push_back({platform::Str(static_cast<double>(cumulative[r])), 0, true, 18, i, 8});
         table.texts.push_back({QStringLiteral("<="), 20, false, 18, i, 10});
         table.texts.push_back({platform::numberText(ValueToArray[r]), 40, false, 18, i, 8});
     }
     TextBlock values{{}, {460, 250}, {20, 18, 16, 14, 12}};
-    values.texts.push_back({QStringLiteral("Lowest value = ") + lowestCaption, 0, false, 0, 0, 8});
+    if (v.lowest) values.texts.push_back({QStringLiteral("Lowest value = ") + lowestCaption, 0, false, 0, 0, 8});
     if (v.lowerQuartile) values.texts.push_back({QStringLiteral("Lower Quartile =") + reading(*v.lowerQuartile), 0, false, 0, 1, 8});
     if (v.median) values.texts.push_back({QStringLiteral("Median =") + reading(*v.median), 0, false, 0, 2, 8});
     if (v.upperQuartile)
         values.texts.push_back({QStringLiteral("Upper Quartile =") + reading(*v.upperQuartile), 0, false, 0, 3, 8});
-    values.texts.push_back({QStringLiteral("Highest value = ") + highestCaption, 0, false, 0, 4, 8});
+    if (v.highest) values.texts.push_back({QStringLiteral("Highest value = ") + highestCaption, 0, false, 0, 4, 8});
+    if (values.texts.empty()) values.texts.push_back({QStringLiteral("No observations"), 0, false, 0, 0, 8});
 
     step([&] {
         measure(table);

@@ -320,7 +320,21 @@ void DataStructures::takeEnteredValue(int subTopic, int index) {
     case 13: StartIndex = value; ignoreErrors([&] { LimitInputValue(StartIndex, SalesArraySize - 1, -1); }); break;
     case 14: Counter = value; ignoreErrors([&] { limitCount(Counter, SalesArraySize - StartIndex); }); break;
     case 15: ResultIndex = value; ignoreErrors([&] { LimitInputValue(ResultIndex, SalesArraySize - 1, -1); }); break;
-    case 16: StackSize = value; ignoreErrors([&] { limitCount(StackSize, 21); }); break;
+    case 16:
+        // The stack never holds more items than its size: a size below the
+        // items held is refused, as a full stack refuses a push.
+        if (std::clamp(value, 1.0f, 21.0f) < static_cast<float>(StackDepth)) {
+            const QString held = QString::number(StackDepth);
+            platform::MsgBox(QStringLiteral("The stack holds ") + held +
+                                 QStringLiteral(" data items. POP data before making the stack size less than ") +
+                                 held + u'.',
+                             platform::vbOKOnly, QStringLiteral("Stack Size Too Small."));
+            ignoreErrors([&] { ShowLabelValue(&InputLabel(0), FormatDecimal(StackSize, -1)); });
+            break;
+        }
+        StackSize = value;
+        ignoreErrors([&] { limitCount(StackSize, 21); });
+        break;
     case 17: BufferValue = value; ignoreErrors([&] { LimitInputValue(BufferValue, 255, -1); }); break;
     case 20:
         QueueSize = value;

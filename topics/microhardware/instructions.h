@@ -47,7 +47,7 @@ public:
     // Kept for the life of the window.
     platform::Flag ReadSelected = 0;  // -1 reading, 0 writing
     platform::Flag RamSelected = 0;   // -1 RAM chip enabled, 0 the input/output port
-    platform::Flag ClockPhase = 0;    // phase of the animated clock
+    platform::Flag ClockPhase = 0;    // -1 once a step has passed the clock's falling edge, 0 its rising edge
 
     // What the ticks have drawn since the page was chosen, which every
     // drawing of the page shows again. Control signals: whether the clock
@@ -79,7 +79,7 @@ public:
     void HighlightStep();  // chip select, every Timer1 tick
     void RestoreStep();    // chip select, every Timer2 tick
     // What the steps drew, drawn again from the state they left.
-    void drawClock(bool high);
+    void drawClock(bool fallingEdge);
     void drawAppliedSelection(bool reading, bool ram);
     void drawHighlight(int device);
     void drawChipLevels(int device);

@@ -159,22 +159,25 @@ void Instructions::DrawControlSignals() {
 void Instructions::ClockStep() {
     ClockPhase = platform::toFlag(ClockPhase == 0);
     ClockStepped = true;
-    const bool high = ClockPhase != 0;
-    drawClock(high);
-    if (!high) return;
+    const bool fallingEdge = ClockPhase != 0;
+    drawClock(fallingEdge);
+    if (!fallingEdge) return;
     // The falling edge: the selections take effect.
     AppliedReading = ReadSelected != 0;
     AppliedRam = RamSelected != 0;
     drawAppliedSelection(AppliedReading, AppliedRam);
 }
 
-void Instructions::drawClock(bool high) {
-    if (high) {
-        showLevel(ClockLevel, true);
+// The waveform low, rising, high, falling and low again, with the part the
+// step has just passed marked: the falling edge with its arrow, where the
+// action is clocked, or the rising edge. The Clock row shows the level the
+// marked edge has left: 0 after the falling edge, 1 after the rising edge.
+void Instructions::drawClock(bool fallingEdge) {
+    showLevel(ClockLevel, !fallingEdge);
+    if (fallingEdge) {
         ignoreErrors([] { DrawArrowDown(155, 275, 9, 8); });
         drawCommands(105, 285, "c7 r25 u25 c9 r25 d25 r25");
     } else {
-        showLevel(ClockLevel, false);
         ignoreErrors([] { DrawArrowDown(155, 275, 15, 8); });
         drawCommands(105, 285, "c9 r25 u25 c7 r25 d25 r25");
     }

@@ -368,9 +368,15 @@ void DataAnalysis::takeEnteredValue(int subTopic, int index) {
         LimitInputValue(MinRange, MaxRange, -1);
         break;
     case 13:
-    case 14:
         MaxRange = static_cast<float>(std::abs(typed));
         LimitInputValue(MaxRange, 999, -1);
+        break;
+    case 14:
+        // Ten classes of whole numbers from 0 need a range of at least 10,
+        // so that each class has an interval of its own.
+        MaxRange = static_cast<float>(std::abs(typed));
+        LimitInputValue(MaxRange, 999, -1);
+        LimitInputValue(MaxRange, 10, 3);
         break;
     case 16:
         LowerValue = static_cast<float>(typed);

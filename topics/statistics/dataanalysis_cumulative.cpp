@@ -29,6 +29,30 @@ double quotient(double a, double b) { return b == 0 ? 0 : a / b; }
 // The weights that shape the even spread of the values into a bell.
 constexpr double ClassWeights[11] = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.5, 0.4, 0.3, 0.2, 0.1};
 
+// Scales the shaped frequencies of classes 1 to 10 to shares of 1000 that
+// add up to exactly 1000: each share rounded down, and the units still
+// missing given to the classes whose shares lost the most, the lower class
+// first where two lost the same.
+void scaleToTotal(std::array<std::int16_t, 11>& f, long long sum) {
+    constexpr long long Total = 1000;
+    if (sum <= 0) return;
+    long long given = 0;
+    std::array<long long, 11> lost{};
+    for (int i = 1; i <= 10; ++i) {
+        const long long share = f[i] * Total;
+        f[i] = static_cast<std::int16_t>(share / sum);
+        lost[i] = share % sum;
+        given += f[i];
+    }
+    for (long long missing = Total - given; missing > 0; --missing) {
+        int most = 1;
+        for (int i = 2; i <= 10; ++i)
+            if (lost[i] > lost[most]) most = i;
+        ++f[most];
+        lost[most] = -1;
+    }
+}
+
 }  // namespace
 
 // ---- Sub-topic 7 ----------------------------------------------------------------------
@@ -99,14 +123,12 @@ void DataAnalysis::DrawCumulativeFrequency() {
             }
         }
     }
-    float shapedSum = 0;
+    long long shapedSum = 0;
     for (int i = 1; i <= 10; ++i) {
         step([&] { ClassFrequencies[i] = platform::CInt(ClassFrequencies[i] * ClassWeights[i]); });
         shapedSum += ClassFrequencies[i];
     }
-    const float scale = static_cast<float>(quotient(1000, shapedSum));
-    for (int i = 1; i <= 10; ++i)
-        step([&] { ClassFrequencies[i] = platform::CInt(static_cast<double>(ClassFrequencies[i] * scale)); });
+    scaleToTotal(ClassFrequencies, shapedSum);
 
     // Running sums: C after each class, kept rounded for the polygon.
     float running[11] = {};

@@ -348,11 +348,12 @@ void DataAnalysis::DrawEvenDistribution() {
     const auto tenThousandths = [&](int i) {
         return std::clamp(std::llround(static_cast<double>(EvenRandoms[i]) * 1e7) / 1000, 0LL, 9999LL);
     };
-    const bool ascending = lower <= upper;
-    const double wholeLower = ascending ? std::ceil(lower) : std::floor(lower);
-    const double wholeUpper = ascending ? std::floor(upper) : std::ceil(upper);
     const double low = std::min(platform::decimalOf(lower), platform::decimalOf(upper)),
                  high = std::max(platform::decimalOf(lower), platform::decimalOf(upper));
+    // Rounded-down values work from the lowest and the highest whole number
+    // between the bounds, whichever order they were typed in, so that both
+    // end points are reached.
+    const double wholeLower = std::ceil(low), wholeUpper = std::floor(high);
     // Rounded values are whole numbers within the two bounds: where no whole
     // number lies between them there is no value to draw.
     const bool noWholeNumber = rounded && std::ceil(low) > std::floor(high);
@@ -426,6 +427,13 @@ void DataAnalysis::DrawEvenDistribution() {
 
     const QString lowerText = rounded ? fv(wholeLower) : typedText(lower);
     const QString upperText = rounded ? fv(wholeUpper) : typedText(upper);
+    // The headline names the bounds as typed; rounded-down values say which
+    // whole numbers their working uses.
+    const QString wholeNumbersText = QStringLiteral("whole numbers ") + lowerText + QStringLiteral(" to ") + upperText + u'.';
+    if (rounded && !noWholeNumber) {
+        text(-70, 80, QStringLiteral("Rounded down values use the"), 9);
+        text(-70, 92, wholeNumbersText, 9);
+    }
     drawWorkedSheet(347, [&] {
         if (noWholeNumber) {
             text(10, 20, noWholeNumberText, 9);
@@ -457,6 +465,7 @@ void DataAnalysis::DrawEvenDistribution() {
                 valueEnd = nextX(60);
                 step([&] { downEnd = platform::CInt(valueEnd + gap + CurrentPicture->TextWidth(QStringLiteral("Rounded down"))); });
                 textRight(downEnd, 5, QStringLiteral("Rounded down"), 9);
+                text(10, 5, QStringLiteral("Rounded down values use the ") + wholeNumbersText, 9);
             }
             textRight(valueEnd, y, tenThousandthsText(roundedUnits(i)), 9);
             textRight(downEnd, y, shortest(fromHundredths(pointHundredths(i))), 9);

@@ -501,20 +501,116 @@ TEST_F(Cumulative, TenWideClassesMoveTheWholeChart) {
     EXPECT_NE(text(w, QStringLiteral("Median = 79.97")), nullptr);
 }
 
-TEST_F(Cumulative, NoObservationsLeaveOutTheBoxPlotAndKeepTheLimits) {
-    StatsEditor& w = openCumulative();
-    for (std::size_t i = 0; i < 16; ++i) enter(w.Freq[i], QStringLiteral("0"));
-    EXPECT_EQ(scaleLabels(w, 45), QStringList(11, QStringLiteral("0")));
-    for (const Item* t : texts(w)) {
-        EXPECT_FALSE(t->text.startsWith(QLatin1String("Median"))) << t->text.toStdString();
-        EXPECT_FALSE(t->text.contains(QLatin1String("Quartile"))) << t->text.toStdString();
+// ---- The table holds the classes in use ----------------------------------------------
+
+// "No. Values" n puts the classes 0 to n in use; the frequencies typed into
+// them (the rest of the rows as the table already held them).
+struct RowsCase {
+    const char* name;
+    int values;
+    std::vector<int> frequencies;  // of rows 0 to n, or empty to keep the table's
+};
+
+void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name; }
+
+class TableRows : public Cumulative, public ::testing::WithParamInterface<RowsCase> {
+protected:
+    struct Row {
+        QString total, limit;
+    };
+    // The table's rows top to bottom: the running total before each "<=" and
+    // the class limit after it, on the sign's line.
+    static std::vector<Row> tableRows(const StatsEditor& w) {
+        std::vector<const Item*> signs;
+        for (const Item* t : texts(w))
+            if (t->text == QLatin1String("<=")) signs.push_back(t);
+        std::sort(signs.begin(), signs.end(), [](const Item* a, const Item* b) { return a->p1.y() < b->p1.y(); });
+        std::vector<Row> rows;
+        for (const Item* sign : signs) {
+            const Item *before = nullptr, *after = nullptr;
+            for (const Item* t : texts(w)) {
+                if (t == sign || std::abs(t->p1.y() - sign->p1.y()) > 0.01) continue;
+                if (t->p1.x() + t->textWidth <= sign->p1.x() + 0.01 &&
+                    (!before || t->p1.x() + t->textWidth > before->p1.x() + before->textWidth))
+                    before = t;
+                if (t->p1.x() >= sign->p1.x() + sign->textWidth - 0.01 && (!after || t->p1.x() < after->p1.x()))
+                    after = t;
+            }
+            rows.push_back({before ? before->text : QString(), after ? after->text : QString()});
+        }
+        return rows;
     }
-    EXPECT_NE(text(w, QStringLiteral("Lowest value = 1")), nullptr);
-    EXPECT_NE(text(w, QStringLiteral("Highest value = 80")), nullptr);
+};
+
+TEST_P(TableRows, EndWithTheLastClassInUseAndAddOnlyItsObservations) {
+    const RowsCase& c = GetParam();
+    StatsEditor& w = openCumulative();
+    chooseValues(w, c.values);
+    for (std::size_t i = 0; i < c.frequencies.size(); ++i) enter(w.Freq[i], QString::number(c.frequencies[i]));
+
+    // The observations in the rows in use, added up here row by row.
+    std::vector<int> running;
+    int total = 0;
+    for (int i = 0; i <= c.values; ++i) running.push_back(total += w.Freq[static_cast<std::size_t>(i)]->text().toInt());
+    const std::vector<Row> rows = tableRows(w);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.values + 1));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].total, QString::number(running[i])) << "row " << i;
+        EXPECT_EQ(rows[i].limit, w.Values1[i]->text()) << "row " << i;
+    }
+    // The polygon ends at the same N: its last dot at the top of the scale,
+    // which names N.
+    EXPECT_EQ(dots(w).size(), static_cast<std::size_t>(c.values + 2));
+    const QStringList scale = scaleLabels(w, 45);
+    ASSERT_FALSE(scale.isEmpty());
+    EXPECT_EQ(scale.back(), QString::number(total));
+    // The five values come from the same rows: the highest value is the
+    // upper limit of the last class in use that holds observations.
+    int last = c.values;
+    while (last >= 0 && w.Freq[static_cast<std::size_t>(last)]->text().toInt() == 0) --last;
+    if (last >= 0) {
+        EXPECT_NE(text(w, QStringLiteral("Highest value = ") + w.Values1[static_cast<std::size_t>(last)]->text()), nullptr);
+    }
+}
+
+const RowsCase RowsCases[] = {
+    {"FourValuesOneToFive", 4, {1, 2, 3, 4, 5}},
+    {"FourValuesTableAsItWas", 4, {}},
+    {"SevenValuesLastEmpty", 7, {3, 0, 8, 1, 0, 2, 6, 0}},
+    {"TenValuesOneObservationInTheLastClass", 10, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+    {"FourteenValues", 14, {}},
+    {"AllSixteenRows", 15, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cumulative, TableRows, ::testing::ValuesIn(RowsCases),
+                         [](const ::testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.name); });
+
+// With no observation there is no lowest or highest value, nor a median or
+// quartile: the list says there are no observations, the box plot is left out.
+class NoObservations : public Cumulative, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NoObservations, LeaveOutTheFiveValuesAndTheBoxPlot) {
+    StatsEditor& w = openCumulative();
+    const int n = GetParam();
+    chooseValues(w, n);
+    for (int i = 0; i <= n; ++i) enter(w.Freq[static_cast<std::size_t>(i)], QStringLiteral("0"));
+    EXPECT_EQ(scaleLabels(w, 45), QStringList(11, QStringLiteral("0")));
+    for (const Item* t : texts(w))
+        for (const char* word : {"Lowest", "Highest", "Median", "Quartile"})
+            EXPECT_FALSE(t->text.contains(QLatin1String(word))) << t->text.toStdString();
+    EXPECT_NE(text(w, QStringLiteral("No observations")), nullptr);
     for (const QPointF& p : dots(w)) EXPECT_DOUBLE_EQ(p.y(), 400);
     EXPECT_EQ(boxPlotBox(w), nullptr);
     EXPECT_TRUE(whiskers(w).empty());
+    // A first observation brings the values back.
+    enter(w.Freq[2], QStringLiteral("1"));
+    EXPECT_EQ(text(w, QStringLiteral("No observations")), nullptr);
+    EXPECT_NE(text(w, QStringLiteral("Lowest value = ") + w.Values[2]->text()), nullptr);
+    EXPECT_NE(text(w, QStringLiteral("Highest value = ") + w.Values1[2]->text()), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cumulative, NoObservations, ::testing::Values(4, 9, 15),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Values" + std::to_string(info.param); });
 
 TEST_F(Cumulative, TotalsBeyond16BitsAreAddedIn32Bits) {
     StatsEditor& w = openCumulative();

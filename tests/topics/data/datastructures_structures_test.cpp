@@ -156,14 +156,76 @@ TEST_F(DataStructuresBuffers, SeventeenthPushIsRefused) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Stacked data items =  16")));
 }
 
-TEST_F(DataStructuresBuffers, ReducingTheStackSizeLosesNoItem) {
+// A stack size below the items held is refused with a message, as a full
+// stack refuses a push: the size stays, the page never shows more items than
+// its size, and every item comes back out. A size that holds them all is taken.
+struct StackSizeCase {
+    const char* name;
+    int pushes;
+    const char* typed;
+    int sizeAfter;  // the size the page works with afterwards
+};
+
+void PrintTo(const StackSizeCase& c, std::ostream* os) { *os << c.name; }
+
+class StackSizes : public DataStructuresBuffers, public ::testing::WithParamInterface<StackSizeCase> {};
+
+TEST_P(StackSizes, NeverBelowTheItemsHeld) {
+    const StackSizeCase& c = GetParam();
     DataStructures& w = openDataStructures(4);
-    putIn(w, {"1", "2", "3", "4", "5"});
-    enter(w, QStringLiteral("2"), 0);
+    std::vector<QString> pushed;
+    for (int i = 1; i <= c.pushes; ++i) {
+        const QString value = QString::number(i * 11);
+        enter(w, value, 1);
+        w.Trigger(0).click();
+        pushed.insert(pushed.begin(), value + QStringLiteral(".00"));
+    }
+    ASSERT_EQ(w.StackDepth, c.pushes);
+    platform::clearMsgBoxLog();
+    enter(w, QString::fromLatin1(c.typed), 0);
+    const double typed = QString::fromLatin1(c.typed).toDouble();
+    const bool refused = std::clamp(typed, 1.0, 21.0) < c.pushes;
+    if (refused) {
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(lastMessageTitle(), QStringLiteral("Stack Size Too Small."));
+        EXPECT_EQ(messages().back().prompt, QStringLiteral("The stack holds %1 data items. POP data before making the "
+                                                           "stack size less than %1.").arg(c.pushes));
+    }
+    EXPECT_EQ(w.StackSize, c.sizeAfter);
+    EXPECT_EQ(w.InputLabel(0).text(), QString::number(c.sizeAfter));
+    EXPECT_GE(w.StackSize, w.StackDepth);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Stack size =  %1").arg(c.sizeAfter)));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Stacked data items =  %1").arg(c.pushes)));
+    // Each item held is drawn in its row, the top item first.
+    for (int r = 0; r < c.pushes; ++r) EXPECT_EQ(textAt(*w.Picture1, 277, 50 + 11 * r), pushed[r]) << "row " << r;
+    // A push beyond the size is refused; every item comes out, last in first.
+    platform::clearMsgBoxLog();
+    const QString buffer = QString::number(c.pushes > 0 ? c.pushes * 11 : 200) + QStringLiteral(".00");
+    for (int k = c.pushes; k < c.sizeAfter; ++k) {
+        w.Trigger(0).click();
+        pushed.insert(pushed.begin(), buffer);
+    }
+    EXPECT_TRUE(messages().empty());
     w.Trigger(0).click();
     EXPECT_EQ(lastMessageTitle(), QStringLiteral("Stack Full."));
-    EXPECT_EQ(takeOut(w, 5, 115), (std::vector<QString>{"5.00", "4.00", "3.00", "2.00", "1.00"}));
+    EXPECT_EQ(w.StackDepth, c.sizeAfter);
+    EXPECT_EQ(takeOut(w, c.sizeAfter, 115), pushed);
 }
+
+const StackSizeCase StackSizeCases[] = {
+    {"FivePushesSizeThreeRefused", 5, "3", 16},
+    {"FivePushesSizeFourRefused", 5, "4", 16},
+    {"FivePushesSizeZeroRefused", 5, "0", 16},
+    {"FivePushesSizeFiveTaken", 5, "5", 5},
+    {"FivePushesSizeSixTaken", 5, "6", 6},
+    {"FullStackSizeFifteenRefused", 16, "15", 16},
+    {"FullStackSizeTwentyOneTaken", 16, "21", 21},
+    {"EmptyStackSizeOneTaken", 0, "1", 1},
+    {"OnePushSizeZeroRaisedToOne", 1, "0", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stack, StackSizes, ::testing::ValuesIn(StackSizeCases),
+                         [](const ::testing::TestParamInfo<StackSizeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DataStructuresBuffers, StackSurvivesAChangeOfSubTopic) {
     DataStructures& w = openDataStructures(4);

@@ -294,6 +294,30 @@ QString levelsOf(bool reading, bool ram, bool clockHigh) {
     return bit(reading) + bit(!reading) + bit(ram) + bit(!ram) + bit(clockHigh);
 }
 
+// The clock's waveform under the page: low from x 105, a rising edge at 130,
+// high to the falling edge at 155, low again to 180, all at the level of
+// y 285 and 260 (the page's units). The edge a step has marked is drawn in
+// light blue, the rest in grey; the arrow over the falling edge is light blue
+// while that edge is marked.
+enum class MarkedEdge { None, Rising, Falling };
+
+MarkedEdge markedEdge(const platform::PictureBox& pic) {
+    const auto x = [](double page) { return page + 50; };
+    const auto y = [](double page) { return page * InstructionsScale; };
+    std::optional<platform::OleColor> rising, falling;  // the last stroke drawn on each edge
+    for (const DrawItem& d : pic.drawn()) {
+        if (d.kind != DrawItem::Kind::Line || std::abs(d.p1.x() - d.p2.x()) > 0.01) continue;
+        const double top = std::min(d.p1.y(), d.p2.y()), bottom = std::max(d.p1.y(), d.p2.y());
+        if (std::abs(top - y(260)) > 0.6 || std::abs(bottom - y(285)) > 0.6) continue;
+        if (std::abs(d.p1.x() - x(130)) < 0.01) rising = d.colour;
+        if (std::abs(d.p1.x() - x(155)) < 0.01) falling = d.colour;
+    }
+    const platform::OleColor blue = platform::qbColor(9);
+    if (rising == blue && falling != blue) return MarkedEdge::Rising;
+    if (falling == blue && rising != blue) return MarkedEdge::Falling;
+    return MarkedEdge::None;
+}
+
 TEST_F(InstructionsControlTest, ThePageOpensInTheStateItsLevelsShowAndItsHeadingNames) {
     Instructions& w = openInstructions(2);
     const platform::PictureBox& pic = *w.Picture1;
@@ -304,18 +328,18 @@ TEST_F(InstructionsControlTest, ThePageOpensInTheStateItsLevelsShowAndItsHeading
     EXPECT_EQ(testing_support::findText(pic, QStringLiteral("Random Access Memory.")), nullptr);
     EXPECT_EQ(levels(pic), levelsOf(false, false, false));
     EXPECT_EQ(w.ClockPhase, 0);
-    // The first step, with nothing pressed, takes the clock high and changes
-    // nothing else.
+    // The first step, with nothing pressed, passes the falling edge, where
+    // the action is clocked: the clock reads 0 and nothing else changes.
     w.Timer2->fire();
     EXPECT_EQ(w.ClockPhase, -1);
     EXPECT_EQ(instructionsShownAt(pic, 50, 20), QStringLiteral("Writing"));
     EXPECT_NE(testing_support::findText(pic, QStringLiteral("e.g. Input/")), nullptr);
     EXPECT_NE(testing_support::findText(pic, QStringLiteral("Output Port.")), nullptr);
-    EXPECT_EQ(levels(pic), levelsOf(false, false, true));
-    // The next step takes the clock low and applies nothing.
+    EXPECT_EQ(levels(pic), levelsOf(false, false, false));
+    // The next step passes the rising edge, takes the clock high and applies nothing.
     w.Timer2->fire();
     EXPECT_EQ(w.ClockPhase, 0);
-    EXPECT_EQ(levels(pic), levelsOf(false, false, false));
+    EXPECT_EQ(levels(pic), levelsOf(false, false, true));
     // Chosen again after Read/Write and Select Chip, the page opens reading
     // from the RAM.
     w.Trigger(0).click();
@@ -345,7 +369,7 @@ TEST_F(InstructionsControlTest, AChoiceShowsOnlyAtTheNextApplyingClockStep) {
     EXPECT_EQ(instructionsShownAt(pic, 50, 20), QStringLiteral("Reading"));
     EXPECT_EQ(instructionsColourAt(pic, 50, 20), colour(1));
     EXPECT_NE(testing_support::findText(pic, QStringLiteral("Random Access Memory.")), nullptr);
-    EXPECT_EQ(levels(pic), QStringLiteral("10101"));
+    EXPECT_EQ(levels(pic), QStringLiteral("10100"));
 }
 
 TEST_F(InstructionsControlTest, AClockStepDrawsInPlaceWhateverAnotherWindowLeftBehind) {
@@ -353,7 +377,8 @@ TEST_F(InstructionsControlTest, AClockStepDrawsInPlaceWhateverAnotherWindowLeftB
     DrawXOffset = 0;
     DrawYScale = 1;
     w.Timer2->fire();
-    EXPECT_EQ(instructionsShownAt(*w.Picture1, 460, 174), QStringLiteral("1"));
+    EXPECT_EQ(instructionsShownAt(*w.Picture1, 460, 174), QStringLiteral("0"));
+    EXPECT_EQ(markedEdge(*w.Picture1), MarkedEdge::Falling);
     EXPECT_EQ(instructionsShownAt(*w.Picture1, 50, 20), QStringLiteral("Writing"));
 }
 
@@ -365,8 +390,50 @@ TEST_F(InstructionsControlTest, ReadWriteTwiceBetweenStepsChangesNothing) {
     w.Trigger(0).click();
     w.Timer2->fire();
     EXPECT_EQ(instructionsShownAt(*w.Picture1, 50, 20), QStringLiteral("Writing"));
-    EXPECT_EQ(levels(*w.Picture1), QStringLiteral("01011"));
+    EXPECT_EQ(levels(*w.Picture1), QStringLiteral("01010"));
 }
+
+// At every step the Clock row shows the level the marked edge has left: 0
+// once the marked falling edge has passed (where the page says the action is
+// clocked, and a waiting choice shows), 1 after the marked rising edge; and
+// a redraw shows the same.
+class ClockRowFollowsTheMarkedEdge : public InstructionsControlTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClockRowFollowsTheMarkedEdge, AtEveryStep) {
+    Instructions& w = openInstructions(2);
+    const platform::PictureBox& pic = *w.Picture1;
+    EXPECT_EQ(markedEdge(pic), MarkedEdge::None);
+    EXPECT_EQ(instructionsShownAt(pic, 460, 174), QStringLiteral("0"));
+    EXPECT_NE(testing_support::findText(pic, QStringLiteral("edge of waveform.")), nullptr);
+    bool reading = false;
+    for (int step = 1; step <= GetParam(); ++step) {
+        w.Trigger(0).click();  // Read/Write, clocked at the next falling edge
+        reading = !reading;
+        w.Timer2->fire();
+        const MarkedEdge edge = markedEdge(pic);
+        ASSERT_NE(edge, MarkedEdge::None) << "step " << step;
+        const QString level = edge == MarkedEdge::Falling ? QStringLiteral("0") : QStringLiteral("1");
+        EXPECT_EQ(instructionsShownAt(pic, 460, 174), level) << "step " << step;
+        // The arrow over the falling edge is marked with it.
+        bool arrowMarked = false;
+        for (const DrawItem& d : pic.drawn())
+            if (d.kind == DrawItem::Kind::Pie && std::abs(d.p1.x() - (155 + 50)) < 0.6 &&
+                std::abs(d.p1.y() - 275 * InstructionsScale) < 1)
+                arrowMarked = d.colour == colour(9);
+        EXPECT_EQ(arrowMarked, edge == MarkedEdge::Falling) << "step " << step;
+        // A choice shows at the falling edge only.
+        if (edge == MarkedEdge::Falling) {
+            EXPECT_EQ(instructionsShownAt(pic, 50, 20), reading ? QStringLiteral("Reading") : QStringLiteral("Writing"))
+                << "step " << step;
+        }
+        w.results();
+        EXPECT_EQ(markedEdge(pic), edge) << "step " << step << " redrawn";
+        EXPECT_EQ(instructionsShownAt(pic, 460, 174), level) << "step " << step << " redrawn";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ClockRowFollowsTheMarkedEdge, ::testing::Values(1, 2, 3, 6),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Steps" + std::to_string(info.param); });
 
 TEST_F(InstructionsControlTest, TheClockButtonDrawsTwoWhiteLinesAndARedrawLeavesTheClockRunning) {
     Instructions& w = openInstructions(2);
@@ -494,8 +561,10 @@ class ControlSignalsRedraws : public InstructionsControlTest,
 TEST_P(ControlSignalsRedraws, ShowTheClockAndTheLastAppliedChoice) {
     Instructions& w = openInstructions(2);
     // The test's own model: a new window writes to the port with the clock
-    // low; a choice takes effect on the step that takes the clock high.
-    bool reading = false, ram = false, clockHigh = false, stepped = false;
+    // low; the steps pass the falling and the rising edge in turn, the first
+    // step a falling edge; a choice takes effect on a falling edge, after
+    // which the clock is low, and a rising edge leaves it high.
+    bool reading = false, ram = false, clockHigh = false, fallingNext = true;
     std::pair<bool, bool> applied{false, false};
     for (const char* a = GetParam().actions; *a; ++a) {
         switch (*a) {
@@ -509,14 +578,14 @@ TEST_P(ControlSignalsRedraws, ShowTheClockAndTheLastAppliedChoice) {
             break;
         default:
             w.Timer2->fire();
-            clockHigh = !clockHigh;
-            stepped = true;
-            if (clockHigh) applied = std::make_pair(reading, ram);
+            if (fallingNext) applied = std::make_pair(reading, ram);
+            clockHigh = !fallingNext;
+            fallingNext = !fallingNext;
             break;
         }
     }
     // RD, WR, CE1, CE2 and the clock in the state in force, and its heading.
-    const QString expected = levelsOf(applied.first, applied.second, stepped && clockHigh);
+    const QString expected = levelsOf(applied.first, applied.second, clockHigh);
     const QString word = applied.first ? QStringLiteral("Reading") : QStringLiteral("Writing");
     const char* device = applied.second ? "   Random Access Memory." : " Input/Output Port.";
     for (redrawtest::Route route : redrawtest::allRoutes()) {

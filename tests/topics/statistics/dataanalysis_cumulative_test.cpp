@@ -37,6 +37,59 @@ std::vector<int> spreadValues(int r) {
     return data;
 }
 
+// The class table as the page shows it, checked against the data: every
+// value counted once in its class, the counts shaped into a bell by the
+// class weights, then scaled to shares of the stated total of 1000 that add
+// up to exactly 1000 (each share rounded down or up, the classes that lose
+// most to rounding down rounded up), and the running totals of the shown
+// frequencies, the last of them 1000 and the polygon's top label.
+void expectTableOfTheData(const DataAnalysis& w, const std::vector<int>& data, const std::string& where) {
+    SCOPED_TRACE(where);
+    const auto shownAt = [&](double rightEnd, int row) -> QString {
+        for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
+            if (std::abs(t->p1.x() + t->textWidth - rightEnd) < 1.5 && std::abs(t->p1.y() - (35 + 12 * row)) < 1)
+                return t->text.trimmed();
+        return {};
+    };
+    int counts[11] = {};
+    for (int v : data)
+        for (int i = 1; i <= 10; ++i)
+            if (w.ClassLower[i] <= v && v <= w.ClassUpper[i]) ++counts[i];
+    ASSERT_EQ(std::accumulate(counts + 1, counts + 11, 0), 1000);
+    const double weights[11] = {0, .1, .2, .3, .4, .5, .5, .4, .3, .2, .1};
+    long long shaped[11] = {}, shapedSum = 0;
+    for (int i = 1; i <= 10; ++i) shapedSum += shaped[i] = std::llround(std::nearbyint(counts[i] * weights[i]));
+    ASSERT_GT(shapedSum, 0);
+    // Share i is shaped[i] x 1000 / shapedSum: whole part and remainder.
+    long long f[11] = {};
+    int running = 0;
+    for (int i = 1; i <= 10; ++i) {
+        f[i] = shownAt(180, i).toLongLong();
+        const long long whole = shaped[i] * 1000 / shapedSum;
+        EXPECT_TRUE(f[i] == whole || (f[i] == whole + 1 && shaped[i] * 1000 % shapedSum != 0))
+            << "class " << i << ": " << f[i] << " for " << shaped[i] << " x 1000 / " << shapedSum;
+        running += static_cast<int>(f[i]);
+        EXPECT_EQ(shownAt(375, i), QString::number(running)) << "class " << i;
+    }
+    EXPECT_EQ(running, 1000);
+    for (int i = 1; i <= 10; ++i)
+        for (int j = 1; j <= 10; ++j) {
+            const long long whole_i = shaped[i] * 1000 / shapedSum, whole_j = shaped[j] * 1000 / shapedSum;
+            if (f[i] == whole_i + 1 && f[j] == whole_j) {
+                EXPECT_GE(shaped[i] * 1000 % shapedSum, shaped[j] * 1000 % shapedSum)
+                    << "class " << i << " rounded up before class " << j;
+            }
+        }
+    const platform::DrawItem* top = nullptr;
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+        if (t->colour == ColourFromCode(2) && t->p1.y() < 40 * YScale && t->text != QStringLiteral("0")) top = t;
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->text, QStringLiteral("1000"));
+    EXPECT_NE(testing_support::findText(*w.Picture1, QStringLiteral("Total of 1000 random values between 0 and  ") +
+                                    QString::number(static_cast<double>(w.MaxRange))),
+              nullptr);
+}
+
 struct RangeCase {
     const char* name;
     int range;
@@ -54,51 +107,78 @@ TEST_P(CumulativeRanges, EveryValueIsCountedInExactlyOneClass) {
     script(w, cumulativeDraws(static_cast<float>(r), data));
     w.Trigger(0).click();
 
-    // Ten classes side by side from 0 to the range, the bounds near the tenths.
+    // Ten classes side by side from 0 to the range, the bounds near the
+    // tenths, none of them empty.
     EXPECT_EQ(w.ClassLower[1], 0);
     EXPECT_EQ(w.ClassUpper[10], r);
     for (int i = 1; i <= 10; ++i) {
         if (i > 1) {
             EXPECT_EQ(w.ClassLower[i], w.ClassUpper[i - 1] + 1) << i;
         }
+        EXPECT_LE(w.ClassLower[i], w.ClassUpper[i]) << i;
         EXPECT_NEAR(w.ClassUpper[i], r * i / 10.0, 1.0) << i;
-    }
-    // Counted here from the data: every value once, so the counts make 1000.
-    int counts[11] = {};
-    for (int v : data)
-        for (int i = 1; i <= 10; ++i)
-            if (w.ClassLower[i] <= v && v <= w.ClassUpper[i]) ++counts[i];
-    EXPECT_EQ(std::accumulate(counts + 1, counts + 11, 0), 1000);
-
-    // Shaped into a bell and scaled to about 1000, then summed up the table.
-    const double weights[11] = {0, .1, .2, .3, .4, .5, .5, .4, .3, .2, .1};
-    int shaped[11] = {};
-    double shapedSum = 0;
-    for (int i = 1; i <= 10; ++i) shapedSum += shaped[i] = roundEven(counts[i] * weights[i]);
-    int running = 0;
-    for (int i = 1; i <= 10; ++i) {
-        const int f = roundEven(shaped[i] * (1000 / shapedSum));
-        EXPECT_EQ(w.ClassFrequencies[i], f) << i;
-        running += f;
-        EXPECT_EQ(w.CumulativeFrequencies[i], running) << i;
-        const int y = 35 + 12 * i;
-        const platform::DrawItem* sum = find(*w.Calcbox, QString::number(running));
-        ASSERT_NE(sum, nullptr) << i;
         EXPECT_NE(find(*w.Calcbox, QString::number(w.ClassLower[i]) + QStringLiteral("  to")), nullptr) << i;
-        bool onRow = false;
-        for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
-            onRow = onRow || (t->text == QString::number(running) && std::abs(t->p1.y() - y) < 1);
-        EXPECT_TRUE(onRow) << i;
     }
-    EXPECT_NEAR(running, 1000, 10);
-    EXPECT_NE(find(*w.Picture1, QStringLiteral("Total of 1000 random values between 0 and  ") + QString::number(r)),
-              nullptr);
+    expectTableOfTheData(w, data, "range " + std::to_string(r));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, CumulativeRanges,
-                         ::testing::Values(RangeCase{"Range25", 25}, RangeCase{"Range480", 480},
-                                           RangeCase{"Range999", 999}, RangeCase{"Range7", 7},
-                                           RangeCase{"Range0", 0}),
+                         ::testing::Values(RangeCase{"Range10", 10}, RangeCase{"Range11", 11},
+                                           RangeCase{"Range15", 15}, RangeCase{"Range25", 25},
+                                           RangeCase{"Range480", 480}, RangeCase{"Range999", 999}),
+                         [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+
+// At any seed the page's own draws give a table that adds up to the total
+// it states.
+class CumulativeSeeds : public StatisticsPages, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(CumulativeSeeds, FrequenciesAddUpToTheStatedTotal) {
+    const unsigned seed = GetParam();
+    platform::Randomize(seed);
+    platform::setClockHandler(
+        [seed] { return QDateTime(QDate(2026, 1, 1), QTime(0, 0).addSecs(static_cast<int>(seed % 86400))); });
+    DataAnalysis& w = openSub(7);
+    for (const int range : {480, 10, 37}) {
+        if (range != 480) enter(w, QString::number(range));
+        else w.Trigger(0).click();
+        const std::vector<int> data(w.SampleValues.begin() + 1, w.SampleValues.end());
+        expectTableOfTheData(w, data, "seed " + std::to_string(seed) + ", range " + std::to_string(range));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CumulativeSeeds, ::testing::Values(1u, 2u, 7u, 19u, 42u, 99u, 123u, 501u, 777u, 2026u),
+                         [](const ::testing::TestParamInfo<unsigned>& info) { return "Seed" + std::to_string(info.param); });
+
+// A range below 10 would give classes with no whole number in them ("1 to 0"):
+// it is refused with the range limiter's message and raised to 10.
+class SmallRanges : public StatisticsPages, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(SmallRanges, AreRaisedToTenWithAMessage) {
+    const int r = GetParam().range;
+    DataAnalysis& w = openSub(7);
+    platform::clearMsgBoxLog();
+    enter(w, QString::number(r));
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Input range limited."));
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt,
+              QStringLiteral("Your input value is out of range and must be greater than or equal to 10"));
+    EXPECT_FLOAT_EQ(w.MaxRange, 10);
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("10"));
+    // Ten classes side by side, each with at least one whole number: 0 to 1,
+    // then 2 to 2 and so on.
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_LE(w.ClassLower[i], w.ClassUpper[i]) << i;
+        if (i > 1) {
+            EXPECT_EQ(w.ClassLower[i], w.ClassUpper[i - 1] + 1) << i;
+        }
+    }
+    EXPECT_EQ(w.ClassUpper[10], 10);
+    EXPECT_NE(find(*w.Picture1, QStringLiteral("Total of 1000 random values between 0 and  10")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, SmallRanges,
+                         ::testing::Values(RangeCase{"Range0", 0}, RangeCase{"Range1", 1}, RangeCase{"Range5", 5},
+                                           RangeCase{"Range9", 9}),
                          [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StatisticsPages, BoxPlotStandsOnTheMedianLine) {

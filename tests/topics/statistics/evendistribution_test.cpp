@@ -126,8 +126,10 @@ TEST_P(EvenLines, EachLineWorksItsValueFromTheFiguresShown) {
         const Fraction rnd = cutToFourPlaces(w.EvenRandoms[i + 1]);
         // The page holds the fraction at those four places.
         EXPECT_EQ(w.EvenRandoms[i + 1], static_cast<float>(rnd.approx())) << where;
-        const Fraction lower = !c.rounded ? L : ascending ? ceilingOf(L) : floorOf(L);
-        const Fraction upper = !c.rounded ? U : ascending ? floorOf(U) : ceilingOf(U);
+        // Rounded down, from the lowest to the highest whole number between
+        // the bounds, whichever order they were typed in.
+        const Fraction lower = !c.rounded ? L : ceilingOf(ascending ? L : U);
+        const Fraction upper = !c.rounded ? U : floorOf(ascending ? U : L);
         const Fraction expected = (upper + Fraction(c.rounded ? 1 : 0) - lower) * rnd + lower;
         const Fraction v = figure(working);
         EXPECT_TRUE(v == expected) << where << " is " << show(v) << ", not " << show(expected);
@@ -182,6 +184,73 @@ std::vector<EvenCase> evenCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EvenLines, ::testing::ValuesIn(evenCases()), evenName);
+
+// ---- Rounded down: both end points, in either order of the bounds ------------------------
+
+struct EndPointsCase {
+    const char* name;
+    const char* lower;
+    const char* upper;
+    int lowest, highest;  // the whole numbers the values run over
+};
+
+std::string endPointsName(const ::testing::TestParamInfo<EndPointsCase>& info) { return info.param.name; }
+
+class RoundedEndPoints : public EvenPage, public ::testing::WithParamInterface<EndPointsCase> {};
+
+// A figure as the working writes it: a negative one in brackets.
+QString written(int v) { return v < 0 ? QStringLiteral("(%1)").arg(v) : QString::number(v); }
+
+TEST_P(RoundedEndPoints, AreBothReachedAndNamedWhereTheWorkingUsesThem) {
+    const EndPointsCase& c = GetParam();
+    DataAnalysis& w = openSeeded(1);
+    enter(w, QString::fromLatin1(c.lower), 0);
+    enter(w, QString::fromLatin1(c.upper), 1);
+    // The smallest and the largest fraction a table of random numbers gives,
+    // then fractions spread between them.
+    std::vector<float> draws = {0.0f, 0.9999f};
+    for (int k = 1; k <= 18; ++k) draws.push_back(static_cast<float>(k / 19.0));
+    script(w, draws);
+    w.Trigger(0).click();  // "Random Values"
+    w.Trigger(1).click();  // "Rounded Values"
+    ASSERT_EQ(w.Trigger(1).text(), QStringLiteral("Actual Values"));
+
+    // The page and the working say which whole numbers the rows use.
+    const QString wholeNumbers = QStringLiteral("whole numbers ") + written(c.lowest) + QStringLiteral(" to ") +
+                                 written(c.highest) + u'.';
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Rounded down values use the")));
+    EXPECT_TRUE(drew(*w.Picture1, wholeNumbers)) << wholeNumbers.toStdString();
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Rounded down values use the ") + wholeNumbers));
+
+    // Every row works from those two figures, and its whole number lies
+    // between them; the first row reaches the lowest, the second the highest.
+    const QString start = u'(' + written(c.highest) + QStringLiteral(" + 1 - ") + written(c.lowest) + QStringLiteral(" ) ");
+    std::vector<Fraction> listed;
+    for (const auto& row : rows(*w.Calcbox)) {
+        if (row.size() != 4 || row[1]->text.trimmed() != QStringLiteral("=")) continue;
+        EXPECT_TRUE(row[0]->text.startsWith(start)) << row[0]->text.toStdString() << " does not start " << start.toStdString();
+        listed.push_back(figure(row[3]->text));
+    }
+    ASSERT_EQ(listed.size(), 20u);
+    for (const Fraction& v : listed) {
+        EXPECT_TRUE(v >= Fraction(c.lowest) && v <= Fraction(c.highest)) << show(v);
+    }
+    EXPECT_TRUE(listed[0] == Fraction(c.lowest)) << show(listed[0]);
+    EXPECT_TRUE(listed[1] == Fraction(c.highest)) << show(listed[1]);
+    // The note under the formulas holds.
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Includes both end points for rounded down values.")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, RoundedEndPoints,
+                         ::testing::Values(EndPointsCase{"TenDownToMinusFive", "10", "-5", -5, 10},
+                                           EndPointsCase{"MinusFiveUpToTen", "-5", "10", -5, 10},
+                                           EndPointsCase{"ThreePlaceBounds", "-1.006", "2.675", -1, 2},
+                                           EndPointsCase{"ThreePlaceBoundsReversed", "2.675", "-1.006", -1, 2},
+                                           EndPointsCase{"BothBelowZero", "-0.5", "-3.5", -3, -1},
+                                           EndPointsCase{"HalvesAroundOneWholeNumber", "0.5", "1.5", 1, 1},
+                                           EndPointsCase{"EqualBounds", "7", "7", 7, 7},
+                                           EndPointsCase{"WidestReversed", "50", "-50", -50, 50}),
+                         endPointsName);
 
 // ---- The point numbers beside the points ------------------------------------------------------
 
