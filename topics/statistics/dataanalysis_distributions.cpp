@@ -429,10 +429,11 @@ void DataAnalysis::DrawEvenDistribution() {
     const QString upperText = rounded ? fv(wholeUpper) : typedText(upper);
     // The headline names the bounds as typed; rounded-down values say which
     // whole numbers their working uses.
-    const QString wholeNumbersText = QStringLiteral("whole numbers ") + lowerText + QStringLiteral(" to ") + upperText + u'.';
+    const QString wholeNumbersText = lowerText + QStringLiteral(" to ") + upperText + u'.';
     if (rounded && !noWholeNumber) {
-        text(-70, 80, QStringLiteral("Rounded down values use the"), 9);
-        text(-70, 92, wholeNumbersText, 9);
+        text(-70, 80, QStringLiteral("Rounded down values"), 9);
+        text(-70, 92, QStringLiteral("use whole numbers"), 9);
+        text(-70, 104, wholeNumbersText, 9);
     }
     drawWorkedSheet(347, [&] {
         if (noWholeNumber) {
@@ -465,11 +466,11 @@ void DataAnalysis::DrawEvenDistribution() {
                 valueEnd = nextX(60);
                 step([&] { downEnd = platform::CInt(valueEnd + gap + CurrentPicture->TextWidth(QStringLiteral("Rounded down"))); });
                 textRight(downEnd, 5, QStringLiteral("Rounded down"), 9);
-                text(10, 5, QStringLiteral("Rounded down values use the ") + wholeNumbersText, 9);
             }
             textRight(valueEnd, y, tenThousandthsText(roundedUnits(i)), 9);
             textRight(downEnd, y, shortest(fromHundredths(pointHundredths(i))), 9);
         }
+        if (rounded) text(10, 325, QStringLiteral("Rounded down values use whole numbers ") + wholeNumbersText, 9);
     });
 }
 

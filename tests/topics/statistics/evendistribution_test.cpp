@@ -216,11 +216,11 @@ TEST_P(RoundedEndPoints, AreBothReachedAndNamedWhereTheWorkingUsesThem) {
     ASSERT_EQ(w.Trigger(1).text(), QStringLiteral("Actual Values"));
 
     // The page and the working say which whole numbers the rows use.
-    const QString wholeNumbers = QStringLiteral("whole numbers ") + written(c.lowest) + QStringLiteral(" to ") +
-                                 written(c.highest) + u'.';
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Rounded down values use the")));
+    const QString wholeNumbers = written(c.lowest) + QStringLiteral(" to ") + written(c.highest) + u'.';
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Rounded down values")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("use whole numbers")));
     EXPECT_TRUE(drew(*w.Picture1, wholeNumbers)) << wholeNumbers.toStdString();
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Rounded down values use the ") + wholeNumbers));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Rounded down values use whole numbers ") + wholeNumbers));
 
     // Every row works from those two figures, and its whole number lies
     // between them; the first row reaches the lowest, the second the highest.
