@@ -183,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Prompts, FittedBoxes,
                          });
 
 // Esc on a program's message box: Cancel where the box has it; on a box with
-// OK alone it stops the run (a loop of boxes could not be left otherwise);
-// a Yes/No box waits for its answer.
+// OK alone it is OK and the run goes on (a loop of such boxes ends at the
+// run's limit of boxes); a Yes/No box waits for its answer.
 struct EscCase {
     const char* name;
     int style;
@@ -214,8 +214,8 @@ TEST_P(EscOnABox, AnswersAsTheBoxAllows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, EscOnABox,
-    ::testing::Values(EscCase{"OkAloneStopsTheRun", platform::vbOKOnly, false, QString(),
-                              QStringLiteral("Program stopped.")},
+    ::testing::Values(EscCase{"OkAloneAnswersOk", platform::vbOKOnly, false,
+                              QStringLiteral("\r\n%1").arg(platform::vbOK), QString()},
                       EscCase{"OkCancelAnswersCancel", platform::vbOKCancel, false,
                               QStringLiteral("\r\n%1").arg(platform::vbCancel), QString()},
                       EscCase{"YesNoCancelAnswersCancel", platform::vbYesNoCancel, false,

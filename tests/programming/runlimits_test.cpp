@@ -2,6 +2,7 @@
 // and input boxes left with Esc or shown without end, memory counted at what
 // it costs and given back, a time limit that holds through long single steps,
 // and a run pane that says which of its limits dropped output.
+#include "platform/boxes.h"
 #include "platform/services.h"
 #include "programming/basicrunner.h"
 #include "programming/programming.h"
@@ -11,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstddef>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -129,20 +132,39 @@ struct LimitsFixture : ::testing::Test {
 
 // ---- Dialogs ----------------------------------------------------------------------------
 
-const QString StoppedMessage = QStringLiteral("Program stopped.");
 const QString TooManyDialogsMessage =
     QStringLiteral("Program stopped: one run may show at most 1,000 message and input boxes.");
+
+// How the student leaves a box that the test shows for real.
+enum class Leave { Esc, CloseBox };
+
+// What the box of `call` answers when the student leaves it with Esc or its
+// close box: the real box, shown without waiting for it.
+int leftBox(const platform::MsgBoxCall& call, Leave how) {
+    platform::MsgBoxDialog box(call.prompt, call.buttons, call.title);
+    box.show();
+    if (how == Leave::Esc) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&box, &esc);
+    } else {
+        box.close();
+    }
+    const int answer = box.isVisible() ? -1 : box.answer();
+    box.hide();
+    return answer;
+}
 
 struct DialogCase {
     const char* name;
     const char* program;
-    int closeAt;   // the program box the student leaves with Esc or the close box (0: none)
+    int leaveAt;   // the program box the student leaves with Esc or the close box (0: none)
     int cancelAt;  // the program box the student answers with Cancel (0: none)
     // What the student sees: the boxes the program showed, the run's message
     // (empty: none) and the run pane's last line.
     int shown;
     QString message;
     const char* lastLine;
+    Leave how = Leave::Esc;
 };
 
 struct Dialogs : LimitsFixture, ::testing::WithParamInterface<DialogCase> {};
@@ -150,10 +172,7 @@ struct Dialogs : LimitsFixture, ::testing::WithParamInterface<DialogCase> {};
 TEST_P(Dialogs, ALoopOfDialogsCanAlwaysBeLeft) {
     const DialogCase& c = GetParam();
     answer = [&c](const platform::MsgBoxCall& call, int k) {
-        if (k == c.closeAt) {
-            EXPECT_TRUE(call.closeReported) << "the box must say when it was closed";
-            return int(platform::vbClosed);
-        }
+        if (k == c.leaveAt) return leftBox(call, c.how);
         if (k == c.cancelAt) return int(platform::vbCancel);
         return (call.buttons & 7) == platform::vbYesNo ? int(platform::vbYes) : int(platform::vbOK);
     };
@@ -166,11 +185,22 @@ TEST_P(Dialogs, ALoopOfDialogsCanAlwaysBeLeft) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, Dialogs,
     ::testing::Values(
-        DialogCase{"EscOnAnOkOnlyBoxStops",
-                   "START\r\nDO\r\nN = N + 1\r\nPRINT N\r\nMsgBox \"Hello\"\r\nLOOP\r\nFINISH", 3, 0, 3,
-                   StoppedMessage, "3"},
-        DialogCase{"EscOnTheFirstBoxStops", "START\r\nDO\r\nMsgBox \"Hello\"\r\nLOOP\r\nFINISH", 1, 0, 1,
-                   StoppedMessage, ""},
+        // A box with OK alone answers OK however it is left, and the run goes on.
+        DialogCase{"EscOnAnOkOnlyBoxAnswersOk",
+                   "START\r\nPRINT \"answered \" & MsgBox(\"Hello\")\r\nFINISH", 1, 0, 1, QString(),
+                   "answered 1"},
+        DialogCase{"CloseBoxOfAnOkOnlyBoxAnswersOk",
+                   "START\r\nA = MsgBox(\"Hello\", vbOKOnly + vbInformation)\r\n"
+                   "PRINT \"answered \" & A\r\nFINISH",
+                   1, 0, 1, QString(), "answered 1", Leave::CloseBox},
+        DialogCase{"EscOnAnOkCancelBoxIsCancel",
+                   "START\r\nDO\r\nN = N + 1\r\nIF MsgBox(\"Again?\", 1) = 2 THEN EXIT DO\r\nLOOP\r\n"
+                   "PRINT \"left after \" & N\r\nFINISH",
+                   3, 0, 3, QString(), "left after 3"},
+        // Esc does not leave a loop of boxes with OK alone: the limit of the run does.
+        DialogCase{"EscInALoopOfOkOnlyBoxesGoesOnToTheLimit",
+                   "START\r\nDO\r\nN = N + 1\r\nPRINT N\r\nMsgBox \"Hello\"\r\nLOOP\r\nFINISH", 3, 0,
+                   BasicRunner::DialogLimit, TooManyDialogsMessage, "1001"},
         DialogCase{"OkForeverStopsAfterTheLimit",
                    "START\r\nDO\r\nN = N + 1\r\nPRINT N\r\nMsgBox \"Hello\"\r\nLOOP\r\nFINISH", 0, 0,
                    BasicRunner::DialogLimit, TooManyDialogsMessage, "1001"},
