@@ -577,7 +577,9 @@ std::unique_ptr<Stmt> Compiler::declarations(ast::Stmt& st, Scope& s) {
 
 void Compiler::checkConstantValue(const ast::Expr& e, Scope& s) const {
     switch (e.kind) {
-    case ast::ExprKind::Literal: return;
+    case ast::ExprKind::Literal:
+        if (e.value.isObject()) break;  // Nothing is no value
+        return;
     case ast::ExprKind::Paren:
     case ast::ExprKind::Unary: checkConstantValue(*e.object, s); return;
     case ast::ExprKind::Binary:

@@ -158,6 +158,7 @@ const ProgramCase kConstants[] = {
      kLiteralConstant,
      4},
     {"AFunctionIsNoConstant", {"START", "PRINT 1", "Const C = Len(\"abc\")", "FINISH"}, {}, kLiteralConstant, 3},
+    {"NothingIsNoConstant", {"START", "PRINT 1", "Const C = Nothing", "FINISH"}, {}, kLiteralConstant, 3},
     {"AnIsComparisonIsNoConstant",
      {"START", "Const C = Nothing Is Nothing", "FINISH"},
      {},
