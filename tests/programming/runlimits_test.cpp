@@ -1,8 +1,7 @@
 // How the BASIC window ends runs that would not end by themselves: message
-// and input boxes left with Esc or shown without end, memory counted at what
+// and input boxes shown without end, memory counted at what
 // it costs and given back, a time limit that holds through long single steps,
 // and a run pane that says which of its limits dropped output.
-#include "platform/boxes.h"
 #include "platform/services.h"
 #include "programming/basicrunner.h"
 #include "programming/programming.h"
@@ -12,8 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstddef>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -135,36 +132,18 @@ struct LimitsFixture : ::testing::Test {
 const QString TooManyDialogsMessage =
     QStringLiteral("Program stopped: one run may show at most 1,000 message and input boxes.");
 
-// How the student leaves a box that the test shows for real.
-enum class Leave { Esc, CloseBox };
-
-// What the box of `call` answers when the student leaves it with Esc or its
-// close box: the real box, shown without waiting for it.
-int leftBox(const platform::MsgBoxCall& call, Leave how) {
-    platform::MsgBoxDialog box(call.prompt, call.buttons, call.title);
-    box.show();
-    if (how == Leave::Esc) {
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&box, &esc);
-    } else {
-        box.close();
-    }
-    const int answer = box.isVisible() ? -1 : box.answer();
-    box.hide();
-    return answer;
-}
-
+// Esc and the close box of a box with OK alone answer OK, as its button
+// does (the real boxes are tried in fittedboxes_test): a loop of such boxes
+// is left by the run's limit of boxes.
 struct DialogCase {
     const char* name;
     const char* program;
-    int leaveAt;   // the program box the student leaves with Esc or the close box (0: none)
     int cancelAt;  // the program box the student answers with Cancel (0: none)
     // What the student sees: the boxes the program showed, the run's message
     // (empty: none) and the run pane's last line.
     int shown;
     QString message;
     const char* lastLine;
-    Leave how = Leave::Esc;
 };
 
 struct Dialogs : LimitsFixture, ::testing::WithParamInterface<DialogCase> {};
@@ -172,7 +151,6 @@ struct Dialogs : LimitsFixture, ::testing::WithParamInterface<DialogCase> {};
 TEST_P(Dialogs, ALoopOfDialogsCanAlwaysBeLeft) {
     const DialogCase& c = GetParam();
     answer = [&c](const platform::MsgBoxCall& call, int k) {
-        if (k == c.leaveAt) return leftBox(call, c.how);
         if (k == c.cancelAt) return int(platform::vbCancel);
         return (call.buttons & 7) == platform::vbYesNo ? int(platform::vbYes) : int(platform::vbOK);
     };
@@ -185,40 +163,27 @@ TEST_P(Dialogs, ALoopOfDialogsCanAlwaysBeLeft) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, Dialogs,
     ::testing::Values(
-        // A box with OK alone answers OK however it is left, and the run goes on.
-        DialogCase{"EscOnAnOkOnlyBoxAnswersOk",
-                   "START\r\nPRINT \"answered \" & MsgBox(\"Hello\")\r\nFINISH", 1, 0, 1, QString(),
-                   "answered 1"},
-        DialogCase{"CloseBoxOfAnOkOnlyBoxAnswersOk",
-                   "START\r\nA = MsgBox(\"Hello\", vbOKOnly + vbInformation)\r\n"
-                   "PRINT \"answered \" & A\r\nFINISH",
-                   1, 0, 1, QString(), "answered 1", Leave::CloseBox},
-        DialogCase{"EscOnAnOkCancelBoxIsCancel",
-                   "START\r\nDO\r\nN = N + 1\r\nIF MsgBox(\"Again?\", 1) = 2 THEN EXIT DO\r\nLOOP\r\n"
-                   "PRINT \"left after \" & N\r\nFINISH",
-                   3, 0, 3, QString(), "left after 3"},
-        // Esc does not leave a loop of boxes with OK alone: the limit of the run does.
-        DialogCase{"EscInALoopOfOkOnlyBoxesGoesOnToTheLimit",
-                   "START\r\nDO\r\nN = N + 1\r\nPRINT N\r\nMsgBox \"Hello\"\r\nLOOP\r\nFINISH", 3, 0,
-                   BasicRunner::DialogLimit, TooManyDialogsMessage, "1001"},
         DialogCase{"OkForeverStopsAfterTheLimit",
-                   "START\r\nDO\r\nN = N + 1\r\nPRINT N\r\nMsgBox \"Hello\"\r\nLOOP\r\nFINISH", 0, 0,
+                   "START\r\nDO\r\nN = N + 1\r\nPRINT N\r\nMsgBox \"Hello\"\r\nLOOP\r\nFINISH", 0,
                    BasicRunner::DialogLimit, TooManyDialogsMessage, "1001"},
+        DialogCase{"OkAnsweredForeverStopsAfterTheLimit",
+                   "START\r\nDO\r\nPRINT MsgBox(\"Hello\", vbOKOnly + vbExclamation)\r\nLOOP\r\nFINISH", 0,
+                   BasicRunner::DialogLimit, TooManyDialogsMessage, "1"},
         DialogCase{"YesForeverStopsAfterTheLimit",
-                   "START\r\nDO\r\nN = N + 1\r\nPRINT N\r\nA = MsgBox(\"Again?\", 4)\r\nLOOP\r\nFINISH", 0, 0,
+                   "START\r\nDO\r\nN = N + 1\r\nPRINT N\r\nA = MsgBox(\"Again?\", 4)\r\nLOOP\r\nFINISH", 0,
                    BasicRunner::DialogLimit, TooManyDialogsMessage, "1001"},
         DialogCase{"InputForeverStopsAfterTheLimit",
-                   "START\r\nDO\r\nINPUT Number please, A\r\nPRINT A\r\nLOOP\r\nFINISH", 0, 0,
+                   "START\r\nDO\r\nINPUT Number please, A\r\nPRINT A\r\nLOOP\r\nFINISH", 0,
                    BasicRunner::DialogLimit, TooManyDialogsMessage, "1000"},
         DialogCase{"InputAndMessageBoxesCountTogether",
-                   "START\r\nDO\r\nINPUT Number please, A\r\nMsgBox A\r\nPRINT A\r\nLOOP\r\nFINISH", 0, 0,
+                   "START\r\nDO\r\nINPUT Number please, A\r\nMsgBox A\r\nPRINT A\r\nLOOP\r\nFINISH", 0,
                    BasicRunner::DialogLimit, TooManyDialogsMessage, "500"},
         DialogCase{"CancelOnAnOkCancelBoxIsTheProgramsAnswer",
                    "START\r\nDO\r\nN = N + 1\r\nIF MsgBox(\"Again?\", 1) = 2 THEN EXIT DO\r\nLOOP\r\n"
                    "PRINT \"left after \" & N\r\nFINISH",
-                   0, 2, 2, QString(), "left after 2"},
+                   2, 2, QString(), "left after 2"},
         DialogCase{"ExactlyTheLimitRunsToItsEnd",
-                   "START\r\nFOR I = 1 TO 1000\r\nMsgBox I\r\nNEXT\r\nPRINT \"done\"\r\nFINISH", 0, 0,
+                   "START\r\nFOR I = 1 TO 1000\r\nMsgBox I\r\nNEXT\r\nPRINT \"done\"\r\nFINISH", 0,
                    BasicRunner::DialogLimit, QString(), "done"}),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
