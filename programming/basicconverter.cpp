@@ -216,8 +216,9 @@ bool convertStatements(const QString& line, QString& out) {
         }
         if (atStart && c != QLatin1Char(' ') && c != QLatin1Char('\t')) {
             atStart = false;
-            const auto k = std::find_if(std::begin(StatementKeywords), std::end(StatementKeywords),
-                                        [&](const StatementKeyword& w) { return wordAt(rest, i, w.word, Qt::CaseSensitive); });
+            const auto k =
+                std::find_if(std::begin(StatementKeywords), std::end(StatementKeywords),
+                             [&](const StatementKeyword& w) { return wordAt(rest, i, w.word, Qt::CaseSensitive); });
             if (k != std::end(StatementKeywords)) {
                 const qsizetype end = statementEnd(rest, map, i, k->word == QLatin1String("INPUT"));
                 QString statement = rest.mid(i, end - i);

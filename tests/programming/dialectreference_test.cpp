@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <ostream>
 #include <vector>
 
@@ -38,6 +39,12 @@ struct ProgramCase {
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
+
+// A failing case reads as its name.
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
 
 // Every program box the test answers, and what it asked for.
 struct BoxAnswer {
@@ -131,7 +138,7 @@ const ProgramCase kErrValues[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ErrValues, Dialect, ::testing::ValuesIn(kErrValues),
-                         [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+                         caseName<ProgramCase>);
 
 // ---- Constants -------------------------------------------------------------------------
 
@@ -167,7 +174,7 @@ const ProgramCase kConstants[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Constants, Dialect, ::testing::ValuesIn(kConstants),
-                         [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+                         caseName<ProgramCase>);
 
 // ---- PRINT, LET and INPUT wherever a statement stands ----------------------------------
 
@@ -193,7 +200,7 @@ const ProgramCase kStatements[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Statements, Dialect, ::testing::ValuesIn(kStatements),
-                         [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+                         caseName<ProgramCase>);
 
 // ---- Errors raised by the program ------------------------------------------------------
 
@@ -221,7 +228,7 @@ const ProgramCase kRaised[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Raised, Dialect, ::testing::ValuesIn(kRaised),
-                         [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+                         caseName<ProgramCase>);
 
 // ---- The message box constants ---------------------------------------------------------
 
@@ -254,7 +261,7 @@ TEST_P(BoxConstants, IsDefinedWithItsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MessageBox, BoxConstants, ::testing::ValuesIn(kBoxConstants),
-                         [](const ::testing::TestParamInfo<NamedConstant>& info) { return std::string(info.param.name); });
+                         caseName<NamedConstant>);
 
 // A textbook box: every part of its buttons argument named, the answer kept.
 TEST_F(DialectFixture, ATextbookBoxWithEveryPartNamedIsShownAsAsked) {
