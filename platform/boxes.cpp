@@ -259,7 +259,7 @@ MsgBoxDialog::MsgBoxDialog(const QString& prompt, int style, const QString& titl
     for (const Button& b : buttons) {
         QPushButton* button = addButton(QString::fromLatin1(b.text));
         m_choices.push_back({button, b.answer});
-        connect(button, &QAbstractButton::clicked, this, [this, answer = b.answer] { choose(answer, false); });
+        connect(button, &QAbstractButton::clicked, this, [this, answer = b.answer] { choose(answer); });
         if (b.answer == vbCancel) m_escapeAnswer = vbCancel;
     }
     // Esc answers Cancel; on a box with OK alone it answers OK. Yes/No and
@@ -320,12 +320,11 @@ void MsgBoxDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void MsgBoxDialog::reject() {
-    if (m_escapeAnswer >= 0) choose(m_escapeAnswer, true);
+    if (m_escapeAnswer >= 0) choose(m_escapeAnswer);
 }
 
-void MsgBoxDialog::choose(int answer, bool closed) {
+void MsgBoxDialog::choose(int answer) {
     m_answer = answer;
-    m_closed = closed;
     done(answer);
 }
 

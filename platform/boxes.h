@@ -94,8 +94,6 @@ class MsgBoxDialog : public FittedBox {
 public:
     MsgBoxDialog(const QString& prompt, int style, const QString& title, QWidget* parent = nullptr);
     int answer() const { return m_answer; }
-    // True when the box was left with Esc or its close box rather than a button.
-    bool closedWithoutAButton() const { return m_closed; }
     // The button that gives `answer`, or none.
     QAbstractButton* button(int answer) const;
 
@@ -113,11 +111,10 @@ private:
         QAbstractButton* button;
         int answer;
     };
-    void choose(int answer, bool closed);
+    void choose(int answer);
     std::vector<Choice> m_choices;
     int m_escapeAnswer = -1;  // what Esc and the close box answer; none: they do nothing
     int m_answer = 0;
-    bool m_closed = false;
 };
 
 // An input box: the prompt, an entry box with the default text, OK and Cancel.

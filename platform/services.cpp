@@ -27,8 +27,6 @@ int g_lastReseedSecond = -1;  // the second of the last reseed from the clock
 int realMsgBox(const MsgBoxCall& call) {
     MsgBoxDialog box(call.prompt, call.buttons, call.title, g_dialogParent);
     box.exec();
-    // Esc or the close box of a box with OK alone, where the caller asked to know.
-    if (call.closeReported && (call.buttons & 0x7) == vbOKOnly && box.closedWithoutAButton()) return vbClosed;
     return box.answer();
 }
 
@@ -61,10 +59,6 @@ int showMsgBox(MsgBoxCall call) {
 }  // namespace
 
 int MsgBox(const QString& prompt, int buttons, const QString& title) { return showMsgBox({prompt, buttons, title}); }
-
-int MsgBoxOrClosed(const QString& prompt, int buttons, const QString& title) {
-    return showMsgBox({prompt, buttons, title, true});
-}
 
 int openMsgBoxCount() { return g_openMsgBoxes; }
 

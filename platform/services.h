@@ -25,18 +25,11 @@ struct MsgBoxCall {
     QString prompt;
     int buttons = 0;
     QString title;
-    // Asked through MsgBoxOrClosed: the box may answer vbClosed.
-    bool closeReported = false;
 };
 
 using MsgBoxHandler = std::function<int(const MsgBoxCall&)>;
 // Shows a message box (or hands it to the installed handler) and returns the answer.
 int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString());
-// The answer of MsgBoxOrClosed when the student pressed Esc or the close
-// box on a message box with OK alone (where these would otherwise mean OK).
-constexpr int vbClosed = 0;
-// MsgBox, except that Esc or the close box of a box with OK alone answers vbClosed.
-int MsgBoxOrClosed(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString());
 void setMsgBoxHandler(MsgBoxHandler handler);  // empty restores the real dialog
 const std::vector<MsgBoxCall>& msgBoxLog();    // every message box asked for
 // How many message boxes are open now (nested ones count each); a timer

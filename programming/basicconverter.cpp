@@ -1,6 +1,8 @@
 #include "programming/basicconverter.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace tavimo {
@@ -146,6 +148,112 @@ void ConvertLetLine(QString& s) {
     if (nameLength >= 0) s = mid(copy, 5, nameLength) + QStringLiteral(" = ") + s;
 }
 
+namespace {
+
+// True when `word` stands at `i` of `line` as a whole word.
+bool wordAt(const QString& line, qsizetype i, QLatin1String word, Qt::CaseSensitivity cs) {
+    if (i > 0 && isWordChar(line.at(i - 1))) return false;
+    const qsizetype end = i + word.size();
+    if (end > line.size() || QStringView(line).mid(i, word.size()).compare(word, cs) != 0) return false;
+    return end == line.size() || !isWordChar(line.at(end));
+}
+
+// The keywords that stand for statements, each with the rule that rewrites it.
+struct StatementKeyword {
+    QLatin1String word;
+    void (*convert)(QString&);
+};
+const StatementKeyword StatementKeywords[] = {
+    {QLatin1String("INPUT"), ConvertInputLine},
+    {QLatin1String("PRINT"), ConvertPrintLine},
+    {QLatin1String("LET"), ConvertLetLine},
+};
+
+// Where the statement that begins at `from` ends: at a ":" of the code, at
+// the ELSE of a one-line If, at a comment or at the end of the line. The
+// prompt of an INPUT statement is plain text up to its comma, whatever it
+// holds.
+qsizetype statementEnd(const QString& line, const std::vector<Region>& map, qsizetype from, bool input) {
+    if (input) {
+        const qsizetype comma = line.indexOf(QLatin1Char(','), from);
+        if (comma >= 0) {
+            // What follows the comma is code, read afresh.
+            const QString rest = line.mid(comma + 1);
+            const qsizetype end = statementEnd(rest, regionsOf(rest), 0, false);
+            return comma + 1 + end;
+        }
+    }
+    for (qsizetype k = from; k < line.size(); ++k) {
+        if (map[k] == Region::Comment) return k;
+        if (map[k] != Region::Code) continue;
+        if (line.at(k) == QLatin1Char(':') || wordAt(line, k, QLatin1String("ELSE"), Qt::CaseInsensitive)) return k;
+    }
+    return line.size();
+}
+
+// Rewrites the INPUT, PRINT and LET statements of a trimmed line wherever a
+// statement begins: at the start of the line, after a ":" and after the THEN
+// or ELSE of a one-line If ("IF X > 2 THEN LET Y = 5", "FOR I = 1 TO 3:
+// PRINT I: NEXT"). Returns false when the line holds none.
+bool convertStatements(const QString& line, QString& out) {
+    QString rest = line;
+    std::vector<Region> map = regionsOf(rest);
+    bool converted = false;
+    bool atStart = true;  // a statement may begin at the next character that is no space
+    out.clear();
+    qsizetype i = 0;
+    while (i < rest.size()) {
+        const QChar c = rest.at(i);
+        if (map[i] == Region::Comment) {
+            out += rest.mid(i);
+            break;
+        }
+        if (map[i] == Region::Text) {
+            out += c;
+            atStart = false;
+            ++i;
+            continue;
+        }
+        if (atStart && c != QLatin1Char(' ') && c != QLatin1Char('\t')) {
+            atStart = false;
+            const auto k =
+                std::find_if(std::begin(StatementKeywords), std::end(StatementKeywords),
+                             [&](const StatementKeyword& w) { return wordAt(rest, i, w.word, Qt::CaseSensitive); });
+            if (k != std::end(StatementKeywords)) {
+                const qsizetype end = statementEnd(rest, map, i, k->word == QLatin1String("INPUT"));
+                QString statement = rest.mid(i, end - i);
+                qsizetype kept = statement.size();
+                while (kept > 0 && statement.at(kept - 1) == QLatin1Char(' ')) --kept;
+                const QString spaces = statement.mid(kept);
+                statement.truncate(kept);
+                k->convert(statement);
+                out += statement + spaces;
+                converted = true;
+                // The rest of the line is read afresh: an INPUT prompt may
+                // hold what would otherwise read as a string or a comment.
+                rest = rest.mid(end);
+                map = regionsOf(rest);
+                i = 0;
+                continue;
+            }
+        }
+        if (c == QLatin1Char(':')) {
+            atStart = true;
+        } else if (wordAt(rest, i, QLatin1String("THEN"), Qt::CaseInsensitive) ||
+                   wordAt(rest, i, QLatin1String("ELSE"), Qt::CaseInsensitive)) {
+            out += rest.mid(i, 4);
+            i += 4;
+            atStart = true;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return converted;
+}
+
+}  // namespace
+
 void ConvertProgram(QString& text) {
     if (basic::holdsMain(text)) return;
     const QString trimmed = basic::trimSpaces(text);
@@ -158,18 +266,7 @@ void ConvertProgram(QString& text) {
         QString s = basic::trimSpaces(line);
         if (basic::findKeyword(s, QStringLiteral("START")) >= 0) line = QStringLiteral("Sub Main()");
         if (basic::findKeyword(s, QStringLiteral("FINISH")) >= 0) line = QStringLiteral("End Sub");
-        if (basic::findKeyword(s, QStringLiteral("INPUT")) >= 0) {
-            ConvertInputLine(s);
-            line = s;
-        }
-        if (basic::findKeyword(s, QStringLiteral("PRINT")) >= 0) {
-            ConvertPrintLine(s);
-            line = s;
-        }
-        if (basic::findKeyword(s, QStringLiteral("LET")) >= 0) {
-            ConvertLetLine(s);
-            line = s;
-        }
+        if (QString statements; convertStatements(s, statements)) line = statements;
         if (!line.endsWith(CrLf)) line += CrLf;
     }
     text = lines.join(QLatin1Char(' '));

@@ -119,9 +119,12 @@ BasicRunner::Report BasicRunner::errorReport(const script::ScriptErrorInfo& info
     if (info.number != 0) {
         // A program may raise an error with a description of any length
         // (Err.Raise): the box shows its start, as a message box of the
-        // program would.
-        QString prompt = script::shownInDialog(info.description) + QStringLiteral("\r\nIn Row ") +
-                         QString::number(info.line);
+        // program would. One raised with no description at all is named by
+        // its number.
+        const QString shown = info.description.trimmed().isEmpty()
+                                  ? QStringLiteral("Error ") + QString::number(info.number)
+                                  : script::shownInDialog(info.description);
+        QString prompt = shown + QStringLiteral("\r\nIn Row ") + QString::number(info.line);
         if (program.contains(QStringLiteral("()"))) prompt += QStringLiteral(", column ") + QString::number(info.column);
         return {prompt, QStringLiteral("Error in program")};
     }

@@ -95,9 +95,8 @@ public:
     static constexpr int DialogLimit = 1000;
 
     // Converts `program` (the program pane's text), runs it and reports a
-    // failure in a message box. Cancel on an input box, and Esc or the close
-    // box on a message box with OK alone, stop the run with the message
-    // "Program stopped."; so does a run that would show more than
+    // failure in a message box. Cancel on an input box stops the run with the
+    // message "Program stopped."; so does a run that would show more than
     // DialogLimit dialogs, with a message that says so. When the run ends,
     // what its variables held goes back to the system. Returns the converted
     // text; false in `ok` when the run failed or was stopped.

@@ -476,7 +476,12 @@ Variant fnIsDate(EngineCore&, Args a) {
 }
 
 Variant fnTypeName(EngineCore&, Args a) { return Variant(a[0].typeName()); }
-Variant fnVarType(EngineCore&, Args a) { return Variant::integer(static_cast<std::int16_t>(a[0].varType())); }
+Variant fnVarType(EngineCore&, Args a) {
+    // An object with a default property (Err) gives the type of that
+    // property's value; any other object is vbObject.
+    const Variant value = a[0].isObject() ? a[0].letValue() : a[0];
+    return Variant::integer(static_cast<std::int16_t>(value.varType()));
+}
 
 // ---- dates ------------------------------------------------------------
 
@@ -500,9 +505,17 @@ Variant fnHour(EngineCore&, Args a) { return Variant::integer(static_cast<std::i
 Variant fnMinute(EngineCore&, Args a) { return Variant::integer(static_cast<std::int16_t>(timeOf(dateArg(a[0])).minute())); }
 Variant fnSecond(EngineCore&, Args a) { return Variant::integer(static_cast<std::int16_t>(timeOf(dateArg(a[0])).second())); }
 
+// A firstdayofweek argument, Sunday 1 ... Saturday 7; 0 (vbUseSystemDayOfWeek)
+// is the first day of the week where the student lives.
+int firstDayArg(const Variant& v) {
+    const int first = wholeArg(v);
+    if (first < 0 || first > 7) raise(errc::InvalidCall);
+    if (first == 0) return QLocale::system().firstDayOfWeek() % 7 + 1;  // Qt: Monday 1 ... Sunday 7
+    return first;
+}
+
 Variant fnWeekday(EngineCore&, Args a) {
-    const int first = a.size() > 1 ? wholeArg(a[1]) : 1;
-    if (first < 1 || first > 7) raise(errc::InvalidCall);
+    const int first = a.size() > 1 ? firstDayArg(a[1]) : 1;
     const int sundayBased = dateOf(dateArg(a[0])).dayOfWeek() % 7 + 1;  // Sunday 1 ... Saturday 7
     return Variant::integer(static_cast<std::int16_t>((sundayBased - first + 7) % 7 + 1));
 }
@@ -529,7 +542,7 @@ Variant fnWeekdayName(EngineCore&, Args a) {
     const int d = wholeArg(a[0]);
     if (d < 1 || d > 7) raise(errc::InvalidCall);
     const bool brief = a.size() > 1 && a[1].toBool();
-    const int first = a.size() > 2 ? wholeArg(a[2]) : 1;
+    const int first = a.size() > 2 ? firstDayArg(a[2]) : 1;
     const int sundayBased = (d - 1 + first - 1) % 7 + 1;     // 1 Sunday
     const int qtDay = sundayBased == 1 ? 7 : sundayBased - 1;  // 1 Monday ... 7 Sunday
     return Variant(QLocale::system().dayName(qtDay, brief ? QLocale::ShortFormat : QLocale::LongFormat));
@@ -556,18 +569,10 @@ Variant fnMsgBox(EngineCore& core, Args a) {
     const QString prompt = dialogText(a[0]);
     const int buttons = a.size() > 1 ? wholeArg(a[1]) : 0;
     const QString title = a.size() > 2 ? dialogText(a[2]) : QString();
-    if (!core.stopOnCancel()) {
-        const int answer = core.inDialog([&] { return platform::MsgBox(prompt, buttons, title); });
-        return Variant::integer(static_cast<std::int16_t>(answer));
-    }
-    // Esc or the close box on a box with OK alone stops the run, as Cancel on
-    // an input box does: otherwise a loop of message boxes could not be left.
-    const int answer = core.inDialog([&] { return platform::MsgBoxOrClosed(prompt, buttons, title); });
-    if (answer == platform::vbClosed) {
-        ScriptError stop = ScriptError::make(errc::Stopped);
-        stop.setFatal();
-        throw stop;
-    }
+    // Esc and the close box of a box with OK alone answer OK, as the box's
+    // only button does: the run goes on (a loop of boxes ends at the run's
+    // limit of dialogs).
+    const int answer = core.inDialog([&] { return platform::MsgBox(prompt, buttons, title); });
     return Variant::integer(static_cast<std::int16_t>(answer));
 }
 
@@ -700,12 +705,15 @@ bool findConstant(const QString& lowerName, Variant& out) {
             {"vbOKOnly", 0}, {"vbOKCancel", 1}, {"vbAbortRetryIgnore", 2}, {"vbYesNoCancel", 3}, {"vbYesNo", 4},
             {"vbRetryCancel", 5}, {"vbCritical", 16}, {"vbQuestion", 32}, {"vbExclamation", 48},
             {"vbInformation", 64}, {"vbDefaultButton1", 0}, {"vbDefaultButton2", 256}, {"vbDefaultButton3", 512},
+            {"vbDefaultButton4", 768}, {"vbApplicationModal", 0}, {"vbSystemModal", 4096},
             {"vbOK", 1}, {"vbCancel", 2}, {"vbAbort", 3}, {"vbRetry", 4}, {"vbIgnore", 5}, {"vbYes", 6},
             {"vbNo", 7}, {"vbEmpty", 0}, {"vbNull", 1}, {"vbInteger", 2}, {"vbLong", 3}, {"vbSingle", 4},
             {"vbDouble", 5}, {"vbCurrency", 6}, {"vbDate", 7}, {"vbString", 8}, {"vbObject", 9}, {"vbError", 10},
             {"vbBoolean", 11}, {"vbVariant", 12}, {"vbByte", 17}, {"vbArray", 8192}, {"vbSunday", 1},
             {"vbMonday", 2}, {"vbTuesday", 3}, {"vbWednesday", 4}, {"vbThursday", 5}, {"vbFriday", 6},
-            {"vbSaturday", 7}, {"vbBlack", 0}, {"vbRed", 255}, {"vbGreen", 65280}, {"vbYellow", 65535},
+            {"vbSaturday", 7}, {"vbUseSystemDayOfWeek", 0}, {"vbFirstJan1", 1}, {"vbFirstFourDays", 2},
+            {"vbFirstFullWeek", 3}, {"vbDataObject", 13}, {"vbDecimal", 14}, {"vbBlack", 0}, {"vbRed", 255},
+            {"vbGreen", 65280}, {"vbYellow", 65535},
             {"vbBlue", 16711680}, {"vbMagenta", 16711935}, {"vbCyan", 16776960}, {"vbWhite", 16777215},
             {"vbObjectError", -2147221504}, {"vbGeneralDate", 0}, {"vbLongDate", 1}, {"vbShortDate", 2},
             {"vbLongTime", 3}, {"vbShortTime", 4},

@@ -556,6 +556,7 @@ std::unique_ptr<Stmt> Compiler::declarations(ast::Stmt& st, Scope& s) {
             decl.var = variable(d.name, s, true);
             decl.lower = d.name.toLower();
             decl.global = !s.inProc;
+            checkConstantValue(*d.value, s);
             decl.value = expr(*d.value, s);
             node->decls.push_back(std::move(decl));
         }
@@ -572,6 +573,28 @@ std::unique_ptr<Stmt> Compiler::declarations(ast::Stmt& st, Scope& s) {
         node->decls.push_back(std::move(decl));
     }
     return node;
+}
+
+void Compiler::checkConstantValue(const ast::Expr& e, Scope& s) const {
+    switch (e.kind) {
+    case ast::ExprKind::Literal:
+        if (e.value.isObject()) break;  // Nothing is no value
+        return;
+    case ast::ExprKind::Paren:
+    case ast::ExprKind::Unary: checkConstantValue(*e.object, s); return;
+    case ast::ExprKind::Binary:
+        if (e.opWord == Kw::Is) break;
+        checkConstantValue(*e.object, s);
+        checkConstantValue(*e.right, s);
+        return;
+    case ast::ExprKind::Name: {
+        const Binding b = resolve(e.name, s);
+        if (b.kind == Kind::Constant || ((b.kind == Kind::Local || b.kind == Kind::Global) && b.constant)) return;
+        break;
+    }
+    default: break;
+    }
+    throw ScriptError(errc::ExpectedLiteralConstant, errorText(errc::ExpectedLiteralConstant), e.line, e.column);
 }
 
 std::unique_ptr<Stmt> Compiler::loop(ast::Stmt& st, Scope& s) {

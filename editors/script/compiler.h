@@ -57,6 +57,11 @@ private:
     std::unique_ptr<Stmt> assignment(ast::Stmt& st, Scope& s);
     std::unique_ptr<Stmt> callStatement(ast::Stmt& st, Scope& s);
     std::unique_ptr<Stmt> declarations(ast::Stmt& st, Scope& s);
+    // A constant's value must be fixed when the code is compiled: literals and
+    // other constants, joined by any operator but Is. Anything else (a
+    // variable, a function, an object such as Err) is refused with
+    // Expected literal constant at its place.
+    void checkConstantValue(const ast::Expr& e, Scope& s) const;
     std::unique_ptr<Stmt> loop(ast::Stmt& st, Scope& s);
     std::unique_ptr<Stmt> select(ast::Stmt& st, Scope& s);
 

@@ -473,7 +473,11 @@ Flow DoNode::exec(Frame& f) const {
 }
 
 Flow SelectNode::exec(Frame& f) const {
-    const Variant value = subject->eval(f);
+    // The test expression is worked once: an object stands for the value of
+    // its default property as it is now (Select Case Err), whatever the Case
+    // expressions do to the object afterwards.
+    Variant value = subject->eval(f);
+    if (value.isObject()) value = value.letValue();
     for (const Clause& clause : clauses) {
         bool match = clause.isElse;
         for (const Item& item : clause.items) {

@@ -118,8 +118,8 @@ public:
     // window shows the output printed so far).
     void setBeforeDialog(std::function<void()> hook);
     // When on, Cancel (or Esc) on an input box stops the call with the fatal
-    // error Stopped instead of giving an empty text, and so do Esc and the
-    // close box on a message box with OK alone.
+    // error Stopped instead of giving an empty text. A message box answers
+    // as its buttons do either way (Esc on a box with OK alone is OK).
     void setStopOnCancel(bool on);
     // How many input and message boxes one call may show (0, the default:
     // any number); the next one stops the call with TooManyDialogs.

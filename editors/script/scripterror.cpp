@@ -56,6 +56,7 @@ const QHash<int, QString>& errorTexts() {
         {errc::InvalidExit, QStringLiteral("Invalid 'exit' statement")},
         {errc::NameRedefined, QStringLiteral("Name redefined")},
         {errc::ParenthesesInSubCall, QStringLiteral("Cannot use parentheses when calling a Sub")},
+        {errc::ExpectedLiteralConstant, QStringLiteral("Expected literal constant")},
         {errc::ExpectedIn, QStringLiteral("Expected 'In'")},
         {errc::UnexpectedNext, QStringLiteral("Unexpected 'Next'")},
     };

@@ -61,6 +61,7 @@ constexpr int LoopWithoutDo = 1038;
 constexpr int InvalidExit = 1039;
 constexpr int NameRedefined = 1041;
 constexpr int ParenthesesInSubCall = 1044;
+constexpr int ExpectedLiteralConstant = 1045;
 constexpr int ExpectedIn = 1046;
 constexpr int UnexpectedNext = 1055;
 }  // namespace errc

@@ -3,11 +3,15 @@
 // buttons.
 #include "platform/boxes.h"
 #include "platform/services.h"
+#include "tests/common/printqstring.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace msgbox_test {
 
@@ -56,5 +60,47 @@ TEST_P(MsgBoxTitle, TheBoxIsWideEnoughForItsTitle) {
 
 INSTANTIATE_TEST_SUITE_P(Titles, MsgBoxTitle, ::testing::ValuesIn(TitleCases),
                          [](const ::testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
+
+// The modality and default-button parts of a box's style leave its buttons
+// as they are: the default is the one asked for, or the first where the box
+// has fewer buttons.
+struct StyleCase {
+    const char* name;
+    int style;
+    std::vector<const char*> buttons;  // their texts, from left to right
+    int defaultButton;                 // from 0
+};
+
+const StyleCase StyleCases[] = {
+    {"OkSystemModal", platform::vbOKOnly + 4096, {"OK"}, 0},
+    {"OkFourthDefault", platform::vbOKOnly + 768, {"OK"}, 0},
+    {"YesNoCancelFourthDefault",
+     platform::vbYesNoCancel + platform::vbQuestion + 768 + 4096,
+     {"&Yes", "&No", "Cancel"},
+     0},
+    {"YesNoCancelThirdDefault", platform::vbYesNoCancel + 512 + 4096, {"&Yes", "&No", "Cancel"}, 2},
+    {"AbortRetryIgnoreSecondDefault", platform::vbAbortRetryIgnore + 256 + 0, {"&Abort", "&Retry", "&Ignore"}, 1},
+    {"OkCancelThirdDefault", platform::vbOKCancel + 512, {"OK", "Cancel"}, 0},
+};
+
+class MsgBoxStyle : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(MsgBoxStyle, ShowsTheButtonsOfItsSetWithTheDefaultAskedFor) {
+    const StyleCase& c = GetParam();
+    platform::MsgBoxDialog box(QStringLiteral("Go on?"), c.style, QStringLiteral("Box"));
+    std::vector<QString> texts;
+    int defaultButton = -1;
+    for (std::size_t i = 0; i < box.buttons().size(); ++i) {
+        texts.push_back(box.buttons()[i]->text());
+        if (box.buttons()[i]->isDefault()) defaultButton = int(i);
+    }
+    std::vector<QString> expected;
+    for (const char* text : c.buttons) expected.push_back(QString::fromLatin1(text));
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(defaultButton, c.defaultButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, MsgBoxStyle, ::testing::ValuesIn(StyleCases),
+                         [](const ::testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace msgbox_test

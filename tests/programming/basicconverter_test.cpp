@@ -14,7 +14,12 @@ const QString Q = QStringLiteral("\"");
 struct LineCase {
     const char* line;      // one program line
     const char* expected;  // what the converter hands the engine (without CR LF)
+    const char* name = nullptr;  // the case's name (none: its place in the table)
 };
+
+std::string caseName(const ::testing::TestParamInfo<LineCase>& info) {
+    return info.param.name ? std::string(info.param.name) : "Line" + std::to_string(info.index);
+}
 
 // Each line converted as a one-line program.
 QString convertLine(const QString& line) {
@@ -69,7 +74,32 @@ INSTANTIATE_TEST_SUITE_P(
         // "+" inside a quoted string stays as typed.
         LineCase{"PRINT \"2+2=\" & 4", "SHOW \"2+2=\" & 4"},
         LineCase{"LET T = \"a+b\" + 1", "T =  \"a+b\"  + 0 + 1"}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return "Line" + std::to_string(info.index); });
+    caseName);
+
+// PRINT, LET and INPUT are rewritten wherever a statement begins: after a
+// ":" and after the THEN or ELSE of a one-line If, each up to the end of its
+// own statement; elsewhere they stay as typed.
+INSTANTIATE_TEST_SUITE_P(
+    Statements, ConvertLine,
+    ::testing::Values(
+        LineCase{"IF Err THEN PRINT \"Error \" & Err", "IF Err THEN SHOW \"Error \" & Err", "PrintAfterThen"},
+        LineCase{"IF X > 2 THEN LET Y = 5", "IF X > 2 THEN Y =  5", "LetAfterThen"},
+        LineCase{"If X > 2 then PRINT X", "If X > 2 then SHOW X", "ThenInSmallLetters"},
+        LineCase{"FOR I = 1 TO 3: PRINT I: NEXT", "FOR I = 1 TO 3: SHOW I: NEXT", "PrintBetweenColons"},
+        LineCase{"IF A THEN PRINT A + 1 ELSE PRINT B + 2", "IF A THEN SHOW A  + 0 + 1 ELSE SHOW B  + 0 + 2",
+                 "PrintAfterThenAndElse"},
+        LineCase{"PRINT \"a: b\": PRINT 2+3", "SHOW \"a: b\": SHOW 2 + 0 +3", "TwoPrintsOnALine"},
+        LineCase{"X = A + B: LET Y = A + B: Z = A + B", "X = A + B: Y =  A  + 0 + B: Z = A + B",
+                 "SumsOnlyInTheirOwnStatement"},
+        LineCase{"INPUT Time (h:m), T: PRINT T", " T = InputBox(\"Time (h:m)\"): SHOW T", "InputPromptWithAColon"},
+        LineCase{"INPUT What's your name, N", " N = InputBox(\"What's your name\")", "InputPromptWithAnApostrophe"},
+        LineCase{"IF N = 0 THEN INPUT Number, N", "IF N = 0 THEN  N = InputBox(\"Number\")", "InputAfterThen"},
+        LineCase{"PRINT A + 1 ' add one + more", "SHOW A  + 0 + 1 ' add one + more", "CommentAfterAStatement"},
+        LineCase{"IF A THEN B = 1 ' then PRINT B", "IF A THEN B = 1 ' then PRINT B", "KeywordInACommentAfterThen"},
+        LineCase{"X = \"PRINT\": Y = \"LET\"", "X = \"PRINT\": Y = \"LET\"", "KeywordInAString"},
+        LineCase{"X = PRINT", "X = PRINT", "KeywordThatIsNoStatement"},
+        LineCase{"IF A THEN PRINT ELSEWHERE", "IF A THEN SHOW ELSEWHERE", "ElseWithinAWord"}),
+    caseName);
 
 TEST(ConvertProgram, KeepsOneLineForEveryLineOfThePane) {
     QString text = QStringLiteral("  START\r\n\r\nLET A = 1 + 2\r\n  x = 3\r\nPRINT A\r\nFINISH  ");

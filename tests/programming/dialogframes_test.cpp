@@ -135,7 +135,7 @@ const QString ProgramStopped = QStringLiteral("Program stopped.");
 const Reached Ways[] = {
     {"MessageBoxOfAProgram",
      [](DialogFrames& t) { return t.running("START\r\nMsgBox \"Hello\", 0, \"Greeting\"\r\nFINISH"); },
-     {QStringLiteral("Hello"), ProgramStopped}},
+     {QStringLiteral("Hello")}},
     {"QuestionOfAProgram",
      [](DialogFrames& t) { return t.running("START\r\nA = MsgBox(\"Go on?\", 3 + 32, \"Question\")\r\nFINISH"); },
      {QStringLiteral("Go on?")}},

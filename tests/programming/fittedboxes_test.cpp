@@ -182,15 +182,18 @@ INSTANTIATE_TEST_SUITE_P(Prompts, FittedBoxes,
                                     (std::get<2>(info.param) == Kind::Message ? "_MessageBox" : "_InputBox");
                          });
 
-// Esc on a program's message box: Cancel where the box has it; on a box with
-// OK alone it stops the run (a loop of boxes could not be left otherwise);
-// a Yes/No box waits for its answer.
+// Esc or the close box on a program's message box: Cancel where the box has
+// it; on a box with OK alone it is OK and the run goes on (a loop of such
+// boxes ends at the run's limit of boxes); a Yes/No box waits for its answer.
+enum class Leave { Esc, CloseBox };
+
 struct EscCase {
     const char* name;
     int style;
     bool staysOpen;       // Esc does nothing
     QString pane;         // what the run printed
     QString runMessage;   // the run's own message after the box, if any
+    Leave how = Leave::Esc;
 };
 
 struct EscOnABox : RealBoxes, ::testing::WithParamInterface<EscCase> {
@@ -202,8 +205,12 @@ TEST_P(EscOnABox, AnswersAsTheBoxAllows) {
     w->setProgramText(QStringLiteral("START\r\nA = MsgBox(\"Go on?\", %1, \"Box\")\r\nPRINT A\r\nFINISH").arg(c.style));
     bool stayedOpen = false;
     runAnswering([&](platform::FittedBox& box) {
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&box, &esc);
+        if (c.how == Leave::Esc) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&box, &esc);
+        } else {
+            box.close();
+        }
         stayedOpen = box.isVisible();
         if (stayedOpen) static_cast<platform::MsgBoxDialog&>(box).button(platform::vbNo)->click();
     });
@@ -214,8 +221,12 @@ TEST_P(EscOnABox, AnswersAsTheBoxAllows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, EscOnABox,
-    ::testing::Values(EscCase{"OkAloneStopsTheRun", platform::vbOKOnly, false, QString(),
-                              QStringLiteral("Program stopped.")},
+    ::testing::Values(EscCase{"OkAloneAnswersOk", platform::vbOKOnly, false,
+                              QStringLiteral("\r\n%1").arg(platform::vbOK), QString()},
+                      EscCase{"OkAloneClosedAnswersOk", platform::vbOKOnly + platform::vbInformation, false,
+                              QStringLiteral("\r\n%1").arg(platform::vbOK), QString(), Leave::CloseBox},
+                      EscCase{"OkCancelClosedAnswersCancel", platform::vbOKCancel, false,
+                              QStringLiteral("\r\n%1").arg(platform::vbCancel), QString(), Leave::CloseBox},
                       EscCase{"OkCancelAnswersCancel", platform::vbOKCancel, false,
                               QStringLiteral("\r\n%1").arg(platform::vbCancel), QString()},
                       EscCase{"YesNoCancelAnswersCancel", platform::vbYesNoCancel, false,

@@ -1,5 +1,5 @@
 // How the BASIC window ends runs that would not end by themselves: message
-// and input boxes left with Esc or shown without end, memory counted at what
+// and input boxes shown without end, memory counted at what
 // it costs and given back, a time limit that holds through long single steps,
 // and a run pane that says which of its limits dropped output.
 #include "platform/services.h"
@@ -129,14 +129,15 @@ struct LimitsFixture : ::testing::Test {
 
 // ---- Dialogs ----------------------------------------------------------------------------
 
-const QString StoppedMessage = QStringLiteral("Program stopped.");
 const QString TooManyDialogsMessage =
     QStringLiteral("Program stopped: one run may show at most 1,000 message and input boxes.");
 
+// Esc and the close box of a box with OK alone answer OK, as its button
+// does (the real boxes are tried in fittedboxes_test): a loop of such boxes
+// is left by the run's limit of boxes.
 struct DialogCase {
     const char* name;
     const char* program;
-    int closeAt;   // the program box the student leaves with Esc or the close box (0: none)
     int cancelAt;  // the program box the student answers with Cancel (0: none)
     // What the student sees: the boxes the program showed, the run's message
     // (empty: none) and the run pane's last line.
@@ -150,10 +151,6 @@ struct Dialogs : LimitsFixture, ::testing::WithParamInterface<DialogCase> {};
 TEST_P(Dialogs, ALoopOfDialogsCanAlwaysBeLeft) {
     const DialogCase& c = GetParam();
     answer = [&c](const platform::MsgBoxCall& call, int k) {
-        if (k == c.closeAt) {
-            EXPECT_TRUE(call.closeReported) << "the box must say when it was closed";
-            return int(platform::vbClosed);
-        }
         if (k == c.cancelAt) return int(platform::vbCancel);
         return (call.buttons & 7) == platform::vbYesNo ? int(platform::vbYes) : int(platform::vbOK);
     };
@@ -166,29 +163,27 @@ TEST_P(Dialogs, ALoopOfDialogsCanAlwaysBeLeft) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, Dialogs,
     ::testing::Values(
-        DialogCase{"EscOnAnOkOnlyBoxStops",
-                   "START\r\nDO\r\nN = N + 1\r\nPRINT N\r\nMsgBox \"Hello\"\r\nLOOP\r\nFINISH", 3, 0, 3,
-                   StoppedMessage, "3"},
-        DialogCase{"EscOnTheFirstBoxStops", "START\r\nDO\r\nMsgBox \"Hello\"\r\nLOOP\r\nFINISH", 1, 0, 1,
-                   StoppedMessage, ""},
         DialogCase{"OkForeverStopsAfterTheLimit",
-                   "START\r\nDO\r\nN = N + 1\r\nPRINT N\r\nMsgBox \"Hello\"\r\nLOOP\r\nFINISH", 0, 0,
+                   "START\r\nDO\r\nN = N + 1\r\nPRINT N\r\nMsgBox \"Hello\"\r\nLOOP\r\nFINISH", 0,
                    BasicRunner::DialogLimit, TooManyDialogsMessage, "1001"},
+        DialogCase{"OkAnsweredForeverStopsAfterTheLimit",
+                   "START\r\nDO\r\nPRINT MsgBox(\"Hello\", vbOKOnly + vbExclamation)\r\nLOOP\r\nFINISH", 0,
+                   BasicRunner::DialogLimit, TooManyDialogsMessage, "1"},
         DialogCase{"YesForeverStopsAfterTheLimit",
-                   "START\r\nDO\r\nN = N + 1\r\nPRINT N\r\nA = MsgBox(\"Again?\", 4)\r\nLOOP\r\nFINISH", 0, 0,
+                   "START\r\nDO\r\nN = N + 1\r\nPRINT N\r\nA = MsgBox(\"Again?\", 4)\r\nLOOP\r\nFINISH", 0,
                    BasicRunner::DialogLimit, TooManyDialogsMessage, "1001"},
         DialogCase{"InputForeverStopsAfterTheLimit",
-                   "START\r\nDO\r\nINPUT Number please, A\r\nPRINT A\r\nLOOP\r\nFINISH", 0, 0,
+                   "START\r\nDO\r\nINPUT Number please, A\r\nPRINT A\r\nLOOP\r\nFINISH", 0,
                    BasicRunner::DialogLimit, TooManyDialogsMessage, "1000"},
         DialogCase{"InputAndMessageBoxesCountTogether",
-                   "START\r\nDO\r\nINPUT Number please, A\r\nMsgBox A\r\nPRINT A\r\nLOOP\r\nFINISH", 0, 0,
+                   "START\r\nDO\r\nINPUT Number please, A\r\nMsgBox A\r\nPRINT A\r\nLOOP\r\nFINISH", 0,
                    BasicRunner::DialogLimit, TooManyDialogsMessage, "500"},
         DialogCase{"CancelOnAnOkCancelBoxIsTheProgramsAnswer",
                    "START\r\nDO\r\nN = N + 1\r\nIF MsgBox(\"Again?\", 1) = 2 THEN EXIT DO\r\nLOOP\r\n"
                    "PRINT \"left after \" & N\r\nFINISH",
-                   0, 2, 2, QString(), "left after 2"},
+                   2, 2, QString(), "left after 2"},
         DialogCase{"ExactlyTheLimitRunsToItsEnd",
-                   "START\r\nFOR I = 1 TO 1000\r\nMsgBox I\r\nNEXT\r\nPRINT \"done\"\r\nFINISH", 0, 0,
+                   "START\r\nFOR I = 1 TO 1000\r\nMsgBox I\r\nNEXT\r\nPRINT \"done\"\r\nFINISH", 0,
                    BasicRunner::DialogLimit, QString(), "done"}),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
