@@ -401,7 +401,8 @@ TEST_F(SystemDevelopmentTest, PlatformPicturesMatchTheirViews) {
     EXPECT_EQ(textsAt(w, listX(), 225).size(), 1);
     EXPECT_TRUE(text(w, QStringLiteral("Costing up to \u00A3100,000 depending upon")));
     clickView(w);
-    EXPECT_EQ(textsAt(w, listX(), 195), QStringList{QStringLiteral("Very large mainframes are called 'super-computers'")});
+    // A supercomputer is a class of its own, not a very large mainframe.
+    EXPECT_EQ(textsAt(w, listX(), 195), QStringList{QStringLiteral("Supercomputers are a separate class, built for")});
     ASSERT_EQ(textsAt(w, listX(), 210).size(), 1);
     EXPECT_TRUE(textsAt(w, listX(), 210).front().contains(QStringLiteral("weather")));
 }
