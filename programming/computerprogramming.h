@@ -91,9 +91,9 @@ public:
     // principal falls between the cases) and the interest it adds.
     static int selectCaseOf(double principal);
     static double interestOn(double principal);
-    // The interest as the page prints it ("#.00"): to the penny, a half penny
+    // The interest as the page prints it ("0.00"): to the penny, a half penny
     // rounded up, worked on the principal's decimal digits so that binary
-    // fractions never cost a penny (17.15 at 10% is .72, not .71).
+    // fractions never cost a penny (17.15 at 10% is 1.72, not 1.71).
     static QString interestText(double principal);
 
     // Currency from a number: the nearest ten-thousandth, halves to even;

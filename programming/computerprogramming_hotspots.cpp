@@ -54,14 +54,15 @@ constexpr Region Regions[] = {
     // ---- 0 Programming Structure.
     {0, 320, 199, 318, 65, Both, "Dimensioned variables",
      "Memory locations are reserved (dimensioned) for each variable before it is used.",
-     "In high-level languages the operating system decides where the variables are placed in memory and may move "
-     "them."},
+     "In high-level languages the compiler or interpreter, not the programmer, decides where the variables are "
+     "placed in memory."},
     {0, 321, 276, 102, 28, Both, "Operators used.",
      "An operator is an arithmetic or logic symbol that acts on values.",
      "Here '+' adds the two variables; the result is held in the accumulator before it is stored."},
     {0, 300, 40, 268, 11, Both, "REM To input two values, add and output result.",
      "REM lines are remarks: execution skips them.",
-     "Comments help later programmers understand the code and cost no run time."},
+     "Comments help later programmers understand the code. A compiler leaves them out, but an interpreter still "
+     "reads and skips every REM line as it runs, which takes a little run time."},
     {0, 300, 60, 141, 11, CodeView, "INPUT FIRST_NUMBER", InputFirst, InputSecond},
     {0, 300, 60, 190, 11, OtherView, "START: INPUT FIRST_NUMBER", InputFirst,
      "START: is a label, the place that GOTO START jumps back to for the next two values."},
@@ -160,7 +161,8 @@ constexpr Region Regions[] = {
 
     // ---- 3 Data Strings.
     {3, 68, 12, 549, 141, Both, "Character set",
-     "The printable ASCII characters with their seven-bit codes; an eight-bit extended set adds more symbols.",
+     "The printable ASCII characters from code 33 (!) to code 122 (z), 90 of the 95, with their seven-bit codes; "
+     "an eight-bit extended set adds more symbols.",
      "ASCII is the common standard; other languages map other bit patterns to their characters."},
     {3, 350, 170, 247, 20, CodeView, "This is a string of characters ...",
      "A string can be almost any length.", "Serial files are long strings."},
@@ -171,22 +173,25 @@ constexpr Region Regions[] = {
      "The semicolon means print next to what went before; compare the comma below."},
     {3, 10, 260, 682, 20, CodeView,
      "DataString = \"This is a string of characters ...\" + \"Some more characters...123456789\"",
-     "Joining strings (concatenation) with + overwrites the old contents of the variable.", ""},
+     "Joining strings (concatenation) with + makes one longer string; it is the assignment (=) that replaces the old "
+     "contents of the variable.",
+     ""},
     {3, 10, 280, 149, 20, CodeView, "PRINT, DataString", "The comma means print at the next TAB position.", ""},
     {3, 10, 300, 211, 20, CodeView, "PRINT; Tab(3); DataString",
      "TAB lays data out in tables on the screen or on paper.", ""},
     {3, 10, 180, 244, 20, OtherView, "This is a string of characters ...",
-     "Printed at the left, at the first TAB position.", ""},
+     "Printed at the left margin, at Tab 0.", ""},
     {3, 110, 200, 627, 20, OtherView, "This is a string of characters ... Some more characters...123456789",
-     "Printing starts at the next TAB position; two commas would go one tab further.", ""},
+     "Printing starts at the next TAB position, Tab 1; two commas would go one tab further, to Tab 2.", ""},
     {3, 310, 220, 699, 20, OtherView, "This is a string of characters ... Some more characters...123456789",
-     "Printing was told to start at the third TAB position.", ""},
+     "Printing was told to start at Tab 3.", ""},
 
     // ---- 4 Working with Character Strings.
     {4, 10, 10, 611, 20, Both,
      "Dim NamesList AS String, LeftString AS String, MiddleString AS String, RightString AS String",
-     "DIM declares variable-length strings, whose storage changes with their length; a fixed length of 50 "
-     "characters would be faster. Several declarations can stand on one line.",
+     "DIM declares variable-length strings, whose storage changes with their length. A fixed length would be "
+     "faster, but it would have to be exactly the list's 61 characters: a shorter one cuts the list and a longer "
+     "one pads it with spaces, which Right would return. Several declarations can stand on one line.",
      "Choose names that tell the content and the type of a variable."},
     {4, 50, 45, 594, 20, Both,
      "NamesList = \"James, John, Brian, Katie, Pat, Pam, Carol, Tobrin, Paul, Ben\"",
@@ -211,7 +216,8 @@ constexpr Region Regions[] = {
     // ---- 5 Conditional Branching.
     {5, 62, 14, 34, 20, Both, "Start", "The start of the program.", ""},
     {5, 48, 56, 60, 28, Both, "Input order date",
-     "A user action that needs a prompt. A date must be read as dd/mm/yy, not mm/dd/yy.",
+     "A user action that needs a prompt. The prompt should name the order of the date, such as dd/mm/yy or "
+     "mm/dd/yy: 05/09/08 alone could be 5 September 2008, 9 May 2008 or 8 September 2005.",
      "Graphical programs offer a calendar control instead."},
     {5, 59, 106, 41, 25, Both, "Check < date ?",
      "The decision symbol: the true/false result of the test on the date chooses the action, here bypassing "
@@ -249,9 +255,9 @@ constexpr Region Regions[] = {
     {6, 375, 100, 140, 20, Both, "Interest = Principal " TIMES " 0.05",
      "The interest at 5%.", "It is worked on the real principal, not on the divided value."},
     {6, 355, 120, 81, 20, Both, "Case 10 To 19",
-     "There is a problem here: principals from 9001 to 9999 give values between 9 and 10, and principals from "
-     "19001 to 19999 values between 19 and 20, which fall into holes between the ranges, so no Case runs and no "
-     "interest is added.",
+     "There is a problem here: any principal above 9000 and below 10000, such as 9000.50, gives a value between 9 "
+     "and 10, and any above 19000 and below 20000, such as 19000.5, a value between 19 and 20. These fall into the "
+     "holes between the ranges, so no Case runs and no interest is added.",
      "Checks on the input should prevent such values."},
     {6, 375, 140, 139, 20, Both, "Interest = Principal " TIMES " 0.10",
      "The higher rate for amounts from 10,000 to 19,000.", ""},
@@ -294,7 +300,8 @@ constexpr Region Regions[] = {
     {7, 30, 165, 100, 40, Both, "Increment Counter", "Adds or subtracts the step value.", ""},
     {7, 56, 218, 47, 32, Both, "Upper Limit?",
      "The counter is tested against the upper limit and the loop repeats until the counter has passed it, so the "
-     "last pass runs with the counter at the limit.",
+     "last pass runs with the last value the step reaches without passing the limit: 9 with Step 1, but 8 with "
+     "Step 2 (0, 2, 4, 6, 8).",
      ""},
     {7, 30, 265, 100, 40, Both, "Continue Program", "Continue with the next line of code.", ""},
 

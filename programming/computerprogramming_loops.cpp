@@ -159,9 +159,9 @@ std::optional<std::int64_t> percentInPennies(double principal, int percent) {
 QString ComputerProgramming::interestText(double principal) {
     const int percents[4] = {0, 5, 10, 15};
     const std::optional<std::int64_t> pennies = percentInPennies(principal, percents[selectCaseOf(principal)]);
-    if (!pennies) return platform::Format(interestOn(principal), QStringLiteral("#.00"));
+    if (!pennies) return platform::Format(interestOn(principal), QStringLiteral("0.00"));
     const std::int64_t whole = *pennies / 100;
-    return (whole == 0 ? QString() : QString::number(whole)) + QLatin1Char('.') +
+    return QString::number(whole) + QLatin1Char('.') +
            QString::number(*pennies % 100).rightJustified(2, QLatin1Char('0'));
 }
 
@@ -218,7 +218,7 @@ void ComputerProgramming::DrawSelectCase() {
 
     printLine({340, 265, QStringLiteral("Print Output."), 5, 7, 0, 1});
     printLine({340, 285,
-               QStringLiteral("Interest Added to \u00A3") + platform::Format(PrincipalAmount, QStringLiteral("#.00")) +
+               QStringLiteral("Interest Added to \u00A3") + platform::Format(PrincipalAmount, QStringLiteral("0.00")) +
                    QStringLiteral(" = \u00A3") + interestText(PrincipalAmount),
                5, 7});
     printLine({460, 265, QStringLiteral("Example inputs \u00A334000, \u00A35000, \u00A315000"), 8, 7});

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <set>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -309,22 +310,27 @@ const ComputerProgrammingInterestCase ComputerProgrammingInterestCases[] = {
     {"5000", 1, "Interest Added to \u00A35000.00 = \u00A3250.00"},
     {"15000", 2, "Interest Added to \u00A315000.00 = \u00A31500.00"},
     {"9000", 1, "Interest Added to \u00A39000.00 = \u00A3450.00"},
-    {"9500", 0, "Interest Added to \u00A39500.00 = \u00A3.00"},
-    {"19500", 0, "Interest Added to \u00A319500.00 = \u00A3.00"},
+    {"9500", 0, "Interest Added to \u00A39500.00 = \u00A30.00"},
+    {"19500", 0, "Interest Added to \u00A319500.00 = \u00A30.00"},
     {"19000", 2, "Interest Added to \u00A319000.00 = \u00A31900.00"},
     {"20000", 3, "Interest Added to \u00A320000.00 = \u00A33000.00"},
-    {"0", 1, "Interest Added to \u00A3.00 = \u00A3.00"},
+    {"0", 1, "Interest Added to \u00A30.00 = \u00A30.00"},
     {"1234.4", 1, "Interest Added to \u00A31234.40 = \u00A361.72"},
     // Held in double precision and shown to the penny.
     {"1234567.89", 3, "Interest Added to \u00A31234567.89 = \u00A3185185.18"},
     {"12345678.99", 3, "Interest Added to \u00A312345678.99 = \u00A31851851.85"},
-    {"9999.99", 0, "Interest Added to \u00A39999.99 = \u00A3.00"},
+    {"9999.99", 0, "Interest Added to \u00A39999.99 = \u00A30.00"},
     {"20000.01", 3, "Interest Added to \u00A320000.01 = \u00A33000.00"},
     // Half pennies are rounded up as written, whatever the binary fractions say.
-    {".7", 1, "Interest Added to \u00A3.70 = \u00A3.04"},
+    {".7", 1, "Interest Added to \u00A30.70 = \u00A30.04"},
     {"10002.05", 2, "Interest Added to \u00A310002.05 = \u00A31000.21"},
     {"20000.3", 3, "Interest Added to \u00A320000.30 = \u00A33000.05"},
     {"999999999999.99", 3, "Interest Added to \u00A3999999999999.99 = \u00A3150000000000.00"},
+    // Money below a pound keeps its leading zero.
+    {"5", 1, "Interest Added to \u00A35.00 = \u00A30.25"},
+    // Just past a range's top, in the hole before the next one.
+    {"9000.5", 0, "Interest Added to \u00A39000.50 = \u00A30.00"},
+    {"19000.5", 0, "Interest Added to \u00A319000.50 = \u00A30.00"},
 };
 
 TEST_F(ComputerProgrammingTest, DefaultPrincipalFallsInTheSecondCase) {
@@ -685,23 +691,44 @@ TEST_F(ComputerProgrammingTest, SelectCaseGapIsExplained) {
     ComputerProgramming& w = openSub(6);
     press(w, 360, 125);
     EXPECT_EQ(shownTitle(), QStringLiteral("Case 10 To 19"));
-    // Every run of whole-pound principals that no Case takes: Principal / 1000
-    // lies between the bounds of two Case ranges (0 To 9, 10 To 19, >= 20).
-    const auto taken = [](int principal) {
-        const double v = principal / 1000.0;
+    const QString note = popups.back().firstParagraph;
+    // Every run of principals, to the penny, that no Case takes: Principal /
+    // 1000 lies between the bounds of two Case ranges (0 To 9, 10 To 19, >= 20).
+    const auto taken = [](std::int64_t pennies) {
+        const double v = static_cast<double>(pennies) / 100000.0;
         return (v >= 0 && v <= 9) || (v >= 10 && v <= 19) || v >= 20;
     };
     QStringList holes;
-    for (int p = 0; p <= 30000; ++p) {
+    for (std::int64_t p = 0; p <= 3000000; ++p) {
         if (taken(p)) continue;
-        int last = p;
+        std::int64_t last = p;
         while (!taken(last + 1)) ++last;
-        holes << QStringLiteral("%1 to %2").arg(p).arg(last);
+        // Named by the taken principals either side of the hole.
+        holes << QStringLiteral("above %1 and below %2").arg((p - 1) / 100).arg((last + 1) / 100);
         p = last;
     }
     ASSERT_EQ(holes.size(), 2);
-    for (const QString& hole : holes)
-        EXPECT_TRUE(popups.back().firstParagraph.contains(hole)) << hole.toStdString();
+    for (const QString& hole : holes) EXPECT_TRUE(note.contains(hole)) << hole.toStdString();
+
+    // Each example the note gives, typed on the keypad, falls into a hole:
+    // no Case is marked and no interest is added.
+    const QRegularExpression example(QStringLiteral("such as ([0-9.]+)"));
+    int examples = 0;
+    for (auto it = example.globalMatch(note); it.hasNext(); ++examples) {
+        const QString entry = it.next().captured(1);
+        SCOPED_TRACE(entry.toStdString());
+        const double principal = entry.toDouble();
+        EXPECT_NE(principal, std::floor(principal)) << "a fraction of a pound";
+        EXPECT_FALSE(taken(std::llround(principal * 100)));
+        w.Trigger(0).click();
+        typeAndConfirm(entry);
+        EXPECT_EQ(filledBoxesIn(w, platform::rgb(152, 220, 243)), 0);
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(testing_support::findText(*w.Picture1, QStringLiteral("Block %1.").arg(k))->colour,
+                      platform::qbColor(0));
+        EXPECT_TRUE(textAt(w, 340, 285).endsWith(QStringLiteral(" = \u00A30.00"))) << textAt(w, 340, 285).toStdString();
+    }
+    EXPECT_EQ(examples, 2);
 }
 
 // ---- What the listings and the notes teach ---------------------------------------------------
@@ -792,7 +819,11 @@ const notefacts::NoteFact ProgrammingNoteFacts[] = {
     {"CurrencyKeepsFourPlaces", 2, 20, 160, "1.23456 is stored as 1.2346", "nothing is rounded"},
     {"CaseBlockIsAStatementBlock", 6, 380, 185, "statement block", "self-contained function"},
     {"CountIsTheControlVariable", 7, 310, 65, "0 on the first pass", "how many times"},
-    {"LastPassAtTheLimit", 7, 70, 230, "the last pass runs with the counter at the limit", "until it is reached"},
+    {"CompilerPlacesTheVariables", 0, 400, 220, "the compiler or interpreter", "the operating system decides"},
+    {"InterpreterStillReadsRemarks", 0, 350, 45, "reads and skips every REM line", "cost no run time"},
+    {"AssignmentReplacesTheOldString", 3, 100, 265, "it is the assignment (=) that replaces", "with + overwrites"},
+    {"DatePromptNamesTheOrder", 5, 70, 65, "should name the order of the date", "must be read as dd/mm/yy"},
+    {"UpperLimitIsNotAlwaysReached", 7, 70, 230, "without passing the limit", "with the counter at the limit"},
 };
 
 class ProgrammingNotes : public ComputerProgrammingTest, public ::testing::WithParamInterface<notefacts::NoteFact> {};
@@ -808,6 +839,128 @@ TEST_P(ProgrammingNotes, TeachTheFact) {
 
 INSTANTIATE_TEST_SUITE_P(Notes, ProgrammingNotes, ::testing::ValuesIn(ProgrammingNoteFacts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The figures a note gives, worked out from the page the student clicks on.
+
+// The last pass of the For line as drawn, for each step: the note names it.
+TEST_F(ComputerProgrammingTest, UpperLimitNoteNamesTheLastPassOfEachStep) {
+    ComputerProgramming& w = openSub(7);
+    const QRegularExpression forLine(QStringLiteral("^For Count = (\\d+) To (\\d+)\\s+Step (\\d+)$"));
+    std::set<int> steps;
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        if (toggle) w.Trigger(1).click();
+        const QRegularExpressionMatch m = forLine.match(textAt(w, 300, 60));
+        ASSERT_TRUE(m.hasMatch()) << textAt(w, 300, 60).toStdString();
+        const int from = m.captured(1).toInt(), to = m.captured(2).toInt(), step = m.captured(3).toInt();
+        steps.insert(step);
+        QStringList passes;
+        for (int count = from; count <= to; count += step) passes << QString::number(count);
+        press(w, 80, 234);
+        ASSERT_EQ(shownTitle(), QStringLiteral("Upper Limit?"));
+        const QString note = popups.back().firstParagraph;
+        EXPECT_TRUE(note.contains(passes.last() + QStringLiteral(" with Step ") + QString::number(step)))
+            << note.toStdString();
+        if (passes.last().toInt() != to) {
+            EXPECT_TRUE(note.contains(QStringLiteral("(") + passes.join(QStringLiteral(", ")) + QStringLiteral(")")))
+                << note.toStdString();
+        }
+    }
+    EXPECT_EQ(steps, (std::set<int>{1, 2}));
+}
+
+// A fixed length for the Dim line must hold the list as the page assigns it.
+TEST_F(ComputerProgrammingTest, DimNoteNamesALengthThatHoldsTheList) {
+    ComputerProgramming& w = openSub(4);
+    const QString assigned = textAt(w, 50, 45);
+    const int open = assigned.indexOf(u'"'), close = assigned.lastIndexOf(u'"');
+    ASSERT_GT(close, open + 1) << assigned.toStdString();
+    const QString list = assigned.mid(open + 1, close - open - 1);
+    // Right(NamesList, 3) as the page prints it ends the list.
+    w.Trigger(0).click();
+    ASSERT_TRUE(textAt(w, 350, 210).endsWith(list.right(3)));
+    press(w, 100, 15);
+    const QString note = popups.back().firstParagraph;
+    EXPECT_TRUE(note.contains(QStringLiteral("exactly the list's %1 characters").arg(list.size()))) << note.toStdString();
+    EXPECT_FALSE(note.contains(QStringLiteral("length of 50")));
+}
+
+// The character set note names the codes the chart shows.
+TEST_F(ComputerProgrammingTest, CharacterSetNoteNamesTheCodesShown) {
+    ComputerProgramming& w = openSub(3);
+    // The chart: each code drawn right-aligned, its character in colour 9 beside it.
+    std::map<int, QString> shown;
+    for (const DrawItem* code : w.Picture1->drawnTexts()) {
+        bool number = false;
+        const int value = code->text.toInt(&number);
+        if (!number || code->p1.y() > 160 * 1.28) continue;
+        for (const DrawItem* c : w.Picture1->drawnTexts())
+            if (c->colour == platform::qbColor(9) && std::abs(c->p1.y() - code->p1.y()) < 0.5 &&
+                c->p1.x() > code->p1.x() && c->p1.x() - (code->p1.x() + code->textWidth) < 12)
+                shown[value] = c->text;
+    }
+    ASSERT_FALSE(shown.empty());
+    for (const auto& [code, character] : shown) EXPECT_EQ(character, QString(QChar(code))) << code;
+    int printable = 0;
+    for (int c = 0; c < 128; ++c) printable += QChar(c).isPrint() ? 1 : 0;
+    const int first = shown.begin()->first, last = shown.rbegin()->first;
+    EXPECT_EQ(static_cast<int>(shown.size()), last - first + 1) << "no gaps in the chart";
+    press(w, 300, 80);
+    const QString expected = QStringLiteral("from code %1 (%2) to code %3 (%4), %5 of the %6")
+                                 .arg(first).arg(shown.begin()->second).arg(last).arg(shown.rbegin()->second)
+                                 .arg(shown.size()).arg(printable);
+    EXPECT_TRUE(popups.back().firstParagraph.contains(expected))
+        << popups.back().firstParagraph.toStdString() << "\n" << expected.toStdString();
+}
+
+// Each printed line of the run view names the stop it starts at by the label
+// the page draws under that stop.
+TEST_F(ComputerProgrammingTest, TabNotesNameTheStopsAsLabelled) {
+    ComputerProgramming& w = openSub(3);
+    w.Trigger(0).click();
+    ASSERT_EQ(w.Trigger(0).text(), QStringLiteral("Code"));
+    std::vector<const DrawItem*> stops, labels;
+    for (const DrawItem& i : w.Picture1->drawn())
+        if (i.kind == DrawItem::Kind::Line && std::abs(i.p1.x() - i.p2.x()) < 0.5 && i.p1.y() > 150) stops.push_back(&i);
+    for (const DrawItem* t : w.Picture1->drawnTexts())
+        if (t->text.startsWith(QStringLiteral("Tab "))) labels.push_back(t);
+    ASSERT_EQ(stops.size(), labels.size());
+    for (int y : {180, 200, 220}) {
+        const DrawItem* printed = nullptr;
+        for (const DrawItem* t : w.Picture1->drawnTexts())
+            if (std::abs(t->p1.y() - platform::CInt(y * 1.28f)) < 0.5 && t->text.startsWith(QStringLiteral("This")))
+                printed = t;
+        ASSERT_NE(printed, nullptr) << y;
+        // The stop the line starts at, and the label nearest under it.
+        const auto stop = std::find_if(stops.begin(), stops.end(),
+                                       [&](const DrawItem* s) { return std::abs(s->p1.x() - printed->p1.x()) < 0.5; });
+        ASSERT_NE(stop, stops.end()) << y;
+        const DrawItem* label = *std::min_element(labels.begin(), labels.end(), [&](const DrawItem* a, const DrawItem* b) {
+            return std::abs(a->p1.x() + a->textWidth / 2 - (*stop)->p1.x()) <
+                   std::abs(b->p1.x() + b->textWidth / 2 - (*stop)->p1.x());
+        });
+        press(w, printed->p1.x() + 5, y + 5);
+        ASSERT_FALSE(popups.empty()) << y;
+        const QString note = popups.back().firstParagraph;
+        // The label as read: "Tab" and its number.
+        const QString name = label->text.simplified();
+        EXPECT_TRUE(note.contains(QStringLiteral("at ") + name + QStringLiteral(".")) ||
+                    note.contains(QStringLiteral("position, ") + name + QStringLiteral(";")))
+            << note.toStdString() << " / " << name.toStdString();
+        for (const char* ordinal : {"first", "second", "third", "fourth"})
+            EXPECT_FALSE(note.contains(QString::fromLatin1(ordinal))) << note.toStdString();
+    }
+}
+
+// The date prompt's example date, read every way the note says it can be.
+TEST_F(ComputerProgrammingTest, DatePromptNoteGivesEveryReadingOfItsExample) {
+    ComputerProgramming& w = openSub(5);
+    press(w, 70, 65);
+    ASSERT_EQ(shownTitle(), QStringLiteral("Input order date"));
+    const QString note = popups.back().firstParagraph;
+    const QStringList readings = notefacts::readingsOf(QStringLiteral("05/09/08"));
+    ASSERT_EQ(readings.size(), 3);
+    for (const QString& r : readings) EXPECT_TRUE(note.contains(r)) << r.toStdString();
+}
 
 // The Step 2 count of the For...Next page shows the control variable's values.
 TEST_F(ComputerProgrammingTest, StepTwoShowsTheControlVariableOnEveryPass) {

@@ -4,7 +4,6 @@
 #include "library/shared.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
-#include "platform/windowentry.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/subtext.h"
@@ -112,8 +111,8 @@ const Region ManualRegions[] = {
      "The management report goes into the out tray, and it is ready only when the final totals are done.",
      "On a computer the output is the printer or the VDU, with the totals updated as each sale is entered."},
     {"Calculator", 400, 140, 45, 55, "The calculator compiles the sub-totals.",
-     "Its equivalent is the set of registers of the arithmetic and logic unit, which holds the result of "
-     "the last operation."},
+     "Its computer equivalent is the arithmetic and logic unit (ALU) of the processor, which does the "
+     "arithmetic."},
 };
 
 const Region ComputerRegions[] = {
@@ -160,7 +159,8 @@ const Region InformationRegions[] = {
      "The same records serve many reports."},
     {"INFORMATION", 500, 190, 100, 60,
      "Records kept for payment become data for a wider health system.",
-     "The worth of information depends on how much data is gathered."},
+     "The worth of information depends on its accuracy, relevance and timeliness, not on the amount of data "
+     "gathered."},
 };
 
 const Region EntryRegions[] = {
@@ -169,7 +169,8 @@ const Region EntryRegions[] = {
      "operators suffice.",
      "Check digits and control totals catch most keying errors."},
     {"Automated Bar Code Reader", 84, 198, 201, 264,
-     "Every product has a unique bar code allocated through agencies, so the validation happens elsewhere.",
+     "Every product has a unique bar code allocated through agencies. The reader checks the code's check digit "
+     "as it scans, so a misread is rejected at the reader.",
      "An unreadable code is keyed in, and the product name is shown for the operator to verify."},
     {"Mainframe Computer", 432, 123, 175, 67,
      "The store checks product details on its own computer rather than over its permanent link to head "
@@ -182,8 +183,10 @@ const Region EntryRegions[] = {
      "A second operator keys the document again and the two files are compared.",
      "A spelling checker verifies words, but it cannot tell a wrong word that is spelt correctly."},
     {"Echo back before confirmation.", 380, 300, 250, 12,
-     "A new password is masked as it is typed, never echoed: the user types it twice, and it is accepted only "
-     "when the two entries match.", ""},
+     "Echo back: the entry is shown or read back to the operator, who confirms it before it is accepted. A new "
+     "password is the exception: it is masked as it is typed, so the user types it twice, and it is accepted "
+     "only when the two entries match.",
+     ""},
 };
 
 const Region ValidationRegions[] = {
@@ -205,7 +208,8 @@ const Region ValidationRegions[] = {
      "A customer file of fewer than 1000 records may be corrupt or incomplete.",
      "Check numbers are appended to files before they are transmitted."},
     {"Date format.", 480, 140, 98, 12,
-     "A date such as 05/09/08 can be read two ways, and a valid date must still be verified.",
+     "A date such as 05/09/08 can be read three ways: 5 September 2008 (dd/mm/yy), 9 May 2008 (mm/dd/yy) or "
+     "8 September 2005 (yy/mm/dd), and a valid date must still be verified.",
      "This form requires three days for processing: type tomorrow's date as the delivery date and press "
      "TAB."},
 };
@@ -357,10 +361,6 @@ DataHandling::DataHandling()
         box->resize(box->width(), 375 / platform::TwipsPerPixel);
         box->hide();
         box->installEventFilter(this);
-        connect(box, &QLineEdit::textChanged, this, [this, i] {
-            platform::WindowEntry entry(this);
-            DataEntryBox_Change(i);
-        });
         DataEntryBoxes[static_cast<size_t>(i)] = box;
     }
     for (int i = 1; i < EntryBoxCount; ++i) setTabOrder(DataEntryBoxes[i - 1], DataEntryBoxes[i]);
@@ -410,7 +410,8 @@ void DataHandling::setUpSubTopic(int subTopic) {
         ignoreErrors([&] { Panel3D1->setVisible(false); });
         ignoreErrors([&] { Picture1->resize(Picture1->width(), PictureHeightWithoutPanel); });
     }
-    ignoreErrors([&] { Label1->setVisible(subTopic == 4); });
+    // The message label shows only while it holds a message.
+    ignoreErrors([&] { hideMessage(); });
     // The base saves and applies the toolbar mask next, then draws; the boxes
     // are shown or hidden in between, as the page needs them.
     for (QLineEdit* box : DataEntryBoxes) ignoreErrors([&] { box->setVisible(subTopic == 4); });

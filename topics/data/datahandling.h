@@ -45,7 +45,6 @@ public:
     // ---- Events ---------------------------------------------------------------
     void Picture1_MouseDown(int button, int shift, double x, double y);
     void Timer1_Timer();
-    void DataEntryBox_Change(int index);
     // A refused key comes back as 0.
     void DataEntryBox_KeyPress(int index, int& keyAscii);
     void DataEntryBox_LostFocus(int index);
@@ -73,6 +72,7 @@ private:
     void startPage(int subTopic);
     void showMessage(const QString& text);
     void hideMessage();
+    void fitMessage();
     // Every way text enters a box (typing, paste by keyboard or menu, drag
     // and drop) passes the box's character check.
     void guardEntryBoxes();

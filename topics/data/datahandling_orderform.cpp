@@ -1,7 +1,8 @@
 // The order form of the data handling window: five text boxes over a drawn
 // form, every key checked against what its field allows, and the delivery
 // date checked against three days for processing whenever a box loses the
-// focus.
+// focus. The boxes show what the student types; the picture under them only
+// echoes the last key pressed.
 #include "library/draw.h"
 #include "library/shared.h"
 #include "library/text.h"
@@ -34,17 +35,20 @@ struct EntryField {
     int top;                 // the box's Top, in picture units
     int widthTwips;
     int maxLength;
-    int echoY;               // where the box's text is echoed
 };
 
 const EntryField Fields[DataHandling::EntryBoxCount] = {
-    {"NAME", 45, nullptr, 0, "M Jones", 65, 56, 3015, 20, 42},
-    {"ADDRESS", 95, nullptr, 0, "25 Sycamore Drive", 115, 115, 3495, 25, 90},
-    {"TELEPHONE No.", 155, nullptr, 0, "0123456789", 175, 192, 1455, 12, 151},
-    {"PRODUCT CODE", 204, nullptr, 0, "COMP-2469", 223, 256, 1815, 9, 199},
-    {"1st AVAILABLE/", 243, "DELIVERY DATE", 255, "dd/mm/yyyy", 270, 312, 1815, 10, 247},
+    {"NAME", 45, nullptr, 0, "M Jones", 65, 56, 3015, 20},
+    {"ADDRESS", 95, nullptr, 0, "25 Sycamore Drive", 115, 115, 3495, 25},
+    {"TELEPHONE No.", 155, nullptr, 0, "0123456789", 175, 192, 1455, 12},
+    {"PRODUCT CODE", 204, nullptr, 0, "COMP-2469", 223, 256, 1815, 9},
+    {"1st AVAILABLE/", 243, "DELIVERY DATE", 255, "dd/mm/yyyy", 270, 312, 1815, 10},
 };
 constexpr int BoxLeft = 128;
+// Today's date, which the student needs to choose a delivery date, and the
+// message label below it, clear of it and of the "Press, TAB" line.
+constexpr int TodayX = 480, TodayY = 170;
+constexpr int MessageLeft = 472, MessageTop = 190;
 
 bool within(int k, int low, int high) { return k >= low && k <= high; }
 bool isDigit(int k) { return within(k, 48, 57); }
@@ -64,26 +68,35 @@ bool keyAllowed(int box, int k) {
     }
 }
 
-QString refusalOf(int box) {
-    switch (box) {
-    case 0:
-        return QStringLiteral("Your keyboard entry is invalid.\n"
-                              "Numeric or punctuation characters are not required in customer names.");
-    case 1: return QStringLiteral("Your keyboard input is invalid.");
-    case 2: return QStringLiteral("Your key-press is invalid, only numeric characters are accepted.");
-    case 3:
-        return QStringLiteral(
-            "Your keyboard entry is not valid for a product code. Lower case characters are reserved.");
-    case 4: return QStringLiteral("Your keyboard entry is invalid.\nOnly numeric characters are allowed.");
-    default: return QString();
-    }
+// A refused key as the message names it: the character in quotes, a space,
+// or the control key that sends it.
+QString keyName(int k) {
+    if (k == Space) return QStringLiteral("A space");
+    if (k >= 1 && k <= 26) return QStringLiteral("Ctrl+") + QChar(static_cast<char16_t>('A' + k - 1));
+    if (k < Space || k == 127) return QStringLiteral("The control key with code %1").arg(k);
+    return u'\'' + QChar(static_cast<char16_t>(k)) + u'\'';
 }
 
-// Whether every character of a text is one the box takes.
-bool textAllowed(int box, const QString& text) {
+// What a refused key is told: the field's message, the key refused and the
+// characters the field takes.
+QString refusalOf(int box, int k) {
+    const char* const heads[DataHandling::EntryBoxCount] = {
+        "Your keyboard entry is invalid.", "Your keyboard input is invalid.", "Your key-press is invalid.",
+        "Your keyboard entry is not valid for a product code.", "Your keyboard entry is invalid."};
+    const char* const takes[DataHandling::EntryBoxCount] = {
+        "letters and spaces", "letters, digits and spaces", "digits and spaces", "capital letters, digits and '-'",
+        "digits and '/'"};
+    if (box < 0 || box >= DataHandling::EntryBoxCount) return QString();
+    return QString::fromLatin1(heads[box]) + u'\n' + keyName(k) + QStringLiteral(" is refused: ") +
+           QString::fromLatin1(takes[box]) + QStringLiteral(" only.");
+}
+
+// The first character of a text that the box refuses, or -1 when it takes
+// them all.
+int firstRefused(int box, const QString& text) {
     for (const QChar c : text)
-        if (c.unicode() == Backspace || !keyAllowed(box, c.unicode())) return false;
-    return true;
+        if (c.unicode() == Backspace || !keyAllowed(box, c.unicode())) return c.unicode();
+    return -1;
 }
 
 // The gate of a box for all text that enters it, key by key or as a paste or
@@ -122,15 +135,17 @@ void DataHandling::DrawOrderForm() {
         });
     }
     ignoreErrors([&] {
-        Label1->setGeometry(toPixelsX(472), toPixelsY(216), toPixelsX(185 + 10 * FontIncrement), Label1->height());
         QFont font = Label1->font();
         font.setPointSizeF(9 + FontIncrement / 2);
         Label1->setFont(font);
+        Label1->move(toPixelsX(MessageLeft), toPixelsY(MessageTop * DrawYScale));
+        Label1->setFixedWidth(toPixelsX(185 + 10 * FontIncrement));
+        fitMessage();
     });
 
     ignoreErrors([] { DrawLine(0, 10, 3, 0, 440, 347, platform::rgb(245, 225, 255), QStringLiteral("BF")); });
     orderText(20, 5, QStringLiteral("Simple Product Order Form"), 2, 14, -1, 1);
-    orderText(480, 170, QStringLiteral("Today's date ") + shortDateText(platform::Date()), 6, 8, -1);
+    orderText(TodayX, TodayY, QStringLiteral("Today's date ") + shortDateText(platform::Date()), 6, 8, -1);
     for (const EntryField& f : Fields) {
         ignoreErrors([&] { PrintTextRight(123, f.labelY, QString::fromUtf8(f.label), 0, 8, -1); });
         if (f.label2) ignoreErrors([&] { PrintTextRight(123, f.label2Y, QString::fromUtf8(f.label2), 0, 8, -1); });
@@ -155,7 +170,13 @@ void DataHandling::DrawOrderForm() {
 
 void DataHandling::showMessage(const QString& text) {
     Label1->setText(text);
+    fitMessage();
     Label1->show();
+}
+
+// The label keeps its standard height, and grows to hold a longer message.
+void DataHandling::fitMessage() {
+    Label1->setFixedHeight(std::max(1335 / platform::TwipsPerPixel, Label1->heightForWidth(Label1->width())));
 }
 
 void DataHandling::hideMessage() {
@@ -169,20 +190,15 @@ void DataHandling::guardEntryBoxes() {
         box.setValidator(new EntryCharacters(
             [this, i](const QString& text) {
                 // Off the order form nothing is checked.
-                if (currentSubTopic() != 4 || textAllowed(i, text)) return true;
+                if (currentSubTopic() != 4) return true;
+                const int refused = firstRefused(i, text);
+                if (refused < 0) return true;
                 hideMessage();
-                showMessage(refusalOf(i));
+                showMessage(refusalOf(i, refused));
                 return false;
             },
             &box));
     }
-}
-
-void DataHandling::DataEntryBox_Change(int index) {
-    if (currentSubTopic() != 4) return;
-    // The echo goes on this window's picture whichever surface was current.
-    CurrentPicture = Picture1;
-    orderText(142, Fields[index].echoY, DataEntryBox(index).text(), 0, 8, -1);
 }
 
 void DataHandling::DataEntryBox_KeyPress(int index, int& keyAscii) {
@@ -194,8 +210,8 @@ void DataHandling::DataEntryBox_KeyPress(int index, int& keyAscii) {
               QStringLiteral("Last operator key press   '") + QChar(static_cast<char16_t>(keyAscii)) + u'\'', 15,
               10, -1);
     if (keyAllowed(index, keyAscii)) return;
+    showMessage(refusalOf(index, keyAscii));
     keyAscii = 0;
-    showMessage(refusalOf(index));
 }
 
 void DataHandling::DataEntryBox_LostFocus(int /*index*/) {

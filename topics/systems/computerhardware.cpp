@@ -114,7 +114,7 @@ const char* const PlusMinusSign = "\x02";
 
 const Notes NotesOf[ComputerHardware::SubTopicCount] = {
     {{"Character codes follow the ASCII standard. It was once a 7-bit code; today an extended 8-bit set "
-      "of 255 characters is used. Each key of the keyboard sends its own unique code to the processor as "
+      "of 256 characters (codes 0 to 255) is used. Each key of the keyboard sends its own unique code to the processor as "
       "a string of binary digits over a serial interface. The keys listed on the page show that an upper "
       "case letter and its lower case letter differ in one bit only.",
       "Some characters are never displayed, such as tab, line feed and backspace.",

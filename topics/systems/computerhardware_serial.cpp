@@ -192,11 +192,11 @@ void ComputerHardware::serialAndParallelKey(int code) {
     ignoreErrors([&] { Picture1->setFocus(); });
     ignoreErrors([] { CurrentSurface().Cls(); });
     ignoreErrors([&] {
-        PrintText(300, 250, QStringLiteral("Key press = Character '") + characterOf(code) + QStringLiteral("' = '") + b,
+        PrintText(300, 250, QStringLiteral("Key press = Character '") + characterOf(code) + QStringLiteral("' = ") + b,
                   12, 10, -1);
     });
     ignoreErrors([] {
-        PrintText(300, 10, QStringLiteral("Serial Data Format one start bit, '8 data bits', one stop bit'"), 0, 8, 0);
+        PrintText(300, 10, QStringLiteral("Serial Data Format one start bit, '8 data bits', one stop bit"), 0, 8, 0);
     });
 
     // The serial waveform; the white overdraw takes away its lead-in.

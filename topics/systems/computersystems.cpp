@@ -65,8 +65,8 @@ const Notes NotesOf[ComputerSystems::SubTopicCount] = {
       "The operating system is the most complex software in the computer and runs in the background. The "
       "hardware lies furthest from the operator; next comes the configuration and control by the operating "
       "system, and the applications, such as the word processor, lie closest.",
-      "A desktop PC and a mainframe need the same basic functions; the mainframe adds functions for "
-      "multitasking.",
+      "A desktop PC and a mainframe need the same basic functions, swapping between tasks among them; the "
+      "mainframe adds functions for many users and jobs at once, such as job priorities and time sharing.",
       "At start-up the part of the operating system held in ROM (the BIOS on a PC) checks the CPU and the "
       "devices, then has the main operating system loaded from disk into RAM. This is called booting up."}},
     {{"A local area network (LAN) joins computers and printers in one building, with cabling that is "

@@ -131,8 +131,8 @@ const HotSpot StarNetwork[] = {
 };
 
 const char* const BusStationFirst =
-    "Each workstation on a bus needs a unique identifier, which acts as its security, and a log-on to start "
-    "communicating.";
+    "Each workstation on a bus needs a unique identifier, so that it takes only the messages addressed to it, "
+    "and a log-on with a password, which is its security, to start communicating.";
 const char* const BusStationSecond =
     "Networks mix dumb terminals with PCs that do local processing, for example the local validation of data. "
     "Managers combine central stock enquiries with local work on their own drives, which may or may not be "
@@ -161,9 +161,10 @@ const char* const RingStationFirst =
     "A ring allows distributed (parallel) processing on all its PCs. Usually one terminal is the file server, "
     "though all may have equal access.";
 const char* const RingStationSecond =
-    "Data travels with tokens (unique codes) to which a terminal attaches its packet; a packet that is accepted "
-    "releases the token for the next terminal. A packet that comes back unaccepted is flagged to the sender and "
-    "the token is released, so no user can monopolise the ring.";
+    "Data travels with a token (a unique code) to which a terminal attaches its packet. The packet goes round "
+    "the ring, the receiver copies it and marks it accepted, and when it comes back to the sender, the sender "
+    "releases the token for the next terminal. A packet that comes back unaccepted is flagged to the sender; "
+    "either way the token moves on, so no user can monopolise the ring.";
 
 const HotSpot RingNetwork[] = {
     {60, 35, PcWidth, PcHeight, "Work Station 1.", RingStationFirst, RingStationSecond},

@@ -207,8 +207,8 @@ constexpr Spot SoftwareSpots[] = {
     {223, 280, 126, 35, "Word processor.",
      "Software for text documents with embedded graphics; Microsoft 'Word' is the most used.", ""},
     {362, 281, 112, 35, "Database.",
-     "Related information is kept in one file to avoid duplication. Microsoft 'Access' is a relational database "
-     "on which many bespoke packages are built.",
+     "Each fact is stored once, in related tables linked by key fields, to avoid duplication. Microsoft 'Access' "
+     "is a relational database on which many bespoke packages are built.",
      ""},
     {484, 282, 112, 35, "Spreadsheet.",
      "Microsoft 'Excel' is the most popular package for calculations and charts.",

@@ -160,9 +160,11 @@ void SystemDevelopment::drawDatabaseApplication() {
     }
     ignoreErrors([] { DrawArrowDown(586, 186, 1, 6); });
 
+    // A field name, on one line or, for a narrow key column, on two.
     struct Field {
         const char* name;
         int x;
+        const char* secondLine = nullptr;
     };
     struct Table {
         const char* name;
@@ -182,9 +184,13 @@ void SystemDevelopment::drawDatabaseApplication() {
         {"Employee", 320, 105, 320, 120, 350, 30, 12, {405, 452, 512, 560, 607}, 5, 11,
          {{"Employee No.", 327}, {"Name", 413}, {"Dept No.", 458}, {"Salary", 518}, {"Grade", 566}, {"Location", 613}},
          6},
-        {"Job history", 320, 175, 320, 190, 150, 30, 13, {435}, 1, 4, {{"Appointment Date", 325}, {"Title", 437}}, 2},
-        {"Vehicle", 525, 175, 520, 190, 150, 30, 14, {570, 622}, 2, 4, {{"Make", 530}, {"Model", 580}, {"Reg.", 635}}, 3},
-        {"Salary history", 300, 245, 300, 260, 150, 30, 6, {392}, 1, 14, {{"Review Date", 310}, {"Salary", 400}}, 2},
+        // Each table below the employee's holds the Employee No. that links it to its employee.
+        {"Job history", 290, 175, 290, 190, 208, 30, 13, {354, 462}, 2, 4,
+         {{"Employee", 295, "No."}, {"Appointment Date", 359}, {"Title", 467}}, 3},
+        {"Vehicle", 503, 175, 503, 190, 183, 30, 14, {567, 606, 649}, 3, 4,
+         {{"Employee", 508, "No."}, {"Make", 572}, {"Model", 611}, {"Reg.", 654}}, 4},
+        {"Salary history", 300, 245, 300, 260, 190, 30, 6, {364, 442}, 2, 14,
+         {{"Employee", 305, "No."}, {"Review Date", 369}, {"Salary", 447}}, 3},
     };
     for (const Table& t : tables) filled(t.x + 5, t.y + 5, t.width, t.height, 7);
     for (const Table& t : tables) {
@@ -194,7 +200,15 @@ void SystemDevelopment::drawDatabaseApplication() {
     for (const Table& t : tables) {
         note(t.nameX, t.nameY, t.name);
         box(t.x, t.y, t.width, t.height, 0);
-        for (int k = 0; k < t.fieldCount; ++k) text(t.fields[k].x, t.y + 10, t.fields[k].name, t.fieldColour, 7, 0);
+        for (int k = 0; k < t.fieldCount; ++k) {
+            const Field& f = t.fields[k];
+            if (!f.secondLine) {
+                text(f.x, t.y + 10, f.name, t.fieldColour, 7, 0);
+                continue;
+            }
+            text(f.x, t.y + 3, f.name, t.fieldColour, 7, 0);
+            text(f.x, t.y + 15, f.secondLine, t.fieldColour, 7, 0);
+        }
     }
 
     notes(15, {{200, "Single organised collection of data under"},
@@ -291,8 +305,8 @@ void SystemDevelopment::DrawComputerPlatforms() {
           "conditioning and power supplies.", "Managed by dedicated personnel, sometimes",
           "in secret, secure locations.", "Can cost up to a million pounds or more.",
           "A typical installation would be at a bank, building", "society or internet service provider.",
-          "Able to support hundreds of terminals (workstations).", "Very large mainframes are called 'super-computers'",
-          "with huge processing power for weather predictions", "and scientific calculations and simulations.",
+          "Able to support hundreds of terminals (workstations).", "Supercomputers are a separate class, built for",
+          "fast numeric work: weather prediction, scientific", "calculations and simulations.",
           "Sometimes configured to work in pairs across the world",
           "(mirrored) to provide data protection and security.", "Support lots of additional peripherals, tape and disk",
           "drives printers etc."}},

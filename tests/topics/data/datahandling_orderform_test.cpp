@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
@@ -30,40 +31,91 @@ struct DataHandlingKey {
     int box;
     char16_t key;
     bool taken;
-    const char* message;  // the refusal, when refused
 };
-
-const char* const NameRefused =
-    "Your keyboard entry is invalid.\nNumeric or punctuation characters are not required in customer names.";
-const char* const TelephoneRefused = "Your key-press is invalid, only numeric characters are accepted.";
-const char* const CodeRefused =
-    "Your keyboard entry is not valid for a product code. Lower case characters are reserved.";
-const char* const DateRefused = "Your keyboard entry is invalid.\nOnly numeric characters are allowed.";
 
 const DataHandlingKey DataHandlingKeys[] = {
-    {0, u'M', true, ""},   {0, u'j', true, ""},    {0, u' ', true, ""},
-    {0, u'7', false, NameRefused},                 {0, u'\'', false, NameRefused},
-    {1, u'2', true, ""},   {1, u'S', true, ""},    {1, u',', false, "Your keyboard input is invalid."},
-    {2, u'0', true, ""},   {2, u' ', true, ""},    {2, u'x', false, TelephoneRefused},
-    {2, u'+', false, TelephoneRefused},
-    {3, u'C', true, ""},   {3, u'-', true, ""},    {3, u'9', true, ""},
-    {3, u'c', false, CodeRefused},                 {3, u' ', false, CodeRefused},
-    {4, u'/', true, ""},   {4, u'3', true, ""},    {4, u'-', false, DateRefused},
-    {4, u'a', false, DateRefused},
-    {0, 3, false, NameRefused},                    // Ctrl+C
-    {1, 22, false, "Your keyboard input is invalid."},  // Ctrl+V
-    {3, 24, false, CodeRefused},                   // Ctrl+X
+    {0, u'M', true},  {0, u'j', true},  {0, u' ', true},  {0, u'7', false}, {0, u'\'', false},
+    {1, u'2', true},  {1, u'S', true},  {1, u',', false}, {2, u'0', true},  {2, u' ', true},
+    {2, u'x', false}, {2, u'+', false}, {3, u'C', true},  {3, u'-', true},  {3, u'9', true},
+    {3, u'c', false}, {3, u' ', false}, {4, u'/', true},  {4, u'3', true},  {4, u'-', false},
+    {4, u'a', false},
+    {0, 1, false},   // Ctrl+A
+    {4, 1, false},   // Ctrl+A
+    {0, 3, false},   // Ctrl+C
+    {1, 22, false},  // Ctrl+V
+    {3, 24, false},  // Ctrl+X
 };
 
-TEST_F(DataHandlingTest, EachBoxTakesOnlyItsOwnKeysAndExplainsARefusal) {
+// The key a refusal names: a control key by its Ctrl letter, a space in
+// words, any other character in quotes.
+QString refusedKey(char16_t k) {
+    if (k == u' ') return QStringLiteral("A space");
+    if (k < 32) return QStringLiteral("Ctrl+") + QChar(static_cast<char16_t>(u'A' + k - 1));
+    return QStringLiteral("'") + QChar(k) + u'\'';
+}
+
+TEST_F(DataHandlingTest, EachBoxTakesOnlyItsOwnKeysAndNamesARefusedKey) {
     DataHandling& w = openDataHandling(4);
     for (const DataHandlingKey& k : DataHandlingKeys) {
         SCOPED_TRACE(QStringLiteral("box %1 key %2").arg(k.box).arg(int(k.key)).toStdString());
         w.DataEntryBox(k.box).clear();
         EXPECT_EQ(typeKey(w, k.box, QChar(k.key)), k.taken);
-        EXPECT_EQ(message(w), QString::fromUtf8(k.message));
+        if (k.taken) {
+            EXPECT_EQ(message(w), QString());
+        } else {
+            EXPECT_TRUE(message(w).contains(refusedKey(k.key) + QStringLiteral(" is refused"))) << message(w).toStdString();
+        }
         EXPECT_EQ(textsAt(*w.Picture1, 410, 290).back(),
                   QStringLiteral("Last operator key press   '") + QChar(k.key) + u'\'');
+    }
+}
+
+// What each box takes, found by typing every character into it; its refusal
+// names exactly those kinds of character and no other.
+TEST_F(DataHandlingTest, EveryRefusalSaysWhatTheBoxTakes) {
+    DataHandling& w = openDataHandling(4);
+    for (int box = 0; box < DataHandling::EntryBoxCount; ++box) {
+        SCOPED_TRACE(box);
+        QString taken;
+        char16_t refused = 0;
+        for (char16_t c = 1; c < 127; ++c) {
+            if (c == 8 || c == 13) continue;
+            w.DataEntryBox(box).clear();
+            if (typeKey(w, box, QChar(c))) taken += QChar(c);
+            else if (c > 32 && !refused) refused = c;
+        }
+        ASSERT_NE(refused, 0);
+        w.DataEntryBox(box).clear();
+        typeKey(w, box, QChar(refused));
+        const QString said = message(w);
+        // The part after the refused key: what the box takes.
+        const QString takes = said.section(QStringLiteral(" is refused: "), 1);
+        ASSERT_FALSE(takes.isEmpty()) << said.toStdString();
+        const auto all = [&](char16_t from, char16_t to) {
+            for (char16_t c = from; c <= to; ++c)
+                if (!taken.contains(QChar(c))) return false;
+            return true;
+        };
+        const auto none = [&](char16_t from, char16_t to) {
+            for (char16_t c = from; c <= to; ++c)
+                if (taken.contains(QChar(c))) return false;
+            return true;
+        };
+        const bool upper = all(u'A', u'Z'), lower = all(u'a', u'z'), digits = all(u'0', u'9');
+        ASSERT_TRUE(upper || none(u'A', u'Z'));
+        ASSERT_TRUE(lower || none(u'a', u'z'));
+        ASSERT_TRUE(digits || none(u'0', u'9'));
+        EXPECT_EQ(takes.contains(QStringLiteral("letters")), upper || lower) << takes.toStdString();
+        EXPECT_EQ(takes.contains(QStringLiteral("capital letters")), upper && !lower) << takes.toStdString();
+        EXPECT_EQ(takes.contains(QStringLiteral("digits")), digits) << takes.toStdString();
+        EXPECT_EQ(takes.contains(QStringLiteral("spaces")), taken.contains(u' ')) << takes.toStdString();
+        for (const QChar c : taken) {
+            if (!c.isLetterOrNumber() && c != u' ') {
+                EXPECT_TRUE(takes.contains(QStringLiteral("'") + c + u'\'')) << takes.toStdString();
+            }
+        }
+        EXPECT_TRUE(takes.contains(QStringLiteral(" only"))) << takes.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("numeric characters"))) << said.toStdString();
     }
 }
 
@@ -80,19 +132,34 @@ TEST_F(DataHandlingTest, BackspacePassesInEveryBox) {
     }
 }
 
-TEST_F(DataHandlingTest, SampleProductCodeCanBeTypedInFullAndIsEchoed) {
+TEST_F(DataHandlingTest, SampleProductCodeCanBeTypedInFull) {
     DataHandling& w = openDataHandling(4);
     typeText(w, 3, QStringLiteral("COMP-2469"));
     EXPECT_EQ(w.DataEntryBox(3).text(), QStringLiteral("COMP-2469"));
     EXPECT_EQ(message(w), QString());
-    // Every change echoes the whole text on the product code's line.
-    const auto echoes = textsAt(*w.Picture1, 142, 199);
-    ASSERT_EQ(echoes.size(), 9u);
-    EXPECT_EQ(echoes.front(), QStringLiteral("C"));
-    EXPECT_EQ(echoes.back(), QStringLiteral("COMP-2469"));
     // The box holds no more than nine characters.
     typeKey(w, 3, u'X');
     EXPECT_EQ(w.DataEntryBox(3).text(), QStringLiteral("COMP-2469"));
+}
+
+// Typing leaves the form as drawn: the box shows its text, and the picture
+// gains only the echo of the last key, never a copy of the box's text under
+// or beside the box.
+TEST_F(DataHandlingTest, TypingDrawsNothingButTheLastKey) {
+    DataHandling& w = openDataHandling(4);
+    QStringList opened;
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts()) opened << t->text;
+    const std::pair<int, const char*> entries[] = {
+        {0, "M Jones"}, {1, "25 Sycamore Drive"}, {2, "01234 5678"}, {3, "COMP-2469"}, {4, "19/12/2030"}};
+    for (const auto& [box, text] : entries) {
+        w.DataEntryBox(box).clear();
+        typeText(w, box, QString::fromLatin1(text));
+        EXPECT_EQ(w.DataEntryBox(box).text(), QString::fromLatin1(text));
+    }
+    QStringList now;
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+        if (!t->text.startsWith(QStringLiteral("Last operator key press"))) now << t->text;
+    EXPECT_EQ(now, opened);
 }
 
 TEST_F(DataHandlingTest, EnterClearsTheMessageAndChangesNothingElse) {
@@ -179,6 +246,48 @@ TEST_F(DataHandlingTest, FormPlacesBoxesAndMessageInPictureUnits) {
     EXPECT_NEAR(name->p1.x() + name->textWidth, 123, 1);
 }
 
+// A drawn text's rectangle on the picture, in pixels.
+QRectF pixelsOf(const platform::PictureBox& p, const platform::DrawItem& t) {
+    QFont font(t.fontName);
+    font.setPointSizeF(t.fontSize);
+    return QRectF(t.p1.x() / p.unitsPerPixelX(), t.p1.y() / p.unitsPerPixelY(), t.textWidth / p.unitsPerPixelX(),
+                  QFontMetricsF(font).height());
+}
+
+// Today's date, which the student needs to choose a delivery date, is in
+// sight when the form opens and beside every message, at every zoom step.
+TEST_F(DataHandlingTest, TodaysDateStaysInSightOfEveryMessage) {
+    for (int zoom : {0, 2, 3, 4}) {
+        SCOPED_TRACE(zoom);
+        tavimo::FontIncrement = zoom;
+        DataHandling& w = openDataHandling(4);
+        w.results();
+        const platform::DrawItem* today = nullptr;
+        const platform::DrawItem* tab = testing_support::findText(*w.Picture1, QStringLiteral("Press, TAB to next field"));
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+            if (t->text == QStringLiteral("Today's date ") + tavimo::shortDateText(QDate::currentDate())) today = t;
+        ASSERT_NE(today, nullptr);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_TRUE(w.Label1->isHidden()) << "no empty message label over the form";
+        const auto check = [&](const char* what) {
+            SCOPED_TRACE(what);
+            ASSERT_FALSE(w.Label1->isHidden());
+            const QRectF label(w.Label1->geometry());
+            EXPECT_FALSE(label.intersects(pixelsOf(*w.Picture1, *today)));
+            EXPECT_FALSE(label.intersects(pixelsOf(*w.Picture1, *tab)));
+            EXPECT_TRUE(QRectF(w.Picture1->rect()).contains(label));
+            EXPECT_GE(w.Label1->height(), w.Label1->heightForWidth(w.Label1->width())) << "the message fits";
+        };
+        w.DataEntryBox(3).clear();
+        typeKey(w, 3, u'c');  // the longest refusal
+        check("refused key");
+        w.DataEntryBox(4).setText(tavimo::shortDateText(QDate::currentDate()));
+        tabOut(w, 4);
+        ASSERT_EQ(message(w), DataHandlingTooSoon);
+        check("delivery too soon");
+    }
+}
+
 // ---- Text that does not come key by key -------------------------------------------------
 
 enum class DataHandlingEntryWay { CtrlVKey, PasteShortcut, MenuPaste, Drop };
@@ -235,15 +344,16 @@ protected:
     }
 };
 
-const char* const DataHandlingNameRefused =
-    "Your keyboard entry is invalid.\nNumeric or punctuation characters are not required in customer names.";
-
 TEST_P(DataHandlingPaste, RefusesWhatTypingRefusesAndKeepsTheOldText) {
     DataHandling& w = openDataHandling(4);
     typeText(w, 0, QStringLiteral("Smith"));
     bring(w, QStringLiteral("1234!"), GetParam().way);
     EXPECT_EQ(w.DataEntryBox(0).text(), QStringLiteral("Smith"));
-    EXPECT_EQ(message(w), QString::fromUtf8(DataHandlingNameRefused));
+    // The message names the first character refused, or the paste key itself.
+    const char16_t first = GetParam().way == DataHandlingEntryWay::CtrlVKey ? 22 : u'1';
+    EXPECT_TRUE(message(w).startsWith(QStringLiteral("Your keyboard entry is invalid.\n") + refusedKey(first) +
+                                      QStringLiteral(" is refused: ")))
+        << message(w).toStdString();
     // One refused character refuses the whole text.
     bring(w, QStringLiteral("Jo7"), GetParam().way);
     EXPECT_EQ(w.DataEntryBox(0).text(), QStringLiteral("Smith"));
@@ -256,7 +366,7 @@ TEST_P(DataHandlingPaste, TakesTextMadeOfAllowedCharacters) {
     if (GetParam().way == DataHandlingEntryWay::CtrlVKey) {
         // Its control character is a key the box refuses, as it refuses Ctrl+C.
         EXPECT_EQ(w.DataEntryBox(0).text(), QStringLiteral("Smith"));
-        EXPECT_EQ(message(w), QString::fromUtf8(DataHandlingNameRefused));
+        EXPECT_TRUE(message(w).contains(QStringLiteral("Ctrl+V is refused"))) << message(w).toStdString();
     } else {
         EXPECT_EQ(w.DataEntryBox(0).text(), QStringLiteral("Smith Jo"));
         EXPECT_EQ(message(w), QString());
@@ -278,7 +388,8 @@ TEST_F(DataHandlingTest, PastedDeliveryDateIsCheckedLikeTypedOne) {
     QApplication::clipboard()->setText(QStringLiteral("1.3.2027"));
     w.DataEntryBox(4).paste();
     EXPECT_EQ(w.DataEntryBox(4).text(), before);
-    EXPECT_EQ(message(w), QStringLiteral("Your keyboard entry is invalid.\nOnly numeric characters are allowed."));
+    EXPECT_TRUE(message(w).startsWith(QStringLiteral("Your keyboard entry is invalid.\n'.' is refused: ")))
+        << message(w).toStdString();
 }
 
 // ---- The clock -----------------------------------------------------------------------------

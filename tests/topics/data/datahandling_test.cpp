@@ -4,6 +4,9 @@
 
 #include "library/shared.h"
 #include "shell/shellstate.h"
+#include "tests/common/notefacts.h"
+
+#include <QRegularExpression>
 
 #include <set>
 
@@ -48,7 +51,7 @@ TEST_F(DataHandlingTest, EverySubTopicOpensWithItsCaptionTipButtonsAndPicture) {
         }
         EXPECT_EQ(tavimo::ToolbarMask[DataHandling::Slot], 1 + 2 + 4);
         EXPECT_EQ(tavimo::CalcEnabled, 0);
-        EXPECT_EQ(!w.Label1->isHidden(), p.subTopic == 4);
+        EXPECT_TRUE(w.Label1->isHidden()) << "the message label shows only with a message";
         for (int i = 0; i < DataHandling::EntryBoxCount; ++i) EXPECT_EQ(!w.DataEntryBox(i).isHidden(), p.subTopic == 4);
         EXPECT_TRUE(drew(*w.Picture1, QString::fromUtf8(p.drawn)));
         EXPECT_EQ(tavimo::DrawXOffset, 0);
@@ -301,6 +304,15 @@ const DataHandlingFact DataHandlingFacts[] = {
     {"IncrementalCopiesWhatChangedSinceTheLastBackup", 6, 1, DataHandlingSource::Drawn, 300, 200,
      "changed since the last backup.", "last full backup"},
     {"BroughtForward", 6, 2, DataHandlingSource::Drawn, 460, 290, "BF:- brought forward.", "bought"},
+    {"CalculatorIsTheAlu", 0, 0, DataHandlingSource::Click, 420, 165, "arithmetic and logic unit (ALU)",
+     "set of registers"},
+    {"InformationIsWorthItsAccuracy", 2, 0, DataHandlingSource::Click, 550, 220,
+     "accuracy, relevance and timeliness", "depends on how much data"},
+    {"EchoBackReadsTheEntryBackToConfirm", 3, 0, DataHandlingSource::Click, 400, 305,
+     "read back to the operator, who confirms it", "never echoed"},
+    {"BarCodeReaderChecksTheCheckDigit", 3, 0, DataHandlingSource::Click, 180, 300,
+     "The reader checks the code's check digit", "validation happens elsewhere"},
+    {"DateCanBeReadThreeWays", 4, 0, DataHandlingSource::Click, 520, 146, "can be read three ways", "two ways"},
 };
 
 class DataHandlingFacts_ : public DataHandlingTest, public ::testing::WithParamInterface<DataHandlingFact> {};
@@ -329,6 +341,18 @@ TEST_P(DataHandlingFacts_, ReadAsTheStudentReadsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, DataHandlingFacts_, ::testing::ValuesIn(DataHandlingFacts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The date format note's example, read every way the note says it can be.
+TEST_F(DataHandlingTest, DateFormatNoteGivesEveryReadingOfItsExample) {
+    DataHandling& w = openDataHandling(4);
+    clickAt(w, 520, 146 * 1.28);
+    const QString note = popupShown();
+    const QRegularExpressionMatch example = QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d\\d")).match(note);
+    ASSERT_TRUE(example.hasMatch()) << note.toStdString();
+    const QStringList readings = notefacts::readingsOf(example.captured());
+    ASSERT_EQ(readings.size(), 3);
+    for (const QString& r : readings) EXPECT_TRUE(note.contains(r)) << r.toStdString();
+}
 
 TEST_F(DataHandlingTest, NotesHaveFourParagraphsOnEverySubTopic) {
     for (int sub = 0; sub < DataHandling::SubTopicCount; ++sub) {

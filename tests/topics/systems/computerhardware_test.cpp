@@ -74,6 +74,15 @@ TEST_P(HardwareSubTopic, OpensWithItsCaptionButtonsPanelAndNotes) {
 INSTANTIATE_TEST_SUITE_P(Positions6To16, HardwareSubTopic, ::testing::ValuesIn(SubTopics),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The character codes notes: an extended set of eight bits holds 2^8 codes.
+TEST_F(ComputerHardwareTest, CodeNotesCountTheCodesOfAnEightBitSet) {
+    openSub(0);
+    tavimo::RunToolbarCommand(tavimo::ToolNotes);
+    const int codes = 1 << 8;
+    EXPECT_TRUE(tavimo::TheoryText1.contains(QStringLiteral("8-bit set of %1 characters (codes 0 to %2)").arg(codes).arg(codes - 1)))
+        << tavimo::TheoryText1.toStdString();
+}
+
 TEST_F(ComputerHardwareTest, NotesJoinTheirPiecesWithTheTimesAndPlusMinusSigns) {
     openSub(3);
     tavimo::RunToolbarCommand(tavimo::ToolNotes);

@@ -131,13 +131,18 @@ const notefacts::NoteFact SystemsNoteFacts[] = {
      "made of registers"},
     {"TheKernelIsTheCoreOfTheOperatingSystem", 1, 350, 240, "the core of the operating system",
      "it is called the 'Kernel'"},
+    // Pressed on the drawing of the bus (view 1) and the ring (view 2).
+    {"BusIdentifierAddressesAndTheLogOnSecures", 2, 300, 40, "takes only the messages addressed to it",
+     "acts as its security", 1},
+    {"RingSenderReleasesTheTokenWhenItsPacketReturns", 2, 300, 40,
+     "when it comes back to the sender, the sender releases the token", "a packet that is accepted releases", 2},
 };
 
 class SystemsNotes : public SystemsPopupTest, public ::testing::WithParamInterface<notefacts::NoteFact> {};
 
 TEST_P(SystemsNotes, TeachTheFact) {
     const notefacts::NoteFact& c = GetParam();
-    ComputerSystems& w = openView(c.subTopic);
+    ComputerSystems& w = openView(c.subTopic, c.steps);
     pressOnDrawing(w, c.x, c.y);
     const QString text = popupText();
     notefacts::expectTeaches(text, c);

@@ -88,6 +88,17 @@ TEST_F(ComputerSystemsTest, EachSubTopicHasItsOwnNotes) {
     EXPECT_TRUE(firsts[4].contains(QStringLiteral("(pstn)")));
 }
 
+// The operating system's notes agree with its page: task swapping is listed
+// for the single PC, so the notes do not give it to the mainframe alone.
+TEST_F(ComputerSystemsTest, OperatingSystemNotesAgreeWithTheListOfDuties) {
+    ComputerSystems& w = openSub(1);
+    ASSERT_NE(testing_support::findText(*w.Picture1, QStringLiteral("Swapping between Tasks.")), nullptr);
+    tavimo::RunToolbarCommand(tavimo::ToolNotes);
+    const QString notes = tavimo::TheoryText1 + tavimo::TheoryText2 + tavimo::TheoryText3 + tavimo::TheoryText4;
+    EXPECT_TRUE(notes.contains(QStringLiteral("swapping between tasks among them"))) << notes.toStdString();
+    EXPECT_FALSE(notes.contains(QStringLiteral("adds functions for multitasking"))) << notes.toStdString();
+}
+
 TEST_F(ComputerSystemsTest, AClickOnThePictureHidesTheNotesAndCalculations) {
     ComputerSystems& w = openSub(0);
     tavimo::RunToolbarCommand(tavimo::ToolNotes);

@@ -3,6 +3,7 @@
 #include "library/shared.h"
 #include "tests/topics/systems/computerhardwarefixture.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <string>
 
@@ -171,6 +172,23 @@ TEST_F(ComputerHardwareTest, TheLineShowsTheStartEdgeTheReceiverLooksFor) {
     EXPECT_EQ(levelOver(*w.Picture1, 240, 250, upper, lower), 'L');
 }
 
+// Every quotation the two serial pages draw is closed, for a letter, a digit
+// and a blank.
+TEST_F(ComputerHardwareTest, TheSerialPagesCloseEveryQuotation) {
+    for (int sub : {SerialPort, SerialAndParallel}) {
+        ComputerHardware& w = openSub(sub);
+        for (const QString& key : {QStringLiteral("A"), QStringLiteral("7"), QStringLiteral(" ")}) {
+            type(w, key);
+            for (const platform::DrawItem* t : w.Picture1->drawnTexts()) {
+                // An apostrophe inside a word ("Don't") opens no quotation.
+                QString quotes = t->text;
+                quotes.remove(QRegularExpression(QStringLiteral("(?<=[A-Za-z])'(?=[A-Za-z])")));
+                EXPECT_EQ(quotes.count(u'\'') % 2, 0) << sub << ": " << t->text.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(ComputerHardwareTest, TheSerialKeysSetTheirOwnDrawingValuesWhateverWasLeftBehind) {
     for (int sub : {SerialPort, SerialAndParallel}) {
         ComputerHardware& w = openSub(sub);
@@ -179,7 +197,7 @@ TEST_F(ComputerHardwareTest, TheSerialKeysSetTheirOwnDrawingValuesWhateverWasLef
         tavimo::CurrentPicture = w.Calcbox;
         type(w, QStringLiteral("Z"));
         const QString title = sub == SerialPort ? QStringLiteral("Key-press = Character 'Z' = 01011010")
-                                                : QStringLiteral("Key press = Character 'Z' = '01011010");
+                                                : QStringLiteral("Key press = Character 'Z' = 01011010");
         const platform::DrawItem* t = testing_support::findText(*w.Picture1, title);
         ASSERT_NE(t, nullptr) << sub;
         const QPoint at = sub == SerialPort ? QPoint(30, 10) : QPoint(300, 250);
@@ -197,7 +215,7 @@ TEST_F(ComputerHardwareTest, TheTransferPageOpensOnTheLetterA) {
     ComputerHardware& w = openSub(SerialAndParallel);
     EXPECT_FALSE(shows(*w.Panel3D1, w));
     EXPECT_EQ(w.Picture1->toolTip(), QStringLiteral("Enter data from your keyboard."));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Key press = Character 'A' = '01000001")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Key press = Character 'A' = 01000001")));
     EXPECT_EQ(ComputerHardware::serialLine(65), QStringLiteral("1010000010"));
     EXPECT_EQ(digitsOnRow(*w.Picture1, 95, -1), QStringLiteral("1010000010"));
     EXPECT_EQ(digitsOnRow(*w.Picture1, 95, 9), QStringLiteral("10")) << "stop and start bits";
@@ -256,7 +274,7 @@ TEST_F(ComputerHardwareTest, EachTransferKeyRedrawsTheWholePage) {
     ComputerHardware& w = openSub(SerialAndParallel);
     type(w, QString(QChar(0xE9)));  // é, code 233: bit 7 set
     EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("Key press")), 1);
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Key press = Character '\u00E9' = '11101001")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Key press = Character '\u00E9' = 11101001")));
     // The stop bit and bit 7 stand high together at the left.
     const double upper = platform::CInt(30 * 1.28f);
     const double lower = platform::CInt(80 * 1.28f);

@@ -214,6 +214,7 @@ const notefacts::NoteFact DevelopmentNoteFacts[] = {
      "rarely"},
     {"FileManagementBelongsToTheOperatingSystem", 5, 80, 160, "part of the operating system, or a utility above it",
      "layer below"},
+    {"DatabaseStoresEachFactOnce", 5, 415, 300, "Each fact is stored once, in related tables", "kept in one file"},
 };
 
 class DevelopmentNotes : public SystemDevelopmentTest, public ::testing::WithParamInterface<notefacts::NoteFact> {};

@@ -6,6 +6,7 @@
 #include "shell/toolbarcommand.h"
 #include "tests/topics/systems/systemdevelopmentfixture.h"
 
+#include <map>
 #include <string>
 
 namespace developmenttest {
@@ -101,6 +102,36 @@ TEST_P(DevelopmentViews, TheButtonStepsTheViewsAndNamesTheNext) {
 
 INSTANTIATE_TEST_SUITE_P(SubTopics1_2_4, DevelopmentViews, ::testing::ValuesIn(ViewCycles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The database's linked tables: each table under the employee's holds the
+// Employee No. it is linked by, read from the fields drawn inside its box.
+TEST_F(SystemDevelopmentTest, EveryTableLinkedToAnEmployeeHoldsTheEmployeeNo) {
+    SystemDevelopment& w = openSub(2);
+    clickView(w);
+    clickView(w);
+    ASSERT_TRUE(text(w, QStringLiteral("Database Application.")));
+    for (const char* table : {"Employee", "Job history", "Vehicle", "Salary history"}) {
+        SCOPED_TRACE(table);
+        const DrawItem* label = text(w, QString::fromLatin1(table));
+        ASSERT_NE(label, nullptr);
+        // The table's outline: the first box below its name.
+        const DrawItem* outline = nullptr;
+        for (const DrawItem& i : w.Picture1->drawn())
+            if (i.kind == DrawItem::Kind::Box && i.p1.y() > label->p1.y() && std::abs(i.p1.x() - label->p1.x()) < 6 &&
+                (!outline || i.p1.y() < outline->p1.y()))
+                outline = &i;
+        ASSERT_NE(outline, nullptr);
+        const QRectF inside = QRectF(outline->p1, outline->p2).normalized();
+        // The field names inside it, the lines of one field joined.
+        std::map<int, QStringList> fields;
+        for (const DrawItem* t : w.Picture1->drawnTexts())
+            if (inside.contains(t->p1) && inside.contains(t->p1 + QPointF(t->textWidth, 0)))
+                fields[platform::CInt(t->p1.x())] << t->text;
+        QStringList names;
+        for (const auto& [x, lines] : fields) names << lines.join(u' ');
+        EXPECT_TRUE(names.contains(QStringLiteral("Employee No."))) << names.join(u'|').toStdString();
+    }
+}
 
 TEST_F(SystemDevelopmentTest, ChoosingThePageAgainStartsAtItsFirstView) {
     SystemDevelopment& w = openSub(2);
@@ -401,7 +432,8 @@ TEST_F(SystemDevelopmentTest, PlatformPicturesMatchTheirViews) {
     EXPECT_EQ(textsAt(w, listX(), 225).size(), 1);
     EXPECT_TRUE(text(w, QStringLiteral("Costing up to \u00A3100,000 depending upon")));
     clickView(w);
-    EXPECT_EQ(textsAt(w, listX(), 195), QStringList{QStringLiteral("Very large mainframes are called 'super-computers'")});
+    // A supercomputer is a class of its own, not a very large mainframe.
+    EXPECT_EQ(textsAt(w, listX(), 195), QStringList{QStringLiteral("Supercomputers are a separate class, built for")});
     ASSERT_EQ(textsAt(w, listX(), 210).size(), 1);
     EXPECT_TRUE(textsAt(w, listX(), 210).front().contains(QStringLiteral("weather")));
 }
