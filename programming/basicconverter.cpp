@@ -138,14 +138,14 @@ void ConvertLetLine(QString& s) {
     s = basic::trimSpaces(s);
     const QString copy = s;
     const qsizetype length = s.size();
-    const int p = inStr(s, QStringLiteral(" "));
     int e = 0;
     if (holdsOperator(s)) {
         e = inStr(s, QStringLiteral("="));
         s = forceNumericPlus(right(s, length - e));
     }
-    const int nameLength = e - p - 2;
-    if (nameLength >= 0) s = mid(copy, 5, nameLength) + QStringLiteral(" = ") + s;
+    // The name is all that stands between "LET " and "=", with or without a
+    // space before the "=": "LET AB= 5" assigns AB, never A.
+    if (e > 4) s = mid(copy, 5, e - 5).trimmed() + QStringLiteral(" = ") + s;
 }
 
 namespace {

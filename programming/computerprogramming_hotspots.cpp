@@ -203,7 +203,7 @@ constexpr Region Regions[] = {
     {4, 50, 150, 265, 20, Both, "RightString = Right(NamesList, 3)",
      "Right returns characters from the end; it takes the string and a count.", ""},
     {4, 50, 180, 412, 20, Both, "NamesList =  LeftString + MiddleString + RightString",
-     "+ joins the pieces into one string, which overwrites NamesList for ever.",
+     "+ joins the pieces into one string; the assignment (=) then replaces NamesList for ever.",
      "To keep the old list, store the result in another variable."},
     {4, 50, 210, 150, 20, Both, "PRINT; NamesList", "Prints NamesList.", ""},
     {4, 50, 250, 499, 20, Both, "NamesList =  LeftString + \", \" + MiddleString + \", \" + RightString",

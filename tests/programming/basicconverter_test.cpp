@@ -58,8 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LET DIV = A / B", "DIV =  A / B"},
         LineCase{"LET SUBT = A-B", "SUBT =  A-B"},
         LineCase{"LET SUM = FIRSTNO + SECONDNO+ THIRDNO", "SUM =  FIRSTNO  + 0 + SECONDNO + 0 + THIRDNO"},
-        // The name is always as long as the gap between the first space and "=" allows.
-        LineCase{"LET AB= 5", "A =  5"},
+        // The name is the whole word before "=", with or without a space before it.
+        LineCase{"LET AB= 5", "AB =  5"},
+        LineCase{"LET X=5", "X = 5"},
+        LineCase{"LET TOTAL=A+B", "TOTAL = A + 0 +B"},
         // Keywords are case-sensitive.
         LineCase{"print SUM", "print SUM"},
         // Keywords count only as whole words in the code of a line.

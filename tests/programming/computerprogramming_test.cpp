@@ -824,6 +824,7 @@ const notefacts::NoteFact ProgrammingNoteFacts[] = {
     {"AssignmentReplacesTheOldString", 3, 100, 265, "it is the assignment (=) that replaces", "with + overwrites"},
     {"DatePromptNamesTheOrder", 5, 70, 65, "should name the order of the date", "must be read as dd/mm/yy"},
     {"UpperLimitIsNotAlwaysReached", 7, 70, 230, "without passing the limit", "with the counter at the limit"},
+    {"JoinedListIsReplacedByTheAssignment", 4, 60, 185, "the assignment (=) then replaces", "which overwrites"},
 };
 
 class ProgrammingNotes : public ComputerProgrammingTest, public ::testing::WithParamInterface<notefacts::NoteFact> {};
