@@ -70,11 +70,14 @@ void Capacitors::DrawCapacitiveReactance() {
     step([&] { platform::instance<Plotform>().setCaption(Caption()); });
 
     // The same pi as the legend and the chart, so that the page's reactance
-    // is the legend's.
-    const float xc = static_cast<float>(1.0 / (2 * static_cast<double>(SinglePi) * f * c));
+    // is the legend's, with C and F as the student reads them: the
+    // frequency held just under its limit is the 1000GHz its box shows.
+    const double fRead = TypedDecimal(f), cRead = TypedDecimal(c);
+    const double xc = 1.0 / (2 * static_cast<double>(SinglePi) * fRead * cRead);
     // The reactance keeps its places unless it ends there: 16003.58R is
-    // "16.00k", not "16k".
-    const QString reactance = workedfigures::kept<FormatResistance>(xc);
+    // "16.00k", not "16k"; one too small for ohms takes its prefix (1.59mΩ).
+    const auto reactanceText = [](double v) { return workedfigures::result(v, workedfigures::resistance); };
+    const QString reactance = reactanceText(xc);
     commands(130, 68, "C0 U10 R50 BD56 L50 U10");
     sineSource(117, 88, 2);
     step([&] { DrawCapacitorVertical(180, 58, QString(), 12, c); });
@@ -96,9 +99,8 @@ void Capacitors::DrawCapacitiveReactance() {
             // pi and the values, in their units, with as many places as give
             // the reactance shown.
             const auto n = workedfigures::factorTexts(
-                {workedfigures::PiFactor, {f, workedfigures::frequency}, {c, workedfigures::capacitance}},
-                [](const std::vector<double>& x) { return 1 / (2 * x[0] * x[1] * x[2]); }, workedfigures::kept<FormatResistance>,
-                reactance);
+                {workedfigures::PiFactor, {fRead, workedfigures::frequency}, {cRead, workedfigures::capacitance}},
+                [](const std::vector<double>& x) { return 1 / (2 * x[0] * x[1] * x[2]); }, reactanceText, reactance);
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
                                          QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times + u' ' + n[1] + u' ' +
                                              Times + u' ' + n[2],
@@ -128,10 +130,11 @@ void Capacitors::drawReactanceLegendAndChart(float c, float f) {
     const QString unit = reactanceUnit(xcf, divisor);
     text(10, 2, QStringLiteral("Capacitance = ") + FormatCapacitance(c), 12);
     text(10, 20, QStringLiteral("Frequency = ") + FormatFrequency(f), 2);
-    text(140, 2, QStringLiteral("Reactance @ ") + FormatFrequency(f) + QStringLiteral(" = ") + FormatResistance(xcf), 1);
-    text(350, 2, QStringLiteral("Min Reactance = ") + FormatResistance(1 / (2 * SinglePi * c * n)), 8);
+    using workedfigures::resistance;
+    text(140, 2, QStringLiteral("Reactance @ ") + FormatFrequency(f) + QStringLiteral(" = ") + resistance(xcf), 1);
+    text(350, 2, QStringLiteral("Min Reactance = ") + resistance(1 / (2 * SinglePi * c * n)), 8);
     text(140, 20, QStringLiteral("Freq. range = ") + FormatFrequency(0.001f) + QStringLiteral(" to ") + FormatFrequency(n), 0);
-    text(350, 20, QStringLiteral("Max Reactance = ") + FormatResistance(1 / (2 * SinglePi * c * 0.001f)), 8);
+    text(350, 20, QStringLiteral("Max Reactance = ") + resistance(1 / (2 * SinglePi * c * 0.001f)), 8);
     FontIncrement = zoom;
 
     // Each row's reactance at its own labelled frequency; the row of 0 Hz,
@@ -190,7 +193,7 @@ void Capacitors::DrawSeriesCapacitors() {
         {QStringLiteral("C2 = ") + FormatCapacitance(c2), 8},
         {QStringLiteral("C3 = ") + FormatCapacitance(c3), 8},
         {QStringLiteral("Total C = ") + totalText, 8},
-        {QStringLiteral("Total Xc = ") + FormatResistance(totalXc), 4},
+        {QStringLiteral("Total Xc = ") + workedfigures::resistance(totalXc), 4},
         {QStringLiteral("I = ") + workedfigures::current(i), 1},
         {QStringLiteral("V1 = ") + v1Text, 2},
         {QStringLiteral("V2 = ") + v2Text, 5},
@@ -266,7 +269,7 @@ void Capacitors::DrawParallelCapacitors() {
         {QStringLiteral("C2 = ") + FormatCapacitance(c2), 6},
         {QStringLiteral("C3 = ") + FormatCapacitance(c3), 12},
         {QStringLiteral("Total C = ") + FormatCapacitance(totalC), 8},
-        {QStringLiteral("Total Xc = ") + FormatResistance(totalXc), 4},
+        {QStringLiteral("Total Xc = ") + workedfigures::resistance(totalXc), 4},
         {QStringLiteral("I = ") + workedfigures::current(i), 1},
         {QStringLiteral("I1 = ") + i1Text, 2},
         {QStringLiteral("I2 = ") + i2Text, 6},
