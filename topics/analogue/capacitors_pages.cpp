@@ -16,6 +16,7 @@
 #include "topics/analogue/capacitors.h"
 #include "topics/analogue/workedfigures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavimo {
@@ -128,13 +129,37 @@ void Capacitors::drawReactanceLegendAndChart(float c, float f) {
     const float xcf = 1 / (2 * SinglePi * c * f);
     float divisor = 1;
     const QString unit = reactanceUnit(xcf, divisor);
-    text(10, 2, QStringLiteral("Capacitance = ") + FormatCapacitance(c), 12);
-    text(10, 20, QStringLiteral("Frequency = ") + FormatFrequency(f), 2);
     using workedfigures::resistance;
-    text(140, 2, QStringLiteral("Reactance @ ") + FormatFrequency(f) + QStringLiteral(" = ") + resistance(xcf), 1);
-    text(350, 2, QStringLiteral("Min Reactance = ") + resistance(1 / (2 * SinglePi * c * n)), 8);
-    text(140, 20, QStringLiteral("Freq. range = ") + FormatFrequency(0.001f) + QStringLiteral(" to ") + FormatFrequency(n), 0);
-    text(350, 20, QStringLiteral("Max Reactance = ") + resistance(1 / (2 * SinglePi * c * 0.001f)), 8);
+    // Three columns of two rows; a column starts at its place, or where the
+    // longer text of the column before it ends, whichever is further right.
+    const struct Column {
+        int x;
+        QString rows[2];
+        OleColor colours[2];
+    } columns[] = {
+        {10,
+         {QStringLiteral("Capacitance = ") + FormatCapacitance(c), QStringLiteral("Frequency = ") + FormatFrequency(f)},
+         {12, 2}},
+        {140,
+         {QStringLiteral("Reactance @ ") + FormatFrequency(f) + QStringLiteral(" = ") + resistance(xcf),
+          QStringLiteral("Freq. range = ") + FormatFrequency(0.001f) + QStringLiteral(" to ") + FormatFrequency(n)},
+         {1, 0}},
+        {350,
+         {QStringLiteral("Min Reactance = ") + resistance(1 / (2 * SinglePi * c * n)),
+          QStringLiteral("Max Reactance = ") + resistance(1 / (2 * SinglePi * c * 0.001f))},
+         {8, 8}},
+    };
+    constexpr int ColumnGap = 15;
+    int leftmost = 0;
+    for (const Column& column : columns) {
+        const int x = std::max(column.x, leftmost);
+        int widest = 0;
+        for (int row = 0; row < 2; ++row) {
+            text(x, 2 + 18 * row, column.rows[row], column.colours[row]);
+            step([&] { widest = std::max(widest, PrintTextWidth(column.rows[row], 8, Plain)); });
+        }
+        leftmost = x + widest + ColumnGap;
+    }
     FontIncrement = zoom;
 
     // Each row's reactance at its own labelled frequency; the row of 0 Hz,
