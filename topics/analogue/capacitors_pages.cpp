@@ -57,6 +57,12 @@ std::vector<QString> quotientFigures(float numerator, float denominator, workedf
     return workedfigures::factorTexts({{numerator, workedfigures::plain}, {denominator, workedfigures::plain}},
                                       [](const std::vector<double>& x) { return x[0] / x[1]; }, formatResult, shown);
 }
+// A frequency as its value box writes it, or where that would take an
+// exponent, with the prefix that shows it (1.6E-07Hz is 160nHz).
+QString boxFrequency(float f) {
+    const QString own = FormatFrequency(f, 0);
+    return own.contains(u'E') ? workedfigures::frequency(f) : own;
+}
 // A value taken through its decimal text of at most seven significant digits.
 float throughText(float v) { return static_cast<float>(platform::Val(platform::Str(v))); }
 
@@ -83,7 +89,7 @@ void Capacitors::DrawCapacitiveReactance() {
     sineSource(117, 88, 2);
     step([&] { DrawCapacitorVertical(180, 58, QString(), 12, c); });
     const QString capacitance = FormatCapacitance(c);
-    const QString frequency = workedfigures::frequency(f);
+    const QString frequency = boxFrequency(f);
     text(300, 40, QStringLiteral("C = ") + capacitance, 12, 10, Bold);
     text(300, 60, QStringLiteral("Frequency = ") + frequency, 2, 10, Bold);
     text(300, 80, QStringLiteral("Reactance of ") + capacitance + QStringLiteral(" at ") + frequency, 1, 10, Bold);
@@ -100,7 +106,7 @@ void Capacitors::DrawCapacitiveReactance() {
             // pi and the values, in their units, with as many places as give
             // the reactance shown.
             const auto n = workedfigures::factorTexts(
-                {workedfigures::PiFactor, {fRead, workedfigures::frequency}, {cRead, workedfigures::capacitance}},
+                {workedfigures::PiFactor, {fRead, boxFrequency}, {cRead, workedfigures::capacitance}},
                 [](const std::vector<double>& x) { return 1 / (2 * x[0] * x[1] * x[2]); }, reactanceText, reactance);
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
                                          QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times + u' ' + n[1] + u' ' +
@@ -138,10 +144,10 @@ void Capacitors::drawReactanceLegendAndChart(float c, float f) {
         OleColor colours[2];
     } columns[] = {
         {10,
-         {QStringLiteral("Capacitance = ") + FormatCapacitance(c), QStringLiteral("Frequency = ") + FormatFrequency(f)},
+         {QStringLiteral("Capacitance = ") + FormatCapacitance(c), QStringLiteral("Frequency = ") + boxFrequency(f)},
          {12, 2}},
         {140,
-         {QStringLiteral("Reactance @ ") + FormatFrequency(f) + QStringLiteral(" = ") + resistance(xcf),
+         {QStringLiteral("Reactance @ ") + boxFrequency(f) + QStringLiteral(" = ") + resistance(xcf),
           QStringLiteral("Freq. range = ") + FormatFrequency(0.001f) + QStringLiteral(" to ") + FormatFrequency(n)},
          {1, 0}},
         {350,
