@@ -297,12 +297,23 @@ void Oscillators::DrawPositiveFeedback() {
         for (float a : amplitudes) largest = std::max(largest, std::fabs(a));
         return largest > room ? room / largest : 1.0f;
     };
-    auto reducedNote = [](int x, int y, float factor) {
+    // The note ends short of `right`: a note too long for that goes on two
+    // rows, the second where the one row would stand.
+    auto reducedNote = [](int x, int y, float factor, int right) {
         // The factor to its first two figures, in plain digits however
         // small (0.56, 0.000015), never in an exponent.
         if (!(factor < 1) || !(factor > 0)) return;
         const int places = std::max(2, 1 - static_cast<int>(std::floor(std::log10(factor))));
-        text(x, y, QStringLiteral("Drawn ") + Times + DecimalPlacesText(platform::decimalOf(factor), places) + QStringLiteral(" to fit"), 8, 7);
+        const QString drawn = QStringLiteral("Drawn ") + Times + DecimalPlacesText(platform::decimalOf(factor), places);
+        const QString toFit = QStringLiteral(" to fit");
+        bool oneRow = true;
+        step([&] { oneRow = x + PrintTextWidth(drawn + toFit, 7, Plain) <= right; });
+        if (oneRow) {
+            text(x, y, drawn + toFit, 8, 7);
+        } else {
+            text(x, y - 10, drawn, 8, 7);
+            text(x, y, toFit.trimmed(), 8, 7);
+        }
     };
     const float inputSide =
         fitting(InputWaveRoom, {waveScale * vin, waveScale * feedback, oscillates ? 0.0f : waveScale * effective});
@@ -313,11 +324,13 @@ void Oscillators::DrawPositiveFeedback() {
     step([&] { feedbackWaveX = std::clamp(110 + PrintTextWidth(feedbackMarker, 8, Plain) + 4, 205, FeedbackWaveRightmost); });
     sine(feedbackWaveX, 230, inputSide * waveScale * feedback, 5);
     if (!oscillates) sine(210, 80, inputSide * waveScale * effective, 1);
-    reducedNote(-20, 215, inputSide);
+    // Short of the input stage's feedback wire (x 100).
+    reducedNote(-20, 215, inputSide, 100 - 4);
     const float outputSide = fitting(OutputWaveRoom, {waveScale * scaleBase, oscillates ? 0.0f : waveScale * newOutput});
     sine(520, 240, outputSide * waveScale * scaleBase, 3);
     if (!oscillates) sine(520, 240, outputSide * waveScale * newOutput, 12);
-    reducedNote(505, 165, outputSide);
+    // Inside the picture's right edge.
+    reducedNote(505, 165, outputSide, 701 - 60 - 4);
 }
 
 // ---- Sub-topic 1 -------------------------------------------------------------------

@@ -227,14 +227,20 @@ TEST_F(FeedbackNotes, AWaveDrawnSmallSaysByHowMuchInPlainDigits) {
     enter(w, QStringLiteral("0.001"), 0);
     enter(w, QStringLiteral("3"), 1);
     enter(w, QStringLiteral("33.333"), 2);
-    static const QRegularExpression note(QStringLiteral("^Drawn \u00D7(0\\.0*[1-9][0-9]?) to fit$"));
-    int notes = 0;
+    // "Drawn ×0.000015 to fit", or where that is too long for its room,
+    // "to fit" on the row below.
+    static const QRegularExpression note(QStringLiteral("^Drawn \u00D7(0\\.0*[1-9][0-9]?)( to fit)?$"));
+    int notes = 0, ends = 0;
     for (const platform::DrawItem* t : w.Picture1->drawnTexts()) {
+        if (t->text == QStringLiteral("to fit")) ++ends;
         if (!t->text.startsWith(QStringLiteral("Drawn "))) continue;
         ++notes;
-        EXPECT_TRUE(note.match(t->text).hasMatch()) << t->text.toStdString();
+        const QRegularExpressionMatch m = note.match(t->text);
+        EXPECT_TRUE(m.hasMatch()) << t->text.toStdString();
+        if (m.captured(2).isEmpty()) --ends;
     }
     EXPECT_EQ(notes, 2);
+    EXPECT_EQ(ends, 0) << "every note split in two rows ends with \"to fit\"";
     EXPECT_EQ(shownfigures::withExponents(*w.Picture1), QStringList());
 }
 
