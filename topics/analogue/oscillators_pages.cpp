@@ -403,15 +403,18 @@ void Oscillators::DrawRfOscillator() {
 
     const float f = static_cast<float>(1 / (2 * SinglePi * std::sqrt(static_cast<double>(l1 * c1))));
     FrequencyF = f;
-    text(420, 200, QStringLiteral("f = ") + FormatFrequency(f, 0), 6, 10, Bold);
+    // The frequency as the working gives it (50.33mHz, never 0.05Hz).
+    const double exact = 1 / (2 * std::numbers::pi * std::sqrt(platform::decimalOf(l1) * platform::decimalOf(c1)));
+    QString fText = FormatFrequency(f, 0);
+    step([&] { fText = workedfigures::result(exact, frequencyText); });
+    text(420, 200, QStringLiteral("f = ") + fText, 6, 10, Bold);
 
     drawWorkedSheet(148, [&] {
         text(10, 25, QStringLiteral("f = "), 9);
         // π and the values with as many places as give the frequency shown.
         const WorkedFrequency w = workedFrequency(
             {workedfigures::PiFactor, {l1, workedfigures::plain}, {c1, workedfigures::plain}},
-            [](const std::vector<double>& x) { return 1 / (2 * x[0] * std::sqrt(x[1] * x[2])); },
-            1 / (2 * std::numbers::pi * std::sqrt(platform::decimalOf(l1) * platform::decimalOf(c1))));
+            [](const std::vector<double>& x) { return 1 / (2 * x[0] * std::sqrt(x[1] * x[2])); }, exact);
         const std::vector<QString>& n = w.factors;
         const QString& shown = w.result;
         const QString twoPi = QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times;

@@ -290,6 +290,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, PhaseShiftFrequency,
                                            LadderCase{"UnderAHertz", "100000", "10"}),
                          [](const ::testing::TestParamInfo<LadderCase>& info) { return std::string(info.param.name); });
 
+// ---- RF oscillator: the frequency on the picture is the working's -----------------------------------
+
+struct TankCase {
+    const char* name;
+    const char* l;  // henries
+    const char* c;  // microfarads
+};
+
+class RfFrequency : public oscillatorstest::OscillatorsTest, public ::testing::WithParamInterface<TankCase> {};
+
+TEST_P(RfFrequency, ThePictureWritesTheWorkedFrequency) {
+    const TankCase& c = GetParam();
+    Oscillators& w = openSub(1);
+    enter(w, QString::fromLatin1(c.l), 0);
+    enter(w, QString::fromLatin1(c.c), 1);
+    // f = 1 / (2 pi root(L C))
+    const long double f = 1 / (2 * std::numbers::pi_v<long double> * std::sqrt(number(c.l) * number(c.c) * 1e-6L));
+    const QString worked = rowAt(*w.Calcbox, 25).result();
+    EXPECT_TRUE(holdsNear(worked, f)) << worked.toStdString();
+    EXPECT_TRUE(shownfigures::showsItsValue(worked)) << worked.toStdString();
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("f = ") + worked)) << worked.toStdString();
+    EXPECT_EQ(shownfigures::withExponents(*w.Picture1), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RfFrequency,
+                         ::testing::Values(TankCase{"LargestTank", "1000", "10000"},  // 50.33mHz
+                                           TankCase{"Defaults", "0.25", "0.1"},
+                                           TankCase{"MicrohenryAndPicofarad", "0.000001", "0.000001"},
+                                           TankCase{"ThreePlaces", "0.125", "0.047"}),
+                         [](const ::testing::TestParamInfo<TankCase>& info) { return std::string(info.param.name); });
+
 // ---- Wien bridge: the reactance worked on with the pi it was worked with -----------------------------
 
 struct WienCase {
