@@ -579,7 +579,10 @@ void Oscillators::DrawPhaseShiftOscillator() {
     sine(470, 85, 30, 9);
     sine(500, 85, 30, 9);
 
-    text(-20, 50, QStringLiteral("f = ") + workedfigures::frequency(f), 6, 8, Bold);
+    // The frequency as the working gives it, with its prefix (649.75nHz).
+    QString fText = workedfigures::frequency(f);
+    step([&] { fText = workedfigures::result(1 / (2 * std::numbers::pi * r * c * std::sqrt(6.0)), frequencyText); });
+    text(-20, 50, QStringLiteral("f = ") + fText, 6, 8, Bold);
     text(200, 50, QStringLiteral(" = ") + phaseText, 5, 8, Bold);
 
     text(70, 8, QStringLiteral("1"), 6, 8, Bold);
