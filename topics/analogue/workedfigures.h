@@ -42,7 +42,8 @@ QString typedPlain(float value);
 
 // The formatters of the worked lines. Each is the library's own, except that
 // a value too small for the formatter's smallest unit (0.001µs, 1.6E-07Hz)
-// is written with the prefix that shows it: 693ps, 159.15nHz.
+// is written with the prefix that shows it: 693ps, 159.15nHz; a time under a
+// microsecond is written in nanoseconds or less (173.25ns, never 0.17µs).
 QString frequency(float value);
 QString time(float value);
 QString capacitance(float value);
