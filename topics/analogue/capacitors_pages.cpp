@@ -219,7 +219,7 @@ void Capacitors::DrawSeriesCapacitors() {
                   v3Text = kept<workedfigures::voltage>(v3);
     const std::pair<QString, OleColor> lines[] = {
         {QStringLiteral("V = ") + workedfigures::voltage(v), 6},
-        {QStringLiteral("freq = ") + FormatFrequency(f, 0), 9},
+        {QStringLiteral("freq = ") + boxFrequency(f), 9},
         {QStringLiteral("C1 = ") + FormatCapacitance(c1), 8},
         {QStringLiteral("C2 = ") + FormatCapacitance(c2), 8},
         {QStringLiteral("C3 = ") + FormatCapacitance(c3), 8},
@@ -295,7 +295,7 @@ void Capacitors::DrawParallelCapacitors() {
     const QString i1Text = workedfigures::current(i1), i2Text = workedfigures::current(i2), i3Text = workedfigures::current(i3);
     const std::pair<QString, OleColor> lines[] = {
         {QStringLiteral("V = ") + workedfigures::voltage(v), 5},
-        {QStringLiteral("freq = ") + FormatFrequency(f, 0), 9},
+        {QStringLiteral("freq = ") + boxFrequency(f), 9},
         {QStringLiteral("C1 = ") + FormatCapacitance(c1), 2},
         {QStringLiteral("C2 = ") + FormatCapacitance(c2), 6},
         {QStringLiteral("C3 = ") + FormatCapacitance(c3), 12},
