@@ -102,6 +102,32 @@ INSTANTIATE_TEST_SUITE_P(
         ReactanceCase{"ThreePlaces", "2.125", "50.005", "0.000002125", "50.005", "50.01Hz"}),
     [](const ::testing::TestParamInfo<ReactanceCase>& info) { return std::string(info.param.name); });
 
+// ---- The series and parallel pages' supply frequency ----------------------------------------------
+
+struct SupplyCase {
+    const char* name;
+    int sub;
+    const char* f;
+};
+
+class SupplyFrequency : public CapacitorUnits, public ::testing::WithParamInterface<SupplyCase> {};
+
+TEST_P(SupplyFrequency, IsWrittenWithItsPrefixNeverAnExponent) {
+    const SupplyCase& c = GetParam();
+    Capacitors& w = openSub(c.sub);
+    enter(w, QString::fromLatin1(c.f), 1);
+    const QString shown = startingWith(*w.Picture1, QStringLiteral("freq = ")).mid(7);
+    EXPECT_TRUE(exactfigures::holds(shown, exactfigures::typed(c.f))) << shown.toStdString();
+    EXPECT_EQ(shownfigures::withExponents(*w.Picture1), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SupplyFrequency,
+                         ::testing::Values(SupplyCase{"SeriesAtATenthOfAMicrohertz", 1, "0.0000001"},
+                                           SupplyCase{"ParallelAtATenthOfAMicrohertz", 2, "0.0000001"},
+                                           SupplyCase{"SeriesAtFiftyHertz", 1, "50"},
+                                           SupplyCase{"ParallelAtAMillihertz", 2, "0.001"}),
+                         [](const ::testing::TestParamInfo<SupplyCase>& info) { return std::string(info.param.name); });
+
 // ---- The chart's unit ---------------------------------------------------------------------------------
 
 struct ChartUnitCase {
