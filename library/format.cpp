@@ -178,12 +178,24 @@ QString FormatCapacitance(float value) {
                    from(1e-6f, 1e6, 1, MicroSign + u'F')});
 }
 
+namespace {
+constexpr float SecondsPerMinute = 60;
+constexpr float SecondsPerHour = 3600;
+}  // namespace
+
 QString FormatTime(float value) {
     // Exactly one second still reads in milliseconds ("1000ms").
     return scaled(value, Sign::Magnitude,
                   {below(1e6, MicroSign + u's'), from(1e-3f, 1e3, 1, QStringLiteral("ms")),
-                   above(1.0f, 1, 1, QStringLiteral("s")), from(60.0f, 1, 60, QStringLiteral("mins")),
-                   from(3600.0f, 1, 3600, QStringLiteral("hours"))});
+                   above(1.0f, 1, 1, QStringLiteral("s")),
+                   from(SecondsPerMinute, 1, SecondsPerMinute, QStringLiteral("mins")),
+                   from(SecondsPerHour, 1, SecondsPerHour, QStringLiteral("hours"))});
+}
+
+double SecondsPerTimeUnit(const QString& unit) {
+    if (unit == QLatin1String("mins")) return SecondsPerMinute;
+    if (unit == QLatin1String("hours")) return SecondsPerHour;
+    return 1;
 }
 
 QString FormatMass(float value) {

@@ -42,6 +42,9 @@ void FormatFlux(float value, QString& text);              // µWb, mWb, Wb; magn
 void FormatInductance(float value, QString& text);        // µH, mH, H; signed
 void FormatCapacitance(float value, QString& text);       // pF, nF, µF; signed
 void FormatTime(float value, QString& text);              // µs, ms, s, mins, hours; magnitude
+// The seconds one of FormatTime's units stands for: 60 for "mins", 3600 for
+// "hours", and 1 for the others, whose prefixes are powers of ten.
+double SecondsPerTimeUnit(const QString& unit);
 void FormatMass(float value, QString& text);              // g, kg (value in grams); magnitude
 void FormatForce(float value, QString& text);             // N, kN; magnitude
 void FormatLength(float value, QString& text);            // cm, m, km (value in cm); signed

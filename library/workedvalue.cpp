@@ -97,8 +97,7 @@ QString KeepPlaces(const QString& unitText, double value, double closeness) {
     const double number = platform::Val(digits);
     const double magnitude = std::fabs(value);
     if (end == 0 || exponent || number == 0 || magnitude == 0) return unitText;
-    // The unit's multiplier: the power of ten between the value and its number.
-    const double multiplier = std::pow(10.0, std::round(std::log10(number / magnitude)));
+    const double multiplier = UnitMultiplier(body, magnitude);
     const double scaled = magnitude * multiplier;
     // The figure again from the value, rounded from its decimal halves away
     // from zero to the text's places; two where the value goes on past them.
@@ -106,6 +105,23 @@ QString KeepPlaces(const QString& unitText, double value, double closeness) {
     int places = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
     if (std::fabs(scaled - platform::roundShown(scaled, places)) > closeness * scaled) places = std::max(places, 2);
     return before + QString::number(platform::roundShown(scaled, places), 'f', places) + body.mid(end) + after;
+}
+
+double UnitMultiplier(const QString& unitText, double value) {
+    QString body = unitText.trimmed();
+    if (body.startsWith(QStringLiteral("(-"))) body = body.mid(2);
+    else if (body.startsWith(u'-')) body = body.mid(1);
+    qsizetype end = 0;
+    while (end < body.size() && (body[end].isDigit() || body[end] == u'.')) ++end;
+    const double number = platform::Val(body.left(end));
+    const double magnitude = std::fabs(value);
+    if (end == 0 || number == 0 || magnitude == 0 || !std::isfinite(magnitude)) return 1;
+    QString unit = body.mid(end);
+    if (unit.endsWith(u')')) unit.chop(1);
+    const double seconds = SecondsPerTimeUnit(unit);
+    if (seconds != 1) return 1 / seconds;
+    // A prefix: the power of ten between the value and its number.
+    return std::pow(10.0, std::round(std::log10(number / magnitude)));
 }
 
 double WorkedNumber(const QString& figure) {

@@ -41,6 +41,11 @@ QString PlainOfUnitText(const QString& unitText, double value);
 // to a part in `closeness` of it, what its arithmetic leaves: a single holds
 // a part in ten million, a double far less.
 QString KeepPlaces(const QString& unitText, double value, double closeness = 1.2e-7);
+// What a unit text's number is worth for each base unit of `value`, the
+// value the text writes: a power of ten for a prefix (1000 for "12.67ms",
+// 0.001 for "4.70k"), 1/60 for minutes and 1/3600 for hours ("1.16mins" is
+// 69.3 seconds). 1 where the text holds no number.
+double UnitMultiplier(const QString& unitText, double value);
 // The number a figure of a worked line stands for: "(-1.25)" is -1.25.
 double WorkedNumber(const QString& figure);
 // The decimals a plain figure is written with ("0.02857" has 5).

@@ -159,7 +159,7 @@ QString Capacitors::reactanceUnit(float ohms, float& divisor) {
         divisor = 1000;
     }
     if (1000000 <= ohms) {
-        unit = QStringLiteral("Mohms");
+        unit = QStringLiteral("MOhms");
         divisor = 1000000;
     }
     return unit;

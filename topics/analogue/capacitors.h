@@ -31,7 +31,7 @@ public:
     void DrawSeriesCapacitors();
     void DrawParallelCapacitors();
 
-    // The reactance chart's unit for a reactance: "Ohms", "kOhms" or "Mohms".
+    // The reactance chart's unit for a reactance: "Ohms", "kOhms" or "MOhms".
     static QString reactanceUnit(float ohms, float& divisor);
 
 protected:

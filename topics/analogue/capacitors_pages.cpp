@@ -16,6 +16,7 @@
 #include "topics/analogue/capacitors.h"
 #include "topics/analogue/workedfigures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavimo {
@@ -56,6 +57,12 @@ std::vector<QString> quotientFigures(float numerator, float denominator, workedf
     return workedfigures::factorTexts({{numerator, workedfigures::plain}, {denominator, workedfigures::plain}},
                                       [](const std::vector<double>& x) { return x[0] / x[1]; }, formatResult, shown);
 }
+// A frequency as its value box writes it, or where that would take an
+// exponent, with the prefix that shows it (1.6E-07Hz is 160nHz).
+QString boxFrequency(float f) {
+    const QString own = FormatFrequency(f, 0);
+    return own.contains(u'E') ? workedfigures::frequency(f) : own;
+}
 // A value taken through its decimal text of at most seven significant digits.
 float throughText(float v) { return static_cast<float>(platform::Val(platform::Str(v))); }
 
@@ -70,16 +77,19 @@ void Capacitors::DrawCapacitiveReactance() {
     step([&] { platform::instance<Plotform>().setCaption(Caption()); });
 
     // The same pi as the legend and the chart, so that the page's reactance
-    // is the legend's.
-    const float xc = static_cast<float>(1.0 / (2 * static_cast<double>(SinglePi) * f * c));
+    // is the legend's, with C and F as the student reads them: the
+    // frequency held just under its limit is the 1000GHz its box shows.
+    const double fRead = TypedDecimal(f), cRead = TypedDecimal(c);
+    const double xc = 1.0 / (2 * static_cast<double>(SinglePi) * fRead * cRead);
     // The reactance keeps its places unless it ends there: 16003.58R is
-    // "16.00k", not "16k".
-    const QString reactance = workedfigures::kept<FormatResistance>(xc);
+    // "16.00k", not "16k"; one too small for ohms takes its prefix (1.59mΩ).
+    const auto reactanceText = [](double v) { return workedfigures::result(v, workedfigures::resistance); };
+    const QString reactance = reactanceText(xc);
     commands(130, 68, "C0 U10 R50 BD56 L50 U10");
     sineSource(117, 88, 2);
     step([&] { DrawCapacitorVertical(180, 58, QString(), 12, c); });
     const QString capacitance = FormatCapacitance(c);
-    const QString frequency = workedfigures::frequency(f);
+    const QString frequency = boxFrequency(f);
     text(300, 40, QStringLiteral("C = ") + capacitance, 12, 10, Bold);
     text(300, 60, QStringLiteral("Frequency = ") + frequency, 2, 10, Bold);
     text(300, 80, QStringLiteral("Reactance of ") + capacitance + QStringLiteral(" at ") + frequency, 1, 10, Bold);
@@ -96,9 +106,8 @@ void Capacitors::DrawCapacitiveReactance() {
             // pi and the values, in their units, with as many places as give
             // the reactance shown.
             const auto n = workedfigures::factorTexts(
-                {workedfigures::PiFactor, {f, workedfigures::frequency}, {c, workedfigures::capacitance}},
-                [](const std::vector<double>& x) { return 1 / (2 * x[0] * x[1] * x[2]); }, workedfigures::kept<FormatResistance>,
-                reactance);
+                {workedfigures::PiFactor, {fRead, boxFrequency}, {cRead, workedfigures::capacitance}},
+                [](const std::vector<double>& x) { return 1 / (2 * x[0] * x[1] * x[2]); }, reactanceText, reactance);
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
                                          QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times + u' ' + n[1] + u' ' +
                                              Times + u' ' + n[2],
@@ -126,12 +135,37 @@ void Capacitors::drawReactanceLegendAndChart(float c, float f) {
     const float xcf = 1 / (2 * SinglePi * c * f);
     float divisor = 1;
     const QString unit = reactanceUnit(xcf, divisor);
-    text(10, 2, QStringLiteral("Capacitance = ") + FormatCapacitance(c), 12);
-    text(10, 20, QStringLiteral("Frequency = ") + FormatFrequency(f), 2);
-    text(140, 2, QStringLiteral("Reactance @ ") + FormatFrequency(f) + QStringLiteral(" = ") + FormatResistance(xcf), 1);
-    text(350, 2, QStringLiteral("Min Reactance = ") + FormatResistance(1 / (2 * SinglePi * c * n)), 8);
-    text(140, 20, QStringLiteral("Freq. range = ") + FormatFrequency(0.001f) + QStringLiteral(" to ") + FormatFrequency(n), 0);
-    text(350, 20, QStringLiteral("Max Reactance = ") + FormatResistance(1 / (2 * SinglePi * c * 0.001f)), 8);
+    using workedfigures::resistance;
+    // Three columns of two rows; a column starts at its place, or where the
+    // longer text of the column before it ends, whichever is further right.
+    const struct Column {
+        int x;
+        QString rows[2];
+        OleColor colours[2];
+    } columns[] = {
+        {10,
+         {QStringLiteral("Capacitance = ") + FormatCapacitance(c), QStringLiteral("Frequency = ") + boxFrequency(f)},
+         {12, 2}},
+        {140,
+         {QStringLiteral("Reactance @ ") + boxFrequency(f) + QStringLiteral(" = ") + resistance(xcf),
+          QStringLiteral("Freq. range = ") + FormatFrequency(0.001f) + QStringLiteral(" to ") + FormatFrequency(n)},
+         {1, 0}},
+        {350,
+         {QStringLiteral("Min Reactance = ") + resistance(1 / (2 * SinglePi * c * n)),
+          QStringLiteral("Max Reactance = ") + resistance(1 / (2 * SinglePi * c * 0.001f))},
+         {8, 8}},
+    };
+    constexpr int ColumnGap = 15;
+    int leftmost = 0;
+    for (const Column& column : columns) {
+        const int x = std::max(column.x, leftmost);
+        int widest = 0;
+        for (int row = 0; row < 2; ++row) {
+            text(x, 2 + 18 * row, column.rows[row], column.colours[row]);
+            step([&] { widest = std::max(widest, PrintTextWidth(column.rows[row], 8, Plain)); });
+        }
+        leftmost = x + widest + ColumnGap;
+    }
     FontIncrement = zoom;
 
     // Each row's reactance at its own labelled frequency; the row of 0 Hz,
@@ -185,12 +219,12 @@ void Capacitors::DrawSeriesCapacitors() {
                   v3Text = kept<workedfigures::voltage>(v3);
     const std::pair<QString, OleColor> lines[] = {
         {QStringLiteral("V = ") + workedfigures::voltage(v), 6},
-        {QStringLiteral("freq = ") + FormatFrequency(f, 0), 9},
+        {QStringLiteral("freq = ") + boxFrequency(f), 9},
         {QStringLiteral("C1 = ") + FormatCapacitance(c1), 8},
         {QStringLiteral("C2 = ") + FormatCapacitance(c2), 8},
         {QStringLiteral("C3 = ") + FormatCapacitance(c3), 8},
         {QStringLiteral("Total C = ") + totalText, 8},
-        {QStringLiteral("Total Xc = ") + FormatResistance(totalXc), 4},
+        {QStringLiteral("Total Xc = ") + workedfigures::resistance(totalXc), 4},
         {QStringLiteral("I = ") + workedfigures::current(i), 1},
         {QStringLiteral("V1 = ") + v1Text, 2},
         {QStringLiteral("V2 = ") + v2Text, 5},
@@ -261,12 +295,12 @@ void Capacitors::DrawParallelCapacitors() {
     const QString i1Text = workedfigures::current(i1), i2Text = workedfigures::current(i2), i3Text = workedfigures::current(i3);
     const std::pair<QString, OleColor> lines[] = {
         {QStringLiteral("V = ") + workedfigures::voltage(v), 5},
-        {QStringLiteral("freq = ") + FormatFrequency(f, 0), 9},
+        {QStringLiteral("freq = ") + boxFrequency(f), 9},
         {QStringLiteral("C1 = ") + FormatCapacitance(c1), 2},
         {QStringLiteral("C2 = ") + FormatCapacitance(c2), 6},
         {QStringLiteral("C3 = ") + FormatCapacitance(c3), 12},
         {QStringLiteral("Total C = ") + FormatCapacitance(totalC), 8},
-        {QStringLiteral("Total Xc = ") + FormatResistance(totalXc), 4},
+        {QStringLiteral("Total Xc = ") + workedfigures::resistance(totalXc), 4},
         {QStringLiteral("I = ") + workedfigures::current(i), 1},
         {QStringLiteral("I1 = ") + i1Text, 2},
         {QStringLiteral("I2 = ") + i2Text, 6},

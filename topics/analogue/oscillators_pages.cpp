@@ -34,13 +34,14 @@ int oscillatordraw::currentXLess(int less) {
 
 namespace {
 
-QString frequencyText(float f) { return FormatFrequency(f); }
+// A frequency too small for hertz takes the prefix that shows it (649.75nHz).
+QString frequencyText(float f) { return workedfigures::frequency(f); }
 
 // The result of a frequency worked from the figures shown: the plain number,
 // then the frequency, each rounded from the worked value to its places and
 // keeping them unless the value ends there (7255692.49 = 7.26MHz, never
-// 7255693 = 7.26MHz). A frequency under 1Hz keeps the plain text a single
-// gives it.
+// 7255693 = 7.26MHz). A frequency under 1Hz is written in plain digits with
+// the places of its unit text (0.00000064975 = 649.75nHz).
 QString frequencyFigures(double worked) {
     // The value ends at fewer places only to a part in 10^13 of itself, what
     // double arithmetic leaves of the figures it worked: 50329212.0979 is
@@ -50,8 +51,9 @@ QString frequencyFigures(double worked) {
         while (places > 0 && std::fabs(platform::roundShown(v, places - 1) - v) <= 1e-13 * std::fabs(v)) --places;
         return QString::number(platform::roundShown(v, places), 'f', places);
     };
-    const QString plain = worked >= 1 ? twoPlaces(worked) : workedfigures::plainSingle(static_cast<float>(worked));
-    return plain + QStringLiteral(" = ") + workedfigures::result(worked, frequencyText);
+    const QString unitText = workedfigures::result(worked, frequencyText);
+    const QString plain = worked >= 1 ? twoPlaces(worked) : PlainOfUnitText(unitText, worked);
+    return plain + QStringLiteral(" = ") + unitText;
 }
 
 // The factors of a worked frequency with as many places as give the
@@ -166,15 +168,20 @@ void Oscillators::DrawPositiveFeedback() {
     const float effective = static_cast<float>(effectiveD);
     QString newOutputText, newGainText, feedbackVolts, effectiveText;
     step([&] { newOutputText = volts(newOutputD); });
-    step([&] { newGainText = FormatDecimal(newGain, -1); });
+    // The new gain to two places, kept unless it ends there (3.00 for
+    // 2.99997, never 3).
+    step([&] { newGainText = DecimalPlacesText(newGainD, 2); });
     step([&] { feedbackVolts = volts(feedbackD); });
     step([&] { effectiveText = volts(effectiveD); });
 
     // The figures of the working, each with the places the next line needs:
     // the feedback to make the effective input shown, the new output to make
     // that feedback, the new gain to make that output.
+    // It carries at least the input's places, so that the sum of the two
+    // as shown is the effective input to its last place.
     const QString feedbackShown = PlacesThatHold(
-        feedbackD, DecimalPlaces(PlainOfUnitText(feedbackVolts, feedbackD)),
+        feedbackD,
+        std::max(DecimalPlaces(PlainOfUnitText(feedbackVolts, feedbackD)), oscillates ? 0 : DecimalPlaces(vinTyped)),
         [&](const QString& t) { return oscillates || volts(vinD + WorkedNumber(t)) == effectiveText; });
     const QString newOutputShown = PlacesThatHold(
         newOutputD, DecimalPlaces(PlainOfUnitText(newOutputText, newOutputD)), [&](const QString& t) {
@@ -265,10 +272,12 @@ void Oscillators::DrawPositiveFeedback() {
                  QStringLiteral("Feedback = ") + betaText + x + newOutputShown + QStringLiteral(" = ") + feedbackShown +
                      QStringLiteral(" = ") + feedbackVolts,
                  9);
+            // The sum of the two figures as shown ends within the places
+            // of its terms: it is written whole (1000 + 999.98 = 1999.98).
+            const int sumPlaces = std::max(DecimalPlaces(vinTyped), DecimalPlaces(feedbackShown));
             text(10, 180,
                  QStringLiteral("Effective Input = ") + vinTyped + QStringLiteral(" + ") + feedbackShown + QStringLiteral(" = ") +
-                     DecimalPlacesText(vinD + WorkedNumber(feedbackShown),
-                                       DecimalPlaces(PlainOfUnitText(effectiveText, effectiveD))) +
+                     DecimalPlacesText(WorkedNumber(vinTyped) + WorkedNumber(feedbackShown), sumPlaces) +
                      QStringLiteral(" = ") + effectiveText,
                  9);
         }
@@ -288,8 +297,23 @@ void Oscillators::DrawPositiveFeedback() {
         for (float a : amplitudes) largest = std::max(largest, std::fabs(a));
         return largest > room ? room / largest : 1.0f;
     };
-    auto reducedNote = [](int x, int y, float factor) {
-        if (factor < 1) text(x, y, QStringLiteral("Drawn ") + Times + fv(factor) + QStringLiteral(" to fit"), 8, 7);
+    // The note ends short of `right`: a note too long for that goes on two
+    // rows, the second where the one row would stand.
+    auto reducedNote = [](int x, int y, float factor, int right) {
+        // The factor to its first two figures, in plain digits however
+        // small (0.56, 0.000015), never in an exponent.
+        if (!(factor < 1) || !(factor > 0)) return;
+        const int places = std::max(2, 1 - static_cast<int>(std::floor(std::log10(factor))));
+        const QString drawn = QStringLiteral("Drawn ") + Times + DecimalPlacesText(platform::decimalOf(factor), places);
+        const QString toFit = QStringLiteral(" to fit");
+        bool oneRow = true;
+        step([&] { oneRow = x + PrintTextWidth(drawn + toFit, 7, Plain) <= right; });
+        if (oneRow) {
+            text(x, y, drawn + toFit, 8, 7);
+        } else {
+            text(x, y - 10, drawn, 8, 7);
+            text(x, y, toFit.trimmed(), 8, 7);
+        }
     };
     const float inputSide =
         fitting(InputWaveRoom, {waveScale * vin, waveScale * feedback, oscillates ? 0.0f : waveScale * effective});
@@ -300,11 +324,13 @@ void Oscillators::DrawPositiveFeedback() {
     step([&] { feedbackWaveX = std::clamp(110 + PrintTextWidth(feedbackMarker, 8, Plain) + 4, 205, FeedbackWaveRightmost); });
     sine(feedbackWaveX, 230, inputSide * waveScale * feedback, 5);
     if (!oscillates) sine(210, 80, inputSide * waveScale * effective, 1);
-    reducedNote(-20, 215, inputSide);
+    // Short of the input stage's feedback wire (x 100).
+    reducedNote(-20, 215, inputSide, 100 - 4);
     const float outputSide = fitting(OutputWaveRoom, {waveScale * scaleBase, oscillates ? 0.0f : waveScale * newOutput});
     sine(520, 240, outputSide * waveScale * scaleBase, 3);
     if (!oscillates) sine(520, 240, outputSide * waveScale * newOutput, 12);
-    reducedNote(505, 165, outputSide);
+    // Inside the picture's right edge.
+    reducedNote(505, 165, outputSide, 701 - 60 - 4);
 }
 
 // ---- Sub-topic 1 -------------------------------------------------------------------
@@ -377,15 +403,18 @@ void Oscillators::DrawRfOscillator() {
 
     const float f = static_cast<float>(1 / (2 * SinglePi * std::sqrt(static_cast<double>(l1 * c1))));
     FrequencyF = f;
-    text(420, 200, QStringLiteral("f = ") + FormatFrequency(f, 0), 6, 10, Bold);
+    // The frequency as the working gives it (50.33mHz, never 0.05Hz).
+    const double exact = 1 / (2 * std::numbers::pi * std::sqrt(platform::decimalOf(l1) * platform::decimalOf(c1)));
+    QString fText = FormatFrequency(f, 0);
+    step([&] { fText = workedfigures::result(exact, frequencyText); });
+    text(420, 200, QStringLiteral("f = ") + fText, 6, 10, Bold);
 
     drawWorkedSheet(148, [&] {
         text(10, 25, QStringLiteral("f = "), 9);
         // π and the values with as many places as give the frequency shown.
         const WorkedFrequency w = workedFrequency(
             {workedfigures::PiFactor, {l1, workedfigures::plain}, {c1, workedfigures::plain}},
-            [](const std::vector<double>& x) { return 1 / (2 * x[0] * std::sqrt(x[1] * x[2])); },
-            1 / (2 * std::numbers::pi * std::sqrt(platform::decimalOf(l1) * platform::decimalOf(c1))));
+            [](const std::vector<double>& x) { return 1 / (2 * x[0] * std::sqrt(x[1] * x[2])); }, exact);
         const std::vector<QString>& n = w.factors;
         const QString& shown = w.result;
         const QString twoPi = QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times;
@@ -550,7 +579,10 @@ void Oscillators::DrawPhaseShiftOscillator() {
     sine(470, 85, 30, 9);
     sine(500, 85, 30, 9);
 
-    text(-20, 50, QStringLiteral("f = ") + FormatFrequency(f, 0), 6, 8, Bold);
+    // The frequency as the working gives it, with its prefix (649.75nHz).
+    QString fText = workedfigures::frequency(f);
+    step([&] { fText = workedfigures::result(1 / (2 * std::numbers::pi * r * c * std::sqrt(6.0)), frequencyText); });
+    text(-20, 50, QStringLiteral("f = ") + fText, 6, 8, Bold);
     text(200, 50, QStringLiteral(" = ") + phaseText, 5, 8, Bold);
 
     text(70, 8, QStringLiteral("1"), 6, 8, Bold);
@@ -597,7 +629,7 @@ void Oscillators::DrawPhaseShiftOscillator() {
         step([&] {
             const QString shown = fv(phase) + QStringLiteral(" = ") + phaseText;
             const auto n = workedfigures::factorTexts(
-                {workedfigures::PiFactor, {f, workedfigures::plainSingle}, {r, FormatResistance}, {c, FormatCapacitance}},
+                {workedfigures::PiFactor, {f, workedfigures::frequency}, {r, FormatResistance}, {c, FormatCapacitance}},
                 [](const std::vector<double>& x) { return std::atan(1 / (2 * x[0] * x[1] * x[2] * x[3])) * 180 / std::numbers::pi; },
                 +[](float v) { return FormatValue(v, 0) + QStringLiteral(" = ") + FormatAngle(v); }, shown);
             const int end = DrawFraction(10, 60, 8, Phi + QStringLiteral("3 = tansup(-1)"), 9, 0,

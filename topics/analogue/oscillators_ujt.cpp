@@ -32,8 +32,9 @@ constexpr double LowestOscillatingVbb = 19.0 / 7.0;
 
 const QString NoOscillation = QStringLiteral("the circuit does not oscillate (VBB too low)");
 
-float peakVoltage(float vbb) { return static_cast<float>(TypedDecimal(vbb) * StandOff + JunctionDrop); }
-float baseCurrent(float vbb) { return static_cast<float>(TypedDecimal(vbb) / BaseResistance); }
+// Worked in double from VBB as typed.
+double peakVoltage(float vbb) { return TypedDecimal(vbb) * StandOff + JunctionDrop; }
+double baseCurrent(float vbb) { return TypedDecimal(vbb) / BaseResistance; }
 
 // A label with a subscript ("Vsub(E)").
 void scripted(int x, int y, const QString& t, OleColor colour) {
@@ -114,7 +115,13 @@ void Oscillators::DrawEmitterCharacteristic(int base) {
 
 void Oscillators::DrawUnijunctionTransistor() {
     const float vbb = SourceVoltage;
-    const float vPeak = peakVoltage(vbb), ib2 = baseCurrent(vbb);
+    // The results keep their places unless they end there (600.00mV for
+    // 0.6000007V), and a current too small for microamperes takes the
+    // prefix that shows it (100pA).
+    const QString vPeakText = workedfigures::result(peakVoltage(vbb), workedfigures::voltage);
+    const QString ib2Text = workedfigures::result(baseCurrent(vbb), workedfigures::current);
+    // VBB as typed, never in an exponent.
+    const QString vbbTyped = workedfigures::typedPlain(vbb);
 
     // The structure: an N-type bar with its two bases and a P-type emitter.
     commands(175, 40, QStringLiteral("c4 l35 d90 c3 d90 r35"));
@@ -177,12 +184,12 @@ void Oscillators::DrawUnijunctionTransistor() {
     etaStroke(-20, 240, QStringLiteral("Intrinsic stand-off ratio ( n"), 3, 12);
     scripted(10, 270, QStringLiteral("Vsub(Epeak)"), 13);
     const int peakX = currentXLess(DrawXOffset);
-    text(peakX, 270, QStringLiteral("= Vd + (n ") + Times + QStringLiteral(" VBB) = ") + FormatVoltage(vPeak), 13);
+    text(peakX, 270, QStringLiteral("= Vd + (n ") + Times + QStringLiteral(" VBB) = ") + vPeakText, 13);
     etaStroke(peakX, 270, QStringLiteral("= Vd + (n"), 3, 13);
     step([] {
         DrawFraction(-20, 295, 8, QStringLiteral("IB2"), 1, -1, QStringLiteral("VBB"), QStringLiteral("RB1 + RB2"), Plain);
     });
-    text(currentXLess(0) + 10, 295, QStringLiteral(" = ") + FormatCurrent(ib2), 1);
+    text(currentXLess(0) + 10, 295, QStringLiteral(" = ") + ib2Text, 1);
 
     drawWorkedSheet(148, [&] {
         step([] {
@@ -193,11 +200,11 @@ void Oscillators::DrawUnijunctionTransistor() {
         etaStroke(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n"), 6, 9);
         scripted(10, 60, QStringLiteral("Vsub(Epeak)"), 9);
         text(currentXLess(0) + 10, 60,
-             QStringLiteral("= .6 + (.7 ") + Times + u' ' + FormatTypedValue(vbb) + QStringLiteral(") = ") + FormatVoltage(vPeak), 9);
+             QStringLiteral("= .6 + (.7 ") + Times + u' ' + vbbTyped + QStringLiteral(") = ") + vPeakText, 9);
         step([&] {
-            DrawFraction(10, 90, 8, QStringLiteral("IB2"), 9, -1, FormatTypedValue(vbb), QStringLiteral("7000 + 3000"), Plain);
+            DrawFraction(10, 90, 8, QStringLiteral("IB2"), 9, -1, vbbTyped, QStringLiteral("7000 + 3000"), Plain);
         });
-        text(currentXLess(0) + 10, 90, QStringLiteral(" = ") + FormatCurrent(ib2), 9);
+        text(currentXLess(0) + 10, 90, QStringLiteral(" = ") + ib2Text, 9);
     });
 }
 

@@ -133,8 +133,8 @@ void Oscillators::DrawWienBridgeOscillator() {
     step([&] { currentText = workedfigures::current(single(current)); });
     step([&] { voutText = workedfigures::voltage(single(vout)); });
 
-    text(-20, 5, QStringLiteral("Natural resonate freqency ") + naturalText, 12);
-    text(-20, 20, QStringLiteral("Freqency forced to ") + FormatFrequency(FrequencyF, 0), 13);
+    text(-20, 5, QStringLiteral("Natural resonant frequency ") + naturalText, 12);
+    text(-20, 20, QStringLiteral("Frequency forced to ") + workedfigures::frequency(FrequencyF), 13);
     text(35, 90, QStringLiteral("= ") + FormatResistance(single(d.xc)), 9);
     text(35, 135, QStringLiteral(" = ") + FormatResistance(single(d.z1)), 5);
     text(35, 190, QStringLiteral(" = ") + FormatResistance(single(d.z2)), 6);
@@ -184,8 +184,6 @@ void Oscillators::DrawWienBridgeOscillator() {
         using workedfigures::result;
         const auto resistance = [](double v) { return result(v, FormatResistance); };
         const QString xcText = resistance(d.xc), z1Text = resistance(d.z1), z2Text = resistance(d.z2);
-        const auto x = factorTexts({workedfigures::PiFactor},
-                                   [&](const std::vector<double>& v) { return 1 / (2 * v[0] * f * c); }, resistance, xcText);
         // Under a root sign R and Xc stand as plain ohms, R every digit typed
         // and Xc with two places, or as many more as make the result follow
         // (a small Xc to its first three figures).
@@ -196,6 +194,16 @@ void Oscillators::DrawWienBridgeOscillator() {
         };
         const QString z1Xc = xcPlain([&](double xc) { return std::hypot(r, xc); }, z1Text);
         const QString z2Xc = xcPlain([&](double xc) { return r * xc / std::hypot(r, xc); }, z2Text);
+        // Pi with as many places as make the reactance line give its result
+        // and both figures of Xc the roots go on with (3.1416 where 3.14
+        // would give 1592.36 for 1591.55).
+        const auto xcFigures = [&](double xc) {
+            return resistance(xc) + u'|' + DecimalPlacesText(xc, DecimalPlaces(z1Xc)) + u'|' +
+                   DecimalPlacesText(xc, DecimalPlaces(z2Xc));
+        };
+        const auto x = factorTexts({workedfigures::PiFactor},
+                                   [&](const std::vector<double>& v) { return 1 / (2 * v[0] * f * c); }, xcFigures,
+                                   xcFigures(d.xc));
         auto root = [&](const QString& xc) { return rPlain + Squared + QStringLiteral(" + ") + xc + Squared; };
         step([&] {
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xsub(c)"), 9, -1, QStringLiteral("1"),

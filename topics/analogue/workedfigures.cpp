@@ -47,16 +47,16 @@ QString prefixOf(int power) {
     }
 }
 
-// `format`'s text of a positive value, or where that writes less than a
-// tenth of the formatter's smallest unit (0.001µs) or an exponent, the
+// `format`'s text of a positive value, or where that writes less than
+// `least` of the formatter's smallest unit (0.001µs) or an exponent, the
 // value in as many thousandths of that unit as bring it to one or more, to
 // yocto (10^-24) at most. `unit` is the unit's name and `smallest` the power of ten
 // the formatter multiplies its smallest unit by (6 for µs).
-QString withSmallPrefix(float value, Formatter format, const QString& unit, int smallest) {
+QString withSmallPrefix(float value, Formatter format, const QString& unit, int smallest, double least = 0.1) {
     const QString own = format(value);
     if (!(value > 0) || !std::isfinite(value)) return own;
     const NumberPart n = numberPart(own);
-    if (n.end > 0 && !n.exponent && platform::Val(own.left(n.end)) >= 0.1) return own;
+    if (n.end > 0 && !n.exponent && platform::Val(own.left(n.end)) >= least) return own;
     int power = smallest;
     double number = platform::decimalOf(value) * std::pow(10.0, power);
     while (number < 1 && power < 24) {
@@ -105,13 +105,19 @@ QString plainDigits(double value) {
 
 QString typedPlain(float value) {
     const QString own = FormatTypedValue(value);
-    if (!numberPart(own.startsWith(QStringLiteral("(-")) ? own.mid(2) : own).exponent) return own;
+    if (!numberPart(own.startsWith(QStringLiteral("(-")) ? own.mid(2) : own).exponent) {
+        if (own.startsWith(QStringLiteral("(-."))) return QStringLiteral("(-0") + own.mid(2);
+        return withLeadingZero(own);
+    }
     const QString digits = plainDigits(TypedDecimal(std::fabs(value)));
     return value < 0 ? QStringLiteral("(-") + digits + u')' : digits;
 }
 
 QString frequency(float value) { return withSmallPrefix(value, frequencyOwn, QStringLiteral("Hz"), 0); }
-QString time(float value) { return withSmallPrefix(value, FormatTime, QStringLiteral("s"), 6); }
+// A time under a microsecond is written in the unit that shows it whole
+// (693ns, never 0.69µs).
+QString time(float value) { return withSmallPrefix(value, FormatTime, QStringLiteral("s"), 6, 1); }
+QString resistance(float value) { return withSmallPrefix(value, FormatResistance, QStringLiteral("\u03A9"), 0); }
 QString capacitance(float value) { return withSmallPrefix(value, FormatCapacitance, QStringLiteral("F"), 12); }
 QString voltage(float value) { return withSmallPrefix(value, FormatVoltage, QStringLiteral("V"), 6); }
 QString current(float value) { return withSmallPrefix(value, FormatCurrent, QStringLiteral("A"), 6); }
@@ -122,7 +128,7 @@ QString typed(double value, Formatter format) {
     const NumberPart n = numberPart(own);
     const double number = platform::Val(own.left(n.unit));
     if (n.end == 0 || !(number > 0)) return own;
-    const QString digits = plainDigits(value * std::pow(10.0, powerOf(number, value)));
+    const QString digits = plainDigits(value * UnitMultiplier(own, value));
     // The formatter's text where it is the value itself.
     if (!n.exponent && platform::Val(digits) == number) return own;
     return digits + own.mid(n.unit);
@@ -142,16 +148,6 @@ QString result(double value, Formatter format) {
     return KeepPlaces(format(static_cast<float>(value)), value, 1e-10);
 }
 
-QString plainSingle(float value) {
-    const QString own = FormatValue(value, 0);
-    if (value <= 0) return own;
-    QString digits = own;
-    digits.remove(u'.');
-    while (digits.startsWith(u'0')) digits.remove(0, 1);
-    const bool exponent = own.contains(u'E');
-    return exponent || digits.size() <= 7 ? own : platform::numberText(value).trimmed();
-}
-
 Figure figure(double value, Formatter format, int places) {
     const QString own = format(static_cast<float>(value));
     // The number part and the unit after it; an exponent form ("1E-07")
@@ -162,8 +158,7 @@ Figure figure(double value, Formatter format, int places) {
     const bool exponent = end < own.size() && (own[end] == u'E' || own[end] == u'e');
     const double number = platform::Val(own.left(end));
     if (end == 0 || exponent || value <= 0 || number <= 0) return {own, platform::Val(own)};
-    // The unit's multiplier: the power of ten between the value and its number.
-    const double multiplier = std::pow(10.0, std::round(std::log10(number / value)));
+    const double multiplier = UnitMultiplier(own, value);
     // A text that already carries as many places keeps them all
     // ("0.00000000001" is never cut to "0").
     const qsizetype point = own.left(end).indexOf(u'.');

@@ -42,12 +42,16 @@ QString typedPlain(float value);
 
 // The formatters of the worked lines. Each is the library's own, except that
 // a value too small for the formatter's smallest unit (0.001µs, 1.6E-07Hz)
-// is written with the prefix that shows it: 693ps, 159.15nHz.
+// is written with the prefix that shows it: 693ps, 159.15nHz; a time under a
+// microsecond is written in nanoseconds or less (173.25ns, never 0.17µs).
 QString frequency(float value);
 QString time(float value);
 QString capacitance(float value);
 QString voltage(float value);
 QString current(float value);
+// A resistance too small for the formatter's ohms takes the ohm sign with
+// its prefix: 1.59mΩ, 159.15nΩ, never 0.002R or 1.59155E-07R.
+QString resistance(float value);
 
 // A value the student typed, in the unit `format` writes it in: the
 // formatter's own text where that stands for the value exactly (4.70R,
@@ -98,10 +102,5 @@ template <Formatter F>
 QString kept(float value) {
     return KeepPlaces(F(value), platform::decimalOf(value));
 }
-
-// A plain result with no more digits than a single holds: FormatValue's two
-// places where they fit in seven significant digits, else the single's own
-// number text (50329212.00 is written 5.032921E+07, 1234567.88 is 1234568).
-QString plainSingle(float value);
 
 }  // namespace tavimo::workedfigures

@@ -6,6 +6,7 @@
 #include "library/formula.h"
 #include "library/semiconductors.h"
 #include "library/shared.h"
+#include "library/workedvalue.h"
 #include "topics/logic/logicdrawing.h"
 #include "topics/logic/logicinterfacing.h"
 
@@ -206,7 +207,11 @@ void LogicInterfacing::DrawClockPulseGenerator() {
     step([&] { DrawResistor(160, 80, QStringLiteral("1"), 12, r1); });
     label(350, 60, QStringLiteral("C1 = ") + FormatCapacitance(c1), 2, Bold);
     step([&] { DrawCapacitorVertical(120, 180, QStringLiteral("1"), 2, c1); });
-    const QString frequency = FormatFrequency(clockFrequency(), 0);
+    // R1 and C1 as the student reads them, in plain digits (0.00000025,
+    // never 2.5E-07), and the frequency worked from them.
+    const double r = TypedDecimal(r1), c = TypedDecimal(c1);
+    const QString rPlain = DecimalPlacesText(r, 15), cPlain = DecimalPlacesText(c, 15);
+    const QString frequency = KeepPlaces(FormatFrequency(clockFrequency(), 0), 1 / (r * c), 1e-10);
     label(350, 80, QStringLiteral("Frequency = ") + frequency, 1, Bold);
 
     step([&] {
@@ -215,7 +220,7 @@ void LogicInterfacing::DrawClockPulseGenerator() {
     });
     step([&] {
         const int end = DrawFraction(250, 205, 8, QString(), 1, -1, QStringLiteral("1"),
-                                     FormatValue(r1, 0) + u' ' + Times + u' ' + FormatValue(c1, 0), Bold);
+                                     rPlain + u' ' + Times + u' ' + cPlain, Bold);
         PrintText(end + 10, 205, QStringLiteral(" = ") + frequency, 1, 8, Bold);
     });
 

@@ -140,8 +140,8 @@ TEST_F(OscillatorPages, WienFrequencyModeWorksTheDividerWithComplexImpedances) {
     EXPECT_EQ(w.Trigger(0).text(), "RC values");
     EXPECT_EQ(w.SelectButton(0).text(), "Voltage Vin");
     EXPECT_EQ(w.Calcbox->ScaleHeight(), 234);
-    EXPECT_EQ(shownAt(*w.Picture1, -20, 5), "Natural resonate freqency 636.62Hz");
-    EXPECT_EQ(shownAt(*w.Picture1, -20, 20), "Freqency forced to 1kHz");
+    EXPECT_EQ(shownAt(*w.Picture1, -20, 5), "Natural resonant frequency 636.62Hz");
+    EXPECT_EQ(shownAt(*w.Picture1, -20, 20), "Frequency forced to 1kHz");
     EXPECT_EQ(shownAt(*w.Picture1, 35, 90), "= 1.59k");
     EXPECT_EQ(shownAt(*w.Picture1, 35, 135), "= 2.96k");
     EXPECT_EQ(shownAt(*w.Picture1, 35, 190), "= 1.34k");
@@ -343,7 +343,7 @@ TEST_F(OscillatorPages, TheAstablePageWorksItsPeriodsAndFrequencyAndStartsTheAni
 TEST_F(OscillatorPages, TheForcedFrequencyOfTheWienPageIsTheLastOneAPageWorkedOut) {
     Oscillators& w = openSub(4);
     wien(true);
-    EXPECT_EQ(shownAt(*w.Picture1, -20, 20), "Freqency forced to 5.55Hz");
+    EXPECT_EQ(shownAt(*w.Picture1, -20, 20), "Frequency forced to 5.55Hz");
 }
 
 TEST_F(OscillatorPages, TheFirstStepTurnsTr1OnAndMarksItsOutputAt0V) {

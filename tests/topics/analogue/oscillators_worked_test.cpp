@@ -239,13 +239,7 @@ TEST_F(OscillatorsWorked, ALoopGainOf0_999GivesTenThousand) {
 
 // ---- Astable multivibrator -----------------------------------------------------------------------
 
-struct AstableCase {
-    const char* name;
-    const char* r1;
-    const char* c1;  // microfarads, the keypad's own unit for a capacitance
-    const char* r2;
-    const char* c2;
-};
+using AstableCase = oscillatorstest::AstableEntries;
 
 const Fraction Micro = typed("0.000001");
 
@@ -253,11 +247,7 @@ class AstableWorking : public OscillatorsWorked, public ::testing::WithParamInte
 
 TEST_P(AstableWorking, ThePeriodsAndFrequencyRecomputeFromTheirFigures) {
     const AstableCase& c = GetParam();
-    Oscillators& w = openSub(4);
-    enter(w, QString::fromLatin1(c.r1), 0);
-    enter(w, QString::fromLatin1(c.c1), 1);
-    enter(w, QString::fromLatin1(c.r2), 2);
-    enter(w, QString::fromLatin1(c.c2), 3);
+    Oscillators& w = openAstable(c);
 
     // Each half period: the capacitor charges through its base resistor
     // until the base it holds off reaches conduction, ln 2 time constants,
@@ -326,21 +316,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- UJT oscillator ------------------------------------------------------------------------------
 
-struct UjtCase {
-    const char* name;
-    const char* vbb;
-    const char* r1;
-    const char* c1;  // microfarads
-};
+using UjtCase = oscillatorstest::UjtEntries;
 
 class UjtWorking : public OscillatorsWorked, public ::testing::WithParamInterface<UjtCase> {};
 
 TEST_P(UjtWorking, ThePeriodAndFrequencyRecomputeFromTheirFigures) {
     const UjtCase& c = GetParam();
-    Oscillators& w = openSub(6);
-    enter(w, QString::fromLatin1(c.vbb), 0);
-    enter(w, QString::fromLatin1(c.r1), 1);
-    enter(w, QString::fromLatin1(c.c1), 2);
+    Oscillators& w = openUjt(c);
 
     // C1 charges through R1 from the saturation level (2.5 V) towards VBB
     // until the peak point n VBB + Vd: t = C1 R1 ln((VBB - 2.5) / (VBB - n VBB - Vd)).

@@ -11,13 +11,44 @@
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace oscillatorstest {
 
 using namespace tavimo;
 
+// The astable multivibrator's four values and the UJT oscillator's three,
+// as typed on the keypad (capacitances in microfarads, the keypad's unit).
+struct AstableEntries {
+    const char* name;
+    const char* r1;
+    const char* c1;
+    const char* r2;
+    const char* c2;
+};
+struct UjtEntries {
+    const char* name;
+    const char* vbb;
+    const char* r1;
+    const char* c1;
+};
+
 class OscillatorsTest : public moretopicstest::MoreTopicsTest {
 protected:
+    // The astable multivibrator or the UJT oscillator with its values typed in.
+    Oscillators& openAstable(const AstableEntries& e) {
+        Oscillators& w = openSub(4);
+        const std::pair<int, const char*> entries[] = {{0, e.r1}, {1, e.c1}, {2, e.r2}, {3, e.c2}};
+        for (const auto& [index, text] : entries) enter(w, QString::fromLatin1(text), index);
+        return w;
+    }
+    Oscillators& openUjt(const UjtEntries& e) {
+        Oscillators& w = openSub(6);
+        const std::pair<int, const char*> entries[] = {{0, e.vbb}, {1, e.r1}, {2, e.c1}};
+        for (const auto& [index, text] : entries) enter(w, QString::fromLatin1(text), index);
+        return w;
+    }
+
     QMenu* menu() {
         MDIForm1& main = shelltest::startedMainWindow(m_main);
         EXPECT_NE(main.MoreTopicsMenu, nullptr);

@@ -164,10 +164,10 @@ TEST_P(LogicInterfacingClock, FrequencyOfR1AndC1) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, LogicInterfacingClock,
-    ::testing::Values(ClockCase{"TenMegaQuarterMicro", false, false, "0.40Hz", "10000000 × 2.5E-07"},
-                      ClockCase{"FiftySixKiloQuarterMicro", true, false, "71.43Hz", "56000 × 2.5E-07"},
-                      ClockCase{"TenMegaOneMicro", false, true, "0.10Hz", "10000000 × 1E-06"},
-                      ClockCase{"FiftySixKiloOneMicro", true, true, "17.86Hz", "56000 × 1E-06"}),
+    ::testing::Values(ClockCase{"TenMegaQuarterMicro", false, false, "0.40Hz", "10000000 × 0.00000025"},
+                      ClockCase{"FiftySixKiloQuarterMicro", true, false, "71.43Hz", "56000 × 0.00000025"},
+                      ClockCase{"TenMegaOneMicro", false, true, "0.10Hz", "10000000 × 0.000001"},
+                      ClockCase{"FiftySixKiloOneMicro", true, true, "17.86Hz", "56000 × 0.000001"}),
     [](const ::testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LogicInterfacingTest, ClockPageTextsAndCurves) {
