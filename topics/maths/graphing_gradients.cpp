@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tavimo {
 
@@ -165,6 +166,47 @@ void labelPoint(const Point& p, const QString& label, double width) {
 
 // ---- Sub-topic 7: the gradient at a point -----------------------------------------------
 
+namespace {
+
+// The ruler's half-lines of 51 picture units give a hypotenuse of 102 units,
+// 8.5 graph units, at the angle shown.
+constexpr double RulerUnits = 102 / Unit;
+
+}  // namespace
+
+Graphing::RulerLegs Graphing::rulerLegs(const RulerGradient& gradient) {
+    RulerLegs legs;
+    const auto twoPlaces = [](double v) { return DecimalPlacesText(v, 2); };
+    switch (gradient.kind) {
+    case RulerGradient::Flat:
+        legs.across = twoPlaces(RulerUnits);
+        legs.up = QStringLiteral("0");
+        legs.ratio = QStringLiteral("0");
+        return legs;
+    case RulerGradient::Vertical:
+        legs.up = twoPlaces(RulerUnits);
+        legs.across = QStringLiteral("0");
+        return legs;
+    default: break;
+    }
+    // The legs and the ratio from the angle itself. The ratio is tan of the
+    // angle to two places; the legs have two places, or as many more as make
+    // their quotient, worked from the figures shown, that same ratio.
+    const double radians = gradient.angle * std::numbers::pi / 180;
+    const double across = RulerUnits * std::abs(std::cos(radians)), up = RulerUnits * std::abs(std::sin(radians));
+    legs.ratio = twoPlaces(std::abs(std::tan(radians)));
+    const double ratio = WorkedNumber(legs.ratio);
+    for (int places = 2; places <= 8; ++places) {
+        legs.across = DecimalPlacesText(across, places);
+        legs.up = DecimalPlacesText(up, places);
+        const double shown = WorkedNumber(legs.up) / WorkedNumber(legs.across);
+        // Clear of the half between two hundredths, so that the exact
+        // quotient rounds the same way.
+        if (twoPlaces(shown) == legs.ratio && std::abs(shown - ratio) < 0.005 - 1e-9) break;
+    }
+    return legs;
+}
+
 Graphing::RulerGradient Graphing::rulerGradient() const {
     RulerGradient g;
     const int angle = static_cast<int>(platform::roundHalfEven(RotationAngle)) % 360;
@@ -197,19 +239,8 @@ void Graphing::DrawGradientAtPoint() {
     ignoreErrors([&] { DrawDot(x, y, 1); });
 
     const double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
-    // The legs with as many places as make their ratio the gradient shown.
-    const double acrossUnits = std::abs(ax - bx) / Unit, upUnits = std::abs(ay - by) / Unit;
-    const QString ratio = acrossUnits == 0 ? QString() : ratioText(upUnits / acrossUnits);
-    const auto leg = [](double units, int places) {
-        return places > 2 ? DecimalPlacesText(units, places) : FormatValue(static_cast<float>(units));
-    };
-    int places = 2;
-    for (; places < 8 && acrossUnits != 0; ++places) {
-        const double shownAcross = WorkedNumber(leg(acrossUnits, places));
-        if (shownAcross != 0 && ratioText(WorkedNumber(leg(upUnits, places)) / shownAcross) == ratio)
-            break;
-    }
-    const QString across = leg(acrossUnits, places), up = leg(upUnits, places);
+    const RulerLegs legs = rulerLegs(gradient);
+    const QString &across = legs.across, &up = legs.up, &ratio = legs.ratio;
     const bool right = gradient.angle <= 90 || gradient.angle > 270;  // A right of B
     const bool upper = gradient.angle <= 180;                          // A above B
     if (gradient.kind != RulerGradient::Vertical) {
@@ -249,6 +280,8 @@ void Graphing::DrawGradientAtPoint() {
         result = (gradient.kind == RulerGradient::Rising ? QStringLiteral("+") : QStringLiteral("-")) + ratio;
         break;
     }
+    // The worked change in y is negative where the ruler falls to the right.
+    const QString rise = gradient.kind == RulerGradient::Falling ? QStringLiteral("-") + up : up;
     Label2->setText(FormatAngle(angle));
 
     DrawGradientAxisNames();
@@ -271,7 +304,7 @@ void Graphing::DrawGradientAtPoint() {
     print(400, 380, QStringLiteral("slope downward.  Angle is the slope of the line."), 0, 7);
 
     drawWorkedSheet(148, [&] {
-        const int right = fraction(10, 25, QStringLiteral("Gradient"), 9, -1, up, across);
+        const int right = fraction(10, 25, QStringLiteral("Gradient"), 9, -1, rise, across);
         print(right + 10, 25, QStringLiteral(" = ") + result, 9);
     });
 }
