@@ -255,10 +255,12 @@ void Graphing::DrawGradientAtPoint() {
         const double y = !onGrid(beside) && onGrid(beyond) ? beyond : beside;
         horizontalDimension(right ? bx : ax, static_cast<float>(y), std::abs(ax - bx) / 2, 9, across);
     }
-    // Beside an upright ruler the label stands clear of it. Beside A's
-    // column, away from B; where its label would meet a text already drawn
-    // (the point's values) or leave the picture, beside B's column.
-    const float gap = gradient.kind == RulerGradient::Vertical ? 25 : 10;
+    // The vertical dimension beside A's column, away from B; where its label
+    // would meet a text already drawn (the point's values) or leave the
+    // picture, beside B's column. The label, centred on the dimension, stands
+    // clear of the ruler, which passes its row nearer the middle of the legs.
+    const float gap = std::max(gradient.kind == RulerGradient::Vertical ? 25.0f : 10.0f,
+                               static_cast<float>(measureTextWidth(up, 8, 0)) / 2 + 5);
     if (gradient.kind != RulerGradient::Flat) {
         const float bottom = upper ? by : ay;
         const float length = std::abs(by - ay) / 2 - 8;
@@ -327,6 +329,34 @@ QString exactText(double value, int places) {
     const QString exact = DecimalPlacesText(value, places);
     const QString own = FormatValue(static_cast<float>(value));
     return WorkedNumber(own) == WorkedNumber(exact) ? own : exact;
+}
+
+// The speed in miles an hour that a distance and a time in minutes give, as
+// their figures show them (each a whole number of units of its places):
+// rounded halves away from zero to two places, three below 0.1 and as many
+// more as show two figures of a slower speed, worked in whole numbers so
+// that no binary rounding moves a half; written whole only where it is whole.
+QString speedText(const QString& milesText, int milePlaces, const QString& minutesText, int minutePlaces) {
+    __extension__ typedef __int128 Whole;
+    const auto power = [](int places) {
+        Whole p = 1;
+        for (int i = 0; i < places; ++i) p *= 10;
+        return p;
+    };
+    const auto units = [](const QString& figure, int places) {
+        return static_cast<Whole>(std::llround(WorkedNumber(figure) * std::pow(10.0, places)));
+    };
+    // miles × 60 / minutes = top / bottom
+    const Whole top = units(milesText, milePlaces) * 60 * power(minutePlaces);
+    const Whole bottom = units(minutesText, minutePlaces) * power(milePlaces);
+    if (bottom <= 0) return {};
+    if (top % bottom == 0) return QString::number(static_cast<long long>(top / bottom));
+    const auto rounded = [&](int places) { return (2 * top * power(places) + bottom) / (2 * bottom); };
+    int places = top * 10 < bottom ? 3 : 2;
+    while (places < 12 && rounded(places) < 10 && top * 10 < bottom) ++places;
+    const Whole shown = rounded(places);
+    const QString digits = QString::number(static_cast<long long>(shown)).rightJustified(places + 1, u'0');
+    return digits.left(digits.size() - places) + u'.' + digits.right(places);
 }
 
 }  // namespace
@@ -475,7 +505,7 @@ void Graphing::DrawDistanceTimeGraph() {
     const bool noTime = minutes == 0;
     drawDifferences(s, e, noTime ? QString() : hoursText, milesText);
     const QString result = noTime ? QStringLiteral(" = no speed (0 hours)")
-                                  : QStringLiteral(" = ") + twoPlaces(static_cast<float>(miles / minutes * 60)) +
+                                  : QStringLiteral(" = ") + speedText(milesText, milePlaces, minutesText, minutePlaces) +
                                         QStringLiteral(" m.p.h.");
     int end = fraction(320, 370, QStringLiteral("Speed"), 6, -1, QStringLiteral("Distance in miles"), QStringLiteral("Time in hours"));
     print(end + 10, 370, result, 6);

@@ -453,6 +453,18 @@ TEST_P(WorkedSpeeds, RecomputeFromTheDistanceAndTimeShown) {
     const QString speedShown = result.chopped(7);
     EXPECT_TRUE(exactfigures::holds(speedShown, valueOf(distance[0]) / hoursShown)) << "as worked";
     EXPECT_TRUE(exactfigures::holds(speedShown, speed)) << "the true speed";
+    // Written whole only where it is whole; else to two places, or three
+    // and more below 0.1, where it shows two figures that are not 0.
+    if (speedShown.contains(u'.')) {
+        const qsizetype places = speedShown.size() - speedShown.indexOf(u'.') - 1;
+        const bool slow = speed < exactfigures::Fraction::decimal("0.1");
+        EXPECT_EQ(places == 2, !slow) << speedShown.toStdString();
+        if (slow) {
+            EXPECT_GE(QString(speedShown).remove(u'.').toLongLong(), 10) << speedShown.toStdString();
+        }
+    } else {
+        EXPECT_TRUE(valueOf(speedShown) == speed) << speedShown.toStdString() << " is written whole";
+    }
     EXPECT_EQ(resultAt(*w.Picture1, 370), QStringLiteral("= ") + result);
 }
 
@@ -464,6 +476,10 @@ const SpeedCase SpeedCases[] = {
     {"HalfMinutes", {"930.5", "1000", "0", "10"}},
     {"TwelveMinutesAreAFifth", {"1500", "1512", "200", "239.999"}},
     {"WholeDayMilesFalling", {"900", "1700", "240", "0"}},
+    {"JustUnderFortyEight", {"900", "1400", "0", "239.998"}},
+    {"JustOverTwentyEight", {"900", "1400", "0", "140.005"}},
+    {"SlowerThanATenth", {"1300", "1340", "0", "0.003"}},
+    {"HalfAThousandthUp", {"1300", "1400", "0", "0.0005"}},
     {"LateAfternoon", {"1630", "1700", "10", "12.5"}},
 };
 
