@@ -60,13 +60,18 @@ void horizontalDimension(float x, float y, float halfLength, OleColor colour, co
     ignoreErrors([&] { DrawHorizontalDimension(x, y, half, colour, fits ? label : QString(), -1, -1); });
     if (!label.isEmpty() && !fits) printOnBacking(platform::CInt(x + half - width / 2.0), platform::CInt(y + 3), label, colour);
 }
-void verticalDimension(float x, float y, float length, OleColor colour, const QString& label) {
+// The upright one's label stands left of it where it does not fit, or right
+// of it where `labelRight` asks.
+void verticalDimension(float x, float y, float length, OleColor colour, const QString& label, bool labelRight = false) {
     int width = 0;
     ignoreErrors([&] { width = PrintTextWidth(label, 8, 0); });
     const bool fits = length >= 1;
     if (!label.isEmpty() && fits) backing(platform::CInt(x - width / 2.0), platform::CInt(y - (length + 13)), width, label, 8, Plain);
     ignoreErrors([&] { DrawVerticalDimension(x, y, length, colour, -1, fits ? label : QString(), -1, -1); });
-    if (!label.isEmpty() && !fits) printRightOnBacking(platform::CInt(x - 6), platform::CInt(y - (length + 13)), label, colour);
+    if (!label.isEmpty() && !fits) {
+        if (labelRight) printOnBacking(platform::CInt(x + 6), platform::CInt(y - (length + 13)), label, colour);
+        else printRightOnBacking(platform::CInt(x - 6), platform::CInt(y - (length + 13)), label, colour);
+    }
 }
 
 // A white backing under a fraction at (x, y) that ends at `right`: from
@@ -176,33 +181,35 @@ constexpr double RulerUnits = 102 / Unit;
 
 Graphing::RulerLegs Graphing::rulerLegs(const RulerGradient& gradient) {
     RulerLegs legs;
-    const auto twoPlaces = [](double v) { return DecimalPlacesText(v, 2); };
     switch (gradient.kind) {
     case RulerGradient::Flat:
-        legs.across = twoPlaces(RulerUnits);
+        legs.across = DecimalPlacesText(RulerUnits, 2);
         legs.up = QStringLiteral("0");
         legs.ratio = QStringLiteral("0");
         return legs;
     case RulerGradient::Vertical:
-        legs.up = twoPlaces(RulerUnits);
+        legs.up = DecimalPlacesText(RulerUnits, 2);
         legs.across = QStringLiteral("0");
         return legs;
     default: break;
     }
     // The legs and the ratio from the angle itself. The ratio is tan of the
-    // angle to two places; the legs have two places, or as many more as make
-    // their quotient, worked from the figures shown, that same ratio.
+    // angle to two places, three below 0.1, as the program writes a figure;
+    // the legs have two places, or as many more as make their quotient,
+    // worked from the figures shown, that same ratio.
     const double radians = gradient.angle * std::numbers::pi / 180;
     const double across = RulerUnits * std::abs(std::cos(radians)), up = RulerUnits * std::abs(std::sin(radians));
-    legs.ratio = twoPlaces(std::abs(std::tan(radians)));
-    const double ratio = WorkedNumber(legs.ratio);
+    const double tangent = std::abs(std::tan(radians));
+    const int ratioPlaces = tangent < 0.1 ? 3 : 2;
+    legs.ratio = DecimalPlacesText(tangent, ratioPlaces);
+    const double ratio = WorkedNumber(legs.ratio), half = 0.5 * std::pow(10.0, -ratioPlaces);
     for (int places = 2; places <= 8; ++places) {
         legs.across = DecimalPlacesText(across, places);
         legs.up = DecimalPlacesText(up, places);
         const double shown = WorkedNumber(legs.up) / WorkedNumber(legs.across);
-        // Clear of the half between two hundredths, so that the exact
-        // quotient rounds the same way.
-        if (twoPlaces(shown) == legs.ratio && std::abs(shown - ratio) < 0.005 - 1e-9) break;
+        // Clear of the half between two units of the ratio's last place, so
+        // that the exact quotient rounds the same way.
+        if (DecimalPlacesText(shown, ratioPlaces) == legs.ratio && std::abs(shown - ratio) < half - 1e-9) break;
     }
     return legs;
 }
@@ -257,21 +264,28 @@ void Graphing::DrawGradientAtPoint() {
     }
     // The vertical dimension beside A's column, away from B; where its label
     // would meet a text already drawn (the point's values) or leave the
-    // picture, beside B's column. The label, centred on the dimension, stands
-    // clear of the ruler, which passes its row nearer the middle of the legs.
-    const float gap = std::max(gradient.kind == RulerGradient::Vertical ? 25.0f : 10.0f,
-                               static_cast<float>(measureTextWidth(up, 8, 0)) / 2 + 5);
+    // picture, beside B's column. The label stands clear of the ruler:
+    // centred on the dimension, far enough out that the ruler, which passes
+    // its row nearer the middle of the legs, misses it; beside a dimension
+    // too short to hold it, past the ruler's end on the side away from it.
     if (gradient.kind != RulerGradient::Flat) {
         const float bottom = upper ? by : ay;
         const float length = std::abs(by - ay) / 2 - 8;
-        const auto clear = [&](float x) {
-            const int width = measureTextWidth(up, 8, 0);
+        const bool fits = length >= 1;
+        const int width = measureTextWidth(up, 8, 0);
+        // The ruler runs 24 units on past A and B (75 against 51).
+        const float gap = gradient.kind == RulerGradient::Vertical || !fits
+                              ? 25.0f
+                              : std::max(10.0f, static_cast<float>(width) / 2 + 5);
+        const auto clear = [&](float x, bool labelRight) {
             const TextInkRows rows = PrintTextInkRows(platform::CInt(bottom - (length + 13)), up, 8, 0);
-            return isClearOfDrawnTexts(QRectF(x - width / 2.0, rows.top, width, rows.bottom - rows.top));
+            const double left = fits ? x - width / 2.0 : labelRight ? x + 6 : x - 6 - width;
+            return isClearOfDrawnTexts(QRectF(left, rows.top, width, rows.bottom - rows.top));
         };
         const float beside = right ? ax + gap : ax - gap;
         const float beyond = right ? bx - gap : bx + gap;
-        verticalDimension(!clear(beside) && clear(beyond) ? beyond : beside, bottom, length, 9, up);
+        if (!clear(beside, right) && clear(beyond, !right)) verticalDimension(beyond, bottom, length, 9, up, !right);
+        else verticalDimension(beside, bottom, length, 9, up, right);
     }
 
     QString result;

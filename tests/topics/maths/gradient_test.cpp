@@ -114,12 +114,14 @@ TEST_P(GradientAngles, TheArrowsTurnTheRulerAndTheSignFollowsTheSlope) {
     const double radians = c.angle * 3.14159265358979323846 / 180;
     const double tangent = std::tan(radians);
     QString expected = QString::fromLatin1(c.result);
-    // A whole gradient (tan 45° is 1) is written whole, any other to two places.
+    // A whole gradient (tan 45° is 1) is written whole, any other to two
+    // places, three below 0.1.
     const bool whole = std::abs(std::abs(tangent) - std::round(std::abs(tangent))) < 1e-12;
+    const int places = std::abs(tangent) < 0.1 ? 3 : 2;
     if (expected.isEmpty())
         expected = QStringLiteral("= ") + (tangent > 0 ? u'+' : u'-') +
                    (whole ? QString::number(std::round(std::abs(tangent)))
-                          : QString::number(std::round(std::abs(tangent) * 100) / 100, 'f', 2));
+                          : QString::number(std::round(std::abs(tangent) * std::pow(10, places)) / std::pow(10, places), 'f', places));
     EXPECT_EQ(resultAt(*w.Picture1, 370), expected);
     EXPECT_EQ(resultAt(*w.Calcbox, 25), expected);
     EXPECT_EQ(w.Label2->text(), FormatAngle(c.angle));
@@ -129,9 +131,9 @@ TEST_P(GradientAngles, TheArrowsTurnTheRulerAndTheSignFollowsTheSlope) {
         // The change in y is negative where the ruler falls to the right.
         EXPECT_EQ(ratio.numerator.startsWith(u'-'), tangent < 0) << ratio.numerator.toStdString();
         const QString up = QString(ratio.numerator).remove(u'-'), across = ratio.denominator;
-        const auto places = [](const QString& f) { return f.contains(u'.') ? f.size() - f.indexOf(u'.') - 1 : 0; };
-        EXPECT_GE(places(up), 2) << up.toStdString();
-        EXPECT_EQ(places(up), places(across)) << up.toStdString() << " and " << across.toStdString();
+        const auto placesOf = [](const QString& f) { return f.contains(u'.') ? f.size() - f.indexOf(u'.') - 1 : 0; };
+        EXPECT_GE(placesOf(up), 2) << up.toStdString();
+        EXPECT_EQ(placesOf(up), placesOf(across)) << up.toStdString() << " and " << across.toStdString();
         EXPECT_TRUE(exactfigures::holdsNear(up, 8.5L * std::abs(std::sin(static_cast<long double>(radians)))));
         EXPECT_TRUE(exactfigures::holdsNear(across, 8.5L * std::abs(std::cos(static_cast<long double>(radians)))));
         const exactfigures::Fraction legs = exactfigures::valueOf(ratio.numerator) / exactfigures::valueOf(ratio.denominator);
@@ -176,6 +178,8 @@ const AngleCase Angles[] = {
     {"Shallow2", -54, 2, "", true, true},
     {"Shallow179", 123, 179, "", true, true},
     {"Shallow359", 303, 359, "", true, true},
+    {"Shallow5", -51, 5, "", true, true},
+    {"Shallow6", -50, 6, "", true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphing, GradientAngles, ::testing::ValuesIn(Angles),
