@@ -16,9 +16,9 @@
 #include "shell/valueentry.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QFont>
 #include <QPalette>
+#include <algorithm>
 
 namespace tavimo {
 
