@@ -91,7 +91,9 @@ void EquationEditor::InputLabel_Change(int index) {
 }
 
 QString EquationEditor::roundedResult(const QString& result) {
-    // A comparison's True or False is no number: it stays as it is.
+    // No result has nothing to round; a comparison's True or False is no
+    // number: each stays as it is.
+    if (result.trimmed().isEmpty()) return {};
     if (result == QLatin1String("True") || result == QLatin1String("False")) return result;
     const double value = platform::Val(result);
     if (std::fabs(value) > std::numeric_limits<float>::max()) {

@@ -33,7 +33,7 @@ void addFunctionKeys(std::vector<KeypadKey>& keys, int row, bool tips) {
         key(36, "Fix(", row, "Removes the fractional part of number."),
         key(37, "Int(", row, "Removes the fractional part of number."),
         key(38, "Log(", row, "See Graph Editor for format."),
-        key(51, "Mod", row, "Divide two numbers and return only the remainder"),
+        key(51, " Mod ", row, "Divide two numbers and return only the remainder"),
         key(39, "Rnd(", row, "Returns a value less than 1 but greater than or equal to zero."),
     };
     for (KeypadKey k : functions) {

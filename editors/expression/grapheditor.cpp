@@ -6,6 +6,7 @@
 #include "library/shared.h"
 #include "platform/colour.h"
 #include "platform/runtimeerror.h"
+#include "platform/services.h"
 #include "shell/calcform.h"
 #include "shell/dialogcontrols.h"
 #include "shell/frameservices.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QFont>
 #include <QPalette>
+#include <algorithm>
 
 namespace tavimo {
 
@@ -171,13 +173,12 @@ GraphEditor::GraphEditor() : m_engine(std::make_unique<script::ScriptEngine>()) 
     placeTwips(Check2, {12000, 120, 1335, 255});
     Check2->setChecked(true);
 
-    const QColor lineColours[3] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0)};
     for (int k = 0; k < 3; ++k) {
         const int top = 480 + 480 * k;
         Label1[k] = new QLabel(QStringLiteral("Equation No. %1.").arg(k + 1), this);
         Label1[k]->setFont(arial9);
         QPalette p = Label1[k]->palette();
-        p.setColor(QPalette::WindowText, lineColours[k]);
+        p.setColor(QPalette::WindowText, seriesColour(k + 1));
         Label1[k]->setPalette(p);
         placeTwips(Label1[k], {240, top, 1500, 375});
         EquationTextBox[k] = new QLineEdit(this);
@@ -246,8 +247,8 @@ GraphEditor::GraphEditor() : m_engine(std::make_unique<script::ScriptEngine>()) 
     MSChart1->setObjectName(QStringLiteral("MSChart1"));
     placeTwips(MSChart1, {0, 0, 10725, 6420});
     MSChart1->setColumnCount(3);
-    for (int k = 1; k <= 3; ++k) MSChart1->setPenColor(k, lineColours[k - 1].red(), lineColours[k - 1].green(),
-                                                       lineColours[k - 1].blue());
+    for (int k = 1; k <= 3; ++k)
+        MSChart1->setPenColor(k, seriesColour(k).red(), seriesColour(k).green(), seriesColour(k).blue());
 
     Frame = new QFrame(Picture1);
     Frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -293,6 +294,11 @@ GraphEditor::GraphEditor() : m_engine(std::make_unique<script::ScriptEngine>()) 
     connect(Examples, &QPushButton::clicked, this, [this] { Examples_Click(); });
     connect(MoveTo, &QPushButton::clicked, this, [this] { MoveTo_Click(); });
     Move(45, 330, WindowWidth, WindowHeight);
+}
+
+QColor GraphEditor::seriesColour(int series) {
+    static const QColor colours[3] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0)};
+    return colours[std::clamp(series, 1, 3) - 1];
 }
 
 void GraphEditor::Form_Load() {
@@ -401,17 +407,35 @@ void GraphEditor::InputLabel_Change(int index) {
     if (SuppressLabelChange) return;
     const auto i = static_cast<std::size_t>(index);
     if (index == 7 || index == 8) {
-        std::int32_t& bound = index == 7 ? PlotX1 : PlotX2;
-        ignoreErrors([&] {
-            // Limited before it is stored, so no entry can overflow the range.
-            double value = platform::roundHalfEven(platform::Val(KeypadEntryText()));
-            LimitInputValue(value, 1000, -1);
-            bound = static_cast<std::int32_t>(value);
-        });
+        if (!takeRangeBound(index)) return;
     } else {
         ignoreErrors([&] { m_engine->executeStatement(statementPrefix(index) + InputLabel[i]->text()); });
     }
     RefreshGraphs();
+}
+
+bool GraphEditor::takeRangeBound(int index) {
+    // Limited before it is stored, so no entry can overflow the range.
+    double value = platform::roundHalfEven(platform::Val(KeypadEntryText()));
+    ignoreErrors([&] { LimitInputValue(value, 1000, -1); });
+    const auto bound = static_cast<std::int32_t>(value);
+    const std::int32_t x1 = index == 7 ? bound : PlotX1;
+    const std::int32_t x2 = index == 8 ? bound : PlotX2;
+    if (x1 < x2) {
+        (index == 7 ? PlotX1 : PlotX2) = bound;
+        return true;
+    }
+    // The range runs from x1 up to x2: the plot and its title keep the range
+    // in force, and the boxes show it again.
+    platform::MsgBox(QStringLiteral("x1 must be less than x2: the graphs are plotted from x1 up to x2, now %1 to %2. "
+                                    "To move the range past x2, enter the new x2 first; to move it below x1, "
+                                    "the new x1 first.")
+                         .arg(PlotX1)
+                         .arg(PlotX2),
+                     platform::vbOKOnly, QStringLiteral("Input not accepted."));
+    SuppressLabelChange = platform::True;
+    writeRangeLabels();
+    return false;
 }
 
 void GraphEditor::ReFreshButton_Click() {
@@ -483,6 +507,8 @@ void GraphEditor::MoveTo_Click() {
     Label6->setText(QStringLiteral("Select Graph Expression to Edit."));
     EquationTextBox[static_cast<std::size_t>(m_keypad->EditLine)]->setText(m_keypad->WorkingText.trimmed());
     m_keypad->WorkingText.clear();
+    // The value beside the line and its graph are those of its new equation.
+    RefreshGraphs();
 }
 
 void GraphEditor::Toolbar1_ButtonClick(int button) {
@@ -493,9 +519,8 @@ void GraphEditor::Toolbar1_ButtonClick(int button) {
             MSChart1->hide();
         } else if (button == 2) {
             Label9->hide();
-            Frame->hide();
-            MSChart1->show();
             DummyTrig1 = 0;
+            ShowChartOrFrame();
         }
     });
 }

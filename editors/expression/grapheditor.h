@@ -13,6 +13,7 @@
 #include "shell/panel3d.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -111,10 +112,16 @@ public:
     // The result label's text for a value: " = " and "0.00" form while
     // "Format y" is ticked, otherwise the plain number text.
     static QString resultText(const script::Variant& value, bool formatted);
+    // The colour of series 1 to 3: its line, its statistics lines and the
+    // name of its equation.
+    static QColor seriesColour(int series);
 
 private:
     void plotSeries(int series, int first, int last, int divisor);
     void writeRangeLabels();
+    // Takes a bound typed for x1 (index 7) or x2 (8): false, with a message,
+    // where it would leave x1 at or above x2.
+    bool takeRangeBound(int index);
 
     std::unique_ptr<script::ScriptEngine> m_engine;
     ExpressionKeypad* m_keypad = nullptr;

@@ -17,17 +17,10 @@ namespace {
 
 using platform::ignoreErrors;
 
-struct SeriesStyle {
-    int red, green, blue;
-    int statLineStyle;
-};
-const SeriesStyle SeriesStyles[3] = {
-    {255, 0, 0, platform::chartpen::Dotted},
-    {0, 255, 0, platform::chartpen::DashDot},
-    {0, 0, 255, platform::chartpen::Dashed},
-};
+// The pen style of each series' statistics lines; they take its colour.
+const int StatLineStyles[3] = {platform::chartpen::Dotted, platform::chartpen::DashDot, platform::chartpen::Dashed};
 
-// The value of plotted point i - 1 over divisor v as the engine would read it
+// The value of plotted point i over divisor v as the engine would read it
 // from its plain number text: a whole number stays whole.
 script::Variant pointValue(int numerator, int divisor) {
     if (divisor == 1) return script::Variant(numerator);
@@ -119,12 +112,16 @@ void GraphEditor::PlotEquations() {
                          QStringLiteral("Expression evaluation error."));
     }
 
-    // Phase 2: the chart; a step that fails is passed over.
+    // Phase 2: the chart, a row for every step from x1 to x2, both ends
+    // included; "Range x/10" plots a tenth of the range in steps of 0.01.
+    // The title names the range plotted. A step that fails is passed over.
+    if (PlotX2 <= PlotX1) return;  // no range to plot: the chart keeps its plot
+    const auto bound = [tenths](std::int32_t x) { return tenths ? QString::number(x / 10.0) : QString::number(x); };
     ignoreErrors([&] {
         MSChart1->setAxisTitle(platform::ChartControl::AxisX,
-                               QStringLiteral("Range x = %1 to %2").arg(PlotX1).arg(PlotX2));
+                               QStringLiteral("Range x = %1 to %2").arg(bound(PlotX1), bound(PlotX2)));
     });
-    ignoreErrors([&] { MSChart1->setRowCount(f * (PlotX2 - PlotX1)); });
+    ignoreErrors([&] { MSChart1->setRowCount(f * (PlotX2 - PlotX1) + 1); });
     ignoreErrors([&] {
         const int rows = MSChart1->RowCount();
         const int d = rows <= 10 ? 1 : platform::CInt(rows / 10.0);
@@ -133,7 +130,7 @@ void GraphEditor::PlotEquations() {
         MSChart1->setDivisionsPerTick(d);
         MSChart1->setLabelTick(true);
     });
-    for (int series = 1; series <= 3; ++series) plotSeries(series, f * PlotX1 + 1, f * PlotX2, v);
+    for (int series = 1; series <= 3; ++series) plotSeries(series, f * PlotX1, f * PlotX2, v);
     // The clipboard stays the student's: Copy and Print take the chart's
     // picture when they are asked, so a plot does not pay for drawing one.
 }
@@ -145,7 +142,7 @@ void GraphEditor::plotSeries(int series, int first, int last, int divisor) {
     int row = 1;
     for (int i = first; i <= last; ++i) {
         ignoreErrors([&] { MSChart1->setRow(row); });
-        const script::Variant xValue = pointValue(i - 1, divisor);
+        const script::Variant xValue = pointValue(i, divisor);
         // The expression is compiled once; each point only sets x and evaluates.
         ignoreErrors([&] { m_engine->setVariable(x, xValue); });
         // Where the expression has no value (Sqr of a negative, 1 / 0) the
@@ -156,10 +153,10 @@ void GraphEditor::plotSeries(int series, int first, int last, int divisor) {
         if (series == 1) ignoreErrors([&] { MSChart1->setRowLabel(platform::Str(xValue.toDouble())); });
         ++row;
     }
-    const SeriesStyle& style = SeriesStyles[series - 1];
-    ignoreErrors([&] { MSChart1->setStatLineColor(series, style.red, style.green, style.blue); });
+    const QColor colour = seriesColour(series);
+    ignoreErrors([&] { MSChart1->setStatLineColor(series, colour.red(), colour.green(), colour.blue()); });
     ignoreErrors([&] { MSChart1->setStatLineFlags(series, StatisticsFlags); });
-    ignoreErrors([&] { MSChart1->setStatLineStyle(series, StatisticsFlags, style.statLineStyle); });
+    ignoreErrors([&] { MSChart1->setStatLineStyle(series, StatisticsFlags, StatLineStyles[series - 1]); });
 }
 
 }  // namespace tavimo

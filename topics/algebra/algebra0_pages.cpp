@@ -42,8 +42,6 @@ ExactNumber X(double value) { return ExactNumber::ofValue(value); }
 // unless it never ends or runs too long, when it is rounded to its places.
 QString F(const ExactNumber& value) { return algebra::exactText(value); }
 QString F(double value) { return F(X(value)); }
-// The value a figure shows: a working goes on from the figure as shown.
-ExactNumber valueShown(const QString& figure) { return ExactNumber::ofText(figure).value_or(ExactNumber()); }
 
 // A short reason in small type 20 units after what was just drawn.
 void reason(const QString& text, int y, OleColor colour, int size = 8) {
@@ -312,6 +310,25 @@ void Algebra0::DrawBalancedEquation() {
 
 // ------------------------------------------------------------- sub-topic 3
 
+namespace {
+
+// A value of the order of operations as its lines carry it: the value itself,
+// as a decimal where it ends, else as the fraction in lowest terms ("40/7"),
+// so that every line has the value of the expression.
+QString carried(const ExactNumber& value) {
+    if (value.placesOf(12)) return F(value);
+    const ExactNumber size = value.magnitude();
+    for (int denominator = 2; denominator <= 100000; ++denominator) {
+        const ExactNumber numerator = size * ExactNumber(denominator);
+        if (!numerator.placesOf(0)) continue;
+        const QString fraction = F(numerator) + u'/' + QString::number(denominator);
+        return value.isNegative() ? QStringLiteral("(-") + fraction + u')' : fraction;
+    }
+    return F(value);
+}
+
+}  // namespace
+
 void Algebra0::DrawOrderOfOperations() {
     const ExactNumber a = X(VariableA), b = X(VariableB), c = X(VariableC), d = X(VariableD);
     const ExactNumber n(VariableN);
@@ -321,9 +338,9 @@ void Algebra0::DrawOrderOfOperations() {
     for (int i = 0; i < e; ++i) P = P * d;
     const ExactNumber Q = P + ExactNumber(6);
     const ExactNumber M = (a + b) * n;
-    // A quotient that never ends shows rounded, and the next step multiplies
-    // the figure shown, as the student working the lines does.
-    const ExactNumber D = valueShown(F(c.isZero() ? ExactNumber() : M / c));  // c is 1 to 8
+    // A quotient that never ends is carried as its fraction until a later
+    // step makes it whole or ending.
+    const ExactNumber D = c.isZero() ? ExactNumber() : M / c;  // c is 1 to 8
     const ExactNumber T = D * a;
     const ExactNumber U = (P + T) + ExactNumber(6);
     const ExactNumber V = U - ExactNumber(7);
@@ -354,10 +371,10 @@ void Algebra0::DrawOrderOfOperations() {
          "Working left to right complete first multiplication."},
         {135, {{-1, F(M) + QStringLiteral(" / ") + C, 12}, {5, Times + QStringLiteral(" ") + A + QStringLiteral(" + ") + F(Q) + QStringLiteral(" - 7"), 0}},
          "Left to right carry out division."},
-        {160, {{-1, F(D) + x + A, 12}, {5, QStringLiteral(" + ") + F(Q) + QStringLiteral(" - 7"), 0}}, "Complete multiplication."},
-        {185, {{-1, F(T) + QStringLiteral(" + ") + F(Q), 12}, {5, QStringLiteral(" - 7"), 0}}, "Complete addition."},
-        {210, {{-1, F(U) + QStringLiteral(" - 7"), 12}}, "Complete subtraction."},
-        {235, {{-1, F(V), 0}}, "Answer."},
+        {160, {{-1, carried(D) + x + A, 12}, {5, QStringLiteral(" + ") + F(Q) + QStringLiteral(" - 7"), 0}}, "Complete multiplication."},
+        {185, {{-1, carried(T) + QStringLiteral(" + ") + F(Q), 12}, {5, QStringLiteral(" - 7"), 0}}, "Complete addition."},
+        {210, {{-1, carried(U) + QStringLiteral(" - 7"), 12}}, "Complete subtraction."},
+        {235, {{-1, carried(V), 0}}, "Answer."},
     };
     for (const Line& line : lines) {
         for (const Part& part : line.parts)

@@ -2,6 +2,7 @@
 
 #include "library/format.h"
 #include "library/shared.h"
+#include "library/workedvalue.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
@@ -299,6 +300,22 @@ void Graphing::takeEnteredValue(int subTopic, int index) {
     }
     float& value = *b.value;
     const float previous = value;
+    if (subTopic == 9 && index < 2 && (index == 1 ? entered < PointX1 : entered > PointX2)) {
+        // A journey ends after it starts (a clock reading orders as its
+        // number does): an end before the start would run the time
+        // backwards. The time already typed stays.
+        SuppressLabelChange = -1;
+        const QString message =
+            index == 1 ? QStringLiteral("The end time cannot be earlier than the start time (%1): a journey ends after "
+                                        "it starts.")
+                             .arg(FormatTypedValue(PointX1))
+                       : QStringLiteral("The start time cannot be later than the end time (%1): a journey starts before "
+                                        "it ends. To move the journey later, enter the end time first.")
+                             .arg(FormatTypedValue(PointX2));
+        platform::MsgBox(message, platform::vbOKOnly, QStringLiteral("Input not accepted."));
+        ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), twoPlaces(previous)); });
+        return;
+    }
     value = static_cast<float>(entered);
     if (b.mode != NoBound) ignoreErrors([&] { LimitInputValue(value, b.limit, static_cast<std::int16_t>(b.mode)); });
     if (subTopic == 9 && index < 2) {

@@ -73,6 +73,12 @@ public:
         int angle = 0;  // 0 to 359
     };
     RulerGradient rulerGradient() const;
+    // The ruler's legs in graph units and their ratio, the gradient's size,
+    // as the page writes them; no ratio for an upright ruler.
+    struct RulerLegs {
+        QString across, up, ratio;
+    };
+    static RulerLegs rulerLegs(const RulerGradient& gradient);
     // The angle of the line through the two points of sub-topic 8 from the
     // positive x direction, -90 to 90 degrees: negative for a line that falls
     // to the right, 90 for points above each other; none when they coincide.

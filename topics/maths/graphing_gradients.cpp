@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tavimo {
 
@@ -59,13 +60,18 @@ void horizontalDimension(float x, float y, float halfLength, OleColor colour, co
     ignoreErrors([&] { DrawHorizontalDimension(x, y, half, colour, fits ? label : QString(), -1, -1); });
     if (!label.isEmpty() && !fits) printOnBacking(platform::CInt(x + half - width / 2.0), platform::CInt(y + 3), label, colour);
 }
-void verticalDimension(float x, float y, float length, OleColor colour, const QString& label) {
+// The upright one's label stands left of it where it does not fit, or right
+// of it where `labelRight` asks.
+void verticalDimension(float x, float y, float length, OleColor colour, const QString& label, bool labelRight = false) {
     int width = 0;
     ignoreErrors([&] { width = PrintTextWidth(label, 8, 0); });
     const bool fits = length >= 1;
     if (!label.isEmpty() && fits) backing(platform::CInt(x - width / 2.0), platform::CInt(y - (length + 13)), width, label, 8, Plain);
     ignoreErrors([&] { DrawVerticalDimension(x, y, length, colour, -1, fits ? label : QString(), -1, -1); });
-    if (!label.isEmpty() && !fits) printRightOnBacking(platform::CInt(x - 6), platform::CInt(y - (length + 13)), label, colour);
+    if (!label.isEmpty() && !fits) {
+        if (labelRight) printOnBacking(platform::CInt(x + 6), platform::CInt(y - (length + 13)), label, colour);
+        else printRightOnBacking(platform::CInt(x - 6), platform::CInt(y - (length + 13)), label, colour);
+    }
 }
 
 // A white backing under a fraction at (x, y) that ends at `right`: from
@@ -165,6 +171,49 @@ void labelPoint(const Point& p, const QString& label, double width) {
 
 // ---- Sub-topic 7: the gradient at a point -----------------------------------------------
 
+namespace {
+
+// The ruler's half-lines of 51 picture units give a hypotenuse of 102 units,
+// 8.5 graph units, at the angle shown.
+constexpr double RulerUnits = 102 / Unit;
+
+}  // namespace
+
+Graphing::RulerLegs Graphing::rulerLegs(const RulerGradient& gradient) {
+    RulerLegs legs;
+    switch (gradient.kind) {
+    case RulerGradient::Flat:
+        legs.across = DecimalPlacesText(RulerUnits, 2);
+        legs.up = QStringLiteral("0");
+        legs.ratio = QStringLiteral("0");
+        return legs;
+    case RulerGradient::Vertical:
+        legs.up = DecimalPlacesText(RulerUnits, 2);
+        legs.across = QStringLiteral("0");
+        return legs;
+    default: break;
+    }
+    // The legs and the ratio from the angle itself. The ratio is tan of the
+    // angle to two places, three below 0.1, as the program writes a figure;
+    // the legs have two places, or as many more as make their quotient,
+    // worked from the figures shown, that same ratio.
+    const double radians = gradient.angle * std::numbers::pi / 180;
+    const double across = RulerUnits * std::abs(std::cos(radians)), up = RulerUnits * std::abs(std::sin(radians));
+    const double tangent = std::abs(std::tan(radians));
+    const int ratioPlaces = tangent < 0.1 ? 3 : 2;
+    legs.ratio = DecimalPlacesText(tangent, ratioPlaces);
+    const double ratio = WorkedNumber(legs.ratio), half = 0.5 * std::pow(10.0, -ratioPlaces);
+    for (int places = 2; places <= 8; ++places) {
+        legs.across = DecimalPlacesText(across, places);
+        legs.up = DecimalPlacesText(up, places);
+        const double shown = WorkedNumber(legs.up) / WorkedNumber(legs.across);
+        // Clear of the half between two units of the ratio's last place, so
+        // that the exact quotient rounds the same way.
+        if (DecimalPlacesText(shown, ratioPlaces) == legs.ratio && std::abs(shown - ratio) < half - 1e-9) break;
+    }
+    return legs;
+}
+
 Graphing::RulerGradient Graphing::rulerGradient() const {
     RulerGradient g;
     const int angle = static_cast<int>(platform::roundHalfEven(RotationAngle)) % 360;
@@ -197,19 +246,8 @@ void Graphing::DrawGradientAtPoint() {
     ignoreErrors([&] { DrawDot(x, y, 1); });
 
     const double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
-    // The legs with as many places as make their ratio the gradient shown.
-    const double acrossUnits = std::abs(ax - bx) / Unit, upUnits = std::abs(ay - by) / Unit;
-    const QString ratio = acrossUnits == 0 ? QString() : ratioText(upUnits / acrossUnits);
-    const auto leg = [](double units, int places) {
-        return places > 2 ? DecimalPlacesText(units, places) : FormatValue(static_cast<float>(units));
-    };
-    int places = 2;
-    for (; places < 8 && acrossUnits != 0; ++places) {
-        const double shownAcross = WorkedNumber(leg(acrossUnits, places));
-        if (shownAcross != 0 && ratioText(WorkedNumber(leg(upUnits, places)) / shownAcross) == ratio)
-            break;
-    }
-    const QString across = leg(acrossUnits, places), up = leg(upUnits, places);
+    const RulerLegs legs = rulerLegs(gradient);
+    const QString &across = legs.across, &up = legs.up, &ratio = legs.ratio;
     const bool right = gradient.angle <= 90 || gradient.angle > 270;  // A right of B
     const bool upper = gradient.angle <= 180;                          // A above B
     if (gradient.kind != RulerGradient::Vertical) {
@@ -224,21 +262,30 @@ void Graphing::DrawGradientAtPoint() {
         const double y = !onGrid(beside) && onGrid(beyond) ? beyond : beside;
         horizontalDimension(right ? bx : ax, static_cast<float>(y), std::abs(ax - bx) / 2, 9, across);
     }
-    // Beside an upright ruler the label stands clear of it. Beside A's
-    // column, away from B; where its label would meet a text already drawn
-    // (the point's values) or leave the picture, beside B's column.
-    const float gap = gradient.kind == RulerGradient::Vertical ? 25 : 10;
+    // The vertical dimension beside A's column, away from B; where its label
+    // would meet a text already drawn (the point's values) or leave the
+    // picture, beside B's column. The label stands clear of the ruler:
+    // centred on the dimension, far enough out that the ruler, which passes
+    // its row nearer the middle of the legs, misses it; beside a dimension
+    // too short to hold it, past the ruler's end on the side away from it.
     if (gradient.kind != RulerGradient::Flat) {
         const float bottom = upper ? by : ay;
         const float length = std::abs(by - ay) / 2 - 8;
-        const auto clear = [&](float x) {
-            const int width = measureTextWidth(up, 8, 0);
+        const bool fits = length >= 1;
+        const int width = measureTextWidth(up, 8, 0);
+        // The ruler runs 24 units on past A and B (75 against 51).
+        const float gap = gradient.kind == RulerGradient::Vertical || !fits
+                              ? 25.0f
+                              : std::max(10.0f, static_cast<float>(width) / 2 + 5);
+        const auto clear = [&](float x, bool labelRight) {
             const TextInkRows rows = PrintTextInkRows(platform::CInt(bottom - (length + 13)), up, 8, 0);
-            return isClearOfDrawnTexts(QRectF(x - width / 2.0, rows.top, width, rows.bottom - rows.top));
+            const double left = fits ? x - width / 2.0 : labelRight ? x + 6 : x - 6 - width;
+            return isClearOfDrawnTexts(QRectF(left, rows.top, width, rows.bottom - rows.top));
         };
         const float beside = right ? ax + gap : ax - gap;
         const float beyond = right ? bx - gap : bx + gap;
-        verticalDimension(!clear(beside) && clear(beyond) ? beyond : beside, bottom, length, 9, up);
+        if (!clear(beside, right) && clear(beyond, !right)) verticalDimension(beyond, bottom, length, 9, up, !right);
+        else verticalDimension(beside, bottom, length, 9, up, right);
     }
 
     QString result;
@@ -249,6 +296,8 @@ void Graphing::DrawGradientAtPoint() {
         result = (gradient.kind == RulerGradient::Rising ? QStringLiteral("+") : QStringLiteral("-")) + ratio;
         break;
     }
+    // The worked change in y is negative where the ruler falls to the right.
+    const QString rise = gradient.kind == RulerGradient::Falling ? QStringLiteral("-") + up : up;
     Label2->setText(FormatAngle(angle));
 
     DrawGradientAxisNames();
@@ -271,7 +320,7 @@ void Graphing::DrawGradientAtPoint() {
     print(400, 380, QStringLiteral("slope downward.  Angle is the slope of the line."), 0, 7);
 
     drawWorkedSheet(148, [&] {
-        const int right = fraction(10, 25, QStringLiteral("Gradient"), 9, -1, up, across);
+        const int right = fraction(10, 25, QStringLiteral("Gradient"), 9, -1, rise, across);
         print(right + 10, 25, QStringLiteral(" = ") + result, 9);
     });
 }
@@ -294,6 +343,34 @@ QString exactText(double value, int places) {
     const QString exact = DecimalPlacesText(value, places);
     const QString own = FormatValue(static_cast<float>(value));
     return WorkedNumber(own) == WorkedNumber(exact) ? own : exact;
+}
+
+// The speed in miles an hour that a distance and a time in minutes give, as
+// their figures show them (each a whole number of units of its places):
+// rounded halves away from zero to two places, three below 0.1 and as many
+// more as show two figures of a slower speed, worked in whole numbers so
+// that no binary rounding moves a half; written whole only where it is whole.
+QString speedText(const QString& milesText, int milePlaces, const QString& minutesText, int minutePlaces) {
+    __extension__ typedef __int128 Whole;
+    const auto power = [](int places) {
+        Whole p = 1;
+        for (int i = 0; i < places; ++i) p *= 10;
+        return p;
+    };
+    const auto units = [](const QString& figure, int places) {
+        return static_cast<Whole>(std::llround(WorkedNumber(figure) * std::pow(10.0, places)));
+    };
+    // miles × 60 / minutes = top / bottom
+    const Whole top = units(milesText, milePlaces) * 60 * power(minutePlaces);
+    const Whole bottom = units(minutesText, minutePlaces) * power(milePlaces);
+    if (bottom <= 0) return {};
+    if (top % bottom == 0) return QString::number(static_cast<long long>(top / bottom));
+    const auto rounded = [&](int places) { return (2 * top * power(places) + bottom) / (2 * bottom); };
+    int places = top * 10 < bottom ? 3 : 2;
+    while (places < 12 && rounded(places) < 10 && top * 10 < bottom) ++places;
+    const Whole shown = rounded(places);
+    const QString digits = QString::number(static_cast<long long>(shown)).rightJustified(places + 1, u'0');
+    return digits.left(digits.size() - places) + u'.' + digits.right(places);
 }
 
 }  // namespace
@@ -442,7 +519,7 @@ void Graphing::DrawDistanceTimeGraph() {
     const bool noTime = minutes == 0;
     drawDifferences(s, e, noTime ? QString() : hoursText, milesText);
     const QString result = noTime ? QStringLiteral(" = no speed (0 hours)")
-                                  : QStringLiteral(" = ") + twoPlaces(static_cast<float>(miles / minutes * 60)) +
+                                  : QStringLiteral(" = ") + speedText(milesText, milePlaces, minutesText, minutePlaces) +
                                         QStringLiteral(" m.p.h.");
     int end = fraction(320, 370, QStringLiteral("Speed"), 6, -1, QStringLiteral("Distance in miles"), QStringLiteral("Time in hours"));
     print(end + 10, 370, result, 6);

@@ -2,6 +2,8 @@
 #include "shell/topicwindow.h"
 #include "tests/editors/expression/editorfixture.h"
 
+#include <cmath>
+
 using namespace tavimo;
 
 namespace equationeditor_test {
@@ -144,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // True and False are no numbers and stay as they are.
                       RoundingCase{"TrueStays", "1 = 1", "True"}, RoundingCase{"FalseStays", "1 = 2", "False"},
                       RoundingCase{"BeyondSinglePrecision", "1E+300", "1E+300"},
-                      RoundingCase{"LargeSingle", "123456789", "1.234568E+08"}),
+                      RoundingCase{"LargeSingle", "123456789", "1.234568E+08"},
+                      // No result: nothing to round, and nothing shown.
+                      RoundingCase{"NoResult", "", ""}),
     [](const ::testing::TestParamInfo<RoundingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -166,3 +170,52 @@ TEST_F(EquationEditorTest, TheNumberSystemsButtonShowsTheEditor) {
 }
 
 }  // namespace
+
+namespace equationeditor_test {
+
+// The keypad's Mod key gives an expression the engine takes: the remainder
+// of the whole division, with the sign of the number divided.
+struct ModCase {
+    const char* name;
+    std::vector<std::pair<int, const char*>> values;  // value button, typed value
+    std::vector<int> keys;
+    double dividend, divisor;
+};
+
+class EquationModKey : public EquationEditorTest, public ::testing::WithParamInterface<ModCase> {};
+
+TEST_P(EquationModKey, GivesTheRemainder) {
+    const ModCase& c = GetParam();
+    EquationEditor& w = open();
+    for (const auto& [button, value] : c.values) enter(w, button, QString::fromUtf8(value));
+    keys(w, c.keys);
+    w.Enter->click();
+    EXPECT_EQ(messageCount(), 0u) << w.EquationTextBox->text().toStdString();
+    EXPECT_EQ(w.Label4->text(), QString::number(std::fmod(c.dividend, c.divisor))) << w.EquationTextBox->text().toStdString();
+    // Rounding a whole remainder leaves it as it is.
+    w.Rounding->click();
+    EXPECT_EQ(w.Label4->text(), QString::number(std::fmod(c.dividend, c.divisor)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, EquationModKey,
+    ::testing::Values(ModCase{"Digits", {}, {6, 51, 4}, 6, 4}, ModCase{"TwoDigitNumbers", {}, {1, 7, 51, 1, 2}, 17, 12},
+                      ModCase{"SmallerDividend", {}, {4, 51, 6}, 4, 6}, ModCase{"NoRemainder", {}, {9, 51, 3}, 9, 3},
+                      ModCase{"Variables", {{0, "23"}, {1, "7"}}, {10, 51, 11}, 23, 7},
+                      ModCase{"NegativeDividend", {{0, "-23"}, {1, "7"}}, {10, 51, 11}, -23, 7},
+                      ModCase{"AfterASpace", {}, {8, 54, 51, 5}, 8, 5}),
+    [](const ::testing::TestParamInfo<ModCase>& info) { return std::string(info.param.name); });
+
+// Clear empties the result; Rounding then has nothing to round.
+TEST_F(EquationEditorTest, RoundingAfterClearShowsNothing) {
+    EquationEditor& w = open();
+    keys(w, {2, 48, 3});
+    w.Enter->click();
+    ASSERT_FALSE(w.Label4->text().isEmpty());
+    keys(w, {53});  // Clear
+    w.Rounding->click();
+    EXPECT_EQ(w.Label4->text(), QString());
+    EXPECT_EQ(messageCount(), 0u);
+}
+
+}  // namespace equationeditor_test

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"DeleteOnEmptyStaysEmpty", {52, 52}, ""},
                       KeyCase{"DeleteTakesOneCharacter", {1, 2, 52}, "1"},
                       KeyCase{"SpaceAndEquals", {10, 54, 59, 11}, "a  = b"},
-                      KeyCase{"PowerAndModKeys", {10, 50, 2, 51, 3}, "a^ 2Mod3"}),
+                      KeyCase{"PowerAndModKeys", {10, 50, 2, 51, 3}, "a^ 2 Mod 3"},
+                      KeyCase{"ModStandsApartLikeTheOtherOperators", {6, 51, 4}, "6 Mod 4"}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(KeypadKeys, EveryEditorHasItsKeysCaptionsAndTips) {

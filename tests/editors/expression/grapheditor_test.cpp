@@ -52,15 +52,16 @@ TEST_F(GraphEditorTest, OpensWithItsControlsDefaultsAndFirstPlot) {
     EXPECT_EQ(w.Label4[0]->text(), QStringLiteral(" = 2560.00"));
     EXPECT_EQ(w.Label4[1]->text(), QStringLiteral(" = 36824.63"));
     EXPECT_EQ(w.Label4[2]->text(), QStringLiteral(" = 456.00"));
-    // 200 rows labelled -100 to 99, a label every 20 rows.
-    EXPECT_EQ(w.MSChart1->RowCount(), 200);
+    // 201 rows labelled -100 to 100, a label every 20 rows.
+    EXPECT_EQ(w.MSChart1->RowCount(), 201);
     EXPECT_EQ(rowLabel(w, 1), QStringLiteral("-100"));
-    EXPECT_EQ(rowLabel(w, 200), QStringLiteral("99"));
+    EXPECT_EQ(rowLabel(w, 201), QStringLiteral("100"));
     EXPECT_EQ(w.MSChart1->CategoryScale().DivisionsPerLabel, 20);
     EXPECT_FALSE(w.MSChart1->CategoryScale().Auto);
     EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Range x = -100 to 100"));
     EXPECT_DOUBLE_EQ(*cell(w, 1, 1), 32 * -100 * 8);
     EXPECT_DOUBLE_EQ(*cell(w, 200, 3), 4 * 99 * 99 + 6 * 99 - 4);
+    EXPECT_DOUBLE_EQ(*cell(w, 201, 3), 4 * 100 * 100 + 6 * 100 - 4);
     EXPECT_EQ(messageCount(), 0u);
 }
 
@@ -93,11 +94,11 @@ TEST_P(GraphRanges, RowsLabelsAndDivisions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Editor, GraphRanges,
-    ::testing::Values(RangeCase{"RangeTenths", -100, 100, true, 2000, 200, "-10", "9.99"},
-                      RangeCase{"FivePoints", 0, 5, false, 5, 1, "0", "4"},
-                      RangeCase{"TwentyFivePoints", 0, 25, false, 25, 2, "0", "24"},
-                      RangeCase{"ThirtyFivePoints", 0, 35, false, 35, 4, "0", "34"},
-                      RangeCase{"TenPoints", -5, 5, false, 10, 1, "-5", "4"}),
+    ::testing::Values(RangeCase{"RangeTenths", -100, 100, true, 2001, 200, "-10", "10"},
+                      RangeCase{"FivePoints", 0, 5, false, 6, 1, "0", "5"},
+                      RangeCase{"TwentyFivePoints", 0, 25, false, 26, 3, "0", "25"},
+                      RangeCase{"ThirtyFivePoints", 0, 35, false, 36, 4, "0", "35"},
+                      RangeCase{"TenPoints", -5, 5, false, 11, 1, "-5", "5"}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GraphEditorTest, RangeBeyondAThousandIsLimitedWithItsMessage) {
@@ -109,7 +110,7 @@ TEST_F(GraphEditorTest, RangeBeyondAThousandIsLimitedWithItsMessage) {
     EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("Input range limited."));
     EXPECT_EQ(w.InputLabel[8]->text(), QStringLiteral("1000"));
     EXPECT_EQ(w.PlotX2, 1000);
-    EXPECT_EQ(w.MSChart1->RowCount(), 1100);
+    EXPECT_EQ(w.MSChart1->RowCount(), 1101);
     EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Range x = -100 to 1000"));
 }
 
@@ -167,21 +168,17 @@ INSTANTIATE_TEST_SUITE_P(Editor, GraphErrors,
                                            ErrorCase{"UnknownFunction", 0, "Foo(x)", " No. 1"}),
                          [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
-TEST_F(GraphEditorTest, APointWithoutAValueIsLeftOutAndAnInvertedRangeWritesNothing) {
+TEST_F(GraphEditorTest, APointWithoutAValueIsLeftOut) {
     GraphEditor& w = open();
     w.EquationTextBox[0]->setText(QStringLiteral("Sqr(x)"));
     w.ReFreshButton->click();
     for (int x = -100; x < 0; ++x) EXPECT_FALSE(cell(w, x + 101, 1)) << "Sqr(" << x << ") has no value";
     EXPECT_DOUBLE_EQ(*cell(w, 101, 1), 0);
-    EXPECT_DOUBLE_EQ(*cell(w, 200, 1), std::sqrt(99.0));
+    EXPECT_DOUBLE_EQ(*cell(w, 201, 1), std::sqrt(100.0));
     EXPECT_EQ(messageCount(), 0u);  // at x = 10 every expression has its value
     enter(w, 7, QStringLiteral("50"));
-    EXPECT_EQ(w.MSChart1->RowCount(), 50);  // 50 to 100
-    EXPECT_DOUBLE_EQ(*cell(w, 50, 1), std::sqrt(99.0));
-    enter(w, 8, QStringLiteral("10"));
-    EXPECT_EQ(w.MSChart1->RowCount(), 50);  // the refused row count leaves the rows
-    EXPECT_DOUBLE_EQ(*cell(w, 50, 1), std::sqrt(99.0));
-    EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Range x = 50 to 10"));
+    EXPECT_EQ(w.MSChart1->RowCount(), 51);  // 50 to 100
+    EXPECT_DOUBLE_EQ(*cell(w, 51, 1), std::sqrt(100.0));
 }
 
 // Expressions without a value at some x, plotted after three others filled
@@ -234,8 +231,8 @@ TEST_P(GraphUndefined, LeavesThePointOutAndTheBoxEmpty) {
         EXPECT_EQ(messageCount(), before);
     }
     // Every row, from x1 on, one x a row.
-    ASSERT_EQ(w.MSChart1->RowCount(), c.x2 - c.x1);
-    for (int row = 1; row <= c.x2 - c.x1; ++row) {
+    ASSERT_EQ(w.MSChart1->RowCount(), c.x2 - c.x1 + 1);
+    for (int row = 1; row <= c.x2 - c.x1 + 1; ++row) {
         const int at = c.x1 + row - 1;
         EXPECT_EQ(rowLabel(w, row), QString::number(at));
         for (int k = 0; k < 3; ++k) {
@@ -310,15 +307,13 @@ TEST_F(GraphEditorTest, StatisticsListSetsTheLinesOfEverySeries) {
     w.Combo1_Click(5);
     EXPECT_EQ(w.StatisticsFlags, 16);
     const int styles[3] = {platform::chartpen::Dotted, platform::chartpen::DashDot, platform::chartpen::Dashed};
-    const QColor colours[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
     for (int k = 1; k <= 3; ++k) {
         const platform::ChartSeriesStyle& s = w.MSChart1->seriesStyle(k);
         EXPECT_EQ(s.statLineFlags, 16);
         EXPECT_EQ(s.statLineStyle(16), styles[k - 1]);
-        EXPECT_EQ(s.statLineColor, colours[k - 1]);
     }
     // The trend of series 3 (a parabola symmetric about x = 0.75) comes from the plotted data.
-    EXPECT_EQ(w.MSChart1->statistics(3).count, 200);
+    EXPECT_EQ(w.MSChart1->statistics(3).count, 201);
 }
 
 struct SampleCase {
@@ -347,7 +342,7 @@ TEST_P(GraphSamples, LoadTheirEquationsAndRange) {
     EXPECT_EQ(w.InputLabel[7]->text(), QString::number(c.x1));
     const bool ownRange = c.item == 5 || c.item == 8;
     EXPECT_EQ(w.Check1->isChecked(), !ownRange);
-    EXPECT_EQ(w.MSChart1->RowCount(), (ownRange ? 1 : 10) * (c.x2 - c.x1));
+    EXPECT_EQ(w.MSChart1->RowCount(), (ownRange ? 1 : 10) * (c.x2 - c.x1) + 1);
     EXPECT_EQ(messageCount(), 0u);
 }
 
@@ -376,7 +371,7 @@ TEST_F(GraphEditorTest, ClearValuesZeroesTheVariablesButShowsTheRangeInForce) {
     EXPECT_EQ(w.engine().eval(QStringLiteral("a + k(5) + q(0)")).toString(), QStringLiteral("0"));
     EXPECT_EQ(w.engine().eval(QStringLiteral("pi")).toString(), QStringLiteral("3.142"));
     w.ReFreshButton->click();
-    EXPECT_EQ(w.MSChart1->RowCount(), 150);
+    EXPECT_EQ(w.MSChart1->RowCount(), 151);
     EXPECT_EQ(w.Label4[0]->text(), QStringLiteral(" = 0.00"));
     w.Clear[1]->click();
     EXPECT_EQ(w.Clear[1]->text(), QStringLiteral("Clear Values"));
@@ -419,7 +414,8 @@ TEST_F(GraphEditorTest, ViewsSwitchAsTheButtonsSay) {
     EXPECT_TRUE(w.MSChart1->isVisible());
     EXPECT_FALSE(w.Label9->isVisible());
     EXPECT_EQ(w.DummyTrig1, 0);
-    EXPECT_EQ(w.Examples->text(), QStringLiteral("Graphs"));  // its caption stays
+    EXPECT_FALSE(w.Frame->isVisible());
+    EXPECT_EQ(w.Examples->text(), QStringLiteral("Edit"));  // it names what it shows next
     w.Examples->click();
     EXPECT_TRUE(w.Frame->isVisible());
     w.ReFreshButton->click();
@@ -492,8 +488,8 @@ TEST_F(GraphEditorTest, TwentyThousandRowsPlotWellUnderASecond) {
     const auto start = std::chrono::steady_clock::now();
     w.Check1->click();
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(w.MSChart1->RowCount(), 20000);
-    EXPECT_EQ(rowLabel(w, 20000), QStringLiteral("99.99"));
+    EXPECT_EQ(w.MSChart1->RowCount(), 20001);
+    EXPECT_EQ(rowLabel(w, 20001), QStringLiteral("100"));
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 2000);
 }
 
@@ -555,3 +551,162 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PrecedenceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace grapheditor_test {
+
+// Each statistics line stands in the colour of the curve it belongs to: the
+// colour of the series' own line and of its "Equation No." name.
+struct StatisticCase {
+    const char* name;
+    int item;  // in the statistics list
+    int flags;
+};
+
+class GraphStatistics : public GraphEditorTest, public ::testing::WithParamInterface<StatisticCase> {};
+
+TEST_P(GraphStatistics, EachLineTakesTheColourOfItsOwnSeries) {
+    const StatisticCase& c = GetParam();
+    GraphEditor& w = open();
+    w.Combo1->setCurrentIndex(c.item);
+    emit w.Combo1->activated(c.item);
+    ASSERT_EQ(w.StatisticsFlags, c.flags);
+    const QColor named[3] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0)};  // blue, red, green
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE("series " + std::to_string(k));
+        const platform::ChartSeriesStyle& s = w.MSChart1->seriesStyle(k);
+        EXPECT_EQ(s.statLineFlags, c.flags);
+        EXPECT_EQ(s.penColor, named[k - 1]);
+        EXPECT_EQ(s.statLineColor, s.penColor);
+        EXPECT_EQ(w.Label1[static_cast<std::size_t>(k - 1)]->palette().color(QPalette::WindowText), s.penColor);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, GraphStatistics,
+                         ::testing::Values(StatisticCase{"Minimum", 1, 1}, StatisticCase{"Maximum", 2, 2},
+                                           StatisticCase{"Mean", 3, 4}, StatisticCase{"StdDev", 4, 8},
+                                           StatisticCase{"Trend", 5, 16}),
+                         [](const ::testing::TestParamInfo<StatisticCase>& info) { return std::string(info.param.name); });
+
+// A bound that would leave x1 at or above x2 is refused with a message: the
+// range in force stays, and with it the plot, its title and the two boxes.
+struct RefusedRangeCase {
+    const char* name;
+    std::vector<std::pair<int, const char*>> accepted;  // value button, typed: taken first
+    int index;                                          // 7 x1, 8 x2
+    const char* refused;
+    int x1, x2;  // the range in force
+};
+
+class GraphRefusedRanges : public GraphEditorTest, public ::testing::WithParamInterface<RefusedRangeCase> {};
+
+TEST_P(GraphRefusedRanges, KeepTheRangeInForceAndSayWhy) {
+    const RefusedRangeCase& c = GetParam();
+    GraphEditor& w = open();
+    for (const auto& [index, typed] : c.accepted) enter(w, index, QString::fromLatin1(typed));
+    const std::size_t before = messageCount();
+    const int rows = w.MSChart1->RowCount();
+    const double first = *cell(w, 1, 3);
+    enter(w, c.index, QString::fromLatin1(c.refused));
+    ASSERT_GT(messageCount(), before);
+    EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("Input not accepted."));
+    EXPECT_TRUE(platform::msgBoxLog().back().prompt.startsWith(QStringLiteral("x1 must be less than x2")))
+        << platform::msgBoxLog().back().prompt.toStdString();
+    EXPECT_TRUE(platform::msgBoxLog().back().prompt.contains(QStringLiteral("now %1 to %2").arg(c.x1).arg(c.x2)));
+    EXPECT_EQ(w.PlotX1, c.x1);
+    EXPECT_EQ(w.PlotX2, c.x2);
+    const auto shown = [](int v) { return v < 0 ? QStringLiteral("(-%1)").arg(-v) : QString::number(v); };
+    EXPECT_EQ(w.InputLabel[7]->text(), shown(c.x1));
+    EXPECT_EQ(w.InputLabel[8]->text(), shown(c.x2));
+    EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Range x = %1 to %2").arg(c.x1).arg(c.x2));
+    EXPECT_EQ(w.MSChart1->RowCount(), rows);
+    EXPECT_EQ(*cell(w, 1, 3), first);
+    // The range still takes a bound that keeps x1 below x2.
+    enter(w, 8, QString::number(c.x2 + 1));
+    EXPECT_EQ(w.PlotX2, c.x2 + 1);
+    EXPECT_EQ(w.MSChart1->RowCount(), c.x2 + 1 - c.x1 + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, GraphRefusedRanges,
+    ::testing::Values(RefusedRangeCase{"SecondBelowTheFirst", {{7, "50"}}, 8, "10", 50, 100},
+                      RefusedRangeCase{"FirstAboveTheSecond", {}, 7, "150", -100, 100},
+                      RefusedRangeCase{"SecondEqualToTheFirst", {}, 8, "-100", -100, 100},
+                      RefusedRangeCase{"FirstEqualToTheSecond", {{8, "0"}}, 7, "0", -100, 0},
+                      RefusedRangeCase{"FirstLimitedAboveTheSecond", {}, 7, "5000", -100, 100},
+                      RefusedRangeCase{"SecondLimitedBelowTheFirst", {{7, "-20"}, {8, "-10"}}, 8, "-5000", -20, -10}),
+    [](const ::testing::TestParamInfo<RefusedRangeCase>& info) { return std::string(info.param.name); });
+
+// The title names the range plotted: the first and last x of the rows, a
+// tenth of x1 and x2 with "Range x/10" ticked.
+struct TitleCase {
+    const char* name;
+    int x1, x2;
+    bool tenths;
+};
+
+class GraphTitles : public GraphEditorTest, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(GraphTitles, NameTheRangePlotted) {
+    const TitleCase& c = GetParam();
+    GraphEditor& w = open();
+    if (c.x1 >= 100) enter(w, 8, QString::number(c.x2));  // x2 first where x1 moves past it
+    enter(w, 7, QString::number(c.x1));
+    enter(w, 8, QString::number(c.x2));
+    if (c.tenths) w.Check1->click();
+    const double k = c.tenths ? 0.1 : 1;
+    const auto figure = [](double v) { return QString::number(v, 'g', 12); };
+    const QString from = figure(c.x1 * k), to = figure(c.x2 * k);
+    EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Range x = ") + from + QStringLiteral(" to ") + to);
+    // The rows run from the one end to the other in steps of 1, or 0.01.
+    const int rows = static_cast<int>(std::lround((c.x2 - c.x1) * k / (c.tenths ? 0.01 : 1))) + 1;
+    ASSERT_EQ(w.MSChart1->RowCount(), rows);
+    // The row labels are plain number texts (".5" for 0.5).
+    EXPECT_NEAR(rowLabel(w, 1).toDouble(), c.x1 * k, 1e-9);
+    EXPECT_NEAR(rowLabel(w, rows).toDouble(), c.x2 * k, 1e-9);
+    EXPECT_NEAR(rowLabel(w, 2).toDouble(), c.x1 * k + (c.tenths ? 0.01 : 1), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, GraphTitles,
+                         ::testing::Values(TitleCase{"Defaults", -100, 100, false}, TitleCase{"DefaultsInTenths", -100, 100, true},
+                                           TitleCase{"HalvesInTenths", -5, 5, true}, TitleCase{"ShortRange", 0, 5, false},
+                                           TitleCase{"PositiveInTenths", 200, 1000, true},
+                                           TitleCase{"NegativeInTenths", -1000, -993, true}),
+                         [](const ::testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
+
+// The edit frame's button moves the expression to its line, and the line
+// shows the new expression's value at x and its graph.
+struct MovedCase {
+    const char* name;
+    int line;
+    const char* expression;  // typed into the frame's box
+    double (*value)(double x);
+};
+
+class GraphMovedExpressions : public GraphEditorTest, public ::testing::WithParamInterface<MovedCase> {};
+
+TEST_P(GraphMovedExpressions, ShowTheirOwnValueAndGraph) {
+    const MovedCase& c = GetParam();
+    GraphEditor& w = open();
+    w.Examples->click();  // Edit
+    keys(w, {55 + c.line, 53});  // Edit n., Clear
+    w.TextInputBox->insert(QString::fromLatin1(c.expression));
+    w.MoveTo->click();
+    const std::size_t k = static_cast<std::size_t>(c.line);
+    EXPECT_EQ(w.EquationTextBox[k]->text(), QString::fromLatin1(c.expression));
+    const double v = c.value(10);  // x is 10
+    EXPECT_EQ(w.Label4[k]->text(), QStringLiteral(" = ") + QString::number(std::round(v * 100) / 100, 'f', 2));
+    for (const int x : {-100, 0, 37, 100}) {
+        ASSERT_TRUE(cell(w, x + 101, c.line + 1)) << x;
+        EXPECT_NEAR(*cell(w, x + 101, c.line + 1), c.value(x), 1e-9 * std::max(1.0, std::abs(c.value(x)))) << x;
+    }
+    EXPECT_EQ(messageCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, GraphMovedExpressions,
+    ::testing::Values(MovedCase{"LineOne", 0, "x * 3 - 1", [](double x) { return x * 3 - 1; }},
+                      MovedCase{"LineTwo", 1, "x ^ 2 / 7", [](double x) { return x * x / 7; }},
+                      MovedCase{"LineThree", 2, "Abs(x) + 0.25", [](double x) { return std::abs(x) + 0.25; }}),
+    [](const ::testing::TestParamInfo<MovedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace grapheditor_test

@@ -190,4 +190,25 @@ TEST_F(EditorCheck, TheComplexEquationIsTrueWithItsAnswer) {
     }
 }
 
+// ------------------------------------------------------------ sub-topic 3
+
+// Every stage of the order of operations, typed into the editor with the
+// page's answer after "=", reads True: each line has the answer's value.
+class OrderInTheEditor : public EditorCheck, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(OrderInTheEditor, EveryStageGivesTheAnswer) {
+    Algebra0& w = openSeeded(3, GetParam());
+    const auto line = [&](int y) {
+        return joined(textsBetween(*w.Picture1, y, y, [](const platform::DrawItem&) { return true; }), QString());
+    };
+    const QString answer = line(235);
+    std::vector<QString> stages;
+    for (const int y : {35, 60, 85, 110, 135, 160, 185, 210, 235}) stages.push_back(line(y) + QStringLiteral(" = ") + answer);
+    AlgebraEditor& e = openEditor(w);
+    expectTrue(stages, results(e, stages, QStringLiteral("0")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OrderInTheEditor, ::testing::Values(8u, 16u, 30u, 37u, 40u, 23659u),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& info) { return "Seed" + std::to_string(info.param); });
+
 }  // namespace algebra0_editorcheck_test

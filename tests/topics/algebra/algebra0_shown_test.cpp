@@ -13,6 +13,8 @@
 #include "shell/toolbarcommand.h"
 #include "tests/common/workedrows.h"
 
+#include <numeric>
+
 using namespace tavimo;
 using algebratest::AlgebraTest;
 
@@ -296,35 +298,60 @@ INSTANTIATE_TEST_SUITE_P(Entries, RulesLines, ::testing::ValuesIn(RulesCases), r
 
 class RandomLines : public ShownLines, public ::testing::WithParamInterface<std::uint32_t> {};
 
-// Each step of the order of operations works one operation of the line
-// before it: every line has the value of the line before, but where the
-// division's quotient never ends and is shown rounded, the next line goes
-// on from the figure shown.
-TEST_P(RandomLines, TheOrderOfOperationsStepsHoldFromTheFiguresShown) {
+// The order of operations' answer as the test writes it from the values
+// drawn: n (a + b) / c × a + (d^e + 6) - 7 as a fraction in lowest terms.
+struct Quotient {
+    long long numerator, denominator;
+    Fraction value() const { return Fraction::of(numerator, denominator); }
+    // Whether the value ends as a decimal: no prime in its denominator but 2 and 5.
+    bool ends() const {
+        long long d = denominator;
+        for (const long long p : {2LL, 5LL})
+            while (d % p == 0) d /= p;
+        return d == 1;
+    }
+    QString asFraction() const { return QStringLiteral("%1/%2").arg(numerator).arg(denominator); }
+};
+
+Quotient lowestTerms(long long numerator, long long denominator) {
+    const long long g = std::gcd(numerator, denominator);
+    return {numerator / g, denominator / g};
+}
+
+// Every one of the nine lines has the value of the expression, and the
+// answer is that value: a quotient that never ends is carried as its
+// fraction in lowest terms, never rounded.
+TEST_P(RandomLines, TheOrderOfOperationsStepsAllHaveTheExpressionsValue) {
     Algebra0& w = openSeeded(3, GetParam());
-    for (int example = 0; example < 4; ++example) {
+    for (int example = 0; example < 6; ++example) {
         SCOPED_TRACE("example " + std::to_string(example));
+        const long long a = std::llround(w.VariableA), b = std::llround(w.VariableB), c = std::llround(w.VariableC),
+                        d = std::llround(w.VariableD), n = w.VariableN, e = w.ExponentE;
+        long long power = 1;
+        for (long long i = 0; i < e; ++i) power *= d;
+        const Quotient quotient = lowestTerms(n * (a + b), c);
+        const Quotient answer = lowestTerms(n * (a + b) * a + c * (power + 6 - 7), c);
         const platform::PictureBox& box = *w.Picture1;
-        std::vector<Fraction> values;
         std::vector<QString> lines;
         for (const int y : {35, 60, 85, 110, 135, 160, 185, 210, 235}) {
             lines.push_back(joined(textsBetween(box, y, y, [](const platform::DrawItem&) { return true; }), QString()));
             const std::optional<Fraction> v = valueOf(lines.back());
             ASSERT_TRUE(v.has_value()) << lines.back().toStdString();
-            values.push_back(*v);
+            EXPECT_EQ(*v, answer.value()) << lines.back().toStdString() << " is not " << answer.asFraction().toStdString();
         }
-        for (size_t i = 1; i < values.size(); ++i) {
-            if (i == 5) continue;  // the division
-            EXPECT_EQ(values[i], values[i - 1]) << lines[i - 1].toStdString() << " then " << lines[i].toStdString();
+        // The division's quotient, first on the line after it.
+        const QString shown = lines[5].left(lines[5].indexOf(QChar(0x00D7))).trimmed();
+        if (quotient.ends()) {
+            EXPECT_EQ(figure(shown), quotient.value()) << shown.toStdString();
+        } else {
+            EXPECT_EQ(shown, quotient.asFraction());
         }
-        // "M / c" of the line before the division, its quotient first on the next.
-        const QString division = lines[4].left(lines[4].indexOf(QChar(0x00D7)));
-        const QString quotient = lines[5].left(lines[5].indexOf(QChar(0x00D7)));
-        const std::optional<Fraction> exact = valueOf(division);
-        ASSERT_TRUE(exact.has_value()) << division.toStdString();
-        EXPECT_TRUE(showsExactly(quotient, *exact)) << division.toStdString() << " shown as " << quotient.toStdString();
-        if (figure(quotient) == exact) {
-            EXPECT_EQ(values[5], values[4]);
+        // The answer: the value itself.
+        const QString last = lines[8].trimmed();
+        if (answer.ends()) {
+            EXPECT_EQ(figure(last), answer.value()) << last.toStdString();
+        } else {
+            EXPECT_EQ(last, answer.asFraction());
         }
         w.Trigger(0).click();  // New Values
     }
@@ -352,7 +379,7 @@ TEST_P(RandomLines, TheLikeTermsKeepTheirValue) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomLines, ::testing::Values(1u, 42u, 99u, 2026u, 23659u, 4242u),
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomLines, ::testing::Values(1u, 8u, 16u, 30u, 37u, 42u, 99u, 2026u, 23659u, 4242u),
                          [](const ::testing::TestParamInfo<std::uint32_t>& info) { return "Seed" + std::to_string(info.param); });
 
 // ------------------------------------------------------------ sub-topic 7

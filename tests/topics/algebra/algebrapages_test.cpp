@@ -2,6 +2,7 @@
 // from "More Topics" > "Algebra" and changes their numbers on the keypad.
 // Every answer is also checked against the equation it solves.
 #include "tests/topics/algebra/algebrafixture.h"
+#include "tests/topics/algebra/shownlines.h"
 
 #include "library/format.h"
 #include "platform/classic.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 using namespace tavimo;
 using algebratest::AlgebraTest;
@@ -333,25 +335,67 @@ TEST_F(RandomPages, TheOrderOfOperationsWorksTheExampleStepByStep) {
     EXPECT_EQ(3.0 * (4 + 5) / 2 * 4 + (std::pow(3.0, 2) + 6) - 7, 62.0);
 }
 
-// The answer is the expression's value, worked as the lines work it: a
-// quotient that never ends goes on rounded to two places, halves away from 0.
-TEST_F(RandomPages, TheOrderOfOperationsAnswerIsTheExpressionsValue) {
-    Algebra0& w = openSeeded(3, 99);
-    for (int press = 0; press < 8; ++press) {
-        const double a = w.VariableA, b = w.VariableB, c = w.VariableC, d = w.VariableD, n = w.VariableN;
-        // n (a + b) / c in hundredths: whole numbers, so the test works it exactly.
-        const long long m = static_cast<long long>(n * (a + b)), divisor = static_cast<long long>(c);
-        const bool ends = (m * 1000) % divisor == 0;  // c is 1 to 8: a quotient that ends does so within 3 places
-        const double quotient = ends ? double(m) / double(divisor) : double((200 * m / divisor + 1) / 2) / 100;
-        const double value = quotient * a + (std::pow(d, w.ExponentE) + 6) - 7;
-        // The answer line: the value itself (its places end within three).
-        QString answer;
+// The answer is the expression's value, for each kind of quotient the
+// division gives: one that ends, one whose fraction a later product makes
+// whole, and one that never ends, carried to the answer as its fraction in
+// lowest terms. New Values is pressed until the example is of the kind.
+struct OrderCase {
+    const char* name;
+    bool quotientEnds;
+    bool answerWhole;
+};
+
+class OrderOfOperations : public AlgebraTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(OrderOfOperations, TheAnswerIsTheExpressionsValue) {
+    const OrderCase& c = GetParam();
+    Algebra0& w = openSeeded(3, 2027);
+    const auto row = [&](int y) {
+        QStringList parts;
         for (const platform::DrawItem* t : w.Picture1->drawnTexts())
-            if (std::abs(t->p1.y() - std::round(235 * 1.28)) < 1.5 && t->p1.x() < 60) answer = t->text;
-        EXPECT_NEAR(platform::Val(QString(answer).remove(u'(').remove(u')')), value, 1e-9) << answer.toStdString();
-        w.Trigger(0).click();  // New Values
+            if (std::abs(t->p1.y() - std::round(y * 1.28)) < 1.5 && t->p1.x() < 420 && t->colour != platform::qbColor(9))
+                parts << t->text;
+        return parts.join(u' ').simplified();
+    };
+    const auto endsAsDecimal = [](long long denominator) {
+        for (const long long p : {2LL, 5LL})
+            while (denominator % p == 0) denominator /= p;
+        return denominator == 1;
+    };
+    for (int press = 0; press < 500; ++press, w.Trigger(0).click()) {
+        const long long a = std::llround(w.VariableA), b = std::llround(w.VariableB), c3 = std::llround(w.VariableC),
+                        d = std::llround(w.VariableD), n = w.VariableN;
+        long long power = 1;
+        for (int i = 0; i < w.ExponentE; ++i) power *= d;
+        // n (a + b) / c × a + (d^e + 6) - 7 = (n (a + b) a + c (d^e - 1)) / c
+        const long long g = std::gcd(n * (a + b), c3), top = n * (a + b) * a + c3 * (power - 1);
+        const long long h = std::gcd(top, c3);
+        const bool quotientEnds = endsAsDecimal(c3 / g), whole = h == c3;
+        if (quotientEnds != c.quotientEnds || whole != c.answerWhole) continue;
+        SCOPED_TRACE(row(35).toStdString());
+        EXPECT_EQ(row(35), QStringLiteral("%1 (%2 + %3) / %4 × %2 + (%5^%6 + 6) - 7").arg(n).arg(a).arg(b).arg(c3).arg(d).arg(w.ExponentE));
+        const QString answer = row(235);
+        if (whole) {
+            EXPECT_EQ(answer, QString::number(top / c3));
+        } else if (endsAsDecimal(c3 / h)) {
+            EXPECT_EQ(shownlines::figure(answer), exactfigures::Fraction::of(top, c3)) << answer.toStdString();
+        } else {
+            EXPECT_EQ(answer, QStringLiteral("%1/%2").arg(top / h).arg(c3 / h));
+        }
+        if (!quotientEnds) {
+            // The quotient goes on as its fraction in lowest terms.
+            EXPECT_TRUE(row(160).startsWith(QStringLiteral("%1/%2 × ").arg(n * (a + b) / g).arg(c3 / g))) << row(160).toStdString();
+        }
+        return;
     }
+    FAIL() << "no example of the kind in 500 presses";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, OrderOfOperations,
+    ::testing::Values(OrderCase{"QuotientEnds", true, true}, OrderCase{"QuotientEndsInAHalfAnswerNot", true, false},
+                      OrderCase{"FractionMadeWholeByTheProduct", false, true}, OrderCase{"FractionToTheAnswer", false, false}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RandomPages, TheLikeTermsSimplifyToTheSameExpression) {
     Algebra0& w = openSeeded(6, 159);  // r = 7 2 2 2 2 2 4

@@ -33,6 +33,17 @@ protected:
         const auto row = textsAtY(box, y);
         return row.empty() ? QString() : row.back();
     }
+    // Types a journey's entries (start time, end time, start miles, end
+    // miles; null: left as it is) as a student must: the end time first
+    // where the new start lies after the end in force.
+    static void enterJourney(Graphing& w, const std::vector<const char*>& entries) {
+        std::vector<int> order = {0, 1, 2, 3};
+        if (entries.size() > 1 && entries[0] && entries[1] && QString::fromLatin1(entries[0]).toDouble() > w.PointX2)
+            std::swap(order[0], order[1]);
+        for (const int i : order)
+            if (i < static_cast<int>(entries.size()) && entries[static_cast<std::size_t>(i)])
+                enter(w, QString::fromLatin1(entries[static_cast<std::size_t>(i)]), i);
+    }
     static const platform::DrawItem* lineFrom(const platform::PictureBox& box, platform::OleColor code, QPointF p) {
         for (const platform::DrawItem* d : linesIn(box, code))
             if (std::abs(d->p1.x() - p.x()) < 0.01 && std::abs(d->p1.y() - p.y()) < 0.01) return d;
@@ -58,12 +69,13 @@ TEST_F(GradientTest, TheRulerAtItsDefaultsMeasuresThePointOnTheCurve) {
     // The dotted legs meet at (402, 242).
     auto dark = linesIn(*w.Picture1, 8);
     EXPECT_TRUE(std::any_of(dark.begin(), dark.end(), [](auto* d) { return d->style == 2 && d->p2 == QPointF(402, 242); }));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("4.83")));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("7")));
-    EXPECT_EQ(resultAt(*w.Picture1, 370), QStringLiteral("= +1.45"));
+    // 8.5 cos 56° = 4.7532 across, 8.5 sin 56° = 7.0468 up, tan 56° = 1.4826.
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("4.75")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("7.05")));
+    EXPECT_EQ(resultAt(*w.Picture1, 370), QStringLiteral("= +1.48"));
     EXPECT_EQ(w.Label2->text(), QStringLiteral(" 56") + Degree);
-    EXPECT_EQ(resultAt(*w.Calcbox, 25), QStringLiteral("= +1.45"));
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("4.83")));
+    EXPECT_EQ(resultAt(*w.Calcbox, 25), QStringLiteral("= +1.48"));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("4.75")));
     // The curve drawn is the one named: y = -8.08 + 0.12x².
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("y = -8.08 + 0.12x") + QChar(0x00B2)));
     w.TheoryButton();
@@ -84,31 +96,51 @@ struct AngleCase {
     const char* name;
     int turn;            // degrees turned from 56 by the arrows
     float angle;         // RotationAngle afterwards
-    const char* result;  // after "Gradient (ratio) ="
+    const char* result;  // after "Gradient (ratio) =": "" where it is tan of the angle
     bool across, up;     // the dimensions drawn
 };
 
 class GradientAngles : public GradientTest, public ::testing::WithParamInterface<AngleCase> {};
 
+// The gradient is tan of the angle shown, to two places, signed by the
+// slope; the legs are the ruler's 8.5 units across and up at that angle,
+// each to the places shown (two, or more where two would not give that
+// gradient), and the worked ratio recomputes from them.
 TEST_P(GradientAngles, TheArrowsTurnTheRulerAndTheSignFollowsTheSlope) {
     const AngleCase& c = GetParam();
     Graphing& w = openSub(7);
     turnBy(w, c.turn);
     EXPECT_FLOAT_EQ(w.RotationAngle, c.angle);
-    if (*c.result) {
-        EXPECT_EQ(resultAt(*w.Picture1, 370), QString::fromLatin1(c.result));
-        EXPECT_EQ(resultAt(*w.Calcbox, 25), QString::fromLatin1(c.result));
-    }
+    const double radians = c.angle * 3.14159265358979323846 / 180;
+    const double tangent = std::tan(radians);
+    QString expected = QString::fromLatin1(c.result);
+    // A whole gradient (tan 45° is 1) is written whole, any other to two
+    // places, three below 0.1.
+    const bool whole = std::abs(std::abs(tangent) - std::round(std::abs(tangent))) < 1e-12;
+    const int places = std::abs(tangent) < 0.1 ? 3 : 2;
+    if (expected.isEmpty())
+        expected = QStringLiteral("= ") + (tangent > 0 ? u'+' : u'-') +
+                   (whole ? QString::number(std::round(std::abs(tangent)))
+                          : QString::number(std::round(std::abs(tangent) * std::pow(10, places)) / std::pow(10, places), 'f', places));
+    EXPECT_EQ(resultAt(*w.Picture1, 370), expected);
+    EXPECT_EQ(resultAt(*w.Calcbox, 25), expected);
     EXPECT_EQ(w.Label2->text(), FormatAngle(c.angle));
-    // The worked ratio: the legs of the ruler as shown give the gradient shown.
     if (c.across && c.up) {
         const workedrows::Row ratio = workedrows::rowAt(*w.Calcbox, 25);
         const QString shown = ratio.result();
+        // The change in y is negative where the ruler falls to the right.
+        EXPECT_EQ(ratio.numerator.startsWith(u'-'), tangent < 0) << ratio.numerator.toStdString();
+        const QString up = QString(ratio.numerator).remove(u'-'), across = ratio.denominator;
+        const auto placesOf = [](const QString& f) { return f.contains(u'.') ? f.size() - f.indexOf(u'.') - 1 : 0; };
+        EXPECT_GE(placesOf(up), 2) << up.toStdString();
+        EXPECT_EQ(placesOf(up), placesOf(across)) << up.toStdString() << " and " << across.toStdString();
+        EXPECT_TRUE(exactfigures::holdsNear(up, 8.5L * std::abs(std::sin(static_cast<long double>(radians)))));
+        EXPECT_TRUE(exactfigures::holdsNear(across, 8.5L * std::abs(std::cos(static_cast<long double>(radians)))));
         const exactfigures::Fraction legs = exactfigures::valueOf(ratio.numerator) / exactfigures::valueOf(ratio.denominator);
-        EXPECT_TRUE(exactfigures::holds(shown.mid(1), legs)) << ratio.numerator.toStdString() << " / "
-                                                             << ratio.denominator.toStdString() << " = " << shown.toStdString();
-        EXPECT_TRUE(drew(*w.Picture1, ratio.numerator)) << "the vertical leg's dimension";
-        EXPECT_TRUE(drew(*w.Picture1, ratio.denominator)) << "the horizontal leg's dimension";
+        EXPECT_TRUE(exactfigures::holds(shown, legs)) << ratio.numerator.toStdString() << " / "
+                                                      << ratio.denominator.toStdString() << " = " << shown.toStdString();
+        EXPECT_TRUE(drew(*w.Picture1, up)) << "the vertical leg's dimension";
+        EXPECT_TRUE(drew(*w.Picture1, across)) << "the horizontal leg's dimension";
     }
     // Light-blue dimension lines: horizontal and vertical pieces.
     int across = 0, up = 0;
@@ -123,20 +155,31 @@ TEST_P(GradientAngles, TheArrowsTurnTheRulerAndTheSignFollowsTheSlope) {
 }
 
 const AngleCase Angles[] = {
-    {"Rising45", -11, 45, "= +1", true, true},
-    {"Falling135", 79, 135, "= -1", true, true},
-    {"Rising225", 169, 225, "= +1", true, true},
-    {"Falling315", 259, 315, "= -1", true, true},
+    {"Rising45", -11, 45, "", true, true},
+    {"Falling135", 79, 135, "", true, true},
+    {"Rising225", 169, 225, "", true, true},
+    {"Falling315", 259, 315, "", true, true},
     {"FlatAt0", -56, 0, "= 0", true, false},
     {"FlatAt180", 124, 180, "= 0", true, false},
     {"VerticalAt90", 34, 90, "= undefined", false, true},
     {"VerticalAt270", 214, 270, "= undefined", false, true},
-    {"WrapsBelowZero", -61, 355, "= -0.078", true, true},
-    {"WrapsPast360", 314, 10, "= +0.18", true, true},
+    {"WrapsBelowZero", -61, 355, "", true, true},
+    {"WrapsPast360", 314, 10, "", true, true},
     {"Steep87", 31, 87, "", true, true},
+    {"Steep89", 33, 89, "", true, true},
+    {"Steep91", 35, 91, "", true, true},
     {"Steep93", 37, 93, "", true, true},
+    {"Steep269", 213, 269, "", true, true},
+    {"Steep271", 215, 271, "", true, true},
     {"Rising56", 0, 56, "", true, true},
     {"Rising31", -25, 31, "", true, true},
+    {"Rising78", 22, 78, "", true, true},
+    {"Shallow1", -55, 1, "", true, true},
+    {"Shallow2", -54, 2, "", true, true},
+    {"Shallow179", 123, 179, "", true, true},
+    {"Shallow359", 303, 359, "", true, true},
+    {"Shallow5", -51, 5, "", true, true},
+    {"Shallow6", -50, 6, "", true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphing, GradientAngles, ::testing::ValuesIn(Angles),
@@ -311,8 +354,9 @@ class Journeys : public GradientTest, public ::testing::WithParamInterface<Journ
 TEST_P(Journeys, TheSpeedIsDistanceOverClockTime) {
     const JourneyCase& c = GetParam();
     Graphing& w = openSub(9);
-    for (int i = 0; i < static_cast<int>(c.entries.size()); ++i)
-        if (c.entries[i]) enter(w, QString::fromLatin1(c.entries[i]), i);
+    platform::clearMsgBoxLog();
+    enterJourney(w, c.entries);
+    EXPECT_EQ(platform::msgBoxLog().size(), 0u);
     EXPECT_EQ(resultAt(*w.Picture1, 370), QString::fromLatin1(c.speed));
 }
 
@@ -320,7 +364,7 @@ const JourneyCase JourneyCases[] = {
     {"WholeDay", {"900", "1700", "0", "240"}, "= 30 m.p.h."},
     {"HalfAnHour", {nullptr, "1330", nullptr, nullptr}, "= 76 m.p.h."},
     {"QuarterPastToQuarterTo", {"1215", "1245", "100", "130"}, "= 60 m.p.h."},
-    {"EndBeforeStart", {"1400", "1300", nullptr, nullptr}, "= 38 m.p.h."},
+    {"LaterJourney", {"1500", "1600", "163", "200"}, "= 37 m.p.h."},
     {"EqualTimesGiveNoSpeed", {nullptr, "1300", nullptr, "126"}, "= no speed (0 hours)"},
     {"OneMinute", {nullptr, "1301", nullptr, "126"}, "= 60 m.p.h."},
     {"EqualDistances", {nullptr, nullptr, nullptr, "125"}, "= 0 m.p.h."},
@@ -343,8 +387,7 @@ TEST_P(EqualTimes, GiveNoSpeedAndSayWhy) {
     const EqualTimesCase& c = GetParam();
     Graphing& w = openSub(9);
     platform::clearMsgBoxLog();
-    for (int i = 0; i < static_cast<int>(c.entries.size()); ++i)
-        if (c.entries[i]) enter(w, QString::fromLatin1(c.entries[i]), i);
+    enterJourney(w, c.entries);
     ASSERT_EQ(w.PointX1, w.PointX2);
     EXPECT_EQ(resultAt(*w.Picture1, 370), QStringLiteral("= no speed (0 hours)"));
     EXPECT_EQ(resultAt(*w.Calcbox, 25), QStringLiteral(": no time has passed, so there is no speed."));
@@ -386,7 +429,8 @@ TEST_P(WorkedSpeeds, RecomputeFromTheDistanceAndTimeShown) {
     using exactfigures::valueOf;
     const SpeedCase& c = GetParam();
     Graphing& w = openSub(9);
-    for (int i = 0; i < 4; ++i) enter(w, QString::fromLatin1(c.entries[i]), i);
+    enterJourney(w, {c.entries[0], c.entries[1], c.entries[2], c.entries[3]});
+    EXPECT_EQ(platform::msgBoxLog().size(), 0u);
     // Clock readings: hundreds are hours, the rest minutes.
     const auto minutesOf = [](const char* clock) {
         const Fraction t = typed(clock);
@@ -413,6 +457,18 @@ TEST_P(WorkedSpeeds, RecomputeFromTheDistanceAndTimeShown) {
     const QString speedShown = result.chopped(7);
     EXPECT_TRUE(exactfigures::holds(speedShown, valueOf(distance[0]) / hoursShown)) << "as worked";
     EXPECT_TRUE(exactfigures::holds(speedShown, speed)) << "the true speed";
+    // Written whole only where it is whole; else to two places, or three
+    // and more below 0.1, where it shows two figures that are not 0.
+    if (speedShown.contains(u'.')) {
+        const qsizetype places = speedShown.size() - speedShown.indexOf(u'.') - 1;
+        const bool slow = speed < exactfigures::Fraction::decimal("0.1");
+        EXPECT_EQ(places == 2, !slow) << speedShown.toStdString();
+        if (slow) {
+            EXPECT_GE(QString(speedShown).remove(u'.').toLongLong(), 10) << speedShown.toStdString();
+        }
+    } else {
+        EXPECT_TRUE(valueOf(speedShown) == speed) << speedShown.toStdString() << " is written whole";
+    }
     EXPECT_EQ(resultAt(*w.Picture1, 370), QStringLiteral("= ") + result);
 }
 
@@ -423,7 +479,12 @@ const SpeedCase SpeedCases[] = {
     {"ThreePlaceMiles", {"1300", "1340", "125.006", "163.003"}},
     {"HalfMinutes", {"930.5", "1000", "0", "10"}},
     {"TwelveMinutesAreAFifth", {"1500", "1512", "200", "239.999"}},
-    {"WholeDayBackwards", {"1700", "900", "240", "0"}},
+    {"WholeDayMilesFalling", {"900", "1700", "240", "0"}},
+    {"JustUnderFortyEight", {"900", "1400", "0", "239.998"}},
+    {"JustOverTwentyEight", {"900", "1400", "0", "140.005"}},
+    {"SlowerThanATenth", {"1300", "1340", "0", "0.003"}},
+    {"HalfAThousandthUp", {"1300", "1400", "0", "0.0005"}},
+    {"LateAfternoon", {"1630", "1700", "10", "12.5"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphing, WorkedSpeeds, ::testing::ValuesIn(SpeedCases),
@@ -502,3 +563,60 @@ TEST_F(GradientTest, MinutesOf60OrMoreAreRefusedAndThePreviousTimeKept) {
 }
 
 }  // namespace
+
+namespace gradient_test {
+
+// A journey ends after it starts: an end time before the start, or a start
+// after the end, is refused with a message, and the time in force stays with
+// its speed. Equal times are taken (the page says there is no speed).
+struct OrderCase {
+    const char* name;
+    int index;  // 0 start time, 1 end time
+    const char* typed;
+    bool accepted;
+};
+
+class JourneyOrder : public GradientTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(JourneyOrder, AnEndBeforeTheStartIsRefused) {
+    const OrderCase& c = GetParam();
+    Graphing& w = openSub(9);  // 1300 to 1400, 125 to 163 miles
+    platform::clearMsgBoxLog();
+    enter(w, QString::fromLatin1(c.typed), c.index);
+    const float typed = QString::fromLatin1(c.typed).toFloat();
+    if (!c.accepted) {
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("Input not accepted."));
+        const QString other = c.index == 1 ? QStringLiteral("(1300)") : QStringLiteral("(1400)");
+        EXPECT_TRUE(platform::msgBoxLog().back().prompt.contains(other)) << platform::msgBoxLog().back().prompt.toStdString();
+        EXPECT_FLOAT_EQ(w.PointX1, 1300);
+        EXPECT_FLOAT_EQ(w.PointX2, 1400);
+        EXPECT_EQ(w.InputLabel(c.index).text(), c.index == 1 ? QStringLiteral("1400") : QStringLiteral("1300"));
+        EXPECT_EQ(resultAt(*w.Picture1, 370), QStringLiteral("= 38 m.p.h."));
+        EXPECT_EQ(resultAt(*w.Calcbox, 25), QStringLiteral("= 38 m.p.h."));
+        return;
+    }
+    EXPECT_EQ(platform::msgBoxLog().size(), 0u);
+    EXPECT_FLOAT_EQ(c.index == 0 ? w.PointX1 : w.PointX2, typed);
+    EXPECT_LE(w.PointX1, w.PointX2);
+    for (const platform::PictureBox* box : {w.Picture1, w.Calcbox})
+        for (const QString& t : texts(*box)) EXPECT_FALSE(t.contains(QStringLiteral("m.p.h.")) && w.PointX1 == w.PointX2) << t.toStdString();
+}
+
+const OrderCase OrderCases[] = {
+    {"EndAtNineAfterAStartAtOne", 1, "900", false},
+    {"EndAnHourBeforeTheStart", 1, "1200", false},
+    {"EndAMinuteBeforeTheStart", 1, "1259", false},
+    {"EndBeforeNine", 1, "800", false},
+    {"StartAfterTheEnd", 0, "1500", false},
+    {"StartAMinuteAfterTheEnd", 0, "1401", false},
+    {"StartPastTheDay", 0, "1800", false},
+    {"EndAtTheStart", 1, "1300", true},
+    {"StartAtTheEnd", 0, "1400", true},
+    {"EndAMinuteAfterTheStart", 1, "1301", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Graphing, JourneyOrder, ::testing::ValuesIn(OrderCases),
+                         [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+}  // namespace gradient_test

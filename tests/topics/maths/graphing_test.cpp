@@ -163,7 +163,7 @@ const EntryCase Entries[] = {
     {"QuadraticAHeldAtFiveDigits", 5, 0, "-99999.5", -99999, true, "(-99999)"},
     {"GradientPointHeldAt12", 7, 1, "-15", -12, true, "(-12)"},
     {"SecondPointHeldAt12", 8, 2, "13", 12, true, "12"},
-    {"EndTimeBefore900", 9, 1, "800", 900, true, "900"},
+    {"EndTimeBefore900IsBeforeTheStart", 9, 1, "800", 1400, true, "1400"},
     {"StartTimeBefore900", 9, 0, "800", 900, true, "900"},
     {"EndTimeAfter1700", 9, 1, "1800", 1700, true, "1700"},
     {"MilesAbove240", 9, 3, "300", 240, true, "240"},
