@@ -20,8 +20,9 @@ namespace tavimo {
 
 using platform::Flag;
 
-// The common number text: two decimals with ".00" dropped, three decimals below
-// 0.1, the unrounded default text below 0.0001, negative as "(-" number ")".
+// The common number text: two decimals, three below 0.1, the unrounded default
+// text below 0.0001, negative as "(-" number ")". Trailing zeros are dropped
+// only where the value ends before them: 3 is "3", 3.0035 is "3.00".
 // With `plain` set: the default number text of the magnitude (".5").
 QString FormatValue(float value, Flag plain = 0);
 // The decimal digits of n, "-" in front when negative.

@@ -576,7 +576,7 @@ void Algebra0::DrawLikeTerms() {
          "Simplified expression.");
     ignoreErrors([&] {
         PrintText(20, 295,
-                  QStringLiteral("Note a = 1 ") + Times + QStringLiteral(" a. : 0a = 0 : negative valuea are enclosed in brackets."),
+                  QStringLiteral("Note a = 1 ") + Times + QStringLiteral(" a. : 0a = 0 : negative values are enclosed in brackets."),
                   0, 8, 0);
     });
 }
