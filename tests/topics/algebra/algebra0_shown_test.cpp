@@ -209,13 +209,14 @@ constexpr int RuleY[12] = {20, 40, 65, 90, 110, 130, 150, 170, 195, 220, 240, 26
 class RulesLines : public ShownLines, public ::testing::WithParamInterface<RulesCase> {
 protected:
     // The worked text of rule k (1 to 12) as the student reads it: its light
-    // red texts on the rule's row (or its two rows), rule 12's in the notes' rows.
+    // red texts on the rule's row (or its two or three rows, 8 units above
+    // and below it), rule 12's in the notes' rows.
     static QString workedText(const platform::PictureBox& box, int k) {
         const platform::OleColor red = platform::qbColor(12);
         const int y = RuleY[k - 1];
         const auto isWorked = [&](const platform::DrawItem& t) { return t.colour == red; };
         if (k == 12) return joined(textsBetween(box, 275, 310, isWorked));
-        return joined(textsBetween(box, y - 5, y + 6, isWorked));
+        return joined(textsBetween(box, y - 9, y + 9, isWorked));
     }
 };
 
