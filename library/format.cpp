@@ -88,10 +88,11 @@ namespace {
 
 // Whether a magnitude ends within `places` decimals: its decimal rounded
 // there is itself, to what the arithmetic that made it leaves of it (a part
-// in ten million of a single, far less of a double).
+// in a million of a single, a few units of the last place it keeps, as fifty
+// steps of a fiftieth leave of a whole; far less of a double).
 bool endsWithin(float m, int places) {
     const double d = platform::decimalOf(m);
-    return std::fabs(platform::roundShown(m, places) - d) <= 1.2e-7 * d;
+    return std::fabs(platform::roundShown(m, places) - d) <= 1e-6 * d;
 }
 bool endsWithin(double m, int places) { return std::fabs(platform::roundShown(m, places) - m) <= 1e-10 * m; }
 

@@ -57,13 +57,17 @@ TEST(FormatValue, KeepsItsPlacesUnlessTheValueEndsThere) {
         const char* out;
     };
     const float third = 1.0f / 3.0f;
+    float fiftySteps = 0;  // as a chart's axis labels step to ten
+    for (int i = 0; i < 50; ++i) fiftySteps += 10.0f / 50;
     const Case cases[] = {
         {"RoundsToWhole", FormatValue(3.0035f), "3.00"},
         {"WholeValue", FormatValue(3.0f), "3"},
         {"NegativeRoundsToWhole", FormatValue(-7.001f), "(-7.00)"},
         {"JustBelowWhole", FormatValue(6.999f), "7.00"},
         {"SingleArithmeticOfAWhole", FormatValue(third * 3.0f), "1"},
-        {"SingleSumThatEnds", FormatValue(0.1f + 0.2f), "0.30"},
+        {"SingleSumOfTenthsKeepsTwoPlaces", FormatValue(0.1f + 0.2f), "0.30"},
+        {"FiftyStepsOfAFiftieth", FormatValue(fiftySteps), "10"},
+        {"ThreeMillionthsPastWhole", FormatValue(3.00001f), "3.00"},
         {"ThirdPlaceRoundsToZero", FormatValue(0.0501f), "0.050"},
         {"ThirdPlaceEnds", FormatValue(0.05f), "0.05"},
         {"TenthThatEnds", FormatValue(0.08f), "0.08"},

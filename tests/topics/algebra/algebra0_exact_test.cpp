@@ -299,6 +299,7 @@ const Rules RuleCases[] = {
     {"PointOneAndPointTwo", "0.1", "0.2", "0.56"},
     {"RootEndsOnAHalf", "1.020150500625", "1", "1.005"},
     {"SmallestA", "0.0000000000001", "999", "0.001"},
+    {"SmallAAndB", "0.0001234567", "0.00000000001", "0.11"},
     {"FourDecimals", "998.9999", "0.0001", "5.62"},
 };
 
@@ -322,11 +323,12 @@ TEST_P(ExactRules, TheWorkedValuesAreTheTrueOnesRounded) {
         QStringLiteral("= 2") + x + A + QStringLiteral(" = ") + A + QStringLiteral(" + ") + A + QStringLiteral(" = ") + written(Dec{2, 0} * a),
     };
     // Each rule's worked text: its light red texts on the rule's row, or
-    // its two rows where its figures are long.
+    // its two or three rows (8 units above and below it) where its figures
+    // are long.
     const auto workedAt = [&](int y) {
         QStringList parts;
         for (const platform::DrawItem* t : w.Picture1->drawnTexts())
-            if (t->colour == platform::qbColor(12) && t->p1.y() >= (y - 5) * 1.28 && t->p1.y() <= (y + 6) * 1.28) parts << t->text;
+            if (t->colour == platform::qbColor(12) && t->p1.y() >= (y - 9) * 1.28 && t->p1.y() <= (y + 9) * 1.28) parts << t->text;
         return parts.join(QString()).remove(u' ');
     };
     const int rows[] = {65, 90, 130, 170, 220};

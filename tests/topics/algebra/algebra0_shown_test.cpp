@@ -199,6 +199,7 @@ const RulesCase RulesCases[] = {
     {"Zero", "0", "0", 11},
     {"Limits", "999", "-999", 11},
     {"KeypadDecimals", "-998.9999999999", "0.0000000000001", 11},
+    {"SmallValues", "0.0001234567", "0.00000000001", 11},
     {"KeypadDecimalsSevenRules", "998.9999999999", "-998.9999999999", 6},
     {"FourthRootHalfway", "1.020150500625", "1", 11},
 };
