@@ -3,6 +3,7 @@
 
 #include "library/shared.h"
 #include "platform/runtimeerror.h"
+#include "platform/shownfigures.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -85,14 +86,28 @@ QString negativeInBrackets(bool negative, const QString& text) {
 
 namespace {
 
+// Whether a magnitude ends within `places` decimals: its decimal rounded
+// there is itself, to what the arithmetic that made it leaves of it (a part
+// in a million of a single, a few units of the last place it keeps, as fifty
+// steps of a fiftieth leave of a whole; far less of a double).
+bool endsWithin(float m, int places) {
+    const double d = platform::decimalOf(m);
+    return std::fabs(platform::roundShown(m, places) - d) <= 1e-6 * d;
+}
+bool endsWithin(double m, int places) { return std::fabs(platform::roundShown(m, places) - m) <= 1e-10 * m; }
+
 // The common number text of a magnitude, rounded halves away from zero on
-// its exact decimal.
+// its exact decimal. A figure keeps its places unless the value ends there:
+// 3 is "3" but 3.0035 is "3.00", 0.05 is "0.05" but 0.0501 is "0.050".
 template <class T>
 QString commonText(T m) {
     QString text = Format(m, QStringLiteral("0.00"));
-    if (text.endsWith(QLatin1String(".00"))) text.chop(3);
+    if (text.endsWith(QLatin1String(".00")) && endsWithin(m, 0)) text.chop(3);
     if (platform::Val(text) < 0.1) {
         text = Format(m, QStringLiteral("0.###"));
+        const qsizetype point = text.indexOf(u'.');
+        const int places = point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
+        if (places < 3 && !endsWithin(m, places)) text = Format(m, QStringLiteral("0.000"));
         if (platform::Val(text) < 0.0001) text = numberText(m);
     }
     return text;

@@ -20,8 +20,10 @@ namespace tavimo {
 
 using platform::Flag;
 
-// The common number text: two decimals with ".00" dropped, three decimals below
-// 0.1, the unrounded default text below 0.0001, negative as "(-" number ")".
+// The common number text: two decimals, three below 0.1, the unrounded default
+// text below 0.0001, negative as "(-" number ")". ".00" is dropped only where
+// the value is whole (3 is "3", 3.0035 is "3.00"), and the zeros of three
+// places only where the value ends before them (0.05, but 0.0501 is "0.050").
 // With `plain` set: the default number text of the magnitude (".5").
 QString FormatValue(float value, Flag plain = 0);
 // The decimal digits of n, "-" in front when negative.

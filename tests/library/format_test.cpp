@@ -3,6 +3,8 @@
 #include "library/shared.h"
 #include "platform/runtimeerror.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace tavimo;
@@ -36,12 +38,50 @@ TEST(FormatValue, CommonNumberText) {
         {5, "5"},           {12, "12"},        {4.7f, "4.70"},        {0.5f, "0.50"},
         {0.0999f, "0.10"},  {0.0949f, "0.095"}, {0.0123f, "0.012"},   {0.004f, "0.004"},
         {0.05f, "0.05"},    {0, "0"},          {-2.5f, "(-2.50)"},    {-3, "(-3)"},
-        {2.005f, "2.01"},   {99.995f, "100"},  {1234567, "1234567"},  {0.1f, "0.10"},
+        {2.005f, "2.01"},   {99.995f, "100.00"},  {1234567, "1234567"},  {0.1f, "0.10"},
         // Three decimals round halves away from zero on the value as typed.
         {0.0125f, "0.013"}, {0.0135f, "0.014"}, {0.0625f, "0.063"}, {-0.0625f, "(-0.063)"},
         // Below what three decimals can show: the unrounded default text.
         {0.0004f, ".0004"}, {0.00001f, "1E-05"}, {-0.0004f, "(-.0004)"}};
     for (const auto& c : cases) EXPECT_EQ(FormatValue(c.in).toStdString(), std::string(c.out)) << c.in;
+}
+
+// A figure keeps its places unless its value ends there: ".00" and a third
+// place's 0 go only where the value itself ends before them, to what the
+// arithmetic that made it leaves (a part in ten million of a single, far
+// less of a double); the unit formatters write their figures the same way.
+TEST(FormatValue, KeepsItsPlacesUnlessTheValueEndsThere) {
+    struct Case {
+        const char* name;
+        QString shown;
+        const char* out;
+    };
+    const float third = 1.0f / 3.0f;
+    float fiftySteps = 0;  // as a chart's axis labels step to ten
+    for (int i = 0; i < 50; ++i) fiftySteps += 10.0f / 50;
+    const Case cases[] = {
+        {"RoundsToWhole", FormatValue(3.0035f), "3.00"},
+        {"WholeValue", FormatValue(3.0f), "3"},
+        {"NegativeRoundsToWhole", FormatValue(-7.001f), "(-7.00)"},
+        {"JustBelowWhole", FormatValue(6.999f), "7.00"},
+        {"SingleArithmeticOfAWhole", FormatValue(third * 3.0f), "1"},
+        {"SingleSumOfTenthsKeepsTwoPlaces", FormatValue(0.1f + 0.2f), "0.30"},
+        {"FiftyStepsOfAFiftieth", FormatValue(fiftySteps), "10"},
+        {"ThreeMillionthsPastWhole", FormatValue(3.00001f), "3.00"},
+        {"ThirdPlaceRoundsToZero", FormatValue(0.0501f), "0.050"},
+        {"ThirdPlaceEnds", FormatValue(0.05f), "0.05"},
+        {"TenthThatEnds", FormatValue(0.08f), "0.08"},
+        {"ThirdPlaceRoundsAway", FormatValue(0.09999f), "0.10"},
+        {"RootOfAVariance", FormatValueExact(std::sqrt(108.25 / 12)), "3.00"},
+        {"DoubleThatEnds", FormatValueExact(2.25 * 4), "9"},
+        {"DoubleLeftOverOfAnEnd", FormatValueExact(0.1 * 3 * 10), "3"},
+        {"DoubleTenthPlace", FormatValueExact(1.0 / 99), "0.010"},
+        {"ResistanceRoundsToWhole", FormatResistance(1000.5f), "1.00k"},
+        {"ResistanceWhole", FormatResistance(1000.0f), "1k"},
+        {"TimeRoundsToWhole", FormatTime(0.0020001f), "2.00ms"},
+        {"VoltageWhole", FormatVoltage(-0.005f), "-5mV"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.shown.toStdString(), std::string(c.out)) << c.name;
 }
 
 // A double worked to more places than a single holds is written from its own

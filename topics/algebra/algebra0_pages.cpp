@@ -593,7 +593,7 @@ void Algebra0::DrawLikeTerms() {
          "Simplified expression.");
     ignoreErrors([&] {
         PrintText(20, 295,
-                  QStringLiteral("Note a = 1 ") + Times + QStringLiteral(" a. : 0a = 0 : negative valuea are enclosed in brackets."),
+                  QStringLiteral("Note a = 1 ") + Times + QStringLiteral(" a. : 0a = 0 : negative values are enclosed in brackets."),
                   0, 8, 0);
     });
 }
@@ -684,8 +684,8 @@ QStringList Algebra0::rowsWithin(int x, int right, const QString& text, int size
 
 // A worked text from x on the row at y, ending by `right`: in its own size
 // where it fits, else in the largest smaller size that holds it on one row,
-// else in small type on two rows around y (the row's own height), else as
-// small as it goes. Returns where it ends.
+// else in small type on two rows around y (the row's own height), else on
+// three, else as small as it goes. Returns where it ends.
 int Algebra0::printWithin(int x, int y, const QString& text, OleColor colour, int size, int bold, int right) {
     constexpr int TwoRowSize = 7;  // two rows of it stand in the height of one row of size 10
     QStringList rows;
@@ -697,12 +697,33 @@ int Algebra0::printWithin(int x, int y, const QString& text, OleColor colour, in
             if (!(rows = rowsWithin(x, right, text, s, bold)).isEmpty()) break;
     }
     if (rows.isEmpty()) {
+        // Three rows around y, cut at its operators, each filled as far as it
+        // goes: a figure written out in plain digits can be longer than two
+        // rows hold.
+        for (s = TwoRowSize - 1; s >= SmallestSize; --s) {
+            rows = {QString()};
+            for (const QString& part : workedParts(text)) {
+                const QString longer = rows.back() + part;
+                if (!rows.back().isEmpty() && x + measureTextWidth(longer, s, bold) > right) rows.push_back(part.trimmed());
+                else rows.back() = longer;
+            }
+            if (rows.size() <= 3 && std::all_of(rows.begin(), rows.end(), [&](const QString& r) {
+                    return x + measureTextWidth(r, s, bold) <= right;
+                }))
+                break;
+            rows.clear();
+        }
+    }
+    if (rows.isEmpty()) {
         s = SmallestSize;
         rows = {text};
     }
     int end = x;
     if (rows.size() == 1) {
         ignoreErrors([&] { end = x + PrintText(x, y, rows.front(), colour, s, bold); });
+    } else if (rows.size() == 3) {
+        for (int row = 0; row < 3; ++row)
+            ignoreErrors([&] { end = std::max(end, x + PrintText(x, y - 8 + 8 * row, rows[row], colour, s, bold)); });
     } else {
         ignoreErrors([&] { end = x + PrintText(x, y - 4, rows.front(), colour, s, bold); });
         ignoreErrors([&] { end = std::max(end, x + PrintText(x, y + 5, rows.back(), colour, s, bold)); });

@@ -296,8 +296,17 @@ QString roundedText(const ExactNumber& value) {
     } else if (!m.roundedTo(3).isZero()) {
         text = m.fixed(3);
     } else {
-        text = m.significant(7);
-        if (text.startsWith(u'.')) text.prepend(u'0');
+        // Seven significant digits in plain figures, never in exponent form:
+        // the first place that shows a digit, and six more.
+        const auto tenth = [](int power) { return ExactNumber(1) / powerOfTen(power); };
+        int first = 4;
+        while (m < tenth(first)) ++first;
+        int places = first + 6;
+        if (m.roundedTo(places) >= tenth(first - 1)) --places;  // rounded up to the next power of ten
+        text = m.fixed(places);
+        if (m.roundedTo(places) == m) {  // a value that ends there is written whole
+            while (text.endsWith(u'0')) text.chop(1);
+        }
     }
     return value.isNegative() ? QStringLiteral("(-") + text + u')' : text;
 }

@@ -71,9 +71,10 @@ QString valueText(const ExactNumber& value);
 // always comes back digit for digit.
 QString exactText(const ExactNumber& value);
 // A value rounded halves away from zero to two places, three below 0.1,
-// seven significant digits where three show nothing (in exponent form below
-// 0.00001); its places kept (only a whole number is written whole), a 0
-// before the point, a negative value as "(-" number ")".
+// seven significant digits in plain figures where three show nothing
+// (0.00002000020, never 2.00002E-05); its places kept (only a value that ends
+// there is written whole), a 0 before the point, a negative value as "(-"
+// number ")".
 QString roundedText(const ExactNumber& value);
 // A length in centimetres in cm, m or km; an area in cm² or m²; each
 // figure as exactText writes it.

@@ -50,6 +50,46 @@ TypedDecimal typedDecimal(float v) {
     return {digits.toLongLong(), places};
 }
 
+// The quotient n / d (d not 0) as a worked line shows it: every digit where
+// it ends within ten places (2.222, -7), else rounded halves away from zero
+// to two places, which it keeps (2.50 for 2.4999...); "-" before a negative.
+QString quotientText(__int128 n, __int128 d) {
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    const bool negative = n < 0;
+    const __int128 m = negative ? -n : n;
+    auto digitsOf = [](__int128 v) {
+        QString t;
+        do {
+            t.prepend(QChar(u'0' + static_cast<int>(v % 10)));
+            v /= 10;
+        } while (v > 0);
+        return t;
+    };
+    int places = 0;
+    __int128 scale = 1;
+    while (places < 10 && (m * scale) % d != 0) {
+        scale *= 10;
+        ++places;
+    }
+    __int128 units = 0;
+    if ((m * scale) % d == 0) {
+        units = m * scale / d;
+    } else {
+        places = 2;
+        scale = 100;
+        units = (2 * m * scale + d) / (2 * d);
+    }
+    QString t = digitsOf(units);
+    if (places > 0) {
+        if (t.size() <= places) t.prepend(QString(places + 1 - t.size(), u'0'));
+        t.insert(t.size() - places, u'.');
+    }
+    return negative && units != 0 ? u'-' + t : t;
+}
+
 // A value in a worked line: to two decimals, as the page shows its values,
 // or with every decimal it was typed with where two decimals would change
 // it, so that the line gives the result written after it.
@@ -271,16 +311,16 @@ void Graphing::DrawSimultaneousGraph() {
     for (int i = 0; i < typedM.places; ++i) unit *= 10;
     const long long slopePlusOne = typedM.units + unit;  // m + 1, in units of m's last place
     const bool sameSlope = slopePlusOne == 0;
-    double y0 = 0;
+    // y = c / (m + 1) = (c units x 10^m places) / ((m + 1) units x 10^c places),
+    // exactly in whole numbers; x = -y. A point that ends is written whole.
+    QString xText, yText;
     if (!sameSlope) {
-        const int shift = typedM.places - typedC.places;
-        y0 = static_cast<double>(typedC.units) / static_cast<double>(slopePlusOne);
-        y0 = shift >= 0 ? y0 * std::pow(10.0, shift) : y0 / std::pow(10.0, -shift);
-        y0 += 0.0;  // no minus sign on a point at 0
+        __int128 numerator = typedC.units, denominator = slopePlusOne;
+        for (int i = 0; i < typedM.places; ++i) numerator *= 10;
+        for (int i = 0; i < typedC.places; ++i) denominator *= 10;
+        yText = quotientText(numerator, denominator);
+        xText = quotientText(-numerator, denominator);
     }
-    const double x0 = 0.0 - y0;
-    const QString xText = platform::Format(x0, QStringLiteral("0.00"));
-    const QString yText = platform::Format(y0, QStringLiteral("0.00"));
     drawWorkedSheet(234, [&] {
         print(10, 25, QStringLiteral("The x and y position, where lines intersect, will satisfy both equations."), 9);
         print(10, 50, QStringLiteral("y = -x"), 9);

@@ -335,11 +335,39 @@ void BinaryArithmetic::DrawBinarySubtraction() {
 
 namespace {
 
-// A number's text with the zero before the point that Str leaves out, no blank.
-QString shortText(double v) {
-    QString t = platform::numberText(v).trimmed();
-    if (t.startsWith(u'.')) t.prepend(u'0');
-    return t;
+// A number's digits with the point moved `shift` places to the right (to
+// the left when negative), in plain figures: the number written out in full,
+// never in exponent form (143.299 moved -12 places is 0.000000000143299).
+// The digits are the number's own shortest text, so the move is exact.
+QString shiftedText(double v, int shift) {
+    QString t = platform::numberText(std::fabs(v)).trimmed();
+    int exponent = 0;
+    if (const qsizetype e = t.indexOf(u'E'); e >= 0) {
+        exponent = t.mid(e + 1).toInt();
+        t = t.left(e);
+    }
+    qsizetype point = t.indexOf(u'.');
+    if (point < 0) point = t.size();
+    QString digits = t;
+    digits.remove(u'.');
+    // The point stands after `at` digits.
+    qsizetype at = point + exponent + shift;
+    while (digits.size() > 1 && digits.startsWith(u'0')) {
+        digits.remove(0, 1);
+        --at;
+    }
+    if (at <= 0) {
+        digits = QStringLiteral("0.") + QString(-at, u'0') + digits;
+    } else if (at >= digits.size()) {
+        digits += QString(at - digits.size(), u'0');
+    } else {
+        digits.insert(at, u'.');
+    }
+    if (digits.contains(u'.')) {
+        while (digits.endsWith(u'0')) digits.chop(1);
+        if (digits.endsWith(u'.')) digits.chop(1);
+    }
+    return digits;
 }
 
 // The six exponent bits of a whole number of -32 .. 31: sign and five digits.
@@ -465,7 +493,7 @@ void BinaryArithmetic::DrawFloatingPoint() {
     const QString s = mantissa < 0 ? QStringLiteral("-") : QString();
     double m = std::fabs(mantissa);
     int e = platform::CInt(ExponentValue);
-    const QString t = Str(m).trimmed();
+    const QString t = shiftedText(m, 0);
     QString x = Str(static_cast<double>(e)).trimmed();
     text(30, 10, QStringLiteral("Mantissa = ") + s + t, Red, 8);
     text(30, 30, QStringLiteral("Exponent = ") + x, Blue, 8);
@@ -475,17 +503,14 @@ void BinaryArithmetic::DrawFloatingPoint() {
                         Brown, 8, Bold);
     });
     const double number = e >= 0 ? m * std::pow(10.0, e) : m / std::pow(10.0, -e);
-    const QString ordinary = shortText(number);
+    const QString ordinary = shiftedText(m, e);
     text(30, 70, QStringLiteral("Ordinary form = ") + s + ordinary, LightBlue, 8);
 
-    // C. The decimal floating-point form: the mantissa brought below 1.
-    if (std::isfinite(m)) {
-        while (m >= 1) {
-            m /= 10;
-            ++e;
-        }
-    }
-    const QString tm = shortText(m);
+    // C. The decimal floating-point form: the mantissa brought below 1, its
+    // digits moved, not divided, so that they stay the ones typed.
+    const int moved = m >= 1 && std::isfinite(m) ? static_cast<int>(t.section(u'.', 0, 0).size()) : 0;
+    e += moved;
+    const QString tm = shiftedText(mantissa, -moved);
     x = Str(static_cast<double>(e)).trimmed();
     step([&] {
         PrintText(30, 90, QStringLiteral("Decimal floating point mantissa = ") + s + tm, Red, 8, Bold);

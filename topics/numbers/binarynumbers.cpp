@@ -70,6 +70,15 @@ const QString DefaultMixedBinary = QStringLiteral("1101.101");
 const QString DefaultOctal = QStringLiteral("127.521");
 const QString DefaultHex = QStringLiteral("AA23.16");
 
+// An entry with more places than the page shows is not out of range: its
+// places after the last one shown are cut off, and the message says so.
+const QString PlacesCutTitle = QStringLiteral("Input places cut.");
+QString placesCutMessage(int places) {
+    static const char* const Ordinals[] = {"first", "second", "third", "fourth", "fifth", "sixth", "seventh"};
+    return QStringLiteral("Your input value has more places than the page shows: the places after the ") +
+           QString::fromLatin1(Ordinals[places - 1]) + QStringLiteral(" have been cut off, leaving ");
+}
+
 // The octal value label: the digits after a blank (as a number's text has
 // one), then the "o" of octal.
 QString octalCaption(const QString& digits) { return QStringLiteral(" ") + digits + u'o'; }
@@ -266,16 +275,26 @@ void BinaryNumbers::takeEnteredValue(int subTopic, int /*index*/) {
         // A number the page cannot show is held to the nearest it can, and
         // the message names it.
         bool held = false;
+        bool cut = false;
         if (platform::Val(OctalValue) > platform::Val(OctalLimitDigits)) {
             OctalValue = OctalLimitDigits;
             held = true;
         } else if (OctalValue.section(u'.', 1).size() > OctalFractionDigits) {
+            // Zeros at the end change nothing; other digits beyond the last
+            // place the page shows are cut off.
+            const QString beyond = OctalValue.section(u'.', 1).mid(OctalFractionDigits);
+            cut = std::any_of(beyond.begin(), beyond.end(), [](QChar c) { return c != u'0'; });
             OctalValue = plainDigits(OctalValue.left(OctalValue.indexOf(u'.') + 1 + OctalFractionDigits));
-            held = true;
         }
         if (held) {
             ignoreErrors([&] {
                 platform::MsgBox(limiter::message(-1) + octalCaption(OctalValue), platform::vbOKOnly, limiter::title());
+            });
+        }
+        if (cut) {
+            ignoreErrors([&] {
+                platform::MsgBox(placesCutMessage(OctalFractionDigits) + octalCaption(OctalValue).trimmed(), platform::vbOKOnly,
+                                 PlacesCutTitle);
             });
         }
         ignoreErrors([&] { WriteLabelCaption(CurrentLabel.data(), octalCaption(OctalValue)); });
@@ -283,12 +302,14 @@ void BinaryNumbers::takeEnteredValue(int subTopic, int /*index*/) {
     }
     case 7: {
         // The page converts every digit the value label shows. A number it
-        // cannot show is held to the nearest it can, and the message names it.
+        // cannot show is held to the nearest it can, and the message names
+        // it; places after the fifth are cut off, and a message says so.
         const bool point = entry.contains(u'.');
         QString whole = entry.section(u'.', 0, 0);
         QString fraction = entry.section(u'.', 1);
         while (whole.size() > 1 && whole.startsWith(u'0')) whole.remove(0, 1);
         bool held = false;
+        bool cut = false;
         bool rewritten = false;
         if (whole.size() > (fraction.isEmpty() ? HexWholeDigits : HexIntegerDigits)) {
             whole = QString(fraction.isEmpty() ? HexWholeDigits : HexIntegerDigits, u'F');
@@ -296,9 +317,9 @@ void BinaryNumbers::takeEnteredValue(int subTopic, int /*index*/) {
             held = true;
         } else if (fraction.size() > HexFractionDigits) {
             // Zeros at the end change nothing; other digits beyond the last
-            // place the page shows are left out.
+            // place the page shows are cut off.
             const QString beyond = fraction.mid(HexFractionDigits);
-            held = std::any_of(beyond.begin(), beyond.end(), [](QChar c) { return c != u'0'; });
+            cut = std::any_of(beyond.begin(), beyond.end(), [](QChar c) { return c != u'0'; });
             rewritten = true;
             fraction = fraction.left(HexFractionDigits);
             while (fraction.endsWith(u'0')) fraction.chop(1);
@@ -312,6 +333,12 @@ void BinaryNumbers::takeEnteredValue(int subTopic, int /*index*/) {
                 ignoreErrors([&] {
                     platform::MsgBox(limiter::message(-1) + FormatHexadecimal(HexText), platform::vbOKOnly,
                                      limiter::title());
+                });
+            }
+            if (cut) {
+                ignoreErrors([&] {
+                    platform::MsgBox(placesCutMessage(HexFractionDigits) + FormatHexadecimal(HexText), platform::vbOKOnly,
+                                     PlacesCutTitle);
                 });
             }
             ignoreErrors([&] { WriteLabelCaption(CurrentLabel.data(), FormatHexadecimal(HexText)); });

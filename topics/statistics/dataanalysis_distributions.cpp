@@ -81,11 +81,14 @@ void DataAnalysis::DrawPieChart() {
     const auto halfUp = [&](long long n) { return (2 * n + t) / (2 * t); };
     const auto roundedAngle = [&](int i) { return static_cast<int>(halfUp(360LL * v[i])); };
     const auto wholeDegrees = [&](int i) { return str(roundedAngle(i)) + Degree; };
-    // The slice factor is shown to four decimals.
+    // The slice factor is shown to four decimals, which it keeps unless
+    // 360 / T ends before them (360 / 439 is 0.8200, 360 / 400 is 0.9).
     const QString factorText = [&] {
         QString f = QString::number(static_cast<double>(halfUp(3600000)) / 10000, 'f', 4);
-        while (f.endsWith(u'0')) f.chop(1);
-        if (f.endsWith(u'.')) f.chop(1);
+        if (3600000 % t == 0) {
+            while (f.endsWith(u'0')) f.chop(1);
+            if (f.endsWith(u'.')) f.chop(1);
+        }
         return f;
     }();
     // The share itself to four decimals, which never carries it across a

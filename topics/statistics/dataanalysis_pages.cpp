@@ -7,6 +7,7 @@
 #include "library/formula.h"
 #include "library/shared.h"
 #include "library/text.h"
+#include "library/workedvalue.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
@@ -31,6 +32,15 @@ QString signedDeviation(double d) {
     if (negative) t.remove(0, 1);
     if (t.startsWith(u'.')) t.prepend(u'0');
     return (negative ? QStringLiteral("-") : QStringLiteral("+")) + t;
+}
+
+// A worked result rounded to two decimals in the page's number style (a
+// blank before it, no 0 before the point), its places kept unless the value
+// ends before them: 3.0035 is " 3.00", 2.5 is " 2.5", 9 is " 9".
+QString keptTwoPlaces(double v) {
+    QString t = DecimalPlacesText(v, 2);
+    if (t.startsWith(QLatin1String("0."))) t.remove(0, 1);
+    return u' ' + t;
 }
 
 }  // namespace
@@ -295,7 +305,7 @@ void DataAnalysis::DrawStandardDeviation() {
         step([&] {
             DrawFraction(10, 250, 8, QStringLiteral("Mean"), C, -1, twoDecimals(total), QStringLiteral("12"), Plain);
         });
-        text(nextX(), 250, QStringLiteral(" = ") + str(m), C);
+        text(nextX(), 250, QStringLiteral(" = ") + keptTwoPlaces(total / 12), C);
         text(170, 15, QStringLiteral("3. Deviations"), C, 8, Bold);
         double squares[13] = {};
         for (int j = 1; j <= 12; ++j) {
@@ -322,12 +332,12 @@ void DataAnalysis::DrawStandardDeviation() {
         text(200, 213, QStringLiteral("6. Variance"), C, 8, Bold);
         const double variance = sumSquares / 12;
         step([&] { DrawFraction(200, 240, 8, QString(), C, 0, fourDecimals(sumSquares), QStringLiteral("12"), Plain); });
-        text(nextX(), 240, QStringLiteral(" = ") + twoDecimals(variance), C);
+        text(nextX(), 240, QStringLiteral(" = ") + keptTwoPlaces(variance), C);
         text(200, 270, QStringLiteral("7. Standard Deviation"), C, 8, Bold);
         step([&] {
             DrawRootOfFraction(200, 300, 8, QString(), C, 0, fourDecimals(sumSquares), QStringLiteral("12"), Plain);
         });
-        text(nextX(), 300, QStringLiteral(" = ") + twoDecimals(std::sqrt(variance)), C);
+        text(nextX(), 300, QStringLiteral(" = ") + keptTwoPlaces(std::sqrt(variance)), C);
     });
 }
 

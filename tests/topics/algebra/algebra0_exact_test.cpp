@@ -18,9 +18,9 @@ namespace algebra0_exact_test {
 using namespace exactdecimal;
 
 // The page's number text of n / d: two decimals (".00" dropped for a whole
-// value), three below 0.1, seven significant digits below 0.0005 (the
-// tables keep those values to seven digits), a 0 before the point, negative
-// as "(-" number ")".
+// value), three below 0.1, seven significant digits in plain figures below
+// 0.0005 (the tables keep those values to exact decimals), a 0 before the
+// point, negative as "(-" number ")".
 QString shown(Dec n, Dec d = {1, 0}) {
     const bool negative = (n.units < 0) != (d.units < 0) && n.units != 0;
     n.units = n.units < 0 ? -n.units : n.units;
@@ -47,19 +47,23 @@ QString shown(Dec n, Dec d = {1, 0}) {
         EXPECT_EQ(d.units, 1) << "the tables keep tiny values to exact decimals";
         std::string digits = digitsOf(n.units);
         int exponent = static_cast<int>(digits.size()) - 1 - n.scale + d.scale;
+        bool ends = true;
         if (digits.size() > 7) {  // seven significant digits, halves away from zero
             const __int128 drop = tenTo(static_cast<int>(digits.size()) - 7);
             __int128 kept = n.units / drop;
+            ends = n.units % drop == 0;
             if (2 * (n.units % drop) >= drop) ++kept;
-            if (kept == tenTo(7)) ++exponent;
+            if (kept == tenTo(7)) {
+                ++exponent;
+                kept /= 10;
+            }
             digits = digitsOf(kept);
         }
-        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-        if (exponent > -5) text = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
-        else {
-            text = digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + "E-";
-            text += (-exponent < 10 ? "0" : "") + std::to_string(-exponent);
-        }
+        // The seven digits keep their zeros where the value goes on past them.
+        if (ends)
+            while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+        // Written out in plain figures, never in exponent form.
+        text = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     }
     const QString t = QString::fromStdString(text);
     return negative ? QStringLiteral("(-") + t + u')' : t;
@@ -295,6 +299,7 @@ const Rules RuleCases[] = {
     {"PointOneAndPointTwo", "0.1", "0.2", "0.56"},
     {"RootEndsOnAHalf", "1.020150500625", "1", "1.005"},
     {"SmallestA", "0.0000000000001", "999", "0.001"},
+    {"SmallAAndB", "0.0001234567", "0.00000000001", "0.11"},
     {"FourDecimals", "998.9999", "0.0001", "5.62"},
 };
 
@@ -318,11 +323,12 @@ TEST_P(ExactRules, TheWorkedValuesAreTheTrueOnesRounded) {
         QStringLiteral("= 2") + x + A + QStringLiteral(" = ") + A + QStringLiteral(" + ") + A + QStringLiteral(" = ") + written(Dec{2, 0} * a),
     };
     // Each rule's worked text: its light red texts on the rule's row, or
-    // its two rows where its figures are long.
+    // its two or three rows (8 units above and below it) where its figures
+    // are long.
     const auto workedAt = [&](int y) {
         QStringList parts;
         for (const platform::DrawItem* t : w.Picture1->drawnTexts())
-            if (t->colour == platform::qbColor(12) && t->p1.y() >= (y - 5) * 1.28 && t->p1.y() <= (y + 6) * 1.28) parts << t->text;
+            if (t->colour == platform::qbColor(12) && t->p1.y() >= (y - 9) * 1.28 && t->p1.y() <= (y + 9) * 1.28) parts << t->text;
         return parts.join(QString()).remove(u' ');
     };
     const int rows[] = {65, 90, 130, 170, 220};

@@ -43,6 +43,12 @@ const BalanceCase BalanceCases[] = {
     {"HalfAwayFromZeroPastTheRoom", {"-12345.67890125", "9999.99999999", "0", "0.0000000000001"}},
     {"LimitsOverTheSmallest", {"99999", "99999", "99999", "0.0000000000001"}},
     {"LimitsOverSevens", {"-99999", "99999", "99999", "0.0000000000007"}},
+    // Far below 0.0005, in plain figures: seven significant digits kept where
+    // the value goes on, every digit where it ends.
+    {"TinyGoesOn", {"0.001", "0.001", "0.001", "99999"}},                       // 2.00002000020...E-11
+    {"TinyEnds", {"0.0000001", "0.0000001", "0", "8"}},                         // 1.25E-15
+    {"TinyNegative", {"-0.0000001", "0.0000001", "0.0000002", "99999"}},
+    {"SmallestOverLargest", {"0.0000000000001", "0.0000000000001", "0", "99999"}},
 };
 
 class BalanceResults : public AlgebraTest, public ::testing::WithParamInterface<BalanceCase> {};

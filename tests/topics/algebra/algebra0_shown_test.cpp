@@ -201,6 +201,7 @@ const RulesCase RulesCases[] = {
     {"Zero", "0", "0", 11},
     {"Limits", "999", "-999", 11},
     {"KeypadDecimals", "-998.9999999999", "0.0000000000001", 11},
+    {"SmallValues", "0.0001234567", "0.00000000001", 11},
     {"KeypadDecimalsSevenRules", "998.9999999999", "-998.9999999999", 6},
     {"FourthRootHalfway", "1.020150500625", "1", 11},
 };
@@ -211,13 +212,14 @@ constexpr int RuleY[12] = {20, 40, 65, 90, 110, 130, 150, 170, 195, 220, 240, 26
 class RulesLines : public ShownLines, public ::testing::WithParamInterface<RulesCase> {
 protected:
     // The worked text of rule k (1 to 12) as the student reads it: its light
-    // red texts on the rule's row (or its two rows), rule 12's in the notes' rows.
+    // red texts on the rule's row (or its two or three rows, 8 units above
+    // and below it), rule 12's in the notes' rows.
     static QString workedText(const platform::PictureBox& box, int k) {
         const platform::OleColor red = platform::qbColor(12);
         const int y = RuleY[k - 1];
         const auto isWorked = [&](const platform::DrawItem& t) { return t.colour == red; };
         if (k == 12) return joined(textsBetween(box, 275, 310, isWorked));
-        return joined(textsBetween(box, y - 5, y + 6, isWorked));
+        return joined(textsBetween(box, y - 9, y + 9, isWorked));
     }
 };
 

@@ -417,6 +417,18 @@ TEST_F(RandomPages, TheLikeTermsSimplifyToTheSameExpression) {
     }
 }
 
+// The note under the like terms says how negative values are written, in
+// every example.
+TEST_F(RandomPages, TheLikeTermsNoteSpellsNegativeValues) {
+    Algebra0& w = openSeeded(6, 159);
+    for (int press = 0; press < 3; ++press) {
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Note a = 1 ") + QChar(0x00D7) +
+                                          QStringLiteral(" a. : 0a = 0 : negative values are enclosed in brackets.")));
+        for (const QString& t : texts(*w.Picture1)) EXPECT_FALSE(t.contains(QStringLiteral("valuea"))) << t.toStdString();
+        w.Trigger(0).click();  // New Values
+    }
+}
+
 // Resize, zoom, Print and Copy show the example the student is working on;
 // choosing the sub-topic and "New Values" draw a new one.
 TEST_F(RandomPages, TheExampleStaysUntilNewValues) {

@@ -62,6 +62,9 @@ inline const Pair MultiplyDivideEntries[] = {
     {"Limits", "99999", "-99999"},
     {"KeypadDecimals", "-99998.99999999", "99998.99999999"},
     {"TinyCoefficient", "0.0000000000001", "99999"},
+    // Quotients far below 0.0005: in plain figures, never in exponent form.
+    {"TinyQuotient", "99999", "0.001"},
+    {"TinyNegativeQuotient", "-99999", "0.0000000000001"},
 };
 
 // ---- Rows of the picture ------------------------------------------------------

@@ -464,10 +464,12 @@ Decimal decimal(const char* typed) {
     return d;
 }
 
-// x = -c / (m + 1) to two decimals, halves away from 0, worked in whole
-// numbers: with m = M / u and c = C / v, x = -C u / ((M + u) v).
+// x = -c / (m + 1), worked in whole numbers: with m = M / u and c = C / v,
+// x = -C u / ((M + u) v). Every digit where it ends within ten places (a
+// whole number has no point), else to two decimals, halves away from 0,
+// both kept.
 QString meetingX(const Decimal& m, const Decimal& c) {
-    __int128 numerator = -static_cast<__int128>(c.units) * m.unit * 100;
+    __int128 numerator = -static_cast<__int128>(c.units) * m.unit;
     __int128 denominator = static_cast<__int128>(m.units + m.unit) * c.unit;
     if (denominator < 0) {
         numerator = -numerator;
@@ -475,14 +477,25 @@ QString meetingX(const Decimal& m, const Decimal& c) {
     }
     const bool negative = numerator < 0;
     const __int128 magnitude = negative ? -numerator : numerator;
-    const auto hundredths = static_cast<long long>((2 * magnitude + denominator) / (2 * denominator));
-    return QStringLiteral("%1%2.%3")
-        .arg(negative && hundredths != 0 ? QStringLiteral("-") : QString())
-        .arg(hundredths / 100)
-        .arg(hundredths % 100, 2, 10, QChar(u'0'));
+    int places = 0;
+    __int128 scale = 1;
+    while (places <= 10 && (magnitude * scale) % denominator != 0) {
+        scale *= 10;
+        ++places;
+    }
+    if (places > 10) {
+        places = 2;
+        scale = 100;
+    }
+    const auto units = static_cast<long long>((2 * magnitude * scale + denominator) / (2 * denominator));
+    long long unit = 1;
+    for (int i = 0; i < places; ++i) unit *= 10;
+    QString text = QString::number(units / unit);
+    if (places > 0) text += u'.' + QStringLiteral("%1").arg(units % unit, places, 10, QChar(u'0'));
+    return (negative && units != 0 ? QStringLiteral("-") : QString()) + text;
 }
 QString negated(const QString& x) {
-    if (x == QStringLiteral("0.00")) return x;
+    if (x == QStringLiteral("0") || x == QStringLiteral("0.00")) return x;
     return x.startsWith(u'-') ? x.mid(1) : u'-' + x;
 }
 
@@ -542,6 +555,12 @@ const SimultaneousCase SimultaneousCases[] = {
     {"NearlyParallelFarOut", "-0.9999", "2.5", "(-0.9999)"},
     {"NearlyParallelLargeIntercept", "-0.99999", "99999", "(-0.99999)"},
     {"NearlyParallelSmallIntercept", "-1.0003", "-0.07", "(-1.0003)"},
+    // A point that ends is written whole; one that goes on keeps both places.
+    {"EndsAtThreePlaces", "-2.5", "3.333"},
+    {"WholeNegative", "0", "7"},
+    {"EndsAtFivePlaces", "0.6", "0.00001"},
+    {"RoundsUpToAWholeNumber", "0.0001", "-2.5"},
+    {"BelowAHundredth", "99999", "0.01"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphing, SimultaneousLines, ::testing::ValuesIn(SimultaneousCases),

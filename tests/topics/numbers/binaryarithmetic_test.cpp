@@ -7,6 +7,7 @@
 #include "shell/toolbarcommand.h"
 #include "topics/numbers/binaryarithmetic.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <random>
 
@@ -447,6 +448,65 @@ TEST_F(FloatingPointTest, TheExponentIsHeldToTwelve) {
     // 10^-18 is far below 2^-32.
     EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("The exponent of this number does not fit")), 1);
 }
+
+// The ordinary form is the number written out in full: the mantissa's typed
+// digits with the point moved by the exponent, never in exponent form; the
+// decimal floating point mantissa is the same digits moved below 1.
+struct OrdinaryCase {
+    const char* name;
+    const char* mantissa;
+    int exponent;
+};
+
+// The typed digits with the point moved `shift` places right (left when
+// negative): zeros fill the places the move opens, none stand at either end.
+QString movedPoint(const QString& typed, int shift) {
+    const bool negative = typed.startsWith(u'-');
+    QString digits = negative ? typed.mid(1) : typed;
+    qsizetype point = digits.indexOf(u'.');
+    if (point < 0) point = digits.size();
+    digits.remove(u'.');
+    qsizetype at = point + shift;
+    if (at <= 0) {
+        digits = QString(1 - at, u'0') + digits;
+        at = 1;
+    }
+    if (at > digits.size()) digits += QString(at - digits.size(), u'0');
+    QString whole = digits.left(at), fraction = digits.mid(at);
+    while (whole.size() > 1 && whole.startsWith(u'0')) whole.remove(0, 1);
+    while (fraction.endsWith(u'0')) fraction.chop(1);
+    return (negative ? QStringLiteral("-") : QString()) + whole + (fraction.isEmpty() ? QString() : u'.' + fraction);
+}
+
+class OrdinaryForm : public FloatingPointTest, public ::testing::WithParamInterface<OrdinaryCase> {};
+
+TEST_P(OrdinaryForm, IsTheNumberWrittenOutInFull) {
+    const OrdinaryCase& c = GetParam();
+    BinaryArithmetic& w = openSub(6);
+    enter(w, QString::fromLatin1(c.mantissa), 0);
+    enter(w, QString::number(c.exponent), 1);
+    const QString typed = QString::fromLatin1(c.mantissa);
+    const QString ordinary = movedPoint(typed, c.exponent);
+    // The mantissa brought below 1: moved left by its whole digits.
+    const QString whole = movedPoint(typed, 0).remove(u'-').section(u'.', 0, 0);
+    const int moved = whole == QStringLiteral("0") ? 0 : static_cast<int>(whole.size());
+    const QString below = movedPoint(typed, -moved);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Mantissa = ") + movedPoint(typed, 0)));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Ordinary form = ") + ordinary)) << ordinary.toStdString();
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Decimal floating point mantissa = ") + below)) << below.toStdString();
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral(", exponent = ") + QString::number(c.exponent + moved)));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + ordinary));  // the check
+    for (const QString& t : texts(*w.Picture1)) EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("\\dE[-+]\\d")))) << t.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, OrdinaryForm,
+    ::testing::Values(OrdinaryCase{"SmallestExponent", "143.299", -12}, OrdinaryCase{"LargeNumber", "507004", 10},
+                      OrdinaryCase{"SmallestOfAll", "0.0000000000001", -12}, OrdinaryCase{"LargestOfAll", "999999", 12},
+                      OrdinaryCase{"NegativeAtNoExponent", "-1.5", 0}, OrdinaryCase{"HalfToWhole", "0.5", 3},
+                      OrdinaryCase{"FifteenCharacters", "12345.678901234", -7}, OrdinaryCase{"PointInsideTheDigits", "123456.5", -2},
+                      OrdinaryCase{"NegativeTiny", "-0.00072", -9}, OrdinaryCase{"One", "1", 0}),
+    [](const ::testing::TestParamInfo<OrdinaryCase>& info) { return std::string(info.param.name); });
 
 struct MantissaCase {
     const char* name;

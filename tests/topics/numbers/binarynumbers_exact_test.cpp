@@ -505,12 +505,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Hexadecimal to decimal: the entry and its result ----------------------------------------
 
+// What the keypad's OK reports: nothing, a number held to the largest the
+// page shows, or places after the fifth cut off.
+enum class HexMessage { None, OutOfRange, PlacesCut };
+
 struct HexEntryCase {
     const char* name;
     const char* typed;
-    const char* used;   // the number the page converts
-    const char* label;  // what the value label shows, without its "h"
-    bool message;       // the entry is held to `used`, and a message names it
+    const char* used;     // the number the page converts
+    const char* label;    // what the value label shows, without its "h"
+    HexMessage message;   // a message names `used` and says why
 };
 
 void PrintTo(const HexEntryCase& c, std::ostream* os) { *os << c.typed; }
@@ -527,11 +531,19 @@ TEST_P(HexEntries, ConvertEveryDigitTheLabelShows) {
     enter(w, QString::fromLatin1(c.typed));
     const QString used = QString::fromLatin1(c.used);
 
-    if (c.message) {
+    if (c.message == HexMessage::OutOfRange) {
         ASSERT_EQ(platform::msgBoxLog().size(), 1u);
         EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Input range limited."));
         EXPECT_EQ(platform::msgBoxLog()[0].prompt,
                   QStringLiteral("Your input value is out of range and has been restricted to ") + used + u'h');
+    } else if (c.message == HexMessage::PlacesCut) {
+        // Not out of range: it has more places than the page shows.
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Input places cut."));
+        EXPECT_EQ(platform::msgBoxLog()[0].prompt,
+                  QStringLiteral("Your input value has more places than the page shows: the places after the fifth have "
+                                 "been cut off, leaving ") +
+                      used + u'h');
     } else {
         EXPECT_TRUE(platform::msgBoxLog().empty());
     }
@@ -589,22 +601,23 @@ TEST_P(HexEntries, ConvertEveryDigitTheLabelShows) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, HexEntries,
     ::testing::Values(
-        HexEntryCase{"FourPlacesAllF", "FF.FFFF", "FF.FFFF", "FF.FFFF", false},
-        HexEntryCase{"OneInTheFourthPlace", "0.0001", "0.0001", "0.0001", false},
-        HexEntryCase{"FivePlacesAllF", "FFFF.FFFFF", "FFFF.FFFFF", "FFFF.FFFFF", false},
-        HexEntryCase{"OneInTheFifthPlace", ".00001", ".00001", ".00001", false},
-        HexEntryCase{"FourLetters", "1F.ABCD", "1F.ABCD", "1F.ABCD", false},
-        HexEntryCase{"Default", "AA23.16", "AA23.16", "AA23.16", false},
-        HexEntryCase{"Half", "0.8", "0.8", "0.8", false},
-        HexEntryCase{"Whole", "1F", "1F", "1F", false},
-        HexEntryCase{"LeadingZerosBeforeThePoint", "00012.8", "12.8", "00012.8", false},
-        HexEntryCase{"ZerosBeyondTheFifthPlace", "1.8000000", "1.8", "1.8", false},
-        HexEntryCase{"SixPlaces", "1.ABCDEF", "1.ABCDE", "1.ABCDE", true},
-        HexEntryCase{"FifteenCharacters", "ABCD.FFFFFFFFFF", "ABCD.FFFFF", "ABCD.FFFFF", true},
-        HexEntryCase{"FourteenPlaces", ".FFFFFFFFFFFFFF", ".FFFFF", ".FFFFF", true},
-        HexEntryCase{"CutBeforeTrailingZeros", "2.1000001", "2.1", "2.1", true},
-        HexEntryCase{"NothingWithinFivePlaces", ".000001", "0", "0", true},
-        HexEntryCase{"FiveWholeDigitsAndAFraction", "ABCDE.12", "FFFF.FFFFF", "FFFF.FFFFF", true}),
+        HexEntryCase{"FourPlacesAllF", "FF.FFFF", "FF.FFFF", "FF.FFFF", HexMessage::None},
+        HexEntryCase{"OneInTheFourthPlace", "0.0001", "0.0001", "0.0001", HexMessage::None},
+        HexEntryCase{"FivePlacesAllF", "FFFF.FFFFF", "FFFF.FFFFF", "FFFF.FFFFF", HexMessage::None},
+        HexEntryCase{"OneInTheFifthPlace", ".00001", ".00001", ".00001", HexMessage::None},
+        HexEntryCase{"FourLetters", "1F.ABCD", "1F.ABCD", "1F.ABCD", HexMessage::None},
+        HexEntryCase{"Default", "AA23.16", "AA23.16", "AA23.16", HexMessage::None},
+        HexEntryCase{"Half", "0.8", "0.8", "0.8", HexMessage::None},
+        HexEntryCase{"Whole", "1F", "1F", "1F", HexMessage::None},
+        HexEntryCase{"LeadingZerosBeforeThePoint", "00012.8", "12.8", "00012.8", HexMessage::None},
+        HexEntryCase{"ZerosBeyondTheFifthPlace", "1.8000000", "1.8", "1.8", HexMessage::None},
+        HexEntryCase{"SixFsAfterAZero", "0.FFFFFF", "0.FFFFF", "0.FFFFF", HexMessage::PlacesCut},
+        HexEntryCase{"SixPlaces", "1.ABCDEF", "1.ABCDE", "1.ABCDE", HexMessage::PlacesCut},
+        HexEntryCase{"FifteenCharacters", "ABCD.FFFFFFFFFF", "ABCD.FFFFF", "ABCD.FFFFF", HexMessage::PlacesCut},
+        HexEntryCase{"FourteenPlaces", ".FFFFFFFFFFFFFF", ".FFFFF", ".FFFFF", HexMessage::PlacesCut},
+        HexEntryCase{"CutBeforeTrailingZeros", "2.1000001", "2.1", "2.1", HexMessage::PlacesCut},
+        HexEntryCase{"NothingWithinFivePlaces", ".000001", "0", "0", HexMessage::PlacesCut},
+        HexEntryCase{"FiveWholeDigitsAndAFraction", "ABCDE.12", "FFFF.FFFFF", "FFFF.FFFFF", HexMessage::OutOfRange}),
     [](const ::testing::TestParamInfo<HexEntryCase>& info) { return std::string(info.param.name); });
 
 }  // namespace binarynumbers_exact_test

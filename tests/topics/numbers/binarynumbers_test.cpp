@@ -374,11 +374,15 @@ TEST_F(BinaryNumbersTest, AMixedBinaryNumberAboveTheBoundShowsAllItsDigits) {
 // seven digits and its fraction at most seven places; a larger one is held
 // to 7777777o, a longer fraction is cut after its seventh place, and the
 // message names the value the page converts.
+// What the keypad's OK reports: nothing, a number held to the largest the
+// page shows, or places after the seventh cut off.
+enum class OctalMessage { None, OutOfRange, PlacesCut };
+
 struct OctalEntryCase {
     const char* name;
     const char* typed;
     const char* used;  // the digits the page converts
-    bool message;
+    OctalMessage message;
 };
 
 class OctalEntries : public BinaryNumbersTest, public ::testing::WithParamInterface<OctalEntryCase> {};
@@ -406,12 +410,20 @@ TEST_P(OctalEntries, AreConvertedAsTypedOrHeldWithAMessage) {
         }
     }
 
-    if (c.message) {
+    if (c.message == OctalMessage::OutOfRange) {
         ASSERT_EQ(platform::msgBoxLog().size(), 1u);
         EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Input range limited."));
         EXPECT_TRUE(platform::msgBoxLog()[0].prompt.startsWith(
             QStringLiteral("Your input value is out of range and has been restricted to")));
         EXPECT_TRUE(platform::msgBoxLog()[0].prompt.endsWith(u' ' + used + u'o')) << platform::msgBoxLog()[0].prompt.toStdString();
+    } else if (c.message == OctalMessage::PlacesCut) {
+        // Not out of range: it has more places than the page shows.
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Input places cut."));
+        EXPECT_EQ(platform::msgBoxLog()[0].prompt,
+                  QStringLiteral("Your input value has more places than the page shows: the places after the seventh have "
+                                 "been cut off, leaving ") +
+                      used + u'o');
     } else {
         EXPECT_TRUE(platform::msgBoxLog().empty());
     }
@@ -429,22 +441,23 @@ TEST_P(OctalEntries, AreConvertedAsTypedOrHeldWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, OctalEntries,
-    ::testing::Values(OctalEntryCase{"SevenDigits", "1234567", "1234567", false},
-                      OctalEntryCase{"LargestKept", "7777777", "7777777", false},
-                      OctalEntryCase{"AMillion", "1000000", "1000000", false},
-                      OctalEntryCase{"TwoMillion", "2000000", "2000000", false},
-                      OctalEntryCase{"SevenDigitsAndAFraction", "7654321.1", "7654321.1", false},
-                      OctalEntryCase{"LeadingZeros", "0001234567", "1234567", false},
-                      OctalEntryCase{"Small", "17.4", "17.4", false},
-                      OctalEntryCase{"Zero", "0", "0", false},
-                      OctalEntryCase{"EightDigits", "10000000", "7777777", true},
-                      OctalEntryCase{"EightSevens", "77777777", "7777777", true},
-                      OctalEntryCase{"JustAboveTheLargest", "7777777.7", "7777777", true},
-                      OctalEntryCase{"SevenPlaces", "7777776.7777777", "7777776.7777777", false},
-                      OctalEntryCase{"EightPlaces", ".77777777", ".7777777", true},
-                      OctalEntryCase{"FourteenPlaces", ".77777777777777", ".7777777", true},
-                      OctalEntryCase{"CutBeforeTrailingZeros", "1.12345000001", "1.12345", true},
-                      OctalEntryCase{"NothingWithinSevenPlaces", ".00000001", "0", true}),
+    ::testing::Values(OctalEntryCase{"SevenDigits", "1234567", "1234567", OctalMessage::None},
+                      OctalEntryCase{"LargestKept", "7777777", "7777777", OctalMessage::None},
+                      OctalEntryCase{"AMillion", "1000000", "1000000", OctalMessage::None},
+                      OctalEntryCase{"TwoMillion", "2000000", "2000000", OctalMessage::None},
+                      OctalEntryCase{"SevenDigitsAndAFraction", "7654321.1", "7654321.1", OctalMessage::None},
+                      OctalEntryCase{"LeadingZeros", "0001234567", "1234567", OctalMessage::None},
+                      OctalEntryCase{"Small", "17.4", "17.4", OctalMessage::None},
+                      OctalEntryCase{"Zero", "0", "0", OctalMessage::None},
+                      OctalEntryCase{"EightDigits", "10000000", "7777777", OctalMessage::OutOfRange},
+                      OctalEntryCase{"EightSevens", "77777777", "7777777", OctalMessage::OutOfRange},
+                      OctalEntryCase{"JustAboveTheLargest", "7777777.7", "7777777", OctalMessage::OutOfRange},
+                      OctalEntryCase{"SevenPlaces", "7777776.7777777", "7777776.7777777", OctalMessage::None},
+                      OctalEntryCase{"ZerosBeyondTheSeventhPlace", "1.12345670000", "1.1234567", OctalMessage::None},
+                      OctalEntryCase{"EightPlaces", ".77777777", ".7777777", OctalMessage::PlacesCut},
+                      OctalEntryCase{"FourteenPlaces", ".77777777777777", ".7777777", OctalMessage::PlacesCut},
+                      OctalEntryCase{"CutBeforeTrailingZeros", "1.12345000001", "1.12345", OctalMessage::PlacesCut},
+                      OctalEntryCase{"NothingWithinSevenPlaces", ".00000001", "0", OctalMessage::PlacesCut}),
     [](const ::testing::TestParamInfo<OctalEntryCase>& info) { return std::string(info.param.name); });
 
 // Four digits before a point (five after it, see the exact tests); a whole

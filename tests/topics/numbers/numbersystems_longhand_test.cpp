@@ -219,7 +219,11 @@ TEST_F(LongHandTest, QuotientTextRoundsLikeTheNumberPattern) {
     EXPECT_EQ(NumberSystems::quotientText(1, 8), QStringLiteral("0.13"));  // 0.125 rounds up
     EXPECT_EQ(NumberSystems::quotientText(1, 40), QStringLiteral("0.025"));
     EXPECT_EQ(NumberSystems::quotientText(0, 7), QStringLiteral("0"));
-    EXPECT_EQ(NumberSystems::quotientText(1, 99), QStringLiteral("0.01"));
+    // Places that a quotient going on past them rounds to 0 are kept.
+    EXPECT_EQ(NumberSystems::quotientText(1, 99), QStringLiteral("0.010"));
+    EXPECT_EQ(NumberSystems::quotientText(2001, 1000), QStringLiteral("2.00"));
+    EXPECT_EQ(NumberSystems::quotientText(9999, 100), QStringLiteral("99.99"));
+    EXPECT_EQ(NumberSystems::quotientText(99999, 1000), QStringLiteral("100.00"));
     EXPECT_EQ(NumberSystems::quotientText(999999999, 7), QStringLiteral("142857142.71"));
 }
 
