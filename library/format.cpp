@@ -96,6 +96,30 @@ bool endsWithin(float m, int places) {
 }
 bool endsWithin(double m, int places) { return std::fabs(platform::roundShown(m, places) - m) <= 1e-10 * m; }
 
+// A number text with its exponent written out as places: "1.5E-07" reads
+// "0.00000015" and "1.234568E+07" reads "12345680". A student copies a figure
+// as it stands, so a figure never carries an exponent.
+QString withoutExponent(const QString& text) {
+    const qsizetype e = text.indexOf(u'E');
+    if (e < 0) return text;
+    QString mantissa = text.left(e);
+    const bool negative = mantissa.startsWith(u'-');
+    if (negative) mantissa.remove(0, 1);
+    const qsizetype point = mantissa.indexOf(u'.');
+    const qsizetype whole = point < 0 ? mantissa.size() : point;
+    const QString digits = QString(mantissa).remove(u'.');
+    const qsizetype pointAt = whole + text.mid(e + 1).toInt();  // digits before the point
+    QString out;
+    if (pointAt <= 0) {
+        out = QStringLiteral("0.") + QString(-pointAt, u'0') + digits;
+    } else if (pointAt >= digits.size()) {
+        out = digits + QString(pointAt - digits.size(), u'0');
+    } else {
+        out = digits.left(pointAt) + u'.' + digits.mid(pointAt);
+    }
+    return negative ? u'-' + out : out;
+}
+
 // The common number text of a magnitude, rounded halves away from zero on
 // its exact decimal. A figure keeps its places unless the value ends there:
 // 3 is "3" but 3.0035 is "3.00", 0.05 is "0.05" but 0.0501 is "0.050".
@@ -108,7 +132,12 @@ QString commonText(T m) {
         const qsizetype point = text.indexOf(u'.');
         const int places = point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
         if (places < 3 && !endsWithin(m, places)) text = Format(m, QStringLiteral("0.000"));
-        if (platform::Val(text) < 0.0001) text = numberText(m);
+        if (platform::Val(text) < 0.0001) {
+            // Too small for three places: its own digits, with the 0 before
+            // the point that every other figure has (0.0004, 0.00001).
+            text = withoutExponent(numberText(m));
+            if (text.startsWith(u'.')) text.prepend(u'0');
+        }
     }
     return text;
 }
@@ -117,7 +146,7 @@ QString commonText(T m) {
 
 QString FormatValue(float value, Flag plain) {
     const float m = std::fabs(value);
-    const QString text = plain ? numberText(m) : commonText(m);
+    const QString text = plain ? withoutExponent(numberText(m)) : commonText(m);
     return negativeInBrackets(value < 0, text.trimmed());
 }
 

@@ -42,7 +42,7 @@ TEST(FormatValue, CommonNumberText) {
         // Three decimals round halves away from zero on the value as typed.
         {0.0125f, "0.013"}, {0.0135f, "0.014"}, {0.0625f, "0.063"}, {-0.0625f, "(-0.063)"},
         // Below what three decimals can show: the unrounded default text.
-        {0.0004f, ".0004"}, {0.00001f, "1E-05"}, {-0.0004f, "(-.0004)"}};
+        {0.0004f, "0.0004"}, {0.00001f, "0.00001"}, {-0.0004f, "(-0.0004)"}, {0.00000015f, "0.00000015"}};
     for (const auto& c : cases) EXPECT_EQ(FormatValue(c.in).toStdString(), std::string(c.out)) << c.in;
 }
 
@@ -89,7 +89,7 @@ TEST(FormatValue, KeepsItsPlacesUnlessTheValueEndsThere) {
 TEST(FormatValue, ExactTextOfADouble) {
     struct { double in; const char* out; } cases[] = {
         {8.75 * 8.66, "75.78"},  {(17.64 - 0.09 * 66) / 12, "0.98"}, {0.974999999, "0.97"}, {1.0 / 16, "0.063"},
-        {-1.9 / 4, "(-0.48)"},   {0.0004, ".0004"},                 {12, "12"},           {0.00005, "5E-05"},
+        {-1.9 / 4, "(-0.48)"},   {0.0004, "0.0004"},                 {12, "12"},           {0.00005, "0.00005"},
         {0, "0"},                {23527.05, "23527.05"}};
     for (const auto& c : cases) EXPECT_EQ(FormatValueExact(c.in).toStdString(), std::string(c.out)) << c.in;
 }
@@ -98,6 +98,10 @@ TEST(FormatValue, PlainIsTheDefaultNumberText) {
     EXPECT_EQ(FormatValue(0.5f, -1), ".5");
     EXPECT_EQ(FormatValue(1234.5f, -1), "1234.5");
     EXPECT_EQ(FormatValue(-0.25f, 1), "(-.25)");  // any non-zero flag is true
+    // Never an exponent: the digits are written out where they stand.
+    EXPECT_EQ(FormatValue(0.00000015f, 1), "0.00000015");
+    EXPECT_EQ(FormatValue(12345678.0f, 1), "12345680");
+    EXPECT_EQ(FormatValue(-0.0000025f, 1), "(-0.0000025)");
     EXPECT_EQ(FormatValue(4.7f, -1), "4.7");
 }
 
