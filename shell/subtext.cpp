@@ -197,10 +197,11 @@ QRect placeBesidePart(const PopupSurroundings& around, const QSize& window) {
         for (int x = area.left(); x <= area.right() + PlaceStep; x += PlaceStep)
             candidates.emplace_back(QPoint(x, y), window);
 
-    // In turn: clear of the part, of the window's buttons and of the other
-    // parts (the student's next click), a little way off the part, hiding the
-    // least of what the picture writes and of the picture, and the nearest to
-    // the part. Each measure is taken only while the place can still beat the
+    // In turn: clear of the part and of the window's buttons, leaving the
+    // middle of every other part free for the student's next click, hiding
+    // the least of what the picture writes, a little way off the part, and
+    // of those places the nearest to the part, hiding the least of the
+    // picture. Each measure is taken only while the place can still beat the
     // best so far.
     const std::array<std::function<qint64(const QRect&)>, 8> measures = {
         [&](const QRect& r) -> qint64 { return coveredArea(r, part); },
@@ -211,16 +212,16 @@ QRect placeBesidePart(const PopupSurroundings& around, const QSize& window) {
         },
         [&](const QRect& r) -> qint64 {
             return std::count_if(around.spots.begin(), around.spots.end(),
-                                 [&](const QRect& s) { return r.intersects(s); });
+                                 [&](const QRect& s) { return r.contains(s.center()); });
         },
-        [&](const QRect& r) -> qint64 { return coveredArea(r, clear); },
         [&](const QRect& r) -> qint64 {
             qint64 covered = 0;
             for (const QRect& t : around.texts) covered += coveredArea(r, t);
             return covered;
         },
-        [&](const QRect& r) -> qint64 { return coveredArea(r, picture); },
+        [&](const QRect& r) -> qint64 { return coveredArea(r, clear); },
         [&](const QRect& r) -> qint64 { return gapBetween(r, part); },
+        [&](const QRect& r) -> qint64 { return coveredArea(r, picture); },
         [&](const QRect& r) -> qint64 { return (r.center() - part.center()).manhattanLength(); },
     };
     std::optional<QRect> best;

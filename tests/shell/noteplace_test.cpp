@@ -176,8 +176,8 @@ protected:
         return parts;
     }
 
-    // The fewest other parts a window of `size` covers somewhere in `area`
-    // while it keeps off the part clicked and off the buttons.
+    // The fewest other parts whose middle a window of `size` covers somewhere
+    // in `area` while it keeps off the part clicked and off the buttons.
     static int fewestCovered(const QSize& size, const QRect& area, const Part& clicked,
                              const std::vector<Part>& parts, const std::vector<QRect>& buttons) {
         constexpr int Step = 4;
@@ -190,7 +190,7 @@ protected:
                 for (const QRect& b : buttons) onButton = onButton || r.intersects(b);
                 if (onButton) continue;
                 int covered = 0;
-                for (const Part& p : parts) covered += p.rect != clicked.rect && r.intersects(p.rect);
+                for (const Part& p : parts) covered += p.rect != clicked.rect && r.contains(p.rect.center());
                 fewest = std::min(fewest, covered);
             }
         }
@@ -242,7 +242,7 @@ TEST_P(EveryPart, OpensWhollyOnScreenBelowTheToolbarAndOffWhatIsClickedNext) {
             int covered = 0;
             std::string names;
             for (const Part& other : parts) {
-                if (other.rect == part.rect || !note.intersects(other.rect)) continue;
+                if (other.rect == part.rect || !note.contains(other.rect.center())) continue;
                 ++covered;
                 names += " \"" + other.title.toStdString() + '"';
             }
@@ -328,5 +328,6 @@ TEST_P(ClosesWithItsPage, AndOpensAgainWhenThePageComesBack) {
 INSTANTIATE_TEST_SUITE_P(Ways, ClosesWithItsPage, ::testing::ValuesIn(closeCases()), [](const auto& info) {
     return std::string(info.param.screen.name) + info.param.away.name;
 });
+
 
 }  // namespace noteplace_test
