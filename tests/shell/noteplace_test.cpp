@@ -6,7 +6,7 @@
 // room for it; it closes when its page goes. The main window fills screens of
 // two sizes.
 #include "shelltestsupport.h"
-#include "startedmainwindow.h"
+#include "screenfixture.h"
 
 #include "library/hotspots.h"
 #include "platform/boxes.h"
@@ -29,10 +29,8 @@ using namespace tavimo;
 
 namespace noteplace_test {
 
-struct Screen {
-    const char* name;
-    QRect area;  // pixels
-};
+using Screen = shelltest::ScreenSize;
+using shelltest::describeRect;
 
 const Screen Screens[] = {
     {"Wide", QRect(0, 0, 1440, 900)},
@@ -67,11 +65,6 @@ struct Part {
     QPoint click;
 };
 
-std::string describe(const QRect& r) {
-    return std::to_string(r.x()) + ',' + std::to_string(r.y()) + ' ' + std::to_string(r.width()) + 'x' +
-           std::to_string(r.height());
-}
-
 class NoteTest : public shelltest::ShellTest {
 protected:
     void SetUp() override {
@@ -85,16 +78,7 @@ protected:
         ShellTest::TearDown();
     }
 
-    // The main window started on a screen of the given size, filling it.
-    MDIForm1& started(const QRect& area) {
-        platform::setScreenAreaHandler([area] { return area; });
-        MDIForm1& main = shelltest::startedMainWindow(m_main);
-        main.showNormal();
-        main.setGeometry(area);
-        QApplication::processEvents();
-        FitTopicSizeToScreen(main.Height());
-        return main;
-    }
+    MDIForm1& started(const QRect& area) { return shelltest::startedOnScreen(m_main, area); }
 
     // Opens a contents position with a click on its node, as the student does.
     static TopicWindow* open(int position) {
@@ -234,11 +218,11 @@ TEST_P(EveryPart, OpensWhollyOnScreenBelowTheToolbarAndOffWhatIsClickedNext) {
             clickAt(picture, part.click);
             ASSERT_TRUE(showsNoteOf(part)) << shownText();
             const QRect note = noteOnScreen(*shownNote());
-            EXPECT_TRUE(screen.contains(note)) << "note " << describe(note);
-            EXPECT_FALSE(note.intersects(menus)) << "note " << describe(note) << " on the menus " << describe(menus);
-            EXPECT_FALSE(note.intersects(part.rect)) << "note " << describe(note) << " on the part "
-                                                     << describe(part.rect);
-            for (const QRect& b : buttons) EXPECT_FALSE(note.intersects(b)) << "note on a button " << describe(b);
+            EXPECT_TRUE(screen.contains(note)) << "note " << describeRect(note);
+            EXPECT_FALSE(note.intersects(menus)) << "note " << describeRect(note) << " on the menus " << describeRect(menus);
+            EXPECT_FALSE(note.intersects(part.rect)) << "note " << describeRect(note) << " on the part "
+                                                     << describeRect(part.rect);
+            for (const QRect& b : buttons) EXPECT_FALSE(note.intersects(b)) << "note on a button " << describeRect(b);
             int covered = 0;
             std::string names;
             for (const Part& other : parts) {
@@ -247,7 +231,7 @@ TEST_P(EveryPart, OpensWhollyOnScreenBelowTheToolbarAndOffWhatIsClickedNext) {
                 names += " \"" + other.title.toStdString() + '"';
             }
             EXPECT_LE(covered, fewestCovered(note.size(), workArea, part, parts, buttons))
-                << "note " << describe(note) << " covers" << names;
+                << "note " << describeRect(note) << " covers" << names;
         }
     }
 }
@@ -321,7 +305,7 @@ TEST_P(ClosesWithItsPage, AndOpensAgainWhenThePageComesBack) {
     clickAt(*w->Picture1, part.click);
     EXPECT_TRUE(showsNoteOf(part)) << shownText();
     if (SubText* note = shownNote()) {
-        EXPECT_TRUE(GetParam().screen.area.contains(noteOnScreen(*note))) << describe(noteOnScreen(*note));
+        EXPECT_TRUE(GetParam().screen.area.contains(noteOnScreen(*note))) << describeRect(noteOnScreen(*note));
     }
 }
 
