@@ -16,10 +16,10 @@
 #include <QPointer>
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <optional>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tavimo {
@@ -112,21 +112,24 @@ QMargins frameOf(const QWidget& window) {
             outer.bottom() - inner.bottom()};
 }
 
-// What the picture has written, on the screen in pixels.
-std::vector<QRect> textsOf(const platform::PictureBox* picture) {
-    std::vector<QRect> texts;
-    if (!picture || picture->ScaleWidth() == 0 || picture->ScaleHeight() == 0) return texts;
+// What the picture has written, on the screen in pixels: the texts in its
+// largest font (its title) into `headings`, the others into `texts`.
+void textsOf(const platform::PictureBox* picture, std::vector<QRect>& headings, std::vector<QRect>& texts) {
+    if (!picture || picture->ScaleWidth() == 0 || picture->ScaleHeight() == 0) return;
     const double perUnitX = picture->width() / picture->ScaleWidth();
     const double perUnitY = picture->height() / picture->ScaleHeight();
+    double largest = 0;
+    std::vector<std::pair<double, QRect>> written;
     for (const platform::DrawItem& item : picture->drawn()) {
         if (item.kind != platform::DrawItem::Kind::Text || item.text.trimmed().isEmpty()) continue;
         const QPointF local((item.p1.x() - picture->ScaleLeft()) * perUnitX,
                             (item.p1.y() - picture->ScaleTop()) * perUnitY);
         // A line of text stands about a fifth higher than its point size.
         const QSizeF size(std::abs(item.textWidth * perUnitX), item.fontSize * 96.0 / 72.0 * 1.2);
-        texts.emplace_back(picture->mapToGlobal(local).toPoint(), size.toSize());
+        written.emplace_back(item.fontSize, QRect(picture->mapToGlobal(local).toPoint(), size.toSize()));
+        largest = std::max(largest, item.fontSize);
     }
-    return texts;
+    for (const auto& [points, rect] : written) (points == largest ? headings : texts).push_back(rect);
 }
 
 // The surroundings of a part of the picture of CurrentForm.
@@ -138,7 +141,7 @@ PopupSurroundings surroundingsOf(const QRect& part, const QRect& picture, const 
     if (CurrentForm)
         for (const QAbstractButton* b : CurrentForm->findChildren<QAbstractButton*>())
             if (b->isVisible()) around.buttons.emplace_back(b->mapToGlobal(QPoint(0, 0)), b->size());
-    around.texts = textsOf(CurrentPicture.data());
+    textsOf(CurrentPicture.data(), around.headings, around.texts);
     around.area = windowWorkArea(&window);
     return around;
 }
@@ -198,12 +201,17 @@ QRect placeBesidePart(const PopupSurroundings& around, const QSize& window) {
             candidates.emplace_back(QPoint(x, y), window);
 
     // In turn: clear of the part and of the window's buttons, leaving the
-    // middle of every other part free for the student's next click, hiding
-    // the least of what the picture writes, a little way off the part, and
-    // of those places the nearest to the part, hiding the least of the
+    // middle of every other part free for the student's next click and the
+    // picture's title in view, beside the part (a little way off it), and
+    // hiding the least of the rest of the picture's writing and of the
     // picture. Each measure is taken only while the place can still beat the
     // best so far.
-    const std::array<std::function<qint64(const QRect&)>, 8> measures = {
+    const auto textCovered = [](const QRect& r, const std::vector<QRect>& texts) {
+        qint64 covered = 0;
+        for (const QRect& t : texts) covered += coveredArea(r, t);
+        return covered;
+    };
+    const std::array<std::function<qint64(const QRect&)>, 9> measures = {
         [&](const QRect& r) -> qint64 { return coveredArea(r, part); },
         [&](const QRect& r) -> qint64 {
             qint64 covered = 0;
@@ -214,21 +222,18 @@ QRect placeBesidePart(const PopupSurroundings& around, const QSize& window) {
             return std::count_if(around.spots.begin(), around.spots.end(),
                                  [&](const QRect& s) { return r.contains(s.center()); });
         },
-        [&](const QRect& r) -> qint64 {
-            qint64 covered = 0;
-            for (const QRect& t : around.texts) covered += coveredArea(r, t);
-            return covered;
-        },
+        [&](const QRect& r) -> qint64 { return textCovered(r, around.headings); },
         [&](const QRect& r) -> qint64 { return coveredArea(r, clear); },
         [&](const QRect& r) -> qint64 { return gapBetween(r, part); },
+        [&](const QRect& r) -> qint64 { return textCovered(r, around.texts); },
         [&](const QRect& r) -> qint64 { return coveredArea(r, picture); },
         [&](const QRect& r) -> qint64 { return (r.center() - part.center()).manhattanLength(); },
     };
     std::optional<QRect> best;
-    std::array<qint64, 8> bestRank{};
+    std::array<qint64, measures.size()> bestRank{};
     for (const QRect& c : candidates) {
         const QRect placed = insideArea(c, area);
-        std::array<qint64, 8> rank{};
+        std::array<qint64, measures.size()> rank{};
         bool better = !best;
         bool worse = false;
         for (size_t i = 0; i < measures.size() && !worse; ++i) {

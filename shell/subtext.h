@@ -30,15 +30,17 @@ struct PopupSurroundings {
     QRect picture;                // the picture it lies on
     std::vector<QRect> buttons;   // the topic window's buttons
     std::vector<QRect> spots;     // the picture's other parts that take a click
-    std::vector<QRect> texts;     // what the picture has written
+    std::vector<QRect> headings;  // what the picture writes largest: its title
+    std::vector<QRect> texts;     // the rest of what the picture has written
     QRect area;                   // where a window may stand: the screen's work
                                   // area below the main window's menu bar and toolbar
 };
 
-// Where a window of `size` (outer, pixels, title bar included) stands beside
-// the part, inside the area: clear of the part where it can be, then of the
-// buttons, of the other parts, of the picture's writing and of the picture,
-// and of those places the nearest to the part.
+// Where a window of `size` (outer, pixels, title bar included) stands inside
+// the area: clear of the part where it can be, then of the buttons, of the
+// middle of the other parts and of the picture's title, beside the part, and
+// of those places the one that hides the least of the picture's writing and
+// of the picture.
 QRect placeBesidePart(const PopupSurroundings& around, const QSize& size);
 // Places the window so.
 void placeBesidePart(SubText& window, const QRect& part, const QRect& picture);

@@ -314,4 +314,66 @@ INSTANTIATE_TEST_SUITE_P(Ways, ClosesWithItsPage, ::testing::ValuesIn(closeCases
 });
 
 
+// ---- Beside its part, clear of the page's title --------------------------------
+
+// Parts whose note has room beside them, off the middle of the other parts
+// and clear of the page's title, on a screen of the size named.
+struct BesideCase {
+    const char* name;
+    Screen screen;
+    int position;
+    const char* title;  // of the part clicked
+};
+
+const BesideCase BesideCases[] = {
+    {"WideWorkStation4", Screens[0], 38, "WORK STATION 4."},
+    {"SmallWorkStation4", Screens[1], 38, "WORK STATION 4."},
+    {"SmallCentralServer", Screens[1], 38, "CENTRAL SERVER"},
+    {"WideMainframe", Screens[0], 47, "MAINFRAME COMPUTER"},
+    {"WideBios", Screens[0], 37, "BASIC INPUT OUTPUT SYSTEM."},
+    {"SmallEndSelect", Screens[1], 63, "END SELECT"},
+};
+
+class StandsBeside : public NoteTest, public ::testing::WithParamInterface<BesideCase> {
+protected:
+    // The page's title: the text it writes largest, on the screen.
+    static std::optional<QRect> pageTitle(const platform::PictureBox& picture) {
+        const platform::DrawItem* title = nullptr;
+        for (const platform::DrawItem* t : picture.drawnTexts())
+            if (!t->text.trimmed().isEmpty() && (!title || t->fontSize > title->fontSize)) title = t;
+        if (!title) return std::nullopt;
+        const double x = picture.width() / picture.ScaleWidth();
+        const double y = picture.height() / picture.ScaleHeight();
+        const QPointF topLeft((title->p1.x() - picture.ScaleLeft()) * x, (title->p1.y() - picture.ScaleTop()) * y);
+        // Its height as the points of its font give it, at 96 pixels an inch.
+        const QSizeF size(title->textWidth * x, title->fontSize * 96.0 / 72.0);
+        return QRect(picture.mapToGlobal(topLeft).toPoint(), size.toSize());
+    }
+};
+
+TEST_P(StandsBeside, ThePartClickedAndLeavesThePageTitleInView) {
+    const BesideCase& c = GetParam();
+    started(c.screen.area);
+    TopicWindow* w = open(c.position);
+    ASSERT_NE(w, nullptr);
+    std::optional<Part> part;
+    for (const Part& p : partsOf(*w->Picture1))
+        if (p.title == QString::fromLatin1(c.title)) part = p;
+    ASSERT_TRUE(part) << "the page has the part";
+    clickAt(*w->Picture1, part->click);
+    ASSERT_TRUE(showsNoteOf(*part)) << shownText();
+    const QRect note = noteOnScreen(*shownNote());
+    // Near the part: no further from it than the width of a scroll bar or two.
+    constexpr int Beside = 40;
+    EXPECT_TRUE(note.intersects(part->rect.adjusted(-Beside, -Beside, Beside, Beside)))
+        << "note " << describeRect(note) << " far from the part " << describeRect(part->rect);
+    const std::optional<QRect> title = pageTitle(*w->Picture1);
+    ASSERT_TRUE(title);
+    EXPECT_FALSE(note.intersects(*title)) << "note " << describeRect(note) << " over the title "
+                                          << describeRect(*title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, StandsBeside, ::testing::ValuesIn(BesideCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace noteplace_test
