@@ -4,6 +4,9 @@
 #include "platform/classic.h"
 #include "platform/picturebox.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
 namespace tavimo {
 
 using platform::addInt;
@@ -14,6 +17,32 @@ namespace {
 HotSpotPopupHandler& popupHandler() {
     static HotSpotPopupHandler handler;
     return handler;
+}
+
+// The hot spots of the click being handled, and whether it still goes on.
+struct ClickSpots {
+    std::vector<QRect> parts;
+    bool open = false;
+};
+
+ClickSpots& clickSpots() {
+    static ClickSpots spots;
+    return spots;
+}
+
+// Adds a hot spot to the click being handled; the first of a click clears the
+// list of the click before and closes the new one when the event loop turns.
+void noteTested(const QRect& part) {
+    ClickSpots& click = clickSpots();
+    if (!click.open) {
+        click.parts.clear();
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            click.open = true;
+            QMetaObject::invokeMethod(app, [] { clickSpots().open = false; }, Qt::QueuedConnection);
+        }
+    }
+    if (!part.isEmpty() && std::find(click.parts.begin(), click.parts.end(), part) == click.parts.end())
+        click.parts.push_back(part);
 }
 
 // The edges of a hot spot as drawn, in the picture's units.
@@ -58,17 +87,20 @@ QString HotSpotText(const QString& title, const QString& firstParagraph,
            secondParagraph;
 }
 
+const std::vector<QRect>& hotSpotsOfLastClick() { return clickSpots().parts; }
+
 bool ShowHotSpotPopup(int left, int top, int width, int height, const QString& title,
                       const QString& firstParagraph, const QString& secondParagraph,
                       float clickX, float clickY) {
-    if (!HotSpotContains(left, top, width, height, clickX, clickY)) return false;
     HotSpotPopup popup;
+    placeOnScreen(edgesAsDrawn(left, top, width, height), popup);
+    noteTested(popup.part);
+    if (!HotSpotContains(left, top, width, height, clickX, clickY)) return false;
     popup.caption = CurrentForm ? CurrentForm->Caption() : QString();
     popup.title = title;
     popup.firstParagraph = firstParagraph;
     popup.secondParagraph = secondParagraph;
     popup.text = HotSpotText(title, firstParagraph, secondParagraph);
-    placeOnScreen(edgesAsDrawn(left, top, width, height), popup);
     if (popupHandler()) popupHandler()(popup);
     return true;
 }

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace tavimo {
 
@@ -42,6 +43,12 @@ bool HotSpotContains(int left, int top, int width, int height, float clickX, flo
 // The pop-up text of a hot spot.
 QString HotSpotText(const QString& title, const QString& firstParagraph,
                     const QString& secondParagraph);
+
+// Every hot spot the click being handled has tested so far (the hit among
+// them), on the screen in pixels, while its handler runs and until the next
+// click is tested: what a window placed for the hit must leave free for the
+// next click. A click's list starts afresh once the event loop has turned.
+const std::vector<QRect>& hotSpotsOfLastClick();
 
 // Tests one hot spot and, on a hit, hands its texts to the pop-up handler.
 // Returns whether it was hit.

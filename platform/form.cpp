@@ -237,6 +237,13 @@ void Form::setHeight(int twips) { Move(Left(), Top(), Width(), twips); }
 void Form::Move(int left, int top, int width, int height) {
     m_twips = QRect(left, top, width < 0 ? m_twips.width() : width,
                     height < 0 ? m_twips.height() : height);
+    // A child window that the code places stands inside the window area,
+    // its caption in view when it is larger than the area.
+    if (subFrame() && g_mdiArea && g_mdiArea->viewport()->isVisible() && !isMaximisedOrMinimised()) {
+        const QSize area = g_mdiArea->viewport()->size() * TwipsPerPixel;
+        m_twips.moveLeft(std::max(0, std::min(m_twips.x(), area.width() - m_twips.width())));
+        m_twips.moveTop(std::max(0, std::min(m_twips.y(), area.height() - m_twips.height())));
+    }
     if (m_fixedBorder && subFrame()) subFrame()->setMinimumSize(0, 0), subFrame()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     applyGeometry();
 }

@@ -4,6 +4,7 @@
 #include "platform/runtimeerror.h"
 #include "shell/sharedwindows.h"
 #include "shell/shellstate.h"
+#include "shell/subtext.h"
 #include "shell/topicwindow.h"
 
 #include <QPointer>
@@ -78,6 +79,8 @@ void ActivateTopic(std::int16_t mask) {
         TopicWidth = StandardTopicWidth;
         TopicHeight = StandardTopicHeight;
     }
+    // The pop-up text of a page that has gone does not stay over this one.
+    ignoreErrors([] { closePopupOfAnotherPage(); });
     if (stopForNonTopic()) return;
     // A change of size runs the window's own Resize event (layout and redraw).
     ignoreErrors([] { CurrentForm->setWidth(TopicWidth); });
@@ -211,6 +214,7 @@ void ShowTriggerButtons(Flag show0, Flag show1, Flag show2) {
 }
 
 void ActivateEditorWindow() {
+    ignoreErrors([] { closePopupOfAnotherPage(); });
     DrawYScale = 1;
     hideToolbarButtons();
 }

@@ -24,14 +24,35 @@ public:
     void Form_Unload() override;
 };
 
-// Where a window of `size` (outer, pixels) stands beside `part` of `picture`
-// (screen pixels), inside `screen`: clear of the part where it can be, then
-// of the topic window's `buttons`, hiding the least of the picture (and of
-// the picture from the part down), and of those places the nearest to it.
-QRect placeBesidePart(const QRect& part, const QRect& picture, const std::vector<QRect>& buttons, const QSize& size,
-                      const QRect& screen);
+// What a pop-up window is placed beside and kept off, in screen pixels.
+struct PopupSurroundings {
+    QRect part;                   // the part clicked
+    QRect picture;                // the picture it lies on
+    std::vector<QRect> buttons;   // the topic window's buttons
+    std::vector<QRect> spots;     // the picture's other parts that take a click
+    std::vector<QRect> headings;  // what the picture writes largest: its title
+    std::vector<QRect> texts;     // the rest of what the picture has written
+    QRect area;                   // where a window may stand: the screen's work
+                                  // area below the main window's menu bar and toolbar
+};
+
+// Where a window of `size` (outer, pixels, title bar included) stands inside
+// the area: clear of the part where it can be, then of the buttons, of the
+// middle of the other parts and of the picture's title, beside the part, and
+// of those places the one that hides the least of the picture's writing and
+// of the picture.
+QRect placeBesidePart(const PopupSurroundings& around, const QSize& size);
 // Places the window so.
 void placeBesidePart(SubText& window, const QRect& part, const QRect& picture);
+
+// The part of the screen a window of the program opens in: the screen's work
+// area, below the main window's menu bar and toolbar while it is shown.
+QRect windowWorkArea(const QWidget* near);
+
+// Closes the pop-up window when it belongs to a page other than the one now
+// in front (another topic window, another sub-topic, an editor, the contents).
+// The frame services call this as a window becomes the active one.
+void closePopupOfAnotherPage();
 
 // Makes hot-spot hits show the pop-up window: the paragraph break becomes two
 // line feeds, the window takes the topic window's caption and the hot spot's

@@ -3,7 +3,7 @@
 // view and a click on another part (not under the window) opens that part's
 // text. The main window stands on screens of two sizes.
 #include "shelltestsupport.h"
-#include "startedmainwindow.h"
+#include "screenfixture.h"
 
 #include "library/hotspots.h"
 #include "platform/boxes.h"
@@ -20,10 +20,7 @@ using namespace tavimo;
 
 namespace popupplace_test {
 
-struct Screen {
-    const char* name;
-    QRect area;  // pixels
-};
+using Screen = shelltest::ScreenSize;
 
 const Screen Screens[] = {
     {"Default", QRect(0, 0, 1440, 900)},
@@ -83,15 +80,7 @@ protected:
     }
 
     // The main window started on a screen of the case's size, filling it.
-    MDIForm1& started(const QRect& area) {
-        platform::setScreenAreaHandler([area] { return area; });
-        MDIForm1& main = shelltest::startedMainWindow(m_main);
-        main.showNormal();
-        main.setGeometry(area);
-        QApplication::processEvents();
-        FitTopicSizeToScreen(main.Height());
-        return main;
-    }
+    MDIForm1& started(const QRect& area) { return shelltest::startedOnScreen(m_main, area); }
 
     // Opens a contents position with a click on its node, as the student does.
     static TopicWindow* open(int position) {

@@ -4,6 +4,9 @@
 #include "shell/valueentry.h"
 #include "tests/editors/statistics/statsfixture.h"
 
+#include <QMdiArea>
+#include <algorithm>
+
 using namespace statstest;
 using tavimo::StatsEditor;
 
@@ -37,8 +40,10 @@ TEST_F(StatsEditorTest, OpensFromTheMenuOnTheFrequencyPolygonWithThirteenRows) {
     EXPECT_EQ(w.Height(), StatsEditor::WindowHeight);
     // Centred on the main window.
     const QRect main = tavimo::mainWindowTwips();
-    EXPECT_NEAR(w.Left(), (main.width() - w.Width()) / 2, 15);
-    EXPECT_NEAR(w.Top(), (main.height() - w.Height()) / 2, 15);
+    // ... moved the least that keeps it inside the window area, when it is larger.
+    const QSize area = platform::mdiArea()->viewport()->size() * platform::TwipsPerPixel;
+    EXPECT_NEAR(w.Left(), std::max(0, std::min((main.width() - w.Width()) / 2, area.width() - w.Width())), 15);
+    EXPECT_NEAR(w.Top(), std::max(0, std::min((main.height() - w.Height()) / 2, area.height() - w.Height())), 15);
     EXPECT_EQ(tavimo::SuppressLabelChange, platform::True);
 }
 

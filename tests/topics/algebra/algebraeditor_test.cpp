@@ -7,6 +7,9 @@
 #include "shell/theory.h"
 #include "topics/algebra/algebraeditor.h"
 
+#include <QMdiArea>
+#include <algorithm>
+
 using namespace tavimo;
 using algebratest::AlgebraTest;
 
@@ -161,8 +164,10 @@ TEST_F(AlgebraEditorTest, EveryActivationCentresItOverTheMainWindow) {
     e.Form_Activate();
     const QRect main = mainWindowTwips();
     // Twips land on whole pixels (15 twips each).
-    EXPECT_NEAR(e.Left(), (main.width() - e.Width()) / 2, 15);
-    EXPECT_NEAR(e.Top(), (main.height() - e.Height()) / 2, 15);
+    // ... moved the least that keeps it inside the window area, when it is larger.
+    const QSize area = platform::mdiArea()->viewport()->size() * platform::TwipsPerPixel;
+    EXPECT_NEAR(e.Left(), std::max(0, std::min((main.width() - e.Width()) / 2, area.width() - e.Width())), 15);
+    EXPECT_NEAR(e.Top(), std::max(0, std::min((main.height() - e.Height()) / 2, area.height() - e.Height())), 15);
     EXPECT_EQ(DrawYScale, 1);
 }
 

@@ -1,0 +1,379 @@
+// Where the pop-up note of every part of a page opens, and when it closes: the
+// student opens the page from the contents, clicks each part that explains
+// itself, and moves on. The note stands wholly on the screen, title bar
+// included, below the main window's menu bar and toolbar, off the part
+// clicked and the window's buttons, and off the other parts wherever there is
+// room for it; it closes when its page goes. The main window fills screens of
+// two sizes.
+#include "shelltestsupport.h"
+#include "screenfixture.h"
+
+#include "library/hotspots.h"
+#include "platform/boxes.h"
+#include "platform/picturebox.h"
+#include "shell/menucommands.h"
+#include "shell/subtext.h"
+#include "tests/common/printqstring.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+using namespace tavimo;
+
+namespace noteplace_test {
+
+using Screen = shelltest::ScreenSize;
+using shelltest::describeRect;
+
+const Screen Screens[] = {
+    {"Wide", QRect(0, 0, 1440, 900)},
+    {"Small", QRect(0, 0, 1024, 768)},
+};
+
+// The pages whose notes are checked part by part.
+const int Pages[] = {37, 38, 42, 47, 50, 57, 63};
+
+struct PageCase {
+    Screen screen;
+    int position;
+};
+
+std::vector<PageCase> pageCases() {
+    std::vector<PageCase> out;
+    for (const Screen& s : Screens)
+        for (int p : Pages) out.push_back({s, p});
+    return out;
+}
+
+std::string pageCaseName(const ::testing::TestParamInfo<PageCase>& info) {
+    return std::string(info.param.screen.name) + "Page" + std::to_string(info.param.position);
+}
+
+// A part that opens a note: its title, its rectangle on the screen and a
+// point inside it that opens its own note (where parts overlap, the last one
+// a page tests takes the click).
+struct Part {
+    QString title;
+    QRect rect;
+    QPoint click;
+};
+
+class NoteTest : public shelltest::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        installPopupHandler();
+    }
+    void TearDown() override {
+        setHotSpotPopupHandler({});
+        platform::setScreenAreaHandler({});
+        unregisterSharedWindow(QStringLiteral("SubText"));
+        ShellTest::TearDown();
+    }
+
+    MDIForm1& started(const QRect& area) { return shelltest::startedOnScreen(m_main, area); }
+
+    // Opens a contents position with a click on its node, as the student does.
+    static TopicWindow* open(int position) {
+        auto& contents = platform::instance<TavimoTreeIndex>();
+        contents.TreeView1_NodeClick(contents.node(position - 1));
+        QApplication::processEvents();
+        return qobject_cast<TopicWindow*>(CurrentForm.data());
+    }
+
+    static SubText* shownNote() {
+        SubText* note = platform::loadedInstance<SubText>();
+        return note && note->isShown() ? note : nullptr;
+    }
+
+    // Whether the note shown is the one of the part: its text begins with the
+    // part's title and two blanks.
+    static bool showsNoteOf(const Part& part) {
+        SubText* note = shownNote();
+        return note && note->SubTextLabel->Caption().startsWith(part.title + QStringLiteral("  "));
+    }
+    static std::string shownText() {
+        SubText* note = shownNote();
+        return note ? note->SubTextLabel->Caption().left(60).toStdString() : std::string("no note");
+    }
+
+    // The note's outer rectangle, title bar included: where the desktop has
+    // drawn no frame, a title bar and borders are allowed for round the window.
+    static QRect noteOnScreen(const SubText& note) {
+        const QRect outer = note.frameGeometry();
+        if (outer != note.geometry()) return outer;
+        return outer.marginsAdded(QMargins(8, 40, 8, 8));
+    }
+
+    // A press and release of the left button at a point of the screen, on
+    // the note when it covers the point, else on the picture.
+    static void clickAt(platform::PictureBox& picture, const QPoint& global) {
+        QWidget* target = &picture;
+        if (SubText* note = shownNote(); note && note->frameGeometry().contains(global)) target = note;
+        const QPointF local = target->mapFromGlobal(QPointF(global));
+        QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+        QApplication::processEvents();
+    }
+
+    // Every part of the picture that opens a note, found by clicking the
+    // picture every few pixels with a handler that only notes the hit.
+    static std::vector<Part> partsOf(platform::PictureBox& picture) {
+        constexpr int Step = 5;
+        // By title and rectangle: a page may explain one thing at two places.
+        std::map<std::tuple<QString, int, int, int, int>, Part> found;
+        std::optional<HotSpotPopup> hit;
+        setHotSpotPopupHandler([&hit](const HotSpotPopup& p) { hit = p; });
+        for (int y = 1; y < picture.height(); y += Step) {
+            for (int x = 1; x < picture.width(); x += Step) {
+                hit.reset();
+                const QPoint global = picture.mapToGlobal(QPoint(x, y));
+                QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), QPointF(global), Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(&picture, &press);
+                if (!hit) continue;
+                const QString title = hit->title.toUpper();
+                const QRect& r = hit->part;
+                auto [at, added] = found.try_emplace(std::tuple(title, r.x(), r.y(), r.width(), r.height()),
+                                                     Part{title, r, global});
+                // Of the points that open it, the one nearest its middle.
+                const QPoint middle = hit->part.center();
+                if (!added && (global - middle).manhattanLength() < (at->second.click - middle).manhattanLength())
+                    at->second.click = global;
+            }
+        }
+        installPopupHandler();
+        QApplication::processEvents();
+        std::vector<Part> parts;
+        for (auto& [key, part] : found) parts.push_back(part);
+        return parts;
+    }
+
+    // The fewest other parts whose middle a window of `size` covers somewhere
+    // in `area` while it keeps off the part clicked and off the buttons.
+    static int fewestCovered(const QSize& size, const QRect& area, const Part& clicked,
+                             const std::vector<Part>& parts, const std::vector<QRect>& buttons) {
+        constexpr int Step = 4;
+        int fewest = std::numeric_limits<int>::max();
+        for (int y = area.top(); y + size.height() <= area.bottom() + 1; y += Step) {
+            for (int x = area.left(); x + size.width() <= area.right() + 1; x += Step) {
+                const QRect r(QPoint(x, y), size);
+                if (r.intersects(clicked.rect)) continue;
+                bool onButton = false;
+                for (const QRect& b : buttons) onButton = onButton || r.intersects(b);
+                if (onButton) continue;
+                int covered = 0;
+                for (const Part& p : parts) covered += p.rect != clicked.rect && r.contains(p.rect.center());
+                fewest = std::min(fewest, covered);
+            }
+        }
+        return fewest;
+    }
+
+    static std::vector<QRect> buttonsOf(const TopicWindow& w) {
+        std::vector<QRect> buttons;
+        for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
+            if (b->isVisible()) buttons.emplace_back(b->mapToGlobal(QPoint(0, 0)), b->size());
+        return buttons;
+    }
+
+    static QRect globalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+};
+
+// ---- Every part of a page ------------------------------------------------------
+
+class EveryPart : public NoteTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(EveryPart, OpensWhollyOnScreenBelowTheToolbarAndOffWhatIsClickedNext) {
+    const QRect screen = GetParam().screen.area;
+    MDIForm1& main = started(screen);
+    TopicWindow* w = open(GetParam().position);
+    ASSERT_NE(w, nullptr);
+    platform::PictureBox& picture = *w->Picture1;
+    const std::vector<Part> parts = partsOf(picture);
+    ASSERT_GE(parts.size(), 2u) << "the page explains its parts";
+    const std::vector<QRect> buttons = buttonsOf(*w);
+    const QRect menus = globalRect(main.MenuBar).united(globalRect(main.Toolbar1));
+    const QRect workArea(QPoint(screen.left(), globalRect(main.MdiArea).top()), screen.bottomRight());
+
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.title.toStdString());
+        // The first showing after a note was closed, then a second click
+        // while it is open.
+        platform::unloadInstance<SubText>();
+        QApplication::processEvents();
+        for (int showing : {1, 2}) {
+            SCOPED_TRACE(showing == 1 ? "first showing" : "shown again");
+            clickAt(picture, part.click);
+            ASSERT_TRUE(showsNoteOf(part)) << shownText();
+            const QRect note = noteOnScreen(*shownNote());
+            EXPECT_TRUE(screen.contains(note)) << "note " << describeRect(note);
+            EXPECT_FALSE(note.intersects(menus)) << "note " << describeRect(note) << " on the menus " << describeRect(menus);
+            EXPECT_FALSE(note.intersects(part.rect)) << "note " << describeRect(note) << " on the part "
+                                                     << describeRect(part.rect);
+            for (const QRect& b : buttons) EXPECT_FALSE(note.intersects(b)) << "note on a button " << describeRect(b);
+            int covered = 0;
+            std::string names;
+            for (const Part& other : parts) {
+                if (other.rect == part.rect || !note.contains(other.rect.center())) continue;
+                ++covered;
+                names += " \"" + other.title.toStdString() + '"';
+            }
+            EXPECT_LE(covered, fewestCovered(note.size(), workArea, part, parts, buttons))
+                << "note " << describeRect(note) << " covers" << names;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EveryPart, ::testing::ValuesIn(pageCases()), pageCaseName);
+
+// ---- Closing with its page -----------------------------------------------------
+
+enum class Away { OtherWindowsPage, SameWindowsOtherPage, AnEditor, ClosingTheWindow };
+
+struct AwayCase {
+    const char* name;
+    int position;
+    Away away;
+    int elsewhere;  // the position opened instead
+};
+
+const AwayCase AwayCases[] = {
+    {"CentralServerThenTestingAndMonitoring", 38, Away::OtherWindowsPage, 50},
+    {"BiosThenNetworks", 37, Away::SameWindowsOtherPage, 38},
+    {"EndSelectThenLetAndPrint", 63, Away::SameWindowsOtherPage, 57},
+    {"CentralServerThenGraphEditor", 38, Away::AnEditor, 0},
+    {"MainframeThenWindowClosed", 47, Away::ClosingTheWindow, 0},
+};
+
+struct CloseCase {
+    Screen screen;
+    AwayCase away;
+};
+
+std::vector<CloseCase> closeCases() {
+    std::vector<CloseCase> out;
+    for (const Screen& s : Screens)
+        for (const AwayCase& a : AwayCases) out.push_back({s, a});
+    return out;
+}
+
+class ClosesWithItsPage : public NoteTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosesWithItsPage, AndOpensAgainWhenThePageComesBack) {
+    const AwayCase& c = GetParam().away;
+    started(GetParam().screen.area);
+    TopicWindow* w = open(c.position);
+    ASSERT_NE(w, nullptr);
+    const std::vector<Part> parts = partsOf(*w->Picture1);
+    ASSERT_FALSE(parts.empty());
+    const Part& part = parts.front();
+    clickAt(*w->Picture1, part.click);
+    ASSERT_TRUE(showsNoteOf(part)) << shownText();
+
+    switch (c.away) {
+    case Away::OtherWindowsPage:
+    case Away::SameWindowsOtherPage: ASSERT_NE(open(c.elsewhere), nullptr); break;
+    case Away::AnEditor: {
+        const EditorWindowEntry* graph = editorWindowForMenu(2);
+        ASSERT_TRUE(graph && graph->factory);
+        m_main->editor_Click(2);
+        QApplication::processEvents();
+        break;
+    }
+    case Away::ClosingTheWindow:
+        w->subWindow()->close();
+        QApplication::processEvents();
+        break;
+    }
+    EXPECT_EQ(shownNote(), nullptr) << "the note of a page gone stays open: " << shownText();
+
+    // Back on the page, the same click opens the note again, on the screen.
+    w = open(c.position);
+    ASSERT_NE(w, nullptr);
+    clickAt(*w->Picture1, part.click);
+    EXPECT_TRUE(showsNoteOf(part)) << shownText();
+    if (SubText* note = shownNote()) {
+        EXPECT_TRUE(GetParam().screen.area.contains(noteOnScreen(*note))) << describeRect(noteOnScreen(*note));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClosesWithItsPage, ::testing::ValuesIn(closeCases()), [](const auto& info) {
+    return std::string(info.param.screen.name) + info.param.away.name;
+});
+
+
+// ---- Beside its part, clear of the page's title --------------------------------
+
+// Parts whose note has room beside them, off the middle of the other parts
+// and clear of the page's title, on a screen of the size named.
+struct BesideCase {
+    const char* name;
+    Screen screen;
+    int position;
+    const char* title;  // of the part clicked
+};
+
+const BesideCase BesideCases[] = {
+    {"WideWorkStation4", Screens[0], 38, "WORK STATION 4."},
+    {"SmallWorkStation4", Screens[1], 38, "WORK STATION 4."},
+    {"SmallCentralServer", Screens[1], 38, "CENTRAL SERVER"},
+    {"WideMainframe", Screens[0], 47, "MAINFRAME COMPUTER"},
+    {"WideBios", Screens[0], 37, "BASIC INPUT OUTPUT SYSTEM."},
+    {"SmallEndSelect", Screens[1], 63, "END SELECT"},
+};
+
+class StandsBeside : public NoteTest, public ::testing::WithParamInterface<BesideCase> {
+protected:
+    // The page's title: the text it writes largest, on the screen.
+    static std::optional<QRect> pageTitle(const platform::PictureBox& picture) {
+        const platform::DrawItem* title = nullptr;
+        for (const platform::DrawItem* t : picture.drawnTexts())
+            if (!t->text.trimmed().isEmpty() && (!title || t->fontSize > title->fontSize)) title = t;
+        if (!title) return std::nullopt;
+        const double x = picture.width() / picture.ScaleWidth();
+        const double y = picture.height() / picture.ScaleHeight();
+        const QPointF topLeft((title->p1.x() - picture.ScaleLeft()) * x, (title->p1.y() - picture.ScaleTop()) * y);
+        // Its height as the points of its font give it, at 96 pixels an inch.
+        const QSizeF size(title->textWidth * x, title->fontSize * 96.0 / 72.0);
+        return QRect(picture.mapToGlobal(topLeft).toPoint(), size.toSize());
+    }
+};
+
+TEST_P(StandsBeside, ThePartClickedAndLeavesThePageTitleInView) {
+    const BesideCase& c = GetParam();
+    started(c.screen.area);
+    TopicWindow* w = open(c.position);
+    ASSERT_NE(w, nullptr);
+    std::optional<Part> part;
+    for (const Part& p : partsOf(*w->Picture1))
+        if (p.title == QString::fromLatin1(c.title)) part = p;
+    ASSERT_TRUE(part) << "the page has the part";
+    clickAt(*w->Picture1, part->click);
+    ASSERT_TRUE(showsNoteOf(*part)) << shownText();
+    const QRect note = noteOnScreen(*shownNote());
+    // Near the part: no further from it than the width of a scroll bar or two.
+    constexpr int Beside = 40;
+    EXPECT_TRUE(note.intersects(part->rect.adjusted(-Beside, -Beside, Beside, Beside)))
+        << "note " << describeRect(note) << " far from the part " << describeRect(part->rect);
+    const std::optional<QRect> title = pageTitle(*w->Picture1);
+    ASSERT_TRUE(title);
+    EXPECT_FALSE(note.intersects(*title)) << "note " << describeRect(note) << " over the title "
+                                          << describeRect(*title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, StandsBeside, ::testing::ValuesIn(BesideCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace noteplace_test
