@@ -8,14 +8,16 @@
 // number with its unit) or a sum of figures with + − × x ÷ / ^ √, powers
 // written raised (²), brackets and the constant π. A figure may carry a unit
 // with a prefix (k M G m µ n p, and f a z y joined to a unit) that scales
-// it, or a length or an area (mm cm m km, cm² m²); other unit words (miles,
-// hours, rpm) ride along unscaled.
+// it, or a length or an area (mm cm m km, cm² m²); a figure alone in minutes
+// or hours stands for its seconds (× 60, × 3600) beside a sum in seconds;
+// other unit words (miles, rpm) ride along unscaled, and so do minutes and
+// hours written in a sum.
 // Wherever a sum stands next to a figure, the figure must be the sum worked
 // exactly and rounded to the figure's places, halves away from zero. A figure
 // written without a point claims the whole number: the sum must be it
-// exactly, save a division of two whole numbers, which may also give its
-// whole quotient, cut toward zero as whole division cuts it ("7 / 2 = 3",
-// never 4). A figure after "≈" is the sum rounded, a whole one too. A figure
+// exactly, save a division of two whole numbers on a page that divides with
+// a remainder (Options), which may also give its whole quotient, cut toward
+// zero as whole division cuts it ("7 / 2 = 3", never 4). A figure after "≈" is the sum rounded, a whole one too. A figure
 // after a figure in a chain ("= 0.00002772 = 27.72µs") shows the sum and the
 // figure before it. A fraction of whole numbers may stand as a result
 // ("= (1) / (36)"), the sum exactly. A remainder ("13 ÷ 2 = 6 remainder 1",
@@ -23,7 +25,11 @@
 // run together with a number may be the label ("IB2 = ..."), and a name
 // given again between "=" signs is no figure. A figure without a length
 // beside a length may be in any unit of length. A comparison "x is > y",
-// "x is <= y" must hold on the figures shown.
+// "x is <= y" must hold on the figures shown. One value given two ways with
+// "or" between them: each way is read. A check with its gap ("Check 0.33333333
+// × 3 = 0.99999999, 0.00000001 short of 1", "…, 0.00000002 over 100"): the
+// product and its gap make the value checked. Short words of a sentence
+// ("or", "of", "at") are no letters.
 //
 // Lines of a surface (readLines), each with its place:
 //  - a comparison whose first figure stands apart on its left;
@@ -45,8 +51,8 @@
 //  - numbers named by their base ("Decimal Number = 2.5", "Octal Equivalent
 //    = 2.4", "Binary Number = 10.1", "Hexadecimal Equivalent = 2.8"): all
 //    stand for the same value; an equivalent worked from a number given
-//    comes to it within half a unit of a decimal's last place, or a whole
-//    unit of the last digit of another base (which is cut, not rounded).
+//    comes to it within half a unit of its last place, or a whole unit of
+//    the last digit of another base where the page says it cuts them.
 //
 // Left out, by what the line is rather than where it stands (the reading
 // says why, so that a line left out is never merely unread):
@@ -101,6 +107,7 @@ struct Unit {
     enum Family { Plain, Length, Area };
     int scale = 0;
     Family family = Plain;
+    int seconds = 1;  // a unit of time: the seconds in one (60 a minute, 3600 an hour)
 };
 
 // The units of length and of area, each by its power of ten from the metre.
@@ -142,6 +149,13 @@ inline std::optional<Unit> unitOf(const QString& word) {
         default: return std::nullopt;
         }
     };
+    // Minutes and hours: a figure in them is seconds ÷ 60, ÷ 3600.
+    static const QStringList minutes = {QStringLiteral("min"), QStringLiteral("mins"), QStringLiteral("minute"),
+                                        QStringLiteral("minutes")};
+    static const QStringList hours = {QStringLiteral("hr"), QStringLiteral("hrs"), QStringLiteral("hour"),
+                                      QStringLiteral("hours")};
+    if (minutes.contains(word)) return Unit{0, Unit::Plain, 60};
+    if (hours.contains(word)) return Unit{0, Unit::Plain, 3600};
     if (units.contains(word) || word.contains(u'.')) return Unit{};
     if (word.size() == 1) {
         if (const auto p = prefix(word[0])) return Unit{*p};
@@ -358,6 +372,8 @@ struct Part {
     Fraction value;     // its value, where it holds no letter
     Fraction halfUnit;  // a figure's half unit, scaled by its unit
     Linear linear;      // its value with the letters it holds
+    int seconds = 1;    // a figure alone in minutes (60) or hours (3600)
+    bool time = false;  // a sum with a figure in minutes or hours in it
     QString text;
 };
 
@@ -403,6 +419,8 @@ public:
         part.dividesByZero = m_divZero;
         part.halfUnit = m_halfUnit;
         part.family = m_family;
+        part.seconds = m_operators == 0 ? m_seconds : 1;
+        part.time = m_operators > 0 && m_seconds != 1;
         part.wholeDivision = allWhole && divisions == 1 && m_operators == 1 && part.numbers == 2;
         part.whole = part.numbers == 1 && allWhole;
         return part;
@@ -542,6 +560,7 @@ private:
                 half = half * factor;
             }
             if (first && unit->family != Unit::Plain) m_family = unit->family;
+            if (first && unit->seconds != 1) m_seconds = unit->seconds;
             first = false;
             ++m_at;
             // A unit per another ("Kbytes/sec").
@@ -564,6 +583,7 @@ private:
     int m_operators = 0;
     Fraction m_halfUnit;
     Unit::Family m_family = Unit::Plain;
+    int m_seconds = 1;
 };
 
 // One sum beside its figure, worked.
@@ -579,6 +599,25 @@ struct Reading {
     std::vector<Verdict> verdicts;
     QString leftOut;  // why a line is no decimal arithmetic, where its words or figures say so
 };
+
+// What a page allows that a figure alone does not say.
+struct Options {
+    // The page divides whole numbers with a remainder: a whole figure beside
+    // a division of two whole numbers may be its quotient cut toward zero.
+    bool wholeQuotients = false;
+    // The page says it cuts the digits of a number it converts to another
+    // base: an equivalent may be a whole unit of its last digit short.
+    bool cutsBaseDigits = false;
+};
+
+// Figures written in E-notation ("2.00002E-05", "1.382441E+07"): the power
+// of ten after an E with its sign, which no student copies as a number.
+inline QStringList eNotationIn(const QString& line) {
+    static const QRegularExpression pattern(QStringLiteral(R"((?<![0-9A-Za-z.])[0-9]*\.?[0-9]+E[-+−][0-9]+)"));
+    QStringList found;
+    for (auto m = pattern.globalMatch(line); m.hasNext();) found << m.next().captured(0);
+    return found;
+}
 
 inline int placesOf(const Fraction& halfUnit) {
     // Half a unit of the last place is 5 × 10^-(places + 1).
@@ -609,14 +648,14 @@ inline bool shows(const Fraction& sum, const Fraction& figure, const Fraction& h
 // The same for two parts of a line: a figure without a length or an area
 // beside a sum with one (or the other way round) may be in any unit of it.
 // After "≈" a figure is the sum rounded to its places, a whole one too.
-inline bool partShows(const Part& sum, const Part& figure, bool about = false) {
+inline bool partShows(const Part& sum, const Part& figure, bool about = false, bool wholeQuotients = false) {
     if (sum.dividesByZero) return false;
     if (about) {
         Part rounded = figure;
         rounded.whole = false;
         return partShows(sum, rounded);
     }
-    const bool quotient = sum.wholeDivision;
+    const bool quotient = sum.wholeDivision && wholeQuotients;
     if (sum.family == figure.family || (sum.family != Unit::Plain && figure.family != Unit::Plain))
         return shows(sum.value, figure.value, figure.halfUnit, figure.whole, quotient);
     const Unit::Family family = sum.family == Unit::Plain ? figure.family : sum.family;
@@ -774,7 +813,78 @@ inline std::optional<Verdict> moduloLine(const std::vector<Token>& t) {
     return v;
 }
 
-inline Reading read(const QString& line) {
+inline Reading read(const QString& line, const Options& options = {});
+
+// Words of a sentence that stand for no value: a row that holds them is
+// words around its sums, never letters standing for values.
+inline bool sentenceWord(const QString& word) {
+    static const QStringList words = {
+        QStringLiteral("or"), QStringLiteral("of"), QStringLiteral("at"), QStringLiteral("to"), QStringLiteral("in"),
+        QStringLiteral("on"), QStringLiteral("by"), QStringLiteral("is"), QStringLiteral("as"), QStringLiteral("an"),
+        QStringLiteral("if"), QStringLiteral("be"), QStringLiteral("it"), QStringLiteral("so"), QStringLiteral("no"),
+        QStringLiteral("up"), QStringLiteral("we"), QStringLiteral("do")};
+    return words.contains(word.toLower());
+}
+
+// A row that gives one value two ways, "or" between them ("(-63.2) ÷ 51.723
+// = (-1.22189355) ....or.... ((-63.2)) / (51.723) = (-1.22189355)", "320 ×
+// 200 = 64000 pixels or RAM locations."): each way with "=" is read as a
+// line of its own; a way of words alone names the value again. A way with
+// figures and no "=" leaves the row unread.
+inline std::optional<Reading> alternatives(const QString& line, const Options& options) {
+    static const QRegularExpression orWord(QStringLiteral(R"((?:^|[\s.])\.*\bor\b\.*(?=[\s.]|$))"));
+    if (!orWord.match(line).hasMatch()) return std::nullopt;
+    Reading all;
+    bool unread = false;
+    for (const QString& way : line.split(orWord)) {
+        if (!way.contains(u'=')) {
+            unread = unread || std::any_of(way.begin(), way.end(), [](QChar c) { return c.isDigit(); });
+            continue;
+        }
+        const Reading r = read(way, options);
+        if (!r.arithmetic) {
+            unread = unread || r.leftOut.isEmpty();
+            if (!r.leftOut.isEmpty()) all.leftOut = r.leftOut;
+        }
+        all.verdicts.insert(all.verdicts.end(), r.verdicts.begin(), r.verdicts.end());
+    }
+    all.arithmetic = !all.verdicts.empty() && !unread;
+    if (unread) all.leftOut.clear();
+    return all;
+}
+
+// A check with a note of how far its product falls from the value it
+// checks: "Check 0.33333333 × 3 = 0.99999999, 0.00000001 short of 1"
+// (the product and the gap make the value), "…, 0.00000002 over 100" (the
+// product less the gap).
+inline std::optional<Reading> checkWithItsGap(const QString& line, const Options& options) {
+    static const QRegularExpression note(QStringLiteral(
+        R"(^(.*=\s*(\(?[-−]?[0-9.]+\)?))\s*,\s*(\(?[-−]?[0-9.]+\)?)\s+(short of|over)\s+(\(?[-−]?[0-9.]+\)?)\s*\.?$)"));
+    const QRegularExpressionMatch m = note.match(line.simplified());
+    if (!m.hasMatch()) return std::nullopt;
+    const auto figure = [](const QString& text) {
+        const std::vector<Token> t = tokens(text);
+        return figureIn(t, 0, t.size());
+    };
+    const std::optional<Part> product = figure(m.captured(2)), gap = figure(m.captured(3)), value = figure(m.captured(5));
+    if (!product || !gap || !value) return std::nullopt;
+    Reading r = read(m.captured(1), options);
+    const bool shortOf = m.captured(4) == u"short of";
+    Verdict v;
+    v.sum = QStringLiteral("%1 %2 %3").arg(product->text, shortOf ? QStringLiteral("+") : QStringLiteral("−"), gap->text);
+    v.figure = value->text;
+    const Fraction made = shortOf ? product->value + gap->value : product->value - gap->value;
+    v.worked = QString::fromStdString(made.toDecimal(placesOf(gap->halfUnit) + 1));
+    v.holds = made == value->value && !gap->value.negative() && !gap->value.isZero();
+    r.verdicts.push_back(v);
+    r.arithmetic = true;
+    r.leftOut.clear();
+    return r;
+}
+
+inline Reading read(const QString& line, const Options& options) {
+    if (std::optional<Reading> r = checkWithItsGap(line, options)) return *r;
+    if (std::optional<Reading> r = alternatives(line, options)) return *r;
     Reading reading;
     std::vector<Token> all = tokens(line);
     if (const std::optional<Verdict> c = comparison(all)) {
@@ -832,6 +942,17 @@ inline Reading read(const QString& line) {
         }
     }
     if (parts.size() < 2) return reading;
+    // A note after the result ("= 26 at 5V"): the sentence ends the part.
+    {
+        std::vector<Token>& last = parts.back();
+        for (size_t k = 1; k < last.size(); ++k)
+            if (last[k].kind == Token::Word && last[k].spaceBefore && sentenceWord(last[k].text) &&
+                std::any_of(last.begin(), last.begin() + static_cast<std::ptrdiff_t>(k),
+                            [](const Token& t) { return t.kind == Token::Number; })) {
+                last.resize(k);
+                break;
+            }
+    }
     // A part that starts with + × ÷ and a blank goes on from something
     // before it that is not a figure (a fraction drawn in pieces).
     if (!parts.front().empty()) {
@@ -889,6 +1010,15 @@ inline Reading read(const QString& line) {
 
     std::vector<Part> worked;
     for (const auto& p : parts) worked.push_back(PartReader(p).read());
+    // A figure alone in minutes or hours stands for its seconds, beside sums
+    // worked in seconds; where a sum itself holds minutes or hours, the
+    // units ride along with its figures.
+    if (std::none_of(worked.begin(), worked.end(), [](const Part& p) { return p.time; }))
+        for (Part& p : worked)
+            if (p.seconds != 1) {
+                p.value = p.value * Fraction(p.seconds);
+                p.halfUnit = p.halfUnit * Fraction(p.seconds);
+            }
     for (size_t k = 0; k + 1 < worked.size(); ++k) {
         for (const auto& [sum, figure] : {std::pair{&worked[k], &worked[k + 1]}, std::pair{&worked[k + 1], &worked[k]}}) {
             if (!sum->ok || !figure->ok || sum->operators == 0 || figure->operators != 0) continue;
@@ -896,7 +1026,7 @@ inline Reading read(const QString& line) {
             Verdict v;
             v.sum = sum->text;
             v.figure = figure->text;
-            v.holds = partShows(*sum, *figure, about[static_cast<size_t>(figure - worked.data())]);
+            v.holds = partShows(*sum, *figure, about[static_cast<size_t>(figure - worked.data())], options.wholeQuotients);
             v.worked = sum->dividesByZero ? QStringLiteral("a division by 0") : workedText(sum->value, figure->halfUnit);
             reading.verdicts.push_back(v);
         }
@@ -928,16 +1058,17 @@ inline Reading read(const QString& line) {
         Verdict v;
         v.sum = sum.text;
         v.figure = worked[k].text;
-        v.holds = partShows(sum, worked[k], about[k]) && partShows(worked[k - 1], worked[k], about[k]);
+        v.holds = partShows(sum, worked[k], about[k], options.wholeQuotients) &&
+                  partShows(worked[k - 1], worked[k], about[k]);
         v.worked = sum.dividesByZero ? QStringLiteral("a division by 0") : workedText(sum.value, worked[k].halfUnit);
-        if (sum.ok && !sum.dividesByZero && partShows(sum, worked[k], about[k]))
+        if (sum.ok && !sum.dividesByZero && partShows(sum, worked[k], about[k], options.wholeQuotients))
             v.worked = QStringLiteral("%1 (from the figure before it, %2)").arg(v.worked, worked[k - 1].text);
         reading.verdicts.push_back(v);
     }
     reading.arithmetic = !reading.verdicts.empty();
     if (!reading.arithmetic)
         for (const Token* t : used)
-            if (t->kind == Token::Word && t->text.size() <= 2 && t->text != u"π" && !unitOf(t->text) &&
+            if (t->kind == Token::Word && t->text.size() <= 2 && t->text != u"π" && !unitOf(t->text) && !sentenceWord(t->text) &&
                 std::all_of(t->text.begin(), t->text.end(), [](QChar c) { return c.isLetter(); }))
                 reading.leftOut = QStringLiteral("letters standing for values");
     return reading;
@@ -1245,7 +1376,7 @@ inline void readTermRows(const std::vector<Line>& lines, std::vector<LineVerdict
 struct BaseNumber {
     int base = 10;
     Fraction value;
-    Fraction tolerance;  // half a decimal unit, or a whole unit of another base's last digit
+    Fraction unit;  // of its last digit
     bool given = false;  // a number the student gave ("Number", "Value"), not one worked ("Equivalent")
     QString text;
 };
@@ -1276,14 +1407,14 @@ inline std::optional<BaseNumber> baseNumberOf(const QString& text) {
         }
     }
     b.value = m.captured(3).contains(u'-') ? -value : value;
-    b.tolerance = b.base == 10 ? unit / Fraction(2) : unit;
+    b.unit = unit;
     b.given = m.captured(2) != u"Equivalent";
     b.text = text.simplified();
     return b;
 }
 
 // All the numbers named by their base on a surface stand for one value.
-inline void readBaseNumbers(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+inline void readBaseNumbers(const std::vector<Line>& lines, const Options& options, std::vector<LineVerdict>& out) {
     std::vector<BaseNumber> numbers;
     for (const Line& l : lines)
         if (const std::optional<BaseNumber> b = baseNumberOf(l.text)) numbers.push_back(*b);
@@ -1296,11 +1427,15 @@ inline void readBaseNumbers(const std::vector<Line>& lines, std::vector<LineVerd
             v.sum = a.text;
             v.figure = b.text;
             v.worked = QString::fromStdString((a.value - b.value).toDecimal(9)) + QStringLiteral(" apart");
-            // A number worked from one given is cut or rounded to its own
-            // last place; two of one kind may be either way round.
-            const Fraction tolerance = a.given && !b.given   ? b.tolerance
-                                       : b.given && !a.given ? a.tolerance
-                                                             : std::max(a.tolerance, b.tolerance);
+            // A number worked from one given is rounded to its own last
+            // place, or cut where the page says it cuts; two of one kind may
+            // be either way round.
+            const auto tolerance_ = [&](const BaseNumber& n) {
+                return options.cutsBaseDigits && n.base != 10 ? n.unit : n.unit / Fraction(2);
+            };
+            const Fraction tolerance = a.given && !b.given   ? tolerance_(b)
+                                       : b.given && !a.given ? tolerance_(a)
+                                                             : std::max(tolerance_(a), tolerance_(b));
             v.holds = (a.value - b.value).abs() <= tolerance;
             out.push_back({b.text, v});
         }
@@ -1486,13 +1621,14 @@ inline void readColumnTotals(const std::vector<Line>& lines, std::vector<LineVer
 
 // What the lines of a surface say together; `letters` are the values the
 // page gives its letters (in its value boxes).
-inline std::vector<LineVerdict> readLines(const std::vector<Line>& lines, const std::map<QString, Fraction>& letters = {}) {
+inline std::vector<LineVerdict> readLines(const std::vector<Line>& lines, const std::map<QString, Fraction>& letters = {},
+                                          const Options& options = {}) {
     std::vector<LineVerdict> out;
     readComparisons(lines, out);
     readTable(lines, letters, out);
     readEquations(lines, out);
     readTermRows(lines, out);
-    readBaseNumbers(lines, out);
+    readBaseNumbers(lines, options, out);
     readColumnTotals(lines, out);
     return out;
 }

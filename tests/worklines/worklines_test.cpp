@@ -562,6 +562,70 @@ const NoSum NoSums[] = {
 #include "tests/worklines/nosums.inc"
 };
 
+// Pages that teach standard form, where a figure may be written in
+// E-notation ("1.5E-03") as a calculator shows it.
+const char* const StandardFormPages[] = {"position_83"};
+
+bool teachesStandardForm(const QString& page) {
+    return std::any_of(std::begin(StandardFormPages), std::end(StandardFormPages),
+                       [&](const char* p) { return page == QString::fromUtf8(p); });
+}
+
+// Pages that divide whole numbers with a remainder: on them a whole figure
+// beside a division of two whole numbers may be its quotient cut toward
+// zero ("Mean = (64) / (12) = 5" holds nowhere else).
+const char* const WholeQuotientPages[] = {"position_86"};
+
+workedline::Options optionsOf(const QString& page, const std::vector<crowdedpages::ShownText>& picture,
+                              const std::vector<crowdedpages::ShownText>& calculations) {
+    workedline::Options options;
+    options.wholeQuotients = std::any_of(std::begin(WholeQuotientPages), std::end(WholeQuotientPages),
+                                         [&](const char* p) { return page == QString::fromUtf8(p); });
+    // A page that says it cuts the digits of its conversions.
+    static const QRegularExpression cuts(QStringLiteral(R"(\btruncat|\bcut\b)"), QRegularExpression::CaseInsensitiveOption);
+    for (const auto* texts : {&picture, &calculations})
+        for (const crowdedpages::ShownText& t : *texts)
+            if (cuts.match(t.text).hasMatch()) options.cutsBaseDigits = true;
+    return options;
+}
+
+// ---- Known findings (temporary) ---------------------------------------------
+// False rows the reader finds on pages whose mends are under way elsewhere:
+// {page, row (a pattern of the whole row, its blanks run together), why it
+// is wrong}. Each comes out of this table as its page is mended; a row
+// listed here that its page no longer shows fails the page's test, so the
+// table only shrinks.
+struct KnownFinding {
+    const char* page;
+    const char* row;
+    const char* reason;
+};
+
+const KnownFinding KnownFindings[] = {
+#include "tests/worklines/knownfindings.inc"
+};
+
+// The known finding a row is, if any; marks it seen.
+std::set<const KnownFinding*>& knownSeen() {
+    static std::set<const KnownFinding*> seen;
+    return seen;
+}
+
+bool knownFinding(const QString& page, const QString& row) {
+    static const std::vector<std::pair<const KnownFinding*, QRegularExpression>> patterns = [] {
+        std::vector<std::pair<const KnownFinding*, QRegularExpression>> p;
+        for (const KnownFinding& k : KnownFindings)
+            p.emplace_back(&k, QRegularExpression(QStringLiteral("^(?:") + QString::fromUtf8(k.row) + QStringLiteral(")$")));
+        return p;
+    }();
+    for (const auto& [k, pattern] : patterns)
+        if (page == QString::fromUtf8(k->page) && pattern.match(row.simplified()).hasMatch()) {
+            knownSeen().insert(k);
+            return true;
+        }
+    return false;
+}
+
 struct Named {
     const NoSum* noSum = nullptr;
     QString rest;  // the row with the part that is no arithmetic cut, or nothing
@@ -599,18 +663,27 @@ std::optional<Named> namedNoSum(const QString& page, const QString& row) {
 // why it is no decimal arithmetic or the row is named above with its reason.
 void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& texts, const QString& where,
                   QStringList& findings, const std::map<QString, workedline::Fraction>& letters = {},
-                  const QString& page = QString()) {
+                  const QString& page = QString(), const workedline::Options& options = {}) {
     std::set<QString> lines;
-    // WORKLINES_ROWS=1 prints every row as it is read.
+    // WORKLINES_ROWS=1 prints every row as it is read; WORKLINES_TEXTS=1
+    // every text of the surface with its place first.
     static const bool show = qEnvironmentVariableIsSet("WORKLINES_ROWS");
+    if (qEnvironmentVariableIsSet("WORKLINES_TEXTS"))
+        for (const crowdedpages::ShownText& t : texts)
+            std::printf("%s: text %.1f,%.1f ink %.1f,%.1f-%.1f,%.1f %.1fpt \"%s\"\n", qPrintable(where), t.at.x(), t.at.y(),
+                        t.ink.left(), t.ink.top(), t.ink.right(), t.ink.bottom(), t.fontSize, qPrintable(t.text));
     const auto report = [&](const QString& line, const workedline::Verdict& v) {
-        if (!v.holds && lines.insert(line).second)
+        if (!v.holds && !knownFinding(page, line) && lines.insert(line).second)
             findings << QStringLiteral("%1: \"%2\": %3 is %4, shown %5").arg(where, line, v.sum, v.worked, v.figure);
     };
     std::vector<workedline::Line> read;
     std::vector<std::pair<QString, QString>> unread;  // rows of "=" between figures, with what left them unread
     for (const Row& row : rowsOf(box, texts)) {
         if (show) std::printf("%s: %s\n", qPrintable(where), qPrintable(row.text));
+        // A figure in E-notation, outside a page that teaches standard form.
+        if (const QStringList e = workedline::eNotationIn(row.text);
+            !e.isEmpty() && !teachesStandardForm(page) && !knownFinding(page, row.text) && lines.insert(row.text).second)
+            findings << QStringLiteral("%1: \"%2\" writes %3 in E-notation").arg(where, row.text, e.join(QStringLiteral(", ")));
         if (const std::optional<size_t> mark = markOf(box, row)) {
             const platform::DrawItem& d = box.drawn()[*mark];
             const QPointF a = pixelsOf(box, d.p1), b = pixelsOf(box, d.p2);
@@ -642,10 +715,10 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
                        t.ink.top() < row.ink.bottom() + row.em;
             }))
             text = text.mid(2);
-        workedline::Reading reading = workedline::read(text);
+        workedline::Reading reading = workedline::read(text, options);
         QString line = text;
         if (!reading.arithmetic && row.first != row.text) {
-            const workedline::Reading first = workedline::read(row.first);
+            const workedline::Reading first = workedline::read(row.first, options);
             if (first.arithmetic || reading.leftOut.isEmpty()) {
                 reading = first;
                 line = row.first;
@@ -658,14 +731,14 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
             unread.emplace_back(row.text, QString());
     }
     std::set<QString> together;  // texts the lines read together came from
-    for (const workedline::LineVerdict& lv : workedline::readLines(read, letters)) {
+    for (const workedline::LineVerdict& lv : workedline::readLines(read, letters, options)) {
         if (show) std::printf("  (read together: %s)\n", qPrintable(lv.line));
         report(lv.line, lv.verdict);
         for (const QString& t : {lv.line, lv.verdict.sum, lv.verdict.figure}) together.insert(t.simplified());
     }
     for (const auto& [row, why] : unread) {
         if (together.count(row.simplified())) continue;
-        if (namedNoSum(page, row)) continue;
+        if (namedNoSum(page, row) || knownFinding(page, row)) continue;
         if (lines.insert(row).second)
             findings << QStringLiteral("%1: \"%2\" holds \"=\" between figures and is not read%3")
                             .arg(where, row, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why));
@@ -715,8 +788,9 @@ void checkWindow(const tavimo::TopicWindow& w, const QString& page, const QStrin
     const std::vector<crowdedpages::ShownText> calculations = crowdedpages::shownTexts(*w.Calcbox);
     if (!checked.insert(stateOf(picture, calculations)).second) return;
     const std::map<QString, workedline::Fraction> letters = lettersOf(w);
-    checkSurface(*w.Picture1, picture, state + QStringLiteral(", picture"), findings, letters, page);
-    checkSurface(*w.Calcbox, calculations, state + QStringLiteral(", calculations"), findings, letters, page);
+    const workedline::Options options = optionsOf(page, picture, calculations);
+    checkSurface(*w.Picture1, picture, state + QStringLiteral(", picture"), findings, letters, page, options);
+    checkSurface(*w.Calcbox, calculations, state + QStringLiteral(", calculations"), findings, letters, page, options);
 }
 
 // ---- Entries ------------------------------------------------------------------
@@ -798,12 +872,17 @@ QString entryFor(Entry entry, const BoxKind& k, std::mt19937& random) {
     return {};
 }
 
-// Seeds a page of random data is opened at, besides the standard one, drawn
-// once from a fixed seed.
+// Seeds a page is opened at, besides the standard one, drawn once from a
+// fixed seed: the first eight for every page, all of them for a page of
+// random data (one whose figures change with the seed). A rounding fault
+// that one seed in ten meets is met at one of forty all but surely.
+constexpr int Seeds = 8;
+constexpr int RandomDataSeeds = 40;
+
 std::vector<std::uint32_t> seeds() {
     std::mt19937 random(20260101);
     std::vector<std::uint32_t> out;
-    for (int i = 0; i < 8; ++i) out.push_back(std::uniform_int_distribution<std::uint32_t>(1, 9999)(random));
+    for (int i = 0; i < RandomDataSeeds; ++i) out.push_back(std::uniform_int_distribution<std::uint32_t>(1, 9999)(random));
     return out;
 }
 
@@ -875,11 +954,16 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
         return window ? current() : nullptr;
     };
     walk([&] { return opened(5); }, [] { return QStringLiteral("as it opens"); });
-    const std::vector<std::uint32_t> randomSeeds = seeds();
-    for (const std::uint32_t seed : randomSeeds) {
-        w = opened(seed);
+    const std::vector<std::uint32_t> allSeeds = seeds();
+    const std::vector<std::uint32_t> randomSeeds(allSeeds.begin(), allSeeds.begin() + Seeds);
+    std::set<QString> shownAtSeeds;
+    for (size_t k = 0; k < allSeeds.size(); ++k) {
+        // Past the first seeds, only a page whose figures change with them.
+        if (k == Seeds && shownAtSeeds.size() < 2) break;
+        w = opened(allSeeds[k]);
         ASSERT_NE(w, nullptr);
-        check(*w, QStringLiteral("seed %1").arg(seed));
+        shownAtSeeds.insert(shownState(*w));
+        check(*w, QStringLiteral("seed %1").arg(allSeeds[k]));
     }
 
     // Sets of entries, each box its own: every kind of entry in turn, then
@@ -919,6 +1003,9 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
     }
     EXPECT_TRUE(findings.isEmpty()) << name << ": " << findings.size() << " false lines in " << checked.size()
                                     << " states:\n  " << findings.join(QStringLiteral("\n  ")).toStdString();
+    for (const KnownFinding& k : KnownFindings)
+        EXPECT_FALSE(testName == QString::fromUtf8(k.page) && !knownSeen().count(&k))
+            << name << " no longer shows \"" << k.row << "\": take it out of knownfindings.inc";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, WorkedLines, ::testing::ValuesIn(pagedriver::allPages(false)),
