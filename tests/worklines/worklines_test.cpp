@@ -563,8 +563,9 @@ const NoSum NoSums[] = {
 };
 
 // Pages that teach standard form, where a figure may be written in
-// E-notation ("1.5E-03") as a calculator shows it.
-const char* const StandardFormPages[] = {"position_83"};
+// E-notation ("1.5E-03") as a calculator shows it: standard form itself,
+// and the data types, whose ranges are written as the language writes them.
+const char* const StandardFormPages[] = {"position_83", "position_59"};
 
 bool teachesStandardForm(const QString& page) {
     return std::any_of(std::begin(StandardFormPages), std::end(StandardFormPages),
@@ -574,7 +575,9 @@ bool teachesStandardForm(const QString& page) {
 // Pages that divide whole numbers with a remainder: on them a whole figure
 // beside a division of two whole numbers may be its quotient cut toward
 // zero ("Mean = (64) / (12) = 5" holds nowhere else).
-const char* const WholeQuotientPages[] = {"position_86"};
+// Decimal to binary halves the number again and again, each remainder a
+// bit; the hash table's division method takes the whole quotient.
+const char* const WholeQuotientPages[] = {"position_70", "position_30"};
 
 workedline::Options optionsOf(const QString& page, const std::vector<crowdedpages::ShownText>& picture,
                               const std::vector<crowdedpages::ShownText>& calculations) {
