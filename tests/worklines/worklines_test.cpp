@@ -128,6 +128,22 @@ struct Row {
     std::vector<Chunk> chunks;
 };
 
+// Whether a row holds "=" between figures: a figure before it and after
+// it, a figure being a number that is no part of a name (C1, R2).
+bool equalsBetweenFigures(const QString& text) {
+    const std::vector<workedline::Token> t = workedline::tokens(text);
+    const auto figure = [&](size_t k) {
+        return t[k].kind == workedline::Token::Number && (k == 0 || t[k].spaceBefore || t[k - 1].kind != workedline::Token::Word);
+    };
+    bool before = false, equals = false;
+    for (size_t k = 0; k < t.size(); ++k) {
+        if (figure(k) && equals) return true;
+        if (figure(k)) before = true;
+        if (t[k].kind == workedline::Token::Equals && before) equals = true;
+    }
+    return false;
+}
+
 std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& shown) {
     using crowdedpages::ShownText;
     const std::vector<Radical> radicals = radicalsOf(box);
@@ -218,6 +234,8 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
                 piece.ink = top.ink.united(bottom.ink);
                 piece.at = QPointF(std::min(top.at.x(), bottom.at.x()), (top.at.y() + bottom.at.y()) / 2);
                 piece.advance = std::max(top.at.x() + top.advance, bottom.at.x() + bottom.advance) - piece.at.x();
+                // A root sign over the whole fraction: its bar ends the piece.
+                if (overN && overN == overD) piece.advance = std::max(piece.advance, overN->over.right() - 1 - piece.at.x());
                 const QRectF bar(QPointF(left - em, top.ink.bottom() - 2), QPointF(right + em, bottom.ink.top() + 2));
                 merged[n] = merged[d] = true;
                 texts.push_back(piece);  // top and bottom refer into texts: not used after this
@@ -410,6 +428,36 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
         over->text.clear();
     }
     std::erase_if(rows, [](const Row& r) { return r.text.isEmpty(); });
+    // A sum set in columns: its first figure in a column of its own, the
+    // rest ("- 5.33 = +0.67") further along its line, its result perhaps in
+    // a column of its own too ("6 - 5", "= +1").
+    static const QRegularExpression signFirst(QStringLiteral(R"(^(?:[+\-−×÷]\s|=))"));
+    for (Row& r : rows) {
+        if (!signFirst.match(r.text.trimmed()).hasMatch()) continue;
+        const bool result = r.text.trimmed().startsWith(u'=');
+        Row* left = nullptr;
+        for (Row& o : rows) {
+            if (&o == &r || o.text.isEmpty() || std::abs(o.at.y() - r.at.y()) >= 0.3 * r.em || o.ink.right() > r.ink.left() + 1 ||
+                r.ink.left() - o.ink.right() > 4 * r.em || (left && o.ink.right() <= left->ink.right()))
+                continue;
+            const std::vector<workedline::Token> t = workedline::tokens(o.text);
+            const QString before = o.text.trimmed();
+            if (result ? before.back().isDigit() && equalsBetweenFigures(before + QStringLiteral(" = 0")) && !before.contains(u'=')
+                       : workedline::figureIn(t, 0, t.size()).has_value())
+                left = &o;
+        }
+        if (!left) continue;
+        const qsizetype offset = left->text.size() + 1;
+        left->text += u' ' + r.text;
+        left->ink = left->ink.united(r.ink);
+        left->bars.insert(left->bars.end(), r.bars.begin(), r.bars.end());
+        left->read.insert(left->read.end(), r.read.begin(), r.read.end());
+        left->starts.insert(left->starts.end(), r.starts.begin(), r.starts.end());
+        left->pieces << r.pieces;
+        for (Row::Chunk c : r.chunks) left->chunks.push_back({c.from + offset, c.to + offset, c.left, c.right});
+        r.text.clear();
+    }
+    std::erase_if(rows, [](const Row& r) { return r.text.isEmpty(); });
     // "= result" on the row below, under the start of the sum; a sum that
     // goes on ("+ 93.949 + 833.031") under the start of a text of the row
     // above, the figures it continues.
@@ -531,21 +579,6 @@ std::optional<size_t> markOf(const platform::PictureBox& box, const Row& row) {
 
 bool markedByLines(const platform::PictureBox& box, const Row& row) { return markOf(box, row).has_value(); }
 
-// Whether a row holds "=" between figures: a figure before it and after
-// it, a figure being a number that is no part of a name (C1, R2).
-bool equalsBetweenFigures(const QString& text) {
-    const std::vector<workedline::Token> t = workedline::tokens(text);
-    const auto figure = [&](size_t k) {
-        return t[k].kind == workedline::Token::Number && (k == 0 || t[k].spaceBefore || t[k - 1].kind != workedline::Token::Word);
-    };
-    bool before = false, equals = false;
-    for (size_t k = 0; k < t.size(); ++k) {
-        if (figure(k) && equals) return true;
-        if (figure(k)) before = true;
-        if (t[k].kind == workedline::Token::Equals && before) equals = true;
-    }
-    return false;
-}
 
 // Rows that hold "=" between figures and are no worked line, each named with
 // the reason: the page (its test name), the row (a pattern of the whole row,
