@@ -592,7 +592,28 @@ struct Verdict {
     QString figure;   // as shown
     QString worked;   // the sum worked exactly, to a few more places than the figure
     bool holds = false;
+    // The figure is its sum rounded (the sum does not end at its places),
+    // written with `places` places after the point.
+    bool rounded = false;
+    int places = 0;
+    int significant = 0;  // its digits from the first that is not 0
 };
+
+// The places a figure is written with: its digits after the point.
+inline int placesWritten(const QString& figure) {
+    static const QRegularExpression point(QStringLiteral(R"(\.(\d+))"));
+    const QRegularExpressionMatch m = point.match(figure);
+    return m.hasMatch() ? static_cast<int>(m.capturedLength(1)) : 0;
+}
+
+// The significant digits a figure is written with: from its first digit
+// that is not 0 to its last.
+inline int significantWritten(const QString& figure) {
+    static const QRegularExpression number(QStringLiteral(R"(\d*\.?\d+)"));
+    QString digits = number.match(figure).captured(0).remove(u'.');
+    while (digits.startsWith(u'0')) digits.remove(0, 1);
+    return static_cast<int>(digits.size());
+}
 
 struct Reading {
     bool arithmetic = false;  // the line is decimal arithmetic with at least one sum beside a figure
@@ -1027,6 +1048,9 @@ inline Reading read(const QString& line, const Options& options) {
             v.sum = sum->text;
             v.figure = figure->text;
             v.holds = partShows(*sum, *figure, about[static_cast<size_t>(figure - worked.data())], options.wholeQuotients);
+            v.rounded = v.holds && !sum->dividesByZero && !(sum->value == figure->value) && figure->seconds == 1;
+            v.places = placesWritten(figure->text);
+            v.significant = significantWritten(figure->text);
             v.worked = sum->dividesByZero ? QStringLiteral("a division by 0") : workedText(sum->value, figure->halfUnit);
             reading.verdicts.push_back(v);
         }

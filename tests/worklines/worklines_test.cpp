@@ -442,7 +442,9 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
                 continue;
             const std::vector<workedline::Token> t = workedline::tokens(o.text);
             const QString before = o.text.trimmed();
-            if (result ? before.back().isDigit() && equalsBetweenFigures(before + QStringLiteral(" = 0")) && !before.contains(u'=')
+            // A result goes on from a sum ("6 - 5", "= +1"), never from a figure alone.
+            if (result ? before.back().isDigit() && equalsBetweenFigures(before + QStringLiteral(" = 0")) &&
+                             !before.contains(u'=') && !workedline::figureIn(t, 0, t.size())
                        : workedline::figureIn(t, 0, t.size()).has_value())
                 left = &o;
         }
@@ -692,6 +694,38 @@ std::optional<Named> namedNoSum(const QString& page, const QString& row) {
     return std::nullopt;
 }
 
+// The rounded figures of a page by where they stand (the surface, the
+// row's place and its label): a figure rounded from its sum keeps the
+// places the same figure shows in the page's other states, or the
+// significant digits where the page rounds to those; one with fewer of both
+// has dropped a zero that ends it ("√(108.25/12) = 3" for 3.00).
+struct RoundedFigure {
+    int places;
+    int significant;
+    QString where;
+    QString line;
+};
+using PlacesSeen = std::map<QString, std::vector<RoundedFigure>>;
+
+// The findings of figures shown with fewer places than the same figure
+// elsewhere.
+void checkPlaces(const PlacesSeen& seen, const QString& page, QStringList& findings) {
+    for (const auto& [at, figures] : seen) {
+        int most = 0, mostSignificant = 0;
+        for (const RoundedFigure& f : figures) {
+            most = std::max(most, f.places);
+            mostSignificant = std::max(mostSignificant, f.significant);
+        }
+        for (const RoundedFigure& f : figures)
+            if (f.places < most && f.significant < mostSignificant && !knownFinding(page, f.line))
+                findings << QStringLiteral("%1: \"%2\" is rounded to %3 places where the same figure shows %4 in another "
+                                           "state: a rounded figure keeps its places")
+                                .arg(f.where, f.line)
+                                .arg(f.places)
+                                .arg(most);
+    }
+}
+
 // The false lines of a surface, one finding each. A row that as a whole is
 // no worked line may be a worked line with a note beside it: its first text
 // is read on its own. Then the rows together. A row that holds "=" between
@@ -699,7 +733,8 @@ std::optional<Named> namedNoSum(const QString& page, const QString& row) {
 // why it is no decimal arithmetic or the row is named above with its reason.
 void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& texts, const QString& where,
                   QStringList& findings, const std::map<QString, workedline::Fraction>& letters = {},
-                  const QString& page = QString(), const workedline::Options& options = {}) {
+                  const QString& page = QString(), const workedline::Options& options = {},
+                  PlacesSeen* places = nullptr) {
     std::set<QString> lines;
     // WORKLINES_ROWS=1 prints every row as it is read; WORKLINES_TEXTS=1
     // every text of the surface with its place first.
@@ -763,6 +798,18 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
         if (show && reading.arithmetic) std::printf("  (worked: %s)\n", qPrintable(line));
         if (show && !reading.leftOut.isEmpty()) std::printf("  (left out: %s)\n", qPrintable(reading.leftOut));
         for (const workedline::Verdict& v : reading.verdicts) report(line, v);
+        if (places) {
+            static const QRegularExpression label(QStringLiteral(R"(^[^\d(√]*)"));
+            const QString at = QStringLiteral("%1@%2,%3 %4")
+                                   .arg(where.section(QStringLiteral(", "), -1))
+                                   .arg(row.at.x(), 0, 'f', 0)
+                                   .arg(row.at.y(), 0, 'f', 0)
+                                   .arg(label.match(line).captured(0).simplified());
+            for (size_t k = 0; k < reading.verdicts.size(); ++k)
+                if (reading.verdicts[k].rounded)
+                    (*places)[at + QStringLiteral(" #%1").arg(k)].push_back(
+                        {reading.verdicts[k].places, reading.verdicts[k].significant, where, line});
+        }
         if (!reading.arithmetic && reading.leftOut.isEmpty() && equalsBetweenFigures(text))
             unread.emplace_back(row.text, QString());
     }
@@ -819,14 +866,14 @@ QString shownState(const tavimo::TopicWindow& w) {
 // The findings of a state of the window, unless a state showing the same
 // was checked before (`checked`).
 void checkWindow(const tavimo::TopicWindow& w, const QString& page, const QString& state, QStringList& findings,
-                 std::set<QString>& checked) {
+                 std::set<QString>& checked, PlacesSeen& places) {
     const std::vector<crowdedpages::ShownText> picture = crowdedpages::shownTexts(*w.Picture1);
     const std::vector<crowdedpages::ShownText> calculations = crowdedpages::shownTexts(*w.Calcbox);
     if (!checked.insert(stateOf(picture, calculations)).second) return;
     const std::map<QString, workedline::Fraction> letters = lettersOf(w);
     const workedline::Options options = optionsOf(page, picture, calculations);
-    checkSurface(*w.Picture1, picture, state + QStringLiteral(", picture"), findings, letters, page, options);
-    checkSurface(*w.Calcbox, calculations, state + QStringLiteral(", calculations"), findings, letters, page, options);
+    checkSurface(*w.Picture1, picture, state + QStringLiteral(", picture"), findings, letters, page, options, &places);
+    checkSurface(*w.Calcbox, calculations, state + QStringLiteral(", calculations"), findings, letters, page, options, &places);
 }
 
 // ---- Entries ------------------------------------------------------------------
@@ -969,8 +1016,11 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
     const std::string name = pagedriver::pageName(page);
     QStringList findings;
     std::set<QString> checked;  // states checked, by what they show
+    PlacesSeen places;
     const QString testName = QString::fromStdString(pagedriver::pageTestName(page));
-    const auto check = [&](tavimo::TopicWindow& w, const QString& state) { checkWindow(w, testName, state, findings, checked); };
+    const auto check = [&](tavimo::TopicWindow& w, const QString& state) {
+        checkWindow(w, testName, state, findings, checked, places);
+    };
     // Each state its buttons reach from the one `start` opens; `from` names it.
     const auto walk = [&](const std::function<tavimo::TopicWindow*()>& start, const std::function<QString()>& from) {
         pagedriver::walkButtonStates(start, shownState, [&](tavimo::TopicWindow& w, const QString& caption, int, int presses) {
@@ -1037,6 +1087,7 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
             check(*window, from());
         }
     }
+    checkPlaces(places, testName, findings);
     EXPECT_TRUE(findings.isEmpty()) << name << ": " << findings.size() << " false lines in " << checked.size()
                                     << " states:\n  " << findings.join(QStringLiteral("\n  ")).toStdString();
     for (const KnownFinding& k : KnownFindings)
