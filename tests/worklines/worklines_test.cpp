@@ -707,6 +707,20 @@ struct RoundedFigure {
 };
 using PlacesSeen = std::map<QString, std::vector<RoundedFigure>>;
 
+// The power of ten of a figure's first significant digit (2 for 259.9, -2
+// for 0.071): figures of one size are written with the same places.
+int magnitudeOf(const QString& figure) {
+    static const QRegularExpression number(QStringLiteral(R"((?=\.?\d)(\d*)\.?(\d*))"));
+    const QRegularExpressionMatch m = number.match(figure);
+    QString whole = m.captured(1);
+    while (whole.startsWith(u'0')) whole.remove(0, 1);
+    if (!whole.isEmpty()) return static_cast<int>(whole.size()) - 1;
+    const QString fraction = m.captured(2);
+    qsizetype zeros = 0;
+    while (zeros < fraction.size() && fraction[zeros] == u'0') ++zeros;
+    return -static_cast<int>(zeros) - 1;
+}
+
 // The findings of figures shown with fewer places than the same figure
 // elsewhere.
 void checkPlaces(const PlacesSeen& seen, const QString& page, QStringList& findings) {
@@ -807,7 +821,7 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
                                    .arg(label.match(line).captured(0).simplified());
             for (size_t k = 0; k < reading.verdicts.size(); ++k)
                 if (reading.verdicts[k].rounded)
-                    (*places)[at + QStringLiteral(" #%1").arg(k)].push_back(
+                    (*places)[at + QStringLiteral(" #%1 size %2").arg(k).arg(magnitudeOf(reading.verdicts[k].figure))].push_back(
                         {reading.verdicts[k].places, reading.verdicts[k].significant, where, line});
         }
         if (!reading.arithmetic && reading.leftOut.isEmpty() && equalsBetweenFigures(text))
