@@ -1643,6 +1643,175 @@ inline void readColumnTotals(const std::vector<Line>& lines, std::vector<LineVer
     }
 }
 
+// The named rows of a table: capital letters ("A" ... "E") one under
+// another at one place across, the longest such run.
+inline std::vector<const Line*> namedRows(const std::vector<Line>& lines) {
+    static const QRegularExpression name(QStringLiteral("^[A-Z]$"));
+    std::vector<const Line*> names;
+    for (const Line& l : lines)
+        if (name.match(l.text.simplified()).hasMatch()) names.push_back(&l);
+    std::stable_sort(names.begin(), names.end(), [](const Line* a, const Line* b) { return a->y < b->y; });
+    std::vector<const Line*> column;
+    for (const Line* n : names) {
+        std::vector<const Line*> run{n};
+        for (const Line* m : names)
+            if (m->y > run.back()->y && std::abs(m->x - n->x) < 3 && m->y - run.back()->y < 2.5 * n->em) run.push_back(m);
+        if (run.size() > column.size()) column = run;
+    }
+    return column.size() >= 2 ? column : std::vector<const Line*>{};
+}
+
+// The figure a text of a table is, if it is one.
+inline std::optional<Part> cellFigure(const Line& l) {
+    const std::vector<Token> t = tokens(l.text);
+    return figureIn(t, 0, t.size());
+}
+
+// A table whose columns are headed by formulas in X and Y ("X", "Y", "X²",
+// "X × Y", "X + Y", "(X + Y)²") and whose rows are named by capital
+// letters: on each named row every formula's cell is the formula worked
+// from the row's X and Y as shown, to the places its column shows.
+inline void readColumnFormulas(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+    const std::vector<const Line*> rows = namedRows(lines);
+    if (rows.empty()) return;
+    static const QRegularExpression formula(QStringLiteral(R"(^[XY²()+ ×*\-]+$)"));
+    struct Heading {
+        const Line* line;
+        QString formula;
+    };
+    std::vector<Heading> headings;
+    for (const Line& l : lines) {
+        const QString f = l.text.simplified();
+        if (l.y < rows.front()->y && formula.match(f).hasMatch() && (f.contains(u'X') || f.contains(u'Y')))
+            headings.push_back({&l, f});
+    }
+    // The cell of a row under a heading: a figure on the row's height whose
+    // middle lies nearest the heading's middle, within its width and a type size.
+    const auto cellOf = [&](const Line& heading, const Line& row) -> const Line* {
+        const Line* found = nullptr;
+        const double middle = (heading.x + heading.right) / 2;
+        for (const Line& l : lines) {
+            if (std::abs(l.y - row.y) >= 0.3 * row.em || l.x <= row.right || !cellFigure(l)) continue;
+            const double d = std::abs((l.x + l.right) / 2 - middle);
+            if (d <= (heading.right - heading.x) / 2 + row.em &&
+                (!found || d < std::abs((found->x + found->right) / 2 - middle)))
+                found = &l;
+        }
+        return found;
+    };
+    const Heading* xs = nullptr;
+    const Heading* ys = nullptr;
+    for (const Heading& h : headings) {
+        if (h.formula == u"X") xs = &h;
+        if (h.formula == u"Y") ys = &h;
+    }
+    if (!xs || !ys) return;
+    for (const Heading& h : headings) {
+        if (&h == xs || &h == ys) continue;
+        // The places the column shows: its smallest half unit.
+        std::vector<std::pair<const Line*, const Line*>> cells;  // row, cell
+        std::optional<Fraction> half;
+        for (const Line* row : rows)
+            if (const Line* c = cellOf(*h.line, *row)) {
+                cells.emplace_back(row, c);
+                const Part p = *cellFigure(*c);
+                if (!p.whole && (!half || p.halfUnit < *half)) half = p.halfUnit;
+            }
+        for (const auto& [row, cell] : cells) {
+            const Line* x = cellOf(*xs->line, *row);
+            const Line* y = cellOf(*ys->line, *row);
+            if (!x || !y) continue;
+            // The formula with the row's figures: "XY" and "X × Y" multiply.
+            QString sum;
+            for (qsizetype i = 0; i < h.formula.size(); ++i) {
+                const QChar c = h.formula[i];
+                if (c == u'X' || c == u'Y') {
+                    if (i > 0 && (h.formula[i - 1] == u'X' || h.formula[i - 1] == u'Y' || h.formula[i - 1] == u')'))
+                        sum += QStringLiteral(" × ");
+                    sum += u'(' + (c == u'X' ? x : y)->text.simplified() + u')';
+                } else {
+                    sum += c;
+                }
+            }
+            const Part worked = PartReader(tokens(sum)).read();
+            const Part shown = *cellFigure(*cell);
+            if (!worked.ok || worked.dividesByZero) continue;
+            Verdict v;
+            v.sum = h.formula + QStringLiteral(" = ") + sum;
+            v.figure = shown.text;
+            const Fraction h_ = half ? *half : shown.halfUnit;
+            v.worked = workedText(worked.value, h_);
+            v.holds = worked.value == shown.value || (!shown.whole && shows(worked.value, shown.value, h_, false, false));
+            out.push_back({row->text + QStringLiteral(": ") + h.formula + QStringLiteral(" ") + shown.text, v});
+        }
+    }
+}
+
+// A column headed "Sum" beside a column of figures, with the run it adds
+// named ("5 weeks"): each sum is the figures of the column before it on
+// its row and the rows just above, as many as the run, added as shown.
+inline void readRunningSums(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+    static const QRegularExpression runText(QStringLiteral(R"(^(\d+) (?:weeks|days|months|quarters|points|values)$)"));
+    int run = 0;
+    for (const Line& l : lines)
+        if (const QRegularExpressionMatch m = runText.match(l.text.simplified()); m.hasMatch()) run = m.captured(1).toInt();
+    if (run < 1) return;
+    const Line* sumHeading = nullptr;
+    for (const Line& l : lines)
+        if (l.text.simplified() == u"Sum") sumHeading = &l;
+    if (!sumHeading) return;
+    // A column: the figures under a heading, set right along one edge.
+    const auto column = [&](const Line& heading) {
+        std::vector<const Line*> cells;
+        for (const Line& l : lines)
+            if (l.y > heading.y + 0.5 * heading.em && l.x < heading.right + heading.em && l.right > heading.x && cellFigure(l))
+                cells.push_back(&l);
+        // The edge most of them share.
+        std::map<long long, int> edges;
+        for (const Line* c : cells) ++edges[std::llround(c->right)];
+        long long edge = 0;
+        int most = 0;
+        for (const auto& [e, n] : edges)
+            if (n > most) {
+                edge = e;
+                most = n;
+            }
+        std::erase_if(cells, [&](const Line* c) { return std::abs(c->right - static_cast<double>(edge)) > 2; });
+        std::stable_sort(cells.begin(), cells.end(), [](const Line* a, const Line* b) { return a->y < b->y; });
+        return cells;
+    };
+    // The column of data: headed on the Sum's height, just before it.
+    const Line* dataHeading = nullptr;
+    for (const Line& l : lines)
+        if (&l != sumHeading && std::abs(l.y - sumHeading->y) < 0.3 * sumHeading->em && l.right <= sumHeading->x &&
+            !cellFigure(l) && (!dataHeading || l.right > dataHeading->right))
+            dataHeading = &l;
+    if (!dataHeading) return;
+    const std::vector<const Line*> data = column(*dataHeading);
+    for (const Line* sum : column(*sumHeading)) {
+        // The data on its row and the rows above, one a row.
+        std::vector<const Line*> terms;
+        for (auto d = data.rbegin(); d != data.rend() && static_cast<int>(terms.size()) < run; ++d)
+            if ((*d)->y < sum->y + 0.3 * sum->em &&
+                (terms.empty() ? std::abs((*d)->y - sum->y) < 0.3 * sum->em : terms.back()->y - (*d)->y < 1.6 * sum->em))
+                terms.push_back(*d);
+        if (static_cast<int>(terms.size()) < run) continue;
+        Fraction total;
+        QStringList shown;
+        for (auto t = terms.rbegin(); t != terms.rend(); ++t) {
+            total = total + cellFigure(**t)->value;
+            shown << (*t)->text.simplified();
+        }
+        const Part figure = *cellFigure(*sum);
+        Verdict v;
+        v.sum = shown.join(QStringLiteral(" + "));
+        v.figure = figure.text;
+        v.worked = workedText(total, figure.halfUnit);
+        v.holds = shows(total, figure.value, figure.halfUnit, figure.whole, false);
+        out.push_back({QStringLiteral("Sum ") + figure.text, v});
+    }
+}
+
 // What the lines of a surface say together; `letters` are the values the
 // page gives its letters (in its value boxes).
 inline std::vector<LineVerdict> readLines(const std::vector<Line>& lines, const std::map<QString, Fraction>& letters = {},
@@ -1654,6 +1823,18 @@ inline std::vector<LineVerdict> readLines(const std::vector<Line>& lines, const 
     readTermRows(lines, out);
     readBaseNumbers(lines, options, out);
     readColumnTotals(lines, out);
+    readColumnFormulas(lines, out);
+    readRunningSums(lines, out);
+    return out;
+}
+
+// The texts of a surface read one by one as the cells of its tables: the
+// totals under named rows, the formulas of their columns, running sums.
+inline std::vector<LineVerdict> readCells(const std::vector<Line>& cells) {
+    std::vector<LineVerdict> out;
+    readColumnTotals(cells, out);
+    readColumnFormulas(cells, out);
+    readRunningSums(cells, out);
     return out;
 }
 

@@ -51,6 +51,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace worklines_test {
@@ -828,7 +829,13 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
             unread.emplace_back(row.text, QString());
     }
     std::set<QString> together;  // texts the lines read together came from
-    for (const workedline::LineVerdict& lv : workedline::readLines(read, letters, options)) {
+    // The texts one by one, as the cells of a table.
+    std::vector<workedline::Line> cells;
+    for (const crowdedpages::ShownText& t : texts)
+        cells.push_back({t.text, t.text, t.at.x(), t.at.y(), t.at.x() + t.advance, t.fontSize * 96.0 / 72.0});
+    std::vector<workedline::LineVerdict> verdicts = workedline::readLines(read, letters, options);
+    for (workedline::LineVerdict& lv : workedline::readCells(cells)) verdicts.push_back(std::move(lv));
+    for (const workedline::LineVerdict& lv : verdicts) {
         if (show) std::printf("  (read together: %s)\n", qPrintable(lv.line));
         report(lv.line, lv.verdict);
         for (const QString& t : {lv.line, lv.verdict.sum, lv.verdict.figure}) together.insert(t.simplified());
@@ -1380,6 +1387,133 @@ TEST_F(SurfaceProbe, AFigureOverABarOverPiecesOfARow) {
         QStringList found;
         checkSurface(box, QStringLiteral("probe"), found);
         EXPECT_EQ(found.size(), findings) << found.join(u'\n').toStdString();
+    }
+}
+
+// Deviations set in columns as the standard deviation sets them: the value
+// in a column of its own, "- mean" after it, "=" and the result perhaps in
+// columns of their own. Each is read with its value; a false one is found.
+struct ColumnSumCase {
+    const char* name;
+    const char* mean;
+    const char* first;   // 6 - mean
+    const char* second;  // 7 - mean
+    int findings;
+};
+
+std::ostream& operator<<(std::ostream& os, const ColumnSumCase& c) { return os << c.name; }
+
+const ColumnSumCase ColumnSumCases[] = {
+    {"RoundedMean", "5.33", "+0.67", "+1.67", 0},
+    {"RoundedMeanFalse", "5.33", "+0.67", "+1.68", 1},
+    {"WholeMean", "5", "+1", "+2", 0},
+    {"WholeMeanFalse", "5", "+2", "+2", 1},
+};
+
+class ColumnSums : public SurfaceProbe, public ::testing::WithParamInterface<ColumnSumCase> {};
+
+TEST_P(ColumnSums, AreReadWithTheirFirstFigure) {
+    const ColumnSumCase& c = GetParam();
+    for (const auto& [y, value, result] : {std::tuple{30.0, "6", c.first}, std::tuple{45.0, "7", c.second}}) {
+        print(20, y, QString::fromLatin1(value));
+        print(80, y, QStringLiteral(" - "));
+        // "=" a column of its own, set apart from a whole mean.
+        const double end = print(100, y, QString::fromLatin1(c.mean));
+        print(std::max(end, 130.0) + 4, y, QStringLiteral(" = "));
+        print(std::max(end, 130.0) + 24, y, QString::fromLatin1(result));
+    }
+    std::vector<std::string> rows;
+    for (const Row& r : rowsOf(box)) rows.push_back(r.text.simplified().toStdString());
+    EXPECT_EQ(rows, (std::vector<std::string>{std::string("6 - ") + c.mean + " = " + c.first,
+                                              std::string("7 - ") + c.mean + " = " + c.second}));
+    QStringList findings;
+    checkSurface(box, QStringLiteral("probe"), findings);
+    EXPECT_EQ(findings.size(), c.findings) << findings.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Deviations, ColumnSums, ::testing::ValuesIn(ColumnSumCases),
+                         [](const ::testing::TestParamInfo<ColumnSumCase>& info) { return std::string(info.param.name); });
+
+// A root over a whole fraction: its result is set after the end of the
+// root's bar, which may run on past the fraction.
+TEST_F(SurfaceProbe, ARootOverAFractionReachesItsResultPastTheBar) {
+    for (const auto& [result, findings] : {std::pair{"1.84", 0}, std::pair{"1.85", 1}, std::pair{"2", 1}}) {
+        box.Cls();
+        const double x = 40;
+        const double end = print(x, 24, QStringLiteral("40.6668"));
+        print(x + 16, 44, QStringLiteral("12"));
+        box.Line(x, 40, end, 40, 0);                // the fraction's bar
+        box.Line(x - 8, 48, x - 5, 56, 0);          // tick
+        box.Line(x - 5, 56, x - 1, 22, 0);          // stroke
+        box.Line(x - 1, 22, end + 8, 22, 0);        // the root's bar, past the fraction
+        print(end + 8 + 14, 32, QStringLiteral("=  ") + QString::fromLatin1(result));
+        std::vector<std::string> rows;
+        for (const Row& r : rowsOf(box)) rows.push_back(r.text.simplified().toStdString());
+        EXPECT_EQ(rows, (std::vector<std::string>{std::string("√((40.6668) / (12)) = ") + result}));
+        QStringList found;
+        checkSurface(box, QStringLiteral("probe"), found);
+        EXPECT_EQ(found.size(), findings) << result << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// Totals under a table's named rows, set so close that they run into one
+// row: each is read against its column on its own.
+TEST_F(SurfaceProbe, TotalsSetCloseTogetherAreReadOneByOne) {
+    for (const auto& [total, findings] : {std::pair{"80.00", 0}, std::pair{"80.01", 1}}) {
+        box.Cls();
+        const auto right = [&](double edge, double y, const QString& t) { print(edge - box.TextWidth(t), y, t); };
+        print(10, 10, QStringLiteral("A"));
+        right(80, 10, QStringLiteral("6.17"));
+        right(125, 10, QStringLiteral("50.84"));
+        print(10, 25, QStringLiteral("B"));
+        right(80, 25, QStringLiteral("3.75"));
+        right(125, 25, QStringLiteral("29.16"));
+        right(80, 45, QStringLiteral("9.92"));
+        right(125, 45, QString::fromLatin1(total));
+        QStringList found;
+        checkSurface(box, QStringLiteral("probe"), found);
+        EXPECT_EQ(found.size(), findings) << total << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// A figure in E-notation is a finding wherever it stands; the same value
+// with a unit prefix is not.
+TEST_F(SurfaceProbe, AFigureInENotationIsAFinding) {
+    for (const auto& [row, findings] : {std::pair{"f = 1 / (1000 × 2.5E-07) = 4000Hz", 1},
+                                        std::pair{"Drawn ×1.5E-05 to fit", 1},
+                                        std::pair{"f = 1 / (1000 × 250nF) = 4000Hz", 0}}) {
+        box.Cls();
+        print(10, 30, QString::fromUtf8(row));
+        QStringList found;
+        checkSurface(box, QStringLiteral("probe"), found);
+        EXPECT_EQ(found.size(), findings) << row << ": " << found.join(u'\n').toStdString();
+        if (findings) {
+            EXPECT_TRUE(found.join(u' ').contains(QStringLiteral("E-notation")));
+        }
+    }
+}
+
+// A rounded figure that shows fewer places and fewer significant digits
+// than the same figure of its size in another state has dropped a last 0;
+// a page that rounds small figures to their significant digits keeps them.
+TEST(Places, AFigureThatDropsItsLastZeroIsFound) {
+    struct Case {
+        const char* name;
+        std::vector<RoundedFigure> figures;
+        int findings;
+    };
+    const Case cases[] = {
+        {"DroppedZero", {{2, 3, "a", "= 2.84"}, {1, 2, "b", "= 2.8"}}, 1},
+        {"WholeForTwoPlaces", {{2, 3, "a", "= 2.84"}, {0, 1, "b", "= 3"}}, 1},
+        {"SamePlaces", {{2, 3, "a", "= 2.84"}, {2, 3, "b", "= 2.80"}}, 0},
+        {"SignificantDigitsKept", {{3, 2, "a", "= 0.071"}, {2, 2, "b", "= 0.18"}}, 0},
+    };
+    for (const Case& c : cases) {
+        PlacesSeen seen;
+        for (const RoundedFigure& f : c.figures) seen[QStringLiteral("probe")].push_back(f);
+        QStringList findings;
+        checkPlaces(seen, QStringLiteral("probe"), findings);
+        EXPECT_EQ(findings.size(), c.findings) << c.name << ": " << findings.join(u'\n').toStdString();
     }
 }
 
