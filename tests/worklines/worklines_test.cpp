@@ -1,7 +1,8 @@
 // Every worked line a page shows holds from its figures as shown: every
 // contents position and every sub-topic of the windows without a position,
 // with the calculations shown wherever the page offers them, as it opens at
-// several seeds of the random numbers, in every state its own action buttons
+// several seeds of the random numbers (forty for a page of random data), in
+// every state its own action buttons
 // reach (each pressed until the page comes back to a state it showed, at
 // most pagedriver::MaxPresses times), and with its value boxes filled in
 // several sets, each box with its own entry drawn from what it takes: three
@@ -27,8 +28,12 @@
 // is no decimal arithmetic or the row is named in nosums.inc with its
 // reason. The lines of a surface are also read together: an equation
 // rewritten line by line, a name worked and then given, a row of terms with
-// its total under it, numbers named by their base. What is read and what is
-// left out is the reader's rule (workedline.h), the same for every page.
+// its total under it, numbers named by their base; and its texts one by one
+// as the cells of its tables (totals, formulas of X and Y, running sums).
+// What is read and what is left out is the reader's rule (workedline.h),
+// the same for every page. Besides: a figure in E-notation is a finding
+// outside a page that teaches standard form, and a rounded figure keeps the
+// places the same figure of its size shows in the page's other states.
 //
 // The failure names the page, the state, the surface and the line, with the
 // sum worked exactly. One page: --gtest_filter='*position_90'; every row as
