@@ -748,13 +748,26 @@ bool tabStopLine(const platform::DrawItem& item, const QLineF& stroke) {
 }
 
 // The standard deviation of a sample: the summation sign drawn over the dot
-// that keeps its room at the start of the numerator ".  (X - µ)²". A stroke
+// that keeps its room at the start of the numerator ".   (X - µ)²". A stroke
 // that reaches the formula after the dot strikes it.
 bool sigmaOverItsDot(const ShownText& text, const QLineF& stroke) {
-    if (text.text != QStringLiteral(".  (X - \u00B5)\u00B2") || text.words.size() < 2) return false;
-    const double formula = text.words[1].ink.left();
-    return std::max(stroke.x1(), stroke.x2()) < formula &&
-           std::min(stroke.x1(), stroke.x2()) > formula - 2 * text.ink.height();
+    if (text.text != QStringLiteral(".   (X - \u00B5)\u00B2") || text.words.size() < 2) return false;
+    // Near the dot: starting before the formula's first bracket.
+    if (std::min(stroke.x1(), stroke.x2()) >= text.words[1].ink.left()) return false;
+    // Through no letter of the formula after the dot.
+    const int steps = std::max(1, static_cast<int>(std::ceil(stroke.length() * 2)));
+    for (int i = 0; i <= steps; ++i) {
+        const QPointF p = stroke.pointAt(static_cast<double>(i) / steps);
+        for (size_t w = 1; w < text.words.size(); ++w) {
+            const Word& word = text.words[w];
+            if (p.x() <= word.ink.left() + 1 || p.x() >= word.ink.right() - 1) continue;
+            if (std::any_of(word.glyphs.begin(), word.glyphs.end(), [&](const Glyph& g) {
+                    return p.x() >= g.left && p.x() < g.right && p.y() > g.top + 1 && p.y() < g.bottom - 1;
+                }))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool crossedOnPurpose(const TopicWindow& w, const std::string& page, const std::vector<ShownText>& texts,
@@ -1648,7 +1661,7 @@ TEST_F(PageFixture, TheSummationSignPassesOverItsDotOnly) {
     EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
     const std::vector<ShownText> texts = shownTexts(*w->Picture1);
     const auto formula = std::find_if(texts.begin(), texts.end(), [](const ShownText& t) {
-        return t.text == QStringLiteral(".  (X - \u00B5)\u00B2");
+        return t.text == QStringLiteral(".   (X - \u00B5)\u00B2");
     });
     ASSERT_NE(formula, texts.end());
     ASSERT_GE(formula->words.size(), 3u);
