@@ -1577,17 +1577,13 @@ inline void readTable(const std::vector<Line>& lines, const std::map<QString, Fr
     }
 }
 
-// A table whose rows are named by capital letters in a column of their own
-// ("A" ... "E"), with a row of totals just under the last named row (named
-// by a drawn sign, not a text): each total is the sum of the figures shown
-// above it in its column, rounded to its places.
-inline void readColumnTotals(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+// The named rows of a table: capital letters ("A" ... "E") one under
+// another at one place across, the longest such run.
+inline std::vector<const Line*> namedRows(const std::vector<Line>& lines) {
     static const QRegularExpression name(QStringLiteral("^[A-Z]$"));
     std::vector<const Line*> names;
     for (const Line& l : lines)
         if (name.match(l.text.simplified()).hasMatch()) names.push_back(&l);
-    if (names.size() < 2) return;
-    // The longest run of names one under another at one place across.
     std::stable_sort(names.begin(), names.end(), [](const Line* a, const Line* b) { return a->y < b->y; });
     std::vector<const Line*> column;
     for (const Line* n : names) {
@@ -1596,7 +1592,16 @@ inline void readColumnTotals(const std::vector<Line>& lines, std::vector<LineVer
             if (m->y > run.back()->y && std::abs(m->x - n->x) < 3 && m->y - run.back()->y < 2.5 * n->em) run.push_back(m);
         if (run.size() > column.size()) column = run;
     }
-    if (column.size() < 2) return;
+    return column.size() >= 2 ? column : std::vector<const Line*>{};
+}
+
+// A table whose rows are named by capital letters in a column of their own
+// ("A" ... "E"), with a row of totals just under the last named row (named
+// by a drawn sign, not a text): each total is the sum of the figures shown
+// above it in its column, rounded to its places.
+inline void readColumnTotals(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+    const std::vector<const Line*> column = namedRows(lines);
+    if (column.empty()) return;
     const Line* last = column.back();
     const double em = last->em;
     const auto figureOf = [](const Line& l) -> std::optional<Part> {
@@ -1610,7 +1615,7 @@ inline void readColumnTotals(const std::vector<Line>& lines, std::vector<LineVer
             (totalsY == 0 || l.y < totalsY))
             totalsY = l.y;
     if (totalsY == 0) return;
-    for (const Line* n : names)
+    for (const Line* n : column)
         if (std::abs(n->y - totalsY) < 0.3 * em) return;  // a named row, not the totals
     for (const Line& total : lines) {
         if (std::abs(total.y - totalsY) >= 0.3 * em || total.x <= last->right) continue;
@@ -1641,24 +1646,6 @@ inline void readColumnTotals(const std::vector<Line>& lines, std::vector<LineVer
         v.holds = shows(sum, shown->value, shown->halfUnit, shown->whole, false);
         out.push_back({QStringLiteral("total ") + total.text.simplified(), v});
     }
-}
-
-// The named rows of a table: capital letters ("A" ... "E") one under
-// another at one place across, the longest such run.
-inline std::vector<const Line*> namedRows(const std::vector<Line>& lines) {
-    static const QRegularExpression name(QStringLiteral("^[A-Z]$"));
-    std::vector<const Line*> names;
-    for (const Line& l : lines)
-        if (name.match(l.text.simplified()).hasMatch()) names.push_back(&l);
-    std::stable_sort(names.begin(), names.end(), [](const Line* a, const Line* b) { return a->y < b->y; });
-    std::vector<const Line*> column;
-    for (const Line* n : names) {
-        std::vector<const Line*> run{n};
-        for (const Line* m : names)
-            if (m->y > run.back()->y && std::abs(m->x - n->x) < 3 && m->y - run.back()->y < 2.5 * n->em) run.push_back(m);
-        if (run.size() > column.size()) column = run;
-    }
-    return column.size() >= 2 ? column : std::vector<const Line*>{};
 }
 
 // The figure a text of a table is, if it is one.
