@@ -47,7 +47,12 @@
 //    figures of its column and the letters the page gives, rounded halves
 //    away from zero;
 //  - a table of rows named by capital letters with a row of totals under
-//    them: each total is the sum of the figures above it, rounded;
+//    them: each total is the sum of the figures above it, rounded; its
+//    columns headed by formulas of X and Y ("X²", "X × Y", "(X + Y)²"):
+//    each cell is its formula worked from its row's X and Y, to the places
+//    its column shows;
+//  - a column headed "Sum" with the run it adds named ("5 weeks"): each sum
+//    is that many figures of the column before it, up to its own row;
 //  - numbers named by their base ("Decimal Number = 2.5", "Octal Equivalent
 //    = 2.4", "Binary Number = 10.1", "Hexadecimal Equivalent = 2.8"): all
 //    stand for the same value; an equivalent worked from a number given
