@@ -376,7 +376,14 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             read.insert(read.end(), pieceRead[*next].begin(), pieceRead[*next].end());
             const bool smaller = t.fontSize < line->fontSize - 0.5;
             if (!(smaller && openRoot && rootOver(t) == nullptr)) rootTo(t, *next);
-            if (smaller && t.ink.bottom() < line->ink.center().y()) row += u'^';
+            // Raised: wholly above the middle, or a power of a few digits
+            // standing higher at both its top and its foot ("10" with a
+            // small "-10" set up beside it).
+            static const QRegularExpression exponent(QStringLiteral(R"(^[-−]?\d{1,3}$)"));
+            const bool raised = t.ink.bottom() < line->ink.center().y() ||
+                                (exponent.match(t.text.trimmed()).hasMatch() && t.ink.top() < line->ink.top() - 1 &&
+                                 t.ink.bottom() < line->ink.bottom() - 1 && t.ink.center().y() < line->ink.center().y());
+            if (smaller && raised) row += u'^';
             else if (smaller && t.ink.top() > line->ink.center().y()) row += u'_';
             else if (t.at.x() - end > 1 && !row.endsWith(u'(')) row += u' ';
             row += t.text;
@@ -443,8 +450,9 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
         const bool result = r.text.trimmed().startsWith(u'=');
         Row* left = nullptr;
         for (Row& o : rows) {
+            // A result may be set further along, in a column of results.
             if (&o == &r || o.text.isEmpty() || std::abs(o.at.y() - r.at.y()) >= 0.3 * r.em || o.ink.right() > r.ink.left() + 1 ||
-                r.ink.left() - o.ink.right() > 4 * r.em || (left && o.ink.right() <= left->ink.right()))
+                r.ink.left() - o.ink.right() > (result ? 8 : 4) * r.em || (left && o.ink.right() <= left->ink.right()))
                 continue;
             const std::vector<workedline::Token> t = workedline::tokens(o.text);
             const QString before = o.text.trimmed();
@@ -603,10 +611,12 @@ const NoSum NoSums[] = {
 #include "tests/worklines/nosums.inc"
 };
 
-// Pages that teach standard form, where a figure may be written in
-// E-notation ("1.5E-03") as a calculator shows it: standard form itself,
-// and the data types, whose ranges are written as the language writes them.
-const char* const StandardFormPages[] = {"position_83", "position_59"};
+// Pages that teach the standard form of numbers as a program writes them,
+// where a figure may be in E-notation ("1.5E-03"): the data types, whose
+// ranges and examples are written as the language writes its singles and
+// doubles. (Floating point writes its numbers in standard form with a
+// power of ten, and their ordinary form out in full.)
+const char* const StandardFormPages[] = {"position_59"};
 
 bool teachesStandardForm(const QString& page) {
     return std::any_of(std::begin(StandardFormPages), std::end(StandardFormPages),
