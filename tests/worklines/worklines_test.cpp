@@ -457,8 +457,13 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             const std::vector<workedline::Token> t = workedline::tokens(o.text);
             const QString before = o.text.trimmed();
             // A result goes on from a sum ("6 - 5", "= +1"), never from a figure alone.
+            const bool sum = std::any_of(t.begin(), t.end(), [](const workedline::Token& k) {
+                return k.kind == workedline::Token::Plus || k.kind == workedline::Token::Minus ||
+                       k.kind == workedline::Token::Times || k.kind == workedline::Token::Divide ||
+                       k.kind == workedline::Token::Power || k.kind == workedline::Token::Root;
+            });
             if (result ? before.back().isDigit() && equalsBetweenFigures(before + QStringLiteral(" = 0")) &&
-                             !before.contains(u'=') && !workedline::figureIn(t, 0, t.size())
+                             !before.contains(u'=') && sum && !workedline::figureIn(t, 0, t.size())
                        : workedline::figureIn(t, 0, t.size()).has_value())
                 left = &o;
         }
@@ -1465,6 +1470,25 @@ TEST_F(SurfaceProbe, ARootOverAFractionReachesItsResultPastTheBar) {
         std::vector<std::string> rows;
         for (const Row& r : rowsOf(box)) rows.push_back(r.text.simplified().toStdString());
         EXPECT_EQ(rows, (std::vector<std::string>{std::string("√((40.6668) / (12)) = ") + result}));
+        QStringList found;
+        checkSurface(box, QStringLiteral("probe"), found);
+        EXPECT_EQ(found.size(), findings) << result << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// A check in standard form: the power of ten in smaller type set a little
+// higher, the result in a column further along the row.
+TEST_F(SurfaceProbe, APowerSetALittleHigherAndAResultFurtherAlong) {
+    for (const auto& [result, findings] : {std::pair{"0.000000000089616", 0}, std::pair{"0.00000000089616", 1}}) {
+        box.Cls();
+        const double end = print(10, 40, QStringLiteral("0.89616 × 10"));
+        box.setFontSize(8);
+        const double power = print(end, 38, QStringLiteral("-10"));
+        box.setFontSize(10);
+        print(power + 70, 40, QStringLiteral("= ") + QString::fromLatin1(result));
+        std::vector<std::string> rows;
+        for (const Row& r : rowsOf(box)) rows.push_back(r.text.simplified().toStdString());
+        EXPECT_EQ(rows, (std::vector<std::string>{std::string("0.89616 × 10^-10 = ") + result}));
         QStringList found;
         checkSurface(box, QStringLiteral("probe"), found);
         EXPECT_EQ(found.size(), findings) << result << ": " << found.join(u'\n').toStdString();
