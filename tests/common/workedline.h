@@ -8,14 +8,16 @@
 // number with its unit) or a sum of figures with + − × x ÷ / ^ √, powers
 // written raised (²), brackets and the constant π. A figure may carry a unit
 // with a prefix (k M G m µ n p, and f a z y joined to a unit) that scales
-// it, or a length or an area (mm cm m km, cm² m²); other unit words (miles,
-// hours, rpm) ride along unscaled.
+// it, or a length or an area (mm cm m km, cm² m²); a figure alone in minutes
+// or hours stands for its seconds (× 60, × 3600) beside a sum in seconds;
+// other unit words (miles, rpm) ride along unscaled, and so do minutes and
+// hours written in a sum.
 // Wherever a sum stands next to a figure, the figure must be the sum worked
 // exactly and rounded to the figure's places, halves away from zero. A figure
 // written without a point claims the whole number: the sum must be it
-// exactly, save a division of two whole numbers, which may also give its
-// whole quotient, cut toward zero as whole division cuts it ("7 / 2 = 3",
-// never 4). A figure after "≈" is the sum rounded, a whole one too. A figure
+// exactly, save a division of two whole numbers on a page that divides with
+// a remainder (Options), which may also give its whole quotient, cut toward
+// zero as whole division cuts it ("7 / 2 = 3", never 4). A figure after "≈" is the sum rounded, a whole one too. A figure
 // after a figure in a chain ("= 0.00002772 = 27.72µs") shows the sum and the
 // figure before it. A fraction of whole numbers may stand as a result
 // ("= (1) / (36)"), the sum exactly. A remainder ("13 ÷ 2 = 6 remainder 1",
@@ -23,7 +25,11 @@
 // run together with a number may be the label ("IB2 = ..."), and a name
 // given again between "=" signs is no figure. A figure without a length
 // beside a length may be in any unit of length. A comparison "x is > y",
-// "x is <= y" must hold on the figures shown.
+// "x is <= y" must hold on the figures shown. One value given two ways with
+// "or" between them: each way is read. A check with its gap ("Check 0.33333333
+// × 3 = 0.99999999, 0.00000001 short of 1", "…, 0.00000002 over 100"): the
+// product and its gap make the value checked. Short words of a sentence
+// ("or", "of", "at") are no letters.
 //
 // Lines of a surface (readLines), each with its place:
 //  - a comparison whose first figure stands apart on its left;
@@ -41,12 +47,17 @@
 //    figures of its column and the letters the page gives, rounded halves
 //    away from zero;
 //  - a table of rows named by capital letters with a row of totals under
-//    them: each total is the sum of the figures above it, rounded;
+//    them: each total is the sum of the figures above it, rounded; its
+//    columns headed by formulas of X and Y ("X²", "X × Y", "(X + Y)²"):
+//    each cell is its formula worked from its row's X and Y, to the places
+//    its column shows;
+//  - a column headed "Sum" with the run it adds named ("5 weeks"): each sum
+//    is that many figures of the column before it, up to its own row;
 //  - numbers named by their base ("Decimal Number = 2.5", "Octal Equivalent
 //    = 2.4", "Binary Number = 10.1", "Hexadecimal Equivalent = 2.8"): all
 //    stand for the same value; an equivalent worked from a number given
-//    comes to it within half a unit of a decimal's last place, or a whole
-//    unit of the last digit of another base (which is cut, not rounded).
+//    comes to it within half a unit of its last place, or a whole unit of
+//    the last digit of another base where the page says it cuts them.
 //
 // Left out, by what the line is rather than where it stands (the reading
 // says why, so that a line left out is never merely unread):
@@ -101,6 +112,7 @@ struct Unit {
     enum Family { Plain, Length, Area };
     int scale = 0;
     Family family = Plain;
+    int seconds = 1;  // a unit of time: the seconds in one (60 a minute, 3600 an hour)
 };
 
 // The units of length and of area, each by its power of ten from the metre.
@@ -142,6 +154,13 @@ inline std::optional<Unit> unitOf(const QString& word) {
         default: return std::nullopt;
         }
     };
+    // Minutes and hours: a figure in them is seconds ÷ 60, ÷ 3600.
+    static const QStringList minutes = {QStringLiteral("min"), QStringLiteral("mins"), QStringLiteral("minute"),
+                                        QStringLiteral("minutes")};
+    static const QStringList hours = {QStringLiteral("hr"), QStringLiteral("hrs"), QStringLiteral("hour"),
+                                      QStringLiteral("hours")};
+    if (minutes.contains(word)) return Unit{0, Unit::Plain, 60};
+    if (hours.contains(word)) return Unit{0, Unit::Plain, 3600};
     if (units.contains(word) || word.contains(u'.')) return Unit{};
     if (word.size() == 1) {
         if (const auto p = prefix(word[0])) return Unit{*p};
@@ -358,6 +377,8 @@ struct Part {
     Fraction value;     // its value, where it holds no letter
     Fraction halfUnit;  // a figure's half unit, scaled by its unit
     Linear linear;      // its value with the letters it holds
+    int seconds = 1;    // a figure alone in minutes (60) or hours (3600)
+    bool time = false;  // a sum with a figure in minutes or hours in it
     QString text;
 };
 
@@ -403,6 +424,8 @@ public:
         part.dividesByZero = m_divZero;
         part.halfUnit = m_halfUnit;
         part.family = m_family;
+        part.seconds = m_operators == 0 ? m_seconds : 1;
+        part.time = m_operators > 0 && m_seconds != 1;
         part.wholeDivision = allWhole && divisions == 1 && m_operators == 1 && part.numbers == 2;
         part.whole = part.numbers == 1 && allWhole;
         return part;
@@ -542,6 +565,7 @@ private:
                 half = half * factor;
             }
             if (first && unit->family != Unit::Plain) m_family = unit->family;
+            if (first && unit->seconds != 1) m_seconds = unit->seconds;
             first = false;
             ++m_at;
             // A unit per another ("Kbytes/sec").
@@ -564,6 +588,7 @@ private:
     int m_operators = 0;
     Fraction m_halfUnit;
     Unit::Family m_family = Unit::Plain;
+    int m_seconds = 1;
 };
 
 // One sum beside its figure, worked.
@@ -572,13 +597,53 @@ struct Verdict {
     QString figure;   // as shown
     QString worked;   // the sum worked exactly, to a few more places than the figure
     bool holds = false;
+    // The figure is its sum rounded (the sum does not end at its places),
+    // written with `places` places after the point.
+    bool rounded = false;
+    int places = 0;
+    int significant = 0;  // its digits from the first that is not 0
 };
+
+// The places a figure is written with: its digits after the point.
+inline int placesWritten(const QString& figure) {
+    static const QRegularExpression point(QStringLiteral(R"(\.(\d+))"));
+    const QRegularExpressionMatch m = point.match(figure);
+    return m.hasMatch() ? static_cast<int>(m.capturedLength(1)) : 0;
+}
+
+// The significant digits a figure is written with: from its first digit
+// that is not 0 to its last.
+inline int significantWritten(const QString& figure) {
+    static const QRegularExpression number(QStringLiteral(R"(\d*\.?\d+)"));
+    QString digits = number.match(figure).captured(0).remove(u'.');
+    while (digits.startsWith(u'0')) digits.remove(0, 1);
+    return static_cast<int>(digits.size());
+}
 
 struct Reading {
     bool arithmetic = false;  // the line is decimal arithmetic with at least one sum beside a figure
     std::vector<Verdict> verdicts;
     QString leftOut;  // why a line is no decimal arithmetic, where its words or figures say so
 };
+
+// What a page allows that a figure alone does not say.
+struct Options {
+    // The page divides whole numbers with a remainder: a whole figure beside
+    // a division of two whole numbers may be its quotient cut toward zero.
+    bool wholeQuotients = false;
+    // The page says it cuts the digits of a number it converts to another
+    // base: an equivalent may be a whole unit of its last digit short.
+    bool cutsBaseDigits = false;
+};
+
+// Figures written in E-notation ("2.00002E-05", "1.382441E+07"): the power
+// of ten after an E with its sign, which no student copies as a number.
+inline QStringList eNotationIn(const QString& line) {
+    static const QRegularExpression pattern(QStringLiteral(R"((?<![0-9A-Za-z.])[0-9]*\.?[0-9]+E[-+−][0-9]+)"));
+    QStringList found;
+    for (auto m = pattern.globalMatch(line); m.hasNext();) found << m.next().captured(0);
+    return found;
+}
 
 inline int placesOf(const Fraction& halfUnit) {
     // Half a unit of the last place is 5 × 10^-(places + 1).
@@ -609,14 +674,14 @@ inline bool shows(const Fraction& sum, const Fraction& figure, const Fraction& h
 // The same for two parts of a line: a figure without a length or an area
 // beside a sum with one (or the other way round) may be in any unit of it.
 // After "≈" a figure is the sum rounded to its places, a whole one too.
-inline bool partShows(const Part& sum, const Part& figure, bool about = false) {
+inline bool partShows(const Part& sum, const Part& figure, bool about = false, bool wholeQuotients = false) {
     if (sum.dividesByZero) return false;
     if (about) {
         Part rounded = figure;
         rounded.whole = false;
         return partShows(sum, rounded);
     }
-    const bool quotient = sum.wholeDivision;
+    const bool quotient = sum.wholeDivision && wholeQuotients;
     if (sum.family == figure.family || (sum.family != Unit::Plain && figure.family != Unit::Plain))
         return shows(sum.value, figure.value, figure.halfUnit, figure.whole, quotient);
     const Unit::Family family = sum.family == Unit::Plain ? figure.family : sum.family;
@@ -774,7 +839,78 @@ inline std::optional<Verdict> moduloLine(const std::vector<Token>& t) {
     return v;
 }
 
-inline Reading read(const QString& line) {
+inline Reading read(const QString& line, const Options& options = {});
+
+// Words of a sentence that stand for no value: a row that holds them is
+// words around its sums, never letters standing for values.
+inline bool sentenceWord(const QString& word) {
+    static const QStringList words = {
+        QStringLiteral("or"), QStringLiteral("of"), QStringLiteral("at"), QStringLiteral("to"), QStringLiteral("in"),
+        QStringLiteral("on"), QStringLiteral("by"), QStringLiteral("is"), QStringLiteral("as"), QStringLiteral("an"),
+        QStringLiteral("if"), QStringLiteral("be"), QStringLiteral("it"), QStringLiteral("so"), QStringLiteral("no"),
+        QStringLiteral("up"), QStringLiteral("we"), QStringLiteral("do")};
+    return words.contains(word.toLower());
+}
+
+// A row that gives one value two ways, "or" between them ("(-63.2) ÷ 51.723
+// = (-1.22189355) ....or.... ((-63.2)) / (51.723) = (-1.22189355)", "320 ×
+// 200 = 64000 pixels or RAM locations."): each way with "=" is read as a
+// line of its own; a way of words alone names the value again. A way with
+// figures and no "=" leaves the row unread.
+inline std::optional<Reading> alternatives(const QString& line, const Options& options) {
+    static const QRegularExpression orWord(QStringLiteral(R"((?:^|[\s.])\.*\bor\b\.*(?=[\s.]|$))"));
+    if (!orWord.match(line).hasMatch()) return std::nullopt;
+    Reading all;
+    bool unread = false;
+    for (const QString& way : line.split(orWord)) {
+        if (!way.contains(u'=')) {
+            unread = unread || std::any_of(way.begin(), way.end(), [](QChar c) { return c.isDigit(); });
+            continue;
+        }
+        const Reading r = read(way, options);
+        if (!r.arithmetic) {
+            unread = unread || r.leftOut.isEmpty();
+            if (!r.leftOut.isEmpty()) all.leftOut = r.leftOut;
+        }
+        all.verdicts.insert(all.verdicts.end(), r.verdicts.begin(), r.verdicts.end());
+    }
+    all.arithmetic = !all.verdicts.empty() && !unread;
+    if (unread) all.leftOut.clear();
+    return all;
+}
+
+// A check with a note of how far its product falls from the value it
+// checks: "Check 0.33333333 × 3 = 0.99999999, 0.00000001 short of 1"
+// (the product and the gap make the value), "…, 0.00000002 over 100" (the
+// product less the gap).
+inline std::optional<Reading> checkWithItsGap(const QString& line, const Options& options) {
+    static const QRegularExpression note(QStringLiteral(
+        R"(^(.*=\s*(\(?[-−]?[0-9.]+\)?))\s*,\s*(\(?[-−]?[0-9.]+\)?)\s+(short of|over)\s+(\(?[-−]?[0-9.]+\)?)\s*\.?$)"));
+    const QRegularExpressionMatch m = note.match(line.simplified());
+    if (!m.hasMatch()) return std::nullopt;
+    const auto figure = [](const QString& text) {
+        const std::vector<Token> t = tokens(text);
+        return figureIn(t, 0, t.size());
+    };
+    const std::optional<Part> product = figure(m.captured(2)), gap = figure(m.captured(3)), value = figure(m.captured(5));
+    if (!product || !gap || !value) return std::nullopt;
+    Reading r = read(m.captured(1), options);
+    const bool shortOf = m.captured(4) == u"short of";
+    Verdict v;
+    v.sum = QStringLiteral("%1 %2 %3").arg(product->text, shortOf ? QStringLiteral("+") : QStringLiteral("−"), gap->text);
+    v.figure = value->text;
+    const Fraction made = shortOf ? product->value + gap->value : product->value - gap->value;
+    v.worked = QString::fromStdString(made.toDecimal(placesOf(gap->halfUnit) + 1));
+    v.holds = made == value->value && !gap->value.negative() && !gap->value.isZero();
+    r.verdicts.push_back(v);
+    r.arithmetic = true;
+    r.leftOut.clear();
+    return r;
+}
+
+inline Reading read(const QString& line, const Options& options) {
+    if (std::optional<Reading> r = checkWithItsGap(line, options)) return *r;
+    if (std::optional<Reading> r = alternatives(line, options)) return *r;
     Reading reading;
     std::vector<Token> all = tokens(line);
     if (const std::optional<Verdict> c = comparison(all)) {
@@ -832,6 +968,17 @@ inline Reading read(const QString& line) {
         }
     }
     if (parts.size() < 2) return reading;
+    // A note after the result ("= 26 at 5V"): the sentence ends the part.
+    {
+        std::vector<Token>& last = parts.back();
+        for (size_t k = 1; k < last.size(); ++k)
+            if (last[k].kind == Token::Word && last[k].spaceBefore && sentenceWord(last[k].text) &&
+                std::any_of(last.begin(), last.begin() + static_cast<std::ptrdiff_t>(k),
+                            [](const Token& t) { return t.kind == Token::Number; })) {
+                last.resize(k);
+                break;
+            }
+    }
     // A part that starts with + × ÷ and a blank goes on from something
     // before it that is not a figure (a fraction drawn in pieces).
     if (!parts.front().empty()) {
@@ -889,6 +1036,15 @@ inline Reading read(const QString& line) {
 
     std::vector<Part> worked;
     for (const auto& p : parts) worked.push_back(PartReader(p).read());
+    // A figure alone in minutes or hours stands for its seconds, beside sums
+    // worked in seconds; where a sum itself holds minutes or hours, the
+    // units ride along with its figures.
+    if (std::none_of(worked.begin(), worked.end(), [](const Part& p) { return p.time; }))
+        for (Part& p : worked)
+            if (p.seconds != 1) {
+                p.value = p.value * Fraction(p.seconds);
+                p.halfUnit = p.halfUnit * Fraction(p.seconds);
+            }
     for (size_t k = 0; k + 1 < worked.size(); ++k) {
         for (const auto& [sum, figure] : {std::pair{&worked[k], &worked[k + 1]}, std::pair{&worked[k + 1], &worked[k]}}) {
             if (!sum->ok || !figure->ok || sum->operators == 0 || figure->operators != 0) continue;
@@ -896,7 +1052,10 @@ inline Reading read(const QString& line) {
             Verdict v;
             v.sum = sum->text;
             v.figure = figure->text;
-            v.holds = partShows(*sum, *figure, about[static_cast<size_t>(figure - worked.data())]);
+            v.holds = partShows(*sum, *figure, about[static_cast<size_t>(figure - worked.data())], options.wholeQuotients);
+            v.rounded = v.holds && !sum->dividesByZero && !(sum->value == figure->value) && figure->seconds == 1;
+            v.places = placesWritten(figure->text);
+            v.significant = significantWritten(figure->text);
             v.worked = sum->dividesByZero ? QStringLiteral("a division by 0") : workedText(sum->value, figure->halfUnit);
             reading.verdicts.push_back(v);
         }
@@ -928,16 +1087,17 @@ inline Reading read(const QString& line) {
         Verdict v;
         v.sum = sum.text;
         v.figure = worked[k].text;
-        v.holds = partShows(sum, worked[k], about[k]) && partShows(worked[k - 1], worked[k], about[k]);
+        v.holds = partShows(sum, worked[k], about[k], options.wholeQuotients) &&
+                  partShows(worked[k - 1], worked[k], about[k]);
         v.worked = sum.dividesByZero ? QStringLiteral("a division by 0") : workedText(sum.value, worked[k].halfUnit);
-        if (sum.ok && !sum.dividesByZero && partShows(sum, worked[k], about[k]))
+        if (sum.ok && !sum.dividesByZero && partShows(sum, worked[k], about[k], options.wholeQuotients))
             v.worked = QStringLiteral("%1 (from the figure before it, %2)").arg(v.worked, worked[k - 1].text);
         reading.verdicts.push_back(v);
     }
     reading.arithmetic = !reading.verdicts.empty();
     if (!reading.arithmetic)
         for (const Token* t : used)
-            if (t->kind == Token::Word && t->text.size() <= 2 && t->text != u"π" && !unitOf(t->text) &&
+            if (t->kind == Token::Word && t->text.size() <= 2 && t->text != u"π" && !unitOf(t->text) && !sentenceWord(t->text) &&
                 std::all_of(t->text.begin(), t->text.end(), [](QChar c) { return c.isLetter(); }))
                 reading.leftOut = QStringLiteral("letters standing for values");
     return reading;
@@ -1245,7 +1405,7 @@ inline void readTermRows(const std::vector<Line>& lines, std::vector<LineVerdict
 struct BaseNumber {
     int base = 10;
     Fraction value;
-    Fraction tolerance;  // half a decimal unit, or a whole unit of another base's last digit
+    Fraction unit;  // of its last digit
     bool given = false;  // a number the student gave ("Number", "Value"), not one worked ("Equivalent")
     QString text;
 };
@@ -1276,14 +1436,14 @@ inline std::optional<BaseNumber> baseNumberOf(const QString& text) {
         }
     }
     b.value = m.captured(3).contains(u'-') ? -value : value;
-    b.tolerance = b.base == 10 ? unit / Fraction(2) : unit;
+    b.unit = unit;
     b.given = m.captured(2) != u"Equivalent";
     b.text = text.simplified();
     return b;
 }
 
 // All the numbers named by their base on a surface stand for one value.
-inline void readBaseNumbers(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+inline void readBaseNumbers(const std::vector<Line>& lines, const Options& options, std::vector<LineVerdict>& out) {
     std::vector<BaseNumber> numbers;
     for (const Line& l : lines)
         if (const std::optional<BaseNumber> b = baseNumberOf(l.text)) numbers.push_back(*b);
@@ -1296,11 +1456,15 @@ inline void readBaseNumbers(const std::vector<Line>& lines, std::vector<LineVerd
             v.sum = a.text;
             v.figure = b.text;
             v.worked = QString::fromStdString((a.value - b.value).toDecimal(9)) + QStringLiteral(" apart");
-            // A number worked from one given is cut or rounded to its own
-            // last place; two of one kind may be either way round.
-            const Fraction tolerance = a.given && !b.given   ? b.tolerance
-                                       : b.given && !a.given ? a.tolerance
-                                                             : std::max(a.tolerance, b.tolerance);
+            // A number worked from one given is rounded to its own last
+            // place, or cut where the page says it cuts; two of one kind may
+            // be either way round.
+            const auto tolerance_ = [&](const BaseNumber& n) {
+                return options.cutsBaseDigits && n.base != 10 ? n.unit : n.unit / Fraction(2);
+            };
+            const Fraction tolerance = a.given && !b.given   ? tolerance_(b)
+                                       : b.given && !a.given ? tolerance_(a)
+                                                             : std::max(tolerance_(a), tolerance_(b));
             v.holds = (a.value - b.value).abs() <= tolerance;
             out.push_back({b.text, v});
         }
@@ -1418,17 +1582,13 @@ inline void readTable(const std::vector<Line>& lines, const std::map<QString, Fr
     }
 }
 
-// A table whose rows are named by capital letters in a column of their own
-// ("A" ... "E"), with a row of totals just under the last named row (named
-// by a drawn sign, not a text): each total is the sum of the figures shown
-// above it in its column, rounded to its places.
-inline void readColumnTotals(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+// The named rows of a table: capital letters ("A" ... "E") one under
+// another at one place across, the longest such run.
+inline std::vector<const Line*> namedRows(const std::vector<Line>& lines) {
     static const QRegularExpression name(QStringLiteral("^[A-Z]$"));
     std::vector<const Line*> names;
     for (const Line& l : lines)
         if (name.match(l.text.simplified()).hasMatch()) names.push_back(&l);
-    if (names.size() < 2) return;
-    // The longest run of names one under another at one place across.
     std::stable_sort(names.begin(), names.end(), [](const Line* a, const Line* b) { return a->y < b->y; });
     std::vector<const Line*> column;
     for (const Line* n : names) {
@@ -1437,7 +1597,16 @@ inline void readColumnTotals(const std::vector<Line>& lines, std::vector<LineVer
             if (m->y > run.back()->y && std::abs(m->x - n->x) < 3 && m->y - run.back()->y < 2.5 * n->em) run.push_back(m);
         if (run.size() > column.size()) column = run;
     }
-    if (column.size() < 2) return;
+    return column.size() >= 2 ? column : std::vector<const Line*>{};
+}
+
+// A table whose rows are named by capital letters in a column of their own
+// ("A" ... "E"), with a row of totals just under the last named row (named
+// by a drawn sign, not a text): each total is the sum of the figures shown
+// above it in its column, rounded to its places.
+inline void readColumnTotals(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+    const std::vector<const Line*> column = namedRows(lines);
+    if (column.empty()) return;
     const Line* last = column.back();
     const double em = last->em;
     const auto figureOf = [](const Line& l) -> std::optional<Part> {
@@ -1451,7 +1620,7 @@ inline void readColumnTotals(const std::vector<Line>& lines, std::vector<LineVer
             (totalsY == 0 || l.y < totalsY))
             totalsY = l.y;
     if (totalsY == 0) return;
-    for (const Line* n : names)
+    for (const Line* n : column)
         if (std::abs(n->y - totalsY) < 0.3 * em) return;  // a named row, not the totals
     for (const Line& total : lines) {
         if (std::abs(total.y - totalsY) >= 0.3 * em || total.x <= last->right) continue;
@@ -1484,16 +1653,180 @@ inline void readColumnTotals(const std::vector<Line>& lines, std::vector<LineVer
     }
 }
 
+// The figure a text of a table is, if it is one.
+inline std::optional<Part> cellFigure(const Line& l) {
+    const std::vector<Token> t = tokens(l.text);
+    return figureIn(t, 0, t.size());
+}
+
+// A table whose columns are headed by formulas in X and Y ("X", "Y", "X²",
+// "X × Y", "X + Y", "(X + Y)²") and whose rows are named by capital
+// letters: on each named row every formula's cell is the formula worked
+// from the row's X and Y as shown, to the places its column shows.
+inline void readColumnFormulas(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+    const std::vector<const Line*> rows = namedRows(lines);
+    if (rows.empty()) return;
+    static const QRegularExpression formula(QStringLiteral(R"(^[XY²()+ ×*\-]+$)"));
+    struct Heading {
+        const Line* line;
+        QString formula;
+    };
+    std::vector<Heading> headings;
+    for (const Line& l : lines) {
+        const QString f = l.text.simplified();
+        if (l.y < rows.front()->y && formula.match(f).hasMatch() && (f.contains(u'X') || f.contains(u'Y')))
+            headings.push_back({&l, f});
+    }
+    // The cell of a row under a heading: a figure on the row's height whose
+    // middle lies nearest the heading's middle, within its width and a type size.
+    const auto cellOf = [&](const Line& heading, const Line& row) -> const Line* {
+        const Line* found = nullptr;
+        const double middle = (heading.x + heading.right) / 2;
+        for (const Line& l : lines) {
+            if (std::abs(l.y - row.y) >= 0.3 * row.em || l.x <= row.right || !cellFigure(l)) continue;
+            const double d = std::abs((l.x + l.right) / 2 - middle);
+            if (d <= (heading.right - heading.x) / 2 + row.em &&
+                (!found || d < std::abs((found->x + found->right) / 2 - middle)))
+                found = &l;
+        }
+        return found;
+    };
+    const Heading* xs = nullptr;
+    const Heading* ys = nullptr;
+    for (const Heading& h : headings) {
+        if (h.formula == u"X") xs = &h;
+        if (h.formula == u"Y") ys = &h;
+    }
+    if (!xs || !ys) return;
+    for (const Heading& h : headings) {
+        if (&h == xs || &h == ys) continue;
+        // The places the column shows: its smallest half unit.
+        std::vector<std::pair<const Line*, const Line*>> cells;  // row, cell
+        std::optional<Fraction> half;
+        for (const Line* row : rows)
+            if (const Line* c = cellOf(*h.line, *row)) {
+                cells.emplace_back(row, c);
+                const Part p = *cellFigure(*c);
+                if (!p.whole && (!half || p.halfUnit < *half)) half = p.halfUnit;
+            }
+        for (const auto& [row, cell] : cells) {
+            const Line* x = cellOf(*xs->line, *row);
+            const Line* y = cellOf(*ys->line, *row);
+            if (!x || !y) continue;
+            // The formula with the row's figures: "XY" and "X × Y" multiply.
+            QString sum;
+            for (qsizetype i = 0; i < h.formula.size(); ++i) {
+                const QChar c = h.formula[i];
+                if (c == u'X' || c == u'Y') {
+                    if (i > 0 && (h.formula[i - 1] == u'X' || h.formula[i - 1] == u'Y' || h.formula[i - 1] == u')'))
+                        sum += QStringLiteral(" × ");
+                    sum += u'(' + (c == u'X' ? x : y)->text.simplified() + u')';
+                } else {
+                    sum += c;
+                }
+            }
+            const Part worked = PartReader(tokens(sum)).read();
+            const Part shown = *cellFigure(*cell);
+            if (!worked.ok || worked.dividesByZero) continue;
+            Verdict v;
+            v.sum = h.formula + QStringLiteral(" = ") + sum;
+            v.figure = shown.text;
+            const Fraction h_ = half ? *half : shown.halfUnit;
+            v.worked = workedText(worked.value, h_);
+            v.holds = worked.value == shown.value || (!shown.whole && shows(worked.value, shown.value, h_, false, false));
+            out.push_back({row->text + QStringLiteral(": ") + h.formula + QStringLiteral(" ") + shown.text, v});
+        }
+    }
+}
+
+// A column headed "Sum" beside a column of figures, with the run it adds
+// named ("5 weeks"): each sum is the figures of the column before it on
+// its row and the rows just above, as many as the run, added as shown.
+inline void readRunningSums(const std::vector<Line>& lines, std::vector<LineVerdict>& out) {
+    static const QRegularExpression runText(QStringLiteral(R"(^(\d+) (?:weeks|days|months|quarters|points|values)$)"));
+    int run = 0;
+    for (const Line& l : lines)
+        if (const QRegularExpressionMatch m = runText.match(l.text.simplified()); m.hasMatch()) run = m.captured(1).toInt();
+    if (run < 1) return;
+    const Line* sumHeading = nullptr;
+    for (const Line& l : lines)
+        if (l.text.simplified() == u"Sum") sumHeading = &l;
+    if (!sumHeading) return;
+    // A column: the figures under a heading, set right along one edge.
+    const auto column = [&](const Line& heading) {
+        std::vector<const Line*> cells;
+        for (const Line& l : lines)
+            if (l.y > heading.y + 0.5 * heading.em && l.x < heading.right + heading.em && l.right > heading.x && cellFigure(l))
+                cells.push_back(&l);
+        // The edge most of them share.
+        std::map<long long, int> edges;
+        for (const Line* c : cells) ++edges[std::llround(c->right)];
+        long long edge = 0;
+        int most = 0;
+        for (const auto& [e, n] : edges)
+            if (n > most) {
+                edge = e;
+                most = n;
+            }
+        std::erase_if(cells, [&](const Line* c) { return std::abs(c->right - static_cast<double>(edge)) > 2; });
+        std::stable_sort(cells.begin(), cells.end(), [](const Line* a, const Line* b) { return a->y < b->y; });
+        return cells;
+    };
+    // The column of data: headed on the Sum's height, just before it.
+    const Line* dataHeading = nullptr;
+    for (const Line& l : lines)
+        if (&l != sumHeading && std::abs(l.y - sumHeading->y) < 0.3 * sumHeading->em && l.right <= sumHeading->x &&
+            !cellFigure(l) && (!dataHeading || l.right > dataHeading->right))
+            dataHeading = &l;
+    if (!dataHeading) return;
+    const std::vector<const Line*> data = column(*dataHeading);
+    for (const Line* sum : column(*sumHeading)) {
+        // The data on its row and the rows above, one a row.
+        std::vector<const Line*> terms;
+        for (auto d = data.rbegin(); d != data.rend() && static_cast<int>(terms.size()) < run; ++d)
+            if ((*d)->y < sum->y + 0.3 * sum->em &&
+                (terms.empty() ? std::abs((*d)->y - sum->y) < 0.3 * sum->em : terms.back()->y - (*d)->y < 1.6 * sum->em))
+                terms.push_back(*d);
+        if (static_cast<int>(terms.size()) < run) continue;
+        Fraction total;
+        QStringList shown;
+        for (auto t = terms.rbegin(); t != terms.rend(); ++t) {
+            total = total + cellFigure(**t)->value;
+            shown << (*t)->text.simplified();
+        }
+        const Part figure = *cellFigure(*sum);
+        Verdict v;
+        v.sum = shown.join(QStringLiteral(" + "));
+        v.figure = figure.text;
+        v.worked = workedText(total, figure.halfUnit);
+        v.holds = shows(total, figure.value, figure.halfUnit, figure.whole, false);
+        out.push_back({QStringLiteral("Sum ") + figure.text, v});
+    }
+}
+
 // What the lines of a surface say together; `letters` are the values the
 // page gives its letters (in its value boxes).
-inline std::vector<LineVerdict> readLines(const std::vector<Line>& lines, const std::map<QString, Fraction>& letters = {}) {
+inline std::vector<LineVerdict> readLines(const std::vector<Line>& lines, const std::map<QString, Fraction>& letters = {},
+                                          const Options& options = {}) {
     std::vector<LineVerdict> out;
     readComparisons(lines, out);
     readTable(lines, letters, out);
     readEquations(lines, out);
     readTermRows(lines, out);
-    readBaseNumbers(lines, out);
+    readBaseNumbers(lines, options, out);
     readColumnTotals(lines, out);
+    readColumnFormulas(lines, out);
+    readRunningSums(lines, out);
+    return out;
+}
+
+// The texts of a surface read one by one as the cells of its tables: the
+// totals under named rows, the formulas of their columns, running sums.
+inline std::vector<LineVerdict> readCells(const std::vector<Line>& cells) {
+    std::vector<LineVerdict> out;
+    readColumnTotals(cells, out);
+    readColumnFormulas(cells, out);
+    readRunningSums(cells, out);
     return out;
 }
 

@@ -157,6 +157,7 @@ struct ShownText {
     std::vector<Word> words;
     platform::OleColor colour = 0;
     platform::OleColor under = 0;  // the background or the fill it stands on
+    size_t item = 0;  // its place in the record: what is drawn after it lies over it
 };
 
 // The words of a text drawn with its top left at `at` (pixels): the blanks
@@ -282,7 +283,7 @@ std::vector<ShownText> shownTexts(const platform::PictureBox& box) {
             continue;
         }
         texts.push_back({d.text, ink, at, d.textWidth / box.unitsPerPixelX(), wordInks(font->metrics(), d.text, at),
-                         d.colour, under});
+                         d.colour, under, i});
         drawnAt.push_back(i);
     }
     // Covered by a later fill or picture.
@@ -395,10 +396,11 @@ std::vector<QPointF> strokePoints(const platform::PictureBox& box, const platfor
 // Lines of one colour and pen laid row on row, each no more than two pen
 // widths (and at least four pixels) from the next: four or more such rows
 // are an area. Where no row stands a pixel or more clear of the next, they
-// paint it solid (a flowchart symbol filled a row at a time) and hide what
-// they are drawn over, as a fill does; where the background shows between
-// them they are a hatch, whose lines strike a word they pass through like
-// any other line. What each item of the record is.
+// paint it solid (a flowchart symbol filled a row at a time): a word written
+// on it afterwards stands on it, and a word they are drawn over is hidden,
+// struck like a word any line passes through. Where the background shows
+// between them they are a hatch, whose lines strike a word they pass through
+// like any other line. What each item of the record is.
 enum class RowKind { Line, Fill, Hatch };
 
 std::vector<RowKind> fillRows(const platform::PictureBox& box) {
@@ -469,19 +471,26 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
     };
     for (size_t n = 0; n < drawn.size(); ++n) {
         const platform::DrawItem& d = drawn[n];
-        if (rows[n] == RowKind::Fill) continue;
         const std::vector<QPointF> points = strokePoints(box, d);
         if (points.empty()) continue;
         // Where a later fill or picture covers the stroke, the stroke does not show.
+        // The rows of its own band do not hide one another.
+        const auto ownBand = [&](size_t later) {
+            return rows[n] != RowKind::Line && rows[later] == rows[n] && drawn[later].width == d.width &&
+                   sameColour(drawn[later].colour, d.colour);
+        };
         const auto covered = [&](QPointF p) {
             for (size_t later = n + 1; later < drawn.size(); ++later)
-                if (rows[later] != RowKind::Line ? rowCovers(drawn[later], p) : covers(box, drawn[later], p)) return true;
+                if (rows[later] != RowKind::Line ? !ownBand(later) && rowCovers(drawn[later], p) : covers(box, drawn[later], p))
+                    return true;
             return false;
         };
         QRectF ends(points.front(), QSizeF(0, 0));
         for (const QPointF& p : points) ends |= QRectF(p, QSizeF(0.01, 0.01));
         for (const ShownText& t : texts) {
             if (!ends.adjusted(-1, -1, 1, 1).intersects(t.ink)) continue;
+            // A solid fill's row under a word written on it afterwards.
+            if (rows[n] == RowKind::Fill && t.item > n) continue;
             // Inside the word's ink, away from its edges: between its ends and
             // within the rows of the letter it passes.
             const auto inside = [](const Word& word, QPointF p) {
@@ -738,13 +747,37 @@ bool tabStopLine(const platform::DrawItem& item, const QLineF& stroke) {
            near(std::min(item.p1.y(), item.p2.y()), 180 * Scale) && near(std::max(item.p1.y(), item.p2.y()), 280 * Scale);
 }
 
+// The standard deviation of a sample: the summation sign drawn over the dot
+// that keeps its room at the start of the numerator ".   (X - µ)²". A stroke
+// that reaches the formula after the dot strikes it.
+bool sigmaOverItsDot(const ShownText& text, const QLineF& stroke) {
+    if (text.text != QStringLiteral(".   (X - \u00B5)\u00B2") || text.words.size() < 2) return false;
+    // Near the dot: starting before the formula's first bracket.
+    if (std::min(stroke.x1(), stroke.x2()) >= text.words[1].ink.left()) return false;
+    // Through no letter of the formula after the dot.
+    const int steps = std::max(1, static_cast<int>(std::ceil(stroke.length() * 2)));
+    for (int i = 0; i <= steps; ++i) {
+        const QPointF p = stroke.pointAt(static_cast<double>(i) / steps);
+        for (size_t w = 1; w < text.words.size(); ++w) {
+            const Word& word = text.words[w];
+            if (p.x() <= word.ink.left() + 1 || p.x() >= word.ink.right() - 1) continue;
+            if (std::any_of(word.glyphs.begin(), word.glyphs.end(), [&](const Glyph& g) {
+                    return p.x() >= g.left && p.x() < g.right && p.y() > g.top + 1 && p.y() < g.bottom - 1;
+                }))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool crossedOnPurpose(const TopicWindow& w, const std::string& page, const std::vector<ShownText>& texts,
                       const ShownText& text, const platform::DrawItem& item, const QLineF& stroke) {
     if (page == "position 86") return borrowStroke(w, texts, text, stroke);
     if (page == "position 60") return tabStopLine(item, stroke);
     // The summation sign stands in the room a dot keeps for it at the start
-    // of the numerator, over the dot.
-    if (page == "position 109") return text.text == QStringLiteral(".  (X - \u00B5)\u00B2");
+    // of the numerator, over the dot: its strokes end before the formula's
+    // first bracket.
+    if (page == "position 109") return sigmaOverItsDot(text, stroke);
     return false;
 }
 
@@ -1466,10 +1499,21 @@ TEST_F(LayoutMeasure, AHatchThroughAWordIsFoundAFillUnderItIsNot) {
     rows(110, 20, 4);  // a hatch with a backing over it under the word
     box.Line(112, 20, 188, 48, platform::rgb(255, 255, 255), platform::PictureBox::LineKind::FilledBox);
     print(115, 20 + (28 - height) / 2, QStringLiteral("Backed"));
+    // Rows that meet drawn over a word written before them: it is hidden.
+    print(115, 80 + (7 - height) / 2, QStringLiteral("Buried"));
+    rows(110, 80, 1);
+    // Rows less than a pixel apart, as a band of rows at a small Scale Up
+    // step falls, drawn over a word.
+    print(215, 80 + (4 - height) / 2, QStringLiteral("Banded"));
+    rows(210, 80, 0.6);
     std::vector<QString> found;
     checkLinesThroughTexts(box, "picture", QStringLiteral("probe:"), found);
-    ASSERT_FALSE(found.empty());
-    for (const QString& f : found) EXPECT_TRUE(f.contains(QStringLiteral("\"Hatched\""))) << f.toStdString();
+    std::set<QString> struck;
+    for (const QString& f : found)
+        for (const char* word : {"Hatched", "Filled", "Backed", "Buried", "Banded"})
+            if (f.contains(u'"' + QString::fromLatin1(word) + u'"')) struck.insert(QString::fromLatin1(word));
+    EXPECT_EQ(struck, (std::set<QString>{QStringLiteral("Hatched"), QStringLiteral("Buried"), QStringLiteral("Banded")}))
+        << findingsText(found).toStdString();
 }
 
 // ---- Crossings drawn on purpose -------------------------------------------------
@@ -1604,6 +1648,52 @@ const Subtraction Subtractions[] = {
 
 INSTANTIATE_TEST_SUITE_P(Subtractions, BorrowStrokes, ::testing::ValuesIn(Subtractions),
                          [](const ::testing::TestParamInfo<Subtraction>& info) { return info.param.name; });
+
+// The standard deviation of a sample draws its summation sign over the dot
+// at the start of the numerator: that passes; the same sign moved onto the
+// formula, or any stroke through the formula after the dot, is found.
+TEST_F(PageFixture, TheSummationSignPassesOverItsDotOnly) {
+    const Page page{PageKind::Position, QString(), 109, 0};
+    TopicWindow* w = open(page, StandardScreenHeight);
+    ASSERT_NE(w, nullptr);
+    std::vector<QString> findings;
+    checkPictureLines(*w, "position 109", QStringLiteral("as it opens:"), findings);
+    EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
+    const std::vector<ShownText> texts = shownTexts(*w->Picture1);
+    const auto formula = std::find_if(texts.begin(), texts.end(), [](const ShownText& t) {
+        return t.text == QStringLiteral(".   (X - \u00B5)\u00B2");
+    });
+    ASSERT_NE(formula, texts.end());
+    ASSERT_GE(formula->words.size(), 3u);
+    // The page's strokes through the formula: the sign's.
+    platform::PictureBox& box = *w->Picture1;
+    std::vector<platform::DrawItem> sign;
+    for (const platform::DrawItem& d : box.drawn())
+        if (d.kind == platform::DrawItem::Kind::Line && pixelRect(box, d.p1, d.p2).adjusted(-1, -1, 1, 1).intersects(formula->ink))
+            sign.push_back(d);
+    ASSERT_FALSE(sign.empty()) << "the page draws its summation sign";
+    double signLeft = 1e9;
+    for (const platform::DrawItem& d : sign) signLeft = std::min(signLeft, pixelRect(box, d.p1, d.p2).left());
+    const double ux = box.unitsPerPixelX();
+    struct Planted {
+        const char* name;
+        double to;  // pixels across where the sign's left edge is moved
+    };
+    const Planted planted[] = {{"OntoTheBracket", formula->words[1].ink.left()},
+                               {"OntoTheMean", formula->words[2].ink.left() + 2},
+                               {"OntoTheSquare", formula->words.back().ink.left() + 1}};
+    for (const Planted& p : planted) {
+        w = open(page, StandardScreenHeight);
+        ASSERT_NE(w, nullptr);
+        for (const platform::DrawItem& d : sign) {
+            const double shift = (p.to - signLeft) * ux;
+            w->Picture1->Line(d.p1.x() + shift, d.p1.y(), d.p2.x() + shift, d.p2.y(), d.colour);
+        }
+        std::vector<QString> found;
+        checkPictureLines(*w, "position 109", QStringLiteral("moved:"), found);
+        EXPECT_FALSE(found.empty()) << p.name << ": the sign moved onto the formula passes";
+    }
+}
 
 // The data strings page marks the tab stops with upright lines down its
 // printed strings; an upright line anywhere else through a string is found,

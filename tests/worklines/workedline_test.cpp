@@ -21,6 +21,7 @@ struct LineCase {
     const char* name;
     const char* line;
     Expect expect;
+    bool wholeQuotients = false;  // read as on a page that divides with a remainder
 };
 
 std::ostream& operator<<(std::ostream& os, const LineCase& c) { return os << c.name; }
@@ -57,13 +58,39 @@ const LineCase LineCases[] = {
     {"FullStopAtTheEnd", "Total: 3 + 4 = 7.", Expect::Holds},
     {"DivisionSign", "7.5 ÷ 2.5 = 3", Expect::Holds},
     {"TimesAsALetterX", "2.5 x 4 = 10", Expect::Holds},
-    // A division of whole numbers: its whole quotient, cut toward zero as
-    // whole division cuts it, and nothing else; never the quotient rounded.
-    {"WholeQuotient", "13 / 2 = 6", Expect::Holds},
-    {"WholeQuotientOfSeven", "7 / 2 = 3", Expect::Holds},
-    {"NegativeWholeQuotient", "(-13) / 2 = (-6)", Expect::Holds},
+    // A division of whole numbers on a page that divides with a remainder:
+    // its whole quotient, cut toward zero as whole division cuts it, and
+    // nothing else; never the quotient rounded.
+    {"WholeQuotient", "13 / 2 = 6", Expect::Holds, true},
+    {"WholeQuotientOfSeven", "7 / 2 = 3", Expect::Holds, true},
+    {"NegativeWholeQuotient", "(-13) / 2 = (-6)", Expect::Holds, true},
     {"ExactWholeQuotient", "84 / 12 = 7", Expect::Holds},
-    {"WholeQuotientNearlyWhole", "29 / 3 = 9", Expect::Holds},
+    {"WholeQuotientNearlyWhole", "29 / 3 = 9", Expect::Holds, true},
+    // Anywhere else a whole figure beside a division is its exact quotient.
+    {"MeanCutToAWholeQuotient", "Mean = (64) / (12) = 5", Expect::False},
+    {"WholeQuotientOffAPageThatDividesSo", "13 / 2 = 6", Expect::False},
+    // Minutes are seconds ÷ 60, hours seconds ÷ 3600.
+    {"SecondsInMinutes", "Period t1 = 0.693 × 0.001 × 100000 = 69.3 = 1.16mins", Expect::Holds},
+    {"SecondsOverAHundredAsMinutes", "Period t1 = 0.693 × 0.001 × 100000 = 69.3 = 0.69mins", Expect::False},
+    {"SecondsInHours", "Period t2 = 0.693 × 10000000 × 0.001 = 6930 = 1.93hours", Expect::Holds},
+    {"SecondsOverTenThousandAsHours", "Period t2 = 0.693 × 10000000 × 0.001 = 6930 = 0.69hours", Expect::False},
+    {"MinutesOfAFigure", "t = 100 + 2.17 = 102.17 = 1.70mins", Expect::Holds},
+    {"MinutesOfAFigureWrong", "t = 100 + 2.17 = 102.17 = 1.02mins", Expect::False},
+    {"HoursInTheSumRideAlong", "Speed = (38 miles) / (0.5 hours) = 76 m.p.h.", Expect::Holds},
+    // One value two ways, "or" between them: each way is read.
+    {"TwoWaysOfAQuotient", "(-63.2) ÷ 51.723 = (-1.22189355) ....or.... ((-63.2)) / (51.723) = (-1.22189355)", Expect::Holds},
+    {"TwoWaysOfAQuotientFirstWrong", "(-63.2) ÷ 51.723 = (-1.22189356) ....or.... ((-63.2)) / (51.723) = (-1.22189355)", Expect::False},
+    {"TwoWaysOfAQuotientSecondWrong", "(-63.2) ÷ 51.723 = (-1.22189355) ....or.... ((-63.2)) / (51.723) = 1.22189355", Expect::False},
+    {"ValueWithItsNamesGivenTwoWays", "320 × 200 = 64000 pixels or RAM locations.", Expect::Holds},
+    {"ValueWithItsNamesGivenTwoWaysWrong", "320 × 200 = 64800 pixels or RAM locations.", Expect::False},
+    {"ResultAtAFigure", "Gain = 100 / 4 = 26 at 5V", Expect::False},
+    // A check with the gap between its product and the value checked.
+    {"CheckShortOf", "Check 0.33333333 × 3 = 0.99999999, 0.00000001 short of 1", Expect::Holds},
+    {"CheckShortOfWrongProduct", "Check 0.33333333 × 3 = 7, 0.00000001 short of 1", Expect::False},
+    {"CheckShortOfWrongGap", "Check 0.33333333 × 3 = 0.99999999, 0.00000002 short of 1", Expect::False},
+    {"CheckOver", "Check 1.22189355 × 51.723 = 63.20000008665, 0.00000008665 over 63.2", Expect::Holds},
+    {"CheckOverWrongGap", "Check 1.22189355 × 51.723 = 63.20000008665, 0.00000008665 over 63.3", Expect::False},
+    {"CheckOverThatIsShort", "Check 1.09884072 × 91.005 = 99.9999997236, 0.0000002764 over 100", Expect::False},
     // A remainder beside it: what the quotient leaves, from 0 up to the divisor.
     {"Remainder", "13 / 2 = 6 remainder 1", Expect::Holds},
     {"RemainderOfAFraction", "(110) / (2) = 55 Remainder  0", Expect::Holds},
@@ -124,13 +151,13 @@ const LineCase LineCases[] = {
     {"DistanceOverTime", "38 miles / 0.017 hours = 2280", Expect::False},
     {"DistanceOverTimeAbbreviated", "Speed = (38 miles) / (0.017 hours) = 2280 m.p.h.", Expect::False},
     {"DivisionByZero", "5 / 0 = 0", Expect::False},
-    {"WholeQuotientWrong", "13 / 2 = 5", Expect::False},
-    {"WholeQuotientAboveTheRule", "13 / 3 = 5", Expect::False},
-    {"NegativeQuotientBeyondTheRule", "(-13) / 3 = (-5)", Expect::False},
-    {"WholeQuotientRounded", "7 / 2 = 4", Expect::False},
-    {"WholeQuotientRoundedUp", "29 / 3 = 10", Expect::False},
-    {"NegativeWholeQuotientRounded", "(-13) / 2 = (-7)", Expect::False},
-    {"QuotientOfAFigureWithPlaces", "7.0 / 2 = 3", Expect::False},
+    {"WholeQuotientWrong", "13 / 2 = 5", Expect::False, true},
+    {"WholeQuotientAboveTheRule", "13 / 3 = 5", Expect::False, true},
+    {"NegativeQuotientBeyondTheRule", "(-13) / 3 = (-5)", Expect::False, true},
+    {"WholeQuotientRounded", "7 / 2 = 4", Expect::False, true},
+    {"WholeQuotientRoundedUp", "29 / 3 = 10", Expect::False, true},
+    {"NegativeWholeQuotientRounded", "(-13) / 2 = (-7)", Expect::False, true},
+    {"QuotientOfAFigureWithPlaces", "7.0 / 2 = 3", Expect::False, true},
     {"RemainderWrong", "13 / 2 = 6 remainder 2", Expect::False},
     {"RemainderOfTheRoundedQuotient", "13 / 2 = 7 remainder -1", Expect::False},
     {"RemainderAsLargeAsTheDivisor", "116 ÷ 17 = 5 remainder 31", Expect::False},
@@ -175,7 +202,9 @@ class LineReading : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineReading, AsACalculatorWould) {
     const LineCase& c = GetParam();
-    const workedline::Reading r = read(QString::fromUtf8(c.line));
+    workedline::Options options;
+    options.wholeQuotients = c.wholeQuotients;
+    const workedline::Reading r = read(QString::fromUtf8(c.line), options);
     std::string worked;
     for (const workedline::Verdict& v : r.verdicts)
         worked += "\n  " + v.sum.toStdString() + " is " + v.worked.toStdString() + " against " + v.figure.toStdString() +
@@ -211,6 +240,7 @@ struct SurfaceCase {
     const char* name;
     std::vector<At> lines;
     Expect expect;
+    bool cuts = false;  // the page says it cuts the digits of its conversions
 };
 
 std::ostream& operator<<(std::ostream& os, const SurfaceCase& c) { return os << c.name; }
@@ -333,6 +363,35 @@ const SurfaceCase SurfaceCases[] = {
       {"C", 10, 50}, {"5.53", 60, 50}, {"166.93", 113, 50},
       {"15.45", 53, 75}, {"246.92", 113, 75}},
      Expect::False},
+    // A table whose columns are headed by formulas of X and Y: each cell is
+    // its formula worked from its row's X and Y, to its column's places.
+    {"ColumnFormulas",
+     {{"X", 60, 10}, {"Y", 110, 10}, {"X²", 157, 10}, {"XY", 220, 10}, {"(X + Y)²", 260, 10},
+      {"A", 10, 30}, {"4.5", 53, 30}, {"3.2", 103, 30}, {"20.25", 143, 30}, {"14.40", 206, 30}, {"59.29", 262, 30},
+      {"B", 10, 45}, {"2.1", 53, 45}, {"1.3", 103, 45}, {"4.41", 150, 45}, {"2.73", 213, 45}, {"11.56", 262, 45},
+      {"C", 10, 60}, {"3", 60, 60}, {"2", 110, 60}, {"9", 157, 60}, {"6", 220, 60}, {"25", 269, 60}},
+     Expect::Holds},
+    {"ColumnFormulaCellRounded",
+     {{"X", 60, 10}, {"Y", 110, 10}, {"X²", 157, 10}, {"XY", 220, 10},
+      {"A", 10, 30}, {"4.5", 53, 30}, {"3.2", 103, 30}, {"20.3", 150, 30}, {"14.40", 206, 30},
+      {"B", 10, 45}, {"2.1", 53, 45}, {"1.3", 103, 45}, {"4.41", 150, 45}, {"2.73", 213, 45}},
+     Expect::False},
+    {"ColumnFormulaProductWrong",
+     {{"X", 60, 10}, {"Y", 110, 10}, {"XY", 220, 10},
+      {"A", 10, 30}, {"4.5", 53, 30}, {"3.2", 103, 30}, {"14.41", 206, 30},
+      {"B", 10, 45}, {"2.1", 53, 45}, {"1.3", 103, 45}, {"2.73", 213, 45}},
+     Expect::False},
+    // A column of running sums over a run of rows named beside it.
+    {"RunningSums",
+     {{"Data", 115, 5}, {"Sum", 180, 5}, {"3 weeks", 150, 62},
+      {"1.25", 112, 32}, {"2.50", 112, 44}, {"3.10", 112, 56}, {"4.05", 112, 68},
+      {"6.85", 177, 56}, {"9.65", 177, 68}},
+     Expect::Holds},
+    {"RunningSumOfUnroundedData",
+     {{"Data", 115, 5}, {"Sum", 180, 5}, {"3 weeks", 150, 62},
+      {"1.25", 112, 32}, {"2.50", 112, 44}, {"3.10", 112, 56}, {"4.05", 112, 68},
+      {"6.86", 177, 56}, {"9.65", 177, 68}},
+     Expect::False},
     // A comparison with its first figure apart.
     {"ComparisonApart", {{"28.30", 10, 34}, {"is > 4.49", 60, 34}, {"swap  0 and  2", 140, 34}}, Expect::Holds},
     {"ComparisonApartOfEqualFigures", {{"0.23", 10, 34}, {"is > 0.23", 60, 34}}, Expect::False},
@@ -342,9 +401,15 @@ const SurfaceCase SurfaceCases[] = {
     {"OctalFractionGroupedFromTheRight",
      {{"Decimal Number = 2.5", 300, 20}, {"Octal Equivalent = 2.1", 300, 300}},
      Expect::False},
-    {"OctalCut", {{"Decimal Number = 25.479", 300, 20}, {"Octal Equivalent = 31.3651", 300, 300}}, Expect::Holds},
-    {"HexadecimalCut", {{"Decimal Number = 25.479", 300, 20}, {"Hexadecimal Equivalent = 19.7A9", 300, 300}}, Expect::Holds},
-    {"BinaryCut", {{"Decimal Number = 0.1", 300, 20}, {"Binary Equivalent = 0.0001100", 300, 300}}, Expect::Holds},
+    // Cut, where the page says it cuts; rounded anywhere else.
+    {"OctalCut", {{"Decimal Number = 25.479", 300, 20}, {"Octal Equivalent = 31.3651", 300, 300}}, Expect::Holds, true},
+    {"HexadecimalCut", {{"Decimal Number = 25.479", 300, 20}, {"Hexadecimal Equivalent = 19.7A9", 300, 300}}, Expect::Holds, true},
+    {"BinaryCut", {{"Decimal Number = 0.1", 300, 20}, {"Binary Equivalent = 0.0001100", 300, 300}}, Expect::Holds, true},
+    {"HexadecimalRounded", {{"Decimal Number = 25.479", 300, 20}, {"Hexadecimal Equivalent = 19.7AA", 300, 300}}, Expect::Holds},
+    {"OctalCutUnsaid", {{"Decimal Number = 25.479", 300, 20}, {"Octal Equivalent = 31.3651", 300, 300}}, Expect::False},
+    {"HexadecimalCutUnsaid", {{"Decimal Number = 9.9994965", 300, 20}, {"Hexadecimal Equivalent = 9.FFD", 300, 300}}, Expect::False},
+    {"HexadecimalCutSaid", {{"Decimal Number = 9.9994965", 300, 20}, {"Hexadecimal Equivalent = 9.FFD", 300, 300}}, Expect::Holds, true},
+    {"HexadecimalCutTooFar", {{"Decimal Number = 9.9994965", 300, 20}, {"Hexadecimal Equivalent = 9.FFC", 300, 300}}, Expect::False, true},
     {"DecimalOfAnOctalNumber",
      {{"Octal Number = 127.521", 310, 64}, {"Decimal Equivalent =  87.658203125", 260, 358}},
      Expect::Holds},
@@ -425,7 +490,9 @@ TEST_P(SurfaceReading, LinesTogether) {
         // About 7 pixels a character in 9 point type.
         lines.push_back({text, text, a.x, a.y, a.x + 7.0 * static_cast<double>(text.size()), 12});
     }
-    const std::vector<workedline::LineVerdict> verdicts = workedline::readLines(lines);
+    workedline::Options options;
+    options.cutsBaseDigits = c.cuts;
+    const std::vector<workedline::LineVerdict> verdicts = workedline::readLines(lines, {}, options);
     std::string worked;
     for (const workedline::LineVerdict& v : verdicts)
         worked += "\n  " + v.verdict.sum.toStdString() + " is " + v.verdict.worked.toStdString() + " against " +
@@ -456,6 +523,37 @@ TEST(WorkedValue, IsTheExactSumToThreeMorePlaces) {
     EXPECT_EQ(third.verdicts[0].worked.toStdString(), "0.3333");
     EXPECT_EQ(read(QStringLiteral("(−5.117) + 2.193 = (−2.924)")).verdicts.at(0).worked.toStdString(), "-2.924000");
 }
+
+// Figures in E-notation are picked out of a row; hexadecimal figures and
+// words with an E are not.
+struct ENotationCase {
+    const char* name;
+    const char* row;
+    const char* found;  // the figures, joined by ", "
+};
+
+std::ostream& operator<<(std::ostream& os, const ENotationCase& c) { return os << c.name; }
+
+const ENotationCase ENotationCases[] = {
+    {"SmallResult", "Result = 2.00002E-05", "2.00002E-05"},
+    {"LargeFigureInASum", "φ3 = 1.382441E+07 × 2", "1.382441E+07"},
+    {"WholeMantissa", "(.7 × 1E-06)", "1E-06"},
+    {"TwoInOneRow", "1 / (10000000 × 2.5E-07) = 4E-01", "2.5E-07, 4E-01"},
+    {"ScaleNote", "Drawn ×1.5E-05 to fit", "1.5E-05"},
+    {"PrefixedFigure", "f = 649.75nHz", ""},
+    {"HexadecimalFigures", "3E + 1E = 5C", ""},
+    {"WordsWithE", "Enter E-05 here", ""},
+};
+
+class ENotation : public ::testing::TestWithParam<ENotationCase> {};
+
+TEST_P(ENotation, FiguresWithAPowerOfTenAfterE) {
+    EXPECT_EQ(workedline::eNotationIn(QString::fromUtf8(GetParam().row)).join(QStringLiteral(", ")).toStdString(),
+              GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, ENotation, ::testing::ValuesIn(ENotationCases),
+                         [](const ::testing::TestParamInfo<ENotationCase>& info) { return std::string(info.param.name); });
 
 // Whole numbers far beyond 64 bits: a power of 1.006 to many places.
 TEST(ExactNumbers, LargePowersStayExact) {

@@ -1,7 +1,8 @@
 // Every worked line a page shows holds from its figures as shown: every
 // contents position and every sub-topic of the windows without a position,
 // with the calculations shown wherever the page offers them, as it opens at
-// several seeds of the random numbers, in every state its own action buttons
+// several seeds of the random numbers (forty for a page of random data), in
+// every state its own action buttons
 // reach (each pressed until the page comes back to a state it showed, at
 // most pagedriver::MaxPresses times), and with its value boxes filled in
 // several sets, each box with its own entry drawn from what it takes: three
@@ -27,8 +28,12 @@
 // is no decimal arithmetic or the row is named in nosums.inc with its
 // reason. The lines of a surface are also read together: an equation
 // rewritten line by line, a name worked and then given, a row of terms with
-// its total under it, numbers named by their base. What is read and what is
-// left out is the reader's rule (workedline.h), the same for every page.
+// its total under it, numbers named by their base; and its texts one by one
+// as the cells of its tables (totals, formulas of X and Y, running sums).
+// What is read and what is left out is the reader's rule (workedline.h),
+// the same for every page. Besides: a figure in E-notation is a finding
+// outside a page that teaches standard form, and a rounded figure keeps the
+// places the same figure of its size shows in the page's other states.
 //
 // The failure names the page, the state, the surface and the line, with the
 // sum worked exactly. One page: --gtest_filter='*position_90'; every row as
@@ -51,6 +56,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace worklines_test {
@@ -127,6 +133,22 @@ struct Row {
     };
     std::vector<Chunk> chunks;
 };
+
+// Whether a row holds "=" between figures: a figure before it and after
+// it, a figure being a number that is no part of a name (C1, R2).
+bool equalsBetweenFigures(const QString& text) {
+    const std::vector<workedline::Token> t = workedline::tokens(text);
+    const auto figure = [&](size_t k) {
+        return t[k].kind == workedline::Token::Number && (k == 0 || t[k].spaceBefore || t[k - 1].kind != workedline::Token::Word);
+    };
+    bool before = false, equals = false;
+    for (size_t k = 0; k < t.size(); ++k) {
+        if (figure(k) && equals) return true;
+        if (figure(k)) before = true;
+        if (t[k].kind == workedline::Token::Equals && before) equals = true;
+    }
+    return false;
+}
 
 std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& shown) {
     using crowdedpages::ShownText;
@@ -218,6 +240,8 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
                 piece.ink = top.ink.united(bottom.ink);
                 piece.at = QPointF(std::min(top.at.x(), bottom.at.x()), (top.at.y() + bottom.at.y()) / 2);
                 piece.advance = std::max(top.at.x() + top.advance, bottom.at.x() + bottom.advance) - piece.at.x();
+                // A root sign over the whole fraction: its bar ends the piece.
+                if (overN && overN == overD) piece.advance = std::max(piece.advance, overN->over.right() - 1 - piece.at.x());
                 const QRectF bar(QPointF(left - em, top.ink.bottom() - 2), QPointF(right + em, bottom.ink.top() + 2));
                 merged[n] = merged[d] = true;
                 texts.push_back(piece);  // top and bottom refer into texts: not used after this
@@ -352,7 +376,14 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             read.insert(read.end(), pieceRead[*next].begin(), pieceRead[*next].end());
             const bool smaller = t.fontSize < line->fontSize - 0.5;
             if (!(smaller && openRoot && rootOver(t) == nullptr)) rootTo(t, *next);
-            if (smaller && t.ink.bottom() < line->ink.center().y()) row += u'^';
+            // Raised: wholly above the middle, or a power of a few digits
+            // standing higher at both its top and its foot ("10" with a
+            // small "-10" set up beside it).
+            static const QRegularExpression exponent(QStringLiteral(R"(^[-−]?\d{1,3}$)"));
+            const bool raised = t.ink.bottom() < line->ink.center().y() ||
+                                (exponent.match(t.text.trimmed()).hasMatch() && t.ink.top() < line->ink.top() - 1 &&
+                                 t.ink.bottom() < line->ink.bottom() - 1 && t.ink.center().y() < line->ink.center().y());
+            if (smaller && raised) row += u'^';
             else if (smaller && t.ink.top() > line->ink.center().y()) row += u'_';
             else if (t.at.x() - end > 1 && !row.endsWith(u'(')) row += u' ';
             row += t.text;
@@ -408,6 +439,44 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
         under->ink = under->ink.united(over->ink);
         under->chunks.clear();
         over->text.clear();
+    }
+    std::erase_if(rows, [](const Row& r) { return r.text.isEmpty(); });
+    // A sum set in columns: its first figure in a column of its own, the
+    // rest ("- 5.33 = +0.67") further along its line, its result perhaps in
+    // a column of its own too ("6 - 5", "= +1").
+    static const QRegularExpression signFirst(QStringLiteral(R"(^(?:[+\-−×÷]\s|=))"));
+    for (Row& r : rows) {
+        if (!signFirst.match(r.text.trimmed()).hasMatch()) continue;
+        const bool result = r.text.trimmed().startsWith(u'=');
+        Row* left = nullptr;
+        for (Row& o : rows) {
+            // A result may be set further along, in a column of results.
+            if (&o == &r || o.text.isEmpty() || std::abs(o.at.y() - r.at.y()) >= 0.3 * r.em || o.ink.right() > r.ink.left() + 1 ||
+                r.ink.left() - o.ink.right() > (result ? 8 : 4) * r.em || (left && o.ink.right() <= left->ink.right()))
+                continue;
+            const std::vector<workedline::Token> t = workedline::tokens(o.text);
+            const QString before = o.text.trimmed();
+            // A result goes on from a sum ("6 - 5", "= +1"), never from a figure alone.
+            const bool sum = std::any_of(t.begin(), t.end(), [](const workedline::Token& k) {
+                return k.kind == workedline::Token::Plus || k.kind == workedline::Token::Minus ||
+                       k.kind == workedline::Token::Times || k.kind == workedline::Token::Divide ||
+                       k.kind == workedline::Token::Power || k.kind == workedline::Token::Root;
+            });
+            if (result ? before.back().isDigit() && equalsBetweenFigures(before + QStringLiteral(" = 0")) &&
+                             !before.contains(u'=') && sum && !workedline::figureIn(t, 0, t.size())
+                       : workedline::figureIn(t, 0, t.size()).has_value())
+                left = &o;
+        }
+        if (!left) continue;
+        const qsizetype offset = left->text.size() + 1;
+        left->text += u' ' + r.text;
+        left->ink = left->ink.united(r.ink);
+        left->bars.insert(left->bars.end(), r.bars.begin(), r.bars.end());
+        left->read.insert(left->read.end(), r.read.begin(), r.read.end());
+        left->starts.insert(left->starts.end(), r.starts.begin(), r.starts.end());
+        left->pieces << r.pieces;
+        for (Row::Chunk c : r.chunks) left->chunks.push_back({c.from + offset, c.to + offset, c.left, c.right});
+        r.text.clear();
     }
     std::erase_if(rows, [](const Row& r) { return r.text.isEmpty(); });
     // "= result" on the row below, under the start of the sum; a sum that
@@ -531,21 +600,6 @@ std::optional<size_t> markOf(const platform::PictureBox& box, const Row& row) {
 
 bool markedByLines(const platform::PictureBox& box, const Row& row) { return markOf(box, row).has_value(); }
 
-// Whether a row holds "=" between figures: a figure before it and after
-// it, a figure being a number that is no part of a name (C1, R2).
-bool equalsBetweenFigures(const QString& text) {
-    const std::vector<workedline::Token> t = workedline::tokens(text);
-    const auto figure = [&](size_t k) {
-        return t[k].kind == workedline::Token::Number && (k == 0 || t[k].spaceBefore || t[k - 1].kind != workedline::Token::Word);
-    };
-    bool before = false, equals = false;
-    for (size_t k = 0; k < t.size(); ++k) {
-        if (figure(k) && equals) return true;
-        if (figure(k)) before = true;
-        if (t[k].kind == workedline::Token::Equals && before) equals = true;
-    }
-    return false;
-}
 
 // Rows that hold "=" between figures and are no worked line, each named with
 // the reason: the page (its test name), the row (a pattern of the whole row,
@@ -561,6 +615,75 @@ struct NoSum {
 const NoSum NoSums[] = {
 #include "tests/worklines/nosums.inc"
 };
+
+// Pages that teach the standard form of numbers as a program writes them,
+// where a figure may be in E-notation ("1.5E-03"): the data types, whose
+// ranges and examples are written as the language writes its singles and
+// doubles. (Floating point writes its numbers in standard form with a
+// power of ten, and their ordinary form out in full.)
+const char* const StandardFormPages[] = {"position_59"};
+
+bool teachesStandardForm(const QString& page) {
+    return std::any_of(std::begin(StandardFormPages), std::end(StandardFormPages),
+                       [&](const char* p) { return page == QString::fromUtf8(p); });
+}
+
+// Pages that divide whole numbers with a remainder: on them a whole figure
+// beside a division of two whole numbers may be its quotient cut toward
+// zero ("Mean = (64) / (12) = 5" holds nowhere else).
+// Decimal to binary halves the number again and again, each remainder a
+// bit; the hash table's division method takes the whole quotient.
+const char* const WholeQuotientPages[] = {"position_70", "position_30"};
+
+workedline::Options optionsOf(const QString& page, const std::vector<crowdedpages::ShownText>& picture,
+                              const std::vector<crowdedpages::ShownText>& calculations) {
+    workedline::Options options;
+    options.wholeQuotients = std::any_of(std::begin(WholeQuotientPages), std::end(WholeQuotientPages),
+                                         [&](const char* p) { return page == QString::fromUtf8(p); });
+    // A page that says it cuts the digits of its conversions.
+    static const QRegularExpression cuts(QStringLiteral(R"(\btruncat|\bcut\b)"), QRegularExpression::CaseInsensitiveOption);
+    for (const auto* texts : {&picture, &calculations})
+        for (const crowdedpages::ShownText& t : *texts)
+            if (cuts.match(t.text).hasMatch()) options.cutsBaseDigits = true;
+    return options;
+}
+
+// ---- Known findings (temporary) ---------------------------------------------
+// False rows the reader finds on pages whose mends are under way elsewhere:
+// {page, row (a pattern of the whole row, its blanks run together), why it
+// is wrong}. Each comes out of this table as its page is mended; a row
+// listed here that its page no longer shows fails the page's test, so the
+// table only shrinks.
+struct KnownFinding {
+    const char* page;
+    const char* row;
+    const char* reason;
+};
+
+const KnownFinding KnownFindings[] = {
+#include "tests/worklines/knownfindings.inc"
+};
+
+// The known finding a row is, if any; marks it seen.
+std::set<const KnownFinding*>& knownSeen() {
+    static std::set<const KnownFinding*> seen;
+    return seen;
+}
+
+bool knownFinding(const QString& page, const QString& row) {
+    static const std::vector<std::pair<const KnownFinding*, QRegularExpression>> patterns = [] {
+        std::vector<std::pair<const KnownFinding*, QRegularExpression>> p;
+        for (const KnownFinding& k : KnownFindings)
+            p.emplace_back(&k, QRegularExpression(QStringLiteral("^(?:") + QString::fromUtf8(k.row) + QStringLiteral(")$")));
+        return p;
+    }();
+    for (const auto& [k, pattern] : patterns)
+        if (page == QString::fromUtf8(k->page) && pattern.match(row.simplified()).hasMatch()) {
+            knownSeen().insert(k);
+            return true;
+        }
+    return false;
+}
 
 struct Named {
     const NoSum* noSum = nullptr;
@@ -592,6 +715,52 @@ std::optional<Named> namedNoSum(const QString& page, const QString& row) {
     return std::nullopt;
 }
 
+// The rounded figures of a page by where they stand (the surface, the
+// row's place and its label): a figure rounded from its sum keeps the
+// places the same figure shows in the page's other states, or the
+// significant digits where the page rounds to those; one with fewer of both
+// has dropped a zero that ends it ("√(108.25/12) = 3" for 3.00).
+struct RoundedFigure {
+    int places;
+    int significant;
+    QString where;
+    QString line;
+};
+using PlacesSeen = std::map<QString, std::vector<RoundedFigure>>;
+
+// The power of ten of a figure's first significant digit (2 for 259.9, -2
+// for 0.071): figures of one size are written with the same places.
+int magnitudeOf(const QString& figure) {
+    static const QRegularExpression number(QStringLiteral(R"((?=\.?\d)(\d*)\.?(\d*))"));
+    const QRegularExpressionMatch m = number.match(figure);
+    QString whole = m.captured(1);
+    while (whole.startsWith(u'0')) whole.remove(0, 1);
+    if (!whole.isEmpty()) return static_cast<int>(whole.size()) - 1;
+    const QString fraction = m.captured(2);
+    qsizetype zeros = 0;
+    while (zeros < fraction.size() && fraction[zeros] == u'0') ++zeros;
+    return -static_cast<int>(zeros) - 1;
+}
+
+// The findings of figures shown with fewer places than the same figure
+// elsewhere.
+void checkPlaces(const PlacesSeen& seen, const QString& page, QStringList& findings) {
+    for (const auto& [at, figures] : seen) {
+        int most = 0, mostSignificant = 0;
+        for (const RoundedFigure& f : figures) {
+            most = std::max(most, f.places);
+            mostSignificant = std::max(mostSignificant, f.significant);
+        }
+        for (const RoundedFigure& f : figures)
+            if (f.places < most && f.significant < mostSignificant && !knownFinding(page, f.line))
+                findings << QStringLiteral("%1: \"%2\" is rounded to %3 places where the same figure shows %4 in another "
+                                           "state: a rounded figure keeps its places")
+                                .arg(f.where, f.line)
+                                .arg(f.places)
+                                .arg(most);
+    }
+}
+
 // The false lines of a surface, one finding each. A row that as a whole is
 // no worked line may be a worked line with a note beside it: its first text
 // is read on its own. Then the rows together. A row that holds "=" between
@@ -599,18 +768,28 @@ std::optional<Named> namedNoSum(const QString& page, const QString& row) {
 // why it is no decimal arithmetic or the row is named above with its reason.
 void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& texts, const QString& where,
                   QStringList& findings, const std::map<QString, workedline::Fraction>& letters = {},
-                  const QString& page = QString()) {
+                  const QString& page = QString(), const workedline::Options& options = {},
+                  PlacesSeen* places = nullptr) {
     std::set<QString> lines;
-    // WORKLINES_ROWS=1 prints every row as it is read.
+    // WORKLINES_ROWS=1 prints every row as it is read; WORKLINES_TEXTS=1
+    // every text of the surface with its place first.
     static const bool show = qEnvironmentVariableIsSet("WORKLINES_ROWS");
+    if (qEnvironmentVariableIsSet("WORKLINES_TEXTS"))
+        for (const crowdedpages::ShownText& t : texts)
+            std::printf("%s: text %.1f,%.1f ink %.1f,%.1f-%.1f,%.1f %.1fpt \"%s\"\n", qPrintable(where), t.at.x(), t.at.y(),
+                        t.ink.left(), t.ink.top(), t.ink.right(), t.ink.bottom(), t.fontSize, qPrintable(t.text));
     const auto report = [&](const QString& line, const workedline::Verdict& v) {
-        if (!v.holds && lines.insert(line).second)
+        if (!v.holds && !knownFinding(page, line) && lines.insert(line).second)
             findings << QStringLiteral("%1: \"%2\": %3 is %4, shown %5").arg(where, line, v.sum, v.worked, v.figure);
     };
     std::vector<workedline::Line> read;
     std::vector<std::pair<QString, QString>> unread;  // rows of "=" between figures, with what left them unread
     for (const Row& row : rowsOf(box, texts)) {
         if (show) std::printf("%s: %s\n", qPrintable(where), qPrintable(row.text));
+        // A figure in E-notation, outside a page that teaches standard form.
+        if (const QStringList e = workedline::eNotationIn(row.text);
+            !e.isEmpty() && !teachesStandardForm(page) && !knownFinding(page, row.text) && lines.insert(row.text).second)
+            findings << QStringLiteral("%1: \"%2\" writes %3 in E-notation").arg(where, row.text, e.join(QStringLiteral(", ")));
         if (const std::optional<size_t> mark = markOf(box, row)) {
             const platform::DrawItem& d = box.drawn()[*mark];
             const QPointF a = pixelsOf(box, d.p1), b = pixelsOf(box, d.p2);
@@ -642,10 +821,10 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
                        t.ink.top() < row.ink.bottom() + row.em;
             }))
             text = text.mid(2);
-        workedline::Reading reading = workedline::read(text);
+        workedline::Reading reading = workedline::read(text, options);
         QString line = text;
         if (!reading.arithmetic && row.first != row.text) {
-            const workedline::Reading first = workedline::read(row.first);
+            const workedline::Reading first = workedline::read(row.first, options);
             if (first.arithmetic || reading.leftOut.isEmpty()) {
                 reading = first;
                 line = row.first;
@@ -654,18 +833,36 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
         if (show && reading.arithmetic) std::printf("  (worked: %s)\n", qPrintable(line));
         if (show && !reading.leftOut.isEmpty()) std::printf("  (left out: %s)\n", qPrintable(reading.leftOut));
         for (const workedline::Verdict& v : reading.verdicts) report(line, v);
+        if (places) {
+            static const QRegularExpression label(QStringLiteral(R"(^[^\d(√]*)"));
+            const QString at = QStringLiteral("%1@%2,%3 %4")
+                                   .arg(where.section(QStringLiteral(", "), -1))
+                                   .arg(row.at.x(), 0, 'f', 0)
+                                   .arg(row.at.y(), 0, 'f', 0)
+                                   .arg(label.match(line).captured(0).simplified());
+            for (size_t k = 0; k < reading.verdicts.size(); ++k)
+                if (reading.verdicts[k].rounded)
+                    (*places)[at + QStringLiteral(" #%1 size %2").arg(k).arg(magnitudeOf(reading.verdicts[k].figure))].push_back(
+                        {reading.verdicts[k].places, reading.verdicts[k].significant, where, line});
+        }
         if (!reading.arithmetic && reading.leftOut.isEmpty() && equalsBetweenFigures(text))
             unread.emplace_back(row.text, QString());
     }
     std::set<QString> together;  // texts the lines read together came from
-    for (const workedline::LineVerdict& lv : workedline::readLines(read, letters)) {
+    // The texts one by one, as the cells of a table.
+    std::vector<workedline::Line> cells;
+    for (const crowdedpages::ShownText& t : texts)
+        cells.push_back({t.text, t.text, t.at.x(), t.at.y(), t.at.x() + t.advance, t.fontSize * 96.0 / 72.0});
+    std::vector<workedline::LineVerdict> verdicts = workedline::readLines(read, letters, options);
+    for (workedline::LineVerdict& lv : workedline::readCells(cells)) verdicts.push_back(std::move(lv));
+    for (const workedline::LineVerdict& lv : verdicts) {
         if (show) std::printf("  (read together: %s)\n", qPrintable(lv.line));
         report(lv.line, lv.verdict);
         for (const QString& t : {lv.line, lv.verdict.sum, lv.verdict.figure}) together.insert(t.simplified());
     }
     for (const auto& [row, why] : unread) {
         if (together.count(row.simplified())) continue;
-        if (namedNoSum(page, row)) continue;
+        if (namedNoSum(page, row) || knownFinding(page, row)) continue;
         if (lines.insert(row).second)
             findings << QStringLiteral("%1: \"%2\" holds \"=\" between figures and is not read%3")
                             .arg(where, row, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why));
@@ -710,13 +907,14 @@ QString shownState(const tavimo::TopicWindow& w) {
 // The findings of a state of the window, unless a state showing the same
 // was checked before (`checked`).
 void checkWindow(const tavimo::TopicWindow& w, const QString& page, const QString& state, QStringList& findings,
-                 std::set<QString>& checked) {
+                 std::set<QString>& checked, PlacesSeen& places) {
     const std::vector<crowdedpages::ShownText> picture = crowdedpages::shownTexts(*w.Picture1);
     const std::vector<crowdedpages::ShownText> calculations = crowdedpages::shownTexts(*w.Calcbox);
     if (!checked.insert(stateOf(picture, calculations)).second) return;
     const std::map<QString, workedline::Fraction> letters = lettersOf(w);
-    checkSurface(*w.Picture1, picture, state + QStringLiteral(", picture"), findings, letters, page);
-    checkSurface(*w.Calcbox, calculations, state + QStringLiteral(", calculations"), findings, letters, page);
+    const workedline::Options options = optionsOf(page, picture, calculations);
+    checkSurface(*w.Picture1, picture, state + QStringLiteral(", picture"), findings, letters, page, options, &places);
+    checkSurface(*w.Calcbox, calculations, state + QStringLiteral(", calculations"), findings, letters, page, options, &places);
 }
 
 // ---- Entries ------------------------------------------------------------------
@@ -798,12 +996,17 @@ QString entryFor(Entry entry, const BoxKind& k, std::mt19937& random) {
     return {};
 }
 
-// Seeds a page of random data is opened at, besides the standard one, drawn
-// once from a fixed seed.
+// Seeds a page is opened at, besides the standard one, drawn once from a
+// fixed seed: the first eight for every page, all of them for a page of
+// random data (one whose figures change with the seed). A rounding fault
+// that one seed in ten meets is met at one of forty all but surely.
+constexpr int Seeds = 8;
+constexpr int RandomDataSeeds = 40;
+
 std::vector<std::uint32_t> seeds() {
     std::mt19937 random(20260101);
     std::vector<std::uint32_t> out;
-    for (int i = 0; i < 8; ++i) out.push_back(std::uniform_int_distribution<std::uint32_t>(1, 9999)(random));
+    for (int i = 0; i < RandomDataSeeds; ++i) out.push_back(std::uniform_int_distribution<std::uint32_t>(1, 9999)(random));
     return out;
 }
 
@@ -854,8 +1057,11 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
     const std::string name = pagedriver::pageName(page);
     QStringList findings;
     std::set<QString> checked;  // states checked, by what they show
+    PlacesSeen places;
     const QString testName = QString::fromStdString(pagedriver::pageTestName(page));
-    const auto check = [&](tavimo::TopicWindow& w, const QString& state) { checkWindow(w, testName, state, findings, checked); };
+    const auto check = [&](tavimo::TopicWindow& w, const QString& state) {
+        checkWindow(w, testName, state, findings, checked, places);
+    };
     // Each state its buttons reach from the one `start` opens; `from` names it.
     const auto walk = [&](const std::function<tavimo::TopicWindow*()>& start, const std::function<QString()>& from) {
         pagedriver::walkButtonStates(start, shownState, [&](tavimo::TopicWindow& w, const QString& caption, int, int presses) {
@@ -875,11 +1081,16 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
         return window ? current() : nullptr;
     };
     walk([&] { return opened(5); }, [] { return QStringLiteral("as it opens"); });
-    const std::vector<std::uint32_t> randomSeeds = seeds();
-    for (const std::uint32_t seed : randomSeeds) {
-        w = opened(seed);
+    const std::vector<std::uint32_t> allSeeds = seeds();
+    const std::vector<std::uint32_t> randomSeeds(allSeeds.begin(), allSeeds.begin() + Seeds);
+    std::set<QString> shownAtSeeds;
+    for (size_t k = 0; k < allSeeds.size(); ++k) {
+        // Past the first seeds, only a page whose figures change with them.
+        if (k == Seeds && shownAtSeeds.size() < 2) break;
+        w = opened(allSeeds[k]);
         ASSERT_NE(w, nullptr);
-        check(*w, QStringLiteral("seed %1").arg(seed));
+        shownAtSeeds.insert(shownState(*w));
+        check(*w, QStringLiteral("seed %1").arg(allSeeds[k]));
     }
 
     // Sets of entries, each box its own: every kind of entry in turn, then
@@ -917,8 +1128,12 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
             check(*window, from());
         }
     }
+    checkPlaces(places, testName, findings);
     EXPECT_TRUE(findings.isEmpty()) << name << ": " << findings.size() << " false lines in " << checked.size()
                                     << " states:\n  " << findings.join(QStringLiteral("\n  ")).toStdString();
+    for (const KnownFinding& k : KnownFindings)
+        EXPECT_FALSE(testName == QString::fromUtf8(k.page) && !knownSeen().count(&k))
+            << name << " no longer shows \"" << k.row << "\": take it out of knownfindings.inc";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, WorkedLines, ::testing::ValuesIn(pagedriver::allPages(false)),
@@ -1192,6 +1407,152 @@ TEST_F(SurfaceProbe, AFigureOverABarOverPiecesOfARow) {
         QStringList found;
         checkSurface(box, QStringLiteral("probe"), found);
         EXPECT_EQ(found.size(), findings) << found.join(u'\n').toStdString();
+    }
+}
+
+// Deviations set in columns as the standard deviation sets them: the value
+// in a column of its own, "- mean" after it, "=" and the result perhaps in
+// columns of their own. Each is read with its value; a false one is found.
+struct ColumnSumCase {
+    const char* name;
+    const char* mean;
+    const char* first;   // 6 - mean
+    const char* second;  // 7 - mean
+    int findings;
+};
+
+std::ostream& operator<<(std::ostream& os, const ColumnSumCase& c) { return os << c.name; }
+
+const ColumnSumCase ColumnSumCases[] = {
+    {"RoundedMean", "5.33", "+0.67", "+1.67", 0},
+    {"RoundedMeanFalse", "5.33", "+0.67", "+1.68", 1},
+    {"WholeMean", "5", "+1", "+2", 0},
+    {"WholeMeanFalse", "5", "+2", "+2", 1},
+};
+
+class ColumnSums : public SurfaceProbe, public ::testing::WithParamInterface<ColumnSumCase> {};
+
+TEST_P(ColumnSums, AreReadWithTheirFirstFigure) {
+    const ColumnSumCase& c = GetParam();
+    for (const auto& [y, value, result] : {std::tuple{30.0, "6", c.first}, std::tuple{45.0, "7", c.second}}) {
+        print(20, y, QString::fromLatin1(value));
+        print(80, y, QStringLiteral(" - "));
+        // "=" a column of its own, set apart from a whole mean.
+        const double end = print(100, y, QString::fromLatin1(c.mean));
+        print(std::max(end, 130.0) + 4, y, QStringLiteral(" = "));
+        print(std::max(end, 130.0) + 24, y, QString::fromLatin1(result));
+    }
+    std::vector<std::string> rows;
+    for (const Row& r : rowsOf(box)) rows.push_back(r.text.simplified().toStdString());
+    EXPECT_EQ(rows, (std::vector<std::string>{std::string("6 - ") + c.mean + " = " + c.first,
+                                              std::string("7 - ") + c.mean + " = " + c.second}));
+    QStringList findings;
+    checkSurface(box, QStringLiteral("probe"), findings);
+    EXPECT_EQ(findings.size(), c.findings) << findings.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Deviations, ColumnSums, ::testing::ValuesIn(ColumnSumCases),
+                         [](const ::testing::TestParamInfo<ColumnSumCase>& info) { return std::string(info.param.name); });
+
+// A root over a whole fraction: its result is set after the end of the
+// root's bar, which may run on past the fraction.
+TEST_F(SurfaceProbe, ARootOverAFractionReachesItsResultPastTheBar) {
+    for (const auto& [result, findings] : {std::pair{"1.84", 0}, std::pair{"1.85", 1}, std::pair{"2", 1}}) {
+        box.Cls();
+        const double x = 40;
+        const double end = print(x, 24, QStringLiteral("40.6668"));
+        print(x + 16, 44, QStringLiteral("12"));
+        box.Line(x, 40, end, 40, 0);                // the fraction's bar
+        box.Line(x - 8, 48, x - 5, 56, 0);          // tick
+        box.Line(x - 5, 56, x - 1, 22, 0);          // stroke
+        box.Line(x - 1, 22, end + 8, 22, 0);        // the root's bar, past the fraction
+        print(end + 8 + 14, 32, QStringLiteral("=  ") + QString::fromLatin1(result));
+        std::vector<std::string> rows;
+        for (const Row& r : rowsOf(box)) rows.push_back(r.text.simplified().toStdString());
+        EXPECT_EQ(rows, (std::vector<std::string>{std::string("√((40.6668) / (12)) = ") + result}));
+        QStringList found;
+        checkSurface(box, QStringLiteral("probe"), found);
+        EXPECT_EQ(found.size(), findings) << result << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// A check in standard form: the power of ten in smaller type set a little
+// higher, the result in a column further along the row.
+TEST_F(SurfaceProbe, APowerSetALittleHigherAndAResultFurtherAlong) {
+    for (const auto& [result, findings] : {std::pair{"0.000000000089616", 0}, std::pair{"0.00000000089616", 1}}) {
+        box.Cls();
+        const double end = print(10, 40, QStringLiteral("0.89616 × 10"));
+        box.setFontSize(8);
+        const double power = print(end, 38, QStringLiteral("-10"));
+        box.setFontSize(10);
+        print(power + 70, 40, QStringLiteral("= ") + QString::fromLatin1(result));
+        std::vector<std::string> rows;
+        for (const Row& r : rowsOf(box)) rows.push_back(r.text.simplified().toStdString());
+        EXPECT_EQ(rows, (std::vector<std::string>{std::string("0.89616 × 10^-10 = ") + result}));
+        QStringList found;
+        checkSurface(box, QStringLiteral("probe"), found);
+        EXPECT_EQ(found.size(), findings) << result << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// Totals under a table's named rows, set so close that they run into one
+// row: each is read against its column on its own.
+TEST_F(SurfaceProbe, TotalsSetCloseTogetherAreReadOneByOne) {
+    for (const auto& [total, findings] : {std::pair{"80.00", 0}, std::pair{"80.01", 1}}) {
+        box.Cls();
+        const auto right = [&](double edge, double y, const QString& t) { print(edge - box.TextWidth(t), y, t); };
+        print(10, 10, QStringLiteral("A"));
+        right(80, 10, QStringLiteral("6.17"));
+        right(125, 10, QStringLiteral("50.84"));
+        print(10, 25, QStringLiteral("B"));
+        right(80, 25, QStringLiteral("3.75"));
+        right(125, 25, QStringLiteral("29.16"));
+        right(80, 45, QStringLiteral("9.92"));
+        right(125, 45, QString::fromLatin1(total));
+        QStringList found;
+        checkSurface(box, QStringLiteral("probe"), found);
+        EXPECT_EQ(found.size(), findings) << total << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// A figure in E-notation is a finding wherever it stands; the same value
+// with a unit prefix is not.
+TEST_F(SurfaceProbe, AFigureInENotationIsAFinding) {
+    for (const auto& [row, findings] : {std::pair{"f = 1 / (1000 × 2.5E-07) = 4000Hz", 1},
+                                        std::pair{"Drawn ×1.5E-05 to fit", 1},
+                                        std::pair{"f = 1 / (1000 × 250nF) = 4000Hz", 0}}) {
+        box.Cls();
+        print(10, 30, QString::fromUtf8(row));
+        QStringList found;
+        checkSurface(box, QStringLiteral("probe"), found);
+        EXPECT_EQ(found.size(), findings) << row << ": " << found.join(u'\n').toStdString();
+        if (findings) {
+            EXPECT_TRUE(found.join(u' ').contains(QStringLiteral("E-notation")));
+        }
+    }
+}
+
+// A rounded figure that shows fewer places and fewer significant digits
+// than the same figure of its size in another state has dropped a last 0;
+// a page that rounds small figures to their significant digits keeps them.
+TEST(Places, AFigureThatDropsItsLastZeroIsFound) {
+    struct Case {
+        const char* name;
+        std::vector<RoundedFigure> figures;
+        int findings;
+    };
+    const Case cases[] = {
+        {"DroppedZero", {{2, 3, "a", "= 2.84"}, {1, 2, "b", "= 2.8"}}, 1},
+        {"WholeForTwoPlaces", {{2, 3, "a", "= 2.84"}, {0, 1, "b", "= 3"}}, 1},
+        {"SamePlaces", {{2, 3, "a", "= 2.84"}, {2, 3, "b", "= 2.80"}}, 0},
+        {"SignificantDigitsKept", {{3, 2, "a", "= 0.071"}, {2, 2, "b", "= 0.18"}}, 0},
+    };
+    for (const Case& c : cases) {
+        PlacesSeen seen;
+        for (const RoundedFigure& f : c.figures) seen[QStringLiteral("probe")].push_back(f);
+        QStringList findings;
+        checkPlaces(seen, QStringLiteral("probe"), findings);
+        EXPECT_EQ(findings.size(), c.findings) << c.name << ": " << findings.join(u'\n').toStdString();
     }
 }
 

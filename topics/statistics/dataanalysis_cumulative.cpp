@@ -209,20 +209,23 @@ struct PairSums {
 
 // Hundredths with both their places: 4.00 for a figure rounded to 4, which
 // written "4" would read as exactly 4.
-QString withTwoPlaces(long long hundredths) {
-    const bool negative = hundredths < 0;
-    const long long m = negative ? -hundredths : hundredths;
-    const QString digits = QStringLiteral("%1.%2").arg(m / 100).arg(m % 100, 2, 10, QChar(u'0'));
+QString withPlaces(long long units, int places) {
+    const bool negative = units < 0;
+    const long long m = negative ? -units : units;
+    long long scale = 1;
+    for (int i = 0; i < places; ++i) scale *= 10;
+    const QString digits = QStringLiteral("%1.%2").arg(m / scale).arg(m % scale, places, 10, QChar(u'0'));
     return negative ? QStringLiteral("(-") + digits + u')' : digits;
 }
 
 // The coefficient as the page writes it: 1, -1 and 0 only where it is
-// exactly that, otherwise with its decimals (0.9974 is 1.00, not 1).
+// exactly that, otherwise with its decimals (0.9974 is 1.00, not 1): two
+// places, three below 0.1, a last 0 kept (0.0195 is 0.020, not 0.02).
 QString coefficientText(double r, bool exact) {
-    const QString text = FormatValueExact(r);
-    if (exact) return text;
-    if (text.contains(u'.') && !text.contains(u'E')) return text;
-    return withTwoPlaces(std::llround(r * 100));
+    if (exact) return FormatValueExact(r);
+    const long long hundredths = std::llround(r * 100);
+    if (hundredths >= 10 || hundredths <= -10) return withPlaces(hundredths, 2);
+    return withPlaces(std::llround(r * 1000), 3);
 }
 
 }  // namespace

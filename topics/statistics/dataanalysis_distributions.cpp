@@ -574,7 +574,9 @@ void DataAnalysis::DrawSamplingTheory() {
     text(10, 185, QStringLiteral("tolerance = ") + toleranceText + QStringLiteral(" item(s)"), 6);
     text(10, 200, QStringLiteral("average sales = ") + fv(mean) + u' ' + PlusMinus + toleranceText, 2);
     step([&] {
-        DrawRootOfFraction(415, 285, 10, QString(), 12, 0, QStringLiteral(" .  (X - ") + Mu + u')' + Squared,
+        // The dot keeps the summation sign's room, wide enough at every
+        // Scale Up step for the sign to stand clear of the bracket.
+        DrawRootOfFraction(415, 285, 10, QString(), 12, 0, QStringLiteral(" .   (X - ") + Mu + u')' + Squared,
                            QStringLiteral("N"), Plain);
     });
     step([&] { DrawSigma(438, 281, 12); });

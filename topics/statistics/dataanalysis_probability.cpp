@@ -396,8 +396,9 @@ void DataAnalysis::DrawMultiplicationLaw() {
     step([&] { DrawFraction(-60, 280, 8, QString(), 3, 0, one, six, Bold); });
     for (int i = 0; i < 5; ++i) fractionNext(280, 8, QStringLiteral(" ") + Times + u' ', 3, 0, one, six, Bold);
     fractionNext(280, 8, QString(), 3, -1, one, QStringLiteral("46656"), Bold);
-    // 1 / 46656 = 2.143347E-05.
-    text(nextX(), 280, QStringLiteral(" = 2.14335E-05"), 3, 8, Bold);
+    // 1 / 46656 = 0.00002143347..., written out to six figures as a
+    // student copies it.
+    text(nextX(), 280, QStringLiteral(" = 0.0000214335"), 3, 8, Bold);
     text(130, 303, QStringLiteral("Probability range.  0 can never occur to 1 certainty."), 12);
 
     drawWorkedSheet(148, [&] {

@@ -358,6 +358,8 @@ TEST_P(CoefficientTexts, AreWholeOnlyWhenExact) {
     } else {
         const int places = static_cast<int>(figure.size() - figure.indexOf(u'.') - 1 - (figure.endsWith(u')') ? 1 : 0));
         EXPECT_TRUE(figure.contains(u'.') && places >= 2) << figure.toStdString() << " for r = " << r;
+        // Two places, three below 0.1: a last 0 is kept.
+        EXPECT_EQ(places, std::abs(r) < 0.095 ? 3 : 2) << figure.toStdString() << " for r = " << r;
         const double value = valueOf(figure);
         EXPECT_LE(std::abs(value - r), 0.5 * std::pow(10.0, -places) + 1e-12) << figure.toStdString() << " for r = " << r;
     }
@@ -372,6 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CoefficientCase{"NearAFallingLine", {1, 2, 3, 4, 5}, {10, 9, 8, 7, 6.01}, nullptr},
                       CoefficientCase{"Uncorrelated", {1, 2, 3, 4, 5}, {6, 5, 6, 5, 6}, "0"},
                       CoefficientCase{"NearlyUncorrelated", {1, 2, 3, 4, 5}, {6, 5, 6, 5, 6.01}, nullptr},
+                      CoefficientCase{"SmallEndingInZero", {1, 2, 3, 4, 5}, {6, 7, 8, 7, 6.2}, nullptr},
                       CoefficientCase{"OnALineWithDecimals", {1.5, 2.5, 3.5, 4.5, 5.5}, {3.25, 4.5, 5.75, 7, 8.25}, "1"}),
     [](const ::testing::TestParamInfo<CoefficientCase>& info) { return std::string(info.param.name); });
 

@@ -626,8 +626,9 @@ TEST_F(ProbabilityPages, SixDiceEndIn46656) {
     // The fixed example: six terms, 1/46656 and its decimal.
     const QString example = row(*w.Picture1, 280 * 1.28);
     EXPECT_EQ(example.count(QStringLiteral("1/6")), 6);
-    EXPECT_TRUE(example.contains(QStringLiteral("= 1/46656 = 2.14335E-05"))) << example.toStdString();
-    EXPECT_EQ(QStringLiteral("2.14335E-05"), QString::number(1 / outcomes, 'E', 5));
+    // Its decimal written out, to six figures: 1/46656 = 0.0000214334705...
+    EXPECT_TRUE(example.contains(QStringLiteral("= 1/46656 = 0.0000214335"))) << example.toStdString();
+    EXPECT_EQ(QStringLiteral("0.0000214335"), QString::number(1 / outcomes, 'f', 10));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Calculate the probability of  6,") + u' ' + u' ' +
                                       QString::number(w.DiceValue) + QStringLiteral("'s. or any other single number.")));
 }
