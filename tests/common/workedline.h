@@ -602,6 +602,7 @@ struct Verdict {
     bool rounded = false;
     int places = 0;
     int significant = 0;  // its digits from the first that is not 0
+    Fraction value;       // the sum worked exactly
 };
 
 // The places a figure is written with: its digits after the point.
@@ -1056,6 +1057,7 @@ inline Reading read(const QString& line, const Options& options) {
             v.rounded = v.holds && !sum->dividesByZero && !(sum->value == figure->value) && figure->seconds == 1;
             v.places = placesWritten(figure->text);
             v.significant = significantWritten(figure->text);
+            v.value = sum->value;
             v.worked = sum->dividesByZero ? QStringLiteral("a division by 0") : workedText(sum->value, figure->halfUnit);
             reading.verdicts.push_back(v);
         }

@@ -719,12 +719,16 @@ std::optional<Named> namedNoSum(const QString& page, const QString& row) {
 // row's place and its label): a figure rounded from its sum keeps the
 // places the same figure shows in the page's other states, or the
 // significant digits where the page rounds to those; one with fewer of both
-// has dropped a zero that ends it ("√(108.25/12) = 3" for 3.00).
+// whose sum, worked to those places, ends in the zeros it leaves out has
+// dropped them ("√(108.25/12) = 3" for 3.00). A page may carry more places
+// where a later line needs them: 0.00705 for 0.0070493 beside 0.0017906
+// drops no zero.
 struct RoundedFigure {
     int places;
     int significant;
     QString where;
     QString line;
+    std::optional<workedline::Fraction> value = std::nullopt;  // the sum worked exactly
 };
 using PlacesSeen = std::map<QString, std::vector<RoundedFigure>>;
 
@@ -752,7 +756,8 @@ void checkPlaces(const PlacesSeen& seen, const QString& page, QStringList& findi
             mostSignificant = std::max(mostSignificant, f.significant);
         }
         for (const RoundedFigure& f : figures)
-            if (f.places < most && f.significant < mostSignificant && !knownFinding(page, f.line))
+            if (f.places < most && f.significant < mostSignificant &&
+                (!f.value || f.value->rounded(most) == f.value->rounded(f.places)) && !knownFinding(page, f.line))
                 findings << QStringLiteral("%1: \"%2\" is rounded to %3 places where the same figure shows %4 in another "
                                            "state: a rounded figure keeps its places")
                                 .arg(f.where, f.line)
@@ -843,7 +848,7 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
             for (size_t k = 0; k < reading.verdicts.size(); ++k)
                 if (reading.verdicts[k].rounded)
                     (*places)[at + QStringLiteral(" #%1 size %2").arg(k).arg(magnitudeOf(reading.verdicts[k].figure))].push_back(
-                        {reading.verdicts[k].places, reading.verdicts[k].significant, where, line});
+                        {reading.verdicts[k].places, reading.verdicts[k].significant, where, line, reading.verdicts[k].value});
         }
         if (!reading.arithmetic && reading.leftOut.isEmpty() && equalsBetweenFigures(text))
             unread.emplace_back(row.text, QString());
@@ -1546,6 +1551,11 @@ TEST(Places, AFigureThatDropsItsLastZeroIsFound) {
         {"WholeForTwoPlaces", {{2, 3, "a", "= 2.84"}, {0, 1, "b", "= 3"}}, 1},
         {"SamePlaces", {{2, 3, "a", "= 2.84"}, {2, 3, "b", "= 2.80"}}, 0},
         {"SignificantDigitsKept", {{3, 2, "a", "= 0.071"}, {2, 2, "b", "= 0.18"}}, 0},
+        // Worked exactly: 3.0035 shown "3" drops the zeros of 3.00; 0.0026586
+        // shown "0.00266" beside a figure of seven places drops none.
+        {"DroppedZerosOfItsSum", {{2, 3, "a", "= 2.84"}, {0, 1, "b", "= 3", workedline::Fraction(30035, 10000)}}, 1},
+        {"FewerPlacesWithoutZeros",
+         {{7, 5, "a", "= 0.0017906"}, {5, 3, "b", "= 0.00266", workedline::Fraction(26586, 10000000)}}, 0},
     };
     for (const Case& c : cases) {
         PlacesSeen seen;

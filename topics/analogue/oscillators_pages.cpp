@@ -187,7 +187,9 @@ void Oscillators::DrawPositiveFeedback() {
         newOutputD, DecimalPlaces(PlainOfUnitText(newOutputText, newOutputD)), [&](const QString& t) {
             return DecimalPlacesText(beta * WorkedNumber(t), DecimalPlaces(feedbackShown)) == feedbackShown;
         });
-    const QString newGainShown = PlacesThatHold(newGainD, DecimalPlaces(FormatValue(newGain, 0)), [&](const QString& t) {
+    // The new gain keeps four places at every size (5.7143, 21.3740), more
+    // where the new output needs them.
+    const QString newGainShown = PlacesThatHold(newGainD, std::max(4, DecimalPlaces(FormatValue(newGain, 0))), [&](const QString& t) {
         return DecimalPlacesText(vinD * WorkedNumber(t), DecimalPlaces(newOutputShown)) == newOutputShown;
     });
     // While it oscillates the feedback is worked from the original output,

@@ -286,6 +286,7 @@ struct BinaryNumbers::BaseGroups {
     QString fractionBits;
     QString fractionGroups;
     QString fractionDigits;
+    bool fractionCut = false;  // the binary fraction goes on past its bits shown
 };
 
 BinaryNumbers::BaseGroups BinaryNumbers::groupDecimal(int bitsPerDigit) const {
@@ -325,6 +326,7 @@ BinaryNumbers::BaseGroups BinaryNumbers::groupDecimal(int bitsPerDigit) const {
         int bits = 3 * static_cast<int>(tail.size());
         while (bits % B != 0) ++bits;
         r.fractionBits = exactFractionBits(tail.mid(1), bits);
+        r.fractionCut = exactFractionBits(tail.mid(1), bits + 1).size() > bits;
         g = r.fractionBits;
         // A fraction that ends in binary before the groups do is completed
         // with zeros, which are its own next bits.
@@ -545,6 +547,22 @@ void BinaryNumbers::DrawBinaryToDecimal() {
 
 // ---- Sub-topics 4 and 6 ---------------------------------------------------------------
 
+namespace {
+
+// Where a converted fraction stops: its binary is cut after the bits shown
+// (a decimal fraction seldom ends in binary), so its last digit is cut too,
+// never rounded up.
+QString fractionCutNote(const QString& bits, const QString& digits, const QString& base) {
+    const qsizetype places = digits.size();
+    return QStringLiteral("The fraction is cut after %1 binary places, so after %2 %3 place%4.")
+        .arg(bits.size())
+        .arg(places)
+        .arg(base)
+        .arg(places == 1 ? QString() : QStringLiteral("s"));
+}
+
+}  // namespace
+
 void BinaryNumbers::DrawDecimalToOctal() {
     setPageCaption(QStringLiteral("Decimal to Octal."));
     step([] { PrintText(400, 20, QStringLiteral("Dec."), LightBlue, 8, Plain); });
@@ -583,6 +601,7 @@ void BinaryNumbers::DrawDecimalToOctal() {
         PrintText(50, 230, QStringLiteral("Octal Equivalent = ") + g.integerDigits + u'.' + g.fractionDigits, Grey, 10,
                   Bold);
     });
+    if (g.fractionCut) step([&] { PrintText(50, 255, fractionCutNote(g.fractionBits, g.fractionDigits, QStringLiteral("octal")), Grey, 8, Plain); });
 }
 
 void BinaryNumbers::DrawDecimalToHexadecimal() {
@@ -625,6 +644,7 @@ void BinaryNumbers::DrawDecimalToHexadecimal() {
         PrintText(50, 230, QStringLiteral("Hexadecimal Equivalent = ") + g.integerDigits + u'.' + g.fractionDigits,
                   Green, 10, Bold);
     });
+    if (g.fractionCut) step([&] { PrintText(50, 255, fractionCutNote(g.fractionBits, g.fractionDigits, QStringLiteral("hexadecimal")), Grey, 8, Plain); });
 }
 
 // ---- Sub-topics 5 and 7 ---------------------------------------------------------------

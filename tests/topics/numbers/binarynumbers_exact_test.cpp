@@ -130,6 +130,20 @@ TEST_P(BaseDigits, AreTheExactExpansionOfTheDecimalShown) {
     EXPECT_EQ(groups, exact.bits.leftJustified(needed, u'0')) << typed.toStdString();
     for (int i = 0; i < digits.size(); ++i)
         EXPECT_EQ(wholeDigits(groups.mid(bits * i, bits).toLongLong(nullptr, 2), bits), digits.mid(i, 1)) << i;
+
+    // The digits are cut, not rounded: where the fraction goes on past the
+    // bits shown, the page says where it cut them; where it ends, it says nothing.
+    const bool goesOn = !binaryExpansion(numerator, denominator, static_cast<int>(exact.bits.size())).ends;
+    if (goesOn) {
+        EXPECT_EQ(after(*w.Picture1, QStringLiteral("The fraction is cut after ")), QStringLiteral("%1 binary places, so after %2 %3 place%4.")
+                            .arg(exact.bits.size())
+                            .arg(digits.size())
+                            .arg(hex ? QStringLiteral("hexadecimal") : QStringLiteral("octal"))
+                            .arg(digits.size() == 1 ? QString() : QStringLiteral("s")))
+            << typed.toStdString();
+    } else {
+        for (const QString& t : texts(*w.Picture1)) EXPECT_FALSE(t.contains(QStringLiteral(" cut "))) << t.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
