@@ -340,6 +340,7 @@ namespace {
 // never in exponent form (143.299 moved -12 places is 0.000000000143299).
 // The digits are the number's own shortest text, so the move is exact.
 QString shiftedText(double v, int shift) {
+    if (v == 0) return QStringLiteral("0");  // 0 × 10⁵ is 0, not 000000
     QString t = platform::numberText(std::fabs(v)).trimmed();
     int exponent = 0;
     if (const qsizetype e = t.indexOf(u'E'); e >= 0) {
@@ -497,9 +498,23 @@ void BinaryArithmetic::DrawFloatingPoint() {
     QString x = Str(static_cast<double>(e)).trimmed();
     text(30, 10, QStringLiteral("Mantissa = ") + s + t, Red, 8);
     text(30, 30, QStringLiteral("Exponent = ") + x, Blue, 8);
+    // Standard form has one digit before the point, 1 to 9: the typed digits
+    // move along (233.678 × 10⁻³ is 2.33678 × 10⁻¹), the exponent taking the
+    // places they move.
+    int power = 0;
+    if (m >= 1 && std::isfinite(m)) {
+        power = static_cast<int>(t.section(u'.', 0, 0).size()) - 1;
+    } else if (m > 0) {
+        const QString places = t.section(u'.', 1);
+        while (power < places.size() && places.at(power) == u'0') ++power;
+        power = -(power + 1);
+    }
+    const QString standardDigits = shiftedText(m, -power);
+    const QString standardPower = Str(static_cast<double>(e + power)).trimmed();
     step([&] {
         // A hair space keeps the raised exponent off the last digit of "10".
-        PrintSubSupText(30, 50, QStringLiteral("Standard form = ") + s + t + u' ' + Times + QStringLiteral(" 10\u200Asup(") + x + u')',
+        PrintSubSupText(30, 50, QStringLiteral("Standard form = ") + s + standardDigits + u' ' + Times +
+                                    QStringLiteral(" 10\u200Asup(") + standardPower + u')',
                         Brown, 8, Bold);
     });
     const double number = e >= 0 ? m * std::pow(10.0, e) : m / std::pow(10.0, -e);

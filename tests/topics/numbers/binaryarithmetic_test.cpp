@@ -496,6 +496,17 @@ TEST_P(OrdinaryForm, IsTheNumberWrittenOutInFull) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Decimal floating point mantissa = ") + below)) << below.toStdString();
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral(", exponent = ") + QString::number(c.exponent + moved)));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + ordinary));  // the check
+    // Standard form: one digit of 1 to 9 before the point, the power of ten
+    // taking the places the digits move (0 stays 0 at the exponent typed).
+    const QString digits = QString(typed).remove(u'-').remove(u'.');
+    const qsizetype first = std::find_if(digits.begin(), digits.end(), [](QChar d) { return d != u'0'; }) - digits.begin();
+    const qsizetype pointAt = QString(typed).remove(u'-').indexOf(u'.') < 0 ? QString(typed).remove(u'-').size()
+                                                                             : QString(typed).remove(u'-').indexOf(u'.');
+    const int power = first == digits.size() ? 0 : static_cast<int>(pointAt - first - 1);
+    const QString standard = movedPoint(typed, -power);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Standard form = ") + standard + QStringLiteral(" × 10\u200A")))
+        << standard.toStdString();
+    EXPECT_TRUE(drew(*w.Picture1, QString::number(c.exponent + power))) << c.exponent + power;
     for (const QString& t : texts(*w.Picture1)) EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("\\dE[-+]\\d")))) << t.toStdString();
 }
 
@@ -505,7 +516,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OrdinaryCase{"SmallestOfAll", "0.0000000000001", -12}, OrdinaryCase{"LargestOfAll", "999999", 12},
                       OrdinaryCase{"NegativeAtNoExponent", "-1.5", 0}, OrdinaryCase{"HalfToWhole", "0.5", 3},
                       OrdinaryCase{"FifteenCharacters", "12345.678901234", -7}, OrdinaryCase{"PointInsideTheDigits", "123456.5", -2},
-                      OrdinaryCase{"NegativeTiny", "-0.00072", -9}, OrdinaryCase{"One", "1", 0}),
+                      OrdinaryCase{"NegativeTiny", "-0.00072", -9}, OrdinaryCase{"One", "1", 0},
+                      OrdinaryCase{"Zero", "0", 5}, OrdinaryCase{"TenExactly", "10", -1}),
     [](const ::testing::TestParamInfo<OrdinaryCase>& info) { return std::string(info.param.name); });
 
 struct MantissaCase {
