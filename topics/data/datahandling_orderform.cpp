@@ -206,9 +206,12 @@ void DataHandling::DataEntryBox_KeyPress(int index, int& keyAscii) {
     if (currentSubTopic() != 4 || keyAscii == Enter) return;
     CurrentPicture = Picture1;
     ignoreErrors([] { DrawLine(0, 400, 285, 0, 260, 25, 1, QStringLiteral("BF")); });
-    orderText(410, 290,
-              QStringLiteral("Last operator key press   '") + QChar(static_cast<char16_t>(keyAscii)) + u'\'', 15,
-              10, -1);
+    // A key that prints is echoed in quotes; a control key by its name.
+    const bool prints = keyAscii >= Space && keyAscii != 127;
+    const QString echoed = keyAscii == Backspace ? QStringLiteral("Backspace")
+                           : prints              ? u'\'' + QChar(static_cast<char16_t>(keyAscii)) + u'\''
+                                                 : keyName(keyAscii);
+    orderText(410, 290, QStringLiteral("Last operator key press   ") + echoed, 15, 10, -1);
     if (keyAllowed(index, keyAscii)) return;
     showMessage(refusalOf(index, keyAscii));
     keyAscii = 0;

@@ -65,8 +65,10 @@ TEST_F(DataHandlingTest, EachBoxTakesOnlyItsOwnKeysAndNamesARefusedKey) {
         } else {
             EXPECT_TRUE(message(w).contains(refusedKey(k.key) + QStringLiteral(" is refused"))) << message(w).toStdString();
         }
+        // The echo: a key that prints in quotes, a control key by its name.
         EXPECT_EQ(textsAt(*w.Picture1, 410, 290).back(),
-                  QStringLiteral("Last operator key press   '") + QChar(k.key) + u'\'');
+                  QStringLiteral("Last operator key press   ") +
+                      (k.key < 32 ? refusedKey(k.key) : QStringLiteral("'") + QChar(k.key) + u'\''));
     }
 }
 
