@@ -120,7 +120,21 @@ QString time(float value) { return withSmallPrefix(value, FormatTime, QStringLit
 QString resistance(float value) { return withSmallPrefix(value, FormatResistance, QStringLiteral("\u03A9"), 0); }
 QString capacitance(float value) { return withSmallPrefix(value, FormatCapacitance, QStringLiteral("F"), 12); }
 QString voltage(float value) { return withSmallPrefix(value, FormatVoltage, QStringLiteral("V"), 6); }
-QString current(float value) { return withSmallPrefix(value, FormatCurrent, QStringLiteral("A"), 6); }
+// The formatter writes amperes at most: a current of a thousand amperes or
+// more takes its prefix (152.22MA, never 152221490A).
+QString current(float value) {
+    const double m = std::fabs(static_cast<double>(value));
+    if (!(m >= 1000) || !std::isfinite(m)) return withSmallPrefix(value, FormatCurrent, QStringLiteral("A"), 6);
+    static const char* const prefixes[] = {"k", "M", "G", "T"};
+    int step = 0;
+    double number = platform::decimalOf(std::fabs(value)) / 1000;
+    while (number >= 1000 && step < 3) {
+        number /= 1000;
+        ++step;
+    }
+    return (value < 0 ? QStringLiteral("-") : QString()) + FormatValue(static_cast<float>(number), 0) +
+           QLatin1String(prefixes[step]) + u'A';
+}
 
 QString typed(double value, Formatter format) {
     const QString own = withLeadingZero(format(static_cast<float>(value)));

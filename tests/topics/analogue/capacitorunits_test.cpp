@@ -128,6 +128,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, SupplyFrequency,
                                            SupplyCase{"ParallelAtAMillihertz", 2, "0.001"}),
                          [](const ::testing::TestParamInfo<SupplyCase>& info) { return std::string(info.param.name); });
 
+// ---- Large currents -------------------------------------------------------------------------------------
+
+struct LargeCurrentCase {
+    const char* name;
+    int sub;        // 1 series, 2 parallel
+    const char* v;  // volts
+    const char* f;  // hertz
+};
+
+class LargeCurrent : public CapacitorUnits, public ::testing::WithParamInterface<LargeCurrentCase> {};
+
+// The supply current of the default 100nF, 47nF and 100nF at a high
+// frequency, worked by the test: I = V × 2πf × C (C in series: 1 / Σ 1/C; in
+// parallel: Σ C). Past a thousand amperes it takes its prefix, never a whole
+// figure of a value that does not end there.
+TEST_P(LargeCurrent, TakesItsPrefix) {
+    const LargeCurrentCase& c = GetParam();
+    Capacitors& w = openSub(c.sub);
+    enter(w, QString::fromLatin1(c.v), 0);
+    enter(w, QString::fromLatin1(c.f), 1);
+    const long double pi = std::numbers::pi_v<long double>;
+    const long double f = exactfigures::approx(exactfigures::typed(c.f));
+    const long double v = exactfigures::approx(exactfigures::typed(c.v));
+    const long double c1 = 100e-9L, c2 = 47e-9L, c3 = 100e-9L;
+    const long double total = c.sub == 1 ? 1 / (1 / c1 + 1 / c2 + 1 / c3) : c1 + c2 + c3;
+    const long double current = v * 2 * pi * f * total;
+    const QString shown = startingWith(*w.Picture1, QStringLiteral("I = ")).mid(4);
+    static const QRegularExpression prefixed(QStringLiteral(R"(^\d+\.\d\d[kMGT]A$)"));
+    EXPECT_TRUE(prefixed.match(shown).hasMatch()) << shown.toStdString();
+    EXPECT_TRUE(holdsNear(shown, current)) << shown.toStdString() << " for " << static_cast<double>(current);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LargeCurrent,
+                         ::testing::Values(LargeCurrentCase{"SeriesAtTheFrequencyLimit", 1, "1000", "999999999999"},
+                                           LargeCurrentCase{"ParallelAtTheFrequencyLimit", 2, "1000", "999999999999"},
+                                           LargeCurrentCase{"SeriesAtAGigahertz", 1, "10", "1000000000"},
+                                           LargeCurrentCase{"ParallelAtAMegahertz", 2, "1000", "1000000"}),
+                         [](const ::testing::TestParamInfo<LargeCurrentCase>& info) { return std::string(info.param.name); });
+
 // ---- The chart's unit ---------------------------------------------------------------------------------
 
 struct ChartUnitCase {
