@@ -65,29 +65,8 @@ struct Part {
     QPoint click;
 };
 
-class NoteTest : public shelltest::ShellTest {
+class NoteTest : public shelltest::NoteScreenTest {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        installPopupHandler();
-    }
-    void TearDown() override {
-        setHotSpotPopupHandler({});
-        platform::setScreenAreaHandler({});
-        unregisterSharedWindow(QStringLiteral("SubText"));
-        ShellTest::TearDown();
-    }
-
-    MDIForm1& started(const QRect& area) { return shelltest::startedOnScreen(m_main, area); }
-
-    // Opens a contents position with a click on its node, as the student does.
-    static TopicWindow* open(int position) {
-        auto& contents = platform::instance<TavimoTreeIndex>();
-        contents.TreeView1_NodeClick(contents.node(position - 1));
-        QApplication::processEvents();
-        return qobject_cast<TopicWindow*>(CurrentForm.data());
-    }
-
     static SubText* shownNote() {
         SubText* note = platform::loadedInstance<SubText>();
         return note && note->isShown() ? note : nullptr;

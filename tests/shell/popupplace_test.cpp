@@ -66,30 +66,8 @@ std::vector<PlaceCase> placeCases() {
     return out;
 }
 
-class PopupPlace : public shelltest::ShellTest, public ::testing::WithParamInterface<PlaceCase> {
+class PopupPlace : public shelltest::NoteScreenTest, public ::testing::WithParamInterface<PlaceCase> {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        installPopupHandler();
-    }
-    void TearDown() override {
-        setHotSpotPopupHandler({});
-        platform::setScreenAreaHandler({});
-        unregisterSharedWindow(QStringLiteral("SubText"));
-        ShellTest::TearDown();
-    }
-
-    // The main window started on a screen of the case's size, filling it.
-    MDIForm1& started(const QRect& area) { return shelltest::startedOnScreen(m_main, area); }
-
-    // Opens a contents position with a click on its node, as the student does.
-    static TopicWindow* open(int position) {
-        auto& contents = platform::instance<TavimoTreeIndex>();
-        contents.TreeView1_NodeClick(contents.node(position - 1));
-        QApplication::processEvents();
-        return qobject_cast<TopicWindow*>(CurrentForm.data());
-    }
-
     // A part's rectangle on the screen, in pixels.
     static QRect onScreen(const platform::PictureBox& picture, const PartRect& r, double yScale) {
         const double x = picture.width() / picture.ScaleWidth();

@@ -1,10 +1,16 @@
 #pragma once
 // The main window started on a screen of a given size, filling its work area,
 // for the tests of where windows open.
+#include "shelltestsupport.h"
 #include "startedmainwindow.h"
 
+#include "library/hotspots.h"
 #include "platform/boxes.h"
 #include "shell/frameservices.h"
+#include "shell/sharedwindows.h"
+#include "shell/subtext.h"
+#include "shell/tavimotreeindex.h"
+#include "shell/topicwindow.h"
 
 #include <QApplication>
 #include <QRect>
@@ -34,5 +40,32 @@ inline std::string describeRect(const QRect& r) {
     return std::to_string(r.x()) + ',' + std::to_string(r.y()) + ' ' + std::to_string(r.width()) + 'x' +
            std::to_string(r.height());
 }
+
+// The pop-up notes' tests: the notes' handler installed, the screen and the
+// note window put back afterwards.
+class NoteScreenTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        tavimo::installPopupHandler();
+    }
+    void TearDown() override {
+        tavimo::setHotSpotPopupHandler({});
+        platform::setScreenAreaHandler({});
+        tavimo::unregisterSharedWindow(QStringLiteral("SubText"));
+        ShellTest::TearDown();
+    }
+
+    // The main window started on a screen of that size, filling it.
+    tavimo::MDIForm1& started(const QRect& area) { return startedOnScreen(m_main, area); }
+
+    // Opens a contents position with a click on its node, as the student does.
+    static tavimo::TopicWindow* open(int position) {
+        auto& contents = platform::instance<tavimo::TavimoTreeIndex>();
+        contents.TreeView1_NodeClick(contents.node(position - 1));
+        QApplication::processEvents();
+        return qobject_cast<tavimo::TopicWindow*>(tavimo::CurrentForm.data());
+    }
+};
 
 }  // namespace shelltest

@@ -1003,7 +1003,7 @@ QString entryFor(Entry entry, const BoxKind& k, std::mt19937& random) {
 
 // Seeds a page is opened at, besides the standard one, drawn once from a
 // fixed seed: the first eight for every page, all of them for a page of
-// random data (one whose figures change with the seed). A rounding fault
+// random data (one whose figures change from seed to seed). A rounding fault
 // that one seed in ten meets is met at one of forty all but surely.
 constexpr int Seeds = 8;
 constexpr int RandomDataSeeds = 40;
