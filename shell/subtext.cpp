@@ -29,6 +29,8 @@ constexpr int DesignWidth = 8475;
 constexpr int DesignHeight = 5430;
 // Pixels kept clear between the part clicked and the window.
 constexpr int PartMargin = 8;
+// How far off its part a narrowed note may stand, in pixels.
+constexpr int NarrowBeside = 40;
 // The places tried besides those next to the part: every this many pixels
 // across the work area.
 constexpr int PlaceStep = 4;
@@ -154,12 +156,45 @@ std::vector<QRect> otherSpots(const QRect& part) {
     return spots;
 }
 
+// Where a note may stand badly: over the part clicked, over a button, over
+// the middle of other parts, counted in that order.
+std::array<qint64, 3> overlapsOf(const QRect& r, const PopupSurroundings& around) {
+    qint64 buttons = 0;
+    for (const QRect& b : around.buttons) buttons += coveredArea(r, b);
+    const qint64 spots = std::count_if(around.spots.begin(), around.spots.end(),
+                                       [&](const QRect& s) { return r.contains(s.center()); });
+    return {coveredArea(r, around.part), buttons, spots};
+}
+
 void place(SubText& window, PopupSurroundings around) {
     around.spots = otherSpots(around.part);
     const QMargins frame = frameOf(window);
-    const QSize size(window.Width() / platform::TwipsPerPixel + frame.left() + frame.right(),
-                     window.Height() / platform::TwipsPerPixel + frame.top() + frame.bottom());
-    const QRect placed = placeBesidePart(around, size);
+    const auto placedAt = [&](double share) {
+        window.fitToShare(share);
+        const QSize size(window.Width() / platform::TwipsPerPixel + frame.left() + frame.right(),
+                         window.Height() / platform::TwipsPerPixel + frame.top() + frame.bottom());
+        return placeBesidePart(around, size);
+    };
+    // At its full width first; where that covers what the student may click
+    // next (a small screen), a narrower and taller note that covers less.
+    double bestShare = 1, lastShare = 1;
+    QRect placed = placedAt(1);
+    std::array<qint64, 3> least = overlapsOf(placed, around);
+    // A narrower note is taken only where it still stands beside the part
+    // and leaves the page's title in view.
+    const auto besideAndTitleClear = [&](const QRect& r) {
+        for (const QRect& h : around.headings)
+            if (r.intersects(h)) return false;
+        return r.intersects(around.part.adjusted(-NarrowBeside, -NarrowBeside, NarrowBeside, NarrowBeside));
+    };
+    for (double share : {0.8, 0.65, 0.5}) {
+        if (least == std::array<qint64, 3>{}) break;
+        const QRect r = placedAt(share);
+        lastShare = share;
+        const std::array<qint64, 3> overlaps = overlapsOf(r, around);
+        if (overlaps < least && besideAndTitleClear(r)) least = overlaps, bestShare = share, placed = r;
+    }
+    if (lastShare != bestShare) placed = placedAt(bestShare);
     window.Move((placed.left() + frame.left()) * platform::TwipsPerPixel,
                 (placed.top() + frame.top()) * platform::TwipsPerPixel);
 }
@@ -277,7 +312,12 @@ void SubText::Form_Load() {
 
 void SubText::Form_Activate() {
     CopySource = CopyPopupText;
-    fitToText();
+    fitToText(m_share);
+}
+
+void SubText::fitToShare(double share) {
+    m_share = share;
+    fitToText(share);
 }
 
 void SubText::Form_Unload() {
@@ -292,6 +332,7 @@ void installPopupHandler() {
         SubText& window = platform::instance<SubText>();
         window.setCaption(popup.caption);
         window.SubTextLabel->setCaption(popup.text);
+        window.fitToShare(1);
         // Showing activates the window; one already open is activated here
         // at once, so that it fits the new text before the caller goes on.
         const bool open = window.isShown();

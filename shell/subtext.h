@@ -22,6 +22,13 @@ public:
     // the text are the caller's.
     void Form_Activate() override;
     void Form_Unload() override;
+
+    // The label's share of its full width the window is sized for (1 when
+    // it opens; less where a narrower, taller note stands clear of the parts).
+    void fitToShare(double share);
+
+private:
+    double m_share = 1;
 };
 
 // What a pop-up window is placed beside and kept off, in screen pixels.

@@ -195,18 +195,21 @@ NoteWindow::NoteWindow(const QString& name, const QString& caption, const QStrin
     placeTwips(m_label, {NoteMargin, NoteMargin, StandardNotes.labelWidth, 600});
 }
 
-void NoteWindow::fitToText() {
+void NoteWindow::fitToText() { fitToText(1); }
+
+void NoteWindow::fitToText(double share) {
     const NoteLayout& layout = FontIncrement >= 1 ? LargeNotes : StandardNotes;
+    const int labelWidth = static_cast<int>(layout.labelWidth * share);
     QFont font = m_label->font();
     font.setPointSizeF(layout.points);
     m_label->setFont(font);
     // The label's height follows its wrapped text at its width.
-    int heightPx = m_label->heightForWidth(toPixels(layout.labelWidth));
+    int heightPx = m_label->heightForWidth(toPixels(labelWidth));
     if (heightPx < 0) heightPx = m_label->sizeHint().height();
     const int labelHeight = heightPx * Twips;
-    placeTwips(m_label, {NoteMargin, NoteMargin, layout.labelWidth, labelHeight});
+    placeTwips(m_label, {NoteMargin, NoteMargin, labelWidth, labelHeight});
 
-    const int boxWidth = layout.labelWidth + BoxExtraWidth;
+    const int boxWidth = labelWidth + BoxExtraWidth;
     const int boxHeight = labelHeight + BoxExtraHeight;
     placeTwips(Picture1, {NoteMargin, NoteMargin, boxWidth, boxHeight});
     resizeInPlace(boxWidth + WindowExtraWidth, boxHeight + WindowExtraHeight);

@@ -70,6 +70,9 @@ protected:
     // Sizes the label for the zoom step (large from zoom step 1 on), the box
     // round it and the window round the box. The window keeps its place.
     void fitToText();
+    // The same with the label `share` of its width (1 is the full width):
+    // the text wraps onto more lines, the window narrower and taller.
+    void fitToText(double share);
 
     MnemonicLabel* m_label;
 };

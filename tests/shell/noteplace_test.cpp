@@ -356,3 +356,56 @@ INSTANTIATE_TEST_SUITE_P(Parts, StandsBeside, ::testing::ValuesIn(BesideCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace noteplace_test
+
+namespace noteplace_test {
+
+// ---- The part clicked next -------------------------------------------------------
+
+// A note and the part a student is likely to click after it: the note
+// leaves that part free at both screen sizes (narrower and taller where its
+// full width cannot stand clear).
+struct NextPartCase {
+    const char* name;
+    Screen screen;
+    int position;
+    const char* clicked;  // the part's title
+    const char* next;     // the part clicked next
+};
+
+const NextPartCase NextPartCases[] = {
+    {"WideBiosThenApplications", Screens[0], 37, "BASIC INPUT OUTPUT SYSTEM.", "APPLICATION PROGRAMS"},
+    {"SmallBiosThenApplications", Screens[1], 37, "BASIC INPUT OUTPUT SYSTEM.", "APPLICATION PROGRAMS"},
+    {"WideEndSelectThenTestExpression", Screens[0], 63, "END SELECT", "TEST EXPRESSION"},
+    {"SmallEndSelectThenTestExpression", Screens[1], 63, "END SELECT", "TEST EXPRESSION"},
+};
+
+class NextPart : public NoteTest, public ::testing::WithParamInterface<NextPartCase> {};
+
+TEST_P(NextPart, StaysFreeOfTheNote) {
+    const NextPartCase& c = GetParam();
+    started(c.screen.area);
+    TopicWindow* w = open(c.position);
+    ASSERT_NE(w, nullptr);
+    std::optional<Part> clicked, next;
+    std::string titles;
+    for (const Part& p : partsOf(*w->Picture1)) {
+        titles += " \"" + p.title.toStdString() + '"';
+        if (p.title.startsWith(QString::fromLatin1(c.clicked))) clicked = p;
+        if (p.title.startsWith(QString::fromLatin1(c.next))) next = p;
+    }
+    ASSERT_TRUE(clicked && next) << "the page's parts:" << titles;
+    clickAt(*w->Picture1, clicked->click);
+    ASSERT_TRUE(showsNoteOf(*clicked)) << shownText();
+    const QRect note = noteOnScreen(*shownNote());
+    EXPECT_TRUE(c.screen.area.contains(note)) << "note " << describeRect(note);
+    EXPECT_FALSE(note.contains(next->rect.center()))
+        << "note " << describeRect(note) << " over " << c.next << ' ' << describeRect(next->rect);
+    // The next part takes the click, not the note.
+    clickAt(*w->Picture1, next->click);
+    EXPECT_TRUE(showsNoteOf(*next)) << shownText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, NextPart, ::testing::ValuesIn(NextPartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace noteplace_test
