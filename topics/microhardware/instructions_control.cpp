@@ -178,7 +178,10 @@ void Instructions::drawClock(bool fallingEdge) {
         ignoreErrors([] { DrawArrowDown(155, 275, 9, 8); });
         drawCommands(105, 285, "c7 r25 u25 c9 r25 d25 r25");
     } else {
-        ignoreErrors([] { DrawArrowDown(155, 275, 15, 8); });
+        // The falling edge's arrow is wiped with a white box round it (an
+        // arrow drawn white over it leaves its smoothed outline), and the
+        // trace drawn again over the box.
+        ignoreErrors([] { DrawLine(0, 145, 263, 0, 20, 14, 15, QStringLiteral("BF")); });
         drawCommands(105, 285, "c9 r25 u25 c7 r25 d25 r25");
     }
 }

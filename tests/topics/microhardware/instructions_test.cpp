@@ -414,13 +414,33 @@ TEST_P(ClockRowFollowsTheMarkedEdge, AtEveryStep) {
         ASSERT_NE(edge, MarkedEdge::None) << "step " << step;
         const QString level = edge == MarkedEdge::Falling ? QStringLiteral("0") : QStringLiteral("1");
         EXPECT_EQ(instructionsShownAt(pic, 460, 174), level) << "step " << step;
-        // The arrow over the falling edge is marked with it.
+        // The arrow over the falling edge is marked with it: the last blue
+        // arrow at its tip, unless white was drawn over the whole arrow after it.
         bool arrowMarked = false;
-        for (const DrawItem& d : pic.drawn())
-            if (d.kind == DrawItem::Kind::Pie && std::abs(d.p1.x() - (155 + 50)) < 0.6 &&
-                std::abs(d.p1.y() - 275 * InstructionsScale) < 1)
+        const QPointF tip(155 + 50, 275 * InstructionsScale);
+        const QRectF arrow(tip - QPointF(8, 8 * InstructionsScale), tip + QPointF(8, 0));
+        for (const DrawItem& d : pic.drawn()) {
+            if (d.kind == DrawItem::Kind::Pie && std::abs(d.p1.x() - tip.x()) < 0.6 && std::abs(d.p1.y() - tip.y()) < 1)
                 arrowMarked = d.colour == colour(9);
+            if (d.kind == DrawItem::Kind::FilledBox && d.colour == colour(15) &&
+                QRectF(d.p1, d.p2).normalized().contains(arrow))
+                arrowMarked = false;
+        }
         EXPECT_EQ(arrowMarked, edge == MarkedEdge::Falling) << "step " << step;
+        // Once the rising edge is marked, no ink of the falling edge's arrow
+        // is left beside the (grey) falling edge: not even its outline.
+        if (edge == MarkedEdge::Rising) {
+            const QImage image = pic.Image();
+            const double sx = image.width() / pic.ScaleWidth(), sy = image.height() / pic.ScaleHeight();
+            int blue = 0;
+            for (double x = tip.x() - 7; x <= tip.x() + 7; x += 0.5)
+                for (double y = tip.y() - 7 * InstructionsScale; y <= tip.y(); y += 0.5) {
+                    if (std::abs(x - tip.x()) < 1.5) continue;  // the edge itself
+                    const QColor c = image.pixelColor(static_cast<int>(x * sx), static_cast<int>(y * sy));
+                    blue += c.blue() > c.red() + 30;
+                }
+            EXPECT_EQ(blue, 0) << "step " << step << ": the arrow's outline is left";
+        }
         // A choice shows at the falling edge only.
         if (edge == MarkedEdge::Falling) {
             EXPECT_EQ(instructionsShownAt(pic, 50, 20), reading ? QStringLiteral("Reading") : QStringLiteral("Writing"))
