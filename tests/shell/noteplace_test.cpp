@@ -45,12 +45,7 @@ struct PageCase {
     int position;
 };
 
-std::vector<PageCase> pageCases() {
-    std::vector<PageCase> out;
-    for (const Screen& s : Screens)
-        for (int p : Pages) out.push_back({s, p});
-    return out;
-}
+std::vector<PageCase> pageCases() { return shelltest::onEachScreen<PageCase>(Screens, Pages); }
 
 std::string pageCaseName(const ::testing::TestParamInfo<PageCase>& info) {
     return std::string(info.param.screen.name) + "Page" + std::to_string(info.param.position);
@@ -241,12 +236,7 @@ struct CloseCase {
     AwayCase away;
 };
 
-std::vector<CloseCase> closeCases() {
-    std::vector<CloseCase> out;
-    for (const Screen& s : Screens)
-        for (const AwayCase& a : AwayCases) out.push_back({s, a});
-    return out;
-}
+std::vector<CloseCase> closeCases() { return shelltest::onEachScreen<CloseCase>(Screens, AwayCases); }
 
 class ClosesWithItsPage : public NoteTest, public ::testing::WithParamInterface<CloseCase> {};
 

@@ -59,12 +59,7 @@ struct PlaceCase {
     PartCase part;
 };
 
-std::vector<PlaceCase> placeCases() {
-    std::vector<PlaceCase> out;
-    for (const Screen& s : Screens)
-        for (const PartCase& p : Parts) out.push_back({s, p});
-    return out;
-}
+std::vector<PlaceCase> placeCases() { return shelltest::onEachScreen<PlaceCase>(Screens, Parts); }
 
 class PopupPlace : public shelltest::NoteScreenTest, public ::testing::WithParamInterface<PlaceCase> {
 protected:

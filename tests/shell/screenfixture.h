@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QRect>
 #include <string>
+#include <vector>
 
 namespace shelltest {
 
@@ -33,6 +34,15 @@ inline tavimo::MDIForm1& startedOnScreen(QPointer<tavimo::MDIForm1>& main, const
     QApplication::processEvents();
     tavimo::FitTopicSizeToScreen(started.Height());
     return started;
+}
+
+// The cases of a table of items, each on every screen: {screen, item}.
+template <class Case, std::size_t N, class Items>
+std::vector<Case> onEachScreen(const ScreenSize (&screens)[N], const Items& items) {
+    std::vector<Case> out;
+    for (const ScreenSize& s : screens)
+        for (const auto& item : items) out.push_back({s, item});
+    return out;
 }
 
 // "x,y wxh", for messages.
