@@ -186,6 +186,12 @@ const HeldStructure QueuePage{5,
                               false,
                               55};
 
+// An item put in, added to the items in the order they come back out.
+void holdIn(const HeldStructure& page, std::vector<QString>& held, const QString& value) {
+    if (page.lastInFirstOut) held.insert(held.begin(), value);
+    else held.push_back(value);
+}
+
 // A size below the items held is refused with a message, as a full stack or
 // queue refuses one more item: the size stays, the page never shows more
 // items than its size, and every item comes back out. A size that holds them
@@ -208,10 +214,7 @@ TEST_P(HeldSizes, NeverBelowTheItemsHeld) {
     DataStructures& w = openDataStructures(page.subTopic);
     // The items in the order they come back out.
     std::vector<QString> held;
-    const auto hold = [&](const QString& value) {
-        if (page.lastInFirstOut) held.insert(held.begin(), value);
-        else held.push_back(value);
-    };
+    const auto hold = [&](const QString& value) { holdIn(page, held, value); };
     for (int i = 1; i <= c.putIn; ++i) {
         const QString value = QString::number(i * 11);
         enter(w, value, 1);
@@ -288,9 +291,7 @@ TEST_P(HeldAcrossSubTopics, KeepsEveryItemAndASizeThatHoldsThem) {
     for (int i = 1; i <= 18; ++i) {
         enter(w, QString::number(i), 1);
         w.Trigger(0).click();
-        const QString value = QString::number(i) + QStringLiteral(".00");
-        if (page.lastInFirstOut) held.insert(held.begin(), value);
-        else held.push_back(value);
+        holdIn(page, held, QString::number(i) + QStringLiteral(".00"));
     }
     openDataStructures(3);
     openDataStructures(page.subTopic);
