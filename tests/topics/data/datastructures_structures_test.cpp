@@ -62,6 +62,17 @@ TEST_F(DataStructuresArray, CounterOneShowsTheSingleValue) {
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Index  2   ") + platform::Format(v[2], QStringLiteral("#0.00"))));
 }
 
+// A smaller Array Size only hides the later locations: the Sales values are
+// the page's own, and a larger size shows the same values again.
+TEST_F(DataStructuresArray, ASmallerArrayKeepsTheValuesItHides) {
+    DataStructures& w = openDataStructures(3);
+    const std::vector<double> before = sales(w);
+    enter(w, QStringLiteral("5"), 0);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Sales ( 5 )")));
+    enter(w, QStringLiteral("16"), 0);
+    EXPECT_EQ(sales(w), before);
+}
+
 // Whatever order the values are entered in, the sum reads and writes only
 // locations of the array.
 TEST_F(DataStructuresArray, ASmallerArrayPullsTheRangeAndTheResultInside) {

@@ -722,6 +722,18 @@ TEST_F(DataStructuresSearching, ValuesOutsideTheArrayAreNotFound) {
     }
 }
 
+// A smaller Array Size only leaves the later values out of the search: the
+// page holds the array still, and a larger size lists the same values again.
+TEST_F(DataStructuresSearching, ASmallerArraySizeKeepsTheValuesItLeavesOut) {
+    DataStructures& w = openDataStructures(2);
+    const std::vector<double> before = listed(w);
+    ASSERT_EQ(before.size(), 17u);
+    enter(w, QStringLiteral("3"), 0);
+    EXPECT_EQ(listed(w), std::vector<double>(before.begin(), before.begin() + 4));
+    enter(w, QStringLiteral("16"), 0);
+    EXPECT_EQ(listed(w), before);
+}
+
 TEST_F(DataStructuresSearching, ArraySizeZeroSearchesOneValue) {
     DataStructures& w = openDataStructures(2);
     enter(w, QStringLiteral("0"), 0);
