@@ -60,14 +60,17 @@ constexpr int PresetTreeRight[] = {2, 10, 5, 0, 8, 7, 0, 0, 0, 11, 0};
 // ---- The notes ------------------------------------------------------------------
 
 const char* const NotesOf[DataStructures::SubTopicCount][4] = {
-    {"There are many methods of sorting data. The one shown here is a simple exchange method, often "
-     "called a 'bubble sort', which moves the values towards the top or the bottom of the list according "
-     "to the choice of ascending or descending order.",
+    {"There are many methods of sorting data. The one shown here is an exchange sort, a form of selection "
+     "sort: each position of the list is compared with every later position, so that the values move "
+     "towards the top or the bottom of the list according to the choice of ascending or descending order. "
+     "It is not a bubble sort, which only ever compares and exchanges neighbouring values.",
      "The time a sort takes depends on how the data is arranged to begin with and on the number of "
      "interchanges it needs. Data held in a disk file is usually copied into an array in RAM, sorted "
      "there and written back to the file.",
-     "The process compares each pair of values, exchanges them when they are in the wrong order for the "
-     "chosen direction, and repeats the comparisons until the whole list is sorted.",
+     "The process takes each position in turn, from the first, and compares its value with the value at "
+     "every later position, exchanging the two whenever they are in the wrong order for the chosen "
+     "direction; equal values are never exchanged. After each pass the value at that position is final, "
+     "so when the last pair has been compared the whole list is sorted.",
      "Not every intermediate step can be shown on the page. Follow the first few exchanges in the "
      "calculations view and compare them with the partially sorted columns."},
     {"Joining two files and sorting the result again is impractical when the files hold thousands of "
@@ -94,11 +97,14 @@ const char* const NotesOf[DataStructures::SubTopicCount][4] = {
      "array, overwriting what was held there.",
      "Programs work with the indexes of the locations rather than with the values held in them, so the "
      "same program works whatever the data is.",
-     "A processor stack is an array in hardware that works last in, first out. Pointers are indexes, "
-     "and a list of pointers can itself be kept in a second array."},
+     "A processor stack works like an array, last in, first out. In most processors it is an area of "
+     "RAM, not a separate array in hardware: the processor of these pages keeps its stack in page 1 of "
+     "RAM, 0100h to 01FFh, with the stack pointer as its index. Pointers are indexes, and a list of "
+     "pointers can itself be kept in a second array."},
     {"A stack is a LIFO (last in, first out) store. A push copies the value in the buffer to the top of "
      "the stack and pushes the other items down by one place.",
-     "The stack pointer gives the number of items held on the stack.",
+     "The stack pointer marks the last position in use. Positions count from 0, so the stack holds one "
+     "item more than the position the pointer marks: pointer position + 1 items.",
      "Stacks keep the return links of subroutines. A microcontroller may have a hardware stack of only "
      "eight levels; larger software stacks are kept in memory with a stack pointer.",
      "A program that pushes more than the stack holds crashes with a stack overflow, so the stack size "
@@ -106,8 +112,8 @@ const char* const NotesOf[DataStructures::SubTopicCount][4] = {
     {"A queue is a FIFO (first in, first out) buffer, as used in a printer or a modem to hold data until "
      "it can be handled.",
      "The front pointer names the next item to leave and the rear pointer the last item that came in. "
-     "The next input goes to rear + 1 unless the queue is full; the difference of the pointers is the "
-     "number of items held.",
+     "The next input goes to rear + 1 unless the queue is full. Both pointers mark items held, so the "
+     "number of items held is one more than the difference of the pointers: rear - front + 1.",
      "A queue gives full and empty indications. Integrated-circuit FIFO memories provide full, half-full "
      "and empty signals.",
      "Buffers match different data rates, for example between a computer and an RS232 serial port."},
@@ -163,9 +169,10 @@ void DataStructures::restoreDefaults() {
     StartIndex = 2;
     Counter = 3;
     ResultIndex = 11;
-    StackSize = 16;
-    QueueSize = 15;
-    fitQueueToSize();
+    // The stack and the queue keep their items across sub-topics: their
+    // sizes come back to the defaults, or to the items held where more are.
+    StackSize = static_cast<float>(std::max(16, StackDepth));
+    QueueSize = static_cast<float>(std::max(15, QueueCount));
     BufferValue = 200;
     ListDataValue = 555;
     InsertLocation = 5;
@@ -296,6 +303,21 @@ void limitCount(float& value, double limit) {
 }
 }  // namespace
 
+bool DataStructures::refuseSizeBelowItemsHeld(float typed, float size, int held, const QString& structure,
+                                              const QString& takeOut) {
+    // The size the entry would come to: at least 1 and at most 21.
+    if (std::clamp(typed, 1.0f, 21.0f) >= static_cast<float>(held)) return false;
+    const QString count = QString::number(held);
+    QString title = structure;
+    title[0] = title[0].toUpper();
+    platform::MsgBox(QStringLiteral("The ") + structure + QStringLiteral(" holds ") + count +
+                         QStringLiteral(" data items. ") + takeOut + QStringLiteral(" data before making the ") +
+                         structure + QStringLiteral(" size less than ") + count + u'.',
+                     platform::vbOKOnly, title + QStringLiteral(" Size Too Small."));
+    ignoreErrors([&] { ShowLabelValue(&InputLabel(0), FormatDecimal(size, -1)); });
+    return true;
+}
+
 void DataStructures::takeEnteredValue(int subTopic, int index) {
     const double entered = platform::Val(KeypadEntryText());
     const float signedValue = static_cast<float>(entered);
@@ -321,25 +343,17 @@ void DataStructures::takeEnteredValue(int subTopic, int index) {
     case 14: Counter = value; ignoreErrors([&] { limitCount(Counter, SalesArraySize - StartIndex); }); break;
     case 15: ResultIndex = value; ignoreErrors([&] { LimitInputValue(ResultIndex, SalesArraySize - 1, -1); }); break;
     case 16:
-        // The stack never holds more items than its size: a size below the
-        // items held is refused, as a full stack refuses a push.
-        if (std::clamp(value, 1.0f, 21.0f) < static_cast<float>(StackDepth)) {
-            const QString held = QString::number(StackDepth);
-            platform::MsgBox(QStringLiteral("The stack holds ") + held +
-                                 QStringLiteral(" data items. POP data before making the stack size less than ") +
-                                 held + u'.',
-                             platform::vbOKOnly, QStringLiteral("Stack Size Too Small."));
-            ignoreErrors([&] { ShowLabelValue(&InputLabel(0), FormatDecimal(StackSize, -1)); });
+        if (refuseSizeBelowItemsHeld(value, StackSize, StackDepth, QStringLiteral("stack"), QStringLiteral("POP")))
             break;
-        }
         StackSize = value;
         ignoreErrors([&] { limitCount(StackSize, 21); });
         break;
     case 17: BufferValue = value; ignoreErrors([&] { LimitInputValue(BufferValue, 255, -1); }); break;
     case 20:
+        if (refuseSizeBelowItemsHeld(value, QueueSize, QueueCount, QStringLiteral("queue"), QStringLiteral("REMOVE")))
+            break;
         QueueSize = value;
         ignoreErrors([&] { limitCount(QueueSize, 21); });
-        fitQueueToSize();
         break;
     case 21: BufferValue = value; ignoreErrors([&] { LimitInputValue(BufferValue, 255, -1); }); break;
     case 24: ListDataValue = value; ignoreErrors([&] { LimitInputValue(ListDataValue, 1000, -1); }); break;
@@ -466,12 +480,6 @@ void DataStructures::RemoveFromQueue() {
     for (int i = 0; i < QueueItems.ubound(); ++i) QueueItems[i] = QueueItems[i + 1];
     QueueItems[QueueItems.ubound()] = 0;
     --QueueCount;
-}
-
-void DataStructures::fitQueueToSize() {
-    const int size = static_cast<int>(platform::roundHalfEven(QueueSize));
-    if (QueueCount > size) QueueCount = std::max(size, 0);
-    for (int i = QueueCount; i <= QueueItems.ubound(); ++i) QueueItems[i] = 0;
 }
 
 }  // namespace tavimo

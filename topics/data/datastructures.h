@@ -133,9 +133,10 @@ public:
     QString listInsertRefusal() const;
     // The pointer a row shows: 999 for a free row, else its stored pointer.
     int shownPointer(int position) const;
-    // The queue keeps no more items than Queue Size holds; the items that
-    // left it are cleared.
-    void fitQueueToSize();
+    // A Stack Size or Queue Size typed below the items the structure holds is
+    // refused with a message naming how to make room, and its label shows the
+    // size kept: true when refused.
+    bool refuseSizeBelowItemsHeld(float typed, float size, int held, const QString& structure, const QString& takeOut);
     // The array sum keeps inside the array: the start index, the counter and
     // the result location follow a smaller array size or a later start index.
     void keepArraySumInside();

@@ -174,8 +174,8 @@ void DataStructures::DrawBubbleSort() {
                 PrintText(10, 15, QStringLiteral("Data values and position in array."), 9, 8, 0);
                 const int y = 20 + 14 * exchanges;
                 PrintText(10, y, twoPlaces(values[i]), 9, 8, 0);
-                if (descending) PrintText(55, y, QStringLiteral("is <= "), 9, 8, 0);
-                else PrintText(60, y, QStringLiteral("is > "), 9, 8, 0);
+                // The rule the sort applies: equal values stay where they are.
+                PrintText(60, y, descending ? QStringLiteral("is < ") : QStringLiteral("is > "), 9, 8, 0);
                 // Each column starts in its place, or further right where
                 // the larger letters of a zoom step need the room.
                 const auto after = [](int place, int gap) {

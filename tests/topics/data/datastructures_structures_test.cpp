@@ -62,6 +62,17 @@ TEST_F(DataStructuresArray, CounterOneShowsTheSingleValue) {
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Index  2   ") + platform::Format(v[2], QStringLiteral("#0.00"))));
 }
 
+// A smaller Array Size only hides the later locations: the Sales values are
+// the page's own, and a larger size shows the same values again.
+TEST_F(DataStructuresArray, ASmallerArrayKeepsTheValuesItHides) {
+    DataStructures& w = openDataStructures(3);
+    const std::vector<double> before = sales(w);
+    enter(w, QStringLiteral("5"), 0);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Sales ( 5 )")));
+    enter(w, QStringLiteral("16"), 0);
+    EXPECT_EQ(sales(w), before);
+}
+
 // Whatever order the values are entered in, the sum reads and writes only
 // locations of the array.
 TEST_F(DataStructuresArray, ASmallerArrayPullsTheRangeAndTheResultInside) {
@@ -156,76 +167,161 @@ TEST_F(DataStructuresBuffers, SeventeenthPushIsRefused) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Stacked data items =  16")));
 }
 
-// A stack size below the items held is refused with a message, as a full
-// stack refuses a push: the size stays, the page never shows more items than
-// its size, and every item comes back out. A size that holds them all is taken.
-struct StackSizeCase {
+// The stack and the queue pages, as a student works them: the words of their
+// size entry and messages, and the order the items come back out in.
+struct HeldStructure {
+    int subTopic;
+    const char* sizeLine;   // the size under the column
+    const char* itemsLine;  // the items held under it
+    const char* tooSmall;   // the refusal of a size below the items held: its title and text
+    const char* tooSmallText;
+    const char* full;  // the title of a refused put-in
+    bool lastInFirstOut;
+    int outBufferY;
+};
+
+const HeldStructure StackPage{4,
+                              "Stack size = ",
+                              "Stacked data items = ",
+                              "Stack Size Too Small.",
+                              "The stack holds %1 data items. POP data before making the stack size less than %1.",
+                              "Stack Full.",
+                              true,
+                              115};
+const HeldStructure QueuePage{5,
+                              "Queue size = ",
+                              "Queued data items = ",
+                              "Queue Size Too Small.",
+                              "The queue holds %1 data items. REMOVE data before making the queue size less than %1.",
+                              "Buffer Full.",
+                              false,
+                              55};
+
+// An item put in, added to the items in the order they come back out.
+void holdIn(const HeldStructure& page, std::vector<QString>& held, const QString& value) {
+    if (page.lastInFirstOut) held.insert(held.begin(), value);
+    else held.push_back(value);
+}
+
+// A size below the items held is refused with a message, as a full stack or
+// queue refuses one more item: the size stays, the page never shows more
+// items than its size, and every item comes back out. A size that holds them
+// all is taken.
+struct HeldSizeCase {
     const char* name;
-    int pushes;
+    const HeldStructure* page;
+    int putIn;
     const char* typed;
     int sizeAfter;  // the size the page works with afterwards
 };
 
-void PrintTo(const StackSizeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HeldSizeCase& c, std::ostream* os) { *os << c.name; }
 
-class StackSizes : public DataStructuresBuffers, public ::testing::WithParamInterface<StackSizeCase> {};
+class HeldSizes : public DataStructuresBuffers, public ::testing::WithParamInterface<HeldSizeCase> {};
 
-TEST_P(StackSizes, NeverBelowTheItemsHeld) {
-    const StackSizeCase& c = GetParam();
-    DataStructures& w = openDataStructures(4);
-    std::vector<QString> pushed;
-    for (int i = 1; i <= c.pushes; ++i) {
+TEST_P(HeldSizes, NeverBelowTheItemsHeld) {
+    const HeldSizeCase& c = GetParam();
+    const HeldStructure& page = *c.page;
+    DataStructures& w = openDataStructures(page.subTopic);
+    // The items in the order they come back out.
+    std::vector<QString> held;
+    const auto hold = [&](const QString& value) { holdIn(page, held, value); };
+    for (int i = 1; i <= c.putIn; ++i) {
         const QString value = QString::number(i * 11);
         enter(w, value, 1);
         w.Trigger(0).click();
-        pushed.insert(pushed.begin(), value + QStringLiteral(".00"));
+        hold(value + QStringLiteral(".00"));
     }
-    ASSERT_EQ(w.StackDepth, c.pushes);
+    ASSERT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + platform::Str(static_cast<double>(c.putIn))));
     platform::clearMsgBoxLog();
     enter(w, QString::fromLatin1(c.typed), 0);
     const double typed = QString::fromLatin1(c.typed).toDouble();
-    const bool refused = std::clamp(typed, 1.0, 21.0) < c.pushes;
+    const bool refused = std::clamp(typed, 1.0, 21.0) < c.putIn;
     if (refused) {
         ASSERT_EQ(messages().size(), 1u);
-        EXPECT_EQ(lastMessageTitle(), QStringLiteral("Stack Size Too Small."));
-        EXPECT_EQ(messages().back().prompt, QStringLiteral("The stack holds %1 data items. POP data before making the "
-                                                           "stack size less than %1.").arg(c.pushes));
+        EXPECT_EQ(lastMessageTitle(), QString::fromLatin1(page.tooSmall));
+        EXPECT_EQ(messages().back().prompt, QString::fromLatin1(page.tooSmallText).arg(c.putIn));
     }
-    EXPECT_EQ(w.StackSize, c.sizeAfter);
     EXPECT_EQ(w.InputLabel(0).text(), QString::number(c.sizeAfter));
-    EXPECT_GE(w.StackSize, w.StackDepth);
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Stack size =  %1").arg(c.sizeAfter)));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Stacked data items =  %1").arg(c.pushes)));
-    // Each item held is drawn in its row, the top item first.
-    for (int r = 0; r < c.pushes; ++r) EXPECT_EQ(textAt(*w.Picture1, 277, 50 + 11 * r), pushed[r]) << "row " << r;
-    // A push beyond the size is refused; every item comes out, last in first.
+    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.sizeLine) + platform::Str(static_cast<double>(c.sizeAfter))));
+    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + platform::Str(static_cast<double>(c.putIn))));
+    // Each item held is drawn in its row, the next one out first.
+    for (int r = 0; r < c.putIn; ++r) EXPECT_EQ(textAt(*w.Picture1, 277, 50 + 11 * r), held[r]) << "row " << r;
+    // One item more than the size is refused; every item comes out in its order.
     platform::clearMsgBoxLog();
-    const QString buffer = QString::number(c.pushes > 0 ? c.pushes * 11 : 200) + QStringLiteral(".00");
-    for (int k = c.pushes; k < c.sizeAfter; ++k) {
+    const QString buffer = QString::number(c.putIn > 0 ? c.putIn * 11 : 200) + QStringLiteral(".00");
+    for (int k = c.putIn; k < c.sizeAfter; ++k) {
         w.Trigger(0).click();
-        pushed.insert(pushed.begin(), buffer);
+        hold(buffer);
     }
     EXPECT_TRUE(messages().empty());
     w.Trigger(0).click();
-    EXPECT_EQ(lastMessageTitle(), QStringLiteral("Stack Full."));
-    EXPECT_EQ(w.StackDepth, c.sizeAfter);
-    EXPECT_EQ(takeOut(w, c.sizeAfter, 115), pushed);
+    EXPECT_EQ(lastMessageTitle(), QString::fromLatin1(page.full));
+    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + platform::Str(static_cast<double>(c.sizeAfter))));
+    EXPECT_EQ(takeOut(w, c.sizeAfter, page.outBufferY), held);
 }
 
-const StackSizeCase StackSizeCases[] = {
-    {"FivePushesSizeThreeRefused", 5, "3", 16},
-    {"FivePushesSizeFourRefused", 5, "4", 16},
-    {"FivePushesSizeZeroRefused", 5, "0", 16},
-    {"FivePushesSizeFiveTaken", 5, "5", 5},
-    {"FivePushesSizeSixTaken", 5, "6", 6},
-    {"FullStackSizeFifteenRefused", 16, "15", 16},
-    {"FullStackSizeTwentyOneTaken", 16, "21", 21},
-    {"EmptyStackSizeOneTaken", 0, "1", 1},
-    {"OnePushSizeZeroRaisedToOne", 1, "0", 1},
+const HeldSizeCase StackSizeCases[] = {
+    {"FivePushesSizeThreeRefused", &StackPage, 5, "3", 16},
+    {"FivePushesSizeFourRefused", &StackPage, 5, "4", 16},
+    {"FivePushesSizeZeroRefused", &StackPage, 5, "0", 16},
+    {"FivePushesSizeFiveTaken", &StackPage, 5, "5", 5},
+    {"FivePushesSizeSixTaken", &StackPage, 5, "6", 6},
+    {"FullStackSizeFifteenRefused", &StackPage, 16, "15", 16},
+    {"FullStackSizeTwentyOneTaken", &StackPage, 16, "21", 21},
+    {"EmptyStackSizeOneTaken", &StackPage, 0, "1", 1},
+    {"OnePushSizeZeroRaisedToOne", &StackPage, 1, "0", 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Stack, StackSizes, ::testing::ValuesIn(StackSizeCases),
-                         [](const ::testing::TestParamInfo<StackSizeCase>& info) { return std::string(info.param.name); });
+const HeldSizeCase QueueSizeCases[] = {
+    {"FiveAddsSizeThreeRefused", &QueuePage, 5, "3", 15},
+    {"FiveAddsSizeFourRefused", &QueuePage, 5, "4", 15},
+    {"FiveAddsSizeZeroRefused", &QueuePage, 5, "0", 15},
+    {"FiveAddsSizeFiveTaken", &QueuePage, 5, "5", 5},
+    {"FiveAddsSizeSixTaken", &QueuePage, 5, "6", 6},
+    {"FullQueueSizeFourteenRefused", &QueuePage, 15, "14", 15},
+    {"FullQueueSizeTwentyOneTaken", &QueuePage, 15, "21", 21},
+    {"EmptyQueueSizeOneTaken", &QueuePage, 0, "1", 1},
+    {"OneAddSizeZeroRaisedToOne", &QueuePage, 1, "0", 1},
+};
+
+const auto HeldSizeName = [](const ::testing::TestParamInfo<HeldSizeCase>& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Stack, HeldSizes, ::testing::ValuesIn(StackSizeCases), HeldSizeName);
+INSTANTIATE_TEST_SUITE_P(Queue, HeldSizes, ::testing::ValuesIn(QueueSizeCases), HeldSizeName);
+
+// The stack and the queue keep every item across a change of sub-topic, also
+// more than the default size holds: the size comes back as the items held.
+class HeldAcrossSubTopics : public DataStructuresBuffers, public ::testing::WithParamInterface<const HeldStructure*> {};
+
+TEST_P(HeldAcrossSubTopics, KeepsEveryItemAndASizeThatHoldsThem) {
+    const HeldStructure& page = *GetParam();
+    DataStructures& w = openDataStructures(page.subTopic);
+    const QString defaultSize = w.InputLabel(0).text();
+    enter(w, QStringLiteral("21"), 0);
+    std::vector<QString> held;
+    for (int i = 1; i <= 18; ++i) {
+        enter(w, QString::number(i), 1);
+        w.Trigger(0).click();
+        holdIn(page, held, QString::number(i) + QStringLiteral(".00"));
+    }
+    openDataStructures(3);
+    openDataStructures(page.subTopic);
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("18"));
+    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.sizeLine) + QStringLiteral(" 18")));
+    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + QStringLiteral(" 18")));
+    for (int r = 0; r < 18; ++r) EXPECT_EQ(textAt(*w.Picture1, 277, 50 + 11 * r), held[r]) << "row " << r;
+    platform::clearMsgBoxLog();
+    EXPECT_EQ(takeOut(w, 18, page.outBufferY), held);
+    EXPECT_TRUE(messages().empty());
+    // Emptied, the next choice of the page brings back the default size.
+    openDataStructures(page.subTopic);
+    EXPECT_EQ(w.InputLabel(0).text(), defaultSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HeldAcrossSubTopics, ::testing::Values(&StackPage, &QueuePage),
+                         [](const ::testing::TestParamInfo<const HeldStructure*>& info) {
+                             return std::string(info.param->lastInFirstOut ? "Stack" : "Queue");
+                         });
 
 TEST_F(DataStructuresBuffers, StackSurvivesAChangeOfSubTopic) {
     DataStructures& w = openDataStructures(4);
@@ -249,33 +345,119 @@ TEST_F(DataStructuresBuffers, QueueGivesBackTheFirstItemFirst) {
     EXPECT_EQ(lastMessageTitle(), QStringLiteral("Buffer Empty."));
 }
 
-TEST_F(DataStructuresBuffers, FullQueueRefusesAndAReducedSizeCutsTheCount) {
+TEST_F(DataStructuresBuffers, FullQueueRefusesAndASmallerSizeKeepsEveryItem) {
     DataStructures& w = openDataStructures(5);
     for (int i = 0; i < 15; ++i) w.Trigger(0).click();
     w.Trigger(0).click();
     EXPECT_EQ(lastMessageTitle(), QStringLiteral("Buffer Full."));
-    EXPECT_EQ(w.QueueCount, 15);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Queued data items =  15")));
     enter(w, QStringLiteral("5"), 0);
-    EXPECT_EQ(w.QueueCount, 5);
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Queued data items =  5")));
+    EXPECT_EQ(lastMessageTitle(), QStringLiteral("Queue Size Too Small."));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Queue size =  15")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Queued data items =  15")));
 }
 
-TEST_F(DataStructuresBuffers, AQueueCutByItsSizeShowsOnlyTheItemsStillQueued) {
+// A smaller Queue Size never drops what the queue holds: the size is refused,
+// and a size large enough later finds every item still queued.
+TEST_F(DataStructuresBuffers, ASmallerQueueSizeIsRefusedAndNothingIsLost) {
     DataStructures& w = openDataStructures(5);
-    putIn(w, {"1", "2", "3", "4", "5", "6", "7", "8"});
-    enter(w, QStringLiteral("5"), 0);  // Queue Size 5: items 6, 7 and 8 leave the queue
-    w.Trigger(1).click();              // REMOVE: 1 goes out
+    putIn(w, {"11", "22", "33", "44", "55"});
+    enter(w, QStringLiteral("3"), 0);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(lastMessageTitle(), QStringLiteral("Queue Size Too Small."));
+    EXPECT_EQ(messages().back().prompt,
+              QStringLiteral("The queue holds 5 data items. REMOVE data before making the queue size less than 5."));
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("15"));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Queued data items =  5")));
     enter(w, QStringLiteral("15"), 0);
-    EXPECT_EQ(w.QueueCount, 4);
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Queued data items =  4")));
-    std::vector<QString> expected = {"2.00", "3.00", "4.00", "5.00"};
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Queued data items =  5")));
+    std::vector<QString> expected = {"11.00", "22.00", "33.00", "44.00", "55.00"};
     expected.resize(22, QStringLiteral("0.00"));
     EXPECT_EQ(queueRows(w), expected);
-    // What is added next follows the rear.
-    putIn(w, {"9"});
-    expected[4] = QStringLiteral("9.00");
-    EXPECT_EQ(queueRows(w), expected);
-    EXPECT_EQ(takeOut(w, 5, 55), (std::vector<QString>{"2.00", "3.00", "4.00", "5.00", "9.00"}));
+    EXPECT_EQ(takeOut(w, 5, 55), (std::vector<QString>{"11.00", "22.00", "33.00", "44.00", "55.00"}));
+    platform::clearMsgBoxLog();
+    w.Trigger(1).click();
+    EXPECT_EQ(lastMessageTitle(), QStringLiteral("Buffer Empty."));
+    EXPECT_EQ(messages().back().prompt, QStringLiteral("No data left in queue."));
+}
+
+// ---- What the notes teach of the pointers, read against the page -----------------------
+
+// A pointer drawn on the stack or queue page, as a student reads it: the row
+// of the column its arrow ends on (rows 11 units high from y = 50).
+class DataStructuresPointers : public DataStructuresBuffers {
+protected:
+    // The row at the end of the straight line from drawing x `fromX` to `toX`
+    // in the colour given; -1 when none is drawn.
+    static int rowAtLineEnd(const DataStructures& w, int fromX, int toX, platform::OleColor code) {
+        for (const platform::DrawItem& d : w.Picture1->drawn()) {
+            if (d.kind != platform::DrawItem::Kind::Line || d.colour != platform::qbColor(code)) continue;
+            if (std::abs(d.p1.x() - (fromX + 50)) > 0.5 || std::abs(d.p2.x() - (toX + 50)) > 0.5) continue;
+            const double y = d.p2.y() / 1.28;
+            return static_cast<int>(std::floor((y - 50) / 11));
+        }
+        return -1;
+    }
+    // The number after a label drawn on the page ("Queued data items = ").
+    static int shownCount(const DataStructures& w, const QString& label) {
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+            if (t->text.startsWith(label)) return t->text.mid(label.size()).trimmed().toInt();
+        return -1;
+    }
+    static QString notes(int paragraph) {
+        RunToolbarCommand(ToolNotes);
+        const QString* texts[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
+        return *texts[paragraph - 1];
+    }
+};
+
+class DataStructuresPointerCounts : public DataStructuresPointers, public ::testing::WithParamInterface<int> {};
+
+// The stack pointer marks the last position in use: the stack holds one item
+// more than the position it marks, as the notes say.
+TEST_P(DataStructuresPointerCounts, StackHoldsThePointerPositionPlusOne) {
+    const int items = GetParam();
+    DataStructures& w = openDataStructures(4);
+    for (int i = 0; i < items; ++i) w.Trigger(0).click();
+    const int pointer = rowAtLineEnd(w, 185, 220, 0);
+    ASSERT_GE(pointer, 0);
+    EXPECT_EQ(shownCount(w, QStringLiteral("Stacked data items = ")), items);
+    EXPECT_EQ(pointer + 1, items) << "pointer at position " << pointer;
+    const QString text = notes(2);
+    EXPECT_TRUE(text.contains(QStringLiteral("pointer position + 1 items"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("gives the number of items"))) << text.toStdString();
+}
+
+// Front and rear pointer both mark items held: the queue holds
+// rear - front + 1 items, as the notes say, not their difference.
+TEST_P(DataStructuresPointerCounts, QueueHoldsRearMinusFrontPlusOne) {
+    const int items = GetParam();
+    DataStructures& w = openDataStructures(5);
+    for (int i = 0; i < items; ++i) w.Trigger(0).click();
+    const int front = rowAtLineEnd(w, 185, 235, 9);
+    const int rear = rowAtLineEnd(w, 120, 230, 4);
+    ASSERT_EQ(front, 0);
+    ASSERT_GE(rear, 0);
+    EXPECT_EQ(shownCount(w, QStringLiteral("Queued data items = ")), items);
+    EXPECT_EQ(rear - front + 1, items) << "front " << front << ", rear " << rear;
+    const QString text = notes(2);
+    EXPECT_TRUE(text.contains(QStringLiteral("the number of items held is one more than the difference of the "
+                                             "pointers: rear - front + 1")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("the difference of the pointers is the number of items")))
+        << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, DataStructuresPointerCounts, ::testing::Values(1, 2, 3, 15),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Items" + std::to_string(info.param); });
+
+// The processor pages keep their stack in page 1 of RAM; the array page's
+// notes say so rather than calling it an array in hardware.
+TEST_F(DataStructuresPointers, ArrayNotesPlaceTheProcessorStackInPageOneOfRam) {
+    openDataStructures(3);
+    const QString text = notes(4);
+    EXPECT_TRUE(text.contains(QStringLiteral("keeps its stack in page 1 of RAM, 0100h to 01FFh"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("is an array in hardware"))) << text.toStdString();
 }
 
 // ---- Linked list ------------------------------------------------------------------------

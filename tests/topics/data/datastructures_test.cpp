@@ -4,6 +4,7 @@
 #include "datastructuresfixture.h"
 
 #include "shell/theory.h"
+#include "shell/toolbarcommand.h"
 #include "shell/valueentry.h"
 #include "tests/topics/microhardware/redrawroutes.h"
 
@@ -191,7 +192,8 @@ TEST_F(DataStructuresSorting, ReSortingSortedValuesDescendingExchangesEveryPair)
     EXPECT_EQ(sorted(w), reference);
     EXPECT_EQ(countText(w), QStringLiteral("No. interchanges required to complete sort is  36"));
     EXPECT_EQ(traceLines(w), 16);  // only the first 16 exchanges are written out
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("is <=")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("is <")));
+    EXPECT_FALSE(drew(*w.Calcbox, QStringLiteral("is <=")));
     EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Sort Ascending"));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Descending order")));
     EXPECT_EQ(DrawXOffset, 50);
@@ -275,8 +277,8 @@ struct SortingWorkedCase {
 
 void PrintTo(const SortingWorkedCase& c, std::ostream* os) { *os << c.name; }
 
-class DataStructuresSortingWorked : public DataStructuresSorting,
-                                    public ::testing::WithParamInterface<SortingWorkedCase> {
+// The sorting page's figures read as two-place numbers, and its worked lines.
+class DataStructuresSortingFigures : public DataStructuresSorting {
 protected:
     // The texts of the calculations on the row at y, left to right.
     static QStringList calcRow(const DataStructures& w, int y) {
@@ -304,6 +306,9 @@ protected:
         return out;
     }
 };
+
+class DataStructuresSortingWorked : public DataStructuresSortingFigures,
+                                    public ::testing::WithParamInterface<SortingWorkedCase> {};
 
 // A student sorts the figures of the first column by hand, comparing each
 // position with every later one: each exchange written out is a true
@@ -340,7 +345,7 @@ TEST_P(DataStructuresSortingWorked, EveryExchangeFollowsFromTheFiguresShown) {
             if (count == 2 || count == 5 || count == 9) snapshots[count] = shownTexts(values);
             ++count;
             if (count <= 16)
-                trace.push_back({SortingShownValue(a, false), c.descending ? QStringLiteral("is <=") : QStringLiteral("is >"),
+                trace.push_back({SortingShownValue(a, false), c.descending ? QStringLiteral("is <") : QStringLiteral("is >"),
                                  SortingShownValue(b, false),
                                  QStringLiteral("swap  %1 and  %2").arg(i).arg(j)});
             std::swap(values[static_cast<size_t>(i)], values[static_cast<size_t>(j)]);
@@ -404,6 +409,101 @@ std::vector<SortingWorkedCase> SortingWorkedCases() {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DataStructuresSortingWorked, ::testing::ValuesIn(SortingWorkedCases()),
                          [](const ::testing::TestParamInfo<SortingWorkedCase>& info) { return info.param.name; });
+
+// Every exchange written out states the rule the sort applies, "x is < y" or
+// "x is > y". A student who sorts the first column by that very rule, among
+// figures that repeat, makes the exchanges the page made and no other: an
+// equal pair stays where it is.
+struct SortingRuleCase {
+    const char* name;
+    bool descending;
+    std::uint32_t seed;
+};
+
+void PrintTo(const SortingRuleCase& c, std::ostream* os) { *os << c.name; }
+
+class DataStructuresSortingRules : public DataStructuresSortingFigures,
+                                   public ::testing::WithParamInterface<SortingRuleCase> {};
+
+TEST_P(DataStructuresSortingRules, ExchangesFollowTheRuleWrittenAlsoForEqualValues) {
+    const SortingRuleCase& c = GetParam();
+    SeedRandomNumbers(c.seed);
+    DataStructures& w = openDataStructures(0);
+    if (c.descending) w.Trigger(0).click();
+    // 25 figures from 0.00 to 1.00: some of them repeat.
+    enter(w, QStringLiteral("0"), 0);
+    enter(w, QStringLiteral("1"), 1);
+    enter(w, QStringLiteral("25"), 2);
+    std::vector<long long> values = shownColumn(w, 90, 4);
+    ASSERT_EQ(values.size(), 25u);
+    std::vector<long long> distinct = values;
+    std::sort(distinct.begin(), distinct.end());
+    ASSERT_NE(std::unique(distinct.begin(), distinct.end()), distinct.end()) << "no figure repeats";
+
+    // The rule as written on the first line, the same on every line.
+    const QStringList first = calcRow(w, 34);
+    ASSERT_EQ(first.size(), 4);
+    EXPECT_EQ(first[1], c.descending ? QStringLiteral("is <") : QStringLiteral("is >"));
+    const std::map<QString, std::function<bool(long long, long long)>> rules = {
+        {QStringLiteral("is <"), std::less<>()},           {QStringLiteral("is <="), std::less_equal<>()},
+        {QStringLiteral("is >"), std::greater<>()},        {QStringLiteral("is >="), std::greater_equal<>()}};
+    ASSERT_TRUE(rules.count(first[1])) << first[1].toStdString();
+    const auto& rule = rules.at(first[1]);
+
+    // The first column sorted by the rule: each position with every later one.
+    int count = 0;
+    int equalPairs = 0;
+    for (int i = 0; i + 1 < 25; ++i) {
+        for (int j = i + 1; j < 25; ++j) {
+            long long& x = values[static_cast<size_t>(i)];
+            long long& y = values[static_cast<size_t>(j)];
+            equalPairs += x == y;
+            if (!rule(x, y)) continue;
+            ++count;
+            if (count <= 16) {
+                const QStringList expected = {SortingShownValue(x, false), first[1], SortingShownValue(y, false),
+                                              QStringLiteral("swap  %1 and  %2").arg(i).arg(j)};
+                EXPECT_EQ(calcRow(w, 20 + 14 * count), expected) << "exchange " << count;
+            }
+            std::swap(x, y);
+        }
+    }
+    EXPECT_GT(equalPairs, 0);
+    EXPECT_EQ(countText(w), QStringLiteral("No. interchanges required to complete sort is ") +
+                                platform::Str(static_cast<double>(count)));
+    EXPECT_EQ(columnEndingAt(*w.Picture1, 520, 1), shownTexts(values));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, DataStructuresSortingRules,
+                         ::testing::Values(SortingRuleCase{"Descending", true, 310u},
+                                           SortingRuleCase{"DescendingOtherFigures", true, 42u},
+                                           SortingRuleCase{"Ascending", false, 310u}),
+                         [](const ::testing::TestParamInfo<SortingRuleCase>& info) { return std::string(info.param.name); });
+
+// The notes name and describe the method the page shows: the page exchanges
+// values that are not neighbours, so it is no bubble sort; it compares each
+// position with every later one.
+TEST_F(DataStructuresSorting, NotesDescribeTheExchangeSortThePageShows) {
+    DataStructures& w = openDataStructures(0);
+    w.Trigger(0).click();  // the ascending values sorted descending: every pair is exchanged
+    static const QRegularExpression swapLine(QStringLiteral("^swap +(\\d+) and +(\\d+)$"));
+    int apart = 0;
+    for (const platform::DrawItem* t : w.Calcbox->drawnTexts()) {
+        const QRegularExpressionMatch m = swapLine.match(t->text);
+        if (m.hasMatch()) apart = std::max(apart, m.captured(2).toInt() - m.captured(1).toInt());
+    }
+    EXPECT_GT(apart, 1) << "an exchange of values that are not neighbours";
+
+    RunToolbarCommand(ToolNotes);
+    EXPECT_TRUE(TheoryText1.contains(QStringLiteral("exchange sort"))) << TheoryText1.toStdString();
+    EXPECT_TRUE(TheoryText1.contains(QStringLiteral("each position of the list is compared with every later position")))
+        << TheoryText1.toStdString();
+    EXPECT_TRUE(TheoryText1.contains(QStringLiteral("It is not a bubble sort"))) << TheoryText1.toStdString();
+    EXPECT_FALSE(TheoryText1.contains(QStringLiteral("called a 'bubble sort'"))) << TheoryText1.toStdString();
+    EXPECT_TRUE(TheoryText3.contains(QStringLiteral("compares its value with the value at every later position")))
+        << TheoryText3.toStdString();
+    EXPECT_FALSE(TheoryText3.contains(QStringLiteral("compares each pair of values"))) << TheoryText3.toStdString();
+}
 
 // Each press of the sort button sorts the values the last sort left the other
 // way; a resize, Print, Copy or activation then shows that very sort again:
@@ -620,6 +720,18 @@ TEST_F(DataStructuresSearching, ValuesOutsideTheArrayAreNotFound) {
         EXPECT_TRUE(drew(*w.Calcbox, platform::Str(static_cast<float>(platform::Val(platform::Format(v, QStringLiteral("0.000"))))).trimmed() + QStringLiteral(" not found.")));
         EXPECT_LE(steps(w), 5);
     }
+}
+
+// A smaller Array Size only leaves the later values out of the search: the
+// page holds the array still, and a larger size lists the same values again.
+TEST_F(DataStructuresSearching, ASmallerArraySizeKeepsTheValuesItLeavesOut) {
+    DataStructures& w = openDataStructures(2);
+    const std::vector<double> before = listed(w);
+    ASSERT_EQ(before.size(), 17u);
+    enter(w, QStringLiteral("3"), 0);
+    EXPECT_EQ(listed(w), std::vector<double>(before.begin(), before.begin() + 4));
+    enter(w, QStringLiteral("16"), 0);
+    EXPECT_EQ(listed(w), before);
 }
 
 TEST_F(DataStructuresSearching, ArraySizeZeroSearchesOneValue) {
