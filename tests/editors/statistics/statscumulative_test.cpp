@@ -1,6 +1,7 @@
 // The cumulative frequency polygon with its box plot, table and statistics.
 #include "tests/editors/statistics/statsfixture.h"
 
+#include "library/draw.h"
 #include "platform/fonts.h"
 
 #include <cmath>
