@@ -104,7 +104,8 @@ KeypadEditor::KeypadEditor(const QString& name, const QString& caption, const La
         m_keypad->ExponentPending = 0;
         enterPressed();
     });
-    Move(0, 0, layout.windowWidth, layout.windowHeight);
+    const QSize outer = outerSize();
+    Move(0, 0, outer.width(), outer.height());
 }
 
 void KeypadEditor::placeAndTakePicture() {
@@ -127,11 +128,17 @@ void KeypadEditor::executeQuietly(const QString& statement) {
 
 int KeypadEditor::resultTop() const { return twipsGeometry(Frame).bottom() + 1 + 150; }
 
+QSize KeypadEditor::outerSize() const {
+    const QSize frame = frameExtra() * platform::TwipsPerPixel;
+    return {m_layout.windowWidth + frame.width(), m_layout.windowHeight + frame.height()};
+}
+
 void KeypadEditor::Form_Activate() { ActivateEditorWindow(); }
 
 void KeypadEditor::Form_Resize() {
-    if (Width() != m_layout.windowWidth) setWidth(m_layout.windowWidth);
-    if (Height() != m_layout.windowHeight) setHeight(m_layout.windowHeight);
+    const QSize outer = outerSize();
+    if (Width() != outer.width()) setWidth(outer.width());
+    if (Height() != outer.height()) setHeight(outer.height());
 }
 
 }  // namespace tavimo

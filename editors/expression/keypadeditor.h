@@ -22,6 +22,9 @@ namespace tavimo {
 class KeypadEditor : public platform::Form {
     Q_OBJECT
 public:
+    // The window's size is that of its inner area, which holds the picture and
+    // the panel with a margin of 120 twips round them; the border and the
+    // caption bar come on top of it.
     struct Layout {
         int windowWidth;
         int windowHeight;
@@ -62,6 +65,8 @@ protected:
     static QLabel* valueBox(QWidget* parent, const QRect& twips, double pointSize, bool centred);
     // Where the result row below the edit frame stands (twips in Picture1).
     int resultTop() const;
+    // The outer size (twips) whose inner area is the layout's window size.
+    QSize outerSize() const;
 
     Layout m_layout;
     std::unique_ptr<script::ScriptEngine> m_engine;

@@ -12,6 +12,7 @@ namespace tavimo {
 class LogicEditor : public KeypadEditor {
     Q_OBJECT
 public:
+    // The inner area (twips); the border and caption bar come on top.
     static constexpr int WindowWidth = 9345;
     static constexpr int WindowHeight = 3975;
 

@@ -566,6 +566,11 @@ Flow EraseNode::exec(Frame& f) const {
     return Flow::Normal;
 }
 
+Flow ExitNode::exec(Frame& f) const {
+    if (m_flow == Flow::ExitProc) f.core->err().clear();
+    return m_flow;
+}
+
 Flow OnErrorNode::exec(Frame& f) const {
     f.resumeNext = m_resumeNext;
     f.core->err().clear();

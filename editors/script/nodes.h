@@ -366,10 +366,13 @@ public:
     Flow exec(Frame& f) const override;
 };
 
+// Exit Do, Exit For, Exit Sub and Exit Function. Leaving a procedure by Exit
+// Sub or Exit Function clears the Err object, as On Error Resume Next does;
+// leaving a loop does not, nor does reaching End Sub or End Function.
 class ExitNode final : public Stmt {
 public:
     explicit ExitNode(Flow flow) : m_flow(flow) {}
-    Flow exec(Frame&) const override { return m_flow; }
+    Flow exec(Frame& f) const override;
 
 private:
     Flow m_flow;

@@ -63,6 +63,19 @@ const ErrCase kCases[] = {
       "PRINT Err.Number & \" \" & Err.Source & \" \" & Err.Description", "Err.Number = 7", "PRINT Err",
       "Err.Clear", "PRINT Err.Number & \"[\" & Err.Description & \"]\"", "FINISH"},
      {"1005 mine Own problem", "7", "0[]"}},
+    // Exit Sub and Exit Function clear Err; a procedure that reaches its end
+    // leaves it as it was.
+    {"ExitSubClearsErr",
+     {"START", "On Error Resume Next", "X = 1 / 0", "Quit", "PRINT Err.Number", "FINISH", "Sub Quit()", "Exit Sub",
+      "End Sub"},
+     {"0"}},
+    {"ExitFunctionClearsErr",
+     {"START", "On Error Resume Next", "X = 1 / 0", "Y = Half(8)", "PRINT Err.Number & \" \" & Y", "FINISH",
+      "Function Half(N)", "Half = N / 2", "Exit Function", "End Function"},
+     {"0 4"}},
+    {"EndSubKeepsErr",
+     {"START", "On Error Resume Next", "X = 1 / 0", "Quit", "PRINT Err.Number", "FINISH", "Sub Quit()", "End Sub"},
+     {n(kDivisionByZero)}},
     // Err itself takes no value: the run stops and the report names the row.
     {"AssigningToErrIsRefused",
      {"START", "PRINT \"before\"", "Err = 5", "PRINT \"after\"", "FINISH"},

@@ -24,8 +24,9 @@ protected:
 TEST_F(EquationEditorTest, OpensFromTheMenuEmpty) {
     EquationEditor& w = open();
     EXPECT_EQ(w.Caption(), QStringLiteral("Equation Editor"));
-    EXPECT_EQ(w.Width(), EquationEditor::WindowWidth);
-    EXPECT_EQ(w.Height(), EquationEditor::WindowHeight);
+    // The window's size is that of its inner area; border and caption come on top.
+    EXPECT_EQ(w.ScaleWidth() * 15, EquationEditor::WindowWidth);
+    EXPECT_EQ(w.ScaleHeight() * 15, EquationEditor::WindowHeight);
     EXPECT_EQ(w.SelectButton[4]->text(), QStringLiteral("x"));
     EXPECT_EQ(w.InputLabel[0]->text(), QString());
     EXPECT_EQ(w.Label4->text(), QString());

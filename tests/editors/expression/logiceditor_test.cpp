@@ -1,5 +1,8 @@
 #include "editors/expression/logiceditor.h"
 #include "tests/editors/expression/editorfixture.h"
+#include "tests/shell/screenfixture.h"
+
+#include <QImage>
 
 using namespace tavimo;
 
@@ -18,8 +21,9 @@ protected:
 TEST_F(LogicEditorTest, OpensFromTheMenuWithItsControlsAndAFreshEngine) {
     LogicEditor& w = open();
     EXPECT_EQ(w.Caption(), QStringLiteral("Logic Editor"));
-    EXPECT_EQ(w.Width(), LogicEditor::WindowWidth);
-    EXPECT_EQ(w.Height(), LogicEditor::WindowHeight);
+    // The window's size is that of its inner area; border and caption come on top.
+    EXPECT_EQ(w.ScaleWidth() * 15, LogicEditor::WindowWidth);
+    EXPECT_EQ(w.ScaleHeight() * 15, LogicEditor::WindowHeight);
     EXPECT_TRUE(w.isShown());
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(w.SelectButton[i]->text(), QString(QChar("ABCDXY"[i])));
@@ -115,5 +119,64 @@ TEST_F(LogicEditorTest, ActivationHidesTheTopicToolbarButtons) {
     w.Form_Activate();
     EXPECT_EQ(DrawYScale, 1.0f);
 }
+
+// The main window on a screen of 1440 x 900 or 1024 x 768 pixels: the picture
+// and the Variables panel stand whole inside the window, borders and all, and
+// the Y row inside the panel, clear of the window's foot.
+class LogicEditorOnScreen : public LogicEditorTest, public ::testing::WithParamInterface<shelltest::ScreenSize> {
+protected:
+    void TearDown() override {
+        platform::setScreenAreaHandler({});
+        LogicEditorTest::TearDown();
+    }
+};
+
+TEST_P(LogicEditorOnScreen, PictureAndPanelKeepTheirBordersAndTheYRowStandsInside) {
+    shelltest::startedOnScreen(m_main, GetParam().area);
+    LogicEditor& w = open();
+    QApplication::processEvents();
+    // The whole window is in view in the main window's window area.
+    const QRect area = platform::mdiArea()->viewport()->rect();
+    EXPECT_TRUE(area.contains(w.frame()->geometry())) << shelltest::describeRect(w.frame()->geometry());
+
+    const QRect client = w.rect();
+    const QRect picture = w.Picture1->geometry();
+    const QRect panel = w.Panel3D1->geometry();
+    // 120 twips (8 pixels) of margin round the picture and the panel.
+    for (const QRect& r : {picture, panel}) {
+        EXPECT_TRUE(client.contains(r)) << shelltest::describeRect(r) << " in " << shelltest::describeRect(client);
+        EXPECT_EQ(client.bottom() - r.bottom(), 8) << shelltest::describeRect(r);
+        EXPECT_GE(client.right() - r.right(), 5) << shelltest::describeRect(r);
+    }
+
+    // As drawn: the picture's last row is white, the window's grey below it;
+    // the panel's raised border shows its dark bottom line below its face.
+    const QImage shown = w.grab().toImage();
+    const int x = picture.center().x();
+    EXPECT_EQ(QColor(shown.pixel(x, picture.bottom())), QColor(Qt::white));
+    EXPECT_NE(QColor(shown.pixel(x, picture.bottom() + 1)), QColor(Qt::white));
+    const int px = panel.center().x();
+    EXPECT_LT(qGray(shown.pixel(px, panel.bottom())), qGray(shown.pixel(px, panel.bottom() - 4)));
+
+    // The Y row inside the panel's border, with room below it.
+    const QRect inside = w.Panel3D1->contentsRect().translated(panel.topLeft());
+    for (QWidget* part : {static_cast<QWidget*>(w.SelectButton[5]), static_cast<QWidget*>(w.InputLabel[5])}) {
+        const QRect r = part->geometry().translated(panel.topLeft());
+        EXPECT_TRUE(inside.contains(r)) << shelltest::describeRect(r) << " in " << shelltest::describeRect(inside);
+        EXPECT_GE(client.bottom() - r.bottom(), 24) << shelltest::describeRect(r);
+    }
+    EXPECT_EQ(w.SelectButton[5]->text(), QStringLiteral("Y"));
+    EXPECT_EQ(w.InputLabel[5]->text(), QStringLiteral("0"));
+}
+
+const shelltest::ScreenSize Screens[] = {
+    {"Wide", QRect(0, 0, 1440, 900)},
+    {"Small", QRect(0, 0, 1024, 768)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, LogicEditorOnScreen, ::testing::ValuesIn(Screens),
+                         [](const ::testing::TestParamInfo<shelltest::ScreenSize>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
