@@ -29,7 +29,10 @@
 // "or" between them: each way is read. A check with its gap ("Check 0.33333333
 // × 3 = 0.99999999, 0.00000001 short of 1", "…, 0.00000002 over 100"): the
 // product and its gap make the value checked. Short words of a sentence
-// ("or", "of", "at") are no letters.
+// ("or", "of", "at") are no letters. A row that goes on from the figure
+// above it ("× 12 = 6" hung from "= 507.5") is read with that figure, or
+// with its fraction where it hangs from the digits after the point
+// (continuation).
 //
 // Lines of a surface (readLines), each with its place:
 //  - a comparison whose first figure stands apart on its left;
@@ -64,8 +67,10 @@
 //  - lines with anything else: letters standing for values that no line
 //    solves, functions (sin, log, modulo ...), subscripts, words between
 //    figures ("6 remainder 1"), lists;
-//  - lines written only with the digits 0 and 1: binary sums and Boolean
-//    laws, which are not decimal arithmetic;
+//  - on a page that writes binary (Options), lines written only with the
+//    digits 0 and 1: binary sums and Boolean laws, which are not decimal
+//    arithmetic; anywhere else such a line is read as decimal ("10 × 10 =
+//    100");
 //  - lines with hexadecimal figures (digits run together with the letters
 //    A to F).
 #include "tests/common/exactnumber.h"
@@ -635,6 +640,9 @@ struct Options {
     // The page says it cuts the digits of a number it converts to another
     // base: an equivalent may be a whole unit of its last digit short.
     bool cutsBaseDigits = false;
+    // The page writes binary numbers or Boolean values: a line of the
+    // digits 0 and 1 alone is binary or Boolean, not decimal arithmetic.
+    bool writesBinary = false;
 };
 
 // Figures written in E-notation ("2.00002E-05", "1.382441E+07"): the power
@@ -1030,8 +1038,9 @@ inline Reading read(const QString& line, const Options& options) {
             }
         }
     }
-    if (numbers == 0 || onlyBinaryDigits) {
-        if (numbers > 0 && onlyBinaryDigits) reading.leftOut = QStringLiteral("the digits 0 and 1 alone: binary or Boolean");
+    if (numbers == 0) return reading;
+    if (onlyBinaryDigits && options.writesBinary) {
+        reading.leftOut = QStringLiteral("the digits 0 and 1 alone, on a page that writes binary: binary or Boolean");
         return reading;
     }
 
@@ -1103,6 +1112,44 @@ inline Reading read(const QString& line, const Options& options) {
                 std::all_of(t->text.begin(), t->text.end(), [](QChar c) { return c.isLetter(); }))
                 reading.leftOut = QStringLiteral("letters standing for values");
     return reading;
+}
+
+// A row that goes on from a figure above it ("× 12 = 6" hung by a hook
+// from "= 507.5"): the row read with the figure before it, or with the
+// figure's fraction (its digits after the point, its sign kept) where the
+// hook hangs from those ("0.5 × 12 = 6"). The line is the row with the
+// figure it goes on from. Nothing where `above` ends in no figure.
+struct Continuation {
+    QString line;
+    Reading reading;
+};
+
+inline std::optional<Continuation> continuation(const QString& above, bool fromFraction, const QString& row,
+                                                const Options& options = {}) {
+    const std::vector<Token> t = tokens(above);
+    size_t k = t.size();
+    while (k > 0 && t[k - 1].kind != Token::Number) --k;
+    if (k == 0) return std::nullopt;
+    const Token& figure = t[k - 1];
+    // The result after the last "=", with its sign ("= -2.5", "= (-2.5)").
+    size_t before = k - 1;
+    bool negative = false;
+    if (before > 0 && t[before - 1].kind == Token::Minus) {
+        negative = true;
+        --before;
+    }
+    while (before > 0 && t[before - 1].kind == Token::Open) --before;
+    if (before == 0 || t[before - 1].kind != Token::Equals) return std::nullopt;
+    QString value = figure.text;
+    if (fromFraction) {
+        const qsizetype point = value.indexOf(u'.');
+        value = point < 0 ? QStringLiteral("0") : QStringLiteral("0") + value.mid(point);
+    }
+    if (negative) value = QStringLiteral("(-%1)").arg(value);
+    Continuation c;
+    c.line = QStringLiteral("%1 (from %2%3)").arg(row.simplified(), negative ? QStringLiteral("-") : QString(), figure.text);
+    c.reading = read(value + u' ' + row.simplified(), options);
+    return c;
 }
 
 // ---- Lines of a surface -----------------------------------------------------

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct LineCase {
     const char* line;
     Expect expect;
     bool wholeQuotients = false;  // read as on a page that divides with a remainder
+    bool binary = false;          // read as on a page that writes binary
 };
 
 std::ostream& operator<<(std::ostream& os, const LineCase& c) { return os << c.name; }
@@ -178,9 +180,18 @@ const LineCase LineCases[] = {
     {"ComparisonTheWrongWay", "(-9.53) is > (-9.52)", Expect::False},
     {"FigureBeforeTheSum", "43.61 = 3.28 + 8.04", Expect::False},
     // Left out: not decimal arithmetic, or nothing to work.
-    {"BinarySumWithACarry", "1 + 1 = 10", Expect::LeftOut},
-    {"BinaryFractions", "0.1 + 0.11 = 1.01", Expect::LeftOut},
-    {"BooleanLaw", "1 + 1 = 1", Expect::LeftOut},
+    // The digits 0 and 1 alone: binary or Boolean on a page that writes
+    // binary, decimal anywhere else.
+    {"BinarySumWithACarry", "1 + 1 = 10", Expect::LeftOut, false, true},
+    {"BinaryFractions", "0.1 + 0.11 = 1.01", Expect::LeftOut, false, true},
+    {"BooleanLaw", "1 + 1 = 1", Expect::LeftOut, false, true},
+    {"BinaryProduct", "10 × 10 = 100", Expect::LeftOut, false, true},
+    {"OnesAndTensOnADecimalPage", "10 × 10 = 100", Expect::Holds},
+    {"ProductOfTensShownAsBinary", "10 × 10 = 1000", Expect::False},
+    {"BinarySumOnADecimalPage", "1 + 1 = 10", Expect::False},
+    {"BooleanLawOnADecimalPage", "1 + 1 = 1", Expect::False},
+    {"BinaryFractionsOnADecimalPage", "0.1 + 0.11 = 1.01", Expect::False},
+    {"DecimalFractionsOfOnesAndZerosThatHold", "0.1 + 0.01 = 0.11", Expect::Holds},
     {"RemainderOfADivisionOfFigures", "13.5 / 2 = 6 remainder 1.5", Expect::LeftOut},
     {"Hexadecimal", "3F + 1 = 40", Expect::LeftOut},
     {"HexadecimalLetterFirst", "B0 + 10 = C0", Expect::LeftOut},
@@ -200,15 +211,22 @@ const LineCase LineCases[] = {
 
 class LineReading : public ::testing::TestWithParam<LineCase> {};
 
+// Each sum of a reading, worked, against its figure.
+std::string workedOf(const std::vector<workedline::Verdict>& verdicts) {
+    std::string worked;
+    for (const workedline::Verdict& v : verdicts)
+        worked += "\n  " + v.sum.toStdString() + " is " + v.worked.toStdString() + " against " + v.figure.toStdString() +
+                  (v.holds ? " (holds)" : " (false)");
+    return worked;
+}
+
 TEST_P(LineReading, AsACalculatorWould) {
     const LineCase& c = GetParam();
     workedline::Options options;
     options.wholeQuotients = c.wholeQuotients;
+    options.writesBinary = c.binary;
     const workedline::Reading r = read(QString::fromUtf8(c.line), options);
-    std::string worked;
-    for (const workedline::Verdict& v : r.verdicts)
-        worked += "\n  " + v.sum.toStdString() + " is " + v.worked.toStdString() + " against " + v.figure.toStdString() +
-                  (v.holds ? " (holds)" : " (false)");
+    const std::string worked = workedOf(r.verdicts);
     switch (c.expect) {
     case Expect::LeftOut: EXPECT_FALSE(r.arithmetic) << c.line << worked; break;
     case Expect::Holds:
@@ -227,6 +245,56 @@ TEST_P(LineReading, AsACalculatorWould) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, LineReading, ::testing::ValuesIn(LineCases),
                          [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// A row that goes on from the figure above it ("× 12 = 6" hung from "=
+// 507.5"): read with that figure, or with its fraction where it hangs from
+// the digits after the point. LeftOut: the row above ends in no result.
+struct ContinuationCase {
+    const char* name;
+    const char* above;
+    bool fraction;
+    const char* row;
+    Expect expect;
+};
+
+std::ostream& operator<<(std::ostream& os, const ContinuationCase& c) { return os << c.name; }
+
+const ContinuationCase ContinuationCases[] = {
+    {"FractionOfTheLocation", "Record location = (1234 - 100) / (12) + 413 = 507.5", true, "× 12 = 6", Expect::Holds},
+    {"FractionOfTheLocationTwoOver", "Record location = (1234 - 100) / (12) + 413 = 507.5", true, "× 12 = 8", Expect::False},
+    {"RoundedFractionOfTheLocation", "Record location = (Record key) / (No Records) + Bucket number = 418.2", true,
+     "× 413 = 100", Expect::False},
+    {"FractionOfThreePlaces", "= 418.242", true, "× 413 = 99.946", Expect::Holds},
+    {"FractionOfAWholeFigure", "Record location = (1200 - 1200) / (10) + 7 = 7", true, "× 10 = 0", Expect::Holds},
+    {"FractionOfANegativeFigure", "x = (-2.25)", true, "× 4 = (-1)", Expect::Holds},
+    {"FractionOfANegativeFigureUnsigned", "x = (-2.25)", true, "× 4 = 1", Expect::False},
+    {"WholeFigure", "Total = 2.5", false, "× 4 = 10", Expect::Holds},
+    {"WholeFigureTakenForItsFraction", "Total = 2.5", false, "× 4 = 2", Expect::False},
+    {"QuotientOfAWholeFigure", "= 12.5", false, "÷ 5 = 2.5", Expect::Holds},
+    {"AboveEndsInWords", "Record location", true, "× 12 = 6", Expect::LeftOut},
+    {"AboveEndsInAFigureThatIsNoResult", "Records 12", false, "× 12 = 144", Expect::LeftOut},
+};
+
+class ContinuationReading : public ::testing::TestWithParam<ContinuationCase> {};
+
+TEST_P(ContinuationReading, WithTheFigureItHangsFrom) {
+    const ContinuationCase& c = GetParam();
+    const std::optional<workedline::Continuation> r =
+        workedline::continuation(QString::fromUtf8(c.above), c.fraction, QString::fromUtf8(c.row));
+    if (c.expect == Expect::LeftOut) {
+        EXPECT_FALSE(r.has_value()) << c.row;
+        return;
+    }
+    ASSERT_TRUE(r.has_value()) << c.row;
+    ASSERT_TRUE(r->reading.arithmetic) << r->line.toStdString();
+    const std::string worked = workedOf(r->reading.verdicts);
+    const bool anyFalse = std::any_of(r->reading.verdicts.begin(), r->reading.verdicts.end(),
+                                      [](const workedline::Verdict& v) { return !v.holds; });
+    EXPECT_EQ(anyFalse, c.expect == Expect::False) << r->line.toStdString() << worked;
+}
+
+INSTANTIATE_TEST_SUITE_P(Continuations, ContinuationReading, ::testing::ValuesIn(ContinuationCases),
+                         [](const ::testing::TestParamInfo<ContinuationCase>& info) { return std::string(info.param.name); });
 
 // Lines of a surface read together. Each line stands where a page would
 // write it (pixels), in 9 point type, 12 pixels to the type size.

@@ -108,6 +108,24 @@ std::vector<Radical> radicalsOf(const platform::PictureBox& box) {
     return radicals;
 }
 
+// Where each character of a text drawn at `at` (pixels) starts across,
+// pixels, from the advances of the font it is drawn in; nothing where no
+// such text is drawn there.
+using CharacterStarts = std::function<double(qsizetype)>;
+
+std::optional<CharacterStarts> characterStarts(const platform::PictureBox& box, const QString& text, QPointF at,
+                                               double advance) {
+    const platform::DrawItem* item = nullptr;
+    for (const platform::DrawItem& d : box.drawn())
+        if (d.kind == platform::DrawItem::Kind::Text && d.text == text && QLineF(pixelsOf(box, d.p1), at).length() < 0.5)
+            item = &d;
+    if (!item) return std::nullopt;
+    const auto font = platform::surfaceFont(item->fontName, item->fontSize, item->bold, item->italic, item->underline);
+    const double whole = font->advance(text);
+    if (whole <= 0) return std::nullopt;
+    return [font, text, at, advance, whole](qsizetype i) { return at.x() + advance * font->advance(text.left(i)) / whole; };
+}
+
 // The rows of a surface: texts that follow one another on a line, each row
 // as one text. A smaller text raised beside a figure is its power; a smaller
 // text lowered is a subscript (written "_", which no sum takes). Two texts of
@@ -175,21 +193,12 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             if (r.over.contains(t.ink) || t.ink.top() < r.over.top() || t.ink.bottom() > r.over.bottom() ||
                 r.over.left() <= t.ink.left() + 2 || r.over.left() >= t.ink.right())
                 continue;
-            const platform::DrawItem* item = nullptr;
-            for (const platform::DrawItem& d : box.drawn())
-                if (d.kind == platform::DrawItem::Kind::Text && d.text == t.text &&
-                    QLineF(pixelsOf(box, d.p1), t.at).length() < 0.5)
-                    item = &d;
-            if (!item) continue;
-            const auto font = platform::surfaceFont(item->fontName, item->fontSize, item->bold, item->italic, item->underline);
-            const double whole = font->advance(t.text);
-            if (whole <= 0) continue;
-            // Where each character starts across, pixels.
-            const auto x = [&](qsizetype i) { return t.at.x() + t.advance * font->advance(t.text.left(i)) / whole; };
+            const std::optional<CharacterStarts> x = characterStarts(box, t.text, t.at, t.advance);
+            if (!x) continue;
             qsizetype from = -1, to = -1;
             for (qsizetype i = 0; i < t.text.size(); ++i) {
                 if (t.text[i].isSpace()) continue;
-                const double centre = (x(i) + x(i + 1)) / 2;
+                const double centre = ((*x)(i) + (*x)(i + 1)) / 2;
                 if (centre > r.over.left() && centre < r.over.right()) {
                     if (from < 0) from = i;
                     to = i + 1;
@@ -600,6 +609,60 @@ std::optional<size_t> markOf(const platform::PictureBox& box, const Row& row) {
 
 bool markedByLines(const platform::PictureBox& box, const Row& row) { return markOf(box, row).has_value(); }
 
+// The figure a row that goes on ("× 12 = 6") hangs from: a hook, a stroke
+// down from under a text above it and then along to the row's start, ties
+// the row to the figure that text ends with; to its fraction where the
+// stroke comes down from the digits after the point. The row the text
+// stands in is the line the figure is the result of.
+struct Hang {
+    QString above;  // the row above
+    bool fraction = false;
+};
+
+std::optional<Hang> hangOf(const platform::PictureBox& box, const std::vector<crowdedpages::ShownText>& texts,
+                           const std::vector<Row>& rows, const Row& row) {
+    std::vector<std::pair<QPointF, QPointF>> lines;  // each from its upper or left end
+    for (const platform::DrawItem& d : box.drawn()) {
+        if (d.kind != platform::DrawItem::Kind::Line) continue;
+        const QPointF a = pixelsOf(box, d.p1), b = pixelsOf(box, d.p2);
+        lines.emplace_back(std::make_pair(std::min(a, b, [](QPointF p, QPointF q) { return p.y() + p.x() < q.y() + q.x(); }),
+                                          std::max(a, b, [](QPointF p, QPointF q) { return p.y() + p.x() < q.y() + q.x(); })));
+    }
+    const double em = row.em;
+    for (const auto& [top, foot] : lines) {
+        // The stroke down, its foot level with the row, a little before it.
+        if (std::abs(top.x() - foot.x()) > 0.5 || foot.y() - top.y() < 0.3 * em) continue;
+        if (foot.y() < row.ink.top() - 0.3 * em || foot.y() > row.ink.bottom() + 0.3 * em) continue;
+        if (foot.x() >= row.at.x() || row.at.x() - foot.x() > 5 * em) continue;
+        // The stroke along, from the foot to the row's start.
+        const bool along = std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
+            return std::abs(l.first.y() - l.second.y()) < 0.5 && QLineF(l.first, foot).length() < 1.5 &&
+                   l.second.x() <= row.at.x() + 1 && row.at.x() - l.second.x() < 2 * em;
+        });
+        if (!along) continue;
+        // The text it comes down from, the nearest over the stroke.
+        const crowdedpages::ShownText* from = nullptr;
+        for (const crowdedpages::ShownText& t : texts) {
+            const double gap = top.y() - t.ink.bottom();
+            if (t.ink.left() <= top.x() && top.x() <= t.ink.right() + 0.5 * em && gap > -0.3 * em && gap < 1.5 * em &&
+                (!from || t.ink.bottom() > from->ink.bottom()))
+                from = &t;
+        }
+        if (!from) continue;
+        const auto in = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.ink.contains(from->ink.center()); });
+        if (in == rows.end()) continue;
+        Hang hang{in->text};
+        // The point of the figure the text ends with.
+        static const QRegularExpression lastFigure(QStringLiteral(R"((\d*)\.\d+\D*$)"));
+        const QRegularExpressionMatch m = lastFigure.match(from->text);
+        if (m.hasMatch())
+            if (const std::optional<CharacterStarts> x = characterStarts(box, from->text, from->at, from->advance))
+                hang.fraction = top.x() >= (*x)(m.capturedEnd(1));
+        return hang;
+    }
+    return std::nullopt;
+}
+
 
 // Rows that hold "=" between figures and are no worked line, each named with
 // the reason: the page (its test name), the row (a pattern of the whole row,
@@ -635,11 +698,20 @@ bool teachesStandardForm(const QString& page) {
 // bit; the hash table's division method takes the whole quotient.
 const char* const WholeQuotientPages[] = {"position_70", "position_30"};
 
+// Pages that write binary numbers or Boolean values, where a line of the
+// digits 0 and 1 alone is binary or Boolean ("1 + 1 = 10", "1 + 1 = 1");
+// on any other page it is decimal arithmetic ("10 × 10 = 100").
+// The binary numbers' fractional parts (70), binary floating point (83), the
+// J-K flip-flop's levels (150) and the Boolean identities (184).
+const char* const BinaryPages[] = {"position_70", "position_83", "position_150", "position_184"};
+
 workedline::Options optionsOf(const QString& page, const std::vector<crowdedpages::ShownText>& picture,
                               const std::vector<crowdedpages::ShownText>& calculations) {
     workedline::Options options;
     options.wholeQuotients = std::any_of(std::begin(WholeQuotientPages), std::end(WholeQuotientPages),
                                          [&](const char* p) { return page == QString::fromUtf8(p); });
+    options.writesBinary = std::any_of(std::begin(BinaryPages), std::end(BinaryPages),
+                                       [&](const char* p) { return page == QString::fromUtf8(p); });
     // A page that says it cuts the digits of its conversions.
     static const QRegularExpression cuts(QStringLiteral(R"(\btruncat|\bcut\b)"), QRegularExpression::CaseInsensitiveOption);
     for (const auto* texts : {&picture, &calculations})
@@ -789,7 +861,8 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
     };
     std::vector<workedline::Line> read;
     std::vector<std::pair<QString, QString>> unread;  // rows of "=" between figures, with what left them unread
-    for (const Row& row : rowsOf(box, texts)) {
+    const std::vector<Row> rows = rowsOf(box, texts);
+    for (const Row& row : rows) {
         if (show) std::printf("%s: %s\n", qPrintable(where), qPrintable(row.text));
         // A figure in E-notation, outside a page that teaches standard form.
         if (const QStringList e = workedline::eNotationIn(row.text);
@@ -807,8 +880,8 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
                     if (e.kind == platform::DrawItem::Kind::Line)
                         std::printf("    line %.1f,%.1f %.1f,%.1f\n", pixelsOf(box, e.p1).x(), pixelsOf(box, e.p1).y(), pixelsOf(box, e.p2).x(), pixelsOf(box, e.p2).y());
             // Unread, unless it is no decimal arithmetic anyway.
-            if (equalsBetweenFigures(row.text) && workedline::read(row.text).leftOut.isEmpty() &&
-                !(row.first != row.text && !workedline::read(row.first).leftOut.isEmpty()))
+            if (equalsBetweenFigures(row.text) && workedline::read(row.text, options).leftOut.isEmpty() &&
+                !(row.first != row.text && !workedline::read(row.first, options).leftOut.isEmpty()))
                 unread.emplace_back(row.text, why);
             continue;
         }
@@ -835,6 +908,20 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
                 line = row.first;
             }
         }
+        // A product or quotient that goes on from the figure above it.
+        QString unreadWhy;
+        if (!reading.arithmetic && (text.startsWith(QStringLiteral("× ")) || text.startsWith(QStringLiteral("÷ ")))) {
+            const std::optional<Hang> hang = hangOf(box, texts, rows, row);
+            const std::optional<workedline::Continuation> c =
+                hang ? workedline::continuation(hang->above, hang->fraction, text, options) : std::nullopt;
+            if (c) {
+                reading = c->reading;
+                line = c->line;
+            } else {
+                reading.leftOut.clear();
+                unreadWhy = QStringLiteral("it goes on from no figure above it");
+            }
+        }
         if (show && reading.arithmetic) std::printf("  (worked: %s)\n", qPrintable(line));
         if (show && !reading.leftOut.isEmpty()) std::printf("  (left out: %s)\n", qPrintable(reading.leftOut));
         for (const workedline::Verdict& v : reading.verdicts) report(line, v);
@@ -851,7 +938,7 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
                         {reading.verdicts[k].places, reading.verdicts[k].significant, where, line, reading.verdicts[k].value});
         }
         if (!reading.arithmetic && reading.leftOut.isEmpty() && equalsBetweenFigures(text))
-            unread.emplace_back(row.text, QString());
+            unread.emplace_back(row.text, unreadWhy);
     }
     std::set<QString> together;  // texts the lines read together came from
     // The texts one by one, as the cells of a table.
@@ -1499,6 +1586,103 @@ TEST_F(SurfaceProbe, APowerSetALittleHigherAndAResultFurtherAlong) {
         EXPECT_EQ(found.size(), findings) << result << ": " << found.join(u'\n').toStdString();
     }
 }
+
+// A row that goes on from the figure above it ("× 12 = 6" under "= 507.5",
+// a hook drawn down from the figure and along to the row) is read with the
+// figure's fraction where the hook comes down from its digits after the
+// point, with the whole figure where it comes down from before the point;
+// without a hook it goes on from nothing and is not read.
+enum class Hook { UnderFraction, UnderWholePart, None };
+
+struct HangCase {
+    const char* name;
+    const char* figure;
+    const char* row;
+    Hook hook;
+    const char* found;  // what the finding says, or nothing where the row holds
+};
+
+std::ostream& operator<<(std::ostream& os, const HangCase& c) { return os << c.name; }
+
+const HangCase HangCases[] = {
+    {"FractionOfTheLocation", "507.5", "× 12 = 6", Hook::UnderFraction, ""},
+    {"FractionOfTheLocationTwoOver", "507.5", "× 12 = 8", Hook::UnderFraction, "0.5 × 12 is 6"},
+    {"RoundedFractionOfTheLocation", "418.2", "× 413 = 100", Hook::UnderFraction, "0.2 × 413 is 82.6"},
+    {"WholeFigure", "2.5", "× 4 = 10", Hook::UnderWholePart, ""},
+    {"WholeFigureTakenForItsFraction", "2.5", "× 4 = 2", Hook::UnderWholePart, "2.5 × 4 is 10"},
+    {"NoHook", "507.5", "× 12 = 6", Hook::None, "is not read (it goes on from no figure above it)"},
+};
+
+class Continuations : public SurfaceProbe, public ::testing::WithParamInterface<HangCase> {};
+
+TEST_P(Continuations, AreReadWithTheFigureTheyHangFrom) {
+    const HangCase& c = GetParam();
+    const double start = print(10, 10, QStringLiteral("Record location = "));
+    const double end = print(start, 10, QString::fromUtf8(c.figure));
+    const double x = c.hook == Hook::UnderFraction ? end - 3 : start + 2;
+    const double rowStart = end + 30;
+    if (c.hook != Hook::None) {
+        box.Line(x, 28, x, 47, 0);
+        box.Line(x, 47, rowStart - 4, 47, 0);
+    }
+    print(rowStart, 40, QString::fromUtf8(c.row));
+    QStringList findings;
+    checkSurface(box, QStringLiteral("probe"), findings);
+    if (*c.found == 0) {
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+        return;
+    }
+    ASSERT_EQ(findings.size(), 1) << findings.join(u'\n').toStdString();
+    EXPECT_TRUE(findings[0].contains(QString::fromUtf8(c.found))) << findings[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, Continuations, ::testing::ValuesIn(HangCases),
+                         [](const ::testing::TestParamInfo<HangCase>& info) { return std::string(info.param.name); });
+
+// A row printed alone, read as on a page: a row of the digits 0 and 1
+// alone is binary on a page that writes binary and decimal arithmetic on
+// any other ("10 × 10 = 1000" is false there); a row named as no sum is
+// named by its page and its form alone (on the moving average's page, the
+// week's data beside its run's sum at the end of the dimension line, and no
+// other figure beside another).
+struct PageRowCase {
+    const char* name;
+    const char* page;
+    const char* row;
+    int findings;
+};
+
+std::ostream& operator<<(std::ostream& os, const PageRowCase& c) { return os << c.name; }
+
+const PageRowCase PageRowCases[] = {
+    {"TensOnADecimalPageShownAsBinary", "position_31", "10 × 10 = 1000", 1},
+    {"TensOnADecimalPage", "position_31", "10 × 10 = 100", 0},
+    {"BinarySumOnADecimalPage", "position_105", "Total = 1 + 1 = 10", 1},
+    {"TensOnABinaryPage", "position_83", "10 × 10 = 1000", 0},
+    {"BinarySumOnABinaryPage", "position_83", "1 + 1 = 10", 0},
+    {"WeeksDataBesideItsRunsSum", "position_111", "14.01 = 59.63", 0},
+    {"WeeksDataUnderOneBesideItsRunsSum", "position_111", ".38 = 65.67", 0},
+    {"WholeWeeksDataBesideALongRunsSum", "position_111", "14 = 1091.08", 0},
+    {"RunsSumBesideWeeksData", "position_111", "59.63 = 14.01", 1},
+    {"DataOfThreePlaces", "position_111", "14.015 = 59.63", 1},
+    {"DataBesideTwoFigures", "position_111", "14.01 = 59.63 = 3", 1},
+    {"DataBesideASumOnAnotherPage", "position_112", "14.01 = 59.63", 1},
+};
+
+class RowsOnAPage : public SurfaceProbe, public ::testing::WithParamInterface<PageRowCase> {};
+
+TEST_P(RowsOnAPage, AreReadAsThePageWritesThem) {
+    const PageRowCase& c = GetParam();
+    print(10, 30, QString::fromUtf8(c.row));
+    const std::vector<crowdedpages::ShownText> texts = crowdedpages::shownTexts(box);
+    const QString page = QString::fromUtf8(c.page);
+    QStringList found;
+    checkSurface(box, texts, QStringLiteral("probe"), found, {}, page, optionsOf(page, texts, {}));
+    EXPECT_EQ(found.size(), c.findings) << found.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, RowsOnAPage, ::testing::ValuesIn(PageRowCases),
+                         [](const ::testing::TestParamInfo<PageRowCase>& info) { return std::string(info.param.name); });
 
 // Totals under a table's named rows, set so close that they run into one
 // row: each is read against its column on its own.
