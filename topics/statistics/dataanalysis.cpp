@@ -10,9 +10,11 @@
 #include "shell/calcform.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
+#include "topics/statistics/dataanalysis_steps.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tavimo {
 
@@ -216,7 +218,7 @@ void DataAnalysis::restoreDefaults() {
     QuarterCount = 12;
     WeekCount = 20;
     AveragePoints = 5;
-    Tolerance = 0.8f;
+    Tolerance = 0.8;
     ScatterView = 0;
     ignoreErrors([&] { Picture1->setToolTip(QString()); });
     ignoreErrors([] { platform::unloadInstance<Plotform>(); });
@@ -258,28 +260,27 @@ void DataAnalysis::setUpSubTopic(int subTopic) {
     int last = -1;
     for (const ValueButton& b : ValueButtons) {
         if (b.subTopic != subTopic) continue;
-        float* field = nullptr;
-        float dice = DiceValue;
+        std::optional<double> field;
         switch (subTopic * 2 + b.pair) {
-        case 10: field = &DiceCount; break;
-        case 11: field = &dice; break;
-        case 12: field = &MinRange; break;
-        case 13: field = &MaxRange; break;
-        case 14: field = &MaxRange; break;
-        case 16: field = &LowerValue; break;
-        case 17: field = &UpperValue; break;
-        case 18: field = &ValueCount; break;
-        case 19: field = &Tolerance; break;
-        case 20: field = &ValueCount; break;
-        case 22: field = &WeekCount; break;
-        case 23: field = &AveragePoints; break;
-        case 24: field = &QuarterCount; break;
+        case 10: field = DiceCount; break;
+        case 11: field = DiceValue; break;
+        case 12: field = MinRange; break;
+        case 13: field = MaxRange; break;
+        case 14: field = MaxRange; break;
+        case 16: field = LowerValue; break;
+        case 17: field = UpperValue; break;
+        case 18: field = ValueCount; break;
+        case 19: field = Tolerance; break;
+        case 20: field = ValueCount; break;
+        case 22: field = WeekCount; break;
+        case 23: field = AveragePoints; break;
+        case 24: field = QuarterCount; break;
         default: break;
         }
         if (!field) continue;
         ignoreErrors([&] { SelectButton(b.pair).setText(QString::fromLatin1(b.caption)); });
         QString label;
-        ignoreErrors([&] { FormatDecimal(*field, label, -1); });
+        ignoreErrors([&] { FormatDecimal(static_cast<float>(*field), label, -1); });
         ignoreErrors([&] { WriteLabelCaption(&InputLabel(b.pair), label); });
         last = b.pair;
     }
@@ -379,13 +380,14 @@ void DataAnalysis::takeEnteredValue(int subTopic, int index) {
         LimitInputValue(MaxRange, 10, 3);
         break;
     case 16:
-        LowerValue = static_cast<float>(typed);
-        LimitInputValue(LowerValue, 50, -1);
+    case 17: {
+        // A bound is held as typed, and its box shows every digit typed.
+        double& bound = index == 0 ? LowerValue : UpperValue;
+        bound = typed;
+        LimitInputValue(bound, 50, -1);
+        showTypedValue(index, bound);
         break;
-    case 17:
-        UpperValue = static_cast<float>(typed);
-        LimitInputValue(UpperValue, 50, -1);
-        break;
+    }
     case 18:
     case 20:
         ValueCount = static_cast<float>(typed);
@@ -393,9 +395,10 @@ void DataAnalysis::takeEnteredValue(int subTopic, int index) {
         LimitInputValue(ValueCount, 5, 0);
         break;
     case 19:
-        Tolerance = static_cast<float>(typed);
+        Tolerance = typed;
         LimitInputValue(Tolerance, 1, -1);
         LimitInputValue(Tolerance, 0.3, 0);
+        showTypedValue(index, Tolerance);
         break;
     case 22:
         WeekCount = static_cast<float>(typed);
@@ -418,6 +421,11 @@ void DataAnalysis::takeEnteredValue(int subTopic, int index) {
     }
     // A new number of dice or value starts the score again with a first throw.
     if (subTopic == 5) ThrowDice();
+}
+
+void DataAnalysis::showTypedValue(int index, double value) {
+    SuppressLabelChange = -1;
+    ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), dataanalysis::typedBoxText(value)); });
 }
 
 bool DataAnalysis::triggerAction(int subTopic, int index) {

@@ -44,12 +44,14 @@ public:
     float MaxRange = 0;
     std::int16_t QuartileArranged = 0;
     std::int16_t QuartileNewData = 0;
-    float LowerValue = 0;
-    float UpperValue = 0;
+    // The typed decimals are held in double precision, so every digit typed
+    // (the keypad takes fifteen characters) comes back in the box and the working.
+    double LowerValue = 0;
+    double UpperValue = 0;
     std::array<float, 21> EvenRandoms{};
     std::int16_t EvenValuesRounded = 0;
     float ValueCount = 0;
-    float Tolerance = 0;
+    double Tolerance = 0;
     std::array<float, 25> XValues{};
     std::array<float, 25> YValues{};
     std::int16_t ScatterView = 0;
@@ -162,6 +164,9 @@ private:
     // each held at the four places its working shows.
     void drawEvenRandoms();
     void drawPlannedPage(int subTopic);
+    // Writes a typed decimal into value box `index` with every digit typed, in
+    // place of the keypad's single-precision text.
+    void showTypedValue(int index, double value);
 };
 
 }  // namespace tavimo

@@ -57,6 +57,36 @@ double currentX() {
     return x;
 }
 
+// Whole numbers of a typed bound's last place: wider than 64 bits, since a
+// bound may be typed with fourteen places and is then multiplied by a
+// fraction of four.
+using Wide = __int128;
+
+Wide powerOfTen(int places) {
+    Wide p = 1;
+    for (int i = 0; i < places; ++i) p *= 10;
+    return p;
+}
+
+// The places a typed decimal was typed with ("3.14159265" has 8, "25" none).
+int typedPlaces(double v) {
+    QString digits = typedDigits(v, 1);
+    while (digits.endsWith(u'0')) digits.chop(1);
+    return static_cast<int>(digits.size() - digits.indexOf(u'.') - 1);
+}
+
+// A typed decimal in whole numbers of its `places`-th place, read from its
+// digits, so no binary fraction enters the working.
+Wide typedUnits(double v, int places) {
+    Wide units = 0;
+    for (const QChar c : typedDigits(v, places))
+        if (c.isDigit()) units = units * 10 + c.digitValue();
+    return v < 0 ? -units : units;
+}
+
+// a / b to the nearest whole number, halves away from zero (b > 0).
+Wide divideRoundedWide(Wide a, Wide b) { return a >= 0 ? (2 * a + b) / (2 * b) : -((-2 * a + b) / (2 * b)); }
+
 }  // namespace
 
 // ---- Sub-topic 2: pie chart ---------------------------------------------------------------
@@ -323,10 +353,29 @@ void DataAnalysis::DrawEvenDistribution() {
     step([&] { DrawLargeDot(-30, rounded ? 297 : 282, 3); });
     step([&] { Trigger(1).setText(rounded ? QStringLiteral("Actual Values") : QStringLiteral("Rounded Values")); });
 
-    const float lower = LowerValue, upper = UpperValue;
-    // The bounds as the working uses them: every digit typed.
-    text(-70, 40, QStringLiteral("Upper Value = ") + typedText(upper), 4, 8, Bold);
-    text(-70, 60, QStringLiteral("Lower Value = ") + typedText(lower), 1, 8, Bold);
+    const double lower = LowerValue, upper = UpperValue;
+    // The bounds as the working uses them: every digit typed. A bound typed
+    // with so many digits that its line would run into the grid's numbers
+    // takes a second line for its figure, and what stands below moves down.
+    // The grid's numbers beside the headline are those from 50 down, two
+    // digits at most.
+    double gridNumbersLeft = 89;
+    step([&] { gridNumbersLeft = 100 - WidestTextWidth({QStringLiteral("50")}, 6, Plain); });
+    int headlineY = 40;
+    const auto headline = [&](const QString& name, const QString& figure, OleColor colour) {
+        double width = 0;
+        step([&] { width = WidestTextWidth({name + figure}, 8, Bold); });
+        if (-70 + width <= gridNumbersLeft - 3) {
+            text(-70, headlineY, name + figure, colour, 8, Bold);
+            headlineY += 20;
+            return;
+        }
+        text(-70, headlineY, name.trimmed(), colour, 8, Bold);
+        text(-60, headlineY + 12, figure, colour, 8, Bold);
+        headlineY += 32;
+    };
+    headline(QStringLiteral("Upper Value = "), typedText(upper), 4);
+    headline(QStringLiteral("Lower Value = "), typedText(lower), 1);
     text(-20, 275, QStringLiteral("(upper value - lower value) ") + Times + QStringLiteral(" RND + lower value = n"), 12,
          8, Bold);
     text(-20, 290,
@@ -351,8 +400,7 @@ void DataAnalysis::DrawEvenDistribution() {
     const auto tenThousandths = [&](int i) {
         return std::clamp(std::llround(static_cast<double>(EvenRandoms[i]) * 1e7) / 1000, 0LL, 9999LL);
     };
-    const double low = std::min(platform::decimalOf(lower), platform::decimalOf(upper)),
-                 high = std::max(platform::decimalOf(lower), platform::decimalOf(upper));
+    const double low = std::min(lower, upper), high = std::max(lower, upper);
     // Rounded-down values work from the lowest and the highest whole number
     // between the bounds, whichever order they were typed in, so that both
     // end points are reached.
@@ -364,12 +412,14 @@ void DataAnalysis::DrawEvenDistribution() {
                                       QStringLiteral(" and ") + typedText(upper) + u',';
     const QString noValuesText = QStringLiteral("so there are no rounded values to draw.");
     // Every figure is worked exactly in whole numbers of its last place: the
-    // bounds in hundred-millionths (the places their text shows at most),
-    // a value L + (U - L) x RND in the hundred-millionths' ten-thousandths.
-    constexpr long long BoundScale = 100000000;
-    const auto boundUnits = [](float v) { return std::llround(platform::decimalOf(v) * 1e8); };
-    const long long lowerUnits = boundUnits(lower), upperUnits = boundUnits(upper);
-    const auto actualUnits = [&](int i) { return lowerUnits * 10000 + (upperUnits - lowerUnits) * tenThousandths(i); };
+    // bounds in units of the last place either was typed with, a value
+    // L + (U - L) x RND in those units' ten-thousandths.
+    const int boundPlaces = std::max({2, typedPlaces(lower), typedPlaces(upper)});
+    const Wide boundScale = powerOfTen(boundPlaces);
+    const Wide lowerUnits = typedUnits(lower, boundPlaces), upperUnits = typedUnits(upper, boundPlaces);
+    const auto actualUnits = [&](int i) {
+        return lowerUnits * 10000 + (upperUnits - lowerUnits) * static_cast<Wide>(tenThousandths(i));
+    };
     // A rounded-down value before it is rounded, in ten-thousandths: a + (b + 1 - a) x RND.
     const auto a = static_cast<long long>(wholeLower);
     const long long span = static_cast<long long>(wholeUpper) + 1 - a;
@@ -379,7 +429,7 @@ void DataAnalysis::DrawEvenDistribution() {
     // away from zero; rounded values the whole number at or below.
     const auto pointHundredths = [&](int i) -> long long {
         if (rounded) return 100 * floorDivide(roundedUnits(i), 10000);
-        return divideRounded(actualUnits(i), BoundScale * 100);
+        return static_cast<long long>(divideRoundedWide(actualUnits(i), boundScale * 100));
     };
     const OleColor pointColour = rounded ? 9 : 12;
     // The numbers of the values stand between the grid lines at 155 and 165;
@@ -434,9 +484,9 @@ void DataAnalysis::DrawEvenDistribution() {
     // whole numbers their working uses.
     const QString wholeNumbersText = lowerText + QStringLiteral(" to ") + upperText + u'.';
     if (rounded && !noWholeNumber) {
-        text(-70, 80, QStringLiteral("Rounded down values"), 9);
-        text(-70, 92, QStringLiteral("use whole numbers"), 9);
-        text(-70, 104, wholeNumbersText, 9);
+        text(-70, headlineY, QStringLiteral("Rounded down values"), 9);
+        text(-70, headlineY + 12, QStringLiteral("use whole numbers"), 9);
+        text(-70, headlineY + 24, wholeNumbersText, 9);
     }
     drawWorkedSheet(347, [&] {
         if (noWholeNumber) {
@@ -457,8 +507,7 @@ void DataAnalysis::DrawEvenDistribution() {
                  9);
             text(nextX(), y, QStringLiteral(" = "), 9);
             if (!rounded) {
-                const long long units = actualUnits(i);
-                textRight(nextX(60), y, keptHundredths(pointHundredths(i), units % (BoundScale * 100) == 0), 9);
+                textRight(nextX(60), y, keptHundredths(pointHundredths(i), actualUnits(i) % (boundScale * 100) == 0), 9);
                 continue;
             }
             if (i == 1) {
@@ -493,7 +542,8 @@ void DataAnalysis::DrawSamplingTheory() {
     setPageCaption(QStringLiteral("Sampling Theory."));
     const std::array<float, NormalTableRows>& table = NormalTailTable();
     step([&] { Trigger(0).setText(QStringLiteral("New Values")); });
-    const float count = ValueCount, tolerance = Tolerance;
+    const float count = ValueCount;
+    const double tolerance = Tolerance;
     const int n = std::clamp(static_cast<int>(count), 0, 24);
 
     ReseedFromClock();
@@ -535,7 +585,7 @@ void DataAnalysis::DrawSamplingTheory() {
     const bool noSpread = spreadHundredths <= 0;
     // z to two decimals picks its row of the table, which has a row for every
     // hundredth; beyond its last row the tail is 0 at four decimals.
-    const double z = noSpread ? 0.0 : platform::roundShown(platform::decimalOf(tolerance) * rootCount / spread, 2);
+    const double z = noSpread ? 0.0 : platform::roundShown(tolerance * rootCount / spread, 2);
     const long long hundredths = std::llround(z * 100);
     const float p = !noSpread && hundredths >= 0 && hundredths < NormalTableRows
                         ? table[static_cast<std::size_t>(hundredths)]
@@ -572,7 +622,19 @@ void DataAnalysis::DrawSamplingTheory() {
 
     text(10, 170, QStringLiteral("No shops sampled = ") + fv(count), 4);
     text(10, 185, QStringLiteral("tolerance = ") + toleranceText + QStringLiteral(" item(s)"), 6);
-    text(10, 200, QStringLiteral("average sales = ") + fv(mean) + u' ' + PlusMinus + toleranceText, 2);
+    // A tolerance typed with so many digits that the line would run into the
+    // band of three standard deviations (its left end at x 258) puts the
+    // tolerance on a line of its own under the mean.
+    const QString averageText = QStringLiteral("average sales = ") + fv(mean) + u' ';
+    const QString withinText = PlusMinus + toleranceText;
+    double averageWidth = 0;
+    step([&] { averageWidth = WidestTextWidth({averageText + withinText}, 8, Plain); });
+    if (10 + averageWidth <= 258 - 4) {
+        text(10, 200, averageText + withinText, 2);
+    } else {
+        text(10, 200, averageText, 2);
+        text(20, 212, withinText, 2);
+    }
     step([&] {
         // The dot keeps the summation sign's room, wide enough at every
         // Scale Up step for the sign to stand clear of the bracket.
@@ -605,7 +667,7 @@ void DataAnalysis::DrawSamplingTheory() {
         });
         text(nextX(), 65,
              noSpread ? QStringLiteral(" = ")
-                      : QStringLiteral(" = ") + DecimalPlacesText(platform::decimalOf(tolerance) * rootCount / spread, 2),
+                      : QStringLiteral(" = ") + DecimalPlacesText(tolerance * rootCount / spread, 2),
              9);
         // The table's area to four decimals, as it is used.
         text(10, 95,

@@ -150,7 +150,7 @@ void DataAnalysis::DrawProbabilityTree() {
     }
 
     text(-20, 240, QStringLiteral("The probability of tossing one, two or three"), 4, 8, Bold);
-    text(-20, 255, QStringLiteral("heads is 0.5, 0.25 and 0.125."), 4, 8, Bold);
+    text(-20, 255, QStringLiteral("heads in a row is 0.5, 0.25 and 0.125."), 4, 8, Bold);
     const QString one = QStringLiteral("1");
     step([&] { DrawFraction(-20, 275, 8, QStringLiteral("One Head, with three coins"), 4, -1, one, QStringLiteral("8"), Bold); });
     for (int i = 0; i < 2; ++i) fractionNext(275, 8, QStringLiteral("+"), 4, 0, one, QStringLiteral("8"), Bold);

@@ -3,6 +3,7 @@
 // draws step by step with failures skipped, so one failing primitive never
 // stops the rest of the page.
 #include "library/format.h"
+#include "library/formatexact.h"
 #include "library/shared.h"
 #include "library/text.h"
 #include "platform/classic.h"
@@ -58,12 +59,30 @@ inline QString fourDecimals(double v) { return str(platform::roundShown(v, 4)); 
 // The shortest form: rounded to two decimals, without the leading blank.
 inline QString shortest(double v) { return twoDecimals(v).trimmed(); }
 
+// Every digit of a typed decimal held in double, at least `places` places,
+// never in exponent form: the keypad takes fifteen characters, so at most
+// fourteen places ("3.14159265", "0.00000012345678").
+inline QString typedDigits(double v, int places) {
+    return platform::Format(std::fabs(v), QStringLiteral("0.") + QString(places, u'0') + QString(16 - places, u'#'));
+}
+
 // A typed figure with the places it was typed with: the common number text
-// where two places hold it, else every digit typed ("0.999", "(-1.006)"), so
-// a line worked from the typed value shows the value it works from.
-inline QString typedText(float v) {
-    if (platform::roundShown(v, 2) == platform::decimalOf(v)) return FormatValue(v);
-    const QString digits = platform::Format(std::fabs(v), QStringLiteral("0.00######"));
+// where two places hold it, else every digit typed ("0.999", "(-1.006)",
+// "3.14159265"), so a line worked from the typed value shows the value it
+// works from.
+inline QString typedText(double v) {
+    if (platform::roundShown(v, 2) == v) return FormatValueExact(v);
+    const QString digits = typedDigits(v, 2);
+    return v < 0 ? QStringLiteral("(-") + digits + u')' : digits;
+}
+
+// A typed decimal in its value box as the keypad writes it (a whole number
+// plain, a decimal with the places typed, negative in brackets), but with
+// every digit typed where the keypad's single-precision text would drop some
+// (3.14159265 rather than 3.1415927).
+inline QString typedBoxText(double v) {
+    const double m = std::fabs(v);
+    const QString digits = m == std::floor(m) ? FormatValueExact(m) : typedDigits(m, 1);
     return v < 0 ? QStringLiteral("(-") + digits + u')' : digits;
 }
 

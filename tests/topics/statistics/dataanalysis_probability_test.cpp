@@ -130,7 +130,7 @@ TEST_F(ProbabilityPages, TreeStepsThroughOneTwoAndThreeCoins) {
         });
         EXPECT_EQ(halves, 2 * ((1 << s.coins) - 1));
         // The texts under the tree and the working are the same for every n.
-        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("heads is 0.5, 0.25 and 0.125.")));
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("heads in a row is 0.5, 0.25 and 0.125.")));
         EXPECT_EQ(texts(*w.Calcbox).size(), 3u);
     }
 }
@@ -199,11 +199,31 @@ TEST_F(ProbabilityPages, TreeProbabilitiesMatchTheCountedOutcomes) {
     EXPECT_EQ(three.op, QString(Times));
     EXPECT_DOUBLE_EQ(three.result, countWithHeads(3, 3) / paths);
     EXPECT_DOUBLE_EQ(std::accumulate(three.terms.begin(), three.terms.end(), 1.0, std::multiplies<>()), three.result);
-    // "heads is 0.5, 0.25 and 0.125": all heads with one, two and three coins.
-    for (int n : {1, 2, 3})
-        EXPECT_DOUBLE_EQ(countWithHeads(n, n) / static_cast<double>(combinations(n).size()), std::pow(0.5, n));
     // The path probabilities beside the levels: 1/2, 1/4, 1/8.
     for (const char* d : {"2", "4", "8"}) EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(d)));
+}
+
+// The statement under the tree gives the chance of all heads with one, two
+// and three coins, and says so: one head with three coins, worked under it,
+// is 3/8, not 0.125.
+TEST_F(ProbabilityPages, TreeStatementIsTheChanceOfAllHeads) {
+    DataAnalysis& w = openSub(3);
+    for (int n : {3, 1, 2}) {
+        SCOPED_TRACE(n);
+        while (w.TriggerStep != n) w.Trigger(1).click();
+        const QString statement = row(*w.Picture1, 240 * 1.28) + u' ' + row(*w.Picture1, 255 * 1.28);
+        EXPECT_EQ(statement, QStringLiteral("The probability of tossing one, two or three heads in a row is 0.5, 0.25 and 0.125."));
+        static const QRegularExpression figures(QStringLiteral(R"(is (\S+), (\S+) and (\S+)\.$)"));
+        const QRegularExpressionMatch m = figures.match(statement);
+        ASSERT_TRUE(m.hasMatch()) << statement.toStdString();
+        for (int coins = 1; coins <= 3; ++coins) {
+            const double allHeads = countWithHeads(coins, coins) / static_cast<double>(combinations(coins).size());
+            EXPECT_DOUBLE_EQ(m.captured(coins).toDouble(), allHeads) << coins << " coins";
+        }
+        // One head with three coins is another chance.
+        EXPECT_DOUBLE_EQ(worked(row(*w.Picture1, 275 * 1.28)).result, countWithHeads(3, 1) / 8.0);
+        EXPECT_NE(worked(row(*w.Picture1, 275 * 1.28)).result, m.captured(3).toDouble());
+    }
 }
 
 // ---- Addition law ----------------------------------------------------------------------------

@@ -368,6 +368,16 @@ TEST_P(SamplingWorking, SpreadZAndAreaAreWorkedFromTheFiguresShown) {
     const QString tolerance = QStringLiteral("tolerance = ");
     const QString shownTolerance = startingWith(*w.Picture1, tolerance).mid(tolerance.size()).section(u' ', 0, 0);
     EXPECT_TRUE(figure(shownTolerance) == figure(typed)) << shownTolerance.toStdString();
+    // The mean is given within the tolerance as typed, on the line of the
+    // mean or, where that line would run into the bands, on the next.
+    const QString within = QString(QChar(0x00B1)) + shownTolerance;
+    const auto drawn = texts(*w.Picture1);
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const QString& t) { return t.endsWith(within); }))
+        << within.toStdString();
+    // The box holds every digit typed too.
+    if (c.tolerance) {
+        EXPECT_TRUE(figure(w.InputLabel(1).text()) == figure(typed)) << w.InputLabel(1).text().toStdString();
+    }
     const QString numerator = after(*w.Calcbox, QStringLiteral("P"), 1);
     const QString denominator = after(*w.Calcbox, QStringLiteral("P"), 2);
     const QString z = result(after(*w.Calcbox, QStringLiteral("P"), 3));
@@ -407,6 +417,11 @@ std::vector<SampleCase> sampleCases() {
     cases.push_back({128, 8, ".999"});
     cases.push_back({128, 8, ".333"});
     cases.push_back({128, 24, ".3"});
+    // Nine to fourteen significant digits, which single precision would cut to eight.
+    cases.push_back({128, 8, ".987654321"});
+    cases.push_back({7, 24, "0.314159265358"});
+    cases.push_back({7, 10, ".30000000000001"});
+    cases.push_back({424, 5, ".99999999999999"});
     return cases;
 }
 

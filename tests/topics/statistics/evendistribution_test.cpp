@@ -36,6 +36,8 @@ struct EvenCase {
     bool rounded = false;
     const char* lowerShown = "(-25)";  // the headline's figures
     const char* upperShown = "50";
+    const char* lowerBox = "(-25)";  // the value boxes after the entry
+    const char* upperBox = "50";
 };
 
 std::string evenName(const ::testing::TestParamInfo<EvenCase>& info) { return info.param.name; }
@@ -66,6 +68,19 @@ protected:
         EXPECT_TRUE(v.has_value()) << text.toStdString();
         return v.value_or(Fraction{});
     }
+    // The figure of a headline ("Upper Value = 50"): after its name on the
+    // same line, or on the line under it where the figure is too long to
+    // stand beside the grid's numbers.
+    static QString headlineFigure(const platform::PictureBox& box, const QString& name) {
+        const std::vector<const platform::DrawItem*> all = box.drawnTexts();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i]->text.startsWith(name + u' ')) return all[i]->text.mid(name.size() + 1);
+            if (all[i]->text == name && i + 1 < all.size() && all[i + 1]->p1.y() > all[i]->p1.y() &&
+                all[i + 1]->colour == all[i]->colour)
+                return all[i + 1]->text;
+        }
+        return QStringLiteral("(no headline ") + name + u')';
+    }
     // The plotted points, left to right, in the colour of the mode's formula.
     static std::vector<const platform::DrawItem*> points(const platform::PictureBox& box, bool rounded) {
         std::vector<const platform::DrawItem*> out;
@@ -95,16 +110,33 @@ class EvenLines : public EvenPage, public ::testing::WithParamInterface<EvenCase
 TEST_P(EvenLines, EachLineWorksItsValueFromTheFiguresShown) {
     const EvenCase& c = GetParam();
     DataAnalysis& w = openSeeded(c.seed);
+    // A bound beyond 50 either way is held at the limit, with a message.
+    const auto held = [](const char* typed) {
+        const Fraction v = figure(QString::fromLatin1(typed));
+        return v > Fraction(50) ? Fraction(50) : v < Fraction(-50) ? Fraction(-50) : v;
+    };
+    const Fraction L = held(c.lower ? c.lower : "-25");
+    const Fraction U = held(c.upper ? c.upper : "50");
+    platform::clearMsgBoxLog();
     if (c.lower) enter(w, QString::fromLatin1(c.lower), 0);
     if (c.upper) enter(w, QString::fromLatin1(c.upper), 1);
+    const std::size_t limited = (c.lower && !(L == figure(QString::fromLatin1(c.lower))) ? 1u : 0u) +
+                                (c.upper && !(U == figure(QString::fromLatin1(c.upper))) ? 1u : 0u);
+    EXPECT_EQ(platform::msgBoxLog().size(), limited);
     if (c.rounded) w.Trigger(1).click();  // "Rounded Values"
     ASSERT_EQ(w.Trigger(1).text(), c.rounded ? QStringLiteral("Actual Values") : QStringLiteral("Rounded Values"));
 
-    // The headline gives the bounds as the working uses them.
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Upper Value = ") + QString::fromLatin1(c.upperShown)));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Lower Value = ") + QString::fromLatin1(c.lowerShown)));
-    const Fraction L = figure(QString::fromLatin1(c.lower ? c.lower : "-25"));
-    const Fraction U = figure(QString::fromLatin1(c.upper ? c.upper : "50"));
+    // The boxes and the headline give the bounds as the working uses them,
+    // every digit typed.
+    EXPECT_EQ(w.InputLabel(0).text(), QString::fromLatin1(c.lowerBox));
+    EXPECT_EQ(w.InputLabel(1).text(), QString::fromLatin1(c.upperBox));
+    EXPECT_TRUE(figure(w.InputLabel(0).text()) == L) << w.InputLabel(0).text().toStdString();
+    EXPECT_TRUE(figure(w.InputLabel(1).text()) == U) << w.InputLabel(1).text().toStdString();
+    const QString upperShown = QString::fromLatin1(c.upperShown), lowerShown = QString::fromLatin1(c.lowerShown);
+    EXPECT_EQ(headlineFigure(*w.Picture1, QStringLiteral("Upper Value =")), upperShown);
+    EXPECT_EQ(headlineFigure(*w.Picture1, QStringLiteral("Lower Value =")), lowerShown);
+    EXPECT_TRUE(figure(upperShown) == U) << c.upperShown;
+    EXPECT_TRUE(figure(lowerShown) == L) << c.lowerShown;
     const bool ascending = L <= U;
 
     const auto all = rows(*w.Calcbox);
@@ -133,6 +165,12 @@ TEST_P(EvenLines, EachLineWorksItsValueFromTheFiguresShown) {
         const Fraction expected = (upper + Fraction(c.rounded ? 1 : 0) - lower) * rnd + lower;
         const Fraction v = figure(working);
         EXPECT_TRUE(v == expected) << where << " is " << show(v) << ", not " << show(expected);
+        // Actual values are worked from the bounds as the headline gives them.
+        if (!c.rounded) {
+            EXPECT_TRUE(working.startsWith(u'(' + upperShown + QStringLiteral(" - ") + lowerShown + QStringLiteral(" ) ")))
+                << where;
+            EXPECT_TRUE(working.endsWith(QStringLiteral(" + ") + lowerShown)) << where;
+        }
         Fraction listed;
         if (!c.rounded) {
             ASSERT_EQ(row.size(), 3u) << where;
@@ -170,16 +208,40 @@ std::vector<EvenCase> evenCases() {
         {"Seed1", 1},
         {"Seed7RoundedDown", 7, nullptr, nullptr, true},
         {"Seed424RoundedDown", 424, nullptr, nullptr, true},
-        {"ThreePlaceBounds", 12, "-12.345", "0.995", false, "(-12.345)", "0.995"},
-        {"ThreePlaceBoundsRoundedDown", 12, "-12.345", "0.995", true, "(-12.345)", "0.995"},
-        {"UpperOfThreePlaces", 30, "0", "12.345", false, "0", "12.345"},
-        {"EqualBounds", 5, "10", "10", false, "10", "10"},
-        {"EqualBoundsRoundedDown", 5, "10", "10", true, "10", "10"},
-        {"ReversedBounds", 8, "30", "-20.5", false, "30", "(-20.50)"},
-        {"ReversedBoundsRoundedDown", 8, "30", "-20.5", true, "30", "(-20.50)"},
-        {"WidestRange", 99, "-50", "50", false, "(-50)", "50"},
-        {"WidestRangeRoundedDown", 99, "-50", "50", true, "(-50)", "50"},
-        {"HalfOfTheLastPlace", 61, "-0.005", "0.015", false, "(-0.005)", "0.015"},
+        {"ThreePlaceBounds", 12, "-12.345", "0.995", false, "(-12.345)", "0.995", "(-12.345)", "0.995"},
+        {"ThreePlaceBoundsRoundedDown", 12, "-12.345", "0.995", true, "(-12.345)", "0.995", "(-12.345)", "0.995"},
+        {"UpperOfThreePlaces", 30, "0", "12.345", false, "0", "12.345", "0", "12.345"},
+        {"EqualBounds", 5, "10", "10", false, "10", "10", "10", "10"},
+        {"EqualBoundsRoundedDown", 5, "10", "10", true, "10", "10", "10", "10"},
+        {"ReversedBounds", 8, "30", "-20.5", false, "30", "(-20.50)", "30", "(-20.5)"},
+        {"ReversedBoundsRoundedDown", 8, "30", "-20.5", true, "30", "(-20.50)", "30", "(-20.5)"},
+        {"WidestRange", 99, "-50", "50", false, "(-50)", "50", "(-50)", "50"},
+        {"WidestRangeRoundedDown", 99, "-50", "50", true, "(-50)", "50", "(-50)", "50"},
+        {"HalfOfTheLastPlace", 61, "-0.005", "0.015", false, "(-0.005)", "0.015", "(-0.005)", "0.015"},
+        // Bounds of nine to fourteen significant digits (the keypad takes
+        // fifteen characters), which single precision would cut to eight.
+        {"NineDigits", 7, "-2.71828183", "3.14159265", false, "(-2.71828183)", "3.14159265", "(-2.71828183)",
+         "3.14159265"},
+        {"NineDigitsRoundedDown", 7, "-2.71828183", "3.14159265", true, "(-2.71828183)", "3.14159265",
+         "(-2.71828183)", "3.14159265"},
+        {"TwelveDigits", 424, "-0.123456789012", "12.3456789012", false, "(-0.123456789012)", "12.3456789012",
+         "(-0.123456789012)", "12.3456789012"},
+        {"FourteenDigits", 430, "-1.234567890123", "49.999999999999", false, "(-1.234567890123)", "49.999999999999",
+         "(-1.234567890123)", "49.999999999999"},
+        {"FourteenDigitsRoundedDown", 430, "-1.234567890123", "49.999999999999", true, "(-1.234567890123)",
+         "49.999999999999", "(-1.234567890123)", "49.999999999999"},
+        {"ThirteenDigitsBelowOne", 436, ".1234567890123", "-49.99999999999", false, "0.1234567890123", "(-49.99999999999)",
+         "0.1234567890123", "(-49.99999999999)"},
+        {"TinyAndJustPastWhole", 1, "-.0000123456789", "25.000000001", false, "(-0.0000123456789)", "25.000000001",
+         "(-0.0000123456789)", "25.000000001"},
+        {"JustPastWholeRoundedDown", 1, "-.0000123456789", "25.000000001", true, "(-0.0000123456789)",
+         "25.000000001", "(-0.0000123456789)", "25.000000001"},
+        {"Halves", 12, "-0.5", "12.5", false, "(-0.50)", "12.50", "(-0.5)", "12.5"},
+        {"ZeroAndHalf", 30, "0", "-49.5", false, "0", "(-49.50)", "0", "(-49.5)"},
+        // Past the limits: held at 50 either way, with the range message.
+        {"PastTheLimits", 99, "-50.0000000001", "123456789012345", false, "(-50)", "50", "(-50)", "50"},
+        {"JustWithinTheLimits", 99, "-49.9999999999", "49.9999999999", false, "(-49.9999999999)", "49.9999999999",
+         "(-49.9999999999)", "49.9999999999"},
     };
 }
 
