@@ -384,10 +384,12 @@ void DataAnalysis::DrawMultiplicationLaw() {
                      QStringLiteral("Throws ") + str(static_cast<int>(ThrowCount)), Bold);
     });
     // The share worked in double and shown to seven places (four with many
-    // dice): a single's last digit is not the fraction's.
-    const double ratio =
-        ThrowCount != 0 ? platform::roundShown(static_cast<double>(SuccessCount) / ThrowCount, n >= 5 ? 4 : 7) : 0.0;
-    text(nextX(), 180, QStringLiteral(" = ") + platform::Str(ratio), 2, 10, Bold);
+    // dice): a single's last digit is not the fraction's. Before the first
+    // throw there is no share to show: 0 / 0 has no value.
+    if (ThrowCount != 0) {
+        const double ratio = platform::roundShown(static_cast<double>(SuccessCount) / ThrowCount, n >= 5 ? 4 : 7);
+        text(nextX(), 180, QStringLiteral(" = ") + platform::Str(ratio), 2, 10, Bold);
+    }
 
     text(-60, 245, QStringLiteral("Probability of any number on a single dice throw is 1 ") + Divide + QStringLiteral(" 6"),
          3, 8, Bold);

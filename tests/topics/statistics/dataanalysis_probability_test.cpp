@@ -719,7 +719,15 @@ TEST_F(ProbabilityPages, ResetScoreThrowsNothingAndTheNextThrowIsOne) {
     EXPECT_EQ(w.SuccessCount, 0);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Throws =  0")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Success =  0")));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("=  0")));
+    // No throws: the fraction 0 / 0 stands without a share after it (it
+    // used to read "= 0", a value 0 / 0 does not have).
+    const QRegularExpression share(QStringLiteral(R"(^=\s+[-\d.]+$)"));
+    const double shareRow = 180 * 1.28;
+    for (const auto& d : w.Picture1->drawn()) {
+        if (d.kind == platform::DrawItem::Kind::Text && std::abs(d.p1.y() - shareRow) < 20) {
+            EXPECT_FALSE(share.match(d.text.trimmed()).hasMatch()) << d.text.toStdString();
+        }
+    }
     const auto dice = std::count_if(w.Picture1->drawn().begin(), w.Picture1->drawn().end(),
                                     [](const auto& d) { return d.kind == platform::DrawItem::Kind::Arc; });
     EXPECT_EQ(dice, 0);
