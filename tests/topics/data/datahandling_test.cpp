@@ -187,7 +187,7 @@ const DataHandlingClick DataHandlingClicks[] = {
     {2, 0, 550, 80, "OUTPUT"},
     {3, 0, 400, 305, "Echo back before confirmation."},
     {4, 0, 500, 145, "Date format."},
-    {5, 0, 300, 130, "Batch Job 1."},
+    {5, 0, 300, 130, "Batch Job n."},
     {5, 1, 420, 60, "User 1."},
     {5, 2, 340, 280, "User 5."},
     {5, 3, 380, 230, "Central filing system."},

@@ -107,7 +107,7 @@ TEST_F(FlipFlopTest, MasterSlavePulseLoadsTheMasterThenTheSlaveAndEqualInputsDis
     FlipFlop& w = openSub(5);
     ASSERT_EQ(open(MasterSlavePosition), &w);
     EXPECT_TRUE(w.Trigger(2).isEnabled());
-    EXPECT_FALSE(shows(w, "(0,0 and 1,1 are disallowed states.)"));
+    EXPECT_FALSE(shows(w, "(1,1 is a disallowed state.)"));
     EXPECT_EQ(at(w, 60, 113), "0");
     EXPECT_EQ(at(w, 250, 75), "");
 
@@ -132,7 +132,7 @@ TEST_F(FlipFlopTest, MasterSlavePulseLoadsTheMasterThenTheSlaveAndEqualInputsDis
     EXPECT_TRUE(idle(w));
 
     w.Trigger(1).click();  // Reset: S = R = 1
-    EXPECT_TRUE(shows(w, "(0,0 and 1,1 are disallowed states.)"));
+    EXPECT_TRUE(shows(w, "(1,1 is a disallowed state.)"));
     EXPECT_FALSE(w.Trigger(2).isEnabled());
     w.Trigger(0).click();  // S = 0, R = 1
     EXPECT_TRUE(w.Trigger(2).isEnabled());
