@@ -391,4 +391,20 @@ TEST_F(PageStepTest, APendingRisingEdgeIsDrawnOnThePageChosenBeforeIt) {
     EXPECT_TRUE(idle(w));
 }
 
+// With S = R = 0 a master-slave flip-flop keeps its outputs: only 1,1 is
+// disallowed. The page says so for each, the clock held off for both.
+TEST_F(FlipFlopTest, MasterSlaveEqualInputsSayWhichIsDisallowed) {
+    FlipFlop& w = openSub(5);
+    w.Trigger(0).click();  // S = 0
+    ASSERT_FALSE(w.Trigger(2).isEnabled());
+    EXPECT_TRUE(shows(w, "(0,0: the outputs stay as they were.)"));
+    EXPECT_FALSE(shows(w, "(1,1 is a disallowed state.)"));
+    w.Trigger(0).click();  // S = 1
+    w.Trigger(1).click();  // R = 1
+    EXPECT_FALSE(w.Trigger(2).isEnabled());
+    EXPECT_TRUE(shows(w, "(1,1 is a disallowed state.)"));
+    EXPECT_FALSE(shows(w, "(0,0: the outputs stay as they were.)"));
+    for (const QString& t : testing_support::textsOf(*w.Picture1)) EXPECT_FALSE(t.contains(QStringLiteral("0,0 and")));
+}
+
 }  // namespace
