@@ -3,6 +3,7 @@
 // keypad: every figure shown is the subject's own value to its last place,
 // every line recomputes from its figures as shown, and the feedback diagram
 // adds up the way the working does.
+#include "library/format.h"
 #include "tests/common/exactfigures.h"
 #include "tests/common/workedrows.h"
 #include "tests/topics/analogue/oscillatorsfixture.h"

@@ -13,8 +13,6 @@
 #include "tests/common/testsupport.h"
 #include "tests/shell/zoomscreens.h"
 
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <algorithm>
 
 #include <functional>
@@ -529,15 +527,7 @@ TEST_P(RomBox, EveryStepOfTheProgramEndsInsideTheRom) {
     MicroComputers& w = openPage(0);
     ASSERT_FLOAT_EQ(FontIncrement, static_cast<float>(c.fontIncrement));
     clock(w, 5);  // the program's fifth row: "Copy loc. 5. to O/P."
-    if (c.print) {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-        platform::Printer::setOutputFile(pdf);
-        RunToolbarCommand(ToolPrint);
-        platform::Printer::setOutputFile(QString());
-        platform::Printer::clearPrinted();
-        EXPECT_GT(QFileInfo(pdf).size(), 0);
-    }
+    if (c.print) redrawtest::redrawBy(redrawtest::Route::Print, w);
     const platform::DrawItem* rom = nullptr;  // the ROM's light cyan body
     for (const platform::DrawItem* b : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::FilledBox))
         if (b->colour == platform::qbColor(11) && std::abs(std::min(b->p1.x(), b->p2.x()) - (410 + Offset)) < 0.6)

@@ -9,6 +9,7 @@
 #include "shell/tavimotreeindex.h"
 #include "shell/topicwindow.h"
 #include "tests/common/testsupport.h"
+#include "tests/topics/processor/processorfixture.h"
 #include "topics/processor/processorstate.h"
 
 #include <gtest/gtest.h>
@@ -28,32 +29,11 @@ struct StatementCase {
     const char* wrong;  // found nowhere there
 };
 
-class Statements : public ::testing::TestWithParam<StatementCase> {
-protected:
-    void SetUp() override {
-        platform::installTestServices();
-        resetLibraryState();
-        resetShellState();
-        resetProcessorState();
-        installTopicWindows();
-        setNonTopicFormBase(2);
-    }
-    void TearDown() override {
-        platform::unloadAllForms();
-        platform::flushDeletes();
-        resetShellState();
-        resetLibraryState();
-        resetProcessorState();
-        platform::installTestServices();
-    }
-};
+class Statements : public InstructionWindowTest<TopicWindow, 0>, public ::testing::WithParamInterface<StatementCase> {};
 
 TEST_P(Statements, ThePageStatesTheRightFact) {
     const StatementCase& c = GetParam();
-    auto& contents = platform::instance<TavimoTreeIndex>();
-    contents.TreeView1_NodeClick(contents.node(c.position - 1));
-    auto* w = qobject_cast<TopicWindow*>(CurrentForm.data());
-    ASSERT_NE(w, nullptr);
+    TopicWindow* w = &open(c.position);
     const QString shown = QString::fromUtf8(c.shown), wrong = QString::fromUtf8(c.wrong);
     switch (c.where) {
     case Where::Notes: {

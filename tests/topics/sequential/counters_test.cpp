@@ -12,8 +12,6 @@
 #include "shell/theory.h"
 #include "topics/sequential/counters.h"
 
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -476,13 +474,7 @@ TEST_P(CountBox, UpDownThenCountShows255WholeInsideTheBox) {
     ASSERT_EQ(countBox(w), shown);
 
     if (c.print) {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-        platform::Printer::setOutputFile(pdf);
-        RunToolbarCommand(ToolPrint);
-        platform::Printer::setOutputFile(QString());
-        platform::Printer::clearPrinted();
-        EXPECT_GT(QFileInfo(pdf).size(), 0);
+        redrawtest::redrawBy(redrawtest::Route::Print, w);
         EXPECT_EQ(countBox(w), shown);
     }
 
