@@ -79,6 +79,10 @@ void Plotform::Form_Activate() {
     centreOverMainWindow(*this);
 }
 
-void Plotform::Form_Unload() { uncountNonTopicForm(this); }
+void Plotform::Form_Unload() {
+    // The next Copy must not take the chart of a window that is gone.
+    if (CopySource == CopyGraph) CopySource = CopyTopicPicture;
+    uncountNonTopicForm(this);
+}
 
 }  // namespace tavimo

@@ -275,7 +275,18 @@ void CopyToClipboard() {
     case CopyCalculations: clipboard->setImage(currentTopicWindow().Calcbox->Image()); break;
     case CopyTopicNotes: copyText([] { return platform::instance<Theory>().Theorylabel->Caption(); }); break;
     case CopyPopupText: copyText([] { return platform::instance<SubText>().SubTextLabel->Caption(); }); break;
-    case CopyGraph: platform::instance<Plotform>().MSChart1->EditCopy(); break;
+    case CopyGraph: {
+        // Copy takes the window in front: a graph window put out of sight
+        // since it was last active leaves the topic picture to be copied.
+        Plotform* graph = platform::loadedInstance<Plotform>();
+        if (graph && graph->isVisible()) {
+            graph->MSChart1->EditCopy();
+            break;
+        }
+        CopySource = CopyTopicPicture;
+        CopyToClipboard();
+        return;
+    }
     default: break;
     }
     CopySource = CopyTopicPicture;

@@ -497,6 +497,28 @@ TEST_F(ToolbarCommandTest, ClosingTheNotesOrPopupWindowLetsCopyTakeThePictureAga
     }
 }
 
+// The graph window closed with its close box, or put out of sight by a click
+// on the main window: Copy takes the page in front, not an empty chart.
+TEST_F(ToolbarCommandTest, CopyAfterTheGraphWindowHasGoneTakesThePage) {
+    const struct {
+        const char* how;
+        std::function<void()> away;
+    } cases[] = {
+        {"close box", [] { platform::instance<Plotform>().unload(platform::Form::FormControlMenu); }},
+        {"main window clicked", [this] { main->MDIForm_Click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        open(QStringLiteral("PageWindow"), 5, false, true);
+        platform::instance<Plotform>().show();
+        ASSERT_EQ(CopySource, CopyGraph);
+        c.away();
+        RunToolbarCommand(ToolCopy);
+        EXPECT_EQ(QApplication::clipboard()->image().size(), window->Picture1->size());
+        EXPECT_EQ(CopySource, 0);
+    }
+}
+
 TEST_F(ToolbarCommandTest, ClosingTheNotesWindowLeavesAnotherWindowsCopySource) {
     open();
     installPopupHandler();

@@ -172,7 +172,7 @@ const Region EntryRegions[] = {
      "Every product has a unique bar code allocated through agencies. The reader checks the code's check digit "
      "as it scans, so a misread is rejected at the reader.",
      "An unreadable code is keyed in, and the product name is shown for the operator to verify."},
-    {"Mainframe Computer", 432, 123, 175, 67,
+    {"Local store mini-computer.", 432, 123, 175, 67,
      "The store checks product details on its own computer rather than over its permanent link to head "
      "office.",
      "A price list sent each morning lets the store computer verify the inputs before it confirms a sale."},
@@ -219,9 +219,9 @@ const Region BatchRegions[] = {
      "Batch computers take their input from key-to-disk machines or character readers and give the totals "
      "at the end of the run; nothing can be corrected part way.",
      "The transactions are held in files and run at low priority, often overnight."},
-    {"Batch Job 1.", 275, 100, 54, 60, BatchJobFirst, BatchJobSecond},
-    {"Batch Job 2.", 374, 100, 45, 50, BatchJobFirst, BatchJobSecond},
-    {"Batch Job 3.", 476, 100, 61, 70, BatchJobFirst, BatchJobSecond},
+    {"Batch Job n.", 275, 100, 54, 60, BatchJobFirst, BatchJobSecond},
+    {"Batch Job n + 1.", 374, 100, 45, 50, BatchJobFirst, BatchJobSecond},
+    {"Batch Job n + 2.", 476, 100, 61, 70, BatchJobFirst, BatchJobSecond},
 };
 
 const Region InteractiveRegions[] = {

@@ -11,6 +11,7 @@
 #include "library/shared.h"
 #include "library/text.h"
 #include "platform/runtimeerror.h"
+#include "platform/services.h"
 #include "shell/inputform.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
@@ -169,10 +170,14 @@ void MemoryAddressing::takeEnteredValue(int subTopic, int index) {
     if (!platform::loadedInstance<InputForm>()) return;
     HexAddress = KeypadEntryText();
     if (AddressValue(HexAddress) >= 4096) {
+        // Twelve address lines reach 0FFFh: a larger entry is limited to it
+        // and the student told so, as every value box does.
         HexAddress = QStringLiteral("FFF");
+        const QString limit = FormatHexFixedWidth(HexAddress);
+        platform::MsgBox(limiter::message(1) + limit, platform::vbOKOnly, limiter::title());
         const platform::Flag suppressed = SuppressLabelChange;
         SuppressLabelChange = -1;
-        ignoreErrors([&] { WriteLabelCaption(&InputLabel(0), QStringLiteral("FFF")); });
+        ignoreErrors([&] { WriteLabelCaption(&InputLabel(0), limit); });
         SuppressLabelChange = suppressed;
     }
 }

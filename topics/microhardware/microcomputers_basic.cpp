@@ -3,8 +3,12 @@
 // press executes the next ROM row; the page shows the row reached.
 #include "topics/microhardware/microcomputers.h"
 
+#include "library/text.h"
 #include "platform/runtimeerror.h"
 #include "topics/microhardware/microcomputers_draw.h"
+
+#include <QStringList>
+#include <algorithm>
 
 namespace tavimo {
 
@@ -20,6 +24,18 @@ constexpr int RowCount = 6;
 
 // Row n (1..6) of the ROM and RAM tables.
 constexpr int rowY(int n) { return 203 + 13 * (n - 1); }
+
+// The ROM box: wide enough for its longest row in the font of the zoom step.
+int basicRomWidth() {
+    constexpr int Left = 410, RowLeft = 430, Margin = 4;
+    int width = 130;
+    ignoreErrors([&] {
+        QStringList rows;
+        for (const char* row : RomRows) rows << QString::fromLatin1(row);
+        width = std::max(width, RowLeft - Left + WidestTextWidth(rows, 8, 0) + Margin);
+    });
+    return width;
+}
 
 }  // namespace
 
@@ -70,18 +86,19 @@ void MicroComputers::drawBasicProgramCounter() {
 
 void MicroComputers::drawBasicStep() {
     const int step = Basic.step;
+    const int width = basicRomWidth();
     // The ROM with the current row highlighted.
-    filledBox(412, 182, 130, 100, Black);
-    filledBox(410, 180, 130, 100, LightCyan);
+    filledBox(412, 182, width, 100, Black);
+    filledBox(410, 180, width, 100, LightCyan);
     text(452, 185, QStringLiteral("ROM."), LightBlue, 8, -1);
-    if (step >= 0) filledBox(411, 13 * step + 205, 128, 10, Yellow);
+    if (step >= 0) filledBox(411, 13 * step + 205, width - 2, 10, Yellow);
     for (int n = 1; n <= RowCount; ++n) {
         const int y = rowY(n);
-        line(410, y, 130, 0, DarkGrey);
+        line(410, y, width, 0, DarkGrey);
         text(416, y + 1, QString::number(n) + QStringLiteral("."), LightBlue);
         text(430, y + 1, QString::fromLatin1(RomRows[n - 1]), LightBlue);
     }
-    outlineBox(410, 180, 130, 100, DarkGrey);
+    outlineBox(410, 180, width, 100, DarkGrey);
     drawBasicProgramCounter();
     shadowedBlock(14, 8, 150, 30, LightMagenta, Blue);
     text(17, 9, QStringLiteral("Input Register."), White);

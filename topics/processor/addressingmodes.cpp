@@ -137,9 +137,9 @@ void showZeroPageOutOfRange() {
 const char* const Notes[AddressingModes::SubTopicCount][4] = {
     {"Immediate addressing puts a value taken from the program code itself into a register: the "
      "accumulator A or one of the index registers X and Y. No memory location is read or changed.",
-     "The status register holds eight bits that reflect the result of each operation of the arithmetic "
-     "and logic unit: carry, zero, interrupt mask, decimal mode, break, overflow and negative. A load "
-     "sets the zero and negative bits from the value loaded.",
+     "The status register holds eight bits. Carry, zero, overflow and negative reflect the result of each "
+     "operation of the arithmetic and logic unit; interrupt mask, decimal mode and break are control bits, "
+     "and one bit is not used. A load sets the zero and negative bits from the value loaded.",
      "In the program the data byte follows the operation code at once, so the instruction is two bytes "
      "long: LDA #20h is stored as A9h 20h.",
      "Immediate values suit constants: a starting count, a mask or a character code that the program "

@@ -35,7 +35,7 @@ const PageEntry Pages[Instr_1::SubTopicCount] = {
      {"4D", "45", "49", "5D", "59", "41", "51", "55"}},
     {"CMP Compare Accumulator.", "CMP. Compares accumulator with", "specified data, sets flags.",
      {"CD", "C5", "C9", "DD", "D9", "C1", "D1", "D5"}},
-    {"SBC Subtract with Carry.", "SBC. Subtracts content of specified", "address from accum with borrrow.",
+    {"SBC Subtract with Carry.", "SBC. Subtracts content of specified", "address from accum with borrow.",
      {"ED", "E5", "E9", "FD", "F9", "E1", "F1", "F5"}},
     // B6 is LDX zero page,Y; LDX has no (zpage),Y mode.
     {"LDX Load the X Register.", "LDX. Data replaces previous", "X Register contents.",

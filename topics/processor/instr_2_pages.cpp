@@ -37,7 +37,7 @@ const PageEntry Pages[Instr_2::SubTopicCount] = {
      {"2C", "24", "", "", "", "", "", ""}},
     {"JMP Jump to Address.", "JMP. Specified address placed in", "program counter. Jumps to addr.",
      {"4C", "6C", "", "", "", "", "", ""}},
-    {"JSR Jump to Subroutine.", "JSR. Next instr addr placed on stack.", "Address specified to prog count.",
+    {"JSR Jump to Subroutine.", "JSR. Next instr addr - 1 to stack.", "Address specified to prog count.",
      {"20", "", "", "", "", "", "", ""}},
     {"NOP No Operation Performed.", "NOP. No operation performed.", "Program Counter Incremented.",
      {"EA", "", "", "", "", "", "", ""}},
@@ -88,7 +88,7 @@ const Notes NotesOf[Instr_2::SubTopicCount] = {
       "carry: bit 7 goes into the carry and the old carry comes into bit 0. Nine bits go round in a ring.",
       "Watch the status register and the binary form of the value together: the carry is the ninth bit of "
       "the rotation.",
-      "Try it in the accumulator mode: load 0Fh with the carry clear and rotate several times; after eight "
+      "Try it in the accumulator mode: load 0Fh with the carry clear and rotate several times; after nine "
       "rotations through the carry the bits have moved round into the carry and back.",
       nullptr}},
     {{"ROR rotates the other way to ROL: bit 0 goes into the carry and the old carry comes into bit 7. Z "

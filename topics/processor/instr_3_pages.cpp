@@ -55,7 +55,7 @@ const PageEntry Pages[Instr_3::SubTopicCount] = {
      "incremented by 2, set B flag."},
     {"DEX Decrement X Register.", "LDX #7Ah", {{"DEX", "CA", ""}}, "DEX. Decrements contents of",
      "X Register by one."},
-    {"INX Increment 'X Register.", "LDX #55h", {{"INX", "E8", ""}}, "INX. Increments contents of",
+    {"INX Increment X Register.", "LDX #55h", {{"INX", "E8", ""}}, "INX. Increments contents of",
      "X Register by one."},
     {"DEY Decrement Y Register.", "LDY #CBh", {{"DEY", "88", ""}}, "DEY. Decrements contents of",
      "Y Register by one."},

@@ -110,6 +110,9 @@ constexpr const char* ModeExamples[9] = {
     "addr(0090h) = 00h : addr(0091h) = 05h : addr(0504h) = 56h : LDY = 04h. : (zpage),Y = 90h.",
     "addr(0010h) = AAh : LDX = 20h : LDY = 20h : zpage,X = F0h.",
 };
+// The shifts' row 5 is the accumulator mode: no address, the accumulator
+// loaded first is shifted in place.
+constexpr const char* AccumulatorExample = "LDA = 7Ah : A (accumulator), no address.";
 
 const QString TableHeading = QStringLiteral("Mnemonic") + QString(5, u' ') + QStringLiteral("OP Code (Byte 1)") +
                              QString(6, u' ') + QStringLiteral("Byte 2.") + QString(6, u' ') +
@@ -122,6 +125,14 @@ constexpr int RowTextHeight = 9;
 
 void printIfAny(int x, int y, const QString& text) {
     if (!TrimBlanks(text).isEmpty()) PrintText(x, y, text, 14, CardTableTextSize, 0);
+}
+
+// The example strip blanked, then the example (if any) written on it.
+void drawExampleStrip(const char* example) {
+    drawOnPicture([&] {
+        DrawLine(0, 5, 305, -1, 640, 334, 15, QStringLiteral("BF"));
+        if (*example) PrintText(6, 305, QString::fromLatin1(example), 1, 8, 0);
+    });
 }
 
 }  // namespace
@@ -228,7 +239,8 @@ long DrawInstructionCard(const QString& line1, const QString& line2, const CardO
 
     const long row = selectCardRow(opcodes, ProcessorState.AddressingMode);
     ProcessorState.AddressingMode = row;
-    DrawModeExample(static_cast<int>(row));
+    if (isOneOf(mnemonic, ShiftGroup) && row == 5) DrawAccumulatorExample();
+    else DrawModeExample(static_cast<int>(row));
     HighlightCardRow(row);
     std::array<QString, 3> captions;
     if (cardButtonCaptions(mnemonic, static_cast<int>(row), captions))
@@ -236,12 +248,9 @@ long DrawInstructionCard(const QString& line1, const QString& line2, const CardO
     return row;
 }
 
-void DrawModeExample(int row) {
-    drawOnPicture([&] {
-        DrawLine(0, 5, 305, -1, 640, 334, 15, QStringLiteral("BF"));
-        if (row >= 1 && row <= 8) PrintText(6, 305, QString::fromLatin1(ModeExamples[row]), 1, 8, 0);
-    });
-}
+void DrawModeExample(int row) { drawExampleStrip(row >= 1 && row <= 8 ? ModeExamples[row] : ""); }
+
+void DrawAccumulatorExample() { drawExampleStrip(AccumulatorExample); }
 
 void SetValueButtons(const QString& caption0, const QString& caption1, const QString& caption2) {
     LastValueIndex = -1;

@@ -59,6 +59,8 @@ void HighlightCardRow(long row);
 // The worked-example strip under the card for a row (nothing for a row
 // outside 1..8 but the blanked strip).
 void DrawModeExample(int row);
+// The strip for the accumulator mode of the shifts and rotations.
+void DrawAccumulatorExample();
 // Captions of CurrentForm's SelectButton(0..2); the buttons with a caption are
 // shown, the others hidden with their value labels.
 void SetValueButtons(const QString& caption0, const QString& caption1, const QString& caption2);

@@ -11,6 +11,8 @@
 #include "topics/sequential/counters.h"
 #include "topics/sequential/flipflopdrawing.h"
 
+#include <algorithm>
+
 namespace tavimo {
 
 using namespace flipflopdraw;
@@ -49,8 +51,16 @@ void clockBus(int x) { commands(x, 230, "C6 R425 U55 R20 BL140 L20 D55 BL140 U55
 // ---- Shared pieces --------------------------------------------------------------------------
 
 void Counters::DrawClockPulseCount() {
-    filledFramed(5, 250, 120, 20, 12, 6);
-    label(20, 254, QStringLiteral("Clock Pulse ") + platform::Str(static_cast<double>(CountValue)), 15, Bold);
+    // The box keeps one width for every count: wide enough for the largest
+    // (255, the up/down counter's) in the font of the zoom step.
+    constexpr int Left = 5, TextLeft = 20, Margin = 6;
+    int width = 120;
+    step([&] {
+        const QString largest = QStringLiteral("Clock Pulse ") + platform::Str(255.0);
+        width = std::max(width, TextLeft - Left + PrintTextWidth(largest, 8, Bold) + Margin);
+    });
+    filledFramed(Left, 250, width, 20, 12, 6);
+    label(TextLeft, 254, QStringLiteral("Clock Pulse ") + platform::Str(static_cast<double>(CountValue)), 15, Bold);
 }
 
 void Counters::DrawMasterResetNotice() {

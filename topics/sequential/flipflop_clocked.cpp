@@ -121,7 +121,10 @@ void FlipFlop::DrawMasterSlavePage() {
     step([&] { Trigger(1).setText(QStringLiteral("Reset")); });
     bitCell(60, 140, 1, r);
     step([&] { Trigger(2).setText(QStringLiteral("Clock")); });
-    if (s == r) label(120, 230, "(0,0 and 1,1 are disallowed states.)", 4, Bold);
+    // With S and R equal a clock pulse teaches nothing: 0,0 changes nothing
+    // and 1,1 is not allowed.
+    if (s && r) label(120, 230, "(1,1 is a disallowed state.)", 4, Bold);
+    else if (s == r) label(120, 230, "(0,0: the outputs stay as they were.)", 4, Bold);
     step([&] { Trigger(2).setEnabled(s != r); });
     // The clock at rest, and the inverted clock at the slave.
     bitCell(60, 113, 12, false);

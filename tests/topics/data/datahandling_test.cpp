@@ -187,7 +187,10 @@ const DataHandlingClick DataHandlingClicks[] = {
     {2, 0, 550, 80, "OUTPUT"},
     {3, 0, 400, 305, "Echo back before confirmation."},
     {4, 0, 500, 145, "Date format."},
-    {5, 0, 300, 130, "Batch Job 1."},
+    {3, 0, 500, 150, "Local store mini-computer."},  // the store's own computer, not a mainframe
+    {5, 0, 300, 130, "Batch Job n."},        // titled as the piles are drawn: Job..n, n + 1, n + 2
+    {5, 0, 395, 125, "Batch Job n + 1."},
+    {5, 0, 500, 130, "Batch Job n + 2."},
     {5, 1, 420, 60, "User 1."},
     {5, 2, 340, 280, "User 5."},
     {5, 3, 380, 230, "Central filing system."},

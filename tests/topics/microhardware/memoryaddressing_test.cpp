@@ -264,7 +264,18 @@ TEST_P(MemoryAddressingAddress, SelectsTheDeviceAndShowsTheLocation) {
     MemoryAddressing& w = openSub(1);
     platform::clearMsgBoxLog();
     if (c.entry) enter(w, QString::fromLatin1(c.entry));
-    EXPECT_TRUE(platform::msgBoxLog().empty());
+    // Twelve address lines reach 0FFFh: an entry of 1000h or more is limited
+    // to it, with the message every value box gives.
+    QString digits = c.entry ? QString::fromLatin1(c.entry) : QString();
+    while (digits.startsWith(u'0')) digits.remove(0, 1);
+    if (digits.size() > 3) {
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Input range limited."));
+        EXPECT_EQ(platform::msgBoxLog()[0].prompt,
+                  QStringLiteral("Your input value is out of range and has been restricted to 0FFFh"));
+    } else {
+        EXPECT_TRUE(platform::msgBoxLog().empty());
+    }
     EXPECT_EQ(w.HexAddress, QString::fromLatin1(c.stored));
     EXPECT_EQ(w.InputLabel(0).text(), QString::fromLatin1(c.label));
     EXPECT_EQ(SuppressLabelChange, -1);
@@ -300,9 +311,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"Zero", "0", "0", "000h", 0, 0, "0000000000", 0, "0"},
                       AddressCase{"Highest", "FFF", "FFF", "0FFFh", 4095, 3, "1111111111", 1023, "3FF"},
                       AddressCase{"Lowercase", "c00", "C00", "0C00h", 3072, 3, "0000000000", 0, "0"},
-                      AddressCase{"At1000", "1000", "FFF", "FFF", 4095, 3, "1111111111", 1023, "3FF"},
-                      AddressCase{"FourDigitsHigh", "ABCD", "FFF", "FFF", 4095, 3, "1111111111", 1023, "3FF"},
-                      AddressCase{"NineDigits", "100000000", "FFF", "FFF", 4095, 3, "1111111111", 1023, "3FF"},
+                      AddressCase{"At1000", "1000", "FFF", "0FFFh", 4095, 3, "1111111111", 1023, "3FF"},
+                      AddressCase{"FourDigitsHigh", "ABCD", "FFF", "0FFFh", 4095, 3, "1111111111", 1023, "3FF"},
+                      AddressCase{"NineDigits", "100000000", "FFF", "0FFFh", 4095, 3, "1111111111", 1023, "3FF"},
                       AddressCase{"LeadingZeros", "00003FF", "00003FF", "03FFh", 1023, 0, "1111111111", 1023, "3FF"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,7 +5,15 @@
 #include "microcomputersfixture.h"
 #include "redrawroutes.h"
 
+#include "platform/printer.h"
+#include "shell/frameservices.h"
+#include "shell/shellstate.h"
 #include "shell/theory.h"
+#include "shell/toolbarcommand.h"
+#include "tests/common/testsupport.h"
+#include "tests/shell/zoomscreens.h"
+
+#include <algorithm>
 
 #include <functional>
 #include <ostream>
@@ -499,5 +507,45 @@ TEST_P(ArchitectureRedraw, ShowsWhatEveryStepSoFarWrote) {
 
 INSTANTIATE_TEST_SUITE_P(AfterPresses, ArchitectureRedraw, ::testing::Range(0, 10),
                          [](const auto& info) { return std::to_string(info.param) + "Presses"; });
+
+// ---- The ROM box holds its program ----------------------------------------------
+
+// The sizes the page is seen at: the printout (drawn at the standard size)
+// and the zoom steps that the two common screens give.
+struct RomSizeCase {
+    const char* name;
+    int zoomStep;  // Scale Up steps from the standard size
+    int fontIncrement;
+    bool print;
+};
+
+class RomBox : public MicroComputersTest, public ::testing::WithParamInterface<RomSizeCase> {};
+
+TEST_P(RomBox, EveryStepOfTheProgramEndsInsideTheRom) {
+    const RomSizeCase& c = GetParam();
+    FitTopicSizeToScreen(shelltest::zoomScreens()[static_cast<size_t>(c.zoomStep)]);
+    MicroComputers& w = openPage(0);
+    ASSERT_FLOAT_EQ(FontIncrement, static_cast<float>(c.fontIncrement));
+    clock(w, 5);  // the program's fifth row: "Copy loc. 5. to O/P."
+    if (c.print) redrawtest::redrawBy(redrawtest::Route::Print, w);
+    const platform::DrawItem* rom = nullptr;  // the ROM's light cyan body
+    for (const platform::DrawItem* b : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::FilledBox))
+        if (b->colour == platform::qbColor(11) && std::abs(std::min(b->p1.x(), b->p2.x()) - (410 + Offset)) < 0.6)
+            rom = b;
+    ASSERT_NE(rom, nullptr);
+    const double right = std::max(rom->p1.x(), rom->p2.x());
+    for (const char* row : {"Open I/P", "Read I/P", "Store RAM loc. 5.", "Clear I/P", "Copy loc. 5. to O/P.",
+                            "Jump to Start."}) {
+        const platform::DrawItem* t = testing_support::findText(*w.Picture1, QString::fromLatin1(row));
+        ASSERT_NE(t, nullptr) << row;
+        EXPECT_LE(t->p1.x() + t->textWidth, right) << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RomBox,
+                         ::testing::Values(RomSizeCase{"Printout", 0, 0, true}, RomSizeCase{"Screen1024x768", 1, 2, false},
+                                           RomSizeCase{"Screen1440x900", 2, 3, false},
+                                           RomSizeCase{"LargestStep", shelltest::LargestZoomStep, 6, false}),
+                         [](const ::testing::TestParamInfo<RomSizeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace tavimo;
 
@@ -342,5 +344,98 @@ TEST_F(Instr2Test, AMemoryOperandBeyondMemoryChangesNothing) {
         EXPECT_TRUE(platform::msgBoxLog().empty());
     }
 }
+
+// ---- What the cards and notes state ---------------------------------------------
+
+// ROL through the carry: the nine bits of A and C go round as one ring, so a
+// value comes back after as many rotations as the ring has bits. The test
+// counts them on its own ring, then on the page, and reads the note.
+TEST_F(Instr2Test, RolBringsTheValueBackAfterAsManyRotationsAsTheNoteSays) {
+    int ring = 0x0F;  // carry clear: bit 8 is the carry
+    int rotations = 0;
+    do {
+        ring = ((ring << 1) | (ring >> 8)) & 0x1FF;
+        ++rotations;
+    } while (ring != 0x0F);
+    ASSERT_EQ(rotations, 9);
+
+    Instr_2& w = open(ROL);
+    clickRow(w, 5);
+    enter(w, 0, "0F");
+    ASSERT_EQ(cpu().RegisterA, "0F");
+    ASSERT_EQ(cpu().CarryFlag, 0);
+    int pressed = 0;
+    do {
+        press(w);
+        ++pressed;
+    } while (pressed < 20 && !(cpu().RegisterA == "0F" && cpu().CarryFlag == 0));
+    EXPECT_EQ(pressed, rotations);
+
+    w.TheoryButton();
+    EXPECT_TRUE(TheoryText3.contains(QStringLiteral("after nine rotations through the carry"))) << TheoryText3.toStdString();
+}
+
+// JSR pushes the address of its own last byte, one less than the next
+// instruction's, as its note says: the card says the same.
+TEST_F(Instr2Test, JsrCardSaysThePushedAddressIsTheNextLessOne) {
+    Instr_2& w = open(JSR);
+    ASSERT_EQ(cpu().ProgramCounter, 0);
+    enter(w, 0, "0500");
+    const int next = 0x0000 + 3;  // a JSR is three bytes long
+    press(w);
+    const int pushed = (cell(0x1FF).toInt(nullptr, 16) << 8) | cell(0x1FE).toInt(nullptr, 16);
+    EXPECT_EQ(pushed, next - 1);
+    EXPECT_EQ(pushed, 0x0002);
+    EXPECT_NE(testing_support::findText(*w.Picture1, QStringLiteral("JSR. Next instr addr - 1 to stack.")), nullptr);
+    EXPECT_EQ(testing_support::findText(*w.Picture1, QStringLiteral("JSR. Next instr addr placed on stack.")), nullptr);
+}
+
+// Every mode a shift or rotation card offers shows its own example; the
+// accumulator mode (row 5) has no address to show.
+struct ShiftExampleCase {
+    const char* name;
+    int sub;
+    int row;
+    const char* example;
+};
+
+class ShiftExamples : public Instr2Test, public ::testing::WithParamInterface<ShiftExampleCase> {};
+
+TEST_P(ShiftExamples, TheSelectedModeShowsItsOwnExample) {
+    const ShiftExampleCase& c = GetParam();
+    Instr_2& w = open(c.sub);
+    clickRow(w, c.row);
+    ASSERT_EQ(cpu().AddressingMode, c.row);
+    EXPECT_EQ(shownOnPage(*w.Picture1, 6, 305), QString::fromLatin1(c.example));
+}
+
+std::vector<ShiftExampleCase> shiftExampleCases() {
+    const struct {
+        int row;
+        const char* example;
+    } rows[] = {
+        {1, "addr(0504h) = 56h : LDA = C2h : addr(1234h)."},
+        {2, "addr(0010) = AAh : zpage(10h) : LDA = C2h."},
+        {4, "addr(0504h) = 56h : LDX = 04h : addr,X = 0500h."},
+        {5, "LDA = 7Ah : A (accumulator), no address."},
+        {8, "addr(0010h) = AAh : LDX = 20h : LDY = 20h : zpage,X = F0h."},
+    };
+    const struct {
+        const char* name;
+        int sub;
+    } cards[] = {{"ASL", ASL}, {"LSR", LSR}, {"ROL", ROL}, {"ROR", ROR}};
+    static std::vector<std::string> names;
+    std::vector<ShiftExampleCase> cases;
+    for (const auto& card : cards)
+        for (const auto& r : rows) {
+            names.push_back(std::string(card.name) + "Row" + std::to_string(r.row));
+            cases.push_back({nullptr, card.sub, r.row, r.example});
+        }
+    for (size_t i = 0; i < cases.size(); ++i) cases[i].name = names[i].c_str();
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, ShiftExamples, ::testing::ValuesIn(shiftExampleCases()),
+                         [](const ::testing::TestParamInfo<ShiftExampleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         Instr3PageCase{1, "Clear Flags.", "CLC", "Reset Carry", nullptr, {}, 3},
         Instr3PageCase{2, "BRK Break.", "BRK", "Reset Break", "Program counter = 1234h ", {"Prog Counter"}, 3},
         Instr3PageCase{3, "DEX Decrement X Register.", "DEX", nullptr, "LDX #7Ah", {"LDX ??h"}, 2},
-        Instr3PageCase{4, "INX Increment 'X Register.", "INX", nullptr, "LDX #55h", {"LDX ??h"}, 2},
+        Instr3PageCase{4, "INX Increment X Register.", "INX", nullptr, "LDX #55h", {"LDX ??h"}, 2},
         Instr3PageCase{5, "DEY Decrement Y Register.", "DEY", nullptr, "LDY #CBh", {"LDY ??h"}, 2},
         Instr3PageCase{6, "INY Increment Y Register.", "INY", nullptr, "LDY #DCh", {"LDY ??h"}, 1},
         Instr3PageCase{7, "RTI Return from Interrupt.", "RTI", nullptr, "Program Counter =1234h",

@@ -4,11 +4,15 @@
 #include "flipflopfixture.h"
 
 #include "tests/topics/microhardware/redrawroutes.h"
+#include "tests/shell/zoomscreens.h"
 
+#include "platform/printer.h"
+#include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/theory.h"
 #include "topics/sequential/counters.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -442,5 +446,54 @@ TEST_F(CountersTest, SynchronousDownWrapsFrom0000To1111WithTheBoxAt15) {
     EXPECT_EQ(outputs(w), "1110");
     EXPECT_EQ(countBox(w), "Clock Pulse  14");
 }
+
+// ---- The count box holds the largest count ------------------------------------------
+
+// The sizes the up/down counter is seen at: the printout (drawn at the
+// standard size) and the zoom steps that the two common screens give.
+struct CountBoxCase {
+    const char* name;
+    int zoomStep;       // Scale Up steps from the standard size
+    int fontIncrement;  // what the step adds to the text sizes
+    bool print;
+};
+
+class CountBox : public CountersTest, public ::testing::WithParamInterface<CountBoxCase> {};
+
+TEST_P(CountBox, UpDownThenCountShows255WholeInsideTheBox) {
+    const CountBoxCase& c = GetParam();
+    FitTopicSizeToScreen(shelltest::zoomScreens()[static_cast<size_t>(c.zoomStep)]);
+    Counters& w = openCounter(Counters::UpDown);
+    ASSERT_FLOAT_EQ(FontIncrement, static_cast<float>(c.fontIncrement));
+    w.Trigger(1).click();  // Up/Down: counting down
+    clockOnce(w);
+    // One pulse down from 0 in eight bits.
+    const int count = (0 - 1 + 256) % 256;
+    EXPECT_EQ(outputs(w), binary(count, 8));
+    const QString shown = QStringLiteral("Clock Pulse  ") + QString::number(count);
+    ASSERT_EQ(countBox(w), shown);
+
+    if (c.print) {
+        redrawtest::redrawBy(redrawtest::Route::Print, w);
+        EXPECT_EQ(countBox(w), shown);
+    }
+
+    const platform::DrawItem* text = testing_support::findText(*w.Picture1, shown);
+    ASSERT_NE(text, nullptr);
+    const platform::DrawItem* box = nullptr;
+    for (const platform::DrawItem* b : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::FilledBox))
+        if (b->colour == platform::qbColor(12)) box = b;
+    ASSERT_NE(box, nullptr);
+    const double boxLeft = std::min(box->p1.x(), box->p2.x()), boxRight = std::max(box->p1.x(), box->p2.x());
+    EXPECT_GT(text->p1.x(), boxLeft);
+    EXPECT_LE(text->p1.x() + text->textWidth, boxRight) << "the text ends at " << text->p1.x() + text->textWidth
+                                                         << ", the box at " << boxRight;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CountBox,
+                         ::testing::Values(CountBoxCase{"Printout", 0, 0, true}, CountBoxCase{"Screen1024x768", 1, 2, false},
+                                           CountBoxCase{"Screen1440x900", 2, 3, false},
+                                           CountBoxCase{"LargestStep", shelltest::LargestZoomStep, 6, false}),
+                         [](const ::testing::TestParamInfo<CountBoxCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

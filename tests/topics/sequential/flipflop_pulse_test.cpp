@@ -107,7 +107,7 @@ TEST_F(FlipFlopTest, MasterSlavePulseLoadsTheMasterThenTheSlaveAndEqualInputsDis
     FlipFlop& w = openSub(5);
     ASSERT_EQ(open(MasterSlavePosition), &w);
     EXPECT_TRUE(w.Trigger(2).isEnabled());
-    EXPECT_FALSE(shows(w, "(0,0 and 1,1 are disallowed states.)"));
+    EXPECT_FALSE(shows(w, "(1,1 is a disallowed state.)"));
     EXPECT_EQ(at(w, 60, 113), "0");
     EXPECT_EQ(at(w, 250, 75), "");
 
@@ -132,7 +132,7 @@ TEST_F(FlipFlopTest, MasterSlavePulseLoadsTheMasterThenTheSlaveAndEqualInputsDis
     EXPECT_TRUE(idle(w));
 
     w.Trigger(1).click();  // Reset: S = R = 1
-    EXPECT_TRUE(shows(w, "(0,0 and 1,1 are disallowed states.)"));
+    EXPECT_TRUE(shows(w, "(1,1 is a disallowed state.)"));
     EXPECT_FALSE(w.Trigger(2).isEnabled());
     w.Trigger(0).click();  // S = 0, R = 1
     EXPECT_TRUE(w.Trigger(2).isEnabled());
@@ -389,6 +389,22 @@ TEST_F(PageStepTest, APendingRisingEdgeIsDrawnOnThePageChosenBeforeIt) {
     tick(w.Timer2);
     EXPECT_EQ(at(w, 545, 75), "1");
     EXPECT_TRUE(idle(w));
+}
+
+// With S = R = 0 a master-slave flip-flop keeps its outputs: only 1,1 is
+// disallowed. The page says so for each, the clock held off for both.
+TEST_F(FlipFlopTest, MasterSlaveEqualInputsSayWhichIsDisallowed) {
+    FlipFlop& w = openSub(5);
+    w.Trigger(0).click();  // S = 0
+    ASSERT_FALSE(w.Trigger(2).isEnabled());
+    EXPECT_TRUE(shows(w, "(0,0: the outputs stay as they were.)"));
+    EXPECT_FALSE(shows(w, "(1,1 is a disallowed state.)"));
+    w.Trigger(0).click();  // S = 1
+    w.Trigger(1).click();  // R = 1
+    EXPECT_FALSE(w.Trigger(2).isEnabled());
+    EXPECT_TRUE(shows(w, "(1,1 is a disallowed state.)"));
+    EXPECT_FALSE(shows(w, "(0,0: the outputs stay as they were.)"));
+    for (const QString& t : testing_support::textsOf(*w.Picture1)) EXPECT_FALSE(t.contains(QStringLiteral("0,0 and")));
 }
 
 }  // namespace
