@@ -379,25 +379,28 @@ void DataFiles::DrawBucketSearch() {
     ignoreErrors([&] { PrintText(20, 220, QStringLiteral("No records in bucket ") + plain(R), 9, 8, 0); });
     ignoreErrors([&] { PrintText(350, 30, QStringLiteral("Search for Record.") + plain(S), 12, 8, 0); });
 
-    // The bucket and position come from whole-number arithmetic; the location
-    // value is only shown.
+    // The bucket and position come from whole-number arithmetic. The location
+    // shows the places its fraction needs, so that the fraction as shown times
+    // the records per bucket gives the records before this one: exactly, or
+    // rounded to the nearest record ("≈").
     BucketPlace place{0, 1};
     const bool located = locateRecord(S, K, B, R, place);
-    const double location = located ? (S - K) / R + B : 0;
     const long long before = place.position - 1;
-    const QString oneDecimal = platform::Format(location, QStringLiteral("0.0"));
+    const LocationFigure figure = located ? locationFigure(place, std::llround(R)) : LocationFigure{QStringLiteral("0.0"), true};
+    const QString location = figure.text;
+    const QString product = QString(Times) + plain(R) + (figure.exact ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ")) +
+                            plain(static_cast<double>(before));
 
     ignoreErrors([&] {
         const int end = DrawFraction(20, 255, 8, QStringLiteral("Record location"), 12, -1,
                                      QStringLiteral("Record key - First key in Bucket"),
                                      QStringLiteral("No Records in Bucket"), 0);
-        PrintText(end + 10, 255, QStringLiteral("+ Bucket number = ") + oneDecimal, 12, 8, 0);
+        PrintText(end + 10, 255, QStringLiteral("+ Bucket number = ") + location, 12, 8, 0);
     });
     ignoreErrors([&] {
         // The hook reaches 30 units right, or less where the product after
         // it would run past the picture's right edge.
         const double x = Picture1->CurrentX() - 5;
-        const QString product = QString(Times) + plain(R) + QStringLiteral(" = ") + plain(static_cast<double>(before));
         const double right = Picture1->ScaleLeft() + Picture1->ScaleWidth() - DrawXOffset - 5;
         const double reach = std::clamp(right - measureTextWidth(product, 8, 0) - 5 - x, 5.0, 30.0);
         DrawCommandString(static_cast<float>(x), 275, QStringLiteral("c3 d10 r") + QString::number(std::lround(reach)));
@@ -420,13 +423,12 @@ void DataFiles::DrawBucketSearch() {
         ignoreErrors([&] {
             const int end = DrawFraction(10, 30, 8, QStringLiteral("Record location"), 9, -1,
                                          plain(S) + QStringLiteral(" - ") + plain(K), plain(R), 0);
-            PrintText(end + 10, 30, QStringLiteral("+ ") + plain(B) + QStringLiteral(" = ") + oneDecimal, 9, 8, 0);
+            PrintText(end + 10, 30, QStringLiteral("+ ") + plain(B) + QStringLiteral(" = ") + location, 9, 8, 0);
         });
         ignoreErrors([&] {
             const double x = CurrentPicture->CurrentX() - 5;
             DrawCommandString(static_cast<float>(x), 45, QStringLiteral("c9 d10 r30"));
-            PrintText(static_cast<int>(std::lround(x + 35)), 47,
-                      QString(Times) + plain(R) + QStringLiteral(" = ") + plain(static_cast<double>(before)), 9, 8, 0);
+            PrintText(static_cast<int>(std::lround(x + 35)), 47, product, 9, 8, 0);
         });
         ignoreErrors([&] {
             if (!located) return;
