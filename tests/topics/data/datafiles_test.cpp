@@ -3,6 +3,8 @@
 // checked against independent reckoning.
 #include "datafilesfixture.h"
 
+#include "tests/common/crowdedpages.h"
+
 #include "shell/shellstate.h"
 #include "shell/toolbarcommand.h"
 #include "tests/topics/microhardware/redrawroutes.h"
@@ -642,6 +644,37 @@ INSTANTIATE_TEST_SUITE_P(
         DataFilesBucketProductCase{"LastRecordOfALargeBucket", 1099, 125, 1000, 100, "125.999", "\u00d7 1000 =  999"},
         DataFilesBucketProductCase{"Limits", 20000, 20000, 20000, 1, "20000.99995", "\u00d7 20000 =  19999"},
         DataFilesBucketProductCase{"FractionOfManyPlaces", 9999, 0, 19999, 0, "0.49997", "\u00d7 19999 \u2248  9999"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The longest locations keep the product hung from them, and every other
+// text, inside the picture at every Scale Up step.
+struct DataFilesLongLocationCase {
+    const char* name;
+    const char* search;
+    const char* bucket;
+    const char* records;
+};
+
+class DataFilesLongLocation : public DataFilesTest, public ::testing::WithParamInterface<DataFilesLongLocationCase> {};
+
+TEST_P(DataFilesLongLocation, StaysReadableAtEveryZoomStep) {
+    const DataFilesLongLocationCase& c = GetParam();
+    const QStringList findings = crowdedpages::findingsAtEveryZoomStep(
+        [] { return open(FirstPosition + 4); }, {"AsSet", "...."}, [&](TopicWindow& w, const QString&, QStringList&) {
+            enter(w, QStringLiteral("0"), 3);
+            enter(w, QString::fromLatin1(c.search), 0);
+            enter(w, QString::fromLatin1(c.bucket), 1);
+            enter(w, QString::fromLatin1(c.records), 2);
+            RunToolbarCommand(ToolCalculations);
+        });
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataFilesLongLocation,
+    // 20001.00005000 and 20000.99995 with the largest counts.
+    ::testing::Values(DataFilesLongLocationCase{"OneRecordIntoTheNextBucket", "20000", "20000", "19999"},
+                      DataFilesLongLocationCase{"LastRecordOfTheLargestBucket", "19999", "20000", "20000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFilesTest, BucketDefaultsShowTheWorkedLocation) {
