@@ -86,28 +86,28 @@ const Notes NotesOf[DataFiles::SubTopicCount] = {
       "This is the most common method of file organisation, allowing both sequential and random access.",
       "Updating variable length records moves data all over the disk surfaces and lengthens the seek times "
       "through more head movements. Sorting and rewriting the file from time to time improves searching."}},
-    {{"Hashing calculates disk addresses directly from the record keys, by any formula that gives a unique "
-      "value. Squaring gives long addresses, truncated here to six digits; other methods give small values "
+    {{"Hashing calculates disk addresses directly from the record keys, by any formula that turns a key into "
+      "an address. Squaring gives long addresses, truncated here to six digits; other methods give small values "
       "for addressing a predefined area of the disk. The choice depends on the application.",
       "The hashed address is decoded into the cylinder (track), the disk surface and the sector on that "
       "surface.",
-      "Every hashing method produces duplicate addresses, or addresses that are already allocated. The "
-      "disk's file allocation table (FAT) identifies the invalid ones.",
+      "Every hashing method produces duplicate addresses, or addresses that are already allocated. A "
+      "duplicate is found when the record's home address is read and found already taken.",
       "A duplicated address goes into an overflow table, which is processed separately to move those "
       "records to unused addresses."}},
     {{"The smallest addressable area of a disk is a sector, part of one track on one surface. Real disks "
-      "have many more than the eight sectors used here, each holding thousands of records.",
+      "have many more than the eight sectors used here, each holding a few hundred bytes.",
       "After sequential, indexed sequential and random access files, this page identifies individual "
       "records.",
-      "First the sector that holds the record is calculated, then the record's position in it. The track is "
-      "now called a bucket (a group of sectors or blocks), and each bucket has a unique number in the disk "
+      "First the sector that holds the record is calculated, then the record's position in it. A group of "
+      "sectors or blocks on the track is now called a bucket, and each bucket has a unique number in the disk "
       "addressing.",
-      "There are thousands of buckets of thousands of records, each with an address. As a whole bucket is "
+      "There are thousands of buckets of records, each with an address. As a whole bucket is "
       "written back to the disk, its records are sorted into a logical order."}},
     {{"Check digits highlight some data entry errors. A company keys its sales records by customer number, "
       "and occasional users transpose, duplicate or drop digits as they type.",
-      "Each digit position is multiplied by a weighting factor (any series will do) and the products are "
-      "added. With modulus 11 the total is divided by 11 and the remainder is the check digit, which is "
+      "Each digit position is multiplied by a weighting factor (a different one from 1 to 10 for each "
+      "position, or a transposition could go unseen) and the products are added. With modulus 11 the total is divided by 11 and the remainder is the check digit, which is "
       "appended to the least significant end of the customer key before the record is saved.",
       "Verification repeats the calculation on the number typed. Matching check digits make it likely that "
       "the right record has been reached; details such as the address are then checked by hand.",
@@ -488,6 +488,34 @@ bool DataFiles::locateRecord(double searchKey, double firstKey, double bucket, d
     place.bucket = b + (s - k) / r;
     place.position = (s - k) % r + 1;
     return true;
+}
+
+DataFiles::LocationFigure DataFiles::locationFigure(const BucketPlace& place, long long perBucket) {
+    const long long m = place.position - 1;  // records before it in its bucket
+    const long long r = std::max(perBucket, 1LL);
+    const auto figure = [&](long long fraction, int places, bool exact) {
+        return LocationFigure{QString::number(place.bucket) + u'.' +
+                                  QString::number(fraction).rightJustified(places, u'0'),
+                              exact};
+    };
+    // The fraction m / r to `places` places, halves up, as a whole number of
+    // the last place.
+    const auto rounded = [&](long long scale) { return (2 * m * scale + r) / (2 * r); };
+    // A fraction that four places hold is written exactly: its product is m.
+    long long scale = 10;
+    for (int places = 1; places <= 4; ++places, scale *= 10)
+        if (rounded(scale) * r == m * scale) return figure(rounded(scale), places, true);
+    // Otherwise the fewest places at which the fraction is exact, or times r
+    // within a half of m with a next place that is no zero the figure leaves
+    // out.
+    scale = 10;
+    for (int places = 1; places < 12; ++places, scale *= 10) {
+        const long long n = rounded(scale);
+        if (n * r == m * scale) return figure(n, places, true);
+        if (2 * std::llabs(n * r - m * scale) < scale && rounded(scale * 10) != 10 * n)
+            return figure(n, places, false);
+    }
+    return figure(rounded(scale), 12, false);
 }
 
 std::array<DataFiles::SectorRange, 8> DataFiles::sectorRanges(int first) {

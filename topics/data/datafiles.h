@@ -112,6 +112,18 @@ public:
     };
     static bool locateRecord(double searchKey, double firstKey, double bucket, double perBucket,
                              BucketPlace& place);
+    // The record's location as the page writes it: its bucket, a point and
+    // the fraction of the way into the bucket (the records before it over the
+    // records per bucket), with the places that fraction times the records
+    // per bucket needs to give the records before it. Exact where a few
+    // places hold the fraction; otherwise rounded to the fewest places whose
+    // product rounds to that count (never to a figure that more places would
+    // only pad with zeros), and `exact` is false.
+    struct LocationFigure {
+        QString text;
+        bool exact;
+    };
+    static LocationFigure locationFigure(const BucketPlace& place, long long perBucket);
     // Indexed sequential file: the cylinder, surface and sector of a key, and
     // the first and last key of each sector of a surface starting at `first`.
     struct SectorRange {

@@ -305,7 +305,8 @@ void DataFiles::DrawCyclicRedundancyCheck() {
     const QString polynomialBits = DecimalToBinary(plain(polynomial), 16);
     ignoreErrors([] { PrintText(450, 165, QStringLiteral("Checksum"), 5, 6, -1, 1); });
     ignoreErrors([&] { PrintText(450, 177, QStringLiteral("Coefficient = ") + coefficientBits, 4, 6, 0); });
-    ignoreErrors([&] { PrintText(450, 193, QStringLiteral("Polynomial = ") + polynomialBits, 12, 6, 0); });
+    // The checksum carries the polynomial's lowest sixteen bits.
+    ignoreErrors([&] { PrintText(450, 193, QStringLiteral("Low 16 bits = ") + polynomialBits, 12, 6, 0); });
 
     ignoreErrors([] {
         PrintText(140, 220, QStringLiteral("Make Cyclic Redundancy Check on Received Data Packet."), 6, 8, -1, 1);
@@ -330,14 +331,24 @@ void DataFiles::DrawCyclicRedundancyCheck() {
     ignoreErrors([&] {
         const int w = PrintText(150, 280,
                                 QStringLiteral("3. Repeat above polynomial calculation = (") + plain(polynomial).trimmed() +
-                                    QStringLiteral(") ") + polynomialBits,
+                                    QStringLiteral(") low 16 bits ") + polynomialBits,
                                 12, 8, 0);
         const int xe = 150 + w + 5;
         const int reach = 30 + 10 * static_cast<int>(FontIncrement);
         DrawArrowLeft(xe, 285, 12, 7);
         DrawLine(0, xe, 285, 0, reach, 0, 12, QString());
-        DrawLine(0, xe + reach, 285, 0, 0, -65, 12, QString());
-        DrawArrowUp(xe + reach, 220, 12, 7);
+        // The connector rises into the packet's checksum; where the line ends
+        // beyond the packet it turns back above the line to reach it.
+        constexpr int PacketRight = 630, Rise = 612;
+        if (xe + reach <= PacketRight - 5) {
+            DrawLine(0, xe + reach, 285, 0, 0, -65, 12, QString());
+            DrawArrowUp(xe + reach, 220, 12, 7);
+        } else {
+            DrawLine(0, xe + reach, 285, -1, xe + reach, 275, 12, QString());
+            DrawLine(0, xe + reach, 275, -1, Rise, 275, 12, QString());
+            DrawLine(0, Rise, 275, -1, Rise, 220, 12, QString());
+            DrawArrowUp(Rise, 220, 12, 7);
+        }
     });
     ignoreErrors([] {
         PrintText(150, 300, QStringLiteral("4. Compare results, same then READ DATA. Else request resend."), 6, 8, 0);

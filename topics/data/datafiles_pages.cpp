@@ -379,54 +379,76 @@ void DataFiles::DrawBucketSearch() {
     ignoreErrors([&] { PrintText(20, 220, QStringLiteral("No records in bucket ") + plain(R), 9, 8, 0); });
     ignoreErrors([&] { PrintText(350, 30, QStringLiteral("Search for Record.") + plain(S), 12, 8, 0); });
 
-    // The bucket and position come from whole-number arithmetic; the location
-    // value is only shown.
+    // The bucket and position come from whole-number arithmetic. The location
+    // shows the places its fraction needs, so that the fraction as shown times
+    // the records per bucket gives the records before this one: exactly, or
+    // rounded to the nearest record ("≈").
     BucketPlace place{0, 1};
     const bool located = locateRecord(S, K, B, R, place);
-    const double location = located ? (S - K) / R + B : 0;
     const long long before = place.position - 1;
-    const QString oneDecimal = platform::Format(location, QStringLiteral("0.0"));
+    const LocationFigure figure = located ? locationFigure(place, std::llround(R)) : LocationFigure{QStringLiteral("0.0"), true};
+    const QString location = figure.text;
+    const QString product = QString(Times) + plain(R) + (figure.exact ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ")) +
+                            plain(static_cast<double>(before));
 
     ignoreErrors([&] {
         const int end = DrawFraction(20, 255, 8, QStringLiteral("Record location"), 12, -1,
                                      QStringLiteral("Record key - First key in Bucket"),
                                      QStringLiteral("No Records in Bucket"), 0);
-        PrintText(end + 10, 255, QStringLiteral("+ Bucket number = ") + oneDecimal, 12, 8, 0);
+        PrintText(end + 10, 255, QStringLiteral("+ Bucket number = ") + location, 12, 8, 0);
     });
+    const QString position = QStringLiteral("Record position in bucket = (fraction ") + Times + plain(R) +
+                             QStringLiteral(")") + QStringLiteral(" + 1 = ") + plain(static_cast<double>(before + 1));
+    const QString record = QStringLiteral("Record is No. ") + QString::number(before + 1) + QStringLiteral(" in Bucket ") +
+                           plain(static_cast<double>(place.bucket));
     ignoreErrors([&] {
         // The hook reaches 30 units right, or less where the product after
-        // it would run past the picture's right edge.
+        // it would run past the picture's right edge. Where even a short hook
+        // leaves it no room, the hook turns left and the product ends before
+        // it: a row lower, clear of the record line, where the hook passes
+        // the position line's end; else on its row, clear of the position
+        // line.
         const double x = Picture1->CurrentX() - 5;
-        const QString product = QString(Times) + plain(R) + QStringLiteral(" = ") + plain(static_cast<double>(before));
         const double right = Picture1->ScaleLeft() + Picture1->ScaleWidth() - DrawXOffset - 5;
-        const double reach = std::clamp(right - measureTextWidth(product, 8, 0) - 5 - x, 5.0, 30.0);
-        DrawCommandString(static_cast<float>(x), 275, QStringLiteral("c3 d10 r") + QString::number(std::lround(reach)));
-        PrintText(static_cast<int>(std::lround(x + reach + 5)), 275, product, 3, 8, 0);
+        const double width = measureTextWidth(product, 8, 0);
+        const double room = right - width - 5 - x;
+        const auto hangLeft = [&](double reach, int drop, int y) {
+            DrawCommandString(static_cast<float>(x), 275,
+                              QStringLiteral("c3 d%1 l%2").arg(drop).arg(std::lround(reach)));
+            PrintTextRight(static_cast<int>(std::lround(x - reach - 5)), y, product, 3, 8, 0);
+        };
+        // A gap of some four letters, so that the product is not read as
+        // going on from the line before it.
+        const double gap = measureTextWidth(QStringLiteral("MMMMM"), 8, 0);
+        const double besidePosition = x - 5 - width - (20 + measureTextWidth(position, 8, 0) + gap);
+        const double besideRecord = x - 5 - width - (20 + measureTextWidth(record, 8, 0) + gap);
+        const bool clearOfPosition = x > 20 + measureTextWidth(position, 8, 0) + 3;
+        if (room >= 5) {
+            const double reach = std::min(room, 30.0);
+            DrawCommandString(static_cast<float>(x), 275, QStringLiteral("c3 d10 r") + QString::number(std::lround(reach)));
+            PrintText(static_cast<int>(std::lround(x + reach + 5)), 275, product, 3, 8, 0);
+        } else if (clearOfPosition && besideRecord >= 5) {
+            hangLeft(std::min(besideRecord, 30.0), 33, 298);
+        } else if (besidePosition >= 5) {
+            hangLeft(std::min(besidePosition, 30.0), 10, 275);
+        } else {
+            DrawCommandString(static_cast<float>(x), 275, QStringLiteral("c3 d10 r5"));
+            PrintText(static_cast<int>(std::lround(x + 10)), 275, product, 3, 8, 0);
+        }
     });
-    ignoreErrors([&] {
-        PrintText(20, 278,
-                  QStringLiteral("Record position in bucket = (fraction ") + Times + plain(R) + QStringLiteral(")") +
-                      QStringLiteral(" + 1 = ") + plain(static_cast<double>(before + 1)),
-                  3, 8, 0);
-    });
-    ignoreErrors([&] {
-        PrintText(20, 301,
-                  QStringLiteral("Record is No. ") + QString::number(before + 1) + QStringLiteral(" in Bucket ") +
-                      plain(static_cast<double>(place.bucket)),
-                  5, 8, 0);
-    });
+    ignoreErrors([&] { PrintText(20, 278, position, 3, 8, 0); });
+    ignoreErrors([&] { PrintText(20, 301, record, 5, 8, 0); });
 
     drawWorkedSheet(148, [&] {
         ignoreErrors([&] {
             const int end = DrawFraction(10, 30, 8, QStringLiteral("Record location"), 9, -1,
                                          plain(S) + QStringLiteral(" - ") + plain(K), plain(R), 0);
-            PrintText(end + 10, 30, QStringLiteral("+ ") + plain(B) + QStringLiteral(" = ") + oneDecimal, 9, 8, 0);
+            PrintText(end + 10, 30, QStringLiteral("+ ") + plain(B) + QStringLiteral(" = ") + location, 9, 8, 0);
         });
         ignoreErrors([&] {
             const double x = CurrentPicture->CurrentX() - 5;
             DrawCommandString(static_cast<float>(x), 45, QStringLiteral("c9 d10 r30"));
-            PrintText(static_cast<int>(std::lround(x + 35)), 47,
-                      QString(Times) + plain(R) + QStringLiteral(" = ") + plain(static_cast<double>(before)), 9, 8, 0);
+            PrintText(static_cast<int>(std::lround(x + 35)), 47, product, 9, 8, 0);
         });
         ignoreErrors([&] {
             if (!located) return;

@@ -348,16 +348,50 @@ TEST_F(DataFilesCrc, ChecksumIsTheCoefficientTimesTheSumOfTheSquaredBytes) {
         EXPECT_EQ(rowOf(*w.Picture1, 120, 12).value(0), QStringLiteral("Polynomial =  %1").arg(sum));
         EXPECT_EQ(rowOf(*w.Picture1, 120, 5).value(0),
                   QStringLiteral("Cyclic Redundancy Checksum =  %1 :  %2").arg(c).arg(sum));
-        EXPECT_EQ(rowOf(*w.Picture1, 193, 12).value(0), QStringLiteral("Polynomial = ") + binary(sum, 16));
+        EXPECT_EQ(rowOf(*w.Picture1, 193, 12).value(0), QStringLiteral("Low 16 bits = ") + binary(sum, 16));
         EXPECT_EQ(rowOf(*w.Picture1, 177, 4).value(0), QStringLiteral("Coefficient = ") + binary(c, 4));
         QStringList firstFour;
         for (int i = 0; i < 4; ++i) firstFour << binary(v[static_cast<size_t>(i)], 8);
         EXPECT_EQ(rowOf(*w.Picture1, 177, 9).value(0), firstFour.join(QStringLiteral(" + ")));
-        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("3. Repeat above polynomial calculation = (%1) %2")
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("3. Repeat above polynomial calculation = (%1) low 16 bits %2")
                                           .arg(sum)
                                           .arg(binary(sum, 16))));
     }
 }
+
+// The packet carries the checksum's lowest sixteen bits, and says so where
+// it writes them: the total modulo 65536, in binary.
+struct DataFilesCrcCutCase {
+    const char* name;
+    const char* coefficient;
+};
+
+class DataFilesCrcCut : public DataFilesCrc, public ::testing::WithParamInterface<DataFilesCrcCutCase> {};
+
+TEST_P(DataFilesCrcCut, BinaryIsTheTotalsLowestSixteenBitsAndSaysSo) {
+    DataFiles& w = openSub(7);
+    enter(w, QString::fromLatin1(GetParam().coefficient), 1);
+    const long long c = QString::fromLatin1(GetParam().coefficient).toLongLong();
+    bool cut = false;
+    for (int packet = 0; packet < 6; ++packet) {
+        if (packet > 0) w.Trigger(0).click();  // New Packet
+        long long total = 0;
+        for (int b : bytes(w)) total += c * b * b;
+        long long low = total % 65536;
+        cut = cut || low != total;
+        QString bits;
+        for (int k = 0; k < 16; ++k, low /= 2) bits.prepend(low % 2 ? u'1' : u'0');
+        EXPECT_EQ(rowOf(*w.Picture1, 193, 12).value(0), QStringLiteral("Low 16 bits = ") + bits);
+        EXPECT_EQ(rowOf(*w.Picture1, 280, 12).value(0),
+                  QStringLiteral("3. Repeat above polynomial calculation = (%1) low 16 bits %2").arg(total).arg(bits));
+    }
+    if (c > 1) { EXPECT_TRUE(cut) << "no packet's total passed sixteen bits"; }
+}
+
+INSTANTIATE_TEST_SUITE_P(Coefficients, DataFilesCrcCut,
+                         ::testing::Values(DataFilesCrcCutCase{"One", "1"}, DataFilesCrcCutCase{"Four", "4"},
+                                           DataFilesCrcCutCase{"Nine", "9"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFilesCrc, AddressShowsInFullAndItsLowEightBitsInThePacket) {
     DataFiles& w = openSub(7);

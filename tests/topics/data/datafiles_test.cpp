@@ -3,9 +3,13 @@
 // checked against independent reckoning.
 #include "datafilesfixture.h"
 
+#include "tests/common/crowdedpages.h"
+
 #include "shell/shellstate.h"
+#include "shell/toolbarcommand.h"
 #include "tests/topics/microhardware/redrawroutes.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 using namespace tavimo;
@@ -464,6 +468,56 @@ INSTANTIATE_TEST_SUITE_P(Routes, DataFilesHashRedraw, ::testing::ValuesIn(redraw
                              return redrawtest::nameOf(info.param);
                          });
 
+// ---- What the notes teach --------------------------------------------------------------------
+
+// A statement of a sub-topic's notes, read after the Notes button: what it
+// says, and the wrong fact it must not teach.
+struct DataFilesNoteCase {
+    const char* name;
+    int sub;
+    int paragraph;  // 1 to 4
+    const char* says;
+    const char* never;
+};
+
+class DataFilesNotes : public DataFilesTest, public ::testing::WithParamInterface<DataFilesNoteCase> {};
+
+TEST_P(DataFilesNotes, TeachTheFactNotTheSlip) {
+    const DataFilesNoteCase& c = GetParam();
+    openSub(c.sub);
+    RunToolbarCommand(ToolNotes);
+    const QString* paragraphs[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
+    const QString& text = *paragraphs[c.paragraph - 1];
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << text.toStdString();
+    for (const QString* p : paragraphs) EXPECT_FALSE(p->contains(QString::fromUtf8(c.never))) << p->toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, DataFilesNotes,
+    ::testing::Values(
+        // Every hashing method gives duplicates: no formula gives unique values.
+        DataFilesNoteCase{"HashFormulaTurnsAKeyIntoAnAddress", 3, 1,
+                          "by any formula that turns a key into an address.", "unique value"},
+        DataFilesNoteCase{"CollisionIsFoundAtTheHomeAddress", 3, 3,
+                          "A duplicate is found when the record's home address is read and found already taken.",
+                          "file allocation table"},
+        DataFilesNoteCase{"SectorHoldsAFewHundredBytes", 4, 1,
+                          "more than the eight sectors used here, each holding a few hundred bytes.",
+                          "thousands of records"},
+        DataFilesNoteCase{"BucketIsAGroupOfSectors", 4, 3,
+                          "A group of sectors or blocks on the track is now called a bucket, and each bucket has a "
+                          "unique number in the disk addressing.",
+                          "The track is now called a bucket"},
+        DataFilesNoteCase{"ThousandsOfBucketsOfRecords", 4, 4, "There are thousands of buckets of records, each with an address.",
+                          "buckets of thousands"},
+        // With one weight twice (or a multiple of 11), swapping those two
+        // digits (or changing that one) leaves the remainder as it was.
+        DataFilesNoteCase{"CheckDigitWeightsDifferByPosition", 5, 2,
+                          "multiplied by a weighting factor (a different one from 1 to 10 for each position, or a "
+                          "transposition could go unseen) and the products are added.",
+                          "any series"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Locating a record in its bucket --------------------------------------------------------------
 
 // Walks the keys from the first key of bucket B, R to a bucket, up to S.
@@ -511,8 +565,117 @@ INSTANTIATE_TEST_SUITE_P(Cases, DataFilesBuckets,
                                            DataFilesBucketCase{"12764", "1200", "10", "1425", "2333.9"},
                                            DataFilesBucketCase{"500", "7", "12", "500", "7.0"},
                                            // The last record of a large bucket stays in that bucket.
-                                           DataFilesBucketCase{"1099", "125", "1000", "100", "126.0"},
-                                           DataFilesBucketCase{"20000", "20000", "20000", "1", "20001.0"}));
+                                           DataFilesBucketCase{"1099", "125", "1000", "100", "125.999"},
+                                           DataFilesBucketCase{"20000", "20000", "20000", "1", "20000.99995"}));
+
+// The location hangs the records before the wanted one from its fraction:
+// "× R = P" (or "≈ P", rounded to the nearest record) must come from the
+// fraction as the location shows it, and the location must be the record's.
+struct DataFilesBucketProductCase {
+    const char* name;
+    long long search, bucket, records, firstKey;
+    const char* location;  // as the page writes it
+    const char* product;   // the text hung from it
+};
+
+class DataFilesBucketProduct : public DataFilesTest, public ::testing::WithParamInterface<DataFilesBucketProductCase> {};
+
+TEST_P(DataFilesBucketProduct, FractionShownTimesRecordsGivesTheRecordsBefore) {
+    const DataFilesBucketProductCase& c = GetParam();
+    DataFiles& w = openSub(4);
+    // The first key goes down first, so that no entry is held by another.
+    enter(w, QStringLiteral("0"), 3);
+    enter(w, QString::number(c.search), 0);
+    enter(w, QString::number(c.bucket), 1);
+    enter(w, QString::number(c.records), 2);
+    enter(w, QString::number(c.firstKey), 3);
+    ASSERT_TRUE(messageTitles().isEmpty());
+    RunToolbarCommand(ToolCalculations);
+
+    // The test's own reckoning: the records before it and its bucket.
+    const long long before = (c.search - c.firstKey) % c.records;
+    const long long bucket = c.bucket + (c.search - c.firstKey) / c.records;
+    const QString shown = textStartingWith(*w.Picture1, QStringLiteral("+ Bucket number = ")).mid(18);
+    EXPECT_EQ(shown, QString::fromLatin1(c.location));
+    EXPECT_EQ(textStartingWith(*w.Calcbox, QStringLiteral("+  ")),
+              QStringLiteral("+  %1 = %2").arg(c.bucket).arg(shown));
+    const QString product = textStartingWith(*w.Picture1, QStringLiteral("\u00d7 "));
+    EXPECT_EQ(product, QString::fromUtf8(c.product));
+    EXPECT_EQ(textStartingWith(*w.Calcbox, QStringLiteral("\u00d7 ")), product);
+
+    // The figures as shown: the whole part is the bucket, the fraction n / 10^d
+    // is the true one to d places, and n / 10^d times R is P: exactly after
+    // "=", to the nearest whole after "≈".
+    const QStringList parts = shown.split(u'.');
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_EQ(parts[0].toLongLong(), bucket);
+    const long long n = parts[1].toLongLong();
+    long long scale = 1;
+    for (qsizetype k = 0; k < parts[1].size(); ++k) scale *= 10;
+    EXPECT_LE(2 * std::llabs(n * c.records - before * scale), c.records) << "the location is not the record's";
+    const QStringList sides = product.mid(2).split(QRegularExpression(QStringLiteral(" [=\u2248] ")));
+    ASSERT_EQ(sides.size(), 2);
+    EXPECT_EQ(sides[0].toLongLong(), c.records);
+    const long long p = sides[1].trimmed().toLongLong();
+    EXPECT_EQ(p, before);
+    if (product.contains(u'\u2248'))
+        EXPECT_LT(2 * std::llabs(n * c.records - p * scale), scale);
+    else
+        EXPECT_EQ(n * c.records, p * scale);
+
+    EXPECT_EQ(textStartingWith(*w.Picture1, QStringLiteral("Record position in bucket")),
+              QStringLiteral("Record position in bucket = (fraction \u00d7 %1) + 1 =  %2").arg(c.records).arg(before + 1));
+    EXPECT_EQ(textStartingWith(*w.Picture1, QStringLiteral("Record is No.")),
+              QStringLiteral("Record is No. %1 in Bucket  %2").arg(before + 1).arg(bucket));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataFilesBucketProduct,
+    ::testing::Values(
+        DataFilesBucketProductCase{"QuarterOfABucket", 100, 418, 413, 0, "418.242", "\u00d7 413 \u2248  100"},
+        DataFilesBucketProductCase{"FourTenthsOfABucket", 233, 227, 544, 0, "227.428", "\u00d7 544 \u2248  233"},
+        DataFilesBucketProductCase{"Defaults", 1234, 125, 12, 100, "219.5", "\u00d7 12 =  6"},
+        DataFilesBucketProductCase{"WorkedExample", 12764, 1200, 10, 1425, "2333.9", "\u00d7 10 =  9"},
+        DataFilesBucketProductCase{"FirstKeyOfTheBucket", 500, 7, 12, 500, "7.0", "\u00d7 12 =  0"},
+        DataFilesBucketProductCase{"AllZero", 0, 0, 1, 0, "0.0", "\u00d7 1 =  0"},
+        DataFilesBucketProductCase{"EighthsExactly", 101, 0, 8, 100, "0.125", "\u00d7 8 =  1"},
+        DataFilesBucketProductCase{"SeventhsRounded", 103, 5, 7, 100, "5.4", "\u00d7 7 \u2248  3"},
+        DataFilesBucketProductCase{"ThirdsOfTheLargestKey", 20000, 0, 3, 0, "6666.7", "\u00d7 3 \u2248  2"},
+        DataFilesBucketProductCase{"LastRecordOfALargeBucket", 1099, 125, 1000, 100, "125.999", "\u00d7 1000 =  999"},
+        DataFilesBucketProductCase{"Limits", 20000, 20000, 20000, 1, "20000.99995", "\u00d7 20000 =  19999"},
+        DataFilesBucketProductCase{"FractionOfManyPlaces", 9999, 0, 19999, 0, "0.49997", "\u00d7 19999 \u2248  9999"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The longest locations keep the product hung from them, and every other
+// text, inside the picture at every Scale Up step.
+struct DataFilesLongLocationCase {
+    const char* name;
+    const char* search;
+    const char* bucket;
+    const char* records;
+};
+
+class DataFilesLongLocation : public DataFilesTest, public ::testing::WithParamInterface<DataFilesLongLocationCase> {};
+
+TEST_P(DataFilesLongLocation, StaysReadableAtEveryZoomStep) {
+    const DataFilesLongLocationCase& c = GetParam();
+    const QStringList findings = crowdedpages::findingsAtEveryZoomStep(
+        [] { return open(FirstPosition + 4); }, {"AsSet", "...."}, [&](TopicWindow& w, const QString&, QStringList&) {
+            enter(w, QStringLiteral("0"), 3);
+            enter(w, QString::fromLatin1(c.search), 0);
+            enter(w, QString::fromLatin1(c.bucket), 1);
+            enter(w, QString::fromLatin1(c.records), 2);
+            RunToolbarCommand(ToolCalculations);
+        });
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataFilesLongLocation,
+    // 20001.00005000 and 20000.99995 with the largest counts.
+    ::testing::Values(DataFilesLongLocationCase{"OneRecordIntoTheNextBucket", "20000", "20000", "19999"},
+                      DataFilesLongLocationCase{"LastRecordOfTheLargestBucket", "19999", "20000", "20000"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFilesTest, BucketDefaultsShowTheWorkedLocation) {
     DataFiles& w = openSub(4);
