@@ -4,7 +4,6 @@
 #include "tests/topics/statistics/statisticsfixture.h"
 
 #include "library/draw.h"
-#include "library/format.h"
 #include "platform/fonts.h"
 #include "shell/frameservices.h"
 #include "tests/shell/zoomscreens.h"
@@ -43,7 +42,7 @@ std::vector<int> spreadValues(int r) {
 // up to exactly 1000 (each share rounded down or up, the classes that lose
 // most to rounding down rounded up), and the running totals of the shown
 // frequencies, the last of them 1000 and the polygon's top label.
-void expectTableOfTheData(const DataAnalysis& w, const std::vector<int>& data, const std::string& where) {
+void expectTableOfTheData(const DataAnalysis& w, const std::vector<int>& data, int range, const std::string& where) {
     SCOPED_TRACE(where);
     const auto shownAt = [&](double rightEnd, int row) -> QString {
         for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
@@ -86,7 +85,7 @@ void expectTableOfTheData(const DataAnalysis& w, const std::vector<int>& data, c
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->text, QStringLiteral("1000"));
     EXPECT_NE(testing_support::findText(*w.Picture1, QStringLiteral("Total of 1000 random values between 0 and  ") +
-                                    QString::number(static_cast<double>(w.MaxRange))),
+                                    QString::number(range)),
               nullptr);
 }
 
@@ -119,7 +118,7 @@ TEST_P(CumulativeRanges, EveryValueIsCountedInExactlyOneClass) {
         EXPECT_NEAR(w.ClassUpper[i], r * i / 10.0, 1.0) << i;
         EXPECT_NE(find(*w.Calcbox, QString::number(w.ClassLower[i]) + QStringLiteral("  to")), nullptr) << i;
     }
-    expectTableOfTheData(w, data, "range " + std::to_string(r));
+    expectTableOfTheData(w, data, r, "range " + std::to_string(r));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, CumulativeRanges,
@@ -142,7 +141,7 @@ TEST_P(CumulativeSeeds, FrequenciesAddUpToTheStatedTotal) {
         if (range != 480) enter(w, QString::number(range));
         else w.Trigger(0).click();
         const std::vector<int> data(w.SampleValues.begin() + 1, w.SampleValues.end());
-        expectTableOfTheData(w, data, "seed " + std::to_string(seed) + ", range " + std::to_string(range));
+        expectTableOfTheData(w, data, range, "seed " + std::to_string(seed) + ", range " + std::to_string(range));
     }
 }
 
@@ -298,7 +297,26 @@ double coefficient(const DataAnalysis& w, int n) {
     return sxy / std::sqrt(sxx * syy);
 }
 
-QString shownR(double r) { return QStringLiteral("= ") + FormatValue(static_cast<float>(r)); }
+// r as the page writes a coefficient that is not whole: to two places,
+// three where it rounds below 0.1, its last 0 kept; a negative value in
+// brackets.
+QString shownR(double r) {
+    const double m = std::abs(r);
+    const int places = std::round(m * 100) < 10 ? 3 : 2;
+    const QString digits = QString::number(m, 'f', places);
+    return QStringLiteral("= ") + (r < 0 ? QStringLiteral("(-") + digits + u')' : digits);
+}
+
+// The sum of values of two places as the page writes it: whole where it is
+// whole, else to its two places; a negative sum in brackets.
+QString shownSum(const float* values, int n) {
+    long long cents = 0;
+    for (int i = 0; i < n; ++i) cents += std::llround(values[i] * 100.0);
+    const long long m = std::abs(cents);
+    const QString digits = m % 100 == 0 ? QString::number(m / 100)
+                                        : QStringLiteral("%1.%2").arg(m / 100).arg(m % 100, 2, 10, QLatin1Char('0'));
+    return cents < 0 ? QStringLiteral("(-") + digits + u')' : digits;
+}
 
 TEST_F(StatisticsPages, CorrelationOfAnExactLineIsOne) {
     DataAnalysis& w = openSub(10);
@@ -323,10 +341,10 @@ TEST_F(StatisticsPages, NegativeCorrelationShowsItsSign) {
     DataAnalysis& w = openSub(10);
     script(w, pairDraws({1.5, 2.2, 3.9, 4.1, 5.8}, {10.5, 8.4, 9.1, 6.2, 7.3}));
     w.Trigger(0).click();
-    const double r = coefficient(w, 5);
-    ASSERT_LT(r, -0.5);
-    const QString expected = shownR(r);
-    EXPECT_TRUE(expected.contains(QStringLiteral("(-0.")));
+    // Worked from the pairs about their means 3.5 and 8.3: Sxy = -7.77,
+    // Sxx = 11.5, Syy = 10.9, and r = -7.77 / sqrt(11.5 x 10.9) = -0.6940.
+    EXPECT_NEAR(coefficient(w, 5), -0.6940, 0.00005);
+    const QString expected = QStringLiteral("= (-0.69)");
     EXPECT_NE(find(*w.Picture1, expected), nullptr) << expected.toStdString();
     EXPECT_NE(find(*w.Calcbox, expected), nullptr);
 }
@@ -404,7 +422,7 @@ TEST_F(StatisticsPages, CorrelationNotesStandClearOfRAndInsideAtEveryZoomStep) {
         DataAnalysis& w = openSub(10);
         script(w, pairDraws({1.5, 2.2, 3.9, 4.1, 5.8}, {10.5, 8.4, 9.1, 6.2, 7.3}));
         w.Trigger(0).click();
-        const platform::DrawItem* r = find(*w.Picture1, shownR(coefficient(w, 5)));
+        const platform::DrawItem* r = find(*w.Picture1, QStringLiteral("= (-0.69)"));
         ASSERT_NE(r, nullptr);
         const platform::DrawItem* beside = find(*w.Picture1, notes[2]);
         ASSERT_NE(beside, nullptr);
@@ -434,14 +452,13 @@ TEST_P(CorrelationRows, SumRowFollowsTheTable) {
     int letters = 0;
     for (int i = 1; i <= 24; ++i) letters += find(*w.Picture1, QString(QChar(64 + i))) != nullptr ? 1 : 0;
     EXPECT_EQ(letters, c.rows + 1);  // and the heading "X"
-    float sumX = 0;
-    for (int i = 1; i <= c.n; ++i) sumX += w.XValues[i];
+    const QString sumX = shownSum(&w.XValues[1], c.n);
     // Another cell of the table may show the same number: the sum is the one
     // on the sum row.
     bool sumOnItsRow = false;
     for (const platform::DrawItem* t : w.Picture1->drawnTexts())
-        sumOnItsRow = sumOnItsRow || (t->text == FormatValue(sumX) && std::abs(t->p1.y() - roundEven(c.sumY * YScale)) <= 0.5);
-    EXPECT_TRUE(sumOnItsRow) << FormatValue(sumX).toStdString();
+        sumOnItsRow = sumOnItsRow || (t->text == sumX && std::abs(t->p1.y() - roundEven(c.sumY * YScale)) <= 0.5);
+    EXPECT_TRUE(sumOnItsRow) << sumX.toStdString();
     const platform::DrawItem* more = find(*w.Picture1, QStringLiteral("more ..."));
     if (c.moreY < 0) {
         EXPECT_EQ(more, nullptr);
