@@ -355,7 +355,8 @@ TEST_F(StatisticsPages, NegativeCorrelationShowsItsSign) {
 struct CoefficientCase {
     const char* name;
     std::vector<double> x, y;
-    const char* exact;  // the text of an exactly whole r, or nullptr
+    const char* exact;    // the text of an exactly whole r, or nullptr
+    const char* rounded;  // else r worked by hand and rounded
 };
 
 class CoefficientTexts : public StatisticsPages, public ::testing::WithParamInterface<CoefficientCase> {};
@@ -378,6 +379,7 @@ TEST_P(CoefficientTexts, AreWholeOnlyWhenExact) {
         EXPECT_TRUE(figure.contains(u'.') && places >= 2) << figure.toStdString() << " for r = " << r;
         // Two places, three below 0.1: a last 0 is kept.
         EXPECT_EQ(places, std::abs(r) < 0.095 ? 3 : 2) << figure.toStdString() << " for r = " << r;
+        EXPECT_EQ(figure, QString::fromLatin1(c.rounded)) << "r = " << r;
         const double value = valueOf(figure);
         EXPECT_LE(std::abs(value - r), 0.5 * std::pow(10.0, -places) + 1e-12) << figure.toStdString() << " for r = " << r;
     }
@@ -386,14 +388,19 @@ TEST_P(CoefficientTexts, AreWholeOnlyWhenExact) {
 
 INSTANTIATE_TEST_SUITE_P(
     Correlation, CoefficientTexts,
-    ::testing::Values(CoefficientCase{"OnARisingLine", {1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}, "1"},
-                      CoefficientCase{"NearARisingLine", {1, 2, 3, 4, 5}, {2, 4, 6, 8, 10.1}, nullptr},
-                      CoefficientCase{"OnAFallingLine", {1, 2, 3, 4, 5}, {10, 9, 8, 7, 6}, "(-1)"},
-                      CoefficientCase{"NearAFallingLine", {1, 2, 3, 4, 5}, {10, 9, 8, 7, 6.01}, nullptr},
-                      CoefficientCase{"Uncorrelated", {1, 2, 3, 4, 5}, {6, 5, 6, 5, 6}, "0"},
-                      CoefficientCase{"NearlyUncorrelated", {1, 2, 3, 4, 5}, {6, 5, 6, 5, 6.01}, nullptr},
-                      CoefficientCase{"SmallEndingInZero", {1, 2, 3, 4, 5}, {6, 7, 8, 7, 6.2}, nullptr},
-                      CoefficientCase{"OnALineWithDecimals", {1.5, 2.5, 3.5, 4.5, 5.5}, {3.25, 4.5, 5.75, 7, 8.25}, "1"}),
+    // r = Sxy / sqrt(Sxx Syy), Sxx = 10 for X = 1 to 5:
+    ::testing::Values(CoefficientCase{"OnARisingLine", {1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}, "1", nullptr},
+                      // 20.2 / sqrt(10 x 40.808) = 0.99995
+                      CoefficientCase{"NearARisingLine", {1, 2, 3, 4, 5}, {2, 4, 6, 8, 10.1}, nullptr, "1.00"},
+                      CoefficientCase{"OnAFallingLine", {1, 2, 3, 4, 5}, {10, 9, 8, 7, 6}, "(-1)", nullptr},
+                      // -9.98 / sqrt(10 x 9.96008) = -0.999998
+                      CoefficientCase{"NearAFallingLine", {1, 2, 3, 4, 5}, {10, 9, 8, 7, 6.01}, nullptr, "(-1.00)"},
+                      CoefficientCase{"Uncorrelated", {1, 2, 3, 4, 5}, {6, 5, 6, 5, 6}, "0", nullptr},
+                      // 0.02 / sqrt(10 x 1.20808) = 0.00575
+                      CoefficientCase{"NearlyUncorrelated", {1, 2, 3, 4, 5}, {6, 5, 6, 5, 6.01}, nullptr, "0.006"},
+                      // 0.4 / sqrt(10 x 2.512) = 0.0798
+                      CoefficientCase{"SmallEndingInZero", {1, 2, 3, 4, 5}, {6, 7, 8, 7, 6.2}, nullptr, "0.080"},
+                      CoefficientCase{"OnALineWithDecimals", {1.5, 2.5, 3.5, 4.5, 5.5}, {3.25, 4.5, 5.75, 7, 8.25}, "1", nullptr}),
     [](const ::testing::TestParamInfo<CoefficientCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StatisticsPages, CorrelationOfTheRandomPairsMatchesTheFormula) {
