@@ -147,10 +147,10 @@ void Oscillators::DrawPositiveFeedback() {
     // 9999.5V, 60.00mV for 0.059997V).
     const auto volts = [](double v) { return workedfigures::result(v, voltage); };
     const QString outputText = volts(outputD);
-    const QString avText = FormatDecimal(av, -1);
+    const QString avText = avTyped;
     const float scaleBase = output == 0 ? 1.0f : output;
     text(380, 50, QStringLiteral("Original Output was ") + outputText + QStringLiteral("p-p"), 3);
-    const QString bText = FormatDecimal(bPercent, -1);
+    const QString bText = typedPlain(bPercent);
     // Once the loop gain Av × β reaches 1 the feedback alone sustains the
     // output: the amplifier oscillates and the gain formula no longer holds.
     const double loopGain = avD * beta;

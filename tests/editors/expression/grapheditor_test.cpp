@@ -441,7 +441,8 @@ TEST_F(GraphEditorTest, EditFrameBuildsAnExpressionAndMovesItToALine) {
     EXPECT_EQ(w.keypad().WorkingText, QString());
     EXPECT_EQ(w.TextInputBox->text(), QStringLiteral("2 * x + Sin(x)"));
     w.ReFreshButton->click();
-    EXPECT_EQ(w.Label4[1]->text(), QStringLiteral(" = ") + platform::Format(20 + std::sin(10.0), QStringLiteral("0.00")));
+    // At x = 10: 2 x 10 + sin 10 = 20 - 0.5440 = 19.456.
+    EXPECT_EQ(w.Label4[1]->text(), QStringLiteral(" = 19.46"));
 }
 
 // A plot no longer replaces what the student copied; Copy still copies the chart.

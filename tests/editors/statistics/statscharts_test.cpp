@@ -1,7 +1,6 @@
 // The charts of the statistics editor, read from the drawn record after the
 // student chose a kind, a number of values and typed frequencies or limits.
 #include "library/draw.h"
-#include "library/format.h"
 #include "shell/frameservices.h"
 #include "tests/common/linesclear.h"
 #include "tests/editors/statistics/statsfixture.h"
@@ -92,7 +91,9 @@ TEST_F(Charts, KindZeroSpacesThirteenPointsFortyUnitsApart) {
     ASSERT_EQ(d.size(), 13u);
     for (std::size_t i = 0; i < d.size(); ++i) EXPECT_DOUBLE_EQ(d[i].x(), 50 + 40.0 * i) << i;
     // Each point at its frequency on the scale.
-    const double top = StatsEditor::roundedScaleTop(*std::max_element(w.FrequencyArray.begin(), w.FrequencyArray.begin() + 13));
+    // The scale tops at the largest frequency rounded up to tens.
+    const double top = std::ceil(*std::max_element(w.FrequencyArray.begin(), w.FrequencyArray.begin() + 13) / 10.0) * 10;
+    ASSERT_GT(top, 0);
     for (std::size_t i = 0; i < d.size(); ++i)
         EXPECT_NEAR(d[i].y(), std::round(400 - w.FrequencyArray[i] * 370.0 / top), 0.01) << i;
     EXPECT_NE(text(w, QStringLiteral("12")), nullptr);
@@ -170,9 +171,10 @@ TEST_F(Charts, HistogramDividesByTheWidthOfFiveAndShowsTheFormula) {
     // scale tops at its density.
     enter(w.Freq[0], QStringLiteral("20"));
     const double largest = *std::max_element(w.FrequencyArray.begin(), w.FrequencyArray.begin() + 13);
-    QStringList expected;
-    for (int i = 0; i <= 10; ++i) expected << tavimo::FormatValue(static_cast<float>(i * largest / 10 / 5));
-    EXPECT_EQ(scaleLabels(w, 40), expected);
+    ASSERT_EQ(largest, 20);
+    // The density 20 / 5 = 4 at the top, in steps of a tenth of it.
+    EXPECT_EQ(scaleLabels(w, 40),
+              (QStringList{"0", "0.40", "0.80", "1.20", "1.60", "2", "2.40", "2.80", "3.20", "3.60", "4"}));
     EXPECT_NE(text(w, QStringLiteral("Width of class interval (x2 - x1 + 1)")), nullptr);
     EXPECT_NE(text(w, QStringLiteral("Frequency of class interval")), nullptr);
     // The last label stands at the end of the axis: x1 of the next class.
@@ -194,9 +196,11 @@ TEST_F(Charts, HistogramWithEqualLimitsPlotsPlainFrequencies) {
     enter(w.Values1[0], QStringLiteral("1"));
     EXPECT_EQ(w.Values1[12]->text(), QStringLiteral("13"));
     const double largest = *std::max_element(w.FrequencyArray.begin(), w.FrequencyArray.begin() + 13);
-    QStringList expected;
-    for (int i = 0; i <= 10; ++i) expected << tavimo::FormatValue(static_cast<float>(i * largest / 10));
-    EXPECT_EQ(scaleLabels(w, 40), expected);
+    // The fixed draws' largest frequency is 9: it tops the scale, in steps
+    // of a tenth of it.
+    ASSERT_EQ(largest, 9);
+    EXPECT_EQ(scaleLabels(w, 40),
+              (QStringList{"0", "0.90", "1.80", "2.70", "3.60", "4.50", "5.40", "6.30", "7.20", "8.10", "9"}));
     EXPECT_EQ(text(w, QStringLiteral("Frequency of class interval")), nullptr);
     EXPECT_NE(text(w, QStringLiteral("14")), nullptr);  // x1 of row 12 plus 1
     const Item* first = text(w, QStringLiteral("F"));

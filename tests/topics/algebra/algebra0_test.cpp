@@ -2,7 +2,6 @@
 #include "tests/topics/algebra/algebrafixture.h"
 #include "tests/topics/algebra/shownlines.h"
 
-#include "library/format.h"
 #include "shell/calcform.h"
 #include "shell/toolbarcommand.h"
 #include "topics/algebra/algebraeditor.h"
@@ -93,14 +92,20 @@ struct LimitCase {
     int button;
     const char* typed;
     float held;
+    // The two answers of the addition and subtraction page, N1 - N2 and
+    // N2 + N1, worked by hand with the other value at its default.
+    const char* difference = "";
+    const char* sum = "";
 };
 
 const LimitCase LimitCases[] = {
     {"RectangleWidth", 0, 0, "999999999999999", 100000},
     {"BalanceN3", 1, 2, "-99999999999999", -99999},
     {"RulesVariableB", 2, 1, "1234", 999},
-    {"AddSubtractN1", 4, 0, "-99999999999999", -9999},
-    {"AddSubtractN2", 4, 1, "10000", 9999},
+    // -9999 - 10 and 10 + (-9999).
+    {"AddSubtractN1", 4, 0, "-99999999999999", -9999, "(-10009)", "(-9989)"},
+    // 5 - 9999 and 9999 + 5.
+    {"AddSubtractN2", 4, 1, "10000", 9999, "(-9994)", "10004"},
     {"MultiplyDivideN1", 5, 0, "999999999999999", 99999},
     {"MultiplyDivideN2", 5, 1, "-100000", -99999},
     {"ComplexN2", 7, 1, "-99999999999999", -99},
@@ -124,8 +129,8 @@ TEST_P(AlgebraLimit, ALongValueIsHeldToWhatThePageShows) {
     const float n1 = w.ValueN[0], n2 = w.ValueN[1];
     if (c.sub == 4) {
         // N1 = N2 + a and a - N1 = N2.
-        EXPECT_TRUE(textAt(*w.Picture1, FormatValue(n1 - n2), 125)) << FormatValue(n1 - n2).toStdString();
-        EXPECT_TRUE(textAt(*w.Picture1, FormatValue(n2 + n1), 275)) << FormatValue(n2 + n1).toStdString();
+        EXPECT_TRUE(textAt(*w.Picture1, QString::fromLatin1(c.difference), 125)) << c.difference;
+        EXPECT_TRUE(textAt(*w.Picture1, QString::fromLatin1(c.sum), 275)) << c.sum;
     } else if (c.sub == 5) {
         // N1 a = N2 and a / N1 = N2, each answer written by the pages' rule
         // (the value where it ends, else rounded to its places).

@@ -4,7 +4,6 @@
 #include "tests/topics/algebra/algebrafixture.h"
 #include "tests/topics/algebra/shownlines.h"
 
-#include "library/format.h"
 #include "platform/classic.h"
 #include "shell/toolbarcommand.h"
 
@@ -18,6 +17,9 @@ using algebratest::AlgebraTest;
 namespace algebrapages_test {
 
 QString x() { return QStringLiteral(" ") + QChar(0x00D7) + QStringLiteral(" "); }
+
+// A whole number as the pages write one: a negative value in brackets.
+QString whole(int n) { return n < 0 ? QStringLiteral("(-%1)").arg(-n) : QString::number(n); }
 
 // ------------------------------------------------------------ fixed numbers
 
@@ -139,6 +141,7 @@ struct ZeroCase {
     const char* name;
     int sub;
     std::vector<const char*> values;  // N1, N2, ... as typed
+    const char* answer = "";          // N2 / N1 worked by hand, where N1·a = N2 has one answer
 };
 
 class ZeroMultiplier : public AlgebraTest, public ::testing::WithParamInterface<ZeroCase> {};
@@ -158,7 +161,7 @@ TEST_P(ZeroMultiplier, EveryValueNoValueOrOneValueOfA) {
         EXPECT_EQ(drewContaining(*w.Picture1, QStringLiteral(": any value of a")), s == Solutions::Every);
         EXPECT_EQ(drewContaining(*w.Picture1, QStringLiteral(": no value of a")), s == Solutions::None);
         if (s == Solutions::One) {
-            EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + FormatValue(float(n[1] / n[0])), 90));
+            EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + QString::fromLatin1(c.answer), 90)) << c.answer;
         }
         EXPECT_FALSE(drewContaining(*w.Picture1, QStringLiteral("Divide each side by 0")));
         return;
@@ -186,7 +189,7 @@ const ZeroCase ZeroCases[] = {
     {"ZeroTimesAIsZero", 5, {"0", "0"}},
     {"ZeroTimesAIsSeven", 5, {"0", "7"}},
     {"ZeroTimesAIsNegative", 5, {"0", "-2.5"}},
-    {"TwoTimesAIsZero", 5, {"2", "0"}},
+    {"TwoTimesAIsZero", 5, {"2", "0"}, "0"},
     {"ComplexEveryA", 7, {"16", "4", "3", "3", "12", "28"}},
     {"ComplexNoA", 7, {"16", "4", "3", "3", "23", "28"}},
     {"ComplexNegativeCoefficientsCancel", 7, {"-2", "-1", "-3", "5", "-5", "1"}},
@@ -206,6 +209,9 @@ struct OneStepCase {
     const char* n1;
     const char* n2;
     const char* n1Shown;  // N1 as the page writes it
+    // N2 / N1 and N2 × N1 worked by hand, where N1 is not 0.
+    const char* quotient = "";
+    const char* product = "";
 };
 
 class OneStepEquations : public AlgebraTest, public ::testing::WithParamInterface<OneStepCase> {
@@ -258,17 +264,18 @@ TEST_P(OneStepEquations, TheWorkingStopsWhereItWouldDivideOrMultiplyByZero) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + N1));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + N1));
     // The answers solve N1·a = N2 and a / N1 = N2.
-    EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + FormatValue(static_cast<float>(n2 / n1)), 90));
-    EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + FormatValue(static_cast<float>(n2 * n1)), 250));
+    EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + QString::fromLatin1(c.quotient), 90)) << c.quotient;
+    EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + QString::fromLatin1(c.product), 250)) << c.product;
 }
 
 const OneStepCase OneStepCases[] = {
     {"ZeroTimesAIsThirty", "0", "30", "0"},
     {"ZeroTimesAIsZero", "0", "0", "0"},
     {"ZeroTimesAIsNegative", "0", "-2.5", "0"},
-    {"TwoTimesAIsThirty", "2", "30", "2"},
-    {"MinusFourTimesAIsTen", "-4", "10", "(-4)"},
-    {"TwoTimesAIsZero", "2", "0", "2"},
+    {"TwoTimesAIsThirty", "2", "30", "2", "15", "60"},
+    // 10 / -4 = -2.5, written to its two places.
+    {"MinusFourTimesAIsTen", "-4", "10", "(-4)", "(-2.50)", "(-40)"},
+    {"TwoTimesAIsZero", "2", "0", "2", "0", "0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, OneStepEquations, ::testing::ValuesIn(OneStepCases),
@@ -411,9 +418,10 @@ TEST_F(RandomPages, TheLikeTermsSimplifyToTheSameExpression) {
             EXPECT_GE(v, 1);
             EXPECT_LE(v, 8);
         }
-        EXPECT_TRUE(drew(*w.Picture1, FormatValue(float(r[0] + r[1] - 1)) + QStringLiteral("a")));
-        EXPECT_TRUE(drew(*w.Picture1, FormatValue(float(r[2] - r[5])) + QStringLiteral("a + ") + FormatValue(float(r[3] + 1)) +
-                                          QStringLiteral("b + ") + FormatValue(float(r[4] - r[6]))));
+        // r0 a + r1 a - a and r2 a + r3 b + r4 - r5 a + b - r6, collected.
+        EXPECT_TRUE(drew(*w.Picture1, whole(r[0] + r[1] - 1) + QStringLiteral("a")));
+        EXPECT_TRUE(drew(*w.Picture1, whole(r[2] - r[5]) + QStringLiteral("a + ") + whole(r[3] + 1) + QStringLiteral("b + ") +
+                                          whole(r[4] - r[6])));
     }
 }
 

@@ -4,7 +4,6 @@
 #include "oscillatorsfixture.h"
 #include "workedlines.h"
 
-#include "library/format.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
 #include "shell/shellstate.h"
@@ -299,11 +298,11 @@ TEST_F(OscillatorPages, TwoClicksOfTheModeButtonReturnTheModeAndKeepEveryValue) 
     w.Trigger(0).click();
     EXPECT_EQ(w.WienFrequencyMode, 0);
     EXPECT_EQ(w.Trigger(0).text(), "Change Freq");
-    EXPECT_EQ(w.InputLabel(0).text(), FormatResistance(3300));
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("3.30k"));
     w.Trigger(0).click();
     EXPECT_EQ(w.WienFrequencyMode, -1);
-    EXPECT_EQ(w.InputLabel(0).text(), FormatVoltage(9));
-    EXPECT_EQ(w.InputLabel(1).text(), FormatFrequency(2000, 0));
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("9V"));
+    EXPECT_EQ(w.InputLabel(1).text(), QStringLiteral("2kHz"));
     EXPECT_FLOAT_EQ(w.ResistanceR, 3300);
     EXPECT_FLOAT_EQ(w.CapacitanceC, 1e-7f);
     EXPECT_FLOAT_EQ(w.SourceVoltage, 9);

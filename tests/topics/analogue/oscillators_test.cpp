@@ -4,7 +4,6 @@
 #include "workedlines.h"
 
 #include "library/draw.h"
-#include "library/format.h"
 #include "shell/sharedwindows.h"
 #include "shell/toolbarcommand.h"
 #include "topics/analogue/oscillators.h"
@@ -74,7 +73,7 @@ TEST_F(OscillatorsTest, ValuesStayWhileOpenAndRAndCAreShared) {
     openSub(0);
     openSub(3);
     EXPECT_FLOAT_EQ(w.ResistanceR, 5000);
-    EXPECT_EQ(w.InputLabel(0).text(), FormatResistance(5000));
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("5k"));
     // The UJT oscillator alone starts again from its own values.
     openSub(6);
     EXPECT_FLOAT_EQ(w.ResistanceR, 2500);

@@ -191,15 +191,23 @@ TEST_P(FeedbackWorking, EveryLineRecomputesAndTheDiagramAddsUp) {
             marked = true;
     }
     EXPECT_TRUE(marked) << "the feedback path's figure " << fed[2].toStdString();
-    EXPECT_TRUE(drew(picture, QStringLiteral("Feedback @ ") + FormatDecimal(w.FeedbackPercent, -1) + QStringLiteral("% = +") +
-                                  fed[3] + QStringLiteral("p-p")));
+    // "Feedback @ B% = +T p-p": the percentage as typed, the feedback of the working.
+    const QString feedbackNote = lineStarting(picture, QStringLiteral("Feedback @ "));
+    const qsizetype percentEnd = feedbackNote.indexOf(QStringLiteral("% = +"));
+    ASSERT_GT(percentEnd, 0) << feedbackNote.toStdString();
+    const QString percentShown = feedbackNote.mid(11, percentEnd - 11);
+    EXPECT_TRUE(valueOf(percentShown) == typed(c.percent)) << "the percentage as typed: " << percentShown.toStdString();
+    EXPECT_EQ(feedbackNote.mid(percentEnd), QStringLiteral("% = +") + fed[3] + QStringLiteral("p-p"));
+    // "Original gain Av was A now increased to g": the gain as typed.
+    const QString gainLine = lineStarting(picture, QStringLiteral("Original gain Av was "));
+    const QString gainTyped = gainLine.mid(21).section(u' ', 0, 0);
+    EXPECT_TRUE(valueOf(gainTyped) == av) << "the gain as typed: " << gainLine.toStdString();
     EXPECT_TRUE(drew(picture, eff[3])) << "the effective input's marker";
     EXPECT_TRUE(drew(picture, out[3])) << "the new output's marker";
-    const auto in = exactfigures::figureOf(FormatVoltage(w.InputVoltage));
     const auto path = exactfigures::figureOf(fed[2]);
     const auto sum = exactfigures::figureOf(eff[3]);
-    ASSERT_TRUE(in && path && sum);
-    EXPECT_TRUE(exactfigures::abs(in->value + path->value - sum->value) <= in->halfUnit + path->halfUnit + sum->halfUnit)
+    ASSERT_TRUE(path && sum);
+    EXPECT_TRUE(exactfigures::abs(vin + path->value - sum->value) <= path->halfUnit + sum->halfUnit)
         << "input + feedback path = effective input on the diagram";
 }
 

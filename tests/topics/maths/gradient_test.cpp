@@ -5,7 +5,6 @@
 #include "tests/common/workedrows.h"
 #include "tests/topics/maths/graphingfixture.h"
 
-#include "library/format.h"
 #include "platform/services.h"
 
 #include <QRegularExpression>
@@ -124,7 +123,8 @@ TEST_P(GradientAngles, TheArrowsTurnTheRulerAndTheSignFollowsTheSlope) {
                           : QString::number(std::round(std::abs(tangent) * std::pow(10, places)) / std::pow(10, places), 'f', places));
     EXPECT_EQ(resultAt(*w.Picture1, 370), expected);
     EXPECT_EQ(resultAt(*w.Calcbox, 25), expected);
-    EXPECT_EQ(w.Label2->text(), FormatAngle(c.angle));
+    // The angle, whole, after a space.
+    EXPECT_EQ(w.Label2->text(), QStringLiteral(" ") + QString::number(static_cast<int>(c.angle)) + Degree);
     if (c.across && c.up) {
         const workedrows::Row ratio = workedrows::rowAt(*w.Calcbox, 25);
         const QString shown = ratio.result();

@@ -4,7 +4,6 @@
 #include "tests/topics/statistics/statisticsfixture.h"
 
 #include "library/draw.h"
-#include "library/format.h"
 #include "platform/fonts.h"
 #include "shell/frameservices.h"
 #include "tests/shell/zoomscreens.h"
@@ -43,7 +42,7 @@ std::vector<int> spreadValues(int r) {
 // up to exactly 1000 (each share rounded down or up, the classes that lose
 // most to rounding down rounded up), and the running totals of the shown
 // frequencies, the last of them 1000 and the polygon's top label.
-void expectTableOfTheData(const DataAnalysis& w, const std::vector<int>& data, const std::string& where) {
+void expectTableOfTheData(const DataAnalysis& w, const std::vector<int>& data, int range, const std::string& where) {
     SCOPED_TRACE(where);
     const auto shownAt = [&](double rightEnd, int row) -> QString {
         for (const platform::DrawItem* t : w.Calcbox->drawnTexts())
@@ -86,7 +85,7 @@ void expectTableOfTheData(const DataAnalysis& w, const std::vector<int>& data, c
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->text, QStringLiteral("1000"));
     EXPECT_NE(testing_support::findText(*w.Picture1, QStringLiteral("Total of 1000 random values between 0 and  ") +
-                                    QString::number(static_cast<double>(w.MaxRange))),
+                                    QString::number(range)),
               nullptr);
 }
 
@@ -119,7 +118,7 @@ TEST_P(CumulativeRanges, EveryValueIsCountedInExactlyOneClass) {
         EXPECT_NEAR(w.ClassUpper[i], r * i / 10.0, 1.0) << i;
         EXPECT_NE(find(*w.Calcbox, QString::number(w.ClassLower[i]) + QStringLiteral("  to")), nullptr) << i;
     }
-    expectTableOfTheData(w, data, "range " + std::to_string(r));
+    expectTableOfTheData(w, data, r, "range " + std::to_string(r));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, CumulativeRanges,
@@ -142,7 +141,7 @@ TEST_P(CumulativeSeeds, FrequenciesAddUpToTheStatedTotal) {
         if (range != 480) enter(w, QString::number(range));
         else w.Trigger(0).click();
         const std::vector<int> data(w.SampleValues.begin() + 1, w.SampleValues.end());
-        expectTableOfTheData(w, data, "seed " + std::to_string(seed) + ", range " + std::to_string(range));
+        expectTableOfTheData(w, data, range, "seed " + std::to_string(seed) + ", range " + std::to_string(range));
     }
 }
 
@@ -298,7 +297,26 @@ double coefficient(const DataAnalysis& w, int n) {
     return sxy / std::sqrt(sxx * syy);
 }
 
-QString shownR(double r) { return QStringLiteral("= ") + FormatValue(static_cast<float>(r)); }
+// r as the page writes a coefficient that is not whole: to two places,
+// three where it rounds below 0.1, its last 0 kept; a negative value in
+// brackets.
+QString shownR(double r) {
+    const double m = std::abs(r);
+    const int places = std::round(m * 100) < 10 ? 3 : 2;
+    const QString digits = QString::number(m, 'f', places);
+    return QStringLiteral("= ") + (r < 0 ? QStringLiteral("(-") + digits + u')' : digits);
+}
+
+// The sum of values of two places as the page writes it: whole where it is
+// whole, else to its two places; a negative sum in brackets.
+QString shownSum(const float* values, int n) {
+    long long cents = 0;
+    for (int i = 0; i < n; ++i) cents += std::llround(values[i] * 100.0);
+    const long long m = std::abs(cents);
+    const QString digits = m % 100 == 0 ? QString::number(m / 100)
+                                        : QStringLiteral("%1.%2").arg(m / 100).arg(m % 100, 2, 10, QLatin1Char('0'));
+    return cents < 0 ? QStringLiteral("(-") + digits + u')' : digits;
+}
 
 TEST_F(StatisticsPages, CorrelationOfAnExactLineIsOne) {
     DataAnalysis& w = openSub(10);
@@ -323,10 +341,10 @@ TEST_F(StatisticsPages, NegativeCorrelationShowsItsSign) {
     DataAnalysis& w = openSub(10);
     script(w, pairDraws({1.5, 2.2, 3.9, 4.1, 5.8}, {10.5, 8.4, 9.1, 6.2, 7.3}));
     w.Trigger(0).click();
-    const double r = coefficient(w, 5);
-    ASSERT_LT(r, -0.5);
-    const QString expected = shownR(r);
-    EXPECT_TRUE(expected.contains(QStringLiteral("(-0.")));
+    // Worked from the pairs about their means 3.5 and 8.3: Sxy = -7.77,
+    // Sxx = 11.5, Syy = 10.9, and r = -7.77 / sqrt(11.5 x 10.9) = -0.6940.
+    EXPECT_NEAR(coefficient(w, 5), -0.6940, 0.00005);
+    const QString expected = QStringLiteral("= (-0.69)");
     EXPECT_NE(find(*w.Picture1, expected), nullptr) << expected.toStdString();
     EXPECT_NE(find(*w.Calcbox, expected), nullptr);
 }
@@ -337,7 +355,8 @@ TEST_F(StatisticsPages, NegativeCorrelationShowsItsSign) {
 struct CoefficientCase {
     const char* name;
     std::vector<double> x, y;
-    const char* exact;  // the text of an exactly whole r, or nullptr
+    const char* exact;    // the text of an exactly whole r, or nullptr
+    const char* rounded;  // else r worked by hand and rounded
 };
 
 class CoefficientTexts : public StatisticsPages, public ::testing::WithParamInterface<CoefficientCase> {};
@@ -360,6 +379,7 @@ TEST_P(CoefficientTexts, AreWholeOnlyWhenExact) {
         EXPECT_TRUE(figure.contains(u'.') && places >= 2) << figure.toStdString() << " for r = " << r;
         // Two places, three below 0.1: a last 0 is kept.
         EXPECT_EQ(places, std::abs(r) < 0.095 ? 3 : 2) << figure.toStdString() << " for r = " << r;
+        EXPECT_EQ(figure, QString::fromLatin1(c.rounded)) << "r = " << r;
         const double value = valueOf(figure);
         EXPECT_LE(std::abs(value - r), 0.5 * std::pow(10.0, -places) + 1e-12) << figure.toStdString() << " for r = " << r;
     }
@@ -368,14 +388,19 @@ TEST_P(CoefficientTexts, AreWholeOnlyWhenExact) {
 
 INSTANTIATE_TEST_SUITE_P(
     Correlation, CoefficientTexts,
-    ::testing::Values(CoefficientCase{"OnARisingLine", {1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}, "1"},
-                      CoefficientCase{"NearARisingLine", {1, 2, 3, 4, 5}, {2, 4, 6, 8, 10.1}, nullptr},
-                      CoefficientCase{"OnAFallingLine", {1, 2, 3, 4, 5}, {10, 9, 8, 7, 6}, "(-1)"},
-                      CoefficientCase{"NearAFallingLine", {1, 2, 3, 4, 5}, {10, 9, 8, 7, 6.01}, nullptr},
-                      CoefficientCase{"Uncorrelated", {1, 2, 3, 4, 5}, {6, 5, 6, 5, 6}, "0"},
-                      CoefficientCase{"NearlyUncorrelated", {1, 2, 3, 4, 5}, {6, 5, 6, 5, 6.01}, nullptr},
-                      CoefficientCase{"SmallEndingInZero", {1, 2, 3, 4, 5}, {6, 7, 8, 7, 6.2}, nullptr},
-                      CoefficientCase{"OnALineWithDecimals", {1.5, 2.5, 3.5, 4.5, 5.5}, {3.25, 4.5, 5.75, 7, 8.25}, "1"}),
+    // r = Sxy / sqrt(Sxx Syy), Sxx = 10 for X = 1 to 5:
+    ::testing::Values(CoefficientCase{"OnARisingLine", {1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}, "1", nullptr},
+                      // 20.2 / sqrt(10 x 40.808) = 0.99995
+                      CoefficientCase{"NearARisingLine", {1, 2, 3, 4, 5}, {2, 4, 6, 8, 10.1}, nullptr, "1.00"},
+                      CoefficientCase{"OnAFallingLine", {1, 2, 3, 4, 5}, {10, 9, 8, 7, 6}, "(-1)", nullptr},
+                      // -9.98 / sqrt(10 x 9.96008) = -0.999998
+                      CoefficientCase{"NearAFallingLine", {1, 2, 3, 4, 5}, {10, 9, 8, 7, 6.01}, nullptr, "(-1.00)"},
+                      CoefficientCase{"Uncorrelated", {1, 2, 3, 4, 5}, {6, 5, 6, 5, 6}, "0", nullptr},
+                      // 0.02 / sqrt(10 x 1.20808) = 0.00575
+                      CoefficientCase{"NearlyUncorrelated", {1, 2, 3, 4, 5}, {6, 5, 6, 5, 6.01}, nullptr, "0.006"},
+                      // 0.4 / sqrt(10 x 2.512) = 0.0798
+                      CoefficientCase{"SmallEndingInZero", {1, 2, 3, 4, 5}, {6, 7, 8, 7, 6.2}, nullptr, "0.080"},
+                      CoefficientCase{"OnALineWithDecimals", {1.5, 2.5, 3.5, 4.5, 5.5}, {3.25, 4.5, 5.75, 7, 8.25}, "1", nullptr}),
     [](const ::testing::TestParamInfo<CoefficientCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StatisticsPages, CorrelationOfTheRandomPairsMatchesTheFormula) {
@@ -404,7 +429,7 @@ TEST_F(StatisticsPages, CorrelationNotesStandClearOfRAndInsideAtEveryZoomStep) {
         DataAnalysis& w = openSub(10);
         script(w, pairDraws({1.5, 2.2, 3.9, 4.1, 5.8}, {10.5, 8.4, 9.1, 6.2, 7.3}));
         w.Trigger(0).click();
-        const platform::DrawItem* r = find(*w.Picture1, shownR(coefficient(w, 5)));
+        const platform::DrawItem* r = find(*w.Picture1, QStringLiteral("= (-0.69)"));
         ASSERT_NE(r, nullptr);
         const platform::DrawItem* beside = find(*w.Picture1, notes[2]);
         ASSERT_NE(beside, nullptr);
@@ -434,14 +459,13 @@ TEST_P(CorrelationRows, SumRowFollowsTheTable) {
     int letters = 0;
     for (int i = 1; i <= 24; ++i) letters += find(*w.Picture1, QString(QChar(64 + i))) != nullptr ? 1 : 0;
     EXPECT_EQ(letters, c.rows + 1);  // and the heading "X"
-    float sumX = 0;
-    for (int i = 1; i <= c.n; ++i) sumX += w.XValues[i];
+    const QString sumX = shownSum(&w.XValues[1], c.n);
     // Another cell of the table may show the same number: the sum is the one
     // on the sum row.
     bool sumOnItsRow = false;
     for (const platform::DrawItem* t : w.Picture1->drawnTexts())
-        sumOnItsRow = sumOnItsRow || (t->text == FormatValue(sumX) && std::abs(t->p1.y() - roundEven(c.sumY * YScale)) <= 0.5);
-    EXPECT_TRUE(sumOnItsRow) << FormatValue(sumX).toStdString();
+        sumOnItsRow = sumOnItsRow || (t->text == sumX && std::abs(t->p1.y() - roundEven(c.sumY * YScale)) <= 0.5);
+    EXPECT_TRUE(sumOnItsRow) << sumX.toStdString();
     const platform::DrawItem* more = find(*w.Picture1, QStringLiteral("more ..."));
     if (c.moreY < 0) {
         EXPECT_EQ(more, nullptr);

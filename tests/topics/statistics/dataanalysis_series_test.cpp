@@ -5,7 +5,6 @@
 #include "tests/topics/statistics/statisticsfixture.h"
 
 #include "library/draw.h"
-#include "library/format.h"
 #include "platform/printer.h"
 #include "shell/plotform.h"
 #include "shell/toolbarcommand.h"
@@ -262,6 +261,7 @@ struct QuartersCase {
     int quarters;
     int sumY;
     int averageY;
+    const char* sumX;  // 0 + 1 + ... + (quarters - 1)
 };
 
 class QuarterRows : public SeriesPages, public ::testing::WithParamInterface<QuartersCase> {};
@@ -300,7 +300,7 @@ TEST_P(QuarterRows, LeastSquaresAndQuarterlyAveragesMatchTheData) {
     EXPECT_NEAR(shown[1], intercept, LastPlace + std::abs(shown[0] - m) * mx);
 
     // Sum row and the averages row where the table ends.
-    const platform::DrawItem* sumX = find(*w.Picture1, FormatValue(static_cast<float>(n * (n - 1) / 2)));
+    const platform::DrawItem* sumX = find(*w.Picture1, QString::fromLatin1(c.sumX));
     ASSERT_NE(sumX, nullptr);
     bool sumRow = false;
     for (const platform::DrawItem* t : column(*w.Picture1, 260))
@@ -328,9 +328,9 @@ TEST_P(QuarterRows, LeastSquaresAndQuarterlyAveragesMatchTheData) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, QuarterRows,
-                         ::testing::Values(QuartersCase{"Four", 4, 80, 200}, QuartersCase{"Six", 6, 104, 215},
-                                           QuartersCase{"Twelve", 12, 176, 230},
-                                           QuartersCase{"Sixteen", 16, 224, 245}),
+                         ::testing::Values(QuartersCase{"Four", 4, 80, 200, "6"}, QuartersCase{"Six", 6, 104, 215, "15"},
+                                           QuartersCase{"Twelve", 12, 176, 230, "66"},
+                                           QuartersCase{"Sixteen", 16, 224, 245, "120"}),
                          [](const ::testing::TestParamInfo<QuartersCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SeriesPages, SeasonalChartShowsDeviationsAndTrendByQuarter) {

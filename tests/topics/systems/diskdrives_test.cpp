@@ -1,6 +1,5 @@
 // The disk drives page: six values through the keypad, four figures on the
 // picture and the worked sums on the calculations surface.
-#include "library/format.h"
 #include "library/shared.h"
 #include "shell/shellstate.h"
 #include "tests/common/exactfigures.h"
@@ -93,16 +92,28 @@ struct LimitCase {
     double kept;
     const char* label;
     const char* name;
+    // Worked by hand from the bounded value and the other defaults (2400
+    // r.p.m., 50ms, 10 surfaces, 8 sectors, 200 tracks, 512 bytes a sector):
+    // 0.5 x 60 / r.p.m. + seek, and surfaces x sectors x tracks x bytes.
+    const char* access;
+    const char* capacity;
 };
 
 const LimitCase Limits[] = {
-    {0, "15000", 10000, "10000", "RotationAboveTheLimit"},
-    {0, "0", 1, "1", "RotationZero"},
-    {1, "2", 1, "1000ms", "SeekTimeAboveOneSecond"},
-    {2, "20", 12, "12", "SurfacesAboveTwelve"},
-    {3, "150", 100, "100", "SectorsAboveHundred"},
-    {4, "900", 500, "500", "TracksAboveFiveHundred"},
-    {5, "2000000", 1000000, "1Mbytes", "BytesAboveAMillion"},
+    // 0.003s + 0.05s; 10 x 8 x 200 x 512 = 8192000 bytes.
+    {0, "15000", 10000, "10000", "RotationAboveTheLimit", "53ms", "8.19Mbytes"},
+    // 30s + 0.05s.
+    {0, "0", 1, "1", "RotationZero", "30.05s", "8.19Mbytes"},
+    // 0.0125s + 1s = 1.0125s.
+    {1, "2", 1, "1000ms", "SeekTimeAboveOneSecond", "1.01s", "8.19Mbytes"},
+    // 12 x 8 x 200 x 512 = 9830400 bytes.
+    {2, "20", 12, "12", "SurfacesAboveTwelve", "62.50ms", "9.83Mbytes"},
+    // 10 x 100 x 200 x 512 = 102400000 bytes.
+    {3, "150", 100, "100", "SectorsAboveHundred", "62.50ms", "102.40Mbytes"},
+    // 10 x 8 x 500 x 512 = 20480000 bytes.
+    {4, "900", 500, "500", "TracksAboveFiveHundred", "62.50ms", "20.48Mbytes"},
+    // 10 x 8 x 200 x 1000000 = 16000000000 bytes.
+    {5, "2000000", 1000000, "1Mbytes", "BytesAboveAMillion", "62.50ms", "16Gbytes"},
 };
 
 class DiskLimit : public ComputerHardwareTest, public ::testing::WithParamInterface<LimitCase> {};
@@ -117,10 +128,11 @@ TEST_P(DiskLimit, IsBoundedWithTheLimitersMessageAndTheFiguresFollow) {
     EXPECT_EQ(messageTitles(), QStringList{QStringLiteral("Input range limited.")});
     EXPECT_EQ(w.InputLabel(c.index).text(), QString::fromLatin1(c.label));
     // The page is drawn with the bounded value.
-    const ComputerHardware::DiskFigures f = w.diskFigures();
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Data Access Time = Average rotation delay + seek time = ") +
-                                      tavimo::FormatTime(f.accessTime)));
-    EXPECT_TRUE(textStartingWith(*w.Picture1, QStringLiteral("Disk Capacity")).endsWith(tavimo::FormatBytes(f.capacity)));
+    EXPECT_EQ(textStartingWith(*w.Picture1, QStringLiteral("Data Access Time")),
+              QStringLiteral("Data Access Time = Average rotation delay + seek time = ") + QString::fromLatin1(c.access));
+    EXPECT_EQ(textStartingWith(*w.Picture1, QStringLiteral("Disk Capacity")),
+              QStringLiteral("Disk Capacity = Surfaces \u00D7 Sectors \u00D7 Tracks \u00D7 Bytes/Sector = ") +
+                  QString::fromLatin1(c.capacity));
     expectNoBrokenFigure(w);
 }
 
