@@ -12,6 +12,8 @@
 #include "platform/boxes.h"
 #include "platform/picturebox.h"
 #include "shell/menucommands.h"
+#include "shell/toolbarcommand.h"
+#include "zoomscreens.h"
 #include "shell/subtext.h"
 #include "tests/common/printqstring.h"
 
@@ -19,6 +21,8 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QFontMetricsF>
 #include <QToolBar>
 #include <map>
 #include <optional>
@@ -421,5 +425,150 @@ TEST_P(NextPart, StaysFreeOfTheNote) {
 
 INSTANTIATE_TEST_SUITE_P(Parts, NextPart, ::testing::ValuesIn(NextPartCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace noteplace_test
+
+namespace noteplace_test {
+
+// ---- Each part's own writing takes the click --------------------------------------
+
+// The words of a text, in small letters, without its punctuation.
+QStringList wordsOf(const QString& text) {
+    static const QRegularExpression apart(QStringLiteral("[^\\p{L}\\p{N}_]+"));
+    return text.toLower().split(apart, Qt::SkipEmptyParts);
+}
+
+// Whether the picture wrote `text` for the part of that title: the text
+// names the part, in some of its words (a label on two lines) or in more
+// than half of them (a line of a list that the title shortens).
+bool writtenFor(const QString& text, const QString& title) {
+    const QStringList words = wordsOf(text);
+    const QStringList named = wordsOf(title);
+    if (words.isEmpty() || named.isEmpty()) return false;
+    const auto shared = std::count_if(named.begin(), named.end(), [&](const QString& w) { return words.contains(w); });
+    const bool allIn = std::all_of(words.begin(), words.end(), [&](const QString& w) { return named.contains(w); });
+    return allIn || 2 * shared > named.size();
+}
+
+// Whether a text stands on a part: a quarter of it or more lies inside (the
+// line below or above in a listing reaches in by a row or two only).
+bool mostlyOver(const QRect& text, const QRect& part) {
+    const QRect common = text.intersected(part);
+    return !common.isEmpty() && 4 * common.width() * common.height() >= text.width() * text.height();
+}
+
+class OwnWriting : public NoteTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Every part of the picture with its title: the rectangles the last
+    // click tested, each named by a click inside it that opens its own note.
+    static std::vector<Part> spotsOf(platform::PictureBox& picture) {
+        std::optional<HotSpotPopup> hit;
+        setHotSpotPopupHandler([&hit](const HotSpotPopup& p) { hit = p; });
+        const auto press = [&](const QPoint& global) {
+            hit.reset();
+            const QPointF local = picture.mapFromGlobal(QPointF(global));
+            QMouseEvent e(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(&picture, &e);
+        };
+        press(picture.mapToGlobal(QPoint(1, 1)));
+        const std::vector<QRect> rects = hotSpotsOfLastClick();
+        std::vector<Part> parts;
+        for (const QRect& r : rects) {
+            constexpr int Step = 4;
+            for (int y = r.top() + 1; y < r.bottom() && parts.size() < rects.size(); y += Step) {
+                bool named = false;
+                for (int x = r.left() + 1; x < r.right() && !named; x += Step) {
+                    press(QPoint(x, y));
+                    named = hit && hit->part == r;
+                    if (named) parts.push_back({hit->title.toUpper(), r, QPoint(x, y)});
+                }
+                if (named) break;
+            }
+        }
+        return parts;
+    }
+
+    // What the picture wrote, each text with the rows and columns it takes
+    // on the screen: from its top to the foot of its font's line.
+    struct Written {
+        QString text;
+        QRect rect;
+    };
+    static std::vector<Written> writtenOn(const platform::PictureBox& picture) {
+        std::vector<Written> out;
+        const double x = picture.width() / picture.ScaleWidth();
+        const double y = picture.height() / picture.ScaleHeight();
+        for (const platform::DrawItem* t : picture.drawnTexts()) {
+            if (t->text.trimmed().isEmpty()) continue;
+            QFont font(t->fontName);
+            font.setPointSizeF(t->fontSize);
+            font.setBold(t->bold);
+            const QFontMetricsF metrics(font);
+            const QPointF topLeft((t->p1.x() - picture.ScaleLeft()) * x, (t->p1.y() - picture.ScaleTop()) * y);
+            const QRectF local(topLeft, QSizeF(std::abs(t->textWidth * x), metrics.ascent() + metrics.descent()));
+            out.push_back({t->text, QRect(picture.mapToGlobal(local.topLeft()).toPoint(),
+                                          picture.mapToGlobal(local.bottomRight()).toPoint() - QPoint(1, 1))});
+        }
+        return out;
+    }
+
+    // The part a text was written for: of the parts it names and stands
+    // on, the one it stands on most.
+    static const Part* writtenForPart(const Written& t, const std::vector<Part>& parts) {
+        const Part* named = nullptr;
+        int most = 0;
+        for (const Part& p : parts) {
+            const QRect common = t.rect.intersected(p.rect);
+            const int area = common.isEmpty() ? 0 : common.width() * common.height();
+            if (area > most && mostlyOver(t.rect, p.rect) && writtenFor(t.text, p.title)) named = &p, most = area;
+        }
+        return named;
+    }
+};
+
+TEST_P(OwnWriting, OpensItsNoteFromTheTopRowToTheBottomRowAtEveryScaleUpStep) {
+    // A screen tall enough for every Scale Up step.
+    started(QRect(0, 0, 3200, 2400));
+    TopicWindow* w = open(GetParam());
+    ASSERT_NE(w, nullptr);
+    RunToolbarCommand(ToolScaleDown);
+    QApplication::processEvents();
+    for (int step = 0; step <= shelltest::LargestZoomStep; ++step) {
+        SCOPED_TRACE("Scale Up step " + std::to_string(step));
+        if (step > 0) {
+            RunToolbarCommand(ToolScaleUp);
+            QApplication::processEvents();
+        }
+        platform::PictureBox& picture = *w->Picture1;
+        const std::vector<Part> parts = spotsOf(picture);
+        ASSERT_FALSE(parts.empty());
+        std::optional<HotSpotPopup> hit;
+        setHotSpotPopupHandler([&hit](const HotSpotPopup& p) { hit = p; });
+        for (const Written& t : writtenOn(picture)) {
+            const Part* named = writtenForPart(t, parts);
+            if (!named) continue;
+            const Part& part = *named;
+            // Its top and bottom rows, at its start, middle and end.
+            for (int y : {t.rect.top(), t.rect.bottom()}) {
+                for (int x : {t.rect.left(), t.rect.center().x(), t.rect.right()}) {
+                    hit.reset();
+                    const QPointF local = picture.mapFromGlobal(QPointF(x, y));
+                    QMouseEvent e(QEvent::MouseButtonPress, local, QPointF(x, y), Qt::LeftButton, Qt::LeftButton,
+                                  Qt::NoModifier);
+                    QApplication::sendEvent(&picture, &e);
+                    EXPECT_TRUE(hit && hit->title.toUpper() == part.title)
+                        << '"' << t.text.toStdString() << "\" " << describeRect(t.rect) << " at " << x << ',' << y
+                        << " opens " << (hit ? hit->title.toStdString() : std::string("nothing")) << ", not "
+                        << part.title.toStdString() << ' ' << describeRect(part.rect);
+                }
+            }
+        }
+        installPopupHandler();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, OwnWriting, ::testing::ValuesIn(Pages),
+                         [](const auto& info) { return "Page" + std::to_string(info.param); });
 
 }  // namespace noteplace_test
