@@ -27,15 +27,17 @@ namespace tavimo {
 namespace {
 constexpr int DesignWidth = 8475;
 constexpr int DesignHeight = 5430;
-// Pixels kept clear between the part clicked and the window.
-constexpr int PartMargin = 8;
-// How far off its part a narrowed note may stand, in pixels.
-constexpr int NarrowBeside = 40;
-// The places tried besides those next to the part: every this many pixels
-// across the work area.
+// Pixels between the part clicked and the nearest edge of the window.
+constexpr int PartGap = 8;
+// The shares of its full width a note is tried at, from the full width down:
+// narrower and taller where a wider note has no room beside its part, or
+// covers more of the other parts there.
+constexpr std::array<double, 5> WidthShares = {1, 0.8, 0.65, 0.5, 0.4};
+// The places tried when no side of the part has room: every this many
+// pixels across the work area.
 constexpr int PlaceStep = 4;
-// The frame a desktop draws round the window, until it has drawn it once and
-// its real size is known: a title bar and thin borders.
+// The frame a desktop draws round the window, at the least: a title bar and
+// thin borders (a desktop that has drawn a larger frame once gives its own).
 const QMargins FrameAllowance(8, 40, 8, 8);
 
 int coveredArea(const QRect& a, const QRect& b) {
@@ -105,13 +107,18 @@ OwnerWatch& ownerWatch() {
     return *watch;
 }
 
-// The frame round the window, as the desktop draws it once it is shown.
+// The frame round the window: the one the desktop has drawn, and no less
+// than the allowance, so that the title bar stays on the screen whatever the
+// desktop draws when it shows the window again.
 QMargins frameOf(const QWidget& window) {
+    QMargins drawn;
     const QRect inner = window.geometry();
     const QRect outer = window.frameGeometry();
-    if (!window.isVisible() || outer == inner) return FrameAllowance;
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    if (window.isVisible())
+        drawn = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                 outer.bottom() - inner.bottom()};
+    return {std::max(drawn.left(), FrameAllowance.left()), std::max(drawn.top(), FrameAllowance.top()),
+            std::max(drawn.right(), FrameAllowance.right()), std::max(drawn.bottom(), FrameAllowance.bottom())};
 }
 
 // What the picture has written, on the screen in pixels: the texts in its
@@ -156,50 +163,141 @@ std::vector<QRect> otherSpots(const QRect& part) {
     return spots;
 }
 
-// Where a note may stand badly: over the part clicked, over a button, over
-// the middle of other parts, counted in that order.
-std::array<qint64, 3> overlapsOf(const QRect& r, const PopupSurroundings& around) {
-    qint64 buttons = 0;
-    for (const QRect& b : around.buttons) buttons += coveredArea(r, b);
-    const qint64 spots = std::count_if(around.spots.begin(), around.spots.end(),
-                                       [&](const QRect& s) { return r.contains(s.center()); });
-    return {coveredArea(r, around.part), buttons, spots};
+// The outer size of the window at a share of its full width, frame included.
+QSize outerSizeAt(SubText& window, double share, const QMargins& frame) {
+    window.fitToShare(share);
+    return {window.Width() / platform::TwipsPerPixel + frame.left() + frame.right(),
+            window.Height() / platform::TwipsPerPixel + frame.top() + frame.bottom()};
+}
+
+// The place among `candidates` that ranks first by `measures`, each measure
+// taken in turn only while the place can still beat the best so far.
+template <std::size_t N>
+std::optional<QRect> firstRanked(const std::vector<QRect>& candidates,
+                                 const std::array<std::function<qint64(const QRect&)>, N>& measures,
+                                 std::array<qint64, N>* ranked = nullptr) {
+    std::optional<QRect> best;
+    std::array<qint64, N> bestRank{};
+    for (const QRect& c : candidates) {
+        std::array<qint64, N> rank{};
+        bool better = !best;
+        bool worse = false;
+        for (std::size_t i = 0; i < N && !worse; ++i) {
+            rank[i] = measures[i](c);
+            if (better) continue;
+            if (rank[i] < bestRank[i]) better = true;
+            else if (rank[i] > bestRank[i]) worse = true;
+        }
+        if (better) best = c, bestRank = rank;
+    }
+    if (ranked) *ranked = bestRank;
+    return best;
+}
+
+qint64 areaCovered(const QRect& r, const std::vector<QRect>& rects) {
+    qint64 covered = 0;
+    for (const QRect& t : rects) covered += coveredArea(r, t);
+    return covered;
+}
+
+// How many of the other parts a place covers, wholly or in part.
+qint64 partsCovered(const QRect& r, const PopupSurroundings& around) {
+    return std::count_if(around.spots.begin(), around.spots.end(), [&](const QRect& s) { return r.intersects(s); });
+}
+
+// A rectangle with its across and down swapped.
+QRect flipped(const QRect& r) { return {r.y(), r.x(), r.height(), r.width()}; }
+
+// The places right of the part and left of it, a gap off it, level with at
+// least half of it (or with the whole window, when that is smaller), wholly
+// inside the area; flipped, the places below it and above it.
+void addSidePlaces(std::vector<QRect>& out, const QRect& part, const QSize& window, const QRect& area,
+                   bool flip) {
+    const int level = std::min((part.height() + 1) / 2, window.height());
+    for (int x : {part.right() + 1 + PartGap, part.left() - PartGap - window.width()}) {
+        if (x < area.left() || x + window.width() - 1 > area.right()) continue;
+        const int last = std::min(part.bottom() + 1 - level, area.bottom() + 1 - window.height());
+        for (int y = std::max(part.top() + level - window.height(), area.top()); y <= last; ++y) {
+            const QRect place(x, y, window.width(), window.height());
+            out.push_back(flip ? flipped(place) : place);
+        }
+    }
+}
+
+// A place next to the part, with its rank by the measures below.
+struct RankedPlace {
+    QRect rect;
+    std::array<qint64, 6> rank;
+};
+
+std::optional<RankedPlace> rankedNextToPart(const PopupSurroundings& around, const QSize& window) {
+    const QRect& part = around.part;
+    const QRect& area = around.area;
+    std::vector<QRect> candidates;
+    addSidePlaces(candidates, part, window, area, false);
+    addSidePlaces(candidates, flipped(part), window.transposed(), flipped(area), true);
+    // In turn: clear of the window's buttons, on the fewest of the other
+    // parts, leaving the picture's title in view, hiding the least of the
+    // other parts and of the rest of the picture's writing, and level with
+    // the middle of the part.
+    const std::array<std::function<qint64(const QRect&)>, 6> measures = {
+        [&](const QRect& r) { return areaCovered(r, around.buttons); },
+        [&](const QRect& r) { return partsCovered(r, around); },
+        [&](const QRect& r) { return areaCovered(r, around.headings); },
+        [&](const QRect& r) { return areaCovered(r, around.spots); },
+        [&](const QRect& r) { return areaCovered(r, around.texts); },
+        [&](const QRect& r) -> qint64 { return (r.center() - part.center()).manhattanLength(); },
+    };
+    RankedPlace placed;
+    const std::optional<QRect> best = firstRanked(candidates, measures, &placed.rank);
+    if (!best) return std::nullopt;
+    placed.rect = *best;
+    return placed;
 }
 
 void place(SubText& window, PopupSurroundings around) {
     around.spots = otherSpots(around.part);
     const QMargins frame = frameOf(window);
-    const auto placedAt = [&](double share) {
-        window.fitToShare(share);
-        const QSize size(window.Width() / platform::TwipsPerPixel + frame.left() + frame.right(),
-                         window.Height() / platform::TwipsPerPixel + frame.top() + frame.bottom());
-        return placeBesidePart(around, size);
-    };
-    // At its full width first; where that covers what the student may click
-    // next (a small screen), a narrower and taller note that covers less.
-    double bestShare = 1, lastShare = 1;
-    QRect placed = placedAt(1);
-    std::array<qint64, 3> least = overlapsOf(placed, around);
-    // A narrower note is taken only where it still stands beside the part
-    // and leaves the page's title in view.
-    const auto besideAndTitleClear = [&](const QRect& r) {
-        for (const QRect& h : around.headings)
-            if (r.intersects(h)) return false;
-        return r.intersects(around.part.adjusted(-NarrowBeside, -NarrowBeside, NarrowBeside, NarrowBeside));
-    };
-    for (double share : {0.8, 0.65, 0.5}) {
-        if (least == std::array<qint64, 3>{}) break;
-        const QRect r = placedAt(share);
-        lastShare = share;
-        const std::array<qint64, 3> overlaps = overlapsOf(r, around);
-        if (overlaps < least && besideAndTitleClear(r)) least = overlaps, bestShare = share, placed = r;
+    // At its full width where that has room beside the part and covers none
+    // of the other parts; else the widest note that keeps off the buttons,
+    // covers the fewest other parts and leaves the title in view.
+    std::optional<RankedPlace> placed;
+    double share = 1;
+    const auto first = [](const RankedPlace& p) { return std::array{p.rank[0], p.rank[1], p.rank[2]}; };
+    for (double tried : WidthShares) {
+        const std::optional<RankedPlace> r = rankedNextToPart(around, outerSizeAt(window, tried, frame));
+        if (r && (!placed || first(*r) < first(*placed))) placed = r, share = tried;
+        if (placed && first(*placed) == std::array<qint64, 3>{}) break;
     }
-    if (lastShare != bestShare) placed = placedAt(bestShare);
-    window.Move((placed.left() + frame.left()) * platform::TwipsPerPixel,
-                (placed.top() + frame.top()) * platform::TwipsPerPixel);
+    const QSize size = outerSizeAt(window, share, frame);
+    const QRect r = placed ? placed->rect : placeBesidePart(around, size);
+    window.Move((r.left() + frame.left()) * platform::TwipsPerPixel, (r.top() + frame.top()) * platform::TwipsPerPixel);
 }
 
 }  // namespace
+
+std::optional<QRect> placeNextToPart(const PopupSurroundings& around, const QSize& window) {
+    const std::optional<RankedPlace> placed = rankedNextToPart(around, window);
+    return placed ? std::optional<QRect>(placed->rect) : std::nullopt;
+}
+
+QRect placeBesidePart(const PopupSurroundings& around, const QSize& window) {
+    if (std::optional<QRect> beside = placeNextToPart(around, window)) return *beside;
+    // No side has room: anywhere in the work area, off the part and the
+    // buttons where it can be, on the fewest other parts and nearest the part.
+    const QRect& area = around.area;
+    std::vector<QRect> candidates;
+    for (int y = area.top(); y <= area.bottom() + PlaceStep; y += PlaceStep)
+        for (int x = area.left(); x <= area.right() + PlaceStep; x += PlaceStep)
+            candidates.push_back(insideArea(QRect(QPoint(x, y), window), area));
+    const std::array<std::function<qint64(const QRect&)>, 4> measures = {
+        [&](const QRect& r) -> qint64 { return coveredArea(r, around.part); },
+        [&](const QRect& r) { return areaCovered(r, around.buttons); },
+        [&](const QRect& r) { return partsCovered(r, around); },
+        [&](const QRect& r) -> qint64 { return gapBetween(r, around.part); },
+    };
+    return firstRanked(candidates, measures).value_or(insideArea(QRect(around.part.topLeft(), window), area));
+}
 
 QRect windowWorkArea(const QWidget* near) {
     QRect area = platform::availableScreenArea(near);
@@ -209,77 +307,6 @@ QRect windowWorkArea(const QWidget* near) {
         if (top > area.top() && top < area.bottom()) area.setTop(top);
     }
     return area;
-}
-
-QRect placeBesidePart(const PopupSurroundings& around, const QSize& window) {
-    const QRect& part = around.part;
-    const QRect clear = part.adjusted(-PartMargin, -PartMargin, PartMargin, PartMargin);
-    const QRect picture = around.picture.isEmpty() ? part : around.picture;
-    const QRect& area = around.area;
-    // Right of the part, left of it, below and above it: next to it or off
-    // the picture altogether, level with the part or with the picture's
-    // edges along that side.
-    const std::vector<int> lefts = {part.left(), part.right() + 1 - window.width(), picture.left(),
-                                    picture.right() + 1 - window.width()};
-    const std::vector<int> tops = {part.top(), part.bottom() + 1 - window.height(), picture.top(),
-                                   picture.bottom() + 1 - window.height()};
-    std::vector<QRect> candidates;
-    for (int x : {clear.right() + 1, picture.right() + 1 + PartMargin, clear.left() - window.width(),
-                  picture.left() - PartMargin - window.width()})
-        for (int y : tops) candidates.emplace_back(QPoint(x, y), window);
-    for (int y : {clear.bottom() + 1, picture.bottom() + 1 + PartMargin, clear.top() - window.height(),
-                  picture.top() - PartMargin - window.height()})
-        for (int x : lefts) candidates.emplace_back(QPoint(x, y), window);
-    // Or anywhere else in the work area, when nothing next to the part is free.
-    for (int y = area.top(); y <= area.bottom() + PlaceStep; y += PlaceStep)
-        for (int x = area.left(); x <= area.right() + PlaceStep; x += PlaceStep)
-            candidates.emplace_back(QPoint(x, y), window);
-
-    // In turn: clear of the part and of the window's buttons, leaving the
-    // middle of every other part free for the student's next click and the
-    // picture's title in view, beside the part (a little way off it), and
-    // hiding the least of the rest of the picture's writing and of the
-    // picture. Each measure is taken only while the place can still beat the
-    // best so far.
-    const auto textCovered = [](const QRect& r, const std::vector<QRect>& texts) {
-        qint64 covered = 0;
-        for (const QRect& t : texts) covered += coveredArea(r, t);
-        return covered;
-    };
-    const std::array<std::function<qint64(const QRect&)>, 9> measures = {
-        [&](const QRect& r) -> qint64 { return coveredArea(r, part); },
-        [&](const QRect& r) -> qint64 {
-            qint64 covered = 0;
-            for (const QRect& b : around.buttons) covered += coveredArea(r, b);
-            return covered;
-        },
-        [&](const QRect& r) -> qint64 {
-            return std::count_if(around.spots.begin(), around.spots.end(),
-                                 [&](const QRect& s) { return r.contains(s.center()); });
-        },
-        [&](const QRect& r) -> qint64 { return textCovered(r, around.headings); },
-        [&](const QRect& r) -> qint64 { return coveredArea(r, clear); },
-        [&](const QRect& r) -> qint64 { return gapBetween(r, part); },
-        [&](const QRect& r) -> qint64 { return textCovered(r, around.texts); },
-        [&](const QRect& r) -> qint64 { return coveredArea(r, picture); },
-        [&](const QRect& r) -> qint64 { return (r.center() - part.center()).manhattanLength(); },
-    };
-    std::optional<QRect> best;
-    std::array<qint64, measures.size()> bestRank{};
-    for (const QRect& c : candidates) {
-        const QRect placed = insideArea(c, area);
-        std::array<qint64, measures.size()> rank{};
-        bool better = !best;
-        bool worse = false;
-        for (size_t i = 0; i < measures.size() && !worse; ++i) {
-            rank[i] = measures[i](placed);
-            if (better) continue;
-            if (rank[i] < bestRank[i]) better = true;
-            else if (rank[i] > bestRank[i]) worse = true;
-        }
-        if (better) best = placed, bestRank = rank;
-    }
-    return *best;
 }
 
 void placeBesidePart(SubText& window, const QRect& part, const QRect& picture) {

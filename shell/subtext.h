@@ -1,11 +1,14 @@
 #pragma once
 // The pop-up text window: the explanation of one part of a topic picture that
 // a hot-spot hit writes and shows. The notes window's twin in its layout; each
-// hit places it beside the part clicked, inside the screen, where it hides as
-// little of the picture as it can, so that the part stays in view and the
-// other parts take the next click.
+// hit places it next to the part clicked, a short gap off it and wholly on the
+// screen, on the side where it covers the fewest other parts (narrower and
+// taller where that covers fewer, or where the full width has no room), so
+// that the student sees which part it explains and the other parts take the
+// next click.
 #include "shell/theory.h"
 
+#include <optional>
 #include <vector>
 
 namespace tavimo {
@@ -43,11 +46,14 @@ struct PopupSurroundings {
                                   // area below the main window's menu bar and toolbar
 };
 
-// Where a window of `size` (outer, pixels, title bar included) stands inside
-// the area: clear of the part where it can be, then of the buttons, of the
-// middle of the other parts and of the picture's title, beside the part, and
-// of those places the one that hides the least of the picture's writing and
-// of the picture.
+// Where a window of `size` (outer, pixels, title bar included) stands next
+// to the part, its nearest edge a short gap from it, wholly inside the area:
+// on the side and at the place where it keeps off the buttons, covers the
+// fewest other parts, leaves the picture's title in view and hides the least
+// of the other parts and of the picture's writing. None when no side has room.
+std::optional<QRect> placeNextToPart(const PopupSurroundings& around, const QSize& size);
+// The same, or where no side has room, the place in the area nearest the part
+// that keeps off it, off the buttons and off the most of the other parts.
 QRect placeBesidePart(const PopupSurroundings& around, const QSize& size);
 // Places the window so.
 void placeBesidePart(SubText& window, const QRect& part, const QRect& picture);

@@ -1,10 +1,10 @@
 // Where the pop-up note of every part of a page opens, and when it closes: the
 // student opens the page from the contents, clicks each part that explains
-// itself, and moves on. The note stands wholly on the screen, title bar
-// included, below the main window's menu bar and toolbar, off the part
-// clicked and the window's buttons, and off the other parts wherever there is
-// room for it; it closes when its page goes. The main window fills screens of
-// two sizes.
+// itself, and moves on. The note stands next to its part, a short gap off it,
+// wholly on the screen, title bar included, below the main window's menu bar
+// and toolbar, off the window's buttons, and of the places beside its part in
+// one that covers the fewest other parts; it closes when its page goes. The
+// main window fills screens of two sizes.
 #include "shelltestsupport.h"
 #include "screenfixture.h"
 
@@ -12,6 +12,8 @@
 #include "platform/boxes.h"
 #include "platform/picturebox.h"
 #include "shell/menucommands.h"
+#include "shell/toolbarcommand.h"
+#include "zoomscreens.h"
 #include "shell/subtext.h"
 #include "tests/common/printqstring.h"
 
@@ -19,6 +21,8 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QFontMetricsF>
 #include <QToolBar>
 #include <map>
 #include <optional>
@@ -37,8 +41,10 @@ const Screen Screens[] = {
     {"Small", QRect(0, 0, 1024, 768)},
 };
 
-// The pages whose notes are checked part by part.
-const int Pages[] = {37, 38, 42, 47, 50, 57, 63};
+// Every page whose parts explain themselves: computer systems, data
+// handling, system development and computer programming.
+const int Pages[] = {36, 37, 38, 39, 40, 42, 43, 44, 45, 46, 47, 50, 51,
+                     53, 55, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66};
 
 struct PageCase {
     Screen screen;
@@ -78,12 +84,13 @@ protected:
         return note ? note->SubTextLabel->Caption().left(60).toStdString() : std::string("no note");
     }
 
-    // The note's outer rectangle, title bar included: where the desktop has
-    // drawn no frame, a title bar and borders are allowed for round the window.
+    // The note's outer rectangle, title bar included: the frame the desktop
+    // has drawn, and at least a title bar and borders of a usual desktop.
     static QRect noteOnScreen(const SubText& note) {
+        const QRect inner = note.geometry();
         const QRect outer = note.frameGeometry();
-        if (outer != note.geometry()) return outer;
-        return outer.marginsAdded(QMargins(8, 40, 8, 8));
+        return {QPoint(std::min(outer.left(), inner.left() - 8), std::min(outer.top(), inner.top() - 40)),
+                QPoint(std::max(outer.right(), inner.right() + 8), std::max(outer.bottom(), inner.bottom() + 8))};
     }
 
     // A press and release of the left button at a point of the screen, on
@@ -134,25 +141,39 @@ protected:
         return parts;
     }
 
-    // The fewest other parts whose middle a window of `size` covers somewhere
-    // in `area` while it keeps off the part clicked and off the buttons.
-    static int fewestCovered(const QSize& size, const QRect& area, const Part& clicked,
-                             const std::vector<Part>& parts, const std::vector<QRect>& buttons) {
-        constexpr int Step = 4;
+    // The fewest other parts a window of `size` covers in the places beside
+    // the part clicked: on one of its four sides, `gap` pixels off it, level
+    // with at least half of that side (or with the whole window, when that is
+    // smaller), wholly inside `area` and off the buttons.
+    static int fewestBeside(const QSize& size, int gap, const QRect& area, const Part& clicked,
+                            const std::vector<Part>& parts, const std::vector<QRect>& buttons) {
+        const QRect& p = clicked.rect;
+        std::vector<QRect> places;
+        const int down = std::min((p.height() + 1) / 2, size.height());
+        for (int x : {p.right() + 1 + gap, p.left() - gap - size.width()})
+            for (int y = p.top() + down - size.height(); y <= p.bottom() + 1 - down; ++y)
+                places.emplace_back(QPoint(x, y), size);
+        const int across = std::min((p.width() + 1) / 2, size.width());
+        for (int y : {p.bottom() + 1 + gap, p.top() - gap - size.height()})
+            for (int x = p.left() + across - size.width(); x <= p.right() + 1 - across; ++x)
+                places.emplace_back(QPoint(x, y), size);
         int fewest = std::numeric_limits<int>::max();
-        for (int y = area.top(); y + size.height() <= area.bottom() + 1; y += Step) {
-            for (int x = area.left(); x + size.width() <= area.right() + 1; x += Step) {
-                const QRect r(QPoint(x, y), size);
-                if (r.intersects(clicked.rect)) continue;
-                bool onButton = false;
-                for (const QRect& b : buttons) onButton = onButton || r.intersects(b);
-                if (onButton) continue;
-                int covered = 0;
-                for (const Part& p : parts) covered += p.rect != clicked.rect && r.contains(p.rect.center());
-                fewest = std::min(fewest, covered);
-            }
+        for (const QRect& r : places) {
+            if (!area.contains(r)) continue;
+            bool onButton = false;
+            for (const QRect& b : buttons) onButton = onButton || r.intersects(b);
+            if (onButton) continue;
+            int covered = 0;
+            for (const Part& other : parts) covered += other.rect != p && r.intersects(other.rect);
+            fewest = std::min(fewest, covered);
         }
         return fewest;
+    }
+
+    // Pixels between two rectangles that do not overlap, across or down.
+    static int gapBetween(const QRect& a, const QRect& b) {
+        return std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1}) +
+               std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
     }
 
     static std::vector<QRect> buttonsOf(const TopicWindow& w) {
@@ -167,9 +188,12 @@ protected:
 
 // ---- Every part of a page ------------------------------------------------------
 
+// How far a note may stand from its part, in pixels.
+constexpr int ShortGap = 12;
+
 class EveryPart : public NoteTest, public ::testing::WithParamInterface<PageCase> {};
 
-TEST_P(EveryPart, OpensWhollyOnScreenBelowTheToolbarAndOffWhatIsClickedNext) {
+TEST_P(EveryPart, OpensNextToItWhollyOnScreenBelowTheToolbarOnTheFewestOtherParts) {
     const QRect screen = GetParam().screen.area;
     MDIForm1& main = started(screen);
     TopicWindow* w = open(GetParam().position);
@@ -197,14 +221,18 @@ TEST_P(EveryPart, OpensWhollyOnScreenBelowTheToolbarAndOffWhatIsClickedNext) {
             EXPECT_FALSE(note.intersects(part.rect)) << "note " << describeRect(note) << " on the part "
                                                      << describeRect(part.rect);
             for (const QRect& b : buttons) EXPECT_FALSE(note.intersects(b)) << "note on a button " << describeRect(b);
+            // Next to its part: the nearest edge a short gap from it.
+            const int gap = gapBetween(note, part.rect);
+            EXPECT_LE(gap, ShortGap) << "note " << describeRect(note) << " far from the part "
+                                     << describeRect(part.rect);
             int covered = 0;
             std::string names;
             for (const Part& other : parts) {
-                if (other.rect == part.rect || !note.contains(other.rect.center())) continue;
+                if (other.rect == part.rect || !note.intersects(other.rect)) continue;
                 ++covered;
                 names += " \"" + other.title.toStdString() + '"';
             }
-            EXPECT_LE(covered, fewestCovered(note.size(), workArea, part, parts, buttons))
+            EXPECT_LE(covered, fewestBeside(note.size(), gap, workArea, part, parts, buttons))
                 << "note " << describeRect(note) << " covers" << names;
         }
     }
@@ -297,7 +325,7 @@ struct BesideCase {
 const BesideCase BesideCases[] = {
     {"WideWorkStation4", Screens[0], 38, "WORK STATION 4."},
     {"SmallWorkStation4", Screens[1], 38, "WORK STATION 4."},
-    {"SmallCentralServer", Screens[1], 38, "CENTRAL SERVER"},
+    {"WideCentralServer", Screens[0], 38, "CENTRAL SERVER"},
     {"WideMainframe", Screens[0], 47, "MAINFRAME COMPUTER"},
     {"WideBios", Screens[0], 37, "BASIC INPUT OUTPUT SYSTEM."},
     {"SmallEndSelect", Screens[1], 63, "END SELECT"},
@@ -397,5 +425,150 @@ TEST_P(NextPart, StaysFreeOfTheNote) {
 
 INSTANTIATE_TEST_SUITE_P(Parts, NextPart, ::testing::ValuesIn(NextPartCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace noteplace_test
+
+namespace noteplace_test {
+
+// ---- Each part's own writing takes the click --------------------------------------
+
+// The words of a text, in small letters, without its punctuation.
+QStringList wordsOf(const QString& text) {
+    static const QRegularExpression apart(QStringLiteral("[^\\p{L}\\p{N}_]+"));
+    return text.toLower().split(apart, Qt::SkipEmptyParts);
+}
+
+// Whether the picture wrote `text` for the part of that title: the text
+// names the part, in some of its words (a label on two lines) or in more
+// than half of them (a line of a list that the title shortens).
+bool writtenFor(const QString& text, const QString& title) {
+    const QStringList words = wordsOf(text);
+    const QStringList named = wordsOf(title);
+    if (words.isEmpty() || named.isEmpty()) return false;
+    const auto shared = std::count_if(named.begin(), named.end(), [&](const QString& w) { return words.contains(w); });
+    const bool allIn = std::all_of(words.begin(), words.end(), [&](const QString& w) { return named.contains(w); });
+    return allIn || 2 * shared > named.size();
+}
+
+// Whether a text stands on a part: a quarter of it or more lies inside (the
+// line below or above in a listing reaches in by a row or two only).
+bool mostlyOver(const QRect& text, const QRect& part) {
+    const QRect common = text.intersected(part);
+    return !common.isEmpty() && 4 * common.width() * common.height() >= text.width() * text.height();
+}
+
+class OwnWriting : public NoteTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Every part of the picture with its title: the rectangles the last
+    // click tested, each named by a click inside it that opens its own note.
+    static std::vector<Part> spotsOf(platform::PictureBox& picture) {
+        std::optional<HotSpotPopup> hit;
+        setHotSpotPopupHandler([&hit](const HotSpotPopup& p) { hit = p; });
+        const auto press = [&](const QPoint& global) {
+            hit.reset();
+            const QPointF local = picture.mapFromGlobal(QPointF(global));
+            QMouseEvent e(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(&picture, &e);
+        };
+        press(picture.mapToGlobal(QPoint(1, 1)));
+        const std::vector<QRect> rects = hotSpotsOfLastClick();
+        std::vector<Part> parts;
+        for (const QRect& r : rects) {
+            constexpr int Step = 4;
+            for (int y = r.top() + 1; y < r.bottom() && parts.size() < rects.size(); y += Step) {
+                bool named = false;
+                for (int x = r.left() + 1; x < r.right() && !named; x += Step) {
+                    press(QPoint(x, y));
+                    named = hit && hit->part == r;
+                    if (named) parts.push_back({hit->title.toUpper(), r, QPoint(x, y)});
+                }
+                if (named) break;
+            }
+        }
+        return parts;
+    }
+
+    // What the picture wrote, each text with the rows and columns it takes
+    // on the screen: from its top to the foot of its font's line.
+    struct Written {
+        QString text;
+        QRect rect;
+    };
+    static std::vector<Written> writtenOn(const platform::PictureBox& picture) {
+        std::vector<Written> out;
+        const double x = picture.width() / picture.ScaleWidth();
+        const double y = picture.height() / picture.ScaleHeight();
+        for (const platform::DrawItem* t : picture.drawnTexts()) {
+            if (t->text.trimmed().isEmpty()) continue;
+            QFont font(t->fontName);
+            font.setPointSizeF(t->fontSize);
+            font.setBold(t->bold);
+            const QFontMetricsF metrics(font);
+            const QPointF topLeft((t->p1.x() - picture.ScaleLeft()) * x, (t->p1.y() - picture.ScaleTop()) * y);
+            const QRectF local(topLeft, QSizeF(std::abs(t->textWidth * x), metrics.ascent() + metrics.descent()));
+            out.push_back({t->text, QRect(picture.mapToGlobal(local.topLeft()).toPoint(),
+                                          picture.mapToGlobal(local.bottomRight()).toPoint() - QPoint(1, 1))});
+        }
+        return out;
+    }
+
+    // The part a text was written for: of the parts it names and stands
+    // on, the one it stands on most.
+    static const Part* writtenForPart(const Written& t, const std::vector<Part>& parts) {
+        const Part* named = nullptr;
+        int most = 0;
+        for (const Part& p : parts) {
+            const QRect common = t.rect.intersected(p.rect);
+            const int area = common.isEmpty() ? 0 : common.width() * common.height();
+            if (area > most && mostlyOver(t.rect, p.rect) && writtenFor(t.text, p.title)) named = &p, most = area;
+        }
+        return named;
+    }
+};
+
+TEST_P(OwnWriting, OpensItsNoteFromTheTopRowToTheBottomRowAtEveryScaleUpStep) {
+    // A screen tall enough for every Scale Up step.
+    started(QRect(0, 0, 3200, 2400));
+    TopicWindow* w = open(GetParam());
+    ASSERT_NE(w, nullptr);
+    RunToolbarCommand(ToolScaleDown);
+    QApplication::processEvents();
+    for (int step = 0; step <= shelltest::LargestZoomStep; ++step) {
+        SCOPED_TRACE("Scale Up step " + std::to_string(step));
+        if (step > 0) {
+            RunToolbarCommand(ToolScaleUp);
+            QApplication::processEvents();
+        }
+        platform::PictureBox& picture = *w->Picture1;
+        const std::vector<Part> parts = spotsOf(picture);
+        ASSERT_FALSE(parts.empty());
+        std::optional<HotSpotPopup> hit;
+        setHotSpotPopupHandler([&hit](const HotSpotPopup& p) { hit = p; });
+        for (const Written& t : writtenOn(picture)) {
+            const Part* named = writtenForPart(t, parts);
+            if (!named) continue;
+            const Part& part = *named;
+            // Its top and bottom rows, at its start, middle and end.
+            for (int y : {t.rect.top(), t.rect.bottom()}) {
+                for (int x : {t.rect.left(), t.rect.center().x(), t.rect.right()}) {
+                    hit.reset();
+                    const QPointF local = picture.mapFromGlobal(QPointF(x, y));
+                    QMouseEvent e(QEvent::MouseButtonPress, local, QPointF(x, y), Qt::LeftButton, Qt::LeftButton,
+                                  Qt::NoModifier);
+                    QApplication::sendEvent(&picture, &e);
+                    EXPECT_TRUE(hit && hit->title.toUpper() == part.title)
+                        << '"' << t.text.toStdString() << "\" " << describeRect(t.rect) << " at " << x << ',' << y
+                        << " opens " << (hit ? hit->title.toStdString() : std::string("nothing")) << ", not "
+                        << part.title.toStdString() << ' ' << describeRect(part.rect);
+                }
+            }
+        }
+        installPopupHandler();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, OwnWriting, ::testing::ValuesIn(Pages),
+                         [](const auto& info) { return "Page" + std::to_string(info.param); });
 
 }  // namespace noteplace_test

@@ -48,8 +48,8 @@ const PartCase Parts[] = {
      {300, 121, 88, 11}, "PRINT RESULT"},
     {"MiddleStringLine", 61, 1.28, {50, 130, 296, 20}, "MIDDLESTRING = MID(NAMESLIST, 28, 3)",
      {50, 150, 265, 20}, "RIGHTSTRING = RIGHT(NAMESLIST, 3)"},
-    {"CentralServer", 38, 1.28, {295, 160, 120, 100}, "CENTRAL SERVER", {555, 190, 120, 100},
-     "WORK STATION 5."},
+    {"CentralServer", 38, 1.28, {295, 160, 120, 100}, "CENTRAL SERVER", {295, 10, 120, 100},
+     "WORK STATION 3."},
     {"PreliminaryStudy", 50, 1.28, {282, 55, 137, 33}, "PRELIMINARY STUDY.", {293, 99, 115, 33},
      "INVESTIGATION."},
 };

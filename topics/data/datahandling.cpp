@@ -157,7 +157,7 @@ const Region InformationRegions[] = {
      "Processing gives charts of the doctors' activity, of symptoms (an influenza outbreak shows at once) "
      "and of waiting times.",
      "The same records serve many reports."},
-    {"INFORMATION", 500, 190, 100, 60,
+    {"INFORMATION", 494, 189, 108, 62,
      "Records kept for payment become data for a wider health system.",
      "The worth of information depends on its accuracy, relevance and timeliness, not on the amount of data "
      "gathered."},
@@ -176,13 +176,13 @@ const Region EntryRegions[] = {
      "The store checks product details on its own computer rather than over its permanent link to head "
      "office.",
      "A price list sent each morning lets the store computer verify the inputs before it confirms a sale."},
-    {"Visually double checking.", 380, 260, 205, 12,
+    {"Visually double checking.", 366, 260, 221, 16,
      "Form data can be range-checked, but names and addresses can only be copied.",
      "The operator reads the entry back from the screen against the document."},
-    {"Second operator input.", 380, 280, 180, 12,
+    {"Second operator input.", 366, 278, 268, 14,
      "A second operator keys the document again and the two files are compared.",
      "A spelling checker verifies words, but it cannot tell a wrong word that is spelt correctly."},
-    {"Echo back before confirmation.", 380, 300, 250, 12,
+    {"Echo back before confirmation.", 366, 293, 329, 20,
      "Echo back: the entry is shown or read back to the operator, who confirms it before it is accepted. A new "
      "password is the exception: it is masked as it is typed, so the user types it twice, and it is accepted "
      "only when the two entries match.",
@@ -190,24 +190,24 @@ const Region EntryRegions[] = {
 };
 
 const Region ValidationRegions[] = {
-    {"Number of characters.", 480, 40, 181, 12,
+    {"Number of characters.", 478, 38, 185, 15,
      "A field has a minimum and a maximum number of characters; bank account numbers have a fixed length.",
      ""},
-    {"Format of characters.", 480, 60, 171, 12,
+    {"Format of characters.", 478, 58, 175, 15,
      "The order and position of the allowed characters are checked, as in product codes and EC VAT "
      "numbers.",
      ""},
-    {"Range of data values.", 480, 80, 178, 12,
+    {"Range of data values.", 478, 78, 182, 14,
      "Values must lie between a maximum and a minimum; characters are checked through their ASCII codes.",
      ""},
-    {"Consistency of information.", 480, 100, 218, 12,
+    {"Consistency of information.", 478, 98, 221, 15,
      "Entries must agree with each other: an employee code of another department, or a postcode outside "
      "the company's area, is refused.",
      ""},
-    {"Size or length of data.", 480, 120, 176, 12,
+    {"Size or length of data.", 478, 118, 180, 15,
      "A customer file of fewer than 1000 records may be corrupt or incomplete.",
      "Check numbers are appended to files before they are transmitted."},
-    {"Date format.", 480, 140, 98, 12,
+    {"Date format.", 478, 138, 152, 15,
      "A date such as 05/09/08 can be read three ways: 5 September 2008 (dd/mm/yy), 9 May 2008 (mm/dd/yy) or "
      "8 September 2005 (yy/mm/dd), and a valid date must still be verified.",
      "This form requires three days for processing: type tomorrow's date as the delivery date and press "

@@ -38,7 +38,7 @@ constexpr HotSpotList listOf(const HotSpot (&spots)[N]) {
 // ---- 0 Computer Hardware Configuration. --------------------------------------------------
 
 const HotSpot Configuration[] = {
-    {280, 15, 156, 50, "External Memory (Hard Disk)",
+    {279, 14, 165, 52, "External Memory (Hard Disk)",
      "The hard disks of PCs and of larger computers differ only in their size, their capacity and their speed of "
      "access.",
      "Data is kept on thousands of tracks on a stack of platters (see the disk drive topics). The hard disk is "
@@ -91,7 +91,7 @@ const HotSpot OperatingSystem[] = {
      "The choice of operating system depends on the job: DOS and Windows on a PC, Windows including the DOS "
      "functions. Mini and mainframe systems are designed for one kind of operation, such as real-time air "
      "traffic control or the distributed processing of a bank."},
-    {252, 217, 196, 50, "Basic Input Output System.",
+    {251, 217, 199, 51, "Basic Input Output System.",
      "On a PC this is the BIOS; larger computers have start-up firmware of their own. The 'kernel' is something "
      "else: the core of the operating system, loaded from the disk.",
      "The BIOS on its chip starts the computer from cold and fetches the rest of the operating system from the "
@@ -185,9 +185,9 @@ const char* const LanSecond =
     "distances need modems, fibre optics or satellite links, and this is what sets a WAN apart from a LAN.";
 
 const HotSpot WideAreaNetwork[] = {
-    {31, 33, 180, 120, "Local Area Network London", LanFirst, LanSecond},
-    {493, 69, 180, 120, "Local Area Network Tokyo", LanFirst, LanSecond},
-    {243, 187, 180, 120, "Local Area Network New York", LanFirst, LanSecond},
+    {18, 32, 194, 122, "Local Area Network London", LanFirst, LanSecond},
+    {478, 68, 196, 122, "Local Area Network Tokyo", LanFirst, LanSecond},
+    {227, 186, 198, 122, "Local Area Network New York", LanFirst, LanSecond},
 };
 
 // ---- 4 UK Telephone System. --------------------------------------------------------------------
@@ -220,14 +220,14 @@ const char* const Domestic = "Domestic Connection.";
 const char* const Business = "Business Connection.";
 
 const HotSpot TelephoneSystem[] = {
-    {129, 77, 45, 41, SharedExchange, SharedExchangeFirst, ""},
-    {549, 237, 45, 41, SharedExchange, SharedExchangeFirst, ""},
-    {41, 81, 35, 25, LocalExchange, LocalExchangeFirst, LocalExchangeSecond},
-    {78, 23, 35, 25, LocalExchange, LocalExchangeFirst, LocalExchangeSecond},
-    {194, 35, 35, 25, LocalExchange, LocalExchangeFirst, LocalExchangeSecond},
-    {461, 241, 35, 25, LocalExchange, LocalExchangeFirst, LocalExchangeSecond},
-    {498, 183, 35, 25, LocalExchange, LocalExchangeFirst, LocalExchangeSecond},
-    {614, 195, 35, 25, LocalExchange, LocalExchangeFirst, LocalExchangeSecond},
+    {116, 77, 67, 42, SharedExchange, SharedExchangeFirst, ""},
+    {537, 236, 67, 42, SharedExchange, SharedExchangeFirst, ""},
+    {40, 81, 38, 26, LocalExchange, LocalExchangeFirst, LocalExchangeSecond},
+    {72, 22, 42, 27, LocalExchange, LocalExchangeFirst, LocalExchangeSecond},
+    {192, 34, 38, 28, LocalExchange, LocalExchangeFirst, LocalExchangeSecond},
+    {461, 240, 37, 27, LocalExchange, LocalExchangeFirst, LocalExchangeSecond},
+    {492, 182, 43, 27, LocalExchange, LocalExchangeFirst, LocalExchangeSecond},
+    {612, 195, 39, 26, LocalExchange, LocalExchangeFirst, LocalExchangeSecond},
     {243, 126, 184, 124, "Telephone Cable/Fibre Optic Network.",
      "The telecommunications backbone owned by BT: very high-speed, high-capacity fibre optic links laid beside "
      "motorways and railway tracks.",
