@@ -14,6 +14,7 @@
 #include "shell/plotform.h"
 #include "shell/menucommands.h"
 #include "shell/shellstate.h"
+#include "shell/subtext.h"
 #include "shell/tavimotreeindex.h"
 #include "shell/toolbarcommand.h"
 #include "shell/topictable.h"
@@ -24,6 +25,7 @@
 #include "tools/snapshot/livesession.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -50,9 +52,9 @@ constexpr int NothingOpens = 3;
 constexpr int CannotWrite = 5;
 
 const char* const UsageText = R"(usage: tavimo-snapshot POSITION [ACTION]... [--zoom N] [--screen W,H] --png FILE --texts FILE
-                       [--calc-png FILE] [--graph-png FILE] [--offscreen]
+                       [--calc-png FILE] [--graph-png FILE] [--screen-png FILE] [--offscreen]
        tavimo-snapshot --window NAME [--sub-topic N] [ACTION]... [--zoom N] [--screen W,H] --png FILE --texts FILE
-                       [--calc-png FILE] [--graph-png FILE] [--offscreen]
+                       [--calc-png FILE] [--graph-png FILE] [--screen-png FILE] [--offscreen]
        tavimo-snapshot WINDOW [--sample TITLE] [--answer TEXT]... [--run] [--notes] [--edit] [--sub-topic N]
                        [--screen W,H] --png FILE --texts FILE
        tavimo-snapshot --help
@@ -110,6 +112,8 @@ layout and repainting happen as they do live; timers elapse only by --tick and
   --calc-png FILE  also the calculations surface (Calcbox)
   --graph-png FILE also the graph window as the toolbar's Show graph shows it (chart
                    and legend); the texts file then lists the legend's texts too
+  --screen-png FILE also the whole screen, with the windows in front of the main
+                   window (a pop-up note); needs a real display, such as Xvfb
 
 WINDOW (or --window NAME) names a window of the Editors and Programming menu
 (for example Programming or StatsEditor), opened from that menu; the PNG is
@@ -139,6 +143,7 @@ struct Arguments {
     QString texts;
     QString calcPng;
     QString graphPng;
+    QString screenPng;
     bool help = false;
     EditorArguments editor;  // when a menu window's name stands for the position
 };
@@ -261,7 +266,7 @@ std::optional<Arguments> parse(const QStringList& args, const Reporter& report) 
             }
             a.seed = seed;
         } else if (arg == u"--png" || arg == u"--texts" || arg == u"--calc-png" || arg == u"--graph-png" ||
-                   arg == u"--sample" ||
+                   arg == u"--screen-png" || arg == u"--sample" ||
                    arg == u"--answer") {
             auto v = value();
             if (!v) return std::nullopt;
@@ -269,6 +274,7 @@ std::optional<Arguments> parse(const QStringList& args, const Reporter& report) 
             else if (arg == u"--texts") a.texts = *v;
             else if (arg == u"--calc-png") a.calcPng = *v;
             else if (arg == u"--graph-png") a.graphPng = *v;
+            else if (arg == u"--screen-png") a.screenPng = *v;
             else if (arg == u"--sample") a.editor.sample = *v;
             else a.editor.answers << *v;
         } else if (arg == u"--run") {
@@ -522,6 +528,19 @@ int writeTopicFiles(const Arguments& a, TopicWindow& window, const QImage& pictu
             return CannotWrite;
         }
     }
+    if (!a.screenPng.isEmpty()) {
+        // The whole screen: the main window with every window of the program
+        // in front of it, a pop-up note among them. The display server maps a
+        // new window a moment after the program shows it: give it that moment.
+        QElapsedTimer mapping;
+        mapping.start();
+        while (mapping.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen || !screen->grabWindow(0).save(a.screenPng, "PNG")) {
+            report.error(QStringLiteral("cannot write %1").arg(a.screenPng));
+            return CannotWrite;
+        }
+    }
     if (!writeTexts(a, window, notes)) {
         report.error(QStringLiteral("cannot write %1").arg(a.texts));
         return CannotWrite;
@@ -678,6 +697,8 @@ int run(const QStringList& args, const Environment& environment) {
     resetLibraryState();
     resetShellState();
     installTopicWindows();
+    // Hot spots open their pop-up notes, as in the program.
+    installPopupHandler();
 #ifdef TAVIMO_DATA_DIR
     if (!QFile::exists(TavimoTreeIndex::indexFilePath())) TavimoTreeIndex::setIndexFolder(QStringLiteral(TAVIMO_DATA_DIR));
 #endif
