@@ -19,7 +19,9 @@
 // The failure lists each finding as page, zoom, state, text and box.
 #include "app/topicwindows.h"
 #include "editors/statistics/statseditor.h"
+#include "library/draw.h"
 #include "library/shared.h"
+#include "library/text.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
@@ -365,16 +367,30 @@ void checkSurface(const platform::PictureBox& box, const char* surface, const st
 }
 
 // The points (pixels) a stroke of the record passes, about half a pixel
-// apart: a line from end to end, an arc (a bracket, a curve) from its start
+// apart: a line from end to end, the outline of a box (a frame, a border of a
+// panel) round its four sides, an arc (a bracket, a curve) from its start
 // angle to its end; none for other items. A line that a later fill covers
 // there does not show, and a line in the background colour shows nothing.
-std::vector<QPointF> strokePoints(const platform::PictureBox& box, const platform::DrawItem& d) {
+// Which strokes a check follows: lines and arcs, or the borders of boxes.
+enum class Strokes { Lines, BoxBorders };
+
+std::vector<QPointF> strokePoints(const platform::PictureBox& box, const platform::DrawItem& d,
+                                  Strokes strokes = Strokes::Lines) {
     std::vector<QPointF> points;
     if (d.drawMode != platform::PictureBox::CopyPen || sameColour(d.colour, box.BackColor())) return points;
-    if (d.kind == platform::DrawItem::Kind::Line) {
-        const QPointF a = pixelRect(box, d.p1, d.p1).topLeft(), b = pixelRect(box, d.p2, d.p2).topLeft();
+    if ((d.kind == platform::DrawItem::Kind::Box) != (strokes == Strokes::BoxBorders)) return points;
+    const auto segment = [&](QPointF a, QPointF b) {
         const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x() - a.x(), b.y() - a.y()) * 2)));
         for (int i = 0; i <= steps; ++i) points.push_back(a + (b - a) * (static_cast<double>(i) / steps));
+    };
+    if (d.kind == platform::DrawItem::Kind::Line) {
+        segment(pixelRect(box, d.p1, d.p1).topLeft(), pixelRect(box, d.p2, d.p2).topLeft());
+    } else if (d.kind == platform::DrawItem::Kind::Box) {
+        const QRectF r = pixelRect(box, d.p1, d.p2);
+        segment(r.topLeft(), r.topRight());
+        segment(r.topRight(), r.bottomRight());
+        segment(r.bottomRight(), r.bottomLeft());
+        segment(r.bottomLeft(), r.topLeft());
     } else if (d.kind == platform::DrawItem::Kind::Arc) {
         // The radius runs across; the aspect squeezes the other way.
         double rx = d.radius / box.unitsPerPixelX(), ry = rx;
@@ -459,7 +475,8 @@ std::vector<RowKind> fillRows(const platform::PictureBox& box) {
 using CrossingCheck =
     std::function<bool(const ShownText& text, const platform::DrawItem& item, const QLineF& stroke)>;
 void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface, const QString& where,
-                            std::vector<QString>& findings, const CrossingCheck& drawnOnPurpose = {}) {
+                            std::vector<QString>& findings, const CrossingCheck& drawnOnPurpose = {},
+                            Strokes strokes = Strokes::Lines) {
     constexpr double Edge = 1.0;  // pixels of the ink's edge a line may touch
     const std::vector<ShownText> texts = shownTexts(box);
     const std::vector<platform::DrawItem>& drawn = box.drawn();
@@ -471,7 +488,7 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
     };
     for (size_t n = 0; n < drawn.size(); ++n) {
         const platform::DrawItem& d = drawn[n];
-        const std::vector<QPointF> points = strokePoints(box, d);
+        const std::vector<QPointF> points = strokePoints(box, d, strokes);
         if (points.empty()) continue;
         // Where a later fill or picture covers the stroke, the stroke does not show.
         // The rows of its own band do not hide one another.
@@ -505,6 +522,7 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
             };
             if (!std::any_of(t.words.begin(), t.words.end(), struck)) continue;
             if (drawnOnPurpose && drawnOnPurpose(t, d, QLineF(points.front(), points.back()))) continue;
+            const QRectF outline = pixelRect(box, d.p1, d.p2);
             const QString stroke =
                 d.kind == platform::DrawItem::Kind::Line
                     ? QStringLiteral("a line from (%1, %2) to (%3, %4)")
@@ -512,6 +530,8 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
                           .arg(points.front().y(), 0, 'f', 1)
                           .arg(points.back().x(), 0, 'f', 1)
                           .arg(points.back().y(), 0, 'f', 1)
+                : d.kind == platform::DrawItem::Kind::Box
+                    ? QStringLiteral("the border of the box at %1").arg(boxText(outline))
                     : QStringLiteral("an arc from (%1, %2) to (%3, %4)")
                           .arg(points.front().x(), 0, 'f', 1)
                           .arg(points.front().y(), 0, 'f', 1)
@@ -813,16 +833,51 @@ void checkPictureLines(const TopicWindow& w, const std::string& page, const QStr
                            });
 }
 
+// ---- Box borders on a small screen ------------------------------------------
+// A 1024 x 768 screen gives its maximised main window no more than 11 520
+// twips of height: the topic takes the first Scale Up step, where the texts
+// grow more than the boxes drawn round them. At that step a text written on
+// a panel ends inside it (past its edge it is cut off against what lies
+// beyond), and no border of a box runs through a text.
+constexpr int SmallScreenStep = 1;
+constexpr int SmallScreenHeight = 768 * 15;
+
+// Pages whose texts still cross a box's border at that step, one {"page",
+// "test"} a line ("values" or "buttons", as for the lines): the test prints
+// their findings and passes them, and fails when a listed page has become
+// clean, so that the list only shrinks.
+const std::vector<LineToDo> BordersToDo = {
+#include "borderstodo.inc"
+};
+
+// Whether the zoom step being checked is the small screen's, and the border
+// findings of a listed page.
+bool AtSmallScreen = false;
+std::vector<QString> BorderFindingsToDo;
+
+bool bordersToDo(const std::string& page) {
+    return std::any_of(BordersToDo.begin(), BordersToDo.end(),
+                       [&](const LineToDo& l) { return l.page == page && std::string(l.test) == LineTest; });
+}
+
+void checkBorders(const platform::PictureBox& picture, const QString& where, std::vector<QString>& findings) {
+    checkTextsInsidePanels(picture, where + QStringLiteral(" picture:"), findings);
+    checkLinesThroughTexts(picture, "picture", where, findings, {}, Strokes::BoxBorders);
+}
+
 // Before a test of a page: which test it is.
 void startLineFindings(const char* test) {
     LineTest = test;
     LineFindingsToDo.clear();
+    BorderFindingsToDo.clear();
+    AtSmallScreen = false;
 }
 
 void checkTopicWindow(const TopicWindow& w, const std::string& page, const QString& where,
                       std::vector<QString>& findings) {
     checkSurface(*w.Picture1, "picture", page, where, findings);
     checkPictureLines(w, page, where, findings);
+    if (AtSmallScreen) checkBorders(*w.Picture1, where, bordersToDo(page) ? BorderFindingsToDo : findings);
     if (!w.Calcbox->drawn().empty()) {
         checkSurface(*w.Calcbox, "calculations", page, where, findings);
         checkLinesThroughTexts(*w.Calcbox, "calculations", where, findings);
@@ -859,6 +914,12 @@ void reportLinesToDo(const std::string& name) {
                     qPrintable(findingsText(LineFindingsToDo)));
     EXPECT_FALSE(listed && LineFindingsToDo.empty())
         << name << " has no line through a text now (" << LineTest << "): take it out of linestodo.inc";
+    const bool bordersListed = bordersToDo(name);
+    if (!BorderFindingsToDo.empty())
+        std::printf("[ to do    ] %s, texts over box borders at the small screen's step (%s):\n%s", name.c_str(),
+                    LineTest, qPrintable(findingsText(BorderFindingsToDo)));
+    EXPECT_FALSE(bordersListed && BorderFindingsToDo.empty())
+        << name << " has no text over a box border now (" << LineTest << "): take it out of borderstodo.inc";
 }
 
 TEST_P(Layout, EveryTextInsideItsPictureAndOffTheOthers) {
@@ -877,6 +938,7 @@ TEST_P(Layout, EveryTextInsideItsPictureAndOffTheOthers) {
         ASSERT_EQ(zoomScreens().size(), static_cast<size_t>(LargestZoomStep + 1));
         for (int zoom = 0; zoom <= LargestZoomStep; ++zoom) {
             const int screen = zoomScreens()[static_cast<size_t>(zoom)];
+            AtSmallScreen = zoom == SmallScreenStep;
             const QString at = QString::fromStdString(name) + QStringLiteral(", zoom %1").arg(zoom);
             TopicWindow* w = open(page, screen);
             ASSERT_NE(w, nullptr) << name << " opens no topic window";
@@ -952,6 +1014,7 @@ TEST_P(Layout, EveryStateItsOwnButtonsReachWithTheCalculationsShown) {
     ASSERT_EQ(zoomScreens().size(), static_cast<size_t>(LargestZoomStep + 1));
     for (int zoom = 0; zoom <= LargestZoomStep; ++zoom) {
         const int screen = zoomScreens()[static_cast<size_t>(zoom)];
+        AtSmallScreen = zoom == SmallScreenStep;
         const QString at = QString::fromStdString(name) + QStringLiteral(", zoom %1").arg(zoom);
         ASSERT_NE(open(page, screen), nullptr) << name << " opens no topic window";
         std::set<QString> checked;  // states of every button, checked once
@@ -1276,6 +1339,62 @@ TEST_F(EditorControls, TheAlgebraEditorsButtonsShowTheirCaptionsWhole) {
     }
     EXPECT_TRUE(seen.count(QStringLiteral("Sample Expressions"))) << "the sample caption was never shown";
     EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
+}
+
+// ---- Faults planted at the small screen's step ---------------------------------
+// Boxes too narrow for their texts at the first Scale Up step, drawn again
+// over the pages they stood on: the count box of the up/down counter at its
+// largest count, and the ROM of the basic micro-computer at its fifth step.
+// The pages as they are show neither; the planted boxes are found.
+class SmallScreen : public PageFixture {
+protected:
+    // The findings on the page's picture that name the text.
+    static std::vector<QString> bordersOf(const platform::PictureBox& picture, const QString& text) {
+        std::vector<QString> found, named;
+        checkBorders(picture, QStringLiteral("planted:"), found);
+        for (const QString& f : found)
+            if (f.contains(u'"' + text + u'"')) named.push_back(f);
+        return named;
+    }
+};
+
+TEST_F(SmallScreen, TakesTheFirstScaleUpStep) {
+    ASSERT_EQ(zoomScreens().size(), static_cast<size_t>(LargestZoomStep + 1));
+    EXPECT_LE(zoomScreens()[SmallScreenStep], SmallScreenHeight);
+    EXPECT_GT(zoomScreens()[SmallScreenStep + 1], SmallScreenHeight);
+}
+
+TEST_F(SmallScreen, FindsACountCutOffByItsBox) {
+    TopicWindow* w = open({PageKind::Position, QString(), 169, 0}, zoomScreens()[SmallScreenStep]);
+    ASSERT_NE(w, nullptr);
+    const std::vector<QString> mended = bordersOf(*w->Picture1, QStringLiteral("Clock Pulse  0"));
+    EXPECT_TRUE(mended.empty()) << findingsText(mended).toStdString();
+    // The box as it was, 120 units wide whatever the count, at the largest count.
+    const QString count = QStringLiteral("Clock Pulse  255");
+    CurrentPicture = w->Picture1;
+    DrawLine(0, 5, 250, 0, 120, 20, 12, QStringLiteral("BF"));
+    DrawLine(0, 5, 250, 0, 120, 20, 6, QStringLiteral("B"));
+    PrintText(20, 254, count, 15, 8, -1);
+    const std::vector<QString> planted = bordersOf(*w->Picture1, count);
+    ASSERT_EQ(planted.size(), 2u) << findingsText(planted).toStdString();
+    EXPECT_TRUE(planted[0].contains(QStringLiteral("runs out of its panel"))) << planted[0].toStdString();
+    EXPECT_TRUE(planted[1].contains(QStringLiteral("the border of the box"))) << planted[1].toStdString();
+}
+
+TEST_F(SmallScreen, FindsARomRowOverTheRomsBorder) {
+    TopicWindow* w = open({PageKind::Position, QString(), 192, 0}, zoomScreens()[SmallScreenStep]);
+    ASSERT_NE(w, nullptr);
+    for (int press = 0; press < 5; ++press) w->Trigger(0).click();
+    const QString row = QStringLiteral("Copy loc. 5. to O/P.");
+    ASSERT_NE(testing_support::findText(*w->Picture1, row), nullptr);
+    const std::vector<QString> mended = bordersOf(*w->Picture1, row);
+    EXPECT_TRUE(mended.empty()) << findingsText(mended).toStdString();
+    // The ROM's right border where it stood, 130 units from its left.
+    CurrentPicture = w->Picture1;
+    DrawLine(0, 410, 180, 0, 130, 100, 8, QStringLiteral("B"));
+    const std::vector<QString> planted = bordersOf(*w->Picture1, row);
+    ASSERT_EQ(planted.size(), 1u) << findingsText(planted).toStdString();
+    EXPECT_TRUE(planted[0].contains(QStringLiteral("the border of the box"))) << planted[0].toStdString();
 }
 
 // The measure itself: a text past the right edge and two texts on one

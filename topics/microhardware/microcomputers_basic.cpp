@@ -81,7 +81,9 @@ void MicroComputers::BasicClockStep() {
 void MicroComputers::drawBasicProgramCounter() {
     shadowedBlock(270, 180, 120, 40, Yellow, Red);
     commands(390, 200, "c8 r20 h5 f5 g5");
-    text(280, 185, QStringLiteral("Program Counter."), Red);
+    // Three units left of the row under it, so that at the first Scale Up
+    // step the heading keeps clear of the block's right edge.
+    text(277, 185, QStringLiteral("Program Counter."), Red);
 }
 
 void MicroComputers::drawBasicStep() {
@@ -90,7 +92,10 @@ void MicroComputers::drawBasicStep() {
     // The ROM with the current row highlighted.
     filledBox(412, 182, width, 100, Black);
     filledBox(410, 180, width, 100, LightCyan);
-    text(452, 185, QStringLiteral("ROM."), LightBlue, 8, -1);
+    // The heading centred on the box, however wide the rows have made it.
+    int headingWidth = 46;
+    ignoreErrors([&] { headingWidth = PrintTextWidth(QStringLiteral("ROM."), 8, -1); });
+    text(410 + (width - headingWidth) / 2, 185, QStringLiteral("ROM."), LightBlue, 8, -1);
     if (step >= 0) filledBox(411, 13 * step + 205, width - 2, 10, Yellow);
     for (int n = 1; n <= RowCount; ++n) {
         const int y = rowY(n);
@@ -150,7 +155,8 @@ void MicroComputers::DrawBasicMicroComputerPage() {
     commands(85, 130, "c5 r54 u5 f10 d10 g10 u5 l30 d19 r5 g10 l15 h10 r5 u41");
     text(90, 132, QStringLiteral("Data."), Magenta, 8, -1);
     commands(495, 130, "c2 l84 u5 g10 d10 f10 u5 r60 d19 l5 f10 r15 e10 l5 u39");
-    text(410, 132, QStringLiteral("Instructions"), Green, 8, -1);
+    // In the middle of the arrow's shaft, clear of its outline at every size.
+    text(407, 132, QStringLiteral("Instructions"), Green, 8, -1);
     // The task.
     text(160, 230, QStringLiteral("Task to be performed."), Black, 8, -1, 1);
     text(160, 250, QStringLiteral("Input 4-bit binary word, store in RAM"), Black, 7);

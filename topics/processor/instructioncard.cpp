@@ -105,11 +105,13 @@ constexpr const char* ModeExamples[9] = {
     "addr(0010) = AAh : zpage(10h) : LDA = C2h.",
     "data = BCh.",
     "addr(0504h) = 56h : LDX = 04h : addr,X = 0500h.",
-    "addr(0500h) = 34h : LDY = 04h : LDA = 7Ah : addr,Y = 0500h.",
+    "addr(0504h) = 56h : LDY = 04h : LDA = 7Ah : addr,Y = 0500h.",
     "addr(0096h) = 00h : addr(0097h) = 05h : addr(0500h) = 34h : LDX = 06h. : (zpage,X) = 90h.",
     "addr(0090h) = 00h : addr(0091h) = 05h : addr(0504h) = 56h : LDY = 04h. : (zpage),Y = 90h.",
     "addr(0010h) = AAh : LDX = 20h : LDY = 20h : zpage,X = F0h.",
 };
+// LDX's and STX's row 8 is zero page,Y: the same cells, indexed by Y.
+constexpr const char* ZeroPageYExample = "addr(0010h) = AAh : LDX = 20h : LDY = 20h : zpage,Y = F0h.";
 // The shifts' row 5 is the accumulator mode: no address, the accumulator
 // loaded first is shifted in place.
 constexpr const char* AccumulatorExample = "LDA = 7Ah : A (accumulator), no address.";
@@ -240,6 +242,7 @@ long DrawInstructionCard(const QString& line1, const QString& line2, const CardO
     const long row = selectCardRow(opcodes, ProcessorState.AddressingMode);
     ProcessorState.AddressingMode = row;
     if (isOneOf(mnemonic, ShiftGroup) && row == 5) DrawAccumulatorExample();
+    else if (isOneOf(mnemonic, "LDX STX") && row == 8) drawExampleStrip(ZeroPageYExample);
     else DrawModeExample(static_cast<int>(row));
     HighlightCardRow(row);
     std::array<QString, 3> captions;

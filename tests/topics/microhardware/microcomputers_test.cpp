@@ -542,6 +542,50 @@ TEST_P(RomBox, EveryStepOfTheProgramEndsInsideTheRom) {
     }
 }
 
+// The headings near the ROM: "ROM." centred on the box however wide it is,
+// "Program Counter." inside its block and "Instructions" clear of its
+// arrow's outline, each with a unit to spare.
+TEST_P(RomBox, TheHeadingsKeepClearOfTheirOutlines) {
+    const RomSizeCase& c = GetParam();
+    FitTopicSizeToScreen(shelltest::zoomScreens()[static_cast<size_t>(c.zoomStep)]);
+    MicroComputers& w = openPage(0);
+    clock(w, 5);
+    const auto filled = [&](int colour, int left) -> QRectF {
+        for (const platform::DrawItem* b : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::FilledBox))
+            if (b->colour == platform::qbColor(colour) && std::abs(std::min(b->p1.x(), b->p2.x()) - (left + Offset)) < 0.6)
+                return QRectF(b->p1, b->p2).normalized();
+        return {};
+    };
+    const auto span = [&](const char* text) {
+        const platform::DrawItem* t = testing_support::findText(*w.Picture1, QString::fromLatin1(text));
+        EXPECT_NE(t, nullptr) << text;
+        return t ? std::pair{t->p1.x(), t->p1.x() + t->textWidth} : std::pair{0.0, 0.0};
+    };
+    const QRectF rom = filled(11, 410);
+    ASSERT_FALSE(rom.isEmpty());
+    const auto [romLeft, romRight] = span("ROM.");
+    EXPECT_NEAR((romLeft + romRight) / 2, rom.center().x(), 1.0);
+
+    const QRectF counter = filled(14, 270);
+    ASSERT_FALSE(counter.isEmpty());
+    const auto [counterLeft, counterRight] = span("Program Counter.");
+    EXPECT_GE(counterLeft, counter.left() + 1);
+    EXPECT_LE(counterRight, counter.right() - 1);
+
+    // The instruction arrow's shaft: its head's upright side on the left, its
+    // upright side on the right, in the arrow's green.
+    const auto [left, right] = span("Instructions");
+    std::vector<double> uprights;
+    for (const platform::DrawItem* l : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::Line))
+        if (l->colour == platform::qbColor(2) && std::abs(l->p1.x() - l->p2.x()) < 0.01 &&
+            std::min(l->p1.y(), l->p2.y()) < 1.28 * 140 && std::max(l->p1.y(), l->p2.y()) > 1.28 * 134)
+            uprights.push_back(l->p1.x());
+    ASSERT_EQ(uprights.size(), 2u);
+    std::sort(uprights.begin(), uprights.end());
+    EXPECT_GE(left, uprights[0] + 1);
+    EXPECT_LE(right, uprights[1] - 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, RomBox,
                          ::testing::Values(RomSizeCase{"Printout", 0, 0, true}, RomSizeCase{"Screen1024x768", 1, 2, false},
                                            RomSizeCase{"Screen1440x900", 2, 3, false},
