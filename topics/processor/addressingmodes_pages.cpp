@@ -31,7 +31,7 @@ const PageTexts Texts[AddressingModes::SubTopicCount] = {
      "(page 1.) for this example the top of stack address is made 01FFh. Stack address is then decremented."},
     {"Data. LDA #AAh : RAM Address 01CD. RAM available 0000h - 2710h = 10K.",
      "To access a particular RAM location. For example ", "addressing memory mapped peripherals."},
-    {"Data. addr = 1234h : LDA #00h : Displ = 00 to 7Fh fwd, 80 to FFh back : RAM available 0000h - 2710h = 10K.",
+    {"Data. addr = 1234h : LDA #00h : Displ = 00-7Fh fwd, 80-FFh back : RAM available 0000h - 2710h = 10K.",
      "Branch to address (program counter + displacement) set by ", "BEQ instruction if Z (zero flag) is set."},
     {"Data. Zero page address 90h. RAM available 0000h - 2710h = 10K. 00d - FFh include Random Data.",
      "Subset of absolute addressing. The address specified is only 8 bits wide. Upper",

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         page(221, "ADDRESSING MODES:   Immediate Addressing\"", "Data. LDA #20h : LDX #FFh : LDY #1Ch."),
         page(222, "ADDRESSING MODES:   Implied Addressing.", "Data.  LDA  #C5h."),
         page(223, "ADDRESSING MODES:   Absolute Addressing.", "RAM Address 01CD."),
-        page(224, "ADDRESSING MODES:   Offset or Relative Addressing.", "Displ = 00 to 7Fh fwd, 80 to FFh back"),
+        page(224, "ADDRESSING MODES:   Offset or Relative Addressing.", "Displ = 00-7Fh fwd, 80-FFh back"),
         page(225, "ADDRESSING MODES:   Zero Page Addressing.", "include Random Data."),
         page(226, "ADDRESSING MODES:   Absolute Indexed Addressing.", "\"or 80h\""),
         page(227, "ADDRESSING MODES:   Zero Page Indexed.", "Random zero page memory contents."),

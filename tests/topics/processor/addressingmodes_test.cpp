@@ -82,7 +82,7 @@ const PageCase PageCases[] = {
      "Data. LDA #AAh : RAM Address 01CD. RAM available 0000h - 2710h = 10K.",
      "To access a particular RAM location. For example", "addressing memory mapped peripherals.", 2},
     {3, "Offset or Relative Addressing.", "BEQ", {"LDA #??h", "RAM addr", "Displace"}, {"ABh", "007Bh", "00h"},
-     "Program Counter.", "Data. addr = 1234h : LDA #00h : Displ = 00 to 7Fh fwd, 80 to FFh back : RAM available 0000h - 2710h = 10K.",
+     "Program Counter.", "Data. addr = 1234h : LDA #00h : Displ = 00-7Fh fwd, 80-FFh back : RAM available 0000h - 2710h = 10K.",
      "Branch to address (program counter + displacement) set by", "BEQ instruction if Z (zero flag) is set.", 4},
     {4, "Zero Page Addressing.", "LDA zpage", {"RAM addr"}, {"007Bh"}, "Random Access",
      "Data. Zero page address 90h. RAM available 0000h - 2710h = 10K. 00d - FFh include Random Data.",

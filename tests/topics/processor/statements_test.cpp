@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "control bits, and one bit is not used.",
                       "eight bits that reflect"},
         StatementCase{"DisplacementForwardAndBack", 224, Where::Picture,
-                      "Data. addr = 1234h : LDA #00h : Displ = 00 to 7Fh fwd, 80 to FFh back : RAM available 0000h - "
+                      "Data. addr = 1234h : LDA #00h : Displ = 00-7Fh fwd, 80-FFh back : RAM available 0000h - "
                       "2710h = 10K.",
                       "7F to 8Fh"},
         StatementCase{"SbcWithBorrow", 239, Where::Picture, "address from accum with borrow.", "borrrow"},
