@@ -4,7 +4,10 @@
 //
 // One line (read): parts joined by "=" ("Check 13.84 + 18.50 = 32.34",
 // "Frequency = 1 / 0.005 = 200Hz"). A part is a label (words before the
-// first "=" or up to a colon, such as "Check" or "New Av"), a figure (a
+// first "=" or up to a colon, such as "Check" or "New Av"; a text before
+// the first "=" that goes on with a sign or a name with a number, "SUM X +
+// Y" or "Total R1 + R2", is set aside whole and the chain after its "=" is
+// worked, "= 3.2 + 4.5 = 7.7"), a figure (a
 // number with its unit) or a sum of figures with + − × x ÷ / ^ √, powers
 // written raised (²), brackets and the constant π. A figure may carry a unit
 // with a prefix (k M G m µ n p, and f a z y joined to a unit) that scales
@@ -61,6 +64,10 @@
 //    stand for the same value; an equivalent worked from a number given
 //    comes to it within half a unit of its last place, or a whole unit of
 //    the last digit of another base where the page says it cuts them.
+//
+// Unread, with the reason (no excuse: the row is a finding unless it is
+// named): a sum that goes on from a text before it, with only its result
+// after its "=" ("+ 0.05 + 1 = 1.05", "Total + 1.30 × 2.80 = 18.20").
 //
 // Left out, by what the line is rather than where it stands (the reading
 // says why, so that a line left out is never merely unread):
@@ -630,6 +637,9 @@ struct Reading {
     bool arithmetic = false;  // the line is decimal arithmetic with at least one sum beside a figure
     std::vector<Verdict> verdicts;
     QString leftOut;  // why a line is no decimal arithmetic, where its words or figures say so
+    // Why a line that may hold sums cannot be worked alone (a sum that goes
+    // on from a text before it): no excuse, the line stays unread.
+    QString unread;
 };
 
 // What a page allows that a figure alone does not say.
@@ -861,6 +871,13 @@ inline bool sentenceWord(const QString& word) {
     return words.contains(word.toLower());
 }
 
+// A letter or two standing for a value ("a", "xy"): no unit, no word of a
+// sentence, not π.
+inline bool letterForAValue(const Token& t) {
+    return t.kind == Token::Word && t.text.size() <= 2 && t.text != u"π" && !unitOf(t.text) && !sentenceWord(t.text) &&
+           std::all_of(t.text.begin(), t.text.end(), [](QChar c) { return c.isLetter(); });
+}
+
 // A row that gives one value two ways, "or" between them ("(-63.2) ÷ 51.723
 // = (-1.22189355) ....or.... ((-63.2)) / (51.723) = (-1.22189355)", "320 ×
 // 200 = 64000 pixels or RAM locations."): each way with "=" is read as a
@@ -935,22 +952,49 @@ inline Reading read(const QString& line, const Options& options) {
     for (size_t k = 0; k < all.size() && all[k].kind != Token::Equals; ++k)
         if (all[k].kind == Token::Colon) start = k + 1;
     // A label may end with a full stop ("Probability. 3 / 8 = .375").
+    // An "x" that ends the label just before its "=" is its letter ("Value
+    // x = 23.60"), no times sign.
     while (start < all.size() &&
            (all[start].kind == Token::Word || all[start].kind == Token::Other ||
-            (all[start].kind == Token::Period && start > 0 && all[start - 1].kind == Token::Word)) &&
+            (all[start].kind == Token::Period && start > 0 && all[start - 1].kind == Token::Word) ||
+            (start > 0 && all[start].kind == Token::Times && all[start].text == u"x" && start + 1 < all.size() &&
+             all[start + 1].kind == Token::Equals)) &&
            all[start].text != u"π" && all[start].text != u"pi")
         ++start;
-    if (start > 0 && start < all.size() && all[start].kind == Token::Number && !all[start].spaceBefore) {
+    // A text before the first "=" that is more than a label: a formula in
+    // words or names ("SUM X + Y", "Total R1 + R2") where the label's words
+    // go on with a sign or a number run into a name. It stands as it is; the
+    // chain after it ("= 3.2 + 4.5 = 7.7") is worked like any line, each "="
+    // from the figures as shown. With a single part after its "=" there is
+    // nothing to work.
+    size_t firstEquals = 0;
+    while (firstEquals < all.size() && all[firstEquals].kind != Token::Equals) ++firstEquals;
+    const bool chained = firstEquals < all.size() && std::any_of(all.begin() + static_cast<std::ptrdiff_t>(firstEquals) + 1,
+                                                                 all.end(), [](const Token& t) { return t.kind == Token::Equals; });
+    const auto signBetween = [](const Token& t) {
+        return (t.kind == Token::Plus || t.kind == Token::Minus || t.kind == Token::Times || t.kind == Token::Divide) &&
+               t.spaceAfter;
+    };
+    bool textFirst = false;  // the text before the first "=" is set aside
+    if (start > 0 && start < firstEquals && signBetween(all[start])) {
+        textFirst = true;
+        if (!chained) reading.unread = QStringLiteral("its sum goes on from a text before it");
+    }
+    if (!textFirst && start > 0 && start < all.size() && all[start].kind == Token::Number && !all[start].spaceBefore) {
         size_t k = start;
         while (k < all.size() && (all[k].kind == Token::Word || all[k].kind == Token::Other ||
                                   (all[k].kind == Token::Number && !all[k].spaceBefore && all[k - 1].kind == Token::Word)))
             ++k;
-        if (k == all.size() || all[k].kind != Token::Equals) {
+        if (k < all.size() && all[k].kind == Token::Equals) {
+            start = k;
+        } else if (k < firstEquals && chained) {
+            textFirst = true;
+        } else {
             reading.leftOut = QStringLiteral("a name run together with a number stands for a value");
             return reading;
         }
-        start = k;
     }
+    if (textFirst) start = firstEquals;
     if (const std::optional<Verdict> m = moduloLine(all)) {
         reading.verdicts.push_back(*m);
         reading.arithmetic = true;
@@ -976,6 +1020,18 @@ inline Reading read(const QString& line, const Options& options) {
             parts.back().push_back(all[k]);
         }
     }
+    // The text set aside leaves nothing before its "=".
+    if (textFirst) {
+        parts.erase(parts.begin());
+        about.erase(about.begin());
+    }
+    if (textFirst && !chained) {
+        // Letters in the text that stand for values ("a - 5 = 10", "B + 1 + C = 1").
+        if (std::any_of(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(firstEquals), letterForAValue))
+            reading.leftOut = QStringLiteral("letters standing for values");
+        if (!reading.leftOut.isEmpty()) reading.unread.clear();
+        return reading;
+    }
     if (parts.size() < 2) return reading;
     // A note after the result ("= 26 at 5V"): the sentence ends the part.
     {
@@ -989,18 +1045,15 @@ inline Reading read(const QString& line, const Options& options) {
             }
     }
     // A part that starts with + × ÷ and a blank goes on from something
-    // before it that is not a figure (a fraction drawn in pieces).
-    if (!parts.front().empty()) {
-        const Token& lead = parts.front().front();
-        const bool binary = lead.kind == Token::Plus || lead.kind == Token::Times || lead.kind == Token::Divide ||
-                            (lead.kind == Token::Minus && lead.spaceAfter);
-        if (binary && lead.spaceAfter) {
-            reading.leftOut = QStringLiteral("it goes on from a text before it");
-            return reading;
-        }
+    // before it that is not on the line (a fraction drawn in pieces): it
+    // cannot be worked alone, and nothing says it is no sum.
+    if (!parts.front().empty() && signBetween(parts.front().front())) {
+        reading.unread = QStringLiteral("it goes on from a text before it");
+        return reading;
     }
-    // A figure after label words is part of the label ("Sum for week 12").
-    const bool labelled = start > 0;
+    // A figure after label words is part of the label ("Sum for week 12");
+    // after a text set aside, the chain starts after its "=".
+    const bool labelled = start > 0 && !textFirst;
 
     // Rules over the whole line (the label aside).
     // A part that is only a name ("ZR1,C1" in "Z1 = ZR1,C1 = ...") names the
@@ -1108,9 +1161,7 @@ inline Reading read(const QString& line, const Options& options) {
     reading.arithmetic = !reading.verdicts.empty();
     if (!reading.arithmetic)
         for (const Token* t : used)
-            if (t->kind == Token::Word && t->text.size() <= 2 && t->text != u"π" && !unitOf(t->text) && !sentenceWord(t->text) &&
-                std::all_of(t->text.begin(), t->text.end(), [](QChar c) { return c.isLetter(); }))
-                reading.leftOut = QStringLiteral("letters standing for values");
+            if (letterForAValue(*t)) reading.leftOut = QStringLiteral("letters standing for values");
     return reading;
 }
 

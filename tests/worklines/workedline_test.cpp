@@ -16,7 +16,9 @@ namespace workedline_test {
 
 using workedline::read;
 
-enum class Expect { Holds, False, LeftOut };
+// Unread: no sum is worked and nothing says it is no sum (a sum that goes
+// on from a text before it): the row is a finding unless named.
+enum class Expect { Holds, False, LeftOut, Unread };
 
 struct LineCase {
     const char* name;
@@ -124,6 +126,29 @@ const LineCase LineCases[] = {
     // After "≈" the figure is the value rounded, a whole one too.
     {"AboutAWholeFigure", "52 × 360 ÷ 507 = 36.9231 ≈ 37°", Expect::Holds},
     {"AboutAWholeFigureWrong", "52 × 360 ÷ 507 = 36.9231 ≈ 36°", Expect::False},
+    // A text before the first "=" that is a formula of names: the chain
+    // after it is worked like any line, each "=" from the figures shown.
+    {"ChainAfterAFormulaOfNames", "SUM X + Y = 3.2 + 4.5 = 7.7", Expect::Holds},
+    {"ChainAfterAFormulaOfNamesWrong", "SUM X + Y = 3.2 + 4.5 = 7.6", Expect::False},
+    {"ChainAfterAFormulaOfTwoPlaces", "SUM X + Y = 40.81 + 37.55 = 78.36", Expect::Holds},
+    {"ChainAfterAFormulaOfTwoPlacesWrong", "SUM X + Y = 40.81 + 37.55 = 78.37", Expect::False},
+    {"ChainAfterADifferenceOfNames", "Total - Discount = 20.50 - 5.25 = 15.25", Expect::Holds},
+    {"ChainAfterAProductOfNames", "Area X × Y = 2.5 × 4 = 10", Expect::Holds},
+    {"FigureFirstInAChainAfterAFormula", "SUM X + Y = 7.7 = 3.2 + 4.5", Expect::Holds},
+    {"FigureFirstInAChainAfterAFormulaWrong", "SUM X + Y = 7.8 = 3.2 + 4.5", Expect::False},
+    {"RoundedFigureWorkedOnInAChain", "Mean X ÷ N = 10 ÷ 3 = 3.33 = 3.3", Expect::Holds},
+    {"RoundedFigureWorkedOnInAChainWrong", "Mean X ÷ N = 10 ÷ 3 = 3.33 = 3.4", Expect::False},
+    {"WholeFigureForAValueThatEndsThere", "SUM X + Y = 2.41 + 2.59 = 5.00 = 5", Expect::Holds},
+    {"WholeFigureForARoundedValue", "SUM X + Y = 2.4 + 2.59 = 4.99 = 5", Expect::False},
+    {"ChainAfterNamesWithNumbers", "R1 + R2 = 4.7k + 5.3k = 10kΩ", Expect::Holds},
+    {"ChainAfterNamesWithNumbersWrong", "Total R1 + R2 = 4.7k + 5.3k = 11kΩ", Expect::False},
+    // A text before the sum holding figures of its own: they are no part of it.
+    {"TextWithAFigureBeforeItsSum", "Row 3: 2 + 2 = 4", Expect::Holds},
+    {"TextWithAFigureBeforeItsSumWrong", "Row 3: 2 + 2 = 5", Expect::False},
+    {"TextWithAFigureBeforeAChain", "Row 3: X + Y = 2.5 + 1.5 = 4", Expect::Holds},
+    {"TextWithAFigureBeforeAChainWrong", "Row 3: X + Y = 2.5 + 1.5 = 3", Expect::False},
+    {"FigureInTheFormulaBeforeAChain", "SUM 2 × X = 2 × 3.5 = 7", Expect::Holds},
+    {"FigureInTheFormulaBeforeAChainWrong", "SUM 2 × X = 2 × 3.5 = 6", Expect::False},
     // A figure written whole claims the sum exactly.
     {"WholeResultExact", "2.5 × 4 = 10", Expect::Holds},
     {"RootSign", "√16 + 1 = 5", Expect::Holds},
@@ -204,7 +229,13 @@ const LineCase LineCases[] = {
     {"TwoSums", "2 + 3 = 1 + 4", Expect::LeftOut},
     {"AList", "Data = 3, 4, 5", Expect::LeftOut},
     {"ImpliedTimes", "2(3 + 4) = 14", Expect::LeftOut},
-    {"GoesOnFromAFraction", "+ 0.05 + 1 = 1.05", Expect::LeftOut},
+    {"EquationInALetter", "a - 5 + 5 = 10 + 5 Calculate each side.", Expect::LeftOut},
+    {"ValueOfALetterX", "Value x = 23.60", Expect::LeftOut},
+    // Unread: a sum that goes on from something not on its line, with
+    // nothing after its "=" but its result.
+    {"GoesOnFromAFraction", "+ 0.05 + 1 = 1.05", Expect::Unread},
+    {"SumGoesOnFromASentence", "Letters represent variables. + 1.30 × 2.80 = 18.20", Expect::Unread},
+    {"SumGoesOnFromAWord", "Total + 1.30 × 2.80 = 18.20", Expect::Unread},
     {"SumsOfSymbols", "ΣX² + ΣY² + 2ΣXY = Σ(X+Y)²", Expect::LeftOut},
     {"ComparisonOfNames", "Jones is > Brown merge 1", Expect::LeftOut},
 };
@@ -229,6 +260,11 @@ TEST_P(LineReading, AsACalculatorWould) {
     const std::string worked = workedOf(r.verdicts);
     switch (c.expect) {
     case Expect::LeftOut: EXPECT_FALSE(r.arithmetic) << c.line << worked; break;
+    case Expect::Unread:
+        EXPECT_FALSE(r.arithmetic) << c.line << worked;
+        EXPECT_TRUE(r.leftOut.isEmpty()) << c.line << ": left out as " << r.leftOut.toStdString();
+        EXPECT_FALSE(r.unread.isEmpty()) << c.line;
+        break;
     case Expect::Holds:
         ASSERT_TRUE(r.arithmetic) << c.line;
         for (const workedline::Verdict& v : r.verdicts) EXPECT_TRUE(v.holds) << c.line << worked;
@@ -536,7 +572,8 @@ TEST_P(TableReading, FromTheFiguresOfEachColumn) {
                   v.verdict.figure.toStdString() + (v.verdict.holds ? " (holds)" : " (false)");
     const bool anyFalse = std::any_of(verdicts.begin(), verdicts.end(), [](const auto& v) { return !v.verdict.holds; });
     switch (c.expect) {
-    case Expect::LeftOut: EXPECT_TRUE(verdicts.empty()) << worked; break;
+    case Expect::LeftOut:
+    case Expect::Unread: EXPECT_TRUE(verdicts.empty()) << worked; break;
     case Expect::Holds:
         EXPECT_FALSE(verdicts.empty());
         EXPECT_FALSE(anyFalse) << worked;
@@ -567,7 +604,8 @@ TEST_P(SurfaceReading, LinesTogether) {
                   v.verdict.figure.toStdString() + (v.verdict.holds ? " (holds)" : " (false)");
     const bool anyFalse = std::any_of(verdicts.begin(), verdicts.end(), [](const auto& v) { return !v.verdict.holds; });
     switch (c.expect) {
-    case Expect::LeftOut: EXPECT_TRUE(verdicts.empty()) << worked; break;
+    case Expect::LeftOut:
+    case Expect::Unread: EXPECT_TRUE(verdicts.empty()) << worked; break;
     case Expect::Holds:
         EXPECT_FALSE(verdicts.empty());
         EXPECT_FALSE(anyFalse) << worked;

@@ -18,7 +18,8 @@
 // joined in order, a smaller raised text as a power, a fraction drawn as
 // two texts over one another as "(numerator) / (denominator)", a root sign
 // drawn over a text as "√(...)", a result on the row below under the start
-// of its sum, a result set far to the right of its "=" on the same line, a
+// of its sum, a sum that goes on ("+ 1.30 × 2.80") under its figures on the
+// lines below, never from a sentence before it on its line, a result set far to the right of its "=" on the same line, a
 // figure over a bar over pieces of a row as their fraction. A row that a
 // stroke may change (a bar over it, a bracket or stroke drawn in it, a line
 // struck through it, a small box among its texts) is not read; lines and
@@ -375,8 +376,15 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             // sign goes on with the figure set right in its column.
             static const QRegularExpression sign(QStringLiteral("[=+×÷−-]$"));
             const bool equals = sign.match(row.trimmed()).hasMatch();
+            // A sentence ends its row: a sum that starts with a sign and a
+            // blank ("+ 1.30 × 2.80 = 18.20") goes on from figures, never
+            // from words with a full stop after them.
+            static const QRegularExpression sentenceEnd(QStringLiteral(R"(\p{L}\.$)"));
+            static const QRegularExpression sumGoesOn(QStringLiteral(R"(^[+\-−×÷]\s)"));
+            const bool sentence = sentenceEnd.match(row.trimmed()).hasMatch();
             const auto next = nearest(end, equals ? 1e9 : reach, [&](const ShownText& t) {
-                return onTheLine(t) && (t.at.x() - end <= reach || std::abs(t.at.y() - line->at.y()) < 0.3 * em);
+                return onTheLine(t) && (t.at.x() - end <= reach || std::abs(t.at.y() - line->at.y()) < 0.3 * em) &&
+                       !(sentence && sumGoesOn.match(t.text.trimmed()).hasMatch());
             });
             if (!next) break;
             const ShownText& t = texts[*next];
@@ -490,9 +498,12 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
     std::erase_if(rows, [](const Row& r) { return r.text.isEmpty(); });
     // "= result" on the row below, under the start of the sum; a sum that
     // goes on ("+ 93.949 + 833.031") under the start of a text of the row
-    // above, the figures it continues.
+    // above, the figures it continues; a sum over three lines or more goes
+    // on from the last line joined to it.
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.at.y() < b.at.y(); });
     static const QRegularExpression goesOn(QStringLiteral(R"(^[+\-−×÷]\s)"));
+    std::vector<double> lastLine;  // the height of each row's last line
+    for (const Row& r : rows) lastLine.push_back(r.at.y());
     for (size_t k = 0; k < rows.size(); ++k) {
         const QString text = rows[k].text.trimmed();
         const bool result = text.startsWith(u'=');
@@ -505,7 +516,8 @@ std::vector<Row> rowsOf(const platform::PictureBox& box, const std::vector<crowd
             const bool aligned = result ? under(rows[up].at.x())
                                         : figures && std::any_of(rows[up].starts.begin(), rows[up].starts.end(), under);
             if (rows[up].text.isEmpty() || !aligned) continue;
-            if (rows[k].at.y() - rows[up].at.y() > 2.2 * rows[k].em) break;
+            if (rows[k].at.y() - lastLine[up] > 2.2 * rows[k].em) break;
+            lastLine[up] = rows[k].at.y();
             rows[up].text += u' ' + rows[k].text.trimmed();
             rows[up].ink = rows[up].ink.united(rows[k].ink);
             rows[k].text.clear();
@@ -702,8 +714,9 @@ const char* const WholeQuotientPages[] = {"position_70", "position_30"};
 // digits 0 and 1 alone is binary or Boolean ("1 + 1 = 10", "1 + 1 = 1");
 // on any other page it is decimal arithmetic ("10 × 10 = 100").
 // The binary numbers' fractional parts (70), binary floating point (83), the
-// J-K flip-flop's levels (150) and the Boolean identities (184).
-const char* const BinaryPages[] = {"position_70", "position_83", "position_150", "position_184"};
+// J-K flip-flop's levels (150), the Boolean identities (184) and De Morgan's
+// theorem worked step by step (190).
+const char* const BinaryPages[] = {"position_70", "position_83", "position_150", "position_184", "position_190"};
 
 workedline::Options optionsOf(const QString& page, const std::vector<crowdedpages::ShownText>& picture,
                               const std::vector<crowdedpages::ShownText>& calculations) {
@@ -900,6 +913,8 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
             }))
             text = text.mid(2);
         workedline::Reading reading = workedline::read(text, options);
+        // Why the row cannot be worked alone, if the reader says.
+        QString unreadWhy = reading.unread;
         QString line = text;
         if (!reading.arithmetic && row.first != row.text) {
             const workedline::Reading first = workedline::read(row.first, options);
@@ -909,7 +924,6 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
             }
         }
         // A product or quotient that goes on from the figure above it.
-        QString unreadWhy;
         if (!reading.arithmetic && (text.startsWith(QStringLiteral("× ")) || text.startsWith(QStringLiteral("÷ ")))) {
             const std::optional<Hang> hang = hangOf(box, texts, rows, row);
             const std::optional<workedline::Continuation> c =
@@ -924,6 +938,8 @@ void checkSurface(const platform::PictureBox& box, const std::vector<crowdedpage
         }
         if (show && reading.arithmetic) std::printf("  (worked: %s)\n", qPrintable(line));
         if (show && !reading.leftOut.isEmpty()) std::printf("  (left out: %s)\n", qPrintable(reading.leftOut));
+        if (show && !reading.arithmetic && reading.leftOut.isEmpty() && !unreadWhy.isEmpty())
+            std::printf("  (unread: %s)\n", qPrintable(unreadWhy));
         for (const workedline::Verdict& v : reading.verdicts) report(line, v);
         if (places) {
             static const QRegularExpression label(QStringLiteral(R"(^[^\d(√]*)"));
@@ -1285,6 +1301,29 @@ TEST_F(Rows, ASumGoesOnUnderItsFiguresAndItsResultUnderItsStart) {
     const std::vector<std::string> expected = {"c = a + b + a + b 93.949 + 833.031 + 93.949 + 833.031",
                                                "6543.17 + 5424.26 = 11967.43", "Weighted Nos.", "+ 64"};
     EXPECT_EQ(rows, expected);
+}
+
+// A sum set over three lines, each going on under the start of the one
+// above, is one row with its result; a sentence that ends just before a
+// line that goes on ("+ 1.30 × 2.80 = 18.20") ends its own row.
+TEST_F(Rows, ASumOverThreeLinesBesideSentences) {
+    for (const auto& [result, findings] : {std::pair{"18.20", 0}, std::pair{"18.21", 1}}) {
+        box.Cls();
+        const QString said = QStringLiteral("Letters stand for values.");
+        print(200, 30, QStringLiteral("= 1.30 × 2.80 + 1.30 × 2.80"));
+        print(200, 44, QStringLiteral("+ 1.30 × 2.80 + 1.30 × 2.80"));
+        print(200 - 8 - box.TextWidth(said), 44, said);
+        print(200, 58, QStringLiteral("+ 1.30 × 2.80 = ") + QString::fromLatin1(result));
+        std::vector<std::string> rows;
+        for (const Row& r : rowsOf(box)) rows.push_back(r.text.toStdString());
+        const std::vector<std::string> expected = {
+            "= 1.30 × 2.80 + 1.30 × 2.80 + 1.30 × 2.80 + 1.30 × 2.80 + 1.30 × 2.80 = " + std::string(result),
+            "Letters stand for values."};
+        EXPECT_EQ(rows, expected);
+        QStringList found;
+        checkSurface(box, QStringLiteral("probe"), found);
+        EXPECT_EQ(found.size(), findings) << result << ": " << found.join(u'\n').toStdString();
+    }
 }
 
 // A fraction drawn with its bar is read as one piece wherever it stands,
@@ -1667,6 +1706,15 @@ const PageRowCase PageRowCases[] = {
     {"DataOfThreePlaces", "position_111", "14.015 = 59.63", 1},
     {"DataBesideTwoFigures", "position_111", "14.01 = 59.63 = 3", 1},
     {"DataBesideASumOnAnotherPage", "position_112", "14.01 = 59.63", 1},
+    // A chain after a formula of names is worked; a sum that goes on from a
+    // text before it is unread, a finding, unless its page names it.
+    {"ChainAfterAFormulaOfNames", "position_110", "SUM X + Y = 40.81 + 37.55 = 78.36", 0},
+    {"ChainAfterAFormulaOfNamesWrong", "position_110", "SUM X + Y = 40.81 + 37.55 = 78.37", 1},
+    {"SumGoingOnFromASentence", "position_110", "Letters represent variables. + 1.30 × 2.80 = 18.20", 1},
+    {"MatrixRowsBesideTheirSigns", "position_97", "+ 6 3 4 = 13 4 7", 0},
+    {"MatrixRowsOnAnotherPage", "position_110", "+ 6 3 4 = 13 4 7", 1},
+    {"BooleanLaw", "position_189", "B + 1 + C = 1.", 0},
+    {"BooleanLawOnADecimalPage", "position_110", "B + 1 + C = 1.", 1},
 };
 
 class RowsOnAPage : public SurfaceProbe, public ::testing::WithParamInterface<PageRowCase> {};
