@@ -36,6 +36,17 @@ void lineBy(int x, int y, int dx, int dy, OleColor colour) {
     step([&] { DrawLine(0, x, y, 0, dx, dy, colour, QString()); });
 }
 
+// A typed decimal as Str writes it (a blank before a positive number, no 0
+// before the point), but with its places written out where Str would take
+// an exponent: " .00000012345678", never " 1.2345678E-07".
+QString typedStr(double v) {
+    const QString own = Str(v);
+    if (!own.contains(u'E')) return own;
+    QString digits = platform::Format(std::fabs(v), QStringLiteral("0.") + QString(16, u'#'));
+    if (digits.startsWith(QStringLiteral("0."))) digits.remove(0, 1);
+    return (v < 0 ? u'-' : u' ') + digits;
+}
+
 // The digit text widened or cut to exactly `width` digits.
 QString toWidth(const QString& digits, int width) { return (QString(width, u'0') + digits).right(width); }
 
@@ -87,7 +98,7 @@ void BinaryArithmetic::drawAdditionRules(int colour, int gap, bool withThreeOnes
 void BinaryArithmetic::DrawSignAndMagnitude() {
     setPageCaption(QStringLiteral("Sign and Magnitude."));
     const double value = DecimalValue;
-    text(300, 30, QStringLiteral("Decimal Value = ") + Str(value), LightBlue, 10);
+    text(300, 30, QStringLiteral("Decimal Value = ") + typedStr(value), LightBlue, 10);
     const SignedBinary b = signedBinary(value);
     if (b.negative) text(70, 70, QStringLiteral("(Negative Decimal Number)"), Brown, 10);
     else text(70, 70, QStringLiteral("(Positive Decimal Number)"), Blue, 10);
@@ -116,7 +127,7 @@ void BinaryArithmetic::DrawSignAndMagnitude() {
 void BinaryArithmetic::DrawOnesComplement() {
     setPageCaption(QStringLiteral("Ones Complement Numbers."));
     const double value = DecimalValue;
-    text(300, 50, QStringLiteral("Decimal Number = ") + Str(value), LightBlue, 10);
+    text(300, 50, QStringLiteral("Decimal Number = ") + typedStr(value), LightBlue, 10);
     SignedBinary b = signedBinary(value);
     if (b.negative) text(70, 270, QStringLiteral("(Negative Decimal Number)"), Magenta, 10);
     else text(70, 270, QStringLiteral("(Positive Decimal Number)"), Blue, 10);
