@@ -67,6 +67,16 @@ TEST_P(TypedDecimals, ComeBackWithEveryDigitAndConvertWhole) {
     }
     const bool negative = c.typed[0] == '-';
     EXPECT_TRUE(drew(*w->Picture1, negative ? QStringLiteral("(Negative Decimal Number)") : QStringLiteral("(Positive Decimal Number)")));
+    // Every text ends inside the picture, here and on the ones complement
+    // page, however many binary digits the number has.
+    for (const int position : {SignAndMagnitude, SignAndMagnitude + 1}) {
+        auto* page = qobject_cast<BinaryArithmetic*>(open(position));
+        ASSERT_NE(page, nullptr);
+        if (position != SignAndMagnitude) enter(*page, QString::fromLatin1(c.typed));
+        const platform::PictureBox& box = *page->Picture1;
+        for (const platform::DrawItem* t : box.drawnTexts())
+            EXPECT_LE(t->p1.x() + t->textWidth, box.ScaleLeft() + box.ScaleWidth()) << position << ": " << t->text.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
