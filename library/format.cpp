@@ -154,6 +154,18 @@ QString FormatValueExact(double value) {
     return negativeInBrackets(value < 0, commonText(std::fabs(value)).trimmed());
 }
 
+QString FormatTypedExact(double value) {
+    const double m = std::fabs(value);
+    QString digits = commonText(m).trimmed();
+    if (platform::Val(digits) != m) {
+        // A capacitance typed to fourteen places of a microfarad has twenty
+        // in farads.
+        digits = Format(m, QStringLiteral("0.") + QString(30, u'#'));
+        if (digits.endsWith(u'.')) digits.chop(1);
+    }
+    return negativeInBrackets(value < 0, digits);
+}
+
 QString FormatInteger(std::int32_t n) { return QString::number(n); }
 
 // ---- SI-prefix formatters -------------------------------------------------

@@ -8,5 +8,9 @@ namespace tavimo {
 // rounded halves away from zero on the double's own exact decimal (as a
 // single, a value such as 0.97499999 could be carried across the half).
 QString FormatValueExact(double value);
+// A value the student typed, held in double: FormatValueExact's text where
+// that is the value itself (6.50, (-4.50), 0.05), else every digit typed,
+// never in exponent form (1.23456789, (-0.00000012345678)).
+QString FormatTypedExact(double value);
 
 }  // namespace tavimo

@@ -1,6 +1,7 @@
 #include "shell/valuekinds.h"
 
 #include "library/format.h"
+#include "library/formatexact.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 
@@ -99,8 +100,28 @@ QString previewCapacitance(const QString&, double n) {
     return FormatCapacitance(single(static_cast<double>(single(n)) * 1e-6));
 }
 QString previewFrequency(const QString&, double n) { return FormatFrequency(single(n), platform::False); }
-QString previewWholeNumber(const QString&, double n) { return FormatDecimal(single(n), platform::True); }
-QString previewDecimal(const QString&, double n) { return FormatDecimal(single(n), platform::False); }
+// The decimal kinds write their figure from the entry itself, never from a
+// single: a single keeps seven or eight digits, so 1.23456789 would come back
+// as 1.2345679 and 123456789 as 123456792. The text is FormatDecimal's: a
+// whole number in the common text, a decimal with the places typed (every
+// one of them), negative in brackets. An entry beyond the single range is
+// an overflow, as for every kind.
+QString decimalText(double n, bool twoDecimals) {
+    single(n);
+    const double m = std::fabs(n);
+    const QString number = m == std::floor(m) || twoDecimals
+                               ? FormatValueExact(m)
+                               : platform::Format(m, QStringLiteral("0.0") + QString(14, u'#'));
+    return n < 0 ? QStringLiteral("(-") + number + u')' : number;
+}
+QString previewWholeNumber(const QString&, double n) { return decimalText(n, true); }
+QString previewDecimal(const QString&, double n) { return decimalText(n, false); }
+// A sum of money to the penny typed: a single drops pennies from 131072
+// pounds on (1234567.89 would read 1234567.90).
+QString previewMoney(const QString&, double n) {
+    single(n);
+    return n == 0 ? QString() : QChar(0x00A3) + platform::Format(n, QStringLiteral("#0.00"));
+}
 
 // A unit formatter of one single-precision argument as a preview.
 template <QString (*F)(float)>
@@ -183,7 +204,7 @@ std::vector<ValueKind> buildKinds() {
         {"KindLength", "Length.", PositiveReal, TypedReal, asTyped, multiples("Positive Decimal No. "), number, previewBy<FormatLength>, Length},
         {"KindVolume", "Volume.", PositiveReal, TypedReal, asTyped, multiples("Positive Decimal No. "), number, previewBy<FormatVolume>, nullptr},
         {"KindCubed", "Cubed.", PositiveReal, TypedReal, asTyped, multiples("Positive Decimal No. "), number, previewBy<FormatVolume>, nullptr},
-        {"KindMoney", "Money.", PositiveReal, TypedReal, asTyped, multiples("Currency "), number, previewBy<FormatMoney>, Money},
+        {"KindMoney", "Money.", PositiveReal, TypedReal, asTyped, multiples("Currency "), number, previewMoney, Money},
     };
     // clang-format on
 }

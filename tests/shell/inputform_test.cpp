@@ -788,3 +788,59 @@ TEST_F(KeypadTest, InputMethodTextPassesTheFilterAndTheLengthAsAWhole) {
 }
 
 }  // namespace
+
+namespace inputform_test {
+
+// ---- Every digit typed comes back ---------------------------------------------------------
+
+struct TypedDigitsCase {
+    const char* name;
+    const char* heading;
+    const char* typed;
+    const char* caption;  // the label after OK, and the preview before it
+};
+
+class TypedDigits : public KeypadTest, public ::testing::WithParamInterface<TypedDigitsCase> {};
+
+// The decimal kinds write the number the student typed with every digit,
+// where a single-precision text would keep seven or eight of them; a sum of
+// money keeps every penny.
+TEST_P(TypedDigits, TheLabelShowsEveryDigitTyped) {
+    const TypedDigitsCase& c = GetParam();
+    open(QString::fromUtf8(c.heading));
+    type(QString::fromLatin1(c.typed));
+    EXPECT_EQ(preview(), QString::fromUtf8(c.caption));
+    pad()->OK->click();
+    EXPECT_EQ(pad(), nullptr);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads[0].entry, QString::fromLatin1(c.typed));
+    EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TypedDigits,
+    ::testing::Values(
+        TypedDigitsCase{"NineDigits", "Decimal No.", "1.23456789", "1.23456789"},
+        TypedDigitsCase{"NineDigitsNegative", "Decimal No.", "-1.23456789", "(-1.23456789)"},
+        TypedDigitsCase{"TwelveDigitsWholeAndPlaces", "Decimal No.", "123456789.125", "123456789.125"},
+        TypedDigitsCase{"FourteenDigits", "Decimal No.", "99999.123456789", "99999.123456789"},
+        TypedDigitsCase{"FourteenPlacesFromThePoint", "Decimal No.", ".00000012345678", "0.00000012345678"},
+        TypedDigitsCase{"ThirteenDigitsNegative", "Decimal No.", "-9999.123456789", "(-9999.123456789)"},
+        TypedDigitsCase{"FifteenDigitsWhole", "Decimal No.", "123456789012345", "123456789012345"},
+        TypedDigitsCase{"FourteenDigitsWholeNegative", "Decimal No.", "-12345678901234", "(-12345678901234)"},
+        TypedDigitsCase{"Half", "Decimal No.", "0.5", "0.5"},
+        TypedDigitsCase{"NegativeHalf", "Decimal No.", "-2.5", "(-2.5)"},
+        TypedDigitsCase{"ThreePlacesOnAHalf", "Decimal No.", "2.675", "2.675"},
+        TypedDigitsCase{"Zero", "Decimal No.", "0", "0"},
+        TypedDigitsCase{"PositiveFourteenDigits", "Positive Decimal No.", "1.2345678901234", "1.2345678901234"},
+        TypedDigitsCase{"PositiveTenDigitsOver", "Positive Decimal No.", "16777217.25", "16777217.25"},
+        TypedDigitsCase{"IntegerNineDigitsNegative", "Integer No.", "-123456789", "(-123456789)"},
+        TypedDigitsCase{"IntegerPastTheSingle", "Integer No.", "16777217", "16777217"},
+        TypedDigitsCase{"PositiveIntegerFifteenDigits", "Positive Integer No.", "987654321098765", "987654321098765"},
+        TypedDigitsCase{"MoneyToThePenny", "Money.", "1234567.89", "\u00A31234567.89"},
+        TypedDigitsCase{"MoneyFourteenDigits", "Money.", "999999999999.99", "\u00A3999999999999.99"},
+        TypedDigitsCase{"MoneyHalfAPound", "Money.", "0.5", "\u00A30.50"},
+        TypedDigitsCase{"MoneyOnAHalfPenny", "Money.", "2.675", "\u00A32.68"}),
+    [](const ::testing::TestParamInfo<TypedDigitsCase>& info) { return std::string(info.param.name); });
+
+}  // namespace inputform_test

@@ -14,13 +14,16 @@ namespace tavimo {
 
 using platform::ignoreErrors;
 
-const float Capacitors::FrequencyLimit = std::nextafter(1e12f, 0.0f);
+const double Capacitors::FrequencyLimit = std::nextafter(1e12, 0.0);
 
 namespace {
 // The largest values the drawings can write beside their components and in
 // the value labels: 10000µF and 1kV.
-constexpr float CapacitanceLimit = 0.01f;
-constexpr float VoltageLimit = 1000;
+constexpr double CapacitanceLimit = 0.01;
+constexpr double VoltageLimit = 1000;
+// A value box writes its value with two places in its unit, which a single
+// holds.
+float single(double v) { return static_cast<float>(v); }
 }  // namespace
 
 namespace {
@@ -72,12 +75,12 @@ Capacitors::Capacitors() : TopicWindow(QStringLiteral("Capacitors"), Slot, frame
 }
 
 void Capacitors::restoreDefaults() {
-    CapacitorC = 1e-6f;
+    CapacitorC = 1e-6;
     SupplyFrequency = 1000;
     AppliedVoltage = 10;
-    CapacitorC1 = 1e-7f;
-    CapacitorC2 = 4.7e-8f;
-    CapacitorC3 = 1e-7f;
+    CapacitorC1 = 1e-7;
+    CapacitorC2 = 4.7e-8;
+    CapacitorC3 = 1e-7;
     // No chart of another topic stays open.
     ignoreErrors([] { platform::unloadInstance<Plotform>(); });
 }
@@ -85,14 +88,14 @@ void Capacitors::restoreDefaults() {
 bool Capacitors::offersCalculations(int /*subTopic*/) const { return true; }
 bool Capacitors::offersGraph(int subTopic) const { return subTopic == 0; }
 
-float* Capacitors::valueOf(int subTopic, int index) {
+double* Capacitors::valueOf(int subTopic, int index) {
     if (subTopic == 0) {
         if (index == 0) return &CapacitorC;
         if (index == 1) return &SupplyFrequency;
         return nullptr;
     }
     if (subTopic != 1 && subTopic != 2) return nullptr;
-    float* values[] = {&AppliedVoltage, &SupplyFrequency, &CapacitorC1, &CapacitorC2, &CapacitorC3};
+    double* values[] = {&AppliedVoltage, &SupplyFrequency, &CapacitorC1, &CapacitorC2, &CapacitorC3};
     return index >= 0 && index < 5 ? values[index] : nullptr;
 }
 
@@ -103,13 +106,13 @@ void Capacitors::setUpSubTopic(int subTopic) {
     };
     std::vector<Button> buttons;
     if (subTopic == 0) {
-        buttons = {{"Capacitor C", FormatCapacitance(CapacitorC)}, {"Frequency F", FormatFrequency(SupplyFrequency, 0)}};
+        buttons = {{"Capacitor C", FormatCapacitance(single(CapacitorC))}, {"Frequency F", FormatFrequency(single(SupplyFrequency), 0)}};
     } else if (subTopic == 1 || subTopic == 2) {
-        buttons = {{"Applied Voltage", FormatVoltage(AppliedVoltage)},
-                   {"Frequency", FormatFrequency(SupplyFrequency, 0)},
-                   {"C1", FormatCapacitance(CapacitorC1)},
-                   {"C2", FormatCapacitance(CapacitorC2)},
-                   {"C3", FormatCapacitance(CapacitorC3)}};
+        buttons = {{"Applied Voltage", FormatVoltage(single(AppliedVoltage))},
+                   {"Frequency", FormatFrequency(single(SupplyFrequency), 0)},
+                   {"C1", FormatCapacitance(single(CapacitorC1))},
+                   {"C2", FormatCapacitance(single(CapacitorC2))},
+                   {"C3", FormatCapacitance(single(CapacitorC3))}};
     } else {
         return;
     }
@@ -143,9 +146,9 @@ std::optional<QString> Capacitors::valueHeading(int subTopic, int index) {
 }
 
 void Capacitors::takeEnteredValue(int subTopic, int index) {
-    float* value = valueOf(subTopic, index);
+    double* value = valueOf(subTopic, index);
     if (!value) return;
-    *value = static_cast<float>(platform::Val(KeypadEntryText()));
+    *value = platform::Val(KeypadEntryText());
     if (value == &SupplyFrequency) ignoreErrors([&] { LimitInputValue(SupplyFrequency, FrequencyLimit, -1); });
     else if (value == &AppliedVoltage) ignoreErrors([&] { LimitInputValue(AppliedVoltage, VoltageLimit, -1); });
     else ignoreErrors([&] { LimitInputValue(*value, CapacitanceLimit, -1); });

@@ -17,15 +17,17 @@ public:
     static constexpr std::int16_t Slot = 18;
     static constexpr int SubTopicCount = 3;
     // Frequencies are held below 10^12 Hz, where the chart's range ends.
-    static const float FrequencyLimit;
+    static const double FrequencyLimit;
 
     // ---- The window's values (base SI units; defaults restored by Proc_1) ----
-    float CapacitorC = 1e-6f;       // reactance page; the parallel page's total
-    float SupplyFrequency = 1000;
-    float AppliedVoltage = 10;
-    float CapacitorC1 = 1e-7f;
-    float CapacitorC2 = 4.7e-8f;
-    float CapacitorC3 = 1e-7f;
+    // Held as typed, in double precision, so that every digit typed comes
+    // back in the working.
+    double CapacitorC = 1e-6;       // reactance page; the parallel page's total
+    double SupplyFrequency = 1000;
+    double AppliedVoltage = 10;
+    double CapacitorC1 = 1e-7;
+    double CapacitorC2 = 4.7e-8;
+    double CapacitorC3 = 1e-7;
 
     void DrawCapacitiveReactance();
     void DrawSeriesCapacitors();
@@ -45,7 +47,7 @@ protected:
     void takeEnteredValue(int subTopic, int index) override;
 
 private:
-    float* valueOf(int subTopic, int index);
+    double* valueOf(int subTopic, int index);
     void drawReactanceLegendAndChart(float c, float f);
 };
 

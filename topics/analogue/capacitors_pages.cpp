@@ -49,7 +49,10 @@ void sineSource(int x, int y, OleColor colour) {
 // A capacitance in a worked line: every digit the student typed, so that a
 // sum of typed values holds as written, in the unit the total is written in
 // (2.675µF, 1nF).
-QString fv(float v) { return workedfigures::typed(TypedDecimal(v), FormatCapacitance); }
+QString fv(double v) { return workedfigures::typed(v, FormatCapacitance); }
+// A value held in double as its picture and value box write it: two places
+// in its unit, which a single holds.
+float single(double v) { return static_cast<float>(v); }
 // The numerator and denominator of a worked quotient, each a plain number
 // with as many places as make the quotient the result shown.
 std::vector<QString> quotientFigures(float numerator, float denominator, workedfigures::Formatter formatResult,
@@ -72,14 +75,16 @@ float throughText(float v) { return static_cast<float>(platform::Val(platform::S
 
 void Capacitors::DrawCapacitiveReactance() {
     setPageCaption(QStringLiteral("Capacitor Reactance."));
-    const float c = CapacitorC;
-    const float f = SupplyFrequency;
+    // The picture and the chart work in single precision, whose range of
+    // frequencies ends just under 10^12 Hz: a frequency typed within a
+    // single's step of it is drawn there.
+    const float c = single(CapacitorC);
+    const float f = std::min(single(SupplyFrequency), std::nextafter(1e12f, 0.0f));
     step([&] { platform::instance<Plotform>().setCaption(Caption()); });
 
     // The same pi as the legend and the chart, so that the page's reactance
-    // is the legend's, with C and F as the student reads them: the
-    // frequency held just under its limit is the 1000GHz its box shows.
-    const double fRead = TypedDecimal(f), cRead = TypedDecimal(c);
+    // is the legend's, with C and F as the student typed them.
+    const double fRead = SupplyFrequency, cRead = CapacitorC;
     const double xc = 1.0 / (2 * static_cast<double>(SinglePi) * fRead * cRead);
     // The reactance keeps its places unless it ends there: 16003.58R is
     // "16.00k", not "16k"; one too small for ohms takes its prefix (1.59mΩ).
@@ -103,14 +108,16 @@ void Capacitors::DrawCapacitiveReactance() {
 
     drawWorkedSheet(148, [&] {
         step([&] {
-            // pi and the values, in their units, with as many places as give
-            // the reactance shown.
+            // F and C as typed, in their units, and pi with as many places
+            // as give the reactance shown.
             const auto n = workedfigures::factorTexts(
-                {workedfigures::PiFactor, {fRead, boxFrequency}, {cRead, workedfigures::capacitance}},
-                [](const std::vector<double>& x) { return 1 / (2 * x[0] * x[1] * x[2]); }, reactanceText, reactance);
+                {workedfigures::PiFactor}, [&](const std::vector<double>& x) { return 1 / (2 * x[0] * fRead * cRead); },
+                reactanceText, reactance);
+            const QString fTyped = workedfigures::typed(fRead, boxFrequency);
+            const QString cTyped = workedfigures::typed(cRead, workedfigures::capacitance);
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
-                                         QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times + u' ' + n[1] + u' ' +
-                                             Times + u' ' + n[2],
+                                         QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times + u' ' + fTyped + u' ' +
+                                             Times + u' ' + cTyped,
                                          Plain);
             PrintText(end + 10, 25, QStringLiteral("= ") + reactance, 9, 8, Plain);
         });
@@ -189,7 +196,8 @@ void Capacitors::drawReactanceLegendAndChart(float c, float f) {
 
 void Capacitors::DrawSeriesCapacitors() {
     setPageCaption(QStringLiteral("Capacitors in Series."));
-    const float v = AppliedVoltage, f = SupplyFrequency, c1 = CapacitorC1, c2 = CapacitorC2, c3 = CapacitorC3;
+    const float v = single(AppliedVoltage), f = single(SupplyFrequency), c1 = single(CapacitorC1), c2 = single(CapacitorC2),
+                c3 = single(CapacitorC3);
 
     commands(120, 77, "C0 L30 D60 R80 BR50 R80 U60 L30");
     commands(175, 132, "C1 L75 U31 R190 D31 L85");
@@ -213,8 +221,8 @@ void Capacitors::DrawSeriesCapacitors() {
     // The total worked from the values as typed, and the drops, each keeping
     // its places unless it ends there (1.00pF for 0.9999996pF, not 1pF).
     using workedfigures::kept;
-    const QString totalText = workedfigures::result(
-        1 / (1 / TypedDecimal(c1) + 1 / TypedDecimal(c2) + 1 / TypedDecimal(c3)), workedfigures::capacitance);
+    const QString totalText = workedfigures::result(1 / (1 / CapacitorC1 + 1 / CapacitorC2 + 1 / CapacitorC3),
+                                                    workedfigures::capacitance);
     const QString v1Text = kept<workedfigures::voltage>(v1), v2Text = kept<workedfigures::voltage>(v2),
                   v3Text = kept<workedfigures::voltage>(v3);
     const std::pair<QString, OleColor> lines[] = {
@@ -243,7 +251,8 @@ void Capacitors::DrawSeriesCapacitors() {
 
     drawWorkedSheet(200, [&] {
         step([&] {
-            const int end = DrawReciprocalSum(10, 35, 8, QStringLiteral("Total C"), 9, -1, fv(c1), fv(c2), fv(c3), Plain);
+            const int end = DrawReciprocalSum(10, 35, 8, QStringLiteral("Total C"), 9, -1, fv(CapacitorC1), fv(CapacitorC2),
+                                              fv(CapacitorC3), Plain);
             PrintText(end + 10, 35, QStringLiteral("= ") + totalText, 9, 8, Plain);
         });
         step([&] {
@@ -268,7 +277,8 @@ void Capacitors::DrawSeriesCapacitors() {
 
 void Capacitors::DrawParallelCapacitors() {
     setPageCaption(QStringLiteral("Capacitors in Parallel."));
-    const float v = AppliedVoltage, f = SupplyFrequency, c1 = CapacitorC1, c2 = CapacitorC2, c3 = CapacitorC3;
+    const float v = single(AppliedVoltage), f = single(SupplyFrequency), c1 = single(CapacitorC1), c2 = single(CapacitorC2),
+                c3 = single(CapacitorC3);
 
     commands(170, 40, "C0 L50 D45 R50 BL50 D45 R50 BR48 R50 U45 L50 BR50 U45 L50");
     commands(90, 85, "C0 R30 BR149 R30");
@@ -286,7 +296,9 @@ void Capacitors::DrawParallelCapacitors() {
     step([&] { DrawCapacitor(170, 130, QStringLiteral("3"), 12, c3, 0); });
 
     const float totalC = c1 + c2 + c3;
-    CapacitorC = totalC;
+    // The total of the figures as typed, in double precision.
+    const double typedTotal = CapacitorC1 + CapacitorC2 + CapacitorC3;
+    CapacitorC = typedTotal;
     const float totalXc = 1 / (f * TwoPi * totalC);
     const float xc1 = 1 / (f * TwoPi * c1), xc2 = 1 / (f * TwoPi * c2), xc3 = 1 / (f * TwoPi * c3);
     const float i = v / (1 / (1 / xc1 + 1 / xc2 + 1 / xc3));
@@ -317,11 +329,10 @@ void Capacitors::DrawParallelCapacitors() {
     // The worked results keep their places unless they end there: a total
     // of 10000.998µF is "10001.00µF", not "10001µF".
     using workedfigures::kept;
-    // The total of the figures as typed, in double precision.
-    const double typedTotal = TypedDecimal(c1) + TypedDecimal(c2) + TypedDecimal(c3);
     drawWorkedSheet(200, [&] {
         text(10, 25,
-             QStringLiteral("C = ") + fv(c1) + QStringLiteral(" + ") + fv(c2) + QStringLiteral(" + ") + fv(c3) +
+             QStringLiteral("C = ") + fv(CapacitorC1) + QStringLiteral(" + ") + fv(CapacitorC2) + QStringLiteral(" + ") +
+                 fv(CapacitorC3) +
                  QStringLiteral(" = ") + workedfigures::result(typedTotal, workedfigures::capacitance),
              9);
         step([&] {

@@ -1,6 +1,7 @@
 #include "topics/analogue/oscillators.h"
 
 #include "library/format.h"
+#include "library/formatexact.h"
 #include "library/shared.h"
 #include "platform/runtimeerror.h"
 #include "shell/frameservices.h"
@@ -94,8 +95,15 @@ const char* const NotesOf[Oscillators::SubTopicCount][4] = {
      nullptr},
 };
 
-QString twoPlaces(float v) { return FormatDecimal(v, -1); }
-QString percent(float v) { return FormatDecimal(v, -1) + u'%'; }
+// A gain and a percentage with two places where they hold them, else with
+// every digit typed.
+QString twoPlaces(double v) { return FormatTypedExact(v); }
+QString percent(double v) { return FormatTypedExact(v) + u'%'; }
+// A unit formatter's text of a value box: two places in its unit.
+template <QString (*F)(float)>
+QString inUnit(double v) {
+    return F(static_cast<float>(v));
+}
 QString frequency(float v) { return FormatFrequency(v, 0); }
 
 }  // namespace
@@ -117,17 +125,17 @@ Oscillators::Oscillators() : TopicWindow(QStringLiteral("Oscillators"), Slot, fr
 void Oscillators::loadWindow() {
     WienFrequencyMode = 0;
     AmplifierGain = 5;
-    InputVoltage = 0.2f;
-    FeedbackPercent = 2.5f;
-    InductorL1 = 0.25f;
+    InputVoltage = 0.2;
+    FeedbackPercent = 2.5;
+    InductorL1 = 0.25;
     CapacitanceC = 1e-7;
     ResistanceR = 2500;
     SourceVoltage = 5;
     FrequencyF = 1000;
     AstableR1 = 10000;
-    AstableC1 = 1e-6f;
+    AstableC1 = 1e-6;
     AstableR2 = 25000;
-    AstableC2 = 1e-5f;
+    AstableC2 = 1e-5;
 }
 
 // Only the UJT oscillator starts again from its own values; every other page
@@ -142,32 +150,32 @@ void Oscillators::restoreDefaults() {
 bool Oscillators::offersCalculations(int /*subTopic*/) const { return true; }
 
 std::vector<Oscillators::ValueButton> Oscillators::buttonsOf(int subTopic) {
-    const ValueButton r{"Resistance R", &ResistanceR, &FormatResistance, "Resistance."};
-    const ValueButton c{"Capacitance C", &CapacitanceC, &FormatCapacitance, "Capacitance."};
-    const ValueButton vbb{"VBB", &SourceVoltage, &FormatVoltage, "Positive Voltage."};
+    const ValueButton r{"Resistance R", &ResistanceR, &inUnit<FormatResistance>, "Resistance."};
+    const ValueButton c{"Capacitance C", &CapacitanceC, &inUnit<FormatCapacitance>, "Capacitance."};
+    const ValueButton vbb{"VBB", &SourceVoltage, &inUnit<FormatVoltage>, "Positive Voltage."};
     switch (subTopic) {
     case 0:
-        return {{"Input Voltage", &InputVoltage, &FormatVoltage, "Positive Voltage."},
+        return {{"Input Voltage", &InputVoltage, &inUnit<FormatVoltage>, "Positive Voltage."},
                 {"Amplifier Gain", &AmplifierGain, &twoPlaces, "Positive Decimal No."},
                 {"Feedback %", &FeedbackPercent, &percent, "Positive Decimal No."}};
     case 1:
-        return {{"Inductor L1", &InductorL1, &FormatInductance, "Inductance."},
-                {"Capacitor C1", &CapacitanceC, &FormatCapacitance, "Capacitance."}};
+        return {{"Inductor L1", &InductorL1, &inUnit<FormatInductance>, "Inductance."},
+                {"Capacitor C1", &CapacitanceC, &inUnit<FormatCapacitance>, "Capacitance."}};
     case 2: return {r, c};
     case 3:
         if (WienFrequencyMode == 0) return {r, c};
-        return {{"Voltage Vin", &SourceVoltage, &FormatVoltage, "Positive Voltage."},
-                {"Frequency F", &FrequencyF, &frequency, "Frequency."}};
+        return {{"Voltage Vin", &SourceVoltage, &inUnit<FormatVoltage>, "Positive Voltage."},
+                {"Frequency F", &FrequencyF, &inUnit<frequency>, "Frequency."}};
     case 4:
-        return {{"Resistor R1", &AstableR1, &FormatResistance, "Resistance."},
-                {"Capacitor C1", &AstableC1, &FormatCapacitance, "Capacitance."},
-                {"Resistor R2", &AstableR2, &FormatResistance, "Resistance."},
-                {"Capacitor C2", &AstableC2, &FormatCapacitance, "Capacitance."}};
+        return {{"Resistor R1", &AstableR1, &inUnit<FormatResistance>, "Resistance."},
+                {"Capacitor C1", &AstableC1, &inUnit<FormatCapacitance>, "Capacitance."},
+                {"Resistor R2", &AstableR2, &inUnit<FormatResistance>, "Resistance."},
+                {"Capacitor C2", &AstableC2, &inUnit<FormatCapacitance>, "Capacitance."}};
     case 5: return {vbb};
     case 6:
         return {vbb,
-                {"Resistor R1", &ResistanceR, &FormatResistance, "Resistance."},
-                {"Capacitor C1", &CapacitanceC, &FormatCapacitance, "Capacitance."}};
+                {"Resistor R1", &ResistanceR, &inUnit<FormatResistance>, "Resistance."},
+                {"Capacitor C1", &CapacitanceC, &inUnit<FormatCapacitance>, "Capacitance."}};
     default: return {};
     }
 }
@@ -186,8 +194,7 @@ void Oscillators::setUpSubTopic(int subTopic) {
     const std::vector<ValueButton> buttons = buttonsOf(subTopic);
     for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
         ignoreErrors([&] { SelectButton(i).setText(QString::fromLatin1(buttons[i].caption)); });
-        const float shown = std::visit([](auto* v) { return static_cast<float>(*v); }, buttons[i].value);
-        ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), buttons[i].format(shown)); });
+        ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), buttons[i].format(*buttons[i].value)); });
     }
     if (!buttons.empty()) LastValueIndex = static_cast<std::int16_t>(buttons.size() - 1);
 }
@@ -221,14 +228,8 @@ void Oscillators::takeEnteredValue(int subTopic, int index) {
     if (index < 0 || index >= static_cast<int>(buttons.size())) return;
     const double typed = platform::Val(KeypadEntryText());
     const QString heading = QString::fromLatin1(buttons[index].heading);
-    if (double* const* held = std::get_if<double*>(&buttons[index].value)) {
-        double& value = **held;
-        value = typed;
-        if (heading == QLatin1String("Capacitance.")) ignoreErrors([&] { LimitInputValue(value, CapacitanceLimit, -1); });
-        return;
-    }
-    float& value = *std::get<float*>(buttons[index].value);
-    value = static_cast<float>(typed);
+    double& value = *buttons[index].value;
+    value = typed;
     if (subTopic == 3 && &value == &SourceVoltage) value = std::fabs(value);
     if (heading == QLatin1String("Capacitance.")) ignoreErrors([&] { LimitInputValue(value, CapacitanceLimit, -1); });
     if (heading == QLatin1String("Inductance.")) ignoreErrors([&] { LimitInputValue(value, InductanceLimit, -1); });

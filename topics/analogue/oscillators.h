@@ -16,7 +16,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <variant>
 
 namespace tavimo {
 
@@ -31,16 +30,17 @@ public:
 
     // ---- The window's values (base SI units; set when the window loads) ----
     std::int16_t WienFrequencyMode = 0;  // 0 R and C, -1 Vin and F
-    float AmplifierGain = 5;
-    float InputVoltage = 0.2f;
-    float FeedbackPercent = 2.5f;
-    float InductorL1 = 0.25f;
-    // R and C are held as typed, in double precision.
+    // Every value is held as typed, in double precision, so that each digit
+    // typed comes back in its box, on the page and in the working.
+    double AmplifierGain = 5;
+    double InputVoltage = 0.2;
+    double FeedbackPercent = 2.5;
+    double InductorL1 = 0.25;
     double CapacitanceC = 1e-7;
     double ResistanceR = 2500;
-    float SourceVoltage = 5;
-    float FrequencyF = 1000;
-    float AstableR1 = 10000, AstableC1 = 1e-6f, AstableR2 = 25000, AstableC2 = 1e-5f;
+    double SourceVoltage = 5;
+    double FrequencyF = 1000;
+    double AstableR1 = 10000, AstableC1 = 1e-6, AstableR2 = 25000, AstableC2 = 1e-5;
     std::int16_t WaveX1 = 0, WaveX2 = 0, TransistorState = 0;
 
     // The astable animation's clocks (200 ms and 500 ms), running only on
@@ -79,7 +79,7 @@ public:
     // The UJT oscillator's period for a supply VBB, R1 and C1, or nothing
     // where the circuit cannot oscillate (VBB at or below 19/7 V, where the
     // peak point is not above the saturation level).
-    static std::optional<float> ujtPeriod(float vbb, float r1, float c1);
+    static std::optional<float> ujtPeriod(double vbb, double r1, double c1);
     // The Wien divider at frequency f: |Z1|, |Z2| and |Z1 + Z2| of R1-C1 in
     // series and R2 parallel C2.
     struct WienDivider {
@@ -103,8 +103,8 @@ protected:
 private:
     struct ValueButton {
         const char* caption;
-        std::variant<float*, double*> value;
-        QString (*format)(float);
+        double* value;
+        QString (*format)(double);
         const char* heading;
     };
     std::vector<ValueButton> buttonsOf(int subTopic);

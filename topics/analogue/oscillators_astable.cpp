@@ -3,12 +3,14 @@
 // collector waveforms grow by one half period.
 #include "library/arrows.h"
 #include "library/components.h"
+#include "library/formatexact.h"
 #include "library/formula.h"
 #include "library/semiconductors.h"
 #include "library/shared.h"
 #include "library/workedvalue.h"
 #include "platform/classic.h"
 #include "platform/services.h"
+#include "platform/shownfigures.h"
 #include "shell/shellstate.h"
 #include "topics/analogue/oscillatordraw.h"
 #include "topics/analogue/oscillators.h"
@@ -37,10 +39,10 @@ struct AstableTimes {
 };
 
 // Worked in double from the values as typed, as the worked lines show them.
-AstableTimes astableTimes(float r1, float c1, float r2, float c2) {
+AstableTimes astableTimes(double r1, double c1, double r2, double c2) {
     AstableTimes t{};
-    t.t1 = HalfPeriodFactor * TypedDecimal(c1) * TypedDecimal(r1);
-    t.t2 = HalfPeriodFactor * TypedDecimal(c2) * TypedDecimal(r2);
+    t.t1 = HalfPeriodFactor * c1 * r1;
+    t.t2 = HalfPeriodFactor * c2 * r2;
     t.f = 1 / (t.t1 + t.t2);
     const double s = 100 / (std::fabs(t.t1) + std::fabs(t.t2));
     t.w1 = static_cast<float>(t.t1 * s);
@@ -67,13 +69,13 @@ void Oscillators::DrawAstableMultivibrator() {
     text(240, 150, QStringLiteral("TR1"), 1, 8, Bold);
     step([] { DrawTransistor(420, 130, QStringLiteral("T2")); });
     text(420, 150, QStringLiteral("TR2"), 12, 8, Bold);
-    const float r1 = AstableR1, c1 = AstableC1, r2 = AstableR2, c2 = AstableC2;
-    step([&] { DrawCapacitor(225, 93, QStringLiteral("1"), 5, c1, -1); });
-    step([&] { DrawCapacitor(415, 93, QStringLiteral("2"), 5, c2, 0); });
+    const double r1 = AstableR1, c1 = AstableC1, r2 = AstableR2, c2 = AstableC2;
+    step([&] { DrawCapacitor(225, 93, QStringLiteral("1"), 5, static_cast<float>(c1), -1); });
+    step([&] { DrawCapacitor(415, 93, QStringLiteral("2"), 5, static_cast<float>(c2), 0); });
     step([] { DrawResistorVertical(201, 37, QString(), 0, 1000); });
     step([] { DrawResistorVertical(489, 37, QString(), 0, 1000); });
-    step([&] { DrawResistorVertical(300, 37, QStringLiteral("1"), 9, r1); });
-    step([&] { DrawResistorVertical(390, 37, QStringLiteral("2"), 9, r2); });
+    step([&] { DrawResistorVertical(300, 37, QStringLiteral("1"), 9, static_cast<float>(r1)); });
+    step([&] { DrawResistorVertical(390, 37, QStringLiteral("2"), 9, static_cast<float>(r2)); });
     commands(201, 27,
              QStringLiteral("c0 nd20 r99 nd20 r90 nd20 r99 nr40 d20 bd54 nr40 u8 l25 bl40 l35 bl90 l35 bl39 l25"));
     commands(201, 170, QStringLiteral("c0 d40 r288 nu40 r40"));
@@ -94,8 +96,9 @@ void Oscillators::DrawAstableMultivibrator() {
           {201, 210}, {345, 210}, {489, 210}});
 
     const AstableTimes t = astableTimes(r1, c1, r2, c2);
-    const auto single = [](double v) { return static_cast<float>(v); };
-    FrequencyF = single(t.f);
+    // A worked frequency is kept as the single it was shown as; only a typed
+    // one keeps every digit.
+    FrequencyF = platform::decimalOf(static_cast<float>(t.f));
     // The periods and the frequency keep their places unless they end there
     // (164.994Hz is "164.99Hz", not "165Hz"), and a period too short for
     // microseconds takes the prefix that shows it (693ps).
@@ -130,10 +133,10 @@ void Oscillators::DrawAstableMultivibrator() {
     const QString t2Shown = periodShown(t.t2, t2Text, WorkedNumber(t1Shown));
     t1Shown = periodShown(t.t1, t1Text, WorkedNumber(t2Shown));
     drawWorkedSheet(148, [&] {
-        const auto period = [&](int y, const char* name, float c, float r, const QString& shown, const QString& unitText) {
+        const auto period = [&](int y, const char* name, double c, double r, const QString& shown, const QString& unitText) {
             text(10, y,
                  QStringLiteral("Period ") + QLatin1String(name) + QStringLiteral(" = 0.693 ") + Times + u' ' +
-                     workedfigures::typedPlain(c) + u' ' + Times + u' ' + workedfigures::typedPlain(r) + QStringLiteral(" = ") + shown +
+                     FormatTypedExact(c) + u' ' + Times + u' ' + FormatTypedExact(r) + QStringLiteral(" = ") + shown +
                      QStringLiteral(" = ") + unitText,
                  9);
         };
@@ -193,7 +196,7 @@ void Oscillators::AnimationStep() {
     step([&] { DrawVerticalDimension(530, 210, 45, 12, -1, tr1On ? high : low, 0, -1); });
 
     const AstableTimes t = astableTimes(AstableR1, AstableC1, AstableR2, AstableC2);
-    FrequencyF = static_cast<float>(t.f);
+    FrequencyF = platform::decimalOf(static_cast<float>(t.f));
 
     // One period as a diagram: high for t1, low for t2.
     line(30, 60, 5, 0, 12);

@@ -5,6 +5,7 @@
 #include "library/components.h"
 #include "library/draw.h"
 #include "library/format.h"
+#include "library/formatexact.h"
 #include "library/formula.h"
 #include "library/semiconductors.h"
 #include "library/shared.h"
@@ -33,6 +34,19 @@ int oscillatordraw::currentXLess(int less) {
 }
 
 namespace {
+
+// A typed figure of a percentage as the fraction it stands for: its point
+// moved two places to the left, every digit kept ("2.50" is "0.025", "100"
+// is "1").
+QString hundredth(const QString& percent) {
+    const qsizetype point = percent.indexOf(u'.');
+    const QString whole = (point < 0 ? percent : percent.left(point)).rightJustified(3, u'0');
+    QString fraction = whole.right(2) + (point < 0 ? QString() : percent.mid(point + 1));
+    QString units = whole.left(whole.size() - 2);
+    while (units.size() > 1 && units.startsWith(u'0')) units.remove(0, 1);
+    while (fraction.endsWith(u'0')) fraction.chop(1);
+    return fraction.isEmpty() ? units : units + u'.' + fraction;
+}
 
 // A frequency too small for hertz takes the prefix that shows it (649.75nHz).
 QString frequencyText(float f) { return workedfigures::frequency(f); }
@@ -97,7 +111,7 @@ constexpr int FeedbackWaveRightmost = 250 - 30 - 4;
 }  // namespace
 
 void Oscillators::DrawPositiveFeedback() {
-    const float vin = InputVoltage, av = AmplifierGain, bPercent = FeedbackPercent;
+    const double vin = InputVoltage, av = AmplifierGain, bPercent = FeedbackPercent;
 
     // Block diagram: the signal wires, the three blocks and the feedback path.
     line(20, 115, 530, 0, 0);
@@ -131,26 +145,25 @@ void Oscillators::DrawPositiveFeedback() {
     text(230, 270, QStringLiteral("Determines level of positive feedback"), 8);
     text(230, 285, QStringLiteral("and 360") + Degree + QStringLiteral(" phase adjustment."), 8);
 
-    // The values worked out in double from the values as typed, so that a
-    // loop gain near 1 (10 with 9.99%) gives its true gain (10000).
-    const double vinD = TypedDecimal(vin), avD = TypedDecimal(av);
-    const double beta = TypedDecimal(bPercent) / 100;
+    // The values worked out in double as typed, so that a loop gain near 1
+    // (10 with 9.99%) gives its true gain (10000).
+    const double vinD = vin, avD = av;
+    const double beta = bPercent / 100;
     // Figures plain, as the working's results are, and never in an exponent;
     // a voltage too small for microvolts takes the prefix that shows it.
-    using workedfigures::typedPlain;
     using workedfigures::voltage;
-    const QString vinTyped = typedPlain(vin), avTyped = typedPlain(av);
-    const QString betaText = DecimalPlacesText(beta, 12);
+    const QString vinTyped = FormatTypedExact(vin), avTyped = FormatTypedExact(av);
+    const QString betaText = hundredth(FormatTypedExact(bPercent));
     const double outputD = vinD * avD;
     const float output = static_cast<float>(outputD);
     // Each worked voltage keeps its places unless it ends there (10.00kV for
     // 9999.5V, 60.00mV for 0.059997V).
     const auto volts = [](double v) { return workedfigures::result(v, voltage); };
     const QString outputText = volts(outputD);
-    const QString avText = avTyped;
+    const QString avText = FormatTypedExact(av);
     const float scaleBase = output == 0 ? 1.0f : output;
     text(380, 50, QStringLiteral("Original Output was ") + outputText + QStringLiteral("p-p"), 3);
-    const QString bText = typedPlain(bPercent);
+    const QString bText = FormatTypedExact(bPercent);
     // Once the loop gain Av × β reaches 1 the feedback alone sustains the
     // output: the amplifier oscillates and the gain formula no longer holds.
     const double loopGain = avD * beta;
@@ -211,7 +224,7 @@ void Oscillators::DrawPositiveFeedback() {
     step([&] { gainX = StartInsideRightEdge(gainX, PrintTextWidth(gainLine, 8, Plain)); });
     text(gainX, 303, gainLine, 4);
 
-    marker(20, 143, 5, 2, voltage(vin));
+    marker(20, 143, 5, 2, voltage(static_cast<float>(vin)));
     if (!oscillates) marker(190, 145, 7, 1, effectiveText);
     if (!oscillates) marker(500, 145, 7, 12, newOutputText);
     // The feedback figure carries the places the working needs: its marker
@@ -247,7 +260,7 @@ void Oscillators::DrawPositiveFeedback() {
                  outputShown + QStringLiteral(" = ") + outputText,
              9);
         step([&] {
-            const int end = DrawFraction(10, 60, 8, QString(Beta), 9, -1, typedPlain(bPercent), QStringLiteral("100"), Plain);
+            const int end = DrawFraction(10, 60, 8, QString(Beta), 9, -1, FormatTypedExact(bPercent), QStringLiteral("100"), Plain);
             PrintText(end + 5, 60, QStringLiteral(" = ") + betaText, 9, 8, Plain);
         });
         step([&] {
@@ -318,8 +331,8 @@ void Oscillators::DrawPositiveFeedback() {
         }
     };
     const float inputSide =
-        fitting(InputWaveRoom, {waveScale * vin, waveScale * feedback, oscillates ? 0.0f : waveScale * effective});
-    sine(20, 180, inputSide * waveScale * vin, 2);
+        fitting(InputWaveRoom, {waveScale * static_cast<float>(vin), waveScale * feedback, oscillates ? 0.0f : waveScale * effective});
+    sine(20, 180, inputSide * waveScale * static_cast<float>(vin), 2);
     // The feedback wave stands after the feedback figure, however many
     // places it carries, and short of the feedback network's box.
     int feedbackWaveX = 205;
@@ -338,7 +351,7 @@ void Oscillators::DrawPositiveFeedback() {
 // ---- Sub-topic 1 -------------------------------------------------------------------
 
 void Oscillators::DrawRfOscillator() {
-    const float l1 = InductorL1, c1 = CapacitanceC;
+    const double l1 = InductorL1, c1 = CapacitanceC;
 
     line(100, 45, 330, 0, 0);
     line(100, 295, 330, 0, 0);
@@ -353,17 +366,17 @@ void Oscillators::DrawRfOscillator() {
     step([] { DrawTransistor(200, 165, QStringLiteral("T1")); });
     step([] { DrawInductor(239, 60, -1, QStringLiteral("1"), 4, 0, 0); });
     text(245, 90, QStringLiteral("L1"), 9);
-    text(245, 100, FormatInductance(l1), 9);
+    text(245, 100, FormatInductance(static_cast<float>(l1)), 9);
     step([] { DrawInductor(205, 80, 0, QStringLiteral("2"), 2, 0, 0); });
     text(185, 95, QStringLiteral("L2"), 0);
     step([] { DrawLargeDot(195, 87, 2); });
     step([] { DrawLargeDot(250, 120, 2); });
-    step([&] { DrawCapacitorVertical(310, 61, QStringLiteral("1"), 12, c1); });
+    step([&] { DrawCapacitorVertical(310, 61, QStringLiteral("1"), 12, static_cast<float>(c1)); });
     // The tuning arrow crosses C1's plates; where C1 is drawn polarised, its
     // "+" stands at the plates' upper right, and the arrow crosses them
     // lower and further left, its head clear of the sign and its foot of
     // L1's value.
-    const bool polarised = c1 >= 0.000001f;
+    const bool polarised = static_cast<float>(c1) >= 0.000001f;
     step([&] { DrawPolarLine(0, polarised ? 290 : 300, polarised ? 110 : 105, 45, 60, 12, -1); });
     text(340, 55, QStringLiteral("User Frequency"), 12);
     text(340, 67, QStringLiteral("Tuning"), 12);
@@ -403,10 +416,10 @@ void Oscillators::DrawRfOscillator() {
     commands(static_cast<float>(rootTop - 8), 184,
              QStringLiteral("c6 m+3,+3 m+5,-15 R") + QString::number(400 + denominatorWidth - rootTop));
 
-    const float f = static_cast<float>(1 / (2 * SinglePi * std::sqrt(static_cast<double>(l1 * c1))));
-    FrequencyF = f;
+    const float f = static_cast<float>(1 / (2 * SinglePi * std::sqrt(static_cast<double>(static_cast<float>(l1) * static_cast<float>(c1)))));
+    FrequencyF = platform::decimalOf(f);
     // The frequency as the working gives it (50.33mHz, never 0.05Hz).
-    const double exact = 1 / (2 * std::numbers::pi * std::sqrt(platform::decimalOf(l1) * platform::decimalOf(c1)));
+    const double exact = 1 / (2 * std::numbers::pi * std::sqrt(l1 * c1));
     QString fText = FormatFrequency(f, 0);
     step([&] { fText = workedfigures::result(exact, frequencyText); });
     text(420, 200, QStringLiteral("f = ") + fText, 6, 10, Bold);
@@ -539,7 +552,7 @@ void Oscillators::DrawPhaseShiftOscillator() {
         step([&] { DrawDot(p.x(), p.y(), 0); });
 
     const float f = static_cast<float>(1 / (2 * SinglePi * r * c * std::sqrt(6.0)));
-    FrequencyF = f;
+    FrequencyF = platform::decimalOf(f);
     // φ3, the last section on its own, and the shift of each section in the
     // loaded ladder.
     const float phase = static_cast<float>(std::atan(1 / (2 * SinglePi * f * r * c)) / 0.017453292);

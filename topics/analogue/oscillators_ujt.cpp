@@ -2,6 +2,7 @@
 // oscillators window, with the emitter characteristic they share.
 #include "library/arrows.h"
 #include "library/components.h"
+#include "library/formatexact.h"
 #include "library/formula.h"
 #include "library/semiconductors.h"
 #include "library/shared.h"
@@ -33,8 +34,8 @@ constexpr double LowestOscillatingVbb = 19.0 / 7.0;
 const QString NoOscillation = QStringLiteral("the circuit does not oscillate (VBB too low)");
 
 // Worked in double from VBB as typed.
-double peakVoltage(float vbb) { return TypedDecimal(vbb) * StandOff + JunctionDrop; }
-double baseCurrent(float vbb) { return TypedDecimal(vbb) / BaseResistance; }
+double peakVoltage(double vbb) { return vbb * StandOff + JunctionDrop; }
+double baseCurrent(double vbb) { return vbb / BaseResistance; }
 
 // A label with a subscript ("Vsub(E)").
 void scripted(int x, int y, const QString& t, OleColor colour) {
@@ -47,16 +48,15 @@ namespace {
 
 // The period in double from the values as typed: C1 R1 time constants of
 // the natural logarithm of the charge ratio.
-std::optional<double> periodOf(float vbb, float r1, float c1) {
-    if (static_cast<double>(vbb) <= LowestOscillatingVbb) return std::nullopt;
-    const double v = TypedDecimal(vbb);
-    const double ratio = (v - SaturationVoltage) / ((v - v * StandOff) - JunctionDrop);
-    return TypedDecimal(c1) * TypedDecimal(r1) * std::log(ratio);
+std::optional<double> periodOf(double vbb, double r1, double c1) {
+    if (vbb <= LowestOscillatingVbb) return std::nullopt;
+    const double ratio = (vbb - SaturationVoltage) / ((vbb - vbb * StandOff) - JunctionDrop);
+    return c1 * r1 * std::log(ratio);
 }
 
 }  // namespace
 
-std::optional<float> Oscillators::ujtPeriod(float vbb, float r1, float c1) {
+std::optional<float> Oscillators::ujtPeriod(double vbb, double r1, double c1) {
     const std::optional<double> t = periodOf(vbb, r1, c1);
     if (!t) return std::nullopt;
     return static_cast<float>(*t);
@@ -114,14 +114,14 @@ void Oscillators::DrawEmitterCharacteristic(int base) {
 // ---- Sub-topic 5 ------------------------------------------------------------------------------
 
 void Oscillators::DrawUnijunctionTransistor() {
-    const float vbb = SourceVoltage;
+    const double vbb = SourceVoltage;
     // The results keep their places unless they end there (600.00mV for
     // 0.6000007V), and a current too small for microamperes takes the
     // prefix that shows it (100pA).
     const QString vPeakText = workedfigures::result(peakVoltage(vbb), workedfigures::voltage);
     const QString ib2Text = workedfigures::result(baseCurrent(vbb), workedfigures::current);
     // VBB as typed, never in an exponent.
-    const QString vbbTyped = workedfigures::typedPlain(vbb);
+    const QString vbbTyped = FormatTypedExact(vbb);
 
     // The structure: an N-type bar with its two bases and a P-type emitter.
     commands(175, 40, QStringLiteral("c4 l35 d90 c3 d90 r35"));
@@ -227,7 +227,7 @@ void Oscillators::PlotChargeCycle(std::int16_t& x) {
 }
 
 void Oscillators::DrawUjtOscillator() {
-    const float vbb = SourceVoltage, r1 = ResistanceR, c1 = CapacitanceC;
+    const double vbb = SourceVoltage, r1 = ResistanceR, c1 = CapacitanceC;
 
     // The circuit.
     commands(110, 80, QStringLiteral("c0 d30 l30 d20 nl37 d10 r30 d30"));
@@ -248,13 +248,13 @@ void Oscillators::DrawUjtOscillator() {
     largeDot(200, 25, 6);
     largeDot(200, 234, 6);
     marker(200, 229, 93, 6, QStringLiteral("Vsub(BB)"));
-    step([&] { DrawResistorVertical(45, 35, QStringLiteral("1"), 9, r1); });
+    step([&] { DrawResistorVertical(45, 35, QStringLiteral("1"), 9, static_cast<float>(r1)); });
     // C1's value stands beside it, inside the dotted discharge path (x 97);
     // a value too wide for that room goes on two rows, its number over its
     // unit.
-    step([&] { DrawCapacitorVertical(45, 170, QStringLiteral("1"), 5, c1, false); });
+    step([&] { DrawCapacitorVertical(45, 170, QStringLiteral("1"), 5, static_cast<float>(c1), false); });
     step([&] {
-        const QString value = FormatCapacitance(c1);
+        const QString value = FormatCapacitance(static_cast<float>(c1));
         const int room = 97 - 60 - static_cast<int>(std::ceil(3 * CurrentSurface().unitsPerPixelX()));
         qsizetype unit = value.size();
         while (unit > 0 && value[unit - 1].isLetter()) --unit;
@@ -337,7 +337,7 @@ void Oscillators::DrawUjtOscillator() {
     drawWorkedSheet(148, [&] {
         if (t) {
             // The typed values plain, as the period is, never in an exponent.
-            using workedfigures::typedPlain;
+            const auto typedPlain = [](double v) { return FormatTypedExact(v); };
             const QString v = typedPlain(vbb);
             scripted(10, 30,
                      QStringLiteral("t = ") + typedPlain(c1) + u' ' + Times + u' ' + typedPlain(r1) + u' ' + Times +

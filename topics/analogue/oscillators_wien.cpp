@@ -91,7 +91,7 @@ void Oscillators::DrawWienBridgeOscillator() {
     using workedfigures::typed;
     const double r = ResistanceR == 0 ? 1.0 : ResistanceR;
     const double c = CapacitanceC;
-    const double vin = platform::decimalOf(SourceVoltage), f = platform::decimalOf(FrequencyF);
+    const double vin = SourceVoltage, f = FrequencyF;
     const double natural = 1 / (2 * std::numbers::pi * r * c);
     const auto frequencyResult = [](double v) { return workedfigures::result(v, workedfigures::frequency); };
     QString naturalText;
@@ -134,7 +134,7 @@ void Oscillators::DrawWienBridgeOscillator() {
     step([&] { voutText = workedfigures::voltage(single(vout)); });
 
     text(-20, 5, QStringLiteral("Natural resonant frequency ") + naturalText, 12);
-    text(-20, 20, QStringLiteral("Frequency forced to ") + workedfigures::frequency(FrequencyF), 13);
+    text(-20, 20, QStringLiteral("Frequency forced to ") + workedfigures::frequency(single(f)), 13);
     text(35, 90, QStringLiteral("= ") + FormatResistance(single(d.xc)), 9);
     text(35, 135, QStringLiteral(" = ") + FormatResistance(single(d.z1)), 5);
     text(35, 190, QStringLiteral(" = ") + FormatResistance(single(d.z2)), 6);
@@ -164,8 +164,8 @@ void Oscillators::DrawWienBridgeOscillator() {
         PrintSubSupText(10, 270, QStringLiteral("Vsub(out) = I ") + Times + QStringLiteral(" Z2"), 1, 8, Plain);
     });
     text(30, 295, QStringLiteral(" = ") + voutText, 1);
-    QString vinText = FormatVoltage(SourceVoltage);
-    step([&] { vinText = workedfigures::voltage(SourceVoltage); });
+    QString vinText = FormatVoltage(single(vin));
+    step([&] { vinText = workedfigures::voltage(single(vin)); });
     marker(410, 270, 95, 4, vinText);
     marker(285, 270, 46, 1, voutText);
     const float waveScale = single(80 / (vout + vin));

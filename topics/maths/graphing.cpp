@@ -20,6 +20,7 @@ namespace tavimo {
 using platform::ignoreErrors;
 using controls::px;
 using graphingdraw::twoPlaces;
+using graphingdraw::typedFigure;
 
 const char* const Graphing::PageTitles[SubTopicCount] = {
     "Horizontal Graph: y = n.",
@@ -147,25 +148,25 @@ Graphing::Graphing() : TopicWindow(QStringLiteral("Graphing"), Slot, frameOption
 }
 
 void Graphing::restoreDefaults() {
-    MainValue = -4.5f;
-    ValueM = 0.45f;
+    MainValue = -4.5;
+    ValueM = 0.45;
     ValueC = -4;
     ValueB = 6;
     XRange = 100;
-    PointX1 = 6.5f;
+    PointX1 = 6.5;
     PointY1 = -3;
-    PointX2 = 8.2f;
+    PointX2 = 8.2;
     PointY2 = -1;
     RotationAngle = 56;
     switch (currentSubTopic()) {
     case 0: MainValue = -85; break;
     case 1: MainValue = 35; break;
-    case 4: MainValue = 5.6f; break;
-    case 5: MainValue = 3.2f; break;
+    case 4: MainValue = 5.6; break;
+    case 5: MainValue = 3.2; break;
     case 8:
         PointX1 = 5;
         PointY1 = -5;
-        PointX2 = 7.7f;
+        PointX2 = 7.7;
         PointY2 = -1;
         RotationAngle = lineAngle().value_or(RotationAngle);
         break;
@@ -185,11 +186,11 @@ std::vector<Graphing::ValueButton> Graphing::buttonsOf(int subTopic) {
     const ValueButton range{QChar(0x00B1) + QStringLiteral("   x range"), nullptr, &XRange, "Positive Integer No.", 100, 1};
     // A coefficient is held to five digits: the value label and the worked
     // table's columns show no more.
-    auto coefficient = [](const QString& caption, float* value) { return ValueButton{caption, value, nullptr, "Decimal No.", 99999, -1}; };
+    auto coefficient = [](const QString& caption, double* value) { return ValueButton{caption, value, nullptr, "Decimal No.", 99999, -1}; };
     const ValueButton m = coefficient(QStringLiteral("Value m"), &ValueM);
     const ValueButton c = coefficient(QStringLiteral("Value c"), &ValueC);
-    auto point = [](const char* caption, float* value) { return ValueButton{QString::fromLatin1(caption), value, nullptr, "Decimal No.", 12, -1}; };
-    auto journey = [](const char* caption, float* value, float limit) {
+    auto point = [](const char* caption, double* value) { return ValueButton{QString::fromLatin1(caption), value, nullptr, "Decimal No.", 12, -1}; };
+    auto journey = [](const char* caption, double* value, float limit) {
         return ValueButton{QString::fromLatin1(caption), value, nullptr, "Positive Decimal No.", limit, -1};
     };
     switch (subTopic) {
@@ -236,8 +237,8 @@ void Graphing::setUpSubTopic(int subTopic) {
     for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
         const ValueButton& b = buttons[i];
         ignoreErrors([&] { SelectButton(i).setText(b.caption); });
-        const float value = b.range ? static_cast<float>(*b.range) : *b.value;
-        ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), twoPlaces(value)); });
+        const double value = b.range ? static_cast<double>(*b.range) : *b.value;
+        ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), b.range ? twoPlaces(value) : typedFigure(value)); });
     }
     if (!buttons.empty()) LastValueIndex = static_cast<std::int16_t>(buttons.size() - 1);
 }
@@ -298,8 +299,8 @@ void Graphing::takeEnteredValue(int subTopic, int index) {
         *b.range = static_cast<std::int16_t>(std::clamp(range, -double(b.limit), double(b.limit)));
         return;
     }
-    float& value = *b.value;
-    const float previous = value;
+    double& value = *b.value;
+    const double previous = value;
     if (subTopic == 9 && index < 2 && (index == 1 ? entered < PointX1 : entered > PointX2)) {
         // A journey ends after it starts (a clock reading orders as its
         // number does): an end before the start would run the time
@@ -313,10 +314,10 @@ void Graphing::takeEnteredValue(int subTopic, int index) {
                                         "it ends. To move the journey later, enter the end time first.")
                              .arg(FormatTypedValue(PointX2));
         platform::MsgBox(message, platform::vbOKOnly, QStringLiteral("Input not accepted."));
-        ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), twoPlaces(previous)); });
+        ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), typedFigure(previous)); });
         return;
     }
-    value = static_cast<float>(entered);
+    value = entered;
     if (b.mode != NoBound) ignoreErrors([&] { LimitInputValue(value, b.limit, static_cast<std::int16_t>(b.mode)); });
     if (subTopic == 9 && index < 2) {
         // Times start at nine o'clock and are clock readings: the last two
@@ -329,7 +330,7 @@ void Graphing::takeEnteredValue(int subTopic, int index) {
             platform::MsgBox(QStringLiteral("Times are 24-hour clock readings: the last two digits are the minutes, "
                                             "which must be less than 60 (1330 is half past one)."),
                              platform::vbOKOnly, QStringLiteral("Input not accepted."));
-            ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), twoPlaces(previous)); });
+            ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), typedFigure(previous)); });
         }
     }
     // The line's angle follows its points.

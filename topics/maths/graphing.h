@@ -35,15 +35,18 @@ public:
     static const char* const PageTitles[SubTopicCount];
 
     // ---- The window's values (defaults restored by Proc_1) ----
-    float MainValue = -4.5f;  // n (0, 1), N (2), a (4, 5)
-    float ValueM = 0.45f;
-    float ValueC = -4;
-    float ValueB = 6;
+    // The typed values are held in double precision, so that every digit
+    // typed (the keypad takes fifteen characters) comes back on the page
+    // and in its working.
+    double MainValue = -4.5;  // n (0, 1), N (2), a (4, 5)
+    double ValueM = 0.45;
+    double ValueC = -4;
+    double ValueB = 6;
     std::int16_t XRange = 100;  // x runs from -XRange to +XRange on the charts
-    float PointX1 = 6.5f;       // centre x (7), x1 (8), start time (9)
-    float PointY1 = -3;         // centre y (7), y1 (8), start miles (9)
-    float PointX2 = 8.2f;       // x2 (8), end time (9)
-    float PointY2 = -1;         // y2 (8), end miles (9)
+    double PointX1 = 6.5;       // centre x (7), x1 (8), start time (9)
+    double PointY1 = -3;        // centre y (7), y1 (8), start miles (9)
+    double PointX2 = 8.2;       // x2 (8), end time (9)
+    double PointY2 = -1;        // y2 (8), end miles (9)
     float RotationAngle = 56;   // the ruler's angle (7); the line's angle (8)
 
     // ---- Controls ----
@@ -84,7 +87,7 @@ public:
     // to the right, 90 for points above each other; none when they coincide.
     std::optional<float> lineAngle() const;
     // Hours since midnight of a 24-hour clock reading: 1330 gives 13.5.
-    static double clockHours(float time);
+    static double clockHours(double time);
 
 protected:
     void restoreDefaults() override;
@@ -99,7 +102,7 @@ protected:
 private:
     struct ValueButton {
         QString caption;
-        float* value = nullptr;        // a single value ...
+        double* value = nullptr;       // a single value ...
         std::int16_t* range = nullptr;  // ... or the x range
         const char* heading = "Decimal No.";
         float limit = 0;  // bound of LimitInputValue (mode 1 and -1 cap, 0 floor)

@@ -230,12 +230,12 @@ void Graphing::DrawGradientAtPoint() {
     const RulerGradient gradient = rulerGradient();
     DrawGradientGrid();
     drawCurve();
-    print(490, 10, QStringLiteral("x = ") + twoPlaces(PointX1), 1, 8, Bold);
-    print(490, 35, QStringLiteral("y = ") + twoPlaces(PointY1), 1, 8, Bold);
+    print(490, 10, QStringLiteral("x = ") + typedFigure(PointX1), 1, 8, Bold);
+    print(490, 35, QStringLiteral("y = ") + typedFigure(PointY1), 1, 8, Bold);
 
     // The ruler: white half-lines of 51 give its ends A and B, whose dotted
     // legs meet below or above them; the blue ruler of 150 covers them.
-    const float cx = OriginX + Unit * PointX1, cy = OriginY - Unit * PointY1;
+    const auto cx = static_cast<float>(OriginX + Unit * PointX1), cy = static_cast<float>(OriginY - Unit * PointY1);
     const int x = platform::CInt(cx), y = platform::CInt(cy);
     const QPointF a = polarLine(picture, x, y, 51, angle, 15);
     lineBy(a.x(), a.y(), 0, 2 * (cy - a.y()), 8, 2);
@@ -328,20 +328,26 @@ void Graphing::DrawGradientAtPoint() {
 namespace {
 
 // Minutes from midnight of a clock reading typed as hours and minutes (1330).
-double clockMinutes(float time) {
-    const double typed = TypedDecimal(time);
-    const double hours = std::floor(typed / 100.0);
-    return hours * 60 + (typed - hours * 100);
+double clockMinutes(double time) {
+    const double hours = std::floor(time / 100.0);
+    return hours * 60 + (time - hours * 100);
 }
 
 // The places of a typed value as its text shows them.
-int typedPlaces(float v) { return DecimalPlaces(FormatTypedValue(v)); }
+int typedPlaces(double v) { return DecimalPlaces(typedFigure(v)); }
 
 // An exact difference of typed values, to the places they have: FormatValue's
 // text where that is the same number, else every place.
 QString exactText(double value, int places) {
     const QString exact = DecimalPlacesText(value, places);
     const QString own = FormatValue(static_cast<float>(value));
+    return WorkedNumber(own) == WorkedNumber(exact) ? own : exact;
+}
+// The same of the difference to - from of two typed values, worked from
+// their digits.
+QString differenceText(double from, double to) {
+    const QString exact = typedDifference(from, to);
+    const QString own = FormatValue(static_cast<float>(WorkedNumber(exact)));
     return WorkedNumber(own) == WorkedNumber(exact) ? own : exact;
 }
 
@@ -357,8 +363,19 @@ QString speedText(const QString& milesText, int milePlaces, const QString& minut
         for (int i = 0; i < places; ++i) p *= 10;
         return p;
     };
+    // A figure's digits as whole units of `places` places, read from its
+    // text, so a figure of sixteen digits stays exact.
     const auto units = [](const QString& figure, int places) {
-        return static_cast<Whole>(std::llround(WorkedNumber(figure) * std::pow(10.0, places)));
+        QString digits = figure;
+        digits.remove(QStringLiteral("(-")).remove(u')').remove(u'-');
+        const qsizetype point = digits.indexOf(u'.');
+        const int written = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
+        Whole u = 0;
+        for (const QChar c : digits)
+            if (c.isDigit()) u = u * 10 + c.digitValue();
+        for (int i = written; i < places; ++i) u *= 10;
+        for (int i = places; i < written; ++i) u /= 10;
+        return u;
     };
     // miles × 60 / minutes = top / bottom
     const Whole top = units(milesText, milePlaces) * 60 * power(minutePlaces);
@@ -390,13 +407,11 @@ struct Differences {
     QString riseText, runText;
 };
 
-Differences differencesOf(float x1, float y1, float x2, float y2) {
+Differences differencesOf(double x1, double y1, double x2, double y2) {
     Differences d{};
     d.firstOnRight = x1 > x2;
-    const double rise = d.firstOnRight ? TypedDecimal(y1) - TypedDecimal(y2) : TypedDecimal(y2) - TypedDecimal(y1);
-    const double run = std::abs(TypedDecimal(x1) - TypedDecimal(x2));
-    d.riseText = exactText(rise, std::max(typedPlaces(y1), typedPlaces(y2)));
-    d.runText = exactText(run, std::max(typedPlaces(x1), typedPlaces(x2)));
+    d.riseText = d.firstOnRight ? differenceText(y2, y1) : differenceText(y1, y2);
+    d.runText = x1 > x2 ? differenceText(x2, x1) : differenceText(x1, x2);
     d.rise = WorkedNumber(d.riseText);
     d.run = WorkedNumber(d.runText);
     return d;
@@ -413,7 +428,7 @@ std::optional<float> Graphing::lineAngle() const {
 
 void Graphing::DrawGradientBetweenPoints() {
     // Each coordinate with two places, or every place typed where it has more.
-    const auto coordinate = [](float v) { return typedPlaces(v) > 2 ? FormatTypedValue(v) : twoPlaces(v); };
+    const auto coordinate = [](double v) { return typedFigure(v); };
     const QString x1 = coordinate(PointX1), y1 = coordinate(PointY1), x2 = coordinate(PointX2), y2 = coordinate(PointY2);
     DrawGradientGrid();
     drawCurve();
@@ -422,11 +437,13 @@ void Graphing::DrawGradientBetweenPoints() {
     print(490, 60, QStringLiteral("x2 = ") + x2, 2, 8, Bold);
     print(490, 85, QStringLiteral("y2 = ") + y2, 2, 8, Bold);
 
-    const Point p1{OriginX + Unit * PointX1, OriginY - Unit * PointY1, 4};
-    const Point p2{OriginX + Unit * PointX2, OriginY - Unit * PointY2, 2};
+    const Point p1{static_cast<float>(OriginX + Unit * PointX1), static_cast<float>(OriginY - Unit * PointY1), 4};
+    const Point p2{static_cast<float>(OriginX + Unit * PointX2), static_cast<float>(OriginY - Unit * PointY2), 2};
     drawLineThrough(p1, p2);
     const Differences d = differencesOf(PointX1, PointY1, PointX2, PointY2);
-    drawDifferences(p1, p2, d.runText, exactText(std::abs(d.rise), DecimalPlaces(d.riseText)));
+    QString upText = d.riseText;
+    if (upText.startsWith(QStringLiteral("(-"))) upText = upText.mid(2, upText.size() - 3);
+    drawDifferences(p1, p2, d.runText, upText);
     DrawGradientAxisNames();
     const auto widthOf = [&](const QString& label) { return measureCurrentX([&] { print(0, 0, label, 0); }); };
     labelPoint(p1, u'(' + x1 + QStringLiteral(", ") + y1 + u')', widthOf(u'(' + x1 + QStringLiteral(", ") + y1 + u')'));
@@ -471,7 +488,7 @@ void Graphing::DrawGradientBetweenPoints() {
 // ---- Sub-topic 9: the distance/time graph -----------------------------------------------------
 
 // A time of the working day, 24-hour clock reading: 1330 is half past one.
-double Graphing::clockHours(float time) {
+double Graphing::clockHours(double time) {
     const double hours = std::floor(time / 100.0);
     return hours + (time - hours * 100) / 60;
 }
@@ -490,8 +507,8 @@ void Graphing::DrawDistanceTimeGraph() {
         DrawCommandString(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28"));
     });
     // 60 units an hour from nine o'clock, 1.2 units a mile.
-    const Point s{static_cast<float>(51 + 60 * (clockHours(PointX1) - 9)), 308 - 12 * PointY1 / 10, 4};
-    const Point e{static_cast<float>(51 + 60 * (clockHours(PointX2) - 9)), 308 - 12 * PointY2 / 10, 2};
+    const Point s{static_cast<float>(51 + 60 * (clockHours(PointX1) - 9)), static_cast<float>(308 - 12 * PointY1 / 10), 4};
+    const Point e{static_cast<float>(51 + 60 * (clockHours(PointX2) - 9)), static_cast<float>(308 - 12 * PointY2 / 10), 2};
     drawLineThrough(s, e);
     // The stages' letters over the lines.
     printOnBacking(200, 210, QStringLiteral("A"), 1);
@@ -503,8 +520,7 @@ void Graphing::DrawDistanceTimeGraph() {
     // as a decimal where the minutes make one (12 minutes are 0.2 hours) and
     // as minutes over 60 where they do not (1 minute is 1/60 hours).
     const int milePlaces = std::max(typedPlaces(PointY1), typedPlaces(PointY2));
-    const double miles = std::abs(TypedDecimal(PointY2) - TypedDecimal(PointY1));
-    const QString milesText = exactText(miles, milePlaces);
+    const QString milesText = PointY2 >= PointY1 ? differenceText(PointY1, PointY2) : differenceText(PointY2, PointY1);
     const int minutePlaces = std::max(typedPlaces(PointX1), typedPlaces(PointX2));
     const double minutes = std::abs(clockMinutes(PointX2) - clockMinutes(PointX1));
     const QString minutesText = DecimalPlacesText(minutes, minutePlaces);

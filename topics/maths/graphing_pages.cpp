@@ -30,26 +30,6 @@ namespace {
 double wholeShown(double v) { return platform::roundShown(v, 0) + 0.0; }
 QString whole(double v) { return FormatValueExact(v); }
 
-// The decimal a single-precision value was typed as: -0.999 rather than the
-// binary value nearest to it.
-double typedValue(float v) { return platform::Val(platform::numberText(v)); }
-
-// That decimal as a whole number of units of its last place: -0.999 is -999
-// thousandths.
-struct TypedDecimal {
-    long long units;
-    int places;
-};
-TypedDecimal typedDecimal(float v) {
-    QString digits = QString::number(typedValue(v), 'f', 10);
-    while (digits.endsWith(u'0')) digits.chop(1);
-    if (digits.endsWith(u'.')) digits.chop(1);
-    const qsizetype point = digits.indexOf(u'.');
-    const int places = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
-    digits.remove(u'.');
-    return {digits.toLongLong(), places};
-}
-
 // The quotient n / d (d not 0) as a worked line shows it: every digit where
 // it ends within ten places (2.222, -7), else rounded halves away from zero
 // to two places, which it keeps (2.50 for 2.4999...); "-" before a negative.
@@ -93,13 +73,7 @@ QString quotientText(__int128 n, __int128 d) {
 // A value in a worked line: to two decimals, as the page shows its values,
 // or with every decimal it was typed with where two decimals would change
 // it, so that the line gives the result written after it.
-QString workedValue(float v) {
-    const double typed = typedValue(v);
-    if (platform::Round(typed, 2) == typed) return twoPlaces(v);
-    QString digits = platform::numberText(std::fabs(v));
-    if (digits.startsWith(u'.')) digits.prepend(u'0');
-    return v < 0 ? QStringLiteral("(-") + digits + u')' : digits;
-}
+QString workedValue(double v) { return typedFigure(v); }
 
 }  // namespace
 
@@ -157,30 +131,30 @@ void Graphing::DrawGradientAxisNames() {
 // ---- Sub-topics 0 and 1: y = n and x = n ----------------------------------------------
 
 void Graphing::DrawHorizontalLineGraph() {
-    const float n = MainValue;
+    const double n = MainValue;
     DrawLineGraphGrid();
     for (int k = 0; k <= 80; k += 10) print(50 + 6 * k, 310, platform::Str(static_cast<double>(10 * k)), 1);
     printRight(320, 330, QStringLiteral("Values of x"), 1, 8, Bold);
     print(130, 385, QStringLiteral("All values of x will be shifted up or down by the amount n."), 4);
-    lineBy(50, 164 - 1.2f * n, 480, 0, 12);
-    print(10, 340, QStringLiteral("y = ") + twoPlaces(n), 4, 10, Bold);
+    lineBy(50, static_cast<float>(164 - 1.2 * n), 480, 0, 12);
+    print(10, 340, QStringLiteral("y = ") + typedFigure(n), 4, 10, Bold);
     drawWorkedSheet(148, [&] {
-        print(10, 15, QStringLiteral("n = ") + twoPlaces(n), 9);
-        print(10, 40, QStringLiteral("y = ") + twoPlaces(n), 9);
+        print(10, 15, QStringLiteral("n = ") + typedFigure(n), 9);
+        print(10, 40, QStringLiteral("y = ") + typedFigure(n), 9);
     });
 }
 
 void Graphing::DrawVerticalLineGraph() {
-    const float n = MainValue;
+    const double n = MainValue;
     DrawLineGraphGrid();
     for (int k = 0; k <= 80; k += 10) print(50 + 6 * k, 310, platform::Str(static_cast<double>(10 * k - 400)), 1);
     printRight(320, 330, QStringLiteral("Values of n"), 1, 8, Bold);
-    lineBy(291 + 0.6f * n, 308, 0, -290, 12);
+    lineBy(static_cast<float>(291 + 0.6 * n), 308, 0, -290, 12);
     print(130, 385, QStringLiteral("All values of y will be shifted right or left by the amount n."), 1);
-    print(10, 340, QStringLiteral("x = ") + twoPlaces(n), 1, 10, Bold);
+    print(10, 340, QStringLiteral("x = ") + typedFigure(n), 1, 10, Bold);
     drawWorkedSheet(148, [&] {
-        print(10, 15, QStringLiteral("n = ") + twoPlaces(n), 9);
-        print(10, 40, QStringLiteral("x = ") + twoPlaces(n), 9);
+        print(10, 15, QStringLiteral("n = ") + typedFigure(n), 9);
+        print(10, 40, QStringLiteral("x = ") + typedFigure(n), 9);
     });
 }
 
@@ -205,29 +179,29 @@ void Graphing::fillChart(const std::vector<ChartSeries>& series, const QString& 
 }
 
 void Graphing::DrawDiagonalsGraph() {
-    const float n = MainValue;
+    const double n = MainValue;
     ignoreErrors([&] {
         fillChart({{[](int x) { return QVariant(x); }, 12},
-                   {[n](int x) { return QVariant(static_cast<float>(x) * n); }, 9}},
+                   {[n](int x) { return QVariant(x * n); }, 9}},
                   QStringLiteral("Equation 3.    y = x  and  y = Nx"));
     });
     drawWorkedSheet(148, [&] {
         print(10, 25, QStringLiteral("y = x"), 9);
-        print(10, 50, QStringLiteral("N = ") + twoPlaces(n), 9);
-        print(10, 75, QStringLiteral("y = ") + twoPlaces(n) + u' ' + Times + QStringLiteral(" x"), 9);
+        print(10, 50, QStringLiteral("N = ") + typedFigure(n), 9);
+        print(10, 75, QStringLiteral("y = ") + typedFigure(n) + u' ' + Times + QStringLiteral(" x"), 9);
     });
 }
 
 void Graphing::DrawStraightLineGraph() {
-    const float m = ValueM, c = ValueC;
+    const double m = ValueM, c = ValueC;
     ignoreErrors([&] {
-        fillChart({{[m, c](int x) { return QVariant(static_cast<float>(x) * m + c); }, 6}},
+        fillChart({{[m, c](int x) { return QVariant(x * m + c); }, 6}},
                   m < 0 ? QStringLiteral("Equation 4.   y = -mx + c") : QStringLiteral("Equation 4.   y = mx + c"));
     });
     drawWorkedSheet(148, [&] {
-        print(10, 25, QStringLiteral("m = ") + twoPlaces(m), 9);
-        print(10, 50, QStringLiteral("c = ") + twoPlaces(c), 9);
-        print(10, 75, QStringLiteral("y = (") + FormatValue(m) + u' ' + Times + QStringLiteral(" x) + ") + twoPlaces(c), 9);
+        print(10, 25, QStringLiteral("m = ") + typedFigure(m), 9);
+        print(10, 50, QStringLiteral("c = ") + typedFigure(c), 9);
+        print(10, 75, QStringLiteral("y = (") + typedFigure(m) + u' ' + Times + QStringLiteral(" x) + ") + typedFigure(c), 9);
     });
 }
 
@@ -238,7 +212,7 @@ void Graphing::DrawStraightLineGraph() {
 // typed, each rounded to a whole number. The total of the full quadratic is
 // worked from its two terms as shown and c, so that each column adds up.
 void Graphing::drawTableOfValues(bool full) {
-    const double a = platform::decimalOf(MainValue), b = platform::decimalOf(ValueB), c = platform::decimalOf(ValueC);
+    const double a = MainValue, b = ValueB, c = ValueC;
     const int range = xRange();
     print(10, 20, QStringLiteral("x values"), 12);
     if (full) {
@@ -292,9 +266,9 @@ void Graphing::DrawFullQuadraticGraph() {
 }
 
 void Graphing::DrawSimultaneousGraph() {
-    const float m = ValueM, c = ValueC;
+    const double m = ValueM, c = ValueC;
     ignoreErrors([&] {
-        fillChart({{[m, c](int x) { return QVariant(static_cast<float>(x) * m + c); }, 12},
+        fillChart({{[m, c](int x) { return QVariant(x * m + c); }, 12},
                    {[](int x) { return QVariant(-x); }, 9}},
                   m < 0 ? QStringLiteral("Equation 7.    y = -x   :   y = -mx + c")
                         : QStringLiteral("Equation 7.    y = -x   :   y = mx + c"));
@@ -306,7 +280,7 @@ void Graphing::DrawSimultaneousGraph() {
     // double, is off by more than the places shown. m + 1 is formed exactly
     // in units of m's last place, and y = c / (m + 1) divided once in double
     // precision.
-    const TypedDecimal typedM = typedDecimal(m), typedC = typedDecimal(c);
+    const TypedUnits typedM = typedUnits(m), typedC = typedUnits(c);
     long long unit = 1;
     for (int i = 0; i < typedM.places; ++i) unit *= 10;
     const long long slopePlusOne = typedM.units + unit;  // m + 1, in units of m's last place

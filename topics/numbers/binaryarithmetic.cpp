@@ -1,6 +1,7 @@
 #include "topics/numbers/binaryarithmetic.h"
 
 #include "library/format.h"
+#include "library/formatexact.h"
 #include "library/shared.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
@@ -127,7 +128,7 @@ void BinaryArithmetic::setUpSubTopic(int subTopic) {
     std::vector<Pair> pairs;
     switch (subTopic) {
     case 0:
-    case 1: pairs = {{"Decimal No.", FormatDecimal(static_cast<float>(DecimalValue), -1)}}; break;
+    case 1: pairs = {{"Decimal No.", FormatValueExact(DecimalValue)}}; break;
     case 2: pairs = {{"Integer No.", FormatDecimal(IntegerValue, -1)}}; break;
     case 3: pairs = {{"Integer No.", FormatDecimal(BcdValue, -1)}}; break;
     case 4:
@@ -135,7 +136,7 @@ void BinaryArithmetic::setUpSubTopic(int subTopic) {
         pairs = {{"Integer No. A", FormatDecimal(NumberA, -1)}, {"Integer No. B", FormatDecimal(NumberB, -1)}};
         break;
     case 6:
-        pairs = {{"Mantissa", FormatDecimal(static_cast<float>(MantissaValue), -1)},
+        pairs = {{"Mantissa", FormatValueExact(MantissaValue)},
                  {"Exponent", FormatDecimal(ExponentValue, -1)}};
         break;
     default: return;

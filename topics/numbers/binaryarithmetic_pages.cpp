@@ -36,6 +36,28 @@ void lineBy(int x, int y, int dx, int dy, OleColor colour) {
     step([&] { DrawLine(0, x, y, 0, dx, dy, colour, QString()); });
 }
 
+// A typed decimal as Str writes it (a blank before a positive number, no 0
+// before the point), but with its places written out where Str would take
+// an exponent: " .00000012345678", never " 1.2345678E-07".
+QString typedStr(double v) {
+    const QString own = Str(v);
+    if (!own.contains(u'E')) return own;
+    QString digits = platform::Format(std::fabs(v), QStringLiteral("0.") + QString(16, u'#'));
+    if (digits.startsWith(QStringLiteral("0."))) digits.remove(0, 1);
+    return (v < 0 ? u'-' : u' ') + digits;
+}
+
+// The bold size, ten points or as much smaller as seven, in which `digits`
+// printed from x end inside the picture: a number of seven whole digits and
+// twelve binary places is too long for ten.
+int fittingSize(int x, const QString& digits) {
+    int size = 10;
+    step([&] {
+        while (size > 7 && StartInsideRightEdge(x, PrintTextWidth(digits, size, Bold)) < x) --size;
+    });
+    return size;
+}
+
 // The digit text widened or cut to exactly `width` digits.
 QString toWidth(const QString& digits, int width) { return (QString(width, u'0') + digits).right(width); }
 
@@ -87,7 +109,7 @@ void BinaryArithmetic::drawAdditionRules(int colour, int gap, bool withThreeOnes
 void BinaryArithmetic::DrawSignAndMagnitude() {
     setPageCaption(QStringLiteral("Sign and Magnitude."));
     const double value = DecimalValue;
-    text(300, 30, QStringLiteral("Decimal Value = ") + Str(value), LightBlue, 10);
+    text(300, 30, QStringLiteral("Decimal Value = ") + typedStr(value), LightBlue, 10);
     const SignedBinary b = signedBinary(value);
     if (b.negative) text(70, 70, QStringLiteral("(Negative Decimal Number)"), Brown, 10);
     else text(70, 70, QStringLiteral("(Positive Decimal Number)"), Blue, 10);
@@ -100,10 +122,13 @@ void BinaryArithmetic::DrawSignAndMagnitude() {
     lineBy(270, 210, 40, -20, Magenta);
     step([&] { DrawWedge(310, 190, 195, Magenta, 8); });
 
+    // The magnitude starts where its arrow points; the whole and the
+    // fraction it ends with written small enough to end inside the picture.
+    const int magnitudeSize = fittingSize(295, b.hasFraction ? b.whole + u'.' + b.fraction : b.whole);
     auto equivalent = [&](const QString& magnitude) {
         text(100, 175, QStringLiteral("Binary Equivalent = "), Black, 10);
         text(280, 175, b.sign, LightRed, 10);
-        text(295, 175, magnitude, Magenta, 10);
+        text(295, 175, magnitude, Magenta, magnitudeSize);
     };
     equivalent(b.whole);
     if (!b.hasFraction) return;
@@ -116,7 +141,7 @@ void BinaryArithmetic::DrawSignAndMagnitude() {
 void BinaryArithmetic::DrawOnesComplement() {
     setPageCaption(QStringLiteral("Ones Complement Numbers."));
     const double value = DecimalValue;
-    text(300, 50, QStringLiteral("Decimal Number = ") + Str(value), LightBlue, 10);
+    text(300, 50, QStringLiteral("Decimal Number = ") + typedStr(value), LightBlue, 10);
     SignedBinary b = signedBinary(value);
     if (b.negative) text(70, 270, QStringLiteral("(Negative Decimal Number)"), Magenta, 10);
     else text(70, 270, QStringLiteral("(Positive Decimal Number)"), Blue, 10);
@@ -127,7 +152,8 @@ void BinaryArithmetic::DrawOnesComplement() {
     if (b.hasFraction) text(90, 110, QStringLiteral("Fractional part = 0.") + b.fraction, Brown, 10);
     text(150, 150, QStringLiteral("Sign and Magnitude"), Black, 10);
     text(330, 150, b.sign, LightRed, 10);
-    text(345, 150, magnitude(), Green, 10);
+    const int magnitudeSize = fittingSize(345, magnitude());
+    text(345, 150, magnitude(), Green, magnitudeSize);
 
     if (b.negative) {
         InvertBinary(b.whole);
@@ -135,7 +161,7 @@ void BinaryArithmetic::DrawOnesComplement() {
     }
     text(150, 175, QStringLiteral("1's Complement"), Black, 10);
     text(330, 175, b.sign, LightRed, 10);
-    text(345, 175, magnitude(), Green, 10);
+    text(345, 175, magnitude(), Green, magnitudeSize);
 }
 
 // ---- Sub-topic 2 ------------------------------------------------------------------

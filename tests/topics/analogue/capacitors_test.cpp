@@ -105,7 +105,7 @@ TEST_F(CapacitorsTest, TheFrequencyIsHeldBelowATeraHertz) {
     platform::clearMsgBoxLog();
     enter(w, QStringLiteral("5000000000000"), 1);
     EXPECT_EQ(platform::msgBoxLog().size(), 1u);
-    EXPECT_LT(w.SupplyFrequency, 1e12f);
+    EXPECT_LT(w.SupplyFrequency, 1e12);
     EXPECT_TRUE(drewStarting(*platform::instance<Plotform>().Picture1, QStringLiteral("Min Reactance = ")));
 }
 
@@ -337,7 +337,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"Picofarads", {"0.000001", "0.000001", "0.000001"}},
                       TypedCase{"TenthsOfAPicofarad", {"0.0000001", "0.0000002", "0.0000004"}},
                       TypedCase{"Largest", {"10000", "10000", "10000"}},
-                      TypedCase{"MixedUnits", {"4700", "0.0033", "0.000022"}}),
+                      TypedCase{"MixedUnits", {"4700", "0.0033", "0.000022"}},
+                      // More digits than a single holds.
+                      TypedCase{"NineDigits", {"1.23456789", "0.123456789", "12.3456789"}},
+                      TypedCase{"FourteenDigits", {"1234.5678901234", "0.0000012345678", "9999.9999999999"}}),
     [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

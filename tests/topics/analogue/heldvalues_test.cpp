@@ -22,8 +22,7 @@ struct HeldCase {
     std::function<float(TopicWindow&)> value;
 };
 
-float capacitors(TopicWindow& w, float Capacitors::*v) { return qobject_cast<Capacitors*>(&w)->*v; }
-float oscillators(TopicWindow& w, float Oscillators::*v) { return qobject_cast<Oscillators*>(&w)->*v; }
+float capacitors(TopicWindow& w, double Capacitors::*v) { return static_cast<float>(qobject_cast<Capacitors*>(&w)->*v); }
 float oscillators(TopicWindow& w, double Oscillators::*v) { return static_cast<float>(qobject_cast<Oscillators*>(&w)->*v); }
 
 const HeldCase HeldCases[] = {

@@ -574,3 +574,41 @@ TEST_F(OscillatorPages, TheCharacteristicsCurrentScaleHoldsOneToThreeOnTheOscill
 }
 
 }  // namespace
+
+namespace oscillators_pages_test {
+
+// The window keeps what the student typed while it is open: coming back to
+// the positive feedback page, the gain and the percentage boxes show every
+// digit typed, or two places where those hold them.
+struct KeptCase {
+    const char* name;
+    const char* gain;
+    const char* percent;
+    const char* gainBox;
+    const char* percentBox;
+};
+
+class KeptEntries : public OscillatorPages, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(KeptEntries, ComeBackWholeInTheirBoxes) {
+    const KeptCase& c = GetParam();
+    Oscillators& w = openSub(0);
+    enter(w, QString::fromLatin1(c.gain), 1);
+    enter(w, QString::fromLatin1(c.percent), 2);
+    openSub(1);
+    Oscillators& back = openSub(0);
+    EXPECT_EQ(back.InputLabel(1).text(), QString::fromLatin1(c.gainBox));
+    EXPECT_EQ(back.InputLabel(2).text(), QString::fromLatin1(c.percentBox));
+    EXPECT_EQ(countStartingWith(*back.Picture1, QStringLiteral("Feedback @ ") + QString::fromLatin1(c.percentBox) + QStringLiteral(" = +")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptEntries,
+    ::testing::Values(KeptCase{"FourteenDigits", "12.345678901234", "1.2345678901234", "12.345678901234", "1.2345678901234%"},
+                      KeptCase{"NineDigits", "1.23456789", "0.123456789", "1.23456789", "0.123456789%"},
+                      KeptCase{"Halves", "2.5", "0.5", "2.50", "0.50%"},
+                      KeptCase{"Zeros", "0", "0", "0", "0%"},
+                      KeptCase{"Limits", "100000", "100", "100000", "100%"}),
+    [](const ::testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
+
+}  // namespace oscillators_pages_test

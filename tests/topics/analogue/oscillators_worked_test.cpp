@@ -231,7 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Inputs too small for microvolts.
                       FeedbackCase{"OneNanovolt", "0.000000001", "5", "2.5"},
                       FeedbackCase{"TenMicrovoltsThreePlaces", "0.00001", "1.005", "0.125"},
-                      FeedbackCase{"HalfAMicrovoltAtTheLargestGain", "0.0000005", "100000", "0.0005"}),
+                      FeedbackCase{"HalfAMicrovoltAtTheLargestGain", "0.0000005", "100000", "0.0005"},
+                      // More digits than a single holds.
+                      FeedbackCase{"NineDigitEntries", "1.23456789", "5.12345678", "2.34567891"},
+                      FeedbackCase{"TenDigitInput", "123.4567891", "1.5", "2.5"},
+                      FeedbackCase{"FourteenDigitGainAndPercent", "0.2", "12.345678901234", "1.2345678901234"}),
     [](const ::testing::TestParamInfo<FeedbackCase>& info) { return std::string(info.param.name); });
 
 // Gain 10 with 9.99% fed back: the loop gain is 0.999 and the gain exactly
@@ -320,7 +324,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AstableCase{"SmallThreePlaceEntries", "0.125", "0.005", "1.005", "0.003"},
                       // Either side of a tenth of a microsecond, where the
                       // microsecond stops showing a period.
-                      AstableCase{"EitherSideOfATenthOfAMicrosecond", "0.144", "1", "0.145", "1"}),
+                      AstableCase{"EitherSideOfATenthOfAMicrosecond", "0.144", "1", "0.145", "1"},
+                      // More digits than a single holds.
+                      AstableCase{"NineToFourteenDigits", "12345.6789012", "1.23456789", "22000.123456789", ".12345678901234"}),
     [](const ::testing::TestParamInfo<AstableCase>& info) { return std::string(info.param.name); });
 
 // ---- UJT oscillator ------------------------------------------------------------------------------
@@ -371,7 +377,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A period of microseconds that needs eleven places.
                       UjtCase{"ShortPeriod", "9.221", "4.374", "0.5"},
                       // A period of femtoseconds.
-                      UjtCase{"MilliohmAndPicofarad", "5", "0.001", "0.000001"}),
+                      UjtCase{"MilliohmAndPicofarad", "5", "0.001", "0.000001"},
+                      // More digits than a single holds.
+                      UjtCase{"NineDigitEntries", "12.3456789", "4700.12345678", "1.23456789"},
+                      UjtCase{"FourteenDigitSupply", "9.9999999999999", "1000", "1"}),
     [](const ::testing::TestParamInfo<UjtCase>& info) { return std::string(info.param.name); });
 
 }  // namespace oscillators_worked_test

@@ -539,6 +539,9 @@ const LineCase DifferenceCases[] = {
     {"ThreePlaceCoordinates", "1.006", "-2.5", "7.003", "1.25"},
     {"ThreePlaceFromTheRight", "7.003", "1.005", "-1.006", "-2.001"},
     {"LevelToThreePlaces", "-3.333", "2.222", "4.444", "2.222"},
+    // More digits than a single holds, and differences of sixteen digits.
+    {"NineDigitCoordinates", "1.23456789", "-2.34567891", "-3.45678912", "4.56789123"},
+    {"FourteenPlaceCoordinates", ".12345678901234", "-11.9999999999", "11.999999999999", "-.0000000000001"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphing, WorkedDifferences, ::testing::ValuesIn(DifferenceCases),

@@ -126,13 +126,13 @@ struct EntryCase {
 
 class GraphingEntries : public GraphingTest, public ::testing::WithParamInterface<EntryCase> {
 protected:
-    static float stored(const Graphing& w, int sub, int index) {
+    static double stored(const Graphing& w, int sub, int index) {
         if (sub == 2 || sub == 4) return index == 0 ? w.MainValue : w.XRange;
         if (sub == 3 || sub == 6) return index == 0 ? w.ValueM : index == 1 ? w.ValueC : w.XRange;
         if (sub == 5) return index == 0 ? w.MainValue : index == 1 ? w.ValueB : index == 2 ? w.ValueC : w.XRange;
         if (sub >= 7) {
-            const float values[] = {w.PointX1, w.PointY1, w.PointX2, w.PointY2};
-            const float journey[] = {w.PointX1, w.PointX2, w.PointY1, w.PointY2};
+            const double values[] = {w.PointX1, w.PointY1, w.PointX2, w.PointY2};
+            const double journey[] = {w.PointX1, w.PointX2, w.PointY1, w.PointY2};
             return sub == 9 ? journey[index] : values[index];
         }
         return w.MainValue;
@@ -144,7 +144,7 @@ TEST_P(GraphingEntries, TheKeypadValueIsStoredWithinItsBound) {
     Graphing& w = openSub(c.sub);
     platform::clearMsgBoxLog();
     enter(w, QString::fromLatin1(c.typed), c.index);
-    EXPECT_FLOAT_EQ(stored(w, c.sub, c.index), c.stored);
+    EXPECT_FLOAT_EQ(static_cast<float>(stored(w, c.sub, c.index)), c.stored);
     EXPECT_EQ(platform::msgBoxLog().size(), c.message ? 1u : 0u);
     EXPECT_EQ(w.InputLabel(c.index).text(), QString::fromLatin1(c.label));
 }
@@ -421,7 +421,7 @@ TEST_F(GraphingTest, TableNotesStandUnderTheColumns) {
     EXPECT_EQ(textAt(*w.Calcbox, 10, 140), QStringLiteral("ax") + Squared + QStringLiteral(" + bx + c"));
     EXPECT_EQ(w.MSChart1->AxisTitle(platform::ChartControl::AxisX),
               QStringLiteral("Equation 6.    y = ax") + Squared + QStringLiteral(" + bx + c"));
-    EXPECT_DOUBLE_EQ(*w.MSChart1->value(201, 1), 3.2f * 10000.0 + 600 - 4);
+    EXPECT_DOUBLE_EQ(*w.MSChart1->value(201, 1), 3.2 * 10000 + 600 - 4);
 }
 
 TEST_F(GraphingTest, SimultaneousLinesMeetWhereBothEquationsHold) {
@@ -561,6 +561,10 @@ const SimultaneousCase SimultaneousCases[] = {
     {"EndsAtFivePlaces", "0.6", "0.00001"},
     {"RoundsUpToAWholeNumber", "0.0001", "-2.5"},
     {"BelowAHundredth", "99999", "0.01"},
+    // Slopes and intercepts typed with more digits than a single holds.
+    {"NineDigitSlope", "-1.23456789", "2.5", "(-1.23456789)"},
+    {"FourteenDigits", "0.1234567890123", "-12345.678901234", "0.1234567890123"},
+    {"NearlyParallelThirteenPlaces", "-.9999999999999", "0.5", "(-0.9999999999999)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphing, SimultaneousLines, ::testing::ValuesIn(SimultaneousCases),
