@@ -41,9 +41,10 @@ double TypedDecimal(float value) { return platform::Val(platform::numberText(val
 
 QString DecimalPlacesText(double value, int places) {
     places = std::max(places, 0);
-    // Whether the value ends within `p` places: to a part in ten thousand
-    // million of itself, what double arithmetic leaves of a decimal it worked.
-    const auto endsWithin = [&](int p) { return std::fabs(platform::roundShown(value, p) - value) <= 1e-10 * std::fabs(value); };
+    // Whether the value ends within `p` places: to a part in ten million
+    // million of itself, what double arithmetic leaves of a decimal it worked
+    // (a typed value may have fourteen digits, each of which counts).
+    const auto endsWithin = [&](int p) { return std::fabs(platform::roundShown(value, p) - value) <= 1e-13 * std::fabs(value); };
     // A value that is not whole is never shown as a whole number.
     if (places == 0 && !endsWithin(0)) places = 1;
     // Trailing zeros go only where the value itself ends before them.

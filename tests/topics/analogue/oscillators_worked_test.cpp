@@ -235,6 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // More digits than a single holds.
                       FeedbackCase{"NineDigitEntries", "1.23456789", "5.12345678", "2.34567891"},
                       FeedbackCase{"TenDigitInput", "123.4567891", "1.5", "2.5"},
+                      FeedbackCase{"FourteenDigitInput", "123.45678912345", "1.5", "2.5"},
+                      FeedbackCase{"TwelveDigitInputThreeGainPlaces", "0.123456789012", "7.125", "3.3"},
                       FeedbackCase{"FourteenDigitGainAndPercent", "0.2", "12.345678901234", "1.2345678901234"}),
     [](const ::testing::TestParamInfo<FeedbackCase>& info) { return std::string(info.param.name); });
 
