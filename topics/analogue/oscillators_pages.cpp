@@ -225,7 +225,7 @@ void Oscillators::DrawPositiveFeedback() {
     text(gainX, 303, gainLine, 4);
 
     marker(20, 143, 5, 2, voltage(static_cast<float>(vin)));
-    if (!oscillates) marker(190, 145, 7, 1, effectiveText);
+    if (!oscillates) marker(183, 145, 7, 1, effectiveText);
     if (!oscillates) marker(500, 145, 7, 12, newOutputText);
     // The feedback figure carries the places the working needs: its marker
     // stands at the start of the return wire, where the figure ends clear
