@@ -93,21 +93,6 @@ protected:
                 QPoint(std::max(outer.right(), inner.right() + 8), std::max(outer.bottom(), inner.bottom() + 8))};
     }
 
-    // A press and release of the left button at a point of the screen, on
-    // the note when it covers the point, else on the picture.
-    static void clickAt(platform::PictureBox& picture, const QPoint& global) {
-        QWidget* target = &picture;
-        if (SubText* note = shownNote(); note && note->frameGeometry().contains(global)) target = note;
-        const QPointF local = target->mapFromGlobal(QPointF(global));
-        QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
-        QApplication::processEvents();
-    }
-
     // Every part of the picture that opens a note, found by clicking the
     // picture every few pixels with a handler that only notes the hit.
     static std::vector<Part> partsOf(platform::PictureBox& picture) {

@@ -73,24 +73,6 @@ protected:
         return QRect(topLeft, bottomRight);
     }
 
-    // A press and release of the left button at a point of the screen, on
-    // whichever window stands there: the pop-up window when it covers the
-    // point, else the topic picture.
-    static void clickAt(platform::PictureBox& picture, const QPoint& global) {
-        QWidget* target = &picture;
-        if (SubText* popup = platform::loadedInstance<SubText>(); popup && popup->isVisible() &&
-                                                                  popup->frameGeometry().contains(global))
-            target = popup;
-        const QPointF local = target->mapFromGlobal(QPointF(global));
-        QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
-        QApplication::processEvents();
-    }
-
     static QString shownTitle() {
         SubText* popup = platform::loadedInstance<SubText>();
         if (!popup || !popup->isVisible()) return QString();

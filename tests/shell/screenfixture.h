@@ -6,6 +6,7 @@
 
 #include "library/hotspots.h"
 #include "platform/boxes.h"
+#include "platform/picturebox.h"
 #include "shell/frameservices.h"
 #include "shell/sharedwindows.h"
 #include "shell/subtext.h"
@@ -13,6 +14,7 @@
 #include "shell/topicwindow.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QRect>
 #include <string>
 #include <vector>
@@ -68,6 +70,23 @@ protected:
 
     // The main window started on a screen of that size, filling it.
     tavimo::MDIForm1& started(const QRect& area) { return startedOnScreen(m_main, area); }
+
+    // A press and release of the left button at a point of the screen, on
+    // the note when it is shown over the point, else on the picture.
+    static void clickAt(platform::PictureBox& picture, const QPoint& global) {
+        QWidget* target = &picture;
+        if (auto* note = platform::loadedInstance<tavimo::SubText>();
+            note && note->isVisible() && note->frameGeometry().contains(global))
+            target = note;
+        const QPointF local = target->mapFromGlobal(QPointF(global));
+        QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+        QApplication::processEvents();
+    }
 
     // Opens a contents position with a click on its node, as the student does.
     static tavimo::TopicWindow* open(int position) {
