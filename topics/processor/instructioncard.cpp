@@ -214,10 +214,10 @@ void DrawCardDescription(const QString& first, const QString& second) {
     }
     const int line2Left = std::clamp(Right - PrintTextWidth(line2, 8, 0), TextLeft, Indent);
     // At a Scale Up step the text grows more than the panel: where a line
-    // would run past its right edge, the panel reaches as far as the line.
+    // would run past its right edge, the panel reaches past the line's end.
     const int linesEnd = std::max(TextLeft + PrintTextWidth(line1, 8, 0),
                                   line2.isEmpty() ? 0 : line2Left + PrintTextWidth(line2, 8, 0));
-    DrawPanelBox(225, 165, std::max(230, linesEnd + 3 - 225), 25, 0, 15);
+    DrawPanelBox(225, 165, linesEnd < 225 + 230 ? 230 : linesEnd + 3 - 225, 25, 0, 15);
     PrintText(TextLeft, 167, line1, 15, 8, 0);
     if (!line2.isEmpty()) PrintText(line2Left, 177, line2, 15, 8, 0);
 }
