@@ -330,10 +330,11 @@ void Alu::DrawLogicUnitPage() {
     levelBox(30, 293, Blue, OpCode.left(1) == QLatin1String("1"));
     levelBox(30, 262, Blue, OpCode.mid(1, 1) == QLatin1String("1"));
     // Code table, the current row on a yellow bar with its switch closed.
+    // The bar reaches past the row's end at the first Scale Up step too.
     filledBox(2, 170, 80, 65, Blue);
     const int current = Instructions::codeRow(OpCode);
     if (current >= 0) {
-        filledBox(10, 174 + 15 * current, 60, 12, Yellow);
+        filledBox(10, 174 + 15 * current, 66, 12, Yellow);
         ignoreErrors([&] { AluSwitch(256, SwitchY[current], -1); });
     }
     for (int k = 0; k < 4; ++k) {

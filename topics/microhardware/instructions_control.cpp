@@ -227,12 +227,14 @@ void Instructions::DrawChipSelect() {
     printLabels({{45, 210, "RAM", 15, -1}, {75, 230, "C/S", 2, 0}, {45, 172, "A5 - A0", 9, 0}, {45, 255, "D3 - D0", 4, 0}});
     DrawFramedBox(230, 170, 70, 100, 11, 8);
     printLabels({{245, 210, "ROM", 9, -1}, {235, 230, "C/S", 2, 0}, {245, 172, "A5 - A0", 1, 0}, {245, 255, "D3 - D0", 4, 0}});
+    // The registers' "D3 - D0" stand far enough left to end inside their
+    // boxes at the first Scale Up step.
     DrawFramedBox(450, 160, 135, 40, 13, 8);
     printLabels({{480, 175, "Input Register.", 0, 0}, {452, 185, "C/S", 2, 0}, {470, 161, "A5 - A0", 9, 0},
-                 {540, 189, "D3 - D0", 4, 0}});
+                 {536, 189, "D3 - D0", 4, 0}});
     DrawFramedBox(450, 220, 135, 40, 14, 8);
     printLabels({{480, 235, "Output Register.", 6, 0}, {452, 245, "C/S", 2, 0}, {470, 221, "A5 - A0", 9, 0},
-                 {540, 249, "D3 - D0", 4, 0}});
+                 {536, 249, "D3 - D0", 4, 0}});
 
     // The chip-select logic: a gate per device fed from A7 and A6, with an
     // inverter on each line that must be 0.

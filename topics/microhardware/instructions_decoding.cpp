@@ -44,7 +44,8 @@ void Instructions::DrawInstructionRegister() {
     // The table of operations.
     DrawFramedBox(20, 190, 160, 110, 1, 9);
     ignoreErrors([&] { DrawLine(0, 42, 232, 0, 105, 65, 1, QStringLiteral("BF")); });
-    ignoreErrors([] { PrintText(35, 200, QStringLiteral("Typical  ALU Operations."), 14, 8, 0, 1); });
+    // Far enough left to end inside the table at the first Scale Up step.
+    ignoreErrors([] { PrintText(26, 200, QStringLiteral("Typical  ALU Operations."), 14, 8, 0, 1); });
     ignoreErrors([] { PrintText(50, 220, QStringLiteral("Code.     Function."), 14, 8, 0); });
 
     // The task.
@@ -128,14 +129,17 @@ void Instructions::DrawInstructionDecoder() {
     ignoreErrors([&] { PrintText(112 + spread, 260, QStringLiteral("B"), 1, 10, -1); });
     ignoreErrors([&] { PrintText(145 + spread, 260, QStringLiteral("A"), 1, 10, -1); });
     ignoreErrors([&] { DrawLine(0, 105, 275, 0, 75, 30, 15, QStringLiteral("BF")); });
-    ignoreErrors([&] { DrawLine(0, 110, 280, 0, 50, 18, 13, QStringLiteral("BF")); });
+    // The digits spread with the Scale Up steps; at the second they reach
+    // 52 units across.
+    ignoreErrors([&] { DrawLine(0, 110, 280, 0, 53, 18, 13, QStringLiteral("BF")); });
     ignoreErrors([&] {
         const QString gap(static_cast<int>(FontIncrement) + 2, u' ');
         PrintText(120, 282, OperationCode.mid(0, 1) + gap + OperationCode.mid(1, 1), 14, 10, -1);
     });
 
     for (int k = 0; k < 4; ++k) ignoreErrors([&] { DrawLogic0Box(325, 85 + 20 * k, 1); });
-    ignoreErrors([&] { DrawLine(0, 245, 215, 0, 110, 85, 2, QStringLiteral("BF")); });
+    // Wide enough for its heading at the first Scale Up step.
+    ignoreErrors([&] { DrawLine(0, 245, 215, 0, 116, 85, 2, QStringLiteral("BF")); });
     ignoreErrors([] { PrintText(251, 220, QStringLiteral("Operation Codes."), 11, 8, 0); });
     ignoreErrors([] { PrintText(520, 207, QStringLiteral("Resultant."), 6, 8, -1); });
     ignoreErrors([] { PrintText(410, 30, QStringLiteral("Word A"), 3, 8, -1); });

@@ -105,7 +105,9 @@ void MemoryAddressing::DrawChipSelectPage() {
     text8(450, 233, QStringLiteral("Chip select"), Red);
     text8(450, 243, QStringLiteral("another device."), Red);
     commands(60, 232, QStringLiteral("c6 d23 r230"));
-    text8(108, 232, QStringLiteral("A0 to A11 are outputs from CPU"), Grey);
+    // A little above the lines it names, so that at the first Scale Up step
+    // its end passes over the decoder's corner.
+    text8(108, 229, QStringLiteral("A0 to A11 are outputs from CPU"), Grey);
     commands(80, 232, QStringLiteral("c6 d15 r210 "));
     ignoreErrors([&] { CPUselectaddress(); });
     ignoreErrors([] { DrawDot(346, 80, LightBlue); });

@@ -35,6 +35,12 @@ constexpr Instruction Program[LastStep + 1] = {
 // The row of RAM location 0..5, location 5 on top.
 constexpr int ramRowY(int location) { return 42 + 10 * (5 - location); }
 
+// Where a RAM word starts, and the cell cleared behind it: the words stand
+// close to their location numbers, so that at the first Scale Up step, where
+// the digits grow more than the block, they end inside its border.
+constexpr int RamWordX = 541;
+constexpr int RamCellX = 535, RamCellWidth = 39;
+
 struct Block {
     int x, y, w, h;
     OleColor body, border;
@@ -118,7 +124,9 @@ void MicroComputers::drawArchitectureLines() {
 }
 
 void MicroComputers::drawInstructionRegister() {
-    erase(219, 138, 27, 10, LightBlue);
+    // The operation's cell reaches the line between the two columns, as
+    // far as the mnemonic does at the first Scale Up step.
+    erase(219, 138, 30, 10, LightBlue);
     text(220, 138, Architecture.operation, White);
     erase(319, 138, 27, 10, LightBlue);
     text(320, 138, Architecture.operand, White);
@@ -126,8 +134,8 @@ void MicroComputers::drawInstructionRegister() {
 
 void MicroComputers::drawRamRow(int location) {
     const int y = ramRowY(location);
-    erase(535, y, 38, 10, Yellow);
-    wideText(545, y, Architecture.ram[static_cast<size_t>(location)], Blue);
+    erase(RamCellX, y, RamCellWidth, 10, Yellow);
+    wideText(RamWordX, y, Architecture.ram[static_cast<size_t>(location)], Blue);
 }
 
 void MicroComputers::drawAccumulatorRow() {
@@ -168,8 +176,9 @@ void MicroComputers::drawArchitectureStep(int step) {
     if (step < 0 || step > LastStep) return;
     switch (step) {
     case 0:
-        erase(544, 41, 29, 62, Yellow);
-        for (int location = 5; location >= 0; --location) wideText(545, ramRowY(location), QStringLiteral("0000"), Blue);
+        erase(RamCellX, 41, RamCellWidth, 62, Yellow);
+        for (int location = 5; location >= 0; --location)
+            wideText(RamWordX, ramRowY(location), QStringLiteral("0000"), Blue);
         break;
     case 1: drawAccumulatorRow(); break;
     case 2: drawRamRow(5); break;
@@ -252,7 +261,7 @@ void MicroComputers::DrawArchitecturePage() {
     text(35, 42, QStringLiteral("Status Register."), Black);
     text(13, 212, QStringLiteral("Input Port."), White);
     verticalText(142, 182, QStringLiteral("Input Decoder"), Red);
-    text(359, 275, QStringLiteral("Output Decoder."), LightGreen);
+    text(357, 275, QStringLiteral("Output Decoder."), LightGreen);
     text(535, 30, QStringLiteral("RAM"), DarkGrey);
     text(535, 130, QStringLiteral("ROM"), White);
     text(355, 175, QStringLiteral("Arithmetic"), Blue);
@@ -297,7 +306,7 @@ void MicroComputers::DrawArchitecturePage() {
     for (int location = 5; location >= 0; --location) {
         const int y = ramRowY(location);
         text(528, y, QString::number(location), Red);
-        wideText(545, y, Architecture.ram[static_cast<size_t>(location)], Blue);
+        wideText(RamWordX, y, Architecture.ram[static_cast<size_t>(location)], Blue);
     }
     text(342, 220, QStringLiteral("Accum"), Blue);
     text(342, 230, QStringLiteral("Reg A"), Blue);

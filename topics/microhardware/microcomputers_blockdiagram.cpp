@@ -340,9 +340,10 @@ void MicroComputers::DrawBlockDiagramPage() {
     text(465, 45, QStringLiteral("Click Data Latch."), Black);
     text(465, 60, QStringLiteral("Click LDX"), Black);
     text(465, 75, QStringLiteral("Click INX"), Black);
-    // Left of the vertical bus names.
-    text(5, 260, QStringLiteral("Address"), LightBlue);
-    text(5, 270, QStringLiteral("Bus."), LightBlue);
+    // Left of the vertical bus names, far enough left that "Address" ends
+    // before the high address bus block at the first Scale Up step.
+    text(-3, 260, QStringLiteral("Address"), LightBlue);
+    text(-3, 270, QStringLiteral("Bus."), LightBlue);
     IndexX();
     IndexY();
     text(100, 280, QStringLiteral("Data Bus."), Red);

@@ -288,7 +288,8 @@ void MicroMemory::DrawRomPage() {
     ignoreErrors([] { DrawLine(0, -10, 70, 0, 55, 150, 3, QStringLiteral("BFS")); });
     label(3, 120, "2 - 4", 15);
     label(3, 140, "Line", 15);
-    label(-5, 160, "Decoder", 15);
+    // "Decoder" fills the box's width at the first Scale Up step.
+    label(-8, 160, "Decoder", 15);
     commands(50, 90, "C9 R20 U80 R260");
     commands(50, 110, "C9 R30 U30 R250");
     commands(50, 180, "C9 R30 U30 R250");

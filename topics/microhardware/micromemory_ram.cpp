@@ -136,7 +136,8 @@ void MicroMemory::DrawRamPage() {
     ignoreErrors([] { DrawLine(0, -5, 70, 0, 55, 150, 2, QStringLiteral("BFS")); });
     text8(8, 120, "2 - 4", White);
     text8(8, 140, "Line", White);
-    text8(-2, 160, "Decoder", White);
+    // "Decoder" fills the box's width at the first Scale Up step.
+    text8(-4, 160, "Decoder", White);
     ignoreErrors([] { DrawCommandString(10, 221, QStringLiteral("C5 D30 BR20 U30")); });
     text8(5, 255, "A1", Magenta);
     text8(25, 255, "A0", Magenta);

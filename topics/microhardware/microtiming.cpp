@@ -365,11 +365,16 @@ void MicroTiming::DrawSwitchState() {
     drawLevel(520, 155, open, 1);
 
     ignoreErrors([] { DrawLine(2, 400, 250, 0, 120, 0, 10, QString()); });
-    printAt(495, 235, "Schmitt input threshold.", 10);
+    // On two lines, the second where the one line stood: at the first Scale
+    // Up step the one line runs past the graph's right edge.
+    printAt(495, 225, "Schmitt input", 10);
+    printAt(495, 235, "threshold.", 10);
 }
 
 void MicroTiming::DrawSwitch(int x, int y, platform::Flag state, const QString& name) {
-    ignoreErrors([&] { DrawLine(0, x - 15, y - 30, 0, 65, 33, 15, QStringLiteral("BF")); });
+    // The cleared area takes in the "Reset." beside the switch, to its end
+    // at the first Scale Up step.
+    ignoreErrors([&] { DrawLine(0, x - 15, y - 30, 0, 82, 33, 15, QStringLiteral("BF")); });
     ignoreErrors([&] { DrawLine(12, x, y - 28, 0, state != 0 ? -12 : 0, 30, 2, QString()); });
     ignoreErrors([&] { DrawCircle(-2, x, y - 28, 4, 4); });
     ignoreErrors([&] { DrawCircle(-2, x, y + 2, 4, 4); });

@@ -212,10 +212,14 @@ void DrawCardDescription(const QString& first, const QString& second) {
         line2 = line2.isEmpty() ? line1.mid(cut + 1) : line1.mid(cut + 1) + u' ' + line2;
         line1 = TrimBlanks(line1.left(cut));
     }
-    DrawPanelBox(225, 165, 230, 25, 0, 15);
+    const int line2Left = std::clamp(Right - PrintTextWidth(line2, 8, 0), TextLeft, Indent);
+    // At a Scale Up step the text grows more than the panel: where a line
+    // would run past its right edge, the panel reaches past the line's end.
+    const int linesEnd = std::max(TextLeft + PrintTextWidth(line1, 8, 0),
+                                  line2.isEmpty() ? 0 : line2Left + PrintTextWidth(line2, 8, 0));
+    DrawPanelBox(225, 165, linesEnd < 225 + 230 ? 230 : linesEnd + 3 - 225, 25, 0, 15);
     PrintText(TextLeft, 167, line1, 15, 8, 0);
-    if (!line2.isEmpty())
-        PrintText(std::clamp(Right - PrintTextWidth(line2, 8, 0), TextLeft, Indent), 177, line2, 15, 8, 0);
+    if (!line2.isEmpty()) PrintText(line2Left, 177, line2, 15, 8, 0);
 }
 
 long DrawInstructionCard(const QString& line1, const QString& line2, const CardOpcodes& opcodes) {

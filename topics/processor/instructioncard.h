@@ -47,7 +47,8 @@ long selectCardRow(const CardOpcodes& opcodes, long row);
 // The mnemonic is the first three characters of line1.
 // The description over a card: a dark panel with two white lines, the second
 // indented. A first line too long for the panel hands its last words on to the
-// second, and a long second line moves left as far as it needs to end inside.
+// second, and a long second line moves left as far as it needs to end inside;
+// a line still too long at a Scale Up step widens the panel to its end.
 void DrawCardDescription(const QString& line1, const QString& line2);
 long DrawInstructionCard(const QString& line1, const QString& line2, const CardOpcodes& opcodes);
 // The card's table: its frame and heading line, and the selected row marked.

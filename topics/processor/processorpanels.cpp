@@ -114,8 +114,11 @@ void drawAddressPanel(const AddressPanel& panel, const PanelRows& rows) {
         DrawLine(0, 505, rowsTop + 11 * k, 0, panel.ruleLength, 0, panel.ink, QString());
     PrintText(panel.titleX, panel.top + 2, QString::fromLatin1(panel.title), 15, 8, 0);
     PrintText(panel.subtitleX, panel.subtitleY, QString::fromLatin1(panel.subtitle), 15, 8, 0);
-    PrintText(510, panel.top + 26, QStringLiteral("Address."), 15, 8, 0);
-    PrintText(565, panel.top + 26, QStringLiteral("Content."), 15, 8, 0);
+    // The two headings fill the panel's width at the first Scale Up step:
+    // they stand close to its left edge and to each other, so that "Content."
+    // ends inside it.
+    PrintText(507, panel.top + 26, QStringLiteral("Address."), 15, 8, 0);
+    PrintText(561, panel.top + 26, QStringLiteral("Content."), 15, 8, 0);
     for (int k = 0; k < panel.rowCount; ++k) {
         const long address = rows.addressOfRow(k);
         if (k > 0 && address < rows.addressOfRow(k - 1))

@@ -103,10 +103,12 @@ void MemoryCells::DrawSenseAmplifierPage() {
 }
 
 void MemoryCells::DrawSenseState() {
-    erase(479, 164, 45, 13);
-    erase(432, 79, 94, 13);
+    // Each cleared area ends past its longest label as the first Scale Up
+    // step draws it, short of the wires beside it.
+    erase(477, 164, 48, 13);
+    erase(432, 79, 96, 13);
     erase(117, 104, 48, 15);
-    erase(203, 79, 94, 15);
+    erase(203, 79, 95, 15);
     erase(216, 250, 300, 40);
     const bool writing = WriteMode != 0;
     setCaptionOf(Trigger(0), writing ? "Read Cell" : "Write Cell");
@@ -118,7 +120,7 @@ void MemoryCells::DrawSenseState() {
 void MemoryCells::DrawSenseWriteState() {
     const bool d = BitLineHigh != 0;
     setCaptionOf(Trigger(1), d ? "Input Data Low" : "Input Data High");
-    erase(19, 249, 200, 20);
+    erase(19, 249, 203, 20);
     label(20, 250, "Writing to Memory Cell.", 6, Bold, 10);
     bitCell(45, 120, 4, !d);
     bitCell(45, 220, 4, d);
@@ -127,7 +129,7 @@ void MemoryCells::DrawSenseWriteState() {
     bitCell(145, 195, 4, !d);
     label(118, 105, d ? "T1 ON." : "T1 OFF.", 1);
     label(204, 80, d ? "D1 and T2 OFF." : "D1 and T2 ON.", 1);
-    label(480, 165, d ? "T4 OFF." : "T4 ON.", 1);
+    label(478, 165, d ? "T4 OFF." : "T4 ON.", 1);
     label(433, 80, d ? "D2 and T3 ON." : "D2 and T3 OFF.", 1);
     bitCell(310, 95, 5, d);
     bitCell(220, 215, 12, !d);
@@ -142,7 +144,7 @@ void MemoryCells::DrawSenseWriteState() {
 void MemoryCells::DrawSenseReadState() {
     const bool b = BitLineHigh != 0;
     setCaptionOf(Trigger(1), b ? "Bitline Low" : "Bitline High");
-    erase(19, 249, 200, 20);
+    erase(19, 249, 203, 20);
     label(20, 250, "Reading Memory Cell.", 6, Bold, 10);
     bitCell(45, 120, 4, !b);
     bitCell(45, 220, 4, b);
@@ -151,7 +153,7 @@ void MemoryCells::DrawSenseReadState() {
     levelBox(145, 195, true, 4);
     label(118, 105, "T1 ON.", 1);
     label(204, 80, "D1 OFF.", 1);
-    label(480, 165, "T4 ON.", 1);
+    label(478, 165, "T4 ON.", 1);
     label(475, 80, "D2 OFF.", 1);
     bitCell(310, 95, 5, b);
     bitCell(220, 215, 12, !b);
@@ -223,7 +225,8 @@ void MemoryCells::DrawBipolarCellState() {
     label(280, 260, selected ? "Select (enabled)" : "Select (disabled)", 9);
     bitCell(330, 245, 9, selected);
     setCaptionOf(Trigger(2), bit ? "Bitline 0" : "Bitline 1");
-    box(190, 278, 340, 35, 14, "BF");
+    // Wide enough for the longest status line at the first Scale Up step.
+    box(190, 278, 344, 35, 14, "BF");
     const QString status = QStringLiteral("Logic ") + digit(bit) + QStringLiteral("  ") +
                            (selected ? QString() : QStringLiteral("(Cell disabled). Not ")) +
                            (writing ? QStringLiteral("Written to ") : QStringLiteral("Read from")) +

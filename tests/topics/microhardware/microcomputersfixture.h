@@ -73,7 +73,7 @@ public:
         return shown(w, 220, 138) + QLatin1Char(' ') + shown(w, 320, 138);
     }
     static QString ramRow(const tavimo::MicroComputers& w, int location) {
-        return shown(w, 545, 42 + 10 * (5 - location));
+        return shown(w, 541, 42 + 10 * (5 - location));
     }
     // Flags O and Z (the resting "0   0" until a cell is written) and the
     // message line, taking its erasures into account.

@@ -15,6 +15,7 @@
 #include "shell/topictable.h"
 #include "shell/valueentry.h"
 #include "tests/common/testsupport.h"
+#include "tests/shell/zoomscreens.h"
 #include "tests/topics/processor/processorfixture.h"
 #include "topics/processor/instructionsteps.h"
 #include "topics/processor/processorstate.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRectF>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -437,5 +439,94 @@ std::vector<ShiftExampleCase> shiftExampleCases() {
 
 INSTANTIATE_TEST_SUITE_P(Cards, ShiftExamples, ::testing::ValuesIn(shiftExampleCases()),
                          [](const ::testing::TestParamInfo<ShiftExampleCase>& info) { return std::string(info.param.name); });
+
+// ---- The card's description and the memory headings at every size -----------------
+
+// The sizes a card is seen at: the standard size, the zoom steps of the two
+// common screens and the largest step. The rotations' second line is the
+// longest of the set.
+struct CardSizeCase {
+    const char* name;
+    int sub;
+    int zoomStep;  // Scale Up steps from the standard size
+    const char* line1;
+    const char* line2;
+};
+
+class CardSizes : public Instr2Test, public ::testing::WithParamInterface<CardSizeCase> {
+protected:
+    // The filled box of a colour that holds a point (picture units).
+    static QRectF filledUnder(const Instr_2& w, int colour, QPointF at) {
+        for (const platform::DrawItem* b : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::FilledBox)) {
+            const QRectF r = QRectF(b->p1, b->p2).normalized();
+            if (b->colour == platform::qbColor(colour) && r.contains(at)) return r;
+        }
+        return {};
+    }
+    // Where a text starts and ends (picture units).
+    static std::pair<double, double> span(const Instr_2& w, const char* text) {
+        const platform::DrawItem* t = testing_support::findText(*w.Picture1, QString::fromLatin1(text));
+        EXPECT_NE(t, nullptr) << text;
+        return t ? std::pair{t->p1.x(), t->p1.x() + t->textWidth} : std::pair{0.0, 0.0};
+    }
+};
+
+TEST_P(CardSizes, TheDescriptionLinesEndInsideTheirPanel) {
+    const CardSizeCase& c = GetParam();
+    FitTopicSizeToScreen(shelltest::zoomScreens()[static_cast<size_t>(c.zoomStep)]);
+    Instr_2& w = open(c.sub);
+    const platform::DrawItem* first = testing_support::findText(*w.Picture1, QString::fromLatin1(c.line1));
+    ASSERT_NE(first, nullptr);
+    const QRectF panel = filledUnder(w, 0, first->p1 + QPointF(1, 1));  // the black panel
+    ASSERT_FALSE(panel.isEmpty());
+    for (const char* line : {c.line1, c.line2}) {
+        const auto [left, right] = span(w, line);
+        EXPECT_GE(left, panel.left() + 1) << line;
+        EXPECT_LE(right, panel.right() - 1) << line;
+    }
+    // Never narrower than the panel as given.
+    EXPECT_GE(panel.width(), 230);
+}
+
+TEST_P(CardSizes, TheMemoryHeadingsStandInsideTheirPanelApart) {
+    const CardSizeCase& c = GetParam();
+    FitTopicSizeToScreen(shelltest::zoomScreens()[static_cast<size_t>(c.zoomStep)]);
+    Instr_2& w = open(c.sub);
+    const platform::DrawItem* address = testing_support::findText(*w.Picture1, QStringLiteral("Address."));
+    ASSERT_NE(address, nullptr);
+    const QRectF panel = filledUnder(w, 9, address->p1 + QPointF(1, 1));  // the blue memory panel
+    ASSERT_FALSE(panel.isEmpty());
+    const auto [addressLeft, addressRight] = span(w, "Address.");
+    const auto [contentLeft, contentRight] = span(w, "Content.");
+    EXPECT_GE(addressLeft, panel.left() + 1);
+    EXPECT_LE(addressRight, contentLeft);
+    EXPECT_LE(contentRight, panel.right());
+}
+
+std::vector<CardSizeCase> cardSizeCases() {
+    const struct {
+        const char* name;
+        int sub;
+        const char* line1;
+        const char* line2;
+    } cards[] = {{"ROL", ROL, "ROL. Rotate left by one bit content", "of addr or Accumulator through carry."},
+                 {"ROR", ROR, "ROR. Rotate right by one bit content", "of addr or Accumulator through carry."}};
+    const struct {
+        const char* name;
+        int step;
+    } sizes[] = {{"Standard", 0}, {"Screen1024x768", 1}, {"Screen1440x900", 2}, {"LargestStep", shelltest::LargestZoomStep}};
+    static std::vector<std::string> names;
+    std::vector<CardSizeCase> cases;
+    for (const auto& card : cards)
+        for (const auto& size : sizes) {
+            names.push_back(std::string(card.name) + size.name);
+            cases.push_back({nullptr, card.sub, size.step, card.line1, card.line2});
+        }
+    for (size_t i = 0; i < cases.size(); ++i) cases[i].name = names[i].c_str();
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, CardSizes, ::testing::ValuesIn(cardSizeCases()),
+                         [](const ::testing::TestParamInfo<CardSizeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

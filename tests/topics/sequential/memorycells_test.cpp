@@ -205,7 +205,7 @@ TEST_P(SenseAmplifierState, GatesDiodesAndBitLinesFollowTheModeAndLevel) {
     if (c.reading) {
         EXPECT_EQ(at(w, 118, 105), "T1 ON.");
         EXPECT_EQ(at(w, 204, 80), "D1 OFF.");
-        EXPECT_EQ(at(w, 480, 165), "T4 ON.");
+        EXPECT_EQ(at(w, 478, 165), "T4 ON.");
         EXPECT_EQ(at(w, 475, 80), "D2 OFF.");
         EXPECT_EQ(digitIn(115, 125), "1");
         EXPECT_EQ(digitIn(145, 195), "1");
@@ -215,7 +215,7 @@ TEST_P(SenseAmplifierState, GatesDiodesAndBitLinesFollowTheModeAndLevel) {
     } else {
         EXPECT_EQ(at(w, 118, 105), c.data ? "T1 ON." : "T1 OFF.");
         EXPECT_EQ(at(w, 204, 80), c.data ? "D1 and T2 OFF." : "D1 and T2 ON.");
-        EXPECT_EQ(at(w, 480, 165), c.data ? "T4 OFF." : "T4 ON.");
+        EXPECT_EQ(at(w, 478, 165), c.data ? "T4 OFF." : "T4 ON.");
         EXPECT_EQ(at(w, 433, 80), c.data ? "D2 and T3 ON." : "D2 and T3 OFF.");
         // G1 inverts NOT Data, G2 inverts Data.
         EXPECT_EQ(digitIn(115, 125), d);
