@@ -549,30 +549,32 @@ void checkTextsInsidePanels(const platform::PictureBox& box, const QString& wher
     struct Panel {
         QRectF area;
         size_t item;
+        platform::OleColor colour;
     };
     std::vector<Panel> panels;
     const std::vector<platform::DrawItem>& drawn = box.drawn();
     for (size_t i = 0; i < drawn.size(); ++i) {
         const platform::DrawItem& d = drawn[i];
         if (d.kind == platform::DrawItem::Kind::FilledBox || (d.kind == platform::DrawItem::Kind::Box && d.filled))
-            panels.push_back({filledArea(box, d), i});
+            panels.push_back({filledArea(box, d), i, d.fillColour});
     }
     for (const ShownText& t : shownTexts(box)) {
         const QPointF start(t.ink.left() + 0.5, t.ink.center().y());
-        // The innermost panel under the start of the text, drawn before it: the
-        // one it is written on. Of panels of one size laid on one another (a
-        // stack of cards), the one on top.
-        std::optional<QRectF> on;
+        // The innermost panel under the start of the text: the one it is
+        // written on. Of panels of one size and colour laid on one another,
+        // each further right and down (a stack of cards), the one on top.
+        const Panel* on = nullptr;
         for (const Panel& p : panels) {
-            if (p.item > t.item || !p.area.contains(start)) continue;
-            const bool sameSize = on && std::abs(p.area.width() - on->width()) <= 1 &&
-                                  std::abs(p.area.height() - on->height()) <= 1;
-            if (!on || sameSize || p.area.width() * p.area.height() < on->width() * on->height()) on = p.area;
+            if (!p.area.contains(start)) continue;
+            const bool stacked = on && std::abs(p.area.width() - on->area.width()) <= 1 &&
+                                 std::abs(p.area.height() - on->area.height()) <= 1 && sameColour(p.colour, on->colour) &&
+                                 p.area.left() >= on->area.left() + 2 && p.area.top() >= on->area.top() + 2;
+            if (!on || stacked || p.area.width() * p.area.height() < on->area.width() * on->area.height()) on = &p;
         }
-        if (!on || hiddenShare(t.ink, *on) < 0.5) continue;
-        if (t.ink.right() > on->right() + Slack)
+        if (!on || hiddenShare(t.ink, on->area) < 0.5) continue;
+        if (t.ink.right() > on->area.right() + Slack)
             findings.push_back(QStringLiteral("%1 \"%2\" at %3 runs out of its panel %4")
-                                   .arg(where, t.text, boxText(t.ink), boxText(*on)));
+                                   .arg(where, t.text, boxText(t.ink), boxText(on->area)));
     }
 }
 
