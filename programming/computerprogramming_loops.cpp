@@ -57,8 +57,8 @@ constexpr int LedCentreX = 400;
 constexpr int LedCentreY = 250;
 
 void symbol(int x, int y, const char* name, const QString& caption1, const QString& caption2 = QString(),
-            platform::OleColor colour = 0) {
-    DrawFlowchartSymbol(x, y, QString::fromLatin1(name), caption1, caption2, colour);
+            platform::OleColor colour = 0, int processWidth = 100) {
+    DrawFlowchartSymbol(x, y, QString::fromLatin1(name), caption1, caption2, colour, processWidth);
 }
 
 // The loop-back line from the right corner of the loop's decision up to the
@@ -171,8 +171,10 @@ void ComputerProgramming::DrawSelectCase() {
     const int applying = selectCaseOf(PrincipalAmount);
 
     drawListingPanel(250);
+    // The bar behind the Case that applies reaches past its interest line at
+    // every Scale Up step, and stops short of the remark beside it.
     if (applying > 0)
-        ignoreErrors([&] { DrawLine(0, 350, 35 + 40 * applying, 0, 180, 40, CaseBarColour, QStringLiteral("BF")); });
+        ignoreErrors([&] { DrawLine(0, 350, 35 + 40 * applying, 0, 195, 40, CaseBarColour, QStringLiteral("BF")); });
     const QString interestLine = QStringLiteral("Interest = Principal ") + Times;
     const QString quote = QStringLiteral("\"");
     printLines({
@@ -243,7 +245,9 @@ void ComputerProgramming::DrawForNextLoop() {
     });
     drawFlowchartPanel(180, 80, 27);
     drawLoopBack(85);
-    symbol(80, 15, "ComputerProcess", QStringLiteral("Set counter limit"), QStringLiteral("Increment value"));
+    // Wider than the other boxes: its captions are the longest, and at the
+    // first Scale Up step they would reach its sides.
+    symbol(80, 15, "ComputerProcess", QStringLiteral("Set counter limit"), QStringLiteral("Increment value"), 0, 110);
     symbol(80, 65, "ComputerProcess", QStringLiteral("FOR...Next"), QStringLiteral("Statement"));
     symbol(80, 115, "ComputerProcess", QStringLiteral("Program LED"), QStringLiteral(" Segments"));
     symbol(80, 165, "ComputerProcess", QStringLiteral("Increment"), QStringLiteral("Counter"));

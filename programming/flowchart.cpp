@@ -74,7 +74,7 @@ void documentOutline(int x, int y, OleColor colour) {
 
 // Draws the outline of a known symbol and gives its caption places; nothing
 // for an unknown name.
-std::optional<CaptionPlaces> drawOutline(int x, int y, const QString& name, OleColor colour) {
+std::optional<CaptionPlaces> drawOutline(int x, int y, const QString& name, OleColor colour, int width) {
     if (name == QLatin1String("StartEnd")) {
         yellowCore(x, y - 12, 24);
         circle(x - 15, y, 15, colour, HalfPi, ThreeHalfPi);
@@ -90,7 +90,7 @@ std::optional<CaptionPlaces> drawOutline(int x, int y, const QString& name, OleC
     }
     if (name == QLatin1String("ComputerProcess")) {
         yellowCore(x, y, 40);
-        box(x - 50, y, 100, 40, colour);
+        box(x - width / 2, y, width, 40, colour);
         return CaptionPlaces{7, 21};
     }
     if (name == QLatin1String("manual process")) {
@@ -178,9 +178,9 @@ QStringList FlowchartSymbolNames() {
 }
 
 void DrawFlowchartSymbol(int x, int y, const QString& symbolName, const QString& caption1,
-                         const QString& caption2, OleColor colour) {
+                         const QString& caption2, OleColor colour, int processWidth) {
     std::optional<CaptionPlaces> places;
-    ignoreErrors([&] { places = drawOutline(x, y, symbolName, colour); });
+    ignoreErrors([&] { places = drawOutline(x, y, symbolName, colour, processWidth); });
     if (places) {
         ignoreErrors([&] { PrintTextCentred(x, y + places->first, caption1, colour, 8, 0, 0); });
         if (places->second)

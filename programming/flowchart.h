@@ -13,7 +13,8 @@
 // DrawYScale); the shapes are proportioned for the window's y scale of 1.28.
 // caption2 is drawn only by "InputOutput", "ComputerProcess" and "Decision".
 // An unknown name draws nothing. Afterwards the pen colour of CurrentPicture
-// is black.
+// is black. A "ComputerProcess" box is 100 units wide unless processWidth
+// asks for a wider one, for captions longer than it takes.
 #include "platform/colour.h"
 
 #include <QString>
@@ -22,7 +23,7 @@
 namespace tavimo {
 
 void DrawFlowchartSymbol(int x, int y, const QString& symbolName, const QString& caption1,
-                         const QString& caption2, platform::OleColor colour);
+                         const QString& caption2, platform::OleColor colour, int processWidth = 100);
 
 // The seventeen names, in the order above.
 QStringList FlowchartSymbolNames();

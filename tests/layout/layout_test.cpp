@@ -546,20 +546,35 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
 // Texts written on a panel (a filled box) that run past the panel's edge: the
 // part outside is lost against what lies beyond.
 void checkTextsInsidePanels(const platform::PictureBox& box, const QString& where, std::vector<QString>& findings) {
-    std::vector<QRectF> panels;
-    for (const platform::DrawItem& d : box.drawn())
+    struct Panel {
+        QRectF area;
+        size_t item;
+        platform::OleColor colour;
+    };
+    std::vector<Panel> panels;
+    const std::vector<platform::DrawItem>& drawn = box.drawn();
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const platform::DrawItem& d = drawn[i];
         if (d.kind == platform::DrawItem::Kind::FilledBox || (d.kind == platform::DrawItem::Kind::Box && d.filled))
-            panels.push_back(filledArea(box, d));
+            panels.push_back({filledArea(box, d), i, d.fillColour});
+    }
     for (const ShownText& t : shownTexts(box)) {
         const QPointF start(t.ink.left() + 0.5, t.ink.center().y());
-        // The innermost panel under the start of the text: the one it is written on.
-        std::optional<QRectF> on;
-        for (const QRectF& p : panels)
-            if (p.contains(start) && (!on || p.width() * p.height() < on->width() * on->height())) on = p;
-        if (!on || hiddenShare(t.ink, *on) < 0.5) continue;
-        if (t.ink.right() > on->right() + Slack)
+        // The innermost panel under the start of the text: the one it is
+        // written on. Of panels of one size and colour laid on one another,
+        // each further right and down (a stack of cards), the one on top.
+        const Panel* on = nullptr;
+        for (const Panel& p : panels) {
+            if (!p.area.contains(start)) continue;
+            const bool stacked = on && std::abs(p.area.width() - on->area.width()) <= 1 &&
+                                 std::abs(p.area.height() - on->area.height()) <= 1 && sameColour(p.colour, on->colour) &&
+                                 p.area.left() >= on->area.left() + 2 && p.area.top() >= on->area.top() + 2;
+            if (!on || stacked || p.area.width() * p.area.height() < on->area.width() * on->area.height()) on = &p;
+        }
+        if (!on || hiddenShare(t.ink, on->area) < 0.5) continue;
+        if (t.ink.right() > on->area.right() + Slack)
             findings.push_back(QStringLiteral("%1 \"%2\" at %3 runs out of its panel %4")
-                                   .arg(where, t.text, boxText(t.ink), boxText(*on)));
+                                   .arg(where, t.text, boxText(t.ink), boxText(on->area)));
     }
 }
 
@@ -860,9 +875,51 @@ bool bordersToDo(const std::string& page) {
                        [&](const LineToDo& l) { return l.page == page && std::string(l.test) == LineTest; });
 }
 
-void checkBorders(const platform::PictureBox& picture, const QString& where, std::vector<QString>& findings) {
+// Borders through texts drawn on purpose, each naming the text it strikes and
+// the border that strikes it.
+
+// Pictures of things stacked like cards, each laid over the one before it:
+// the one on top hides the lower part of the text of the one under it, and
+// its border runs along what it hides. The crossing passes where the border
+// is the outline of a box whose face (a fill of the same place) is drawn
+// after the text, over part of it.
+bool underTheCardOnTop(const platform::PictureBox& picture, const ShownText& text, const platform::DrawItem& border) {
+    const std::vector<platform::DrawItem>& drawn = picture.drawn();
+    const QRectF outline = pixelRect(picture, border.p1, border.p2);
+    const auto same = [](const QRectF& a, const QRectF& b) {
+        return std::abs(a.left() - b.left()) < 0.5 && std::abs(a.top() - b.top()) < 0.5 &&
+               std::abs(a.right() - b.right()) < 0.5 && std::abs(a.bottom() - b.bottom()) < 0.5;
+    };
+    for (size_t i = text.item + 1; i < drawn.size() && &drawn[i] != &border; ++i) {
+        const QRectF face = filledArea(picture, drawn[i]);
+        if (!face.isEmpty() && same(face, outline) && face.intersects(text.ink)) return true;
+    }
+    return false;
+}
+
+bool borderOnPurpose(const platform::PictureBox& picture, const std::string& page, const ShownText& text,
+                     const platform::DrawItem& border) {
+    // The video memory pages: each plane of bits laid 10 units right and down
+    // over the one before it hides the lower part of that plane's first row of
+    // bits.
+    if (page == "position 11" || page == "position 12")
+        return (text.text == u"0" || text.text == u"1") && underTheCardOnTop(picture, text, border);
+    // The local area networks of the wide area network: each workstation
+    // stands 20 units right and down of the one before it, in front of it,
+    // and hides the lower part of its second caption line, "station".
+    if (page == "position 39") return text.text == u"station" && underTheCardOnTop(picture, text, border);
+    return false;
+}
+
+void checkBorders(const platform::PictureBox& picture, const std::string& page, const QString& where,
+                  std::vector<QString>& findings) {
     checkTextsInsidePanels(picture, where + QStringLiteral(" picture:"), findings);
-    checkLinesThroughTexts(picture, "picture", where, findings, {}, Strokes::BoxBorders);
+    checkLinesThroughTexts(
+        picture, "picture", where, findings,
+        [&](const ShownText& text, const platform::DrawItem& border, const QLineF&) {
+            return borderOnPurpose(picture, page, text, border);
+        },
+        Strokes::BoxBorders);
 }
 
 // Before a test of a page: which test it is.
@@ -877,7 +934,7 @@ void checkTopicWindow(const TopicWindow& w, const std::string& page, const QStri
                       std::vector<QString>& findings) {
     checkSurface(*w.Picture1, "picture", page, where, findings);
     checkPictureLines(w, page, where, findings);
-    if (AtSmallScreen) checkBorders(*w.Picture1, where, bordersToDo(page) ? BorderFindingsToDo : findings);
+    if (AtSmallScreen) checkBorders(*w.Picture1, page, where, bordersToDo(page) ? BorderFindingsToDo : findings);
     if (!w.Calcbox->drawn().empty()) {
         checkSurface(*w.Calcbox, "calculations", page, where, findings);
         checkLinesThroughTexts(*w.Calcbox, "calculations", where, findings);
@@ -1351,7 +1408,7 @@ protected:
     // The findings on the page's picture that name the text.
     static std::vector<QString> bordersOf(const platform::PictureBox& picture, const QString& text) {
         std::vector<QString> found, named;
-        checkBorders(picture, QStringLiteral("planted:"), found);
+        checkBorders(picture, "planted", QStringLiteral("planted:"), found);
         for (const QString& f : found)
             if (f.contains(u'"' + text + u'"')) named.push_back(f);
         return named;
@@ -1395,6 +1452,36 @@ TEST_F(SmallScreen, FindsARomRowOverTheRomsBorder) {
     const std::vector<QString> planted = bordersOf(*w->Picture1, row);
     ASSERT_EQ(planted.size(), 1u) << findingsText(planted).toStdString();
     EXPECT_TRUE(planted[0].contains(QStringLiteral("the border of the box"))) << planted[0].toStdString();
+}
+
+// The colour monitor's stacks of red, green and blue planes: each bit is
+// judged by the plane it is written on, the one on top, and the border of the
+// plane laid over a bit hides it on purpose. A frame with no face drawn over
+// the front plane's first row of bits, and a bit written past the front
+// plane's right edge, are found.
+TEST_F(SmallScreen, JudgesTheBitsOfAStackByThePlaneOnTop) {
+    TopicWindow* w = open({PageKind::Position, QString(), 12, 0}, zoomScreens()[SmallScreenStep]);
+    ASSERT_NE(w, nullptr);
+    for (const QString& bit : {QStringLiteral("0"), QStringLiteral("1")}) {
+        const std::vector<QString> mended = bordersOf(*w->Picture1, bit);
+        EXPECT_TRUE(mended.empty()) << findingsText(mended).toStdString();
+    }
+    // The red stack's front plane spans 90 to 225 units across; its first row
+    // of bits stands from 95 units down.
+    CurrentPicture = w->Picture1;
+    DrawLine(0, 100, 99, 0, 100, 40, 0, QStringLiteral("B"));
+    std::vector<QString> framed = bordersOf(*w->Picture1, QStringLiteral("0"));
+    for (const QString& f : bordersOf(*w->Picture1, QStringLiteral("1"))) framed.push_back(f);
+    ASSERT_FALSE(framed.empty());
+    for (const QString& f : framed) EXPECT_TRUE(f.contains(QStringLiteral("the border of the box"))) << f.toStdString();
+
+    w = open({PageKind::Position, QString(), 12, 0}, zoomScreens()[SmallScreenStep]);
+    ASSERT_NE(w, nullptr);
+    CurrentPicture = w->Picture1;
+    PrintSmallText(221, 140, QStringLiteral("1"), 14);
+    const std::vector<QString> past = bordersOf(*w->Picture1, QStringLiteral("1"));
+    ASSERT_EQ(past.size(), 1u) << findingsText(past).toStdString();
+    EXPECT_TRUE(past[0].contains(QStringLiteral("runs out of its panel"))) << past[0].toStdString();
 }
 
 // The measure itself: a text past the right edge and two texts on one

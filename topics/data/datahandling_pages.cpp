@@ -214,7 +214,9 @@ void DataHandling::DrawDataEntry() {
     ignoreErrors([&] { Timer1->setEnabled(true); });
     text(70, 280, QStringLiteral("Bar code check digit catches misreads."), Black, 8);
     step([] { DrawMinicomputer(430, 120); });
-    text(445, 200, QStringLiteral("Local store mini-computer."), Black, 8);
+    // In the middle of the mini-computer's base, which it nearly fills at the
+    // first Scale Up step.
+    text(438, 200, QStringLiteral("Local store mini-computer."), Black, 8);
     step([] { DrawArrowRight(428, 139, Blue, 7); });
     step([] { DrawArrowRight(428, 175, Red, 7); });
     // Wide enough for its longest line: the panel ends at 696 and reaches

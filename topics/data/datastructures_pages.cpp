@@ -275,9 +275,10 @@ void DataStructures::DrawMerge() {
         PrintText(115, row(yE + 45, s2), QStringLiteral("EOF"), 1, 8, 0);
     });
 
-    // File #3, filled by the merge.
+    // File #3, filled by the merge; a little wider than the sorted files, so
+    // that its longer heading stays off the shadow at every Scale Up step.
     ignoreErrors([&] {
-        shadowedBox(390, 10, 135, (FileSize1 + FileSize2) * pitch + 60, 14);
+        shadowedBox(390, 10, 140, (FileSize1 + FileSize2) * pitch + 60, 14);
         PrintText(400, 15, QStringLiteral("Merged data file #3."), 0, 8, 0, 1);
     });
     platform::BoundedArray<float> merged(0, 30);

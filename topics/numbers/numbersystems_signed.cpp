@@ -96,7 +96,9 @@ void NumberSystems::DrawFurtherAddition() {
         OleColor colour;
         const char* label;
         int labelX;
-    } bars[] = {{300, hx, LightBlue, "x", 315}, {350, hy, LightRed, "y", 365}, {400, hs, Green, "x + y", 406}};
+    // "x + y" nearly fills its bar: it stands in the bar's middle, so that it
+    // ends inside the bar at every Scale Up step.
+    } bars[] = {{300, hx, LightBlue, "x", 315}, {350, hy, LightRed, "y", 365}, {400, hs, Green, "x + y", 402}};
     for (const auto& bar : bars) {
         step([&] { DrawLine(0, bar.left, 175, -1, bar.left + 40, 175 - bar.height, bar.colour, QStringLiteral("BF")); });
         text(bar.labelX, platform::CInt(165 - bar.height / 2), QString::fromLatin1(bar.label), White, 8);

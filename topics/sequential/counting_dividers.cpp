@@ -207,7 +207,8 @@ void Counting::DrawFourBitCounterPage() {
         bitCell(594, 95, 4, CounterBit4 != 0);
     };
     stages();
-    label(80, 105, "Clock.", 9, Bold);
+    // Clear of the first stage's box at every Scale Up step.
+    label(76, 105, "Clock.", 9, Bold);
     hline(90, 288, 550, 0);
     const QString open = QStringLiteral("( ") + divided();
     text(205, 290, open + QStringLiteral(" 2)"), 0, 8, Plain);

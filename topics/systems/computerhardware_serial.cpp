@@ -162,9 +162,11 @@ void ComputerHardware::serialPortKey(int code) {
     ignoreErrors([&] { DrawLine(0, 525, 269, 0, -200, 0, 6, line); });
     ignoreErrors([] { DrawArrowLeft(325, 269, 6, 7); });
     ignoreErrors([] { DrawArrowRight(423, 205, 6, 10); });
-    ignoreErrors([&] { DrawLine(0, 423, 176, 0, 100, 50, 0, filled); });
-    ignoreErrors([&] { DrawLine(0, 425, 178, 0, 100, 50, 14, filled); });
-    ignoreErrors([&] { DrawLine(0, 425, 178, 0, 100, 50, 12, box); });
+    // The receiver a little wider than the driver: its name is the longer,
+    // and at the first Scale Up step it would reach the right border.
+    ignoreErrors([&] { DrawLine(0, 423, 176, 0, 105, 50, 0, filled); });
+    ignoreErrors([&] { DrawLine(0, 425, 178, 0, 105, 50, 14, filled); });
+    ignoreErrors([&] { DrawLine(0, 425, 178, 0, 105, 50, 12, box); });
     ignoreErrors([] { PrintText(430, 193, QStringLiteral("RS232 Receiver"), 12, 8, 0); });
 
     // The pattern by which the receiver finds a character.
