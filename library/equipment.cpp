@@ -127,12 +127,12 @@ void DrawTerminal(int x, int y, const QString& caption) {
     keyboard(a, 80);
 }
 
-void DrawWorkstation(int x, int y, const QString& line1, const QString& line2) {
+void DrawWorkstation(int x, int y, const QString& line1, const QString& line2, int firstRow, int secondRow) {
     const Anchor a{x, y};
     monitor(a, kWorkstationMonitor);
     a.fill(15, 38, 25, 3, kButtonFace);
-    a.centred(31, 5, line1, kWhite, 7);
-    a.centred(31, 15, line2, kWhite, 7);
+    a.centred(31, firstRow, line1, kWhite, 7);
+    a.centred(31, secondRow, line2, kWhite, 7);
     a.fill(0, 44, 58, 2, kButtonFace);
     for (int i = 1; i <= 9; ++i) a.fill(6 * i - 2, 42, 2, 2, kBlue);
 }
@@ -212,11 +212,12 @@ void DrawTapeUnit(int x, int y) {
 
 void DrawLocalAreaNetwork(int x, int y, OleColor colour, const QString& placeName) {
     const Anchor a{x, y};
+    // Each workstation stands 20 units right of and below the one before it,
+    // in front of it: the captions behind stand higher, clear of it.
     for (int i = 1; i <= 5; ++i) {
         const bool server = i == 5;
-        DrawWorkstation(a.ax(20 * i), a.ay(20 * i),
-                        server ? QStringLiteral("Network") : QStringLiteral("Work-"),
-                        server ? QStringLiteral("Server") : QStringLiteral("station"));
+        if (server) DrawWorkstation(a.ax(20 * i), a.ay(20 * i), QStringLiteral("Network"), QStringLiteral("Server"));
+        else DrawWorkstation(a.ax(20 * i), a.ay(20 * i), QStringLiteral("Work-"), QStringLiteral("station"), 2, 10);
     }
     a.thick(-15, 40, 100, 100, kBlack);
     for (int i = 1; i <= 5; ++i) a.thick(20 * i - 30, 20 * i + 22, 30, 0, kBlack);

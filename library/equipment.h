@@ -33,7 +33,9 @@ void DrawMainframeCabinet(int x, int y);
 void DrawDiskPack(int x, int y, float scale);
 void DrawTapeUnit(int x, int y);
 void DrawTerminal(int x, int y, const QString& caption);
-void DrawWorkstation(int x, int y, const QString& line1, const QString& line2);
+// The caption's two lines stand `firstRow` and `secondRow` units below the top;
+// a workstation with another in front of it, 20 units lower, takes them higher.
+void DrawWorkstation(int x, int y, const QString& line1, const QString& line2, int firstRow = 5, int secondRow = 15);
 void DrawLocalAreaNetwork(int x, int y, OleColor colour, const QString& placeName);
 void DrawMinicomputer(int x, int y);
 

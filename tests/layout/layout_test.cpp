@@ -904,10 +904,6 @@ bool borderOnPurpose(const platform::PictureBox& picture, const std::string& pag
     // bits.
     if (page == "position 11" || page == "position 12")
         return (text.text == u"0" || text.text == u"1") && underTheCardOnTop(picture, text, border);
-    // The local area networks of the wide area network: each workstation
-    // stands 20 units right and down of the one before it, in front of it,
-    // and hides the lower part of its second caption line, "station".
-    if (page == "position 39") return text.text == u"station" && underTheCardOnTop(picture, text, border);
     return false;
 }
 
