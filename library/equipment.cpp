@@ -131,8 +131,12 @@ void DrawWorkstation(int x, int y, const QString& line1, const QString& line2, i
     const Anchor a{x, y};
     monitor(a, kWorkstationMonitor);
     a.fill(15, 38, 25, 3, kButtonFace);
-    a.centred(31, firstRow, line1, kWhite, 7);
-    a.centred(31, secondRow, line2, kWhite, 7);
+    // The caption keeps inside the screen: a word too wide for it at 7 points
+    // ("computer", "Individual" at the smaller sizes) is written smaller.
+    int size = 7;
+    while (size > 5 && WidestTextWidth({line1, line2}, size, 0) > kWorkstationMonitor.screenWidth - 2) --size;
+    a.centred(31, firstRow, line1, kWhite, size);
+    a.centred(31, secondRow, line2, kWhite, size);
     a.fill(0, 44, 58, 2, kButtonFace);
     for (int i = 1; i <= 9; ++i) a.fill(6 * i - 2, 42, 2, 2, kBlue);
 }
