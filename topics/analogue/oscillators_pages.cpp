@@ -231,10 +231,10 @@ void Oscillators::DrawPositiveFeedback() {
     // stands at the start of the return wire, where the figure ends clear
     // of the feedback wave. A figure too long for the room before the
     // feedback network is written in its unit, with the same places
-    // (0.00000000014286 is 142.86pV).
-    QString feedbackMarker = feedbackShown;
+    // (0.00000000014286 is 142.86pV); either way it names its volts.
+    QString feedbackMarker = feedbackShown + u'V';
     step([&] {
-        if (110 + PrintTextWidth(feedbackShown, 8, Plain) + 4 > FeedbackWaveRightmost)
+        if (110 + PrintTextWidth(feedbackMarker, 8, Plain) + 4 > FeedbackWaveRightmost)
             feedbackMarker = workedfigures::inUnitOf(feedbackShown, feedbackVolts);
     });
     marker(110, 250, 12, 5, feedbackMarker);

@@ -112,8 +112,8 @@ TEST_F(OscillatorsTest, TheTimersRunOnlyOnTheAstablePageWhileActive) {
 
 TEST_F(OscillatorsTest, PositiveFeedbackDefaults) {
     Oscillators& w = openSub(0);
-    // The feedback path carries beta of the new output: 0.025 x 1.1428571.
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("0.02857")));
+    // The feedback path carries beta of the new output, in volts: 0.025 x 1.1428571.
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("0.02857V")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Original gain Av was 5 now increased to 5.71")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Effective Input = Input + ") + QChar(0x03B2) + u' ' + QChar(0xD7) +
                                       QStringLiteral(" New Output")));
