@@ -284,6 +284,9 @@ void StatsEditor::Combo2_Click(int index) {
     Label9->hide();
     LastRow = static_cast<int>(platform::roundHalfEven(platform::Val(Combo2->itemText(index))));
     ShowDataColumns();
+    // Equal classes all follow from the first, also those now brought in.
+    const int kind = chartKind();
+    if (kind == GroupedPolygon || kind == Histogram || kind == CumulativePolygon) FillClassRanges();
     RedrawChart();
 }
 
@@ -343,12 +346,47 @@ void StatsEditor::Freq_Change(int row) {
     RedrawChart();
 }
 
-void StatsEditor::Values_Change(int /*row*/) {
+void StatsEditor::Values_Change(int row) {
     if (SuppressLabelChange) return;
     platform::ignoreErrors([&] { Label9->hide(); });
+    platform::ignoreErrors([&] { LimitClassEntry(EntryColumn, row); });
     const int kind = chartKind();
     if (kind == GroupedPolygon || kind == Histogram || kind == CumulativePolygon) FillClassRanges();
     RedrawChart();
+}
+
+// A class limit stays inside its class and clear of the classes beside it: x1
+// at most x2, and after the class before it; x2 at least x1, and before the
+// class after it. A limit past that is moved to the nearest one that keeps the
+// table in order, with the range limiter's message, and the cell shows it.
+void StatsEditor::LimitClassEntry(int column, int row) {
+    const int kind = chartKind();
+    const bool equalClasses = kind == GroupedPolygon || kind == Histogram || kind == CumulativePolygon;
+    if (!equalClasses && kind != UnequalHistogram) return;
+    if (column != 0 && column != 1) return;
+    if (row < 0 || row >= Rows) return;
+    const auto limit = [](const QLabel* cell) { return platform::Val(cell->text()); };
+    const auto r = static_cast<std::size_t>(row);
+    QLabel* entered = column == 0 ? Values[r] : Values1[r];
+    double value = limit(entered);
+    const double before = value;
+    // The equal classes follow from the first one: only its width counts.
+    // The unequal classes are each entered, and keep their neighbours' order
+    // through the whole table, its hidden rows too.
+    const bool hasBefore = kind == UnequalHistogram && row > 0;
+    const bool hasAfter = kind == UnequalHistogram && row + 1 < Rows;
+    const Flag held = SuppressLabelChange;
+    if (column == 0) {
+        if (hasBefore) LimitInputValue(value, limit(Values1[r - 1]) + 1, 2);
+        LimitInputValue(value, limit(Values1[r]), -1);
+    } else {
+        LimitInputValue(value, limit(Values[r]), 2);
+        if (hasAfter) LimitInputValue(value, limit(Values[r + 1]) - 1, -1);
+    }
+    // The limiter wrote the value it kept into the cell; the chart is drawn
+    // from that value next.
+    if (value != before) writeCell(entered, trimmed(value));
+    SuppressLabelChange = held;
 }
 
 // ---- Procedures ---------------------------------------------------------------------
