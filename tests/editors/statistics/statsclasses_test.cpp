@@ -76,7 +76,9 @@ TEST_P(UnequalLimits, KeepEachClassInOrder) {
     for (std::size_t i = 0; i < 16; ++i) {
         const double x1 = w.Values[i]->text().toDouble(), x2 = w.Values1[i]->text().toDouble();
         EXPECT_LE(x1, x2) << i;
-        if (i > 0) EXPECT_GT(x1, w.Values1[i - 1]->text().toDouble()) << i;
+        if (i > 0) {
+            EXPECT_GT(x1, w.Values1[i - 1]->text().toDouble()) << i;
+        }
     }
     std::vector<const Item*> bars;
     for (const Item* box : items(w, Item::Kind::Box))

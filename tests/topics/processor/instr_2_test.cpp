@@ -197,11 +197,16 @@ TEST_F(Instr2Test, EntriesMoveTheCounterByTheLengthOfTheInstruction) {
     EXPECT_EQ(cpu().ProgramCounter, 6);
     EXPECT_FALSE(platform::msgBoxLog().empty());
     clickRow(jmp, 2);
-    enter(jmp, 0, "3000");  // the indirect address is taken as it stands
-    EXPECT_EQ(cpu().EffectiveAddress, 0x3000);
+    const long cursor = cpu().EffectiveAddress;
+    enter(jmp, 0, "3000");  // a pointer beyond memory is refused too
+    EXPECT_EQ(platform::msgBoxLog().size(), 2u);
+    EXPECT_EQ(cpu().EffectiveAddress, cursor);
+    EXPECT_EQ(jmp.InputLabel(0).text(), QString::number(cursor, 16).toUpper().rightJustified(4, u'0') + u'h');
     EXPECT_EQ(cpu().ProgramCounter, 6);
-    press(jmp);  // its pointer lies beyond memory: not performed
+    enter(jmp, 0, "0090");  // the pointer of the card's example
     EXPECT_EQ(cpu().ProgramCounter, 6);
+    press(jmp);
+    EXPECT_EQ(cpu().ProgramCounter, 0x0500);
 }
 
 // ---- The instructions ----------------------------------------------------------------

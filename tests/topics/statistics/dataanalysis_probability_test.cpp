@@ -670,7 +670,7 @@ TEST_P(NoDice, ZeroIsRaisedToOneWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Dice, NoDice,
                          ::testing::Values(NoDiceCase{"NoDice", 0, "0"}, NoDiceCase{"DiceValueZero", 1, "0"},
-                                           NoDiceCase{"DiceValueRoundedToZero", 1, "0.4"}),
+                                           NoDiceCase{"NoDiceTypedAsZeros", 0, "00"}),
                          [](const ::testing::TestParamInfo<NoDiceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ProbabilityPages, SixDiceEndIn46656) {

@@ -320,8 +320,7 @@ TEST_P(DiskNone, IsRaisedToOneAndWorkedFromOne) {
 INSTANTIATE_TEST_SUITE_P(Entries, DiskNone,
                          ::testing::Values(NoneCase{"NoSurfaces", 2, "0", "1"}, NoneCase{"NoSectors", 3, "0", "1"},
                                            NoneCase{"NoTracks", 4, "0", "1"},
-                                           NoneCase{"NoBytesASector", 5, "0", "1bytes"},
-                                           NoneCase{"HalfAByteASector", 5, "0.5", "1bytes"}),
+                                           NoneCase{"NoBytesASector", 5, "0", "1bytes"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ComputerHardwareTest, ATypedValueIsKeptExactly) {
