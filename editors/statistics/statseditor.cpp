@@ -355,10 +355,12 @@ void StatsEditor::Values_Change(int row) {
     RedrawChart();
 }
 
-// A class limit stays inside its class and clear of the classes beside it: x1
-// at most x2, and after the class before it; x2 at least x1, and before the
-// class after it. A limit past that is moved to the nearest one that keeps the
-// table in order, with the range limiter's message, and the cell shows it.
+// A class runs from x1 up to x2 and starts after the class before it. An x2
+// below its own x1, or an x1 inside the class before, is moved to the nearest
+// limit that keeps that order, with the range limiter's message, and the cell
+// shows it. A class that a new limit reaches into is moved along whole, as
+// far as it needs, so the table is typed from the top down and every class
+// the chart draws stays after the one before it.
 void StatsEditor::LimitClassEntry(int column, int row) {
     const int kind = chartKind();
     const bool equalClasses = kind == GroupedPolygon || kind == Histogram || kind == CumulativePolygon;
@@ -370,23 +372,30 @@ void StatsEditor::LimitClassEntry(int column, int row) {
     QLabel* entered = column == 0 ? Values[r] : Values1[r];
     double value = limit(entered);
     const double before = value;
-    // The equal classes follow from the first one: only its width counts.
-    // The unequal classes are each entered, and keep their neighbours' order
-    // through the whole table, its hidden rows too.
-    const bool hasBefore = kind == UnequalHistogram && row > 0;
-    const bool hasAfter = kind == UnequalHistogram && row + 1 < Rows;
     const Flag held = SuppressLabelChange;
     if (column == 0) {
-        if (hasBefore) LimitInputValue(value, limit(Values1[r - 1]) + 1, 2);
-        LimitInputValue(value, limit(Values1[r]), -1);
+        // Only the unequal classes have an x1 after another class.
+        if (kind == UnequalHistogram && row > 0) LimitInputValue(value, limit(Values1[r - 1]) + 1, 2);
+        // A class keeps its width when its x1 passes its x2 (the x1 it had
+        // is the one the chart was last drawn from).
+        const double x2 = limit(Values1[r]);
+        const double width = x2 - static_cast<double>(ValueArray[r]);
+        if (value > x2) writeCell(Values1[r], trimmed(value + std::max(0.0, width)));
     } else {
         LimitInputValue(value, limit(Values[r]), 2);
-        if (hasAfter) LimitInputValue(value, limit(Values[r + 1]) - 1, -1);
     }
     // The limiter wrote the value it kept into the cell; the chart is drawn
     // from that value next.
     if (value != before) writeCell(entered, trimmed(value));
     SuppressLabelChange = held;
+    if (kind != UnequalHistogram) return;
+    // The classes after it move along, each keeping its width.
+    for (std::size_t i = r + 1; i < static_cast<std::size_t>(Rows); ++i) {
+        const double start = limit(Values1[i - 1]) + 1, x1 = limit(Values[i]);
+        if (x1 >= start) break;
+        writeCell(Values[i], trimmed(start));
+        writeCell(Values1[i], trimmed(limit(Values1[i]) + (start - x1)));
+    }
 }
 
 // ---- Procedures ---------------------------------------------------------------------

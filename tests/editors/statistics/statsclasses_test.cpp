@@ -1,7 +1,8 @@
 // Class limits typed into the statistics editor: a class runs from x1 up to
-// x2 and lies after the class before it. A limit that breaks the order is
-// moved to the nearest one that keeps it, with the range limiter's message,
-// and the chart is drawn from the cell as it then reads.
+// x2 and lies after the class before it. A limit that breaks that order is
+// moved to the nearest one that keeps it, with the range limiter's message;
+// the classes after it move along; the chart is drawn from the cells as they
+// then read.
 #include "tests/editors/statistics/statsfixture.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace statsclasses_test {
 
 const QString LimitTitle = QStringLiteral("Input range limited.");
 const QString AtLeast = QStringLiteral("Your input value is out of range and must be greater than or equal to ");
-const QString AtMost = QStringLiteral("Your input value is out of range and has been restricted to ");
 
 // The table of the unequal histogram as it opens: x1 and x2 of rows 0 to 15.
 constexpr std::array<std::array<int, 2>, 16> UnequalTable = {{{2, 13},
@@ -34,15 +34,34 @@ constexpr std::array<std::array<int, 2>, 16> UnequalTable = {{{2, 13},
                                                              {62, 64},
                                                              {65, 65}}};
 
-// What a limit may be in its row of that table: x1 after the x2 before it
-// and not past its own x2; x2 not below its x1 and before the next x1.
-struct Bounds {
-    int low, high;  // high -1: no upper bound
+// The table after a limit typed into it, worked as a textbook orders classes:
+// x2 not below its own x1, x1 after the class before it (each moved up to the
+// least that holds, with a message); a class whose x1 passes its x2 keeps its
+// width, and a class that a limit reaches into moves along whole.
+struct Outcome {
+    std::array<std::array<int, 2>, 16> table;
+    int kept;
+    int atLeast;  // the least limit, where the entry was moved up to it; -1 none
 };
-Bounds boundsOf(int row, int column) {
+Outcome afterEntry(int row, int column, int typed) {
+    Outcome o{UnequalTable, typed, -1};
+    auto& t = o.table;
     const auto r = static_cast<std::size_t>(row);
-    if (column == 0) return {row > 0 ? UnequalTable[r - 1][1] + 1 : 0, UnequalTable[r][1]};
-    return {UnequalTable[r][0], row < 15 ? UnequalTable[r + 1][0] - 1 : -1};
+    const int least = column == 1 ? t[r][0] : (row > 0 ? t[r - 1][1] + 1 : 0);
+    if (typed < least) o.kept = o.atLeast = least;
+    if (column == 0) {
+        const int width = t[r][1] - t[r][0];
+        t[r][0] = o.kept;
+        if (o.kept > t[r][1]) t[r][1] = o.kept + width;
+    } else {
+        t[r][1] = o.kept;
+    }
+    for (std::size_t i = r + 1; i < 16 && t[i][0] <= t[i - 1][1]; ++i) {
+        const int shift = t[i - 1][1] + 1 - t[i][0];
+        t[i][0] += shift;
+        t[i][1] += shift;
+    }
+    return o;
 }
 
 struct UnequalCase {
@@ -57,27 +76,27 @@ TEST_P(UnequalLimits, KeepEachClassInOrder) {
     StatsEditor& w = open();
     chooseKind(w, 4);
     chooseValues(w, 15);
-    const Bounds b = boundsOf(c.row, c.column);
-    const int kept = c.typed < b.low ? b.low : (b.high >= 0 && c.typed > b.high ? b.high : c.typed);
+    const Outcome o = afterEntry(c.row, c.column, c.typed);
     const auto r = static_cast<std::size_t>(c.row);
     tavimo::StatsCell* cell = c.column == 0 ? w.Values[r] : w.Values1[r];
     platform::clearMsgBoxLog();
     enter(cell, QString::number(c.typed));
-    EXPECT_EQ(cell->text(), QString::number(kept));
-    if (kept == c.typed) {
+    EXPECT_EQ(cell->text(), QString::number(o.kept));
+    if (o.atLeast < 0) {
         EXPECT_EQ(messageCount(), 0u);
     } else {
         ASSERT_EQ(messageCount(), 1u);
         EXPECT_EQ(platform::msgBoxLog().back().title, LimitTitle);
-        EXPECT_EQ(platform::msgBoxLog().back().prompt, (c.typed < b.low ? AtLeast : AtMost) + QString::number(kept));
+        EXPECT_EQ(platform::msgBoxLog().back().prompt, AtLeast + QString::number(o.atLeast));
     }
-    // The whole table stays in order, and the chart stands on it: one bar a
+    // The whole table, in order, and the chart standing on it: one bar a
     // class, side by side over the whole axis, none without width.
     for (std::size_t i = 0; i < 16; ++i) {
-        const double x1 = w.Values[i]->text().toDouble(), x2 = w.Values1[i]->text().toDouble();
-        EXPECT_LE(x1, x2) << i;
+        EXPECT_EQ(w.Values[i]->text(), QString::number(o.table[i][0])) << i;
+        EXPECT_EQ(w.Values1[i]->text(), QString::number(o.table[i][1])) << i;
+        EXPECT_LE(o.table[i][0], o.table[i][1]) << i;
         if (i > 0) {
-            EXPECT_GT(x1, w.Values1[i - 1]->text().toDouble()) << i;
+            EXPECT_GT(o.table[i][0], o.table[i - 1][1]) << i;
         }
     }
     std::vector<const Item*> bars;
@@ -86,10 +105,9 @@ TEST_P(UnequalLimits, KeepEachClassInOrder) {
     ASSERT_EQ(bars.size(), 16u);
     std::sort(bars.begin(), bars.end(), [](const Item* a, const Item* b) { return a->p1.x() < b->p1.x(); });
     double total = 0;
-    for (std::size_t i = 0; i < 16; ++i)
-        total += w.Values1[i]->text().toDouble() - w.Values[i]->text().toDouble() + 1;
+    for (const auto& cls : o.table) total += cls[1] - cls[0] + 1;
     for (std::size_t i = 0; i < 16; ++i) {
-        const double width = w.Values1[i]->text().toDouble() - w.Values[i]->text().toDouble() + 1;
+        const double width = o.table[i][1] - o.table[i][0] + 1;
         EXPECT_NEAR(std::abs(bars[i]->p2.x() - bars[i]->p1.x()), 480 * width / total, 0.01) << i;
     }
 }
@@ -101,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnequalCase{"UpperIntoTheNextClass", 2, 1, 39}, UnequalCase{"UpperOnTheNextLower", 3, 1, 24},
                       UnequalCase{"UpperJustBeforeTheNext", 3, 1, 23}, UnequalCase{"OneUnitClass", 4, 0, 24},
                       UnequalCase{"LowerZeroOfTheFirst", 0, 0, 0}, UnequalCase{"LastUpperHasNoBound", 15, 1, 900},
-                      UnequalCase{"LastLowerAboveItsUpper", 15, 0, 70}, UnequalCase{"UpperZero", 6, 1, 0}),
+                      UnequalCase{"LastLowerAboveItsUpper", 15, 0, 70}, UnequalCase{"UpperZero", 6, 1, 0},
+                      UnequalCase{"WideClassPushesTheRest", 0, 1, 100}, UnequalCase{"LowerPastItsUpper", 2, 0, 30}),
     [](const ::testing::TestParamInfo<UnequalCase>& info) { return std::string(info.param.name); });
 
 // ---- Equal classes: x2 of the first class sets them all ----------------------------------
