@@ -4,10 +4,11 @@
 #include "shell/toolbarcommand.h"
 #include "tests/topics/microhardware/redrawroutes.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <numeric>
 
 using namespace tavimo;
 using namespace datastructurestest;
@@ -24,14 +25,33 @@ protected:
         for (int r = 0; r <= 21; ++r) values.push_back(platform::Val(textAt(*w.Picture1, 227, 50 + 11 * r)));
         return values;
     }
-    // The sum, right-aligned on its row after the values were drawn.
-    static double shownSum(const DataStructures& w, int row) {
-        double shown = -1;
-        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
-            if (std::abs(t->p1.x() + t->textWidth - 308) < 1.5 && std::abs(t->p1.y() - pageY(50 + 11 * row)) < 0.5)
-                shown = platform::Val(t->text);
+    // The Sales contents as shown, rows 0 to 21: their texts.
+    static std::vector<QString> salesTexts(const DataStructures& w) {
+        std::vector<QString> shown;
+        for (int r = 0; r <= 21; ++r) shown.push_back(textAt(*w.Picture1, 227, 50 + 11 * r));
         return shown;
     }
+    // The sum, right-aligned on its row after the values were drawn: its
+    // text, or nothing.
+    static QString shownSum(const DataStructures& w, int row) {
+        QString shown;
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+            if (std::abs(t->p1.x() + t->textWidth - 308) < 1.5 && std::abs(t->p1.y() - pageY(50 + 11 * row)) < 0.5)
+                shown = t->text;
+        return shown;
+    }
+    // The Sales values shown in rows `first` to `last` added exactly, as
+    // hundredths, and written with two places.
+    static QString sumOf(const std::vector<QString>& shown, int first, int last) {
+        long long hundredths = 0;
+        for (int r = first; r <= last; ++r) {
+            const QString& t = shown[static_cast<size_t>(r)];
+            EXPECT_TRUE(twoPlaces.match(t).hasMatch()) << "row " << r << " shows '" << t.toStdString() << "'";
+            hundredths += t.left(t.size() - 3).toLongLong() * 100 + t.right(2).toLongLong();
+        }
+        return QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    }
+    static inline const QRegularExpression twoPlaces{QStringLiteral(R"(^\d+\.\d\d$)")};
     static int indexLines(const DataStructures& w) {
         int n = 0;
         for (const platform::DrawItem* t : w.Calcbox->drawnTexts()) n += t->text.startsWith(QStringLiteral("Index"));
@@ -41,25 +61,27 @@ protected:
 
 TEST_F(DataStructuresArray, AddsTheChosenLocationsIntoTheResultRow) {
     DataStructures& w = openDataStructures(3);
-    const std::vector<double> v = sales(w);
-    EXPECT_NEAR(shownSum(w, 11), v[2] + v[3] + v[4], 0.011);
+    const std::vector<QString> v = salesTexts(w);
+    EXPECT_EQ(shownSum(w, 11), sumOf(v, 2, 4));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= ") + sumOf(v, 2, 4) + QStringLiteral("   Stored in location  11")));
     EXPECT_EQ(indexLines(w), 3);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Sales ( 16 )")));
 
     enter(w, QStringLiteral("5"), 1);
     enter(w, QStringLiteral("10"), 2);
     enter(w, QStringLiteral("0"), 3);
-    EXPECT_NEAR(shownSum(w, 0), std::accumulate(v.begin() + 5, v.begin() + 15, 0.0), 0.011);
+    EXPECT_EQ(shownSum(w, 0), sumOf(v, 5, 14));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= ") + sumOf(v, 5, 14) + QStringLiteral("   Stored in location  0")));
     EXPECT_EQ(indexLines(w), 10);
 }
 
 TEST_F(DataStructuresArray, CounterOneShowsTheSingleValue) {
     DataStructures& w = openDataStructures(3);
     enter(w, QStringLiteral("1"), 2);
-    const std::vector<double> v = sales(w);
-    EXPECT_NEAR(shownSum(w, 11), v[2], 0.001);
+    const std::vector<QString> v = salesTexts(w);
+    EXPECT_EQ(shownSum(w, 11), v[2]);
     ASSERT_EQ(indexLines(w), 1);
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Index  2   ") + platform::Format(v[2], QStringLiteral("#0.00"))));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Index  2   ") + v[2]));
 }
 
 // A smaller Array Size only hides the later locations: the Sales values are
@@ -89,11 +111,11 @@ TEST_F(DataStructuresArray, ASmallerArrayPullsTheRangeAndTheResultInside) {
     EXPECT_EQ(w.InputLabel(1).text(), QStringLiteral("4"));
     EXPECT_EQ(w.InputLabel(2).text(), QStringLiteral("1"));
     EXPECT_EQ(w.InputLabel(3).text(), QStringLiteral("4"));
-    const std::vector<double> v = sales(w);
+    const std::vector<QString> v = salesTexts(w);
     ASSERT_EQ(indexLines(w), 1);
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Index  4   ") + platform::Format(v[4], QStringLiteral("#0.00"))));
-    EXPECT_NEAR(shownSum(w, 4), v[4], 0.001);
-    EXPECT_LT(shownSum(w, 11), 0);  // nothing is written past the array
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Index  4   ") + v[4]));
+    EXPECT_EQ(shownSum(w, 4), v[4]);
+    EXPECT_TRUE(shownSum(w, 11).isEmpty());  // nothing is written past the array
 
     // A later start index shortens the count that no longer fits.
     enter(w, QStringLiteral("12"), 0);
