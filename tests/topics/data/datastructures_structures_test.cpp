@@ -75,6 +75,52 @@ TEST_F(DataStructuresArray, AddsTheChosenLocationsIntoTheResultRow) {
     EXPECT_EQ(indexLines(w), 10);
 }
 
+// The sum of a range, over a table of entries and seeds: the figures
+// shown in the range added exactly, in hundredths, and written with two
+// places, in the result location and on the worked line.
+struct ArraySumCase {
+    const char* name;
+    std::uint32_t seed;
+    int size, start, counter, result;
+};
+
+std::ostream& operator<<(std::ostream& os, const ArraySumCase& c) { return os << c.name; }
+
+const ArraySumCase ArraySumCases[] = {
+    {"TwoLocations", 11, 16, 0, 2, 5},
+    {"WholeArrayOfSixteen", 29, 16, 0, 16, 15},
+    {"LastLocationsIntoTheFirst", 307, 16, 12, 4, 0},
+    {"ResultOverTheRange", 4099, 10, 3, 5, 4},
+    {"LargestArray", 977, 21, 0, 21, 20},
+    {"LargestArrayLastTwo", 5, 21, 19, 2, 3},
+    {"SmallestRange", 61, 2, 0, 2, 1},
+};
+
+class DataStructuresArraySums : public DataStructuresArray, public ::testing::WithParamInterface<ArraySumCase> {};
+
+TEST_P(DataStructuresArraySums, AreTheFiguresShownAddedExactly) {
+    const ArraySumCase& c = GetParam();
+    platform::Randomize(c.seed);
+    DataStructures& w = openDataStructures(3);
+    enter(w, QString::number(c.size), 0);
+    enter(w, QString::number(c.start), 1);
+    enter(w, QString::number(c.counter), 2);
+    enter(w, QString::number(c.result), 3);
+    ASSERT_EQ(w.Counter, c.counter);
+    const std::vector<QString> v = salesTexts(w);
+    const QString sum = sumOf(v, c.start, c.start + c.counter - 1);
+    EXPECT_EQ(shownSum(w, c.result), sum);
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= %1   Stored in location  %2").arg(sum).arg(c.result))) << sum.toStdString();
+    // Each location added, with the figure its row shows.
+    for (int i = c.start; i < c.start + c.counter; ++i) {
+        EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Index  %1").arg(i))) << i;
+        EXPECT_TRUE(drew(*w.Calcbox, v[static_cast<size_t>(i)])) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, DataStructuresArraySums, ::testing::ValuesIn(ArraySumCases),
+                         [](const ::testing::TestParamInfo<ArraySumCase>& info) { return std::string(info.param.name); });
+
 TEST_F(DataStructuresArray, CounterOneShowsTheSingleValue) {
     DataStructures& w = openDataStructures(3);
     enter(w, QStringLiteral("1"), 2);
