@@ -84,9 +84,15 @@
 //    writes no such figures (Options), a unit joined to the end of a figure
 //    ("12.52A", "4.7F") is its unit.
 //
+//  - a program's data: statements separated by colons with no sign
+//    between figures ("LDA FF : STA 0500h : Upper byte = #05h"), an address
+//    given what it holds ("content of addr 0504h = 56h").
+//
 // A hexadecimal figure marked with an h ("BAh", "FFFDh") is read as the
 // whole number it writes, and a d after a whole figure ("186d") marks it
-// decimal: "123 + 63 = 186d = BAh" is worked.
+// decimal: "123 + 63 = 186d = BAh" is worked. An immediate value's # before
+// a figure is no part of it, and a line in brackets is read inside them:
+// "(0500h + #4h = 0504h)".
 #include "tests/common/exactnumber.h"
 
 #include <QRegularExpression>

@@ -300,7 +300,7 @@ TEST_P(HeldSizes, NeverBelowTheItemsHeld) {
         w.Trigger(0).click();
         hold(value + QStringLiteral(".00"));
     }
-    ASSERT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + platform::Str(static_cast<double>(c.putIn))));
+    ASSERT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + QStringLiteral(" %1").arg(c.putIn)));
     platform::clearMsgBoxLog();
     enter(w, QString::fromLatin1(c.typed), 0);
     const double typed = QString::fromLatin1(c.typed).toDouble();
@@ -311,8 +311,8 @@ TEST_P(HeldSizes, NeverBelowTheItemsHeld) {
         EXPECT_EQ(messages().back().prompt, QString::fromLatin1(page.tooSmallText).arg(c.putIn));
     }
     EXPECT_EQ(w.InputLabel(0).text(), QString::number(c.sizeAfter));
-    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.sizeLine) + platform::Str(static_cast<double>(c.sizeAfter))));
-    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + platform::Str(static_cast<double>(c.putIn))));
+    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.sizeLine) + QStringLiteral(" %1").arg(c.sizeAfter)));
+    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + QStringLiteral(" %1").arg(c.putIn)));
     // Each item held is drawn in its row, the next one out first.
     for (int r = 0; r < c.putIn; ++r) EXPECT_EQ(textAt(*w.Picture1, 277, 50 + 11 * r), held[r]) << "row " << r;
     // One item more than the size is refused; every item comes out in its order.
@@ -325,7 +325,7 @@ TEST_P(HeldSizes, NeverBelowTheItemsHeld) {
     EXPECT_TRUE(messages().empty());
     w.Trigger(0).click();
     EXPECT_EQ(lastMessageTitle(), QString::fromLatin1(page.full));
-    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + platform::Str(static_cast<double>(c.sizeAfter))));
+    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + QStringLiteral(" %1").arg(c.sizeAfter)));
     EXPECT_EQ(takeOut(w, c.sizeAfter, page.outBufferY), held);
 }
 
