@@ -406,7 +406,7 @@ TEST_F(AddressingTest, BeqBelowZeroStopsTheCursorAtZeroAndWrapsTheCounter) {
     enter(w, 0, "00");
     enter(w, 1, "5");
     enter(w, 2, "F1");
-    EXPECT_EQ(at(w, 25, 240), "New location = 5 + (-15) = (-10)d = FFF6h");
+    EXPECT_EQ(at(w, 25, 240), "New location = 5 + (-15) + 65536 = 65526d = FFF6h");
     press(w);
     EXPECT_EQ(cpu().EffectiveAddress, 0);
     EXPECT_EQ(cpu().ProgramCounter, 0xFFF6);
@@ -432,11 +432,18 @@ TEST_P(BranchTarget, IsTheSixteenBitAddressTheCounterTakes) {
     const long byte = QString::fromLatin1(c.displacement).toLong(nullptr, 16) & 0xFF;
     const long offset = byte < 0x80 ? byte : byte - 0x100;  // two's complement, as the 6502 reads it
     const long sum = ram + offset;
-    const long reached = ((sum % 0x10000) + 0x10000) % 0x10000;
+    // The sixteen-bit counter: a sum below 0 comes round from the top.
+    const long wrap = sum < 0 ? 0x10000 : 0;
+    const long reached = sum + wrap;
+    ASSERT_GE(reached, 0);
+    ASSERT_LE(reached, 0xFFFF);
     const auto signedText = [](long v) { return v < 0 ? QStringLiteral("(%1)").arg(v) : QString::number(v); };
-    const QString expected = QStringLiteral("New location = %1 + %2 = %3d = %4h")
-                                 .arg(ram)
-                                 .arg(signedText(offset), signedText(sum), QString::number(reached, 16).toUpper());
+    const QString terms = QStringLiteral("%1 + %2").arg(ram).arg(signedText(offset)) +
+                          (wrap ? QStringLiteral(" + %1").arg(wrap) : QString());
+    const QString expected = QStringLiteral("New location = %1 = %2d = %3h")
+                                 .arg(terms)
+                                 .arg(reached)
+                                 .arg(QString::number(reached, 16).toUpper());
     EXPECT_EQ(at(w, 25, 240), expected);
     press(w);
     EXPECT_EQ(cpu().ProgramCounter, reached);
