@@ -294,13 +294,20 @@ namespace {
 
 // Only the converter writes host names: every "@" of the script's own text
 // outside its strings becomes a character that no name holds (the engine
-// reports it as an invalid character, as it would the "@").
+// reports it as an invalid character, as it would the "@"). Strings are
+// found as the engine finds them: a lone CR or LF ends a line there too, and
+// so ends any string or comment.
 void keepHostNamesOut(QString& line, const std::vector<qsizetype>& hostNames) {
     if (!line.contains(QLatin1Char('@'))) return;
-    const auto map = regionsOf(line);
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line.at(i) != QLatin1Char('@') || map[i] == Region::Text) continue;
-        if (std::find(hostNames.begin(), hostNames.end(), i) == hostNames.end()) line[i] = QChar(0xFFFD);
+    for (qsizetype from = 0; from < line.size();) {
+        qsizetype to = from;
+        while (to < line.size() && line.at(to) != QLatin1Char('\r') && line.at(to) != QLatin1Char('\n')) ++to;
+        const auto map = regionsOf(line.mid(from, to - from));
+        for (qsizetype i = from; i < to; ++i) {
+            if (line.at(i) != QLatin1Char('@') || map[std::size_t(i - from)] == Region::Text) continue;
+            if (std::find(hostNames.begin(), hostNames.end(), i) == hostNames.end()) line[i] = QChar(0xFFFD);
+        }
+        from = to + 1;
     }
 }
 

@@ -1,12 +1,16 @@
 // Names a student may choose in the BASIC window: what PRINT, INPUT and
 // START stand for stays theirs whatever the program calls Show, Output, Main
 // or InputBox; and an INPUT without its variable says what INPUT needs.
+#include "editors/script/lexer.h"
+#include "editors/script/scripterror.h"
 #include "platform/services.h"
+#include "programming/basicconverter.h"
 #include "programming/programming.h"
 #include "tests/programming/programmingtest.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace tavimo;
 
@@ -237,6 +241,62 @@ TEST_F(StudentNames, TheConversionsOwnNamesAreOutOfReach) {
     EXPECT_EQ(w->runText(), QStringLiteral("\r\nmail@school @PRINT"));
     EXPECT_EQ(prompts, QStringList{QStringLiteral("Your @ name")});
     EXPECT_TRUE(platform::msgBoxLog().empty());
+}
+
+// Wherever a program puts an "@" (in code, strings, comments, INPUT prompts,
+// after THEN, across lone line breaks), the converted text holds a host name
+// only where the converter wrote one. "#" is read by the converter as "@" is
+// (neither belongs to a word), so a program with "#" for each of its "@"
+// converts to the same text but for those characters: a host name the engine
+// reads from a place that holds "#" there came from the student.
+TEST(HostNames, OnlyTheConverterWritesThem) {
+    const char* pieces[] = {"PRINT ", "INPUT ", "LET ", "START", "FINISH", "\"", "'", ":", " ", ",", "@PRINT",
+                            "@Show", "@InputBox", "@Main", "@", "x", " = ", "(", ")", "REM ", " THEN ", " ELSE ",
+                            "\r\n", "\n", "\r", " _", "+", "Sub ", "()", "rem ", "5", "\"\"", "\t", "IF ", ".",
+                            "Output."};
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> piece(0, int(std::size(pieces)) - 1);
+    std::uniform_int_distribution<int> length(1, 24);
+    int hostNamesSeen = 0;
+    for (int n = 0; n < 20000; ++n) {
+        QString program;
+        for (int k = length(random); k > 0; --k) program += QString::fromUtf8(pieces[piece(random)]);
+        QString withHashes = program;
+        withHashes.replace(QLatin1Char('@'), QLatin1Char('#'));
+        QString converted = program;
+        ConvertProgram(converted);
+        ConvertProgram(withHashes);
+        if (basic::holdsMain(program)) continue;  // runs as typed, where no host name can be written
+        ASSERT_EQ(converted.size(), withHashes.size()) << program.toStdString();
+        // Where each physical line of the converted text begins.
+        std::vector<qsizetype> lineStart{0};
+        for (qsizetype i = 0; i < converted.size(); ++i) {
+            if (converted[i] == u'\r' && i + 1 < converted.size() && converted[i + 1] == u'\n') ++i;
+            if (converted[i] == u'\r' || converted[i] == u'\n') lineStart.push_back(i + 1);
+        }
+        const auto offset = [&](int line, int column) { return lineStart.at(std::size_t(line - 1)) + column - 1; };
+        // The engine's tokens up to the first character it refuses (where the
+        // student's own "@" in code stops it).
+        std::vector<script::Token> tokens;
+        for (QString text = converted;;) {
+            try {
+                tokens = script::tokenize(text, true);
+                break;
+            } catch (const script::ScriptError& e) {
+                text.truncate(offset(e.line(), e.column()));
+            }
+        }
+        for (const script::Token& t : tokens) {
+            if (t.kind != script::Tok::Ident || !t.text.startsWith(QLatin1Char('@'))) continue;
+            ++hostNamesSeen;
+            const qsizetype at = offset(t.line, t.column);
+            EXPECT_EQ(withHashes.at(at), QLatin1Char('@'))
+                << "the student wrote " << t.text.toStdString() << " in " << program.toStdString();
+            EXPECT_TRUE(t.text == basic::PrintName || t.text == basic::InputName || t.text == basic::MainName)
+                << t.text.toStdString();
+        }
+    }
+    EXPECT_GT(hostNamesSeen, 1000);
 }
 
 // A PRINT the engine cannot carry out is named as the student wrote it.
