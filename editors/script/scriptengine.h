@@ -10,7 +10,7 @@
 //   HostObject output("ProgramClass");
 //   output.addMethod("Show", [&](std::span<const Variant> args) { ...; return Variant(); }, 1, 1);
 //   engine.addObject("Output", output);           // Show becomes a global name
-//   engine.addCode(convertedProgram);             // syntax errors: line and column
+//   engine.addHostCode(convertedProgram);         // syntax errors: line and column
 //   engine.run("Main");
 //
 // Every operation that fails throws a ScriptError (a platform::RuntimeError)

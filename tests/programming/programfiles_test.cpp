@@ -517,6 +517,8 @@ struct SaveTargetCase {
     const char* what;
 };
 
+void PrintTo(const SaveTargetCase& c, std::ostream* os) { *os << c.name; }
+
 struct SaveTarget : FilesFixture, ::testing::WithParamInterface<SaveTargetCase> {
     // The program the tests save, and its program file's bytes.
     static QString program(int n) { return QStringLiteral("START\r\nPRINT %1\r\nFINISH").arg(n); }

@@ -27,6 +27,9 @@ struct ProgramCase {
     QStringList prompts;    // the input boxes' prompts; checked when not empty
 };
 
+// A failing case reads as its name.
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
+
 QString lines(std::initializer_list<const char*> l) {
     QStringList out;
     for (const char* s : l) out << QString::fromUtf8(s);
@@ -106,6 +109,19 @@ std::vector<ProgramCase> reservedNameCases() {
             cases.push_back(c);
         }
     }
+    // Programs as a student writes them.
+    cases.push_back({"FunctionShowBesidePrint",
+                     lines({"START", "PRINT \"Total is 6\"", "FINISH", "Function Show(N)", "Show = N", "End Function"}),
+                     {}, QStringLiteral("\r\nTotal is 6"), QString(), {}});
+    cases.push_back({"SubShowHoldingAPrint",
+                     lines({"START", "PRINT \"Total is 6\"", "FINISH", "Sub Show(A)", "PRINT A", "End Sub"}), {},
+                     QStringLiteral("\r\nTotal is 6"), QString(), {}});
+    cases.push_back({"DimShowInASubThatPrints",
+                     lines({"START", "CALL Work", "FINISH", "Sub Work", "Dim Show", "PRINT \"Total is 6\"", "End Sub"}),
+                     {}, QStringLiteral("\r\nTotal is 6"), QString(), {}});
+    cases.push_back({"OutputAssignedAndPrinted",
+                     lines({"START", "Output = 5", "PRINT \"Output is \" & Output", "FINISH"}), {},
+                     QStringLiteral("\r\nOutput is 5"), QString(), {}});
     // As with Date or Len, the language keeps the name of its own function.
     cases.push_back({"InputBox_VariableIsTheLanguagesFunction",
                      lines({"START", "InputBox = 5", "PRINT InputBox", "FINISH"}), {}, QString(),
