@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
 #endif
@@ -267,8 +268,11 @@ QString saveTarget(const QString& path, QString& target) {
     const QString linked = QFileInfo(path).symLinkTarget();
     struct stat reached;
     if (::stat(name.constData(), &reached) != 0)
-        return refused.arg(
-            QStringLiteral("%1 is a link to %2, which does not exist as a file").arg(quoted(path), quoted(linked)));
+        return refused.arg(QStringLiteral("%1 is a link to %2, which %3")
+                               .arg(quoted(path), quoted(linked),
+                                    errno == ENOENT ? QStringLiteral("does not exist")
+                                                    : QStringLiteral("leads to no file (%1)")
+                                                          .arg(QString::fromLocal8Bit(std::strerror(errno)))));
     const QString kind = kindOfNonFile(reached.st_mode);
     if (!kind.isEmpty())
         return refused.arg(

@@ -618,7 +618,13 @@ INSTANTIATE_TEST_SUITE_P(
                            QFile::link(f.path("gone.MLQ"), f.path("dangling.MLQ"));
                            return f.path("dangling.MLQ");
                        },
-                       Kind::Link, "which does not exist as a file"},
+                       Kind::Link, "which does not exist"},
+        SaveTargetCase{"LinkInACircle",
+                       [](FilesFixture& f) {
+                           QFile::link(f.path("circle.MLQ"), f.path("circle.MLQ"));
+                           return f.path("circle.MLQ");
+                       },
+                       Kind::Link, "which leads to no file"},
         // A link to a program file is followed: the file takes the program,
         // the link stays a link.
         SaveTargetCase{"LinkToARegularFile",
