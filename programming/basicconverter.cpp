@@ -321,6 +321,7 @@ void ConvertProgram(QString& text, std::vector<basic::InputWithoutVariable>* inp
         return;
     }
     QStringList lines = trimmed.split(CrLf);
+    int engineRows = 0;  // the engine's lines before this one: a lone CR or LF starts one too
     for (qsizetype row = 0; row < lines.size(); ++row) {
         QString& line = lines[row];
         QString s = basic::trimSpaces(line);
@@ -339,12 +340,18 @@ void ConvertProgram(QString& text, std::vector<basic::InputWithoutVariable>* inp
             notes = std::move(statementNotes);
         }
         keepHostNamesOut(line, notes.hostNames);
-        // Columns as the engine counts them: every line after the first
-        // begins with the space that joins it to the line before.
-        const int shift = row > 0 ? 2 : 1;
-        if (inputs)
-            for (const auto& [from, to] : notes.inputsWithoutVariable)
-                inputs->push_back({int(row) + 1, int(from) + shift, int(to) + shift - 1});
+        const auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+        for (const auto& [from, to] : notes.inputsWithoutVariable) {
+            if (!inputs) break;
+            // Rows and columns as the engine counts them: every line after
+            // the first begins with the space that joins it to the one before.
+            int breaks = 0;
+            qsizetype lineFrom = row > 0 ? -1 : 0;
+            for (qsizetype i = 0; i < from; ++i)
+                if (isBreak(line.at(i))) ++breaks, lineFrom = i + 1;
+            inputs->push_back({engineRows + breaks + 1, int(from - lineFrom) + 1, int(to - lineFrom)});
+        }
+        engineRows += 1 + int(std::count_if(line.cbegin(), line.cend(), isBreak));
         if (!line.endsWith(CrLf)) line += CrLf;
     }
     text = lines.join(QLatin1Char(' '));

@@ -315,6 +315,31 @@ TEST(HostNames, OnlyTheConverterWritesThem) {
     EXPECT_GT(hostNamesSeen, 1000);
 }
 
+// The row is the engine's, which a lone CR or LF (from a file, say) also
+// moves on: the INPUT is still found where the engine stopped.
+TEST(InputRows, CountAsTheEngineCounts) {
+    platform::installTestServices();
+    platform::clearMsgBoxLog();
+    struct Case {
+        const char* program;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"START\r\nx = 1\n\r\nINPUT Age\r\nFINISH", "4"},
+        {"START\r\nx = 1\ry = 2\r\nINPUT Age\r\nFINISH", "4"},
+        {"START\r\nx = 1: INPUT Age\r\nFINISH", "2"},
+    };
+    for (const Case& c : cases) {
+        platform::clearMsgBoxLog();
+        BasicRunner runner;
+        runner.run(QString::fromUtf8(c.program));
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u) << c.program;
+        EXPECT_EQ(platform::msgBoxLog()[0].prompt, InputNeeds + QStringLiteral("\r\nIn Row ") + QString::fromUtf8(c.row))
+            << c.program;
+    }
+    platform::installTestServices();
+}
+
 // A PRINT the engine cannot carry out is named as the student wrote it.
 TEST_F(StudentNames, AFailedPrintIsNamedPrint) {
     w->setProgramText(lines({"START", "PRINT 1, 2", "FINISH"}));
