@@ -1205,11 +1205,14 @@ std::vector<Figure> figuresIn(const QString& text) {
     return out;
 }
 
-// An entry typed into a box.
+// An entry typed into a box. Digits of base 2 or 8, and of 16 without a
+// letter, are read as the decimal number they look like, as a number
+// variable would hold them.
 struct TypedEntry {
     QString text;
-    Decimal value;  // base 10 only
+    Decimal value;
     int base = 10;
+    bool decimalReading() const { return !text.contains(QRegularExpression(QStringLiteral("[A-F]"))); }
 };
 
 // How far single precision can move a value.
@@ -1246,9 +1249,10 @@ std::optional<TypedEntry> entryOf(int base, int whole, int significant, std::mt1
         e.text = whole == 0 ? QStringLiteral("0.") + digits
                  : places == 0 ? digits
                                : digits.left(whole) + u'.' + digits.mid(whole);
-        if (base != 10) return e;
         e.value = {0, places};
-        for (const QChar c : digits) e.value.digits = e.value.digits * 10 + c.digitValue();
+        if (e.decimalReading())
+            for (const QChar c : digits) e.value.digits = e.value.digits * 10 + c.digitValue();
+        if (base != 10) return e;
         const double typed = e.text.toDouble();
         const float single = static_cast<float>(typed);
         if (static_cast<double>(single) == typed) continue;
@@ -1285,7 +1289,7 @@ std::optional<TypedEntry> typedOf(const QString& text) {
 
 // Whether a text shows the entry in any form, right or wrong.
 bool showsEntry(const QString& text, const TypedEntry& e) {
-    if (e.base != 10) return text.toUpper().contains(e.text.left(5));
+    if (!e.decimalReading()) return text.toUpper().contains(e.text.left(5));
     const std::vector<Figure> figures = figuresIn(text);
     return std::any_of(figures.begin(), figures.end(), [&](const Figure& f) { return written(f, e).has_value(); });
 }
@@ -1294,21 +1298,23 @@ bool showsEntry(const QString& text, const TypedEntry& e) {
 // digits or the exact value rounded to the places they show.
 QStringList wrongFigures(const QString& text, const TypedEntry& e) {
     QStringList wrong;
-    if (e.base != 10) {
-        // Digits of another base: a run that starts as the entry does is
-        // the entry itself.
+    if (!e.decimalReading()) {
+        // Hexadecimal digits with letters: a run as long that starts as the
+        // entry does is the entry itself.
         static const QRegularExpression run(QStringLiteral(R"([0-9A-F]+(?:\.[0-9A-F]+)?)"));
-        const QString start = e.text.left(5);
+        const QString start = e.text.left(6);
         QRegularExpressionMatchIterator it = run.globalMatch(text.toUpper());
         while (it.hasNext()) {
             const QString r = it.next().captured(0);
-            if (r.size() > start.size() && r.startsWith(start) && r != e.text) wrong << r;
+            if (r.size() >= e.text.size() - 1 && r.startsWith(start) && r != e.text) wrong << r;
         }
         return wrong;
     }
     for (const Figure& f : figuresIn(text)) {
         const std::optional<Decimal> v = written(f, e);
-        if (!v) continue;
+        // A figure worked to more places than the entry has is a result
+        // that comes near it, not the entry written.
+        if (!v || f.value.places > v->places + 2) continue;
         const bool typedDigits = f.value.places == v->places && f.value.digits == v->digits;
         const bool rounded = f.value.places >= 0 && roundedTo(*v, f.value.places) == f.value.digits;
         if (!typedDigits && !rounded) wrong << f.text;
@@ -1516,6 +1522,7 @@ TEST_P(WorkedLines, TypedValuesComeBackExactly) {
                                           .arg(seed)
                                           .arg(button)
                                           .arg(window->SelectButton(button).text().remove(u'&'), e->text);
+                if (qEnvironmentVariableIsSet("WORKLINES_TYPED")) std::printf("  %s\n", qPrintable(where));
                 const auto checkText = [&](const QString& surface, const QString& text) {
                     const QStringList wrong = wrongFigures(text, *e);
                     if (!wrong.isEmpty())
