@@ -1236,13 +1236,17 @@ std::optional<Decimal> written(const Figure& f, const TypedEntry& e) {
 // seven significant digits are not the entry rounded to as many; and one
 // clear of a half by more than the slack at every place it can be rounded
 // to, so that a figure in reach of it is it, rounded rightly or wrongly.
-std::optional<TypedEntry> entryOf(int base, int whole, int significant, std::mt19937& random) {
+// With `justBelowAHalf` (base 10, a whole part of one to three digits),
+// one that lies just below a half at its second place instead (137.99499):
+// a single's shortest digits may round it up there.
+std::optional<TypedEntry> entryOf(int base, int whole, int significant, std::mt19937& random, bool justBelowAHalf = false) {
     const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
     const QString symbols = QStringLiteral("0123456789ABCDEF").left(base);
     for (int attempt = 0; attempt < 2000; ++attempt) {
         QString digits;
         for (int i = 0; i < significant; ++i)
             digits += symbols[pick(i == 0 || i == significant - 1 ? 1 : 0, base - 1)];
+        if (justBelowAHalf) digits = digits.left(whole + 2) + QStringLiteral("49999999").left(significant - whole - 2);
         const int places = significant - whole;
         TypedEntry e;
         e.base = base;
@@ -1256,6 +1260,7 @@ std::optional<TypedEntry> entryOf(int base, int whole, int significant, std::mt1
         const double typed = e.text.toDouble();
         const float single = static_cast<float>(typed);
         if (static_cast<double>(single) == typed) continue;
+        if (justBelowAHalf) return e;
         char seven[64];
         std::snprintf(seven, sizeof seven, "%.6e", static_cast<double>(single));
         const int sevenPlaces = 7 - std::max(whole, 1) + (whole == 0 ? 1 : 0);
@@ -1499,9 +1504,15 @@ TEST_P(WorkedLines, TypedValuesComeBackExactly) {
         std::vector<int> wholes = kind.point ? std::vector<int>{3, 2, 1, 0, 4, 5, 6, 7, 8} : std::vector<int>{8, 9};
         int accepted = 0;
         for (const int whole : wholes) {
-            for (const int significant : {8, 9}) {
-                if (accepted >= 2 || whole > significant || (!kind.point && whole != significant)) continue;
-                const std::optional<TypedEntry> e = entryOf(kind.base, whole, significant, random);
+            // Two entries at the first size the box takes, and one just
+            // below a half at its second place where the box takes decimals.
+            for (const int significant : {8, 9, 0}) {
+                const bool nearHalf = significant == 0;
+                const int digits = nearHalf ? whole + 5 : significant;
+                if (nearHalf && (accepted != 2 || kind.base != 10 || !kind.point || whole < 1 || whole > 3)) continue;
+                if (!nearHalf && accepted >= 2) continue;
+                if (whole > digits || (!kind.point && whole != digits)) continue;
+                const std::optional<TypedEntry> e = entryOf(kind.base, whole, digits, random, nearHalf);
                 if (!e) continue;
                 tavimo::TopicWindow* window = open(page, 0, seed);
                 if (!window) continue;

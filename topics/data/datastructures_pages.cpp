@@ -428,10 +428,19 @@ void DataStructures::DrawBinarySearch() {
         else high = mid - 1;
     }
 
+    // The result in its box, which grows to the right to hold a long
+    // value sought and moves left where it would pass the picture's edge.
+    const auto resultBox = [](int x, int width, platform::OleColor colour, const QString& text, platform::OleColor ink) {
+        constexpr int RightEdge = 645;
+        const int needed = PrintTextWidth(text, 10, -1) + 10;
+        const int w = std::max(width, needed);
+        const int left = std::max(0, std::min(x, RightEdge - w));
+        shadowedBox(left, 190, w, 23, colour);
+        PrintText(left + 5, 192, text, ink, 10, -1);
+    };
     if (found) {
         ignoreErrors([&] {
-            shadowedBox(290, 190, 264, 23, 12);
-            PrintText(295, 192, typedStr(SearchValue) + QStringLiteral(" found at location ") + Str(mid), 15, 10, -1);
+            resultBox(290, 264, 12, typedStr(SearchValue) + QStringLiteral(" found at location ") + Str(mid), 15);
         });
         ignoreErrors([&] {
             toCalcbox(sized);
@@ -441,8 +450,7 @@ void DataStructures::DrawBinarySearch() {
         });
     } else {
         ignoreErrors([&] {
-            shadowedBox(300, 190, 240, 23, 11);
-            PrintText(305, 192, typedStr(SearchValue) + QStringLiteral(" is not in the array"), 9, 10, -1);
+            resultBox(300, 240, 11, typedStr(SearchValue) + QStringLiteral(" is not in the array"), 9);
         });
         ignoreErrors([&] {
             toCalcbox(sized);

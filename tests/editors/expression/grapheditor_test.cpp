@@ -153,11 +153,13 @@ void PrintTo(const ArraySumCase& c, std::ostream* os) { *os << c.name; }
 
 class GraphArraySums : public GraphEditorTest, public ::testing::WithParamInterface<ArraySumCase> {
 protected:
-    // A label's value as whole hundred-millionths: "(-5.3)" is -530000000.
+    // A label's value as whole hundred-millionths: "(-5.3)", as the keypad
+    // writes it, and "-5.3", as the defaults stand, are -530000000.
     static __int128 exactOf(QString caption) {
         caption = caption.trimmed();
-        const bool negative = caption.startsWith(QStringLiteral("(-"));
-        if (negative) caption = caption.mid(2, caption.size() - 3);
+        if (caption.startsWith(u'(') && caption.endsWith(u')')) caption = caption.mid(1, caption.size() - 2);
+        const bool negative = caption.startsWith(u'-');
+        if (negative) caption.remove(0, 1);
         const QString decimals = (caption.section(u'.', 1) + QStringLiteral("00000000")).left(8);
         EXPECT_TRUE(caption.section(u'.', 1).size() <= 8) << caption.toStdString();
         const __int128 v = static_cast<__int128>(caption.section(u'.', 0, 0).toLongLong()) * 100000000 + decimals.toLongLong();

@@ -826,6 +826,20 @@ TEST_P(DataStructuresSearchEntries, WriteEveryTypedDigitAndCompareExactly) {
         EXPECT_TRUE(drew(*w.Calcbox, shownTyped + QStringLiteral(" not found.")));
     }
     EXPECT_EQ(steps(w), step);
+    // The result stands inside its box, however long the value, and the
+    // box inside the picture.
+    const platform::DrawItem* box = nullptr;
+    const platform::DrawItem* text = nullptr;
+    for (const platform::DrawItem& d : w.Picture1->drawn()) {
+        const platform::OleColor fill = platform::qbColor(foundAt >= 0 ? 12 : 11);
+        if (d.kind == platform::DrawItem::Kind::FilledBox && (d.colour == fill || d.fillColour == fill)) box = &d;
+        if (d.kind == platform::DrawItem::Kind::Text && d.text == result(w)) text = &d;
+    }
+    ASSERT_TRUE(box && text);
+    const QRectF inside = QRectF(box->p1, box->p2).normalized();
+    EXPECT_GE(text->p1.x(), inside.left());
+    EXPECT_LE(text->p1.x() + text->textWidth, inside.right()) << text->text.toStdString();
+    EXPECT_LE(inside.right() + 2, w.Picture1->ScaleWidth());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -836,6 +850,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          SearchEntryCase{"NineDigits", "45.6789012"},
                                          SearchEntryCase{"BelowEveryValue", "0.12345678"},
                                          SearchEntryCase{"AboveEveryValue", "99998.765"},
+                                         SearchEntryCase{"FifteenCharacters", "99998.765432109"},
                                          SearchEntryCase{"AListedValueAndAMillionth", "0001", 8},
                                          SearchEntryCase{"AListedValueWithZeros", "000000", 3},
                                          SearchEntryCase{"TheLastListedValueWithZeros", "0000", 16})),
