@@ -757,13 +757,13 @@ class DataStructuresSearchEntries
     : public DataStructuresSearching,
       public ::testing::WithParamInterface<std::tuple<std::uint32_t, SearchEntryCase>> {
 protected:
-    // A figure as whole hundred-millionths, from its text ("45.6" and
-    // "45.60" are the same; " .5" reads as 0.5).
+    // A figure as whole units of its tenth decimal place, from its text
+    // ("45.6" and "45.60" are the same; " .5" reads as 0.5).
     static std::optional<long long> exactOf(const QString& text) {
-        static const QRegularExpression number(QStringLiteral(R"(^\s*(\d*)(?:\.(\d{0,8}))?\s*$)"));
+        static const QRegularExpression number(QStringLiteral(R"(^\s*(\d*)(?:\.(\d{0,10}))?\s*$)"));
         const QRegularExpressionMatch m = number.match(text);
         if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty())) return std::nullopt;
-        return m.captured(1).toLongLong() * 100000000LL + (m.captured(2) + QStringLiteral("00000000")).left(8).toLongLong();
+        return m.captured(1).toLongLong() * 10000000000LL + (m.captured(2) + QString(10, u'0')).left(10).toLongLong();
     }
     // The typed value as the classic number text writes it, every digit
     // kept: no trailing zeros after the point, no 0 before it.
