@@ -36,6 +36,12 @@
 // outside a page that teaches standard form, and a rounded figure keeps the
 // places the same figure of its size shows in the page's other states.
 //
+// Every value box is also given values of eight and nine significant
+// digits, which every text that writes them shows as typed or rounded to
+// its places (TypedValuesComeBackExactly; every entry it types:
+// WORKLINES_TYPED=1); and a value label shows each entry of the sets above
+// so, unless a message said the entry was changed.
+//
 // The failure names the page, the state, the surface and the line, with the
 // sum worked exactly. One page: --gtest_filter='*position_90'; every row as
 // it is read: WORKLINES_ROWS=1 (with WORKLINES_LINES=1 also the drawn lines
