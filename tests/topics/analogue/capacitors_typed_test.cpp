@@ -68,14 +68,14 @@ TEST_P(TypedReactance, CAndFComeBackAsTypedAndTheReactanceFollows) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypedReactance,
     ::testing::Values(
-        ReactanceCase{"NineDigits", "1.23456789", "50.123456789", "1.23\u00B5F", "50.12Hz", "1.23456789\u00B5F",
+        ReactanceCase{"NineDigits", "1.23456789", "50.123456789", "1.23456789\u00B5F", "50.123456789Hz", "1.23456789\u00B5F",
                       "50.123456789Hz"},
-        ReactanceCase{"FourteenDigitCapacitance", "1234.5678901234", "1000", "1234.57\u00B5F", "1kHz",
+        ReactanceCase{"FourteenDigitCapacitance", "1234.5678901234", "1000", "1234.5678901234\u00B5F", "1kHz",
                       "1234.5678901234\u00B5F", "1kHz"},
-        ReactanceCase{"PicofaradsAndKilohertz", "0.000123456789", "123456.789", "123.46pF", "123.46kHz",
+        ReactanceCase{"PicofaradsAndKilohertz", "0.000123456789", "123456.789", "123.456789pF", "123.456789kHz",
                       "123.456789pF", "123.456789kHz"},
         ReactanceCase{"Halves", "0.5", "0.5", "500nF", "0.50Hz", "500nF", "0.50Hz"},
-        ReactanceCase{"TheLimits", "10000", "999999999999", "10000\u00B5F", "1000GHz", "10000\u00B5F",
+        ReactanceCase{"TheLimits", "10000", "999999999999", "10000\u00B5F", "999.999999999GHz", "10000\u00B5F",
                       "999.999999999GHz"}),
     [](const ::testing::TestParamInfo<ReactanceCase>& info) { return std::string(info.param.name); });
 
