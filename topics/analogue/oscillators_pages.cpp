@@ -492,7 +492,7 @@ struct TextRow {
 
 // A grey dotted line down from (x, top), `length` long, that passes the
 // texts printed at the rows without striking them.
-void dottedDivider(int x, int top, int length, std::initializer_list<TextRow> rows) {
+void dottedDivider(int x, int top, int length, const std::vector<TextRow>& rows) {
     std::vector<TextInkRows> texts;
     for (const TextRow& row : rows) step([&] { texts.push_back(PrintTextInkRows(row.y, row.text, row.size, Plain)); });
     step([&] { DrawVerticalLineClearOf(2, static_cast<float>(x), static_cast<float>(top), static_cast<float>(length), 7, texts); });
@@ -549,9 +549,9 @@ void Oscillators::DrawPhaseShiftOscillator() {
     step([] { DrawTransistor(350, 165, QStringLiteral("T1")); });
     step([] { DrawResistorVertical(419, 61, QStringLiteral("c"), 0, 0); });
     step([] { DrawResistorVertical(350, 61, QStringLiteral("b"), 0, 0); });
-    // R1 and R2 with their value printed beside them here: a value too long
-    // for the room on R2's right, up to the Vout marker's name, stands on the
-    // left of both resistors instead.
+    // R1 and R2 with their value printed beside them here, every digit
+    // typed: a value too long for the room on R2's right, up to the Vout
+    // marker's name, stands on the left of both resistors instead.
     const QString rValue = workedfigures::typed(r, FormatResistance);
     bool onTheLeft = false;
     step([&] {
@@ -561,13 +561,34 @@ void Oscillators::DrawPhaseShiftOscillator() {
     // On the left a value ends a few units short of its resistor's body
     // (x - 8 to x + 8); R2's value stands between R1 and R2, and when it is
     // too wide for that it keeps as far from the one body as from the other.
+    // A value wider than the room between the bodies goes on two rows, its
+    // figures split where the rows are most even, the unit on the second.
+    std::vector<TextRow> rRows{{236, 7, rValue}};
     int leftEnd = -12;
-    step([&] { leftEnd = std::max(-12, -50 + (PrintTextWidth(rValue, 7, Plain) + 1) / 2); });
+    step([&] {
+        const int between = 100 - 2 * 8 - 2 * 4;
+        if (PrintTextWidth(rValue, 7, Plain) <= between) {
+            leftEnd = std::max(-12, -50 + (PrintTextWidth(rValue, 7, Plain) + 1) / 2);
+            return;
+        }
+        qsizetype unit = rValue.size();
+        while (unit > 0 && !rValue[unit - 1].isDigit()) --unit;
+        qsizetype best = unit / 2;
+        for (qsizetype at = 1; at < unit; ++at) {
+            const auto widest = [&](qsizetype a) {
+                return std::max(PrintTextWidth(rValue.left(a), 7, Plain), PrintTextWidth(rValue.mid(a), 7, Plain));
+            };
+            if (widest(at) < widest(best)) best = at;
+        }
+        rRows = {{231, 7, rValue.left(best)}, {241, 7, rValue.mid(best)}};
+    });
     for (int k = 1; k <= 2; ++k) {
         const int x = 50 + 100 * k;
         step([&] { DrawResistorVertical(x, 210, QString::number(k), 0, 0); });
-        if (onTheLeft) step([&] { PrintTextRight(x + leftEnd, 236, rValue, 0, 7, Plain); });
-        else text(x + 11, 236, rValue, 0, 7);
+        for (const TextRow& row : rRows) {
+            if (onTheLeft) step([&] { PrintTextRight(x + leftEnd, row.y, row.text, 0, 7, Plain); });
+            else text(x + 11, row.y, row.text, 0, 7);
+        }
     }
     step([] { DrawResistorVertical(350, 210, QStringLiteral("3"), 0, 0); });
     text(360, 240, QStringLiteral("Rin"), 0);
@@ -612,9 +633,12 @@ void Oscillators::DrawPhaseShiftOscillator() {
     // The stages' dotted dividers pass beside the resistors' names and values
     // and the transistor's base: they leave out the rows those texts stand on.
     // A value on the left of R1 may reach back past the first divider.
-    if (onTheLeft) dottedDivider(70, 140, 170, {{236, 7, rValue}});
-    else dottedDivider(70, 140, 170, {});
-    for (int x : {170, 270}) dottedDivider(x, 140, 170, {{226, 7, QStringLiteral("R1")}, {236, 7, rValue}});
+    dottedDivider(70, 140, 170, onTheLeft ? rRows : std::vector<TextRow>{});
+    for (int x : {170, 270}) {
+        std::vector<TextRow> rows{{226, 7, QStringLiteral("R1")}};
+        rows.insert(rows.end(), rRows.begin(), rRows.end());
+        dottedDivider(x, 140, 170, rows);
+    }
     dottedDivider(370, 140, 170,
                   {{153, 8, QStringLiteral("b")}, {226, 7, QStringLiteral("R3")}, {240, 8, QStringLiteral("Rin")}});
     for (int k = 0; k < 3; ++k)
