@@ -242,7 +242,22 @@ void Oscillators::DrawPositiveFeedback() {
     const QString feedbackShown = feedbackX.text(), newOutputShown = newOutputX.text(), newGainShown = newGainX.text(),
                   outputShown = outputRounded.text();
     const float feedback = static_cast<float>(wx::toDouble(feedbackX.value));
-    text(200, 180, QStringLiteral("Feedback @ ") + bText + QStringLiteral("% = +") + feedbackVolts + QStringLiteral("p-p"), 5);
+    // The feedback note stands between the input stage's feedback wire
+    // (x 140) and the return wires from the output (x 480): at 200, or as
+    // far left as a long note needs; one too long for that goes on two rows.
+    {
+        const QString head = QStringLiteral("Feedback @ ") + bText + QStringLiteral("% = "),
+                      tail = u'+' + feedbackVolts + QStringLiteral("p-p");
+        constexpr int Leftmost = 140 + 4, Rightmost = 480 - 4;
+        int width = 0;
+        step([&] { width = PrintTextWidth(head + tail, 8, Plain); });
+        if (Leftmost + width <= Rightmost) {
+            text(std::min(200, Rightmost - width), 180, head + tail, 5);
+        } else {
+            text(Leftmost, 172, head, 5);
+            text(Leftmost, 186, tail, 5);
+        }
+    }
     const QString oscillatesText = QStringLiteral("oscillates: loop gain Av ") + Times + u' ' + Beta +
                                    QStringLiteral(" has reached 1");
     // At 250, or as much further left as a long gain needs to end inside
@@ -348,15 +363,25 @@ void Oscillators::DrawPositiveFeedback() {
         // small (0.56, 0.000015), never in an exponent.
         if (!(factor < 1) || !(factor > 0)) return;
         const int places = std::max(2, 1 - static_cast<int>(std::floor(std::log10(factor))));
-        const QString drawn = QStringLiteral("Drawn ") + Times + DecimalPlacesText(platform::decimalOf(factor), places);
+        const QString factorText = Times + DecimalPlacesText(platform::decimalOf(factor), places);
+        const QString drawn = QStringLiteral("Drawn ") + factorText;
         const QString toFit = QStringLiteral(" to fit");
-        bool oneRow = true;
-        step([&] { oneRow = x + PrintTextWidth(drawn + toFit, 7, Plain) <= right; });
-        if (oneRow) {
+        // One row, or two, or where even the factor's row is too long (a
+        // factor of 0.0000000000015), three: "Drawn", the factor, "to fit".
+        int rows = 1;
+        step([&] {
+            if (x + PrintTextWidth(drawn + toFit, 7, Plain) > right) rows = 2;
+            if (x + PrintTextWidth(drawn, 7, Plain) > right) rows = 3;
+        });
+        if (rows == 1) {
             text(x, y, drawn + toFit, 8, 7);
-        } else {
+        } else if (rows == 2) {
             text(x, y - 10, drawn, 8, 7);
             text(x, y, toFit.trimmed(), 8, 7);
+        } else {
+            text(x, y - 15, QStringLiteral("Drawn"), 8, 7);
+            text(x, y - 5, factorText, 8, 7);
+            text(x, y + 5, toFit.trimmed(), 8, 7);
         }
     };
     const float inputSide =

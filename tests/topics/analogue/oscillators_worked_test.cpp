@@ -192,7 +192,13 @@ TEST_P(FeedbackWorking, EveryLineRecomputesAndTheDiagramAddsUp) {
     }
     EXPECT_TRUE(marked) << "the feedback path's figure " << fed[2].toStdString();
     // "Feedback @ B% = +T p-p": the percentage as typed, the feedback of the working.
-    const QString feedbackNote = lineStarting(picture, QStringLiteral("Feedback @ "));
+    // On one row, or where it is too long for its room, on two.
+    QString feedbackNote = lineStarting(picture, QStringLiteral("Feedback @ "));
+    if (feedbackNote.trimmed().endsWith(QStringLiteral("% ="))) {
+        for (const platform::DrawItem* t : picture.drawnTexts())
+            if (t->text.startsWith(u'+') && t->text.endsWith(QStringLiteral("p-p")))
+                feedbackNote = feedbackNote.trimmed() + u' ' + t->text;
+    }
     const qsizetype percentEnd = feedbackNote.indexOf(QStringLiteral("% = +"));
     ASSERT_GT(percentEnd, 0) << feedbackNote.toStdString();
     const QString percentShown = feedbackNote.mid(11, percentEnd - 11);
