@@ -149,6 +149,8 @@ void Capacitors::drawReactanceLegendAndChart(float c, float f) {
     float divisor = 1;
     const QString unit = reactanceUnit(xcf, divisor);
     using workedfigures::resistance;
+    // C and F as their value boxes write them, every digit typed.
+    const QString typedC = fv(CapacitorC), typedF = workedfigures::typed(SupplyFrequency, boxFrequency);
     // Three columns of two rows; a column starts at its place, or where the
     // longer text of the column before it ends, whichever is further right.
     const struct Column {
@@ -157,10 +159,10 @@ void Capacitors::drawReactanceLegendAndChart(float c, float f) {
         OleColor colours[2];
     } columns[] = {
         {10,
-         {QStringLiteral("Capacitance = ") + FormatCapacitance(c), QStringLiteral("Frequency = ") + boxFrequency(f)},
+         {QStringLiteral("Capacitance = ") + typedC, QStringLiteral("Frequency = ") + typedF},
          {12, 2}},
         {140,
-         {QStringLiteral("Reactance @ ") + boxFrequency(f) + QStringLiteral(" = ") + resistance(xcf),
+         {QStringLiteral("Reactance @ ") + typedF + QStringLiteral(" = ") + resistance(xcf),
           QStringLiteral("Freq. range = ") + FormatFrequency(0.001f) + QStringLiteral(" to ") + FormatFrequency(n)},
          {1, 0}},
         {350,

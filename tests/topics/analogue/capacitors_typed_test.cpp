@@ -6,6 +6,7 @@
 #include "tests/topics/analogue/moretopicsfixture.h"
 #include "tests/topics/analogue/shownfigures.h"
 
+#include "shell/plotform.h"
 #include "topics/analogue/capacitors.h"
 
 #include <QStringList>
@@ -43,6 +44,12 @@ TEST_P(TypedReactance, CAndFComeBackAsTypedAndTheReactanceFollows) {
     enter(*w, QString::fromLatin1(c.f), 1);
     EXPECT_EQ(w->InputLabel(0).text(), QString::fromUtf8(c.cBox));
     EXPECT_EQ(w->InputLabel(1).text(), QString::fromUtf8(c.fBox));
+    // The picture and the graph window's legend write them as the boxes do.
+    EXPECT_TRUE(drew(*w->Picture1, QStringLiteral("C = ") + QString::fromUtf8(c.cBox)));
+    EXPECT_TRUE(drew(*w->Picture1, QStringLiteral("Frequency = ") + QString::fromUtf8(c.fBox)));
+    const platform::PictureBox& legend = *platform::instance<Plotform>().Picture1;
+    EXPECT_TRUE(drew(legend, QStringLiteral("Capacitance = ") + QString::fromUtf8(c.cBox)));
+    EXPECT_TRUE(drew(legend, QStringLiteral("Frequency = ") + QString::fromUtf8(c.fBox)));
 
     // Xc = 1 / (2 × pi × F × C)
     const workedrows::Row row = workedrows::rowAt(*w->Calcbox, 25);
