@@ -176,6 +176,12 @@ TEST_F(ProbabilityPages, TreeProbabilitiesMatchTheCountedOutcomes) {
         SCOPED_TRACE(heads);
         const Worked sum = worked(row(*w.Calcbox, y));
         ASSERT_FALSE(sum.terms.empty());
+        // The count is of the paths with exactly that many heads: fewer than
+        // all three coins, the name says so.
+        const char* const named[] = {"", "One Head", "Two Heads", "Three Heads"};
+        const QString name = QString::fromLatin1(named[heads]) + QStringLiteral(", with three coins");
+        EXPECT_EQ(row(*w.Calcbox, y).section(QStringLiteral(" = "), 0, 0),
+                  heads < 3 ? QStringLiteral("Exactly ") + name : name);
         const double expected = countWithHeads(3, heads) / paths;
         EXPECT_DOUBLE_EQ(sum.result, expected);
         if (sum.op == QStringLiteral("+")) {
@@ -187,11 +193,11 @@ TEST_F(ProbabilityPages, TreeProbabilitiesMatchTheCountedOutcomes) {
             EXPECT_DOUBLE_EQ(std::accumulate(sum.terms.begin(), sum.terms.end(), 1.0, std::multiplies<>()), expected);
         }
     }
-    EXPECT_EQ(row(*w.Calcbox, 50), QStringLiteral("Two Heads, with three coins = .125 + .125 + .125 = .375"));
+    EXPECT_EQ(row(*w.Calcbox, 50), QStringLiteral("Exactly Two Heads, with three coins = .125 + .125 + .125 = .375"));
 
     // The worked rows under the tree.
     const double scale = 1.28;
-    EXPECT_EQ(row(*w.Picture1, 275 * scale), QStringLiteral("One Head, with three coins = 1/8 + 1/8 + 1/8 = 3/8"));
+    EXPECT_EQ(row(*w.Picture1, 275 * scale), QStringLiteral("Exactly One Head, with three coins = 1/8 + 1/8 + 1/8 = 3/8"));
     const Worked one = worked(row(*w.Picture1, 275 * scale));
     EXPECT_DOUBLE_EQ(one.result, countWithHeads(3, 1) / paths);
     EXPECT_DOUBLE_EQ(std::accumulate(one.terms.begin(), one.terms.end(), 0.0), one.result);
@@ -256,25 +262,30 @@ TEST_F(ProbabilityPages, ThreeRedBallsSumThreeEighths) {
     EXPECT_DOUBLE_EQ(std::accumulate(stated.terms.begin(), stated.terms.end(), 0.0), hits / 8.0);
 }
 
+// A count of eight as the pages write it: the fraction, then the fraction in
+// lowest terms where that is another fraction, then the decimal ("2/8 = 1/4
+// = .25", "3/8 = .375", "8/8 = 1").
+QString eighths(int count) {
+    const int d = std::gcd(count, 8);
+    QString text = QStringLiteral("%1/8").arg(count);
+    if (d > 1 && count != 0 && 8 / d > 1) text += QStringLiteral(" = %1/%2").arg(count / d).arg(8 / d);
+    QString decimal = QString::number(count / 8.0);
+    if (decimal.startsWith(QStringLiteral("0."))) decimal.remove(0, 1);
+    return text + QStringLiteral(" = ") + decimal;
+}
+
 TEST_F(ProbabilityPages, HeadingReducesTheFractionOnlyWhereItCan) {
     DataAnalysis& w = openSub(4);
-    struct Case {
-        int red;
-        const char* heading;
-    };
-    const Case cases[] = {{1, "Probability. 1/8 = .125"}, {2, "Probability. 2/8 = 1/4 = .25"},
-                          {4, "Probability. 4/8 = 1/2 = .5"}, {7, "Probability. 7/8 = .875"},
-                          {8, "Probability. 8/8 = 1/1 = 1"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.red);
+    for (const int red : {1, 2, 3, 4, 6, 7, 8}) {
+        SCOPED_TRACE(red);
         std::vector<float> wheel(8, Blue);
-        std::fill(wheel.begin(), wheel.begin() + c.red, Red);
+        std::fill(wheel.begin(), wheel.begin() + red, Red);
         script(w, wheel);
         openSub(4);  // choosing the sub-topic draws a new wheel
-        EXPECT_EQ(row(*w.Picture1, 15 * 1.28), QString::fromLatin1(c.heading));
+        EXPECT_EQ(row(*w.Picture1, 15 * 1.28), QStringLiteral("Probability. ") + eighths(red));
         const Worked line = worked(row(*w.Calcbox, 25));
-        EXPECT_EQ(line.terms.size(), static_cast<std::size_t>(c.red));
-        EXPECT_DOUBLE_EQ(line.result, c.red / 8.0);
+        EXPECT_EQ(line.terms.size(), static_cast<std::size_t>(red));
+        EXPECT_DOUBLE_EQ(line.result, red / 8.0);
     }
     // One red ball: a single 1/8 term, then 1/8 again and .125.
     script(w, {Red, Blue, Blue, Blue, Blue, Blue, Blue, Blue});
@@ -319,7 +330,7 @@ TEST_F(ProbabilityPages, EightHitsScoreOneAndTheNinthClickOffersNewBalls) {
         EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Hit.")));
     }
     EXPECT_EQ(w.HitCount, 8);
-    EXPECT_EQ(row(*w.Picture1, 230 * 1.28, lastScoreWipe(*w.Picture1)), QStringLiteral("Actual Score = 8/8 = 1/1 = 1"));
+    EXPECT_EQ(row(*w.Picture1, 230 * 1.28, lastScoreWipe(*w.Picture1)), QStringLiteral("Actual Score = ") + eighths(8));
     // The eight results stand one under the other from y 28 to y 119.
     int results = 0;
     for (const auto& d : w.Picture1->drawn())
@@ -483,16 +494,6 @@ int ballInDirection(int degrees) {
     return best;
 }
 
-// "n/8", the fraction in lowest terms where it differs, and the decimal.
-QString eighths(int n) {
-    QString text = QStringLiteral("%1/8").arg(n);
-    const int d = std::gcd(n, 8);
-    if (n != 0 && d > 1) text += QStringLiteral(" = %1/%2").arg(n / d).arg(8 / d);
-    QString decimal = QString::number(n / 8.0);
-    if (decimal.startsWith(QStringLiteral("0."))) decimal.remove(0, 1);
-    return text + QStringLiteral(" = ") + decimal;
-}
-
 class WheelRedraw : public ProbabilityPages, public ::testing::WithParamInterface<SpinSeries> {
 protected:
     void SetUp() override {
@@ -634,6 +635,44 @@ TEST_F(ProbabilityPages, TwoDiceOfFourAndTheirWorking) {
     EXPECT_DOUBLE_EQ(line.result, static_cast<double>(both) / all);
     EXPECT_DOUBLE_EQ(std::accumulate(line.terms.begin(), line.terms.end(), 1.0, std::multiplies<>()), line.result);
 }
+
+// A 0 for the number of dice or the value looked for is no throw: the range
+// limiter says so, and the box and the working both show the 1 that is used.
+struct NoDiceCase {
+    const char* name;
+    int pair;
+    const char* typed;
+};
+
+class NoDice : public ProbabilityPages, public ::testing::WithParamInterface<NoDiceCase> {};
+
+TEST_P(NoDice, ZeroIsRaisedToOneWithAMessage) {
+    DataAnalysis& w = openSub(5);
+    enter(w, QStringLiteral("2"), 0);
+    enter(w, QStringLiteral("4"), 1);
+    platform::clearMsgBoxLog();
+    enter(w, QString::fromLatin1(GetParam().typed), GetParam().pair);
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("Input range limited."));
+    EXPECT_EQ(platform::msgBoxLog().back().prompt,
+              QStringLiteral("Your input value is out of range and must be greater than or equal to 1"));
+    EXPECT_EQ(w.InputLabel(GetParam().pair).text(), QStringLiteral("1"));
+    const int dice = GetParam().pair == 0 ? 1 : 2;
+    const int value = GetParam().pair == 1 ? 1 : 4;
+    EXPECT_EQ(static_cast<int>(w.DiceCount), dice);
+    EXPECT_EQ(w.DiceValue, value);
+    // The chance the page works: every one of `dice` dice on the value.
+    const Worked line = worked(QStringLiteral("P = ") + row(*w.Calcbox, 25));
+    EXPECT_DOUBLE_EQ(line.result, std::pow(1.0 / 6, dice));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Calculate the probability of  %1,  %2's. or any other single number.")
+                                      .arg(dice)
+                                      .arg(value)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dice, NoDice,
+                         ::testing::Values(NoDiceCase{"NoDice", 0, "0"}, NoDiceCase{"DiceValueZero", 1, "0"},
+                                           NoDiceCase{"NoDiceTypedAsZeros", 0, "00"}),
+                         [](const ::testing::TestParamInfo<NoDiceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ProbabilityPages, SixDiceEndIn46656) {
     DataAnalysis& w = openSub(5);
