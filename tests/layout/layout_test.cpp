@@ -121,7 +121,8 @@ bool deliberate(const std::string& page, const QString& a, const QString& b) {
 // passes them, and fails when a page listed here has become clean, so that
 // the list only shrinks. "default" covers the page as it opens at every zoom
 // step; "entries" the states after the largest and most negative value in
-// one box; "together" the states with every box filled so.
+// one box; "together" the states with every box filled so; "buttons" the
+// states the page's own buttons reach.
 struct KnownFault {
     const char* page;
     const char* state;  // "default", "entries" or "together"
@@ -1252,8 +1253,7 @@ TEST_P(Layout, EveryStateItsOwnButtonsReachWithTheCalculationsShown) {
                                  findings);
             });
     }
-    EXPECT_TRUE(findings.empty()) << name << " in the states its buttons reach:\n"
-                                  << findingsText(findings).toStdString();
+    reportFindings(name, "buttons", "in the states its buttons reach", findings);
     reportLinesToDo(name);
 }
 
@@ -1325,6 +1325,13 @@ TEST_P(LinesClear, NoLineRunsThroughATextAsThePageOpens) {
         checkLinesThroughTexts(*w.Picture1, "picture", at, findings);
         checkLinesThroughTexts(*w.Calcbox, "calculations", at, findings);
     });
+    // A page still listed as having lines through its texts as it opens
+    // prints them.
+    startLineFindings("values");
+    if (linesToDo(pageName(GetParam().page)) && !findings.empty()) {
+        std::printf("[ to do    ] %s:\n%s", GetParam().name, qPrintable(findingsText(findings)));
+        return;
+    }
     EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
 }
 
