@@ -117,13 +117,34 @@ bool holdsMain(const QString& text) {
 
 }  // namespace basic
 
-void ConvertInputLine(QString& s) {
+namespace {
+
+// Rewrites an INPUT statement; returns where in it the host name of the
+// input box stands, or -1 when the statement stays as it was.
+qsizetype convertInput(QString& s) {
     const int p = inStr(s, QStringLiteral(" "));
-    if (p == 0) return;
+    if (p == 0) return -1;
     const int c = inStr(s, QStringLiteral(","), p);
-    if (c == 0) return;
-    s = mid(s, c + 1) + QStringLiteral(" = InputBox(\"") + mid(s, p + 1, c - p - 1) + QStringLiteral("\")");
+    if (c == 0) return -1;
+    const QString variable = mid(s, c + 1);
+    s = variable + QStringLiteral(" = ") + basic::InputName + QStringLiteral("(\"") + mid(s, p + 1, c - p - 1) +
+        QStringLiteral("\")");
+    return variable.size() + 3;
 }
+
+// True when an INPUT statement lacks what must follow its prompt: a comma
+// and then the variable (a name, so it begins with a letter).
+bool lacksInputVariable(const QString& s) {
+    const int p = inStr(s, QStringLiteral(" "));
+    const int c = p == 0 ? 0 : inStr(s, QStringLiteral(","), p);
+    if (c == 0) return true;
+    const QString variable = basic::trimSpaces(mid(s, c + 1));
+    return variable.isEmpty() || !variable.at(0).isLetter();
+}
+
+}  // namespace
+
+void ConvertInputLine(QString& s) { convertInput(s); }
 
 void ConvertPrintLine(QString& s) {
     s = basic::trimSpaces(s);
@@ -131,7 +152,7 @@ void ConvertPrintLine(QString& s) {
     const int p = inStr(s, QStringLiteral(" "));
     if (holdsOperator(s)) s = s.mid(5);
     s = right(s, length - p);
-    s = QStringLiteral("SHOW ") + forceNumericPlus(s);
+    s = basic::PrintName + QLatin1Char(' ') + forceNumericPlus(s);
 }
 
 void ConvertLetLine(QString& s) {
@@ -191,11 +212,17 @@ qsizetype statementEnd(const QString& line, const std::vector<Region>& map, qsiz
     return line.size();
 }
 
+// What the converter wrote into a line beyond the script's own text.
+struct LineNotes {
+    std::vector<qsizetype> hostNames;  // where a host name begins
+    std::vector<std::pair<qsizetype, qsizetype>> inputsWithoutVariable;  // [from, to) of each
+};
+
 // Rewrites the INPUT, PRINT and LET statements of a trimmed line wherever a
 // statement begins: at the start of the line, after a ":" and after the THEN
 // or ELSE of a one-line If ("IF X > 2 THEN LET Y = 5", "FOR I = 1 TO 3:
 // PRINT I: NEXT"). Returns false when the line holds none.
-bool convertStatements(const QString& line, QString& out) {
+bool convertStatements(const QString& line, QString& out, LineNotes& notes) {
     QString rest = line;
     std::vector<Region> map = regionsOf(rest);
     bool converted = false;
@@ -226,7 +253,16 @@ bool convertStatements(const QString& line, QString& out) {
                 while (kept > 0 && statement.at(kept - 1) == QLatin1Char(' ')) --kept;
                 const QString spaces = statement.mid(kept);
                 statement.truncate(kept);
-                k->convert(statement);
+                qsizetype hostName = -1;
+                if (k->convert == ConvertInputLine) {
+                    const bool lacksVariable = lacksInputVariable(statement);
+                    hostName = convertInput(statement);
+                    if (lacksVariable) notes.inputsWithoutVariable.emplace_back(out.size(), out.size() + statement.size());
+                } else {
+                    k->convert(statement);
+                    if (k->convert == ConvertPrintLine) hostName = 0;
+                }
+                if (hostName >= 0) notes.hostNames.push_back(out.size() + hostName);
                 out += statement + spaces;
                 converted = true;
                 // The rest of the line is read afresh: an INPUT prompt may
@@ -254,7 +290,30 @@ bool convertStatements(const QString& line, QString& out) {
 
 }  // namespace
 
-void ConvertProgram(QString& text) {
+namespace {
+
+// Only the converter writes host names: every "@" of the script's own text
+// outside its strings becomes a character that no name holds (the engine
+// reports it as an invalid character, as it would the "@"). Strings are
+// found as the engine finds them: a lone CR or LF ends a line there too, and
+// so ends any string or comment.
+void keepHostNamesOut(QString& line, const std::vector<qsizetype>& hostNames) {
+    if (!line.contains(QLatin1Char('@'))) return;
+    for (qsizetype from = 0; from < line.size();) {
+        qsizetype to = from;
+        while (to < line.size() && line.at(to) != QLatin1Char('\r') && line.at(to) != QLatin1Char('\n')) ++to;
+        const auto map = regionsOf(line.mid(from, to - from));
+        for (qsizetype i = from; i < to; ++i) {
+            if (line.at(i) != QLatin1Char('@') || map[std::size_t(i - from)] == Region::Text) continue;
+            if (std::find(hostNames.begin(), hostNames.end(), i) == hostNames.end()) line[i] = QChar(0xFFFD);
+        }
+        from = to + 1;
+    }
+}
+
+}  // namespace
+
+void ConvertProgram(QString& text, std::vector<basic::InputWithoutVariable>* inputs) {
     if (basic::holdsMain(text)) return;
     const QString trimmed = basic::trimSpaces(text);
     if (trimmed.isEmpty()) {
@@ -262,11 +321,37 @@ void ConvertProgram(QString& text) {
         return;
     }
     QStringList lines = trimmed.split(CrLf);
-    for (QString& line : lines) {
+    int engineRows = 0;  // the engine's lines before this one: a lone CR or LF starts one too
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        QString& line = lines[row];
         QString s = basic::trimSpaces(line);
-        if (basic::findKeyword(s, QStringLiteral("START")) >= 0) line = QStringLiteral("Sub Main()");
-        if (basic::findKeyword(s, QStringLiteral("FINISH")) >= 0) line = QStringLiteral("End Sub");
-        if (QString statements; convertStatements(s, statements)) line = statements;
+        LineNotes notes;
+        if (basic::findKeyword(s, QStringLiteral("START")) >= 0) {
+            line = QStringLiteral("Sub ") + basic::MainName + QStringLiteral("()");
+            notes.hostNames = {4};
+        }
+        if (basic::findKeyword(s, QStringLiteral("FINISH")) >= 0) {
+            line = QStringLiteral("End Sub");
+            notes.hostNames.clear();
+        }
+        QString statements;
+        if (LineNotes statementNotes; convertStatements(s, statements, statementNotes)) {
+            line = statements;
+            notes = std::move(statementNotes);
+        }
+        keepHostNamesOut(line, notes.hostNames);
+        const auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+        for (const auto& [from, to] : notes.inputsWithoutVariable) {
+            if (!inputs) break;
+            // Rows and columns as the engine counts them: every line after
+            // the first begins with the space that joins it to the one before.
+            int breaks = 0;
+            qsizetype lineFrom = row > 0 ? -1 : 0;
+            for (qsizetype i = 0; i < from; ++i)
+                if (isBreak(line.at(i))) ++breaks, lineFrom = i + 1;
+            inputs->push_back({engineRows + breaks + 1, int(from - lineFrom) + 1, int(to - lineFrom)});
+        }
+        engineRows += 1 + int(std::count_if(line.cbegin(), line.cend(), isBreak));
         if (!line.endsWith(CrLf)) line += CrLf;
     }
     text = lines.join(QLatin1Char(' '));

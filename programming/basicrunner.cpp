@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace tavimo {
 
 // ---------------------------------------------------------------------------
@@ -135,9 +137,16 @@ void BasicRunner::flush() {
     if (m_flush) m_flush();
 }
 
+QString BasicRunner::inputWithoutVariableMessage() {
+    return QStringLiteral("INPUT needs its prompt, then a comma and the variable that takes the answer, as in: "
+                          "INPUT Your age, Age");
+}
+
 QString BasicRunner::run(const QString& program, bool* ok) {
     QString converted = program;
-    ConvertProgram(converted);
+    const bool hostCode = !basic::holdsMain(program);
+    std::vector<basic::InputWithoutVariable> inputs;
+    ConvertProgram(converted, &inputs);
 
     // Each run starts from a new engine: no code or variable of an earlier
     // program can answer for this one.
@@ -152,13 +161,13 @@ QString BasicRunner::run(const QString& program, bool* ok) {
     m_engine->setStopOnCancel(true);
     m_engine->setDialogLimit(DialogLimit);
     script::HostObject output(QStringLiteral("ProgramClass"));
-    output.addMethod(
-        QStringLiteral("Show"),
-        [this](std::span<const script::Variant> args) {
-            m_output.show(args[0].toString());
-            return script::Variant();
-        },
-        1, 1);
+    const auto show = [this](std::span<const script::Variant> args) {
+        m_output.show(args[0].toString());
+        return script::Variant();
+    };
+    output.addMethod(QStringLiteral("Show"), show, 1, 1);
+    // What PRINT calls: Show under a name that no program can take over.
+    output.addMethod(basic::PrintName, show, 1, 1);
     output.addMethod(
         QStringLiteral("Clear"),
         [this](std::span<const script::Variant>) {
@@ -173,8 +182,14 @@ QString BasicRunner::run(const QString& program, bool* ok) {
     QString description;
     try {
         m_engine->clearError();
-        m_engine->addCode(converted);
-        m_engine->run(QStringLiteral("Main"));
+        if (hostCode) {
+            m_engine->addHostCode(converted);
+            // A program without START runs a Main of its own, if it has one.
+            m_engine->run(m_engine->hasProcedure(basic::MainName) ? basic::MainName : QStringLiteral("Main"));
+        } else {
+            m_engine->addCode(converted);
+            m_engine->run(QStringLiteral("Main"));
+        }
         done = true;
     } catch (const platform::RuntimeError& e) {
         number = e.number();
@@ -197,7 +212,14 @@ QString BasicRunner::run(const QString& program, bool* ok) {
                              .arg(QLocale(QLocale::English).toString(DialogLimit)),
                          platform::vbOKOnly);
     } else if (!done) {
-        const Report r = errorReport(m_engine->error(), number, description, program);
+        script::ScriptErrorInfo info = m_engine->error();
+        // An INPUT without its variable is what the engine stumbled on: say
+        // what INPUT needs.
+        const bool atInput = std::any_of(inputs.begin(), inputs.end(), [&](const basic::InputWithoutVariable& in) {
+            return info.line == in.row && info.column >= in.firstColumn && info.column <= in.lastColumn;
+        });
+        if (info.number != 0 && atInput) info.description = inputWithoutVariableMessage();
+        const Report r = errorReport(info, number, description, program);
         platform::MsgBox(r.prompt, platform::vbOKOnly, r.title);
     }
     if (ok) *ok = done;

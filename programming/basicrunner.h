@@ -110,6 +110,9 @@ public:
     };
     static Report errorReport(const script::ScriptErrorInfo& info, int number, const QString& description,
                               const QString& program);
+    // What the error report says in place of the engine's description when
+    // the error lies in an INPUT statement without its comma and variable.
+    static QString inputWithoutVariableMessage();
 
     // The engine of the last run (null before the first).
     script::ScriptEngine* engine() const { return m_engine.get(); }

@@ -191,10 +191,15 @@ void ComputerProgramming::DrawSelectCase() {
         {375, 180, interestLine + QStringLiteral(" 0.15"), 1},
         {550, 180, QStringLiteral(":REM 15%"), 2},
         {300, 200, QStringLiteral("End Select"), 1},
+        // The PRINT statement goes on to a second line (after " _") to stay
+        // inside the panel.
         {290, 220,
-         QStringLiteral("PRINT ") + quote + QStringLiteral("Interest Added to ") + quote +
-             QStringLiteral(" + str(Principal) & ") + quote + QStringLiteral(" = ") + quote +
-             QStringLiteral(" + str(Interest)."),
+         QStringLiteral("PRINT ") + quote + QStringLiteral("Interest Added to \u00A3") + quote +
+             QStringLiteral(" + Format(Principal, ") + quote + QStringLiteral("0.00") + quote + QStringLiteral(") + _"),
+         1, 7},
+        {330, 233,
+         quote + QStringLiteral(" = \u00A3") + quote + QStringLiteral(" + Format(Interest, ") + quote +
+             QStringLiteral("0.00") + quote + u')',
          1, 7},
         {340, 300, QStringLiteral("Two numeric variables named 'Principal' and 'Interest'."), 12},
     });

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
 #endif
@@ -229,11 +230,73 @@ QString brokenUtf16(const QString& path, const QByteArray& bytes, Encoding encod
         .arg(what);
 }
 
+// What a file that is no regular file is, in words; empty for a regular file.
+#if defined(Q_OS_UNIX)
+QString kindOfNonFile(mode_t mode) {
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return QStringLiteral("a folder");
+    if (S_ISFIFO(mode)) return QStringLiteral("a named pipe (FIFO)");
+    if (S_ISCHR(mode)) return QStringLiteral("a character device");
+    if (S_ISBLK(mode)) return QStringLiteral("a block device");
+    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+    return QStringLiteral("not a regular file");
+}
+#endif
+
+// The file a save to `path` writes: `path` itself when it is a regular file
+// or nothing yet, or the regular file a link at `path` leads to (the link
+// stays a link). A save never puts a file in place of anything else: for a
+// folder, a device, a named pipe, a socket or a link that leads to one of
+// them or to nothing, `target` stays empty and the message says why.
+QString saveTarget(const QString& path, QString& target) {
+    target.clear();
+    const QString refused = QStringLiteral("The program could not be saved: %1. It was left as it was; a program "
+                                           "is saved only to a file. Choose another name.");
+#if defined(Q_OS_UNIX)
+    const QByteArray name = QFile::encodeName(path);
+    struct stat own;
+    if (::lstat(name.constData(), &own) != 0) {
+        target = path;  // a new file (a folder on the way that is missing is the write's to report)
+        return {};
+    }
+    if (!S_ISLNK(own.st_mode)) {
+        const QString kind = kindOfNonFile(own.st_mode);
+        if (!kind.isEmpty()) return refused.arg(QStringLiteral("%1 is %2, not a file").arg(quoted(path), kind));
+        target = path;
+        return {};
+    }
+    const QString linked = QFileInfo(path).symLinkTarget();
+    struct stat reached;
+    if (::stat(name.constData(), &reached) != 0)
+        return refused.arg(QStringLiteral("%1 is a link to %2, which %3")
+                               .arg(quoted(path), quoted(linked),
+                                    errno == ENOENT ? QStringLiteral("does not exist")
+                                                    : QStringLiteral("leads to no file (%1)")
+                                                          .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    const QString kind = kindOfNonFile(reached.st_mode);
+    if (!kind.isEmpty())
+        return refused.arg(
+            QStringLiteral("%1 is a link to %2, which is %3, not a file").arg(quoted(path), quoted(linked), kind));
+    target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty()) target = path;
+    return {};
+#else
+    const QFileInfo info(path);
+    if (info.isDir()) return refused.arg(QStringLiteral("%1 is a folder, not a file").arg(quoted(path)));
+    if (info.exists() && !info.isFile())
+        return refused.arg(QStringLiteral("%1 is not a regular file").arg(quoted(path)));
+    target = info.isSymLink() ? info.canonicalFilePath() : path;
+    return {};
+#endif
+}
+
 // Writes the bytes to a temporary file beside `path` and puts it in place of
 // the old file only when the whole write succeeded. Returns what went wrong,
 // or an empty text.
 QString writeWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
+    QString target;
+    if (const QString refused = saveTarget(path, target); !refused.isEmpty()) return refused;
+    QSaveFile file(target);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return {};
     const QString reason = file.errorString();
     file.cancelWriting();

@@ -92,6 +92,19 @@ void forEachDeclaration(const ast::Block& b, bool withRedim,
     }
 }
 
+// Every name a block and its inner blocks assign as a whole variable:
+// "name = ...", "Set name = ...", "For name = ..." and "For Each name In ...".
+void forEachAssignedName(const ast::Block& b, const std::function<void(const QString&)>& visit) {
+    for (const auto& st : b) {
+        const bool assigns = st->kind == ast::StmtKind::Assign || st->kind == ast::StmtKind::Set ||
+                             st->kind == ast::StmtKind::For || st->kind == ast::StmtKind::ForEach;
+        if (assigns && st->target && st->target->kind == ast::ExprKind::Name) visit(st->target->name);
+        for (const ast::Block& inner : st->blocks) forEachAssignedName(inner, visit);
+        forEachAssignedName(st->body, visit);
+        for (const ast::CaseClause& c : st->cases) forEachAssignedName(c.body, visit);
+    }
+}
+
 ops::Cmp comparisonOf(Tok t) {
     switch (t) {
     case Tok::Ne: return ops::Cmp::Ne;
@@ -161,6 +174,17 @@ std::unique_ptr<CompiledUnit> Compiler::compileCode(ast::Unit& unit) {
             if (!g) g = &m_core.createGlobal(d.name);
             if (st.kind == ast::StmtKind::Const) g->constant = true;
         });
+        // A name the script assigns becomes its own variable, also when a host
+        // object or one of its members goes by that name ("Output = 5"), as
+        // any new name does; the script then means its variable wherever it
+        // writes the name.
+        if (!unit.optionExplicit) {
+            forEachAssignedName(unit.statements, [&](const QString& name) {
+                const QString lower = name.toLower();
+                if (m_core.findGlobal(lower) || m_core.findProc(lower)) return;
+                if (m_core.findMember(lower) || m_core.findObject(lower)) m_core.createGlobal(name);
+            });
+        }
         for (std::size_t i = 0; i < unit.procedures.size(); ++i)
             compileProcedure(*unit.procedures[i], *compiled->procedures[i], unit.optionExplicit);
         Scope top;
@@ -212,6 +236,14 @@ void Compiler::compileProcedure(ast::Procedure& p, ProcCode& code, bool explicit
         s.declare(lower);
         if (st.kind == ast::StmtKind::Const) s.constants.insert(lower);
     });
+    // A name the procedure assigns that is no variable yet but names a host
+    // object or member is a local variable of the procedure, as any new name is.
+    if (!explicitNames) {
+        forEachAssignedName(p.body, [&](const QString& name) {
+            const Binding b = resolve(name, s);
+            if (b.kind == Kind::HostMember || b.kind == Kind::HostObject) s.declare(name.toLower());
+        });
+    }
     code.body = block(p.body, s);
     code.slotCount = s.slotCount;
 }
@@ -256,6 +288,15 @@ Compiler::Binding Compiler::resolve(const QString& name, Scope& s) const {
     } else if (const Builtin* fn = findBuiltin(lower)) {
         b.kind = Kind::Builtin;
         b.builtin = fn;
+    } else if (lower.startsWith(kHostNameMark)) {
+        // "@InputBox": the built-in function (or constant), whatever the script defines.
+        const QString builtinName = lower.mid(1);
+        if (findConstant(builtinName, b.value)) {
+            b.kind = Kind::Constant;
+        } else if (const Builtin* hostFn = findBuiltin(builtinName)) {
+            b.kind = Kind::Builtin;
+            b.builtin = hostFn;
+        }
     }
     return b;
 }

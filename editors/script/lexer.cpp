@@ -31,7 +31,7 @@ namespace {
 
 class Lexer {
 public:
-    explicit Lexer(const QString& text) : m_s(text), m_n(text.size()) {}
+    Lexer(const QString& text, bool hostNames) : m_s(text), m_n(text.size()), m_hostNames(hostNames) {}
 
     std::vector<Token> run() {
         while (m_i < m_n) step();
@@ -91,7 +91,7 @@ private:
             return;
         }
         if (c == u'_' && continuation()) return;
-        if (isIdentStart(c)) {
+        if (isIdentStart(c) || (m_hostNames && c == kHostNameMark && isIdentStart(at(m_i + 1)))) {
             identifier();
             return;
         }
@@ -124,6 +124,7 @@ private:
     void identifier() {
         const int col = column();
         const int start = m_i;
+        if (m_s[m_i] == kHostNameMark) ++m_i;
         while (m_i < m_n && isIdentPart(m_s[m_i])) ++m_i;
         const QString name = m_s.mid(start, m_i - start);
         const QString lower = name.toLower();
@@ -265,6 +266,7 @@ private:
 
     const QString& m_s;
     const int m_n;
+    const bool m_hostNames;
     int m_i = 0;
     int m_line = 1;
     int m_lineStart = 0;
@@ -273,6 +275,6 @@ private:
 
 }  // namespace
 
-std::vector<Token> tokenize(const QString& source) { return Lexer(source).run(); }
+std::vector<Token> tokenize(const QString& source, bool hostNames) { return Lexer(source, hostNames).run(); }
 
 }  // namespace script

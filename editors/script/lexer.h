@@ -34,9 +34,15 @@ struct Token {
     Variant value;  // a number's value
 };
 
+// The character in front of a host name: "@PRINT" is a name that only code
+// added by the host may write (see ScriptEngine::addHostCode). Anywhere else
+// it is an invalid character.
+constexpr char16_t kHostNameMark = u'@';
+
 // The tokens of a whole text; the last one is End. Throws ScriptError for an
-// invalid character, number or unterminated string.
-std::vector<Token> tokenize(const QString& source);
+// invalid character, number or unterminated string. With hostNames, a name
+// may begin with kHostNameMark.
+std::vector<Token> tokenize(const QString& source, bool hostNames = false);
 
 // The reserved word spelled `lowerName`, or Kw::None.
 Kw keywordOf(const QString& lowerName);

@@ -21,7 +21,7 @@ const char* const kOperationLimit = "Out of stack space: one expression may chai
 
 class Parser {
 public:
-    Parser(const QString& text, const ParseOptions& options) : m_tokens(tokenize(text)), m_options(options) {}
+    Parser(const QString& text, const ParseOptions& options) : m_tokens(tokenize(text, options.hostNames)), m_options(options) {}
 
     Unit unit() {
         Unit u;

@@ -12,6 +12,8 @@ struct ParseOptions {
     bool algebraicPowers = false;
     // Sub and Function definitions are allowed (code) or not (a single statement).
     bool allowProcedures = true;
+    // Names may be host names ("@PRINT"): code the host made.
+    bool hostNames = false;
 };
 
 // A whole unit of code: procedures and script-level statements.

@@ -141,10 +141,15 @@ void ScriptEngine::addObject(const QString& name, const HostObject& object, bool
     clearCache();
 }
 
-void ScriptEngine::addCode(const QString& code) {
+void ScriptEngine::addCode(const QString& code) { addUnit(code, false); }
+
+void ScriptEngine::addHostCode(const QString& code) { addUnit(code, true); }
+
+void ScriptEngine::addUnit(const QString& code, bool hostNames) {
     guarded([&] {
         ParseOptions options;
         options.algebraicPowers = m_algebraicPowers;
+        options.hostNames = hostNames;
         ast::Unit unit = parseUnit(code, options);
         Compiler compiler(*m_core);
         std::unique_ptr<CompiledUnit> compiled = compiler.compileCode(unit);

@@ -10,7 +10,7 @@
 //   HostObject output("ProgramClass");
 //   output.addMethod("Show", [&](std::span<const Variant> args) { ...; return Variant(); }, 1, 1);
 //   engine.addObject("Output", output);           // Show becomes a global name
-//   engine.addCode(convertedProgram);             // syntax errors: line and column
+//   engine.addHostCode(convertedProgram);         // syntax errors: line and column
 //   engine.run("Main");
 //
 // Every operation that fails throws a ScriptError (a platform::RuntimeError)
@@ -88,6 +88,18 @@ public:
     // statements run at once. Code accumulates; a procedure defined again
     // replaces the earlier definition.
     void addCode(const QString& code);
+    // Adds code that the host made from a script (the BASIC window's
+    // converted program): it may also write host names, "@" and a name. A
+    // script cannot write such a name, so it can never define, assign or
+    // hide one: "@PRINT" stays the host's whatever the script calls PRINT.
+    // A host name stands for the procedure defined under it in host code or
+    // the member of an object added under it ("@PRINT" of an object with a
+    // method "@PRINT"); failing those, "@" and the name of a built-in
+    // function or constant stands for that one ("@InputBox" is always the
+    // built-in InputBox). A message that names a host name names it without
+    // its "@". The host must keep every "@" of the script's own text out of
+    // its code, strings aside.
+    void addHostCode(const QString& code);
     // Runs a procedure of the added code and returns its result (Empty for a Sub).
     Variant run(const QString& procedure, const std::vector<Variant>& args = {});
     // Runs statements at script level: declarations, assignments, calls.
@@ -151,6 +163,7 @@ private:
     template <class F>
     auto guarded(F&& body, bool program = false);
     void record(const ScriptError& e);
+    void addUnit(const QString& code, bool hostNames);
     void clearCache();
 
     std::unique_ptr<EngineCore> m_core;

@@ -78,7 +78,9 @@ ScriptError::ScriptError(int number, const QString& description, int line, int c
 
 ScriptError ScriptError::make(int number, const QString& name) {
     QString text = errorText(number);
-    if (!name.isEmpty()) text += QStringLiteral(": '") + name + QLatin1Char('\'');
+    // A host name ("@PRINT") is named as the script's text reads it.
+    if (!name.isEmpty())
+        text += QStringLiteral(": '") + (name.startsWith(u'@') ? name.mid(1) : name) + QLatin1Char('\'');
     return ScriptError(number, text);
 }
 

@@ -62,8 +62,9 @@
 //  - numbers named by their base ("Decimal Number = 2.5", "Octal Equivalent
 //    = 2.4", "Binary Number = 10.1", "Hexadecimal Equivalent = 2.8"): all
 //    stand for the same value; an equivalent worked from a number given
-//    comes to it within half a unit of its last place, or a whole unit of
-//    the last digit of another base where the page says it cuts them.
+//    comes to it within half a unit of its last place, or, where the page's
+//    own note says it cuts them (Options), is cut: toward zero from it, short
+//    by less than a unit of its last digit, never above it.
 //
 // Unread, with the reason (no excuse: the row is a finding unless it is
 // named): a sum that goes on from a text before it, with only its result
@@ -78,8 +79,20 @@
 //    digits 0 and 1: binary sums and Boolean laws, which are not decimal
 //    arithmetic; anywhere else such a line is read as decimal ("10 × 10 =
 //    100");
-//  - lines with hexadecimal figures (digits run together with the letters
-//    A to F).
+//  - lines with hexadecimal figures written without their h (digits run
+//    together with the letters A to F, "3F", "19.7A9"); on a page that
+//    writes no such figures (Options), a unit joined to the end of a figure
+//    ("12.52A", "4.7F") is its unit.
+//
+//  - a program's data: statements separated by colons with no sign
+//    between figures ("LDA FF : STA 0500h : Upper byte = #05h"), an address
+//    given what it holds ("content of addr 0504h = 56h").
+//
+// A hexadecimal figure marked with an h ("BAh", "FFFDh") is read as the
+// whole number it writes, and a d after a whole figure ("186d") marks it
+// decimal: "123 + 63 = 186d = BAh" is worked. An immediate value's # before
+// a figure is no part of it, and a line in brackets is read inside them:
+// "(0500h + #4h = 0504h)".
 #include "tests/common/exactnumber.h"
 
 #include <QRegularExpression>
@@ -102,6 +115,7 @@ struct Token {
     Fraction value;     // Number: the value as written
     Fraction halfUnit;  // Number: half a unit of its last written place
     bool whole = false;  // Number: written without a point or exponent
+    bool hexadecimal = false;  // Number: hexadecimal digits marked with an h ("BAh")
     bool spaceBefore = false;
     bool spaceAfter = false;
 };
@@ -198,6 +212,26 @@ inline Token numberToken(const std::string& digits, int places, int exponent, bo
     return t;
 }
 
+// Where a hexadecimal figure marked with an h that starts at `i` ends (past
+// its h), or `i` where none does: digits 0 to 9 and A to F standing alone,
+// the h closing them.
+inline qsizetype hexadecimalEnd(const QString& line, qsizetype i) {
+    const auto joins = [](QChar c) { return c.isLetterOrNumber() || c == u'.'; };
+    if (i > 0 && joins(line[i - 1])) return i;
+    qsizetype j = i;
+    while (j < line.size() && (line[j].isDigit() || (line[j] >= u'A' && line[j] <= u'F')) && line[j].unicode() < 128) ++j;
+    if (j == i || j >= line.size() || line[j] != u'h') return i;
+    if (j + 1 < line.size() && joins(line[j + 1]) && !(line[j + 1] == u'.' && (j + 2 >= line.size() || !line[j + 2].isDigit())))
+        return i;
+    return j + 1;
+}
+
+inline Whole hexadecimalValue(const QString& digits) {
+    Whole v;
+    for (const QChar c : digits) v = v * Whole(16) + Whole(c.isDigit() ? c.unicode() - u'0' : c.unicode() - u'A' + 10);
+    return v;
+}
+
 inline std::vector<Token> tokens(const QString& line) {
     std::vector<Token> out;
     const auto isDigit = [&](qsizetype i) { return i < line.size() && line[i] >= u'0' && line[i] <= u'9'; };
@@ -220,6 +254,20 @@ inline std::vector<Token> tokens(const QString& line) {
         if (c.isSpace()) {
             space = true;
             ++i;
+            continue;
+        }
+        // A hexadecimal figure marked with an h ("BAh", "00FFh", "12h"): a
+        // whole number standing alone, its digits 0 to 9 and A to F.
+        if (const qsizetype end = hexadecimalEnd(line, i); end > i) {
+            Token t;
+            t.kind = Token::Number;
+            t.text = line.mid(i, end - i);
+            t.value = Fraction(hexadecimalValue(line.mid(i, end - 1 - i)));
+            t.halfUnit = Fraction::of(1, 2);
+            t.whole = true;
+            t.hexadecimal = true;
+            push(t);
+            i = end;
             continue;
         }
         if (isDigit(i) || (c == u'.' && isDigit(i + 1))) {
@@ -328,6 +376,11 @@ inline std::vector<Token> tokens(const QString& line) {
         case u'£':
         case u'$':
         case u'€': break;  // a currency sign before its figure
+        case u'#':
+            // An immediate value's mark before its figure ("#4h", "#FAh").
+            if (hexadecimalEnd(line, i) > i || isDigit(i)) break;
+            simple(Token::Other, c);
+            break;
         default: simple(Token::Other, c); break;
         }
     }
@@ -653,7 +706,21 @@ struct Options {
     // The page writes binary numbers or Boolean values: a line of the
     // digits 0 and 1 alone is binary or Boolean, not decimal arithmetic.
     bool writesBinary = false;
+    // The page writes hexadecimal figures without their h ("3F", "19.7A9"):
+    // a letter A to F joined to a figure is a digit of it, never a unit.
+    bool writesHexadecimal = false;
 };
+
+// Whether a text of a page is its note that it cuts the digits of what it
+// converts ("The fraction is cut after 12 binary places, so after 4 octal
+// places."): a count of places it cuts after. A transistor cut off, a
+// "cut-off" voltage or an address "truncated here to six digits" is no such
+// note.
+inline bool saysItCutsDigits(const QString& text) {
+    static const QRegularExpression note(QStringLiteral(R"(\b(?:is cut|are cut|truncated) after \d+ [a-z ]*places?\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return note.match(text).hasMatch();
+}
 
 // Figures written in E-notation ("2.00002E-05", "1.382441E+07"): the power
 // of ten after an E with its sign, which no student copies as a number.
@@ -934,11 +1001,73 @@ inline std::optional<Reading> checkWithItsGap(const QString& line, const Options
     return r;
 }
 
+// A line in brackets that close only at its end ("(0500h + #4h = 0504h)"):
+// what they hold.
+inline std::optional<QString> bracketed(const QString& line) {
+    const QString t = line.trimmed();
+    if (!t.startsWith(u'(') || !t.endsWith(u')') || !t.contains(u'=')) return std::nullopt;
+    int depth = 0;
+    for (qsizetype k = 0; k < t.size(); ++k) {
+        depth += t[k] == u'(' ? 1 : t[k] == u')' ? -1 : 0;
+        if (depth == 0 && k + 1 < t.size()) return std::nullopt;
+    }
+    return t.mid(1, t.size() - 2);
+}
+
+inline bool isOperator(const Token& t) {
+    return t.kind == Token::Plus || t.kind == Token::Minus || t.kind == Token::Times || t.kind == Token::Divide ||
+           t.kind == Token::Power || t.kind == Token::Root;
+}
+
+// Why a line of a program's data or of memory is no sum, if it is one:
+// statements separated by colons with no sign between figures, each an
+// instruction or a name or address given a value ("LDA FF : STA 0500h :
+// Upper byte = #05h", "addr(0504h) = 56h : LDA = C2h : addr(1234h)."); an
+// address given what it holds ("content of addr 0504h = 56h", "addr 0097h
+// and 0096h = 0500h").
+inline QString programData(const std::vector<Token>& t) {
+    if (std::any_of(t.begin(), t.end(), isOperator)) return {};
+    size_t equals = t.size();
+    int equalsSigns = 0;
+    for (size_t k = 0; k < t.size(); ++k)
+        if (t[k].kind == Token::Equals) {
+            equals = std::min(equals, k);
+            ++equalsSigns;
+        }
+    if (equalsSigns == 0) return {};
+    int withFigures = 0;
+    bool figures = false;
+    for (const Token& k : t) {
+        if (k.kind == Token::Colon) {
+            withFigures += figures;
+            figures = false;
+        }
+        figures = figures || k.kind == Token::Number;
+    }
+    withFigures += figures;
+    if (withFigures >= 2 && std::any_of(t.begin(), t.end(), [](const Token& k) { return k.kind == Token::Colon; }))
+        return QStringLiteral("statements of a program or of memory, separated by colons: a list");
+    const auto address = [](const Token& k) {
+        return k.kind == Token::Word && (k.text.toLower() == u"addr" || k.text.toLower() == u"address");
+    };
+    for (size_t k = 0; k + 1 < equals && equalsSigns == 1; ++k) {
+        const size_t next = t[k + 1].kind == Token::Open ? k + 2 : k + 1;
+        if (address(t[k]) && next < equals && t[next].kind == Token::Number && figureIn(t, equals + 1, t.size()))
+            return QStringLiteral("an address given what it holds");
+    }
+    return {};
+}
+
 inline Reading read(const QString& line, const Options& options) {
+    if (const std::optional<QString> inside = bracketed(line)) return read(*inside, options);
     if (std::optional<Reading> r = checkWithItsGap(line, options)) return *r;
     if (std::optional<Reading> r = alternatives(line, options)) return *r;
     Reading reading;
     std::vector<Token> all = tokens(line);
+    if (const QString data = programData(all); !data.isEmpty()) {
+        reading.leftOut = data;
+        return reading;
+    }
     if (const std::optional<Verdict> c = comparison(all)) {
         reading.verdicts.push_back(*c);
         reading.arithmetic = true;
@@ -1025,6 +1154,12 @@ inline Reading read(const QString& line, const Options& options) {
         parts.erase(parts.begin());
         about.erase(about.begin());
     }
+    // A whole figure standing alone, marked decimal with a d ("= 186d =
+    // BAh", "= 2d"): the mark is no letter.
+    for (std::vector<Token>& p : parts)
+        if (p.size() == 2 && p[0].kind == Token::Number && p[0].whole && !p[0].hexadecimal && p[1].kind == Token::Word &&
+            p[1].text == u"d" && !p[1].spaceBefore)
+            p.pop_back();
     if (textFirst && !chained) {
         // Letters in the text that stand for values ("a - 5 = 10", "B + 1 + C = 1").
         if (std::any_of(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(firstEquals), letterForAValue))
@@ -1080,12 +1215,15 @@ inline Reading read(const QString& line, const Options& options) {
             for (QChar c : t.text)
                 if (c != u'0' && c != u'1' && c != u'.') onlyBinaryDigits = false;
         }
-        // Hexadecimal: a figure run together with the letters A to F.
+        // Hexadecimal: a figure run together with the letters A to F; on a
+        // page that writes no hexadecimal, a unit joined to the end of a
+        // figure ("12.52A", "4.7F") is its unit.
         if (t.kind == Token::Word && !t.text.isEmpty() &&
             std::all_of(t.text.begin(), t.text.end(), [](QChar c) { return c >= u'A' && c <= u'F'; })) {
             const bool afterNumber = k > 0 && used[k - 1]->kind == Token::Number && !t.spaceBefore;
             const bool beforeNumber = k + 1 < used.size() && used[k + 1]->kind == Token::Number && !t.spaceAfter;
-            if (afterNumber || beforeNumber) {
+            const bool unit = afterNumber && !beforeNumber && unitOf(t.text) && !options.writesHexadecimal;
+            if ((afterNumber || beforeNumber) && !unit) {
                 reading.leftOut = QStringLiteral("hexadecimal figures");
                 return reading;
             }
@@ -1557,15 +1695,24 @@ inline void readBaseNumbers(const std::vector<Line>& lines, const Options& optio
             v.figure = b.text;
             v.worked = QString::fromStdString((a.value - b.value).toDecimal(9)) + QStringLiteral(" apart");
             // A number worked from one given is rounded to its own last
-            // place, or cut where the page says it cuts; two of one kind may
-            // be either way round.
-            const auto tolerance_ = [&](const BaseNumber& n) {
-                return options.cutsBaseDigits && n.base != 10 ? n.unit : n.unit / Fraction(2);
+            // place, or cut where the page says it cuts: a cut digit is never
+            // more than the true one, so the figure lies toward zero from the
+            // value given, less than a unit of its last digit from it. Two
+            // worked from one value, each rounded or cut, lie within the
+            // larger of their allowances of each other.
+            const auto cut = [&](const BaseNumber& n) { return options.cutsBaseDigits && n.base != 10; };
+            const auto workedFrom = [&](const BaseNumber& worked, const BaseNumber& given) {
+                if (!cut(worked)) return (worked.value - given.value).abs() <= worked.unit / Fraction(2);
+                const Fraction short_ = given.value.abs() - worked.value.abs();
+                const bool sameSide = worked.value.isZero() || worked.value.negative() == given.value.negative();
+                return sameSide && !short_.negative() && short_ < worked.unit;
             };
-            const Fraction tolerance = a.given && !b.given   ? tolerance_(b)
-                                       : b.given && !a.given ? tolerance_(a)
-                                                             : std::max(tolerance_(a), tolerance_(b));
-            v.holds = (a.value - b.value).abs() <= tolerance;
+            const auto allowance = [&](const BaseNumber& n) { return cut(n) ? n.unit : n.unit / Fraction(2); };
+            const Fraction gap = (a.value - b.value).abs();
+            v.holds = a.given && !b.given   ? workedFrom(b, a)
+                      : b.given && !a.given ? workedFrom(a, b)
+                      : cut(a) || cut(b)    ? gap < std::max(allowance(a), allowance(b))
+                                            : gap <= std::max(allowance(a), allowance(b));
             out.push_back({b.text, v});
         }
 }

@@ -39,21 +39,21 @@ TEST_P(ConvertLine, GivesEngineLine) {
 INSTANTIATE_TEST_SUITE_P(
     Dialect, ConvertLine,
     ::testing::Values(
-        LineCase{"START", "Sub Main()"},
+        LineCase{"START", "Sub @Main()"},
         LineCase{"FINISH", "End Sub"},
-        LineCase{"   START   ", "Sub Main()"},
+        LineCase{"   START   ", "Sub @Main()"},
         // The later rule wins.
         LineCase{"START FINISH", "End Sub"},
-        LineCase{"INPUT First Number, FIRSTNO", " FIRSTNO = InputBox(\"First Number\")"},
-        LineCase{"INPUT  Choose Equation  , EQUATION", " EQUATION = InputBox(\" Choose Equation  \")"},
-        LineCase{"INPUT Amount, AMOUNT ", " AMOUNT = InputBox(\"Amount\")"},
+        LineCase{"INPUT First Number, FIRSTNO", " FIRSTNO = @InputBox(\"First Number\")"},
+        LineCase{"INPUT  Choose Equation  , EQUATION", " EQUATION = @InputBox(\" Choose Equation  \")"},
+        LineCase{"INPUT Amount, AMOUNT ", " AMOUNT = @InputBox(\"Amount\")"},
         // Without a comma after the first space the line stays as typed.
         LineCase{"INPUT Number", "INPUT Number"},
         LineCase{"INPUT", "INPUT"},
-        LineCase{"PRINT SUM", "SHOW SUM"},
-        LineCase{"PRINT  SUM", "SHOW  SUM"},
-        LineCase{"PRINT A + B", "SHOW A  + 0 + B"},
-        LineCase{"PRINT \"Day =  \" & WhichDay", "SHOW \"Day =  \" & WhichDay"},
+        LineCase{"PRINT SUM", "@PRINT SUM"},
+        LineCase{"PRINT  SUM", "@PRINT  SUM"},
+        LineCase{"PRINT A + B", "@PRINT A  + 0 + B"},
+        LineCase{"PRINT \"Day =  \" & WhichDay", "@PRINT \"Day =  \" & WhichDay"},
         LineCase{"LET SUM = A + B", "SUM =  A  + 0 + B"},
         LineCase{"LET DIV = A / B", "DIV =  A / B"},
         LineCase{"LET SUBT = A-B", "SUBT =  A-B"},
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"A = \"PRINT it\"", "A = \"PRINT it\""},
         LineCase{"x = 1 : REM LET go", "x = 1 : REM LET go"},
         // "+" inside a quoted string stays as typed.
-        LineCase{"PRINT \"2+2=\" & 4", "SHOW \"2+2=\" & 4"},
+        LineCase{"PRINT \"2+2=\" & 4", "@PRINT \"2+2=\" & 4"},
         LineCase{"LET T = \"a+b\" + 1", "T =  \"a+b\"  + 0 + 1"}),
     caseName);
 
@@ -84,29 +84,29 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Statements, ConvertLine,
     ::testing::Values(
-        LineCase{"IF Err THEN PRINT \"Error \" & Err", "IF Err THEN SHOW \"Error \" & Err", "PrintAfterThen"},
+        LineCase{"IF Err THEN PRINT \"Error \" & Err", "IF Err THEN @PRINT \"Error \" & Err", "PrintAfterThen"},
         LineCase{"IF X > 2 THEN LET Y = 5", "IF X > 2 THEN Y =  5", "LetAfterThen"},
-        LineCase{"If X > 2 then PRINT X", "If X > 2 then SHOW X", "ThenInSmallLetters"},
-        LineCase{"FOR I = 1 TO 3: PRINT I: NEXT", "FOR I = 1 TO 3: SHOW I: NEXT", "PrintBetweenColons"},
-        LineCase{"IF A THEN PRINT A + 1 ELSE PRINT B + 2", "IF A THEN SHOW A  + 0 + 1 ELSE SHOW B  + 0 + 2",
+        LineCase{"If X > 2 then PRINT X", "If X > 2 then @PRINT X", "ThenInSmallLetters"},
+        LineCase{"FOR I = 1 TO 3: PRINT I: NEXT", "FOR I = 1 TO 3: @PRINT I: NEXT", "PrintBetweenColons"},
+        LineCase{"IF A THEN PRINT A + 1 ELSE PRINT B + 2", "IF A THEN @PRINT A  + 0 + 1 ELSE @PRINT B  + 0 + 2",
                  "PrintAfterThenAndElse"},
-        LineCase{"PRINT \"a: b\": PRINT 2+3", "SHOW \"a: b\": SHOW 2 + 0 +3", "TwoPrintsOnALine"},
+        LineCase{"PRINT \"a: b\": PRINT 2+3", "@PRINT \"a: b\": @PRINT 2 + 0 +3", "TwoPrintsOnALine"},
         LineCase{"X = A + B: LET Y = A + B: Z = A + B", "X = A + B: Y =  A  + 0 + B: Z = A + B",
                  "SumsOnlyInTheirOwnStatement"},
-        LineCase{"INPUT Time (h:m), T: PRINT T", " T = InputBox(\"Time (h:m)\"): SHOW T", "InputPromptWithAColon"},
-        LineCase{"INPUT What's your name, N", " N = InputBox(\"What's your name\")", "InputPromptWithAnApostrophe"},
-        LineCase{"IF N = 0 THEN INPUT Number, N", "IF N = 0 THEN  N = InputBox(\"Number\")", "InputAfterThen"},
-        LineCase{"PRINT A + 1 ' add one + more", "SHOW A  + 0 + 1 ' add one + more", "CommentAfterAStatement"},
+        LineCase{"INPUT Time (h:m), T: PRINT T", " T = @InputBox(\"Time (h:m)\"): @PRINT T", "InputPromptWithAColon"},
+        LineCase{"INPUT What's your name, N", " N = @InputBox(\"What's your name\")", "InputPromptWithAnApostrophe"},
+        LineCase{"IF N = 0 THEN INPUT Number, N", "IF N = 0 THEN  N = @InputBox(\"Number\")", "InputAfterThen"},
+        LineCase{"PRINT A + 1 ' add one + more", "@PRINT A  + 0 + 1 ' add one + more", "CommentAfterAStatement"},
         LineCase{"IF A THEN B = 1 ' then PRINT B", "IF A THEN B = 1 ' then PRINT B", "KeywordInACommentAfterThen"},
         LineCase{"X = \"PRINT\": Y = \"LET\"", "X = \"PRINT\": Y = \"LET\"", "KeywordInAString"},
         LineCase{"X = PRINT", "X = PRINT", "KeywordThatIsNoStatement"},
-        LineCase{"IF A THEN PRINT ELSEWHERE", "IF A THEN SHOW ELSEWHERE", "ElseWithinAWord"}),
+        LineCase{"IF A THEN PRINT ELSEWHERE", "IF A THEN @PRINT ELSEWHERE", "ElseWithinAWord"}),
     caseName);
 
 TEST(ConvertProgram, KeepsOneLineForEveryLineOfThePane) {
     QString text = QStringLiteral("  START\r\n\r\nLET A = 1 + 2\r\n  x = 3\r\nPRINT A\r\nFINISH  ");
     ConvertProgram(text);
-    EXPECT_EQ(text, QStringLiteral("Sub Main()\r\n \r\n A =  1  + 0 + 2\r\n   x = 3\r\n SHOW A\r\n End Sub\r\n"));
+    EXPECT_EQ(text, QStringLiteral("Sub @Main()\r\n \r\n A =  1  + 0 + 2\r\n   x = 3\r\n @PRINT A\r\n End Sub\r\n"));
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 6);
 }
 
@@ -127,19 +127,19 @@ TEST(ConvertProgram, TextNamingMainRunsAsTyped) {
     // "Main()" in a comment or a string is no procedure of the program.
     QString commented = QStringLiteral("REM Main() is made for you\r\nSTART\r\nFINISH");
     ConvertProgram(commented);
-    EXPECT_EQ(commented, QStringLiteral("REM Main() is made for you\r\n Sub Main()\r\n End Sub\r\n"));
+    EXPECT_EQ(commented, QStringLiteral("REM Main() is made for you\r\n Sub @Main()\r\n End Sub\r\n"));
     QString quoted = QStringLiteral("START\r\nPRINT \"Main()\"\r\nFINISH");
     ConvertProgram(quoted);
-    EXPECT_EQ(quoted, QStringLiteral("Sub Main()\r\n SHOW \"Main()\"\r\n End Sub\r\n"));
+    EXPECT_EQ(quoted, QStringLiteral("Sub @Main()\r\n @PRINT \"Main()\"\r\n End Sub\r\n"));
 }
 
 TEST(ConvertLineRules, WorkOnSingleLines) {
     QString s = QStringLiteral("INPUT First Number, FIRSTNO");
     ConvertInputLine(s);
-    EXPECT_EQ(s, QStringLiteral(" FIRSTNO = InputBox(") + Q + QStringLiteral("First Number") + Q + QStringLiteral(")"));
+    EXPECT_EQ(s, QStringLiteral(" FIRSTNO = @InputBox(") + Q + QStringLiteral("First Number") + Q + QStringLiteral(")"));
     s = QStringLiteral("PRINT SUM");
     ConvertPrintLine(s);
-    EXPECT_EQ(s, QStringLiteral("SHOW SUM"));
+    EXPECT_EQ(s, QStringLiteral("@PRINT SUM"));
     s = QStringLiteral("LET X");
     ConvertLetLine(s);
     EXPECT_EQ(s, QStringLiteral("LET X"));
@@ -169,7 +169,7 @@ TEST(Samples, ConvertLineForLine) {
         }
         const qsizetype lines = basic::trimSpaces(sample.text).split(QStringLiteral("\r\n")).size();
         EXPECT_EQ(text.count(QStringLiteral("\r\n")), lines) << sample.title.toStdString();
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Sub Main()")) || text.startsWith(QStringLiteral("REM")))
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Sub @Main()")) || text.startsWith(QStringLiteral("REM")))
             << sample.title.toStdString();
     }
 }

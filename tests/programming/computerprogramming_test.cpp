@@ -363,6 +363,86 @@ TEST_F(ComputerProgrammingTest, PrincipalEnteredOnTheKeypadGivesItsCaseAndIntere
     }
 }
 
+// The listing's PRINT line, run by the test on the principal typed and the
+// interest its Case gives: what it prints is the output line beside it.
+namespace {
+
+// A sum of money in pennies written with two places, as Format(x, "0.00").
+QString twoPlaces(std::int64_t pennies) {
+    return QStringLiteral("%1.%2").arg(pennies / 100).arg(pennies % 100, 2, 10, QLatin1Char('0'));
+}
+
+// What a PRINT line of string literals and Format(name, "0.00") terms joined
+// with + prints; "" when the line holds anything else.
+QString printed(const QString& line, const std::map<QString, std::int64_t>& pennies) {
+    static const QRegularExpression term(
+        QStringLiteral("^(?:\"([^\"]*)\"|Format\\((\\w+), \"0\\.00\"\\))"));
+    if (!line.startsWith(QStringLiteral("PRINT "))) return {};
+    QString rest = line.mid(6), out;
+    for (;;) {
+        const QRegularExpressionMatch m = term.match(rest);
+        if (!m.hasMatch()) return {};
+        if (m.capturedLength(2) > 0) {
+            const auto value = pennies.find(m.captured(2));
+            if (value == pennies.end()) return {};
+            out += twoPlaces(value->second);
+        } else {
+            out += m.captured(1);
+        }
+        rest = rest.mid(m.capturedLength());
+        if (rest.isEmpty()) return out;
+        if (!rest.startsWith(QStringLiteral(" + "))) return {};
+        rest = rest.mid(3);
+    }
+}
+
+}  // namespace
+
+TEST_F(ComputerProgrammingTest, TheListingPrintsTheOutputBesideIt) {
+    for (const char* entry : {"", "34000", "5000", "9500", "0", "1234.4", "10002.05", "20000.3", ".7"}) {
+        SCOPED_TRACE(entry);
+        ComputerProgramming& w = openSub(6);
+        if (*entry) {
+            w.Trigger(0).click();
+            typeAndConfirm(QString::fromLatin1(entry));
+        }
+        // The principal in pennies, from the digits typed (10000 by default).
+        const QString typed = *entry ? QString::fromLatin1(entry) : QStringLiteral("10000");
+        const QString whole = typed.section(u'.', 0, 0), places = (typed.section(u'.', 1) + QStringLiteral("00")).left(2);
+        const std::int64_t principal = whole.toLongLong() * 100 + places.toLongLong();
+        // The Case lines on Principal / 1000: 5% from 0 to 9, 10% from 10 to
+        // 19, 15% from 20; none between; the interest rounded to the penny,
+        // halves up.
+        int percent = 0;
+        if (principal <= 9 * 100000) percent = 5;
+        else if (principal >= 10 * 100000 && principal <= 19 * 100000) percent = 10;
+        else if (principal >= 20 * 100000) percent = 15;
+        const std::int64_t interest = (principal * percent + 50) / 100;
+        // The statement as one line: a line that ends in " _" goes on with
+        // the next line of the listing.
+        QString listing = textAt(w, 290, 220);
+        if (listing.endsWith(QStringLiteral(" _"))) {
+            const DrawItem* next = nullptr;
+            for (const DrawItem* t : w.Picture1->drawnTexts())
+                if (t->p1.x() > 280 && t->p1.y() > platform::CInt(220 * 1.28f) + 0.5 &&
+                    (!next || t->p1.y() < next->p1.y()))
+                    next = t;
+            ASSERT_NE(next, nullptr);
+            EXPECT_LT(next->p1.y(), platform::CInt(250 * 1.28f)) << "the statement goes on inside the listing";
+            listing = listing.chopped(1) + next->text;
+        }
+        const QString output = printed(listing, {{QStringLiteral("Principal"), principal}, {QStringLiteral("Interest"), interest}});
+        EXPECT_FALSE(output.isEmpty()) << listing.toStdString();
+        EXPECT_EQ(output, textAt(w, 340, 285)) << listing.toStdString();
+    }
+    // The note says how the strings are joined: as the line joins them.
+    ComputerProgramming& w = openSub(6);
+    press(w, 450, 230);
+    ASSERT_FALSE(popups.empty());
+    EXPECT_TRUE(popups.back().text.contains(QStringLiteral("joined with +"))) << popups.back().text.toStdString();
+    EXPECT_FALSE(textAt(w, 290, 220).contains(u'&'));
+}
+
 TEST_F(ComputerProgrammingTest, PrincipalReturnsToItsDefaultOnEveryChoice) {
     ComputerProgramming& w = openSub(6);
     w.Trigger(0).click();
@@ -795,13 +875,25 @@ TEST_P(ProgrammingTitles, EveryCodeLineOpensItsOwnLine) {
     for (const DrawItem* t : w.Picture1->drawnTexts())
         if (t->colour == platform::qbColor(1) && !t->text.trimmed().isEmpty()) lines.push_back(*t);
     ASSERT_FALSE(lines.empty());
+    // A statement that goes on to the next line (its line ends in " _") is
+    // one code line: each of its lines is titled with the whole statement.
+    std::vector<QString> statements(lines.size());
+    for (std::size_t first = 0; first < lines.size();) {
+        std::size_t last = first;
+        QString statement = lines[first].text.trimmed();
+        while (statement.endsWith(QStringLiteral(" _")) && last + 1 < lines.size())
+            statement = statement.chopped(1) + lines[++last].text.trimmed();
+        for (std::size_t k = first; k <= last; ++k) statements[k] = statement;
+        first = last + 1;
+    }
     int explained = 0;
-    for (const DrawItem& line : lines) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const DrawItem& line = lines[k];
         popups.clear();
         emit w.Picture1->MouseDown(1, 0, line.p1.x() + line.textWidth / 2, line.p1.y() + 4);
         if (popups.empty()) continue;
         ++explained;
-        EXPECT_TRUE(popups.back().text.startsWith(line.text.trimmed().toUpper() + QStringLiteral("  ")))
+        EXPECT_TRUE(popups.back().text.startsWith(statements[k].toUpper() + QStringLiteral("  ")))
             << line.text.toStdString() << " opens " << popups.back().title.toStdString();
     }
     EXPECT_GT(explained, 0);

@@ -21,6 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace tavimo;
 
@@ -489,6 +490,158 @@ INSTANTIATE_TEST_SUITE_P(
                                        return f.path("ro/x.MLQ");
                                    }}),
     [](const ::testing::TestParamInfo<WriteFailure>& info) { return std::string(info.param.name); });
+
+// ---- What a save may replace -------------------------------------------------------------
+
+// What a name in the folder is, as the system tells it without following a link.
+enum class Kind { Missing, File, Folder, Link, Fifo, CharDevice, Other };
+
+Kind kindOf(const QString& file) {
+    struct stat st;
+    if (::lstat(QFile::encodeName(file).constData(), &st) != 0) return Kind::Missing;
+    if (S_ISREG(st.st_mode)) return Kind::File;
+    if (S_ISDIR(st.st_mode)) return Kind::Folder;
+    if (S_ISLNK(st.st_mode)) return Kind::Link;
+    if (S_ISFIFO(st.st_mode)) return Kind::Fifo;
+    if (S_ISCHR(st.st_mode)) return Kind::CharDevice;
+    return Kind::Other;
+}
+
+// A name the student saves to, made by the case; `kind` is what the name is
+// before and must be after, `linked` where a link leads (empty: no link) and
+// `what` the words the refusal says it is (empty: the save goes through).
+struct SaveTargetCase {
+    const char* name;
+    std::function<QString(FilesFixture&)> make;
+    Kind kind;
+    const char* what;
+};
+
+void PrintTo(const SaveTargetCase& c, std::ostream* os) { *os << c.name; }
+
+struct SaveTarget : FilesFixture, ::testing::WithParamInterface<SaveTargetCase> {
+    // The program the tests save, and its program file's bytes.
+    static QString program(int n) { return QStringLiteral("START\r\nPRINT %1\r\nFINISH").arg(n); }
+    static QByteArray saved(int n) { return '"' + program(n).toLatin1() + "\"\r\n"; }
+    QString linkTarget(const QString& file) const { return QFileInfo(file).symLinkTarget(); }
+};
+
+TEST_P(SaveTarget, OnlyARegularFileIsReplaced) {
+    const SaveTargetCase& c = GetParam();
+    const QString target = c.make(*this);
+    ASSERT_EQ(kindOf(target), c.kind);
+    const QString linked = c.kind == Kind::Link ? linkTarget(target) : QString();
+    const Kind linkedKind = linked.isEmpty() ? Kind::Missing : kindOf(linked);
+    // Save As from the toolbar, then Yes in the save prompt on closing.
+    for (const bool fromPrompt : {false, true}) {
+        SCOPED_TRACE(fromPrompt ? "Yes in the save prompt" : "Save As");
+        platform::clearMsgBoxLog();
+        const int n = fromPrompt ? 2 : 1;
+        w->setProgramText(program(n));
+        savePaths << target;
+        bool closed = false;
+        if (fromPrompt) {
+            answers = {platform::vbYes, platform::vbOK};
+            closed = w->unload(platform::Form::FormControlMenu);
+        } else {
+            answers = {platform::vbOK};
+            w->toolbarClick(2);
+        }
+        // The name is what it was, and so is what a link leads to.
+        EXPECT_EQ(kindOf(target), c.kind);
+        if (!linked.isEmpty()) {
+            EXPECT_EQ(linkTarget(target), linked);
+            EXPECT_EQ(kindOf(linked), linkedKind);
+        }
+        if (std::string(c.what).empty()) {
+            EXPECT_TRUE(platform::msgBoxLog().size() == (fromPrompt ? 1u : 0u)) << platform::msgBoxLog().size();
+            EXPECT_EQ(read(linked.isEmpty() ? target : linked), saved(n));
+            EXPECT_EQ(closed, fromPrompt);
+            if (closed) w = &platform::instance<Programming>();
+            continue;
+        }
+        ASSERT_EQ(platform::msgBoxLog().size(), fromPrompt ? 2u : 1u);
+        const platform::MsgBoxCall& m = platform::msgBoxLog().back();
+        EXPECT_EQ(m.title, QStringLiteral("Save As"));
+        EXPECT_TRUE(m.prompt.startsWith(QStringLiteral("The program could not be saved: ") + QLatin1Char('"') +
+                                        QDir::toNativeSeparators(target) + QLatin1Char('"')))
+            << m.prompt.toStdString();
+        EXPECT_TRUE(m.prompt.contains(QString::fromUtf8(c.what))) << m.prompt.toStdString();
+        EXPECT_TRUE(m.prompt.contains(QStringLiteral("It was left as it was"))) << m.prompt.toStdString();
+        EXPECT_FALSE(closed) << "a save that did not happen keeps the window open";
+    }
+    if (c.kind == Kind::Folder) {
+        EXPECT_TRUE(QDir(target).isEmpty());
+    }
+    // Nothing else was left in the folder: no temporary file.
+    for (const QString& name : QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        EXPECT_FALSE(name.contains(QStringLiteral(".MLQ.")) || name.contains(QStringLiteral(".mlq."))) << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, SaveTarget,
+    ::testing::Values(
+        SaveTargetCase{"NamedPipe",
+                       [](FilesFixture& f) {
+                           ::mkfifo(QFile::encodeName(f.path("x.mlq")).constData(), 0644);
+                           return f.path("x.mlq");
+                       },
+                       Kind::Fifo, "is a named pipe (FIFO), not a file"},
+        SaveTargetCase{"LinkToADevice",
+                       [](FilesFixture& f) {
+                           QFile::link(QStringLiteral("/dev/null"), f.path("null.MLQ"));
+                           return f.path("null.MLQ");
+                       },
+                       Kind::Link, "is a link to \"/dev/null\", which is a character device, not a file"},
+        SaveTargetCase{"LinkToANamedPipe",
+                       [](FilesFixture& f) {
+                           ::mkfifo(QFile::encodeName(f.path("pipe")).constData(), 0644);
+                           QFile::link(f.path("pipe"), f.path("pipe.MLQ"));
+                           return f.path("pipe.MLQ");
+                       },
+                       Kind::Link, "which is a named pipe (FIFO), not a file"},
+        SaveTargetCase{"Folder",
+                       [](FilesFixture& f) {
+                           QDir(f.dir.path()).mkdir(QStringLiteral("folder.MLQ"));
+                           return f.path("folder.MLQ");
+                       },
+                       Kind::Folder, "is a folder, not a file"},
+        SaveTargetCase{"LinkToAFolder",
+                       [](FilesFixture& f) {
+                           QDir(f.dir.path()).mkdir(QStringLiteral("inner"));
+                           QFile::link(f.path("inner"), f.path("inner.MLQ"));
+                           return f.path("inner.MLQ");
+                       },
+                       Kind::Link, "which is a folder, not a file"},
+        SaveTargetCase{"LinkToNothing",
+                       [](FilesFixture& f) {
+                           QFile::link(f.path("gone.MLQ"), f.path("dangling.MLQ"));
+                           return f.path("dangling.MLQ");
+                       },
+                       Kind::Link, "which does not exist"},
+        SaveTargetCase{"LinkInACircle",
+                       [](FilesFixture& f) {
+                           QFile::link(f.path("circle.MLQ"), f.path("circle.MLQ"));
+                           return f.path("circle.MLQ");
+                       },
+                       Kind::Link, "which leads to no file"},
+        // A link to a program file is followed: the file takes the program,
+        // the link stays a link.
+        SaveTargetCase{"LinkToARegularFile",
+                       [](FilesFixture& f) {
+                           QDir(f.dir.path()).mkdir(QStringLiteral("real"));
+                           FilesFixture::write(f.path("real/old.MLQ"), "\"PRINT 0\"\r\n");
+                           QFile::link(f.path("real/old.MLQ"), f.path("link.MLQ"));
+                           return f.path("link.MLQ");
+                       },
+                       Kind::Link, ""},
+        SaveTargetCase{"RegularFile",
+                       [](FilesFixture& f) {
+                           FilesFixture::write(f.path("plain.MLQ"), "\"PRINT 0\"\r\n");
+                           return f.path("plain.MLQ");
+                       },
+                       Kind::File, ""}),
+    [](const ::testing::TestParamInfo<SaveTargetCase>& info) { return std::string(info.param.name); });
 
 // Lowers this process's largest file size, as a full disk would stop a write.
 class FileSizeLimit {

@@ -26,6 +26,7 @@ struct LineCase {
     Expect expect;
     bool wholeQuotients = false;  // read as on a page that divides with a remainder
     bool binary = false;          // read as on a page that writes binary
+    bool hexadecimal = false;     // read as on a page that writes hexadecimal without its h
 };
 
 std::ostream& operator<<(std::ostream& os, const LineCase& c) { return os << c.name; }
@@ -149,6 +150,36 @@ const LineCase LineCases[] = {
     {"TextWithAFigureBeforeAChainWrong", "Row 3: X + Y = 2.5 + 1.5 = 3", Expect::False},
     {"FigureInTheFormulaBeforeAChain", "SUM 2 × X = 2 × 3.5 = 7", Expect::Holds},
     {"FigureInTheFormulaBeforeAChainWrong", "SUM 2 × X = 2 × 3.5 = 6", Expect::False},
+    // A unit joined to a figure, on a page that writes no hexadecimal
+    // without its h: amperes, farads, never a digit.
+    {"AmperesJoinedToAFigure", "I1 = (181.83) / (21.78) = 8.35A", Expect::Holds},
+    {"AmperesJoinedToAFigureWrong", "I1 = (181.83) / (21.78) = 12.52A", Expect::False},
+    {"FaradsJoinedToAFigureWrong", "Ct = 2.2F + 4.7F = 6.8F", Expect::False},
+    {"FaradsOnAPageOfDecimals", "3F + 1 = 40", Expect::False},
+    // Hexadecimal figures marked with an h, decimal ones with a d.
+    {"DecimalBesideHexadecimal", "New location = 123 + 63 = 186d = BAh", Expect::Holds},
+    {"DecimalBesideHexadecimalWrong", "New location = 123 + 63 = 187d = BBh", Expect::False},
+    {"HexadecimalBesideTheDecimalWrong", "New location = 123 + 63 = 186d = BBh", Expect::False},
+    {"DecimalMarked", "Resultant Addr = 2 + 0 = 2d", Expect::Holds},
+    {"DecimalMarkedWrong", "Resultant Addr = 2 + 0 = 3d", Expect::False},
+    {"DecimalMarkedOfAByteWrong", "Effective Addr = 200 + 100 = 44d", Expect::False},
+    {"HexadecimalDifference", "Stack Pointer = FFFDh - 1 = FFFCh", Expect::Holds},
+    {"HexadecimalDifferenceWrong", "Stack Pointer = FFFDh + 1 = FFFCh", Expect::False},
+    {"HexadecimalOfDigitsAlone", "10h + 6 = 22", Expect::Holds},
+    {"HexadecimalOfDigitsAloneWrong", "10h + 6 = 16", Expect::False},
+    {"LetterDInASum", "2d + 1 = 7", Expect::LeftOut},
+    // A sum of addresses in brackets, an immediate value marked with a #.
+    {"AddressesInBrackets", "(0500h + #4h = 0504h)", Expect::Holds},
+    {"AddressesInBracketsWrong", "(0500h + #4h = 0505h)", Expect::False},
+    {"ZeroPageAddressesInBrackets", "(90h + #6h = 96h)", Expect::Holds},
+    {"AddressAmongStatementsWrong", "LDX #06h : addr = 90h + 6h = 97h", Expect::False},
+    // A program's data: statements separated by colons, an address given
+    // what it holds.
+    {"StatementsOfAProgram", "LDA FF : STA 0500h : Lower byte addr 0400h : Lower byte #00h : Upper byte = #05h : JMP (0400h).",
+     Expect::LeftOut},
+    {"MemoryListed", "addr(0504h) = 56h : LDA = C2h : addr(1234h).", Expect::LeftOut},
+    {"AddressGivenWhatItHolds", "content of addr 0504h = 56h", Expect::LeftOut},
+    {"TwoAddressesGivenWhatTheyHold", "addr 0097h and 0096h = 0500h", Expect::LeftOut},
     // A figure written whole claims the sum exactly.
     {"WholeResultExact", "2.5 × 4 = 10", Expect::Holds},
     {"RootSign", "√16 + 1 = 5", Expect::Holds},
@@ -218,8 +249,10 @@ const LineCase LineCases[] = {
     {"BinaryFractionsOnADecimalPage", "0.1 + 0.11 = 1.01", Expect::False},
     {"DecimalFractionsOfOnesAndZerosThatHold", "0.1 + 0.01 = 0.11", Expect::Holds},
     {"RemainderOfADivisionOfFigures", "13.5 / 2 = 6 remainder 1.5", Expect::LeftOut},
-    {"Hexadecimal", "3F + 1 = 40", Expect::LeftOut},
+    {"Hexadecimal", "3F + 1 = 40", Expect::LeftOut, false, false, true},
     {"HexadecimalLetterFirst", "B0 + 10 = C0", Expect::LeftOut},
+    {"HexadecimalDigitBetweenDigits", "19.7A9 × 1 = 25.479", Expect::LeftOut},
+    {"HexadecimalOfTwoLetters", "3FF + 1 = 1024", Expect::LeftOut},
     {"Letters", "0 × a / 0 = 8 / 0", Expect::LeftOut},
     {"NamesWithNumbers", "R1 + R2 = 10k", Expect::LeftOut},
     {"NameFirst", "V1 × 2 = 10", Expect::LeftOut},
@@ -256,6 +289,7 @@ TEST_P(LineReading, AsACalculatorWould) {
     workedline::Options options;
     options.wholeQuotients = c.wholeQuotients;
     options.writesBinary = c.binary;
+    options.writesHexadecimal = c.hexadecimal;
     const workedline::Reading r = read(QString::fromUtf8(c.line), options);
     const std::string worked = workedOf(r.verdicts);
     switch (c.expect) {
@@ -514,6 +548,23 @@ const SurfaceCase SurfaceCases[] = {
     {"HexadecimalCutUnsaid", {{"Decimal Number = 9.9994965", 300, 20}, {"Hexadecimal Equivalent = 9.FFD", 300, 300}}, Expect::False},
     {"HexadecimalCutSaid", {{"Decimal Number = 9.9994965", 300, 20}, {"Hexadecimal Equivalent = 9.FFD", 300, 300}}, Expect::Holds, true},
     {"HexadecimalCutTooFar", {{"Decimal Number = 9.9994965", 300, 20}, {"Hexadecimal Equivalent = 9.FFC", 300, 300}}, Expect::False, true},
+    // A cut digit is never more than the true one: 25.479 is 31.36517... in
+    // octal, 19.7A9F... in hexadecimal, -2.3 is -2.23146...; 0.1 is
+    // 0.000110011... in binary.
+    {"OctalCutAboveTheValue", {{"Decimal Number = 25.479", 300, 20}, {"Octal Equivalent = 31.3652", 300, 300}}, Expect::False, true},
+    {"OctalCutAUnitShort", {{"Decimal Number = 25.479", 300, 20}, {"Octal Equivalent = 31.3650", 300, 300}}, Expect::False, true},
+    {"HexadecimalCutAboveTheValue", {{"Decimal Number = 25.479", 300, 20}, {"Hexadecimal Equivalent = 19.7AA", 300, 300}}, Expect::False, true},
+    {"BinaryCutAboveTheValue", {{"Decimal Number = 0.1", 300, 20}, {"Binary Equivalent = 0.0001101", 300, 300}}, Expect::False, true},
+    {"NegativeOctalCutTowardZero", {{"Decimal Number = -2.3", 300, 20}, {"Octal Equivalent = -2.2314", 300, 300}}, Expect::Holds, true},
+    {"NegativeOctalCutAwayFromZero", {{"Decimal Number = -2.3", 300, 20}, {"Octal Equivalent = -2.2315", 300, 300}}, Expect::False, true},
+    {"NegativeOctalCutWithoutItsSign", {{"Decimal Number = -2.3", 300, 20}, {"Octal Equivalent = 2.2314", 300, 300}}, Expect::False, true},
+    // Two cut from one value: less than the larger unit apart.
+    {"OctalCutBesideItsBinary",
+     {{"Octal Equivalent = 31.3651", 300, 20}, {"Binary Equivalent = 11001.011110101001", 300, 300}},
+     Expect::Holds, true},
+    {"OctalCutAboveItsBinary",
+     {{"Octal Equivalent = 31.3652", 300, 20}, {"Binary Equivalent = 11001.011110101001", 300, 300}},
+     Expect::False, true},
     {"DecimalOfAnOctalNumber",
      {{"Octal Number = 127.521", 310, 64}, {"Decimal Equivalent =  87.658203125", 260, 358}},
      Expect::Holds},
@@ -660,6 +711,35 @@ TEST_P(ENotation, FiguresWithAPowerOfTenAfterE) {
 
 INSTANTIATE_TEST_SUITE_P(Figures, ENotation, ::testing::ValuesIn(ENotationCases),
                          [](const ::testing::TestParamInfo<ENotationCase>& info) { return std::string(info.param.name); });
+
+// A page's own note that it cuts the digits of its conversions; other
+// cuts on a page say nothing of them.
+struct CutNoteCase {
+    const char* name;
+    const char* text;
+    bool note;
+};
+
+std::ostream& operator<<(std::ostream& os, const CutNoteCase& c) { return os << c.name; }
+
+const CutNoteCase CutNoteCases[] = {
+    {"OctalPlaces", "The fraction is cut after 12 binary places, so after 4 octal places.", true},
+    {"OneHexadecimalPlace", "The fraction is cut after 4 binary places, so after 1 hexadecimal place.", true},
+    {"TransistorCutOff", "(Zero biased transistor cut-off. Collector volts rise to Vcc.)", false},
+    {"TransistorsCutOff", "T1 and T2 are cut off, T3 conducts and the output is HIGH.", false},
+    {"AddressTruncated", "Squaring gives long addresses, truncated here to six digits", false},
+    {"NumbersTruncated", "Note. Very large or very small numbers will be truncated.", false},
+    {"CutToSaveTime", "To cut the rotation and seek times, data is arranged in cylinders.", false},
+};
+
+class CutNotes : public ::testing::TestWithParam<CutNoteCase> {};
+
+TEST_P(CutNotes, OnlyThePagesNoteThatItCutsItsDigits) {
+    EXPECT_EQ(workedline::saysItCutsDigits(QString::fromUtf8(GetParam().text)), GetParam().note) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, CutNotes, ::testing::ValuesIn(CutNoteCases),
+                         [](const ::testing::TestParamInfo<CutNoteCase>& info) { return std::string(info.param.name); });
 
 // Whole numbers far beyond 64 bits: a power of 1.006 to many places.
 TEST(ExactNumbers, LargePowersStayExact) {

@@ -718,6 +718,12 @@ const char* const WholeQuotientPages[] = {"position_70", "position_30"};
 // theorem worked step by step (190).
 const char* const BinaryPages[] = {"position_70", "position_83", "position_150", "position_184", "position_190"};
 
+// Pages that write hexadecimal figures without their h ("3F", "19.7A9"),
+// where a letter A to F joined to a figure is a digit, never a unit:
+// decimal to hexadecimal (74) and back (75), and the two pages that give a
+// number in each base (197, 200).
+const char* const HexadecimalPages[] = {"position_74", "position_75", "position_197", "position_200"};
+
 workedline::Options optionsOf(const QString& page, const std::vector<crowdedpages::ShownText>& picture,
                               const std::vector<crowdedpages::ShownText>& calculations) {
     workedline::Options options;
@@ -725,11 +731,14 @@ workedline::Options optionsOf(const QString& page, const std::vector<crowdedpage
                                          [&](const char* p) { return page == QString::fromUtf8(p); });
     options.writesBinary = std::any_of(std::begin(BinaryPages), std::end(BinaryPages),
                                        [&](const char* p) { return page == QString::fromUtf8(p); });
-    // A page that says it cuts the digits of its conversions.
-    static const QRegularExpression cuts(QStringLiteral(R"(\btruncat|\bcut\b)"), QRegularExpression::CaseInsensitiveOption);
+    options.writesHexadecimal = std::any_of(std::begin(HexadecimalPages), std::end(HexadecimalPages),
+                                            [&](const char* p) { return page == QString::fromUtf8(p); });
+    // A page whose own note says it cuts the digits of its conversions ("The
+    // fraction is cut after 12 binary places, ..."); a transistor cut off
+    // or an address truncated says nothing of them.
     for (const auto* texts : {&picture, &calculations})
         for (const crowdedpages::ShownText& t : *texts)
-            if (cuts.match(t.text).hasMatch()) options.cutsBaseDigits = true;
+            if (workedline::saysItCutsDigits(t.text)) options.cutsBaseDigits = true;
     return options;
 }
 
@@ -1715,6 +1724,16 @@ const PageRowCase PageRowCases[] = {
     {"MatrixRowsOnAnotherPage", "position_110", "+ 6 3 4 = 13 4 7", 1},
     {"BooleanLaw", "position_189", "B + 1 + C = 1.", 0},
     {"BooleanLawOnADecimalPage", "position_110", "B + 1 + C = 1.", 1},
+    // A unit joined to a figure is its unit, save on a page that writes
+    // hexadecimal without its h; a figure marked d is decimal beside one
+    // marked h.
+    {"AmperesOnAPageOfDecimals", "Capacitors_sub_topic_2", "I1 = (181.83) / (21.78) = 8.35A", 0},
+    {"AmperesOnAPageOfDecimalsWrong", "Capacitors_sub_topic_2", "I1 = (181.83) / (21.78) = 12.52A", 1},
+    {"DigitOnAPageOfHexadecimal", "position_74", "3F + 1 = 40", 0},
+    {"DigitOnAPageOfDecimals", "position_110", "3F + 1 = 40", 1},
+    {"DecimalBesideHexadecimal", "position_224", "New location = 123 + 63 = 186d = BAh", 0},
+    {"DecimalBesideHexadecimalWrong", "position_224", "New location = 123 + 63 = 187d = BBh", 1},
+    {"HexadecimalBesideTheDecimalWrong", "position_224", "New location = 123 + 63 = 186d = BBh", 1},
 };
 
 class RowsOnAPage : public SurfaceProbe, public ::testing::WithParamInterface<PageRowCase> {};
@@ -1731,6 +1750,39 @@ TEST_P(RowsOnAPage, AreReadAsThePageWritesThem) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, RowsOnAPage, ::testing::ValuesIn(PageRowCases),
                          [](const ::testing::TestParamInfo<PageRowCase>& info) { return std::string(info.param.name); });
+
+// A page's conversion is cut only where its own note says it cuts: then a
+// digit above the true one is a finding (25.479 is 31.36517... in octal);
+// a transistor "cut-off" elsewhere on the page leaves the figures rounded.
+TEST_F(SurfaceProbe, ConversionsAreCutOnlyWhereThePageSaysItCuts) {
+    struct Case {
+        const char* name;
+        const char* note;
+        const char* octal;
+        int findings;
+    };
+    const char* const cutNote = "The fraction is cut after 12 binary places, so after 4 octal places.";
+    const char* const cutOff = "(Zero biased transistor cut-off. Collector volts rise to Vcc.)";
+    const Case cases[] = {
+        {"CutAsTheNoteSays", cutNote, "31.3651", 0},
+        {"CutDigitAboveTheValue", cutNote, "31.3652", 1},
+        {"CutBesideATransistorCutOff", cutOff, "31.3651", 1},
+        {"RoundedBesideATransistorCutOff", cutOff, "31.3652", 0},
+    };
+    for (const Case& c : cases) {
+        box.Cls();
+        print(10, 10, QStringLiteral("Decimal Number = 25.479"));
+        print(10, 40, QStringLiteral("Octal Equivalent = ") + QString::fromLatin1(c.octal));
+        box.setFontSize(6);
+        print(10, 70, QString::fromLatin1(c.note));
+        box.setFontSize(10);
+        const std::vector<crowdedpages::ShownText> texts = crowdedpages::shownTexts(box);
+        const QString page = QStringLiteral("position_77");
+        QStringList found;
+        checkSurface(box, texts, QStringLiteral("probe"), found, {}, page, optionsOf(page, texts, {}));
+        EXPECT_EQ(found.size(), c.findings) << c.name << ": " << found.join(u'\n').toStdString();
+    }
+}
 
 // Totals under a table's named rows, set so close that they run into one
 // row: each is read against its column on its own.

@@ -490,7 +490,7 @@ void Algebra0::DrawMultiplyDivideEquations() {
     // The values stand 8 units higher where the note at the foot reaches
     // under them, and at 550 or as far left as the longer needs to end
     // inside the picture.
-    const QString note = QStringLiteral("Number rounding has been applied in all topics when comparing in the Algebra Editor.");
+    const QString note = QStringLiteral("Number rounding of [a] may still show FALSE when comparing in the Algebra Editor.");
     const QString value1 = QStringLiteral("N1 = ") + N1, value2 = QStringLiteral("N2 = ") + N2;
     const int right = pictureRight();
     const int valuesX = std::min(550, right - std::max(measureTextWidth(value1, 10, -1), measureTextWidth(value2, 10, -1)));

@@ -132,9 +132,10 @@ const Region ComputerRegions[] = {
      "the computer electrically from the line.",
      "Modems are slow and are giving way to broadband, ISDN and ADSL."},
     {"Hard Disk", 193, 18, 100, 40,
-     "A hard disk has sealed platters with tracks of tiny magnets, read by a head riding on a cushion of "
-     "air.",
-     "Mainframe drives are larger than the 3.5 inch drive of a PC, and their platters can be lifted off."},
+     "A fixed hard disk, such as a PC's, has sealed platters with tracks of tiny magnets, read by a head riding on "
+     "a cushion of air.",
+     "Mainframe drives are larger than the 3.5 inch drive of a PC, and some take exchangeable disk packs, whose "
+     "platters can be lifted off the drive as one pack and another put in their place."},
     {"Tape Backing Store", 450, 15, 70, 77,
      "Tape is a cheap and reliable store for backups and archives. A reel of 3,600 ft holds one eight-bit "
      "frame per character with a parity bit, at over 5000 characters per inch.",
@@ -207,9 +208,10 @@ const Region ValidationRegions[] = {
     {"Size or length of data.", 478, 118, 180, 15,
      "A customer file of fewer than 1000 records may be corrupt or incomplete.",
      "Check numbers are appended to files before they are transmitted."},
-    {"Date format.", 478, 138, 152, 15,
+    {"Date or number format.", 478, 138, 152, 15,
      "A date such as 05/09/08 can be read three ways: 5 September 2008 (dd/mm/yy), 9 May 2008 (mm/dd/yy) or "
-     "8 September 2005 (yy/mm/dd), and a valid date must still be verified.",
+     "8 September 2005 (yy/mm/dd), and a valid date must still be verified. A number is checked for its format "
+     "too: a telephone number takes only digits and spaces, and a price has two decimal places.",
      "This form requires three days for processing: type tomorrow's date as the delivery date and press "
      "TAB."},
 };

@@ -78,7 +78,14 @@ struct SignedBinary {
     QString whole;      // at least one digit
     bool hasFraction = false;
     QString fraction;   // at most 12 digits
+    bool fractionCut = false;  // the fraction goes on past its 12 digits
 };
+
+// Where the fraction stops short of its value: its binary is cut after the
+// digits shown, never rounded up.
+QString fractionCutNote(const QString& fraction) {
+    return QStringLiteral("The fraction is cut after %1 binary places.").arg(fraction.size());
+}
 
 SignedBinary signedBinary(double value) {
     SignedBinary b;
@@ -88,7 +95,10 @@ SignedBinary signedBinary(double value) {
     const double whole = std::floor(magnitude);
     b.whole = BinaryArithmetic::wholeBinary(whole);
     b.hasFraction = magnitude != whole;
-    if (b.hasFraction) b.fraction = BinaryArithmetic::fractionBinary(magnitude - whole);
+    if (b.hasFraction) {
+        b.fraction = BinaryArithmetic::fractionBinary(magnitude - whole);
+        b.fractionCut = BinaryArithmetic::fractionBinary(magnitude - whole, 13).size() > b.fraction.size();
+    }
     return b;
 }
 
@@ -133,6 +143,7 @@ void BinaryArithmetic::DrawSignAndMagnitude() {
     equivalent(b.whole);
     if (!b.hasFraction) return;
     text(70, 120, QStringLiteral("Fractional part = 0.") + b.fraction, Brown, 8);
+    if (b.fractionCut) text(70, 250, fractionCutNote(b.fraction), Grey, 8, Plain);
     equivalent(b.whole + u'.' + b.fraction);
 }
 
@@ -150,6 +161,7 @@ void BinaryArithmetic::DrawOnesComplement() {
 
     auto magnitude = [&] { return b.hasFraction ? b.whole + u'.' + b.fraction : b.whole; };
     if (b.hasFraction) text(90, 110, QStringLiteral("Fractional part = 0.") + b.fraction, Brown, 10);
+    if (b.fractionCut) text(90, 230, fractionCutNote(b.fraction), Grey, 8, Plain);
     text(150, 150, QStringLiteral("Sign and Magnitude"), Black, 10);
     text(330, 150, b.sign, LightRed, 10);
     const int magnitudeSize = fittingSize(345, magnitude());

@@ -36,10 +36,12 @@ void fractionNext(int y, int size, const QString& name, OleColor colour, int sho
 }
 
 // A count over 8 in lowest terms: the reduced fraction when it differs from
-// count/8 in both parts (2/8 gives 1/4, 3/8 none; 0/8 none).
+// count/8 in both parts (2/8 gives 1/4, 3/8 none; 0/8 none). A fraction that
+// reduces to a whole number has none either: 8/8 is 1, which the decimal
+// after it shows.
 std::optional<std::pair<int, int>> reducedEighths(int count) {
     const int d = std::gcd(count, 8);
-    if (d == 0 || count / d == count || 8 / d == 8) return std::nullopt;
+    if (d == 0 || count / d == count || 8 / d == 8 || 8 / d == 1) return std::nullopt;
     return std::make_pair(count / d, 8 / d);
 }
 
@@ -153,7 +155,7 @@ void DataAnalysis::DrawProbabilityTree() {
     text(-20, 240, QStringLiteral("The probability of tossing one, two or three"), 4, 8, Bold);
     text(-20, 255, QStringLiteral("heads in a row is 0.5, 0.25 and 0.125."), 4, 8, Bold);
     const QString one = QStringLiteral("1");
-    step([&] { DrawFraction(-20, 275, 8, QStringLiteral("One Head, with three coins"), 4, -1, one, QStringLiteral("8"), Bold); });
+    step([&] { DrawFraction(-20, 275, 8, QStringLiteral("Exactly One Head, with three coins"), 4, -1, one, QStringLiteral("8"), Bold); });
     for (int i = 0; i < 2; ++i) fractionNext(275, 8, QStringLiteral("+"), 4, 0, one, QStringLiteral("8"), Bold);
     fractionNext(275, 8, QString(), 4, -1, QStringLiteral("3"), QStringLiteral("8"), Bold);
     const QString times = QStringLiteral(" ") + Times + u' ';
@@ -164,9 +166,9 @@ void DataAnalysis::DrawProbabilityTree() {
     fractionNext(297, 8, QString(), 4, -1, one, QStringLiteral("8"), Bold);
 
     drawWorkedSheet(148, [&] {
-        text(10, 25, QStringLiteral("One Head, with three coins = .125 + .125 + .125 = .375"), 9);
+        text(10, 25, QStringLiteral("Exactly One Head, with three coins = .125 + .125 + .125 = .375"), 9);
         // Exactly two heads of three coins: HHT, HTH and THH, 1/8 each.
-        text(10, 50, QStringLiteral("Two Heads, with three coins = .125 + .125 + .125 = .375"), 9);
+        text(10, 50, QStringLiteral("Exactly Two Heads, with three coins = .125 + .125 + .125 = .375"), 9);
         text(10, 75, QStringLiteral("Three Heads, with three coins = .5 ") + Times + QStringLiteral(" .5 ") + Times +
                          QStringLiteral(" .5 = .125"),
              9);

@@ -167,7 +167,7 @@ void ComputerHardware::DrawIntensityLevels() {
     // The zigzag pointer from the matrices to the shades.
     ignoreErrors([] { DrawCommandString(260, 20, QStringLiteral("c0 m+10,2 m+30,30 m+10,2 m-5,7 m+30,30 m-3,10")); });
     printAll({
-        {withTimes("Shades ", " 255"), 315, 50, 0, 8, 0},
+        {withTimes("Shades ", " 256"), 315, 50, 0, 8, 0},
         {withTimes("800 ", " 600 = 480000 pixels or RAM locations."), 440, 35, 5, 7, 0},
         {withTimes("1024 ", " 768 = 786432"), 440, 50, 5, 7, 0},
         {withTimes("1280 ", " 1024 = 1310720"), 440, 65, 5, 7, 0},

@@ -39,8 +39,8 @@ constexpr HotSpotList listOf(const HotSpot (&spots)[N]) {
 
 const HotSpot Configuration[] = {
     {279, 14, 165, 52, "External Memory (Hard Disk)",
-     "The hard disks of PCs and of larger computers differ only in their size, their capacity and their speed of "
-     "access.",
+     "The fixed hard disks of PCs and of larger computers differ only in their size, their capacity and their "
+     "speed of access; some larger computers also take exchangeable disk packs.",
      "Data is kept on thousands of tracks on a stack of platters (see the disk drive topics). The hard disk is "
      "secondary storage: it is non-volatile and keeps its data when the power is off."},
     {300, 85, 115, 100, "Central Processing Unit (CPU)",
@@ -118,8 +118,9 @@ const char* const StarStationFirst =
     "Computers on a network are called workstations. In a star each has equal priority and needs a network "
     "interface card. The card sits on the motherboard, and the server polls each terminal in turn.";
 const char* const StarStationSecond =
-    "There are three kinds of network cable. Coaxial cable and twisted pair: twisted pair cancels interference "
-    "in noisy places. Fibre optics is faster and safe from interference and bugging.";
+    "There are three kinds of network cable. Coaxial cable has a braided screen that keeps interference out. "
+    "Twisted pair cancels interference in noisy places. Fibre optics is faster and safe from interference and "
+    "bugging.";
 
 const HotSpot StarNetwork[] = {
     {295, 160, PcWidth, PcHeight, "Central Server", StarServerFirst, StarServerSecond},

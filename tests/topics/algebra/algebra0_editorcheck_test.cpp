@@ -122,6 +122,30 @@ TEST_P(MultiplyDivideInTheEditor, TheEquationsAreTrueWithThePagesAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(Entries, MultiplyDivideInTheEditor, ::testing::ValuesIn(MultiplyDivideEntries), pairName);
 
+// The note at the foot of the page tells what the editor does with the
+// answer shown: a = 10 / 3 shows rounded as 3.33, and 3 * a = 10 with a =
+// 3.33 is FALSE in the editor, as the note warns; an answer that ends is TRUE.
+TEST_F(EditorCheck, TheNoteTellsWhatTheEditorShowsForTheAnswer) {
+    for (const Pair& c : {Pair{"Thirds", "3", "10"}, Pair{"Defaults", "2", "30"}}) {
+        SCOPED_TRACE(c.name);
+        Algebra0& w = openWith(5, c);
+        const QString note = rowAt(*w.Picture1, 295);
+        const QString answer = rowAt(*w.Picture1, 90);
+        const QString a = answer.mid(answer.indexOf(u'=') + 1).section(u' ', 1, 1);
+        const bool rounded = figure(a) != typed(c.second) / typed(c.first);
+        EXPECT_EQ(rounded, QString::fromLatin1(c.name) == QStringLiteral("Thirds")) << answer.toStdString();
+        AlgebraEditor& e = openEditor(w);
+        const QString line = QString::fromLatin1(c.first) + QStringLiteral(" * a = ") + QString::fromLatin1(c.second);
+        const std::vector<QString> shown = results(e, {line}, a);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], rounded ? QStringLiteral("False") : QStringLiteral("True")) << a.toStdString();
+        // Whatever the entries, the note promises nothing the editor does
+        // not do: it compares the value typed, unrounded.
+        EXPECT_TRUE(note.contains(QStringLiteral("rounding of [a] may still show FALSE"))) << note.toStdString();
+        EXPECT_FALSE(note.contains(QStringLiteral("has been applied"))) << note.toStdString();
+    }
+}
+
 // ------------------------------------------------------------ sub-topic 2
 
 // Each worked value of the rules, as the student checks it: each "x = y"

@@ -186,7 +186,7 @@ const DataHandlingClick DataHandlingClicks[] = {
     {2, 0, 150, 200, "DATA"},
     {2, 0, 550, 80, "OUTPUT"},
     {3, 0, 400, 305, "Echo back before confirmation."},
-    {4, 0, 500, 145, "Date format."},
+    {4, 0, 500, 145, "Date or number format."},
     {3, 0, 500, 150, "Local store mini-computer."},  // the store's own computer, not a mainframe
     {5, 0, 300, 130, "Batch Job n."},        // titled as the piles are drawn: Job..n, n + 1, n + 2
     {5, 0, 395, 125, "Batch Job n + 1."},
@@ -316,6 +316,14 @@ const DataHandlingFact DataHandlingFacts[] = {
     {"BarCodeReaderChecksTheCheckDigit", 3, 0, DataHandlingSource::Click, 180, 300,
      "The reader checks the code's check digit", "validation happens elsewhere"},
     {"DateCanBeReadThreeWays", 4, 0, DataHandlingSource::Click, 520, 146, "can be read three ways", "two ways"},
+    {"NumberFormatIsCheckedToo", 4, 0, DataHandlingSource::Click, 520, 146, "A number is checked for its format",
+     "DATE FORMAT.  "},
+    // A PC's disk is sealed; the packs whose platters lift off are the
+    // exchangeable packs of some mainframe drives.
+    {"FixedDiskIsSealed", 1, 0, DataHandlingSource::Click, 240, 38,
+     "A fixed hard disk, such as a PC's, has sealed platters", "A hard disk has sealed platters"},
+    {"ExchangeablePacksLiftOff", 1, 0, DataHandlingSource::Click, 240, 38,
+     "some take exchangeable disk packs, whose platters can be lifted off", "PC, and their platters can be lifted off"},
 };
 
 class DataHandlingFacts_ : public DataHandlingTest, public ::testing::WithParamInterface<DataHandlingFact> {};
@@ -344,6 +352,22 @@ TEST_P(DataHandlingFacts_, ReadAsTheStudentReadsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, DataHandlingFacts_, ::testing::ValuesIn(DataHandlingFacts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each method of the validation panel opens the note of that method: its
+// title is the method as the panel writes it.
+TEST_F(DataHandlingTest, EachValidationMethodOpensItsOwnNote) {
+    DataHandling& w = openDataHandling(4);
+    int methods = 0;
+    for (int y = 40; y <= 140; y += 20) {
+        const std::vector<QString> drawn = textsAt(*w.Picture1, 480, y);
+        ASSERT_EQ(drawn.size(), 1) << y;
+        clickAt(w, 520, (y + 6) * 1.28);
+        EXPECT_TRUE(popupShown().startsWith(drawn.front().toUpper() + QStringLiteral("  ")))
+            << drawn.front().toStdString() << " opens " << popupShown().toStdString();
+        ++methods;
+    }
+    EXPECT_EQ(methods, 6);
+}
 
 // The date format note's example, read every way the note says it can be.
 TEST_F(DataHandlingTest, DateFormatNoteGivesEveryReadingOfItsExample) {

@@ -4,10 +4,11 @@
 #include "shell/toolbarcommand.h"
 #include "tests/topics/microhardware/redrawroutes.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <numeric>
 
 using namespace tavimo;
 using namespace datastructurestest;
@@ -24,14 +25,33 @@ protected:
         for (int r = 0; r <= 21; ++r) values.push_back(platform::Val(textAt(*w.Picture1, 227, 50 + 11 * r)));
         return values;
     }
-    // The sum, right-aligned on its row after the values were drawn.
-    static double shownSum(const DataStructures& w, int row) {
-        double shown = -1;
-        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
-            if (std::abs(t->p1.x() + t->textWidth - 308) < 1.5 && std::abs(t->p1.y() - pageY(50 + 11 * row)) < 0.5)
-                shown = platform::Val(t->text);
+    // The Sales contents as shown, rows 0 to 21: their texts.
+    static std::vector<QString> salesTexts(const DataStructures& w) {
+        std::vector<QString> shown;
+        for (int r = 0; r <= 21; ++r) shown.push_back(textAt(*w.Picture1, 227, 50 + 11 * r));
         return shown;
     }
+    // The sum, right-aligned on its row after the values were drawn: its
+    // text, or nothing.
+    static QString shownSum(const DataStructures& w, int row) {
+        QString shown;
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+            if (std::abs(t->p1.x() + t->textWidth - 308) < 1.5 && std::abs(t->p1.y() - pageY(50 + 11 * row)) < 0.5)
+                shown = t->text;
+        return shown;
+    }
+    // The Sales values shown in rows `first` to `last` added exactly, as
+    // hundredths, and written with two places.
+    static QString sumOf(const std::vector<QString>& shown, int first, int last) {
+        long long hundredths = 0;
+        for (int r = first; r <= last; ++r) {
+            const QString& t = shown[static_cast<size_t>(r)];
+            EXPECT_TRUE(twoPlaces.match(t).hasMatch()) << "row " << r << " shows '" << t.toStdString() << "'";
+            hundredths += t.left(t.size() - 3).toLongLong() * 100 + t.right(2).toLongLong();
+        }
+        return QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    }
+    static inline const QRegularExpression twoPlaces{QStringLiteral(R"(^\d+\.\d\d$)")};
     static int indexLines(const DataStructures& w) {
         int n = 0;
         for (const platform::DrawItem* t : w.Calcbox->drawnTexts()) n += t->text.startsWith(QStringLiteral("Index"));
@@ -41,25 +61,73 @@ protected:
 
 TEST_F(DataStructuresArray, AddsTheChosenLocationsIntoTheResultRow) {
     DataStructures& w = openDataStructures(3);
-    const std::vector<double> v = sales(w);
-    EXPECT_NEAR(shownSum(w, 11), v[2] + v[3] + v[4], 0.011);
+    const std::vector<QString> v = salesTexts(w);
+    EXPECT_EQ(shownSum(w, 11), sumOf(v, 2, 4));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= ") + sumOf(v, 2, 4) + QStringLiteral("   Stored in location  11")));
     EXPECT_EQ(indexLines(w), 3);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Sales ( 16 )")));
 
     enter(w, QStringLiteral("5"), 1);
     enter(w, QStringLiteral("10"), 2);
     enter(w, QStringLiteral("0"), 3);
-    EXPECT_NEAR(shownSum(w, 0), std::accumulate(v.begin() + 5, v.begin() + 15, 0.0), 0.011);
+    EXPECT_EQ(shownSum(w, 0), sumOf(v, 5, 14));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= ") + sumOf(v, 5, 14) + QStringLiteral("   Stored in location  0")));
     EXPECT_EQ(indexLines(w), 10);
 }
+
+// The sum of a range, over a table of entries and seeds: the figures
+// shown in the range added exactly, in hundredths, and written with two
+// places, in the result location and on the worked line.
+struct ArraySumCase {
+    const char* name;
+    std::uint32_t seed;
+    int size, start, counter, result;
+};
+
+std::ostream& operator<<(std::ostream& os, const ArraySumCase& c) { return os << c.name; }
+
+const ArraySumCase ArraySumCases[] = {
+    {"TwoLocations", 11, 16, 0, 2, 5},
+    {"WholeArrayOfSixteen", 29, 16, 0, 16, 15},
+    {"LastLocationsIntoTheFirst", 307, 16, 12, 4, 0},
+    {"ResultOverTheRange", 4099, 10, 3, 5, 4},
+    {"LargestArray", 977, 21, 0, 21, 20},
+    {"LargestArrayLastTwo", 5, 21, 19, 2, 3},
+    {"SmallestRange", 61, 2, 0, 2, 1},
+};
+
+class DataStructuresArraySums : public DataStructuresArray, public ::testing::WithParamInterface<ArraySumCase> {};
+
+TEST_P(DataStructuresArraySums, AreTheFiguresShownAddedExactly) {
+    const ArraySumCase& c = GetParam();
+    platform::Randomize(c.seed);
+    DataStructures& w = openDataStructures(3);
+    enter(w, QString::number(c.size), 0);
+    enter(w, QString::number(c.start), 1);
+    enter(w, QString::number(c.counter), 2);
+    enter(w, QString::number(c.result), 3);
+    ASSERT_EQ(w.Counter, c.counter);
+    const std::vector<QString> v = salesTexts(w);
+    const QString sum = sumOf(v, c.start, c.start + c.counter - 1);
+    EXPECT_EQ(shownSum(w, c.result), sum);
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= %1   Stored in location  %2").arg(sum).arg(c.result))) << sum.toStdString();
+    // Each location added, with the figure its row shows.
+    for (int i = c.start; i < c.start + c.counter; ++i) {
+        EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Index  %1").arg(i))) << i;
+        EXPECT_TRUE(drew(*w.Calcbox, v[static_cast<size_t>(i)])) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, DataStructuresArraySums, ::testing::ValuesIn(ArraySumCases),
+                         [](const ::testing::TestParamInfo<ArraySumCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DataStructuresArray, CounterOneShowsTheSingleValue) {
     DataStructures& w = openDataStructures(3);
     enter(w, QStringLiteral("1"), 2);
-    const std::vector<double> v = sales(w);
-    EXPECT_NEAR(shownSum(w, 11), v[2], 0.001);
+    const std::vector<QString> v = salesTexts(w);
+    EXPECT_EQ(shownSum(w, 11), v[2]);
     ASSERT_EQ(indexLines(w), 1);
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Index  2   ") + platform::Format(v[2], QStringLiteral("#0.00"))));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Index  2   ") + v[2]));
 }
 
 // A smaller Array Size only hides the later locations: the Sales values are
@@ -89,11 +157,11 @@ TEST_F(DataStructuresArray, ASmallerArrayPullsTheRangeAndTheResultInside) {
     EXPECT_EQ(w.InputLabel(1).text(), QStringLiteral("4"));
     EXPECT_EQ(w.InputLabel(2).text(), QStringLiteral("1"));
     EXPECT_EQ(w.InputLabel(3).text(), QStringLiteral("4"));
-    const std::vector<double> v = sales(w);
+    const std::vector<QString> v = salesTexts(w);
     ASSERT_EQ(indexLines(w), 1);
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Index  4   ") + platform::Format(v[4], QStringLiteral("#0.00"))));
-    EXPECT_NEAR(shownSum(w, 4), v[4], 0.001);
-    EXPECT_LT(shownSum(w, 11), 0);  // nothing is written past the array
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Index  4   ") + v[4]));
+    EXPECT_EQ(shownSum(w, 4), v[4]);
+    EXPECT_TRUE(shownSum(w, 11).isEmpty());  // nothing is written past the array
 
     // A later start index shortens the count that no longer fits.
     enter(w, QStringLiteral("12"), 0);
@@ -232,7 +300,7 @@ TEST_P(HeldSizes, NeverBelowTheItemsHeld) {
         w.Trigger(0).click();
         hold(value + QStringLiteral(".00"));
     }
-    ASSERT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + platform::Str(static_cast<double>(c.putIn))));
+    ASSERT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + QStringLiteral(" %1").arg(c.putIn)));
     platform::clearMsgBoxLog();
     enter(w, QString::fromLatin1(c.typed), 0);
     const double typed = QString::fromLatin1(c.typed).toDouble();
@@ -243,8 +311,8 @@ TEST_P(HeldSizes, NeverBelowTheItemsHeld) {
         EXPECT_EQ(messages().back().prompt, QString::fromLatin1(page.tooSmallText).arg(c.putIn));
     }
     EXPECT_EQ(w.InputLabel(0).text(), QString::number(c.sizeAfter));
-    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.sizeLine) + platform::Str(static_cast<double>(c.sizeAfter))));
-    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + platform::Str(static_cast<double>(c.putIn))));
+    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.sizeLine) + QStringLiteral(" %1").arg(c.sizeAfter)));
+    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + QStringLiteral(" %1").arg(c.putIn)));
     // Each item held is drawn in its row, the next one out first.
     for (int r = 0; r < c.putIn; ++r) EXPECT_EQ(textAt(*w.Picture1, 277, 50 + 11 * r), held[r]) << "row " << r;
     // One item more than the size is refused; every item comes out in its order.
@@ -257,7 +325,7 @@ TEST_P(HeldSizes, NeverBelowTheItemsHeld) {
     EXPECT_TRUE(messages().empty());
     w.Trigger(0).click();
     EXPECT_EQ(lastMessageTitle(), QString::fromLatin1(page.full));
-    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + platform::Str(static_cast<double>(c.sizeAfter))));
+    EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(page.itemsLine) + QStringLiteral(" %1").arg(c.sizeAfter)));
     EXPECT_EQ(takeOut(w, c.sizeAfter, page.outBufferY), held);
 }
 

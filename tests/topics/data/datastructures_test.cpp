@@ -369,7 +369,7 @@ TEST_P(DataStructuresSortingWorked, EveryExchangeFollowsFromTheFiguresShown) {
     // Nothing written out past the exchanges made, nor past the sixteenth.
     EXPECT_TRUE(calcRow(w, 20 + 14 * static_cast<int>(trace.size() + 1)).isEmpty());
     EXPECT_EQ(traceLines(w), std::min(count, 16));
-    EXPECT_EQ(countText(w), QStringLiteral("No. interchanges required to complete sort is ") + platform::Str(static_cast<double>(count)));
+    EXPECT_EQ(countText(w), QStringLiteral("No. interchanges required to complete sort is  %1").arg(count));
     const std::pair<int, int> columns[] = {{2, 185}, {5, 295}, {9, 410}};
     for (const auto& [after, x] : columns) {
         const std::vector<QString> shown = columnEndingAt(*w.Picture1, x, 2);
@@ -469,8 +469,7 @@ TEST_P(DataStructuresSortingRules, ExchangesFollowTheRuleWrittenAlsoForEqualValu
         }
     }
     EXPECT_GT(equalPairs, 0);
-    EXPECT_EQ(countText(w), QStringLiteral("No. interchanges required to complete sort is ") +
-                                platform::Str(static_cast<double>(count)));
+    EXPECT_EQ(countText(w), QStringLiteral("No. interchanges required to complete sort is  %1").arg(count));
     EXPECT_EQ(columnEndingAt(*w.Picture1, 520, 1), shownTexts(values));
 }
 
@@ -695,29 +694,49 @@ protected:
 
 TEST_F(DataStructuresSearching, FindsEveryListedValueWhereAnOrdinarySearchDoes) {
     DataStructures& w = openDataStructures(2);
-    const std::vector<double> values = listed(w);
+    const std::vector<QString> shown = columnEndingAt(*w.Picture1, 240, 4);
+    const std::vector<double> values = numbersOf(shown);
     ASSERT_EQ(values.size(), 17u);
     ASSERT_TRUE(std::is_sorted(values.begin(), values.end()));
     for (size_t i = 0; i < values.size(); i += 3) {
-        const QString typed = platform::Format(values[i], QStringLiteral("0.00"));
+        // The value typed as the list shows it.
+        const QString typed = shown[i].trimmed();
         enter(w, typed, 1);
-        const QString shown = result(w);
-        ASSERT_TRUE(shown.contains(QStringLiteral(" found at location "))) << shown.toStdString();
-        const int at = shown.section(QStringLiteral("location"), 1).trimmed().toInt();
-        EXPECT_EQ(values[static_cast<size_t>(at)], values[i]) << typed.toStdString();
+        const QString found = result(w);
+        ASSERT_TRUE(found.contains(QStringLiteral(" found at location "))) << found.toStdString();
+        const int at = found.section(QStringLiteral("location"), 1).trimmed().toInt();
+        EXPECT_EQ(shown[static_cast<size_t>(at)], shown[i]) << typed.toStdString();
         EXPECT_TRUE(std::binary_search(values.begin(), values.end(), values[i]));
         EXPECT_LE(steps(w), 5);
     }
 }
 
+// A value in thousandths as a student types it: no zeros after the last
+// digit of its fraction ("45.125", "12.5", "9").
+QString typedThousandths(long long thousandths) {
+    QString text = QStringLiteral("%1.%2").arg(thousandths / 1000).arg(thousandths % 1000, 3, 10, QLatin1Char('0'));
+    while (text.endsWith(u'0')) text.chop(1);
+    if (text.endsWith(u'.')) text.chop(1);
+    return text;
+}
+
 TEST_F(DataStructuresSearching, ValuesOutsideTheArrayAreNotFound) {
     DataStructures& w = openDataStructures(2);
-    const std::vector<double> values = listed(w);
-    for (double v : {values.front() - 1, values.back() + 1, (values[3] + values[4]) / 2}) {
-        if (v <= 0 || std::binary_search(values.begin(), values.end(), v)) continue;
-        enter(w, platform::Format(v, QStringLiteral("0.000")), 1);
-        EXPECT_TRUE(result(w).endsWith(QStringLiteral("is not in the array"))) << result(w).toStdString();
-        EXPECT_TRUE(drew(*w.Calcbox, platform::Str(static_cast<float>(platform::Val(platform::Format(v, QStringLiteral("0.000"))))).trimmed() + QStringLiteral(" not found.")));
+    std::vector<long long> hundredths;
+    for (const QString& t : columnEndingAt(*w.Picture1, 240, 4)) {
+        const std::optional<long long> h = SortingHundredths(t.trimmed());
+        ASSERT_TRUE(h.has_value()) << t.toStdString();
+        hundredths.push_back(*h);
+    }
+    ASSERT_EQ(hundredths.size(), 17u);
+    // Below the first, above the last, and half way between two (in thousandths).
+    for (const long long v : {10 * hundredths.front() - 1000, 10 * hundredths.back() + 1000,
+                              5 * (hundredths[3] + hundredths[4])}) {
+        if (v <= 0 || (v % 10 == 0 && std::binary_search(hundredths.begin(), hundredths.end(), v / 10))) continue;
+        const QString typed = typedThousandths(v);
+        enter(w, typed, 1);
+        EXPECT_EQ(result(w), QStringLiteral("%1 is not in the array").arg(typed));
+        EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("%1 not found.").arg(typed))) << typed.toStdString();
         EXPECT_LE(steps(w), 5);
     }
 }

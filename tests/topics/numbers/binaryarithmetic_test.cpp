@@ -146,6 +146,59 @@ TEST_F(BinaryArithmeticTest, SignAndMagnitudeOfSmallAndZeroValues) {
     EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("Fractional part")), 0);
 }
 
+// The binary fraction of a typed decimal worked by the test, by doubling the
+// decimal's digits exactly: its first `places` bits, and whether it goes on
+// past them.
+struct BinaryFraction {
+    QString bits;
+    bool goesOn = false;
+};
+BinaryFraction binaryFractionOf(const QString& typed, int places) {
+    std::int64_t numerator = 0, denominator = 1;
+    for (const QChar c : typed.section(u'.', 1)) {
+        numerator = numerator * 10 + c.digitValue();
+        denominator *= 10;
+    }
+    BinaryFraction f;
+    for (int i = 0; i < places && numerator != 0; ++i) {
+        numerator *= 2;
+        f.bits += numerator >= denominator ? u'1' : u'0';
+        if (numerator >= denominator) numerator -= denominator;
+    }
+    f.goesOn = numerator != 0;
+    return f;
+}
+
+struct CutCase {
+    const char* name;
+    int subTopic;
+    const char* entry;
+};
+
+const CutCase CutCases[] = {
+    {"PointOneSignAndMagnitude", 0, "0.1"},      {"PointOneOnesComplement", 1, "-0.1"},
+    {"EndsInThreePlaces", 0, "-56.125"},          {"EndsInTwelvePlaces", 0, "0.000244140625"},
+    {"EndsInThirteenPlaces", 1, "0.0001220703125"}, {"PointThreeOnesComplement", 1, "7.3"},
+};
+
+class FractionCut : public BinaryArithmeticTest, public ::testing::WithParamInterface<CutCase> {};
+
+// A fraction cut at its twelve places says so, as the conversion pages do;
+// one that ends within them does not.
+TEST_P(FractionCut, TheCutFractionCarriesItsNote) {
+    const CutCase& c = GetParam();
+    BinaryArithmetic& w = openSub(c.subTopic);
+    enter(w, QString::fromLatin1(c.entry));
+    const BinaryFraction f = binaryFractionOf(QString::fromLatin1(c.entry), 12);
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Fractional part = 0.") + f.bits)) << f.bits.toStdString();
+    EXPECT_EQ(drew(*w.Picture1, QStringLiteral("The fraction is cut after %1 binary places.").arg(f.bits.size())),
+              f.goesOn);
+    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("The fraction is cut")), f.goesOn ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, FractionCut, ::testing::ValuesIn(CutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BinaryArithmeticTest, NumbersWhoseTextTakesExponentFormShowTheirTrueBinary) {
     BinaryArithmetic& w = openSub(0);
     // Beyond the bound: held to 9999999 with the limiter's message.

@@ -176,6 +176,12 @@ TEST_F(ProbabilityPages, TreeProbabilitiesMatchTheCountedOutcomes) {
         SCOPED_TRACE(heads);
         const Worked sum = worked(row(*w.Calcbox, y));
         ASSERT_FALSE(sum.terms.empty());
+        // The count is of the paths with exactly that many heads: fewer than
+        // all three coins, the name says so.
+        const char* const named[] = {"", "One Head", "Two Heads", "Three Heads"};
+        const QString name = QString::fromLatin1(named[heads]) + QStringLiteral(", with three coins");
+        EXPECT_EQ(row(*w.Calcbox, y).section(QStringLiteral(" = "), 0, 0),
+                  heads < 3 ? QStringLiteral("Exactly ") + name : name);
         const double expected = countWithHeads(3, heads) / paths;
         EXPECT_DOUBLE_EQ(sum.result, expected);
         if (sum.op == QStringLiteral("+")) {
@@ -187,11 +193,11 @@ TEST_F(ProbabilityPages, TreeProbabilitiesMatchTheCountedOutcomes) {
             EXPECT_DOUBLE_EQ(std::accumulate(sum.terms.begin(), sum.terms.end(), 1.0, std::multiplies<>()), expected);
         }
     }
-    EXPECT_EQ(row(*w.Calcbox, 50), QStringLiteral("Two Heads, with three coins = .125 + .125 + .125 = .375"));
+    EXPECT_EQ(row(*w.Calcbox, 50), QStringLiteral("Exactly Two Heads, with three coins = .125 + .125 + .125 = .375"));
 
     // The worked rows under the tree.
     const double scale = 1.28;
-    EXPECT_EQ(row(*w.Picture1, 275 * scale), QStringLiteral("One Head, with three coins = 1/8 + 1/8 + 1/8 = 3/8"));
+    EXPECT_EQ(row(*w.Picture1, 275 * scale), QStringLiteral("Exactly One Head, with three coins = 1/8 + 1/8 + 1/8 = 3/8"));
     const Worked one = worked(row(*w.Picture1, 275 * scale));
     EXPECT_DOUBLE_EQ(one.result, countWithHeads(3, 1) / paths);
     EXPECT_DOUBLE_EQ(std::accumulate(one.terms.begin(), one.terms.end(), 0.0), one.result);
@@ -256,25 +262,30 @@ TEST_F(ProbabilityPages, ThreeRedBallsSumThreeEighths) {
     EXPECT_DOUBLE_EQ(std::accumulate(stated.terms.begin(), stated.terms.end(), 0.0), hits / 8.0);
 }
 
+// A count of eight as the pages write it: the fraction, then the fraction in
+// lowest terms where that is another fraction, then the decimal ("2/8 = 1/4
+// = .25", "3/8 = .375", "8/8 = 1").
+QString eighths(int count) {
+    const int d = std::gcd(count, 8);
+    QString text = QStringLiteral("%1/8").arg(count);
+    if (d > 1 && count != 0 && 8 / d > 1) text += QStringLiteral(" = %1/%2").arg(count / d).arg(8 / d);
+    QString decimal = QString::number(count / 8.0);
+    if (decimal.startsWith(QStringLiteral("0."))) decimal.remove(0, 1);
+    return text + QStringLiteral(" = ") + decimal;
+}
+
 TEST_F(ProbabilityPages, HeadingReducesTheFractionOnlyWhereItCan) {
     DataAnalysis& w = openSub(4);
-    struct Case {
-        int red;
-        const char* heading;
-    };
-    const Case cases[] = {{1, "Probability. 1/8 = .125"}, {2, "Probability. 2/8 = 1/4 = .25"},
-                          {4, "Probability. 4/8 = 1/2 = .5"}, {7, "Probability. 7/8 = .875"},
-                          {8, "Probability. 8/8 = 1/1 = 1"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.red);
+    for (const int red : {1, 2, 3, 4, 6, 7, 8}) {
+        SCOPED_TRACE(red);
         std::vector<float> wheel(8, Blue);
-        std::fill(wheel.begin(), wheel.begin() + c.red, Red);
+        std::fill(wheel.begin(), wheel.begin() + red, Red);
         script(w, wheel);
         openSub(4);  // choosing the sub-topic draws a new wheel
-        EXPECT_EQ(row(*w.Picture1, 15 * 1.28), QString::fromLatin1(c.heading));
+        EXPECT_EQ(row(*w.Picture1, 15 * 1.28), QStringLiteral("Probability. ") + eighths(red));
         const Worked line = worked(row(*w.Calcbox, 25));
-        EXPECT_EQ(line.terms.size(), static_cast<std::size_t>(c.red));
-        EXPECT_DOUBLE_EQ(line.result, c.red / 8.0);
+        EXPECT_EQ(line.terms.size(), static_cast<std::size_t>(red));
+        EXPECT_DOUBLE_EQ(line.result, red / 8.0);
     }
     // One red ball: a single 1/8 term, then 1/8 again and .125.
     script(w, {Red, Blue, Blue, Blue, Blue, Blue, Blue, Blue});
@@ -319,7 +330,7 @@ TEST_F(ProbabilityPages, EightHitsScoreOneAndTheNinthClickOffersNewBalls) {
         EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Hit.")));
     }
     EXPECT_EQ(w.HitCount, 8);
-    EXPECT_EQ(row(*w.Picture1, 230 * 1.28, lastScoreWipe(*w.Picture1)), QStringLiteral("Actual Score = 8/8 = 1/1 = 1"));
+    EXPECT_EQ(row(*w.Picture1, 230 * 1.28, lastScoreWipe(*w.Picture1)), QStringLiteral("Actual Score = ") + eighths(8));
     // The eight results stand one under the other from y 28 to y 119.
     int results = 0;
     for (const auto& d : w.Picture1->drawn())
@@ -481,16 +492,6 @@ int ballInDirection(int degrees) {
         }
     }
     return best;
-}
-
-// "n/8", the fraction in lowest terms where it differs, and the decimal.
-QString eighths(int n) {
-    QString text = QStringLiteral("%1/8").arg(n);
-    const int d = std::gcd(n, 8);
-    if (n != 0 && d > 1) text += QStringLiteral(" = %1/%2").arg(n / d).arg(8 / d);
-    QString decimal = QString::number(n / 8.0);
-    if (decimal.startsWith(QStringLiteral("0."))) decimal.remove(0, 1);
-    return text + QStringLiteral(" = ") + decimal;
 }
 
 class WheelRedraw : public ProbabilityPages, public ::testing::WithParamInterface<SpinSeries> {

@@ -136,6 +136,12 @@ const notefacts::NoteFact SystemsNoteFacts[] = {
      "acts as its security", 1},
     {"RingSenderReleasesTheTokenWhenItsPacketReturns", 2, 300, 40,
      "when it comes back to the sender, the sender releases the token", "a packet that is accepted releases", 2},
+    // Exchangeable disk packs are no fixed disk: only the fixed disks differ
+    // in nothing but size, capacity and speed.
+    {"FixedDisksDifferOnlyInSizeCapacityAndSpeed", 0, 350, 40, "The fixed hard disks of PCs and of larger computers",
+     "The hard disks of PCs"},
+    {"LargerComputersAlsoTakeExchangeablePacks", 0, 350, 40, "some larger computers also take exchangeable disk packs",
+     "disks of PCs and of larger computers differ only in their size, their capacity and their speed of access."},
 };
 
 class SystemsNotes : public SystemsPopupTest, public ::testing::WithParamInterface<notefacts::NoteFact> {};
@@ -150,6 +156,34 @@ TEST_P(SystemsNotes, TeachTheFact) {
 
 INSTANTIATE_TEST_SUITE_P(Notes, SystemsNotes, ::testing::ValuesIn(SystemsNoteFacts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The workstation note counts the kinds of network cable: it names as many
+// as it counts, each in a sentence of its own that gives its property.
+TEST_F(SystemsPopupTest, TheCableNoteNamesEachKindItCountsWithItsProperty) {
+    const QStringList counts = {QStringLiteral("two"), QStringLiteral("three"), QStringLiteral("four")};
+    const QStringList cables = {QStringLiteral("Coaxial cable"), QStringLiteral("Twisted pair"),
+                                QStringLiteral("Fibre optics")};
+    for (const auto& [x, y] : {std::pair{95.0, 60.0}, {355.0, 60.0}, {95.0, 240.0}}) {
+        ComputerSystems& w = openView(2);
+        pressOnDrawing(w, x, y);
+        const QString text = popupText();
+        const QString lead = QStringLiteral("There are ");
+        const qsizetype at = text.indexOf(lead);
+        ASSERT_GE(at, 0) << text.toStdString();
+        const QString rest = text.mid(at + lead.size());
+        const qsizetype count = counts.indexOf(rest.section(u' ', 0, 0)) + 2;
+        ASSERT_GE(count, 2) << rest.toStdString();
+        const QStringList sentences = rest.section(QStringLiteral(". "), 1).split(QStringLiteral(". "));
+        ASSERT_EQ(sentences.size(), count) << rest.toStdString();
+        for (qsizetype i = 0; i < count; ++i) {
+            EXPECT_TRUE(sentences[i].startsWith(cables[i])) << sentences[i].toStdString();
+            // A property follows the name: the sentence goes on past it.
+            EXPECT_GT(sentences[i].size(), cables[i].size() + 10) << sentences[i].toStdString();
+            for (qsizetype j = 0; j < cables.size(); ++j)
+                if (j != i) EXPECT_FALSE(sentences[i].contains(cables[j], Qt::CaseInsensitive)) << sentences[i].toStdString();
+        }
+    }
+}
 
 TEST_F(SystemsPopupTest, ThePopupIsTheTitleInCapitalsTwoBlanksAndTwoParagraphs) {
     ComputerSystems& w = openSub(0);

@@ -6,6 +6,7 @@
 #include "shell/shellstate.h"
 #include "tests/topics/systems/computerhardwarefixture.h"
 
+#include <QRegularExpression>
 #include <string>
 
 namespace hardwaretest {
@@ -209,10 +210,30 @@ TEST_F(VideoMemoryTest, NextColourRunsThroughTheSixColoursBackToGreyAndOpeningSe
     EXPECT_EQ(w.IntensityColour, 7);
 }
 
+// The shades a pixel takes are as many as its code of one bit a level can
+// count: 2 to the power of the bits of the example code, the levels of the
+// page's title.
+TEST_F(VideoMemoryTest, ShadesAreTwoToThePowerOfTheBitsOfAPixel) {
+    ComputerHardware& w = openSub(5);
+    const QStringList example = textsAt(*w.Picture1, 20, 295);
+    ASSERT_EQ(example.size(), 1);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^(\\d+)-bit binary code ([01]+) = +(\\d+)$")).match(example.front());
+    ASSERT_TRUE(m.hasMatch()) << example.front().toStdString();
+    const int bits = static_cast<int>(m.captured(2).size());
+    EXPECT_EQ(m.captured(1).toInt(), bits);
+    const int shades = 1 << bits;
+    EXPECT_EQ(textsAt(*w.Picture1, 315, 50), QStringList{QStringLiteral("Shades ") + QChar(0xD7) + QStringLiteral(" ") + QString::number(shades)});
+    EXPECT_TRUE(w.Caption().endsWith(QString::number(shades) + QStringLiteral(" Intensity Levels."))) << w.Caption().toStdString();
+    // 0 to 255: the darkest and the brightest of the shades.
+    EXPECT_EQ(textsAt(*w.Picture1, 400, 110),
+              QStringList{QStringLiteral("Shades range from 0 (min) to %1 (max) intensity.").arg(shades - 1)});
+}
+
 TEST_F(VideoMemoryTest, IntensityTextsAndPointerStandWhereTheStudentReadsThem) {
     ComputerHardware& w = openSub(5);
     const QString x = QString(QChar(0xD7));
-    EXPECT_EQ(textsAt(*w.Picture1, 315, 50), QStringList{QStringLiteral("Shades ") + x + QStringLiteral(" 255")});
+    EXPECT_EQ(textsAt(*w.Picture1, 315, 50), QStringList{QStringLiteral("Shades ") + x + QStringLiteral(" 256")});
     EXPECT_EQ(textsAt(*w.Picture1, 440, 35),
               QStringList{QStringLiteral("800 ") + x + QStringLiteral(" 600 = 480000 pixels or RAM locations.")});
     EXPECT_EQ(textsAt(*w.Picture1, 20, 270), QStringList{QStringLiteral("Example. row 1. column 1.")});
