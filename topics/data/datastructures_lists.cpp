@@ -240,6 +240,8 @@ void DataStructures::DrawLinkedList() {
                 DrawLine(0, 345, y, 0, 25, 15, 5, QStringLiteral("BF"));
                 PrintText(350, y, QString::number(shownPointer(p)), 5, 8, 0);
                 PrintText(345, y, QStringLiteral("F.P."), 15, 8, 0);
+                // The column's right edge, where the hidden pointer ran over it.
+                DrawLine(0, 372, y, 0, 0, 15, 11, QString());
             }
         });
     }
