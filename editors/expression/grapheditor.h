@@ -108,7 +108,11 @@ public:
 
     // The value a value label shows: its caption read as a number, a caption
     // in parentheses "(-5.3)" with its sign.
-    static float labelValue(const QString& caption);
+    static double labelValue(const QString& caption);
+    // The sum of the values labels show, worked exactly from the digits of
+    // their captions, as the plain number text the engine reads: a blank
+    // before a sum that is not negative (" 1234670.8", "-2.5").
+    static QString labelSum(const QStringList& captions);
     // The result label's text for a value: " = " and "0.00" form while
     // "Format y" is ticked, otherwise the plain number text.
     static QString resultText(const script::Variant& value, bool formatted);

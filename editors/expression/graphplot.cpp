@@ -8,6 +8,7 @@
 #include "platform/services.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <vector>
 
@@ -42,10 +43,63 @@ QString withoutValueAt(const std::vector<int>& numbers, const QString& what, con
 
 }  // namespace
 
-float GraphEditor::labelValue(const QString& caption) {
+double GraphEditor::labelValue(const QString& caption) {
     QString text = caption.trimmed();
     if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) text = text.mid(1, text.size() - 2);
-    return static_cast<float>(platform::Val(text));
+    return platform::Val(text);
+}
+
+QString GraphEditor::labelSum(const QStringList& captions) {
+    // Each caption as whole units of its last place: "(-12.5)" is -125 tenths.
+    using Digits = __int128;
+    const auto tenTo = [](int n) {
+        Digits p = 1;
+        for (int i = 0; i < n; ++i) p *= 10;
+        return p;
+    };
+    static const QRegularExpression plain(QStringLiteral(R"(^(-?)(\d*)(?:\.(\d*))?$)"));
+    Digits sum = 0;
+    int places = 0;
+    double approximate = 0;
+    bool exact = true;
+    for (const QString& caption : captions) {
+        approximate += labelValue(caption);
+        QString text = caption.trimmed();
+        if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) text = text.mid(1, text.size() - 2);
+        const QRegularExpressionMatch m = plain.match(text.trimmed());
+        // Thirty digits in all are more than any caption holds.
+        if (!m.hasMatch() || m.captured(2).size() + m.captured(3).size() > 30 || m.captured(3).size() > 15) {
+            exact = false;
+            continue;
+        }
+        const QString decimals = m.captured(3);
+        Digits value = 0;
+        for (const QChar c : m.captured(2) + decimals) value = value * 10 + c.digitValue();
+        if (!m.captured(1).isEmpty()) value = -value;
+        const int p = static_cast<int>(decimals.size());
+        if (p > places) {
+            sum *= tenTo(p - places);
+            places = p;
+        }
+        sum += value * tenTo(places - p);
+    }
+    // A caption that is no plain decimal (none the keypad writes) is added
+    // as its value reads.
+    if (!exact) return platform::Str(approximate);
+    const bool negative = sum < 0;
+    Digits m = negative ? -sum : sum;
+    QString digits;
+    do {
+        digits.prepend(QChar(u'0' + static_cast<int>(m % 10)));
+        m /= 10;
+    } while (m != 0);
+    if (places > 0) {
+        digits = digits.rightJustified(places + 1, u'0');
+        digits.insert(digits.size() - places, u'.');
+        while (digits.endsWith(u'0')) digits.chop(1);
+        if (digits.endsWith(u'.')) digits.chop(1);
+    }
+    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
 }
 
 QString GraphEditor::resultText(const script::Variant& value, bool formatted) {
@@ -67,12 +121,14 @@ void GraphEditor::PlotEquations() {
     };
     try {
         m_engine->executeStatement(QStringLiteral("x = ") + InputLabel[6]->text());
-        float sum = 0;
-        for (int i = 9; i <= 15; ++i) sum += labelValue(InputLabel[static_cast<std::size_t>(i)]->text());
-        m_engine->executeStatement(QStringLiteral("g = ") + platform::Str(sum));
-        sum = 0;
-        for (int i = 16; i <= 18; ++i) sum += labelValue(InputLabel[static_cast<std::size_t>(i)]->text());
-        m_engine->executeStatement(QStringLiteral("h = ") + platform::Str(sum));
+        // g and h add up the arrays' values exactly, to every digit typed.
+        const auto captions = [this](int first, int last) {
+            QStringList texts;
+            for (int i = first; i <= last; ++i) texts << InputLabel[static_cast<std::size_t>(i)]->text();
+            return texts;
+        };
+        m_engine->executeStatement(QStringLiteral("g = ") + labelSum(captions(9, 15)));
+        m_engine->executeStatement(QStringLiteral("h = ") + labelSum(captions(16, 18)));
     } catch (const platform::RuntimeError&) {
         failed(QString());
         return;

@@ -284,6 +284,9 @@ void StatsEditor::Combo2_Click(int index) {
     Label9->hide();
     LastRow = static_cast<int>(platform::roundHalfEven(platform::Val(Combo2->itemText(index))));
     ShowDataColumns();
+    // Equal classes all follow from the first, also those now brought in.
+    const int kind = chartKind();
+    if (kind == GroupedPolygon || kind == Histogram || kind == CumulativePolygon) FillClassRanges();
     RedrawChart();
 }
 
@@ -343,12 +346,56 @@ void StatsEditor::Freq_Change(int row) {
     RedrawChart();
 }
 
-void StatsEditor::Values_Change(int /*row*/) {
+void StatsEditor::Values_Change(int row) {
     if (SuppressLabelChange) return;
     platform::ignoreErrors([&] { Label9->hide(); });
+    platform::ignoreErrors([&] { LimitClassEntry(EntryColumn, row); });
     const int kind = chartKind();
     if (kind == GroupedPolygon || kind == Histogram || kind == CumulativePolygon) FillClassRanges();
     RedrawChart();
+}
+
+// A class runs from x1 up to x2 and starts after the class before it. An x2
+// below its own x1, or an x1 inside the class before, is moved to the nearest
+// limit that keeps that order, with the range limiter's message, and the cell
+// shows it. A class that a new limit reaches into is moved along whole, as
+// far as it needs, so the table is typed from the top down and every class
+// the chart draws stays after the one before it.
+void StatsEditor::LimitClassEntry(int column, int row) {
+    const int kind = chartKind();
+    const bool equalClasses = kind == GroupedPolygon || kind == Histogram || kind == CumulativePolygon;
+    if (!equalClasses && kind != UnequalHistogram) return;
+    if (column != 0 && column != 1) return;
+    if (row < 0 || row >= Rows) return;
+    const auto limit = [](const QLabel* cell) { return platform::Val(cell->text()); };
+    const auto r = static_cast<std::size_t>(row);
+    QLabel* entered = column == 0 ? Values[r] : Values1[r];
+    double value = limit(entered);
+    const double before = value;
+    const Flag held = SuppressLabelChange;
+    if (column == 0) {
+        // Only the unequal classes have an x1 after another class.
+        if (kind == UnequalHistogram && row > 0) LimitInputValue(value, limit(Values1[r - 1]) + 1, 2);
+        // A class keeps its width when its x1 passes its x2 (the x1 it had
+        // is the one the chart was last drawn from).
+        const double x2 = limit(Values1[r]);
+        const double width = x2 - static_cast<double>(ValueArray[r]);
+        if (value > x2) writeCell(Values1[r], trimmed(value + std::max(0.0, width)));
+    } else {
+        LimitInputValue(value, limit(Values[r]), 2);
+    }
+    // The limiter wrote the value it kept into the cell; the chart is drawn
+    // from that value next.
+    if (value != before) writeCell(entered, trimmed(value));
+    SuppressLabelChange = held;
+    if (kind != UnequalHistogram) return;
+    // The classes after it move along, each keeping its width.
+    for (std::size_t i = r + 1; i < static_cast<std::size_t>(Rows); ++i) {
+        const double start = limit(Values1[i - 1]) + 1, x1 = limit(Values[i]);
+        if (x1 >= start) break;
+        writeCell(Values[i], trimmed(start));
+        writeCell(Values1[i], trimmed(limit(Values1[i]) + (start - x1)));
+    }
 }
 
 // ---- Procedures ---------------------------------------------------------------------

@@ -125,6 +125,9 @@ public:
     void ShowChartNotes();
     void OpenValuePad(const QString& heading, int row);
     void FillClassRanges();
+    // Keeps an entered class limit (column 0 x1, 1 x2) in order with its class
+    // and the class before it, and moves the classes after it along.
+    void LimitClassEntry(int column, int row);
 
     // Charts (statseditor_charts.cpp, statseditor_cumulative.cpp).
     void DrawFrequencyPolygon();

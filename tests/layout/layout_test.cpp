@@ -36,6 +36,7 @@
 #include "shell/toolbarcommand.h"
 #include "shell/topicwindow.h"
 #include "shell/valuekinds.h"
+#include "shell/wholevaluelabel.h"
 #include "tests/common/pagedriver.h"
 #include "tests/common/surfaceprobe.h"
 #include "tests/common/testsupport.h"
@@ -752,8 +753,23 @@ void checkControls(const QWidget& window, const QString& where, std::vector<QStr
         if (!l->isVisibleTo(&window) || l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText)
             continue;
         if (l->text().contains(u'\n')) continue;
-        const double needs = l->fontMetrics().horizontalAdvance(l->text());
+        double needs = l->fontMetrics().horizontalAdvance(l->text());
         const int has = l->contentsRect().width() - 2 * l->margin() - 2 * std::max(0, l->indent());
+        // A value box that writes a long value smaller or on two rows: its
+        // rows at the size it writes them, and the rows one over the other
+        // inside its height.
+        if (const auto* whole = qobject_cast<const WholeValueLabel*>(l)) {
+            const WholeValueLabel::Fit fit = whole->fit();
+            const QFontMetricsF m(fit.font);
+            needs = 0;
+            for (const QString& row : fit.rows) needs = std::max(needs, m.horizontalAdvance(row));
+            if (m.height() * static_cast<double>(fit.rows.size()) > l->contentsRect().height() + 1)
+                findings.push_back(QStringLiteral("%1 control %2: \"%3\" on %4 rows needs %5 pixels high, has %6")
+                                       .arg(where, controlName(*l), l->text())
+                                       .arg(fit.rows.size())
+                                       .arg(m.height() * static_cast<double>(fit.rows.size()))
+                                       .arg(l->contentsRect().height()));
+        }
         if (needs > has + 1)
             findings.push_back(QStringLiteral("%1 control %2: \"%3\" needs %4 pixels, has %5")
                                    .arg(where, controlName(*l), l->text())

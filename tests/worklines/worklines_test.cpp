@@ -36,6 +36,12 @@
 // outside a page that teaches standard form, and a rounded figure keeps the
 // places the same figure of its size shows in the page's other states.
 //
+// Every value box is also given values of eight and nine significant
+// digits, which every text that writes them shows as typed or rounded to
+// its places (TypedValuesComeBackExactly; every entry it types:
+// WORKLINES_TYPED=1); and a value label shows each entry of the sets above
+// so, unless a message said the entry was changed.
+//
 // The failure names the page, the state, the surface and the line, with the
 // sum worked exactly. One page: --gtest_filter='*position_90'; every row as
 // it is read: WORKLINES_ROWS=1 (with WORKLINES_LINES=1 also the drawn lines
@@ -1135,6 +1141,220 @@ constexpr int RandomSets = 3;
 // walked through its buttons' states, only checked as filled.
 constexpr size_t StateBudget = 400;
 
+// ---- Typed values ------------------------------------------------------------------
+// A value of eight or nine significant digits typed into a value box comes
+// back in every text that writes it: the value label, the picture and the
+// calculations show its typed digits, or the exact typed value rounded to
+// the places the text shows (trailing zeros kept). A text writes the value
+// when its figure lies within half a unit of its last place of the typed
+// value, or of the value in a unit a thousand times larger or smaller (the
+// prefixes of the unit formatters), give or take what single precision
+// makes of the value. The values are picked so that single precision shows:
+// its shortest digits differ from the typed ones, and so do its seven
+// significant digits from the typed value rounded to as many places.
+namespace typedvalues {
+
+using Digits = __int128;
+
+Digits tenTo(int n) {
+    Digits p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+// A decimal as whole units of its last place: 555.55555 is 55555555 at 5
+// places; an E-notation figure of hundreds has places -2.
+struct Decimal {
+    Digits digits = 0;
+    int places = 0;
+    long double value() const {
+        return places >= 0 ? static_cast<long double>(digits) / static_cast<long double>(tenTo(places))
+                           : static_cast<long double>(digits) * static_cast<long double>(tenTo(-places));
+    }
+};
+
+// The value (not negative) rounded to `places`, halves away from zero.
+Digits roundedTo(const Decimal& v, int places) {
+    if (places >= v.places) return v.digits * tenTo(places - v.places);
+    const Digits unit = tenTo(v.places - places);
+    const Digits q = v.digits / unit, r = v.digits % unit;
+    return 2 * r >= unit ? q + 1 : q;
+}
+
+// Digits as a decimal text with `places` decimals and a 0 before the point.
+QString textOf(Digits digits, int places) {
+    QString t;
+    do {
+        t.prepend(QChar(u'0' + static_cast<int>(digits % 10)));
+        digits /= 10;
+    } while (digits != 0);
+    if (places <= 0) return t + QString(-places, u'0');
+    t = t.rightJustified(places + 1, u'0');
+    return t.insert(t.size() - places, u'.');
+}
+
+// A figure a text shows: its digits as written, its value and places.
+struct Figure {
+    QString text;
+    Decimal value;
+};
+
+// The decimal figures of a text, each with its places as written ("0.50"
+// has two, ".5" one); an E-notation figure "1.234568E+08" counts its
+// places from its mantissa and exponent. Longer runs of digits than any
+// figure of a page holds are passed over.
+std::vector<Figure> figuresIn(const QString& text) {
+    static const QRegularExpression figure(QStringLiteral(R"((\d*)(?:\.(\d+))?(?:E([+-]\d+))?)"));
+    std::vector<Figure> out;
+    QRegularExpressionMatchIterator it = figure.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString whole = m.captured(1), decimals = m.captured(2);
+        if (whole.isEmpty() && decimals.isEmpty()) continue;
+        if (whole.size() + decimals.size() > 30) continue;
+        Figure f{m.captured(0), {0, static_cast<int>(decimals.size())}};
+        for (const QChar c : whole + decimals) f.value.digits = f.value.digits * 10 + c.digitValue();
+        if (m.capturedLength(3) > 0) f.value.places -= m.captured(3).toInt();
+        out.push_back(f);
+    }
+    return out;
+}
+
+// An entry typed into a box. Digits of base 2 or 8, and of 16 without a
+// letter, are read as the decimal number they look like, as a number
+// variable would hold them.
+struct TypedEntry {
+    QString text;
+    Decimal value;
+    int base = 10;
+    bool decimalReading() const { return !text.contains(QRegularExpression(QStringLiteral("[A-F]"))); }
+};
+
+// How far single precision can move a value.
+long double slackOf(const Decimal& v) { return v.value() * 1e-7L; }
+
+// The value a figure writes, if it writes the entry: the entry in the unit
+// of the figure (1000^k times smaller), when the figure lies within half a
+// unit of its last place of it, give or take the slack.
+std::optional<Decimal> written(const Figure& f, const TypedEntry& e) {
+    for (int k = -3; k <= 3; ++k) {
+        const Decimal v{e.value.digits, e.value.places - 3 * k};
+        const long double half = 0.5L * std::pow(10.0L, -f.value.places);
+        if (std::fabs(f.value.value() - v.value()) <= half + slackOf(v)) return v;
+    }
+    return std::nullopt;
+}
+
+// An entry of `significant` digits of the base, `whole` of them before the
+// point (0: "0.1234..."), the first and the last not 0. In base 10 one that
+// single precision changes visibly: the float nearest is not it, and its
+// seven significant digits are not the entry rounded to as many; and one
+// clear of a half by more than the slack at every place it can be rounded
+// to, so that a figure in reach of it is it, rounded rightly or wrongly.
+// With `justBelowAHalf` (base 10, a whole part of one to three digits),
+// one that lies just below a half at its second place instead (137.99499):
+// a single's shortest digits may round it up there.
+std::optional<TypedEntry> entryOf(int base, int whole, int significant, std::mt19937& random, bool justBelowAHalf = false) {
+    const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    const QString symbols = QStringLiteral("0123456789ABCDEF").left(base);
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        QString digits;
+        for (int i = 0; i < significant; ++i)
+            digits += symbols[pick(i == 0 || i == significant - 1 ? 1 : 0, base - 1)];
+        if (justBelowAHalf) digits = digits.left(whole + 2) + QStringLiteral("49999999").left(significant - whole - 2);
+        const int places = significant - whole;
+        TypedEntry e;
+        e.base = base;
+        e.text = whole == 0 ? QStringLiteral("0.") + digits
+                 : places == 0 ? digits
+                               : digits.left(whole) + u'.' + digits.mid(whole);
+        e.value = {0, places};
+        if (e.decimalReading())
+            for (const QChar c : digits) e.value.digits = e.value.digits * 10 + c.digitValue();
+        if (base != 10) return e;
+        const double typed = e.text.toDouble();
+        const float single = static_cast<float>(typed);
+        if (static_cast<double>(single) == typed) continue;
+        if (justBelowAHalf) return e;
+        char seven[64];
+        std::snprintf(seven, sizeof seven, "%.6e", static_cast<double>(single));
+        const int sevenPlaces = 7 - std::max(whole, 1) + (whole == 0 ? 1 : 0);
+        const long double scaled = std::strtold(seven, nullptr) * std::pow(10.0L, sevenPlaces);
+        if (roundedTo(e.value, sevenPlaces) == static_cast<Digits>(std::llround(scaled))) continue;
+        const long double slack = slackOf(e.value);
+        bool clear = true;
+        for (int p = 0; p < places && clear; ++p) {
+            const Digits unit = tenTo(places - p);
+            const long double rest = static_cast<long double>(e.value.digits % unit) / static_cast<long double>(unit);
+            const long double scale = std::pow(10.0L, -p);
+            if (slack < 0.5L * scale) clear = std::fabs(rest - 0.5L) * scale > slack;
+        }
+        if (clear) return e;
+    }
+    return std::nullopt;
+}
+
+// An entry of the sweep's sets as typed: its magnitude, in base 10; none
+// for digits of another base or a text that is no plain decimal.
+std::optional<TypedEntry> typedOf(const QString& text) {
+    static const QRegularExpression plain(QStringLiteral(R"(^-?(\d*)(?:\.(\d*))?$)"));
+    const QRegularExpressionMatch m = plain.match(text);
+    if (!m.hasMatch() || m.captured(1).size() + m.captured(2).size() > 18) return std::nullopt;
+    TypedEntry e;
+    e.text = text.startsWith(u'-') ? text.mid(1) : text;
+    e.value.places = static_cast<int>(m.captured(2).size());
+    for (const QChar c : m.captured(1) + m.captured(2)) e.value.digits = e.value.digits * 10 + c.digitValue();
+    return e;
+}
+
+// Whether a text shows the entry in any form, right or wrong.
+bool showsEntry(const QString& text, const TypedEntry& e) {
+    if (!e.decimalReading()) return text.toUpper().contains(e.text.left(5));
+    const std::vector<Figure> figures = figuresIn(text);
+    return std::any_of(figures.begin(), figures.end(), [&](const Figure& f) { return written(f, e).has_value(); });
+}
+
+// The figures of `text` that write the entry otherwise than as its typed
+// digits or the exact value rounded to the places they show.
+QStringList wrongFigures(const QString& text, const TypedEntry& e) {
+    QStringList wrong;
+    if (!e.decimalReading()) {
+        // Hexadecimal digits with letters: a run as long that starts as the
+        // entry does is the entry itself.
+        static const QRegularExpression run(QStringLiteral(R"([0-9A-F]+(?:\.[0-9A-F]+)?)"));
+        const QString start = e.text.left(6);
+        QRegularExpressionMatchIterator it = run.globalMatch(text.toUpper());
+        while (it.hasNext()) {
+            const QString r = it.next().captured(0);
+            if (r.size() >= e.text.size() - 1 && r.startsWith(start) && r != e.text) wrong << r;
+        }
+        return wrong;
+    }
+    for (const Figure& f : figuresIn(text)) {
+        const std::optional<Decimal> v = written(f, e);
+        // A figure worked to more places than the entry has is a result
+        // that comes near it, not the entry written.
+        if (!v || f.value.places > v->places + 2) continue;
+        const bool typedDigits = f.value.places == v->places && f.value.digits == v->digits;
+        const bool rounded = f.value.places >= 0 && roundedTo(*v, f.value.places) == f.value.digits;
+        if (!typedDigits && !rounded) wrong << f.text;
+    }
+    return wrong;
+}
+
+// Pages another mend is under way on, whose typed values still pass
+// through single precision: {page, why}. Take a line out as its page is mended.
+struct KnownTyped {
+    const char* page;
+    const char* why;
+};
+
+const std::vector<KnownTyped> KnownTypedFindings = {
+#include "tests/worklines/typedfindings.inc"
+};
+
+}  // namespace typedvalues
+
 class WorkedLines : public pagedriver::PageFixture, public ::testing::WithParamInterface<Page> {
 protected:
     // Presses value button `index` and types `entry` when its kind takes
@@ -1214,6 +1434,12 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
     // kinds drawn at random.
     const int kinds = static_cast<int>(Entry::Count);
     const int sets = kinds + RandomSets;
+    const auto kindOf = [&](int button) {
+        for (const auto& [b, k] : boxes)
+            if (b == button) return k;
+        return BoxKind{};
+    };
+    std::set<QString> labelFindings;  // each once, however many sets meet it
     for (int set = 0; set < sets; ++set) {
         std::mt19937 random(static_cast<std::uint32_t>(std::hash<std::string>{}(name)) + 7919u * static_cast<unsigned>(set) + static_cast<std::uint32_t>(qEnvironmentVariableIntValue("WORKLINES_SALT")));
         std::vector<std::pair<int, QString>> entries;
@@ -1229,9 +1455,22 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
             typed.clear();
             for (const auto& [button, entry] : entries) {
                 if (!window || window->SelectButton(button).isHidden()) continue;
+                const size_t messages = platform::msgBoxLog().size();
                 if (!enter(*window, button, entry)) continue;
                 window = current();
-                if (window) typed << QStringLiteral("%1 typed %2, shown %3").arg(button).arg(entry, window->InputLabel(button).text());
+                if (!window) continue;
+                const QString shown = window->InputLabel(button).text();
+                typed << QStringLiteral("%1 typed %2, shown %3").arg(button).arg(entry, shown);
+                // A value taken without a message is shown as typed, or
+                // rounded to the places its label shows.
+                const std::optional<typedvalues::TypedEntry> e = typedvalues::typedOf(entry);
+                if (e && kindOf(button).base == 10 && platform::msgBoxLog().size() == messages) {
+                    const QStringList wrong = typedvalues::wrongFigures(shown, *e);
+                    if (!wrong.isEmpty())
+                        labelFindings.insert(QStringLiteral("box %1 typed %2 shows \"%3\", which writes %4")
+                                                 .arg(button)
+                                                 .arg(entry, shown, wrong.join(QStringLiteral(", "))));
+                }
             }
             pagedriver::showCalculations();
             return window ? current() : nullptr;
@@ -1246,11 +1485,91 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
         }
     }
     checkPlaces(places, testName, findings);
+    for (const QString& f : labelFindings) findings << f;
     EXPECT_TRUE(findings.isEmpty()) << name << ": " << findings.size() << " false lines in " << checked.size()
                                     << " states:\n  " << findings.join(QStringLiteral("\n  ")).toStdString();
     for (const KnownFinding& k : KnownFindings)
         EXPECT_FALSE(testName == QString::fromUtf8(k.page) && !knownSeen().count(&k))
             << name << " no longer shows \"" << k.row << "\": take it out of knownfindings.inc";
+}
+
+
+// Every value box of the page, each in turn, takes values of eight and nine
+// significant digits at the first size it accepts without a message (the
+// sizes tried from hundreds down to tenths, then up to thousands of
+// millions), each written back exactly wherever it is shown.
+TEST_P(WorkedLines, TypedValuesComeBackExactly) {
+    using namespace typedvalues;
+    const Page& page = GetParam();
+    const std::string name = pagedriver::pageName(page);
+    const QString testName = QString::fromStdString(pagedriver::pageTestName(page));
+    tavimo::TopicWindow* w = open(page, 0);
+    ASSERT_NE(w, nullptr) << name << " opens no topic window";
+    const std::vector<std::pair<int, BoxKind>> boxes = valueBoxes(*w);
+    std::mt19937 random(static_cast<std::uint32_t>(std::hash<std::string>{}(name)) +
+                        static_cast<std::uint32_t>(qEnvironmentVariableIntValue("WORKLINES_SALT")));
+    const std::vector<std::uint32_t> allSeeds = seeds();
+    QStringList findings;
+    int typedCount = 0;
+    for (size_t b = 0; b < boxes.size(); ++b) {
+        const auto& [button, kind] = boxes[b];
+        const std::uint32_t seed = allSeeds[b % Seeds];
+        // Sizes by the digits before the point: whole numbers where the box
+        // takes no point.
+        std::vector<int> wholes = kind.point ? std::vector<int>{3, 2, 1, 0, 4, 5, 6, 7, 8} : std::vector<int>{8, 9};
+        int accepted = 0;
+        for (const int whole : wholes) {
+            // Two entries at the first size the box takes, and one just
+            // below a half at its second place where the box takes decimals.
+            for (const int significant : {8, 9, 0}) {
+                const bool nearHalf = significant == 0;
+                const int digits = nearHalf ? whole + 5 : significant;
+                if (nearHalf && (accepted != 2 || kind.base != 10 || !kind.point || whole < 1 || whole > 3)) continue;
+                if (!nearHalf && accepted >= 2) continue;
+                if (whole > digits || (!kind.point && whole != digits)) continue;
+                const std::optional<TypedEntry> e = entryOf(kind.base, whole, digits, random, nearHalf);
+                if (!e) continue;
+                tavimo::TopicWindow* window = open(page, 0, seed);
+                if (!window) continue;
+                const size_t messages = platform::msgBoxLog().size();
+                if (!enter(*window, button, e->text)) continue;
+                window = current();
+                if (!window || platform::msgBoxLog().size() != messages) continue;
+                // A value the box keeps to another size without a message is
+                // not the value typed: the next size is tried.
+                const bool shown = showsEntry(window->InputLabel(button).text(), *e);
+                if (!shown) continue;
+                ++accepted;
+                ++typedCount;
+                pagedriver::showCalculations();
+                window = current();
+                if (!window) continue;
+                const QString where = QStringLiteral("seed %1, box %2 \"%3\" typed %4")
+                                          .arg(seed)
+                                          .arg(button)
+                                          .arg(window->SelectButton(button).text().remove(u'&'), e->text);
+                if (qEnvironmentVariableIsSet("WORKLINES_TYPED")) std::printf("  %s\n", qPrintable(where));
+                const auto checkText = [&](const QString& surface, const QString& text) {
+                    const QStringList wrong = wrongFigures(text, *e);
+                    if (!wrong.isEmpty())
+                        findings << QStringLiteral("%1: %2 \"%3\" writes %4").arg(where, surface, text, wrong.join(QStringLiteral(", ")));
+                };
+                checkText(QStringLiteral("label"), window->InputLabel(button).text());
+                for (const crowdedpages::ShownText& t : crowdedpages::shownTexts(*window->Picture1))
+                    checkText(QStringLiteral("picture"), t.text);
+                for (const crowdedpages::ShownText& t : crowdedpages::shownTexts(*window->Calcbox))
+                    checkText(QStringLiteral("calculations"), t.text);
+            }
+        }
+    }
+    const auto known = std::find_if(KnownTypedFindings.begin(), KnownTypedFindings.end(),
+                                    [&](const KnownTyped& k) { return testName == QString::fromUtf8(k.page); });
+    if (known != KnownTypedFindings.end()) {
+        EXPECT_FALSE(findings.isEmpty()) << name << " writes every typed value back: take it out of typedfindings.inc";
+        return;
+    }
+    EXPECT_TRUE(findings.isEmpty()) << name << ": " << findings.size() << " typed values written otherwise in "
+                                    << typedCount << " entries:\n  " << findings.join(QStringLiteral("\n  ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, WorkedLines, ::testing::ValuesIn(pagedriver::allPages(false)),

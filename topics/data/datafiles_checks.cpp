@@ -294,7 +294,13 @@ void DataFiles::DrawCyclicRedundancyCheck() {
     ignoreErrors([] { DrawLine(0, 435, 160, 0, 0, 50, 0, QString()); });
 
     ignoreErrors([] { PrintText(80, 165, QStringLiteral("Address"), 3, 6, -1, 1); });
-    ignoreErrors([&] { PrintText(80, 177, DecimalToBinary(plain(DataAddress), 8), 3, 6, 0); });
+    // The whole address in binary: eight digits at least, more where it needs
+    // them (1234 is 10011010010).
+    ignoreErrors([&] {
+        int digits = 8;
+        while (digits < 16 && (static_cast<long>(DataAddress) >> digits) != 0) ++digits;
+        PrintText(80, 177, DecimalToBinary(plain(DataAddress), digits), 3, 6, 0);
+    });
     ignoreErrors([] { PrintText(170, 165, QStringLiteral("Data bytes"), 9, 6, -1, 1); });
     for (int row = 0; row < 2; ++row) {
         QStringList bytes;

@@ -1,6 +1,7 @@
 #include "topics/data/datastructures.h"
 
 #include "library/format.h"
+#include "library/formatexact.h"
 #include "library/shared.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
@@ -163,7 +164,7 @@ void DataStructures::restoreDefaults() {
     FileSize1 = 6;
     FileSize2 = 6;
     SearchArraySize = 16;
-    SearchValue = 12.63f;
+    SearchValue = 12.63;
     MainFileSize = 35000;
     SalesArraySize = 16;
     StartIndex = 2;
@@ -199,7 +200,7 @@ void DataStructures::setUpSubTopic(int subTopic) {
     ignoreErrors([] { ShowTriggerButtons(0, 0, 0); });
     struct Value {
         const char* caption;
-        float value;
+        double value;
     };
     std::vector<Value> values;
     // Trigger(0) and Trigger(1) shown with their captions.
@@ -253,7 +254,7 @@ void DataStructures::setUpSubTopic(int subTopic) {
     }
     for (int i = 0; i < static_cast<int>(values.size()); ++i) {
         ignoreErrors([&] { SelectButton(i).setText(QString::fromLatin1(values[static_cast<size_t>(i)].caption)); });
-        ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), FormatDecimal(values[static_cast<size_t>(i)].value, -1)); });
+        ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), FormatValueExact(values[static_cast<size_t>(i)].value)); });
     }
     LastValueIndex = static_cast<std::int16_t>(static_cast<int>(values.size()) - 1);
 }
@@ -329,9 +330,9 @@ void DataStructures::takeEnteredValue(int subTopic, int index) {
     case 4: FileSize1 = value; ignoreErrors([&] { LimitInputValue(FileSize1, 12, -1); }); break;
     case 5: FileSize2 = value; ignoreErrors([&] { LimitInputValue(FileSize2, 12, -1); }); break;
     case 8: SearchArraySize = value; ignoreErrors([&] { LimitInputValue(SearchArraySize, 24, -1); }); break;
-    // The value sought and the file size keep to the digits their labels
-    // show and a single holds exactly.
-    case 9: SearchValue = value; ignoreErrors([&] { LimitInputValue(SearchValue, 99999, -1); }); break;
+    // The value sought keeps every digit typed; the file size is a whole
+    // number a single holds exactly.
+    case 9: SearchValue = std::fabs(entered); ignoreErrors([&] { LimitInputValue(SearchValue, 99999, -1); }); break;
     case 10:
         // A file of no records has nothing to search: at least one.
         MainFileSize = value;

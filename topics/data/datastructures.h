@@ -45,7 +45,8 @@ public:
     float FileSize2 = 6;
     platform::BoundedArray<float> MergeFile2{0, 20};
     float SearchArraySize = 16;
-    float SearchValue = 12.63f;
+    // The value sought, as typed: a single would show 12.345678 as 12.34568.
+    double SearchValue = 12.63;
     float MainFileSize = 35000;
     float SalesArraySize = 16;
     float StartIndex = 2;

@@ -15,6 +15,8 @@
 #include "platform/shownfigures.h"
 #include "shell/frameservices.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -30,6 +32,15 @@ namespace {
 QString Str(int n) { return platform::Str(static_cast<double>(n)); }
 
 QString twoPlaces(float value) { return platform::Format(value, QStringLiteral("#0.00")); }
+
+// A value the student typed in the number-to-text form, a blank before it
+// and no 0 before its point, with every digit typed and never in exponent
+// form: " 12.345678", " .0000125".
+QString typedStr(double value) {
+    QString text = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
+    if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + text;
+}
 
 // A sorting value with its sign always shown.
 QString signedValue(float value) {
@@ -395,7 +406,9 @@ void DataStructures::DrawBinarySearch() {
             PrintText(50, ym - 5, QString::number(step), colour, 8, 0);
         });
         previousY = ym;
-        const float value = DataValues[mid];
+        // The value as the array shows it, to two places: the search compares
+        // the figures the student reads, the typed value with all its digits.
+        const double value = platform::Val(twoPlaces(DataValues[mid]));
         if (SearchValue == value) {
             found = true;
             break;
@@ -404,7 +417,7 @@ void DataStructures::DrawBinarySearch() {
         ignoreErrors([&] {
             toCalcbox(sized);
             PrintText(10, 14 * step + 10,
-                      Str(step) + QStringLiteral("   ") + Str(SearchValue) +
+                      Str(step) + QStringLiteral("   ") + typedStr(SearchValue) +
                           (forward ? QStringLiteral(" > ") : QStringLiteral(" < ")) + Str(value) +
                           (forward ? QStringLiteral(" move forward, divide search area by 2")
                                    : QStringLiteral(" move back, divide search area by 2")),
@@ -415,25 +428,33 @@ void DataStructures::DrawBinarySearch() {
         else high = mid - 1;
     }
 
+    // The result in its box, which grows to the right to hold a long
+    // value sought and moves left where it would pass the picture's edge.
+    const auto resultBox = [](int x, int width, platform::OleColor colour, const QString& text, platform::OleColor ink) {
+        constexpr int RightEdge = 645;
+        const int needed = PrintTextWidth(text, 10, -1) + 10;
+        const int w = std::max(width, needed);
+        const int left = std::max(0, std::min(x, RightEdge - w));
+        shadowedBox(left, 190, w, 23, colour);
+        PrintText(left + 5, 192, text, ink, 10, -1);
+    };
     if (found) {
         ignoreErrors([&] {
-            shadowedBox(290, 190, 264, 23, 12);
-            PrintText(295, 192, Str(SearchValue) + QStringLiteral(" found at location ") + Str(mid), 15, 10, -1);
+            resultBox(290, 264, 12, typedStr(SearchValue) + QStringLiteral(" found at location ") + Str(mid), 15);
         });
         ignoreErrors([&] {
             toCalcbox(sized);
             PrintText(10, 14 * step + 10,
-                      Str(step) + QStringLiteral("   ") + Str(SearchValue) + QStringLiteral(" found at location ") + Str(mid),
+                      Str(step) + QStringLiteral("   ") + typedStr(SearchValue) + QStringLiteral(" found at location ") + Str(mid),
                       9, 8, 0);
         });
     } else {
         ignoreErrors([&] {
-            shadowedBox(300, 190, 240, 23, 11);
-            PrintText(305, 192, Str(SearchValue) + QStringLiteral(" is not in the array"), 9, 10, -1);
+            resultBox(300, 240, 11, typedStr(SearchValue) + QStringLiteral(" is not in the array"), 9);
         });
         ignoreErrors([&] {
             toCalcbox(sized);
-            PrintText(150, 14 * step + 35, Str(SearchValue) + QStringLiteral(" not found."), 9, 8, 0);
+            PrintText(150, 14 * step + 35, typedStr(SearchValue) + QStringLiteral(" not found."), 9, 8, 0);
         });
     }
     toPicture();

@@ -1,8 +1,10 @@
 // Page 2 of the micro-computers window: the inside of a microprocessor as
 // blocks. "Data Latch" copies the data bus into the latch; LDA, LDX, LDY,
 // INX, ADC and AND move the latched value through the registers as the 6502
-// does: each sets Zero from the value it leaves, and only ADC, which adds the
-// carry in, changes the carry. Every button advances the program counter.
+// does: ADC and AND take their operand from memory over the data bus, so from
+// the latch, and work it with the accumulator. Each sets Zero from the value
+// it leaves, and only ADC, which adds the carry in, changes the carry. Every
+// button advances the program counter.
 #include "topics/microhardware/microcomputers.h"
 
 #include "library/binaryhex.h"
@@ -249,7 +251,8 @@ void MicroComputers::changeaddress() {
 void MicroComputers::blockDiagramAction(int index) {
     if (index < 0 || index > 6) return;
     const auto value = [](const QString& word) { return ParseBinary(word); };
-    const QString& other = LastIndexRegister == QLatin1String("X") ? IndexXWord : IndexYWord;
+    // The operand of ADC and AND: the byte read from memory, held in the latch.
+    const QString& operand = LatchWord;
     // Every instruction but the data latch sets Zero from the value it leaves;
     // only ADC changes the carry.
     auto showStatus = [&](int result, bool carry) {
@@ -301,7 +304,7 @@ void MicroComputers::blockDiagramAction(int index) {
         decode("ADC");
         // An 8-bit adder with the carry in: the low eight bits stay, the
         // ninth is the carry out.
-        const int sum = value(AccumulatorWord) + value(other) + (carryIn ? 1 : 0);
+        const int sum = value(AccumulatorWord) + value(operand) + (carryIn ? 1 : 0);
         showResult(sum & 0xFF, sum > 0xFF);
         AluOperation = QStringLiteral("ADD");
         DrawAluBlock(AluOperation);
@@ -309,7 +312,7 @@ void MicroComputers::blockDiagramAction(int index) {
     }
     default:
         decode("AND");
-        showResult(value(AccumulatorWord) & value(other), carryIn);
+        showResult(value(AccumulatorWord) & value(operand), carryIn);
         AluOperation = QStringLiteral("AND");
         DrawAluBlock(AluOperation);
         break;

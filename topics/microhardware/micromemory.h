@@ -92,6 +92,7 @@ private:
     void RamCellBit(int x, int y, platform::OleColor colour, bool bit);
     // The R/W mode dots beside the write and read instructions.
     void drawModeDots();
+    void showSelectedWord();
     // The level of the R/W line beside its label.
     void drawReadWriteLevel();
     // The RAM page's action buttons.

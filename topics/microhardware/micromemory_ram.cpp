@@ -4,10 +4,13 @@
 #include "library/arrows.h"
 #include "library/commandstring.h"
 #include "library/draw.h"
+#include "library/format.h"
 #include "library/gates.h"
 #include "library/shared.h"
 #include "library/text.h"
 #include "platform/runtimeerror.h"
+#include "shell/shellstate.h"
+#include "shell/valueentry.h"
 #include "topics/microhardware/micromemory.h"
 
 namespace tavimo {
@@ -66,6 +69,18 @@ void MicroMemory::WriteRamCell() {
     }
 }
 
+// The value box names the selected row ("Data Row 2."): it shows that row's
+// word, as the keypad writes a binary entry, not the word of the row before.
+void MicroMemory::showSelectedWord() {
+    const platform::Flag held = SuppressLabelChange;
+    SuppressLabelChange = -1;
+    ignoreErrors([&] {
+        const QString word = RamWords.at(static_cast<size_t>(SelectedRow));
+        WriteLabelCaption(&InputLabel(0), FormatBinaryNumber(platform::CLng(platform::Val(word))));
+    });
+    SuppressLabelChange = held;
+}
+
 void MicroMemory::drawModeDots() {
     const bool reading = ReadMode != 0;
     ignoreErrors([&] { DrawLargeDot(398, reading ? 88 : 168, White); });
@@ -90,6 +105,7 @@ void MicroMemory::ramTrigger(int index) {
     }
     ignoreErrors([&] { SelectRow(); });
     ignoreErrors([&] { WriteRamCell(); });
+    showSelectedWord();
     ignoreErrors([&] { SelectButton(0).setEnabled(ReadMode == 0); });
     ignoreErrors([&] { InputLabel(0).setEnabled(ReadMode == 0); });
     drawModeDots();

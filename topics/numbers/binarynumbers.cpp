@@ -1,6 +1,7 @@
 #include "topics/numbers/binarynumbers.h"
 
 #include "library/format.h"
+#include "library/formatexact.h"
 #include "library/shared.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
@@ -8,6 +9,7 @@
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
+#include "topics/numbers/exactdecimal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,7 +172,7 @@ void BinaryNumbers::loadWindow() {
 void BinaryNumbers::restoreDefaults() {
     IntegerValue = 125;
     BinaryText = DefaultBinary;
-    DecimalValue = 25.479f;
+    DecimalValue = 25.479;
     MixedBinaryValue = DefaultMixedBinary;
     OctalValue = DefaultOctal;
     HexText = DefaultHex;
@@ -182,14 +184,14 @@ bool BinaryNumbers::offersCalculations(int subTopic) const {
 
 QString BinaryNumbers::valueCaption(int subTopic) const {
     switch (subTopic) {
-    case 0: return FormatDecimal(IntegerValue, -1);
+    case 0: return typedDecimal(IntegerValue);
     case 1: return FormatBinaryNumber(platform::CLng(platform::Val(BinaryText)));
     // The binary page converts the value rounded to two places and says so;
     // the octal and hexadecimal pages convert every decimal of it.
-    case 2: return FormatDecimal(DecimalValue, -1);
+    case 2: return FormatValueExact(DecimalValue);
     case 3: return MixedBinaryValue;
     case 4:
-    case 6: return FormatDecimal(DecimalValue, 0);
+    case 6: return typedDecimal(DecimalValue);
     case 5: return octalCaption(OctalValue);
     case 7: return FormatHexadecimal(HexText);
     default: return {};
@@ -236,7 +238,7 @@ void BinaryNumbers::takeEnteredValue(int subTopic, int /*index*/) {
     const QString entry = KeypadEntryText();
     switch (subTopic) {
     case 0:
-        ignoreErrors([&] { IntegerValue = std::floor(std::fabs(static_cast<float>(platform::Val(entry)))); });
+        ignoreErrors([&] { IntegerValue = std::floor(std::fabs(platform::Val(entry))); });
         ignoreErrors([&] { LimitInputValue(IntegerValue, IntegerLimit, -1); });
         break;
     case 1: {
@@ -251,7 +253,7 @@ void BinaryNumbers::takeEnteredValue(int subTopic, int /*index*/) {
     case 2:
     case 4:
     case 6:
-        ignoreErrors([&] { DecimalValue = std::fabs(static_cast<float>(platform::Val(entry))); });
+        ignoreErrors([&] { DecimalValue = std::fabs(platform::Val(entry)); });
         ignoreErrors([&] { LimitInputValue(DecimalValue, DecimalLimit, -1); });
         break;
     case 3: {
@@ -348,6 +350,8 @@ void BinaryNumbers::takeEnteredValue(int subTopic, int /*index*/) {
     default: break;
     }
 }
+
+QString BinaryNumbers::typedDecimal(double value) { return ExactDecimal::of(value).text(); }
 
 QString BinaryNumbers::plainDigits(const QString& entry) {
     qsizetype i = 0;

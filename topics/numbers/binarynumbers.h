@@ -26,9 +26,11 @@ public:
     static constexpr int SubTopicCount = 8;
 
     // ---- The window's values (defaults restored by every Proc_1) -----------
-    float IntegerValue = 125;                  // 0: a whole number up to 255
+    // Typed values are held in double precision, which gives back every
+    // digit the keypad takes; a single would turn 555.55555 into 555.55554.
+    double IntegerValue = 125;                 // 0: a whole number up to 255
     QString BinaryText;                        // 1: up to eight binary digits
-    float DecimalValue = 25.479f;              // 2, 4, 6: up to 1000
+    double DecimalValue = 25.479;              // 2, 4, 6: up to 1000
     // Numbers of other bases keep the digits the student typed, as text, so
     // that no digit is lost to the precision of a number variable.
     QString MixedBinaryValue;                  // 3: binary digits with a point
@@ -52,6 +54,9 @@ public:
     // no trailing zeros after the point, no point without digits after it,
     // ".101" for a number below 1, "0" for none ("0012.500" gives "12.5").
     static QString plainDigits(const QString& entry);
+    // The decimal number the student typed, every digit of it: the shortest
+    // text that reads back as `value` (25.479, 0.5, 1000).
+    static QString typedDecimal(double value);
 
 protected:
     void loadWindow() override;

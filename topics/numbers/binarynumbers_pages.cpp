@@ -98,13 +98,13 @@ SplitNumber splitAtPoint(const QString& text) {
 }
 
 // n Mod 2 of a whole number.
-int remainderOfHalf(float n) { return static_cast<int>(platform::CLng(n) % 2); }
+int remainderOfHalf(double n) { return static_cast<int>(platform::CLng(n) % 2); }
 
 // The binary digits of a whole number by halving, at least one digit.
-QString integerBits(float h) {
+QString integerBits(double h) {
     QString bits;
     do {
-        bits.prepend(ltrim(Str(static_cast<float>(remainderOfHalf(h)))));
+        bits.prepend(QString::number(remainderOfHalf(h)));
         h = std::floor(h / 2);
     } while (h >= 1);
     return bits;
@@ -131,10 +131,10 @@ QString exactFractionBits(const QString& decimals, int limit) {
     return bits;
 }
 
-// A value typed as a decimal and held in single precision, in whole
-// hundredths rounded half away from zero: the digits of the shortest text
-// that reads back as the value, so that 2.675 gives 268.
-std::int64_t typedHundredths(float value) {
+// A value typed as a decimal, in whole hundredths rounded half away from
+// zero: the digits of the shortest text that reads back as the value, so
+// that 2.675 gives 268 and 137.99499 gives 13799.
+std::int64_t typedHundredths(double value) {
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed).ptr;
     const QString text = QString::fromLatin1(buffer, end - buffer);
@@ -308,12 +308,12 @@ BinaryNumbers::BaseGroups BinaryNumbers::groupDecimal(int bitsPerDigit) const {
     };
 
     BaseGroups r;
-    const QString t = FormatDecimal(DecimalValue, 0);
+    const QString t = typedDecimal(DecimalValue);
     const qsizetype point = t.indexOf(u'.');
     const QString head = point < 0 ? t : t.left(point);
     const QString tail = point < 0 ? QString() : t.mid(point);
 
-    r.integerBits = integerBits(static_cast<float>(platform::Val(head)));
+    r.integerBits = integerBits(platform::Val(head));
     QString g = r.integerBits.trimmed();
     while (g.size() % B != 0) g.prepend(u'0');
     group(g, r.integerGroups, r.integerDigits);
@@ -341,11 +341,11 @@ BinaryNumbers::BaseGroups BinaryNumbers::groupDecimal(int bitsPerDigit) const {
 void BinaryNumbers::DrawSimpleDecimalToBinary() {
     setPageCaption(QStringLiteral("Simple Decimal To Binary."));
     QString t;
-    float n = 0;
+    double n = 0;
     step([&] {
-        t = FormatDecimal(IntegerValue, -1);
+        t = typedDecimal(IntegerValue);
         PrintText(320, 35, QStringLiteral("Decimal Number = ") + t, Blue, 10, Bold);
-        n = static_cast<float>(platform::Val(t));
+        n = platform::Val(t);
     });
 
     QString bits;
@@ -360,13 +360,13 @@ void BinaryNumbers::DrawSimpleDecimalToBinary() {
                          Bold);
         });
         step([&] { PrintText(90, y, QStringLiteral(" = "), LightRed, 10, Bold); });
-        const float quotient = std::floor(n / 2);
+        const double quotient = std::floor(n / 2);
         step([&] {
             const QString q = platform::numberText(quotient);
             PrintText(145 - measureTextWidth(q, 10, Bold), y, q, Red, 10, Bold);
         });
-        step([&] { PrintText(160, y, QStringLiteral(" Remainder ") + Str(static_cast<float>(r)), Green, 10, Bold); });
-        bits.prepend(ltrim(Str(static_cast<float>(r))));
+        step([&] { PrintText(160, y, QStringLiteral(" Remainder ") + Str(static_cast<double>(r)), Green, 10, Bold); });
+        bits.prepend(QString::number(r));
         n = quotient;
         if (n < 1) break;
         // An arrow from the quotient down to the next dividend.
@@ -438,7 +438,7 @@ void BinaryNumbers::DrawDecimalToBinary() {
     const QString head = point < 0 ? t : t.left(point);
 
     // The whole part by halving.
-    float h = static_cast<float>(platform::Val(head));
+    double h = platform::Val(head);
     int y = 40;
     int xEnd = 0;
     QString bits;
@@ -454,7 +454,7 @@ void BinaryNumbers::DrawDecimalToBinary() {
             PrintTextRight(std::max(160, divided + 4 + PrintTextWidth(q.trimmed(), 8, Bold)), y, q, Brown, 8, Bold);
         });
         step([&] {
-            xEnd = 195 + PrintText(195, y, QStringLiteral(" Remainder ") + ltrim(Str(static_cast<float>(r))), Blue, 8, Bold);
+            xEnd = 195 + PrintText(195, y, QStringLiteral(" Remainder ") + QString::number(r), Blue, 8, Bold);
         });
         bits.prepend(QString::number(r));
         h = std::floor(h / 2);
@@ -508,11 +508,11 @@ void BinaryNumbers::DrawBinaryToDecimal() {
     const int n = static_cast<int>(ipart.size());
     const int m = static_cast<int>(fpart.size());
 
-    float isum = 0;
+    double isum = 0;
     for (int c = 1; c <= n; ++c) {
         const int y = 12 * c + 30;
         const QString digit = ipart.mid(n - c, 1);
-        const float w = static_cast<float>(std::pow(2.0, c - 1) * platform::Val(digit));
+        const double w = std::pow(2.0, c - 1) * platform::Val(digit);
         step([&] { PrintText(50, y, digit, LightBlue, 8, Bold); });
         step([&] { PrintText(100, y, Str(w), Red, 8, Bold); });
         isum += w;
@@ -561,6 +561,61 @@ QString fractionCutNote(const QString& bits, const QString& digits, const QStrin
         .arg(places == 1 ? QString() : QStringLiteral("s"));
 }
 
+// A line of the hexadecimal page's fraction, its head and then its figures,
+// at (20, y) moved down by `drop`. Where it would reach the table of digits
+// at the right, the figures go on under their own start on further lines,
+// 11 units apart, each broken after a group (at a blank, or after every
+// four bits of a string of bits); `drop` grows by the lines added, so that
+// the lines below keep clear.
+void printFractionLine(int y, const QString& head, const QString& figures, platform::OleColor colour, int& drop) {
+    constexpr int Left = 20;
+    constexpr int TableLeft = 440;  // the "10" to "15" of the table's "Dec." column start after it
+    constexpr int LineStep = 11;
+    int bodyX = Left;
+    step([&] { bodyX = Left + PrintTextWidth(head, 8, Bold); });
+    // Where the figures may be broken: after a blank, or, in a string of
+    // bits without blanks, after every fourth bit that follows the point.
+    std::vector<qsizetype> breaks;
+    if (figures.contains(u' ')) {
+        for (qsizetype i = 1; i < figures.size(); ++i)
+            if (figures[i] == u' ' && figures[i - 1] != u' ') breaks.push_back(i);
+    } else {
+        const qsizetype first = figures.indexOf(u'.') + 1;
+        for (qsizetype i = first + 4; i < figures.size(); i += 4) breaks.push_back(i);
+    }
+    QString rest = figures;
+    QString lineHead = head;
+    int x = Left;
+    qsizetype consumed = 0;
+    for (;;) {
+        // The longest piece that ends before the table.
+        QString piece = rest;
+        step([&] {
+            if (x + PrintTextWidth(lineHead + piece, 8, Bold) <= TableLeft) return;
+            for (auto b = breaks.rbegin(); b != breaks.rend(); ++b) {
+                const qsizetype at = *b - consumed;
+                if (at <= 0 || at >= rest.size()) continue;
+                if (x + PrintTextWidth(lineHead + rest.left(at), 8, Bold) <= TableLeft) {
+                    piece = rest.left(at);
+                    return;
+                }
+            }
+        });
+        step([&] { PrintText(x, y + drop, lineHead + piece, colour, 8, Bold); });
+        consumed += piece.size();
+        rest = rest.mid(piece.size());
+        // The blank a line was broken at does not start the next one.
+        while (rest.startsWith(u' ')) {
+            rest.remove(0, 1);
+            ++consumed;
+        }
+        if (rest.isEmpty()) break;
+        drop += LineStep;
+        lineHead.clear();
+        x = bodyX;
+    }
+}
+
 }  // namespace
 
 void BinaryNumbers::DrawDecimalToOctal() {
@@ -577,7 +632,7 @@ void BinaryNumbers::DrawDecimalToOctal() {
 
     QString t;
     step([&] {
-        t = FormatDecimal(DecimalValue, 0);
+        t = typedDecimal(DecimalValue);
         PrintText(20, 30, QStringLiteral("Decimal Number = ") + t, LightBlue, 10, Bold);
     });
     BaseGroups g;
@@ -618,7 +673,7 @@ void BinaryNumbers::DrawDecimalToHexadecimal() {
 
     QString t;
     step([&] {
-        t = FormatDecimal(DecimalValue, 0);
+        t = typedDecimal(DecimalValue);
         PrintText(20, 30, QStringLiteral("Decimal Number = ") + t, LightBlue, 10, Bold);
     });
     BaseGroups g;
@@ -629,17 +684,15 @@ void BinaryNumbers::DrawDecimalToHexadecimal() {
     step([&] { PrintText(50, 230, QStringLiteral("Hexadecimal Equivalent = ") + g.integerDigits, Green, 10, Bold); });
     if (!g.hasFraction) return;
 
-    step([&] { PrintText(20, 120, QStringLiteral("Fractional Binary = 0.") + g.fractionBits, Magenta, 8, Bold); });
-    step([&] {
-        PrintText(20, 140, QStringLiteral("Fractional Hex Groups = 0.") + ltrim(g.fractionGroups), Black, 8, Bold);
-    });
-    step([&] {
-        PrintText(20, 160, QStringLiteral("Hexadecimal (fractional part) = 0.") + ltrim(g.fractionDigits), Grey, 8, Bold);
-    });
-    step([&] {
-        PrintText(20, 180, QStringLiteral("Hexadecimal string = ") + g.integerGroups + u'.' + ltrim(g.fractionGroups),
-                  Grey, 8, Bold);
-    });
+    // A long fraction goes on under its figures, clear of the table.
+    int drop = 0;
+    printFractionLine(120, QStringLiteral("Fractional Binary = "), QStringLiteral("0.") + g.fractionBits, Magenta, drop);
+    printFractionLine(140, QStringLiteral("Fractional Hex Groups = "), QStringLiteral("0.") + ltrim(g.fractionGroups), Black,
+                      drop);
+    printFractionLine(160, QStringLiteral("Hexadecimal (fractional part) = "), QStringLiteral("0.") + ltrim(g.fractionDigits),
+                      Grey, drop);
+    printFractionLine(180, QStringLiteral("Hexadecimal string = "),
+                      g.integerGroups + u'.' + ltrim(g.fractionGroups), Grey, drop);
     step([&] {
         PrintText(50, 230, QStringLiteral("Hexadecimal Equivalent = ") + g.integerDigits + u'.' + g.fractionDigits,
                   Green, 10, Bold);
@@ -659,11 +712,11 @@ void BinaryNumbers::DrawOctalToDecimal() {
     const int m = static_cast<int>(fpart.size());
     step([&] { PrintText(250, 50, QStringLiteral("Octal Number = ") + o, Brown, 10, Bold); });
 
-    float isum = 0;
+    double isum = 0;
     for (int j = 1; j <= n; ++j) {
         const int y = 12 * (8 - j) + 10;
         const QString digit = ipart.mid(n - j, 1);
-        const float w = static_cast<float>(std::pow(8.0, j - 1) * platform::Val(digit));
+        const double w = std::pow(8.0, j - 1) * platform::Val(digit);
         step([&] { PrintText(50, y, digit, LightBlue, 8, Bold); });
         step([&] { PrintTextRight(120, y, Str(w), Red, 8, Bold); });
         isum += w;

@@ -175,16 +175,22 @@ void AddressingModes::DrawIndirectIndexedPage() {
 }
 
 // The branch that BEQ would take: from the RAM address by the displacement.
+// The address it reaches is the sum in the sixteen bits of the program
+// counter: a sum below 0 wraps round to the top of the address space, as the
+// counter does when the branch is taken, and the line adds the 65536 that
+// takes it there (3 + (-6) + 65536 = 65533d = FFFDh).
 void AddressingModes::drawWorkedBranch() {
     const long ram = ProcessorState.EffectiveAddress;
     const long displacement = Displacement;
     const long target = ram + displacement;
+    const long reached = target & 0xFFFF;
     step([] { DrawLine(0, 25, 210, 0, 420, 50, 15, QStringLiteral("BF")); });
     print(25, 210, QStringLiteral("RAM address = ") + fv(ram) + QLatin1Char('d'), 1);
     print(25, 225, QStringLiteral("displacement = ") + fv(displacement) + QLatin1Char('d'), 1);
+    const QString wrap = target < 0 ? QStringLiteral(" + ") + fv(0x10000) : QString();
     print(25, 240,
-          QStringLiteral("New location = ") + fv(ram) + QStringLiteral(" + ") + fv(displacement) +
-              QStringLiteral(" = ") + fv(target) + QLatin1Char('d') + QStringLiteral(" = ") + hex(target) +
+          QStringLiteral("New location = ") + fv(ram) + QStringLiteral(" + ") + fv(displacement) + wrap +
+              QStringLiteral(" = ") + fv(reached) + QLatin1Char('d') + QStringLiteral(" = ") + hex(reached) +
               QLatin1Char('h'),
           1);
     step([] { DrawMemoryWindow(); });

@@ -16,12 +16,10 @@ enum Page { CPX, CPY, DEC, INC, ASL, LSR, ROL, ROR, BIT, JMP, JSR, NOP };
 bool isShiftPage(int page) { return page >= ASL && page <= ROR; }
 bool isMemoryStepPage(int page) { return page >= DEC && page <= ROR; }
 
-// The indirect address of the JMP page: four digits, taken as they stand
-// (the program counter does not move).
-void readIndirectJumpAddress(const QString& entry) {
-    ReadWordOperand(entry);
-    ProcessorState.EffectiveAddress = ProcessorState.OperandText.toLong(nullptr, 16);
-}
+// The indirect address of the JMP page: four digits, the pointer's first
+// cell (the program counter does not move). A pointer past memory is refused
+// like any address, rather than leaving a jump that cannot read it.
+void readIndirectJumpAddress(const QString& entry) { ReadInstructionAddress(entry); }
 
 // The operand of the selected row (value button 0).
 void readOperandOfPage(int page, long row, const QString& entry) {

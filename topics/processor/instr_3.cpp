@@ -194,6 +194,7 @@ void Instr_3::flagButton(int subTopic, bool act) {
 
 void Instr_3::SelectButton_Click(int index) {
     SuppressLabelChange = -1;
+    ignoreErrors([&] { KeepCaptionBeforeEntry(&InputLabel(index)); });
     ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), QString()); });
     int subTopic = -1;
     ignoreErrors([&] { subTopic = currentSubTopic(); });
@@ -216,9 +217,9 @@ void Instr_3::takeEntry(int subTopic, int index, const QString& entry) {
     case Branching:
         if (index == 0) {
             // The branch instruction sits at the address entered; the program
-            // counter points past its two bytes.
-            ReadWordOperand(entry);
-            s.EffectiveAddress = ParseHex(s.OperandText);
+            // counter points past its two bytes. An address past the last
+            // cell is refused like any other.
+            if (!ReadInstructionAddress(entry)) break;
             PrepareInstructionAt(s.EffectiveAddress);
             ReadInstructionBytes(InstructionPart::Operand, 2);
             DrawProgramCounter();

@@ -55,6 +55,7 @@ struct CaptionRule {
 constexpr const char* Mode = nullptr;
 constexpr const char* ArithmeticGroup = "ADC SBC AND ORA EOR CMP";
 constexpr const char* ShiftGroup = "ASL LSR ROL ROR";
+constexpr const char* ImpliedGroup = "INY DEY INX DEX RTI BRK NOP";
 
 constexpr CaptionRule CaptionRules[] = {
     {"LDA", "123", {Mode, "", ""}},
@@ -115,6 +116,12 @@ constexpr const char* ZeroPageYExample = "addr(0010h) = AAh : LDX = 20h : LDY = 
 // The shifts' row 5 is the accumulator mode: no address, the accumulator
 // loaded first is shifted in place.
 constexpr const char* AccumulatorExample = "LDA = 7Ah : A (accumulator), no address.";
+// JMP's row 2 is indirect: the pointer's two cells, low byte first, hold the
+// address the program counter takes (the sample cells 0090h and 0091h).
+constexpr const char* IndirectJumpExample = "addr(0090h) = 00h : addr(0091h) = 05h : JMP (0090h) : PC = 0500h.";
+// The implied instructions' row 1: one byte, nothing to address.
+constexpr const char* NoOperationExample = "NOP : implied, no operand, no address : the program counter moves on by 1.";
+constexpr const char* ImpliedExample = "Implied : one byte, no operand, no address.";
 
 const QString TableHeading = QStringLiteral("Mnemonic") + QString(5, u' ') + QStringLiteral("OP Code (Byte 1)") +
                              QString(6, u' ') + QStringLiteral("Byte 2.") + QString(6, u' ') +
@@ -172,7 +179,7 @@ CardRowText cardRowText(const QString& mnemonic, int row) {
         text = {QStringLiteral("A"), QStringLiteral("Accumulator"), QString(), QString()};
     else if (isOneOf(mnemonic, "LDX STX") && row == 8)
         text = {QStringLiteral("zpage, Y"), QStringLiteral("Zero Page, Y"), QStringLiteral("zpage"), QString()};
-    else if (isOneOf(mnemonic, "INY DEY INX DEX RTI BRK NOP") && row == 1)
+    else if (isOneOf(mnemonic, ImpliedGroup) && row == 1)
         text = {QStringLiteral(" "), QStringLiteral("Implied."), QString(), QString()};
     return text;
 }
@@ -247,6 +254,9 @@ long DrawInstructionCard(const QString& line1, const QString& line2, const CardO
     ProcessorState.AddressingMode = row;
     if (isOneOf(mnemonic, ShiftGroup) && row == 5) DrawAccumulatorExample();
     else if (isOneOf(mnemonic, "LDX STX") && row == 8) drawExampleStrip(ZeroPageYExample);
+    else if (mnemonic == QLatin1String("JMP") && row == 2) drawExampleStrip(IndirectJumpExample);
+    else if (mnemonic == QLatin1String("NOP") && row == 1) drawExampleStrip(NoOperationExample);
+    else if (isOneOf(mnemonic, ImpliedGroup) && row == 1) drawExampleStrip(ImpliedExample);
     else DrawModeExample(static_cast<int>(row));
     HighlightCardRow(row);
     std::array<QString, 3> captions;

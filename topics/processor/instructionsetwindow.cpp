@@ -75,7 +75,8 @@ std::optional<QString> InstructionSetWindow::valueHeading(int /*subTopic*/, int 
 void InstructionSetWindow::SelectButton_Click(int index) {
     SuppressLabelChange = -1;
     // An empty label makes every confirmed entry a change, also one equal to
-    // the value shown.
+    // the value shown; a refused entry shows the caption again.
+    ignoreErrors([&] { KeepCaptionBeforeEntry(&InputLabel(index)); });
     ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), QString()); });
     int subTopic = -1;
     ignoreErrors([&] { subTopic = currentSubTopic(); });

@@ -18,6 +18,9 @@ namespace {
 
 ProcessorRecord& state() { return ProcessorState; }
 
+// The property of a value box that keeps its caption from before an entry.
+constexpr const char* CaptionBeforeEntry = "tavimoCaptionBeforeEntry";
+
 // The address that a pointer's two cells in page 0 hold, low byte first; the
 // high byte's cell wraps from 00FFh to 0000h.
 long zeroPagePointer(int pointer) {
@@ -27,11 +30,25 @@ long zeroPagePointer(int pointer) {
     return 256L * high + low;
 }
 
+// What an entry's box shows once its address is refused.
+enum class InForce {
+    Address,  // the effective address, which the instruction goes on using
+    Before    // the operand the box showed before the entry
+};
+
 // Takes a new effective address with its operand, or refuses an address past
-// the last cell with the message. Returns whether it was taken.
-bool takeAddress(long address, const QString& operand) {
+// the last cell with the message: nothing changes, and the box the entry was
+// typed into shows what is still in force instead of the refused entry.
+// Returns whether it was taken.
+bool takeAddress(long address, const QString& operand, InForce shown) {
     if (address > ProcessorMemoryCells::LastCell) {
         ShowMemoryOutOfRange();
+        QLabel* box = CurrentLabel.data();
+        const QString text = shown == InForce::Address
+                                 ? hexWord(state().EffectiveAddress) + QLatin1Char('h')
+                                 : (box ? box->property(CaptionBeforeEntry).toString() : QString());
+        SuppressLabelChange = -1;
+        WriteLabelCaption(box, text);
         return false;
     }
     state().OperandText = operand;
@@ -42,7 +59,7 @@ bool takeAddress(long address, const QString& operand) {
 void readAbsoluteIndexed(const QString& entry, const QString& indexRegister) {
     const QString word = wordOperandText(entry);
     const long address = (ParseHex(word) + byteValueOf(indexRegister)) & 0xFFFF;
-    if (!takeAddress(address, word)) return;
+    if (!takeAddress(address, word, InForce::Before)) return;
     ReadInstructionBytes(InstructionPart::Operand, 3);
     DrawProgramCounter();
     DrawMemoryWindow();
@@ -74,6 +91,15 @@ void preload(QString& target, const QString& entry, InstructionPart part) {
 QString byteOperandText(const QString& entry) { return (QStringLiteral("0000") + entry).right(2); }
 QString wordOperandText(const QString& entry) { return (QStringLiteral("0000") + entry).right(4); }
 
+void KeepCaptionBeforeEntry(QLabel* box) {
+    if (box) box->setProperty(CaptionBeforeEntry, box->text());
+}
+
+bool ReadInstructionAddress(const QString& entry) {
+    const QString word = wordOperandText(entry);
+    return takeAddress(ParseHex(word), word, InForce::Address);
+}
+
 void ShowMemoryOutOfRange() {
     platform::MsgBox(QStringLiteral("Addresses above 2710h (10000d) are not used\nfor this application."),
                      platform::vbOKOnly, QStringLiteral("Memory out of range."));
@@ -91,7 +117,7 @@ void ReadByteOperand(const QString& entry) { state().OperandText = byteOperandTe
 
 void ReadAbsoluteAddress(const QString& entry) {
     const QString word = wordOperandText(entry);
-    if (!takeAddress(ParseHex(word), word)) return;
+    if (!takeAddress(ParseHex(word), word, InForce::Address)) return;
     ReadInstructionBytes(InstructionPart::Operand, 3);
     DrawProgramCounter();
 }
@@ -113,7 +139,7 @@ void ReadZeroPageYAddress(const QString& entry) { readZeroPageIndexed(entry, sta
 void ReadIndexedIndirectAddress(const QString& entry) {
     const QString byte = byteOperandText(entry);
     const long address = zeroPagePointer(byteValueOf(byte) + byteValueOf(state().RegisterX));
-    if (!takeAddress(address, byte)) return;
+    if (!takeAddress(address, byte, InForce::Before)) return;
     ReadInstructionBytes(InstructionPart::Operand, 2);
     DrawMemoryWindow();
     DrawProgramCounter();
@@ -122,7 +148,7 @@ void ReadIndexedIndirectAddress(const QString& entry) {
 void ReadIndirectIndexedAddress(const QString& entry) {
     const QString byte = byteOperandText(entry);
     const long address = (zeroPagePointer(byteValueOf(byte)) + byteValueOf(state().RegisterY)) & 0xFFFF;
-    if (!takeAddress(address, byte)) return;
+    if (!takeAddress(address, byte, InForce::Before)) return;
     ReadInstructionBytes(InstructionPart::Operand, 2);
     DrawProgramCounter();
 }
@@ -166,7 +192,7 @@ void StoreInputAtAddress(const QString& entry) {
 
 void SelectAddressFromInput(const QString& entry) {
     const QString word = wordOperandText(entry);
-    if (!takeAddress(ParseHex(word), word)) return;
+    if (!takeAddress(ParseHex(word), word, InForce::Address)) return;
     DrawMemoryWindow();
 }
 

@@ -10,7 +10,11 @@
 // address plus the bytes it has read.
 //
 // An address beyond the last memory cell (2710h) is refused with the message
-// "Memory out of range." and changes nothing.
+// "Memory out of range." and changes nothing: nothing is written or run from
+// it, and the box it was typed into shows what stays in force, the effective
+// address for an address entered whole, or else the operand the box showed
+// before.
+#include <QLabel>
 #include <QString>
 #include <functional>
 
@@ -71,6 +75,13 @@ long ZeroPagePointerAddress(int pointer);
 
 // The message of a refused address.
 void ShowMemoryOutOfRange();
+// A value box keeps its caption while it is emptied for an entry, for the
+// entry's refusal to show again.
+void KeepCaptionBeforeEntry(QLabel* box);
+// The address of an instruction that the student places in memory: a word,
+// taken as the effective address, or refused as above. Returns whether it was
+// taken.
+bool ReadInstructionAddress(const QString& entry);
 // The two's-complement value of a displacement byte.
 long branchOffsetOf(int byte);
 

@@ -350,17 +350,15 @@ void DataAnalysis::takeEnteredValue(int subTopic, int index) {
         QuartileNewData = -1;
     }
     switch (subTopic * 2 + index) {
-    case 10:  // "No. Dice 1-6"
+    case 10:  // "No. Dice 1-6": at least one die is thrown, and the box says so
         DiceCount = static_cast<float>(std::abs(typed));
-        if (DiceCount == 0) DiceCount = 1;
+        LimitInputValue(DiceCount, 1, 2);
         LimitInputValue(DiceCount, 6, -1);
         break;
     case 11: {  // "Dice Value": rounded in double, so no count overflows the field
         double dice = platform::roundHalfEven(std::abs(typed));
-        if (dice < 1) dice = 1;
-        if (dice > 6) {
-            LimitInputValue(dice, 6, -1);
-        }
+        LimitInputValue(dice, 1, 2);
+        LimitInputValue(dice, 6, -1);
         DiceValue = static_cast<std::int16_t>(dice);
         break;
     }

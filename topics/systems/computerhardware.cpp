@@ -87,9 +87,10 @@ const DiskValue DiskValues[6] = {
     {"Bytes/Sector", "Bytes.", DiskLabel::Bytes, 1000000},
 };
 
-// The slowest rotation the disk page works with: a stopped disk has no
-// rotation delay and no transfer rate to show.
-constexpr double SlowestRotation = 1;
+// The least value of every disk figure but the seek time: a stopped disk has
+// no rotation delay and no transfer rate to show, and a pack with no surface,
+// sector, track or byte holds nothing.
+constexpr double SmallestDiskValue = 1;
 
 QString diskLabelText(DiskLabel kind, double value) {
     const auto v = static_cast<float>(value);
@@ -429,8 +430,10 @@ void ComputerHardware::takeEnteredValue(int subTopic, int index) {
     field = 0;
     ignoreErrors([&] { field = std::fabs(platform::Val(KeypadEntryText())); });
     ignoreErrors([&] { LimitInputValue(field, DiskValues[index].limit, -1); });
-    // A stopped disk would show an instant access and no transfer at all.
-    if (index == 0) ignoreErrors([&] { LimitInputValue(field, SlowestRotation, 2); });
+    // A stopped disk would show an instant access and no transfer at all; a
+    // pack without surfaces, sectors, tracks or bytes holds nothing. Only the
+    // seek time may be 0.
+    if (index != 1) ignoreErrors([&] { LimitInputValue(field, SmallestDiskValue, 2); });
 }
 
 bool ComputerHardware::triggerAction(int subTopic, int index) {

@@ -140,6 +140,75 @@ TEST_F(GraphEditorTest, NegativeArrayValueCountsNegativeInTheSum) {
     EXPECT_DOUBLE_EQ(*cell(w, 1, 1), 98);
 }
 
+// g and h add up the arrays' values as their labels show them, every digit
+// typed: the result labels show the sums, worked here in whole units of the
+// last place, rounded half away from zero to two places, the same as the
+// sums written out term by term.
+struct ArraySumCase {
+    const char* name;
+    std::vector<std::pair<int, const char*>> typed;  // value box, entry
+};
+
+void PrintTo(const ArraySumCase& c, std::ostream* os) { *os << c.name; }
+
+class GraphArraySums : public GraphEditorTest, public ::testing::WithParamInterface<ArraySumCase> {
+protected:
+    // A label's value as whole hundred-millionths: "(-5.3)", as the keypad
+    // writes it, and "-5.3", as the defaults stand, are -530000000.
+    static __int128 exactOf(QString caption) {
+        caption = caption.trimmed();
+        if (caption.startsWith(u'(') && caption.endsWith(u')')) caption = caption.mid(1, caption.size() - 2);
+        const bool negative = caption.startsWith(u'-');
+        if (negative) caption.remove(0, 1);
+        const QString decimals = (caption.section(u'.', 1) + QStringLiteral("00000000")).left(8);
+        EXPECT_TRUE(caption.section(u'.', 1).size() <= 8) << caption.toStdString();
+        const __int128 v = static_cast<__int128>(caption.section(u'.', 0, 0).toLongLong()) * 100000000 + decimals.toLongLong();
+        return negative ? -v : v;
+    }
+    // A sum of hundred-millionths rounded half away from zero to two places.
+    static QString twoPlaces(__int128 v) {
+        const bool negative = v < 0;
+        if (negative) v = -v;
+        const __int128 cents = (v + 500000) / 1000000;
+        const QString whole = QString::number(static_cast<long long>(cents / 100));
+        const QString text = whole + u'.' + QString::number(static_cast<int>(cents % 100)).rightJustified(2, u'0');
+        return negative && cents != 0 ? u'-' + text : text;
+    }
+};
+
+TEST_P(GraphArraySums, ShowEveryDigitTyped) {
+    GraphEditor& w = open();
+    w.EquationTextBox[0]->setText(QStringLiteral("g"));
+    w.EquationTextBox[1]->setText(QStringLiteral("k(0) + k(1) + k(2) + k(3) + k(4) + k(5) + k(6)"));
+    w.EquationTextBox[2]->setText(QStringLiteral("h"));
+    for (const auto& [box, entry] : GetParam().typed) enter(w, box, QString::fromLatin1(entry));
+    EXPECT_TRUE(platform::msgBoxLog().empty()) << lastMessage().toStdString();
+    __int128 g = 0, h = 0;
+    for (int i = 9; i <= 15; ++i) g += exactOf(w.InputLabel[static_cast<std::size_t>(i)]->text());
+    for (int i = 16; i <= 18; ++i) h += exactOf(w.InputLabel[static_cast<std::size_t>(i)]->text());
+    EXPECT_EQ(w.Label4[0]->text(), QStringLiteral(" = ") + twoPlaces(g));
+    EXPECT_EQ(w.Label4[1]->text(), QStringLiteral(" = ") + twoPlaces(g));
+    EXPECT_EQ(w.Label4[2]->text(), QStringLiteral(" = ") + twoPlaces(h));
+    // Every value typed comes back on its label.
+    for (const auto& [box, entry] : GetParam().typed) {
+        const QString typed = QString::fromLatin1(entry);
+        const QString shown = typed.startsWith(u'-') ? QStringLiteral("(") + typed + u')' : typed;
+        EXPECT_EQ(w.InputLabel[static_cast<std::size_t>(box)]->text(), shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, GraphArraySums,
+    ::testing::Values(ArraySumCase{"MillionsAndATenth", {{9, "1234567.8"}}},
+                      ArraySumCase{"NineDigits", {{9, "123456789"}}},
+                      ArraySumCase{"ElevenDigitsInQ", {{16, "12345678901"}}},
+                      ArraySumCase{"EightDigitsInEveryPlace", {{9, "0.12345678"}, {10, "9876.5432"}, {15, "-3333.3333"}}},
+                      ArraySumCase{"ADifferenceThatCancels", {{9, "10000000.01"}, {10, "-10000000"}}},
+                      ArraySumCase{"TinyAndLargeInQ", {{16, "-0.00000001"}, {17, "99999999.99"}}},
+                      ArraySumCase{"EveryKTyped", {{9, "1.0000001"}, {10, "2.0000002"}, {11, "3.0000003"}, {12, "4.0000004"},
+                                                   {13, "5.0000005"}, {14, "6.0000006"}, {15, "7.0000007"}}}),
+    [](const ::testing::TestParamInfo<ArraySumCase>& info) { return std::string(info.param.name); });
+
 struct ErrorCase {
     const char* name;
     int box;

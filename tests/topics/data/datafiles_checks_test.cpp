@@ -393,14 +393,37 @@ INSTANTIATE_TEST_SUITE_P(Coefficients, DataFilesCrcCut,
                                            DataFilesCrcCutCase{"Nine", "9"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DataFilesCrc, AddressShowsInFullAndItsLowEightBitsInThePacket) {
+// The packet's address field holds the whole address the summary names: its
+// binary digits, eight at least, read back to the address.
+struct DataFilesCrcAddressCase {
+    const char* name;
+    const char* typed;  // empty: the address the page starts with
+    int address;
+};
+
+class DataFilesCrcAddress : public DataFilesCrc, public ::testing::WithParamInterface<DataFilesCrcAddressCase> {};
+
+TEST_P(DataFilesCrcAddress, ThePacketFieldHoldsTheWholeAddress) {
+    const DataFilesCrcAddressCase& c = GetParam();
     DataFiles& w = openSub(7);
-    EXPECT_EQ(rowOf(*w.Picture1, 120, 3).value(0), QStringLiteral("Address =  1234"));
-    EXPECT_EQ(rowOf(*w.Picture1, 177, 3).value(0), QStringLiteral("11010010"));
-    enter(w, QStringLiteral("2000"), 0);
-    EXPECT_EQ(w.DataAddress, 1023);
-    EXPECT_EQ(rowOf(*w.Picture1, 177, 3).value(0), QStringLiteral("11111111"));
+    if (*c.typed) enter(w, QString::fromLatin1(c.typed), 0);
+    EXPECT_EQ(w.DataAddress, c.address);
+    EXPECT_EQ(rowOf(*w.Picture1, 120, 3).value(0), QStringLiteral("Address =  %1").arg(c.address));
+    const QString field = rowOf(*w.Picture1, 177, 3).value(0);
+    EXPECT_GE(field.size(), 8);
+    bool ok = false;
+    EXPECT_EQ(field.toLongLong(&ok, 2), c.address) << field.toStdString();
+    EXPECT_TRUE(ok);
+    if (field.size() > 8) { EXPECT_TRUE(field.startsWith(u'1')) << "no zeros before the whole address"; }
 }
+
+INSTANTIATE_TEST_SUITE_P(Addresses, DataFilesCrcAddress,
+                         ::testing::Values(DataFilesCrcAddressCase{"TheStart", "", 1234},
+                                           DataFilesCrcAddressCase{"Zero", "0", 0},
+                                           DataFilesCrcAddressCase{"OneByte", "255", 255},
+                                           DataFilesCrcAddressCase{"NineBits", "256", 256},
+                                           DataFilesCrcAddressCase{"Limited", "2000", 1023}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFilesCrc, CoefficientIsKeptFromOneToNine) {
     DataFiles& w = openSub(7);

@@ -760,6 +760,123 @@ TEST_F(DataStructuresSearching, ArraySizeZeroSearchesOneValue) {
     EXPECT_EQ(steps(w), 1);
 }
 
+// A value sought, typed with eight or nine significant digits, is written
+// with every digit typed on every line, and the search compares it exactly
+// with the values listed as shown: a single would write 12.345678 as
+// 12.34568 and find 99.999999 to be 100.
+struct SearchEntryCase {
+    const char* name;
+    const char* typed;  // a value of its own, or the offset from a listed one
+    int listed = -1;    // the listed value (index) the offset is added to
+};
+
+void PrintTo(const SearchEntryCase& c, std::ostream* os) { *os << c.name; }
+
+class DataStructuresSearchEntries
+    : public DataStructuresSearching,
+      public ::testing::WithParamInterface<std::tuple<std::uint32_t, SearchEntryCase>> {
+protected:
+    // A figure as whole units of its tenth decimal place, from its text
+    // ("45.6" and "45.60" are the same; " .5" reads as 0.5).
+    static std::optional<long long> exactOf(const QString& text) {
+        static const QRegularExpression number(QStringLiteral(R"(^\s*(\d*)(?:\.(\d{0,10}))?\s*$)"));
+        const QRegularExpressionMatch m = number.match(text);
+        if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty())) return std::nullopt;
+        return m.captured(1).toLongLong() * 10000000000LL + (m.captured(2) + QString(10, u'0')).left(10).toLongLong();
+    }
+    // The typed value as the classic number text writes it, every digit
+    // kept: no trailing zeros after the point, no 0 before it.
+    static QString classic(QString typed) {
+        if (typed.contains(u'.')) {
+            while (typed.endsWith(u'0')) typed.chop(1);
+            if (typed.endsWith(u'.')) typed.chop(1);
+        }
+        while (typed.startsWith(u'0') && typed.size() > 1 && typed[1] != u'.') typed.remove(0, 1);
+        if (typed.startsWith(QStringLiteral("0."))) typed.remove(0, 1);
+        return typed;
+    }
+};
+
+TEST_P(DataStructuresSearchEntries, WriteEveryTypedDigitAndCompareExactly) {
+    const auto& [seed, c] = GetParam();
+    SeedRandomNumbers(seed);
+    DataStructures& w = openDataStructures(2);
+    const std::vector<QString> column = columnEndingAt(*w.Picture1, 240, 4);
+    ASSERT_EQ(column.size(), 17u);
+    std::vector<long long> values;
+    for (const QString& t : column) values.push_back(exactOf(t).value());
+    QString typed = QString::fromLatin1(c.typed);
+    if (c.listed >= 0) {
+        // The listed value with the offset's digits after its hundredths.
+        typed = column[static_cast<size_t>(c.listed)] + typed;
+    }
+    const long long sought = exactOf(typed).value();
+    enter(w, typed, 1);
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+    const QString shownTyped = classic(typed);
+
+    // The test's own binary search over the values as listed.
+    int low = 0, high = 16, step = 0, foundAt = -1;
+    std::vector<const platform::DrawItem*> lines;
+    for (const platform::DrawItem* t : w.Calcbox->drawnTexts()) lines.push_back(t);
+    while (low <= high) {
+        const int mid = (low + high) / 2;
+        ++step;
+        if (sought == values[static_cast<size_t>(mid)]) {
+            foundAt = mid;
+            break;
+        }
+        const bool forward = sought > values[static_cast<size_t>(mid)];
+        // Blanks run together: "1 12.345678 > 45.6 move forward, ...".
+        const QString expected = QString::number(step) + u' ' + shownTyped + (forward ? QStringLiteral(" > ") : QStringLiteral(" < "));
+        const auto line = std::find_if(lines.begin(), lines.end(),
+                                       [&](const platform::DrawItem* t) { return t->text.simplified().startsWith(expected); });
+        ASSERT_NE(line, lines.end()) << "step " << step << ": no line starting " << expected.toStdString();
+        // The listed value it is compared with, as the array shows it.
+        const QString compared = (*line)->text.simplified().mid(expected.size()).section(u' ', 0, 0);
+        EXPECT_EQ(exactOf(compared), values[static_cast<size_t>(mid)]) << (*line)->text.toStdString();
+        if (forward) low = mid + 1;
+        else high = mid - 1;
+    }
+    if (foundAt >= 0) {
+        EXPECT_EQ(result(w).simplified(), shownTyped + QStringLiteral(" found at location ") + QString::number(foundAt));
+    } else {
+        EXPECT_EQ(result(w).simplified(), shownTyped + QStringLiteral(" is not in the array"));
+        EXPECT_TRUE(drew(*w.Calcbox, shownTyped + QStringLiteral(" not found.")));
+    }
+    EXPECT_EQ(steps(w), step);
+    // The result stands inside its box, however long the value, and the
+    // box inside the picture.
+    const platform::DrawItem* box = nullptr;
+    const platform::DrawItem* text = nullptr;
+    for (const platform::DrawItem& d : w.Picture1->drawn()) {
+        const platform::OleColor fill = platform::qbColor(foundAt >= 0 ? 12 : 11);
+        if (d.kind == platform::DrawItem::Kind::FilledBox && (d.colour == fill || d.fillColour == fill)) box = &d;
+        if (d.kind == platform::DrawItem::Kind::Text && d.text == result(w)) text = &d;
+    }
+    ASSERT_TRUE(box && text);
+    const QRectF inside = QRectF(box->p1, box->p2).normalized();
+    EXPECT_GE(text->p1.x(), inside.left());
+    EXPECT_LE(text->p1.x() + text->textWidth, inside.right()) << text->text.toStdString();
+    EXPECT_LE(inside.right() + 2, w.Picture1->ScaleWidth());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DataStructuresSearchEntries,
+    ::testing::Combine(::testing::Values(5u, 310u, 2026u),
+                       ::testing::Values(SearchEntryCase{"EightDigits", "12.345678"},
+                                         SearchEntryCase{"NinesASingleMakesAHundred", "99.999999"},
+                                         SearchEntryCase{"NineDigits", "45.6789012"},
+                                         SearchEntryCase{"BelowEveryValue", "0.12345678"},
+                                         SearchEntryCase{"AboveEveryValue", "99998.765"},
+                                         SearchEntryCase{"FifteenCharacters", "99998.765432109"},
+                                         SearchEntryCase{"AListedValueAndAMillionth", "0001", 8},
+                                         SearchEntryCase{"AListedValueWithZeros", "000000", 3},
+                                         SearchEntryCase{"TheLastListedValueWithZeros", "0000", 16})),
+    [](const ::testing::TestParamInfo<std::tuple<std::uint32_t, SearchEntryCase>>& info) {
+        return std::string(std::get<1>(info.param).name) + "_Seed" + std::to_string(std::get<0>(info.param));
+    });
+
 struct DataStructuresEstimateCase {
     const char* name;
     const char* typed;

@@ -131,7 +131,7 @@ void PrintTo(const AluCase& c, std::ostream* os) { *os << c.name; }
 
 class BlockDiagramAlu : public BlockDiagramTest, public ::testing::WithParamInterface<AluCase> {};
 
-TEST_P(BlockDiagramAlu, AddsOrAndsTheAccumulatorWithTheLastIndexRegister) {
+TEST_P(BlockDiagramAlu, AddsOrAndsTheAccumulatorWithTheLatchedByte) {
     const AluCase& c = GetParam();
     MicroComputers& w = openDiagram();
     latch(w, c.accumulator);
@@ -171,26 +171,30 @@ TEST_F(BlockDiagramTest, LdaOfZeroSetsZeroAndNeverTheCarry) {
     EXPECT_EQ(accumulator(w), QStringLiteral("A 11111111"));
 }
 
-TEST_F(BlockDiagramTest, AdcAndAndTakeTheIndexRegisterLastLoadedOrIncremented) {
+// ADC and AND read their operand from memory over the data bus: the byte in
+// the latch, whatever X and Y hold.
+TEST_F(BlockDiagramTest, AdcAndAndTakeTheLatchedByteNotAnIndexRegister) {
     MicroComputers& w = openDiagram();
+    latch(w, "05");
+    press(w, {LDA});
+    latch(w, "03");
+    press(w, {ADC});
+    EXPECT_EQ(w.AccumulatorWord, binary(0x05 + 0x03, 8));
+    EXPECT_EQ(status(w), QStringLiteral("Carry.0  Zero.0"));
     latch(w, "01");
     press(w, {LDX});
     latch(w, "10");
-    press(w, {LDY, ADC});
-    EXPECT_EQ(w.AccumulatorWord, QStringLiteral("00010000"));  // 0 + Y
-    press(w, {INX, ADC});                                        // X is now 02
-    EXPECT_EQ(w.AccumulatorWord, QStringLiteral("00010010"));
-    press(w, {LDY, LDX, ADC});  // X holds the latch 10 again
-    EXPECT_EQ(w.AccumulatorWord, QStringLiteral("00100010"));
-    press(w, {DefaultReset});
-    EXPECT_EQ(w.LastIndexRegister, QStringLiteral("X"));
-    latch(w, "33");
-    press(w, {LDY, LDA});
-    EXPECT_EQ(w.LastIndexRegister, QStringLiteral("Y"));
-    press(w, {DefaultReset});
-    latch(w, "33");
-    press(w, {LDA, ADC});  // register X, 00 after the reset
-    EXPECT_EQ(w.AccumulatorWord, QStringLiteral("00110011"));
+    press(w, {ADC});  // 08 + the latch 10, X holding 01
+    EXPECT_EQ(w.AccumulatorWord, binary(0x08 + 0x10, 8));
+    press(w, {INX, ADC});  // the latch again, X now 02
+    EXPECT_EQ(w.AccumulatorWord, binary(0x18 + 0x10, 8));
+    latch(w, "0F");
+    press(w, {LDY, AND});  // 28 AND 0F, Y holding the same byte
+    EXPECT_EQ(w.AccumulatorWord, binary(0x28 & 0x0F, 8));
+    latch(w, "F0");
+    press(w, {AND});
+    EXPECT_EQ(w.AccumulatorWord, binary(0x08 & 0xF0, 8));
+    EXPECT_EQ(status(w), QStringLiteral("Carry.0  Zero.1"));
 }
 
 TEST_F(BlockDiagramTest, InxWrapsToZeroAndSetsZero) {
@@ -207,36 +211,32 @@ TEST_F(BlockDiagramTest, InxWrapsToZeroAndSetsZero) {
 
 // The test's own 6502: the registers and the two flags the page shows.
 // "#hh" puts hh on the data bus and latches it; the instructions take the
-// latch as their operand, ADC and AND the index register last loaded or
-// incremented. LDA, LDX, LDY and INX set Z from the value they leave and keep
+// latch as their operand (ADC and AND read theirs from memory over the data
+// bus). LDA, LDX, LDY and INX set Z from the value they leave and keep
 // C; ADC adds A, the operand and C, keeps the low eight bits and carries the
 // ninth; AND keeps C.
 struct Processor {
     int a = 0, x = 0, y = 0, latch = 0;
     bool carry = false, zero = false;
-    bool lastX = true;
 
     void run(const QString& step) {
         if (step.startsWith(u'#')) {
             latch = step.mid(1).toInt(nullptr, 16);
             return;
         }
-        const int operand = lastX ? x : y;
+        const int operand = latch;
         int* target = nullptr;
         if (step == QLatin1String("LDA")) {
             a = latch;
             target = &a;
         } else if (step == QLatin1String("LDX")) {
             x = latch;
-            lastX = true;
             target = &x;
         } else if (step == QLatin1String("LDY")) {
             y = latch;
-            lastX = false;
             target = &y;
         } else if (step == QLatin1String("INX")) {
             x = (x + 1) % 256;
-            lastX = true;
             target = &x;
         } else if (step == QLatin1String("ADC")) {
             const int sum = a + operand + (carry ? 1 : 0);
@@ -295,7 +295,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"TheCarryClearsWhenTheSumFits", "#80 LDA LDX ADC #01 LDY ADC"},
                       SequenceCase{"AndToZeroKeepsTheCarry", "#C0 LDA LDX ADC #3F LDY AND INX"},
                       SequenceCase{"TheLatchAloneChangesNoFlag", "#00 LDA #7F #FF LDX #00"},
-                      SequenceCase{"InxAfterACarry", "#FF LDA LDX ADC INX INX ADC"}),
+                      SequenceCase{"InxAfterACarry", "#FF LDA LDX ADC INX INX ADC"},
+                      SequenceCase{"FivePlusThree", "#05 LDA #03 ADC"},
+                      SequenceCase{"AddTheLatchNotX", "#05 LDA #40 LDX #03 ADC AND"},
+                      SequenceCase{"AndTheLatchNotY", "#F3 LDA #0C LDY #3F AND #C0 ADC"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CounterCase {

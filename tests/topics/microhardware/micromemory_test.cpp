@@ -297,6 +297,52 @@ TEST_F(MicroMemoryTest, TheValueButtonEmptiesItsLabelSoTheSameWordStoresAgain) {
     EXPECT_EQ(pad(), nullptr);
 }
 
+// The value box sits under the button that names the selected row: after
+// every press of A0, A1 or R/W it shows that row's word, whatever row was
+// entered last. The memory here is the test's own: four 4-bit words, an entry
+// keeping its last four digits.
+struct RowBoxCase {
+    const char* name;
+    std::vector<const char*> steps;  // "A0", "A1", "R/W" or a binary entry
+};
+
+class RowBox : public MicroMemoryTest, public ::testing::WithParamInterface<RowBoxCase> {};
+
+TEST_P(RowBox, ShowsTheWordOfTheRowItNames) {
+    MicroMemory& w = openSub(1);
+    QString words[4] = {QStringLiteral("0000"), QStringLiteral("0000"), QStringLiteral("0000"), QStringLiteral("0000")};
+    bool a0 = false, a1 = false, reading = false;
+    for (const char* step : GetParam().steps) {
+        const QString s = QString::fromLatin1(step);
+        SCOPED_TRACE(s.toStdString());
+        const int row = (a1 ? 2 : 0) + (a0 ? 1 : 0);
+        if (s == QLatin1String("A0") || s == QLatin1String("A1") || s == QLatin1String("R/W")) {
+            if (s == QLatin1String("A0")) a0 = !a0;
+            if (s == QLatin1String("A1")) a1 = !a1;
+            if (s == QLatin1String("R/W")) reading = !reading;
+            w.Trigger(s == QLatin1String("A0") ? 0 : s == QLatin1String("A1") ? 1 : 2).click();
+            const int now = (a1 ? 2 : 0) + (a0 ? 1 : 0);
+            EXPECT_EQ(w.SelectButton(0).text(), QStringLiteral("Data Row %1.").arg(now));
+            EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("0000") + words[now]);
+            EXPECT_EQ(ramDataLines(w), words[now]);
+        } else {
+            ASSERT_FALSE(reading) << "entries are made in write mode";
+            enter(w, s);
+            words[row] = (QStringLiteral("0000") + s).right(4);
+            EXPECT_EQ(w.RamWords[row], words[row]);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, RowBox,
+    ::testing::Values(RowBoxCase{"RowTwoAfterRowZero", {"A1", "0110", "A1", "1001", "A1"}},
+                      RowBoxCase{"EveryRow", {"1", "A0", "10", "A1", "11", "A0", "100", "A1", "A0", "A1", "A0"}},
+                      RowBoxCase{"LongEntryKeepsFourDigits", {"A0", "110011", "A0", "A0"}},
+                      RowBoxCase{"ReadMode", {"A1", "1111", "R/W", "A1", "A1", "A0", "R/W"}},
+                      RowBoxCase{"EmptyRow", {"A0", "A1"}}),
+    [](const ::testing::TestParamInfo<RowBoxCase>& info) { return std::string(info.param.name); });
+
 TEST_F(MicroMemoryTest, ReadModeDisablesEntryAndReadsTheChosenRow) {
     MicroMemory& w = openSub(1);
     selectRow(w, 2);

@@ -18,10 +18,26 @@ class ExactConversion : public numberstest::BinaryNumbersTest {
 protected:
     // The rest of the last text drawn that starts with `prefix` (a page
     // writes a whole-number result first and the full one over it).
+    // A long line that goes on under its figures, in its colour on the
+    // lines drawn next below it, is read whole, its pieces joined by a blank
+    // where they were broken at one.
     static QString after(const platform::PictureBox& box, const QString& prefix) {
         std::optional<QString> found;
-        for (const QString& t : texts(box))
-            if (t.startsWith(prefix)) found = t.mid(prefix.size());
+        const std::vector<const platform::DrawItem*> drawn = box.drawnTexts();
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (!drawn[i]->text.startsWith(prefix)) continue;
+            QString line = drawn[i]->text.mid(prefix.size());
+            double y = drawn[i]->p1.y();
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                const platform::DrawItem* next = drawn[j];
+                // Under the line's own figures, on the line just below.
+                const bool under = next->p1.x() > drawn[i]->p1.x() && next->p1.x() < drawn[i]->p1.x() + drawn[i]->textWidth;
+                if (next->colour != drawn[i]->colour || !under || next->p1.y() <= y || next->p1.y() - y > 16) break;
+                line += (line.contains(u' ') ? QStringLiteral(" ") : QString()) + next->text;
+                y = next->p1.y();
+            }
+            found = line;
+        }
         if (!found) ADD_FAILURE() << "no text starting with " << prefix.toStdString();
         return found.value_or(QString());
     }
@@ -158,7 +174,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BaseCase{"OctalTwoPlaces", 4, "191.94"}, BaseCase{"OctalDefault", 4, "25.479"},
                       BaseCase{"OctalEighth", 4, "0.125"}, BaseCase{"OctalFourPlaces", 4, "12.3456"},
                       BaseCase{"OctalNearTheLimit", 4, "999.999"}, BaseCase{"HexSevenPlaces", 6, "0.1234567"},
-                      BaseCase{"OctalSevenPlaces", 4, "0.1234567"}),
+                      BaseCase{"OctalSevenPlaces", 4, "0.1234567"},
+                      // Eight and nine significant digits, which a single would change.
+                      BaseCase{"OctalEightDigits", 4, "555.55555"}, BaseCase{"OctalNineDigits", 4, "987.654321"},
+                      BaseCase{"OctalNearlyTheLimit", 4, "999.99999"}, BaseCase{"HexNearlyWhole", 6, "999.00001"},
+                      BaseCase{"HexNearlyTheLimit", 6, "999.99999"}, BaseCase{"HexEightDigits", 6, "137.99499"},
+                      BaseCase{"HexNineDecimals", 6, "0.123456789"},
+                      // Fifteen characters, the most the keypad takes: the
+                      // longest lines of both pages.
+                      BaseCase{"HexFifteenCharacters", 6, "999.99999999999"},
+                      BaseCase{"OctalFifteenCharacters", 4, "999.99999999999"},
+                      BaseCase{"HexElevenDecimals", 6, "123.45678901234"}),
     [](const ::testing::TestParamInfo<BaseCase>& info) { return std::string(info.param.name); });
 
 // ---- Binary to decimal at every length -------------------------------------------------------
@@ -514,7 +540,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DoublingCase{"HalfJustAboveOne", "1.005"}, DoublingCase{"FourAndAHalfHundredths", "0.045"},
                       DoublingCase{"Default", "25.479"}, DoublingCase{"Half", "0.5"},
                       DoublingCase{"RoundsUpToTheLimit", "999.995"}, DoublingCase{"RoundsToWhole", "7.999"},
-                      DoublingCase{"RoundsToNothing", "0.001"}, DoublingCase{"Eighth", "0.125"}),
+                      DoublingCase{"RoundsToNothing", "0.001"}, DoublingCase{"Eighth", "0.125"},
+                      // Eight and nine significant digits, which a single would round otherwise.
+                      DoublingCase{"JustBelowAHalfAtTheFifthPlace", "137.99499"},
+                      DoublingCase{"NineDigitsRoundUp", "12.3456789"},
+                      DoublingCase{"NearlyTheLimit", "999.99999"}, DoublingCase{"EightDecimals", "0.00499999"}),
     [](const ::testing::TestParamInfo<DoublingCase>& info) { return std::string(info.param.name); });
 
 // ---- Hexadecimal to decimal: the entry and its result ----------------------------------------

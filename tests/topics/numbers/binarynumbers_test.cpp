@@ -165,7 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ConvertedLabelCase{"HexHalf", 6, "0.5", "0.5"},
                       ConvertedLabelCase{"HexWhole", 6, "1000", "1000"},
                       ConvertedLabelCase{"OctalDefault", 4, nullptr, "25.479"},
-                      ConvertedLabelCase{"OctalFourPlaces", 4, "12.3456", "12.3456"}),
+                      ConvertedLabelCase{"OctalFourPlaces", 4, "12.3456", "12.3456"},
+                      // Eight and nine significant digits, which a single would change.
+                      ConvertedLabelCase{"OctalEightDigits", 4, "555.55555", "555.55555"},
+                      ConvertedLabelCase{"OctalNineDigits", 4, "123.456789", "123.456789"},
+                      ConvertedLabelCase{"HexNearlyWhole", 6, "999.00001", "999.00001"},
+                      ConvertedLabelCase{"HexNearlyTheLimit", 6, "999.99999", "999.99999"},
+                      ConvertedLabelCase{"HexNineDecimals", 6, "0.123456789", "0.123456789"}),
     [](const ::testing::TestParamInfo<ConvertedLabelCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BinaryNumbersTest, DivisionRowsAndArrowsFollowTheHalvings) {

@@ -406,11 +406,59 @@ TEST_F(AddressingTest, BeqBelowZeroStopsTheCursorAtZeroAndWrapsTheCounter) {
     enter(w, 0, "00");
     enter(w, 1, "5");
     enter(w, 2, "F1");
-    EXPECT_EQ(at(w, 25, 240), "New location = 5 + (-15) = (-10)d = FFFFFFF6h");
+    EXPECT_EQ(at(w, 25, 240), "New location = 5 + (-15) + 65536 = 65526d = FFF6h");
     press(w);
     EXPECT_EQ(cpu().EffectiveAddress, 0);
     EXPECT_EQ(cpu().ProgramCounter, 0xFFF6);
 }
+
+// The new location names the address the branch reaches: the sum in the
+// sixteen bits of the program counter, which the counter then holds.
+struct BranchCase {
+    const char* name;
+    const char* ram;
+    const char* displacement;
+};
+
+class BranchTarget : public AddressingTest, public ::testing::WithParamInterface<BranchCase> {};
+
+TEST_P(BranchTarget, IsTheSixteenBitAddressTheCounterTakes) {
+    const BranchCase& c = GetParam();
+    AddressingModes& w = open(3);
+    enter(w, 0, "00");
+    enter(w, 1, c.ram);
+    enter(w, 2, c.displacement);
+    const long ram = QString::fromLatin1(c.ram).toLong(nullptr, 16);
+    const long byte = QString::fromLatin1(c.displacement).toLong(nullptr, 16) & 0xFF;
+    const long offset = byte < 0x80 ? byte : byte - 0x100;  // two's complement, as the 6502 reads it
+    const long sum = ram + offset;
+    // The sixteen-bit counter: a sum below 0 comes round from the top.
+    const long wrap = sum < 0 ? 0x10000 : 0;
+    const long reached = sum + wrap;
+    ASSERT_GE(reached, 0);
+    ASSERT_LE(reached, 0xFFFF);
+    const auto signedText = [](long v) { return v < 0 ? QStringLiteral("(%1)").arg(v) : QString::number(v); };
+    const QString terms = QStringLiteral("%1 + %2").arg(ram).arg(signedText(offset)) +
+                          (wrap ? QStringLiteral(" + %1").arg(wrap) : QString());
+    const QString expected = QStringLiteral("New location = %1 = %2d = %3h")
+                                 .arg(terms)
+                                 .arg(reached)
+                                 .arg(QString::number(reached, 16).toUpper());
+    EXPECT_EQ(at(w, 25, 240), expected);
+    press(w);
+    EXPECT_EQ(cpu().ProgramCounter, reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BranchTarget,
+                         ::testing::Values(BranchCase{"ThreeBackSix", "0003", "FA"},
+                                           BranchCase{"ThreeBackMost", "0003", "80"},
+                                           BranchCase{"ZeroBackOne", "0000", "FF"},
+                                           BranchCase{"ToZeroExactly", "0080", "80"},
+                                           BranchCase{"JustBelowZero", "007F", "80"},
+                                           BranchCase{"Forward", "1234", "7F"},
+                                           BranchCase{"FromTheLastCell", "2710", "7F"},
+                                           BranchCase{"BackInMemory", "1234", "8F"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // BEQ reads Z as the last instruction left it, whatever the accumulator holds.
 TEST_F(AddressingTest, BeqTestsTheZeroFlagNotTheAccumulator) {

@@ -281,6 +281,78 @@ TEST_F(Instr1Test, AnAddressPastMemoryIsRefusedWithTheMessage) {
     EXPECT_EQ(cpu().ProgramCounter, 3);
 }
 
+// A refused address changes nothing, and its box shows what stays in force:
+// the effective address where the address was typed whole, the operand the
+// box showed before where the address is worked from it.
+struct RefusedCase {
+    const char* name;
+    int row;
+    std::vector<std::pair<int, const char*>> before;  // accepted entries: value button, text
+    int button;
+    const char* refused;
+    bool showsAddress;  // the effective address, or else the box's caption before
+};
+
+class Instr1Refused : public Instr1Test, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(Instr1Refused, ChangesNothingAndTheBoxShowsWhatIsInForce) {
+    const RefusedCase& c = GetParam();
+    Instr_1& w = open(0);  // LDA
+    clickRow(w, c.row);
+    ASSERT_EQ(cpu().AddressingMode, c.row);
+    for (const auto& [button, text] : c.before) enter(w, button, QString::fromLatin1(text));
+    ASSERT_TRUE(platform::msgBoxLog().empty());
+    const long address = cpu().EffectiveAddress, counter = cpu().ProgramCounter;
+    const QString operand = cpu().OperandText, shownBefore = w.InputLabel(c.button).text();
+    enter(w, c.button, QString::fromLatin1(c.refused));
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].title, "Memory out of range.");
+    EXPECT_EQ(cpu().EffectiveAddress, address);
+    EXPECT_EQ(cpu().ProgramCounter, counter);
+    EXPECT_EQ(cpu().OperandText, operand);
+    const QString inForce =
+        c.showsAddress ? QString::number(address, 16).toUpper().rightJustified(4, u'0') + u'h' : shownBefore;
+    EXPECT_EQ(w.InputLabel(c.button).text(), inForce);
+    // LDA then loads the cell in force.
+    const QString kept = cell(address);
+    press(w);
+    EXPECT_EQ(cpu().RegisterA, kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, Instr1Refused,
+    ::testing::Values(RefusedCase{"AbsoluteFirstEntry", 1, {}, 0, "E000", true},
+                      RefusedCase{"AbsoluteAfterOne", 1, {{0, "0504"}}, 0, "2711", true},
+                      RefusedCase{"SelectAddr", 1, {{3, "1234"}}, 3, "E000", true},
+                      RefusedCase{"AbsoluteXPastTheEnd", 4, {{0, "0500"}}, 0, "2710", false},
+                      RefusedCase{"AbsoluteYPastTheEnd", 5, {{0, "0500"}, {1, "FF"}}, 0, "2700", false},
+                      RefusedCase{"IndirectXPointer", 6, {{0, "8C"}, {3, "0094"}, {4, "FF"}, {3, "0095"}, {4, "FF"}},
+                                  0, "90", false},
+                      RefusedCase{"IndirectYPastTheEnd", 7, {{0, "90"}, {3, "00A0"}, {4, "0F"}, {3, "00A1"}, {4, "27"}},
+                                  0, "A0", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The student's steps: an address past memory for the cursor, data, an
+// address past memory for LDA, LDA. Each refusal leaves the address in force
+// in its box, the data goes into the cell the cursor names, and LDA loads it.
+TEST_F(Instr1Test, RefusedAddressesLeaveTheBoxesShowingTheCellsUsed) {
+    Instr_1& w = open(0);
+    const long cursor = cpu().EffectiveAddress;
+    const QString cursorText = QString::number(cursor, 16).toUpper().rightJustified(4, u'0') + u'h';
+    enter(w, 3, "E000");
+    EXPECT_EQ(w.InputLabel(3).text(), cursorText);
+    enter(w, 4, "5A");
+    EXPECT_EQ(cell(cursor), "5A");
+    enter(w, 0, "E000");
+    EXPECT_EQ(platform::msgBoxLog().size(), 2u);
+    EXPECT_EQ(w.InputLabel(0).text(), cursorText);
+    EXPECT_EQ(cpu().ProgramCounter, 0);
+    press(w);
+    EXPECT_EQ(cpu().RegisterA, cell(cpu().EffectiveAddress));
+    EXPECT_EQ(QString::number(cpu().EffectiveAddress, 16).toUpper().rightJustified(4, u'0') + u'h',
+              w.InputLabel(0).text());
+}
+
 // ---- The row pick -----------------------------------------------------------------
 
 struct PickCase {

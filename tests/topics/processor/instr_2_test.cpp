@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRectF>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -196,11 +197,16 @@ TEST_F(Instr2Test, EntriesMoveTheCounterByTheLengthOfTheInstruction) {
     EXPECT_EQ(cpu().ProgramCounter, 6);
     EXPECT_FALSE(platform::msgBoxLog().empty());
     clickRow(jmp, 2);
-    enter(jmp, 0, "3000");  // the indirect address is taken as it stands
-    EXPECT_EQ(cpu().EffectiveAddress, 0x3000);
+    const long cursor = cpu().EffectiveAddress;
+    enter(jmp, 0, "3000");  // a pointer beyond memory is refused too
+    EXPECT_EQ(platform::msgBoxLog().size(), 2u);
+    EXPECT_EQ(cpu().EffectiveAddress, cursor);
+    EXPECT_EQ(jmp.InputLabel(0).text(), QString::number(cursor, 16).toUpper().rightJustified(4, u'0') + u'h');
     EXPECT_EQ(cpu().ProgramCounter, 6);
-    press(jmp);  // its pointer lies beyond memory: not performed
+    enter(jmp, 0, "0090");  // the pointer of the card's example
     EXPECT_EQ(cpu().ProgramCounter, 6);
+    press(jmp);
+    EXPECT_EQ(cpu().ProgramCounter, 0x0500);
 }
 
 // ---- The instructions ----------------------------------------------------------------
@@ -439,6 +445,48 @@ std::vector<ShiftExampleCase> shiftExampleCases() {
 
 INSTANTIATE_TEST_SUITE_P(Cards, ShiftExamples, ::testing::ValuesIn(shiftExampleCases()),
                          [](const ::testing::TestParamInfo<ShiftExampleCase>& info) { return std::string(info.param.name); });
+
+// JMP's indirect row shows an indirect jump, and the page does what it says:
+// the two cells it names hold the address the counter then takes.
+TEST_F(Instr2Test, JmpIndirectRowShowsAnIndirectJumpThePageRuns) {
+    Instr_2& w = open(JMP);
+    clickRow(w, 2);
+    ASSERT_EQ(cpu().AddressingMode, 2);
+    const QString example = shownOnPage(*w.Picture1, 6, 305);
+    const QRegularExpression form(QStringLiteral(
+        R"(^addr\(([0-9A-F]{4})h\) = ([0-9A-F]{2})h : addr\(([0-9A-F]{4})h\) = ([0-9A-F]{2})h : JMP \(([0-9A-F]{4})h\) : PC = ([0-9A-F]{4})h\.$)"));
+    const QRegularExpressionMatch m = form.match(example);
+    ASSERT_TRUE(m.hasMatch()) << example.toStdString();
+    const int pointer = m.captured(1).toInt(nullptr, 16);
+    EXPECT_EQ(m.captured(3).toInt(nullptr, 16), pointer + 1) << "low byte first, then the cell above";
+    EXPECT_EQ(m.captured(5).toInt(nullptr, 16), pointer);
+    // The cells hold what the example says, and join low byte first.
+    EXPECT_EQ(cpu().ProcessorMemory.byte(pointer), m.captured(2).toInt(nullptr, 16));
+    EXPECT_EQ(cpu().ProcessorMemory.byte(pointer + 1), m.captured(4).toInt(nullptr, 16));
+    const int target = 256 * m.captured(4).toInt(nullptr, 16) + m.captured(2).toInt(nullptr, 16);
+    EXPECT_EQ(m.captured(6).toInt(nullptr, 16), target);
+    enter(w, 0, m.captured(5));
+    press(w);
+    EXPECT_EQ(cpu().ProgramCounter, target);
+    // The absolute row keeps the absolute example.
+    clickRow(w, 1);
+    EXPECT_EQ(shownOnPage(*w.Picture1, 6, 305), QStringLiteral("addr(0504h) = 56h : LDA = C2h : addr(1234h)."));
+}
+
+// NOP's one row is implied: its example addresses nothing, and the counter
+// moves on by the one byte it says.
+TEST_F(Instr2Test, NopImpliedRowShowsAnImpliedExample) {
+    Instr_2& w = open(NOP);
+    ASSERT_EQ(cpu().AddressingMode, 1);
+    const QString example = shownOnPage(*w.Picture1, 6, 305);
+    EXPECT_TRUE(example.startsWith(QStringLiteral("NOP : implied"))) << example.toStdString();
+    EXPECT_FALSE(example.contains(QStringLiteral("addr("))) << example.toStdString();
+    EXPECT_TRUE(example.contains(QStringLiteral("no address"))) << example.toStdString();
+    const long before = cpu().ProgramCounter;
+    press(w);
+    EXPECT_EQ(cpu().ProgramCounter, before + 1);
+    EXPECT_TRUE(example.endsWith(QStringLiteral("moves on by 1."))) << example.toStdString();
+}
 
 // ---- The card's description and the memory headings at every size -----------------
 

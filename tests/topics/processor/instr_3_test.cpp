@@ -275,6 +275,32 @@ INSTANTIATE_TEST_SUITE_P(
         Instr3ExecCase{"TYA", 12, 6, 0, {{2, "8C"}}, "8C", "04", "8C", 3, 0x1FC, "10000000", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The branch instruction is placed in memory: an address past its last cell
+// is refused like every address of the cards, and changes nothing.
+TEST_F(Instr3Test, ABranchAddressPastMemoryIsRefused) {
+    Instr_3& w = open(0);
+    enter(w, 0, "1234");
+    ASSERT_TRUE(platform::msgBoxLog().empty());
+    const long address = cpu().EffectiveAddress, counter = cpu().ProgramCounter;
+    ASSERT_EQ(address, 0x1234);
+    for (const char* refused : {"3000", "2711", "FFFF"}) {
+        SCOPED_TRACE(refused);
+        platform::clearMsgBoxLog();
+        enter(w, 0, QString::fromLatin1(refused));
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog()[0].title, "Memory out of range.");
+        EXPECT_EQ(cpu().EffectiveAddress, address);
+        EXPECT_EQ(cpu().ProgramCounter, counter);
+        EXPECT_EQ(w.InputLabel(0).text(), "1234h");
+    }
+    // The last cell is memory.
+    platform::clearMsgBoxLog();
+    enter(w, 0, "2710");
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+    EXPECT_EQ(cpu().EffectiveAddress, 0x2710);
+    EXPECT_EQ(cpu().ProgramCounter, 0x2712);
+}
+
 TEST_F(Instr3Test, BrkDisablesTheCounterUntilTheBreakIsReset) {
     Instr_3& w = open(2);
     w.Trigger(0).click();

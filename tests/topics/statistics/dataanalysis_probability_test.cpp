@@ -636,6 +636,44 @@ TEST_F(ProbabilityPages, TwoDiceOfFourAndTheirWorking) {
     EXPECT_DOUBLE_EQ(std::accumulate(line.terms.begin(), line.terms.end(), 1.0, std::multiplies<>()), line.result);
 }
 
+// A 0 for the number of dice or the value looked for is no throw: the range
+// limiter says so, and the box and the working both show the 1 that is used.
+struct NoDiceCase {
+    const char* name;
+    int pair;
+    const char* typed;
+};
+
+class NoDice : public ProbabilityPages, public ::testing::WithParamInterface<NoDiceCase> {};
+
+TEST_P(NoDice, ZeroIsRaisedToOneWithAMessage) {
+    DataAnalysis& w = openSub(5);
+    enter(w, QStringLiteral("2"), 0);
+    enter(w, QStringLiteral("4"), 1);
+    platform::clearMsgBoxLog();
+    enter(w, QString::fromLatin1(GetParam().typed), GetParam().pair);
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("Input range limited."));
+    EXPECT_EQ(platform::msgBoxLog().back().prompt,
+              QStringLiteral("Your input value is out of range and must be greater than or equal to 1"));
+    EXPECT_EQ(w.InputLabel(GetParam().pair).text(), QStringLiteral("1"));
+    const int dice = GetParam().pair == 0 ? 1 : 2;
+    const int value = GetParam().pair == 1 ? 1 : 4;
+    EXPECT_EQ(static_cast<int>(w.DiceCount), dice);
+    EXPECT_EQ(w.DiceValue, value);
+    // The chance the page works: every one of `dice` dice on the value.
+    const Worked line = worked(QStringLiteral("P = ") + row(*w.Calcbox, 25));
+    EXPECT_DOUBLE_EQ(line.result, std::pow(1.0 / 6, dice));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Calculate the probability of  %1,  %2's. or any other single number.")
+                                      .arg(dice)
+                                      .arg(value)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dice, NoDice,
+                         ::testing::Values(NoDiceCase{"NoDice", 0, "0"}, NoDiceCase{"DiceValueZero", 1, "0"},
+                                           NoDiceCase{"NoDiceTypedAsZeros", 0, "00"}),
+                         [](const ::testing::TestParamInfo<NoDiceCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ProbabilityPages, SixDiceEndIn46656) {
     DataAnalysis& w = openSub(5);
     enter(w, QStringLiteral("6"), 0);

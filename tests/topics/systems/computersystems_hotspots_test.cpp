@@ -180,7 +180,9 @@ TEST_F(SystemsPopupTest, TheCableNoteNamesEachKindItCountsWithItsProperty) {
             // A property follows the name: the sentence goes on past it.
             EXPECT_GT(sentences[i].size(), cables[i].size() + 10) << sentences[i].toStdString();
             for (qsizetype j = 0; j < cables.size(); ++j)
-                if (j != i) EXPECT_FALSE(sentences[i].contains(cables[j], Qt::CaseInsensitive)) << sentences[i].toStdString();
+                if (j != i) {
+                    EXPECT_FALSE(sentences[i].contains(cables[j], Qt::CaseInsensitive)) << sentences[i].toStdString();
+                }
         }
     }
 }

@@ -264,6 +264,65 @@ const WorkedCase WorkedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, DiskWorkedSums, ::testing::ValuesIn(WorkedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A pack with no surface, sector, track or byte holds nothing: 0 is raised to
+// 1 with the limiter's message, the box shows it and every sum works from it.
+struct NoneCase {
+    const char* name;
+    int index;  // 2 surfaces, 3 sectors, 4 tracks, 5 bytes a sector
+    const char* typed;
+    const char* label;
+};
+
+class DiskNone : public ComputerHardwareTest, public ::testing::WithParamInterface<NoneCase> {};
+
+TEST_P(DiskNone, IsRaisedToOneAndWorkedFromOne) {
+    using exactfigures::Fraction;
+    using exactfigures::holds;
+    using exactfigures::valueOf;
+    const NoneCase& c = GetParam();
+    ComputerHardware& w = openSub(DiskDrives);
+    platform::clearMsgBoxLog();
+    enter(w, QString::fromLatin1(c.typed), c.index);
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("Input range limited."));
+    EXPECT_TRUE(platform::msgBoxLog().back().prompt.startsWith(
+        QStringLiteral("Your input value is out of range and must be greater than or equal to 1")));
+    EXPECT_EQ(w.InputLabel(c.index).text(), QString::fromLatin1(c.label));
+    double fields[6] = {2400, 0.05, 10, 8, 200, 512};
+    fields[c.index] = 1;
+    const double shown[6] = {w.DiskRotationSpeed, w.DiskSeekTime, w.DiskSurfaces,
+                             w.DiskSectors,       w.DiskTracks,   w.DiskBytesPerSector};
+    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(shown[i], fields[i]) << i;
+    // Surfaces × sectors × tracks × bytes a sector, from the factors shown.
+    const QString x = QStringLiteral(" \u00D7 ");
+    const QString capacityLine = textStartingWith(*w.Calcbox, QStringLiteral("Disk Capacity = "));
+    const QStringList capacity = capacityLine.mid(16).split(QStringLiteral(" = "));
+    ASSERT_EQ(capacity.size(), 2) << capacityLine.toStdString();
+    const QStringList factors = capacity[0].split(x);
+    ASSERT_EQ(factors.size(), 4);
+    Fraction product = exactfigures::whole(1);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(valueOf(factors[i]) == exactfigures::whole(static_cast<long long>(fields[i + 2])))
+            << factors[i].toStdString();
+        product = product * valueOf(factors[i]);
+    }
+    EXPECT_TRUE(holds(capacity[1], product)) << capacityLine.toStdString();
+    // Bytes a sector × sectors × r.p.m. / 60 a second.
+    const workedrows::Row r = workedrows::rowAt(*w.Calcbox, 65, 15, -1e9);
+    const QString rateShown = r.line().mid(r.line().lastIndexOf(QStringLiteral("= ")) + 2).chopped(4);
+    const Fraction rate = exactfigures::whole(static_cast<long long>(fields[5])) *
+                          exactfigures::whole(static_cast<long long>(fields[3])) * exactfigures::whole(2400) /
+                          exactfigures::whole(60);
+    EXPECT_TRUE(holds(rateShown, rate)) << r.line().toStdString();
+    expectNoBrokenFigure(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, DiskNone,
+                         ::testing::Values(NoneCase{"NoSurfaces", 2, "0", "1"}, NoneCase{"NoSectors", 3, "0", "1"},
+                                           NoneCase{"NoTracks", 4, "0", "1"},
+                                           NoneCase{"NoBytesASector", 5, "0", "1bytes"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ComputerHardwareTest, ATypedValueIsKeptExactly) {
     ComputerHardware& w = openSub(DiskDrives);
     enter(w, QStringLiteral("0.0123456789"), 1);

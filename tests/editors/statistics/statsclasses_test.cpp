@@ -1,0 +1,193 @@
+// Class limits typed into the statistics editor: a class runs from x1 up to
+// x2 and lies after the class before it. A limit that breaks that order is
+// moved to the nearest one that keeps it, with the range limiter's message;
+// the classes after it move along; the chart is drawn from the cells as they
+// then read.
+#include "tests/editors/statistics/statsfixture.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace statstest;
+using tavimo::StatsEditor;
+
+namespace statsclasses_test {
+
+const QString LimitTitle = QStringLiteral("Input range limited.");
+const QString AtLeast = QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+
+// The table of the unequal histogram as it opens: x1 and x2 of rows 0 to 15.
+constexpr std::array<std::array<int, 2>, 16> UnequalTable = {{{2, 13},
+                                                             {14, 14},
+                                                             {15, 19},
+                                                             {20, 23},
+                                                             {24, 24},
+                                                             {25, 33},
+                                                             {34, 37},
+                                                             {38, 41},
+                                                             {42, 43},
+                                                             {44, 44},
+                                                             {45, 49},
+                                                             {50, 54},
+                                                             {55, 55},
+                                                             {56, 61},
+                                                             {62, 64},
+                                                             {65, 65}}};
+
+// The table after a limit typed into it, worked as a textbook orders classes:
+// x2 not below its own x1, x1 after the class before it (each moved up to the
+// least that holds, with a message); a class whose x1 passes its x2 keeps its
+// width, and a class that a limit reaches into moves along whole.
+struct Outcome {
+    std::array<std::array<int, 2>, 16> table;
+    int kept;
+    int atLeast;  // the least limit, where the entry was moved up to it; -1 none
+};
+Outcome afterEntry(int row, int column, int typed) {
+    Outcome o{UnequalTable, typed, -1};
+    auto& t = o.table;
+    const auto r = static_cast<std::size_t>(row);
+    const int least = column == 1 ? t[r][0] : (row > 0 ? t[r - 1][1] + 1 : 0);
+    if (typed < least) o.kept = o.atLeast = least;
+    if (column == 0) {
+        const int width = t[r][1] - t[r][0];
+        t[r][0] = o.kept;
+        if (o.kept > t[r][1]) t[r][1] = o.kept + width;
+    } else {
+        t[r][1] = o.kept;
+    }
+    for (std::size_t i = r + 1; i < 16 && t[i][0] <= t[i - 1][1]; ++i) {
+        const int shift = t[i - 1][1] + 1 - t[i][0];
+        t[i][0] += shift;
+        t[i][1] += shift;
+    }
+    return o;
+}
+
+struct UnequalCase {
+    const char* name;
+    int row, column, typed;
+};
+
+class UnequalLimits : public StatsEditorTest, public ::testing::WithParamInterface<UnequalCase> {};
+
+TEST_P(UnequalLimits, KeepEachClassInOrder) {
+    const UnequalCase& c = GetParam();
+    StatsEditor& w = open();
+    chooseKind(w, 4);
+    chooseValues(w, 15);
+    const Outcome o = afterEntry(c.row, c.column, c.typed);
+    const auto r = static_cast<std::size_t>(c.row);
+    tavimo::StatsCell* cell = c.column == 0 ? w.Values[r] : w.Values1[r];
+    platform::clearMsgBoxLog();
+    enter(cell, QString::number(c.typed));
+    EXPECT_EQ(cell->text(), QString::number(o.kept));
+    if (o.atLeast < 0) {
+        EXPECT_EQ(messageCount(), 0u);
+    } else {
+        ASSERT_EQ(messageCount(), 1u);
+        EXPECT_EQ(platform::msgBoxLog().back().title, LimitTitle);
+        EXPECT_EQ(platform::msgBoxLog().back().prompt, AtLeast + QString::number(o.atLeast));
+    }
+    // The whole table, in order, and the chart standing on it: one bar a
+    // class, side by side over the whole axis, none without width.
+    for (std::size_t i = 0; i < 16; ++i) {
+        EXPECT_EQ(w.Values[i]->text(), QString::number(o.table[i][0])) << i;
+        EXPECT_EQ(w.Values1[i]->text(), QString::number(o.table[i][1])) << i;
+        EXPECT_LE(o.table[i][0], o.table[i][1]) << i;
+        if (i > 0) {
+            EXPECT_GT(o.table[i][0], o.table[i - 1][1]) << i;
+        }
+    }
+    std::vector<const Item*> bars;
+    for (const Item* box : items(w, Item::Kind::Box))
+        if (box->colour == tavimo::ColourFromCode(0)) bars.push_back(box);
+    ASSERT_EQ(bars.size(), 16u);
+    std::sort(bars.begin(), bars.end(), [](const Item* a, const Item* b) { return a->p1.x() < b->p1.x(); });
+    double total = 0;
+    for (const auto& cls : o.table) total += cls[1] - cls[0] + 1;
+    for (std::size_t i = 0; i < 16; ++i) {
+        const double width = o.table[i][1] - o.table[i][0] + 1;
+        EXPECT_NEAR(std::abs(bars[i]->p2.x() - bars[i]->p1.x()), 480 * width / total, 0.01) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, UnequalLimits,
+    ::testing::Values(UnequalCase{"UpperBelowLower", 1, 1, 5}, UnequalCase{"LowerAboveUpper", 0, 0, 20},
+                      UnequalCase{"LowerInsideTheClassBefore", 2, 0, 5}, UnequalCase{"LowerOnTheUpperBefore", 1, 0, 13},
+                      UnequalCase{"UpperIntoTheNextClass", 2, 1, 39}, UnequalCase{"UpperOnTheNextLower", 3, 1, 24},
+                      UnequalCase{"UpperJustBeforeTheNext", 3, 1, 23}, UnequalCase{"OneUnitClass", 4, 0, 24},
+                      UnequalCase{"LowerZeroOfTheFirst", 0, 0, 0}, UnequalCase{"LastUpperHasNoBound", 15, 1, 900},
+                      UnequalCase{"LastLowerAboveItsUpper", 15, 0, 70}, UnequalCase{"UpperZero", 6, 1, 0},
+                      UnequalCase{"WideClassPushesTheRest", 0, 1, 100}, UnequalCase{"LowerPastItsUpper", 2, 0, 30}),
+    [](const ::testing::TestParamInfo<UnequalCase>& info) { return std::string(info.param.name); });
+
+// ---- Equal classes: x2 of the first class sets them all ----------------------------------
+
+struct EqualCase {
+    const char* name;
+    int kind;
+    int typed;  // x2 of row 0; x1 of row 0 is 1
+};
+
+class EqualLimits : public StatsEditorTest, public ::testing::WithParamInterface<EqualCase> {};
+
+TEST_P(EqualLimits, TheFirstClassEndsAtOrAfterItsStart) {
+    const EqualCase& c = GetParam();
+    StatsEditor& w = open();
+    chooseKind(w, c.kind);
+    const int x1 = w.Values[0]->text().toInt();
+    ASSERT_EQ(x1, 1);
+    const int kept = std::max(c.typed, x1);
+    platform::clearMsgBoxLog();
+    enter(w.Values1[0], QString::number(c.typed));
+    EXPECT_EQ(w.Values1[0]->text(), QString::number(kept));
+    if (kept == c.typed) {
+        EXPECT_EQ(messageCount(), 0u);
+    } else {
+        ASSERT_EQ(messageCount(), 1u);
+        EXPECT_EQ(platform::msgBoxLog().back().title, LimitTitle);
+        EXPECT_EQ(platform::msgBoxLog().back().prompt, AtLeast + QString::number(x1));
+    }
+    // Every class in use follows: each one as wide as the first, one after the other.
+    const int width = kept - x1;
+    for (int i = 0; i <= w.LastRow; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        const int from = x1 + (width + 1) * i;
+        EXPECT_EQ(w.Values[r]->text(), QString::number(from)) << i;
+        EXPECT_EQ(w.Values1[r]->text(), QString::number(from + width)) << i;
+        if (c.kind == 1) {
+            EXPECT_NE(text(w, QStringLiteral("%1-%2").arg(from).arg(from + width)), nullptr) << i;
+        }
+    }
+    if (c.kind == 5) {
+        // The statistics name the first class's x1 and the last class's x2.
+        const int last = x1 + (width + 1) * 15 + width;
+        EXPECT_NE(text(w, QStringLiteral("Lowest value = %1").arg(x1)), nullptr);
+        EXPECT_NE(text(w, QStringLiteral("Highest value = %1").arg(last)), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, EqualLimits,
+                         ::testing::Values(EqualCase{"GroupedZero", 1, 0}, EqualCase{"GroupedOneWide", 1, 1},
+                                           EqualCase{"GroupedTenWide", 1, 10}, EqualCase{"HistogramZero", 3, 0},
+                                           EqualCase{"CumulativeZero", 5, 0}, EqualCase{"CumulativeFiveWide", 5, 5}),
+                         [](const ::testing::TestParamInfo<EqualCase>& info) { return std::string(info.param.name); });
+
+// More values brought in show classes that follow the first, not the ones a
+// shorter table left behind.
+TEST_F(StatsEditorTest, MoreValuesFollowTheFirstClass) {
+    StatsEditor& w = open();
+    chooseKind(w, 1);
+    chooseValues(w, 4);
+    enter(w.Values1[0], QStringLiteral("10"));
+    chooseValues(w, 15);
+    for (int i = 0; i <= 15; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        EXPECT_EQ(w.Values[r]->text(), QString::number(1 + 10 * i)) << i;
+        EXPECT_EQ(w.Values1[r]->text(), QString::number(10 + 10 * i)) << i;
+    }
+}
+
+}  // namespace statsclasses_test
