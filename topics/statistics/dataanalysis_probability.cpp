@@ -87,17 +87,21 @@ void DataAnalysis::DrawCoinBranch(int x, int y, int halfHeight) {
     step([&] { DrawCircle(-3, x + 75, y + h, 10, 14); });
     step([&] { PrintTextCentred(x + 76, y - h - 7, QStringLiteral("H"), 1, 8, Bold); });
     step([&] { PrintTextCentred(x + 76, y + h - 6, QStringLiteral("T"), 4, 8, Bold); });
-    // The lower branch falls to the right under its ½: a steep one would run
-    // into the sign's top right, so the sign stands lower, clear of it.
+    // Each ½ stands under its branch. The lower branch falls to the right, so
+    // a steep one would run into the sign's top right; the upper one rises
+    // from the sign's top left. Either sign stands lower where it must, its
+    // ink a pixel and a half clear of its line.
     int lowerY = platform::CInt(y + h - h / 3.0);
+    int upperY = platform::CInt(y - h + h / 3.0);
     step([&] {
         const TextInkRows ink = PrintTextInkRows(0, QString(Half), 8, Plain);
+        const double gap = 1.5 * CurrentSurface().unitsPerPixelY() / DrawYScale;
         const double right = 45 + PrintTextWidth(QString(Half), 8, Plain);
-        const double below = y + h * right / 70 + 1.5 * CurrentSurface().unitsPerPixelY() / DrawYScale;
-        lowerY = std::max(lowerY, static_cast<int>(std::ceil(below - ink.top)));
+        lowerY = std::max(lowerY, static_cast<int>(std::ceil(y + h * right / 70 + gap - ink.top)));
+        upperY = std::max(upperY, static_cast<int>(std::ceil(y - h * 45 / 70.0 + gap - ink.top)));
     });
     text(x + 45, lowerY, QString(Half), 8);
-    text(x + 45, platform::CInt(y - h + h / 3.0), QString(Half), 8);
+    text(x + 45, upperY, QString(Half), 8);
 }
 
 void DataAnalysis::DrawProbabilityTree() {
