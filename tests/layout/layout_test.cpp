@@ -20,12 +20,14 @@
 #include "app/topicwindows.h"
 #include "editors/statistics/statseditor.h"
 #include "library/draw.h"
+#include "library/format.h"
 #include "library/shared.h"
 #include "library/text.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "platform/services.h"
+#include "platform/timer.h"
 #include "shell/frameservices.h"
 #include "shell/inputform.h"
 #include "shell/instancelock.h"
@@ -1675,6 +1677,60 @@ TEST_F(SmallScreen, JudgesTheBitsOfAStackByThePlaneOnTop) {
     EXPECT_TRUE(both.contains(QStringLiteral("stands across the edge of a filled shape"))) << both.toStdString();
     EXPECT_TRUE(both.contains(QStringLiteral("runs out of its panel"))) << both.toStdString();
 }
+
+// ---- The astable multivibrator at its largest R1 -----------------------------
+// R1 typed as fifteen nines in megohms, with the animation running: R1's
+// value, too wide to stand under its name, and the longest period it makes
+// stand whole, off every other text, line and fill, at the steps the two
+// screens reach.
+struct AstableStep {
+    const char* name;
+    int zoom;
+};
+
+class AstableAtLargestR1 : public PageFixture, public ::testing::WithParamInterface<AstableStep> {};
+
+TEST_P(AstableAtLargestR1, ValueAndPeriodStandClear) {
+    const AstableStep& step = GetParam();
+    const Page page{PageKind::Unlisted, QStringLiteral("Oscillators"), 0, 4};
+    TopicWindow* w = open(page, zoomScreens()[static_cast<size_t>(step.zoom)]);
+    ASSERT_NE(w, nullptr);
+    InputForm* pad = pressValueButton(*w, 0);
+    ASSERT_NE(pad, nullptr);
+    for (int i = 0; i < 15; ++i) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("9"));
+        QApplication::sendEvent(pad->InputValue, &press);
+    }
+    ASSERT_EQ(pad->MultOption(3).text(), QStringLiteral("Mohms"));
+    pad->MultOption(3).click();
+    if (pad->isShown()) pad->OK->click();
+    w = qobject_cast<TopicWindow*>(CurrentForm.data());
+    ASSERT_NE(w, nullptr);
+    // Two rounds of the animation: the voltage arrows and their figures drawn.
+    for (int round = 0; round < 3; ++round)
+        for (platform::Timer* timer : w->findChildren<platform::Timer*>())
+            if (timer->Enabled()) timer->fire();
+
+    const QString value = FormatResistance(static_cast<float>(999999999999999e6));
+    QString period;
+    for (const ShownText& t : shownTexts(*w->Picture1))
+        if (t.text.startsWith(QStringLiteral("= ")) && t.text.endsWith(QStringLiteral("hours"))) period = t.text;
+    ASSERT_NE(testing_support::findText(*w->Picture1, value), nullptr) << value.toStdString();
+    ASSERT_EQ(period, QStringLiteral("= 192500000000hours"));
+
+    startLineFindings("values");
+    AtSmallScreen = true;
+    std::vector<QString> findings, named;
+    checkTopicWindow(*w, "astable at its largest R1", QString::fromLatin1(step.name) + u':', findings);
+    for (const QString& f : findings)
+        if (f.contains(u'"' + value + u'"') || f.contains(u'"' + period + u'"')) named.push_back(f);
+    EXPECT_TRUE(named.empty()) << findingsText(named).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenSteps, AstableAtLargestR1,
+                         ::testing::Values(AstableStep{"Standard", 0}, AstableStep{"SmallScreen", SmallScreenStep},
+                                           AstableStep{"WideScreen", WideScreenStep}),
+                         [](const ::testing::TestParamInfo<AstableStep>& info) { return std::string(info.param.name); });
 
 // The measure itself: a text past the right edge and two texts on one
 // another are found, an erased text and one under a later fill are not.

@@ -3,6 +3,7 @@
 // collector waveforms grow by one half period.
 #include "library/arrows.h"
 #include "library/components.h"
+#include "library/format.h"
 #include "library/formatexact.h"
 #include "library/formula.h"
 #include "library/semiconductors.h"
@@ -74,7 +75,15 @@ void Oscillators::DrawAstableMultivibrator() {
     step([&] { DrawCapacitor(415, 93, QStringLiteral("2"), 5, static_cast<float>(c2), 0); });
     step([] { DrawResistorVertical(201, 37, QString(), 0, 1000); });
     step([] { DrawResistorVertical(489, 37, QString(), 0, 1000); });
-    step([&] { DrawResistorVertical(300, 37, QStringLiteral("1"), 9, static_cast<float>(r1)); });
+    // R1's value stands under its name, as on the other resistors, where it
+    // ends clear of R2's body (from 382); a longer one stands on the row
+    // above the body, between the rail and the body, from R1's lead to R2's.
+    step([&] {
+        DrawResistorVertical(300, 37, QStringLiteral("1"), 9, 0);
+        const QString value = r1 == 0 ? QString() : FormatResistance(static_cast<float>(r1));
+        const bool under = 311 + PrintTextWidth(value, 7, Plain) <= 380;
+        PrintText(under ? 311 : 304, under ? 63 : 34, value, 9, 7, Plain);
+    });
     step([&] { DrawResistorVertical(390, 37, QStringLiteral("2"), 9, static_cast<float>(r2)); });
     commands(201, 27,
              QStringLiteral("c0 nd20 r99 nd20 r90 nd20 r99 nr40 d20 bd54 nr40 u8 l25 bl40 l35 bl90 l35 bl39 l25"));
@@ -107,10 +116,11 @@ void Oscillators::DrawAstableMultivibrator() {
     const auto frequencyText = [&](double f) { return workedfigures::result(f, workedfigures::frequency); };
     const QString fText = frequencyText(t.f);
     // The results stand at 63, or as much further left as the longest needs
-    // to end clear of T1's emitter label (at 187).
+    // to end clear of the voltage arrow the animation draws at 160 and of the
+    // figure it writes left of it (from 152), and so of T1's labels too.
     const QString results[] = {QStringLiteral(" = ") + t1Text, QStringLiteral(" = ") + t2Text, QStringLiteral(" = ") + fText};
     int resultsX = 63;
-    step([&] { resultsX = std::min(resultsX, 184 - WidestTextWidth({results[0], results[1], results[2]}, 8, Plain)); });
+    step([&] { resultsX = std::min(resultsX, 148 - WidestTextWidth({results[0], results[1], results[2]}, 8, Plain)); });
     text(resultsX, 110, results[0], 2);
     text(resultsX, 150, results[1], 3);
     text(resultsX, 198, results[2], 6);
