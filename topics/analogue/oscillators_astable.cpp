@@ -124,10 +124,15 @@ void Oscillators::DrawAstableMultivibrator() {
     text(resultsX, 110, results[0], 2);
     text(resultsX, 150, results[1], 3);
     text(resultsX, 198, results[2], 6);
-    // 20 units left of the results' column, so that the wider factor ends
-    // clear of TR1's base wire.
-    text(-15, 90, QStringLiteral("Period t1 = 0.693 ") + Times + QStringLiteral(" C1 ") + Times + QStringLiteral(" R1"), 2);
-    text(-15, 130, QStringLiteral("Period t2 = 0.693 ") + Times + QStringLiteral(" C2 ") + Times + QStringLiteral(" R2"), 3);
+    // At -15, or as much further left as they need to end clear of the dot
+    // at 160 (from 156) and of the voltage arrow under it.
+    const QString periods[] = {
+        QStringLiteral("Period t1 = 0.693 ") + Times + QStringLiteral(" C1 ") + Times + QStringLiteral(" R1"),
+        QStringLiteral("Period t2 = 0.693 ") + Times + QStringLiteral(" C2 ") + Times + QStringLiteral(" R2")};
+    int periodsX = -15;
+    step([&] { periodsX = std::min(periodsX, 153 - WidestTextWidth({periods[0], periods[1]}, 8, Plain)); });
+    text(periodsX, 90, periods[0], 2);
+    text(periodsX, 130, periods[1], 3);
     step([] {
         DrawFraction(5, 175, 8, QStringLiteral("Frequency"), 6, -1, QStringLiteral("1"), QStringLiteral("t1 + t2"), Plain);
     });
