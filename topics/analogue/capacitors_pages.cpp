@@ -55,14 +55,15 @@ QString fv(double v) { return workedfigures::typed(v, FormatCapacitance); }
 float single(double v) { return static_cast<float>(v); }
 // The numerator and denominator of a worked quotient, each a plain number
 // with as many places as make the quotient the result shown.
-std::vector<QString> quotientFigures(float numerator, float denominator, workedfigures::Formatter formatResult,
+std::vector<QString> quotientFigures(double numerator, float denominator, workedfigures::Formatter formatResult,
                                      const QString& shown) {
     return workedfigures::factorTexts({{numerator, workedfigures::plain}, {denominator, workedfigures::plain}},
                                       [](const std::vector<double>& x) { return x[0] / x[1]; }, formatResult, shown);
 }
 // A frequency as its value box writes it, or where that would take an
 // exponent, with the prefix that shows it (1.6E-07Hz is 160nHz).
-QString boxFrequency(float f) {
+template <class T>
+QString boxFrequency(T f) {
     const QString own = FormatFrequency(f, 0);
     return own.contains(u'E') ? workedfigures::frequency(f) : own;
 }
@@ -92,9 +93,9 @@ void Capacitors::DrawCapacitiveReactance() {
     const QString reactance = reactanceText(xc);
     commands(130, 68, "C0 U10 R50 BD56 L50 U10");
     sineSource(117, 88, 2);
-    step([&] { DrawCapacitorVertical(180, 58, QString(), 12, c); });
-    const QString capacitance = FormatCapacitance(c);
-    const QString frequency = boxFrequency(f);
+    step([&] { DrawCapacitorVertical(180, 58, QString(), 12, CapacitorC); });
+    const QString capacitance = FormatCapacitance(CapacitorC);
+    const QString frequency = boxFrequency(f == single(SupplyFrequency) ? SupplyFrequency : f);
     text(300, 40, QStringLiteral("C = ") + capacitance, 12, 10, Bold);
     text(300, 60, QStringLiteral("Frequency = ") + frequency, 2, 10, Bold);
     text(300, 80, QStringLiteral("Reactance of ") + capacitance + QStringLiteral(" at ") + frequency, 1, 10, Bold);
@@ -113,7 +114,7 @@ void Capacitors::DrawCapacitiveReactance() {
             const auto n = workedfigures::factorTexts(
                 {workedfigures::PiFactor}, [&](const std::vector<double>& x) { return 1 / (2 * x[0] * fRead * cRead); },
                 reactanceText, reactance);
-            const QString fTyped = workedfigures::typed(fRead, boxFrequency);
+            const QString fTyped = workedfigures::typed(fRead, boxFrequency<float>);
             const QString cTyped = workedfigures::typed(cRead, workedfigures::capacitance);
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
                                          QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times + u' ' + fTyped + u' ' +
@@ -208,9 +209,9 @@ void Capacitors::DrawSeriesCapacitors() {
     step([] { DrawHorizontalDimension(116, 44, 26, 2, QStringLiteral("V1"), -1, 0); });
     step([] { DrawHorizontalDimension(171, 44, 25, 5, QStringLiteral("V2"), -1, 0); });
     step([] { DrawHorizontalDimension(223, 44, 26, 12, QStringLiteral("V3"), -1, 0); });
-    step([&] { DrawCapacitor(120, 77, QStringLiteral("1"), 2, c1, -1); });
-    step([&] { DrawCapacitor(170, 77, QStringLiteral("2"), 5, c2, -1); });
-    step([&] { DrawCapacitor(220, 77, QStringLiteral("3"), 12, c3, -1); });
+    step([&] { DrawCapacitor(120, 77, QStringLiteral("1"), 2, CapacitorC1, -1); });
+    step([&] { DrawCapacitor(170, 77, QStringLiteral("2"), 5, CapacitorC2, -1); });
+    step([&] { DrawCapacitor(220, 77, QStringLiteral("3"), 12, CapacitorC3, -1); });
 
     const float totalC = throughText(1 / (1 / c1 + 1 / c2 + 1 / c3));
     const float totalXc = 1 / (totalC * (f * TwoPi));
@@ -226,11 +227,11 @@ void Capacitors::DrawSeriesCapacitors() {
     const QString v1Text = kept<workedfigures::voltage>(v1), v2Text = kept<workedfigures::voltage>(v2),
                   v3Text = kept<workedfigures::voltage>(v3);
     const std::pair<QString, OleColor> lines[] = {
-        {QStringLiteral("V = ") + workedfigures::voltage(v), 6},
-        {QStringLiteral("freq = ") + boxFrequency(f), 9},
-        {QStringLiteral("C1 = ") + FormatCapacitance(c1), 8},
-        {QStringLiteral("C2 = ") + FormatCapacitance(c2), 8},
-        {QStringLiteral("C3 = ") + FormatCapacitance(c3), 8},
+        {QStringLiteral("V = ") + workedfigures::voltage(AppliedVoltage), 6},
+        {QStringLiteral("freq = ") + boxFrequency(SupplyFrequency), 9},
+        {QStringLiteral("C1 = ") + FormatCapacitance(CapacitorC1), 8},
+        {QStringLiteral("C2 = ") + FormatCapacitance(CapacitorC2), 8},
+        {QStringLiteral("C3 = ") + FormatCapacitance(CapacitorC3), 8},
         {QStringLiteral("Total C = ") + totalText, 8},
         {QStringLiteral("Total Xc = ") + workedfigures::resistance(totalXc), 4},
         {QStringLiteral("I = ") + workedfigures::current(i), 1},
@@ -257,7 +258,7 @@ void Capacitors::DrawSeriesCapacitors() {
         });
         step([&] {
             const QString current = kept<workedfigures::current>(i);
-            const auto f = quotientFigures(v, totalXc, kept<workedfigures::current>, current);
+            const auto f = quotientFigures(AppliedVoltage, totalXc, kept<workedfigures::current>, current);
             const int end = DrawFraction(10, 70, 8, QStringLiteral("I"), 9, -1, f[0], f[1], Plain);
             PrintText(end + 10, 70, QStringLiteral("= ") + current, 9, 8, Plain);
         });
@@ -291,9 +292,9 @@ void Capacitors::DrawParallelCapacitors() {
     step([] { DrawHorizontalDimension(125, 27, 20, 2, QStringLiteral("I1"), 0, -1); });
     step([] { DrawHorizontalDimension(125, 74, 20, 6, QStringLiteral("I2"), 0, -1); });
     step([] { DrawHorizontalDimension(125, 119, 20, 12, QStringLiteral("I3"), 0, -1); });
-    step([&] { DrawCapacitor(170, 40, QStringLiteral("1"), 2, c1, 0); });
-    step([&] { DrawCapacitor(170, 85, QStringLiteral("2"), 6, c2, 0); });
-    step([&] { DrawCapacitor(170, 130, QStringLiteral("3"), 12, c3, 0); });
+    step([&] { DrawCapacitor(170, 40, QStringLiteral("1"), 2, CapacitorC1, 0); });
+    step([&] { DrawCapacitor(170, 85, QStringLiteral("2"), 6, CapacitorC2, 0); });
+    step([&] { DrawCapacitor(170, 130, QStringLiteral("3"), 12, CapacitorC3, 0); });
 
     const float totalC = c1 + c2 + c3;
     // The total of the figures as typed, in double precision.
@@ -306,11 +307,11 @@ void Capacitors::DrawParallelCapacitors() {
 
     const QString i1Text = workedfigures::current(i1), i2Text = workedfigures::current(i2), i3Text = workedfigures::current(i3);
     const std::pair<QString, OleColor> lines[] = {
-        {QStringLiteral("V = ") + workedfigures::voltage(v), 5},
-        {QStringLiteral("freq = ") + boxFrequency(f), 9},
-        {QStringLiteral("C1 = ") + FormatCapacitance(c1), 2},
-        {QStringLiteral("C2 = ") + FormatCapacitance(c2), 6},
-        {QStringLiteral("C3 = ") + FormatCapacitance(c3), 12},
+        {QStringLiteral("V = ") + workedfigures::voltage(AppliedVoltage), 5},
+        {QStringLiteral("freq = ") + boxFrequency(SupplyFrequency), 9},
+        {QStringLiteral("C1 = ") + FormatCapacitance(CapacitorC1), 2},
+        {QStringLiteral("C2 = ") + FormatCapacitance(CapacitorC2), 6},
+        {QStringLiteral("C3 = ") + FormatCapacitance(CapacitorC3), 12},
         {QStringLiteral("Total C = ") + FormatCapacitance(totalC), 8},
         {QStringLiteral("Total Xc = ") + workedfigures::resistance(totalXc), 4},
         {QStringLiteral("I = ") + workedfigures::current(i), 1},
@@ -337,7 +338,7 @@ void Capacitors::DrawParallelCapacitors() {
              9);
         step([&] {
             const QString current = kept<workedfigures::current>(i);
-            const auto f = quotientFigures(v, totalXc, kept<workedfigures::current>, current);
+            const auto f = quotientFigures(AppliedVoltage, totalXc, kept<workedfigures::current>, current);
             const int end = DrawFraction(10, 55, 8, QStringLiteral("I"), 9, -1, f[0], f[1], Plain);
             PrintText(end + 10, 55, QStringLiteral("= ") + current, 9, 8, Plain);
         });
@@ -345,7 +346,7 @@ void Capacitors::DrawParallelCapacitors() {
         const QString results[] = {kept<workedfigures::current>(i1), kept<workedfigures::current>(i2), kept<workedfigures::current>(i3)};
         for (int k = 0; k < 3; ++k) {
             step([&] {
-                const auto f = quotientFigures(v, xcs[k], kept<workedfigures::current>, results[k]);
+                const auto f = quotientFigures(AppliedVoltage, xcs[k], kept<workedfigures::current>, results[k]);
                 const int end = DrawFraction(10, 85 + 30 * k, 8, QStringLiteral("I%1").arg(k + 1), 9, -1, f[0], f[1], Plain);
                 PrintText(end + 10, 85 + 30 * k, QStringLiteral("= ") + results[k], 9, 8, Plain);
             });
