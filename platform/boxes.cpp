@@ -27,6 +27,7 @@ namespace platform {
 
 namespace {
 ScreenAreaHandler g_screenAreaHandler;
+WindowFrameHandler g_windowFrameHandler;
 }  // namespace
 
 QRect availableScreenArea(const QWidget* near) {
@@ -37,6 +38,17 @@ QRect availableScreenArea(const QWidget* near) {
 }
 
 void setScreenAreaHandler(ScreenAreaHandler handler) { g_screenAreaHandler = std::move(handler); }
+
+QMargins windowFrame(const QWidget& window) {
+    if (g_windowFrameHandler) return g_windowFrameHandler(window);
+    if (!window.isVisible()) return {};
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void setWindowFrameHandler(WindowFrameHandler handler) { g_windowFrameHandler = std::move(handler); }
 
 Qt::WindowFlags dialogWindowFlags() {
     // Without the customise hint the desktop decides the buttons of the title

@@ -31,6 +31,14 @@ using ScreenAreaHandler = std::function<QRect()>;
 QRect availableScreenArea(const QWidget* near = nullptr);
 void setScreenAreaHandler(ScreenAreaHandler handler);
 
+// The frame the desktop draws round a window of its own (title bar and
+// borders), as the window system reports it: none while the window is hidden
+// or before the desktop has framed it. A test gives the frames of a desktop
+// with a handler; empty restores the reported ones (as resetServices does).
+using WindowFrameHandler = std::function<QMargins(const QWidget&)>;
+QMargins windowFrame(const QWidget& window);
+void setWindowFrameHandler(WindowFrameHandler handler);
+
 // The prompt of a box: plain text, read-only, selectable with the mouse, on
 // the box's own background.
 class BoxText : public QTextEdit {

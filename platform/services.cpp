@@ -211,6 +211,7 @@ void resetServices() {
     g_printDialogHandler = {};
     g_clockHandler = {};
     setScreenAreaHandler({});
+    setWindowFrameHandler({});
     g_msgBoxLog.clear();
     g_random.seed(12345u);
     g_lastReseedSecond = -1;

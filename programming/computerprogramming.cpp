@@ -226,6 +226,8 @@ bool ComputerProgramming::triggerAction(int subTopic, int index) {
     case 5:
         if (index == 0) {
             ViewToggle = static_cast<std::int16_t>(~ViewToggle);
+            // The note of a line of the view before goes with it.
+            closePopupOf(this);
             return true;
         }
         if (index == 1) {
@@ -244,6 +246,7 @@ bool ComputerProgramming::triggerAction(int subTopic, int index) {
         }
         if (index == 1) {
             StepByTwo = static_cast<std::int16_t>(~StepByTwo);
+            closePopupOf(this);
             ShownDigit = -1;  // the new listing starts without a display
             return true;
         }

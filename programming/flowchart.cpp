@@ -100,7 +100,9 @@ std::optional<CaptionPlaces> drawOutline(int x, int y, const QString& name, OleC
     if (name == QLatin1String("Decision")) {
         yellowCore(x, y, 43);
         outline(x, y, colour, "m-38,22 m38,22 m38,-22 m-38,-22");
-        return CaptionPlaces{9, 20};
+        // The first caption stands low enough to keep clear of the upper
+        // sides of the outline as it grows with Scale Up.
+        return CaptionPlaces{10, 20};
     }
     if (name == QLatin1String("connector")) {
         circle(x, y, 10, colour);

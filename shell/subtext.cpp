@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -32,12 +33,12 @@ constexpr int PartGap = 8;
 // The shares of its full width a note is tried at, from the full width down:
 // narrower and taller where a wider note has no room beside its part, or
 // covers more of the other parts there.
-constexpr std::array<double, 5> WidthShares = {1, 0.8, 0.65, 0.5, 0.4};
+constexpr std::array<double, 6> WidthShares = {1, 0.8, 0.65, 0.5, 0.4, 0.33};
 // The places tried when no side of the part has room: every this many
 // pixels across the work area.
 constexpr int PlaceStep = 4;
-// The frame a desktop draws round the window, at the least: a title bar and
-// thin borders (a desktop that has drawn a larger frame once gives its own).
+// The frame a desktop draws round the window, until one has been seen: a
+// title bar and thin borders.
 const QMargins FrameAllowance(8, 40, 8, 8);
 
 int coveredArea(const QRect& a, const QRect& b) {
@@ -107,18 +108,26 @@ OwnerWatch& ownerWatch() {
     return *watch;
 }
 
-// The frame round the window: the one the desktop has drawn, and no less
-// than the allowance, so that the title bar stays on the screen whatever the
-// desktop draws when it shows the window again.
+// The frame round the window: the one the desktop has drawn round it, or,
+// while it has drawn none (the window is hidden or not framed yet), the one it
+// drew round a pop-up window last, or the allowance before any.
 QMargins frameOf(const QWidget& window) {
-    QMargins drawn;
-    const QRect inner = window.geometry();
-    const QRect outer = window.frameGeometry();
-    if (window.isVisible())
-        drawn = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                 outer.bottom() - inner.bottom()};
-    return {std::max(drawn.left(), FrameAllowance.left()), std::max(drawn.top(), FrameAllowance.top()),
-            std::max(drawn.right(), FrameAllowance.right()), std::max(drawn.bottom(), FrameAllowance.bottom())};
+    static QMargins drawnLast;
+    const QMargins drawn = platform::windowFrame(window);
+    if (!drawn.isNull()) drawnLast = drawn;
+    return drawnLast.isNull() ? FrameAllowance : drawnLast;
+}
+
+// The last placement: what it was beside, and with which frame.
+struct Placement {
+    PopupSurroundings around;
+    QMargins frame;
+    quint64 hit = 0;
+};
+
+Placement& lastPlacement() {
+    static Placement placement;
+    return placement;
 }
 
 // What the picture has written, on the screen in pixels: the texts in its
@@ -165,9 +174,9 @@ std::vector<QRect> otherSpots(const QRect& part) {
 
 // The outer size of the window at a share of its full width, frame included.
 QSize outerSizeAt(SubText& window, double share, const QMargins& frame) {
-    window.fitToShare(share);
-    return {window.Width() / platform::TwipsPerPixel + frame.left() + frame.right(),
-            window.Height() / platform::TwipsPerPixel + frame.top() + frame.bottom()};
+    const QSize twips = window.sizeAtShare(share);
+    return {twips.width() / platform::TwipsPerPixel + frame.left() + frame.right(),
+            twips.height() / platform::TwipsPerPixel + frame.top() + frame.bottom()};
 }
 
 // The place among `candidates` that ranks first by `measures`, each measure
@@ -255,8 +264,9 @@ std::optional<RankedPlace> rankedNextToPart(const PopupSurroundings& around, con
     return placed;
 }
 
-void place(SubText& window, PopupSurroundings around) {
-    around.spots = otherSpots(around.part);
+// Sizes and places the window for the part, asking the window system for its
+// new rectangle once.
+void place(SubText& window, const PopupSurroundings& around) {
     const QMargins frame = frameOf(window);
     // At its full width where that has room beside the part and covers none
     // of the other parts; else the widest note that keeps off the buttons,
@@ -269,9 +279,25 @@ void place(SubText& window, PopupSurroundings around) {
         if (r && (!placed || first(*r) < first(*placed))) placed = r, share = tried;
         if (placed && first(*placed) == std::array<qint64, 3>{}) break;
     }
-    const QSize size = outerSizeAt(window, share, frame);
-    const QRect r = placed ? placed->rect : placeBesidePart(around, size);
-    window.Move((r.left() + frame.left()) * platform::TwipsPerPixel, (r.top() + frame.top()) * platform::TwipsPerPixel);
+    QRect r;
+    if (placed) {
+        r = placed->rect;
+    } else {
+        // No side has room at any width: the width at which the place found
+        // hides the least of the part.
+        qint64 leastHidden = -1;
+        for (double tried : WidthShares) {
+            const QRect c = placeBesidePart(around, outerSizeAt(window, tried, frame));
+            const qint64 hidden = coveredArea(c, around.part);
+            if (leastHidden < 0 || hidden < leastHidden) leastHidden = hidden, r = c, share = tried;
+        }
+    }
+    window.placeAtShare(share, QPoint((r.left() + frame.left()) * platform::TwipsPerPixel,
+                                      (r.top() + frame.top()) * platform::TwipsPerPixel));
+    Placement& last = lastPlacement();
+    last.around = around;
+    last.frame = frame;
+    last.hit = popupPage().hits;
 }
 
 }  // namespace
@@ -310,7 +336,9 @@ QRect windowWorkArea(const QWidget* near) {
 }
 
 void placeBesidePart(SubText& window, const QRect& part, const QRect& picture) {
-    place(window, surroundingsOf(part, picture, window));
+    PopupSurroundings around = surroundingsOf(part, picture, window);
+    around.spots = otherSpots(part);
+    place(window, around);
 }
 
 void closePopupOfAnotherPage() {
@@ -322,6 +350,11 @@ void closePopupOfAnotherPage() {
     if (const QMdiArea* mdi = platform::mdiArea(); !gone && mdi && page.owner->subWindow())
         gone = mdi->activeSubWindow() && mdi->activeSubWindow() != page.owner->subWindow();
     if (gone) platform::ignoreErrors([&] { window->unload(); });
+}
+
+void closePopupOf(const platform::Form* page) {
+    SubText* window = platform::loadedInstance<SubText>();
+    if (window && page && popupPage().owner == page) platform::ignoreErrors([&] { window->unload(); });
 }
 
 SubText::SubText()
@@ -347,6 +380,27 @@ void SubText::fitToShare(double share) {
     fitToText(share);
 }
 
+void SubText::placeAtShare(double share, const QPoint& topLeft) {
+    m_share = share;
+    fitToTextAt(share, topLeft);
+}
+
+void SubText::showEvent(QShowEvent* event) {
+    NoteWindow::showEvent(event);
+    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
+}
+
+bool SubText::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && isShown()) {
+        const Placement& last = lastPlacement();
+        if (last.hit == popupPage().hits && !last.around.part.isEmpty() && frameOf(*this) != last.frame) {
+            const PopupSurroundings around = last.around;
+            platform::ignoreErrors([&] { place(*this, around); });
+        }
+    }
+    return NoteWindow::eventFilter(watched, event);
+}
+
 void SubText::Form_Unload() {
     // The next Copy must not take the text of a window that is gone.
     if (CopySource == CopyPopupText) CopySource = CopyTopicPicture;
@@ -359,12 +413,7 @@ void installPopupHandler() {
         SubText& window = platform::instance<SubText>();
         window.setCaption(popup.caption);
         window.SubTextLabel->setCaption(popup.text);
-        window.fitToShare(1);
-        // Showing activates the window; one already open is activated here
-        // at once, so that it fits the new text before the caller goes on.
         const bool open = window.isShown();
-        window.show();
-        if (open) window.Form_Activate();
         // It belongs to the page clicked, and closes when that page goes.
         PopupPage& page = popupPage();
         page.owner = CurrentForm.data();
@@ -372,17 +421,31 @@ void installPopupHandler() {
         ownerWatch().watch(CurrentForm.data());
         const quint64 hit = ++page.hits;
         // Beside the part it explains, so that the part and the rest of the
-        // picture stay in view and take the next click.
+        // picture stay in view and take the next click: sized and placed
+        // before it shows, so that it opens there.
+        PopupSurroundings around;
+        if (!popup.part.isEmpty()) {
+            around = surroundingsOf(popup.part, popup.picture, window);
+            around.spots = otherSpots(popup.part);
+            place(window, around);
+        } else {
+            window.fitToShare(1);
+        }
+        // Showing activates the window; one already open is activated here
+        // at once, so that it fits the new text before the caller goes on.
+        window.show();
+        if (open) window.Form_Activate();
         if (popup.part.isEmpty()) return;
-        const PopupSurroundings around = surroundingsOf(popup.part, popup.picture, window);
-        place(window, around);
         // Once the click has tested every part of the picture, the window
         // moves off those after the part too, when that is needed.
         QPointer<SubText> shown(&window);
+        const QRect part = popup.part;
         QMetaObject::invokeMethod(
             &window,
-            [shown, around, hit] {
-                if (shown && shown->isShown() && popupPage().hits == hit) place(*shown, around);
+            [shown, around, part, hit]() mutable {
+                if (!shown || !shown->isShown() || popupPage().hits != hit) return;
+                around.spots = otherSpots(part);
+                place(*shown, around);
             },
             Qt::QueuedConnection);
     });

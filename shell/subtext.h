@@ -29,6 +29,16 @@ public:
     // The label's share of its full width the window is sized for (1 when
     // it opens; less where a narrower, taller note stands clear of the parts).
     void fitToShare(double share);
+    // The outer size (twips) the window takes at a share; nothing moves.
+    QSize sizeAtShare(double share) { return sizeForText(share); }
+    // Sized for the share, with its top left corner at `topLeft` (twips).
+    void placeAtShare(double share, const QPoint& topLeft);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Once the desktop has framed the window, it is placed again when the
+    // frame differs from the one it was placed with.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     double m_share = 1;
@@ -66,6 +76,10 @@ QRect windowWorkArea(const QWidget* near);
 // in front (another topic window, another sub-topic, an editor, the contents).
 // The frame services call this as a window becomes the active one.
 void closePopupOfAnotherPage();
+
+// Closes the pop-up window when it explains a part of `page`: a button that
+// shows another view of the page calls this, as the part is gone from view.
+void closePopupOf(const platform::Form* page);
 
 // Makes hot-spot hits show the pop-up window: the paragraph break becomes two
 // line feeds, the window takes the topic window's caption and the hot spot's

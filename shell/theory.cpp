@@ -120,14 +120,20 @@ SharedWindow::SharedWindow(const QString& name) : platform::Form(platform::dialo
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
-void SharedWindow::setOuterSize(int width, int height) {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    Move(Left(), Top(), width, height);
-    setFixedSize(size());
+void SharedWindow::setOuterSize(int width, int height) { placeOuter(Left(), Top(), width, height); }
+
+void SharedWindow::placeOuter(int left, int top, int width, int height) {
+    // The fixed size first, then the place with that size.
+    setFixedSize(width / Twips, height / Twips);
+    Move(left, top, width, height);
 }
 
 void SharedWindow::resizeInPlace(int width, int height) {
+    // The window system may report the window's place and size some time
+    // after the program has asked for them; already given that size, the
+    // window is left alone, so that a late report never takes it back to
+    // where it stood before.
+    if (width == Width() && height == Height()) return;
     // Where the window stands now: the student may have moved it.
     const QPoint placed(Left() / Twips, Top() / Twips);
     if (geometry().topLeft() != placed) Move(geometry().x() * Twips, geometry().y() * Twips);
@@ -197,22 +203,42 @@ NoteWindow::NoteWindow(const QString& name, const QString& caption, const QStrin
 
 void NoteWindow::fitToText() { fitToText(1); }
 
-void NoteWindow::fitToText(double share) {
+int NoteWindow::labelWidthFor(double share) {
     const NoteLayout& layout = FontIncrement >= 1 ? LargeNotes : StandardNotes;
-    const int labelWidth = static_cast<int>(layout.labelWidth * share);
     QFont font = m_label->font();
-    font.setPointSizeF(layout.points);
-    m_label->setFont(font);
+    if (font.pointSizeF() != layout.points) {
+        font.setPointSizeF(layout.points);
+        m_label->setFont(font);
+    }
+    return static_cast<int>(layout.labelWidth * share);
+}
+
+QSize NoteWindow::sizeForText(double share) {
+    const int labelWidth = labelWidthFor(share);
     // The label's height follows its wrapped text at its width.
     int heightPx = m_label->heightForWidth(toPixels(labelWidth));
     if (heightPx < 0) heightPx = m_label->sizeHint().height();
-    const int labelHeight = heightPx * Twips;
-    placeTwips(m_label, {NoteMargin, NoteMargin, labelWidth, labelHeight});
+    return {labelWidth + BoxExtraWidth + WindowExtraWidth, heightPx * Twips + BoxExtraHeight + WindowExtraHeight};
+}
 
-    const int boxWidth = labelWidth + BoxExtraWidth;
-    const int boxHeight = labelHeight + BoxExtraHeight;
+QSize NoteWindow::layOutText(double share) {
+    const QSize outer = sizeForText(share);
+    const int labelWidth = labelWidthFor(share);
+    const int boxWidth = outer.width() - WindowExtraWidth;
+    const int boxHeight = outer.height() - WindowExtraHeight;
+    placeTwips(m_label, {NoteMargin, NoteMargin, labelWidth, boxHeight - BoxExtraHeight});
     placeTwips(Picture1, {NoteMargin, NoteMargin, boxWidth, boxHeight});
-    resizeInPlace(boxWidth + WindowExtraWidth, boxHeight + WindowExtraHeight);
+    return outer;
+}
+
+void NoteWindow::fitToText(double share) {
+    const QSize outer = layOutText(share);
+    resizeInPlace(outer.width(), outer.height());
+}
+
+void NoteWindow::fitToTextAt(double share, const QPoint& topLeft) {
+    const QSize outer = layOutText(share);
+    placeOuter(topLeft.x(), topLeft.y(), outer.width(), outer.height());
 }
 
 // ---- Theory -------------------------------------------------------------------------

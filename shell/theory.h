@@ -36,8 +36,12 @@ class SharedWindow : public platform::Form {
 public:
     // Outer size in twips; the window stays fixed at that size.
     void setOuterSize(int width, int height);
-    // The same, keeping the top left corner where it stands on the screen.
+    // The same, keeping the top left corner where it stands on the screen;
+    // nothing at all when the window has that size already.
     void resizeInPlace(int width, int height);
+    // Place and outer size in twips at once, so that the window system is
+    // asked for the window's new rectangle in one request.
+    void placeOuter(int left, int top, int width, int height);
 
 protected:
     explicit SharedWindow(const QString& name);
@@ -73,8 +77,18 @@ protected:
     // The same with the label `share` of its width (1 is the full width):
     // the text wraps onto more lines, the window narrower and taller.
     void fitToText(double share);
+    // The outer size (twips) fitToText(share) gives the window; nothing moves.
+    QSize sizeForText(double share);
+    // fitToText(share) with the window's top left corner at `topLeft` (twips).
+    void fitToTextAt(double share, const QPoint& topLeft);
 
     MnemonicLabel* m_label;
+
+private:
+    // Sets the label's font for the zoom step; its width for the share.
+    int labelWidthFor(double share);
+    // Places the label and its box for the share; the window's outer size.
+    QSize layOutText(double share);
 };
 
 class Theory : public NoteWindow {

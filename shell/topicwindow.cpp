@@ -11,6 +11,7 @@
 #include "shell/shellstate.h"
 #include "shell/theory.h"
 #include "shell/valueentry.h"
+#include "shell/wholevaluelabel.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -217,7 +218,7 @@ TopicWindow::TopicWindow(const QString& name, std::int16_t slot, const TopicFram
                 valueButtonClicked(i);
             });
 
-        auto* label = new QLabel(Panel3D1);
+        auto* label = new WholeValueLabel(Panel3D1);
         label->setObjectName(QStringLiteral("InputLabel(%1)").arg(i));
         label->setGeometry(x, LowerRow, ButtonWidth, ButtonHeight);
         label->setTextFormat(Qt::PlainText);

@@ -1,6 +1,7 @@
 #include "editors/expression/grapheditor.h"
 
 #include "editors/expression/editorcontrols.h"
+#include "shell/wholevaluelabel.h"
 
 #include "library/format.h"
 #include "library/shared.h"
@@ -92,7 +93,7 @@ QString sampleCaption(int index) {
 
 
 QLabel* valueLabel(QWidget* parent, const QRect& twips, const QColor& back, const QColor& fore = Qt::black) {
-    auto* label = new QLabel(parent);
+    auto* label = new WholeValueLabel(parent);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,7 @@
 #include "editors/expression/keypadeditor.h"
 
 #include "editors/expression/editorcontrols.h"
+#include "shell/wholevaluelabel.h"
 
 #include "library/shared.h"
 #include "platform/colour.h"
@@ -28,7 +29,7 @@ constexpr int BoxWidth = 7095;
 }  // namespace
 
 QLabel* KeypadEditor::valueBox(QWidget* parent, const QRect& twips, double pointSize, bool centred) {
-    auto* box = new QLabel(parent);
+    auto* box = new WholeValueLabel(parent);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackground(box, Qt::white);
     QFont font(QStringLiteral("Arial"));

@@ -144,14 +144,14 @@ public:
         double from = 0, to = 0;  // its sector, degrees counter-clockwise from the right
         std::int32_t frequency = 0;
         QPoint at;                // the pair's centre, picture units
-        int half = Half;          // a unit less in a column, where pairs stand one under another
+        int half = Half;          // a unit less where pairs moved off their sectors stand side by side
         bool leader = false;      // a line from the sector to a pair moved off it
         QPointF leaderFrom, leaderTo;  // picture units
     };
     // Places every pair clear of the pie, of the others and of the lines that
     // join moved pairs to their sectors, inside the picture: on the middle of
-    // its sector where that is free, else at the nearest free place, joined
-    // to its sector by a line.
+    // its sector where that is free, else on a ring round the pie in the
+    // order of the sectors, joined to its sector by a line.
     void layPieLabels(std::vector<PieLabel>& labels, double centreX, double centreY, double radius) const;
     static void PrintVerticalText(int x, int& y, const QString& text, int colour);
 

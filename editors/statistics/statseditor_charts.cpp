@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace tavimo {
@@ -481,7 +482,12 @@ void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, do
     std::vector<std::size_t> column(labels.size(), None);
     // A pair's name stands `half` units above its centre and its value as far
     // below; in a column, where pairs stand one under another, a unit nearer.
-    const auto halfOf = [&](std::size_t i) { return column[i] == None ? PieLabel::Half : PieLabel::Half - 1; };
+    // Pairs moved instead to a ring round the pie, where the columns leave
+    // a pair unread (below); they stand a unit nearer too.
+    std::vector<bool> moved(labels.size(), false);
+    const auto halfOf = [&](std::size_t i) {
+        return column[i] == None && !moved[i] ? PieLabel::Half : PieLabel::Half - 1;
+    };
 
     // The box of a pair about its centre (pixels), with the gap; the middle of
     // the space between its name's ink and its value's; and the space to keep
@@ -497,11 +503,11 @@ void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, do
         return Extent{k.halfWidth / ux + Gap, (-h + k.nameTop) / uy - Gap, (h + k.valueFoot) / uy + Gap,
                       (foot + head) / 2 / uy, std::max(0.0, (head - foot) / uy + Apart - 2 * Gap)};
     };
-    const auto boxAt = [&](std::size_t i, QPoint at) {
-        const QPointF c = toPixels(at.x(), at.y());
+    const auto boxAround = [&](std::size_t i, QPointF c) {
         const Extent e = extentOf(i);
         return QRectF(QPointF(c.x() - e.halfWidth, c.y() + e.top), QPointF(c.x() + e.halfWidth, c.y() + e.bottom));
     };
+    const auto boxAt = [&](std::size_t i, QPoint at) { return boxAround(i, toPixels(at.x(), at.y())); };
     // Whether two pairs stand too near to read as two (less the pixel and a
     // half that placing them on whole units may take off the space).
     const auto meet = [&](std::size_t i, const QRectF& a, std::size_t j, const QRectF& b) {
@@ -636,44 +642,61 @@ void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, do
         if (!changed) break;
         at = lay();
     }
-    // A pair in a column has a line from its sector, and so has one that
-    // stands off its sector. The line of a pair in a column ends beside it,
-    // level with the space between its name and its value, so that it reads
-    // as that pair's and no neighbour's; any other ends at the nearest point
-    // of its box.
+    // A pair in a column or on the ring has a line from its sector, and so
+    // has one that stands off its sector. The line of a pair in a column
+    // ends beside it, level with the space between its name and its value,
+    // so that it reads as that pair's and no neighbour's; so does the line
+    // of a pair on the ring beside the pie, and the line of one above or
+    // below the pie ends under or over its middle; any other ends at the
+    // nearest point of its box.
     const auto hasLine = [&](std::size_t i, const QRectF& box) {
-        return column[i] != None || !onItsSector(labels[i], box);
+        return column[i] != None || moved[i] || !onItsSector(labels[i], box);
     };
     const auto lineEnd = [&](std::size_t i, const QRectF& box) {
         const QRectF end = box.adjusted(-Short, -Short, Short, Short);
-        if (column[i] == None) return nearestPoint(end, rimPoint(labels[i]));
+        const QPointF from = rimPoint(labels[i]);
         const Extent e = extentOf(i);
-        return QPointF(right[i] ? end.left() : end.right(), box.top() - e.top + e.middle);
+        const double middle = box.top() - e.top + e.middle;
+        if (moved[i]) {
+            // Above or below the pie: under or over the middle of the pair.
+            if (box.bottom() < centre.y() - rim) return QPointF(box.center().x(), end.bottom());
+            if (box.top() > centre.y() + rim) return QPointF(box.center().x(), end.top());
+            if (from.x() < end.left()) return QPointF(end.left(), middle);
+            if (from.x() > end.right()) return QPointF(end.right(), middle);
+        }
+        if (column[i] == None) return nearestPoint(end, from);
+        return QPointF(right[i] ? end.left() : end.right(), middle);
     };
-    // Whether a layout reads: every pair inside the picture, off the pie and
-    // the other pairs, and every line leaving the rim outwards, through no
-    // pair and across no other line.
-    const auto reads = [&](const std::vector<QPoint>& at) {
+    // What keeps a layout from reading: a pair outside the picture, on the
+    // pie or on another pair; a line going into the pie, through another
+    // pair or across another line. The pairs at fault, each once for each
+    // fault.
+    const auto faults = [&](const std::vector<QPoint>& at) {
+        std::vector<std::size_t> found;
         std::vector<QRectF> boxes;
         for (std::size_t i = 0; i < labels.size(); ++i) boxes.push_back(boxAt(i, at[i]));
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (!picture.adjusted(-Gap, -Gap, Gap, Gap).contains(boxes[i]) || !clearOfPie(boxes[i])) return false;
+            if (!picture.adjusted(-Gap, -Gap, Gap, Gap).contains(boxes[i]) || !clearOfPie(boxes[i])) found.push_back(i);
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                if (meet(i, boxes[i], j, boxes[j])) return false;
+                if (meet(i, boxes[i], j, boxes[j])) found.insert(found.end(), {i, j});
         }
         for (std::size_t i = 0; i < labels.size(); ++i) {
             if (!hasLine(i, boxes[i])) continue;
             const QPointF from = rimPoint(labels[i]), to = lineEnd(i, boxes[i]);
-            if (dot(to - from, direction(middleOf(labels[i]))) <= 0) return false;
+            if (dot(to - from, direction(middleOf(labels[i]))) <= 0) found.push_back(i);
             for (std::size_t j = 0; j < labels.size(); ++j) {
                 if (j == i) continue;
-                if (segmentMeets(from, to, boxes[j])) return false;
+                if (segmentMeets(from, to, boxes[j])) found.insert(found.end(), {i, j});
                 if (j < i || !hasLine(j, boxes[j])) continue;
-                if (segmentsMeet(from, to, rimPoint(labels[j]), lineEnd(j, boxes[j]))) return false;
+                if (segmentsMeet(from, to, rimPoint(labels[j]), lineEnd(j, boxes[j]))) found.insert(found.end(), {i, j});
             }
         }
-        return true;
+        return found;
     };
+    // Whether a layout reads: every pair inside the picture, off the pie and
+    // the other pairs, and every line leaving the rim outwards, through no
+    // pair and across no other line.
+    const auto reads = [&](const std::vector<QPoint>& at) { return faults(at).empty(); };
     // Where a line would cross a pair, the whole side stands in one column;
     // then, if need be, both sides.
     for (const bool bothSides : {false, true}) {
@@ -690,6 +713,208 @@ void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, do
             column[i] = first;
         }
         at = lay();
+    }
+    // The centres a pair's box may take on the ring (pixels): its ink two
+    // pixels inside the picture.
+    const std::size_t count = labels.size();
+    const auto allowed = [&](std::size_t i) {
+        constexpr double Margin = 2;
+        const Extent e = extentOf(i);
+        const double left = picture.left() + e.halfWidth - Gap + Margin, top = picture.top() - e.top - Gap + Margin;
+        return QRectF(QPointF(left, top), QPointF(std::max(left, picture.right() - e.halfWidth + Gap - Margin),
+                                                  std::max(top, picture.bottom() - e.bottom + Gap - Margin)));
+    };
+    const auto inside = [&](std::size_t i, QPointF c) { return nearestPoint(allowed(i), c); };
+
+    // The ring the moved pairs stand on: a rectangle of centres round the pie
+    // (pixels), walked counter-clockwise from its lower right corner as the
+    // sectors run, up its right side, left along the top, down its left side
+    // and right along the foot.
+    struct Ring {
+        QRectF r;
+        double perimeter() const { return 2 * (r.width() + r.height()); }
+        double along(QPointF p) const {
+            const double w = r.width(), h = r.height();
+            if (std::abs(p.x() - r.right()) < 1e-6) return r.bottom() - p.y();
+            if (std::abs(p.y() - r.top()) < 1e-6) return h + r.right() - p.x();
+            if (std::abs(p.x() - r.left()) < 1e-6) return h + w + p.y() - r.top();
+            return 2 * h + w + p.x() - r.left();
+        }
+        QPointF at(double s) const {
+            const double w = r.width(), h = r.height(), p = perimeter();
+            s = std::fmod(s, p);
+            if (s < 0) s += p;
+            if (s <= h) return {r.right(), r.bottom() - s};
+            if (s <= h + w) return {r.right() - (s - h), r.top()};
+            if (s <= 2 * h + w) return {r.left(), r.top() + (s - h - w)};
+            return {r.left() + (s - 2 * h - w), r.bottom()};
+        }
+        // Where a ray from a point inside meets it.
+        QPointF onRay(QPointF from, QPointF u) const {
+            double t = std::numeric_limits<double>::infinity();
+            if (u.x() > 1e-9) t = std::min(t, (r.right() - from.x()) / u.x());
+            if (u.x() < -1e-9) t = std::min(t, (r.left() - from.x()) / u.x());
+            if (u.y() > 1e-9) t = std::min(t, (r.bottom() - from.y()) / u.y());
+            if (u.y() < -1e-9) t = std::min(t, (r.top() - from.y()) / u.y());
+            const QPointF p = from + u * t;
+            return {std::clamp(p.x(), r.left(), r.right()), std::clamp(p.y(), r.top(), r.bottom())};
+        }
+    };
+    // The tightest ring: boxes `lead` pixels off the pie's square, where the
+    // picture leaves room, else at its edge; and the picture's own edge.
+    const auto ringOf = [&](double lead) {
+        double halfWidth = 0, top = 0, bottom = 0;
+        QRectF room;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Extent e = extentOf(i);
+            halfWidth = std::max(halfWidth, e.halfWidth);
+            top = std::min(top, e.top);
+            bottom = std::max(bottom, e.bottom);
+            room = room.isNull() ? allowed(i) : room.intersected(allowed(i));
+        }
+        QRectF r(QPointF(centre.x() - rim - lead - halfWidth, centre.y() - rim - lead - bottom),
+                 QPointF(centre.x() + rim + lead + halfWidth, centre.y() + rim + lead - top));
+        r = QRectF(QPointF(std::max(r.left(), room.left()), std::max(r.top(), room.top())),
+                   QPointF(std::min(r.right(), room.right()), std::min(r.bottom(), room.bottom())));
+        return Ring{r};
+    };
+
+    // The moved pairs along a ring, in the order of their sectors, each as
+    // near the point where its sector's middle meets the ring as the others
+    // leave room for: neighbours too near push each other apart along it.
+    const auto layRing = [&](const Ring& ring, std::vector<QPoint>& at) {
+        std::vector<std::size_t> order;
+        for (std::size_t i = 0; i < count; ++i)
+            if (moved[i]) order.push_back(i);
+        if (order.empty()) return;
+        const double p = ring.perimeter();
+        std::vector<double> s;
+        for (const std::size_t i : order) s.push_back(ring.along(ring.onRay(centre, direction(middleOf(labels[i])))));
+        // Sorted round the ring from the largest empty stretch between two
+        // neighbours, so that the pushing never wraps round past it.
+        std::vector<std::size_t> byPlace(order.size());
+        for (std::size_t k = 0; k < byPlace.size(); ++k) byPlace[k] = k;
+        std::stable_sort(byPlace.begin(), byPlace.end(), [&](std::size_t a, std::size_t b) {
+            if (std::abs(s[a] - s[b]) > 1e-6) return s[a] < s[b];
+            return order[a] < order[b];
+        });
+        std::size_t first = 0;
+        double widest = -1;
+        for (std::size_t k = 0; k < byPlace.size(); ++k) {
+            const double here = s[byPlace[k]], before = s[byPlace[(k + byPlace.size() - 1) % byPlace.size()]];
+            double stretch = here - before;
+            if (stretch <= 0) stretch += p;
+            if (byPlace.size() == 1) stretch = p;
+            if (stretch > widest) widest = stretch, first = k;
+        }
+        std::vector<std::size_t> chain;  // indexes into order, along the ring
+        std::vector<double> place;
+        for (std::size_t k = 0; k < byPlace.size(); ++k) {
+            const std::size_t m = byPlace[(first + k) % byPlace.size()];
+            double v = s[m];
+            if (!place.empty())
+                while (v < place.back() - 1e-6) v += p;
+            chain.push_back(m);
+            place.push_back(v);
+        }
+        // How far along the ring the next pair must stand from one at v: clear
+        // of it, of its line, and far enough from the end of its line that
+        // the line reads as the first pair's; and the same the other way.
+        const auto gapTo = [](QPointF q, const QRectF& r) {
+            return length(q - nearestPoint(r, q));
+        };
+        const auto apart = [&](std::size_t i, const QRectF& boxI, std::size_t j, const QRectF& boxJ) {
+            if (meet(i, boxI, j, boxJ)) return false;
+            for (const auto& [k, own, other] : {std::tuple{i, boxI, boxJ}, std::tuple{j, boxJ, boxI}}) {
+                const QPointF from = rimPoint(labels[k]), to = lineEnd(k, own);
+                if (segmentMeets(from, to, other.adjusted(-1, -1, 1, 1))) return false;
+                if (gapTo(to, other) < gapTo(to, own) + 4) return false;
+            }
+            return true;
+        };
+        const auto spacing = [&](std::size_t a, double v, std::size_t b) {
+            const std::size_t i = order[a], j = order[b];
+            const QRectF boxA = boxAround(i, inside(i, ring.at(v)));
+            double d = 0;
+            while (d < p / 2 && !apart(i, boxA, j, boxAround(j, inside(j, ring.at(v + d))))) d += 0.5;
+            return d + 1;
+        };
+        // The stretch of the ring about its first place where a pair's line
+        // leaves the rim outwards; none where it does not there.
+        std::vector<double> lo(chain.size(), -std::numeric_limits<double>::infinity());
+        std::vector<double> hi(chain.size(), std::numeric_limits<double>::infinity());
+        for (std::size_t k = 0; k < chain.size(); ++k) {
+            const std::size_t i = order[chain[k]];
+            const QPointF from = rimPoint(labels[i]), u = direction(middleOf(labels[i]));
+            const auto outward = [&](double v) {
+                return dot(lineEnd(i, boxAround(i, inside(i, ring.at(v)))) - from, u) > 2;
+            };
+            if (!outward(place[k])) continue;
+            lo[k] = hi[k] = place[k];
+            while (lo[k] > place[k] - p / 2 && outward(lo[k] - 1)) lo[k] -= 1;
+            while (hi[k] < place[k] + p / 2 && outward(hi[k] + 1)) hi[k] += 1;
+        }
+        for (int round = 0; round < 400; ++round) {
+            bool pushed = false;
+            for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
+                const double need = spacing(chain[k], place[k], chain[k + 1]);
+                const double short_ = need - (place[k + 1] - place[k]);
+                if (short_ > 0.01) {
+                    place[k] = std::clamp(place[k] - short_ / 2, lo[k], hi[k]);
+                    place[k + 1] = std::clamp(place[k + 1] + short_ / 2, lo[k + 1], hi[k + 1]);
+                    pushed = true;
+                }
+            }
+            if (!pushed) break;
+        }
+        for (std::size_t k = 0; k < chain.size(); ++k) {
+            const std::size_t i = order[chain[k]];
+            at[i] = rounded(inside(i, ring.at(place[k])));
+        }
+    };
+
+    // Where the columns still leave a pair unread (thin sectors crowded on
+    // one side of the pie, a column too tall for its lines to leave the rim
+    // outwards), the pairs at fault move to the ring instead, and so does
+    // every pair their lines or places then fault, until the layout reads:
+    // first on the tightest ring, then further out.
+    if (!reads(at)) {
+        const std::vector<std::size_t> columnsKept = column;
+        std::vector<QPoint> best = at;
+        std::vector<bool> bestMoved = moved;
+        std::size_t fewest = faults(at).size();
+        const auto layout = [&](const Ring& ring) {
+            std::vector<QPoint> placed(count);
+            for (std::size_t i = 0; i < count; ++i) placed[i] = moved[i] ? QPoint() : onRay[i];
+            layRing(ring, placed);
+            return placed;
+        };
+        std::fill(column.begin(), column.end(), None);
+        bool found = false;
+        for (const double lead : {14.0, 10.0, 6.0, 1000.0}) {
+            std::fill(moved.begin(), moved.end(), false);
+            std::vector<QPoint> tried = layout(ringOf(lead));
+            std::vector<std::size_t> wrong = faults(tried);
+            for (std::size_t round = 0; round <= count && !wrong.empty(); ++round) {
+                bool more = false;
+                for (const std::size_t i : wrong) more = !moved[i] || more, moved[i] = true;
+                if (!more) break;
+                tried = layout(ringOf(lead));
+                wrong = faults(tried);
+            }
+            if (wrong.size() < fewest) fewest = wrong.size(), best = tried, bestMoved = moved;
+            if (wrong.empty()) {
+                found = true;
+                break;
+            }
+        }
+        if (fewest < faults(at).size() || found) {
+            moved = bestMoved;
+            at = best;
+        } else {
+            column = columnsKept;
+            std::fill(moved.begin(), moved.end(), false);
+        }
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {
         PieLabel& l = labels[i];

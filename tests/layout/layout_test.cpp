@@ -36,6 +36,7 @@
 #include "shell/toolbarcommand.h"
 #include "shell/topicwindow.h"
 #include "shell/valuekinds.h"
+#include "shell/wholevaluelabel.h"
 #include "tests/common/pagedriver.h"
 #include "tests/common/surfaceprobe.h"
 #include "tests/common/testsupport.h"
@@ -121,7 +122,8 @@ bool deliberate(const std::string& page, const QString& a, const QString& b) {
 // passes them, and fails when a page listed here has become clean, so that
 // the list only shrinks. "default" covers the page as it opens at every zoom
 // step; "entries" the states after the largest and most negative value in
-// one box; "together" the states with every box filled so.
+// one box; "together" the states with every box filled so; "buttons" the
+// states the page's own buttons reach.
 struct KnownFault {
     const char* page;
     const char* state;  // "default", "entries" or "together"
@@ -142,6 +144,7 @@ bool known(const std::string& page, const char* state) {
 // and the rows its ink covers, pixels.
 struct Glyph {
     double left, right, top, bottom;
+    double inkLeft = 0, inkRight = 0;  // the columns its ink covers
 };
 
 // A run of characters between blanks; its glyphs side by side, with no gap
@@ -181,10 +184,11 @@ std::vector<Word> wordInks(const QFontMetricsF& metrics, const QString& text, QP
                        .translated(at.x() + metrics.horizontalAdvance(text.left(start)), baseline);
         for (qsizetype i = start; i < end; ++i) {
             const QRectF ink = metrics.tightBoundingRect(text.mid(i, 1));
-            word.glyphs.push_back({at.x() + metrics.horizontalAdvance(text.left(i)),
-                                   at.x() + metrics.horizontalAdvance(text.left(i + 1)),
+            const double left = at.x() + metrics.horizontalAdvance(text.left(i));
+            word.glyphs.push_back({left, at.x() + metrics.horizontalAdvance(text.left(i + 1)),
                                    ink.isEmpty() ? baseline : baseline + ink.top(),
-                                   ink.isEmpty() ? baseline : baseline + ink.bottom()});
+                                   ink.isEmpty() ? baseline : baseline + ink.bottom(),
+                                   ink.isEmpty() ? left : left + ink.left(), ink.isEmpty() ? left : left + ink.right()});
         }
         // A small mark between two letters (the point of "2.50k", a hyphen)
         // takes the rows both its neighbours share: the word reads as one
@@ -349,8 +353,16 @@ void checkSurface(const platform::PictureBox& box, const char* surface, const st
     }
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j) {
-            const QRectF both = texts[i].ink.intersected(texts[j].ink);
-            if (both.width() <= Slack || both.height() <= Slack) continue;
+            const QRectF& a = texts[i].ink;
+            const QRectF& b = texts[j].ink;
+            const QRectF both = a.intersected(b);
+            // Two texts side by side on one line with less than two pixels
+            // between their inks run together and read as one ("SumCout").
+            const double across = std::max({a.left() - b.right(), b.left() - a.right(), 0.0});
+            const bool onOneLine = std::abs(texts[i].at.y() - texts[j].at.y()) < 0.5;
+            const bool lies = both.width() > Slack && both.height() > Slack;
+            const bool touches = !lies && onOneLine && across < 2;
+            if (!lies && !touches) continue;
             // One text going on just where the other ends, on its line or as
             // its subscript or superscript (a word printed in parts): the
             // glyphs meet as within one word.
@@ -360,9 +372,10 @@ void checkSurface(const platform::PictureBox& box, const char* surface, const st
             };
             if (continues(texts[i], texts[j]) || continues(texts[j], texts[i])) continue;
             if (deliberate(page, texts[i].text, texts[j].text)) continue;
-            findings.push_back(QStringLiteral("%1 %2: \"%3\" at %4 lies on \"%5\" at %6")
-                                   .arg(where, QString::fromUtf8(surface), texts[i].text, boxText(texts[i].ink),
-                                        texts[j].text, boxText(texts[j].ink)));
+            findings.push_back(QStringLiteral("%1 %2: \"%3\" at %4 %5 \"%6\" at %7")
+                                   .arg(where, QString::fromUtf8(surface), texts[i].text, boxText(a),
+                                        lies ? QStringLiteral("lies on") : QStringLiteral("runs into"), texts[j].text,
+                                        boxText(b)));
         }
 }
 
@@ -391,14 +404,16 @@ std::vector<QPointF> strokePoints(const platform::PictureBox& box, const platfor
         segment(r.topRight(), r.bottomRight());
         segment(r.bottomRight(), r.bottomLeft());
         segment(r.bottomLeft(), r.topLeft());
-    } else if (d.kind == platform::DrawItem::Kind::Arc) {
-        // The radius runs across; the aspect squeezes the other way.
+    } else if (d.kind == platform::DrawItem::Kind::Arc || d.kind == platform::DrawItem::Kind::Circle) {
+        // The radius runs across; the aspect squeezes the other way. A
+        // circle's outline (a coin, a node, a decision's ring) goes all round.
         double rx = d.radius / box.unitsPerPixelX(), ry = rx;
         if (d.aspect < 1) ry = rx * d.aspect;
         else if (d.aspect > 1) rx = ry / d.aspect;
         const QPointF c = pixelRect(box, d.p1, d.p1).topLeft();
-        const double from = std::fabs(d.startAngle);
-        double span = std::fabs(d.endAngle) - from;
+        const bool round = d.kind == platform::DrawItem::Kind::Circle;
+        const double from = round ? 0 : std::fabs(d.startAngle);
+        double span = round ? 2 * M_PI : std::fabs(d.endAngle) - from;
         if (span <= 0) span += 2 * M_PI;
         const int steps = std::max(1, static_cast<int>(std::ceil(span * std::max(rx, ry) * 2)));
         for (int i = 0; i <= steps; ++i) {
@@ -477,7 +492,12 @@ using CrossingCheck =
 void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface, const QString& where,
                             std::vector<QString>& findings, const CrossingCheck& drawnOnPurpose = {},
                             Strokes strokes = Strokes::Lines) {
-    constexpr double Edge = 1.0;  // pixels of the ink's edge a line may touch
+    // Pixels of the ink's edge a line may touch: a line along the edge (an
+    // underline, a fraction bar, a stroke continuing a letter's foot, a
+    // box's border) keeps a word readable; a slanted line or a curve that
+    // reaches a letter's own ink cuts a corner off it (a decision's outline
+    // at the ends of its caption). A thick pen's edge counts, not its middle.
+    constexpr double AlongTheEdge = 1.0, Touching = -0.01;
     const std::vector<ShownText> texts = shownTexts(box);
     const std::vector<platform::DrawItem>& drawn = box.drawn();
     const std::vector<RowKind> rows = fillRows(box);
@@ -504,16 +524,24 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
         };
         QRectF ends(points.front(), QSizeF(0, 0));
         for (const QPointF& p : points) ends |= QRectF(p, QSizeF(0.01, 0.01));
+        // A box's sides and a level or upright line run along an edge.
+        const bool level = d.kind == platform::DrawItem::Kind::Box ||
+                           (d.kind == platform::DrawItem::Kind::Line && (ends.width() <= 0.5 || ends.height() <= 0.5));
+        const double Edge = (level ? AlongTheEdge : Touching) - std::max(0, d.width - 1) / 2.0;
         for (const ShownText& t : texts) {
             if (!ends.adjusted(-1, -1, 1, 1).intersects(t.ink)) continue;
             // A solid fill's row under a word written on it afterwards.
             if (rows[n] == RowKind::Fill && t.item > n) continue;
             // Inside the word's ink, away from its edges: between its ends and
             // within the rows of the letter it passes.
-            const auto inside = [](const Word& word, QPointF p) {
+            const auto inside = [&](const Word& word, QPointF p) {
                 if (p.x() <= word.ink.left() + Edge || p.x() >= word.ink.right() - Edge) return false;
+                // A line that only comes near a letter is judged by the
+                // letter's own ink, not the room it takes on its line.
                 return std::any_of(word.glyphs.begin(), word.glyphs.end(), [&](const Glyph& g) {
-                    return p.x() >= g.left && p.x() < g.right && p.y() > g.top + Edge && p.y() < g.bottom - Edge;
+                    const bool across = Edge < 0 ? p.x() > g.inkLeft + Edge && p.x() < g.inkRight - Edge
+                                                 : p.x() >= g.left && p.x() < g.right;
+                    return across && p.y() > g.top + Edge && p.y() < g.bottom - Edge;
                 });
             };
             const auto struck = [&](const Word& word) {
@@ -578,6 +606,141 @@ void checkTextsInsidePanels(const platform::PictureBox& box, const QString& wher
     }
 }
 
+// Texts and the filled shapes round them: a text that stands partly on a
+// fill and partly off it (across a panel's edge, onto a coin), one that a
+// later fill covers in part (a box drawn over its last letters), and one that
+// a later fill hides but for a fragment (a pointer showing past the cell
+// drawn over it). Each is judged by points a pixel apart over the ink of its
+// letters, each point by the fill it lies on and the fills drawn over it;
+// a sliver of less than two points, or of less than one in fifty, is the
+// anti-aliased edge of a letter and does not count. Fills thinner than four
+// pixels are bars, judged as lines.
+void checkTextsOnFills(const platform::PictureBox& box, const QString& where, std::vector<QString>& findings) {
+    using Kind = platform::DrawItem::Kind;
+    const std::vector<platform::DrawItem>& drawn = box.drawn();
+    struct Fill {
+        size_t item;
+        platform::OleColor colour;
+        bool round;
+        QRectF area;  // pixels; the disc's bounding box when round
+    };
+    std::vector<Fill> fills;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const platform::DrawItem& d = drawn[i];
+        if (d.drawMode != platform::PictureBox::CopyPen) continue;
+        if (d.kind == Kind::FilledBox || (d.kind == Kind::Box && d.filled) || d.kind == Kind::Picture) {
+            const QRectF area = filledArea(box, d);
+            if (std::min(area.width(), area.height()) >= 4) fills.push_back({i, d.fillColour, false, area});
+        } else if (d.kind == Kind::Circle && d.filled) {
+            double rx = d.radius / box.unitsPerPixelX(), ry = rx;
+            if (d.aspect < 1) ry = rx * d.aspect;
+            else if (d.aspect > 1) rx = ry / d.aspect;
+            const QPointF c = pixelRect(box, d.p1, d.p1).topLeft();
+            if (std::min(rx, ry) >= 2) fills.push_back({i, d.fillColour, true, QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry)});
+        }
+    }
+    if (fills.empty()) return;
+    const auto on = [](const Fill& f, QPointF p) {
+        if (!f.round) return f.area.contains(p);
+        const QPointF c = f.area.center();
+        const double dx = (p.x() - c.x()) / (f.area.width() / 2), dy = (p.y() - c.y()) / (f.area.height() / 2);
+        return dx * dx + dy * dy <= 1;
+    };
+    std::set<size_t> shown;
+    for (const ShownText& t : shownTexts(box)) shown.insert(t.item);
+    const auto some = [](size_t part, size_t all) { return part >= 2 && part * 50 >= all; };
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const platform::DrawItem& d = drawn[i];
+        if (d.kind != Kind::Text || d.text.trimmed().isEmpty() || d.drawMode != platform::PictureBox::CopyPen) continue;
+        const auto font = platform::surfaceFont(d.fontName, d.fontSize, d.bold, d.italic, d.underline);
+        const QPointF at = pixelRect(box, d.p1, d.p1).topLeft();
+        // The points of its letters' ink, and for each the fill it stands on
+        // (none: the background) and whether a later fill covers it.
+        // What it stands on is judged a column of its ink at a time, by what
+        // most of the column stands on: a highlight bar thinner than the
+        // digits on it leaves their tops and feet on the panel round it and
+        // the digits read; a panel's edge through a word does not.
+        size_t points = 0, coveredLater = 0, columns = 0;
+        std::map<long, size_t> standsOn;  // the colour under most of a column -> columns
+        // The fills drawn over it.
+        std::set<size_t> over;
+        for (const Word& w : wordInks(font->metrics(), d.text, at))
+            for (const Glyph& g : w.glyphs)
+                for (double x = g.left + 0.5; x < g.right; x += 1) {
+                    std::map<long, size_t> column;
+                    for (double y = g.top + 0.5; y < g.bottom; y += 1) {
+                        const QPointF p(x, y);
+                        ++points;
+                        long under = static_cast<long>(platform::toQColor(box.BackColor()).rgb() & 0xFFFFFFu);
+                        bool later = false;
+                        for (const Fill& f : fills) {
+                            if (!on(f, p)) continue;
+                            if (f.item < i) {
+                                under = static_cast<long>(platform::toQColor(f.colour).rgb() & 0xFFFFFFu);
+                            } else {
+                                later = true;
+                                over.insert(static_cast<size_t>(&f - fills.data()));
+                            }
+                        }
+                        ++column[under];
+                        if (later) ++coveredLater;
+                    }
+                    if (column.empty()) continue;
+                    ++columns;
+                    ++standsOn[std::max_element(column.begin(), column.end(), [](const auto& a, const auto& b) {
+                                   return a.second < b.second;
+                               })->first];
+                }
+        if (points == 0) continue;
+        const QString text = QStringLiteral("\"%1\" at (%2, %3)").arg(d.text).arg(at.x(), 0, 'f', 1).arg(at.y(), 0, 'f', 1);
+        if (!shown.count(i)) {
+            // Hidden by a later fill: nothing of it may show, unless the same
+            // text is written again in its place (a value cleared and written
+            // anew).
+            const bool writtenAgain = std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(i) + 1, drawn.end(),
+                                                  [&](const platform::DrawItem& later) {
+                                                      return later.kind == Kind::Text && later.text == d.text &&
+                                                             std::abs(later.p1.x() - d.p1.x()) < 0.01 &&
+                                                             std::abs(later.p1.y() - d.p1.y()) < 0.01;
+                                                  });
+            if (writtenAgain) continue;
+            if (coveredLater > 0 && some(points - coveredLater, points))
+                findings.push_back(QStringLiteral("%1 %2 is hidden by a fill but for a fragment of %3 of its %4 points")
+                                       .arg(where, text)
+                                       .arg(points - coveredLater)
+                                       .arg(points));
+            continue;
+        }
+        // A stack of cards (planes of bits), each laid further right and
+        // down over one of the same size and shape drawn before, hides the
+        // foot of the row of bits on the card under it on purpose.
+        const auto cardOnTop = [&](size_t top) {
+            return std::any_of(fills.begin(), fills.end(), [&](const Fill& below) {
+                const QRectF& a = below.area;
+                const QRectF& b = fills[top].area;
+                return below.item < i && !below.round && !fills[top].round && std::abs(a.width() - b.width()) <= 1 &&
+                       std::abs(a.height() - b.height()) <= 1 && b.left() >= a.left() + 2 && b.top() >= a.top() + 2 &&
+                       b.left() <= a.right() && b.top() <= a.bottom();
+            });
+        };
+        const bool stacked = !over.empty() && std::all_of(over.begin(), over.end(), cardOnTop);
+        if (some(coveredLater, points) && coveredLater < points && !stacked)
+            findings.push_back(QStringLiteral("%1 %2 is partly covered by a fill drawn after it (%3 of its %4 points)")
+                                   .arg(where, text)
+                                   .arg(coveredLater)
+                                   .arg(points));
+        if (standsOn.size() > 1) {
+            size_t most = 0;
+            for (const auto& [colour, count] : standsOn) most = std::max(most, count);
+            if (some(columns - most, columns))
+                findings.push_back(QStringLiteral("%1 %2 stands across the edge of a filled shape (%3 of its %4 columns off the fill most of it stands on)")
+                                       .arg(where, text)
+                                       .arg(columns - most)
+                                       .arg(columns));
+        }
+    }
+}
+
 // A control by its name, or its place where it has none.
 QString controlName(const QWidget& w) {
     if (!w.objectName().isEmpty()) return w.objectName();
@@ -590,8 +753,23 @@ void checkControls(const QWidget& window, const QString& where, std::vector<QStr
         if (!l->isVisibleTo(&window) || l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText)
             continue;
         if (l->text().contains(u'\n')) continue;
-        const double needs = l->fontMetrics().horizontalAdvance(l->text());
+        double needs = l->fontMetrics().horizontalAdvance(l->text());
         const int has = l->contentsRect().width() - 2 * l->margin() - 2 * std::max(0, l->indent());
+        // A value box that writes a long value smaller or on two rows: its
+        // rows at the size it writes them, and the rows one over the other
+        // inside its height.
+        if (const auto* whole = qobject_cast<const WholeValueLabel*>(l)) {
+            const WholeValueLabel::Fit fit = whole->fit();
+            const QFontMetricsF m(fit.font);
+            needs = 0;
+            for (const QString& row : fit.rows) needs = std::max(needs, m.horizontalAdvance(row));
+            if (m.height() * static_cast<double>(fit.rows.size()) > l->contentsRect().height() + 1)
+                findings.push_back(QStringLiteral("%1 control %2: \"%3\" on %4 rows needs %5 pixels high, has %6")
+                                       .arg(where, controlName(*l), l->text())
+                                       .arg(fit.rows.size())
+                                       .arg(m.height() * static_cast<double>(fit.rows.size()))
+                                       .arg(l->contentsRect().height()));
+        }
         if (needs > has + 1)
             findings.push_back(QStringLiteral("%1 control %2: \"%3\" needs %4 pixels, has %5")
                                    .arg(where, controlName(*l), l->text())
@@ -848,25 +1026,31 @@ void checkPictureLines(const TopicWindow& w, const std::string& page, const QStr
                            });
 }
 
-// ---- Box borders on a small screen ------------------------------------------
+// ---- Box borders and fills at the steps a screen reaches ---------------------
 // A 1024 x 768 screen gives its maximised main window no more than 11 520
-// twips of height: the topic takes the first Scale Up step, where the texts
-// grow more than the boxes drawn round them. At that step a text written on
+// twips of height: the topic opens at the first Scale Up step, where the
+// texts grow more than the boxes drawn round them, and Scale Down brings it
+// to the standard size. A 1440 x 900 screen opens at the first step too and
+// Scale Up takes it to the second. At each of these steps a text written on
 // a panel ends inside it (past its edge it is cut off against what lies
-// beyond), and no border of a box runs through a text.
+// beyond), no border of a box runs through or touches a text, no text stands
+// across the edge of a filled shape or is covered by one in part, and a text
+// a fill hides shows no fragment.
 constexpr int SmallScreenStep = 1;
 constexpr int SmallScreenHeight = 768 * 15;
+constexpr int WideScreenStep = 2;
+constexpr int WideScreenHeight = 900 * 15;
 
-// Pages whose texts still cross a box's border at that step, one {"page",
-// "test"} a line ("values" or "buttons", as for the lines): the test prints
-// their findings and passes them, and fails when a listed page has become
-// clean, so that the list only shrinks.
+// Pages whose texts still cross a box's border or a fill's edge at one of
+// those steps, one {"page", "test"} a line ("values" or "buttons", as for
+// the lines): the test prints their findings and passes them, and fails when
+// a listed page has become clean, so that the list only shrinks.
 const std::vector<LineToDo> BordersToDo = {
 #include "borderstodo.inc"
 };
 
-// Whether the zoom step being checked is the small screen's, and the border
-// findings of a listed page.
+// Whether the zoom step being checked is one the two screens reach, and the
+// border findings of a listed page.
 bool AtSmallScreen = false;
 std::vector<QString> BorderFindingsToDo;
 
@@ -910,6 +1094,7 @@ bool borderOnPurpose(const platform::PictureBox& picture, const std::string& pag
 void checkBorders(const platform::PictureBox& picture, const std::string& page, const QString& where,
                   std::vector<QString>& findings) {
     checkTextsInsidePanels(picture, where + QStringLiteral(" picture:"), findings);
+    checkTextsOnFills(picture, where + QStringLiteral(" picture:"), findings);
     checkLinesThroughTexts(
         picture, "picture", where, findings,
         [&](const ShownText& text, const platform::DrawItem& border, const QLineF&) {
@@ -991,7 +1176,7 @@ TEST_P(Layout, EveryTextInsideItsPictureAndOffTheOthers) {
         ASSERT_EQ(zoomScreens().size(), static_cast<size_t>(LargestZoomStep + 1));
         for (int zoom = 0; zoom <= LargestZoomStep; ++zoom) {
             const int screen = zoomScreens()[static_cast<size_t>(zoom)];
-            AtSmallScreen = zoom == SmallScreenStep;
+            AtSmallScreen = zoom <= WideScreenStep;
             const QString at = QString::fromStdString(name) + QStringLiteral(", zoom %1").arg(zoom);
             TopicWindow* w = open(page, screen);
             ASSERT_NE(w, nullptr) << name << " opens no topic window";
@@ -1067,7 +1252,7 @@ TEST_P(Layout, EveryStateItsOwnButtonsReachWithTheCalculationsShown) {
     ASSERT_EQ(zoomScreens().size(), static_cast<size_t>(LargestZoomStep + 1));
     for (int zoom = 0; zoom <= LargestZoomStep; ++zoom) {
         const int screen = zoomScreens()[static_cast<size_t>(zoom)];
-        AtSmallScreen = zoom == SmallScreenStep;
+        AtSmallScreen = zoom <= WideScreenStep;
         const QString at = QString::fromStdString(name) + QStringLiteral(", zoom %1").arg(zoom);
         ASSERT_NE(open(page, screen), nullptr) << name << " opens no topic window";
         std::set<QString> checked;  // states of every button, checked once
@@ -1084,8 +1269,7 @@ TEST_P(Layout, EveryStateItsOwnButtonsReachWithTheCalculationsShown) {
                                  findings);
             });
     }
-    EXPECT_TRUE(findings.empty()) << name << " in the states its buttons reach:\n"
-                                  << findingsText(findings).toStdString();
+    reportFindings(name, "buttons", "in the states its buttons reach", findings);
     reportLinesToDo(name);
 }
 
@@ -1157,6 +1341,13 @@ TEST_P(LinesClear, NoLineRunsThroughATextAsThePageOpens) {
         checkLinesThroughTexts(*w.Picture1, "picture", at, findings);
         checkLinesThroughTexts(*w.Calcbox, "calculations", at, findings);
     });
+    // A page still listed as having lines through its texts as it opens
+    // prints them.
+    startLineFindings("values");
+    if (linesToDo(pageName(GetParam().page)) && !findings.empty()) {
+        std::printf("[ to do    ] %s:\n%s", GetParam().name, qPrintable(findingsText(findings)));
+        return;
+    }
     EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
 }
 
@@ -1415,6 +1606,9 @@ TEST_F(SmallScreen, TakesTheFirstScaleUpStep) {
     ASSERT_EQ(zoomScreens().size(), static_cast<size_t>(LargestZoomStep + 1));
     EXPECT_LE(zoomScreens()[SmallScreenStep], SmallScreenHeight);
     EXPECT_GT(zoomScreens()[SmallScreenStep + 1], SmallScreenHeight);
+    // A 1440 x 900 screen's Scale Up goes one step further.
+    EXPECT_LE(zoomScreens()[WideScreenStep], WideScreenHeight);
+    EXPECT_GT(zoomScreens()[WideScreenStep + 1], WideScreenHeight);
 }
 
 TEST_F(SmallScreen, FindsACountCutOffByItsBox) {
@@ -1476,8 +1670,10 @@ TEST_F(SmallScreen, JudgesTheBitsOfAStackByThePlaneOnTop) {
     CurrentPicture = w->Picture1;
     PrintSmallText(221, 140, QStringLiteral("1"), 14);
     const std::vector<QString> past = bordersOf(*w->Picture1, QStringLiteral("1"));
-    ASSERT_EQ(past.size(), 1u) << findingsText(past).toStdString();
-    EXPECT_TRUE(past[0].contains(QStringLiteral("runs out of its panel"))) << past[0].toStdString();
+    ASSERT_EQ(past.size(), 2u) << findingsText(past).toStdString();
+    const QString both = findingsText(past);
+    EXPECT_TRUE(both.contains(QStringLiteral("stands across the edge of a filled shape"))) << both.toStdString();
+    EXPECT_TRUE(both.contains(QStringLiteral("runs out of its panel"))) << both.toStdString();
 }
 
 // The measure itself: a text past the right edge and two texts on one
@@ -1716,6 +1912,124 @@ TEST_F(LayoutMeasure, AHatchThroughAWordIsFoundAFillUnderItIsNot) {
             if (f.contains(u'"' + QString::fromLatin1(word) + u'"')) struck.insert(QString::fromLatin1(word));
     EXPECT_EQ(struck, (std::set<QString>{QStringLiteral("Hatched"), QStringLiteral("Buried"), QStringLiteral("Banded")}))
         << findingsText(found).toStdString();
+}
+
+// Two texts side by side on one line with less than two pixels between them
+// run together ("SumCout"); with more, they do not.
+TEST_F(LayoutMeasure, FindsTwoHeadersRunningTogether) {
+    const double sum = box.TextWidth(QStringLiteral("Sum"));
+    print(10, 10, QStringLiteral("Sum"));
+    print(10 + sum + 1.7, 10, QStringLiteral("Cout"));
+    print(10, 50, QStringLiteral("Sum"));
+    print(10 + sum + 6, 50, QStringLiteral("Cout"));
+    const std::vector<QString> found = findings();
+    ASSERT_EQ(found.size(), 1u) << findingsText(found).toStdString();
+    EXPECT_TRUE(found[0].contains(QStringLiteral("\"Sum\" at"))) << found[0].toStdString();
+    EXPECT_TRUE(found[0].contains(QStringLiteral("runs into \"Cout\""))) << found[0].toStdString();
+}
+
+// A decision's outline, slanted, that cuts the top corner of the first
+// letter of its caption is found; the same side six pixels further out is
+// not.
+TEST_F(LayoutMeasure, FindsASlantedOutlineAtTheEndOfACaption) {
+    box.resize(300, 200);
+    const QString caption = QStringLiteral("Upper");
+    const double height = box.TextHeight(caption);
+    for (const double out : {0.0, 6.0}) {
+        box.Cls();
+        const double left = 100, top = 60;
+        print(left, top, caption);
+        // Up and to the right across the top of the "U".
+        box.Line(left - 6 - out, top + height, left + 8 - out, top, 0);
+        std::vector<QString> found;
+        checkLinesThroughTexts(box, "picture", QStringLiteral("probe:"), found);
+        if (out == 0) {
+            ASSERT_FALSE(found.empty()) << "the outline through the caption's corner passes";
+            EXPECT_TRUE(found[0].contains(u'"' + caption + u'"')) << found[0].toStdString();
+        } else {
+            EXPECT_TRUE(found.empty()) << findingsText(found).toStdString();
+        }
+    }
+}
+
+// A circle's outline through a text is found, as any line is.
+TEST_F(LayoutMeasure, FindsACircleOutlineThroughAText) {
+    box.resize(300, 200);
+    print(40, 50, QStringLiteral("1st Coin."));
+    box.Circle(40 + box.TextWidth(QStringLiteral("1st Coin.")), 58, 20, 0);
+    std::vector<QString> found;
+    checkLinesThroughTexts(box, "picture", QStringLiteral("probe:"), found);
+    ASSERT_FALSE(found.empty());
+    EXPECT_TRUE(found[0].contains(QStringLiteral("\"1st Coin.\""))) << found[0].toStdString();
+}
+
+// Fills and the texts about them: a fill drawn over the end of a text, a
+// text written across the edge of a panel and a fill that hides a text but
+// for a fragment are found; a highlight bar thinner than the digits on it, a
+// text wholly on its panel and one wholly hidden are not.
+TEST_F(LayoutMeasure, FindsTextsCutCoveredAndShowingThroughFills) {
+    box.resize(400, 200);
+    const auto fill = [&](double x1, double y1, double x2, double y2, platform::OleColor c) {
+        box.Line(x1, y1, x2, y2, c, platform::PictureBox::LineKind::FilledBox);
+    };
+    const double h = box.TextHeight(QStringLiteral("Last key press."));
+    // Cut: the list's fill drawn over the text's last letters.
+    print(10, 10, QStringLiteral("Last key press."));
+    fill(10 + box.TextWidth(QStringLiteral("Last key pre")), 5, 200, 10 + h + 5, platform::rgb(255, 255, 0));
+    // Across a panel's edge: a header running past its table.
+    fill(10, 50, 10 + box.TextWidth(QStringLiteral("Cou")), 50 + h + 4, platform::rgb(128, 0, 128));
+    box.setForeColor(platform::rgb(255, 255, 0));
+    print(10, 52, QStringLiteral("Cout"));
+    // A fragment: a pointer under a cell too narrow to hide it.
+    box.setForeColor(0);
+    print(10, 100, QStringLiteral("999"));
+    fill(8, 98, 10 + box.TextWidth(QStringLiteral("99")) + 2, 100 + h + 2, platform::rgb(128, 0, 128));
+    // Passing: a bar thinner than its digits, a text on its panel, one wholly hidden.
+    fill(250, 12 + h / 4, 330, 12 + 3 * h / 4, platform::rgb(255, 0, 0));
+    print(260, 12, QStringLiteral("0 1 0"));
+    fill(250, 50, 390, 50 + h + 4, platform::rgb(128, 0, 128));
+    print(255, 52, QStringLiteral("Full Adder"));
+    print(260, 100, QStringLiteral("hidden"));
+    fill(255, 95, 390, 100 + h + 5, platform::rgb(0, 128, 0));
+    std::vector<QString> found;
+    checkTextsOnFills(box, QStringLiteral("probe:"), found);
+    ASSERT_EQ(found.size(), 3u) << findingsText(found).toStdString();
+    EXPECT_TRUE(found[0].contains(QStringLiteral("\"Last key press.\"")) && found[0].contains(QStringLiteral("partly covered")))
+        << found[0].toStdString();
+    EXPECT_TRUE(found[1].contains(QStringLiteral("\"Cout\"")) && found[1].contains(QStringLiteral("across the edge")))
+        << found[1].toStdString();
+    EXPECT_TRUE(found[2].contains(QStringLiteral("\"999\"")) && found[2].contains(QStringLiteral("fragment")))
+        << found[2].toStdString();
+}
+
+// Faults planted on pages as they stood: the pointer cell of a free row of
+// the linked list as narrow as it was, drawn over its 999 at the first Scale
+// Up step, and the list of keys cleared from x 95 over "Last key press.".
+TEST_F(SmallScreen, FindsAPointerShowingPastItsCellAndAKeyLabelCut) {
+    TopicWindow* w = open({PageKind::Position, QString(), 24, 0}, zoomScreens()[SmallScreenStep]);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(bordersOf(*w->Picture1, QStringLiteral("999")).empty());
+    CurrentPicture = w->Picture1;
+    PrintText(350, 24 * 10 + 3, QStringLiteral("999"), 15, 8, 0);
+    DrawLine(0, 345, 24 * 10 + 3, 0, 25, 15, 5, QStringLiteral("BF"));
+    const std::vector<QString> fragment = bordersOf(*w->Picture1, QStringLiteral("999"));
+    ASSERT_EQ(fragment.size(), 1u) << findingsText(fragment).toStdString();
+    EXPECT_TRUE(fragment[0].contains(QStringLiteral("fragment"))) << fragment[0].toStdString();
+
+    w = open({PageKind::Position, QString(), 6, 0}, zoomScreens()[SmallScreenStep]);
+    ASSERT_NE(w, nullptr);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+    QApplication::sendEvent(w->Picture1, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+    QApplication::sendEvent(w->Picture1, &release);
+    const QString label = QStringLiteral("Last key press.");
+    ASSERT_NE(testing_support::findText(*w->Picture1, label), nullptr);
+    EXPECT_TRUE(bordersOf(*w->Picture1, label).empty());
+    CurrentPicture = w->Picture1;
+    DrawLine(0, 95, 200, 0, 600, 140, 15, QStringLiteral("BF"));
+    const std::vector<QString> cut = bordersOf(*w->Picture1, label);
+    ASSERT_EQ(cut.size(), 1u) << findingsText(cut).toStdString();
+    EXPECT_TRUE(cut[0].contains(QStringLiteral("partly covered"))) << cut[0].toStdString();
 }
 
 // ---- Crossings drawn on purpose -------------------------------------------------

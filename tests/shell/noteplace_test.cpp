@@ -1,10 +1,11 @@
 // Where the pop-up note of every part of a page opens, and when it closes: the
-// student opens the page from the contents, clicks each part that explains
-// itself, and moves on. The note stands next to its part, a short gap off it,
-// wholly on the screen, title bar included, below the main window's menu bar
-// and toolbar, off the window's buttons, and of the places beside its part in
-// one that covers the fewest other parts; it closes when its page goes. The
-// main window fills screens of two sizes.
+// student opens the page from the contents, shows each of its views, clicks
+// each part that explains itself, and moves on. The note stands next to its
+// part, a short gap off it, wholly on the screen, title bar included, below
+// the main window's menu bar and toolbar, off the window's buttons, and of the
+// places beside its part in one that covers the fewest other parts; it closes
+// when its page or its view goes. The main window fills screens of two sizes
+// on desktops that frame every window with a title bar and borders.
 #include "shelltestsupport.h"
 #include "screenfixture.h"
 
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QFontMetricsF>
 #include <QToolBar>
+#include <QWindow>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,15 +48,45 @@ const Screen Screens[] = {
 const int Pages[] = {36, 37, 38, 39, 40, 42, 43, 44, 45, 46, 47, 50, 51,
                      53, 55, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66};
 
+// The views of a page: the first, and those its first button shows in turn.
+int viewsOf(int position) {
+    switch (position) {
+    case 38: return 3;  // star, bus and ring networks
+    case 47: return 4;  // batch, interactive, real-time and distributed processing
+    case 51:            // the symbols and the booking example
+    case 57:            // single pass and loop
+    case 59:            // ranges and examples
+    case 60:            // code and output
+    case 61:            // code and printed results
+    case 62: return 2;  // the two branches
+    default: return 1;
+    }
+}
+
+using shelltest::Desktop;
+
+// Frames of two desktops: thin borders under a low title bar, and wider ones.
+const Desktop Desktops[] = {
+    {"ThinFrames", QMargins(1, 20, 1, 1)},
+    {"WideFrames", QMargins(4, 30, 4, 4)},
+};
+
 struct PageCase {
     Screen screen;
+    Desktop desktop;
     int position;
 };
 
-std::vector<PageCase> pageCases() { return shelltest::onEachScreen<PageCase>(Screens, Pages); }
+std::vector<PageCase> pageCases() {
+    std::vector<PageCase> cases;
+    for (const Screen& screen : Screens)
+        for (const Desktop& desktop : Desktops)
+            for (int position : Pages) cases.push_back({screen, desktop, position});
+    return cases;
+}
 
 std::string pageCaseName(const ::testing::TestParamInfo<PageCase>& info) {
-    return std::string(info.param.screen.name) + "Page" + std::to_string(info.param.position);
+    return std::string(info.param.screen.name) + info.param.desktop.name + "Page" + std::to_string(info.param.position);
 }
 
 // A part that opens a note: its title, its rectangle on the screen and a
@@ -84,9 +116,11 @@ protected:
         return note ? note->SubTextLabel->Caption().left(60).toStdString() : std::string("no note");
     }
 
-    // The note's outer rectangle, title bar included: the frame the desktop
-    // has drawn, and at least a title bar and borders of a usual desktop.
+    // The note's outer rectangle, title bar included: with the frame the
+    // desktop draws, and at least a title bar and borders of a usual desktop
+    // where the test gives no desktop.
     static QRect noteOnScreen(const SubText& note) {
+        if (!platform::windowFrame(note).isNull()) return shelltest::withFrame(note);
         const QRect inner = note.geometry();
         const QRect outer = note.frameGeometry();
         return {QPoint(std::min(outer.left(), inner.left() - 8), std::min(outer.top(), inner.top() - 40)),
@@ -169,6 +203,11 @@ protected:
     }
 
     static QRect globalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+    // Clicks every part of the picture's view in turn and checks where its
+    // note stands.
+    static void expectEveryNoteBesideItsPart(MDIForm1& main, TopicWindow& w, platform::PictureBox& picture,
+                                             const QRect& screen);
 };
 
 // ---- Every part of a page ------------------------------------------------------
@@ -180,22 +219,40 @@ class EveryPart : public NoteTest, public ::testing::WithParamInterface<PageCase
 
 TEST_P(EveryPart, OpensNextToItWhollyOnScreenBelowTheToolbarOnTheFewestOtherParts) {
     const QRect screen = GetParam().screen.area;
-    MDIForm1& main = started(screen);
+    const QMargins frame = GetParam().desktop.frame;
+    MDIForm1& main = shelltest::startedOnDesktop(m_main, screen, frame);
     TopicWindow* w = open(GetParam().position);
     ASSERT_NE(w, nullptr);
     platform::PictureBox& picture = *w->Picture1;
+    for (int view = 0; view < viewsOf(GetParam().position); ++view) {
+        SCOPED_TRACE("view " + std::to_string(view + 1));
+        if (view > 0) {
+            w->Trigger(0).click();
+            QApplication::processEvents();
+        }
+        expectEveryNoteBesideItsPart(main, *w, picture, screen);
+    }
+}
+
+void NoteTest::expectEveryNoteBesideItsPart(MDIForm1& main, TopicWindow& w, platform::PictureBox& picture,
+                                            const QRect& screen) {
     const std::vector<Part> parts = partsOf(picture);
     ASSERT_GE(parts.size(), 2u) << "the page explains its parts";
-    const std::vector<QRect> buttons = buttonsOf(*w);
+    const std::vector<QRect> buttons = buttonsOf(w);
     const QRect menus = globalRect(main.MenuBar).united(globalRect(main.Toolbar1));
     const QRect workArea(QPoint(screen.left(), globalRect(main.MdiArea).top()), screen.bottomRight());
 
-    for (const Part& part : parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Part& part = parts[i];
         SCOPED_TRACE(part.title.toStdString());
-        // The first showing after a note was closed, then a second click
-        // while it is open.
-        platform::unloadInstance<SubText>();
-        QApplication::processEvents();
+        // The first showing after a note was closed, or after the note of
+        // the part before while it is still open (a part under it is
+        // clicked once the note is closed); then a second click.
+        const bool underNote = shownNote() && noteOnScreen(*shownNote()).contains(part.click);
+        if (i % 2 == 0 || underNote) {
+            platform::unloadInstance<SubText>();
+            QApplication::processEvents();
+        }
         for (int showing : {1, 2}) {
             SCOPED_TRACE(showing == 1 ? "first showing" : "shown again");
             clickAt(picture, part.click);
@@ -499,7 +556,8 @@ protected:
     }
 
     // The part a text was written for: of the parts it names and stands
-    // on, the one it stands on most.
+    // on, the one it stands on most; else a part whose title it is, standing
+    // just above, below or beside it (its caption).
     static const Part* writtenForPart(const Written& t, const std::vector<Part>& parts) {
         const Part* named = nullptr;
         int most = 0;
@@ -508,7 +566,12 @@ protected:
             const int area = common.isEmpty() ? 0 : common.width() * common.height();
             if (area > most && mostlyOver(t.rect, p.rect) && writtenFor(t.text, p.title)) named = &p, most = area;
         }
-        return named;
+        if (named) return named;
+        constexpr int CaptionGap = 16;
+        for (const Part& p : parts)
+            if (t.text.trimmed().toUpper() == p.title && t.rect.intersects(p.rect.adjusted(-CaptionGap, -CaptionGap, CaptionGap, CaptionGap)))
+                return &p;
+        return nullptr;
     }
 };
 
@@ -554,6 +617,142 @@ TEST_P(OwnWriting, OpensItsNoteFromTheTopRowToTheBottomRowAtEveryScaleUpStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, OwnWriting, ::testing::ValuesIn(Pages),
+                         [](const auto& info) { return "Page" + std::to_string(info.param); });
+
+}  // namespace noteplace_test
+
+namespace noteplace_test {
+
+// ---- A late report of the window system -------------------------------------------
+
+// Under a window manager the window system reports a window's place and size
+// some time after the program has asked for them: the report of where the
+// note of the part clicked before stood may arrive once the note of the next
+// part has been placed, and the note may be activated in between. The note
+// stays where the program placed it for the part shown: it never follows a
+// report of an earlier place.
+struct LateCase {
+    const char* name;
+    Screen screen;
+    int position;
+};
+
+const LateCase LateCases[] = {
+    {"WideStructure", Screens[0], 57},
+    {"SmallStructure", Screens[1], 57},
+    {"WideProcessingMethods", Screens[0], 47},
+    {"SmallNetworks", Screens[1], 38},
+};
+
+class LateReport : public NoteTest, public ::testing::WithParamInterface<LateCase> {
+protected:
+    // Where the program asked for the note to stand, its frame included.
+    static QRect askedFor(const SubText& note) {
+        constexpr int Twips = platform::TwipsPerPixel;
+        const QRect inner(note.Left() / Twips, note.Top() / Twips, note.Width() / Twips, note.Height() / Twips);
+        return inner.marginsAdded(Desktops[0].frame);
+    }
+};
+
+TEST_P(LateReport, OfAnEarlierPlaceLeavesTheNoteBesideItsPart) {
+    const LateCase& c = GetParam();
+    shelltest::startedOnDesktop(m_main, c.screen.area, Desktops[0].frame);
+    TopicWindow* w = open(c.position);
+    ASSERT_NE(w, nullptr);
+    const std::vector<Part> parts = partsOf(*w->Picture1);
+    int checked = 0;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const Part& before = parts[i - 1];
+        const Part& part = parts[i];
+        SCOPED_TRACE(before.title.toStdString() + " then " + part.title.toStdString());
+        platform::unloadInstance<SubText>();
+        clickAt(*w->Picture1, before.click);
+        ASSERT_TRUE(showsNoteOf(before)) << shownText();
+        const QRect earlier = shownNote()->geometry();
+        if (shelltest::withFrame(*shownNote()).contains(part.click)) continue;  // the part lies under it
+        clickAt(*w->Picture1, part.click);
+        ASSERT_TRUE(showsNoteOf(part)) << shownText();
+        SubText& note = *shownNote();
+        if (note.geometry().size() == earlier.size()) continue;  // a report of the same size changes nothing
+        ++checked;
+        // The report of the earlier place and size, then an activation.
+        note.windowHandle()->setGeometry(earlier);
+        QApplication::processEvents();
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&note, &activate);
+        QApplication::processEvents();
+        const QRect asked = askedFor(note);
+        EXPECT_FALSE(asked.intersects(part.rect)) << "note " << describeRect(asked) << " on the part "
+                                                  << describeRect(part.rect);
+        EXPECT_LE(gapBetween(asked, part.rect), ShortGap)
+            << "note " << describeRect(asked) << " far from the part " << describeRect(part.rect);
+    }
+    EXPECT_GT(checked, 0) << "notes of two sizes one after the other";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, LateReport, ::testing::ValuesIn(LateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace noteplace_test
+
+namespace noteplace_test {
+
+// ---- Every hot spot on its picture -------------------------------------------------
+
+// A part's rectangle runs no further down or up than its picture (a listing
+// line may run on to the right as far as its text does).
+class OnThePicture : public NoteTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OnThePicture, EveryPartOfEveryViewStandsWithinItsHeight) {
+    started(Screens[1].area);
+    TopicWindow* w = open(GetParam());
+    ASSERT_NE(w, nullptr);
+    platform::PictureBox& picture = *w->Picture1;
+    for (int view = 0; view < viewsOf(GetParam()); ++view) {
+        SCOPED_TRACE("view " + std::to_string(view + 1));
+        if (view > 0) {
+            w->Trigger(0).click();
+            QApplication::processEvents();
+        }
+        // A few pixels of the rounding of the picture's scale.
+        constexpr int Rounding = 4;
+        const QRect drawn = globalRect(&picture);
+        for (const Part& part : partsOf(picture)) {
+            EXPECT_GE(part.rect.top(), drawn.top() - Rounding) << part.title.toStdString() << ' ' << describeRect(part.rect)
+                                                               << " above the picture " << describeRect(drawn);
+            EXPECT_LE(part.rect.bottom(), drawn.bottom() + Rounding)
+                << part.title.toStdString() << ' ' << describeRect(part.rect) << " below the picture "
+                << describeRect(drawn);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, OnThePicture, ::testing::ValuesIn(Pages),
+                         [](const auto& info) { return "Page" + std::to_string(info.param); });
+
+// ---- A view button ---------------------------------------------------------------------
+
+// The button that shows the page's next view takes the note of a part of
+// the view before away with it.
+class ViewButton : public NoteTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ViewButton, TakesTheNoteOfTheViewBeforeAway) {
+    started(Screens[0].area);
+    TopicWindow* w = open(GetParam());
+    ASSERT_NE(w, nullptr);
+    for (int view = 0; view < viewsOf(GetParam()); ++view) {
+        SCOPED_TRACE("view " + std::to_string(view + 1));
+        const std::vector<Part> parts = partsOf(*w->Picture1);
+        ASSERT_FALSE(parts.empty());
+        clickAt(*w->Picture1, parts.front().click);
+        ASSERT_TRUE(showsNoteOf(parts.front())) << shownText();
+        w->Trigger(0).click();
+        QApplication::processEvents();
+        EXPECT_EQ(shownNote(), nullptr) << "the note of the view before stays: " << shownText();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ViewButton, ::testing::Values(38, 47, 51, 57, 59, 60, 61, 62),
                          [](const auto& info) { return "Page" + std::to_string(info.param); });
 
 }  // namespace noteplace_test

@@ -38,6 +38,33 @@ inline tavimo::MDIForm1& startedOnScreen(QPointer<tavimo::MDIForm1>& main, const
     return started;
 }
 
+// A desktop that draws a frame round every window of its own: a title bar
+// and borders of these widths, in pixels.
+struct Desktop {
+    const char* name;
+    QMargins frame;
+};
+
+// The frame the desktop draws round a window of its own, as the window
+// system reports it: none while the window is hidden.
+inline void useDesktopFrames(const QMargins& frame) {
+    platform::setWindowFrameHandler([frame](const QWidget& w) { return w.isWindow() && w.isVisible() ? frame : QMargins(); });
+}
+
+// The main window started on such a desktop, its frame filling the work
+// area; the test puts back the reported frames with setWindowFrameHandler({}).
+inline tavimo::MDIForm1& startedOnDesktop(QPointer<tavimo::MDIForm1>& main, const QRect& area, const QMargins& frame) {
+    useDesktopFrames(frame);
+    tavimo::MDIForm1& started = startedOnScreen(main, area);
+    started.setGeometry(area.marginsRemoved(frame));
+    QApplication::processEvents();
+    tavimo::FitTopicSizeToScreen(started.Height());
+    return started;
+}
+
+// A window's rectangle on the screen with the frame the desktop draws round it.
+inline QRect withFrame(const QWidget& window) { return window.geometry().marginsAdded(platform::windowFrame(window)); }
+
 // The cases of a table of items, each on every screen: {screen, item}.
 template <class Case, std::size_t N, class Items>
 std::vector<Case> onEachScreen(const ScreenSize (&screens)[N], const Items& items) {
@@ -64,6 +91,7 @@ protected:
     void TearDown() override {
         tavimo::setHotSpotPopupHandler({});
         platform::setScreenAreaHandler({});
+        platform::setWindowFrameHandler({});
         tavimo::unregisterSharedWindow(QStringLiteral("SubText"));
         ShellTest::TearDown();
     }
@@ -76,7 +104,7 @@ protected:
     static void clickAt(platform::PictureBox& picture, const QPoint& global) {
         QWidget* target = &picture;
         if (auto* note = platform::loadedInstance<tavimo::SubText>();
-            note && note->isVisible() && note->frameGeometry().contains(global))
+            note && note->isVisible() && withFrame(*note).contains(global))
             target = note;
         const QPointF local = target->mapFromGlobal(QPointF(global));
         QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,

@@ -7,6 +7,7 @@
 #include "shell/plotform.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
+#include "topics/analogue/workedfigures.h"
 
 #include <cmath>
 
@@ -21,9 +22,6 @@ namespace {
 // the value labels: 10000µF and 1kV.
 constexpr double CapacitanceLimit = 0.01;
 constexpr double VoltageLimit = 1000;
-// A value box writes its value with two places in its unit, which a single
-// holds.
-float single(double v) { return static_cast<float>(v); }
 }  // namespace
 
 namespace {
@@ -106,13 +104,13 @@ void Capacitors::setUpSubTopic(int subTopic) {
     };
     std::vector<Button> buttons;
     if (subTopic == 0) {
-        buttons = {{"Capacitor C", FormatCapacitance(single(CapacitorC))}, {"Frequency F", FormatFrequency(single(SupplyFrequency), 0)}};
+        buttons = {{"Capacitor C", boxText(subTopic, 0)}, {"Frequency F", boxText(subTopic, 1)}};
     } else if (subTopic == 1 || subTopic == 2) {
-        buttons = {{"Applied Voltage", FormatVoltage(single(AppliedVoltage))},
-                   {"Frequency", FormatFrequency(single(SupplyFrequency), 0)},
-                   {"C1", FormatCapacitance(single(CapacitorC1))},
-                   {"C2", FormatCapacitance(single(CapacitorC2))},
-                   {"C3", FormatCapacitance(single(CapacitorC3))}};
+        buttons = {{"Applied Voltage", boxText(subTopic, 0)},
+                   {"Frequency", boxText(subTopic, 1)},
+                   {"C1", boxText(subTopic, 2)},
+                   {"C2", boxText(subTopic, 3)},
+                   {"C3", boxText(subTopic, 4)}};
     } else {
         return;
     }
@@ -149,9 +147,22 @@ void Capacitors::takeEnteredValue(int subTopic, int index) {
     double* value = valueOf(subTopic, index);
     if (!value) return;
     *value = platform::Val(KeypadEntryText());
+    // The box shows the value as it is held, every digit typed; a limit
+    // below writes the value it keeps instead.
+    ignoreErrors([&] { InputLabel(index).setText(boxText(subTopic, index)); });
     if (value == &SupplyFrequency) ignoreErrors([&] { LimitInputValue(SupplyFrequency, FrequencyLimit, -1); });
     else if (value == &AppliedVoltage) ignoreErrors([&] { LimitInputValue(AppliedVoltage, VoltageLimit, -1); });
     else ignoreErrors([&] { LimitInputValue(*value, CapacitanceLimit, -1); });
+}
+
+// A value box's text: the formatter's own where that is the value (1µF,
+// 1kHz), else every digit typed in the formatter's unit (1.23456789µF).
+QString Capacitors::boxText(int subTopic, int index) {
+    const double* value = valueOf(subTopic, index);
+    if (!value) return {};
+    if (value == &SupplyFrequency) return workedfigures::typed(*value, +[](float f) { return FormatFrequency(f, 0); });
+    if (value == &AppliedVoltage) return workedfigures::typed(*value, FormatVoltage);
+    return workedfigures::typed(*value, FormatCapacitance);
 }
 
 QString Capacitors::reactanceUnit(float ohms, float& divisor) {

@@ -48,6 +48,7 @@ protected:
 
 private:
     double* valueOf(int subTopic, int index);
+    QString boxText(int subTopic, int index);
     void drawReactanceLegendAndChart(float c, float f);
 };
 

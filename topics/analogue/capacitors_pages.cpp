@@ -5,6 +5,7 @@
 #include "library/components.h"
 #include "library/draw.h"
 #include "library/format.h"
+#include "library/formatexact.h"
 #include "library/formula.h"
 #include "library/semiconductors.h"
 #include "library/shared.h"
@@ -53,17 +54,20 @@ QString fv(double v) { return workedfigures::typed(v, FormatCapacitance); }
 // A value held in double as its picture and value box write it: two places
 // in its unit, which a single holds.
 float single(double v) { return static_cast<float>(v); }
-// The numerator and denominator of a worked quotient, each a plain number
-// with as many places as make the quotient the result shown.
-std::vector<QString> quotientFigures(double numerator, float denominator, workedfigures::Formatter formatResult,
+// The numerator and denominator of a worked quotient of the typed voltage:
+// the voltage every digit typed, the denominator a plain number with as
+// many places as make the quotient the result shown.
+std::vector<QString> quotientFigures(double typedVoltage, float denominator, workedfigures::Formatter formatResult,
                                      const QString& shown) {
-    return workedfigures::factorTexts({{numerator, workedfigures::plain}, {denominator, workedfigures::plain}},
-                                      [](const std::vector<double>& x) { return x[0] / x[1]; }, formatResult, shown);
+    const QString numerator = FormatTypedExact(typedVoltage);
+    const double v = WorkedNumber(numerator);
+    const std::vector<QString> d = workedfigures::factorTexts(
+        {{denominator, workedfigures::plain}}, [v](const std::vector<double>& x) { return v / x[0]; }, formatResult, shown);
+    return {numerator, d[0]};
 }
 // A frequency as its value box writes it, or where that would take an
 // exponent, with the prefix that shows it (1.6E-07Hz is 160nHz).
-template <class T>
-QString boxFrequency(T f) {
+QString boxFrequency(float f) {
     const QString own = FormatFrequency(f, 0);
     return own.contains(u'E') ? workedfigures::frequency(f) : own;
 }
@@ -94,8 +98,9 @@ void Capacitors::DrawCapacitiveReactance() {
     commands(130, 68, "C0 U10 R50 BD56 L50 U10");
     sineSource(117, 88, 2);
     step([&] { DrawCapacitorVertical(180, 58, QString(), 12, CapacitorC); });
-    const QString capacitance = FormatCapacitance(CapacitorC);
-    const QString frequency = boxFrequency(f == single(SupplyFrequency) ? SupplyFrequency : f);
+    // C and F as their value boxes write them, every digit typed.
+    const QString capacitance = fv(CapacitorC);
+    const QString frequency = workedfigures::typed(SupplyFrequency, boxFrequency);
     text(300, 40, QStringLiteral("C = ") + capacitance, 12, 10, Bold);
     text(300, 60, QStringLiteral("Frequency = ") + frequency, 2, 10, Bold);
     text(300, 80, QStringLiteral("Reactance of ") + capacitance + QStringLiteral(" at ") + frequency, 1, 10, Bold);
@@ -114,7 +119,7 @@ void Capacitors::DrawCapacitiveReactance() {
             const auto n = workedfigures::factorTexts(
                 {workedfigures::PiFactor}, [&](const std::vector<double>& x) { return 1 / (2 * x[0] * fRead * cRead); },
                 reactanceText, reactance);
-            const QString fTyped = workedfigures::typed(fRead, boxFrequency<float>);
+            const QString fTyped = workedfigures::typed(fRead, boxFrequency);
             const QString cTyped = workedfigures::typed(cRead, workedfigures::capacitance);
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
                                          QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times + u' ' + fTyped + u' ' +
@@ -144,6 +149,8 @@ void Capacitors::drawReactanceLegendAndChart(float c, float f) {
     float divisor = 1;
     const QString unit = reactanceUnit(xcf, divisor);
     using workedfigures::resistance;
+    // C and F as their value boxes write them, every digit typed.
+    const QString typedC = fv(CapacitorC), typedF = workedfigures::typed(SupplyFrequency, boxFrequency);
     // Three columns of two rows; a column starts at its place, or where the
     // longer text of the column before it ends, whichever is further right.
     const struct Column {
@@ -152,10 +159,10 @@ void Capacitors::drawReactanceLegendAndChart(float c, float f) {
         OleColor colours[2];
     } columns[] = {
         {10,
-         {QStringLiteral("Capacitance = ") + FormatCapacitance(c), QStringLiteral("Frequency = ") + boxFrequency(f)},
+         {QStringLiteral("Capacitance = ") + typedC, QStringLiteral("Frequency = ") + typedF},
          {12, 2}},
         {140,
-         {QStringLiteral("Reactance @ ") + boxFrequency(f) + QStringLiteral(" = ") + resistance(xcf),
+         {QStringLiteral("Reactance @ ") + typedF + QStringLiteral(" = ") + resistance(xcf),
           QStringLiteral("Freq. range = ") + FormatFrequency(0.001f) + QStringLiteral(" to ") + FormatFrequency(n)},
          {1, 0}},
         {350,
@@ -199,6 +206,10 @@ void Capacitors::DrawSeriesCapacitors() {
     setPageCaption(QStringLiteral("Capacitors in Series."));
     const float v = single(AppliedVoltage), f = single(SupplyFrequency), c1 = single(CapacitorC1), c2 = single(CapacitorC2),
                 c3 = single(CapacitorC3);
+    // The values as typed, every digit, in the units of their value boxes.
+    const QString typedVoltage = workedfigures::typed(AppliedVoltage, workedfigures::voltage);
+    const QString typedFrequency = workedfigures::typed(SupplyFrequency, boxFrequency);
+    const QString typedC[] = {fv(CapacitorC1), fv(CapacitorC2), fv(CapacitorC3)};
 
     commands(120, 77, "C0 L30 D60 R80 BR50 R80 U60 L30");
     commands(175, 132, "C1 L75 U31 R190 D31 L85");
@@ -227,11 +238,11 @@ void Capacitors::DrawSeriesCapacitors() {
     const QString v1Text = kept<workedfigures::voltage>(v1), v2Text = kept<workedfigures::voltage>(v2),
                   v3Text = kept<workedfigures::voltage>(v3);
     const std::pair<QString, OleColor> lines[] = {
-        {QStringLiteral("V = ") + workedfigures::voltage(AppliedVoltage), 6},
-        {QStringLiteral("freq = ") + boxFrequency(SupplyFrequency), 9},
-        {QStringLiteral("C1 = ") + FormatCapacitance(CapacitorC1), 8},
-        {QStringLiteral("C2 = ") + FormatCapacitance(CapacitorC2), 8},
-        {QStringLiteral("C3 = ") + FormatCapacitance(CapacitorC3), 8},
+        {QStringLiteral("V = ") + typedVoltage, 6},
+        {QStringLiteral("freq = ") + typedFrequency, 9},
+        {QStringLiteral("C1 = ") + typedC[0], 8},
+        {QStringLiteral("C2 = ") + typedC[1], 8},
+        {QStringLiteral("C3 = ") + typedC[2], 8},
         {QStringLiteral("Total C = ") + totalText, 8},
         {QStringLiteral("Total Xc = ") + workedfigures::resistance(totalXc), 4},
         {QStringLiteral("I = ") + workedfigures::current(i), 1},
@@ -280,6 +291,10 @@ void Capacitors::DrawParallelCapacitors() {
     setPageCaption(QStringLiteral("Capacitors in Parallel."));
     const float v = single(AppliedVoltage), f = single(SupplyFrequency), c1 = single(CapacitorC1), c2 = single(CapacitorC2),
                 c3 = single(CapacitorC3);
+    // The values as typed, every digit, in the units of their value boxes.
+    const QString typedVoltage = workedfigures::typed(AppliedVoltage, workedfigures::voltage);
+    const QString typedFrequency = workedfigures::typed(SupplyFrequency, boxFrequency);
+    const QString typedC[] = {fv(CapacitorC1), fv(CapacitorC2), fv(CapacitorC3)};
 
     commands(170, 40, "C0 L50 D45 R50 BL50 D45 R50 BR48 R50 U45 L50 BR50 U45 L50");
     commands(90, 85, "C0 R30 BR149 R30");
@@ -307,11 +322,11 @@ void Capacitors::DrawParallelCapacitors() {
 
     const QString i1Text = workedfigures::current(i1), i2Text = workedfigures::current(i2), i3Text = workedfigures::current(i3);
     const std::pair<QString, OleColor> lines[] = {
-        {QStringLiteral("V = ") + workedfigures::voltage(AppliedVoltage), 5},
-        {QStringLiteral("freq = ") + boxFrequency(SupplyFrequency), 9},
-        {QStringLiteral("C1 = ") + FormatCapacitance(CapacitorC1), 2},
-        {QStringLiteral("C2 = ") + FormatCapacitance(CapacitorC2), 6},
-        {QStringLiteral("C3 = ") + FormatCapacitance(CapacitorC3), 12},
+        {QStringLiteral("V = ") + typedVoltage, 5},
+        {QStringLiteral("freq = ") + typedFrequency, 9},
+        {QStringLiteral("C1 = ") + typedC[0], 2},
+        {QStringLiteral("C2 = ") + typedC[1], 6},
+        {QStringLiteral("C3 = ") + typedC[2], 12},
         {QStringLiteral("Total C = ") + FormatCapacitance(totalC), 8},
         {QStringLiteral("Total Xc = ") + workedfigures::resistance(totalXc), 4},
         {QStringLiteral("I = ") + workedfigures::current(i), 1},

@@ -7,6 +7,7 @@
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
+#include "topics/analogue/workedfigures.h"
 
 #include <cmath>
 
@@ -99,10 +100,12 @@ const char* const NotesOf[Oscillators::SubTopicCount][4] = {
 // every digit typed.
 QString twoPlaces(double v) { return FormatTypedExact(v); }
 QString percent(double v) { return FormatTypedExact(v) + u'%'; }
-// A unit formatter's text of a value box: two places in its unit.
+// A value box's text: the unit formatter's own where that is the value
+// (2.50k, 100nF), else every digit typed in the formatter's unit
+// (12.345678901234T, never 12.35T).
 template <QString (*F)(float)>
 QString inUnit(double v) {
-    return F(static_cast<float>(v));
+    return workedfigures::typed(v, F);
 }
 QString frequency(float v) { return FormatFrequency(v, 0); }
 
@@ -231,6 +234,9 @@ void Oscillators::takeEnteredValue(int subTopic, int index) {
     double& value = *buttons[index].value;
     value = typed;
     if (subTopic == 3 && &value == &SourceVoltage) value = std::fabs(value);
+    // The box shows the value as it is held, every digit typed; a limit
+    // below writes the value it keeps instead.
+    ignoreErrors([&] { InputLabel(index).setText(buttons[index].format(value)); });
     if (heading == QLatin1String("Capacitance.")) ignoreErrors([&] { LimitInputValue(value, CapacitanceLimit, -1); });
     if (heading == QLatin1String("Inductance.")) ignoreErrors([&] { LimitInputValue(value, InductanceLimit, -1); });
     if (&value == &InputVoltage) ignoreErrors([&] { LimitInputValue(value, InputVoltageLimit, -1); });

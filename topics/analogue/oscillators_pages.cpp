@@ -16,6 +16,7 @@
 #include "platform/shownfigures.h"
 #include "topics/analogue/oscillators.h"
 #include "topics/analogue/oscillatordraw.h"
+#include "topics/analogue/workedexact.h"
 #include "topics/analogue/workedfigures.h"
 
 #include <algorithm>
@@ -145,39 +146,46 @@ void Oscillators::DrawPositiveFeedback() {
     text(230, 270, QStringLiteral("Determines level of positive feedback"), 8);
     text(230, 285, QStringLiteral("and 360") + Degree + QStringLiteral(" phase adjustment."), 8);
 
-    // The values worked out in double as typed, so that a loop gain near 1
-    // (10 with 9.99%) gives its true gain (10000).
-    const double vinD = vin, avD = av;
-    const double beta = bPercent / 100;
-    // Figures plain, as the working's results are, and never in an exponent;
-    // a voltage too small for microvolts takes the prefix that shows it.
+    // The figures as the working shows them: Vin and Av as typed, beta the
+    // typed percentage's hundredth. What the working derives from them is
+    // worked exactly from those decimals: near a loop gain of 1 the
+    // difference 1 - Av × beta cancels (1 - 3 × 0.333333333333 is
+    // 0.000000000001), and worked in binary its noise would stand in the
+    // leading figures of the new gain (2999733321961 for 3000000000000).
+    namespace wx = workedexact;
     using workedfigures::voltage;
     const QString vinTyped = FormatTypedExact(vin), avTyped = FormatTypedExact(av);
     const QString betaText = hundredth(FormatTypedExact(bPercent));
-    const double outputD = vinD * avD;
+    const wx::Exact vinX = wx::read(vinTyped).value_or(ExactDecimal::of(vin));
+    const wx::Exact avX = wx::read(avTyped).value_or(ExactDecimal::of(av));
+    const wx::Exact betaX = wx::read(betaText).value_or(ExactDecimal::of(bPercent / 100));
+    const wx::Exact outputX = wx::product(vinX, avX);
+    const wx::Exact gainDenominatorX = wx::difference(ExactDecimal(1, 0), wx::product(avX, betaX));
+    // Once the loop gain Av × beta reaches 1 the feedback alone sustains the
+    // output: the amplifier oscillates and the gain formula no longer holds.
+    const bool oscillates = !(gainDenominatorX.digits() > 0);
+    const double vinD = vin, outputD = wx::toDouble(outputX), gainDenominatorD = wx::toDouble(gainDenominatorX);
     const float output = static_cast<float>(outputD);
     // Each worked voltage keeps its places unless it ends there (10.00kV for
     // 9999.5V, 60.00mV for 0.059997V).
     const auto volts = [](double v) { return workedfigures::result(v, voltage); };
     const QString outputText = volts(outputD);
-    const QString avText = FormatTypedExact(av);
+    const QString avText = avTyped;
     const float scaleBase = output == 0 ? 1.0f : output;
     text(380, 50, QStringLiteral("Original Output was ") + outputText + QStringLiteral("p-p"), 3);
     const QString bText = FormatTypedExact(bPercent);
-    // Once the loop gain Av × β reaches 1 the feedback alone sustains the
-    // output: the amplifier oscillates and the gain formula no longer holds.
-    const double loopGain = avD * beta;
-    const bool oscillates = 1 - loopGain <= 1e-12;
-    const double newGainD = oscillates ? 0.0 : avD / (1 - loopGain);
-    const double newOutputD = newGainD * vinD;
-    const float newGain = static_cast<float>(newGainD);
-    const float newOutput = static_cast<float>(newOutputD);
-    // The feedback the input stage adds once the loop has settled: β of the
+    // The new gain Av / (1 - Av × beta) and the new output Vin times it. The
+    // feedback the input stage adds once the loop has settled is beta of the
     // new output; the input and it make the effective input, which the
     // amplifier turns into the new output. While it oscillates only the
     // feedback of the original output is known.
-    const double feedbackD = oscillates ? beta * outputD : beta * newOutputD;
-    const double effectiveD = vinD + feedbackD;
+    const wx::Exact feedbackNumeratorX = wx::product(betaX, outputX);
+    const double newGainD = oscillates ? 0.0 : wx::toDouble(avX) / gainDenominatorD;
+    const double newOutputD = oscillates ? 0.0 : outputD / gainDenominatorD;
+    const float newGain = static_cast<float>(newGainD);
+    const float newOutput = static_cast<float>(newOutputD);
+    const double feedbackD = wx::toDouble(feedbackNumeratorX) / (oscillates ? 1.0 : gainDenominatorD);
+    const double effectiveD = oscillates ? vinD + feedbackD : vinD / gainDenominatorD;
     const float effective = static_cast<float>(effectiveD);
     QString newOutputText, newGainText, feedbackVolts, effectiveText;
     step([&] { newOutputText = volts(newOutputD); });
@@ -189,30 +197,67 @@ void Oscillators::DrawPositiveFeedback() {
 
     // The figures of the working, each with the places the next line needs:
     // the feedback to make the effective input shown, the new output to make
-    // that feedback, the new gain to make that output.
-    // It carries at least the input's places, so that the sum of the two
-    // as shown is the effective input to its last place.
-    const QString feedbackShown = PlacesThatHold(
-        feedbackD,
+    // that feedback, the new gain to make that output. Each is the true
+    // value rounded to its places, and each line's result is its figures
+    // worked exactly and rounded to the result's places.
+    const auto settled = [&](const wx::Exact& numerator, int places) {
+        return oscillates ? wx::rounded(numerator, places) : wx::quotient(numerator, gainDenominatorX, places);
+    };
+    const auto fewestThatHold = [](int fewest, const std::function<wx::Rounded(int)>& figureAt,
+                                   const std::function<bool(const wx::Rounded&)>& holds) {
+        for (int places = fewest; places < fewest + 12; ++places) {
+            const wx::Rounded f = figureAt(places);
+            if (holds(f)) return f;
+        }
+        return figureAt(fewest + 12);
+    };
+    // beta times a figure, to the feedback's places, is the feedback shown.
+    wx::Rounded feedbackX;
+    const auto makesFeedback = [&](const wx::Rounded& f) {
+        return wx::rounded(wx::product(betaX, f.value), feedbackX.places).value == feedbackX.value;
+    };
+    // The feedback carries at least the input's places, so that the sum of
+    // the two as shown is the effective input to its last place.
+    feedbackX = fewestThatHold(
         std::max(DecimalPlaces(PlainOfUnitText(feedbackVolts, feedbackD)), oscillates ? 0 : DecimalPlaces(vinTyped)),
-        [&](const QString& t) { return oscillates || volts(vinD + WorkedNumber(t)) == effectiveText; });
-    const QString newOutputShown = PlacesThatHold(
-        newOutputD, DecimalPlaces(PlainOfUnitText(newOutputText, newOutputD)), [&](const QString& t) {
-            return DecimalPlacesText(beta * WorkedNumber(t), DecimalPlaces(feedbackShown)) == feedbackShown;
-        });
-    // The new gain keeps four places at every size (5.7143, 21.3740), more
-    // where the new output needs them.
-    const QString newGainShown = PlacesThatHold(newGainD, std::max(4, DecimalPlaces(FormatValue(newGain, 0))), [&](const QString& t) {
-        return DecimalPlacesText(vinD * WorkedNumber(t), DecimalPlaces(newOutputShown)) == newOutputShown;
-    });
+        [&](int places) { return settled(feedbackNumeratorX, places); },
+        [&](const wx::Rounded& f) { return oscillates || volts(wx::toDouble(wx::sum(vinX, f.value))) == effectiveText; });
+    wx::Rounded newOutputX, newGainX;
+    if (!oscillates) {
+        newOutputX = fewestThatHold(DecimalPlaces(PlainOfUnitText(newOutputText, newOutputD)),
+                                    [&](int places) { return settled(outputX, places); }, makesFeedback);
+        // The new gain keeps four places at every size (5.7143, 21.3740),
+        // more where the new output needs them.
+        newGainX = fewestThatHold(
+            std::max(4, DecimalPlaces(FormatValue(newGain, 0))), [&](int places) { return settled(avX, places); },
+            [&](const wx::Rounded& g) {
+                return wx::rounded(wx::product(vinX, g.value), newOutputX.places).value == newOutputX.value;
+            });
+    }
     // While it oscillates the feedback is worked from the original output,
     // which then carries the places that feedback needs.
-    const QString outputShown = PlacesThatHold(
-        outputD, DecimalPlaces(PlainOfUnitText(outputText, outputD)), [&](const QString& t) {
-            return !oscillates || DecimalPlacesText(beta * WorkedNumber(t), DecimalPlaces(feedbackShown)) == feedbackShown;
-        });
-    const float feedback = static_cast<float>(WorkedNumber(feedbackShown));
-    text(200, 180, QStringLiteral("Feedback @ ") + bText + QStringLiteral("% = +") + feedbackVolts + QStringLiteral("p-p"), 5);
+    const wx::Rounded outputRounded = fewestThatHold(
+        DecimalPlaces(PlainOfUnitText(outputText, outputD)), [&](int places) { return wx::rounded(outputX, places); },
+        [&](const wx::Rounded& o) { return !oscillates || makesFeedback(o); });
+    const QString feedbackShown = feedbackX.text(), newOutputShown = newOutputX.text(), newGainShown = newGainX.text(),
+                  outputShown = outputRounded.text();
+    const float feedback = static_cast<float>(wx::toDouble(feedbackX.value));
+    // The feedback note stands between the input stage's feedback wire
+    // (x 140) and the return wires from the output (x 480): at 200, or as
+    // far left as a long note needs; one too long for that goes on two rows.
+    {
+        const QString head = QStringLiteral("Feedback @ ") + bText + QStringLiteral("% = "),
+                      tail = u'+' + feedbackVolts + QStringLiteral("p-p");
+        constexpr int Leftmost = 140 + 4, Rightmost = 480 - 4;
+        int width = 0;
+        step([&] { width = PrintTextWidth(head + tail, 8, Plain); });
+        if (Leftmost + width <= Rightmost) {
+            text(std::min(200, Rightmost - width), 180, head + tail, 5);
+        } else {
+            text(Leftmost, 172, head, 5);
+            text(Leftmost, 186, tail, 5);
+        }
+    }
     const QString oscillatesText = QStringLiteral("oscillates: loop gain Av ") + Times + u' ' + Beta +
                                    QStringLiteral(" has reached 1");
     // At 250, or as much further left as a long gain needs to end inside
@@ -289,10 +334,9 @@ void Oscillators::DrawPositiveFeedback() {
                  9);
             // The sum of the two figures as shown ends within the places
             // of its terms: it is written whole (1000 + 999.98 = 1999.98).
-            const int sumPlaces = std::max(DecimalPlaces(vinTyped), DecimalPlaces(feedbackShown));
             text(10, 180,
                  QStringLiteral("Effective Input = ") + vinTyped + QStringLiteral(" + ") + feedbackShown + QStringLiteral(" = ") +
-                     DecimalPlacesText(WorkedNumber(vinTyped) + WorkedNumber(feedbackShown), sumPlaces) +
+                     wx::sum(vinX, feedbackX.value).text() +
                      QStringLiteral(" = ") + effectiveText,
                  9);
         }
@@ -319,15 +363,25 @@ void Oscillators::DrawPositiveFeedback() {
         // small (0.56, 0.000015), never in an exponent.
         if (!(factor < 1) || !(factor > 0)) return;
         const int places = std::max(2, 1 - static_cast<int>(std::floor(std::log10(factor))));
-        const QString drawn = QStringLiteral("Drawn ") + Times + DecimalPlacesText(platform::decimalOf(factor), places);
+        const QString factorText = Times + DecimalPlacesText(platform::decimalOf(factor), places);
+        const QString drawn = QStringLiteral("Drawn ") + factorText;
         const QString toFit = QStringLiteral(" to fit");
-        bool oneRow = true;
-        step([&] { oneRow = x + PrintTextWidth(drawn + toFit, 7, Plain) <= right; });
-        if (oneRow) {
+        // One row, or two, or where even the factor's row is too long (a
+        // factor of 0.0000000000015), three: "Drawn", the factor, "to fit".
+        int rows = 1;
+        step([&] {
+            if (x + PrintTextWidth(drawn + toFit, 7, Plain) > right) rows = 2;
+            if (x + PrintTextWidth(drawn, 7, Plain) > right) rows = 3;
+        });
+        if (rows == 1) {
             text(x, y, drawn + toFit, 8, 7);
-        } else {
+        } else if (rows == 2) {
             text(x, y - 10, drawn, 8, 7);
             text(x, y, toFit.trimmed(), 8, 7);
+        } else {
+            text(x, y - 15, QStringLiteral("Drawn"), 8, 7);
+            text(x, y - 5, factorText, 8, 7);
+            text(x, y + 5, toFit.trimmed(), 8, 7);
         }
     };
     const float inputSide =
@@ -426,16 +480,17 @@ void Oscillators::DrawRfOscillator() {
 
     drawWorkedSheet(148, [&] {
         text(10, 25, QStringLiteral("f = "), 9);
-        // π and the values with as many places as give the frequency shown.
+        // L1 and C1 as typed, every digit, and π with as many places as give
+        // the frequency shown.
         const WorkedFrequency w = workedFrequency(
-            {workedfigures::PiFactor, {l1, workedfigures::plain}, {c1, workedfigures::plain}},
-            [](const std::vector<double>& x) { return 1 / (2 * x[0] * std::sqrt(x[1] * x[2])); }, exact);
-        const std::vector<QString>& n = w.factors;
-        const QString& shown = w.result;
-        const QString twoPi = QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times;
+            {workedfigures::PiFactor}, [&](const std::vector<double>& x) { return 1 / (2 * x[0] * std::sqrt(l1 * c1)); },
+            exact);
+        const QString shown = w.result;
+        const QString twoPi = QStringLiteral("2 ") + Times + u' ' + w.factors[0] + u' ' + Times;
         int b = 0;
         step([&] {
-            const QString denominator = twoPi + QStringLiteral("   ") + n[1] + u' ' + Times + u' ' + n[2];
+            const QString denominator =
+                twoPi + QStringLiteral("   ") + FormatTypedExact(l1) + u' ' + Times + u' ' + FormatTypedExact(c1);
             b = PrintText(30, 35, denominator, 9, 8, Plain);  // the bar spans the whole denominator
         });
         line(30, 30, b, 0, 9);
@@ -462,7 +517,7 @@ struct TextRow {
 
 // A grey dotted line down from (x, top), `length` long, that passes the
 // texts printed at the rows without striking them.
-void dottedDivider(int x, int top, int length, std::initializer_list<TextRow> rows) {
+void dottedDivider(int x, int top, int length, const std::vector<TextRow>& rows) {
     std::vector<TextInkRows> texts;
     for (const TextRow& row : rows) step([&] { texts.push_back(PrintTextInkRows(row.y, row.text, row.size, Plain)); });
     step([&] { DrawVerticalLineClearOf(2, static_cast<float>(x), static_cast<float>(top), static_cast<float>(length), 7, texts); });
@@ -519,10 +574,10 @@ void Oscillators::DrawPhaseShiftOscillator() {
     step([] { DrawTransistor(350, 165, QStringLiteral("T1")); });
     step([] { DrawResistorVertical(419, 61, QStringLiteral("c"), 0, 0); });
     step([] { DrawResistorVertical(350, 61, QStringLiteral("b"), 0, 0); });
-    // R1 and R2 with their value printed beside them here: a value too long
-    // for the room on R2's right, up to the Vout marker's name, stands on the
-    // left of both resistors instead.
-    const QString rValue = FormatResistance(r);
+    // R1 and R2 with their value printed beside them here, every digit
+    // typed: a value too long for the room on R2's right, up to the Vout
+    // marker's name, stands on the left of both resistors instead.
+    const QString rValue = workedfigures::typed(r, FormatResistance);
     bool onTheLeft = false;
     step([&] {
         const int voutLeft = 320 - (PrintTextWidth(QStringLiteral("Vout"), 8, Plain) + 1) / 2;
@@ -531,13 +586,34 @@ void Oscillators::DrawPhaseShiftOscillator() {
     // On the left a value ends a few units short of its resistor's body
     // (x - 8 to x + 8); R2's value stands between R1 and R2, and when it is
     // too wide for that it keeps as far from the one body as from the other.
+    // A value wider than the room between the bodies goes on two rows, its
+    // figures split where the rows are most even, the unit on the second.
+    std::vector<TextRow> rRows{{236, 7, rValue}};
     int leftEnd = -12;
-    step([&] { leftEnd = std::max(-12, -50 + (PrintTextWidth(rValue, 7, Plain) + 1) / 2); });
+    step([&] {
+        const int between = 100 - 2 * 8 - 2 * 4;
+        if (PrintTextWidth(rValue, 7, Plain) <= between) {
+            leftEnd = std::max(-12, -50 + (PrintTextWidth(rValue, 7, Plain) + 1) / 2);
+            return;
+        }
+        qsizetype unit = rValue.size();
+        while (unit > 0 && !rValue[unit - 1].isDigit()) --unit;
+        qsizetype best = unit / 2;
+        for (qsizetype at = 1; at < unit; ++at) {
+            const auto widest = [&](qsizetype a) {
+                return std::max(PrintTextWidth(rValue.left(a), 7, Plain), PrintTextWidth(rValue.mid(a), 7, Plain));
+            };
+            if (widest(at) < widest(best)) best = at;
+        }
+        rRows = {{231, 7, rValue.left(best)}, {241, 7, rValue.mid(best)}};
+    });
     for (int k = 1; k <= 2; ++k) {
         const int x = 50 + 100 * k;
         step([&] { DrawResistorVertical(x, 210, QString::number(k), 0, 0); });
-        if (onTheLeft) step([&] { PrintTextRight(x + leftEnd, 236, rValue, 0, 7, Plain); });
-        else text(x + 11, 236, rValue, 0, 7);
+        for (const TextRow& row : rRows) {
+            if (onTheLeft) step([&] { PrintTextRight(x + leftEnd, row.y, row.text, 0, 7, Plain); });
+            else text(x + 11, row.y, row.text, 0, 7);
+        }
     }
     step([] { DrawResistorVertical(350, 210, QStringLiteral("3"), 0, 0); });
     text(360, 240, QStringLiteral("Rin"), 0);
@@ -582,9 +658,12 @@ void Oscillators::DrawPhaseShiftOscillator() {
     // The stages' dotted dividers pass beside the resistors' names and values
     // and the transistor's base: they leave out the rows those texts stand on.
     // A value on the left of R1 may reach back past the first divider.
-    if (onTheLeft) dottedDivider(70, 140, 170, {{236, 7, rValue}});
-    else dottedDivider(70, 140, 170, {});
-    for (int x : {170, 270}) dottedDivider(x, 140, 170, {{226, 7, QStringLiteral("R1")}, {236, 7, rValue}});
+    dottedDivider(70, 140, 170, onTheLeft ? rRows : std::vector<TextRow>{});
+    for (int x : {170, 270}) {
+        std::vector<TextRow> rows{{226, 7, QStringLiteral("R1")}};
+        rows.insert(rows.end(), rRows.begin(), rRows.end());
+        dottedDivider(x, 140, 170, rows);
+    }
     dottedDivider(370, 140, 170,
                   {{153, 8, QStringLiteral("b")}, {226, 7, QStringLiteral("R3")}, {240, 8, QStringLiteral("Rin")}});
     for (int k = 0; k < 3; ++k)
@@ -623,17 +702,20 @@ void Oscillators::DrawPhaseShiftOscillator() {
         PrintText(end + 10, 80, QStringLiteral("= 1/29"), 12, 8, Bold);
     });
 
+    // R and C in the working as typed, every digit, in the units their
+    // value boxes write them in (12.345678901234T, 1234.56789012µF).
+    const QString rTyped = workedfigures::typed(r, FormatResistance), cTyped = workedfigures::typed(c, FormatCapacitance);
     drawWorkedSheet(148, [&] {
         text(10, 25, QStringLiteral("f = "), 9);
         step([&] {
-            // π and the values with as many places as give the frequency shown.
+            // R and C as typed, every digit, and π with as many places as
+            // give the frequency shown.
             const WorkedFrequency w = workedFrequency(
-                {workedfigures::PiFactor, {r, FormatResistance}, {c, FormatCapacitance}},
-                [](const std::vector<double>& x) { return 1 / (2 * x[0] * x[1] * x[2] * std::sqrt(6.0)); },
+                {workedfigures::PiFactor}, [&](const std::vector<double>& x) { return 1 / (2 * x[0] * r * c * std::sqrt(6.0)); },
                 1 / (2 * std::numbers::pi * r * c * std::sqrt(6.0)));
-            const std::vector<QString>& n = w.factors;
             const QString& fShown = w.result;
-            const QString denominator = product({QStringLiteral("2"), n[0], n[1], n[2], QString()}) + QStringLiteral("  ") + fv(6);
+            const QString denominator =
+                product({QStringLiteral("2"), w.factors[0], rTyped, cTyped, QString()}) + QStringLiteral("  ") + fv(6);
             const int end = 50 + PrintText(50, 35, denominator, 9, 8, Plain);
             line(50, 30, end - 50, 0, 9);
             text(static_cast<int>(std::lround((end - 50) / 2.0 + 50)), 15, QStringLiteral("1"), 9);
@@ -644,11 +726,11 @@ void Oscillators::DrawPhaseShiftOscillator() {
         step([&] {
             const QString shown = fv(phase) + QStringLiteral(" = ") + phaseText;
             const auto n = workedfigures::factorTexts(
-                {workedfigures::PiFactor, {f, workedfigures::frequency}, {r, FormatResistance}, {c, FormatCapacitance}},
-                [](const std::vector<double>& x) { return std::atan(1 / (2 * x[0] * x[1] * x[2] * x[3])) * 180 / std::numbers::pi; },
+                {workedfigures::PiFactor, {f, workedfigures::frequency}},
+                [&](const std::vector<double>& x) { return std::atan(1 / (2 * x[0] * x[1] * r * c)) * 180 / std::numbers::pi; },
                 +[](float v) { return FormatValue(v, 0) + QStringLiteral(" = ") + FormatAngle(v); }, shown);
-            const int end = DrawFraction(10, 60, 8, Phi + QStringLiteral("3 = tansup(-1)"), 9, 0,
-                                         QStringLiteral("1"), product({QStringLiteral("2"), n[0], n[1], n[2], n[3]}), Plain);
+            const int end = DrawFraction(10, 60, 8, Phi + QStringLiteral("3 = tansup(-1)"), 9, 0, QStringLiteral("1"),
+                                         product({QStringLiteral("2"), n[0], n[1], rTyped, cTyped}), Plain);
             PrintText(end + 10, 60, QStringLiteral(" = ") + shown, 9, 8, Plain);
         });
         // What tan⁻¹ gives, and the shifts of the loaded ladder the picture shows.

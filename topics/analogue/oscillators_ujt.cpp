@@ -12,6 +12,7 @@
 #include "shell/shellstate.h"
 #include "topics/analogue/oscillatordraw.h"
 #include "topics/analogue/oscillators.h"
+#include "topics/analogue/workedexact.h"
 #include "topics/analogue/workedfigures.h"
 
 #include <cmath>
@@ -22,12 +23,11 @@ using namespace oscillatordraw;
 
 namespace {
 
-// The device: stand-off ratio, junction drop, base resistances, emitter
-// saturation voltage.
+// The device: stand-off ratio, junction drop, base resistances (the emitter
+// saturation voltage, 2.5V, is worked into the period below).
 constexpr double StandOff = 0.7;
 constexpr double JunctionDrop = 0.6;
 constexpr double BaseResistance = 10000;
-constexpr double SaturationVoltage = 2.5;
 // Below this supply the peak point is not above the saturation level.
 constexpr double LowestOscillatingVbb = 19.0 / 7.0;
 
@@ -46,12 +46,19 @@ void scripted(int x, int y, const QString& t, OleColor colour) {
 
 namespace {
 
-// The period in double from the values as typed: C1 R1 time constants of
-// the natural logarithm of the charge ratio.
+// The period from the values as typed: C1 R1 time constants of the natural
+// logarithm of the charge ratio (VBB - 2.5) / (VBB - .7 VBB - .6). Just above
+// 19/7 V numerator and denominator all but cancel: the ratio is 1 plus their
+// difference, .7 VBB - 1.9, over the denominator, both worked exactly from
+// VBB's figures, so that the logarithm is that of the figures shown and no
+// binary noise is magnified into it.
 std::optional<double> periodOf(double vbb, double r1, double c1) {
-    if (vbb <= LowestOscillatingVbb) return std::nullopt;
-    const double ratio = (vbb - SaturationVoltage) / ((vbb - vbb * StandOff) - JunctionDrop);
-    return c1 * r1 * std::log(ratio);
+    namespace wx = workedexact;
+    const wx::Exact v = wx::read(FormatTypedExact(vbb)).value_or(ExactDecimal::of(vbb));
+    const wx::Exact excess = wx::difference(wx::product(ExactDecimal(7, 1), v), ExactDecimal(19, 1));
+    if (!(excess.digits() > 0)) return std::nullopt;
+    const wx::Exact denominator = wx::difference(wx::product(ExactDecimal(3, 1), v), ExactDecimal(6, 1));
+    return c1 * r1 * std::log1p(wx::toDouble(excess) / wx::toDouble(denominator));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "library/format.h"
 #include "platform/classic.h"
+#include "topics/analogue/workedexact.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,17 +161,21 @@ QString typed(double value, Formatter format) {
 }
 
 QString inUnitOf(const QString& plainFigure, const QString& unitText) {
-    const double value = WorkedNumber(plainFigure);
+    const std::optional<workedexact::Exact> value = workedexact::read(plainFigure);
     const NumberPart n = numberPart(unitText);
     const double number = platform::Val(unitText.left(n.unit));
-    if (!(value > 0) || !(number > 0) || n.exponent) return plainFigure;
-    const int power = powerOf(number, value);
+    if (!value || !(value->digits() > 0) || !(number > 0) || n.exponent) return plainFigure;
+    const int power = powerOf(number, workedexact::toDouble(*value));
     const int places = std::max(0, DecimalPlaces(plainFigure) - power);
-    return QString::number(value * std::pow(10.0, power), 'f', places) + unitText.mid(n.unit);
+    // The point moved, every figure kept as it stands (12345678898.76543211
+    // is 12345678.89876543211k).
+    return workedexact::Rounded{value->shifted(power), places, false}.text() + unitText.mid(n.unit);
 }
 
 QString result(double value, Formatter format) {
-    return KeepPlaces(format(static_cast<float>(value)), value, 1e-10);
+    // A value worked in double ends at the text's places only to a part in
+    // 10^13 of itself: 499999999999.5V is 500000000.00kV, never 500000000kV.
+    return KeepPlaces(format(static_cast<float>(value)), value, 1e-13);
 }
 
 Figure figure(double value, Formatter format, int places) {
@@ -214,7 +219,7 @@ std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
     };
     std::vector<QString> texts;
     std::vector<double> shown;
-    for (int places = 2; places <= 12; ++places) {
+    for (int places = 2; places <= 15; ++places) {
         texts.clear();
         shown.clear();
         for (const Factor& f : factors) {

@@ -84,7 +84,7 @@ struct Figure {
 };
 Figure figure(double value, Formatter format, int places);
 
-// The texts of the factors with the fewest places, from two up to twelve, for
+// The texts of the factors with the fewest places, from two up to fifteen, for
 // which `work` over the numbers the texts stand for, written by `formatResult`,
 // reads `shownResult`; a factor the result does not need them for keeps its
 // formatter's own text. `shownValues`, if given, receives the numbers the

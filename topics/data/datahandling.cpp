@@ -158,7 +158,7 @@ const Region InformationRegions[] = {
      "Processing gives charts of the doctors' activity, of symptoms (an influenza outbreak shows at once) "
      "and of waiting times.",
      "The same records serve many reports."},
-    {"INFORMATION", 494, 189, 108, 62,
+    {"INFORMATION", 488, 189, 120, 62,
      "Records kept for payment become data for a wider health system.",
      "The worth of information depends on its accuracy, relevance and timeliness, not on the amount of data "
      "gathered."},
@@ -169,11 +169,11 @@ const Region EntryRegions[] = {
      "Keyboard entry employs many people. Automatic validation flags the errors, so that less skilled "
      "operators suffice.",
      "Check digits and control totals catch most keying errors."},
-    {"Automated Bar Code Reader", 84, 198, 201, 264,
+    {"Automated Bar Code Reader", 84, 187, 201, 82,
      "Every product has a unique bar code allocated through agencies. The reader checks the code's check digit "
      "as it scans, so a misread is rejected at the reader.",
      "An unreadable code is keyed in, and the product name is shown for the operator to verify."},
-    {"Local store mini-computer.", 432, 123, 175, 67,
+    {"Local store mini-computer.", 430, 120, 180, 95,
      "The store checks product details on its own computer rather than over its permanent link to head "
      "office.",
      "A price list sent each morning lets the store computer verify the inputs before it confirms a sale."},
@@ -441,6 +441,8 @@ void DataHandling::Trigger_Click(int index) {
 bool DataHandling::triggerAction(int subTopic, int /*index*/) {
     if (subTopic == 5) {
         MethodStep = static_cast<std::int16_t>(MethodStep >= 3 ? 0 : MethodStep + 1);
+        // The note of a part of the method before goes with it.
+        closePopupOf(this);
         return true;
     }
     if (subTopic == 6) {

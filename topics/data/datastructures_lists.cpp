@@ -228,13 +228,20 @@ void DataStructures::DrawLinkedList() {
             const int y = 24 * p + 3;
             PrintText(250, y, QString::number(p), 2, 8, 0);
             PrintText(290, y, QString::number(ListData[p]), 15, 8, 0);
-            // A free row shows the pointer 999; what it stores is left alone.
-            PrintText(350, y, QString::number(shownPointer(p)), 15, 8, 0);
-            if (isFreeData(ListData[p])) {
+            // A free row's pointer is 999, hidden under "F.P.": written in
+            // the colour of the cell it stands on, so that no part of it shows
+            // past the cell where the text grows wider than the cell at a
+            // Scale Up step. What the row stores is left alone.
+            if (!isFreeData(ListData[p])) {
+                PrintText(350, y, QString::number(shownPointer(p)), 15, 8, 0);
+            } else {
                 DrawLine(0, 286, y, 0, 40, 15, 2, QStringLiteral("BF"));
                 PrintText(287, y, QStringLiteral("FREE"), 15, 8, 0);
                 DrawLine(0, 345, y, 0, 25, 15, 5, QStringLiteral("BF"));
+                PrintText(350, y, QString::number(shownPointer(p)), 5, 8, 0);
                 PrintText(345, y, QStringLiteral("F.P."), 15, 8, 0);
+                // The column's right edge, where the hidden pointer ran over it.
+                DrawLine(0, 372, y, 0, 0, 15, 11, QString());
             }
         });
     }

@@ -178,11 +178,14 @@ void CombinationalLogic::DrawFullAdder() {
     label(415, 73, "Sum", kLightRed, Bold);
     label(500, 230, "Carry out", kLightRed, Bold);
 
-    // The table frame and its headers.
-    step([] { DrawLine(0, 90, 207, 0, 130, 105, kMagenta, QStringLiteral("BF")); });
-    hline(90, 220, 130, kBlack);
-    label(115, 208, "Full Adder Table", kWhite);
-    const std::pair<int, const char*> headers[] = {{103, "A"}, {123, "B"}, {145, "Cin"}, {175, "Sum"}, {205, "Cout"}};
+    // The table frame and its headers. The frame reaches left of the carry
+    // in's level, clear of the wires, far enough for the five headers to
+    // stand apart and inside it at every Scale Up step a screen reaches;
+    // each column's digits stand under its header.
+    step([] { DrawLine(0, 80, 207, 0, 140, 105, kMagenta, QStringLiteral("BF")); });
+    hline(80, 220, 140, kBlack);
+    label(110, 208, "Full Adder Table", kWhite);
+    const std::pair<int, const char*> headers[] = {{90, "A"}, {107, "B"}, {129, "Cin"}, {161, "Sum"}, {199, "Cout"}};
     for (const auto& [x, text] : headers)
         step([&] { PrintTextCentred(x, 220, QString::fromLatin1(text), kYellow, 8, Plain); });
 
@@ -195,7 +198,7 @@ void CombinationalLogic::DrawFullAdder() {
     label(455, 75, levels.sum ? "1" : "0", kBlue, Bold);
     label(540, 180, levels.carryOut ? "1" : "0", kBlue, Bold);
     step([&] {
-        DrawLine(0, 95, 232 + FullTableRowStep * current, 0, 120, 8, kLightRed, QStringLiteral("BF"));
+        DrawLine(0, 85, 232 + FullTableRowStep * current, 0, 120, 8, kLightRed, QStringLiteral("BF"));
     });
 
     // Every combination, drawn over the bar of the current one.
@@ -203,7 +206,7 @@ void CombinationalLogic::DrawFullAdder() {
         const bool a = r & 1, b = r & 2, c = r & 4;
         const adders::FullAdderLevels row = adders::fullAdder(a, b, c);
         const int y = FullTableFirstRow + FullTableRowStep * r;
-        const std::pair<int, bool> cells[] = {{100, a}, {120, b}, {140, c}, {170, row.sum}, {200, row.carryOut}};
+        const std::pair<int, bool> cells[] = {{87, a}, {104, b}, {126, c}, {158, row.sum}, {196, row.carryOut}};
         for (const auto& [x, level] : cells) step([&] { PrintText(x, y, digit(level), kWhite, 8, Plain); });
     }
 

@@ -217,7 +217,8 @@ void MemoryAddressing::DrawMemoryLatch(int x) {
     DrawLine(0, x + 15, 191, -1, 425, 191, LightRed, QString());
     PrintText(x + 22, 98, QStringLiteral("Enable."), Green, 8, 0);
     DrawLine(0, x + 37, 109, 0, 0, 75, Green, QString());
-    PrintText(x + 44, 112, QStringLiteral("Read."), Brown, 8, 0);
+    // Over its line, clear of the latch's thick right border.
+    PrintText(x + 41, 112, QStringLiteral("Read."), Brown, 8, 0);
     DrawLine(0, x + 59, 125, 0, 0, 36, Brown, QString());
     DrawLine(0, x + 59, 161, -1, 425, 161, Brown, QString());
     DrawCommandString(x + 25, 79, QStringLiteral("c9 u20 l30"));

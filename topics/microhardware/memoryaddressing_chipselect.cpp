@@ -96,12 +96,14 @@ void MemoryAddressing::DrawChipSelectPage() {
     commands(116, 207,
              QStringLiteral("c5 r88 u30 l5 e5 br15 f5 l5 d30 r142 u30 l5 e5 br15 f5 l5 d30 r135 u30 l5 e5 br15 f5 "
                             "l5 d40 l410"));
-    text8(68, 40, QStringLiteral("D0 - D7"), Cyan);
+    // Clear of the CPU's right side, which the data bus leaves beside it.
+    text8(64, 40, QStringLiteral("D0 - D7"), Cyan);
     text8(68, 205, QStringLiteral("A0 - A9"), Magenta);
     // Decoder and its inputs A10 and A11.
     device(290, 240, 140, 20, LightRed);
     text8(310, 244, QStringLiteral("2 - 4 line decoder."), White);
-    text8(47, 218, QStringLiteral("A10 A11"), Brown);
+    // Clear of the CPU's foot, under "A0 - A9".
+    text8(47, 216, QStringLiteral("A10 A11"), Brown);
     text8(450, 233, QStringLiteral("Chip select"), Red);
     text8(450, 243, QStringLiteral("another device."), Red);
     commands(60, 232, QStringLiteral("c6 d23 r230"));

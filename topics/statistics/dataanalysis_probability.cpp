@@ -144,7 +144,8 @@ void DataAnalysis::DrawProbabilityTree() {
     for (int level = 0; level < 3 && level < n; ++level) {
         const Level& l = levels[level];
         TossCoin(100, l.coinY);
-        text(20, l.labelY, QString::fromLatin1(l.label), 2, 8, Bold);
+        // Far enough left to end clear of its coin at every Scale Up step.
+        text(0, l.labelY, QString::fromLatin1(l.label), 2, 8, Bold);
         for (int y : l.branchYs) DrawCoinBranch(l.branchX, y, l.branchH);
         text(l.pathX, l.pathY, QStringLiteral("1"), 8);
         step([&] { DrawLine(0, l.pathX - 2, l.pathY + 13, 0, 10, 0, 8, QString()); });

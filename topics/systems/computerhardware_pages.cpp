@@ -96,8 +96,10 @@ void ComputerHardware::characterCodesKey(int code) {
     // The code on the serial link, over the previous one.
     ignoreErrors([&] { DrawLine(0, 345, 58, 0, 100, 14, 15, filled); });
     ignoreErrors([&] { PrintText(350, 60, binaryOf(code), 12, 8, 0); });
-    // The list, the newest key on the yellow bar.
-    ignoreErrors([&] { DrawLine(0, 95, 200, 0, 600, 140, 15, filled); });
+    // The list, the newest key on the yellow bar. Its rows are cleared from
+    // just left of their first column, clear of "Last key press.", which
+    // grows past x 95 at a Scale Up step.
+    ignoreErrors([&] { DrawLine(0, 140, 200, 0, 555, 140, 15, filled); });
     ignoreErrors([&] { DrawLine(0, 105, 273, 0, 500, 12, 14, filled); });
     for (size_t i = 0; i + 1 < KeyHistory.size(); ++i) KeyHistory[i] = KeyHistory[i + 1];
     KeyHistory[9] = 0;

@@ -6,6 +6,7 @@
 #include "platform/runtimeerror.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
+#include "shell/subtext.h"
 #include "shell/theory.h"
 
 namespace tavimo {
@@ -156,6 +157,8 @@ bool ComputerSystems::triggerAction(int subTopic, int /*index*/) {
     ViewIndex = static_cast<std::int16_t>(ViewIndex + 1);
     if (ViewIndex > NetworkViewCount - 1) ViewIndex = 0;
     ignoreErrors([] { platform::unloadInstance<Theory>(); });
+    // The note of a part of the network before goes with it.
+    closePopupOf(this);
     return true;
 }
 

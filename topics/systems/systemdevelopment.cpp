@@ -6,6 +6,7 @@
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/sharedwindows.h"
+#include "shell/subtext.h"
 #include "shell/theory.h"
 
 namespace tavimo {
@@ -165,6 +166,8 @@ bool SystemDevelopment::triggerAction(int subTopic, int /*index*/) {
         break;
     default: break;
     }
+    // The note of a part of the view before goes with it.
+    if (subTopic == 1 || subTopic == 2 || subTopic == 4) closePopupOf(this);
     return true;
 }
 

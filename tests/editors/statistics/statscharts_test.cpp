@@ -6,6 +6,8 @@
 #include "tests/editors/statistics/statsfixture.h"
 
 #include <cmath>
+#include <random>
+#include <string>
 
 using namespace statstest;
 using tavimo::StatsEditor;
@@ -686,9 +688,10 @@ INSTANTIATE_TEST_SUITE_P(
 // A pie of these frequencies on a screen of this height (pixels; the editor is
 // the same size on every screen).
 struct PieScreenCase {
-    const char* name;
+    std::string name;
     std::vector<int> frequencies;  // -1 keeps the editor's own value of the row
     int screenHeight;
+    unsigned seed = 0;  // the random service's seed before the editor opens, when not 0
 };
 
 void PrintTo(const PieScreenCase& c, std::ostream* os) { *os << c.name; }
@@ -711,11 +714,24 @@ protected:
 TEST_P(PieLeaders, EachLineAndValueBelongsToItsOwnName) {
     const PieScreenCase& c = GetParam();
     tavimo::FitTopicSizeToScreen(c.screenHeight * 15);
-    StatsEditor& w = pieOf(PieGrid{c.name, c.frequencies});
+    if (c.seed != 0) platform::Randomize(c.seed);
+    StatsEditor& w = pieOf(PieGrid{c.name.c_str(), c.frequencies});
     const PieShown p = shown(w);
     ASSERT_EQ(p.pairs.size(), c.frequencies.size());
     EXPECT_TRUE(findings(p).isEmpty()) << findings(p).join(u'\n').toStdString();
     const auto rowName = [&](std::size_t i) { return p.pairs[i].name.text.toStdString(); };
+
+    // Two pairs keep a clear gap: texts of two rows that touch read as one.
+    for (std::size_t i = 0; i < p.pairs.size(); ++i)
+        for (std::size_t j = i + 1; j < p.pairs.size(); ++j)
+            EXPECT_GE(gap(p.pairs[i].box(), p.pairs[j].box()), 2)
+                << rowName(i) << " at " << linesclear::pointText(p.pairs[i].box().topLeft()).toStdString() << " and "
+                << rowName(j) << " at " << linesclear::pointText(p.pairs[j].box().topLeft()).toStdString() << " touch";
+    // No two lines end at one point.
+    for (std::size_t k = 0; k < p.lines.size(); ++k)
+        for (std::size_t m = k + 1; m < p.lines.size(); ++m)
+            EXPECT_GT(QLineF(p.lines[k].p2(), p.lines[m].p2()).length(), 2)
+                << "two lines end at " << linesclear::pointText(p.lines[k].p2()).toStdString();
 
     constexpr double Degrees = 3.14159265358979 / 180;
     for (const QLineF& line : p.lines) {
@@ -763,11 +779,40 @@ TEST_P(PieLeaders, EachLineAndValueBelongsToItsOwnName) {
     }
 }
 
+std::vector<int> repeated(std::initializer_list<std::pair<int, int>> runs) {
+    std::vector<int> out;
+    for (const auto& [count, value] : runs) out.insert(out.end(), static_cast<std::size_t>(count), value);
+    return out;
+}
+
 std::vector<PieScreenCase> onBothScreens(const std::vector<std::pair<const char*, std::vector<int>>>& grids) {
     std::vector<PieScreenCase> out;
     for (const auto& [name, f] : grids) {
         out.push_back({name, f, 900});
         out.push_back({name, f, 768});
+    }
+    return out;
+}
+
+// The editor's own random frequencies as it deals them for twenty seeds, and
+// twenty pies of 5 to 16 rows of random frequencies from a seeded generator:
+// a few large shares among runs of small ones and zeros.
+std::vector<PieScreenCase> randomPies() {
+    std::vector<PieScreenCase> out;
+    for (unsigned seed = 1; seed <= 20; ++seed)
+        out.push_back({"EditorsOwnSeed" + std::to_string(seed), keep(13), seed % 2 ? 900 : 768, seed});
+    std::mt19937 random(20261216);
+    for (int pie = 1; pie <= 20; ++pie) {
+        const int rows = std::uniform_int_distribution<int>(5, 16)(random);
+        std::vector<int> f;
+        for (int r = 0; r < rows; ++r) {
+            const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+            f.push_back(kind == 0   ? 0
+                        : kind < 6  ? std::uniform_int_distribution<int>(1, 3)(random)
+                        : kind < 9  ? std::uniform_int_distribution<int>(4, 20)(random)
+                                    : std::uniform_int_distribution<int>(50, 500)(random));
+        }
+        out.push_back({"Random" + std::to_string(pie), f, pie % 2 ? 900 : 768});
     }
     return out;
 }
@@ -785,9 +830,18 @@ INSTANTIATE_TEST_SUITE_P(
         {"SmallSharesNearTheBottom", {40, 1, 2, 6, 3, 1}},
         {"ThinAfterSeventhMonth", {9, 8, 7, 9, 8, 7, 9, 1, 1, 2, 1, 9, 8}},
         {"ZerosAndLongValues", {0, 32767, 0, 1, 0, 32767, 0, 1, 0, 2, 0, 1, 0}},
+        // Runs of thin sectors between two large ones, near the top of the pie.
+        {"ThirtyElevenOnesSixty", repeated({{1, 30}, {11, 1}, {1, 60}})},
+        {"ThirtyFourteenOnesSixty", repeated({{1, 30}, {14, 1}, {1, 60}})},
+        {"FifteenOnesHundred", repeated({{15, 1}, {1, 100}})},
+        {"TwentyElevenOnesEighty", repeated({{1, 20}, {11, 1}, {1, 80}})},
+        {"TwentyFiveNineOnesSeventy", repeated({{1, 25}, {9, 1}, {1, 70}})},
     })),
     [](const ::testing::TestParamInfo<PieScreenCase>& info) {
         return std::string(info.param.name) + (info.param.screenHeight == 768 ? "At1024x768" : "At1440x900");
     });
+
+INSTANTIATE_TEST_SUITE_P(RandomPie, PieLeaders, ::testing::ValuesIn(randomPies()),
+                         [](const ::testing::TestParamInfo<PieScreenCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tests/topics/analogue/moretopicsfixture.h"
 #include "tests/topics/analogue/shownfigures.h"
 
+#include "shell/plotform.h"
 #include "topics/analogue/capacitors.h"
 
 #include <QStringList>
@@ -43,6 +44,12 @@ TEST_P(TypedReactance, CAndFComeBackAsTypedAndTheReactanceFollows) {
     enter(*w, QString::fromLatin1(c.f), 1);
     EXPECT_EQ(w->InputLabel(0).text(), QString::fromUtf8(c.cBox));
     EXPECT_EQ(w->InputLabel(1).text(), QString::fromUtf8(c.fBox));
+    // The picture and the graph window's legend write them as the boxes do.
+    EXPECT_TRUE(drew(*w->Picture1, QStringLiteral("C = ") + QString::fromUtf8(c.cBox)));
+    EXPECT_TRUE(drew(*w->Picture1, QStringLiteral("Frequency = ") + QString::fromUtf8(c.fBox)));
+    const platform::PictureBox& legend = *platform::instance<Plotform>().Picture1;
+    EXPECT_TRUE(drew(legend, QStringLiteral("Capacitance = ") + QString::fromUtf8(c.cBox)));
+    EXPECT_TRUE(drew(legend, QStringLiteral("Frequency = ") + QString::fromUtf8(c.fBox)));
 
     // Xc = 1 / (2 × pi × F × C)
     const workedrows::Row row = workedrows::rowAt(*w->Calcbox, 25);
@@ -68,14 +75,14 @@ TEST_P(TypedReactance, CAndFComeBackAsTypedAndTheReactanceFollows) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypedReactance,
     ::testing::Values(
-        ReactanceCase{"NineDigits", "1.23456789", "50.123456789", "1.23\u00B5F", "50.12Hz", "1.23456789\u00B5F",
+        ReactanceCase{"NineDigits", "1.23456789", "50.123456789", "1.23456789\u00B5F", "50.123456789Hz", "1.23456789\u00B5F",
                       "50.123456789Hz"},
-        ReactanceCase{"FourteenDigitCapacitance", "1234.5678901234", "1000", "1234.57\u00B5F", "1kHz",
+        ReactanceCase{"FourteenDigitCapacitance", "1234.5678901234", "1000", "1234.5678901234\u00B5F", "1kHz",
                       "1234.5678901234\u00B5F", "1kHz"},
-        ReactanceCase{"PicofaradsAndKilohertz", "0.000123456789", "123456.789", "123.46pF", "123.46kHz",
+        ReactanceCase{"PicofaradsAndKilohertz", "0.000123456789", "123456.789", "123.456789pF", "123.456789kHz",
                       "123.456789pF", "123.456789kHz"},
         ReactanceCase{"Halves", "0.5", "0.5", "500nF", "0.50Hz", "500nF", "0.50Hz"},
-        ReactanceCase{"TheLimits", "10000", "999999999999", "10000\u00B5F", "1000GHz", "10000\u00B5F",
+        ReactanceCase{"TheLimits", "10000", "999999999999", "10000\u00B5F", "999.999999999GHz", "10000\u00B5F",
                       "999.999999999GHz"}),
     [](const ::testing::TestParamInfo<ReactanceCase>& info) { return std::string(info.param.name); });
 

@@ -96,10 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReactanceCase{"TenThousandMicrofaradsAtTenKilohertz", "1000000", "10000", "0.01", "10000", "10kHz"},
         // The frequency is held just under its terahertz limit, which its box
         // reads as 1000GHz.
-        ReactanceCase{"OneMicrofaradAtTheFrequencyLimit", "1", "999999999999", "0.000001", "999999999999", "1000GHz"},
-        ReactanceCase{"LargestCapacitorAtTheFrequencyLimit", "10000", "999999999999", "0.01", "999999999999", "1000GHz"},
+        ReactanceCase{"OneMicrofaradAtTheFrequencyLimit", "1", "999999999999", "0.000001", "999999999999", "999.999999999GHz"},
+        ReactanceCase{"LargestCapacitorAtTheFrequencyLimit", "10000", "999999999999", "0.01", "999999999999", "999.999999999GHz"},
         ReactanceCase{"APicofaradAtAMillihertz", "0.000001", "0.001", "0.000000000001", "0.001", "0.001Hz"},
-        ReactanceCase{"ThreePlaces", "2.125", "50.005", "0.000002125", "50.005", "50.01Hz"}),
+        ReactanceCase{"ThreePlaces", "2.125", "50.005", "0.000002125", "50.005", "50.005Hz"}),
     [](const ::testing::TestParamInfo<ReactanceCase>& info) { return std::string(info.param.name); });
 
 // ---- The series and parallel pages' supply frequency ----------------------------------------------

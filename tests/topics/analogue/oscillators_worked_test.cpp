@@ -192,7 +192,13 @@ TEST_P(FeedbackWorking, EveryLineRecomputesAndTheDiagramAddsUp) {
     }
     EXPECT_TRUE(marked) << "the feedback path's figure " << fed[2].toStdString();
     // "Feedback @ B% = +T p-p": the percentage as typed, the feedback of the working.
-    const QString feedbackNote = lineStarting(picture, QStringLiteral("Feedback @ "));
+    // On one row, or where it is too long for its room, on two.
+    QString feedbackNote = lineStarting(picture, QStringLiteral("Feedback @ "));
+    if (feedbackNote.trimmed().endsWith(QStringLiteral("% ="))) {
+        for (const platform::DrawItem* t : picture.drawnTexts())
+            if (t->text.startsWith(u'+') && t->text.endsWith(QStringLiteral("p-p")))
+                feedbackNote = feedbackNote.trimmed() + u' ' + t->text;
+    }
     const qsizetype percentEnd = feedbackNote.indexOf(QStringLiteral("% = +"));
     ASSERT_GT(percentEnd, 0) << feedbackNote.toStdString();
     const QString percentShown = feedbackNote.mid(11, percentEnd - 11);
@@ -237,7 +243,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FeedbackCase{"TenDigitInput", "123.4567891", "1.5", "2.5"},
                       FeedbackCase{"FourteenDigitInput", "123.45678912345", "1.5", "2.5"},
                       FeedbackCase{"TwelveDigitInputThreeGainPlaces", "0.123456789012", "7.125", "3.3"},
-                      FeedbackCase{"FourteenDigitGainAndPercent", "0.2", "12.345678901234", "1.2345678901234"}),
+                      FeedbackCase{"FourteenDigitGainAndPercent", "0.2", "12.345678901234", "1.2345678901234"},
+                      // Loop gains a hair under 1, where 1 - Av × beta cancels to
+                      // the last figures of the entries.
+                      FeedbackCase{"OneThirdToTwelvePlaces", "0.5", "3", "33.3333333333"},
+                      FeedbackCase{"GainTenJustUnderTenPercent", "0.2", "10", "9.99999"},
+                      FeedbackCase{"OneAndAHalfJustUnderTwoThirds", "0.2", "1.5", "66.6666"},
+                      FeedbackCase{"OneSeventhToTwelvePlaces", "2", "7", "14.2857142857"},
+                      FeedbackCase{"LargestGainJustUnderAThousandth", "0.001", "100000", "0.00099999"},
+                      FeedbackCase{"ManyFiguresJustUnderOne", "1.23456789", "3", "33.33333333"}),
     [](const ::testing::TestParamInfo<FeedbackCase>& info) { return std::string(info.param.name); });
 
 // Gain 10 with 9.99% fed back: the loop gain is 0.999 and the gain exactly
@@ -251,6 +265,42 @@ TEST_F(OscillatorsWorked, ALoopGainOf0_999GivesTenThousand) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Original gain Av was 10 now increased to 10000")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("5kV")));
 }
+
+// Near a loop gain of 1 the new gain is the one the figures shown give,
+// worked exactly: 3 / (1 - (3 × 0.333333333333)) is 3 / 0.000000000001.
+struct NearLimitCase {
+    const char* name;
+    const char* gain;
+    const char* percent;
+    const char* newGain;  // the working's figure, as the figures give it
+};
+
+class NearALoopGainOfOne : public OscillatorsWorked, public ::testing::WithParamInterface<NearLimitCase> {};
+
+TEST_P(NearALoopGainOfOne, TheNewGainIsTheFiguresOwn) {
+    const NearLimitCase& c = GetParam();
+    Oscillators& w = openSub(0);
+    enter(w, QStringLiteral("0.5"), 0);
+    enter(w, QString::fromLatin1(c.gain), 1);
+    enter(w, QString::fromLatin1(c.percent), 2);
+    const Row gain = rowAt(*w.Calcbox, 90);
+    const Fraction av = typed(c.gain), beta = typed(c.percent) / exactfigures::whole(100);
+    const Fraction truth = av / (exactfigures::whole(1) - av * beta);
+    EXPECT_TRUE(valueOf(resultOf(gain)) == truth) << resultOf(gain).toStdString();
+    EXPECT_TRUE(valueOf(resultOf(gain)) == typed(c.newGain)) << resultOf(gain).toStdString();
+    // New Output = 0.50 × g = n: the output is half the gain, exactly.
+    const QStringList out = sides(lineStarting(*w.Calcbox, QStringLiteral("New Output = ")));
+    ASSERT_EQ(out.size(), 4) << out.join(" = ").toStdString();
+    EXPECT_TRUE(valueOf(out[2]) == typed("0.5") * truth) << out.join(" = ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NearALoopGainOfOne,
+    ::testing::Values(NearLimitCase{"ThreeWithAThirdToTwelvePlaces", "3", "33.3333333333", "3000000000000"},
+                      NearLimitCase{"TenWithJustUnderTenPercent", "10", "9.99999", "10000000"},
+                      NearLimitCase{"OneAndAHalfWithJustUnderTwoThirds", "1.5", "66.6666", "1500000"},
+                      NearLimitCase{"SevenWithASeventhToTwelvePlaces", "7", "14.2857142857", "7000000000000"}),
+    [](const ::testing::TestParamInfo<NearLimitCase>& info) { return std::string(info.param.name); });
 
 // ---- Astable multivibrator -----------------------------------------------------------------------
 
@@ -343,9 +393,12 @@ TEST_P(UjtWorking, ThePeriodAndFrequencyRecomputeFromTheirFigures) {
 
     // C1 charges through R1 from the saturation level (2.5 V) towards VBB
     // until the peak point n VBB + Vd: t = C1 R1 ln((VBB - 2.5) / (VBB - n VBB - Vd)).
-    const long double v = std::strtold(c.vbb, nullptr);
+    // The ratio is 1 + (.7 VBB - 1.9) / (.3 VBB - .6), worked exactly, so
+    // that just above 19/7 V nothing cancels in the test's own arithmetic.
+    const Fraction v = typed(c.vbb);
+    const Fraction excess = typed("0.7") * v - typed("1.9"), rest = typed("0.3") * v - typed("0.6");
     const long double t = std::strtold(c.c1, nullptr) * 1e-6L * std::strtold(c.r1, nullptr) *
-                          std::log((v - 2.5L) / (v - 0.7L * v - 0.6L));
+                          std::log1p(exactfigures::approx(excess / rest));
     const platform::PictureBox& sheet = *w.Calcbox;
 
     const Row period = rowAt(sheet, 30);
@@ -370,6 +423,16 @@ TEST_P(UjtWorking, ThePeriodAndFrequencyRecomputeFromTheirFigures) {
     EXPECT_EQ(shownfigures::withExponents(*w.Picture1), QStringList());
 }
 
+// 2.7142857143V, 1000 ohms and 1µF: t = 1000 × 0.000001 × ln(1 + 0.00000000001 / 0.21428571429).
+TEST_F(OscillatorsWorked, AHairAboveNineteenSeventhsThePeriodIsTheFiguresOwn) {
+    Oscillators& w = openUjt({"Issue", "2.7142857143", "1000", "1"});
+    const QStringList s = sides(lineOf(rowAt(*w.Calcbox, 30)));
+    ASSERT_GE(s.size(), 3) << s.join(" = ").toStdString();
+    EXPECT_EQ(s[s.size() - 2], QStringLiteral("0.00000000000004666667"));
+    EXPECT_EQ(s.last(), QStringLiteral("46.67fs"));
+    EXPECT_EQ(resultOf(rowAt(*w.Calcbox, 90)), QStringLiteral("21428.57GHz"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, UjtWorking,
     ::testing::Values(UjtCase{"Reset", "5", "2500", "0.1"}, UjtCase{"TwelveVolts", "12", "10000", "0.47"},
@@ -382,7 +445,12 @@ INSTANTIATE_TEST_SUITE_P(
                       UjtCase{"MilliohmAndPicofarad", "5", "0.001", "0.000001"},
                       // More digits than a single holds.
                       UjtCase{"NineDigitEntries", "12.3456789", "4700.12345678", "1.23456789"},
-                      UjtCase{"FourteenDigitSupply", "9.9999999999999", "1000", "1"}),
+                      UjtCase{"FourteenDigitSupply", "9.9999999999999", "1000", "1"},
+                      // A hair above 19/7 V, where the ratio's two sides all but
+                      // cancel: femtoseconds, terahertz.
+                      UjtCase{"AHairAboveNineteenSevenths", "2.7142857143", "1000", "1"},
+                      UjtCase{"TwoHairsAboveNineteenSevenths", "2.71428572", "2500", "0.1"},
+                      UjtCase{"FourteenDigitsAboveNineteenSevenths", "2.714285714286", "100000", "10000"}),
     [](const ::testing::TestParamInfo<UjtCase>& info) { return std::string(info.param.name); });
 
 }  // namespace oscillators_worked_test

@@ -313,7 +313,7 @@ const DataHandlingFact DataHandlingFacts[] = {
      "accuracy, relevance and timeliness", "depends on how much data"},
     {"EchoBackReadsTheEntryBackToConfirm", 3, 0, DataHandlingSource::Click, 400, 305,
      "read back to the operator, who confirms it", "never echoed"},
-    {"BarCodeReaderChecksTheCheckDigit", 3, 0, DataHandlingSource::Click, 180, 300,
+    {"BarCodeReaderChecksTheCheckDigit", 3, 0, DataHandlingSource::Click, 150, 230,
      "The reader checks the code's check digit", "validation happens elsewhere"},
     {"DateCanBeReadThreeWays", 4, 0, DataHandlingSource::Click, 520, 146, "can be read three ways", "two ways"},
     {"NumberFormatIsCheckedToo", 4, 0, DataHandlingSource::Click, 520, 146, "A number is checked for its format",

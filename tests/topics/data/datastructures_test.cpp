@@ -185,13 +185,26 @@ TEST_F(DataStructuresSorting, ReSortingSortedValuesDescendingExchangesEveryPair)
     DataStructures& w = openDataStructures(0);
     std::vector<double> ascending = sorted(w);
     w.Trigger(0).click();
-    // The same values, the other way round, with all 36 pairs of 9 values exchanged.
+    // The same values, the other way round: with 9 different values all 36
+    // pairs are exchanged; a value drawn twice is never exchanged with its twin.
     EXPECT_EQ(unsorted(w), ascending);
     std::vector<double> reference = ascending;
     std::sort(reference.begin(), reference.end(), std::greater<>());
     EXPECT_EQ(sorted(w), reference);
-    EXPECT_EQ(countText(w), QStringLiteral("No. interchanges required to complete sort is  36"));
-    EXPECT_EQ(traceLines(w), 16);  // only the first 16 exchanges are written out
+    std::vector<double> values = ascending;
+    int exchanges = 0;
+    for (size_t i = 0; i + 1 < values.size(); ++i)
+        for (size_t j = i + 1; j < values.size(); ++j)
+            if (values[i] < values[j]) {
+                std::swap(values[i], values[j]);
+                ++exchanges;
+            }
+    const bool distinct = std::adjacent_find(ascending.begin(), ascending.end()) == ascending.end();
+    if (distinct) {
+        EXPECT_EQ(exchanges, 36);
+    }
+    EXPECT_EQ(countText(w), QStringLiteral("No. interchanges required to complete sort is  %1").arg(exchanges));
+    EXPECT_EQ(traceLines(w), std::min(exchanges, 16));  // only the first 16 exchanges are written out
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("is <")));
     EXPECT_FALSE(drew(*w.Calcbox, QStringLiteral("is <=")));
     EXPECT_EQ(w.Trigger(0).text(), QStringLiteral("Sort Ascending"));

@@ -223,7 +223,7 @@ TEST_F(CombinationalLogicTest, FullAdderShowsEveryLevelOfEveryCombination) {
             if (std::abs(std::abs(box->p2.x() - box->p1.x()) - 120) < 0.5) bars.push_back(box);
         ASSERT_EQ(bars.size(), 1u);
         EXPECT_NEAR(std::min(bars[0]->p1.y(), bars[0]->p2.y()), (232 + 10 * r) * 1.28, 1);
-        EXPECT_NEAR(std::min(bars[0]->p1.x(), bars[0]->p2.x()), 95 + 60, 0.5);
+        EXPECT_NEAR(std::min(bars[0]->p1.x(), bars[0]->p2.x()), 85 + 60, 0.5);
         EXPECT_EQ(w.Trigger(2).text(), c ? QStringLiteral("Carry in = 0") : QStringLiteral("Carry in = 1"));
     }
 }

@@ -123,7 +123,7 @@ TEST_F(MemoryAddressingTest, MemoryCellPageDrawsLatchesDecodersAndLabels) {
     EXPECT_EQ(shown(w, 390, 164), QStringLiteral("Read."));
     for (int x : {9, 119, 229, 339}) {
         EXPECT_EQ(shown(w, x + 5, 83), shown(w, 390, 192)) << x;
-        EXPECT_EQ(shown(w, x + 44, 112), shown(w, 390, 164)) << x;
+        EXPECT_EQ(shown(w, x + 41, 112), shown(w, 390, 164)) << x;
     }
     for (int x : {9, 119, 229, 339}) EXPECT_EQ(filledBoxesAt(*w.Picture1, x, 80, Offset, YScale, 14), 1) << x;
     EXPECT_EQ(shown(w, 430, 90), QStringLiteral("4 Memory Latches."));

@@ -239,12 +239,12 @@ TEST_F(SystemDevelopmentTest, TheMicroComputerListGivesThePentiumDataBus) {
 
 TEST_F(SystemDevelopmentTest, APressExactlyOnAnEdgeOpensNothing) {
     SystemDevelopment& w = openSub(1);
-    // "start or end": 72 to 124 across, 23 to 50 down once scaled.
-    for (const QPointF& p : {QPointF(72, 38), QPointF(124, 38), QPointF(100, 23), QPointF(100, 50)}) {
+    // "start or end" with its caption: 57 to 143 across, 23 to 73 down once scaled.
+    for (const QPointF& p : {QPointF(57, 38), QPointF(143, 38), QPointF(100, 23), QPointF(100, 73)}) {
         pressAtUnits(w, p.x(), p.y());
         EXPECT_EQ(popupText(), QString()) << p.x() << "," << p.y();
     }
-    pressAtUnits(w, 72.5, 23.5);
+    pressAtUnits(w, 57.5, 23.5);
     EXPECT_TRUE(popupText().startsWith(QStringLiteral("START OR END  ")));
 }
 
@@ -321,7 +321,7 @@ TEST_F(SystemDevelopmentTest, ThePressIgnoresAnOffsetAnotherWindowLeft) {
     EXPECT_FLOAT_EQ(tavimo::DrawYScale, 1.28f);
     closePopup();
     tavimo::DrawXOffset = 60;
-    pressAt(w, 140, 30);  // right of the rectangle, inside it only when shifted
+    pressAt(w, 150, 30);  // right of the rectangle, inside it only when shifted
     EXPECT_EQ(popupText(), QString());
 }
 
