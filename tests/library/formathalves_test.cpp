@@ -4,6 +4,7 @@
 // just above it rounds up, in every unit range of every unit formatter. The
 // text each case expects is worked here from the decimal digits themselves.
 #include "library/format.h"
+#include "platform/runtimeerror.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -134,6 +135,13 @@ TEST(FormatHalvesValue, RoundsTheDigitsGiven) {
                  {"0.0995", "0.10"},      {"0.0944999", "0.094"}, {"1234567.004999", "1234567.00"}};
     for (const auto& c : cases)
         EXPECT_EQ(tavimo::FormatValue(std::strtod(c.digits, nullptr)).toStdString(), std::string(c.out)) << c.digits;
+}
+
+// A double scaled beyond the single range is an overflow, as a single is.
+TEST(FormatHalvesValue, BeyondTheSingleRangeIsOverflow) {
+    EXPECT_THROW(tavimo::FormatCapacitance(-3e37), platform::RuntimeError);
+    EXPECT_THROW(tavimo::FormatInductance(-1e33), platform::RuntimeError);  // x10^6 in the lowest range
+    EXPECT_NO_THROW(tavimo::FormatResistance(3e38));
 }
 
 }  // namespace formathalves_test
