@@ -68,10 +68,6 @@ void measuredLabel(int centreX, int y, const QString& label, OleColor colour, in
     PrintSubSupText(CInt(centreX - width / 2.0), y, label, colour, size, 0);
 }
 
-QString valueText(float value, QString (*format)(float)) {
-    return value == 0 ? QString() : format(value);
-}
-
 }  // namespace sym
 
 using namespace sym;
@@ -86,9 +82,9 @@ OleColor shortColour(OleColor colour) { return CInt(colour); }
 
 // ---------------------------------------------------------------- resistors
 
-void DrawResistor(int x, int y, const QString& name, OleColor colour, float ohms) {
+void DrawResistor(int x, int y, const QString& name, OleColor colour, double ohms) {
     const OleColor body = shortColour(colour == 0 || colour == kGrey ? kButtonFace : colour);
-    const QString value = valueText(ohms, FormatResistance);
+    const QString value = valueText<FormatResistance, FormatResistance>(ohms);
     line(x, y, 14, 0, kBlack);
     filledBox(at(x, 14), at(y, -6), 42, 12, body);
     outlineBox(at(x, 14), at(y, -6), 42, 12, kGrey);
@@ -97,9 +93,9 @@ void DrawResistor(int x, int y, const QString& name, OleColor colour, float ohms
     PrintTextCentred(at(x, 37), at(y, 7), value, colour, 7, 0);
 }
 
-void DrawResistorVertical(int x, int y, const QString& name, OleColor colour, float ohms) {
+void DrawResistorVertical(int x, int y, const QString& name, OleColor colour, double ohms) {
     const OleColor body = shortColour(colour == 0 || colour == kGrey ? kButtonFace : colour);
-    const QString value = valueText(ohms, FormatResistance);
+    const QString value = valueText<FormatResistance, FormatResistance>(ohms);
     line(x, y, 0, 12, kBlack);
     filledBox(at(x, -8), at(y, 12), 16, 32, body);
     outlineBox(at(x, -8), at(y, 12), 16, 32, kGrey);
@@ -113,7 +109,7 @@ void DrawResistorVertical(int x, int y, const QString& name, OleColor colour, fl
 void DrawCapacitor(int x, int y, const QString& name, OleColor colour, double farads,
                    int plusLeft) {
     const OleColor plate = shortColour(colour == 0 ? kGrey : colour);
-    const QString value = valueText(static_cast<float>(farads), FormatCapacitance);
+    const QString value = valueText<FormatCapacitance, FormatCapacitance>(farads);
     const int left = at(x, 19), right = at(x, 28), top = at(y, -7);
     filledBox(at(x, 22), top, 10, 15, kWhite);
     line(x, y, 19, 0, kBlack);
@@ -137,10 +133,10 @@ void DrawCapacitor(int x, int y, const QString& name, OleColor colour, double fa
     PrintTextCentred(at(x, 27), at(y, 10), value, colour, 7, 0);
 }
 
-void DrawCapacitorVertical(int x, int y, const QString& name, OleColor colour, float farads, bool withValue) {
-    const QString value = withValue ? valueText(farads, FormatCapacitance) : QString();
+void DrawCapacitorVertical(int x, int y, const QString& name, OleColor colour, double farads, bool withValue) {
+    const QString value = withValue ? valueText<FormatCapacitance, FormatCapacitance>(farads) : QString();
     const int plateX = at(x, -10), upper = at(y, 22), lower = at(y, 30);
-    if (farads < 0.000001f) {
+    if (static_cast<float>(farads) < 0.000001f) {
         line(x, y, 0, 23, kBlack);
         line(x, at(y, 33), 0, 23, kBlack);
         filledBox(plateX, upper, 20, 4, colour);
@@ -160,8 +156,8 @@ void DrawCapacitorVertical(int x, int y, const QString& name, OleColor colour, f
 // ----------------------------------------------------------------- inductor
 
 void DrawInductor(int x, int y, int bulgeLeft, const QString& name, int turns, OleColor colour,
-                  float henries) {
-    const QString value = valueText(henries, FormatInductance);
+                  double henries) {
+    const QString value = valueText<FormatInductance, FormatInductance>(henries);
     const bool left = bulgeLeft != 0;
     line(x, y, 0, 12, kBlack);
     platform::PictureBox& pic = CurrentSurface();

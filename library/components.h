@@ -75,16 +75,24 @@ void blackArc(float x, float y, float radius, OleColor colour, double from, doub
 // centreX with its top at y, measured first without printing it.
 void measuredLabel(int centreX, int y, const QString& label, OleColor colour, int size);
 
-// The value text of a symbol: empty for a value of 0.
-QString valueText(float value, QString (*format)(float));
+// The value text of a symbol in its unit: empty for a value of 0. A value
+// that is a single reads as that single (Format); any other, a value typed
+// and held in double, with every digit it has (FormatDouble).
+template <QString (*Format)(float), QString (*FormatDouble)(double)>
+QString valueText(double value) {
+    if (value == 0) return QString();
+    const float single = static_cast<float>(value);
+    return static_cast<double>(single) == value ? Format(single) : FormatDouble(value);
+}
 
 }  // namespace sym
 
 // Resistor, horizontal: leads (x, y) and (x + 70, y). The body is button face
 // for colour 0 or 8; the labels take `colour` as it is. Colours must fit 16 bits.
-void DrawResistor(int x, int y, const QString& name, OleColor colour, float ohms);
+// A component's value reads as valueText writes it.
+void DrawResistor(int x, int y, const QString& name, OleColor colour, double ohms);
 // Resistor, vertical: leads (x, y) and (x, y + 56).
-void DrawResistorVertical(int x, int y, const QString& name, OleColor colour, float ohms);
+void DrawResistorVertical(int x, int y, const QString& name, OleColor colour, double ohms);
 
 // Capacitor, horizontal: leads (x, y) and (x + 51, y). From 1 µF (compared in
 // double precision) it is drawn polarised, "+" on the left when plusLeft.
@@ -93,14 +101,14 @@ void DrawCapacitor(int x, int y, const QString& name, OleColor colour, double fa
 // Capacitor, vertical: leads (x, y) and (x, y + 56); polarised from 1 µF
 // compared in single precision. Its value stands at (x + 15, y + 28) unless
 // `withValue` is false (the page then writes it where it has room).
-void DrawCapacitorVertical(int x, int y, const QString& name, OleColor colour, float farads,
+void DrawCapacitorVertical(int x, int y, const QString& name, OleColor colour, double farads,
                            bool withValue = true);
 
 // A vertical coil of `turns` half-circles 11 units apart, bulging to the left
 // or right. Top lead (x, y); the bottom lead ends 10 (left) or 11 (right) units
 // below the last turn.
 void DrawInductor(int x, int y, int bulgeLeft, const QString& name, int turns, OleColor colour,
-                  float henries);
+                  double henries);
 
 // Push-button switches. The vertical one moves the caller's x 15 to the left.
 void DrawPushSwitchHorizontal(int x, int y, int closed, const QString& label);

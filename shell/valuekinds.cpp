@@ -96,10 +96,15 @@ QString previewHexadecimal(const QString& t, double) { return FormatHexadecimal(
 QString previewHexFixed(const QString& t, double) { return FormatHexFixedWidth(t); }
 QString previewExponent(const QString&, double n) { return FormatScientific(single(n)); }
 QString previewText(const QString& t, double) { return t; }
-QString previewCapacitance(const QString&, double n) {
-    return FormatCapacitance(single(static_cast<double>(single(n)) * 1e-6));
+// The unit kinds write the entry itself in its unit, as a double: a single
+// would round 579.84499 up to 579.85 at two places. An entry beyond the
+// single range is an overflow, as for every kind.
+double checked(double n) {
+    single(n);
+    return n;
 }
-QString previewFrequency(const QString&, double n) { return FormatFrequency(single(n), platform::False); }
+QString previewCapacitance(const QString&, double n) { return FormatCapacitance(checked(n) * 1e-6); }
+QString previewFrequency(const QString&, double n) { return FormatFrequency(checked(n), platform::False); }
 // The decimal kinds write their figure from the entry itself, never from a
 // single: a single keeps seven or eight digits, so 1.23456789 would come back
 // as 1.2345679 and 123456789 as 123456792. The text is FormatDecimal's: a
@@ -123,10 +128,10 @@ QString previewMoney(const QString&, double n) {
     return n == 0 ? QString() : QChar(0x00A3) + platform::Format(n, QStringLiteral("#0.00"));
 }
 
-// A unit formatter of one single-precision argument as a preview.
-template <QString (*F)(float)>
+// A unit formatter as a preview of the entry.
+template <QString (*F)(double)>
 QString previewBy(const QString&, double n) {
-    return F(single(n));
+    return F(checked(n));
 }
 
 // ---- Texts of corrected values --------------------------------------------

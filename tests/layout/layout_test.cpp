@@ -19,6 +19,7 @@
 // The failure lists each finding as page, zoom, state, text and box.
 #include "app/topicwindows.h"
 #include "editors/statistics/statseditor.h"
+#include "library/components.h"
 #include "library/draw.h"
 #include "library/format.h"
 #include "library/shared.h"
@@ -1711,7 +1712,7 @@ TEST_P(AstableAtLargestR1, ValueAndPeriodStandClear) {
         for (platform::Timer* timer : w->findChildren<platform::Timer*>())
             if (timer->Enabled()) timer->fire();
 
-    const QString value = FormatResistance(static_cast<float>(999999999999999e6));
+    const QString value = sym::valueText<FormatResistance, FormatResistance>(999999999999999e6);
     QString period;
     for (const ShownText& t : shownTexts(*w->Picture1))
         if (t.text.startsWith(QStringLiteral("= ")) && t.text.endsWith(QStringLiteral("hours"))) period = t.text;

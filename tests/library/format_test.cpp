@@ -171,15 +171,15 @@ TEST(FormatUnits, UnitSignsAreSingleCharacters) {
     const QString micro = FormatCurrent(1e-6f);
     ASSERT_EQ(micro.size(), 3);
     EXPECT_EQ(micro.at(1).unicode(), 0x00B5);
-    EXPECT_EQ(FormatArea(1).back().unicode(), 0x00B2);
-    EXPECT_EQ(FormatVolume(1).back().unicode(), 0x00B3);
+    EXPECT_EQ(FormatArea(1.0f).back().unicode(), 0x00B2);
+    EXPECT_EQ(FormatVolume(1.0f).back().unicode(), 0x00B3);
     EXPECT_EQ(FormatTemperature(1, -1).at(1).unicode(), 0x00B0);
     EXPECT_EQ(FormatMoney(1).front().unicode(), 0x00A3);
 }
 
 TEST(FormatUnits, PlainFrequencyAndFixedUnits) {
-    EXPECT_EQ(FormatFrequency(1500, -1), "1.5kHz");
-    EXPECT_EQ(FormatFrequency(500000, -1), "500kHz");
+    EXPECT_EQ(FormatFrequency(1500.0f, -1), "1.5kHz");
+    EXPECT_EQ(FormatFrequency(500000.0f, -1), "500kHz");
     expectAll({
         {F(FormatVolume), 12.5f, "12.50cm³"}, {F(FormatDensity), 7.8f, "7.80g/cm³"},
         {F(FormatSpeed), 70, "70mph"},        {F(FormatDistance), -3, "(-3)miles"},
@@ -200,9 +200,9 @@ TEST(FormatUnits, ScaledValueBeyondSingleRangeIsOverflow) {
 
 TEST(FormatUnits, ClassicFormsWriteIntoTheCallersText) {
     QString text = QStringLiteral("old");
-    FormatResistance(4700, text);
+    FormatResistance(4700.0f, text);
     EXPECT_EQ(text, "4.70k");
-    FormatFrequency(1500, text, -1);
+    FormatFrequency(1500.0f, text, -1);
     EXPECT_EQ(text, "1.5kHz");
     FormatDecimal(2.5f, text, -1);
     EXPECT_EQ(text, "2.50");

@@ -677,7 +677,8 @@ std::vector<LongEntryCase> longEntryCases() {
         {"Inductance.", "100000000000000H", "100000000000000", nullptr},
         {"Frequency.", "100000GHz", "100000000000000", nullptr},
         {"Power.", "100000000000kW", "100000000000000", nullptr},
-        {"Time.", "27777778000hours", "100000000000000", nullptr},
+        // 10^14 seconds are 27777777777.777... hours, every digit kept.
+        {"Time.", "27777777777.78hours", "100000000000000", nullptr},
         {"Flux.", "100000000000000Wb", "100000000000000", nullptr},
         {"Joules.", "100000000000000J", "100000000000000", nullptr},
         {"Integer No.", "100000000000000", "100000000000000", nullptr},

@@ -97,7 +97,7 @@ void Capacitors::DrawCapacitiveReactance() {
     const QString reactance = reactanceText(xc);
     commands(130, 68, "C0 U10 R50 BD56 L50 U10");
     sineSource(117, 88, 2);
-    step([&] { DrawCapacitorVertical(180, 58, QString(), 12, c); });
+    step([&] { DrawCapacitorVertical(180, 58, QString(), 12, CapacitorC); });
     // C and F as their value boxes write them, every digit typed.
     const QString capacitance = fv(CapacitorC);
     const QString frequency = workedfigures::typed(SupplyFrequency, boxFrequency);
@@ -220,9 +220,9 @@ void Capacitors::DrawSeriesCapacitors() {
     step([] { DrawHorizontalDimension(116, 44, 26, 2, QStringLiteral("V1"), -1, 0); });
     step([] { DrawHorizontalDimension(171, 44, 25, 5, QStringLiteral("V2"), -1, 0); });
     step([] { DrawHorizontalDimension(223, 44, 26, 12, QStringLiteral("V3"), -1, 0); });
-    step([&] { DrawCapacitor(120, 77, QStringLiteral("1"), 2, c1, -1); });
-    step([&] { DrawCapacitor(170, 77, QStringLiteral("2"), 5, c2, -1); });
-    step([&] { DrawCapacitor(220, 77, QStringLiteral("3"), 12, c3, -1); });
+    step([&] { DrawCapacitor(120, 77, QStringLiteral("1"), 2, CapacitorC1, -1); });
+    step([&] { DrawCapacitor(170, 77, QStringLiteral("2"), 5, CapacitorC2, -1); });
+    step([&] { DrawCapacitor(220, 77, QStringLiteral("3"), 12, CapacitorC3, -1); });
 
     const float totalC = throughText(1 / (1 / c1 + 1 / c2 + 1 / c3));
     const float totalXc = 1 / (totalC * (f * TwoPi));
@@ -307,9 +307,9 @@ void Capacitors::DrawParallelCapacitors() {
     step([] { DrawHorizontalDimension(125, 27, 20, 2, QStringLiteral("I1"), 0, -1); });
     step([] { DrawHorizontalDimension(125, 74, 20, 6, QStringLiteral("I2"), 0, -1); });
     step([] { DrawHorizontalDimension(125, 119, 20, 12, QStringLiteral("I3"), 0, -1); });
-    step([&] { DrawCapacitor(170, 40, QStringLiteral("1"), 2, c1, 0); });
-    step([&] { DrawCapacitor(170, 85, QStringLiteral("2"), 6, c2, 0); });
-    step([&] { DrawCapacitor(170, 130, QStringLiteral("3"), 12, c3, 0); });
+    step([&] { DrawCapacitor(170, 40, QStringLiteral("1"), 2, CapacitorC1, 0); });
+    step([&] { DrawCapacitor(170, 85, QStringLiteral("2"), 6, CapacitorC2, 0); });
+    step([&] { DrawCapacitor(170, 130, QStringLiteral("3"), 12, CapacitorC3, 0); });
 
     const float totalC = c1 + c2 + c3;
     // The total of the figures as typed, in double precision.

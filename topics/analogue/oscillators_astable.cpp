@@ -71,8 +71,8 @@ void Oscillators::DrawAstableMultivibrator() {
     step([] { DrawTransistor(420, 130, QStringLiteral("T2")); });
     text(420, 150, QStringLiteral("TR2"), 12, 8, Bold);
     const double r1 = AstableR1, c1 = AstableC1, r2 = AstableR2, c2 = AstableC2;
-    step([&] { DrawCapacitor(225, 93, QStringLiteral("1"), 5, static_cast<float>(c1), -1); });
-    step([&] { DrawCapacitor(415, 93, QStringLiteral("2"), 5, static_cast<float>(c2), 0); });
+    step([&] { DrawCapacitor(225, 93, QStringLiteral("1"), 5, c1, -1); });
+    step([&] { DrawCapacitor(415, 93, QStringLiteral("2"), 5, c2, 0); });
     step([] { DrawResistorVertical(201, 37, QString(), 0, 1000); });
     step([] { DrawResistorVertical(489, 37, QString(), 0, 1000); });
     // R1's value stands under its name, as on the other resistors, where it
@@ -80,11 +80,11 @@ void Oscillators::DrawAstableMultivibrator() {
     // above the body, between the rail and the body, from R1's lead to R2's.
     step([&] {
         DrawResistorVertical(300, 37, QStringLiteral("1"), 9, 0);
-        const QString value = r1 == 0 ? QString() : FormatResistance(static_cast<float>(r1));
+        const QString value = sym::valueText<FormatResistance, FormatResistance>(r1);
         const bool under = 311 + PrintTextWidth(value, 7, Plain) <= 380;
         PrintText(under ? 311 : 304, under ? 63 : 34, value, 9, 7, Plain);
     });
-    step([&] { DrawResistorVertical(390, 37, QStringLiteral("2"), 9, static_cast<float>(r2)); });
+    step([&] { DrawResistorVertical(390, 37, QStringLiteral("2"), 9, r2); });
     commands(201, 27,
              QStringLiteral("c0 nd20 r99 nd20 r90 nd20 r99 nr40 d20 bd54 nr40 u8 l25 bl40 l35 bl90 l35 bl39 l25"));
     commands(201, 170, QStringLiteral("c0 d40 r288 nu40 r40"));

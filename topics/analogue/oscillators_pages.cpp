@@ -420,12 +420,12 @@ void Oscillators::DrawRfOscillator() {
     step([] { DrawTransistor(200, 165, QStringLiteral("T1")); });
     step([] { DrawInductor(239, 60, -1, QStringLiteral("1"), 4, 0, 0); });
     text(245, 90, QStringLiteral("L1"), 9);
-    text(245, 100, FormatInductance(static_cast<float>(l1)), 9);
+    text(245, 100, FormatInductance(l1), 9);
     step([] { DrawInductor(205, 80, 0, QStringLiteral("2"), 2, 0, 0); });
     text(185, 95, QStringLiteral("L2"), 0);
     step([] { DrawLargeDot(195, 87, 2); });
     step([] { DrawLargeDot(250, 120, 2); });
-    step([&] { DrawCapacitorVertical(310, 61, QStringLiteral("1"), 12, static_cast<float>(c1)); });
+    step([&] { DrawCapacitorVertical(310, 61, QStringLiteral("1"), 12, c1); });
     // The tuning arrow crosses C1's plates; where C1 is drawn polarised, its
     // "+" stands at the plates' upper right, and the arrow crosses them
     // lower and further left, its head clear of the sign and its foot of
@@ -645,7 +645,7 @@ void Oscillators::DrawPhaseShiftOscillator() {
     // across it, to just under that value.
     float voutLength = 56;
     step([&] {
-        const QString cValue = FormatCapacitance(static_cast<float>(c));
+        const QString cValue = FormatCapacitance(c);
         const platform::PictureBox& pic = CurrentSurface();
         const double pixelAcross = pic.unitsPerPixelX(), pixelDown = pic.unitsPerPixelY() / DrawYScale;
         if (297 + PrintTextWidth(cValue, 7, Plain) / 2.0 + 3 * pixelAcross < 320) return;

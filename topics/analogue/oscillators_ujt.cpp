@@ -255,13 +255,13 @@ void Oscillators::DrawUjtOscillator() {
     largeDot(200, 25, 6);
     largeDot(200, 234, 6);
     marker(200, 229, 93, 6, QStringLiteral("Vsub(BB)"));
-    step([&] { DrawResistorVertical(45, 35, QStringLiteral("1"), 9, static_cast<float>(r1)); });
+    step([&] { DrawResistorVertical(45, 35, QStringLiteral("1"), 9, r1); });
     // C1's value stands beside it, inside the dotted discharge path (x 97);
     // a value too wide for that room goes on two rows, its number over its
     // unit.
-    step([&] { DrawCapacitorVertical(45, 170, QStringLiteral("1"), 5, static_cast<float>(c1), false); });
+    step([&] { DrawCapacitorVertical(45, 170, QStringLiteral("1"), 5, c1, false); });
     step([&] {
-        const QString value = FormatCapacitance(static_cast<float>(c1));
+        const QString value = FormatCapacitance(c1);
         const int room = 97 - 60 - static_cast<int>(std::ceil(3 * CurrentSurface().unitsPerPixelX()));
         qsizetype unit = value.size();
         while (unit > 0 && value[unit - 1].isLetter()) --unit;

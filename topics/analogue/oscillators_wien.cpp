@@ -48,7 +48,7 @@ void Oscillators::DrawWienBridgeOscillator() {
 
     // The circuit, the same in both modes.
     step([] { DrawOpAmp(300, 105); });
-    const float rShown = ResistanceR, cShown = CapacitanceC;
+    const double rShown = ResistanceR, cShown = CapacitanceC;
     step([&] { DrawResistor(240, 65, QStringLiteral("1"), 5, rShown); });
     step([&] { DrawCapacitor(340, 65, QStringLiteral("1"), 5, cShown, 0); });
     // R2's value stands beside it, short of C2's plates (from x 215); a value

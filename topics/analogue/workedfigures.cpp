@@ -34,6 +34,11 @@ NumberPart numberPart(const QString& text) {
 // The power of ten between a value and the number its text writes.
 int powerOf(double number, double value) { return static_cast<int>(std::lround(std::log10(number / value))); }
 
+// The decimal a value stands for: a single's own shortest digits, a
+// double's to fifteen significant digits.
+double decimalOfValue(float value) { return platform::decimalOf(value); }
+double decimalOfValue(double value) { return value; }
+
 QString prefixOf(int power) {
     switch (power) {
     case 0: return {};
@@ -53,21 +58,23 @@ QString prefixOf(int power) {
 // value in as many thousandths of that unit as bring it to one or more, to
 // yocto (10^-24) at most. `unit` is the unit's name and `smallest` the power of ten
 // the formatter multiplies its smallest unit by (6 for µs).
-QString withSmallPrefix(float value, Formatter format, const QString& unit, int smallest, double least = 0.1) {
+template <class T>
+QString withSmallPrefix(T value, QString (*format)(T), const QString& unit, int smallest, double least = 0.1) {
     const QString own = format(value);
     if (!(value > 0) || !std::isfinite(value)) return own;
     const NumberPart n = numberPart(own);
     if (n.end > 0 && !n.exponent && platform::Val(own.left(n.end)) >= least) return own;
     int power = smallest;
-    double number = platform::decimalOf(value) * std::pow(10.0, power);
+    double number = decimalOfValue(value) * std::pow(10.0, power);
     while (number < 1 && power < 24) {
         power += 3;
         number *= 1000;
     }
-    return FormatValue(static_cast<float>(number), 0) + prefixOf(power) + unit;
+    return FormatValue(static_cast<T>(number), 0) + prefixOf(power) + unit;
 }
 
 QString frequencyOwn(float value) { return FormatFrequency(value, 0); }
+QString frequencyOwn(double value) { return FormatFrequency(value, 0); }
 
 // A number written from its point on ("0.000123" for ".000123").
 QString withLeadingZero(const QString& text) { return text.startsWith(u'.') ? u'0' + text : text; }
@@ -121,6 +128,10 @@ QString time(float value) { return withSmallPrefix(value, FormatTime, QStringLit
 QString resistance(float value) { return withSmallPrefix(value, FormatResistance, QStringLiteral("\u03A9"), 0); }
 QString capacitance(float value) { return withSmallPrefix(value, FormatCapacitance, QStringLiteral("F"), 12); }
 QString voltage(float value) { return withSmallPrefix(value, FormatVoltage, QStringLiteral("V"), 6); }
+QString frequency(double value) { return withSmallPrefix(value, frequencyOwn, QStringLiteral("Hz"), 0); }
+QString resistance(double value) { return withSmallPrefix(value, FormatResistance, QStringLiteral("\u03A9"), 0); }
+QString capacitance(double value) { return withSmallPrefix(value, FormatCapacitance, QStringLiteral("F"), 12); }
+QString voltage(double value) { return withSmallPrefix(value, FormatVoltage, QStringLiteral("V"), 6); }
 // The formatter writes amperes at most: a current of a thousand amperes or
 // more takes its prefix (152.22MA, never 152221490A).
 QString current(float value) {
@@ -182,6 +193,15 @@ Figure figure(double value, Formatter format, int places) {
     // ("0.00000000001" is never cut to "0").
     const qsizetype point = own.left(end).indexOf(u'.');
     const qsizetype ownPlaces = point < 0 ? 0 : end - point - 1;
+    if (static_cast<double>(static_cast<float>(value)) != value && places <= 2 && ownPlaces <= 3) {
+        // A value typed, held in double: the formatter's places rounded from
+        // every digit it has (726.99499 is 726.99, not the single's 727.00).
+        const double inUnit = value * multiplier;
+        const int shownPlaces = ownPlaces == 0 && inUnit != std::floor(inUnit) ? 2 : static_cast<int>(ownPlaces);
+        const QString digits =
+            platform::Format(inUnit, shownPlaces == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(shownPlaces, u'0'));
+        return {digits + own.mid(end), platform::Val(digits) / multiplier};
+    }
     if (places <= 2 || places <= ownPlaces) return {own, number / multiplier};
     QString digits = QString::number(value * multiplier, 'f', places);
     while (digits.endsWith(u'0')) digits.chop(1);

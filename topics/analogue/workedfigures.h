@@ -52,6 +52,12 @@ QString current(float value);
 // A resistance too small for the formatter's ohms takes the ohm sign with
 // its prefix: 1.59mΩ, 159.15nΩ, never 0.002R or 1.59155E-07R.
 QString resistance(float value);
+// The same of a value held in double (a value typed), rounded from every
+// digit it has.
+QString frequency(double value);
+QString capacitance(double value);
+QString voltage(double value);
+QString resistance(double value);
 
 // A value the student typed, in the unit `format` writes it in: the
 // formatter's own text where that stands for the value exactly (4.70R,

@@ -116,7 +116,7 @@ void MicroComputers::drawArchitectureLines() {
     erase(4, 270, 120, 35, White);
     text(15, 270, QStringLiteral("Check."), DarkGrey, 8, -1, 1);
     text(15, 285,
-         FormatValue(InputA) + QStringLiteral(" + ") + FormatValue(InputB) + QStringLiteral(" = ") +
+         FormatValue(static_cast<float>(InputA)) + QStringLiteral(" + ") + FormatValue(static_cast<float>(InputB)) + QStringLiteral(" = ") +
              FormatValue(static_cast<float>(InputA + InputB)),
          DarkGrey, 8, -1);
     erase(10, 223, 80, 10, Red);
