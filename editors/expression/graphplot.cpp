@@ -2,6 +2,7 @@
 // the three series of the chart over the range x1 to x2.
 #include "editors/expression/grapheditor.h"
 
+#include "library/exactdecimal.h"
 #include "library/shared.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
@@ -50,16 +51,9 @@ double GraphEditor::labelValue(const QString& caption) {
 }
 
 QString GraphEditor::labelSum(const QStringList& captions) {
-    // Each caption as whole units of its last place: "(-12.5)" is -125 tenths.
-    using Digits = __int128;
-    const auto tenTo = [](int n) {
-        Digits p = 1;
-        for (int i = 0; i < n; ++i) p *= 10;
-        return p;
-    };
+    // Each caption as the decimal it writes: "(-12.5)" is -125 tenths.
     static const QRegularExpression plain(QStringLiteral(R"(^(-?)(\d*)(?:\.(\d*))?$)"));
-    Digits sum = 0;
-    int places = 0;
+    ExactDecimal sum;
     double approximate = 0;
     bool exact = true;
     for (const QString& caption : captions) {
@@ -72,34 +66,15 @@ QString GraphEditor::labelSum(const QStringList& captions) {
             exact = false;
             continue;
         }
-        const QString decimals = m.captured(3);
-        Digits value = 0;
-        for (const QChar c : m.captured(2) + decimals) value = value * 10 + c.digitValue();
+        ExactDecimal::Digits value = 0;
+        for (const QChar c : m.captured(2) + m.captured(3)) value = value * 10 + c.digitValue();
         if (!m.captured(1).isEmpty()) value = -value;
-        const int p = static_cast<int>(decimals.size());
-        if (p > places) {
-            sum *= tenTo(p - places);
-            places = p;
-        }
-        sum += value * tenTo(places - p);
+        sum = sum + ExactDecimal(value, static_cast<int>(m.captured(3).size()));
     }
     // A caption that is no plain decimal (none the keypad writes) is added
     // as its value reads.
     if (!exact) return platform::Str(approximate);
-    const bool negative = sum < 0;
-    Digits m = negative ? -sum : sum;
-    QString digits;
-    do {
-        digits.prepend(QChar(u'0' + static_cast<int>(m % 10)));
-        m /= 10;
-    } while (m != 0);
-    if (places > 0) {
-        digits = digits.rightJustified(places + 1, u'0');
-        digits.insert(digits.size() - places, u'.');
-        while (digits.endsWith(u'0')) digits.chop(1);
-        if (digits.endsWith(u'.')) digits.chop(1);
-    }
-    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+    return (sum.isNegative() ? QString() : QStringLiteral(" ")) + sum.text();
 }
 
 QString GraphEditor::resultText(const script::Variant& value, bool formatted) {
