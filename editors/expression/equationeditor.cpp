@@ -10,7 +10,6 @@
 #include "shell/valueentry.h"
 
 #include <cmath>
-#include <limits>
 
 namespace tavimo {
 
@@ -96,13 +95,14 @@ QString EquationEditor::roundedResult(const QString& result) {
     if (result.trimmed().isEmpty()) return {};
     if (result == QLatin1String("True") || result == QLatin1String("False")) return result;
     const double value = platform::Val(result);
-    if (std::fabs(value) > std::numeric_limits<float>::max()) {
-        // Beyond single precision: rounded in double precision instead of failing.
-        return script::doubleText(platform::Round(value, 2));
-    }
-    const float narrowed = static_cast<float>(value);
-    const float rounded = static_cast<float>(platform::roundHalfEven(double(narrowed) * 100.0) / 100.0);
-    return script::singleText(rounded);
+    // A result of fifteen digits before the point has none after it to round:
+    // it stays as the engine wrote it.
+    if (std::fabs(value) >= 1e15) return result.trimmed();
+    // The decimal the result shows, rounded to two places with halves away
+    // from zero (2.675 is 2.68), written with the digits it keeps and never
+    // in exponent form: 4455413.51, 16777217, 0.67. The graph editor's
+    // "Format y" rounds with the same formatter.
+    return platform::Format(value, QStringLiteral("0.##"));
 }
 
 void EquationEditor::Rounding_Click() { Label4->setText(roundedResult(Label4->text())); }

@@ -4,6 +4,7 @@
 #include "shell/wholevaluelabel.h"
 
 #include "library/format.h"
+#include "library/formatexact.h"
 #include "library/shared.h"
 #include "platform/colour.h"
 #include "platform/runtimeerror.h"
@@ -335,8 +336,8 @@ void GraphEditor::SetUpEditor() {
 }
 
 void GraphEditor::writeRangeLabels() {
-    ignoreErrors([&] { InputLabel[7]->setText(FormatDecimal(static_cast<float>(PlotX1), platform::True)); });
-    ignoreErrors([&] { InputLabel[8]->setText(FormatDecimal(static_cast<float>(PlotX2), platform::True)); });
+    ignoreErrors([&] { InputLabel[7]->setText(FormatValueExact(PlotX1)); });
+    ignoreErrors([&] { InputLabel[8]->setText(FormatValueExact(PlotX2)); });
 }
 
 void GraphEditor::Form_Activate() {

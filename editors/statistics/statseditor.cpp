@@ -42,7 +42,9 @@ constexpr int CumulativeDefaults[StatsEditor::Rows] = {2, 23, 5, 14, 22, 60, 187
 // Table geometry inside the data panel (twips).
 constexpr int RowTop = 600;
 constexpr int RowPitch = 360;
-constexpr int CellHeight = 255;
+// Taller than a row of text, so that a class limit of eight to ten digits
+// can stand whole on two rows.
+constexpr int CellHeight = 345;
 constexpr int CellWidth = 495;
 constexpr int WideLabelWidth = 1010;
 constexpr int NumberLeft = 120;
@@ -51,7 +53,7 @@ constexpr int ValuesToLeft = 960;
 constexpr int FreqLeft = 1560;
 constexpr int FreqLeftNarrow = 1260;
 
-QString trimmed(double v) { return platform::numberText(static_cast<float>(v)); }
+QString trimmed(double v) { return StatsEditor::trimmedText(v); }
 
 // Reseeds the random service from the clock, mixing in its present state so
 // that two openings in one second draw different data.
@@ -77,7 +79,7 @@ std::int32_t roundedFrequency(const QString& caption) {
 
 // ---- The table cell -----------------------------------------------------------------
 
-StatsCell::StatsCell(QWidget* parent) : QLabel(parent) {
+StatsCell::StatsCell(QWidget* parent) : WholeValueLabel(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -95,7 +97,7 @@ void StatsCell::click() {
 
 void StatsCell::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) click();
-    QLabel::mousePressEvent(e);
+    WholeValueLabel::mousePressEvent(e);
 }
 
 // ---- The window ---------------------------------------------------------------------
@@ -203,6 +205,8 @@ StatsEditor::StatsEditor() {
 
     Move(0, 0, WindowWidth, WindowHeight);
 }
+
+QString StatsEditor::trimmedText(double v) { return platform::numberText(v); }
 
 int StatsEditor::chartKind() const { return SubTopic[Slot]; }
 
@@ -360,7 +364,10 @@ void StatsEditor::Values_Change(int row) {
 // limit that keeps that order, with the range limiter's message, and the cell
 // shows it. A class that a new limit reaches into is moved along whole, as
 // far as it needs, so the table is typed from the top down and every class
-// the chart draws stays after the one before it.
+// the chart draws stays after the one before it. No limit of the table goes
+// past MaxClassLimit: an entry that would take a class there (itself, or a
+// class filled or moved along after it) is held to the nearest value that
+// keeps the table within it, again with the limiter's message.
 void StatsEditor::LimitClassEntry(int column, int row) {
     const int kind = chartKind();
     const bool equalClasses = kind == GroupedPolygon || kind == Histogram || kind == CumulativePolygon;
@@ -376,13 +383,27 @@ void StatsEditor::LimitClassEntry(int column, int row) {
     if (column == 0) {
         // Only the unequal classes have an x1 after another class.
         if (kind == UnequalHistogram && row > 0) LimitInputValue(value, limit(Values1[r - 1]) + 1, 2);
+    } else {
+        LimitInputValue(value, limit(Values[r]), 2);
+    }
+    if (highestLimitAfter(column, row, value) > MaxClassLimit) {
+        // The value the chart was drawn from fits; the table grows steadily
+        // from it towards the entry, so the nearest value that fits lies
+        // between the two.
+        double fits = column == 0 ? ValueArray[r] : ValueToArray[r];
+        double breaks = value;
+        while (std::fabs(breaks - fits) > 1) {
+            const double middle = std::floor((fits + breaks) / 2);
+            (highestLimitAfter(column, row, middle) <= MaxClassLimit ? fits : breaks) = middle;
+        }
+        LimitInputValue(value, fits, fits < value ? 1 : 2);
+    }
+    if (column == 0) {
         // A class keeps its width when its x1 passes its x2 (the x1 it had
         // is the one the chart was last drawn from).
         const double x2 = limit(Values1[r]);
-        const double width = x2 - static_cast<double>(ValueArray[r]);
+        const double width = x2 - ValueArray[r];
         if (value > x2) writeCell(Values1[r], trimmed(value + std::max(0.0, width)));
-    } else {
-        LimitInputValue(value, limit(Values[r]), 2);
     }
     // The limiter wrote the value it kept into the cell; the chart is drawn
     // from that value next.
@@ -396,6 +417,35 @@ void StatsEditor::LimitClassEntry(int column, int row) {
         writeCell(Values[i], trimmed(start));
         writeCell(Values1[i], trimmed(limit(Values1[i]) + (start - x1)));
     }
+}
+
+double StatsEditor::highestLimitAfter(int column, int row, double value) const {
+    const auto limit = [](const QLabel* cell) { return platform::Val(cell->text()); };
+    std::array<std::array<double, 2>, Rows> t{};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Rows); ++i) t[i] = {limit(Values[i]), limit(Values1[i])};
+    const auto r = static_cast<std::size_t>(row);
+    if (column == 0) {
+        const double width = t[r][1] - ValueArray[r];
+        if (value > t[r][1]) t[r][1] = value + std::max(0.0, width);
+        t[r][0] = value;
+    } else {
+        t[r][1] = value;
+    }
+    if (chartKind() != UnequalHistogram) {
+        // FillClassRanges: each class one after the one before, as wide as the first.
+        const double w = platform::roundHalfEven(t[0][1] - t[0][0]);
+        return std::max(t[0][1], t[0][1] + (Rows - 1) * (w + 1));
+    }
+    double highest = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Rows); ++i) {
+        if (i > r && t[i][0] <= t[i - 1][1]) {
+            const double shift = t[i - 1][1] + 1 - t[i][0];
+            t[i][0] += shift;
+            t[i][1] += shift;
+        }
+        highest = std::max({highest, t[i][0], t[i][1]});
+    }
+    return highest;
 }
 
 // ---- Procedures ---------------------------------------------------------------------
@@ -501,8 +551,8 @@ void StatsEditor::LoadDefaultData() {
 void StatsEditor::refreshArrays() {
     for (int i = 0; i <= LastRow && i < Rows; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        ValueArray[r] = static_cast<float>(platform::Val(Values[r]->text()));
-        ValueToArray[r] = static_cast<float>(platform::Val(Values1[r]->text()));
+        ValueArray[r] = platform::Val(Values[r]->text());
+        ValueToArray[r] = platform::Val(Values1[r]->text());
         FrequencyArray[r] = roundedFrequency(Freq[r]->text());
     }
 }
@@ -510,7 +560,7 @@ void StatsEditor::refreshArrays() {
 void StatsEditor::RedrawChart() {
     platform::ignoreErrors([&] { Calcbox->Cls(); });
     Picture1->Cls();
-    const float zoom = FontIncrement;
+    const auto zoom = FontIncrement;
     FontIncrement = 0;
     DrawXOffset = 0;
     DrawYScale = 1;

@@ -7,6 +7,7 @@
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "shell/panel3d.h"
+#include "shell/wholevaluelabel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,8 +21,9 @@
 
 namespace tavimo {
 
-// A white bordered table cell that reports a press while it is enabled.
-class StatsCell : public QLabel {
+// A white bordered table cell that reports a press while it is enabled. A
+// value too wide for it is written smaller or on two rows, never cut.
+class StatsCell : public WholeValueLabel {
     Q_OBJECT
 public:
     explicit StatsCell(QWidget* parent);
@@ -46,6 +48,9 @@ struct BoxPlotValues {
     // The boundaries of the classes: row i runs from lowerBoundary + i width
     // to lowerBoundary + (i + 1) width.
     double lowerBoundary = 0, width = 0;
+    // The quartiles and the median as written: their exact value where it
+    // ends within two decimals, else rounded to two (halves away from zero).
+    QString lowerQuartileText, medianText, upperQuartileText;
 };
 
 class StatsEditor : public platform::Form {
@@ -58,7 +63,13 @@ public:
     static constexpr int KindCount = 7;
     // The largest frequency a cell takes.
     static constexpr std::int32_t MaxFrequency = 32767;
+    // The largest class limit the table takes: ten digits, which a cell
+    // still shows whole on two rows.
+    static constexpr double MaxClassLimit = 9999999999.0;
 
+    // The trimmed number text of a value: every digit of a whole number,
+    // never in exponent form within the table's range.
+    static QString trimmedText(double v);
     enum ChartKind : int {
         FrequencyPolygon = 0,
         GroupedPolygon = 1,
@@ -91,8 +102,9 @@ public:
     int FormSlot = 0;
     int EntryColumn = 0;
     int LastRow = 0;
-    std::array<float, Rows + 1> ValueArray{};
-    std::array<float, Rows + 1> ValueToArray{};
+    // The class limits are whole numbers, held exactly.
+    std::array<double, Rows + 1> ValueArray{};
+    std::array<double, Rows + 1> ValueToArray{};
     // Each frequency is at most MaxFrequency; sums of them are taken in 32 bits.
     std::array<std::int32_t, Rows + 1> FrequencyArray{};
     // The frequency density of each class of the unequal histogram, unrounded.
@@ -128,6 +140,10 @@ public:
     // Keeps an entered class limit (column 0 x1, 1 x2) in order with its class
     // and the class before it, and moves the classes after it along.
     void LimitClassEntry(int column, int row);
+    // The highest class limit the table would hold (all 16 rows, as the
+    // equal classes are filled from the first or the unequal ones moved
+    // along) if `value` were entered into column `column` of row `row`.
+    double highestLimitAfter(int column, int row, double value) const;
 
     // Charts (statseditor_charts.cpp, statseditor_cumulative.cpp).
     void DrawFrequencyPolygon();

@@ -34,7 +34,7 @@ void step(F&& f) {
     platform::ignoreErrors(std::forward<F>(f));
 }
 
-QString trimmed(double v) { return platform::numberText(static_cast<float>(v)); }
+QString trimmed(double v) { return StatsEditor::trimmedText(v); }
 
 int whole(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
 
@@ -300,7 +300,7 @@ void StatsEditor::DrawHistogram() {
     const double k = 370.0 / (top == 0 ? 1.0 : top);
     std::vector<ScaleLabel> scale;
     for (int i = 0; i <= 10; ++i) scale.push_back({390 - 37 * i, i * stepValue / w});
-    printScaleLabels(40, scale, [](double v) { return FormatValue(static_cast<float>(v)); }, verticalTitleRight());
+    printScaleLabels(40, scale, [](double v) { return FormatValue(v); }, verticalTitleRight());
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
     std::vector<AxisLabel> labels;
     for (int i = 0; i <= n; ++i) {
@@ -328,12 +328,12 @@ void StatsEditor::DrawUnequalHistogram() {
     step([&] { chartCaption(); });
     const int n = LastRow;
     std::array<double, Rows + 1> width{};
-    std::int32_t total = 0;  // W, in 32 bits
+    double total = 0;  // W, a whole number held exactly (ten-digit classes overflow 32 bits)
     double largest = 0;
     for (int i = 0; i <= n; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        width[r] = static_cast<double>(ValueToArray[r]) - ValueArray[r] + 1;
-        total += static_cast<std::int32_t>(std::max(0.0, platform::roundHalfEven(width[r])));
+        width[r] = ValueToArray[r] - ValueArray[r] + 1;
+        total += std::max(0.0, platform::roundHalfEven(width[r]));
         // The real density: 7 over a class 5 wide stands at 1.4. A class of
         // no width keeps its frequency as its height.
         DensityArray[r] = width[r] > 0 ? FrequencyArray[r] / width[r] : FrequencyArray[r];

@@ -6,6 +6,7 @@
 
 #include "library/commandstring.h"
 #include "library/draw.h"
+#include "library/exactdecimal.h"
 #include "library/format.h"
 #include "library/shared.h"
 #include "library/text.h"
@@ -35,6 +36,66 @@ void step(F&& f) {
 }
 
 int whole(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
+
+// A value read from the chart that is no exact fraction of whole class
+// limits: to two decimals, halves away from zero.
+QString reading(double v) {
+    const QString t = platform::Format(v, QStringLiteral("0.00"));
+    return t.startsWith(u'-') ? t : QStringLiteral(" ") + t;
+}
+
+// The value k quarters of the way through the observations, worked exactly
+// from the whole class limits (x1 and x2 of the first class, x1 of the
+// second) and the counts: the lower boundary x1 - gap / 2 plus the class
+// width times the classes passed and the share of its class still needed,
+// a fraction whose denominator is 4 f. Written as the plain number text with
+// every digit where the value ends within two decimals (33.5, 3), else to
+// two decimals with halves away from zero (3.00 for 2.99996). Nothing when a
+// limit is no whole number in the range an exact fraction holds.
+std::optional<QString> exactReading(const std::array<std::int32_t, StatsEditor::Rows>& count, int n, double x1,
+                                    double x2, double nextX1, int k) {
+    using Big = __int128;
+    for (const double limit : {x1, x2, nextX1})
+        if (limit != std::floor(limit) || std::fabs(limit) > 1e15) return std::nullopt;
+    const Big gap = static_cast<Big>(nextX1) - static_cast<Big>(x2);
+    const Big width = static_cast<Big>(x2) - static_cast<Big>(x1) + gap;
+    Big total = 0;
+    for (int i = 0; i <= n; ++i) total += count[static_cast<std::size_t>(i)];
+    if (total <= 0) return std::nullopt;
+    // The first class whose cumulative count reaches k N / 4 (4 before >= k N).
+    Big before = 0;
+    int row = n + 1;
+    for (int i = 0; i <= n; ++i) {
+        const Big f = count[static_cast<std::size_t>(i)];
+        if (f > 0 && 4 * (before + f) >= k * total) {
+            row = i;
+            break;
+        }
+        before += f;
+    }
+    Big numerator, denominator;
+    if (row > n) {
+        numerator = 2 * static_cast<Big>(x1) - gap + 2 * width * (n + 1);
+        denominator = 2;
+    } else {
+        const Big f = count[static_cast<std::size_t>(row)];
+        denominator = 4 * f;
+        numerator = 2 * f * (2 * static_cast<Big>(x1) - gap) + 4 * f * width * row + width * (k * total - 4 * before);
+    }
+    const bool negative = numerator < 0;
+    const Big magnitude = negative ? -numerator : numerator;
+    const Big hundredths = magnitude * 100;
+    QString text;
+    if (hundredths % denominator == 0) {
+        text = ExactDecimal(negative ? -(hundredths / denominator) : hundredths / denominator, 2).text();
+    } else {
+        const Big rounded = (2 * hundredths + denominator) / (2 * denominator);  // halves away from zero
+        const QString digits = ExactDecimal(rounded, 0).text().rightJustified(3, u'0');
+        text = (negative && rounded != 0 ? QStringLiteral("-") : QString()) + digits.left(digits.size() - 2) +
+               u'.' + digits.right(2);
+    }
+    return negative && text.startsWith(u'-') ? text : QStringLiteral(" ") + text;
+}
 
 }  // namespace
 
@@ -84,13 +145,14 @@ BoxPlotValues StatsEditor::boxPlotValues() const {
     v.lowerQuartile = at(v.total / 4.0);
     v.median = at(v.total / 2.0);
     v.upperQuartile = at(v.total * 3 / 4.0);
+    const double nextX1 = x2 + gap;
+    v.lowerQuartileText = exactReading(count, n, x1, x2, nextX1, 1).value_or(reading(*v.lowerQuartile));
+    v.medianText = exactReading(count, n, x1, x2, nextX1, 2).value_or(reading(*v.median));
+    v.upperQuartileText = exactReading(count, n, x1, x2, nextX1, 3).value_or(reading(*v.upperQuartile));
     return v;
 }
 
 namespace {
-
-// A value read from the chart, to two decimals.
-QString reading(double v) { return platform::Str(platform::Round(v, 2)); }
 
 // The picture is shared out from the top: the box plot in a band of its own,
 // the polygon's axes below it, so that no line of the one runs through the
@@ -393,9 +455,9 @@ void StatsEditor::DrawCumulativePolygon() {
 
         using Align = BoxPlotLabel::Align;
         std::vector<BoxPlotLabel> labels = {
-            {QStringLiteral("Lower Quartile") + reading(*v.lowerQuartile), xQ1, Align::Right, 0},
-            {QStringLiteral("Upper Quartile") + reading(*v.upperQuartile), xQ3, Align::Left, 0},
-            {QStringLiteral("Median") + reading(*v.median), xM, Align::Centre, 1},
+            {QStringLiteral("Lower Quartile") + v.lowerQuartileText, xQ1, Align::Right, 0},
+            {QStringLiteral("Upper Quartile") + v.upperQuartileText, xQ3, Align::Left, 0},
+            {QStringLiteral("Median") + v.medianText, xM, Align::Centre, 1},
             {QStringLiteral("Lowest value ") + lowestCaption, xL, Align::Centre, 1},
             {QStringLiteral("Highest value ") + highestCaption, xH, Align::Centre, 1},
         };
@@ -417,7 +479,7 @@ void StatsEditor::DrawCumulativePolygon() {
     const int tenth = whole((AxisY - TotalY) / 10);
     std::vector<ScaleLabel> scale;
     for (int i = 0; i <= 10; ++i) scale.push_back({int(AxisY) - 5 - tenth * i, i * double(total) / 10});
-    printScaleLabels(45, scale, [](double v) { return FormatValue(static_cast<float>(v)); });
+    printScaleLabels(45, scale, [](double v) { return FormatValue(v); });
     const int size = n <= 10 ? 8 : 6;
     std::vector<AxisLabel> boundaries;
     std::vector<QPointF> polygon;
@@ -425,7 +487,7 @@ void StatsEditor::DrawCumulativePolygon() {
         const double x = 50 + j * xs;
         const double y = 400 - (j == 0 ? 0 : cumulative[static_cast<std::size_t>(j - 1)]) * kc;
         polygon.emplace_back(x, y);
-        boundaries.push_back({x, platform::numberText(static_cast<float>(v.lowerBoundary + j * v.width))});
+        boundaries.push_back({x, trimmedText(v.lowerBoundary + j * v.width)});
         if (j <= n) {
             const double yNext = 400 - cumulative[static_cast<std::size_t>(j)] * kc;
             step([&] { DrawLine(0, float(x), float(y), -1, float(x + xs), float(yNext), 12, QString()); });
@@ -445,14 +507,14 @@ void StatsEditor::DrawCumulativePolygon() {
         const auto r = static_cast<std::size_t>(i);
         table.texts.push_back({platform::Str(static_cast<double>(cumulative[r])), 0, true, 18, i, 8});
         table.texts.push_back({QStringLiteral("<="), 20, false, 18, i, 10});
-        table.texts.push_back({platform::numberText(ValueToArray[r]), 40, false, 18, i, 8});
+        table.texts.push_back({trimmedText(ValueToArray[r]), 40, false, 18, i, 8});
     }
     TextBlock values{{}, {460, 250}, {20, 18, 16, 14, 12}};
     if (v.lowest) values.texts.push_back({QStringLiteral("Lowest value = ") + lowestCaption, 0, false, 0, 0, 8});
-    if (v.lowerQuartile) values.texts.push_back({QStringLiteral("Lower Quartile =") + reading(*v.lowerQuartile), 0, false, 0, 1, 8});
-    if (v.median) values.texts.push_back({QStringLiteral("Median =") + reading(*v.median), 0, false, 0, 2, 8});
+    if (v.lowerQuartile) values.texts.push_back({QStringLiteral("Lower Quartile =") + v.lowerQuartileText, 0, false, 0, 1, 8});
+    if (v.median) values.texts.push_back({QStringLiteral("Median =") + v.medianText, 0, false, 0, 2, 8});
     if (v.upperQuartile)
-        values.texts.push_back({QStringLiteral("Upper Quartile =") + reading(*v.upperQuartile), 0, false, 0, 3, 8});
+        values.texts.push_back({QStringLiteral("Upper Quartile =") + v.upperQuartileText, 0, false, 0, 3, 8});
     if (v.highest) values.texts.push_back({QStringLiteral("Highest value = ") + highestCaption, 0, false, 0, 4, 8});
     if (values.texts.empty()) values.texts.push_back({QStringLiteral("No observations"), 0, false, 0, 0, 8});
 

@@ -14,6 +14,7 @@
 #include "shell/shellstate.h"
 #include "shell/theory.h"
 #include "shell/valueentry.h"
+#include "shell/wholevaluelabel.h"
 #include "topics/algebra/exactnumber.h"
 
 #include <QFont>
@@ -214,8 +215,10 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
 
 QColor codeColour(int code) { return platform::toQColor(ColourFromCode(code)); }
 
+// A value or result box: its whole text, written smaller or on two rows
+// where it is too wide, never cut.
 QLabel* borderedBox(QWidget* parent, const QRect& twips, const QColor& background, double points, bool bold) {
-    auto* box = new QLabel(parent);
+    auto* box = new WholeValueLabel(parent);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     box->setAutoFillBackground(true);
     setColour(box, QPalette::Window, background);
