@@ -44,7 +44,7 @@ struct RoundingCase {
     const char* expression;  // over a and b
 };
 
-class EquationRounding : public editortest::EditorTest, public ::testing::WithParamInterface<RoundingCase> {
+class RoundingAtHalves : public editortest::EditorTest, public ::testing::WithParamInterface<RoundingCase> {
 protected:
     static void give(EquationEditor& w, int button, const char* typed) {
         w.SelectButton[static_cast<std::size_t>(button)]->click();
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_P(EquationRounding, RoundsTheShownValueAtDecimalHalves) {
+TEST_P(RoundingAtHalves, RoundsTheShownValueAtDecimalHalves) {
     const RoundingCase& c = GetParam();
     EquationEditor& w = openFromMenu<EquationEditor>(0);
     give(w, 0, c.a);
@@ -76,7 +76,7 @@ TEST_P(EquationRounding, RoundsTheShownValueAtDecimalHalves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Editor, EquationRounding,
+    Editor, RoundingAtHalves,
     ::testing::Values(
         // Seven to fifteen significant digits, written whole.
         RoundingCase{"SevenDigitsAndPlaces", "4455413.508", nullptr, "a"},
@@ -85,8 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         RoundingCase{"EightDigits", "34127884.715", nullptr, "a"},
         RoundingCase{"PastSinglePrecision", "16777217", nullptr, "a"},
         RoundingCase{"FifteenDigitsWhole", "123456789012345", nullptr, "a"},
-        RoundingCase{"FifteenDigitsWithPlaces", "1234567890123.45", nullptr, "a"},
-        RoundingCase{"CarriesIntoANewDigit", "999999999999.995", nullptr, "a"},
+        // The keypad takes fifteen characters: fifteen digits with places
+        // come from a sum.
+        RoundingCase{"FifteenDigitsWithPlaces", "1234567890123", "0.45", "a + b"},
+        RoundingCase{"CarriesIntoANewDigit", "999999999999", "0.995", "a + b"},
+        RoundingCase{"FifteenDigitsBelowAHalf", "99999999999.9", "0.0049", "a + b"},
         // Exact decimal halves, which a binary value holds just below or above.
         RoundingCase{"HalfOf2675", "2.675", nullptr, "a"},
         RoundingCase{"HalfOf1675", "1.675", nullptr, "a"},
