@@ -139,13 +139,14 @@ void StatsEditor::drawFrequencyFormula() {
 }
 
 double StatsEditor::scaleTopUnderFormula(const std::vector<Bar>& bars) {
-    int nameWidth = 0, fractionWidth = 0;
+    // The formula as DrawFraction lays it out: the name, its gap and the
+    // fraction's bar, measured by the same procedure.
+    int width = 0;
     step([&] {
-        nameWidth = PrintTextWidth(QString::fromLatin1(FormulaName) + QStringLiteral(" = "), 8, Plain);
-        fractionWidth = std::max(PrintTextWidth(QString::fromLatin1(FormulaNumerator), 8, Plain),
-                                 PrintTextWidth(QString::fromLatin1(FormulaDenominator), 8, Plain));
+        width = FractionWidth(8, QString::fromLatin1(FormulaName), -1, QString::fromLatin1(FormulaNumerator),
+                              QString::fromLatin1(FormulaDenominator), Plain);
     });
-    const double right = FormulaX + nameWidth + fractionWidth + 4;
+    const double right = FormulaX + width + 4;
     double highest = 0;
     for (const Bar& b : bars)
         if (b.right > FormulaX && b.left < right) highest = std::max(highest, b.height);

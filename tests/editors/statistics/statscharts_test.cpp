@@ -302,6 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"EqualClassesTallestOnTheLeft", 3, {}, "2"},
         // 20 over 31 to 35 is 4 a unit, under the formula.
         FormulaCase{"EqualClassesTallestUnderTheFormula", 3, {{6, 20}}, "5"},
+        // 20 over 56 to 60, the class under the formula's last letters.
+        FormulaCase{"EqualClassesTallestUnderTheFormulasEnd", 3, {{11, 20}}, "5"},
         FormulaCase{"EqualClassesEveryClassTall", 3, {{0, 50}, {3, 50}, {6, 50}, {9, 50}, {12, 50}}, "12"},
         FormulaCase{"UnequalClassesAsTheyOpen", 4, {}, "90"},
         // 999 over 25 to 33 is 111 a unit.
