@@ -36,9 +36,10 @@ inline void paint(QWidget* w, platform::OleColor back, platform::OleColor fore) 
     w->setAutoFillBackground(true);
 }
 
-// A word-wrapped plain-text label.
-inline QLabel* makeLabel(QWidget* parent, const char* name, QRect twips, const QString& text = {}) {
-    auto* label = new QLabel(text, parent);
+// A word-wrapped plain-text label (a QLabel, or a label class built the same way).
+template <class Label = QLabel>
+inline Label* makeLabel(QWidget* parent, const char* name, QRect twips, const QString& text = {}) {
+    auto* label = new Label(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(pxRect(twips));
     label->setTextFormat(Qt::PlainText);

@@ -9,6 +9,7 @@
 #include "shell/shellstate.h"
 #include "shell/topicwindow.h"
 #include "shell/valueentry.h"
+#include "shell/wholevaluelabel.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -104,7 +105,8 @@ InputForm::InputForm() : platform::Form(platform::dialogParent()) {
     connect(InputValue, &QLineEdit::textEdited, this, [this] { typedTextEdit(); });
 
     Label2 = makeLabel(box, "Label2", {360, 2280, 735, 375}, QStringLiteral("Formatted Value"));
-    OutputValue = makeLabel(box, "OutputValue", {1200, 2280, 1935, 375});
+    // A preview too wide for its box is written smaller, or on two rows.
+    OutputValue = makeLabel<WholeValueLabel>(box, "OutputValue", {1200, 2280, 1935, 375});
     OutputValue->setFont(arial(9, true));
     OutputValue->setFrameShape(QFrame::Box);
     OutputValue->setWordWrap(false);

@@ -41,8 +41,10 @@
 #include "shell/valuekinds.h"
 #include "shell/wholevaluelabel.h"
 #include "tests/common/pagedriver.h"
+#include "tests/common/quietraise.h"
 #include "tests/common/surfaceprobe.h"
 #include "tests/common/testsupport.h"
+#include "tests/common/widgetfit.h"
 #include "tests/shell/zoomscreens.h"
 #include "topics/algebra/algebraeditor.h"
 
@@ -71,16 +73,6 @@
 using namespace tavimo;
 
 namespace layout_test {
-
-// The offscreen platform cannot bring a window to the front and says so each
-// time the notes, the keypad or the calculations window is raised: tens of
-// thousands of lines that say nothing of the pages, not passed on.
-void dropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& message);
-const QtMessageHandler PassOn = qInstallMessageHandler(dropRaiseWarning);
-void dropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message == u"This plugin does not support raise()") return;
-    if (PassOn) PassOn(type, context, message);
-}
 
 // The main window height (twips) at which the screen rule takes the largest
 // zoom step.
@@ -744,58 +736,13 @@ void checkTextsOnFills(const platform::PictureBox& box, const QString& where, st
     }
 }
 
-// A control by its name, or its place where it has none.
-QString controlName(const QWidget& w) {
-    if (!w.objectName().isEmpty()) return w.objectName();
-    return QStringLiteral("%1 at (%2, %3)").arg(QString::fromUtf8(w.metaObject()->className())).arg(w.x()).arg(w.y());
-}
+using widgetfit::controlName;
 
-// Captions of visible labels and buttons that their controls cut.
+// Captions and values of visible controls that their controls cut.
 void checkControls(const QWidget& window, const QString& where, std::vector<QString>& findings) {
-    for (const QLabel* l : window.findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(&window) || l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText)
-            continue;
-        if (l->text().contains(u'\n')) continue;
-        double needs = l->fontMetrics().horizontalAdvance(l->text());
-        const int has = l->contentsRect().width() - 2 * l->margin() - 2 * std::max(0, l->indent());
-        // A value box that writes a long value smaller or on two rows: its
-        // rows at the size it writes them, and the rows one over the other
-        // inside its height.
-        if (const auto* whole = qobject_cast<const WholeValueLabel*>(l)) {
-            const WholeValueLabel::Fit fit = whole->fit();
-            const QFontMetricsF m(fit.font);
-            needs = 0;
-            for (const QString& row : fit.rows) needs = std::max(needs, m.horizontalAdvance(row));
-            if (m.height() * static_cast<double>(fit.rows.size()) > l->contentsRect().height() + 1)
-                findings.push_back(QStringLiteral("%1 control %2: \"%3\" on %4 rows needs %5 pixels high, has %6")
-                                       .arg(where, controlName(*l), l->text())
-                                       .arg(fit.rows.size())
-                                       .arg(m.height() * static_cast<double>(fit.rows.size()))
-                                       .arg(l->contentsRect().height()));
-        }
-        if (needs > has + 1)
-            findings.push_back(QStringLiteral("%1 control %2: \"%3\" needs %4 pixels, has %5")
-                                   .arg(where, controlName(*l), l->text())
-                                   .arg(needs)
-                                   .arg(has));
-    }
-    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
-        if (!b->isVisibleTo(&window) || b->text().isEmpty()) continue;
-        // A tool button that shows only its arrow or icon does not show its text.
-        if (const auto* tool = qobject_cast<const QToolButton*>(b);
-            tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
-            continue;
-        QString caption = b->text();
-        caption.remove(u'&');
-        int needs = b->fontMetrics().horizontalAdvance(caption);
-        if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) needs += 20;
-        else needs += 4;
-        if (needs > b->width())
-            findings.push_back(QStringLiteral("%1 control %2: \"%3\" needs %4 pixels, has %5")
-                                   .arg(where, controlName(*b), b->text())
-                                   .arg(needs)
-                                   .arg(b->width()));
-    }
+    for (const widgetfit::CutText& cut : widgetfit::cutTexts(window))
+        findings.push_back(QStringLiteral("%1 control %2: \"%3\" %4")
+                               .arg(where, controlName(*cut.widget), cut.text, widgetfit::describe(cut)));
 }
 
 // The buttons and value boxes of the button panel: each one shown lies
