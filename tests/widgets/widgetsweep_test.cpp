@@ -179,23 +179,6 @@ struct Finding {
     QString text;     // where, what and how wide
 };
 
-// Controls of the editors that still cut their values, one a line: the test
-// prints their findings and passes them, and fails when a listed control has
-// become whole, so that the list only shrinks.
-struct ToDo {
-    const char* window;
-    const char* control;
-};
-const std::vector<ToDo> EditorControlsToDo = {
-#include "editorstodo.inc"
-};
-
-bool listed(const QString& window, const QString& control) {
-    return std::any_of(EditorControlsToDo.begin(), EditorControlsToDo.end(), [&](const ToDo& t) {
-        return window == QLatin1String(t.window) && control == QLatin1String(t.control);
-    });
-}
-
 // The controls of `window` that cut their texts, each named after `owner`
 // (the to-do list's window name) and `where` (screen and state).
 void checkWindow(QWidget& window, const QString& owner, const QString& where, std::vector<Finding>& findings) {
@@ -208,23 +191,11 @@ void checkWindow(QWidget& window, const QString& owner, const QString& where, st
     }
 }
 
-// Fails on every finding but those of listed controls, which it prints; a
-// listed control of a window checked here that showed no finding fails too.
-void report(const std::vector<Finding>& findings, const std::set<QString>& windowsChecked) {
-    QString failing, toDo;
-    std::set<std::pair<QString, QString>> seen;
-    for (const Finding& f : findings) {
-        seen.insert({f.window, f.control});
-        (listed(f.window, f.control) ? toDo : failing) += QStringLiteral("  ") + f.text + u'\n';
-    }
-    if (!toDo.isEmpty()) std::printf("[ to do    ] controls that cut their values:\n%s", qPrintable(toDo));
+// Fails on every finding.
+void report(const std::vector<Finding>& findings) {
+    QString failing;
+    for (const Finding& f : findings) failing += QStringLiteral("  ") + f.text + u'\n';
     EXPECT_TRUE(failing.isEmpty()) << "controls that cut their texts:\n" << failing.toStdString();
-    for (const ToDo& t : EditorControlsToDo) {
-        const QString window = QLatin1String(t.window), control = QLatin1String(t.control);
-        if (!windowsChecked.count(window)) continue;
-        EXPECT_TRUE(seen.count({window, control}))
-            << t.window << " " << t.control << " shows its values whole now: take it out of editorstodo.inc";
-    }
 }
 
 // ---- Entering values ----------------------------------------------------------------
@@ -288,7 +259,7 @@ TEST_P(TopicControls, ShowTheirTextsWholeWithEveryBoxAtItsExtremes) {
                 checkWindow(*w, name, at + QStringLiteral(", values ") + values.join(QStringLiteral(", ")), findings);
         }
     }
-    report(findings, {name});
+    report(findings);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, TopicControls, ::testing::ValuesIn(pagedriver::allPages(false)),
@@ -320,7 +291,7 @@ TEST_F(KeypadControls, ShowEveryKindsLongestEntryWhole) {
             }
         }
     }
-    report(findings, {QStringLiteral("InputForm")});
+    report(findings);
 }
 
 // ---- The editors ------------------------------------------------------------------------------
@@ -376,7 +347,7 @@ TEST_F(EditorControls, TheEquationAndLogicEditorsShowTheirValuesWhole) {
             }
         }
     }
-    report(findings, {QStringLiteral("EquationEditor"), QStringLiteral("LogicEditor")});
+    report(findings);
 }
 
 TEST_F(EditorControls, TheGraphEditorShowsItsValuesWhole) {
@@ -400,7 +371,7 @@ TEST_F(EditorControls, TheGraphEditorShowsItsValuesWhole) {
             checkWindow(*w, name, at + QStringLiteral(", editing"), findings);
         }
     }
-    report(findings, {name});
+    report(findings);
 }
 
 TEST_F(EditorControls, TheStatisticsEditorsCellsShowTheirValuesWhole) {
@@ -431,7 +402,7 @@ TEST_F(EditorControls, TheStatisticsEditorsCellsShowTheirValuesWhole) {
             }
         }
     }
-    report(findings, {name});
+    report(findings);
 }
 
 TEST_F(EditorControls, TheAlgebraEditorShowsItsValuesAndResultsWhole) {
@@ -456,7 +427,7 @@ TEST_F(EditorControls, TheAlgebraEditorShowsItsValuesAndResultsWhole) {
             }
         }
     }
-    report(findings, {name});
+    report(findings);
 }
 
 TEST_F(EditorControls, TheBasicWindowAndItsLineEntryShowTheirTextsWhole) {
@@ -486,7 +457,7 @@ TEST_F(EditorControls, TheBasicWindowAndItsLineEntryShowTheirTextsWhole) {
             checkWindow(*w, name, at + QStringLiteral(", sample ") + w->Combo1->itemText(item), findings);
         }
     }
-    report(findings, {name, QStringLiteral("InputTextForm")});
+    report(findings);
 }
 
 // ---- Planted cuts ---------------------------------------------------------------------------
