@@ -114,6 +114,9 @@ public:
             if (m_main == Main::None && !m_ownMain) refuse(0, basic::noStartMessage());
         }
         copyTo(m_src.size());
+        // The engine reads the whole text before anything else: a character,
+        // number or string it cannot read anywhere is what it reports first.
+        if (m_unreadable) problem.reset();
     }
 
     QString out;
@@ -154,10 +157,9 @@ private:
     }
 
     // ---- refusals ---------------------------------------------------------
-    // The first refused form counts. Once the engine is bound to stop at a
-    // character or number it cannot read, that comes first.
+    // The first refused form counts (see run for one the engine cannot read).
     void refuse(int offset, const QString& message) {
-        if (problem || m_unreadable) return;
+        if (problem) return;
         basic::Problem p;
         p.message = message;
         int lineStart = 0;
@@ -358,8 +360,21 @@ private:
 
     void let(const Token& t) {
         const int end = endOf(t);
-        const Token& name = m_tokens.peek();
-        if (name.kind != Tok::Ident) {
+        // LET, a name, and "=" outside brackets before the statement ends.
+        bool assigns = false;
+        if (m_tokens.peek().kind == Tok::Ident) {
+            int depth = 0;
+            for (std::size_t k = 1; !atStatementEnd(m_tokens.peek(k)); ++k) {
+                const Token& a = m_tokens.peek(k);
+                if (a.kind == Tok::LParen) ++depth;
+                if (a.kind == Tok::RParen) --depth;
+                if (a.kind == Tok::Eq && depth <= 0) {
+                    assigns = true;
+                    break;
+                }
+            }
+        }
+        if (!assigns) {
             refuse(t.offset, basic::letMessage());
             plain(t);
             return;
@@ -368,12 +383,6 @@ private:
         int depth = 0;
         Tok previous = Tok::Ident;
         for (;;) {
-            const Token& n = m_tokens.peek();
-            if (atStatementEnd(n)) {
-                refuse(t.offset, basic::letMessage());
-                m_previous = previous;
-                return;
-            }
             const Token a = m_tokens.take();
             if (a.kind == Tok::Invalid) m_unreadable = true;
             if (isWindowWord(a) && previous != Tok::Dot) refuseName(a);

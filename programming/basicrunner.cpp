@@ -157,7 +157,7 @@ QString BasicRunner::run(const QString& program, bool* ok) {
         ~StopClock() { engine.stopProgramClock(); }
     } stopClock{*m_engine};
 
-    const basic::Conversion conversion = basic::convert(program);
+    basic::Conversion conversion = basic::convert(program);
     int rows = 1;  // as the engine counts them: CR LF, a lone CR or a lone LF ends one
     for (qsizetype i = 0; i < program.size(); ++i) {
         if (program[i] != u'\r' && program[i] != u'\n') continue;
@@ -247,6 +247,8 @@ QString BasicRunner::run(const QString& program, bool* ok) {
             info.column = conversion.paneColumn(info.line, info.column);
             info.line = std::clamp(info.line, 1, rows);
         }
+        // What the conversion kept beside its text goes before the message.
+        std::vector<basic::Conversion::Piece>().swap(conversion.pieces);
         const Report r = errorReport(info, number, description, program);
         platform::MsgBox(r.prompt, platform::vbOKOnly, r.title);
     }

@@ -160,8 +160,8 @@ TEST_F(RunFixture, ColumnShownWhenPaneHoldsBrackets) {
     runner.run(QStringLiteral("START\r\nd = Date()\r\nx = Sqr(-1)\r\nFINISH"));
     ASSERT_EQ(platform::msgBoxLog().size(), 1u);
     const auto& info = runner.engine()->error();
-    EXPECT_EQ(platform::msgBoxLog()[0].prompt, info.description + QStringLiteral("\r\nIn Row 3, column ") +
-                                                   QString::number(info.column));
+    // The column is the student's: "Sqr" begins at the fifth.
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt, info.description + QStringLiteral("\r\nIn Row 3, column 5"));
 }
 
 TEST_F(RunFixture, EmptyProgramReportsMissingMain) {

@@ -1136,7 +1136,7 @@ struct TypedProgram : FilesFixture, ::testing::WithParamInterface<TypedCase> {
 
 TEST_P(TypedProgram, IsSavedWithEveryCharacterAndOpensTheSame) {
     const QString words = GetParam().words;
-    const QString program = QStringLiteral("PRINT \"") + words + QStringLiteral("\"");
+    const QString program = QStringLiteral("START: PRINT \"") + words + QStringLiteral("\": FINISH");
     QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
     QApplication::sendEvent(w->Program, &selectAll);
     type(program);
