@@ -134,8 +134,9 @@ private:
     void copyTo(int to) {
         int from = m_copied;
         while (from < to) {
-            int end = int(m_src.indexOf(CrLf, from));
-            end = end < 0 || end + 2 > to ? to : end + 2;
+            // The next CR LF is looked for once, not at every copy of a long line.
+            if (m_nextCrLf != -1 && m_nextCrLf < from) m_nextCrLf = int(m_src.indexOf(CrLf, from));
+            int end = m_nextCrLf < 0 || m_nextCrLf + 2 > to ? to : m_nextCrLf + 2;
             pieces.push_back({int(out.size()), from, true});
             out += QStringView(m_src).mid(from, end - from);
             if (end >= 2 && m_src.mid(end - 2, 2) == CrLf && end > from + 1) {
@@ -486,6 +487,7 @@ private:
     Tokens m_tokens;
     const bool m_whole;
     int m_copied = 0;
+    int m_nextCrLf = -2;  // where the next CR LF from m_copied on begins (-1: none; -2: not looked for)
     bool m_atStart = true;
     bool m_oneLineIf = false;
     bool m_unreadable = false;  // the engine will stop at a token it cannot read
