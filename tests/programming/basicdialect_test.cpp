@@ -413,6 +413,19 @@ TEST_F(Window, ARefusalNamesThePanesRow) {
     EXPECT_EQ(o.messages, errorBox(QStringLiteral("PRINT") + KeywordName, 5));
 }
 
+// One line of 20,000 statements runs through RUN like 20,000 lines: every
+// PRINT is converted and runs (the clock moves with the engine's readings of
+// it, so the machine's speed plays no part).
+TEST_F(Window, OneLongLineOfStatementsRuns) {
+    qint64 reads = 0;
+    w->runner().setClock([&reads] { return ++reads / 4; });
+    const Outcome o = run(QStringLiteral("START\r\n") + QStringLiteral("PRINT 1:").repeated(20000) +
+                          QStringLiteral("\r\nFINISH"));
+    EXPECT_TRUE(o.messages.isEmpty()) << o.messages.join(u'|').toStdString();
+    EXPECT_EQ(w->convertedText().count(basic::PrintName), 20000);
+    EXPECT_TRUE(o.pane.endsWith(QStringLiteral("\r\n1\r\n1")));
+}
+
 // The sample programs convert without a refusal, and each of them keeps one
 // line for every line.
 TEST(Samples, ConvertWithoutARefusal) {
