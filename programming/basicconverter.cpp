@@ -613,7 +613,8 @@ int Conversion::paneColumn(int row, int column) const {
                                   [](int o, const Piece& p) { return o < p.out; });
     if (piece == pieces.begin()) return column;
     --piece;
-    const int source = piece->copied ? piece->source + (out - piece->out) : piece->source;
+    const int source =
+        std::min(int(pane.size()), piece->copied ? piece->source + (out - piece->out) : piece->source);
     int lineStart = source;
     while (lineStart > 0 && !isBreak(pane[lineStart - 1])) --lineStart;
     return source - lineStart + 1;

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace tavimo;
 
@@ -424,6 +425,55 @@ TEST_F(Window, OneLongLineOfStatementsRuns) {
     EXPECT_TRUE(o.messages.isEmpty()) << o.messages.join(u'|').toStdString();
     EXPECT_EQ(w->convertedText().count(basic::PrintName), 20000);
     EXPECT_TRUE(o.pane.endsWith(QStringLiteral("\r\n1\r\n1")));
+}
+
+// Whatever a program holds, a place the engine names in the converted text
+// is a place of the pane: the column found lies within the pane's row.
+TEST(Columns, AreAlwaysPlacesOfThePane) {
+    const char* pieces[] = {"PRINT", "INPUT ", "LET ", "START", "FINISH", "\"", "'", ":", " ", ",", "x", " = ",
+                            "(", ")", "+", "\r\n", "\n", "\r", " _", "\t", "\xC2\xA0", "1E+5", "&H1F", "IF ",
+                            " THEN ", " ELSE ", "@", "Sub ", "End Sub"};
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<int> piece(0, int(std::size(pieces)) - 1);
+    std::uniform_int_distribution<int> length(1, 30);
+    for (int n = 0; n < 3000; ++n) {
+        QString program;
+        for (int k = length(random); k > 0; --k) program += QString::fromUtf8(pieces[piece(random)]);
+        const basic::Conversion c = basic::convert(program);
+        // The rows of a text as the engine counts them, and their lengths.
+        const auto rowLengths = [](const QString& text) {
+            QList<int> rows{0};
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (text[i] == u'\r' || text[i] == u'\n') {
+                    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+                    rows << 0;
+                } else {
+                    ++rows.last();
+                }
+            }
+            return rows;
+        };
+        const QList<int> paneRows = rowLengths(program);
+        const QList<int> engineRows = rowLengths(c.text);
+        const std::string shown = QString(program).replace(u'\r', QStringLiteral("<CR>")).replace(u'\n', QStringLiteral("<LF>")).toStdString();
+        for (int row = 1; row <= std::min(paneRows.size(), engineRows.size()); ++row) {
+            for (int column = 1; column <= engineRows[row - 1] + 1; ++column) {
+                const int at = c.paneColumn(row, column);
+                EXPECT_GE(at, 1) << shown;
+                EXPECT_LE(at, paneRows[row - 1] + 1) << shown << " row " << row << " column " << column;
+            }
+        }
+        // One row for every row: the converted text only ends in a line end of its own.
+        if (c.hostCode && !basic::trimSpaces(program).isEmpty()) {
+            EXPECT_EQ(engineRows.size(), paneRows.size() + 1) << shown;
+        }
+        const QList<int>& rowLength = paneRows;
+        if (c.problem) {
+            EXPECT_GE(c.problem->row, 1);
+            EXPECT_LE(c.problem->row, rowLength.size()) << program.toStdString();
+            EXPECT_GE(c.problem->column, 1);
+        }
+    }
 }
 
 // The sample programs convert without a refusal, and each of them keeps one
