@@ -22,7 +22,8 @@ const QString& counting() {
 QString longProgram() {
     QString text = QStringLiteral("START\r\n");
     for (int i = 0; i < 998; ++i)
-        text += (i % 2 == 0) ? QStringLiteral("LET A%1 = %1 + 1\r\n").arg(i) : QStringLiteral("PRINT A%1\r\n").arg(i - 1);
+        text += (i % 2 == 0) ? QStringLiteral("LET A%1 = %1 + 1\r\n").arg(i)
+                             : QStringLiteral("PRINT A%1\r\n").arg(i - 1);
     return text + QStringLiteral("FINISH\r\n");
 }
 
@@ -101,9 +102,12 @@ void BM_BasicConvertMegabyte(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(state.iterations() * program.size());
 }
-BENCHMARK_TEMPLATE(BM_BasicConvertMegabyte, 0)->RangeMultiplier(2)->Range(128 << 10, 1 << 20)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_BasicConvertMegabyte, 1)->RangeMultiplier(2)->Range(128 << 10, 1 << 20)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_BasicConvertMegabyte, 2)->RangeMultiplier(2)->Range(128 << 10, 1 << 20)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+void megabyteRange(benchmark::internal::Benchmark* b) {
+    b->RangeMultiplier(2)->Range(128 << 10, 1 << 20)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_TEMPLATE(BM_BasicConvertMegabyte, 0)->Apply(megabyteRange);
+BENCHMARK_TEMPLATE(BM_BasicConvertMegabyte, 1)->Apply(megabyteRange);
+BENCHMARK_TEMPLATE(BM_BasicConvertMegabyte, 2)->Apply(megabyteRange);
 
 // RUN in the window of one line of 20,000 "PRINT 1:" (conversion, the
 // engine, and the converted text kept in the hidden pane).
@@ -121,7 +125,8 @@ BENCHMARK(BM_BasicRunOneLongLine)->Unit(benchmark::kMillisecond);
 void BM_BasicCompileMegabyte(benchmark::State& state) {
     const tavimo::basic::Conversion c = tavimo::basic::convert(programOfSize(0, 1 << 20));
     script::HostObject output(QStringLiteral("ProgramClass"));
-    output.addMethod(tavimo::basic::PrintName, [](std::span<const script::Variant>) { return script::Variant(); }, 1, 1);
+    const auto ignore = [](std::span<const script::Variant>) { return script::Variant(); };
+    output.addMethod(tavimo::basic::PrintName, ignore, 1, 1);
     for (auto _ : state) {
         script::ScriptEngine engine;
         engine.addObject(QStringLiteral("Output"), output, true);

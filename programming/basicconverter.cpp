@@ -110,7 +110,8 @@ public:
             }
         }
         if (m_whole) {
-            if (m_main == Main::Open) refuse(m_startOffset, QStringLiteral("START has no FINISH: end the program with a line FINISH."));
+            if (m_main == Main::Open)
+                refuse(m_startOffset, QStringLiteral("START has no FINISH: end the program with a line FINISH."));
             if (m_main == Main::None && !m_ownMain) refuse(0, basic::noStartMessage());
         }
         copyTo(m_src.size());
@@ -216,7 +217,7 @@ private:
     void blocks(const Token& t) {
         const Token& n = m_tokens.peek();
         if (isKeyword(t, Kw::End)) {
-            if ((n.kind == Tok::Keyword && (n.keyword == Kw::Sub || n.keyword == Kw::Function || n.keyword == Kw::Class)) ||
+            if (isKeyword(n, Kw::Sub) || isKeyword(n, Kw::Function) || isKeyword(n, Kw::Class) ||
                 (n.kind == Tok::Ident && n.text.compare(QLatin1String("property"), Qt::CaseInsensitive) == 0))
                 m_depth = std::max(0, m_depth - 1);
             else if (m_main == Main::Closed && m_depth == 0)

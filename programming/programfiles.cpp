@@ -257,8 +257,9 @@ QString brokenLink(const QString& path) {
     const int reason = errno;
     return QStringLiteral("%1 is a link to %2, which %3")
         .arg(quoted(path), quoted(QFileInfo(path).symLinkTarget()),
-             reason == ENOENT ? QStringLiteral("does not exist")
-                              : QStringLiteral("leads to no file (%1)").arg(QString::fromLocal8Bit(std::strerror(reason))));
+             reason == ENOENT
+                 ? QStringLiteral("does not exist")
+                 : QStringLiteral("leads to no file (%1)").arg(QString::fromLocal8Bit(std::strerror(reason))));
 #else
     Q_UNUSED(path);
     return {};

@@ -1,7 +1,8 @@
 #pragma once
 // Splits script text into tokens: names, reserved words, numbers, strings,
 // operators and line ends. Comments (' and Rem) and line continuations (" _")
-// disappear here. Lines and columns count from 1.
+// disappear here (a TokenScanner gives them too). Lines and columns count
+// from 1.
 #include "editors/script/variant.h"
 
 #include <QString>

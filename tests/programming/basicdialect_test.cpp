@@ -126,7 +126,9 @@ const Form Forms[] = {
      },
      [](const Expression& e) { return QStringLiteral("X = 1: Show ") + e.plain + QStringLiteral(": Show X"); }},
     {"PrintContinued",
-     [](const QString& b, const Expression& e) { return QStringLiteral("PRINT") + b + e.basic + QStringLiteral(" & _\r\n\"!\""); },
+     [](const QString& b, const Expression& e) {
+         return QStringLiteral("PRINT") + b + e.basic + QStringLiteral(" & _\r\n\"!\"");
+     },
      [](const Expression& e) { return QStringLiteral("Show ") + e.plain + QStringLiteral(" & _\r\n\"!\""); }},
     {"Let",
      [](const QString& b, const Expression& e) {
@@ -150,7 +152,9 @@ const Frame Frames[] = {
     {"NoBreakSpacesAndTabs", {"\xC2\xA0START", "\tL = 3: W = 4"}, {"\xC2\xA0\tFINISH"},
      {"\xC2\xA0Sub Main()", "\tL = 3: W = 4"}, {"\xC2\xA0\tEnd Sub"}},
     // A procedure of the program named as the window's own names, after FINISH.
-    {"HelperCalledMain", {"START", "L = 3: W = 4: CALL Main()"}, {"FINISH", "Sub Main()", "PRINT \"helper\"", "End Sub"},
+    {"HelperCalledMain",
+     {"START", "L = 3: W = 4: CALL Main()"},
+     {"FINISH", "Sub Main()", "PRINT \"helper\"", "End Sub"},
      {"Sub Main()", "L = 3: W = 4: CALL Helper()"}, {"End Sub", "Sub Helper()", "Show \"helper\"", "End Sub"}},
     {"HelperFunctionMain", {"START", "L = Main(3): W = 4"}, {"FINISH", "Function Main(N)", "Main = N", "End Function"},
      {"Sub Main()", "L = Helper(3): W = 4"}, {"End Sub", "Function Helper(N)", "Helper = N", "End Function"}},
@@ -388,7 +392,8 @@ std::vector<NamedCase> namedCases() {
         {"EngineErrorAfterAContinuedInput", {"START", "INPUT Your _", "age, A", "Y = 1 / 0", "FINISH"}, QString(),
          errorBox(QStringLiteral("Division by zero"), 4), {"1"}},
         {"ColumnIsTheStudents", {"START", "d = Date()", "PRINT(L)- W + Sqr(-1)", "FINISH"}, QString(),
-         {QStringLiteral("Error in program"), QStringLiteral("Invalid procedure call or argument\r\nIn Row 3, column 15")}},
+         {QStringLiteral("Error in program"),
+          QStringLiteral("Invalid procedure call or argument\r\nIn Row 3, column 15")}},
     };
 }
 
@@ -455,7 +460,8 @@ TEST(Columns, AreAlwaysPlacesOfThePane) {
         };
         const QList<int> paneRows = rowLengths(program);
         const QList<int> engineRows = rowLengths(c.text);
-        const std::string shown = QString(program).replace(u'\r', QStringLiteral("<CR>")).replace(u'\n', QStringLiteral("<LF>")).toStdString();
+        const std::string shown =
+            QString(program).replace(u'\r', QStringLiteral("<CR>")).replace(u'\n', QStringLiteral("<LF>")).toStdString();
         for (int row = 1; row <= std::min(paneRows.size(), engineRows.size()); ++row) {
             for (int column = 1; column <= engineRows[row - 1] + 1; ++column) {
                 const int at = c.paneColumn(row, column);

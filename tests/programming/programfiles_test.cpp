@@ -761,7 +761,8 @@ TEST_F(FilesFixture, OpenOfABrokenLinkSaysWhatSaveAsSays) {
         savePaths << l.link;
         w->toolbarClick(2);
         ASSERT_EQ(platform::msgBoxLog().size(), 1u);
-        EXPECT_TRUE(platform::msgBoxLog()[0].prompt.contains(linkWords)) << platform::msgBoxLog()[0].prompt.toStdString();
+        const QString saved = platform::msgBoxLog()[0].prompt;
+        EXPECT_TRUE(saved.contains(linkWords)) << saved.toStdString();
     }
 }
 
