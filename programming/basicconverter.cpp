@@ -1,80 +1,551 @@
 #include "programming/basicconverter.h"
 
-#include <QStringList>
+#include "editors/script/lexer.h"
+
 #include <algorithm>
-#include <iterator>
-#include <vector>
+#include <deque>
+#include <memory>
 
 namespace tavimo {
+
+using script::Kw;
+using script::Tok;
+using script::Token;
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+// The keywords of the window, written in capitals as the window reads them.
+const QLatin1String WindowWords[] = {QLatin1String("START"), QLatin1String("FINISH"), QLatin1String("INPUT"),
+                                     QLatin1String("PRINT"), QLatin1String("LET")};
 
-// What each character of a line is: code, part of a quoted string (its
-// quotation marks included) or part of a comment.
-enum class Region { Code, Text, Comment };
+bool isWindowWord(const Token& t) {
+    return t.kind == Tok::Ident && std::any_of(std::begin(WindowWords), std::end(WindowWords),
+                                               [&](QLatin1String w) { return t.text == w; });
+}
 
-std::vector<Region> regionsOf(const QString& line) {
-    std::vector<Region> map(line.size(), Region::Code);
-    bool inText = false;
-    bool statementStart = true;  // only spaces since the line start or a ':'
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (inText) {
-            map[i] = Region::Text;
-            if (c == QLatin1Char('"')) inText = false;  // "" reopens at once
-            continue;
+bool isWord(const Token& t, const char* word) { return t.kind == Tok::Ident && t.text == QLatin1String(word); }
+bool isKeyword(const Token& t, Kw k) { return t.kind == Tok::Keyword && t.keyword == k; }
+
+// Blanks as the engine reads them.
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == QChar(0xA0) || c == u'\f' || c == u'\v'; }
+bool isBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+bool isIdentPart(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+int endOf(const Token& t) { return t.offset + t.length; }
+
+// A token after which a "+" adds (it ends an operand); after any other, a
+// "+" is a sign.
+bool endsOperand(const Token& t) {
+    switch (t.kind) {
+    case Tok::Number:
+    case Tok::String:
+    case Tok::Ident:
+    case Tok::RParen: return true;
+    case Tok::Keyword:
+        return t.keyword == Kw::True || t.keyword == Kw::False || t.keyword == Kw::Empty || t.keyword == Kw::Null ||
+               t.keyword == Kw::Nothing;
+    default: return false;
+    }
+}
+
+// The tokens of a text, read as the engine reads them, with look-ahead.
+// Comments and line continuations are passed over (a comment's line end
+// follows it).
+class Tokens {
+public:
+    explicit Tokens(const QString& text) : m_text(text) { restart(0); }
+    void restart(int offset) {
+        m_scanner = std::make_unique<script::TokenScanner>(m_text, offset);
+        m_ahead.clear();
+    }
+    const Token& peek(std::size_t k = 0) {
+        while (m_ahead.size() <= k) m_ahead.push_back(read());
+        return m_ahead[k];
+    }
+    Token take() {
+        peek();
+        Token t = std::move(m_ahead.front());
+        m_ahead.pop_front();
+        return t;
+    }
+
+private:
+    Token read() {
+        for (;;) {
+            Token t = m_scanner->next();
+            if (t.kind != Tok::Comment && t.kind != Tok::Continuation) return t;
         }
-        if (c == QLatin1Char('"')) {
-            map[i] = Region::Text;
-            inText = true;
-            statementStart = false;
-            continue;
+    }
+    const QString& m_text;
+    std::unique_ptr<script::TokenScanner> m_scanner;
+    std::deque<Token> m_ahead;
+};
+
+class Converter {
+public:
+    Converter(const QString& source, bool wholeProgram) : m_src(source), m_tokens(source), m_whole(wholeProgram) {}
+
+    void run() {
+        for (;;) {
+            Token t = m_tokens.take();
+            if (t.kind == Tok::End) break;
+            if (t.kind == Tok::NewLine) {
+                m_atStart = true;
+                m_oneLineIf = false;
+                m_previous = Tok::NewLine;
+                continue;
+            }
+            if (t.kind == Tok::Colon) {
+                m_atStart = true;
+                m_previous = Tok::Colon;
+                continue;
+            }
+            if (m_atStart) {
+                m_atStart = false;
+                statement(t);
+            } else {
+                plain(t);
+            }
         }
-        const bool remHere = statementStart && line.mid(i, 3).compare(QLatin1String("REM"), Qt::CaseInsensitive) == 0 &&
-                             (i + 3 >= line.size() || !isWordChar(line.at(i + 3)));
-        if (c == QLatin1Char('\'') || remHere) {
-            for (qsizetype j = i; j < line.size(); ++j) map[j] = Region::Comment;
+        if (m_whole) {
+            if (m_main == Main::Open)
+                refuse(m_startOffset, QStringLiteral("START has no FINISH: end the program with a line FINISH."));
+            if (m_main == Main::None && !m_ownMain) refuse(0, basic::noStartMessage());
+        }
+        copyTo(m_src.size());
+        // The engine reads the whole text before anything else: a character,
+        // number or string it cannot read anywhere is what it reports first.
+        if (m_unreadable) problem.reset();
+    }
+
+    QString out;
+    std::vector<basic::Conversion::Piece> pieces;
+    std::vector<int> hostNames;  // where in `out` the converter wrote a host name
+    std::optional<basic::Problem> problem;
+    bool hasStart() const { return m_sawStart; }
+
+private:
+    enum class Main { None, Open, Closed };
+
+    // ---- writing ----------------------------------------------------------
+    // Copies the source up to `to`; every line after a CR LF begins with one
+    // added space, as the lines of a converted program always have.
+    void copyTo(int to) {
+        int from = m_copied;
+        while (from < to) {
+            // The next CR LF is looked for once, not at every copy of a long line.
+            if (m_nextCrLf != -1 && m_nextCrLf < from) m_nextCrLf = int(m_src.indexOf(CrLf, from));
+            int end = m_nextCrLf < 0 || m_nextCrLf + 2 > to ? to : m_nextCrLf + 2;
+            pieces.push_back({int(out.size()), from, true});
+            out += QStringView(m_src).mid(from, end - from);
+            if (end >= 2 && m_src.mid(end - 2, 2) == CrLf && end > from + 1) {
+                pieces.push_back({int(out.size()), end, false});
+                out += u' ';
+            }
+            from = end;
+        }
+        m_copied = std::max(m_copied, to);
+    }
+    // Writes `with` in place of the source from `from` to `to`; a host name
+    // in it begins at `hostName`.
+    void replace(int from, int to, const QString& with, int hostName = -1) {
+        copyTo(from);
+        pieces.push_back({int(out.size()), from, false});
+        if (hostName >= 0) hostNames.push_back(int(out.size()) + hostName);
+        out += with;
+        m_copied = to;
+    }
+
+    // ---- refusals ---------------------------------------------------------
+    // The first refused form counts (see run for one the engine cannot read).
+    void refuse(int offset, const QString& message) {
+        if (problem) return;
+        basic::Problem p;
+        p.message = message;
+        int lineStart = 0;
+        for (int i = 0; i < offset && i < m_src.size(); ++i) {
+            if (!isBreak(m_src[i])) continue;
+            if (m_src[i] == u'\r' && i + 1 < m_src.size() && m_src[i + 1] == u'\n') ++i;
+            ++p.row;
+            lineStart = i + 1;
+        }
+        p.column = offset - lineStart + 1;
+        problem = p;
+    }
+    void refuseName(const Token& t) { refuse(t.offset, basic::keywordAsNameMessage(t.text)); }
+
+    // ---- reading ----------------------------------------------------------
+    bool atStatementEnd(const Token& t) const {
+        return t.kind == Tok::NewLine || t.kind == Tok::Colon || t.kind == Tok::End ||
+               (m_oneLineIf && isKeyword(t, Kw::Else));
+    }
+
+    // A token that begins no statement.
+    void plain(const Token& t) {
+        if (t.kind == Tok::Invalid) m_unreadable = true;
+        if (isWindowWord(t) && m_previous != Tok::Dot) refuseName(t);
+        if (isKeyword(t, Kw::Then)) {
+            m_atStart = true;
+            const Token& n = m_tokens.peek();
+            if (n.kind != Tok::NewLine && n.kind != Tok::End) m_oneLineIf = true;
+        } else if (isKeyword(t, Kw::Else)) {
+            m_atStart = true;
+        }
+        m_previous = t.kind;
+    }
+
+    void statement(const Token& t) {
+        if (isWindowWord(t) && m_tokens.peek().kind == Tok::Eq) {
+            refuseName(t);
+            plain(t);
+            return;
+        }
+        if (isWord(t, "START")) return start(t);
+        if (isWord(t, "FINISH")) return finish(t);
+        if (isWindowWord(t) && m_main == Main::Closed && m_depth == 0) afterFinish(t);
+        if (isWord(t, "PRINT")) return print(t);
+        if (isWord(t, "INPUT")) return input(t);
+        if (isWord(t, "LET")) return let(t);
+        blocks(t);
+        plain(t);
+    }
+
+    // Keeps count of the procedures and classes the program opens and
+    // closes, and refuses statements that stand after FINISH outside them.
+    void blocks(const Token& t) {
+        const Token& n = m_tokens.peek();
+        if (isKeyword(t, Kw::End)) {
+            if (isKeyword(n, Kw::Sub) || isKeyword(n, Kw::Function) || isKeyword(n, Kw::Class) ||
+                (n.kind == Tok::Ident && n.text.compare(QLatin1String("property"), Qt::CaseInsensitive) == 0))
+                m_depth = std::max(0, m_depth - 1);
+            else if (m_main == Main::Closed && m_depth == 0)
+                afterFinish(t);
+            return;
+        }
+        std::size_t k = 0;
+        if (isKeyword(t, Kw::Public) || isKeyword(t, Kw::Private)) {
+            if (m_tokens.peek(k).kind == Tok::Ident &&
+                m_tokens.peek(k).text.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0)
+                ++k;
+        }
+        const Token& head = isKeyword(t, Kw::Public) || isKeyword(t, Kw::Private) ? m_tokens.peek(k) : t;
+        const std::size_t nameAt = &head == &t ? 0 : k + 1;
+        if (isKeyword(head, Kw::Sub) || isKeyword(head, Kw::Function)) {
+            ++m_depth;
+            const Token& name = m_tokens.peek(nameAt);
+            if (name.kind == Tok::Ident && name.text.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0)
+                m_ownMain = true;
+            return;
+        }
+        if (isKeyword(head, Kw::Class) ||
+            (head.kind == Tok::Ident && head.text.compare(QLatin1String("property"), Qt::CaseInsensitive) == 0 &&
+             (isKeyword(m_tokens.peek(nameAt), Kw::Set) ||
+              (m_tokens.peek(nameAt).kind == Tok::Ident &&
+               (m_tokens.peek(nameAt).text.compare(QLatin1String("get"), Qt::CaseInsensitive) == 0 ||
+                m_tokens.peek(nameAt).text.compare(QLatin1String("let"), Qt::CaseInsensitive) == 0))))) {
+            ++m_depth;
+            return;
+        }
+        if (m_main != Main::Closed || m_depth > 0) return;
+        // Declarations may follow the program: they take effect before it runs.
+        if (isKeyword(t, Kw::Dim) || isKeyword(t, Kw::Const) || isKeyword(t, Kw::Public) ||
+            isKeyword(t, Kw::Private) || isKeyword(t, Kw::Option) || t.kind == Tok::Invalid)
+            return;
+        afterFinish(t);
+    }
+    void afterFinish(const Token& t) {
+        refuse(t.offset, QStringLiteral("This statement stands after FINISH, outside the program, and would run "
+                                        "before it: after FINISH come only SUB and FUNCTION blocks."));
+    }
+
+    // START or FINISH must stand as a statement of its own.
+    bool standsAlone(const Token& t) {
+        const Token& n = m_tokens.peek();
+        if (n.kind != Tok::NewLine && n.kind != Tok::Colon && n.kind != Tok::End) {
+            refuse(n.offset, QStringLiteral("%1 stands alone, or before \":\" and more statements, as in: START: "
+                                            "INPUT First number, A")
+                                 .arg(t.text));
+            return false;
+        }
+        if (m_oneLineIf) {
+            refuse(t.offset, QStringLiteral("%1 cannot stand inside a one-line IF ... THEN.").arg(t.text));
+            return false;
+        }
+        return true;
+    }
+
+    void start(const Token& t) {
+        m_sawStart = true;
+        if (!standsAlone(t)) return;
+        if (m_main != Main::None) {
+            refuse(t.offset, QStringLiteral("A second START: a program has one START, where it begins, and one "
+                                            "FINISH, where it ends."));
+        } else if (m_depth > 0) {
+            refuse(t.offset, QStringLiteral("START cannot stand inside a SUB or FUNCTION: the program begins "
+                                            "before them or after their END."));
+        }
+        m_main = Main::Open;
+        m_startOffset = t.offset;
+        replace(t.offset, endOf(t), QStringLiteral("Sub ") + basic::MainName + QStringLiteral("()"), 4);
+        m_previous = Tok::RParen;
+    }
+
+    void finish(const Token& t) {
+        if (!standsAlone(t)) return;
+        if (m_main != Main::Open) {
+            refuse(t.offset, QStringLiteral("This FINISH has no START before it: a program begins with START and "
+                                            "ends with one FINISH."));
+        } else if (m_depth > 0) {
+            refuse(t.offset, QStringLiteral("FINISH cannot stand inside a SUB or FUNCTION: end it first with END SUB "
+                                            "or END FUNCTION."));
+        }
+        m_main = Main::Closed;
+        replace(t.offset, endOf(t), QStringLiteral("End Sub"));
+        m_previous = Tok::Ident;
+    }
+
+    // The rest of a statement as an expression; every "+" that adds becomes
+    // " + 0 +". Returns where its last token ends, or -1 when the statement
+    // ends at once.
+    int expression() {
+        int last = -1;
+        Tok previous = Tok::End;
+        bool operand = false;
+        while (!atStatementEnd(m_tokens.peek())) {
+            const Token t = m_tokens.take();
+            last = endOf(t);
+            if (t.kind == Tok::Invalid) m_unreadable = true;
+            if (isWindowWord(t) && previous != Tok::Dot) refuseName(t);
+            if (t.kind == Tok::Plus && operand) replace(t.offset, endOf(t), QStringLiteral(" + 0 +"));
+            operand = endsOperand(t);
+            previous = t.kind;
+        }
+        if (last >= 0) m_previous = previous;
+        return last;
+    }
+    // Writes `with` at `at` of the source.
+    void insert(int at, const QString& with) {
+        copyTo(at);
+        pieces.push_back({int(out.size()), at, false});
+        out += with;
+    }
+
+    void print(const Token& t) {
+        const int end = endOf(t);
+        const bool blankAfter = end < m_src.size() && isBlank(m_src[end]);
+        replace(t.offset, end, basic::PrintName + (blankAfter ? QString() : QStringLiteral(" ")), 0);
+        // "PRINT(L) = W" prints a comparison; the engine would take it for an
+        // assignment to PRINT(L).
+        const Token& first = m_tokens.peek();
+        if (first.kind == Tok::LParen && parenthesisedComparison()) {
+            insert(first.offset, QStringLiteral("("));
+            insert(expression(), QStringLiteral(")"));
+            return;
+        }
+        // PRINT alone prints an empty line.
+        if (expression() < 0) insert(blankAfter ? end + 1 : end, QStringLiteral("\"\""));
+    }
+    // True when the statement ahead begins with a bracket whose match is
+    // followed by "=".
+    bool parenthesisedComparison() {
+        int depth = 0;
+        for (std::size_t k = 0;; ++k) {
+            const Token& t = m_tokens.peek(k);
+            if (atStatementEnd(t)) return false;
+            if (t.kind == Tok::LParen) ++depth;
+            if (t.kind == Tok::RParen && --depth == 0) return m_tokens.peek(k + 1).kind == Tok::Eq;
+            if (depth <= 0) return false;
+        }
+    }
+
+    void let(const Token& t) {
+        const int end = endOf(t);
+        // LET, a name, and "=" outside brackets before the statement ends.
+        bool assigns = false;
+        if (m_tokens.peek().kind == Tok::Ident) {
+            int depth = 0;
+            for (std::size_t k = 1; !atStatementEnd(m_tokens.peek(k)); ++k) {
+                const Token& a = m_tokens.peek(k);
+                if (a.kind == Tok::LParen) ++depth;
+                if (a.kind == Tok::RParen) --depth;
+                if (a.kind == Tok::Eq && depth <= 0) {
+                    assigns = true;
+                    break;
+                }
+            }
+        }
+        if (!assigns) {
+            refuse(t.offset, basic::letMessage());
+            plain(t);
+            return;
+        }
+        replace(t.offset, end + (end < m_src.size() && isBlank(m_src[end]) ? 1 : 0), QString());
+        int depth = 0;
+        Tok previous = Tok::Ident;
+        for (;;) {
+            const Token a = m_tokens.take();
+            if (a.kind == Tok::Invalid) m_unreadable = true;
+            if (isWindowWord(a) && previous != Tok::Dot) refuseName(a);
+            previous = a.kind;
+            if (a.kind == Tok::LParen) ++depth;
+            if (a.kind == Tok::RParen) --depth;
+            if (a.kind == Tok::Eq && depth <= 0) break;
+        }
+        expression();
+    }
+
+    // The variable of an INPUT after the comma at `comma`: a name, with or
+    // without one bracketed index list, and then the end of the statement.
+    struct Variable {
+        int from = -1;
+        int to = -1;
+        QString name;  // the window word it is, if any
+    };
+    Variable inputVariable(int comma) {
+        script::TokenScanner scan(m_src, comma + 1);
+        auto next = [&] {
+            for (;;) {
+                Token t = scan.next();
+                if (t.kind != Tok::Continuation) return t;
+            }
+        };
+        Token t = next();
+        if (t.kind != Tok::Ident) return {};
+        Variable v;
+        v.from = t.offset;
+        v.to = endOf(t);
+        if (isWindowWord(t)) v.name = t.text;
+        t = next();
+        if (t.kind == Tok::LParen) {
+            for (t = next(); t.kind != Tok::RParen; t = next()) {
+                if (t.kind == Tok::LParen || t.kind == Tok::NewLine || t.kind == Tok::Colon || t.kind == Tok::End ||
+                    t.kind == Tok::Comment || t.kind == Tok::Invalid)
+                    return {};
+            }
+            v.to = endOf(t);
+            t = next();
+        }
+        const bool ends = t.kind == Tok::NewLine || t.kind == Tok::Colon || t.kind == Tok::End ||
+                          t.kind == Tok::Comment || (m_oneLineIf && isKeyword(t, Kw::Else));
+        if (!ends || m_src.mid(v.from, v.to - v.from).contains(u'\n') ||
+            m_src.mid(v.from, v.to - v.from).contains(u'\r'))
+            return {};
+        return v;
+    }
+
+    void input(const Token& t) {
+        const int end = endOf(t);
+        const int promptFrom = end < m_src.size() && isBlank(m_src[end]) ? end + 1 : end;
+        // The prompt is plain text, whatever it holds, up to the first comma
+        // that is followed by the variable and the end of the statement.
+        QString prompt;
+        int lineBreaks = 0;
+        int pieceFrom = promptFrom;
+        Variable v;
+        for (int i = end; i < m_src.size(); ++i) {
+            const QChar c = m_src[i];
+            if (isBreak(c)) {
+                // Only a line continued with " _" goes on.
+                int j = i - 1;
+                while (j >= pieceFrom && isBlank(m_src[j])) --j;
+                if (j < pieceFrom || m_src[j] != u'_' || (j > 0 && isIdentPart(m_src[j - 1]))) break;
+                prompt += QStringView(m_src).mid(pieceFrom, j - pieceFrom);
+                if (c == u'\r' && i + 1 < m_src.size() && m_src[i + 1] == u'\n') ++i;
+                ++lineBreaks;
+                pieceFrom = i + 1;
+                while (pieceFrom < m_src.size() && isBlank(m_src[pieceFrom])) ++pieceFrom;
+                i = pieceFrom - 1;
+                continue;
+            }
+            if (c != u',') continue;
+            v = inputVariable(i);
+            if (v.from < 0) continue;
+            prompt += QStringView(m_src).mid(pieceFrom, i - pieceFrom);
             break;
         }
-        if (c == QLatin1Char(':')) statementStart = true;
-        else if (c != QLatin1Char(' ') && c != QLatin1Char('\t')) statementStart = false;
+        if (v.from < 0) {
+            refuse(t.offset, basic::inputMessage());
+            plain(t);
+            return;
+        }
+        if (!v.name.isEmpty()) refuse(v.from, basic::keywordAsNameMessage(v.name));
+        // Each line the statement was continued over stays, continued.
+        QString with = m_src.mid(v.from, v.to - v.from) + QStringLiteral(" = ");
+        const int hostName = int(with.size());
+        with += basic::InputName + QStringLiteral("(\"") + prompt.replace(u'"', QStringLiteral("\"\"")) +
+                QStringLiteral("\")");
+        for (int k = 0; k < lineBreaks; ++k) with += QStringLiteral(" _") + CrLf;
+        replace(t.offset, v.to, with, hostName);
+        // What follows the variable is read afresh: the prompt may hold what
+        // would otherwise read as a string or a comment.
+        m_tokens.restart(v.to);
+        m_previous = Tok::Ident;
     }
-    return map;
-}
 
-// Replaces every "+" of the code and the expressions (not of quoted strings
-// or comments) by " + 0 +", so that texts typed into input boxes add up as
-// numbers.
-QString forceNumericPlus(const QString& s) {
-    const auto map = regionsOf(s);
-    QString out;
-    out.reserve(s.size() + 8);
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s.at(i) == QLatin1Char('+') && map[i] == Region::Code) out += QStringLiteral(" + 0 +");
-        else out += s.at(i);
+    const QString& m_src;
+    Tokens m_tokens;
+    const bool m_whole;
+    int m_copied = 0;
+    int m_nextCrLf = -2;  // where the next CR LF from m_copied on begins (-1: none; -2: not looked for)
+    bool m_atStart = true;
+    bool m_oneLineIf = false;
+    bool m_unreadable = false;  // the engine will stop at a token it cannot read
+    Tok m_previous = Tok::NewLine;
+    Main m_main = Main::None;
+    int m_startOffset = 0;
+    int m_depth = 0;  // procedures and classes open
+    bool m_ownMain = false;
+    bool m_sawStart = false;
+};
+
+// Only the converter writes host names: every "@" that would begin one in
+// the converted text and that the converter did not write becomes a
+// character that no name holds (the engine reports it as an invalid
+// character, as it would the "@").
+void keepHostNamesOut(QString& text, const std::vector<int>& hostNames) {
+    if (!text.contains(u'@')) return;
+    script::TokenScanner scan(text, 0, true);
+    for (Token t = scan.next(); t.kind != Tok::End; t = scan.next()) {
+        if (t.kind != Tok::Ident || !t.text.startsWith(u'@')) continue;
+        if (!std::binary_search(hostNames.begin(), hostNames.end(), t.offset)) text[t.offset] = QChar(0xFFFD);
     }
-    return out;
 }
 
-bool holdsOperator(const QString& s) {
-    for (QChar c : s)
-        if (c == QLatin1Char('*') || c == QLatin1Char('/') || c == QLatin1Char('+') || c == QLatin1Char('-') ||
-            c == QLatin1Char('='))
-            return true;
-    return false;
+basic::Conversion convertText(const QString& program, bool wholeProgram) {
+    basic::Conversion c;
+    c.pane = program;
+    int leading = 0;
+    while (leading < program.size() && program[leading] == u' ') ++leading;
+    const QString trimmed = basic::trimSpaces(program);
+    if (trimmed.isEmpty()) {
+        if (wholeProgram) c.problem = basic::Problem{basic::noStartMessage(), 1, 1};
+        return c;
+    }
+    Converter converter(trimmed, wholeProgram);
+    converter.run();
+    c.hasStart = converter.hasStart();
+    if (wholeProgram && !c.hasStart && basic::holdsMain(program)) {
+        c.text = program;
+        c.hostCode = false;
+        return c;
+    }
+    c.text = std::move(converter.out);
+    keepHostNamesOut(c.text, converter.hostNames);
+    if (!c.text.endsWith(CrLf)) c.text += CrLf;
+    c.pieces = std::move(converter.pieces);
+    for (auto& p : c.pieces) p.source += leading;
+    c.problem = converter.problem;
+    if (c.problem && c.problem->row == 1) c.problem->column += leading;
+    return c;
 }
 
-// Classic one-based string helpers.
-int inStr(const QString& s, const QString& what, int from = 1) {
-    if (from < 1) from = 1;
-    return int(s.indexOf(what, from - 1)) + 1;
+// Converts one statement line and gives the text the engine would get for it.
+void convertLine(QString& s) {
+    s = convertText(s, false).text;
+    if (s.endsWith(CrLf)) s.chop(2);
 }
-QString right(const QString& s, qsizetype n) { return n <= 0 ? QString() : s.right(n); }
-QString mid(const QString& s, qsizetype start, qsizetype n = -1) { return s.mid(start - 1, n); }
 
 }  // namespace
 
@@ -88,273 +559,73 @@ QString trimSpaces(const QString& s) {
     return s.mid(b, e - b);
 }
 
-int findKeyword(const QString& line, const QString& word) {
-    const auto map = regionsOf(line);
-    for (qsizetype i = line.indexOf(word); i >= 0; i = line.indexOf(word, i + 1)) {
-        const qsizetype end = i + word.size();
-        if (map[i] != Region::Code) continue;
-        if (i > 0 && isWordChar(line.at(i - 1))) continue;
-        if (end < line.size() && isWordChar(line.at(end))) continue;
-        return int(i);
-    }
-    return -1;
-}
-
 bool holdsMain(const QString& text) {
-    static const QString main = QStringLiteral("Main()");
-    if (!text.contains(main)) return false;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        const auto map = regionsOf(line);
-        for (qsizetype i = line.indexOf(main); i >= 0; i = line.indexOf(main, i + 1)) {
-            if (map[i] != Region::Code) continue;
-            if (i > 0 && isWordChar(line.at(i - 1))) continue;
+    if (!text.contains(QStringLiteral("Main()"))) return false;
+    script::TokenScanner scan(text);
+    Token before[2];
+    for (Token t = scan.next(); t.kind != Tok::End; t = scan.next()) {
+        if (t.kind == Tok::RParen && before[1].kind == Tok::LParen && before[0].kind == Tok::Ident &&
+            before[0].text == QLatin1String("Main") && before[1].offset == endOf(before[0]) &&
+            t.offset == endOf(before[1]))
             return true;
-        }
+        before[0] = std::move(before[1]);
+        before[1] = t;
     }
     return false;
 }
 
+bool holdsStart(const QString& text) {
+    if (!text.contains(QStringLiteral("START"))) return false;
+    return convertText(text, true).hasStart;
+}
+
+QString keywordAsNameMessage(const QString& keyword) {
+    return QStringLiteral("%1 is a statement word of the BASIC window and cannot be used as a name: choose another "
+                          "name.")
+        .arg(keyword);
+}
+
+QString inputMessage() {
+    return QStringLiteral("INPUT needs its prompt, then a comma and the one variable that takes the answer, as in: "
+                          "INPUT Your age, Age");
+}
+
+QString letMessage() {
+    return QStringLiteral("LET needs a name, then \"=\" and a value, as in: LET SUM = A + B");
+}
+
+QString noStartMessage() {
+    return QStringLiteral("The program has no START: begin it with a line START and end it with a line FINISH.");
+}
+
+Conversion convert(const QString& program) { return convertText(program, true); }
+
+int Conversion::paneColumn(int row, int column) const {
+    if (!hostCode || pieces.empty()) return column;
+    // Where the engine's row begins in the converted text.
+    int at = 0;
+    for (int r = 1; r < row && at < text.size(); ++at) {
+        if (!isBreak(text[at])) continue;
+        if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
+        ++r;
+    }
+    const int out = std::min(at + column - 1, int(text.size()));
+    auto piece = std::upper_bound(pieces.begin(), pieces.end(), out,
+                                  [](int o, const Piece& p) { return o < p.out; });
+    if (piece == pieces.begin()) return column;
+    --piece;
+    const int source =
+        std::min(int(pane.size()), piece->copied ? piece->source + (out - piece->out) : piece->source);
+    int lineStart = source;
+    while (lineStart > 0 && !isBreak(pane[lineStart - 1])) --lineStart;
+    return source - lineStart + 1;
+}
+
 }  // namespace basic
 
-namespace {
-
-// Rewrites an INPUT statement; returns where in it the host name of the
-// input box stands, or -1 when the statement stays as it was.
-qsizetype convertInput(QString& s) {
-    const int p = inStr(s, QStringLiteral(" "));
-    if (p == 0) return -1;
-    const int c = inStr(s, QStringLiteral(","), p);
-    if (c == 0) return -1;
-    const QString variable = mid(s, c + 1);
-    s = variable + QStringLiteral(" = ") + basic::InputName + QStringLiteral("(\"") + mid(s, p + 1, c - p - 1) +
-        QStringLiteral("\")");
-    return variable.size() + 3;
-}
-
-// True when an INPUT statement lacks what must follow its prompt: a comma
-// and then the variable (a name, so it begins with a letter).
-bool lacksInputVariable(const QString& s) {
-    const int p = inStr(s, QStringLiteral(" "));
-    const int c = p == 0 ? 0 : inStr(s, QStringLiteral(","), p);
-    if (c == 0) return true;
-    const QString variable = basic::trimSpaces(mid(s, c + 1));
-    return variable.isEmpty() || !variable.at(0).isLetter();
-}
-
-}  // namespace
-
-void ConvertInputLine(QString& s) { convertInput(s); }
-
-void ConvertPrintLine(QString& s) {
-    s = basic::trimSpaces(s);
-    const qsizetype length = s.size();
-    const int p = inStr(s, QStringLiteral(" "));
-    if (holdsOperator(s)) s = s.mid(5);
-    s = right(s, length - p);
-    s = basic::PrintName + QLatin1Char(' ') + forceNumericPlus(s);
-}
-
-void ConvertLetLine(QString& s) {
-    s = basic::trimSpaces(s);
-    const QString copy = s;
-    const qsizetype length = s.size();
-    int e = 0;
-    if (holdsOperator(s)) {
-        e = inStr(s, QStringLiteral("="));
-        s = forceNumericPlus(right(s, length - e));
-    }
-    // The name is all that stands between "LET " and "=", with or without a
-    // space before the "=": "LET AB= 5" assigns AB, never A.
-    if (e > 4) s = mid(copy, 5, e - 5).trimmed() + QStringLiteral(" = ") + s;
-}
-
-namespace {
-
-// True when `word` stands at `i` of `line` as a whole word.
-bool wordAt(const QString& line, qsizetype i, QLatin1String word, Qt::CaseSensitivity cs) {
-    if (i > 0 && isWordChar(line.at(i - 1))) return false;
-    const qsizetype end = i + word.size();
-    if (end > line.size() || QStringView(line).mid(i, word.size()).compare(word, cs) != 0) return false;
-    return end == line.size() || !isWordChar(line.at(end));
-}
-
-// The keywords that stand for statements, each with the rule that rewrites it.
-struct StatementKeyword {
-    QLatin1String word;
-    void (*convert)(QString&);
-};
-const StatementKeyword StatementKeywords[] = {
-    {QLatin1String("INPUT"), ConvertInputLine},
-    {QLatin1String("PRINT"), ConvertPrintLine},
-    {QLatin1String("LET"), ConvertLetLine},
-};
-
-// Where the statement that begins at `from` ends: at a ":" of the code, at
-// the ELSE of a one-line If, at a comment or at the end of the line. The
-// prompt of an INPUT statement is plain text up to its comma, whatever it
-// holds.
-qsizetype statementEnd(const QString& line, const std::vector<Region>& map, qsizetype from, bool input) {
-    if (input) {
-        const qsizetype comma = line.indexOf(QLatin1Char(','), from);
-        if (comma >= 0) {
-            // What follows the comma is code, read afresh.
-            const QString rest = line.mid(comma + 1);
-            const qsizetype end = statementEnd(rest, regionsOf(rest), 0, false);
-            return comma + 1 + end;
-        }
-    }
-    for (qsizetype k = from; k < line.size(); ++k) {
-        if (map[k] == Region::Comment) return k;
-        if (map[k] != Region::Code) continue;
-        if (line.at(k) == QLatin1Char(':') || wordAt(line, k, QLatin1String("ELSE"), Qt::CaseInsensitive)) return k;
-    }
-    return line.size();
-}
-
-// What the converter wrote into a line beyond the script's own text.
-struct LineNotes {
-    std::vector<qsizetype> hostNames;  // where a host name begins
-    std::vector<std::pair<qsizetype, qsizetype>> inputsWithoutVariable;  // [from, to) of each
-};
-
-// Rewrites the INPUT, PRINT and LET statements of a trimmed line wherever a
-// statement begins: at the start of the line, after a ":" and after the THEN
-// or ELSE of a one-line If ("IF X > 2 THEN LET Y = 5", "FOR I = 1 TO 3:
-// PRINT I: NEXT"). Returns false when the line holds none.
-bool convertStatements(const QString& line, QString& out, LineNotes& notes) {
-    QString rest = line;
-    std::vector<Region> map = regionsOf(rest);
-    bool converted = false;
-    bool atStart = true;  // a statement may begin at the next character that is no space
-    out.clear();
-    qsizetype i = 0;
-    while (i < rest.size()) {
-        const QChar c = rest.at(i);
-        if (map[i] == Region::Comment) {
-            out += rest.mid(i);
-            break;
-        }
-        if (map[i] == Region::Text) {
-            out += c;
-            atStart = false;
-            ++i;
-            continue;
-        }
-        if (atStart && c != QLatin1Char(' ') && c != QLatin1Char('\t')) {
-            atStart = false;
-            const auto k =
-                std::find_if(std::begin(StatementKeywords), std::end(StatementKeywords),
-                             [&](const StatementKeyword& w) { return wordAt(rest, i, w.word, Qt::CaseSensitive); });
-            if (k != std::end(StatementKeywords)) {
-                const qsizetype end = statementEnd(rest, map, i, k->word == QLatin1String("INPUT"));
-                QString statement = rest.mid(i, end - i);
-                qsizetype kept = statement.size();
-                while (kept > 0 && statement.at(kept - 1) == QLatin1Char(' ')) --kept;
-                const QString spaces = statement.mid(kept);
-                statement.truncate(kept);
-                qsizetype hostName = -1;
-                if (k->convert == ConvertInputLine) {
-                    const bool lacksVariable = lacksInputVariable(statement);
-                    hostName = convertInput(statement);
-                    if (lacksVariable) notes.inputsWithoutVariable.emplace_back(out.size(), out.size() + statement.size());
-                } else {
-                    k->convert(statement);
-                    if (k->convert == ConvertPrintLine) hostName = 0;
-                }
-                if (hostName >= 0) notes.hostNames.push_back(out.size() + hostName);
-                out += statement + spaces;
-                converted = true;
-                // The rest of the line is read afresh: an INPUT prompt may
-                // hold what would otherwise read as a string or a comment.
-                rest = rest.mid(end);
-                map = regionsOf(rest);
-                i = 0;
-                continue;
-            }
-        }
-        if (c == QLatin1Char(':')) {
-            atStart = true;
-        } else if (wordAt(rest, i, QLatin1String("THEN"), Qt::CaseInsensitive) ||
-                   wordAt(rest, i, QLatin1String("ELSE"), Qt::CaseInsensitive)) {
-            out += rest.mid(i, 4);
-            i += 4;
-            atStart = true;
-            continue;
-        }
-        out += c;
-        ++i;
-    }
-    return converted;
-}
-
-}  // namespace
-
-namespace {
-
-// Only the converter writes host names: every "@" of the script's own text
-// outside its strings becomes a character that no name holds (the engine
-// reports it as an invalid character, as it would the "@"). Strings are
-// found as the engine finds them: a lone CR or LF ends a line there too, and
-// so ends any string or comment.
-void keepHostNamesOut(QString& line, const std::vector<qsizetype>& hostNames) {
-    if (!line.contains(QLatin1Char('@'))) return;
-    for (qsizetype from = 0; from < line.size();) {
-        qsizetype to = from;
-        while (to < line.size() && line.at(to) != QLatin1Char('\r') && line.at(to) != QLatin1Char('\n')) ++to;
-        const auto map = regionsOf(line.mid(from, to - from));
-        for (qsizetype i = from; i < to; ++i) {
-            if (line.at(i) != QLatin1Char('@') || map[std::size_t(i - from)] == Region::Text) continue;
-            if (std::find(hostNames.begin(), hostNames.end(), i) == hostNames.end()) line[i] = QChar(0xFFFD);
-        }
-        from = to + 1;
-    }
-}
-
-}  // namespace
-
-void ConvertProgram(QString& text, std::vector<basic::InputWithoutVariable>* inputs) {
-    if (basic::holdsMain(text)) return;
-    const QString trimmed = basic::trimSpaces(text);
-    if (trimmed.isEmpty()) {
-        text.clear();
-        return;
-    }
-    QStringList lines = trimmed.split(CrLf);
-    int engineRows = 0;  // the engine's lines before this one: a lone CR or LF starts one too
-    for (qsizetype row = 0; row < lines.size(); ++row) {
-        QString& line = lines[row];
-        QString s = basic::trimSpaces(line);
-        LineNotes notes;
-        if (basic::findKeyword(s, QStringLiteral("START")) >= 0) {
-            line = QStringLiteral("Sub ") + basic::MainName + QStringLiteral("()");
-            notes.hostNames = {4};
-        }
-        if (basic::findKeyword(s, QStringLiteral("FINISH")) >= 0) {
-            line = QStringLiteral("End Sub");
-            notes.hostNames.clear();
-        }
-        QString statements;
-        if (LineNotes statementNotes; convertStatements(s, statements, statementNotes)) {
-            line = statements;
-            notes = std::move(statementNotes);
-        }
-        keepHostNamesOut(line, notes.hostNames);
-        const auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
-        for (const auto& [from, to] : notes.inputsWithoutVariable) {
-            if (!inputs) break;
-            // Rows and columns as the engine counts them: every line after
-            // the first begins with the space that joins it to the one before.
-            int breaks = 0;
-            qsizetype lineFrom = row > 0 ? -1 : 0;
-            for (qsizetype i = 0; i < from; ++i)
-                if (isBreak(line.at(i))) ++breaks, lineFrom = i + 1;
-            inputs->push_back({engineRows + breaks + 1, int(from - lineFrom) + 1, int(to - lineFrom)});
-        }
-        engineRows += 1 + int(std::count_if(line.cbegin(), line.cend(), isBreak));
-        if (!line.endsWith(CrLf)) line += CrLf;
-    }
-    text = lines.join(QLatin1Char(' '));
-}
+void ConvertProgram(QString& text) { text = basic::convert(text).text; }
+void ConvertInputLine(QString& s) { convertLine(s); }
+void ConvertPrintLine(QString& s) { convertLine(s); }
+void ConvertLetLine(QString& s) { convertLine(s); }
 
 }  // namespace tavimo

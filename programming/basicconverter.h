@@ -1,12 +1,30 @@
 #pragma once
 // The BASIC window's dialect: VBScript in which five capitalised keywords
 // (START, FINISH, INPUT, PRINT, LET) stand for VBScript constructs. The
-// converter rewrites the lines that hold them, one line for one line, so a
-// line number the engine reports is the line of the program pane.
+// converter reads the program with the engine's own lexer, so strings,
+// numbers ("1E+5", "&HFF"), comments, tabs, no-break spaces, ":" and the
+// line continuation " _" are what the engine takes them for, and rewrites
+// the statements token by token where they begin: at the start of a line,
+// after a ":" and after the THEN or ELSE of a one-line IF. It keeps one line
+// for every line, so a row the engine reports is the row of the program pane,
+// and it reads the text once, in time linear in its length.
 //
-// A keyword counts only as a whole word outside quoted strings and comments,
-// and "+" is rewritten only outside quoted strings: "REM We START here",
-// "LETTER = 5" and PRINT "2+2=" & 4 reach the engine as the student meant.
+//   START              "Sub @Main()"     (also "START: X = 5")
+//   FINISH             "End Sub"         (also "X = 2: FINISH")
+//   PRINT expression   "@PRINT expression", every "+" that adds written
+//                      " + 0 +", so texts typed into input boxes add up as
+//                      numbers; "PRINT" alone prints an empty line
+//   LET name = value   "name = value", the "+" of the value as for PRINT
+//   INPUT prompt, var  "var = @InputBox("prompt")": the prompt is the plain
+//                      text up to the last comma, the one followed by the
+//                      variable that ends the statement
+//
+// Forms the window cannot run as the student meant are refused with a
+// message at their own row: a keyword used as a name ("PRINT = 5"), an INPUT
+// without its variable, a LET without "=", START or FINISH with something
+// after them but ":", a second START, FINISH without START, START without
+// FINISH, statements after FINISH (they would run before the program), and a
+// program without START (nor a Main of its own).
 //
 // What the keywords stand for is reached through host names, which a program
 // cannot write (see script::ScriptEngine::addHostCode): START opens the
@@ -14,6 +32,7 @@
 // "@InputBox". A student's own Main, Show, Output or InputBox is an
 // ordinary name and changes nothing of what the keywords do.
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace tavimo {
@@ -24,34 +43,61 @@ inline const QString MainName = QStringLiteral("@Main");
 inline const QString PrintName = QStringLiteral("@PRINT");
 inline const QString InputName = QStringLiteral("@InputBox");
 
-// An INPUT statement without the comma and variable that must follow its
-// prompt ("INPUT Age"): where it stands in the converted text, in the
-// engine's rows and columns (from 1, both columns included).
-struct InputWithoutVariable {
-    int row = 0;
-    int firstColumn = 0;
-    int lastColumn = 0;
+// A form of the dialect the window refuses, and where the student wrote it
+// (row and column of the program pane, from 1).
+struct Problem {
+    QString message;
+    int row = 1;
+    int column = 1;
 };
-}  // namespace basic
 
-// Rewrites a program text in place into the text to run. A text that names
-// the procedure Main() itself is VBScript already and stays as typed; any
-// other is converted and must be added to the engine as host code. The
-// INPUT statements that lack their variable are added to `inputs`.
-void ConvertProgram(QString& text, std::vector<basic::InputWithoutVariable>* inputs = nullptr);
-// Line rewriters used by ConvertProgram; each takes a trimmed line.
-void ConvertInputLine(QString& s);
-void ConvertPrintLine(QString& s);
-void ConvertLetLine(QString& s);
+// What the conversion made of a program.
+struct Conversion {
+    QString text;           // what the engine is given
+    bool hostCode = true;   // converted (host code); false: plain VBScript, run as typed
+    bool hasStart = false;  // the program has a START statement
+    std::optional<Problem> problem;  // the first refused form, if any
 
-namespace basic {
-// Position (from 0) of `word` as a whole word in the code of `line` (outside
-// quoted strings and comments); -1 when there is none.
-int findKeyword(const QString& line, const QString& word);
-// True when the text already defines "Main()" in its code.
+    // The column of the program pane that stands where the engine's `column`
+    // of its `row` (both from 1) stands in `text`.
+    int paneColumn(int row, int column) const;
+
+    // Where each piece of `text` came from: from `out` on, the pane's text
+    // from `source` on (copied), or a text of the converter's own that stands
+    // for the pane's text at `source`.
+    struct Piece {
+        int out = 0;
+        int source = 0;
+        bool copied = true;
+    };
+    std::vector<Piece> pieces;
+    QString pane;  // the program pane's text
+};
+
+// Converts a program text (the program pane's). A text without START that
+// defines "Main()" itself is VBScript already and stays as typed; any other
+// is converted and must be added to the engine as host code.
+Conversion convert(const QString& program);
+
+// The messages of the refused forms.
+QString keywordAsNameMessage(const QString& keyword);
+QString inputMessage();
+QString letMessage();
+QString noStartMessage();
+
+// True when the code of the text (not its strings or comments) writes "Main()".
 bool holdsMain(const QString& text);
+// True when the text holds a START statement.
+bool holdsStart(const QString& text);
 // Trims spaces only (never CR, LF or tabs) at both ends.
 QString trimSpaces(const QString& s);
 }  // namespace basic
+
+// Rewrites a program text in place into the text to run (see basic::convert).
+void ConvertProgram(QString& text);
+// Rewrite one statement in place; each takes one line.
+void ConvertInputLine(QString& s);
+void ConvertPrintLine(QString& s);
+void ConvertLetLine(QString& s);
 
 }  // namespace tavimo

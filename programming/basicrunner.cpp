@@ -137,17 +137,7 @@ void BasicRunner::flush() {
     if (m_flush) m_flush();
 }
 
-QString BasicRunner::inputWithoutVariableMessage() {
-    return QStringLiteral("INPUT needs its prompt, then a comma and the variable that takes the answer, as in: "
-                          "INPUT Your age, Age");
-}
-
 QString BasicRunner::run(const QString& program, bool* ok) {
-    QString converted = program;
-    const bool hostCode = !basic::holdsMain(program);
-    std::vector<basic::InputWithoutVariable> inputs;
-    ConvertProgram(converted, &inputs);
-
     // Each run starts from a new engine: no code or variable of an earlier
     // program can answer for this one.
     m_engine.reset();
@@ -160,6 +150,32 @@ QString BasicRunner::run(const QString& program, bool* ok) {
     m_engine->setBeforeDialog([this] { flush(); });
     m_engine->setStopOnCancel(true);
     m_engine->setDialogLimit(DialogLimit);
+    // The time limit covers the whole run: conversion, compilation and the program.
+    m_engine->startProgramClock();
+    struct StopClock {
+        script::ScriptEngine& engine;
+        ~StopClock() { engine.stopProgramClock(); }
+    } stopClock{*m_engine};
+
+    basic::Conversion conversion = basic::convert(program);
+    int rows = 1;  // as the engine counts them: CR LF, a lone CR or a lone LF ends one
+    for (qsizetype i = 0; i < program.size(); ++i) {
+        if (program[i] != u'\r' && program[i] != u'\n') continue;
+        if (program[i] == u'\r' && i + 1 < program.size() && program[i + 1] == u'\n') ++i;
+        ++rows;
+    }
+    if (conversion.problem) {
+        script::ScriptErrorInfo info;
+        info.number = script::errc::SyntaxError;
+        info.description = conversion.problem->message;
+        info.line = conversion.problem->row;
+        info.column = conversion.problem->column;
+        const Report r = errorReport(info, 0, QString(), program);
+        platform::MsgBox(r.prompt, platform::vbOKOnly, r.title);
+        if (ok) *ok = false;
+        return conversion.text;
+    }
+
     script::HostObject output(QStringLiteral("ProgramClass"));
     const auto show = [this](std::span<const script::Variant> args) {
         m_output.show(args[0].toString());
@@ -178,19 +194,22 @@ QString BasicRunner::run(const QString& program, bool* ok) {
     m_engine->addObject(QStringLiteral("Output"), output, true);
 
     bool done = false;
+    bool noMain = false;
     int number = 0;
     QString description;
     try {
         m_engine->clearError();
-        if (hostCode) {
-            m_engine->addHostCode(converted);
-            // A program without START runs a Main of its own, if it has one.
-            m_engine->run(m_engine->hasProcedure(basic::MainName) ? basic::MainName : QStringLiteral("Main"));
+        if (conversion.hostCode) m_engine->addHostCode(conversion.text);
+        else m_engine->addCode(conversion.text);
+        // A program without START runs a Main of its own, if it has one.
+        const QString main = conversion.hostCode && m_engine->hasProcedure(basic::MainName) ? basic::MainName
+                                                                                           : QStringLiteral("Main");
+        if (m_engine->hasProcedure(main)) {
+            m_engine->run(main);
+            done = true;
         } else {
-            m_engine->addCode(converted);
-            m_engine->run(QStringLiteral("Main"));
+            noMain = true;
         }
-        done = true;
     } catch (const platform::RuntimeError& e) {
         number = e.number();
         description = e.description();
@@ -205,7 +224,15 @@ QString BasicRunner::run(const QString& program, bool* ok) {
     const int stop = !done && error.description == script::ScriptError::make(error.number).description()
                          ? error.number
                          : 0;
-    if (stop == script::errc::Stopped) {
+    if (noMain) {
+        script::ScriptErrorInfo info;
+        info.number = script::errc::NotDefined;
+        info.description = basic::noStartMessage();
+        info.line = 1;
+        info.column = 1;
+        const Report r = errorReport(info, 0, QString(), program);
+        platform::MsgBox(r.prompt, platform::vbOKOnly, r.title);
+    } else if (stop == script::errc::Stopped) {
         platform::MsgBox(QStringLiteral("Program stopped."), platform::vbOKOnly);
     } else if (stop == script::errc::TooManyDialogs) {
         platform::MsgBox(QStringLiteral("Program stopped: one run may show at most %1 message and input boxes.")
@@ -213,17 +240,20 @@ QString BasicRunner::run(const QString& program, bool* ok) {
                          platform::vbOKOnly);
     } else if (!done) {
         script::ScriptErrorInfo info = m_engine->error();
-        // An INPUT without its variable is what the engine stumbled on: say
-        // what INPUT needs.
-        const bool atInput = std::any_of(inputs.begin(), inputs.end(), [&](const basic::InputWithoutVariable& in) {
-            return info.line == in.row && info.column >= in.firstColumn && info.column <= in.lastColumn;
-        });
-        if (info.number != 0 && atInput) info.description = inputWithoutVariableMessage();
+        // Rows and columns as the student wrote them: a converted line keeps
+        // its row, its columns move with what the conversion wrote; a place
+        // past the end (an "End" the engine looked for) is the last row.
+        if (info.number != 0) {
+            info.column = conversion.paneColumn(info.line, info.column);
+            info.line = std::clamp(info.line, 1, rows);
+        }
+        // What the conversion kept beside its text goes before the message.
+        std::vector<basic::Conversion::Piece>().swap(conversion.pieces);
         const Report r = errorReport(info, number, description, program);
         platform::MsgBox(r.prompt, platform::vbOKOnly, r.title);
     }
     if (ok) *ok = done;
-    return converted;
+    return conversion.text;
 }
 
 }  // namespace tavimo

@@ -95,7 +95,9 @@ public:
     static constexpr int DialogLimit = 1000;
 
     // Converts `program` (the program pane's text), runs it and reports a
-    // failure in a message box. Cancel on an input box stops the run with the
+    // failure in a message box; a form the window refuses (see
+    // basic::convert) is reported before anything runs, at its own row. The
+    // time limit counts from the start of the conversion. Cancel on an input box stops the run with the
     // message "Program stopped."; so does a run that would show more than
     // DialogLimit dialogs, with a message that says so. When the run ends,
     // what its variables held goes back to the system. Returns the converted
@@ -110,9 +112,6 @@ public:
     };
     static Report errorReport(const script::ScriptErrorInfo& info, int number, const QString& description,
                               const QString& program);
-    // What the error report says in place of the engine's description when
-    // the error lies in an INPUT statement without its comma and variable.
-    static QString inputWithoutVariableMessage();
 
     // The engine of the last run (null before the first).
     script::ScriptEngine* engine() const { return m_engine.get(); }

@@ -26,6 +26,7 @@
 #include <cstring>
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace tavimo {
@@ -243,6 +244,28 @@ QString kindOfNonFile(mode_t mode) {
 }
 #endif
 
+// What is wrong with `path` when it is a link that leads to no file:
+// ""X" is a link to "Y", which does not exist" or "..., which leads to no
+// file (the system's reason)"; empty for anything else.
+QString brokenLink(const QString& path) {
+#if defined(Q_OS_UNIX)
+    const QByteArray name = QFile::encodeName(path);
+    struct stat own;
+    if (::lstat(name.constData(), &own) != 0 || !S_ISLNK(own.st_mode)) return {};
+    struct stat reached;
+    if (::stat(name.constData(), &reached) == 0) return {};
+    const int reason = errno;
+    return QStringLiteral("%1 is a link to %2, which %3")
+        .arg(quoted(path), quoted(QFileInfo(path).symLinkTarget()),
+             reason == ENOENT
+                 ? QStringLiteral("does not exist")
+                 : QStringLiteral("leads to no file (%1)").arg(QString::fromLocal8Bit(std::strerror(reason))));
+#else
+    Q_UNUSED(path);
+    return {};
+#endif
+}
+
 // The file a save to `path` writes: `path` itself when it is a regular file
 // or nothing yet, or the regular file a link at `path` leads to (the link
 // stays a link). A save never puts a file in place of anything else: for a
@@ -266,13 +289,9 @@ QString saveTarget(const QString& path, QString& target) {
         return {};
     }
     const QString linked = QFileInfo(path).symLinkTarget();
+    if (const QString broken = brokenLink(path); !broken.isEmpty()) return refused.arg(broken);
     struct stat reached;
-    if (::stat(name.constData(), &reached) != 0)
-        return refused.arg(QStringLiteral("%1 is a link to %2, which %3")
-                               .arg(quoted(path), quoted(linked),
-                                    errno == ENOENT ? QStringLiteral("does not exist")
-                                                    : QStringLiteral("leads to no file (%1)")
-                                                          .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    if (::stat(name.constData(), &reached) != 0) return refused.arg(quoted(path));
     const QString kind = kindOfNonFile(reached.st_mode);
     if (!kind.isEmpty())
         return refused.arg(
@@ -293,13 +312,55 @@ QString saveTarget(const QString& path, QString& target) {
 // Writes the bytes to a temporary file beside `path` and puts it in place of
 // the old file only when the whole write succeeded. Returns what went wrong,
 // or an empty text.
+Programming::WriteBytes& writeBytes() {
+    static Programming::WriteBytes write;
+    return write;
+}
+
+// Writes all of `bytes` to the open file; 0 when done, else the system's
+// error number.
+int writeAll(QSaveFile& file, const QByteArray& bytes) {
+#if defined(Q_OS_UNIX)
+    const int fd = file.handle();
+    for (qsizetype done = 0; done < bytes.size();) {
+        errno = 0;
+        const qint64 n = writeBytes() ? writeBytes()(fd, bytes.constData() + done, bytes.size() - done)
+                                      : qint64(::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return errno != 0 ? errno : EIO;
+        done += n;
+    }
+    return 0;
+#else
+    return file.write(bytes) == bytes.size() ? 0 : EIO;
+#endif
+}
+
 QString writeWhole(const QString& path, const QByteArray& bytes) {
     QString target;
     if (const QString refused = saveTarget(path, target); !refused.isEmpty()) return refused;
     QSaveFile file(target);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return {};
-    const QString reason = file.errorString();
+    int error = 0;
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else if ((error = writeAll(file, bytes)) != 0) {
+        reason = QString::fromLocal8Bit(std::strerror(error));
+    } else {
+        errno = 0;
+        if (file.commit()) return {};
+        error = errno;
+        reason = file.errorString();
+    }
     file.cancelWriting();
+    // A full disk is said in plain words (the system's own words for it
+    // may be lost on the way).
+    if (error == ENOSPC || file.error() == QFileDevice::ResourceError)
+        reason = QStringLiteral("the disk is full");
+#if defined(EDQUOT)
+    else if (error == EDQUOT)
+        reason = QStringLiteral("the disk quota is used up");
+#endif
     return QStringLiteral("The program could not be saved to the file %1 (%2). Any file of that name that was "
                           "there before is unchanged.")
         .arg(quoted(path), reason);
@@ -310,6 +371,8 @@ QString writeWhole(const QString& path, const QByteArray& bytes) {
 QString readProgramFile(const QString& path, QString& text, Encoding& encoding) {
     const QFileInfo info(path);
     if (info.isDir()) return QStringLiteral("%1 is a folder, not a program file.").arg(quoted(path));
+    if (const QString broken = brokenLink(path); !broken.isEmpty())
+        return QStringLiteral("The file could not be opened: %1.").arg(broken);
     if (!info.exists() && folderBarsTheWay(path))
         return QStringLiteral("The file %1 could not be opened: permission to enter its folder is denied.")
             .arg(quoted(path));
@@ -396,6 +459,8 @@ void Programming::OpenProgram() {
     LoadedText = programText();
     m_fileEncoding = encoding;
 }
+
+void Programming::setWriteBytes(WriteBytes write) { writeBytes() = std::move(write); }
 
 bool Programming::SaveProgramAs() {
     const QString program = programText();

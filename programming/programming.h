@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 namespace tavimo {
@@ -106,6 +107,11 @@ public:
     // or over 1 MB as a file) is refused with a message and nothing is
     // written. True when the program was saved.
     bool SaveProgramAs();
+    // What writes a program file's bytes to the open file (a system write:
+    // bytes written, or -1 with errno set); empty, the system's own write.
+    // Tests put a full disk in its place.
+    using WriteBytes = std::function<qint64(int fd, const char* data, qint64 size)>;
+    static void setWriteBytes(WriteBytes write);
     // Undoes the file format on a text read from a program file: the blanks and
     // line end around one quoted string and its enclosing quotation marks come
     // off, and doubled quotation marks inside become single. A text that is

@@ -501,6 +501,8 @@ Block Compiler::block(ast::Block& b, Scope& s) {
 }
 
 std::unique_ptr<Stmt> Compiler::statement(ast::Stmt& st, Scope& s) {
+    // A long program is compiled within the time limit of the call that adds it.
+    if (++m_statements % kPollEvery == 0) m_core.checkTime();
     switch (st.kind) {
     case ast::StmtKind::Assign:
     case ast::StmtKind::Set: return assignment(st, s);

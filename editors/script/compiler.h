@@ -77,6 +77,8 @@ private:
     std::unique_ptr<nodes::VarNode> variable(const QString& name, Scope& s, bool declaring);
 
     EngineCore& m_core;
+    int m_statements = 0;  // compiled so far
+    static constexpr int kPollEvery = 256;
     bool m_sawCall = false;  // a call of a script procedure was compiled
 };
 

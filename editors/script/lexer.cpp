@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -29,25 +30,59 @@ Kw keywordOf(const QString& lowerName) {
 
 namespace {
 
+// A refusal of the lexer while it scans leniently: the token becomes Invalid.
+struct Refused {};
+
 class Lexer {
 public:
-    Lexer(const QString& text, bool hostNames) : m_s(text), m_n(text.size()), m_hostNames(hostNames) {}
+    Lexer(const QString& text, bool hostNames, bool lenient = false, int offset = 0)
+        : m_s(text), m_n(text.size()), m_hostNames(hostNames), m_lenient(lenient), m_i(offset), m_lineStart(offset) {}
 
     std::vector<Token> run() {
         while (m_i < m_n) step();
+        m_out.push_back(endToken());
+        return std::move(m_out);
+    }
+
+    // The next token of a lenient scan.
+    Token next() {
+        while (m_next >= m_out.size()) {
+            m_out.clear();
+            m_next = 0;
+            if (m_i >= m_n) return endToken();
+            const int start = m_i;
+            const int col = column();
+            try {
+                step();
+            } catch (const Refused&) {
+                // What was refused, and at least its first character.
+                m_i = std::max(m_i, start + 1);
+                m_out.clear();
+                Token& t = push(Tok::Invalid, col);
+                t.offset = start;
+                t.length = m_i - start;
+            }
+        }
+        return std::move(m_out[m_next++]);
+    }
+
+private:
+    Token endToken() const {
         Token end;
         end.kind = Tok::End;
         end.line = m_line;
         end.column = column();
-        m_out.push_back(std::move(end));
-        return std::move(m_out);
+        end.offset = std::min(m_i, m_n);
+        return end;
     }
 
-private:
     QChar at(int k) const { return k < m_n ? m_s[k] : QChar(); }
     int column() const { return m_i - m_lineStart + 1; }
 
-    [[noreturn]] void fail(int number, int col) { throw ScriptError(number, errorText(number), m_line, col); }
+    [[noreturn]] void fail(int number, int col) {
+        if (m_lenient) throw Refused{};
+        throw ScriptError(number, errorText(number), m_line, col);
+    }
 
     static bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == QChar(0xA0) || c == u'\f' || c == u'\v'; }
     static bool isIdentStart(QChar c) { return c.isLetter(); }
@@ -59,6 +94,8 @@ private:
         t.kind = kind;
         t.line = m_line;
         t.column = col;
+        t.offset = m_lineStart + col - 1;
+        t.length = m_i - t.offset;
         m_out.push_back(std::move(t));
         return m_out.back();
     }
@@ -76,6 +113,13 @@ private:
         while (m_i < m_n && m_s[m_i] != u'\r' && m_s[m_i] != u'\n') ++m_i;
     }
 
+    // A comment, from where it begins to the end of its line.
+    void comment() {
+        const int col = column();
+        skipToLineEnd();
+        if (m_lenient) push(Tok::Comment, col);
+    }
+
     void step() {
         const QChar c = m_s[m_i];
         if (isBlank(c)) {
@@ -87,7 +131,7 @@ private:
             return;
         }
         if (c == u'\'') {
-            skipToLineEnd();
+            comment();
             return;
         }
         if (c == u'_' && continuation()) return;
@@ -115,6 +159,10 @@ private:
         while (k < m_n && isBlank(m_s[k])) ++k;
         if (k < m_n && m_s[k] != u'\r' && m_s[k] != u'\n') return false;
         if (k < m_n && m_s[k] == u'\r' && at(k + 1) == u'\n') ++k;
+        if (m_lenient) {
+            Token& t = push(Tok::Continuation, column());
+            t.length = std::min(k + 1, m_n) - t.offset;
+        }
         m_i = k + 1;
         ++m_line;
         m_lineStart = m_i;
@@ -130,6 +178,7 @@ private:
         const QString lower = name.toLower();
         if (lower == QLatin1String("rem")) {
             skipToLineEnd();
+            if (m_lenient) push(Tok::Comment, col);
             return;
         }
         Token& t = push(Tok::Ident, col);
@@ -267,14 +316,28 @@ private:
     const QString& m_s;
     const int m_n;
     const bool m_hostNames;
+    const bool m_lenient;
     int m_i = 0;
     int m_line = 1;
     int m_lineStart = 0;
     std::vector<Token> m_out;
+    std::size_t m_next = 0;  // the next token of m_out that next() gives
 };
 
 }  // namespace
 
 std::vector<Token> tokenize(const QString& source, bool hostNames) { return Lexer(source, hostNames).run(); }
+
+class TokenScanner::Impl {
+public:
+    Impl(const QString& text, int offset, bool hostNames)
+        : lexer(text, hostNames, true, std::clamp(offset, 0, int(text.size()))) {}
+    Lexer lexer;
+};
+
+TokenScanner::TokenScanner(const QString& text, int offset, bool hostNames)
+    : m_impl(std::make_unique<Impl>(text, offset, hostNames)) {}
+TokenScanner::~TokenScanner() = default;
+Token TokenScanner::next() { return m_impl->lexer.next(); }
 
 }  // namespace script

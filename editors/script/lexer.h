@@ -1,10 +1,12 @@
 #pragma once
 // Splits script text into tokens: names, reserved words, numbers, strings,
 // operators and line ends. Comments (' and Rem) and line continuations (" _")
-// disappear here. Lines and columns count from 1.
+// disappear here (a TokenScanner gives them too). Lines and columns count
+// from 1.
 #include "editors/script/variant.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace script {
@@ -13,7 +15,11 @@ enum class Tok : std::uint8_t {
     End, NewLine, Colon, Ident, Keyword, Number, String,
     LParen, RParen, Comma, Dot,
     Plus, Minus, Star, Slash, Backslash, Caret, Amp,
-    Eq, Ne, Lt, Gt, Le, Ge
+    Eq, Ne, Lt, Gt, Le, Ge,
+    // Only from a TokenScanner: what the engine reads past (a comment, a
+    // line continuation) or stops at (an invalid character, number or
+    // string, to the end of what it refuses).
+    Comment, Continuation, Invalid
 };
 
 // Reserved words; other words (Step, Error, Preserve...) are names that the
@@ -30,6 +36,8 @@ struct Token {
     Kw keyword = Kw::None;
     int line = 1;
     int column = 1;
+    int offset = 0;  // where the token begins in the text (from 0)
+    int length = 0;  // characters of the text it takes
     QString text;   // the name as written, or the string's value
     Variant value;  // a number's value
 };
@@ -43,6 +51,27 @@ constexpr char16_t kHostNameMark = u'@';
 // invalid character, number or unterminated string. With hostNames, a name
 // may begin with kHostNameMark.
 std::vector<Token> tokenize(const QString& source, bool hostNames = false);
+
+// Reads a text token by token exactly as the engine does, from any place in
+// it, without failing: what the engine skips or refuses comes as a token of
+// its own (Comment, Continuation, Invalid). The BASIC window reads its lines
+// with it.
+class TokenScanner {
+public:
+    // Starts at `offset` of `text`; lines and columns count from there (the
+    // offsets of the tokens from the start of the text). The text must
+    // outlive the scanner.
+    explicit TokenScanner(const QString& text, int offset = 0, bool hostNames = false);
+    ~TokenScanner();
+    TokenScanner(const TokenScanner&) = delete;
+    TokenScanner& operator=(const TokenScanner&) = delete;
+    // The next token; End (again and again) at the end of the text.
+    Token next();
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m_impl;
+};
 
 // The reserved word spelled `lowerName`, or Kw::None.
 Kw keywordOf(const QString& lowerName);

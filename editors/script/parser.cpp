@@ -218,6 +218,7 @@ private:
 
     std::unique_ptr<Stmt> statement() {
         Nest nest(*this);
+        if (m_options.poll && ++m_statements % kPollEvery == 0) m_options.poll();
         const Token& t = cur();
         if (t.kind == Tok::Keyword) {
             switch (t.keyword) {
@@ -858,6 +859,8 @@ private:
     std::size_t m_pos = 0;
     ParseOptions m_options;
     int m_depth = 0;
+    int m_statements = 0;  // read so far
+    static constexpr int kPollEvery = 256;
     int m_doDepth = 0;
     int m_forDepth = 0;
     Kw m_procKind = Kw::None;

@@ -3,6 +3,8 @@
 // with the line and column of the offending token.
 #include "editors/script/ast.h"
 
+#include <functional>
+
 namespace script {
 
 struct ParseOptions {
@@ -14,6 +16,8 @@ struct ParseOptions {
     bool allowProcedures = true;
     // Names may be host names ("@PRINT"): code the host made.
     bool hostNames = false;
+    // Called now and then while a long text is read (the time limit).
+    std::function<void()> poll;
 };
 
 // A whole unit of code: procedures and script-level statements.

@@ -317,8 +317,9 @@ void EngineCore::beginRun() {
     if (++runs == 0) ++runs;  // 0 means "no call"
     memoryBudget() = {runs, 0, m_memoryLimit > 0 ? m_memoryLimit : std::numeric_limits<std::size_t>::max(), this};
     m_stackTop = static_cast<const char*>(__builtin_frame_address(0));
-    m_startMs = now();
-    m_pausedMs = 0;
+    // A timed program counts every call from its own start.
+    m_startMs = m_program ? m_program->startMs : now();
+    m_pausedMs = m_program ? m_program->pausedMs : 0;
     m_dialogsShown = 0;
     m_running = true;
     if (m_timeoutMs <= 0) {
@@ -328,11 +329,17 @@ void EngineCore::beginRun() {
         watchdog::arm(m_alarm, Alarm::kNever);
         m_alarm.due.store(true);
     } else {
-        watchdog::arm(m_alarm, steadyMilliseconds() + m_timeoutMs);
+        const qint64 left = m_timeoutMs - (now() - m_startMs - m_pausedMs);
+        watchdog::arm(m_alarm, steadyMilliseconds() + std::max<qint64>(left, 0));
+        if (left <= 0) m_alarm.due.store(true);
     }
 }
 
+void EngineCore::startProgramClock() { m_program = ProgramClock{now(), 0}; }
+void EngineCore::stopProgramClock() { m_program.reset(); }
+
 void EngineCore::endRun() {
+    if (m_program) m_program->pausedMs = m_pausedMs;
     memoryBudget() = m_outerBudget;
     m_running = false;
     watchdog::arm(m_alarm, Alarm::kNever);

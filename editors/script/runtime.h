@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -200,6 +201,11 @@ public:
     void tick();
     void setTimeout(int ms) { m_timeoutMs = ms; }
     int timeout() const { return m_timeoutMs; }
+    // From here on every call counts its time from this moment, until
+    // stopProgramClock: the calls that add and run one program share one
+    // time limit.
+    void startProgramClock();
+    void stopProgramClock();
     void setClock(std::function<qint64()> clock);
 
     // ---- memory budget of a top-level call (bytes; 0: none) ----
@@ -247,6 +253,11 @@ private:
     int m_timeoutMs = 10000;
     qint64 m_startMs = 0;
     qint64 m_pausedMs = 0;
+    struct ProgramClock {
+        qint64 startMs = 0;
+        qint64 pausedMs = 0;  // spent in dialogs by the calls so far
+    };
+    std::optional<ProgramClock> m_program;
     std::function<qint64()> m_clock;
     std::function<void()> m_beforeDialog;
     bool m_stopOnCancel = false;

@@ -150,6 +150,7 @@ void ScriptEngine::addUnit(const QString& code, bool hostNames) {
         ParseOptions options;
         options.algebraicPowers = m_algebraicPowers;
         options.hostNames = hostNames;
+        options.poll = [this] { m_core->checkTime(); };
         ast::Unit unit = parseUnit(code, options);
         Compiler compiler(*m_core);
         std::unique_ptr<CompiledUnit> compiled = compiler.compileCode(unit);
@@ -238,6 +239,8 @@ void ScriptEngine::reset() {
 void ScriptEngine::clearCache() { m_cache.clear(); }
 
 void ScriptEngine::setTimeout(int milliseconds) { m_core->setTimeout(milliseconds); }
+void ScriptEngine::startProgramClock() { m_core->startProgramClock(); }
+void ScriptEngine::stopProgramClock() { m_core->stopProgramClock(); }
 int ScriptEngine::timeout() const { return m_core->timeout(); }
 void ScriptEngine::setMemoryLimit(std::size_t bytes) { m_core->setMemoryLimit(bytes); }
 std::size_t ScriptEngine::memoryLimit() const { return m_core->memoryLimit(); }

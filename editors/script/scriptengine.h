@@ -120,6 +120,12 @@ public:
     // dialogs left out; 0 or less: no limit.
     void setTimeout(int milliseconds);
     int timeout() const;
+    // Starts the clock of a whole program: the calls that follow, until
+    // stopProgramClock, share one time limit counted from this moment (the
+    // host's own work before them, such as converting the program, counts
+    // too). Reading and compiling added code is timed like running it.
+    void startProgramClock();
+    void stopProgramClock();
     // Bytes of strings and arrays a call may hold at once (256 MB unless set;
     // 0: no budget). Going past it stops the call with Out of memory; a run
     // or added code stopped so also empties the variables, giving back what

@@ -160,8 +160,8 @@ TEST_F(RunFixture, ColumnShownWhenPaneHoldsBrackets) {
     runner.run(QStringLiteral("START\r\nd = Date()\r\nx = Sqr(-1)\r\nFINISH"));
     ASSERT_EQ(platform::msgBoxLog().size(), 1u);
     const auto& info = runner.engine()->error();
-    EXPECT_EQ(platform::msgBoxLog()[0].prompt, info.description + QStringLiteral("\r\nIn Row 3, column ") +
-                                                   QString::number(info.column));
+    // The column is the student's: "Sqr" begins at the fifth.
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt, info.description + QStringLiteral("\r\nIn Row 3, column 5"));
 }
 
 TEST_F(RunFixture, EmptyProgramReportsMissingMain) {
@@ -186,6 +186,45 @@ TEST_F(RunFixture, RunawayLoopEndsAtTimeOut) {
     pane.clear();
     runner.run(sampleText("Operators."), &ok);
     EXPECT_TRUE(ok);
+}
+
+// The time limit covers the whole run: a long program is stopped while it is
+// still being compiled, before its first statement, and time spent before
+// the engine gets the program (its conversion) counts too.
+TEST_F(RunFixture, TheTimeLimitCoversCompilingAndConverting) {
+    const QString timedOut = QStringLiteral("The script was stopped because it ran longer than its time limit");
+    QString program = QStringLiteral("START\r\nPRINT \"first\"\r\n");
+    for (int i = 0; i < 20000; ++i) program += QStringLiteral("X%1 = %1\r\n").arg(i);
+    program += QStringLiteral("FINISH");
+    // A clock that moves one millisecond at every reading.
+    qint64 now = 0;
+    runner.setClock([&now] { return ++now; });
+    runner.setTimeout(50);
+    bool ok = true;
+    runner.run(program, &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(pane.isEmpty()) << pane.toStdString();
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::msgBoxLog()[0].prompt.startsWith(timedOut)) << platform::msgBoxLog()[0].prompt.toStdString();
+    // With time enough it runs.
+    platform::clearMsgBoxLog();
+    runner.setTimeout(1000000);
+    runner.run(program, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(pane, QStringLiteral("\r\nfirst"));
+
+    // Eleven seconds pass between the start of the run and the engine's
+    // first look at the clock: the run is over before its first statement.
+    platform::clearMsgBoxLog();
+    pane.clear();
+    int reads = 0;
+    runner.setClock([&reads] { return ++reads == 1 ? qint64(0) : qint64(11000); });
+    runner.setTimeout(10000);
+    runner.run(QStringLiteral("START\r\nFOR I = 1 TO 3\r\nNEXT\r\nPRINT \"done\"\r\nFINISH"), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(pane.isEmpty()) << pane.toStdString();
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::msgBoxLog()[0].prompt.startsWith(timedOut)) << platform::msgBoxLog()[0].prompt.toStdString();
 }
 
 // ---------------------------------------------------------------------------

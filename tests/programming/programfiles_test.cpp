@@ -16,12 +16,14 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <cerrno>
 #include <csignal>
 #include <random>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tavimo;
 
@@ -693,6 +695,77 @@ TEST_F(FilesFixture, AWriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
     EXPECT_TRUE(w->unload(platform::Form::FormControlMenu));
 }
 
+// A disk that fills up during the write: the message says so in plain words,
+// and the old file is whole, with no temporary file left beside it. The disk
+// is full at once, or after part of the program was written.
+TEST_F(FilesFixture, AFullDiskIsSaidPlainlyAndTheOldFileStaysWhole) {
+    QDir(dir.path()).mkdir(QStringLiteral("work"));
+    const QString target = path("work/prog.MLQ");
+    const QByteArray old = "\"PRINT 1\"\r\n";
+    write(target, old);
+    for (const qint64 room : {qint64(0), qint64(100)}) {
+        SCOPED_TRACE(room);
+        platform::clearMsgBoxLog();
+        qint64 left = room;
+        Programming::setWriteBytes([&left](int fd, const char* data, qint64 size) -> qint64 {
+            if (left == 0) {
+                errno = ENOSPC;
+                return -1;
+            }
+            const qint64 n = ::write(fd, data, std::size_t(std::min(size, left)));
+            left -= n;
+            return n;
+        });
+        w->setProgramText(QStringLiteral("START\r\nPRINT 2\r\nFINISH\r\n").repeated(50));
+        savePaths << target;
+        w->toolbarClick(2);
+        Programming::setWriteBytes({});
+        EXPECT_EQ(read(target), old);
+        EXPECT_EQ(QDir(path("work")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("prog.MLQ")});
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        const QString said = platform::msgBoxLog()[0].prompt;
+        EXPECT_TRUE(namesFile(said, target)) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("(the disk is full)"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("is unchanged"))) << said.toStdString();
+    }
+    // With room again the same save goes through.
+    platform::clearMsgBoxLog();
+    savePaths << target;
+    w->toolbarClick(2);
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+    EXPECT_EQ(read(target).size(), w->programText().size() + 4);
+}
+
+// Open says of a link that leads to no file what Save As says of it.
+TEST_F(FilesFixture, OpenOfABrokenLinkSaysWhatSaveAsSays) {
+    QFile::link(path("circle.MLQ"), path("circle.MLQ"));
+    QFile::link(path("gone.MLQ"), path("dangling.MLQ"));
+    const struct {
+        QString link;
+        QString what;
+    } links[] = {
+        {path("circle.MLQ"), QStringLiteral("which leads to no file (Too many levels of symbolic links)")},
+        {path("dangling.MLQ"), QStringLiteral("which does not exist")},
+    };
+    for (const auto& l : links) {
+        SCOPED_TRACE(l.link.toStdString());
+        const QString linkWords = QLatin1Char('"') + QDir::toNativeSeparators(l.link) +
+                                  QStringLiteral("\" is a link to \"") + QFileInfo(l.link).symLinkTarget() +
+                                  QStringLiteral("\", ") + l.what;
+        platform::clearMsgBoxLog();
+        const QString opened = refusalOf(l.link);
+        EXPECT_EQ(opened, QStringLiteral("The file could not be opened: ") + linkWords + QLatin1Char('.'));
+        platform::clearMsgBoxLog();
+        answers = {platform::vbOK};
+        savePaths << l.link;
+        w->toolbarClick(2);
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        const QString saved = platform::msgBoxLog()[0].prompt;
+        EXPECT_TRUE(saved.contains(linkWords)) << saved.toStdString();
+    }
+}
+
 TEST_F(FilesFixture, ClosingAChangedProgramAsksAndCancelKeepsTheWindow) {
     w->setProgramText(QStringLiteral("unsaved"));
     answers = {platform::vbCancel};
@@ -1136,7 +1209,7 @@ struct TypedProgram : FilesFixture, ::testing::WithParamInterface<TypedCase> {
 
 TEST_P(TypedProgram, IsSavedWithEveryCharacterAndOpensTheSame) {
     const QString words = GetParam().words;
-    const QString program = QStringLiteral("PRINT \"") + words + QStringLiteral("\"");
+    const QString program = QStringLiteral("START: PRINT \"") + words + QStringLiteral("\": FINISH");
     QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
     QApplication::sendEvent(w->Program, &selectAll);
     type(program);

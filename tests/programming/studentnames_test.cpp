@@ -129,14 +129,14 @@ std::vector<ProgramCase> reservedNameCases() {
     return cases;
 }
 
-const QString InputNeeds = QStringLiteral(
-    "INPUT needs its prompt, then a comma and the variable that takes the answer, as in: INPUT Your age, Age");
+const QString InputNeeds = basic::inputMessage();
 
 std::vector<ProgramCase> inputCases() {
     return {
         {"InputWithoutPrompt", lines({"START", "INPUT Age", "PRINT Age", "FINISH"}), {}, QString(),
          InputNeeds + QStringLiteral("\r\nIn Row 2"), {}},
-        {"InputAlone", lines({"START", "PRINT \"first\"", "INPUT", "FINISH"}), {}, QStringLiteral("\r\nfirst"),
+        // Refused before anything runs, as a mistake of form.
+        {"InputAlone", lines({"START", "PRINT \"first\"", "INPUT", "FINISH"}), {}, QString(),
          InputNeeds + QStringLiteral("\r\nIn Row 3"), {}},
         {"InputPromptWithoutVariable", lines({"START", "INPUT Your age", "FINISH"}), {}, QString(),
          InputNeeds + QStringLiteral("\r\nIn Row 2"), {}},
@@ -149,19 +149,23 @@ std::vector<ProgramCase> inputCases() {
         {"InputInAProcedure", lines({"START", "CALL Ask", "FINISH", "", "SUB Ask", "INPUT Age", "END SUB"}), {},
          QString(), InputNeeds + QStringLiteral("\r\nIn Row 6"), {}},
         // Rows count from the pane's first line; the column follows when the
-        // program holds "()", counted as for any other error.
+        // program holds "()", counted as the student counts.
         {"InputWithBracketsInTheProgram", lines({"START", "d = Date()", "INPUT Age", "FINISH"}), {}, QString(),
-         InputNeeds + QStringLiteral("\r\nIn Row 3, column 2"), {}},
+         InputNeeds + QStringLiteral("\r\nIn Row 3, column 1"), {}},
         // What works goes on working.
         {"InputWithPromptAndVariable", lines({"START", "INPUT Your age, Age", "PRINT Age + 1", "FINISH"}),
          {QStringLiteral("41")}, QStringLiteral("\r\n42"), QString(), {QStringLiteral("Your age")}},
         {"InputWithAnEmptyPrompt", lines({"START", "INPUT , Age", "PRINT Age", "FINISH"}), {QStringLiteral("7")},
          QStringLiteral("\r\n7"), QString(), {QString()}},
-        {"AVariableCalledInput", lines({"START", "INPUT = 5", "PRINT INPUT", "FINISH"}), {}, QStringLiteral("\r\n5"),
-         QString(), {}},
-        // Other errors near an INPUT keep the engine's own description.
+        // A statement word is no name.
+        {"AVariableCalledInput", lines({"START", "INPUT = 5", "PRINT INPUT", "FINISH"}), {}, QString(),
+         basic::keywordAsNameMessage(QStringLiteral("INPUT")) + QStringLiteral("\r\nIn Row 2"), {}},
+        // An INPUT without its variable is refused before anything runs.
         {"OtherErrorOnTheRowOfAnInput", lines({"START", "x = 1 / 0: INPUT Age", "FINISH"}), {}, QString(),
-         QStringLiteral("Division by zero\r\nIn Row 2"), {}},
+         InputNeeds + QStringLiteral("\r\nIn Row 2"), {}},
+        // Other errors keep the engine's own description.
+        {"OtherErrorOnTheRowOfAnInputWithItsVariable", lines({"START", "x = 1 / 0: INPUT Age, A", "FINISH"}), {},
+         QString(), QStringLiteral("Division by zero\r\nIn Row 2"), {}},
     };
 }
 
@@ -245,10 +249,13 @@ TEST_F(StudentNames, TheConversionsOwnNamesAreOutOfReach) {
         platform::clearMsgBoxLog();
         w->setProgramText(QStringLiteral("START\r\nPRINT \"Total is 6\"\r\nFINISH\r\n") + QString::fromUtf8(attempt));
         w->RunButtonClick();
+        // Refused as it always was, or as a statement after FINISH: nothing runs.
         ASSERT_EQ(platform::msgBoxLog().size(), 1u) << attempt;
         EXPECT_TRUE(platform::msgBoxLog()[0].prompt.startsWith(QStringLiteral("Invalid character\r\nIn Row ")) ||
-                    platform::msgBoxLog()[0].prompt.startsWith(QStringLiteral("Unterminated string constant")))
+                    platform::msgBoxLog()[0].prompt.startsWith(QStringLiteral("Unterminated string constant")) ||
+                    platform::msgBoxLog()[0].prompt.startsWith(QStringLiteral("This statement stands after FINISH")))
             << attempt << " -> " << platform::msgBoxLog()[0].prompt.toStdString();
+        EXPECT_TRUE(w->runText().isEmpty()) << attempt;
     }
     platform::clearMsgBoxLog();
     w->setProgramText(lines({"START", "PRINT \"mail@school \" & \"@PRINT\"", "INPUT Your @ name, N", "FINISH"}));
@@ -282,7 +289,7 @@ TEST(HostNames, OnlyTheConverterWritesThem) {
         QString converted = program;
         ConvertProgram(converted);
         ConvertProgram(withHashes);
-        if (basic::holdsMain(program)) continue;  // runs as typed, where no host name can be written
+        if (!basic::convert(program).hostCode) continue;  // runs as typed, where no host name can be written
         ASSERT_EQ(converted.size(), withHashes.size()) << program.toStdString();
         // Where each physical line of the converted text begins.
         std::vector<qsizetype> lineStart{0};

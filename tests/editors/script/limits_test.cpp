@@ -175,6 +175,9 @@ INSTANTIATE_TEST_SUITE_P(Limits, MemoryBudget, ::testing::ValuesIn(kBudgets),
 TEST(MemoryBudgetDefault, Is256MegabytesOfStringsAndArraysTogether) {
     Runner r;
     EXPECT_EQ(r.engine.memoryLimit(), std::size_t(256) * 1024 * 1024);
+    // Filling 128 MB takes seconds on a loaded machine: only the budget may
+    // stop this run, never the time limit.
+    r.engine.setTimeout(0);
     // Two of the largest arrays (128 MB each) do not fit beside each other.
     const auto info = errorOf([&] { r.runMain("Sub Main()\r\n Dim a(8388607)\r\n Dim b(8388607)\r\nEnd Sub"); });
     EXPECT_EQ(info.number, 7);

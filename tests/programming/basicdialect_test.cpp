@@ -1,0 +1,506 @@
+// The BASIC window reads every line as the engine reads it: programs written
+// in the window's dialect run exactly as the plain script they stand for,
+// which each test writes itself, whatever separates a keyword from what
+// follows it; forms the window cannot run as meant are refused with one
+// clear message at the student's own row.
+#include "platform/services.h"
+#include "programming/basicconverter.h"
+#include "programming/basicsamples.h"
+#include "programming/programming.h"
+#include "tests/programming/programmingtest.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace tavimo;
+
+namespace basicdialect_test {
+
+const QString NoBreakSpace = QString(QChar(0xA0));
+
+QString lines(const QStringList& l) { return l.join(QStringLiteral("\r\n")); }
+
+// What a run through the window's RUN button left: the run pane, the
+// message boxes and the prompts of the input boxes.
+struct Outcome {
+    QString pane;
+    QStringList messages;  // title, then prompt, of every message box
+    QStringList prompts;
+};
+
+struct Window : ::testing::Test {
+    Programming* w = nullptr;
+    QStringList answers;
+    QStringList prompts;
+
+    void SetUp() override {
+        platform::installTestServices();
+        platform::setMsgBoxHandler([](const platform::MsgBoxCall&) { return int(platform::vbOK); });
+        platform::setInputBoxHandler([this](const platform::InputBoxCall& call) -> std::optional<QString> {
+            prompts << call.prompt;
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        });
+        w = &platform::instance<Programming>();
+    }
+    void TearDown() override { programmingtest::leaveWithoutSaving(); }
+
+    Outcome run(const QString& program, const QStringList& typed = {}) {
+        platform::clearMsgBoxLog();
+        answers = typed;
+        prompts.clear();
+        w->setProgramText(program);
+        w->RunButtonClick();
+        Outcome o{w->runText(), {}, prompts};
+        for (const auto& m : platform::msgBoxLog()) o.messages << m.title << m.prompt;
+        return o;
+    }
+};
+
+// The one message box of a refused or failed run.
+QStringList errorBox(const QString& message, int row) {
+    return {QStringLiteral("Error in program"), message + QStringLiteral("\r\nIn Row ") + QString::number(row)};
+}
+
+// ---- The differential table -----------------------------------------------------------------
+
+// A literal, as written in both programs, and whether it is text (joined
+// with "&") or a number (added with "+").
+struct Literal {
+    const char* text;
+    bool isText;
+};
+
+const Literal Literals[] = {
+    {"1E+5", false},    {"6.02E+23", false}, {"2.5E-3", false},       {"3e+2", false},       {"&HFF", false},
+    {"&H10&", false},   {"7", false},        {"\"a+b\"", true},       {"\"x: y\"", true},    {"\"_\"", true},
+    {"\"a + 1: _\"", true}, {"\"say \"\"hi\"\"\"", true}, {"\"REM ' x\"", true},
+};
+
+// What follows the keyword: blanks, then how the expression begins.
+const char* const Blanks[] = {"", " ", "  ", "\t", "\xC2\xA0"};
+const char* const Leads[] = {"", "(", "-", "\""};
+
+// An expression that begins with `lead` around `literal`, as the window's
+// program writes it and as the plain script must (where a "+" that adds is
+// written " + 0 +").
+struct Expression {
+    QString basic;
+    QString plain;
+};
+
+Expression expressionOf(const char* lead, const Literal& lit) {
+    const QString l = QString::fromUtf8(lit.text);
+    const QString join = lit.isText ? QStringLiteral(" & ") : QStringLiteral(" + ");
+    const QString plainJoin = lit.isText ? QStringLiteral(" & ") : QStringLiteral(" + 0 + ");
+    const std::string how = lead;
+    if (how == "(") return {QStringLiteral("(") + l + QStringLiteral(")") + join + QStringLiteral("W"),
+                            QStringLiteral("(") + l + QStringLiteral(")") + plainJoin + QStringLiteral("W")};
+    if (how == "-") {
+        if (lit.isText) return {QStringLiteral("-L & ") + l, QStringLiteral("-L & ") + l};
+        return {QStringLiteral("-") + l + QStringLiteral(" + W"), QStringLiteral("-") + l + QStringLiteral(" + 0 + W")};
+    }
+    if (how == "\"") return {QStringLiteral("\"is \" & ") + l, QStringLiteral("\"is \" & ") + l};
+    return {l + join + QStringLiteral("W"), l + plainJoin + QStringLiteral("W")};
+}
+
+// A statement of the dialect on a line of its own and the plain script's
+// lines in its place (as many).
+struct Form {
+    const char* name;
+    // The window's line and the plain line, from the keyword's separator and the expression.
+    QString (*basic)(const QString& blank, const Expression& e);
+    QString (*plain)(const Expression& e);
+};
+
+const Form Forms[] = {
+    {"Print", [](const QString& b, const Expression& e) { return QStringLiteral("PRINT") + b + e.basic; },
+     [](const Expression& e) { return QStringLiteral("Show ") + e.plain; }},
+    {"PrintAfterThen",
+     [](const QString& b, const Expression& e) { return QStringLiteral("IF L > 1 THEN PRINT") + b + e.basic; },
+     [](const Expression& e) { return QStringLiteral("IF L > 1 THEN Show ") + e.plain; }},
+    {"PrintBetweenColons",
+     [](const QString& b, const Expression& e) {
+         return QStringLiteral("X = 1: PRINT") + b + e.basic + QStringLiteral(": PRINT X");
+     },
+     [](const Expression& e) { return QStringLiteral("X = 1: Show ") + e.plain + QStringLiteral(": Show X"); }},
+    {"PrintContinued",
+     [](const QString& b, const Expression& e) {
+         return QStringLiteral("PRINT") + b + e.basic + QStringLiteral(" & _\r\n\"!\"");
+     },
+     [](const Expression& e) { return QStringLiteral("Show ") + e.plain + QStringLiteral(" & _\r\n\"!\""); }},
+    {"Let",
+     [](const QString& b, const Expression& e) {
+         return QStringLiteral("LET") + (b.isEmpty() ? QStringLiteral(" ") : b) + QStringLiteral("C =") + b + e.basic +
+                QStringLiteral(": PRINT C");
+     },
+     [](const Expression& e) { return QStringLiteral("C = ") + e.plain + QStringLiteral(": Show C"); }},
+};
+
+// How the program begins and ends around the statement.
+struct Frame {
+    const char* name;
+    QStringList basicHead, basicTail;  // before and after the statement's line
+    QStringList plainHead, plainTail;
+};
+
+const Frame Frames[] = {
+    {"Lines", {"START", "L = 3: W = 4"}, {"FINISH"}, {"Sub Main()", "L = 3: W = 4"}, {"End Sub"}},
+    {"CodeOnStartAndFinish", {"START: L = 3: W = 4"}, {"X = 2: FINISH"}, {"Sub Main(): L = 3: W = 4"},
+     {"X = 2: End Sub"}},
+    {"NoBreakSpacesAndTabs", {"\xC2\xA0START", "\tL = 3: W = 4"}, {"\xC2\xA0\tFINISH"},
+     {"\xC2\xA0Sub Main()", "\tL = 3: W = 4"}, {"\xC2\xA0\tEnd Sub"}},
+    // A procedure of the program named as the window's own names, after FINISH.
+    {"HelperCalledMain",
+     {"START", "L = 3: W = 4: CALL Main()"},
+     {"FINISH", "Sub Main()", "PRINT \"helper\"", "End Sub"},
+     {"Sub Main()", "L = 3: W = 4: CALL Helper()"}, {"End Sub", "Sub Helper()", "Show \"helper\"", "End Sub"}},
+    {"HelperFunctionMain", {"START", "L = Main(3): W = 4"}, {"FINISH", "Function Main(N)", "Main = N", "End Function"},
+     {"Sub Main()", "L = Helper(3): W = 4"}, {"End Sub", "Function Helper(N)", "Helper = N", "End Function"}},
+    {"HelperCalledShow", {"START", "L = 3: W = 4: Show2"}, {"FINISH", "Sub Show2", "PRINT \"Main() menu\"", "End Sub"},
+     {"Sub Main()", "L = 3: W = 4: Show2"}, {"End Sub", "Sub Show2", "Show \"Main() menu\"", "End Sub"}},
+};
+
+// Every separator and lead with every form, the literals in turn (all of
+// them with the plain frame); each program with the plain script it stands for.
+void PrintTo(const Frame& f, std::ostream* os) { *os << f.name; }
+
+struct Generated {
+    QString name;
+    QString basic;
+    QString plain;
+};
+
+std::vector<Generated> generated(const Frame& f) {
+    std::vector<Generated> out;
+    int n = 0;
+    const auto copy = [](const QStringList& l) { return QStringList(l); };
+    for (const Form& form : Forms) {
+        for (const char* blank : Blanks) {
+            for (const char* lead : Leads) {
+                if (std::string(blank).empty() && std::string(lead).empty()) continue;  // one word
+                for (const Literal& lit : Literals) {
+                    if (std::string(f.name) != "Lines" && (n++ % 5) != 0) continue;
+                    const Expression e = expressionOf(lead, lit);
+                    Generated g;
+                    g.name = QStringLiteral("%1 %2 [%3] [%4] %5")
+                                 .arg(QString::fromUtf8(f.name), QString::fromUtf8(form.name), QString::fromUtf8(blank),
+                                      QString::fromUtf8(lead), QString::fromUtf8(lit.text));
+                    g.basic = lines(copy(f.basicHead) << form.basic(QString::fromUtf8(blank), e) << copy(f.basicTail));
+                    g.plain = lines(copy(f.plainHead) << form.plain(e) << copy(f.plainTail));
+                    out.push_back(g);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+// The message boxes without the column, which the two programs, written
+// differently, place differently.
+QStringList withoutColumns(QStringList messages) {
+    static const QRegularExpression column(QStringLiteral(", column \\d+$"));
+    for (QString& m : messages) m.remove(column);
+    return messages;
+}
+
+struct Differential : Window, ::testing::WithParamInterface<Frame> {};
+
+TEST_P(Differential, RunsAsThePlainScriptItStandsFor) {
+    for (const Generated& g : generated(GetParam())) {
+        SCOPED_TRACE(g.name.toStdString() + "\n" + g.basic.toStdString() + "\n--- plain:\n" + g.plain.toStdString());
+        const Outcome basic = run(g.basic);
+        const Outcome plain = run(g.plain);
+        EXPECT_EQ(basic.pane, plain.pane);
+        EXPECT_EQ(withoutColumns(basic.messages), withoutColumns(plain.messages));
+        EXPECT_FALSE(basic.pane.trimmed().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Differential, ::testing::ValuesIn(Frames),
+                         [](const ::testing::TestParamInfo<Frame>& info) { return std::string(info.param.name); });
+
+// INPUT with every separator, prompts holding what would read as code, and
+// the variable after the last comma.
+struct InputForm {
+    const char* name;
+    const char* basic;   // the INPUT line
+    const char* plain;   // the plain line in its place
+    const char* prompt;  // what the input box asks
+};
+
+const InputForm InputForms[] = {
+    {"Space", "INPUT Your age, A", "A = InputBox(\"Your age\")", "Your age"},
+    {"Tab", "INPUT\tAge, A", "A = InputBox(\"Age\")", "Age"},
+    {"TabBeforeTwoWords", "INPUT\tYour age, A", "A = InputBox(\"Your age\")", "Your age"},
+    {"NoBreakSpace", "INPUT\xC2\xA0Your age, A", "A = InputBox(\"Your age\")", "Your age"},
+    {"TwoSpaces", "INPUT  Choose Equation  , A", "A = InputBox(\" Choose Equation  \")", " Choose Equation  "},
+    {"Quoted", "INPUT \"Age\", A", "A = InputBox(\"\"\"Age\"\"\")", "\"Age\""},
+    {"QuotedWithoutBlank", "INPUT\"Age\", A", "A = InputBox(\"\"\"Age\"\"\")", "\"Age\""},
+    {"Apostrophe", "INPUT What's your age, A", "A = InputBox(\"What's your age\")", "What's your age"},
+    {"Colon", "INPUT Time (h:m), A", "A = InputBox(\"Time (h:m)\")", "Time (h:m)"},
+    {"CommaInPrompt", "INPUT Enter your name, please, A", "A = InputBox(\"Enter your name, please\")",
+     "Enter your name, please"},
+    {"Choices", "INPUT Enter a, b or c, A", "A = InputBox(\"Enter a, b or c\")", "Enter a, b or c"},
+    {"TwoVariables", "INPUT Two numbers, B, A", "A = InputBox(\"Two numbers, B\")", "Two numbers, B"},
+    {"MainInPrompt", "INPUT Return to Main() menu (Y/N), A", "A = InputBox(\"Return to Main() menu (Y/N)\")",
+     "Return to Main() menu (Y/N)"},
+    {"ArrayElement", "DIM V(2): INPUT Value, V(1): A = V(1)", "DIM V(2): V(1) = InputBox(\"Value\"): A = V(1)",
+     "Value"},
+    {"ColonAfter", "INPUT Age, A: PRINT \"got\"", "A = InputBox(\"Age\"): Show \"got\"", "Age"},
+    {"ContinuedPrompt", "INPUT Your _\r\n age, A", "A = InputBox(\"Your age\") _\r\n", "Your age"},
+    {"ContinuedVariable", "INPUT Your age, _\r\nA", "A = InputBox(\"Your age\") _\r\n", "Your age"},
+    {"AfterThen", "IF 1 = 1 THEN INPUT Age, A ELSE A = 0", "IF 1 = 1 THEN A = InputBox(\"Age\") ELSE A = 0", "Age"},
+    {"ExponentInPrompt", "INPUT Rate 1E+5, A", "A = InputBox(\"Rate 1E+5\")", "Rate 1E+5"},
+};
+
+struct Inputs : Window, ::testing::WithParamInterface<InputForm> {};
+
+TEST_P(Inputs, AskAsThePlainScriptAsks) {
+    const InputForm& f = GetParam();
+    const QString basic = lines({QStringLiteral("START"), QString::fromUtf8(f.basic), QStringLiteral("PRINT A + 1"),
+                                 QStringLiteral("FINISH")});
+    const QString plain = lines({QStringLiteral("Sub Main()"), QString::fromUtf8(f.plain),
+                                 QStringLiteral("Show A + 0 + 1"), QStringLiteral("End Sub")});
+    const Outcome b = run(basic, {QStringLiteral("41")});
+    const Outcome p = run(plain, {QStringLiteral("41")});
+    EXPECT_EQ(b.prompts, QStringList{QString::fromUtf8(f.prompt)});
+    EXPECT_EQ(b.prompts, p.prompts);
+    EXPECT_EQ(b.pane, p.pane);
+    EXPECT_TRUE(b.pane.endsWith(QStringLiteral("42"))) << b.pane.toStdString();
+    EXPECT_TRUE(b.messages.isEmpty()) << b.messages.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Inputs, ::testing::ValuesIn(InputForms),
+                         [](const ::testing::TestParamInfo<InputForm>& info) { return std::string(info.param.name); });
+
+// ---- The programs of the reports, by name -------------------------------------------------
+
+struct NamedCase {
+    const char* name;
+    QStringList program;
+    QString pane;          // the run pane afterwards
+    QStringList messages;  // title and prompt of each message box
+    QStringList answers = {};
+};
+
+void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
+
+QString pane(const QStringList& l) { return QStringLiteral("\r\n") + l.join(QStringLiteral("\r\n")); }
+
+const QString KeywordName = QStringLiteral(
+    " is a statement word of the BASIC window and cannot be used as a name: choose another name.");
+
+std::vector<NamedCase> namedCases() {
+    const QString afterFinish = QStringLiteral(
+        "This statement stands after FINISH, outside the program, and would run before it: after FINISH come only "
+        "SUB and FUNCTION blocks.");
+    return {
+        // PRINT followed by anything but one space.
+        {"PrintBracketMinus", {"START", "L = 3: W = 4", "PRINT(L)- W", "FINISH"}, pane({"-1"}), {}},
+        {"PrintBracketPlus", {"START", "L = 3: W = 4", "PRINT(L) + W", "FINISH"}, pane({"7"}), {}},
+        {"PrintBracketAfterThen", {"START", "L = 3: W = 4", "IF L > 1 THEN PRINT(L) + W", "FINISH"}, pane({"7"}), {}},
+        {"PrintMinus", {"START", "A = 1: B = 2", "PRINT-A + B", "FINISH"}, pane({"1"}), {}},
+        {"PrintTab", {"START", "A = 1: B = 2", "PRINT\tA + B", "FINISH"}, pane({"3"}), {}},
+        {"PrintBracketedText", {"START", "PRINT(\"Hello\")", "FINISH"}, pane({"Hello"}), {}},
+        {"PrintBracketedProduct", {"START", "L = 3: W = 4", "PRINT(L * W)", "FINISH"}, pane({"12"}), {}},
+        {"PrintButtonsExampleWithoutSpace",
+         {"START", "ABC = \"x\"", "PRINT\"Message\"&ABC&\" Amount = \"&123", "FINISH"},
+         pane({"Messagex Amount = 123"}), {}},
+        {"PrintBracketedSum", {"START", "PRINT(2+3)", "FINISH"}, pane({"5"}), {}},
+        {"PrintBracketedComparison", {"START", "L = 3: W = 4", "PRINT (L) = W", "PRINT(L + 1) = W", "FINISH"},
+         pane({"False", "True"}), {}},
+        {"PrintAlonePrintsAnEmptyLine", {"START", "PRINT 1", "PRINT", "PRINT 2", "FINISH"}, pane({"1", "", "2"}), {}},
+        {"PlusAsASign", {"START", "PRINT 2*+3", "FINISH"}, pane({"6"}), {}},
+        // Tabs and no-break spaces.
+        {"NoBreakSpaceIndent", {"START", "\xC2\xA0PRINT 1", "FINISH"}, pane({"1"}), {}},
+        {"NoBreakSpaceAfterPrint", {"START", "PRINT\xC2\xA0" "1", "FINISH"}, pane({"1"}), {}},
+        // Numbers with "E+".
+        {"ExponentWithPlus", {"START", "PRINT 1E+5", "PRINT 6.02E+23 * 2", "LET C = 3E+8", "PRINT C", "FINISH"},
+         pane({"100000", "1.204E+24", "300000000"}), {}},
+        // Code on the START and FINISH lines.
+        {"CodeOnStart", {"START: X = 5", "PRINT \"X=\" & X", "FINISH"}, pane({"X=5"}), {}},
+        {"CodeBeforeFinish", {"START", "X = 1", "X = 2: FINISH", "PRINT X"}, QString(), errorBox(afterFinish, 4)},
+        {"CodeBeforeFinishRuns", {"START", "X = 1", "X = 2: PRINT X: FINISH"}, pane({"2"}), {}},
+        {"PrintOnStart", {"START: PRINT 1", "FINISH"}, pane({"1"}), {}},
+        {"PrintBeforeFinish", {"START", "", "", "PRINT 1: FINISH"}, pane({"1"}), {}},
+        {"PagesForm", {"START: INPUT FIRST_NUMBER, N", "PRINT N * 2", "FINISH"}, pane({"42"}), {}, {"21"}},
+        {"StartWithMore", {"START X", "FINISH"}, QString(),
+         errorBox(QStringLiteral("START stands alone, or before \":\" and more statements, as in: START: INPUT First "
+                                 "number, A"),
+                  1)},
+        {"FinishInsideIf", {"START", "IF 1 = 1 THEN FINISH", "FINISH"}, QString(),
+         errorBox(QStringLiteral("FINISH cannot stand inside a one-line IF ... THEN."), 2)},
+        // After FINISH.
+        {"LinesAfterFinish", {"START", "PRINT \"main\"", "FINISH", "PRINT \"after finish\""}, QString(),
+         errorBox(afterFinish, 4)},
+        {"CodeAfterFinishOnItsLine", {"START", "PRINT \"main\"", "FINISH: PRINT 2"}, QString(),
+         errorBox(afterFinish, 3)},
+        {"ProceduresAndDeclarationsAfterFinish",
+         {"START", "CALL Two", "PRINT K", "FINISH", "", "CONST K = 7", "DIM Unused", "SUB Two", "PRINT 2", "END SUB"},
+         pane({"2", "7"}), {}},
+        {"CodeBeforeStartRunsFirst", {"PRINT \"first\"", "START", "PRINT \"main\"", "FINISH"},
+         pane({"first", "main"}), {}},
+        // Procedures named Main: a START program is the window's.
+        {"SubMainHelper", {"START", "CALL Main()", "FINISH", "Sub Main()", "PRINT \"helper\"", "End Sub"},
+         pane({"helper"}), {}},
+        {"FunctionMainHelper", {"START", "PRINT Main()", "FINISH", "Function Main()", "Main = 5", "End Function"},
+         pane({"5"}), {}},
+        {"MainInAPrompt", {"START", "INPUT Return to Main() menu (Y/N), A", "PRINT A", "FINISH"}, pane({"Y"}), {},
+         {"Y"}},
+        {"PlainScriptStillRunsAsTyped", {"Sub Main()", "Show \"plain\"", "End Sub"}, pane({"plain"}), {}},
+        // Keywords as names.
+        {"PrintAssigned", {"START", "PRINT = 5", "PRINT 1", "FINISH"}, QString(),
+         errorBox(QStringLiteral("PRINT") + KeywordName, 2)},
+        {"InputAssigned", {"START", "INPUT = 5", "FINISH"}, QString(),
+         errorBox(QStringLiteral("INPUT") + KeywordName, 2)},
+        {"LetAssigned", {"START", "X = 1", "LET = 5", "FINISH"}, QString(),
+         errorBox(QStringLiteral("LET") + KeywordName, 3)},
+        {"StartAssigned", {"START", "START = 5", "FINISH"}, QString(),
+         errorBox(QStringLiteral("START") + KeywordName, 2)},
+        {"LetPrint", {"START", "LET PRINT = 5", "FINISH"}, QString(),
+         errorBox(QStringLiteral("PRINT") + KeywordName, 2)},
+        {"DimPrint", {"START", "DIM PRINT", "FINISH"}, QString(), errorBox(QStringLiteral("PRINT") + KeywordName, 2)},
+        {"SubNamedFinish", {"START", "FINISH", "SUB FINISH", "END SUB"}, QString(),
+         errorBox(QStringLiteral("FINISH") + KeywordName, 3)},
+        {"InputIntoPrint", {"START", "INPUT Age, PRINT", "FINISH"}, QString(),
+         errorBox(QStringLiteral("PRINT") + KeywordName, 2)},
+        {"SmallLettersAreNames", {"START", "print = 5", "PRINT print", "FINISH"}, pane({"5"}), {}},
+        // INPUT.
+        {"InputTwoVariables", {"START", "INPUT Two numbers, A, B", "PRINT B", "FINISH"}, pane({"7"}), {}, {"7"}},
+        {"InputWithoutVariable", {"START", "INPUT Age", "FINISH"}, QString(), errorBox(basic::inputMessage(), 2)},
+        {"InputContinuedWithoutVariable", {"START", "INPUT Your _", "age", "FINISH"}, QString(),
+         errorBox(basic::inputMessage(), 2)},
+        {"LetWithoutEquals", {"START", "LET X", "FINISH"}, QString(), errorBox(basic::letMessage(), 2)},
+        // Rows of the student.
+        {"NoStart", {"PRINT 5"}, QString(), errorBox(basic::noStartMessage(), 1)},
+        {"NoFinish", {"START", "X = 1", ""}, QString(),
+         errorBox(QStringLiteral("START has no FINISH: end the program with a line FINISH."), 1)},
+        {"SecondStart", {"START", "FINISH", "START", "FINISH"}, QString(),
+         errorBox(QStringLiteral("A second START: a program has one START, where it begins, and one FINISH, where "
+                                 "it ends."),
+                  3)},
+        {"FinishWithoutStart", {"X = 1", "FINISH"}, QString(),
+         errorBox(QStringLiteral("This FINISH has no START before it: a program begins with START and ends with one "
+                                 "FINISH."),
+                  2)},
+        {"PlainScriptWithoutEndSub", {"Sub Main()", "X = 1", "Y = 2"}, QString(),
+         {QStringLiteral("Error in program"), QStringLiteral("Expected 'End'\r\nIn Row 3, column 6")}},
+        {"EngineErrorKeepsTheRow", {"START", "X = 1", "", "Y = 1 / 0", "FINISH"}, QString(),
+         errorBox(QStringLiteral("Division by zero"), 4)},
+        {"EngineErrorAfterAContinuedInput", {"START", "INPUT Your _", "age, A", "Y = 1 / 0", "FINISH"}, QString(),
+         errorBox(QStringLiteral("Division by zero"), 4), {"1"}},
+        {"ColumnIsTheStudents", {"START", "d = Date()", "PRINT(L)- W + Sqr(-1)", "FINISH"}, QString(),
+         {QStringLiteral("Error in program"),
+          QStringLiteral("Invalid procedure call or argument\r\nIn Row 3, column 15")}},
+    };
+}
+
+struct Named : Window, ::testing::WithParamInterface<NamedCase> {};
+
+TEST_P(Named, RunsAsTheStudentMeantItOrSaysWhy) {
+    const NamedCase& c = GetParam();
+    QStringList program;
+    for (const QString& l : c.program) program << l;
+    const Outcome o = run(lines(program), c.answers);
+    EXPECT_EQ(o.pane, c.pane) << lines(program).toStdString();
+    EXPECT_EQ(o.messages, c.messages) << lines(program).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, Named, ::testing::ValuesIn(namedCases()),
+                         [](const ::testing::TestParamInfo<NamedCase>& info) { return std::string(info.param.name); });
+
+// A refusal names the row of the pane however the lines before it were
+// written: with lone line ends, continued lines and blank lines.
+TEST_F(Window, ARefusalNamesThePanesRow) {
+    const QString program = QStringLiteral("START\r\nX = 1 + _\r\n 2\r\n\r\nPRINT = X\r\nFINISH");
+    const Outcome o = run(program);
+    EXPECT_EQ(o.messages, errorBox(QStringLiteral("PRINT") + KeywordName, 5));
+}
+
+// One line of 20,000 statements runs through RUN like 20,000 lines: every
+// PRINT is converted and runs (the clock moves with the engine's readings of
+// it, so the machine's speed plays no part).
+TEST_F(Window, OneLongLineOfStatementsRuns) {
+    qint64 reads = 0;
+    w->runner().setClock([&reads] { return ++reads / 4; });
+    const Outcome o = run(QStringLiteral("START\r\n") + QStringLiteral("PRINT 1:").repeated(20000) +
+                          QStringLiteral("\r\nFINISH"));
+    EXPECT_TRUE(o.messages.isEmpty()) << o.messages.join(u'|').toStdString();
+    EXPECT_EQ(w->convertedText().count(basic::PrintName), 20000);
+    EXPECT_TRUE(o.pane.endsWith(QStringLiteral("\r\n1\r\n1")));
+}
+
+// Whatever a program holds, a place the engine names in the converted text
+// is a place of the pane: the column found lies within the pane's row.
+TEST(Columns, AreAlwaysPlacesOfThePane) {
+    const char* pieces[] = {"PRINT", "INPUT ", "LET ", "START", "FINISH", "\"", "'", ":", " ", ",", "x", " = ",
+                            "(", ")", "+", "\r\n", "\n", "\r", " _", "\t", "\xC2\xA0", "1E+5", "&H1F", "IF ",
+                            " THEN ", " ELSE ", "@", "Sub ", "End Sub"};
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<int> piece(0, int(std::size(pieces)) - 1);
+    std::uniform_int_distribution<int> length(1, 30);
+    for (int n = 0; n < 3000; ++n) {
+        QString program;
+        for (int k = length(random); k > 0; --k) program += QString::fromUtf8(pieces[piece(random)]);
+        const basic::Conversion c = basic::convert(program);
+        // The rows of a text as the engine counts them, and their lengths.
+        const auto rowLengths = [](const QString& text) {
+            QList<int> rows{0};
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (text[i] == u'\r' || text[i] == u'\n') {
+                    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+                    rows << 0;
+                } else {
+                    ++rows.last();
+                }
+            }
+            return rows;
+        };
+        const QList<int> paneRows = rowLengths(program);
+        const QList<int> engineRows = rowLengths(c.text);
+        const std::string shown =
+            QString(program).replace(u'\r', QStringLiteral("<CR>")).replace(u'\n', QStringLiteral("<LF>")).toStdString();
+        for (int row = 1; row <= std::min(paneRows.size(), engineRows.size()); ++row) {
+            for (int column = 1; column <= engineRows[row - 1] + 1; ++column) {
+                const int at = c.paneColumn(row, column);
+                EXPECT_GE(at, 1) << shown;
+                EXPECT_LE(at, paneRows[row - 1] + 1) << shown << " row " << row << " column " << column;
+            }
+        }
+        // One row for every row: the converted text only ends in a line end of its own.
+        if (c.hostCode && !basic::trimSpaces(program).isEmpty()) {
+            EXPECT_EQ(engineRows.size(), paneRows.size() + 1) << shown;
+        }
+        const QList<int>& rowLength = paneRows;
+        if (c.problem) {
+            EXPECT_GE(c.problem->row, 1);
+            EXPECT_LE(c.problem->row, rowLength.size()) << program.toStdString();
+            EXPECT_GE(c.problem->column, 1);
+        }
+    }
+}
+
+// The sample programs convert without a refusal, and each of them keeps one
+// line for every line.
+TEST(Samples, ConvertWithoutARefusal) {
+    for (const auto& s : basicSamples()) {
+        const basic::Conversion c = basic::convert(s.text);
+        EXPECT_FALSE(c.problem.has_value()) << s.title.toStdString() << ": "
+                                            << (c.problem ? c.problem->message.toStdString() : std::string());
+    }
+}
+
+// A long line of statements converts as fast as many short lines: the
+// conversion reads the text once (the benchmark times it; here the work is
+// counted in characters written).
+TEST(LongLines, ConvertEveryStatement) {
+    const QString line = QStringLiteral("PRINT 1:").repeated(20000) + QStringLiteral("INPUT a, B:").repeated(10000);
+    const basic::Conversion c = basic::convert(QStringLiteral("START\r\n") + line + QStringLiteral("\r\nFINISH"));
+    EXPECT_FALSE(c.problem.has_value());
+    EXPECT_EQ(c.text.count(basic::PrintName), 20000);
+    EXPECT_EQ(c.text.count(basic::InputName), 10000);
+}
+
+}  // namespace basicdialect_test
