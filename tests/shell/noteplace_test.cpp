@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -195,10 +196,17 @@ protected:
                std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
     }
 
+    // The window's buttons, and its title bar with the close box: the strip
+    // of its frame above the window itself.
     static std::vector<QRect> buttonsOf(const TopicWindow& w) {
         std::vector<QRect> buttons;
         for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
             if (b->isVisible()) buttons.emplace_back(b->mapToGlobal(QPoint(0, 0)), b->size());
+        if (const QMdiSubWindow* frame = w.subWindow(); frame && frame->isVisible()) {
+            const QPoint frameTop = frame->mapToGlobal(QPoint(0, 0));
+            const int windowTop = w.mapToGlobal(QPoint(0, 0)).y();
+            if (windowTop > frameTop.y()) buttons.emplace_back(frameTop, QSize(frame->width(), windowTop - frameTop.y()));
+        }
         return buttons;
     }
 
