@@ -144,7 +144,9 @@ protected:
                                   Qt::LeftButton, Qt::NoModifier);
                 QApplication::sendEvent(&picture, &press);
                 if (!hit) continue;
-                const QString title = hit->title.toUpper();
+                // The heading in capitals, but a program line quoting a
+                // string as the listing writes it.
+                const QString title = hit->title.contains(u'"') ? hit->title : hit->title.toUpper();
                 const QRect& r = hit->part;
                 auto [at, added] = found.try_emplace(std::tuple(title, r.x(), r.y(), r.width(), r.height()),
                                                      Part{title, r, global});
@@ -247,6 +249,9 @@ void NoteTest::expectEveryNoteBesideItsPart(MDIForm1& main, TopicWindow& w, plat
     const std::vector<Part> parts = partsOf(picture);
     ASSERT_GE(parts.size(), 2u) << "the page explains its parts";
     const std::vector<QRect> buttons = buttonsOf(w);
+    // The page window stands in its frame, with a title bar above it.
+    ASSERT_NE(w.subWindow(), nullptr);
+    EXPECT_GT(w.mapToGlobal(QPoint(0, 0)).y(), w.subWindow()->mapToGlobal(QPoint(0, 0)).y()) << "a title bar";
     const QRect menus = globalRect(main.MenuBar).united(globalRect(main.Toolbar1));
     const QRect workArea(QPoint(screen.left(), globalRect(main.MdiArea).top()), screen.bottomRight());
 
