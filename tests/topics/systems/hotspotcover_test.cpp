@@ -85,6 +85,26 @@ TEST_P(HotSpotCover, EveryLetterOpensItsNote) {
     }
 }
 
+// The disk pack of the file management page, its platters 150 units across
+// from x 105 (drawn at y 30 + 60 to 30 + 90, y before the page's scaling):
+// a press anywhere across the middle of the stack opens the disk's note.
+TEST_F(HotSpotCover, ThePlatterStackOpensTheDiskNoteAcrossItsWidth) {
+    TopicWindow& w = *open(53);
+    platform::PictureBox& picture = *w.Picture1;
+    const platform::DrawItem* name = testing_support::findText(picture, QStringLiteral("Hard Disk Drive."));
+    ASSERT_NE(name, nullptr);
+    const double offset = name->p1.x() - 130;  // the page's x offset
+    const double perUnitX = picture.width() / picture.ScaleWidth();
+    const double perUnitY = picture.height() / picture.ScaleHeight();
+    for (int x = 108; x <= 252; x += 8) {
+        SCOPED_TRACE(x);
+        const QPointF pixel((x + offset - picture.ScaleLeft()) * perUnitX, (105 * 1.28 - picture.ScaleTop()) * perUnitY);
+        const std::optional<HotSpotPopup> hit = pressAt(picture, pixel);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->title, QStringLiteral("Hard Disk Drive."));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, HotSpotCover,
     ::testing::Values(CoverCase{"HardDiskDrive", 53, 0, "Hard Disk Drive.", "Hard Disk Drive."},
