@@ -83,7 +83,10 @@ bool HotSpotContains(int left, int top, int width, int height, float clickX, flo
 
 QString HotSpotText(const QString& title, const QString& firstParagraph,
                     const QString& secondParagraph) {
-    return title.toUpper() + QStringLiteral("  ") + firstParagraph + kHotSpotParagraphBreak +
+    // A title that quotes a program line with a string literal stands as the
+    // listing writes it: in capitals it would print other text.
+    const QString heading = title.contains(u'"') ? title : title.toUpper();
+    return heading + QStringLiteral("  ") + firstParagraph + kHotSpotParagraphBreak +
            secondParagraph;
 }
 

@@ -136,8 +136,12 @@ void DrawMOSFET(int x, int y, int nChannel, const QString& label) {
     DrawCommandString(at(x, 45), at(y, -5), QStringLiteral("c0 d20 l30 br35 r20 d20 bu60 d20 l20 bd10"));
     for (int dy : {-9, 1, 11}) filledBox(at(x, 50), at(y, dy), 3, 8, kBlack);
     text(x, y, {20, 0}, QStringLiteral("G"), kDarkYellow);
-    text(x, y, {75, -30}, QStringLiteral("D"), kDarkYellow);
-    text(x, y, {75, 30}, QStringLiteral("S"), kDarkYellow);
+    // The source is the terminal the body is tied to: the lower one of an
+    // n-channel transistor, the upper one (towards the positive supply) of a
+    // p-channel one.
+    const bool sourceBelow = nChannel != 0;
+    text(x, y, {75, -30}, sourceBelow ? QStringLiteral("D") : QStringLiteral("S"), kDarkYellow);
+    text(x, y, {75, 30}, sourceBelow ? QStringLiteral("S") : QStringLiteral("D"), kDarkYellow);
     text(x, y, {75, 0}, label, kBlack);
     if (nChannel != 0) {
         DrawArrowLeft(at(x, 53), at(y, 5), kBlack, 6);

@@ -91,7 +91,7 @@ const char* const Notes[ComputerProgramming::SubTopicCount][4] = {
      "Every character has an ASCII value and a position in the string. String operations work on the positions, "
      "except in comma-delimited text.",
      "Serial files hold a beginning-of-file (BOF) pattern, the data string and an end-of-file (EOF) pattern."},
-    {"Programs act on the result of a conditional test: do this or do that. Doing nothing is not an option.",
+    {"Programs act on the result of a conditional test: do this or do that, or, with no Else, do nothing.",
      "The example is an order-processing department. An order from a previous day has already been processed and is "
      "ready for printing; an order of today is processed and then printed on the delivery schedule.",
      "If...Then exists in most languages: if the expression is true the action is taken, otherwise the program "

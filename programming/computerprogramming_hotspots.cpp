@@ -52,7 +52,7 @@ const char* const StatementBlock = "Code that works out an amount of interest fo
 
 constexpr Region Regions[] = {
     // ---- 0 Programming Structure.
-    {0, 317, 198, 323, 67, Both, "Dimensioned variables",
+    {0, 317, 198, 380, 67, Both, "Dimensioned variables",
      "Memory locations are reserved (dimensioned) for each variable before it is used.",
      "In high-level languages the compiler or interpreter, not the programmer, decides where the variables are "
      "placed in memory."},
@@ -179,11 +179,18 @@ constexpr Region Regions[] = {
     {3, 8, 278, 155, 23, CodeView, "PRINT, DataString", "The comma means print at the next TAB position.", ""},
     {3, 8, 298, 221, 23, CodeView, "PRINT; Tab(3); DataString",
      "TAB lays data out in tables on the screen or on paper.", ""},
-    {3, 10, 180, 244, 20, OtherView, "This is a string of characters ...",
+    // Each printed line from its tab stop to the picture's edge; where a line
+    // runs past the edge, its rest goes on at the left margin of the next
+    // line, and takes the click there too.
+    {3, 6, 180, 300, 20, OtherView, "This is a string of characters ...",
      "Printed at the left margin, at Tab 0.", ""},
-    {3, 110, 200, 627, 20, OtherView, "This is a string of characters ... Some more characters...123456789",
+    {3, 106, 200, 595, 20, OtherView, "This is a string of characters ... Some more characters...123456789",
      "Printing starts at the next TAB position, Tab 1; two commas would go one tab further, to Tab 2.", ""},
-    {3, 310, 220, 699, 20, OtherView, "This is a string of characters ... Some more characters...123456789",
+    {3, 6, 220, 300, 20, OtherView, "This is a string of characters ... Some more characters...123456789",
+     "Printing starts at the next TAB position, Tab 1; two commas would go one tab further, to Tab 2.", ""},
+    {3, 306, 220, 395, 20, OtherView, "This is a string of characters ... Some more characters...123456789",
+     "Printing was told to start at Tab 3.", ""},
+    {3, 6, 240, 300, 20, OtherView, "This is a string of characters ... Some more characters...123456789",
      "Printing was told to start at Tab 3.", ""},
 
     // ---- 4 Working with Character Strings.

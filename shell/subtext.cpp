@@ -150,15 +150,28 @@ void textsOf(const platform::PictureBox* picture, std::vector<QRect>& headings, 
     for (const auto& [points, rect] : written) (points == largest ? headings : texts).push_back(rect);
 }
 
+// The title bar of a window inside the main window, on the screen: the strip
+// of its frame above what it holds. Empty when it shows none (maximized).
+QRect titleBarOf(const platform::Form& window) {
+    const QMdiSubWindow* frame = window.subWindow();
+    if (!frame || !frame->isVisible()) return {};
+    const int height = window.mapTo(frame, QPoint(0, 0)).y();
+    if (height <= 0) return {};
+    return {frame->mapToGlobal(QPoint(0, 0)), QSize(frame->width(), height)};
+}
+
 // The surroundings of a part of the picture of CurrentForm.
 PopupSurroundings surroundingsOf(const QRect& part, const QRect& picture, const QWidget& window) {
     PopupSurroundings around;
     around.part = part;
     around.picture = picture;
-    // The buttons of the window clicked, which the student may want next.
-    if (CurrentForm)
+    // The buttons of the window clicked, which the student may want next,
+    // and its title bar with the close box, by which it is moved and closed.
+    if (CurrentForm) {
         for (const QAbstractButton* b : CurrentForm->findChildren<QAbstractButton*>())
             if (b->isVisible()) around.buttons.emplace_back(b->mapToGlobal(QPoint(0, 0)), b->size());
+        if (const QRect bar = titleBarOf(*CurrentForm); !bar.isEmpty()) around.buttons.push_back(bar);
+    }
     textsOf(CurrentPicture.data(), around.headings, around.texts);
     around.area = windowWorkArea(&window);
     return around;

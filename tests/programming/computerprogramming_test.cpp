@@ -893,7 +893,10 @@ TEST_P(ProgrammingTitles, EveryCodeLineOpensItsOwnLine) {
         emit w.Picture1->MouseDown(1, 0, line.p1.x() + line.textWidth / 2, line.p1.y() + 4);
         if (popups.empty()) continue;
         ++explained;
-        EXPECT_TRUE(popups.back().text.startsWith(statements[k].toUpper() + QStringLiteral("  ")))
+        // In capitals, but a line that holds a string literal as written:
+        // in capitals it would print other text.
+        const QString heading = statements[k].contains(u'"') ? statements[k] : statements[k].toUpper();
+        EXPECT_TRUE(popups.back().text.startsWith(heading + QStringLiteral("  ")))
             << line.text.toStdString() << " opens " << popups.back().title.toStdString();
     }
     EXPECT_GT(explained, 0);
@@ -901,6 +904,63 @@ TEST_P(ProgrammingTitles, EveryCodeLineOpensItsOwnLine) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, ProgrammingTitles, ::testing::ValuesIn(ProgrammingTitledPages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A note that quotes a program line with a string literal quotes it as the
+// listing writes it, so that the literal is the text the program prints.
+struct QuotedLine {
+    const char* name;
+    int sub;
+    bool otherView;
+    const char* line;     // the statement as the listing writes it
+    const char* printed;  // the literal's text as the page's output shows it, or ""
+    const char* drawn = nullptr;  // its first line, where it goes on to a second
+};
+
+const QuotedLine QuotedLines[] = {
+    {"DataString", 3, false, "DataString = \"This is a string of characters ...\"", ""},
+    {"NamesList", 4, false,
+     "NamesList = \"James, John, Brian, Katie, Pat, Pam, Carol, Tobrin, Paul, Ben\"", ""},
+    {"InterestAdded", 6, false,
+     "PRINT \"Interest Added to \xC2\xA3\" + Format(Principal, \"0.00\") + \" = \xC2\xA3\" + Format(Interest, \"0.00\")",
+     "Interest Added to \xC2\xA3", "PRINT \"Interest Added to \xC2\xA3\" + Format(Principal, \"0.00\") + _"},
+    {"ResultsD", 9, false, "PRINT \"Results.   D = \" + str(D)", "Results.   D = "},
+    {"ValueFor", 1, false, "INPUT \"value for \", C", ""},
+};
+
+class QuotedProgramLines : public ComputerProgrammingTest, public ::testing::WithParamInterface<QuotedLine> {};
+
+TEST_P(QuotedProgramLines, AreQuotedAsTheListingWritesThem) {
+    const QuotedLine& c = GetParam();
+    ComputerProgramming& w = openSub(c.sub);
+    if (c.otherView) w.Trigger(0).click();
+    const QString line = QString::fromUtf8(c.line);
+    const QString first = c.drawn ? QString::fromUtf8(c.drawn) : line;
+    const DrawItem* drawn = testing_support::findText(*w.Picture1, first);
+    ASSERT_NE(drawn, nullptr) << "the listing writes " << first.toStdString();
+    popups.clear();
+    emit w.Picture1->MouseDown(1, 0, drawn->p1.x() + drawn->textWidth / 2, drawn->p1.y() + 4);
+    ASSERT_FALSE(popups.empty());
+    EXPECT_TRUE(popups.back().text.startsWith(line + QStringLiteral("  "))) << popups.back().text.toStdString();
+    const QString printed = QString::fromUtf8(c.printed);
+    if (!printed.isEmpty()) {
+        bool shown = false;
+        for (const QString& t : testing_support::textsOf(*w.Picture1)) shown = shown || t.startsWith(printed);
+        EXPECT_TRUE(shown) << "the output starts with " << printed.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, QuotedProgramLines, ::testing::ValuesIn(QuotedLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// If...Then without Else does nothing when its test is false, as the page's
+// own listing does for an old order.
+TEST_F(ComputerProgrammingTest, ConditionalNotesAllowDoingNothing) {
+    ComputerProgramming& w = openSub(5);
+    w.TheoryButton();
+    EXPECT_FALSE(TheoryText1.contains(QStringLiteral("Doing nothing is not an option")));
+    EXPECT_TRUE(TheoryText1.contains(QStringLiteral("with no Else, do nothing")));
+    EXPECT_TRUE(TheoryText3.contains(QStringLiteral("otherwise the program continues with the next instruction")));
+}
 
 // What a note says, and a wrong statement it must not make.
 const notefacts::NoteFact ProgrammingNoteFacts[] = {

@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -143,7 +144,9 @@ protected:
                                   Qt::LeftButton, Qt::NoModifier);
                 QApplication::sendEvent(&picture, &press);
                 if (!hit) continue;
-                const QString title = hit->title.toUpper();
+                // The heading in capitals, but a program line quoting a
+                // string as the listing writes it.
+                const QString title = hit->title.contains(u'"') ? hit->title : hit->title.toUpper();
                 const QRect& r = hit->part;
                 auto [at, added] = found.try_emplace(std::tuple(title, r.x(), r.y(), r.width(), r.height()),
                                                      Part{title, r, global});
@@ -195,10 +198,17 @@ protected:
                std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
     }
 
+    // The window's buttons, and its title bar with the close box: the strip
+    // of its frame above the window itself.
     static std::vector<QRect> buttonsOf(const TopicWindow& w) {
         std::vector<QRect> buttons;
         for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
             if (b->isVisible()) buttons.emplace_back(b->mapToGlobal(QPoint(0, 0)), b->size());
+        if (const QMdiSubWindow* frame = w.subWindow(); frame && frame->isVisible()) {
+            const QPoint frameTop = frame->mapToGlobal(QPoint(0, 0));
+            const int windowTop = w.mapToGlobal(QPoint(0, 0)).y();
+            if (windowTop > frameTop.y()) buttons.emplace_back(frameTop, QSize(frame->width(), windowTop - frameTop.y()));
+        }
         return buttons;
     }
 
@@ -239,6 +249,9 @@ void NoteTest::expectEveryNoteBesideItsPart(MDIForm1& main, TopicWindow& w, plat
     const std::vector<Part> parts = partsOf(picture);
     ASSERT_GE(parts.size(), 2u) << "the page explains its parts";
     const std::vector<QRect> buttons = buttonsOf(w);
+    // The page window stands in its frame, with a title bar above it.
+    ASSERT_NE(w.subWindow(), nullptr);
+    EXPECT_GT(w.mapToGlobal(QPoint(0, 0)).y(), w.subWindow()->mapToGlobal(QPoint(0, 0)).y()) << "a title bar";
     const QRect menus = globalRect(main.MenuBar).united(globalRect(main.Toolbar1));
     const QRect workArea(QPoint(screen.left(), globalRect(main.MdiArea).top()), screen.bottomRight());
 

@@ -6,6 +6,7 @@
 #include "library/format.h"
 #include "library/formatexact.h"
 #include "library/formula.h"
+#include "library/text.h"
 #include "library/semiconductors.h"
 #include "library/shared.h"
 #include "library/workedvalue.h"
@@ -53,6 +54,47 @@ AstableTimes astableTimes(double r1, double c1, double r2, double c2) {
 
 // A white filled box: what it covers is wiped.
 void wipe(float x, float y, float w, float h) { line(x, y, w, h, 15, "BF"); }
+
+// The collector voltage markers: an upright dimension from the 0V rail at
+// 210 up to the collector at x, its figure between its two halves.
+constexpr float MarkerFoot = 210, MarkerLength = 45;
+
+// A marker's figure on a clean ground: what the last tick wrote there is
+// wiped first, so that a figure written again never thickens.
+void markerFigure(float x, OleColor colour, const QString& figure) {
+    step([&] {
+        platform::PictureBox& pic = CurrentSurface();
+        pic.setFontName(QStringLiteral("Verdana"));
+        pic.setFontSize(FontIncrement + 9);
+        pic.setFontBold(false);
+        pic.setFontItalic(false);
+        const int width = platform::CInt(pic.TextWidth(figure));
+        const int left = platform::CInt(x - width / 2.0);
+        const int top = platform::CInt(MarkerFoot - (MarkerLength + 13));
+        const TextInkRows ink = PrintTextInkRows(top, figure, 8, Plain);
+        const double pad = pic.unitsPerPixelX();
+        DrawLine(0, static_cast<float>(left - 2 * pad), ink.top - 1, 0, static_cast<float>(width + 4 * pad),
+                 ink.bottom - ink.top + 2, 15, QStringLiteral("BF"));
+        PrintSubSupText(left, top, figure, colour, 8, Plain);
+    });
+}
+
+// The name of a collector waveform, on a clean ground.
+void waveName(int y, const QString& name, OleColor colour) {
+    step([&] {
+        const int width = SubSupTextWidth(name, 8, Plain);
+        const TextInkRows ink = PrintTextInkRows(y, name, 8, Plain);
+        // The subscript reaches below the line's ink.
+        const float height = 1.5f * (ink.bottom - ink.top) + 2;
+        DrawLine(0, 8, ink.top - 1, 0, static_cast<float>(width + 4), height, 15, QStringLiteral("BF"));
+        PrintSubSupText(10, y, name, colour, 8, Plain);
+    });
+}
+
+void waveNames() {
+    waveName(215, QStringLiteral("TR2 Vsub(ce)"), 12);
+    waveName(263, QStringLiteral("TR1 Vsub(ce)"), 1);
+}
 
 }  // namespace
 
@@ -105,6 +147,23 @@ void Oscillators::DrawAstableMultivibrator() {
           {201, 210}, {345, 210}, {489, 210}});
 
     const AstableTimes t = astableTimes(r1, c1, r2, c2);
+    // What the animation leaves standing is drawn here, once: the collector
+    // markers with the levels of the state shown, one period as a diagram
+    // (high for t1, low for t2) and the names of the two waveforms. A tick
+    // draws only what changes.
+    {
+        const bool tr1On = TransistorState != 0;
+        const QString low = QStringLiteral("0V"), high = QStringLiteral("6V");
+        step([&] { DrawVerticalDimension(160, MarkerFoot, MarkerLength, 1, -1, tr1On ? low : high, 0, -1); });
+        step([&] { DrawVerticalDimension(530, MarkerFoot, MarkerLength, 12, -1, tr1On ? high : low, 0, -1); });
+        line(30, 60, 5, 0, 12);
+        for (const auto& [dx, dy] : {std::pair<float, float>{0, -20}, {t.w1, 0}, {0, 20}, {t.w2, 0}, {0, -20}, {5, 0}})
+            step([&] { DrawLine(-2, 0, 0, 0, dx, dy, 12, QString()); });
+        for (float x : {35.0f, 35 + t.w1, 35 + t.w1 + t.w2}) step([&] { DrawLine(2, x, 65, 0, 0, 10, 8, QString()); });
+        text(static_cast<int>(std::lround(t.w1 / 2 + 32)), 75, QStringLiteral("t1"), 2);
+        text(static_cast<int>(std::lround(t.w2 / 2 + (t.w1 + 32))), 75, QStringLiteral("t2"), 3);
+        waveNames();
+    }
     // A worked frequency is kept as the single it was shown as; only a typed
     // one keeps every digit.
     FrequencyF = platform::decimalOf(static_cast<float>(t.f));
@@ -189,17 +248,15 @@ void Oscillators::Timer2_Timer() {
 }
 
 void Oscillators::AnimationStep() {
+    // Each tick draws only what changes, each on a clean ground: the waves
+    // start again on a wiped strip, the states and the markers' figures are
+    // written where the last ones were wiped.
     if (WaveX1 < WaveStart || WaveX1 > WaveEnd) {
         WaveX1 = WaveStart;
         WaveX2 = WaveStart;
         wipe(-10, 230, 600, 120);
+        waveNames();
     }
-    wipe(510, 150, 35, 20);
-    wipe(150, 150, 30, 20);
-    text(500, 12, QStringLiteral("Vcc = 6V"), 4);
-    text(510, 217, QStringLiteral("0V"), 0);
-    largeDot(160, 101, 1);
-    largeDot(160, 210, 0);
     wipe(220, 164, 250, 30);
 
     TransistorState = TransistorState == 0 ? std::int16_t(-1) : std::int16_t(0);
@@ -207,19 +264,11 @@ void Oscillators::AnimationStep() {
     text(240, 165, tr1On ? QStringLiteral("ON") : QStringLiteral("OFF"), 0, 8, Bold);
     text(420, 165, tr1On ? QStringLiteral("OFF") : QStringLiteral("ON"), 0, 8, Bold);
     const QString low = QStringLiteral("0V"), high = QStringLiteral("6V");
-    step([&] { DrawVerticalDimension(160, 210, 45, 1, -1, tr1On ? low : high, 0, -1); });
-    step([&] { DrawVerticalDimension(530, 210, 45, 12, -1, tr1On ? high : low, 0, -1); });
+    markerFigure(160, 1, tr1On ? low : high);
+    markerFigure(530, 12, tr1On ? high : low);
 
     const AstableTimes t = astableTimes(AstableR1, AstableC1, AstableR2, AstableC2);
     FrequencyF = platform::decimalOf(static_cast<float>(t.f));
-
-    // One period as a diagram: high for t1, low for t2.
-    line(30, 60, 5, 0, 12);
-    for (const auto& [dx, dy] : {std::pair<float, float>{0, -20}, {t.w1, 0}, {0, 20}, {t.w2, 0}, {0, -20}, {5, 0}})
-        step([&] { DrawLine(-2, 0, 0, 0, dx, dy, 12, QString()); });
-    for (float x : {35.0f, 35 + t.w1, 35 + t.w1 + t.w2}) step([&] { DrawLine(2, x, 65, 0, 0, 10, 8, QString()); });
-    text(static_cast<int>(std::lround(t.w1 / 2 + 32)), 75, QStringLiteral("t1"), 2);
-    text(static_cast<int>(std::lround(t.w2 / 2 + (t.w1 + 32))), 75, QStringLiteral("t2"), 3);
 
     // Both collector waveforms grow by the half period of the new state.
     const float width = tr1On ? t.w1 : t.w2;
@@ -232,9 +281,6 @@ void Oscillators::AnimationStep() {
     };
     grow(WaveX1, tr1On ? 257 : 232, tr1On ? -25 : 25, 12);
     grow(WaveX2, tr1On ? 282 : 307, tr1On ? 25 : -25, 1);
-
-    step([] { PrintSubSupText(10, 215, QStringLiteral("TR2 Vsub(ce)"), 12, 8, Plain); });
-    step([] { PrintSubSupText(10, 263, QStringLiteral("TR1 Vsub(ce)"), 1, 8, Plain); });
 }
 
 }  // namespace tavimo

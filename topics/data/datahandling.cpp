@@ -165,7 +165,7 @@ const Region InformationRegions[] = {
 };
 
 const Region EntryRegions[] = {
-    {"Manual Input Workstation", 85, 50, 205, 134,
+    {"Manual Input Workstation", 55, 50, 235, 134,
      "Keyboard entry employs many people. Automatic validation flags the errors, so that less skilled "
      "operators suffice.",
      "Check digits and control totals catch most keying errors."},

@@ -101,6 +101,11 @@ QString DataStructures::listInsertRefusal() const {
     if (isReservedData(data))
         return QStringLiteral("Your Data Value cannot be inserted: 0 and 999 mark free rows and 1000 marks the "
                               "Start record. Enter a Data Value from 1 to 998.");
+    // Each record has a unique key: a key the list holds already is refused.
+    if (listRowOfDataValue() != 0)
+        return QStringLiteral("Data Value ") + QString::number(data) +
+               QStringLiteral(" is in the list already, and each record has a unique key. Enter a Data Value "
+                              "the list does not hold.");
     // The list fills eleven rows at most: the last row of the table stays free.
     if (f < 1 || f >= ListRows || !isFreeData(ListData[f]))
         return QStringLiteral("The list has no free row left. Undo a record first.");

@@ -88,7 +88,7 @@ void BooleanAlgebra::DrawCommutativeAssociative() {
     separator(70);
 
     label(20, 80, "Associative 2a.   (A . B) . C = A . (B . C)", 2, Bold);
-    label(20, 100, "Inputs can be in any order.", 0);
+    label(20, 100, "Inputs can be grouped either way.", 0);
     DrawLiveGateAND(380, 110, PA, A, PB, B, 4, 1, 5);
     label(400, 90, "(A . B)", 5);
     DrawLiveGateAND(480, 140, none, andOf(A, B), PC, C, 15, 9, 2);
@@ -102,7 +102,7 @@ void BooleanAlgebra::DrawCommutativeAssociative() {
     separator(190);
 
     label(20, 200, "Associative 2b.   (A + B) + C = A + (B + C)", 4, Bold);
-    label(20, 220, "Inputs can be in any order.", 0);
+    label(20, 220, "Inputs can be grouped either way.", 0);
     DrawLiveGateOR(380, 240, PA, A, PB, B, 6, 3, 2);
     label(400, 220, "(A + B)", 2);
     DrawLiveGateOR(480, 270, none, orOf(A, B), PC, C, 15, 5, 4);

@@ -55,7 +55,9 @@ void BooleanAlgebra::drawHeading(const TheoremHeading& h) {
     const int groupX = currentX() + 20;
     label(groupX, h.y, group, h.colour, Bold);
     barOverPart(groupX, h.y, group, 0, group.size(), h.colour, Bold);
-    const int a = currentX() + 20;
+    // The theorem is an equation, as every law page writes it.
+    label(currentX() + 12, h.y, QStringLiteral("="), h.colour, Bold);
+    const int a = currentX() + 12;
     barredText(a, h.y, QStringLiteral("A"), h.colour, {{0, 1}}, Bold);
     after(h.y, 5, h.op, h.colour, Bold);
     barredText(currentX() + 5, h.y, QStringLiteral("B"), h.colour, {{0, 1}}, Bold);

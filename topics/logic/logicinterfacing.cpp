@@ -26,30 +26,33 @@ struct Notes {
 const Notes NotesOf[LogicInterfacing::SubTopicCount] = {
     {{"Ordinary CMOS and TTL gates switch at thresholds that are not precise. The Schmitt trigger improves "
       "on them.",
-      "A Schmitt trigger input has two precise states: below 1.5V it reads logic 0 and above 1.5V logic 1. "
-      "The small symbol inside the gate is the hysteresis symbol.",
+      "A Schmitt trigger input has two thresholds: a rising input reads logic 1 only above the upper one "
+      "(typically 1.7V), a falling input logic 0 only below the lower one (typically 0.9V). The gap between "
+      "them is the hysteresis; the small symbol inside the gate is the hysteresis symbol.",
       "The Schmitt trigger switches over faster, and the Darlington transistor it drives has a high input "
       "impedance, so the gate is hardly loaded.",
       "The Darlington pair, two NPN transistors in one package, has a low output impedance and can drive "
       "high-current loads such as the buzzer."}},
     {{"A load is driven from the output of a NAND gate through a transistor; the supply rail sets the high "
       "level of the load's circuit.",
-      "A transistor joined straight to the gate output would draw an excessive collector current through the "
+      "A transistor joined straight to the gate output would draw an excessive base current from the gate: its "
+      "base-emitter junction would hold the output near 0.7V. The collector current is set by the supply and the "
       "relay coil.",
       "R1 and R2 form a voltage divider that sets the voltage at the base of the transistor.",
       "Over-driving the transistor into saturation lengthens the time it takes to turn off."}},
     {{"Gates of different logic families may be joined where their voltages and loading allow it.",
       "Special interfacing packages are made for the purpose.",
       "A bipolar transistor conducts once its base-emitter voltage is slightly more than 0.6V.",
-      "A CMOS logic 1 lies anywhere between 3V and 15V, so T1 must be on above 3V and off below it. T1 then "
-      "switches its collector between 0V and 5V, the TTL logic levels."}},
+      "CMOS runs from a supply of 3V to 15V, and its logic 1 lies near that supply. T1 turns on from about 0.7V "
+      "at its base, well below a logic 1, and is off at logic 0. T1 then switches its collector between 0V and "
+      "5V, the TTL logic levels."}},
     {{"Clock pulses are needed for timing in logic circuits; the circuit shown is a simple clock pulse "
       "generator.",
       "The Schmitt inverter: Input = logic 0 therefore output = logic 1.",
-      "C1 charges through R1 until it reaches the 1.5V threshold; the output then goes to logic 0 and C1 "
-      "discharges through R1.",
-      "When C1 falls below 1.5V the output goes back to logic 1 and the cycle repeats. R1 and C1 set the number "
-      "of pulses per second."}},
+      "C1 charges through R1 until it reaches the upper threshold (typically 1.7V); the output then goes to "
+      "logic 0 and C1 discharges through R1.",
+      "When C1 falls below the lower threshold (typically 0.9V) the output goes back to logic 1 and the cycle "
+      "repeats: C1 swings between the two thresholds. R1 and C1 set the number of pulses per second."}},
 };
 
 }  // namespace

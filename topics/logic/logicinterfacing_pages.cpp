@@ -182,6 +182,19 @@ void LogicInterfacing::DrawCmosToTtlInterface() {
 
 // ---- Page 3 -----------------------------------------------------------------------------
 
+namespace {
+// The capacitor voltage graph: 0V on the time axis, the two Schmitt
+// thresholds as dotted lines, and the output's logic 1 it charges towards.
+constexpr int ClockZeroY = 310;
+constexpr int ClockUnitsPerVolt = 20;
+constexpr double ClockUpperVolts = 1.7;
+constexpr double ClockLowerVolts = 0.9;
+constexpr int ClockUpperY = 276;  // 310 - 20 x 1.7
+constexpr int ClockLowerY = 292;  // 310 - 20 x 0.9
+constexpr double ClockHighVolts = 3.4;
+constexpr int ClockCycleWidth = 50;  // four cycles end with the threshold lines, clear of their words
+}  // namespace
+
 void LogicInterfacing::DrawClockPulseGenerator() {
     setPageCaption(QStringLiteral("Clock Pulse Generator."));
     schmittInverter(120, 130, 180, 122);
@@ -227,18 +240,33 @@ void LogicInterfacing::DrawClockPulseGenerator() {
     // The charging waveform: capacitor voltage against time.
     commands(50, 260, "C8 D50 R230");
     label(25, 260, "VC", 5);
-    step([] { DrawLine(2, 50, 275, 0, 200, 0, 6, QString()); });
-    label(260, 265, "1.5V Schmitt inverter threshold.", 6);
+    // The two thresholds of the Schmitt input, 0V on the time axis: C1
+    // charges towards the output's logic 1 until it reaches the upper one and
+    // discharges towards 0V until it falls below the lower one, so it swings
+    // between them.
+    step([] { DrawLine(2, 50, ClockUpperY, 0, 200, 0, 6, QString()); });
+    label(260, 265, "1.7V upper Schmitt inverter threshold.", 6);
+    step([] { DrawLine(2, 50, ClockLowerY, 0, 200, 0, 6, QString()); });
+    label(260, 287, "0.9V lower Schmitt inverter threshold.", 6);
     step([&] {
         platform::PictureBox& pic = *Picture1;
         const OleColor colour = ColourFromCode(5);
         const double scale = DrawYScale;
-        for (int i = 50; i <= 250; i += 55) {
-            float t = 0;
-            for (int n = 0; n <= 80; ++n, t += 0.01f) {
-                const double fall = 40 * std::pow(10.0, -static_cast<double>(t));
-                pic.PSet(i + 30 * t, (269 + fall) * scale, colour);
-                pic.PSet(i + 25 + 30 * t, (315 - fall) * scale, colour);
+        const double perVolt = ClockUnitsPerVolt;
+        const double high = ClockHighVolts, upper = ClockUpperVolts, lower = ClockLowerVolts;
+        // Charging from the lower threshold and discharging from the upper
+        // one take these shares of the time constant.
+        const double charge = std::log((high - lower) / (high - upper)), discharge = std::log(upper / lower);
+        const double tau = ClockCycleWidth / (charge + discharge);
+        const auto plot = [&](double x, double volts) { pic.PSet(x, (ClockZeroY - perVolt * volts) * scale, colour); };
+        for (int i = 50; i + ClockCycleWidth <= 250; i += ClockCycleWidth) {
+            for (int n = 0; n <= 80; ++n) {
+                const double t = charge * n / 80.0;
+                plot(i + tau * t, high - (high - lower) * std::exp(-t));
+            }
+            for (int n = 0; n <= 80; ++n) {
+                const double t = discharge * n / 80.0;
+                plot(i + tau * charge + tau * t, upper * std::exp(-t));
             }
         }
     });

@@ -123,7 +123,8 @@ const char* const Notes[MicroComputers::SubTopicCount][4] = {
      "This simple model has the processor, an input register and an output register, a ROM that holds the "
      "program and a RAM for storage.",
      "The instructions are held permanently in the ROM. The program counter holds the ROM address of the "
-     "next instruction; the instructions are executed one at a time as the program counter advances.",
+     "next instruction; the instructions are executed one at a time as the program counter advances. The "
+     "highlighted ROM row is the instruction just executed.",
      "The example program reads a 4-bit word from the input register and holds it in RAM location five, "
      "where it stays until it is overwritten or the power is removed.",
      "The input register is then cleared and the word in RAM is copied to the output register, which holds "

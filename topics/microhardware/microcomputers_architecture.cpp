@@ -21,15 +21,16 @@ namespace {
 constexpr int LastStep = 7;
 
 // The program in ROM, one instruction a step (step 0 starts it), and the
-// read/write level each step leaves.
+// read/write level each step leaves: 1 (read) for the inputs and for ADD's
+// fetch from RAM, 0 (write, the bar over W) where STA and OUT write.
 struct Instruction {
     const char* operation;
     const char* operand;
     bool reading;
 };
 constexpr Instruction Program[LastStep + 1] = {
-    {"RUN", "", true},   {"INP", "A", false}, {"STA", "5", false}, {"INP", "B", true},
-    {"STA", "1", false}, {"ADD", "5", false}, {"STA", "3", true},  {"OUT", "P", true},
+    {"RUN", "", true},   {"INP", "A", true}, {"STA", "5", false}, {"INP", "B", true},
+    {"STA", "1", false}, {"ADD", "5", true}, {"STA", "3", false}, {"OUT", "P", false},
 };
 
 // The row of RAM location 0..5, location 5 on top.
@@ -68,13 +69,19 @@ int MicroComputers::advanceArchitectureStep() {
     case 4: a.ram[1] = BinaryB; break;
     case 5:
         a.addLit = true;
-        // Overflow when the sum needs a fifth bit, zero when the four bits
-        // kept are all 0; each flag is written either way.
+        // The sum's four bits go to the accumulator with the flags they
+        // set: overflow when the sum needs a fifth bit, zero when the four
+        // bits kept are all 0; each flag is written either way.
+        SumWord = (QStringLiteral("0000") + DecimalToBinary(QString::number(sum), 4)).right(4);
+        a.accumulatorRow = SumWord;
         a.flagsWritten = true;
         a.overflow = sum > 15;
         a.zero = (sum & 15) == 0;
         break;
     case 6:
+        // The sum again, so that a step taken again after a new A or B
+        // (the student may change them as the program runs) stores the
+        // sum of the values shown.
         a.addLit = false;
         SumWord = (QStringLiteral("0000") + DecimalToBinary(QString::number(sum), 4)).right(4);
         a.accumulatorRow = SumWord;
@@ -186,6 +193,7 @@ void MicroComputers::drawArchitectureStep(int step) {
     case 4: drawRamRow(1); break;
     case 5:
         drawAddLine();
+        drawAccumulatorRow();
         drawFlags();
         break;
     case 6:

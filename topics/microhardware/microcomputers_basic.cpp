@@ -111,7 +111,9 @@ void MicroComputers::drawBasicStep() {
     text(413, 9, QStringLiteral("Output Register."), Red);
     if (step < 0 || step >= RowCount) return;
 
-    text(280, 205, QStringLiteral("ROM Address. %1.").arg(step + 1), Red);
+    // The row just executed is highlighted; the counter already holds the
+    // address of the next one, back to the first after the jump.
+    text(280, 205, QStringLiteral("ROM Address. %1.").arg(step + 1 < RowCount ? step + 2 : 1), Red);
     wideText(75, 22, Basic.inputRegister, Magenta, -1);
     wideText(470, 22, Basic.outputRegister, Red, -1);
     if (step < 4) {

@@ -492,6 +492,14 @@ void BinaryNumbers::DrawDecimalToBinary() {
         PrintTextWideBar(xEnd + 10 + w + 10, y - 12, QStringLiteral("0.") + fbits, Black, 8, Plain);
     });
     step([&] { PrintText(xEnd + 10, y, QStringLiteral("(Read top to bottom)"), Black, 8, Plain); });
+    // A fraction still left after the last doubling goes on in binary: the
+    // digits shown stop there, and the page says so.
+    if (f != 0)
+        step([&] {
+            PrintText(xEnd + 10, y + 12,
+                      QStringLiteral("The fraction is cut after %1 binary places.").arg(fbits.size()), Grey, 8,
+                      Plain);
+        });
     step([&] { PrintText(xResult + 5, 295, QStringLiteral(".") + fbits, Red, 10, Bold); });
 }
 

@@ -60,7 +60,7 @@ const char* const Notes[DataAnalysis::SubTopicCount][4] = {
      "even, as it is with 100 values. A second method estimates it by formula from the mean and the mode, "
      "(Mode + 2 x Mean) / 3, which suits data with a moderate skew."},
     {"Many measured events form a normal distribution: about 68% of the values lie within %PM%1 standard "
-     "deviation of the mean, 95% within %PM%2 and 99% within %PM%3.",
+     "deviation of the mean, 95% within %PM%2 and 99.7% within %PM%3.",
      "The graph is a calculated normal distribution curve marked with its ranges of 1, 2 and 3 standard deviations.",
      "The standard deviation measures how widely the values are spread about the mean. The calculations show how to "
      "find it, step by step.",
@@ -87,13 +87,15 @@ const char* const Notes[DataAnalysis::SubTopicCount][4] = {
     {"The chance of the same number on several dice falls sharply with each added die: one in six for a die, "
      "against one in two for a coin.",
      "A chosen pair on two dice turns up on average once every 36 throws.",
-     "Six equal dice need on average 46656 throws.",
+     "Six equal dice turn up on average once every 7776 throws, as 6 of the 46656 outcomes have six equal "
+     "faces; six of one chosen number once every 46656 throws.",
      "Compare the results with real dice dropped the same number of times: the results grow more similar as the "
      "number of drops increases."},
     {"Quartiles divide the data values into four quarters.",
-     "The upper, upper-middle, lower-middle and lower quartiles each cover a range of the data, and pick out a "
-     "group.",
-     "Examination marks: an 'A' for the upper quartile, a 'B' for the upper-middle and so on; useful when many "
+     "The three quartiles are the values at the divisions: the upper quartile, the median and the lower quartile. "
+     "The upper, upper-middle, lower-middle and lower quarters each cover a range of the data, and pick out a "
+     "group; the interquartile range is the upper quartile less the lower.",
+     "Examination marks: an 'A' for the upper quarter, a 'B' for the upper-middle and so on; useful when many "
      "marks are equal.",
      "Quartiles are best seen with a small range of values."},
     {"The random number generator is modified to simulate a normal distribution. A cumulative frequency graph shows "
@@ -114,13 +116,13 @@ const char* const Notes[DataAnalysis::SubTopicCount][4] = {
      "The results may be positive or negative; for whole numbers the second method includes both end points."},
     {"Sampling judges a whole population from a small part of it; the larger the sample, the better it represents "
      "the population.",
-     "1000 shops stock a new magazine: the sales of five to twenty-five shops, assumed to be normally distributed, "
+     "1000 shops stock a new magazine: the sales of five to twenty-four shops, assumed to be normally distributed, "
      "decide the print run.",
      "The standard deviation is straightforward to find; the tolerance tests a range of sales about the mean of the "
      "shops sampled.",
      "Published tables give the area under the curve to the right of the mean; P from the table times two gives the "
      "probability that the sample matches the population (the blue area): 68% within %PM%1 standard deviation, "
-     "95% within two and 99% within three."},
+     "95% within two and 99.7% within three."},
     {"Two variables are correlated when they are related mathematically: positively when high values go with high "
      "values, negatively when high values go with low values.",
      "Correlation runs from 0 to 1 (1 an exact linear relation, 0 random) and from -1 to 0 when negative; a scatter "

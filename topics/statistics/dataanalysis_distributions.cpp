@@ -241,7 +241,7 @@ void DataAnalysis::DrawPieChart() {
 void DataAnalysis::DrawQuartiles() {
     setPageCaption(QStringLiteral("Quartiles."));
     const char* const Steps[] = {"1. Determine range of statistical values.", "2. Arrange data into descending order.",
-                                 "3. Divide range of values into four equal parts.",
+                                 "3. Divide the sorted values into four equal groups.",
                                  "4. Position quartile divisions from lower number end."};
     const auto drawSteps = [&](int x) {
         for (int i = 0; i < 4; ++i) text(x, 255 + 15 * i, QString::fromLatin1(Steps[i]), 6, 8, Bold);
@@ -302,8 +302,8 @@ void DataAnalysis::DrawQuartiles() {
     step([&] { DrawLine(0, 15, 200, 0, 560, 0, 0, QString()); });
     text(5, 50, QStringLiteral("Largest value."), 12);
     text(492, 50, QStringLiteral("Smallest value."), 12);
-    const char* const Names[] = {"Upper quartile.", "Upper middle quartile.", "Lower middle quartile.",
-                                 "Lower quartile."};
+    const char* const Names[] = {"Upper quarter.", "Upper middle quarter.", "Lower middle quarter.",
+                                 "Lower quarter."};
     const int NameX[] = {45, 178, 324, 481};
     const int FirstValueX[] = {19, 165, 311, 455};
     const int Dividers[] = {122, 234, 346, 458};
@@ -333,14 +333,41 @@ void DataAnalysis::DrawQuartiles() {
     }
     drawSteps(20);
 
+    // Each quarter's span, and between two quarters the quartile that
+    // divides them: the mean of the values either side of the division
+    // (the 12th and 13th, 24th and 25th, 36th and 37th of the 48), worked
+    // in halves. The interquartile range is the upper quartile less the lower.
     drawWorkedSheet(148, [&] {
-        const char* const Ranges[] = {"Upper inter-quartile range", "Upper middle inter-quartile range",
-                                      "Lower middle inter-quartile range", "Lower inter-quartile range"};
-        for (int q = 0; q < 4; ++q)
-            text(10, 25 + 25 * q,
-                 QString::fromLatin1(Ranges[q]) + u' ' + str(static_cast<int>(SampleValues[12 * q])) +
-                     QStringLiteral(" to ") + str(static_cast<int>(SampleValues[12 * q + 11])),
+        const char* const Quarters[] = {"Upper quarter", "Upper middle quarter", "Lower middle quarter",
+                                        "Lower quarter"};
+        const char* const Quartiles[] = {"Upper quartile", "Median", "Lower quartile"};
+        const auto term = [](int v) { return v < 0 ? QStringLiteral("(") + QString::number(v) + u')' : QString::number(v); };
+        const auto halves = [](int twice) {
+            const QString whole = QString::number(std::abs(twice) / 2);
+            const QString t = twice % 2 == 0 ? whole : whole + QStringLiteral(".5");
+            return twice < 0 ? QStringLiteral("-") + t : t;
+        };
+        const auto value = [this](int i) { return static_cast<int>(SampleValues[static_cast<std::size_t>(i)]); };
+        int twiceQuartile[3] = {};
+        for (int q = 0; q < 4; ++q) {
+            text(10, 10 + 30 * q,
+                 QString::fromLatin1(Quarters[q]) + u' ' + QString::number(value(12 * q)) + QStringLiteral(" to ") +
+                     QString::number(value(12 * q + 11)),
                  q + 1);
+            if (q == 3) break;
+            const int above = value(12 * q + 11), below = value(12 * q + 12);
+            twiceQuartile[q] = above + below;
+            text(10, 25 + 30 * q,
+                 QString::fromLatin1(Quartiles[q]) + QStringLiteral(" = (") + term(above) + QStringLiteral(" + ") +
+                     term(below) + QStringLiteral(") / 2 = ") + halves(above + below),
+                 9);
+        }
+        const QString upper = halves(twiceQuartile[0]), lower = halves(twiceQuartile[2]);
+        text(10, 130,
+             QStringLiteral("Interquartile range = ") + upper + QStringLiteral(" - ") +
+                 (twiceQuartile[2] < 0 ? QStringLiteral("(") + lower + u')' : lower) + QStringLiteral(" = ") +
+                 halves(twiceQuartile[0] - twiceQuartile[2]),
+             9);
     });
 }
 

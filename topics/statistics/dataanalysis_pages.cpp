@@ -171,9 +171,9 @@ void DataAnalysis::DrawFrequencyDistribution() {
                 PrintText(end + 10, 60, QStringLiteral(" = ") + platform::Str(median), C, 8, Plain);
             });
             text(10, 85, QStringLiteral("Median = ") + platform::Str(median), C);
-            text(10, 160, QStringLiteral("or when some skew shows in the distribution."), C);
+            text(10, 160, QStringLiteral("An estimate when some skew shows in the distribution:"), C);
             step([&] {
-                DrawFraction(10, 190, 8, QStringLiteral("Median"), C, -1,
+                DrawFraction(10, 190, 8, QStringLiteral("Estimated median"), C, -1,
                              QStringLiteral("Mode + (2 ") + Times + QStringLiteral(" Mean)"), QStringLiteral("3"), Plain);
             });
             step([&] {

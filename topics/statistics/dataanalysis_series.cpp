@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace tavimo {
 
@@ -117,8 +118,7 @@ void DataAnalysis::DrawMovingAverage() {
     // average of the series itself on the middle week of its run (the
     // earlier one for an even P).
     std::array<long long, 51> sums{};
-    float averaged[51] = {};
-    std::copy(WeeklyData.begin(), WeeklyData.begin() + weeks + 1, averaged);
+    std::array<std::optional<float>, 51> averaged{};  // none where no run of P weeks centres
     for (int i = points; i <= weeks; ++i) {
         float s = 0;
         long long shownSum = 0;
@@ -127,7 +127,7 @@ void DataAnalysis::DrawMovingAverage() {
             shownSum += data[static_cast<std::size_t>(k)];
         }
         sums[static_cast<std::size_t>(i)] = shownSum;
-        averaged[i - points / 2] = s / P;
+        averaged[static_cast<std::size_t>(i - points / 2)] = s / P;
         if (i <= shown) textRight(205, 12 * i + 20, shortest(fromHundredths(shownSum)), 12);
         // The average stands against the middle of its run: on the middle
         // week's row for an odd P, halfway between the two for an even P.
@@ -173,11 +173,13 @@ void DataAnalysis::DrawMovingAverage() {
 
     Plotform* plot = prepareGraphWindow(Caption(), QStringLiteral("Weekly data"), 100, 1,
                                         QStringLiteral("Moving average"), 240, 2);
-    platform::ChartTable table(weeks, 3);
-    for (int i = 0; i <= weeks; ++i) {
-        table(i, 1) = platform::Str(static_cast<double>(i));
-        table(i, 2) = WeeklyData[i];
-        table(i, 3) = averaged[i];
+    // Weeks 1 to W as the table lists them; the average line stands only on
+    // the weeks a run of P weeks centres on, with a gap before and after.
+    platform::ChartTable table(weeks - 1, 3);
+    for (int i = 1; i <= weeks; ++i) {
+        table(i - 1, 1) = platform::Str(static_cast<double>(i));
+        table(i - 1, 2) = WeeklyData[i];
+        if (averaged[static_cast<std::size_t>(i)]) table(i - 1, 3) = *averaged[static_cast<std::size_t>(i)];
     }
     fillTwoSeries(plot, table, 1, 2, weeks, QStringLiteral("Weeks"));
 }

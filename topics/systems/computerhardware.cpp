@@ -159,11 +159,11 @@ const Notes NotesOf[ComputerHardware::SubTopicCount] = {
       "VRAM grows with the resolution, one cell for each pixel.",
       "Compression reduces the VRAM needed, mainly to raise the refresh rate of fast-changing pictures."}},
     {{"The monochrome VRAM is extended to shades of one display colour by varying its intensity.",
-      "255 shades need eight VRAM levels. The scan derives a decimal value from 0 to 255 from the eight "
+      "256 shades need eight VRAM levels. The scan derives a decimal value from 0 to 255 from the eight "
       "levels: 0 is off and 255 full intensity.",
       "The calculation for the top-left pixel is shown. Refresh the page and compare the binary output "
       "with the brightness.",
-      "255 shades need eight times the memory of the previous page."}},
+      "256 shades need eight times the memory of the previous page."}},
     {{"Full colour combines three VRAM matrices, for red, green and blue, each handled separately. With "
       "two pixels of a triad off, a single colour shows; the eye does the mixing.",
       "The eye integrates each triad by its intensities: equal red and green with blue off look yellow, "

@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QString>
 #include <array>
+#include <vector>
 #include <cstdint>
 #include <functional>
 
@@ -174,6 +175,13 @@ private:
     // The character codes page shows "Last key press." with its arrow: drawn
     // by the first key after the page was drawn, and standing from then on.
     bool m_lastKeyPointerShown = false;
+    // The characters on the VDU's screen since it was last cleared, where
+    // they stand, so that a drawing of the page shows them again.
+    struct VduCharacter {
+        std::int16_t column, row, code;
+    };
+    std::vector<VduCharacter> m_vduCharacters;
+    void drawTypedKeys();
 };
 
 }  // namespace tavimo

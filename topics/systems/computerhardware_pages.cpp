@@ -67,6 +67,12 @@ void ComputerHardware::DrawCharacterCodes() {
     ignoreErrors([] { PrintText(250, 180, QStringLiteral("Hexadecimal Equivalent"), 9, 7, -1); });
     ignoreErrors([] { PrintText(420, 180, QStringLiteral("Character Generated"), 2, 7, -1); });
     ignoreErrors([] { PrintText(570, 180, QStringLiteral("ASCII Code"), 5, 7, -1); });
+    // What the student has typed stays: the list and the VDU's screen.
+    if (FirstKeyPending == 0 && KeyHistory[7] != 0) {
+        drawTypedKeys();
+        for (const VduCharacter& c : m_vduCharacters)
+            ignoreErrors([&] { PrintText(530 + c.column, 50 + c.row, characterOf(c.code), 15, 8, 0); });
+    }
 }
 
 void ComputerHardware::DrawVduMonitor(int x, int y) {
@@ -86,23 +92,46 @@ void ComputerHardware::DrawVduMonitor(int x, int y) {
 }
 
 void ComputerHardware::characterCodesKey(int code) {
-    const QString filled = QStringLiteral("BF");
     if (FirstKeyPending == -1) {
         VduRow = 0;
         VduColumn = 0;
         FirstKeyPending = 0;
+        m_vduCharacters.clear();
     }
     KeyHistory[8] = static_cast<std::int16_t>(code);
+    for (size_t i = 0; i + 1 < KeyHistory.size(); ++i) KeyHistory[i] = KeyHistory[i + 1];
+    KeyHistory[9] = 0;
+    drawTypedKeys();
+    // The VDU: nine characters a line, four lines a screen.
+    VduColumn = static_cast<std::int16_t>(VduColumn + 11);
+    if (VduColumn > 99) {
+        VduRow = static_cast<std::int16_t>(VduRow + 12);
+        VduColumn = 11;
+    }
+    if (VduRow > 36) {
+        VduRow = 0;
+        m_vduCharacters.clear();
+        ignoreErrors([&] { DrawLine(0, 537, 47, 0, 105, 62, 3, QStringLiteral("BF")); });
+    }
+    m_vduCharacters.push_back({VduColumn, VduRow, static_cast<std::int16_t>(code)});
+    ignoreErrors([&] { PrintText(530 + VduColumn, 50 + VduRow, characterOf(code), 15, 8, 0); });
+}
+
+// The keys typed as the page shows them: the newest key's code on the serial
+// link, the list of the last seven keys with the newest on the yellow bar and
+// the pointer at it. Drawn by every key, and by every drawing of the page
+// once a key was typed, so that a Scale Up or Down keeps them.
+void ComputerHardware::drawTypedKeys() {
+    const QString filled = QStringLiteral("BF");
+    const int newest = KeyHistory[7];
     // The code on the serial link, over the previous one.
     ignoreErrors([&] { DrawLine(0, 345, 58, 0, 100, 14, 15, filled); });
-    ignoreErrors([&] { PrintText(350, 60, binaryOf(code), 12, 8, 0); });
+    ignoreErrors([&] { PrintText(350, 60, binaryOf(newest), 12, 8, 0); });
     // The list, the newest key on the yellow bar. Its rows are cleared from
     // just left of their first column, clear of "Last key press.", which
     // grows past x 95 at a Scale Up step.
     ignoreErrors([&] { DrawLine(0, 140, 200, 0, 555, 140, 15, filled); });
     ignoreErrors([&] { DrawLine(0, 105, 273, 0, 500, 12, 14, filled); });
-    for (size_t i = 0; i + 1 < KeyHistory.size(); ++i) KeyHistory[i] = KeyHistory[i + 1];
-    KeyHistory[9] = 0;
     for (int n = 1; n <= 7; ++n) {
         const int k = KeyHistory[static_cast<size_t>(n)];
         if (k == 0) continue;
@@ -112,17 +141,6 @@ void ComputerHardware::characterCodesKey(int code) {
         ignoreErrors([&] { PrintText(460, y, characterOf(k), 2, 8, 0); });
         ignoreErrors([&] { PrintText(560, y, QString::number(k), 5, 8, 0); });
     }
-    // The VDU: nine characters a line, four lines a screen.
-    VduColumn = static_cast<std::int16_t>(VduColumn + 11);
-    if (VduColumn > 99) {
-        VduRow = static_cast<std::int16_t>(VduRow + 12);
-        VduColumn = 11;
-    }
-    if (VduRow > 36) {
-        VduRow = 0;
-        ignoreErrors([&] { DrawLine(0, 537, 47, 0, 105, 62, 3, filled); });
-    }
-    ignoreErrors([&] { PrintText(530 + VduColumn, 50 + VduRow, characterOf(code), 15, 8, 0); });
     // The pointer at the newest line stands where the last key left it: drawn
     // again over itself, its text and arrow would only grow darker.
     if (std::exchange(m_lastKeyPointerShown, true)) return;
@@ -133,6 +151,7 @@ void ComputerHardware::characterCodesKey(int code) {
 
 void ComputerHardware::clearCharacterScreen() {
     FirstKeyPending = -1;
+    m_vduCharacters.clear();
     for (size_t i = 1; i < KeyHistory.size(); ++i) KeyHistory[i] = 0;
 }
 

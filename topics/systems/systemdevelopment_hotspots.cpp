@@ -130,7 +130,7 @@ const char* const DisplayFirst =
 
 constexpr Spot BookingSpots[] = {
     {97, 14, 49, 20, "Start", "The start symbol begins the program. There is only one.", ""},
-    {70, 60, 87, 50, "Input seats and performance?",
+    {42, 60, 146, 50, "Input seats and performance?",
      "The software must take an input from the cinema customer, whatever the device: a keyboard, a remote "
      "terminal, a scanner or a touch screen.",
      "The diagram only says that an input follows the start, and what that input is."},
@@ -144,7 +144,7 @@ constexpr Spot BookingSpots[] = {
     {442, 10, 116, 48, "Process Credit Card Payment",
      "A complex process: the bank authorises the customer's credit card.",
      "A rejected card would end the transaction; the diagram assumes the payment succeeds."},
-    {453, 82, 95, 43, "Confirm Booking",
+    {441, 81, 118, 44, "Confirm Booking",
      "Shown as a manual operation so that the symbol is used. The tickets confirm the transaction.", ""},
     {448, 139, 112, 50, "Update database",
      "The database is the electronic booking plan: the seats sold are reserved.",
@@ -164,7 +164,7 @@ constexpr Spot BookingSpots[] = {
 // ---- 3 File Management System. -----------------------------------------------------------------
 
 constexpr Spot FileSpots[] = {
-    {133, 73, 130, 61, "Hard Disk Drive.",
+    {103, 67, 155, 92, "Hard Disk Drive.",
      "A disk gives random access for a low hit rate and serial files for a high one, and it handles random, "
      "indexed sequential and sequential transactions.",
      "Disk storage is dearer and must be backed up, usually to tape. After a head crash the data can be costly "

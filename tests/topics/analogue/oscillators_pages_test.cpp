@@ -8,8 +8,10 @@
 #include "platform/services.h"
 #include "shell/shellstate.h"
 
+#include <QImage>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -429,6 +431,36 @@ TEST_F(OscillatorPages, AStepDrawsAtThePagesOwnScaleAndGivesBackWhatItFound) {
     EXPECT_EQ(w.WaveX1, 54);
     EXPECT_EQ(DrawXOffset, 0);
     EXPECT_FLOAT_EQ(DrawYScale, 1);
+}
+
+// Left running, the animation draws each tick on a clean ground: what does
+// not move (the supply, the period diagram, the waves' names, the markers'
+// rails and the transistors' states of the same tick parity) keeps the very
+// pixels it had after the first tick, however many ticks follow.
+TEST_F(OscillatorPages, TheAnimationLeftRunningDrawsNothingOverItself) {
+    Oscillators& w = openSub(4);
+    steps(w, 1);
+    const QImage first = w.Picture1->Image();
+    steps(w, 1);
+    const QImage second = w.Picture1->Image();
+    ASSERT_FALSE(first.isNull());
+    // Past 40 ticks the waves have started again several times.
+    for (int tick = 3; tick <= 40; ++tick) steps(w, 1);
+    const QImage fortieth = w.Picture1->Image();
+    steps(w, 1);
+    const QImage fortyFirst = w.Picture1->Image();
+    ASSERT_EQ(first.size(), fortyFirst.size());
+    // Everything above the waves' strip (page y 230) stands still; the waves
+    // below it move on.
+    const int stripTop = static_cast<int>(230 * 1.28 / w.Picture1->unitsPerPixelY());
+    const auto differing = [&](const QImage& a, const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < std::min(stripTop, a.height()); ++y)
+            for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    EXPECT_EQ(differing(first, fortyFirst), 0) << "the same state 40 ticks later";
+    EXPECT_EQ(differing(second, fortieth), 0);
 }
 
 TEST_F(OscillatorPages, NoStepRunsWhileAMessageBoxIsOpen) {

@@ -576,11 +576,42 @@ TEST_F(DataStructuresList, InsertLinksTheRecordInAndUndoRemovesIt) {
 TEST_F(DataStructuresList, InsertIsDisabledAfterTheSecondAndUndoEnablesIt) {
     DataStructures& w = openDataStructures(6);
     w.Trigger(0).click();
+    enter(w, QStringLiteral("556"), 0);
     w.Trigger(0).click();
     EXPECT_EQ(w.FreePointer, 12);
     EXPECT_FALSE(w.Trigger(0).isEnabled());
     w.Trigger(1).click();
     EXPECT_TRUE(w.Trigger(0).isEnabled());
+}
+
+// Each record has a unique key: a key the list holds, inserted before or
+// one of the preset records, is refused with a message and changes nothing.
+TEST_F(DataStructuresList, AKeyTheListHoldsIsRefusedWithAMessage) {
+    DataStructures& w = openDataStructures(6);
+    w.Trigger(0).click();
+    const std::vector<QString> once = keys({"700", "400", "200", "100", "800", "500", "555", "900", "600"});
+    ASSERT_EQ(traversal(w), once);
+    for (const char* held : {"555", "700"}) {
+        SCOPED_TRACE(held);
+        enter(w, QString::fromLatin1(held), 0);
+        platform::clearMsgBoxLog();
+        w.Trigger(0).click();
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        const QString prompt = platform::msgBoxLog().back().prompt;
+        EXPECT_TRUE(prompt.contains(QString::fromLatin1(held))) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(QStringLiteral("unique key"))) << prompt.toStdString();
+        EXPECT_EQ(w.FreePointer, 11);
+        EXPECT_EQ(traversal(w), once);
+        EXPECT_TRUE(w.Trigger(0).isEnabled());
+    }
+    // Undo then takes the one record away, and the key may go in again.
+    enter(w, QStringLiteral("555"), 0);
+    w.Trigger(1).click();
+    EXPECT_EQ(traversal(w), keys({"700", "400", "200", "100", "800", "500", "900", "600"}));
+    platform::clearMsgBoxLog();
+    w.Trigger(0).click();
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+    EXPECT_EQ(traversal(w), once);
 }
 
 // Undo of a value no record holds changes nothing and says so, naming the

@@ -336,10 +336,10 @@ TEST_F(BooleanAlgebraTest, DeMorganHeadingsNegateTheGroupAgainstTheLetters) {
         BooleanAlgebra& w = openSub(5);
         for (const auto& [y, colour] : {std::pair{20, 12}, std::pair{160, 9}}) {
             const QString row = readRow(*w.Picture1, y, colour, 100);
-            // "~(A . B) ~(A) + ~(B)": the negated group, then its dual.
-            const int split = row.indexOf(QStringLiteral(") ~(")) + 1;
+            // "~(A . B) = ~(A) + ~(B)": the negated group equals its dual.
+            const int split = row.indexOf(QStringLiteral(" = "));
             ASSERT_GT(split, 0) << row.toStdString();
-            EXPECT_TRUE(sameFunction({row.left(split), row.mid(split)})) << row.toStdString() << " zoom " << zoom;
+            EXPECT_TRUE(sameFunction({row.left(split), row.mid(split + 3)})) << row.toStdString() << " zoom " << zoom;
         }
     }
 }

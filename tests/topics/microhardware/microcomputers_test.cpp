@@ -144,7 +144,8 @@ class BasicClock : public MicroComputersTest, public ::testing::WithParamInterfa
 protected:
     void expectShown(MicroComputers& w, const BasicCase& c) {
         EXPECT_EQ(highlightedRow(w), c.row);
-        EXPECT_EQ(shown(w, 280, 205), QStringLiteral("ROM Address. %1.").arg(c.row));
+        // The row executed is highlighted; the counter holds the next address.
+        EXPECT_EQ(shown(w, 280, 205), QStringLiteral("ROM Address. %1.").arg(c.row % 6 + 1));
         EXPECT_EQ(shown(w, 75, 22), QString::fromLatin1(c.input));
         EXPECT_EQ(shown(w, 470, 22), QString::fromLatin1(c.output));
         EXPECT_EQ(lastDrawn(w, QStringLiteral("OUTPUT.")) > lastDrawn(w, QStringLiteral("INPUT.")), c.outputArrow);
@@ -244,7 +245,7 @@ TEST_F(MicroComputersTest, ArchitectureDefaultsRunTheWholeProgram) {
     clock(w, 1);
     EXPECT_EQ(shown(w, 385, 220), QStringLiteral("0101"));
     EXPECT_EQ(instruction(w), QStringLiteral("INP A"));
-    EXPECT_EQ(shown(w, 70, 240), QStringLiteral("0"));
+    EXPECT_EQ(shown(w, 70, 240), QStringLiteral("1")) << "an input is a read";
     clock(w, 6);
     EXPECT_EQ(shown(w, 10, 10), QStringLiteral("Clock Pulse = 7"));
     EXPECT_EQ(ramRow(w, 5), QStringLiteral("0101"));

@@ -249,8 +249,7 @@ TEST_F(DistributionPages, QuartilesAlternateListAndQuartileViews) {
     EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Data sorted into descending order.")));
     // The diagram holds the same values, twelve to a quartile, largest first.
     const int firstX[] = {19, 165, 311, 455};
-    const char* ranges[] = {"Upper inter-quartile range", "Upper middle inter-quartile range",
-                            "Lower middle inter-quartile range", "Lower inter-quartile range"};
+    const char* ranges[] = {"Upper quarter", "Upper middle quarter", "Lower middle quarter", "Lower quarter"};
     for (int q = 0; q < 4; ++q) {
         for (int n = 0; n < 12; ++n) {
             const auto row = textsAt(*w.Picture1, std::round((71 + 10 * n) * Scale));
@@ -261,8 +260,8 @@ TEST_F(DistributionPages, QuartilesAlternateListAndQuartileViews) {
             EXPECT_EQ(cell->text.toInt(), sorted[12 * q + n]);
             EXPECT_EQ(cell->colour, ColourFromCode(q + 1));
         }
-        const QString line = QString::fromLatin1(ranges[q]) + QStringLiteral("  ") + QString::number(sorted[12 * q]) +
-                             QStringLiteral(" to  ") + QString::number(sorted[12 * q + 11]);
+        const QString line = QString::fromLatin1(ranges[q]) + QStringLiteral(" ") + QString::number(sorted[12 * q]) +
+                             QStringLiteral(" to ") + QString::number(sorted[12 * q + 11]);
         EXPECT_TRUE(drew(*w.Calcbox, line)) << line.toStdString();
     }
     // Each name under its quarter, between the dividers at 1.3 x 122, 234,
@@ -270,7 +269,7 @@ TEST_F(DistributionPages, QuartilesAlternateListAndQuartileViews) {
     // place, or centred between them where it would reach one.
     const int nameX[] = {45, 178, 324, 481};
     const double edges[] = {15, 1.3 * 122, 1.3 * 234, 1.3 * 346, 1.3 * 458};
-    const char* names[] = {"Upper quartile.", "Upper middle quartile.", "Lower middle quartile.", "Lower quartile."};
+    const char* names[] = {"Upper quarter.", "Upper middle quarter.", "Lower middle quarter.", "Lower quarter."};
     for (int q = 0; q < 4; ++q) {
         const platform::DrawItem* name = testing_support::findText(*w.Picture1, QString::fromLatin1(names[q]));
         ASSERT_NE(name, nullptr);
@@ -295,8 +294,13 @@ TEST_F(DistributionPages, EqualRangeGivesEveryRangeTenToTen) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Random data values. Range  10 to  10.")));
     w.Trigger(0).click();
     const auto lines = texts(*w.Calcbox);
-    ASSERT_EQ(lines.size(), 4u);
-    for (const QString& line : lines) EXPECT_TRUE(line.simplified().endsWith(QStringLiteral("range 10 to 10"))) << line.toStdString();
+    // Four quarters, the three quartiles between them and the range.
+    ASSERT_EQ(lines.size(), 8u);
+    for (const QString& line : lines) {
+        EXPECT_TRUE(line.endsWith(QStringLiteral(" 10 to 10")) || line.endsWith(QStringLiteral("(10 + 10) / 2 = 10")) ||
+                    line == QStringLiteral("Interquartile range = 10 - 10 = 0"))
+            << line.toStdString();
+    }
 }
 
 TEST_F(DistributionPages, ReversedRangeIsPutInOrderWithItsLabels) {

@@ -48,25 +48,28 @@ TEST_F(SeriesPages, ChartCarriesEachAverageOnTheMiddleWeekOfItsRun) {
     EXPECT_FALSE(plot.isShown());
     EXPECT_EQ(plot.Caption(), QStringLiteral("DATA ANALYSIS:   Moving Average."));
     platform::ChartControl& chart = *plot.MSChart1;
-    ASSERT_EQ(chart.RowCount(), 21);
+    ASSERT_EQ(chart.RowCount(), 20);  // weeks 1 to 20, as the table lists them
     ASSERT_EQ(chart.ColumnCount(), 2);
     EXPECT_EQ(chart.AxisTitle(platform::ChartControl::AxisX), QStringLiteral("Weeks"));
     EXPECT_EQ(chart.AxisTitle(platform::ChartControl::AxisY), QStringLiteral("Data"));
     EXPECT_EQ(chart.seriesStyle(1).penColor, QColor(5, 13, 168));  // the chart's colour 1
     EXPECT_EQ(chart.seriesStyle(2).penColor, QColor(65, 196, 57));  // and colour 2
     EXPECT_NE(find(*w.Picture1, QStringLiteral("5 weeks")), nullptr);
-    for (int week = 0; week <= 20; ++week) {
+    for (int week = 1; week <= 20; ++week) {
         const double data = 25 * draws[static_cast<std::size_t>(week)] + week / 20.0;
-        chart.setRow(week + 1);
+        chart.setRow(week);
         EXPECT_EQ(chart.RowLabel().trimmed(), QString::number(week));
-        EXPECT_NEAR(chartValue(week + 1, 1), data, 1e-4) << week;
-        double expected = data;  // weeks 0, 1, 2, 19 and 20 keep their values
+        EXPECT_NEAR(chartValue(week, 1), data, 1e-4) << week;
+        // A 5-week average exists only where a run of weeks 1 to 20 centres:
+        // weeks 3 to 18. Elsewhere the line has a gap.
         if (week >= 3 && week <= 18) {
-            expected = 0;
+            double expected = 0;
             for (int k = week - 2; k <= week + 2; ++k) expected += 25 * draws[static_cast<std::size_t>(k)] + k / 20.0;
             expected /= 5;
+            EXPECT_NEAR(chartValue(week, 2), expected, 1e-4) << week;
+        } else {
+            EXPECT_FALSE(chart.value(week, 2).has_value()) << week;
         }
-        EXPECT_NEAR(chartValue(week + 1, 2), expected, 1e-4) << week;
     }
     // The legend in the chart's two colours, at the standard size.
     const platform::DrawItem* weekly = find(*plot.Picture1, QStringLiteral("Weekly data"));

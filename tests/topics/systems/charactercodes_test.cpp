@@ -101,14 +101,14 @@ TEST_F(ComputerHardwareTest, TheHistorySurvivesAChoiceOfSubTopicAndTheVduStartsA
     EXPECT_EQ(textsAt(*w.Picture1, 541, 50), QStringList{QStringLiteral("C")});
 }
 
-TEST_F(ComputerHardwareTest, AResizeBetweenKeysLeavesOnlyTheLaterCharacterOneCellOn) {
+TEST_F(ComputerHardwareTest, AResizeBetweenKeysKeepsTheFirstAndTheNextFollowsIt) {
     ComputerHardware& w = openSub(0);
     type(w, QStringLiteral("J"));
     w.setWidth(w.Width() + 600);
     QApplication::sendPostedEvents();
-    EXPECT_EQ(textsAt(*w.Picture1, 541, 50), QStringList{}) << "the redraw shows the fixed parts only";
+    EXPECT_EQ(textsAt(*w.Picture1, 541, 50), QStringList{QStringLiteral("J")}) << "the redraw keeps what was typed";
     type(w, QStringLiteral("K"));
-    EXPECT_EQ(textsAt(*w.Picture1, 541, 50), QStringList{});
+    EXPECT_EQ(textsAt(*w.Picture1, 541, 50), QStringList{QStringLiteral("J")});
     EXPECT_EQ(textsAt(*w.Picture1, 552, 50), QStringList{QStringLiteral("K")});
 }
 

@@ -169,7 +169,8 @@ const PressCase PressCases[] = {
     {1, 1, 100, 30, "Start", "ExampleStart"},
     {1, 2, 100, 30, "start or end", "BackToTheKey"},
     {1, 0, 450, 100, "magnetic disk", "KeyMagneticDisk"},
-    {1, 1, 450, 100, "", "ExampleHasNothingThere"},
+    {1, 1, 400, 100, "", "ExampleHasNothingThere"},  // between the display and the booking symbol
+    {1, 1, 450, 100, "Confirm Booking", "ExampleConfirmBookingSymbol"},
     {1, 1, 320, 170, "Database", "ExampleDatabase"},
     {1, 1, 220, 234, "Connector A", "ExampleConnector"},
     {0, 0, 120, 200, "Monitoring and Review.", "StagesMonitoring"},
