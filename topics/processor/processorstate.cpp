@@ -123,6 +123,10 @@ void EndPreparedInstruction() {
     ProcessorState.PreparedBytes.fill(0);
 }
 
+void StartInstruction(long length) {
+    if (ProcessorState.PreparedStart < 0 && length > 0) ReadInstructionBytes(InstructionPart::Operand, length);
+}
+
 long stackCellAddress() { return 0x100 | (ProcessorState.StackPointer & 0xFF); }
 
 // --- Flags ------------------------------------------------------------------
