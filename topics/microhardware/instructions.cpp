@@ -157,7 +157,6 @@ int Instructions::selectedDevice(const QString& a7, const QString& a6) {
     return 2 * high + low;
 }
 
-QString Instructions::eightBits(const QString& entry) { return (QStringLiteral("00000000") + entry).right(8); }
 
 // ---- The topic protocol ---------------------------------------------------------------
 

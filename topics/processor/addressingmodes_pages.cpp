@@ -188,10 +188,10 @@ void AddressingModes::drawWorkedBranch() {
     print(25, 210, QStringLiteral("RAM address = ") + fv(ram) + QLatin1Char('d'), 1);
     print(25, 225, QStringLiteral("displacement = ") + fv(displacement) + QLatin1Char('d'), 1);
     // Whether BEQ takes the branch, from the zero flag as it stands.
-    print(200, 225,
+    print(170, 225,
           ProcessorState.ZeroFlag == 1
               ? QStringLiteral("Z set: BEQ branches to the new location.")
-              : QStringLiteral("Z clear: BEQ does not branch, goes on at ") + hex(ram & 0xFFFF) + QLatin1Char('h') +
+              : QStringLiteral("Z clear: BEQ not taken, goes on at ") + hex(ram & 0xFFFF) + QLatin1Char('h') +
                     QLatin1Char('.'),
           1);
     const QString wrap = target < 0 ? QStringLiteral(" + ") + fv(0x10000) : QString();

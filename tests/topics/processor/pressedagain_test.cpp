@@ -223,7 +223,7 @@ TEST_P(RelativePressedAgain, LineBoxAndCounterNameOneState) {
                                                              .arg(QString::number(reached, 16).toUpper())),
                   nullptr);
         const QString verdict = m.zero ? QStringLiteral("Z set: BEQ branches to the new location.")
-                                       : QStringLiteral("Z clear: BEQ does not branch, goes on at ") +
+                                       : QStringLiteral("Z clear: BEQ not taken, goes on at ") +
                                              QString::number(m.ram & 0xFFFF, 16).toUpper() + QStringLiteral("h.");
         EXPECT_NE(testing_support::findText(*w.Picture1, verdict), nullptr) << verdict.toStdString();
     }
