@@ -8,6 +8,7 @@
 #include "shell/sharedwindows.h"
 #include "shell/shellstate.h"
 #include "shell/topicwindow.h"
+#include "shell/entryrules.h"
 #include "shell/valueentry.h"
 #include "shell/wholevaluelabel.h"
 
@@ -60,6 +61,27 @@ QRect keyPlace(int index) {
     if (index == KeyDelete) return {3000, 1080, 615, Size};
     if (index <= 23) return {3720 + (index - 19) * Step, 1080, Size, Size};
     return {120 + (index - 24) * Step, 1440, Size, Size};
+}
+
+// Typed characters the kind refused since the box was last empty: the box
+// does not show them, so OK says so before it takes the entry. One dialog is
+// open at a time.
+QString refusedTyped;
+
+// The message of OK on an entry the kind cannot read as it stands; empty for
+// an entry it takes.
+QString malformedEntryMessage(const ValueKind* k, const QString& entry) {
+    if (!k) return {};
+    QString message;
+    if (!refusedTyped.isEmpty()) {
+        message = QStringLiteral("This box does not take \"") + refusedTyped + QStringLiteral("\": the entry reads ") +
+                  entry.trimmed() + u'.';
+    } else if (!entryIsWhole(*k, entry)) {
+        message = QStringLiteral("The entry ") + entry.trimmed() + QStringLiteral(" is not a value this box takes.");
+    } else {
+        return {};
+    }
+    return message + QStringLiteral("\nThis box takes ") + kindTakesText(*k) + u'.';
 }
 
 }  // namespace
@@ -140,6 +162,7 @@ const ValueKind* InputForm::kind() const { return findValueKind(Heading->text())
 
 void InputForm::Form_Load() {
     m_baseText.clear();
+    refusedTyped.clear();
     m_previewText.clear();
     InputValue->clear();
     OutputValue->clear();
@@ -279,6 +302,8 @@ void InputForm::showPreview() {
 
 void InputForm::entryEdited() {
     m_baseText = InputValue->text();
+    // An entry deleted to nothing starts afresh.
+    if (m_baseText.isEmpty()) refusedTyped.clear();
     showPreview();
     if (MultOption(1).isEnabled()) InputValue->setFocus();
 }
@@ -326,6 +351,10 @@ bool InputForm::enterTyped(const QString& typed) {
     for (QChar c : typed) {
         const std::optional<QChar> passed = filterTypedCharacter(kind(), c);
         if (!passed) {
+            // A key typed as part of the entry: a blank, a letter or a sign
+            // the kind has no use for (keys such as Escape are none, and an
+            // input method's text refused whole leaves nothing half entered).
+            if (c.isPrint() && typed.size() == 1) refusedTyped += typed;
             entered.clear();
             break;
         }
@@ -404,6 +433,7 @@ void InputForm::MultOption_Click(int index) {
 
 void InputForm::OK_Click() { AcceptEntry(); }
 
+
 void InputForm::Cancel_Click() {
     SuppressLabelChange = -1;
     unload();
@@ -414,6 +444,16 @@ void InputForm::AcceptEntry() {
         ParagraphBreak + QStringLiteral("See CHANGING VALUES in 'Additional Information' from Window Menu.");
     if (InputValue->text().isEmpty()) {
         unload();
+        return;
+    }
+    // An entry the kind cannot read is refused: the message, and the dialog
+    // stays open with the entry. Said once: OK again takes the box as it reads.
+    if (const QString malformed = malformedEntryMessage(kind(), InputValue->text()); !malformed.isEmpty()) {
+        refusedTyped.clear();
+        ++m_busy;
+        platform::ignoreErrors([&] { platform::MsgBox(malformed, platform::vbOKOnly, notAcceptedTitle()); });
+        --m_busy;
+        platform::ignoreErrors([&] { InputValue->setFocus(); });
         return;
     }
     QPointer<InputForm> self(this);

@@ -1,4 +1,5 @@
 #include "shell/topicwindow.h"
+#include "shell/entryrules.h"
 
 #include "library/shared.h"
 #include "library/text.h"
@@ -490,7 +491,10 @@ void TopicWindow::InputLabel_Change(int index) {
     if (!m_frameEvents || SuppressLabelChange != 0) return;
     int sub = -1;
     ignoreErrors([&] { sub = currentSubTopic(); });
+    const unsigned refused = RefusedEntryCount();
     ignoreErrors([&] { takeEnteredValue(sub, index); });
+    // A refused entry changed nothing, and nothing is worked from it.
+    if (RefusedEntryCount() != refused) return;
     redrawAfterEntry(sub, index);
 }
 

@@ -1,4 +1,5 @@
 #include "shell/valueentry.h"
+#include "shell/entryrules.h"
 
 #include "library/format.h"
 #include "library/shared.h"
@@ -114,6 +115,46 @@ QString KeypadEntryText() {
 QString KeypadHeading() {
     const InputForm* pad = platform::loadedInstance<InputForm>();
     return pad ? pad->Heading->text() : QString();
+}
+
+namespace {
+unsigned refusedEntries = 0;
+}  // namespace
+
+unsigned RefusedEntryCount() { return refusedEntries; }
+
+void RefuseEntry(const QString& message, const QString& title, const QString& inForce) {
+    ++refusedEntries;
+    platform::MsgBox(message, platform::vbOKOnly, title);
+    SuppressLabelChange = -1;
+    WriteLabelCaption(CurrentLabel.data(), inForce);
+}
+
+QString memoryOutOfRangeTitle() { return QStringLiteral("Memory out of range."); }
+
+QString memoryOutOfRangeText(const DigitBox& box) {
+    const long last = largestOf(box);
+    return QStringLiteral("Addresses above ") + QString::number(last, 16).toUpper() + QStringLiteral("h (") +
+           QString::number(last) + QStringLiteral("d) are not used\nfor this application.");
+}
+
+QString notAcceptedTitle() { return QStringLiteral("Input not accepted."); }
+
+void RefuseAddress(const DigitBox& box, const QString& inForce) {
+    RefuseEntry(memoryOutOfRangeText(box), memoryOutOfRangeTitle(), inForce);
+}
+
+std::optional<long> TakeDigitEntry(const QString& entry, const DigitBox& box, const QString& inForce) {
+    const DigitEntry read = readDigitEntry(box, entry);
+    if (read.fault == DigitEntryFault::None) return read.value;
+    if (box.address && read.fault != DigitEntryFault::Malformed) {
+        RefuseAddress(box, inForce);
+    } else {
+        RefuseEntry(QStringLiteral("The entry ") + entry.trimmed() + QStringLiteral(" is not taken: this box takes ") +
+                        digitBoxTakesText(box) + u'.',
+                    notAcceptedTitle(), inForce);
+    }
+    return std::nullopt;
 }
 
 namespace limiter {

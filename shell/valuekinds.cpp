@@ -1,7 +1,9 @@
 #include "shell/valuekinds.h"
+#include "shell/entryrules.h"
 
 #include "library/format.h"
 #include "library/formatexact.h"
+#include "library/shared.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 
@@ -93,7 +95,14 @@ QString previewBinary(const QString&, double n) { return FormatBinaryNumber(plat
 QString previewMixedBinary(const QString& t, double) { return FormatMixedBinary(t); }
 QString previewOctal(const QString&, double n) { return FormatOctal(single(n)); }
 QString previewHexadecimal(const QString& t, double) { return FormatHexadecimal(t); }
-QString previewHexFixed(const QString& t, double) { return FormatHexFixedWidth(t); }
+// An entry longer than its box previews whole, so that what the box then
+// refuses is what the student sees typed.
+QString previewHexFixed(const QString& t, double) {
+    QString significant = t.trimmed();
+    while (significant.size() > 1 && significant.startsWith(u'0')) significant.remove(0, 1);
+    if (significant.size() > HexDigits) return significant.toUpper() + u'h';
+    return FormatHexFixedWidth(t);
+}
 QString previewExponent(const QString&, double n) { return FormatScientific(single(n)); }
 QString previewText(const QString& t, double) { return t; }
 // The unit kinds write the entry itself in its unit, as a double: a single
@@ -291,6 +300,104 @@ std::optional<QString> limitToRange(const ValueKind& kind, const QString& entry)
     });
     if (!beyond) return std::nullopt;
     return negative ? QStringLiteral("-") + range.text : range.text;
+}
+
+namespace {
+
+// Digits of a radix with at most one point, and at least one digit.
+bool digitsWithPoint(const QString& text, int radix, bool point) {
+    int digits = 0;
+    int points = 0;
+    for (QChar c : text) {
+        if (c == u'.') {
+            if (!point || ++points > 1) return false;
+            continue;
+        }
+        bool ok = false;
+        QString(c).toInt(&ok, radix);
+        if (!ok) return false;
+        ++digits;
+    }
+    return digits > 0;
+}
+
+}  // namespace
+
+bool entryIsWhole(const ValueKind& kind, const QString& entry) {
+    const QString& h = kind.heading;
+    if (h == QLatin1String("Alpha Numeric.")) return true;
+    if (h == QLatin1String("Mixed Binary No.")) return digitsWithPoint(entry.trimmed(), 2, true);
+    if (h == QLatin1String("Hexadecimal.")) return digitsWithPoint(entry.trimmed(), 16, true);
+    if (h == QLatin1String("HEX.")) return digitsWithPoint(entry.trimmed(), 16, false);
+    // The unit buttons may write a number in exponent form. A number too
+    // large even for a double is whole: the range check bounds it.
+    if (!kind.readsNumber) return true;
+    bool whole = true;
+    platform::ignoreErrors([&] { whole = wholeNumber(entry).has_value(); });
+    return whole;
+}
+
+QString kindTakesText(const ValueKind& kind) {
+    const QString& h = kind.heading;
+    if (h == QLatin1String("Binary No.")) return QStringLiteral("binary digits, 0 and 1");
+    if (h == QLatin1String("Mixed Binary No.")) return QStringLiteral("binary digits, 0 and 1, with at most one point");
+    if (h == QLatin1String("Octal.")) return QStringLiteral("octal digits, 0 to 7, with at most one point");
+    if (h == QLatin1String("Hexadecimal."))
+        return QStringLiteral("hexadecimal digits, 0 to 9 and A to F, with at most one point");
+    if (h == QLatin1String("HEX.")) return QStringLiteral("hexadecimal digits, 0 to 9 and A to F");
+    if (h == QLatin1String("Alpha Numeric.")) return QStringLiteral("letters and digits");
+    if (h == QLatin1String("Exponent No."))
+        return QStringLiteral("numbers: digits with at most one point, a minus sign in front of a negative one "
+                              "and a power of ten after E, such as 2.5E3");
+    const bool point = kind.keys[KeyPoint];
+    const bool sign = kind.keys[KeySign];
+    if (point && sign) return QStringLiteral("numbers: digits with at most one point, a minus sign in front of a negative one");
+    if (point) return QStringLiteral("numbers of zero or more: digits with at most one point");
+    if (sign) return QStringLiteral("whole numbers: digits, a minus sign in front of a negative one");
+    return QStringLiteral("whole numbers of zero or more: digits only");
+}
+
+// ---- Boxes of fixed digits -------------------------------------------------------
+
+DigitBox hexBox(int digits) { return {16, digits, -1, false}; }
+DigitBox addressBox(long lastCell, int digits) { return {16, digits, lastCell, true}; }
+DigitBox binaryBox(int digits) { return {2, digits, -1, false}; }
+
+QString keypadHeadingOf(const DigitBox& box) {
+    return box.radix == 2 ? QStringLiteral("Binary No.") : QStringLiteral("HEX.");
+}
+
+long largestOf(const DigitBox& box) {
+    long full = 1;
+    for (int i = 0; i < box.digits; ++i) full *= box.radix;
+    --full;
+    return box.largest >= 0 ? std::min(full, box.largest) : full;
+}
+
+DigitEntry readDigitEntry(const DigitBox& box, const QString& entry) {
+    const QString text = entry.trimmed();
+    if (!digitsWithPoint(text, box.radix, false)) return {DigitEntryFault::Malformed, 0};
+    qsizetype first = 0;
+    while (first < text.size() - 1 && text[first] == u'0') ++first;
+    const QString significant = text.mid(first);
+    if (significant.size() > box.digits) return {DigitEntryFault::PastDigits, 0};
+    const long value = significant.toLong(nullptr, box.radix);
+    if (value > largestOf(box)) return {DigitEntryFault::PastLargest, value};
+    return {DigitEntryFault::None, value};
+}
+
+QString digitBoxText(const DigitBox& box, long value) {
+    const QString digits = QString::number(value, box.radix).toUpper().rightJustified(box.digits, u'0');
+    return box.radix == 16 ? digits + u'h' : digits;
+}
+
+QString digitBoxTakesText(const DigitBox& box) {
+    static const char* const counts[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight"};
+    const QString count = box.digits >= 0 && box.digits <= 8 ? QString::fromLatin1(counts[box.digits])
+                                                              : QString::number(box.digits);
+    const QString kind = box.radix == 2 ? QStringLiteral(" binary digits, ") : QStringLiteral(" hexadecimal digits, ");
+    return QStringLiteral("up to ") + count + kind + digitBoxText(box, 0) + QStringLiteral(" to ") +
+           digitBoxText(box, largestOf(box));
 }
 
 float toSingleValue(double value) {

@@ -479,6 +479,13 @@ TEST_F(KeypadTest, TheLabelShowsWhatTheOwnerReads) {
     open(QStringLiteral("Resistance."));
     keys(QStringLiteral("1.2.3"));
     EXPECT_EQ(preview(), QStringLiteral("1.20R"));
+    // A second point is no number: OK refuses it and the entry stays to mend.
+    pad()->OK->click();
+    EXPECT_TRUE(reads.empty());
+    ASSERT_NE(pad(), nullptr);
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Input not accepted."));
+    keys(QStringLiteral("<<"));
     pad()->OK->click();
     ASSERT_EQ(reads.size(), 1u);
     EXPECT_EQ(platform::Val(reads[0].entry), 1.2);
@@ -658,7 +665,8 @@ std::vector<LongEntryCase> longEntryCases() {
         {"Mixed Binary No.", "00000000000000", "100000000000000", nullptr},
         {"Octal.", " 7777777o", "7777777", " 7777777o"},
         {"Hexadecimal.", "100000000000000h", "100000000000000", nullptr},
-        {"HEX.", "00h", "100000000000000", nullptr},
+        // The preview shows the whole entry: the box it is for refuses it.
+        {"HEX.", "100000000000000h", "100000000000000", nullptr},
         {"Exponent No.", "1.00E+14", "100000000000000", nullptr},
         {"Alpha Numeric.", "100000000000000", "100000000000000", nullptr},
         {"Resistance.", "100T", "100000000000000", nullptr},

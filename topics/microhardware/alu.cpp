@@ -14,6 +14,7 @@
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 #include "shell/shellstate.h"
+#include "shell/entryrules.h"
 #include "shell/valueentry.h"
 #include "topics/microhardware/instructions.h"
 
@@ -200,9 +201,12 @@ std::optional<QString> Alu::valueHeading(int subTopic, int index) {
 void Alu::takeEnteredValue(int subTopic, int index) {
     if (index < 0 || index > 1) return;
     if (subTopic == 0) {
-        // The last four digits entered, zeros in front of a shorter entry.
-        const QString word = (QStringLiteral("0000") + KeypadEntryText()).right(4);
-        (index == 0 ? WordA : WordB) = word;
+        // A word of four bits, zeros in front of a shorter entry; a longer
+        // entry is refused.
+        QString& word = index == 0 ? WordA : WordB;
+        const DigitBox box = binaryBox(4);
+        if (const std::optional<long> bits = TakeDigitEntry(KeypadEntryText(), box, word))
+            word = digitBoxText(box, *bits);
     } else if (subTopic == 1) {
         // The magnitude as a whole number, bounded to the register before it
         // is stored, so that an entry of any size ends as 255.

@@ -5,6 +5,7 @@
 #include "platform/runtimeerror.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
+#include "shell/entryrules.h"
 #include "shell/valueentry.h"
 #include "topics/microhardware/instructions_timers.h"
 
@@ -156,7 +157,6 @@ int Instructions::selectedDevice(const QString& a7, const QString& a6) {
     return 2 * high + low;
 }
 
-QString Instructions::eightBits(const QString& entry) { return (QStringLiteral("00000000") + entry).right(8); }
 
 // ---- The topic protocol ---------------------------------------------------------------
 
@@ -244,7 +244,11 @@ void Instructions::takeEnteredValue(int subTopic, int index) {
     const ValueButton* b = valueButton(subTopic, index);
     if (!b) return;
     QString& value = this->*(b->value);
-    value = eightBits(KeypadEntryText());
+    // Eight bits; a longer entry is refused and the box shows the bits kept.
+    const DigitBox box = binaryBox(8);
+    const std::optional<long> bits = TakeDigitEntry(KeypadEntryText(), box, value);
+    if (!bits) return;
+    value = digitBoxText(box, *bits);
     // The keypad reads long entries as a single-precision number, so the
     // caption it wrote may differ from the bits kept here: show the kept bits.
     ignoreErrors([&] {

@@ -99,9 +99,6 @@ public:
     // 2 input register, 3 random-access memory (the rows of the decoding
     // table); -1 while the lines hold no levels.
     static int selectedDevice(const QString& a7, const QString& a6);
-    // An entry from the keypad as the window keeps it: the rightmost 8
-    // characters of "00000000" followed by the entry.
-    static QString eightBits(const QString& entry);
 
     static QString pageTitle(int subTopic);
 

@@ -16,6 +16,7 @@
 #include "platform/runtimeerror.h"
 #include "shell/inputform.h"
 #include "shell/shellstate.h"
+#include "shell/entryrules.h"
 #include "shell/valueentry.h"
 #include "topics/microhardware/microcomputers_draw.h"
 
@@ -260,12 +261,19 @@ std::optional<QString> MicroComputers::valueHeading(int subTopic, int index) {
     return std::nullopt;
 }
 
+namespace {
+// Four upper-case hexadecimal digits of a value.
+QString hexWordText(long value) { return QString::number(value, 16).toUpper().rightJustified(4, u'0'); }
+}  // namespace
+
 void MicroComputers::takeEnteredValue(int subTopic, int index) {
     // The entry is read while the keypad is open; with it closed there is none.
     if (!platform::loadedInstance<InputForm>()) return;
     const QString entry = KeypadEntryText();
     if (subTopic == 0 && index == 0) {
-        InputWord = (QStringLiteral("0000") + entry).right(4);
+        // A word of four bits; a longer entry is refused.
+        const DigitBox box = binaryBox(4);
+        if (const std::optional<long> bits = TakeDigitEntry(entry, box, InputWord)) InputWord = digitBoxText(box, *bits);
     } else if (subTopic == 1 && (index == 0 || index == 1)) {
         // The magnitude as a whole number, bounded before it is stored, so
         // that an entry of any size ends as 15 with the range message.
@@ -281,9 +289,14 @@ void MicroComputers::takeEnteredValue(int subTopic, int index) {
             BinaryB = bits;
         }
     } else if (subTopic == 2 && index == 0) {
-        ProgramCounterHex = (QStringLiteral("0000") + entry).right(4);
+        // Sixteen address lines: four hexadecimal digits; a longer entry is refused.
+        const std::optional<long> address = TakeDigitEntry(entry, hexBox(4), ProgramCounterHex + u'h');
+        if (address) ProgramCounterHex = hexWordText(*address);
     } else if (subTopic == 2 && index == 1) {
-        DataBusHex = (QStringLiteral("00") + entry).right(2);
+        // Eight data lines: a byte.
+        const std::optional<long> data = TakeDigitEntry(entry, hexBox(2), DataBusHex + u'h');
+        if (!data) return;
+        DataBusHex = hexWordText(*data).right(2);
         StepCounter = -1;
     }
 }

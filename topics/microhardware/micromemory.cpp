@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
+#include "shell/entryrules.h"
 #include "shell/valueentry.h"
 
 #include <QTime>
@@ -127,6 +128,9 @@ void MicroMemory::setUpSubTopic(int subTopic) {
         LineA1 = 0;
         RamDataLinesDriven = false;
         RamReadWriteDriven = false;
+        // The box shows the word of the row selected.
+        SelectedRow = 0;
+        showSelectedWord();
     }
 }
 
@@ -148,9 +152,12 @@ std::optional<QString> MicroMemory::valueHeading(int subTopic, int index) {
 
 void MicroMemory::takeEnteredValue(int subTopic, int /*index*/) {
     if (subTopic != 1) return;
-    // The last four digits entered, zeros in front of a shorter entry.
-    const QString word = (QStringLiteral("0000") + KeypadEntryText()).right(4);
-    RamWords.at(static_cast<size_t>(SelectedRow)) = word;
+    // A word of four bits, zeros in front of a shorter entry; a longer entry
+    // is refused and the box shows the word the row holds.
+    QString& word = RamWords.at(static_cast<size_t>(SelectedRow));
+    const DigitBox box = binaryBox(4);
+    if (const std::optional<long> bits = TakeDigitEntry(KeypadEntryText(), box, shownWord(word)))
+        word = digitBoxText(box, *bits);
 }
 
 void MicroMemory::redrawAfterEntry(int subTopic, int /*index*/) {

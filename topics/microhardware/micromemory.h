@@ -93,6 +93,8 @@ private:
     // The R/W mode dots beside the write and read instructions.
     void drawModeDots();
     void showSelectedWord();
+    // A row's word as the box shows it, as the keypad writes a binary entry.
+    static QString shownWord(const QString& word);
     // The level of the R/W line beside its label.
     void drawReadWriteLevel();
     // The RAM page's action buttons.

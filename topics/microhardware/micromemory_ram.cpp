@@ -10,6 +10,7 @@
 #include "library/text.h"
 #include "platform/runtimeerror.h"
 #include "shell/shellstate.h"
+#include "shell/entryrules.h"
 #include "shell/valueentry.h"
 #include "topics/microhardware/micromemory.h"
 
@@ -75,10 +76,13 @@ void MicroMemory::showSelectedWord() {
     const platform::Flag held = SuppressLabelChange;
     SuppressLabelChange = -1;
     ignoreErrors([&] {
-        const QString word = RamWords.at(static_cast<size_t>(SelectedRow));
-        WriteLabelCaption(&InputLabel(0), FormatBinaryNumber(platform::CLng(platform::Val(word))));
+        WriteLabelCaption(&InputLabel(0), shownWord(RamWords.at(static_cast<size_t>(SelectedRow))));
     });
     SuppressLabelChange = held;
+}
+
+QString MicroMemory::shownWord(const QString& word) {
+    return FormatBinaryNumber(platform::CLng(platform::Val(word)));
 }
 
 void MicroMemory::drawModeDots() {

@@ -128,10 +128,6 @@ void loadAccumulatorFromMemory() {
     ExecuteLoad(ProcessorRegister::A, operand);
 }
 
-void showZeroPageOutOfRange() {
-    platform::MsgBox(QStringLiteral("Addresses above FFh (255d) are not used\nfor this application."),
-                     platform::vbOKOnly, QStringLiteral("Memory out of range."));
-}
 
 // Notes of the pages, up to four paragraphs each.
 const char* const Notes[AddressingModes::SubTopicCount][4] = {
@@ -272,20 +268,7 @@ void AddressingModes::setUpSubTopic(int subTopic) {
         const ValueButtonSetUp& b = page.buttons[i];
         if (!b.caption) continue;
         ignoreErrors([&] { SelectButton(i).setText(QString::fromLatin1(b.caption)); });
-        ignoreErrors([&] {
-            switch (b.label) {
-            case L::Kept: break;
-            case L::A: writeLabel(i, withH(s.RegisterA)); break;
-            case L::X: writeLabel(i, withH(s.RegisterX)); break;
-            case L::Y: writeLabel(i, withH(s.RegisterY)); break;
-            case L::Address: writeLabel(i, addressText(s.EffectiveAddress)); break;
-            case L::Displacement: writeLabel(i, withH(hexByte(Displacement))); break;
-            case L::IndexedBase: writeLabel(i, addressText(IndexedBase)); break;
-            case L::ZeroPageBase: writeLabel(i, withH(hexByte(zeroPageBaseOf(ZeroPageBase)))); break;
-            case L::CellAtAddress: writeLabel(i, cellText(s.EffectiveAddress)); break;
-            case L::CellAfterAddress: writeLabel(i, cellText(PointerHighByteAddress(IndirectPointer))); break;
-            }
-        });
+        ignoreErrors([&] { writeLabel(i, labelInForce(subTopic, i)); });
     }
     LastValueIndex = static_cast<std::int16_t>(page.lastValueIndex);
 
@@ -342,13 +325,29 @@ void AddressingModes::writeLabel(int index, const QString& caption) {
     SuppressLabelChange = suppressed;
 }
 
-std::optional<long> AddressingModes::checkedAddress(const QString& entry, long limit, int index, long inForce) {
-    const long value = ParseHex(entry);
-    if (value <= limit) return value;
-    if (limit == ZeroPageLimit) showZeroPageOutOfRange();
-    else ShowMemoryOutOfRange();
-    writeLabel(index, addressText(inForce));
-    return std::nullopt;
+QString AddressingModes::labelInForce(int subTopic, int index) {
+    const ValueButtonSetUp* b = valueButtonOf(subTopic, index);
+    if (!b) return QString();
+    const ProcessorRecord& s = cpu();
+    switch (b->label) {
+    case L::Kept: return InputLabel(index).text();
+    case L::A: return withH(s.RegisterA);
+    case L::X: return withH(s.RegisterX);
+    case L::Y: return withH(s.RegisterY);
+    case L::Address: return addressText(s.EffectiveAddress);
+    case L::Displacement: return withH(hexByte(Displacement));
+    case L::IndexedBase: return addressText(IndexedBase);
+    case L::ZeroPageBase: return withH(hexByte(zeroPageBaseOf(ZeroPageBase)));
+    case L::CellAtAddress: return cellText(subTopic == Indirect ? IndirectPointer : s.EffectiveAddress);
+    case L::CellAfterAddress: return cellText(PointerHighByteAddress(IndirectPointer));
+    }
+    return QString();
+}
+
+DigitBox AddressingModes::boxOf(int subTopic, int index) {
+    const ValueButtonSetUp* b = valueButtonOf(subTopic, index);
+    if (!b || !b->address) return ProcessorByteBox();
+    return subTopic == ZeroPage ? addressBox(ZeroPageLimit) : ProcessorAddressBox();
 }
 
 void AddressingModes::takeEnteredValue(int subTopic, int index) {
@@ -363,9 +362,20 @@ void AddressingModes::takeEnteredValue(int subTopic, int index) {
 
 void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
     ProcessorRecord& s = cpu();
-    const int byte = byteValueOf(byteOperandText(entry));
-    auto address = [&](long limit, long inForce) { return checkedAddress(entry, limit, index, inForce); };
-    const long limit = ProcessorMemoryCells::LastCell;
+    if (!valueButtonOf(subTopic, index)) return;
+    // The box is asked first: an entry it refuses changes nothing.
+    const DigitBox box = boxOf(subTopic, index);
+    const std::optional<long> value = TakeDigitEntry(entry, box, labelInForce(subTopic, index));
+    if (!value) return;
+    const int byte = box.address ? 0 : static_cast<int>(*value);
+    // An address worked from the entry (indexed, or read from a pointer)
+    // that lies past memory is refused as an address entered past it.
+    auto inMemory = [&](long address) {
+        if (address <= ProcessorMemoryCells::LastCell) return true;
+        RefuseAddress(ProcessorAddressBox(), labelInForce(subTopic, index));
+        return false;
+    };
+    auto address = [&] { return value; };
 
     switch (subTopic) {
     case Immediate:
@@ -383,7 +393,7 @@ void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
             QString operand = hexByte(byte);
             ExecuteLoad(ProcessorRegister::A, operand);
         } else if (index == 1) {
-            if (const auto a = address(limit, s.EffectiveAddress)) s.EffectiveAddress = *a;
+            if (const auto a = address()) s.EffectiveAddress = *a;
         } else if (index == 2 && subTopic == Relative) {
             Displacement = static_cast<std::int16_t>(branchOffsetOf(byte));
             // The label shows the byte that counts.
@@ -392,17 +402,16 @@ void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
         break;
     case ZeroPage:
         if (index == 0) {
-            if (const auto a = address(ZeroPageLimit, s.EffectiveAddress)) s.EffectiveAddress = *a;
+            if (const auto a = address()) s.EffectiveAddress = *a;
         }
         break;
     case AbsoluteIndexed:
+        // STA base,Y must stay inside memory, whichever of the two changes.
+        if (index == 1 && !inMemory(IndexedBase + *value)) return;
+        if (index == 2 && !inMemory(*value + byteValueOf(s.RegisterY))) return;
         if (index == 0) loadThen(LoadAccumulatorFromInput, entry);
         if (index == 1) loadThen(LoadYFromInput, entry);
-        if (index == 2) {
-            const auto a = address(limit, IndexedBase);
-            if (!a) return;
-            IndexedBase = static_cast<std::int32_t>(*a);
-        }
+        if (index == 2) IndexedBase = static_cast<std::int32_t>(*value);
         runPageExample(subTopic);
         break;
     case ZeroPageIndexed:
@@ -414,20 +423,20 @@ void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
         switch (index) {
         case 0: loadThen(LoadAccumulatorFromInput, entry); break;
         case 1:
-            if (const auto a = address(limit, s.EffectiveAddress)) {
+            if (const auto a = address()) {
                 s.EffectiveAddress = IndirectPointer = *a;
                 ExecuteStore(ProcessorRegister::A);
             }
             break;
         case 2:
-            if (const auto a = address(limit, s.EffectiveAddress)) s.EffectiveAddress = IndirectPointer = *a;
+            if (const auto a = address()) s.EffectiveAddress = IndirectPointer = *a;
             break;
         // The upper byte goes where the processor reads it: the next cell
         // of the pointer's page.
         case 3: s.ProcessorMemory.writeByte(IndirectPointer, byte); break;
         case 4: s.ProcessorMemory.writeByte(PointerHighByteAddress(IndirectPointer), byte); break;
         case 5:
-            if (const auto a = address(limit, s.EffectiveAddress)) {
+            if (const auto a = address()) {
                 s.EffectiveAddress = IndirectPointer = *a;
                 // JMP (a): the program counter and the memory cursor go on at the
                 // address the pointer holds.
@@ -448,16 +457,18 @@ void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
         switch (index) {
         case 0: loadThen(subTopic == IndexedIndirect ? LoadXFromInput : LoadYFromInput, entry); break;
         case 1:
-            if (const auto a = address(limit, s.EffectiveAddress)) s.EffectiveAddress = *a;
+            if (const auto a = address()) s.EffectiveAddress = *a;
             break;
         case 2: s.ProcessorMemory.writeByte(s.EffectiveAddress, byte); break;
         case 3:
             // LDA (zp,X) and LDA (zp),Y: the operand names a pointer in page
             // zero; only the load changes the accumulator.
-            if (subTopic == IndexedIndirect) {
-                s.EffectiveAddress = ZeroPagePointerAddress((byte + byteValueOf(s.RegisterX)) & 0xFF);
-            } else {
-                s.EffectiveAddress = (ZeroPagePointerAddress(byte) + byteValueOf(s.RegisterY)) & 0xFFFF;
+            {
+                const long target = subTopic == IndexedIndirect
+                                        ? ZeroPagePointerAddress((byte + byteValueOf(s.RegisterX)) & 0xFF)
+                                        : (ZeroPagePointerAddress(byte) + byteValueOf(s.RegisterY)) & 0xFFFF;
+                if (!inMemory(target)) return;
+                s.EffectiveAddress = target;
             }
             AdvanceProgramCounter(2);
             loadAccumulatorFromMemory();
@@ -487,7 +498,9 @@ bool AddressingModes::triggerAction(int subTopic, int index) {
     case Relative: {
         // BEQ on Z as the last instruction left it. Execution goes on at the
         // new location when the branch is taken, at the RAM address when not;
-        // the memory panel cannot go below 0000h.
+        // the memory panel cannot go below 0000h. The RAM address then names
+        // where execution goes on, so that the box, the worked lines and the
+        // counter show one state: the next BEQ branches from there.
         const long ram = s.EffectiveAddress;
         const long target = ram + Displacement;
         if (s.ZeroFlag == 1) {
@@ -497,9 +510,8 @@ bool AddressingModes::triggerAction(int subTopic, int index) {
             s.ProgramCounter = ram & 0xFFFF;
         }
         EndPreparedInstruction();
-        DrawMemoryWindow();
-        DrawProgramCounter();
-        break;
+        writeLabel(1, addressText(s.EffectiveAddress));
+        return true;
     }
     case ZeroPage:
         DrawMemoryWindow();

@@ -19,6 +19,7 @@
 // when the page is chosen and when a value is entered, so a print, copy,
 // scale or resize shows what the screen shows.
 #include "shell/topicwindow.h"
+#include "shell/entryrules.h"
 
 #include <QString>
 #include <cstdint>
@@ -90,7 +91,11 @@ private:
     void takeEntry(int subTopic, int index, const QString& entry);
     // An address typed for a value button: its value, or nothing when it lies
     // above `limit` (the student is told, and the label shows `inForce` again).
-    std::optional<long> checkedAddress(const QString& entry, long limit, int index, long inForce);
+    // What a value box shows while no entry changes it: what is in force.
+    QString labelInForce(int subTopic, int index);
+    // The box a value button enters: a byte, or an address up to the last
+    // memory cell (the last cell of page zero on the zero page page).
+    static DigitBox boxOf(int subTopic, int index);
     // The label of a value button, written without running its change event.
     void writeLabel(int index, const QString& caption);
 

@@ -187,6 +187,13 @@ void AddressingModes::drawWorkedBranch() {
     step([] { DrawLine(0, 25, 210, 0, 420, 50, 15, QStringLiteral("BF")); });
     print(25, 210, QStringLiteral("RAM address = ") + fv(ram) + QLatin1Char('d'), 1);
     print(25, 225, QStringLiteral("displacement = ") + fv(displacement) + QLatin1Char('d'), 1);
+    // Whether BEQ takes the branch, from the zero flag as it stands.
+    print(170, 225,
+          ProcessorState.ZeroFlag == 1
+              ? QStringLiteral("Z set: BEQ branches to the new location.")
+              : QStringLiteral("Z clear: BEQ not taken, goes on at ") + hex(ram & 0xFFFF) + QLatin1Char('h') +
+                    QLatin1Char('.'),
+          1);
     const QString wrap = target < 0 ? QStringLiteral(" + ") + fv(0x10000) : QString();
     print(25, 240,
           QStringLiteral("New location = ") + fv(ram) + QStringLiteral(" + ") + fv(displacement) + wrap +

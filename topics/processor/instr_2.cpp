@@ -94,6 +94,20 @@ Instr_2::EntryProcedure Instr_2::preloadOf(int subTopic, long row, int index) co
     return index == 1 ? secondButtonProcedure(subTopic, row) : nullptr;
 }
 
+long Instr_2::instructionLength(int subTopic, long row) const {
+    // NOP and the accumulator shifts are one byte and move the counter themselves.
+    if (subTopic == NOP || (row == 5 && isShiftPage(subTopic))) return 0;
+    // JMP (addr) names its pointer with two bytes.
+    if (subTopic == JMP && row == 2) return 3;
+    return InstructionSetWindow::instructionLength(subTopic, row);
+}
+
+bool Instr_2::usesMemoryOperand(int subTopic, long row) const {
+    // JMP and JSR to an address go there; JMP (addr) reads its pointer.
+    if (subTopic == JSR || (subTopic == JMP && row == 1)) return false;
+    return InstructionSetWindow::usesMemoryOperand(subTopic, row);
+}
+
 void Instr_2::execute(int subTopic) {
     using Executor = void (Instr_2::*)();
     static constexpr Executor executors[SubTopicCount] = {

@@ -71,6 +71,8 @@ protected:
     void readOperand(int subTopic, long row, const QString& entry) override;
     EntryProcedure preloadOf(int subTopic, long row, int index) const override;
     void execute(int subTopic) override;
+    long instructionLength(int subTopic, long row) const override;
+    bool usesMemoryOperand(int subTopic, long row) const override;
 
 private:
     void drawCardPage(int subTopic);

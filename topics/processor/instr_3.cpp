@@ -1,5 +1,7 @@
 #include "topics/processor/instr_3.h"
 
+#include <algorithm>
+
 #include "library/binaryhex.h"
 #include "library/shared.h"
 #include "platform/form.h"
@@ -194,7 +196,6 @@ void Instr_3::flagButton(int subTopic, bool act) {
 
 void Instr_3::SelectButton_Click(int index) {
     SuppressLabelChange = -1;
-    ignoreErrors([&] { KeepCaptionBeforeEntry(&InputLabel(index)); });
     ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), QString()); });
     int subTopic = -1;
     ignoreErrors([&] { subTopic = currentSubTopic(); });
@@ -237,10 +238,15 @@ void Instr_3::takeEntry(int subTopic, int index, const QString& entry) {
     case Push:
     case Pull: LoadAccumulatorFromInput(entry); break;
     case Rts: {
-        // The return location is put on the stack as a JSR there leaves it.
-        ReadWordOperand(entry);
+        // The return location is put on the stack as a JSR there leaves it;
+        // a location past memory is refused like any address.
+        const long onStack = 256L * std::max(0, s.ProcessorMemory.byte(0x1FF)) + std::max(0, s.ProcessorMemory.byte(0x1FE)) + 1;
+        const std::optional<long> location =
+            TakeDigitEntry(entry, ProcessorAddressBox(), hexWord(onStack) + QLatin1Char('h'));
+        if (!location) break;
+        s.OperandText = hexWord(*location);
         s.StackPointer = 0x1FF;
-        PushReturnAddress(ParseHex(s.OperandText));
+        PushReturnAddress(*location);
         keepStackClearOfMemory();
         break;
     }
@@ -264,6 +270,9 @@ bool Instr_3::triggerAction(int subTopic, int index) {
     DrawXOffset = CardXOffset;
     DrawYScale = CardYScale;
     if (index == 0) {
+        // A branch pressed again is the branch at the program counter; the
+        // other instructions of the window move the counter themselves.
+        if (subTopic == Branching) StartInstruction(2);
         execute(subTopic);
         // The next entries prepare the next instruction.
         EndPreparedInstruction();

@@ -75,8 +75,7 @@ std::optional<QString> InstructionSetWindow::valueHeading(int /*subTopic*/, int 
 void InstructionSetWindow::SelectButton_Click(int index) {
     SuppressLabelChange = -1;
     // An empty label makes every confirmed entry a change, also one equal to
-    // the value shown; a refused entry shows the caption again.
-    ignoreErrors([&] { KeepCaptionBeforeEntry(&InputLabel(index)); });
+    // the value shown; a refused entry shows what stays in force.
     ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), QString()); });
     int subTopic = -1;
     ignoreErrors([&] { subTopic = currentSubTopic(); });
@@ -133,12 +132,25 @@ bool InstructionSetWindow::triggerAction(int subTopic, int index) {
     if (index != 0) return false;
     DrawXOffset = CardXOffset;
     DrawYScale = CardYScale;
+    const long row = ProcessorState.AddressingMode;
+    const long counter = ProcessorState.ProgramCounter;
+    if (!usesMemoryOperand(subTopic, row) || ProcessorMemoryCells::contains(ProcessorState.EffectiveAddress))
+        StartInstruction(instructionLength(subTopic, row));
+    // The counter read the instruction's bytes: its panel shows it.
+    if (ProcessorState.ProgramCounter != counter) DrawProgramCounter();
     execute(subTopic);
     // The next entries prepare the next instruction.
     EndPreparedInstruction();
     // Only the panels the instruction changed are redrawn.
     return false;
 }
+
+long InstructionSetWindow::instructionLength(int /*subTopic*/, long row) const {
+    // Absolute and absolute indexed: an address of two bytes; the others one.
+    return row == 1 || row == 4 || row == 5 ? 3 : 2;
+}
+
+bool InstructionSetWindow::usesMemoryOperand(int /*subTopic*/, long row) const { return row != 3; }
 
 void InstructionSetWindow::drawInstructionPage(const char* title, const char* line1, const char* line2,
                                                const char* const opcodes[8]) {

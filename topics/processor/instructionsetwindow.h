@@ -34,6 +34,13 @@ protected:
     virtual EntryProcedure preloadOf(int subTopic, long row, int index) const = 0;
     // The instruction of a page.
     virtual void execute(int subTopic) = 0;
+    // The bytes of a page's instruction in a row that the action button reads
+    // when no entry placed the instruction (0: it moves the counter itself).
+    virtual long instructionLength(int subTopic, long row) const;
+    // Whether the instruction of a row reads or writes the cell at the
+    // effective address (an instruction whose cell lies outside memory is
+    // abandoned and does not move the counter).
+    virtual bool usesMemoryOperand(int subTopic, long row) const;
 
     void setUpSubTopic(int subTopic) override;
     std::optional<QString> valueHeading(int subTopic, int index) override;

@@ -187,10 +187,10 @@ void ExecuteBranch() {
     case 8: taken = s.OverflowFlag == 1; break;
     default: break;
     }
-    if (taken) {
-        AdvanceProgramCounter(s.BranchOffset);
-        state().EffectiveAddress = (s.EffectiveAddress + 2 + s.BranchOffset) & 0xFFFF;
-    }
+    if (taken) AdvanceProgramCounter(s.BranchOffset);
+    // The cursor marks where the processor goes on: the target, or the
+    // instruction after the branch.
+    state().EffectiveAddress = s.ProgramCounter;
     DrawMemoryWindow();
     DrawProgramCounter();
 }

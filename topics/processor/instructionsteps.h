@@ -37,11 +37,11 @@ bool SubtractWithCarry(QString& accumulator, QString& operand);
 // CMP, CPX, CPY: the register minus the value sets N (bit 7 of the 8-bit
 // difference), Z (equal) and C (register >= value); nothing else changes.
 bool CompareRegister(const QString& registerText, const QString& valueText);
-// Rows 1..8: BCC, BCS, BEQ, BMI, BNE, BPL, BVC, BVS. The branch instruction
-// sits at EffectiveAddress and the program counter already points past its two
-// bytes; when the condition holds the displacement moves the program counter,
-// and the memory cursor moves to the target (instruction address + 2 +
-// displacement). Redraws the memory and program counter panels.
+// Rows 1..8: BCC, BCS, BEQ, BMI, BNE, BPL, BVC, BVS. The program counter
+// already points past the branch's two bytes; when the condition holds the
+// displacement moves it (instruction address + 2 + displacement). The memory
+// cursor then marks where the processor goes on, taken or not. Redraws the
+// memory and program counter panels.
 void ExecuteBranch();
 // Rows 1..4: CLC, CLD, CLI, CLV.
 void ExecuteClearFlag();

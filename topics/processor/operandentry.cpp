@@ -12,14 +12,13 @@
 #include "topics/processor/processorpanels.h"
 #include "topics/processor/processorstate.h"
 
+#include <optional>
+
 namespace tavimo {
 
 namespace {
 
 ProcessorRecord& state() { return ProcessorState; }
-
-// The property of a value box that keeps its caption from before an entry.
-constexpr const char* CaptionBeforeEntry = "tavimoCaptionBeforeEntry";
 
 // The address that a pointer's two cells in page 0 hold, low byte first; the
 // high byte's cell wraps from 00FFh to 0000h.
@@ -30,25 +29,24 @@ long zeroPagePointer(int pointer) {
     return 256L * high + low;
 }
 
-// What an entry's box shows once its address is refused.
-enum class InForce {
-    Address,  // the effective address, which the instruction goes on using
-    Before    // the operand the box showed before the entry
-};
+// What the box of a refused entry shows.
+QString addressInForce() { return hexWord(state().EffectiveAddress) + QLatin1Char('h'); }
+QString byteInForce(const QString& text) { return hexByte(byteValueOf(text)) + QLatin1Char('h'); }
+
+// The value of an entry for its box, or nothing when the box refuses it.
+std::optional<long> byteEntry(const QString& entry, const QString& inForce) {
+    return TakeDigitEntry(entry, ProcessorByteBox(), inForce);
+}
+std::optional<long> addressEntry(const QString& entry) {
+    return TakeDigitEntry(entry, ProcessorAddressBox(), addressInForce());
+}
 
 // Takes a new effective address with its operand, or refuses an address past
-// the last cell with the message: nothing changes, and the box the entry was
-// typed into shows what is still in force instead of the refused entry.
-// Returns whether it was taken.
-bool takeAddress(long address, const QString& operand, InForce shown) {
+// the last cell: nothing changes, and the box the entry was typed into shows
+// the cell that stays in force. Returns whether it was taken.
+bool takeAddress(long address, const QString& operand) {
     if (address > ProcessorMemoryCells::LastCell) {
-        ShowMemoryOutOfRange();
-        QLabel* box = CurrentLabel.data();
-        const QString text = shown == InForce::Address
-                                 ? hexWord(state().EffectiveAddress) + QLatin1Char('h')
-                                 : (box ? box->property(CaptionBeforeEntry).toString() : QString());
-        SuppressLabelChange = -1;
-        WriteLabelCaption(box, text);
+        RefuseAddress(ProcessorAddressBox(), addressInForce());
         return false;
     }
     state().OperandText = operand;
@@ -57,18 +55,19 @@ bool takeAddress(long address, const QString& operand, InForce shown) {
 }
 
 void readAbsoluteIndexed(const QString& entry, const QString& indexRegister) {
-    const QString word = wordOperandText(entry);
-    const long address = (ParseHex(word) + byteValueOf(indexRegister)) & 0xFFFF;
-    if (!takeAddress(address, word, InForce::Before)) return;
+    const std::optional<long> base = addressEntry(entry);
+    if (!base) return;
+    if (!takeAddress(*base + byteValueOf(indexRegister), hexWord(*base))) return;
     ReadInstructionBytes(InstructionPart::Operand, 3);
     DrawProgramCounter();
     DrawMemoryWindow();
 }
 
 void readZeroPageIndexed(const QString& entry, const QString& indexRegister) {
-    const QString byte = byteOperandText(entry);
-    state().OperandText = byte;
-    state().EffectiveAddress = (byteValueOf(byte) + byteValueOf(indexRegister)) & 0xFF;
+    const std::optional<long> base = byteEntry(entry, addressInForce());
+    if (!base) return;
+    state().OperandText = hexByte(*base);
+    state().EffectiveAddress = (*base + byteValueOf(indexRegister)) & 0xFF;
     ReadInstructionBytes(InstructionPart::Operand, 2);
     DrawMemoryWindow();
     DrawProgramCounter();
@@ -76,14 +75,17 @@ void readZeroPageIndexed(const QString& entry, const QString& indexRegister) {
 
 // A register preload: an immediate load of two bytes run before the
 // instruction. The register takes the byte, Z and N follow it as a load sets
-// them, and the counter moves past the load at once.
-void preload(QString& target, const QString& entry, InstructionPart part) {
-    const int value = byteValueOf(byteOperandText(entry));
-    target = hexByte(value);
-    SetZeroFlag(bitText(value == 0));
-    SetNegativeFlag(bitText((value & 0x80) != 0));
+// them, and the counter moves past the load at once. Returns whether the
+// byte was taken.
+bool preload(QString& target, const QString& entry, InstructionPart part) {
+    const std::optional<long> value = byteEntry(entry, byteInForce(target));
+    if (!value) return false;
+    target = hexByte(*value);
+    SetZeroFlag(bitText(*value == 0));
+    SetNegativeFlag(bitText((*value & 0x80) != 0));
     ReadInstructionBytes(part, 2);
     DrawProgramCounter();
+    return true;
 }
 
 }  // namespace
@@ -91,18 +93,16 @@ void preload(QString& target, const QString& entry, InstructionPart part) {
 QString byteOperandText(const QString& entry) { return (QStringLiteral("0000") + entry).right(2); }
 QString wordOperandText(const QString& entry) { return (QStringLiteral("0000") + entry).right(4); }
 
-void KeepCaptionBeforeEntry(QLabel* box) {
-    if (box) box->setProperty(CaptionBeforeEntry, box->text());
-}
+DigitBox ProcessorByteBox() { return hexBox(2); }
+DigitBox ProcessorAddressBox() { return addressBox(ProcessorMemoryCells::LastCell); }
 
 bool ReadInstructionAddress(const QString& entry) {
-    const QString word = wordOperandText(entry);
-    return takeAddress(ParseHex(word), word, InForce::Address);
+    const std::optional<long> address = addressEntry(entry);
+    return address && takeAddress(*address, hexWord(*address));
 }
 
 void ShowMemoryOutOfRange() {
-    platform::MsgBox(QStringLiteral("Addresses above 2710h (10000d) are not used\nfor this application."),
-                     platform::vbOKOnly, QStringLiteral("Memory out of range."));
+    platform::MsgBox(memoryOutOfRangeText(ProcessorAddressBox()), platform::vbOKOnly, memoryOutOfRangeTitle());
 }
 
 long ZeroPagePointerAddress(int pointer) { return zeroPagePointer(pointer); }
@@ -116,8 +116,7 @@ void ReadWordOperand(const QString& entry) { state().OperandText = wordOperandTe
 void ReadByteOperand(const QString& entry) { state().OperandText = byteOperandText(entry); }
 
 void ReadAbsoluteAddress(const QString& entry) {
-    const QString word = wordOperandText(entry);
-    if (!takeAddress(ParseHex(word), word, InForce::Address)) return;
+    if (!ReadInstructionAddress(entry)) return;
     ReadInstructionBytes(InstructionPart::Operand, 3);
     DrawProgramCounter();
 }
@@ -126,9 +125,10 @@ void ReadAbsoluteXAddress(const QString& entry) { readAbsoluteIndexed(entry, sta
 void ReadAbsoluteYAddress(const QString& entry) { readAbsoluteIndexed(entry, state().RegisterY); }
 
 void ReadZeroPageAddress(const QString& entry) {
-    const QString byte = byteOperandText(entry);
-    state().OperandText = byte;
-    state().EffectiveAddress = byteValueOf(byte);
+    const std::optional<long> address = byteEntry(entry, addressInForce());
+    if (!address) return;
+    state().OperandText = hexByte(*address);
+    state().EffectiveAddress = *address;
     ReadInstructionBytes(InstructionPart::Operand, 2);
     DrawProgramCounter();
 }
@@ -137,62 +137,72 @@ void ReadZeroPageXAddress(const QString& entry) { readZeroPageIndexed(entry, sta
 void ReadZeroPageYAddress(const QString& entry) { readZeroPageIndexed(entry, state().RegisterY); }
 
 void ReadIndexedIndirectAddress(const QString& entry) {
-    const QString byte = byteOperandText(entry);
-    const long address = zeroPagePointer(byteValueOf(byte) + byteValueOf(state().RegisterX));
-    if (!takeAddress(address, byte, InForce::Before)) return;
+    const std::optional<long> pointer = byteEntry(entry, addressInForce());
+    if (!pointer) return;
+    if (!takeAddress(zeroPagePointer(static_cast<int>(*pointer) + byteValueOf(state().RegisterX)), hexByte(*pointer)))
+        return;
     ReadInstructionBytes(InstructionPart::Operand, 2);
     DrawMemoryWindow();
     DrawProgramCounter();
 }
 
 void ReadIndirectIndexedAddress(const QString& entry) {
-    const QString byte = byteOperandText(entry);
-    const long address = (zeroPagePointer(byteValueOf(byte)) + byteValueOf(state().RegisterY)) & 0xFFFF;
-    if (!takeAddress(address, byte, InForce::Before)) return;
+    const std::optional<long> pointer = byteEntry(entry, addressInForce());
+    if (!pointer) return;
+    // The sum wraps at 10000h as the address bus does.
+    const long address = (zeroPagePointer(static_cast<int>(*pointer)) + byteValueOf(state().RegisterY)) & 0xFFFF;
+    if (!takeAddress(address, hexByte(*pointer))) return;
     ReadInstructionBytes(InstructionPart::Operand, 2);
     DrawProgramCounter();
 }
 
 void ReadImmediateOperand(const QString& entry) {
-    state().OperandText = byteOperandText(entry);
+    const std::optional<long> data = byteEntry(entry, byteInForce(state().OperandText));
+    if (!data) return;
+    state().OperandText = hexByte(*data);
     ReadInstructionBytes(InstructionPart::Operand, 2);
     DrawProgramCounter();
 }
 
 void ReadBranchOffset(const QString& entry) {
-    state().OperandText = byteOperandText(entry);
-    state().BranchOffset = branchOffsetOf(byteValueOf(state().OperandText));
+    const std::optional<long> byte = byteEntry(entry, hexByte(state().BranchOffset) + QLatin1Char('h'));
+    if (!byte) return;
+    state().OperandText = hexByte(*byte);
+    state().BranchOffset = branchOffsetOf(static_cast<int>(*byte));
 }
 
 void LoadAccumulatorFromInput(const QString& entry) {
-    preload(state().RegisterA, entry, InstructionPart::LoadA);
-    DrawAccumulator();
+    if (preload(state().RegisterA, entry, InstructionPart::LoadA)) DrawAccumulator();
 }
 
 void LoadXFromInput(const QString& entry) {
-    preload(state().RegisterX, entry, InstructionPart::LoadX);
-    DrawXRegister();
+    if (preload(state().RegisterX, entry, InstructionPart::LoadX)) DrawXRegister();
 }
 
 void LoadYFromInput(const QString& entry) {
-    preload(state().RegisterY, entry, InstructionPart::LoadY);
-    DrawYRegister();
+    if (preload(state().RegisterY, entry, InstructionPart::LoadY)) DrawYRegister();
 }
 
 void LoadProgramCounterFromInput(const QString& entry) {
-    state().ProgramCounter = ParseHex(wordOperandText(entry)) & 0xFFFF;
+    const std::optional<long> address =
+        TakeDigitEntry(entry, ProcessorAddressBox(), hexWord(state().ProgramCounter) + QLatin1Char('h'));
+    if (!address) return;
+    state().ProgramCounter = *address;
     EndPreparedInstruction();
     DrawProgramCounter();
 }
 
 void StoreInputAtAddress(const QString& entry) {
-    state().ProcessorMemory.writeByte(state().EffectiveAddress, byteValueOf(byteOperandText(entry)));
+    const long at = state().EffectiveAddress;
+    const int held = state().ProcessorMemory.byte(at);
+    const std::optional<long> byte = byteEntry(entry, held < 0 ? QString() : hexByte(held) + QLatin1Char('h'));
+    if (!byte) return;
+    state().ProcessorMemory.writeByte(at, static_cast<int>(*byte));
     DrawMemoryWindow();
 }
 
 void SelectAddressFromInput(const QString& entry) {
-    const QString word = wordOperandText(entry);
-    if (!takeAddress(ParseHex(word), word, InForce::Address)) return;
+    if (!ReadInstructionAddress(entry)) return;
     DrawMemoryWindow();
 }
 

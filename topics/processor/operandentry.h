@@ -9,11 +9,14 @@
 // entry typed again replaces the first: the counter stays the instruction's
 // address plus the bytes it has read.
 //
-// An address beyond the last memory cell (2710h) is refused with the message
-// "Memory out of range." and changes nothing: nothing is written or run from
-// it, and the box it was typed into shows what stays in force, the effective
-// address for an address entered whole, or else the operand the box showed
-// before.
+// Every box is asked of the value entry: an entry past the box's digits, or
+// an address (entered, indexed or read from a pointer) beyond the last memory
+// cell (2710h), is refused with its message and changes nothing: nothing is
+// written or run from it, and the box it was typed into shows what stays in
+// force: the cell the instruction works on for an address box, the
+// register, operand or cell for a byte box.
+#include "shell/entryrules.h"
+
 #include <QLabel>
 #include <QString>
 #include <functional>
@@ -73,11 +76,12 @@ void TakeKeypadEntry(TopicWindow& window, const std::function<void(int, const QS
 // first; the high byte's cell wraps from 00FFh to 0000h.
 long ZeroPagePointerAddress(int pointer);
 
-// The message of a refused address.
+// The boxes of the processor windows: a byte (two hexadecimal digits), an
+// address (four digits naming a memory cell, up to 2710h).
+DigitBox ProcessorByteBox();
+DigitBox ProcessorAddressBox();
+// The message of an address past the last memory cell.
 void ShowMemoryOutOfRange();
-// A value box keeps its caption while it is emptied for an entry, for the
-// entry's refusal to show again.
-void KeepCaptionBeforeEntry(QLabel* box);
 // The address of an instruction that the student places in memory: a word,
 // taken as the effective address, or refused as above. Returns whether it was
 // taken.

@@ -123,6 +123,12 @@ void EndPreparedInstruction() {
     ProcessorState.PreparedBytes.fill(0);
 }
 
+void StartInstruction(long length) {
+    const ProcessorRecord& s = ProcessorState;
+    const bool bytesRead = s.PreparedStart >= 0 && s.PreparedBytes.at(static_cast<size_t>(InstructionPart::Operand)) > 0;
+    if (!bytesRead && length > 0) ReadInstructionBytes(InstructionPart::Operand, length);
+}
+
 long stackCellAddress() { return 0x100 | (ProcessorState.StackPointer & 0xFF); }
 
 // --- Flags ------------------------------------------------------------------

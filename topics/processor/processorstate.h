@@ -105,6 +105,11 @@ void PrepareInstructionAt(long address);
 // The prepared instruction ran, or the counter was set: the next entry
 // starts a new instruction at the program counter.
 void EndPreparedInstruction();
+// The instruction about to run: one whose operand the entries read stands
+// where they placed it; any other (pressed again, or with no operand entered)
+// is the instruction at the program counter (after the loads entered before
+// it), whose `length` bytes are read now.
+void StartInstruction(long length);
 // The address of the stack cell that StackPointer names (always in page 1).
 long stackCellAddress();
 

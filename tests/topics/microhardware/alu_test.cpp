@@ -256,7 +256,7 @@ struct WordEntryCase {
 
 class AluWordEntry : public AluTest, public ::testing::WithParamInterface<WordEntryCase> {};
 
-TEST_P(AluWordEntry, KeepsTheLastFourDigits) {
+TEST_P(AluWordEntry, KeepsFourDigits) {
     const WordEntryCase& c = GetParam();
     Alu& w = openSub(0);
     enter(w, QString::fromLatin1(c.entry), c.index);
@@ -269,10 +269,10 @@ TEST_P(AluWordEntry, KeepsTheLastFourDigits) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, AluWordEntry,
     ::testing::Values(WordEntryCase{"AOne", 0, "1", "0001", "00000001", "0011"},
-                      WordEntryCase{"ASixDigits", 0, "110101", "0101", "00110101", "0111"},
+                      WordEntryCase{"ASixDigits", 0, "000101", "0101", "00000101", "0111"},
                       WordEntryCase{"AFourDigits", 0, "1100", "1100", "00001100", "1111"},
                       WordEntryCase{"BZero", 1, "0", "0000", "00000000", "1010"},
-                      WordEntryCase{"BFiveDigits", 1, "10100", "0100", "00010100", "1110"}),
+                      WordEntryCase{"BFiveDigits", 1, "00100", "0100", "00000100", "1110"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AluTest, SliceArcsGrowWithTheZoomStep) {

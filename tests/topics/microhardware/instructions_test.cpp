@@ -194,8 +194,14 @@ TEST_F(InstructionsTest, KeypadEntriesAreKeptAsEightBitsAndRecomputed) {
     EXPECT_EQ(w.AccumulatorBits, QStringLiteral("00000001"));  // AND 11010001
     EXPECT_EQ(instructionsShownAt(*w.Picture1, 440, 55), QStringLiteral("00000001"));
 
-    // Ten digits keep the last eight, and the label shows what is kept.
+    // More than eight digits are refused: the label shows the bits kept.
     enter(w, QStringLiteral("1000000001"), 1);
+    EXPECT_EQ(w.OperandBits, QStringLiteral("11010001"));
+    EXPECT_EQ(w.InputLabel(1).text(), QStringLiteral("11010001"));
+    ASSERT_FALSE(platform::msgBoxLog().empty());
+    EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("Input not accepted."));
+    // Zeros in front do not count.
+    enter(w, QStringLiteral("0000000001"), 1);
     EXPECT_EQ(w.OperandBits, QStringLiteral("00000001"));
     EXPECT_EQ(w.InputLabel(1).text(), QStringLiteral("00000001"));
     EXPECT_EQ(w.AccumulatorBits, QStringLiteral("00000001"));

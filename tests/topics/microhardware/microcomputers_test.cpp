@@ -201,7 +201,7 @@ struct WordCase {
 
 class BasicWord : public MicroComputersTest, public ::testing::WithParamInterface<WordCase> {};
 
-TEST_P(BasicWord, KeepsTheLastFourDigitsAndShowsThemAtTheNextStep) {
+TEST_P(BasicWord, KeepsFourDigitsAndShowsThemAtTheNextStep) {
     MicroComputers& w = openPage(0);
     const QString word = QString::fromLatin1(GetParam().word);
     enter(w, QString::fromLatin1(GetParam().entry));
@@ -218,7 +218,7 @@ TEST_P(BasicWord, KeepsTheLastFourDigitsAndShowsThemAtTheNextStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BasicWord,
-                         ::testing::Values(WordCase{"11", "0011"}, WordCase{"101101", "1101"}, WordCase{"0", "0000"},
+                         ::testing::Values(WordCase{"11", "0011"}, WordCase{"001101", "1101"}, WordCase{"0", "0000"},
                                            WordCase{"1111", "1111"}),
                          [](const auto& info) { return std::string("Entry") + info.param.entry; });
 

@@ -261,7 +261,7 @@ struct MicroMemoryWriteCase {
 
 class MicroMemoryWrite : public MicroMemoryTest, public ::testing::WithParamInterface<MicroMemoryWriteCase> {};
 
-TEST_P(MicroMemoryWrite, StoresTheLastFourDigitsInTheSelectedRow) {
+TEST_P(MicroMemoryWrite, StoresFourDigitsInTheSelectedRow) {
     const MicroMemoryWriteCase& c = GetParam();
     MicroMemory& w = openSub(1);
     selectRow(w, c.row);
@@ -279,7 +279,7 @@ TEST_P(MicroMemoryWrite, StoresTheLastFourDigitsInTheSelectedRow) {
 
 INSTANTIATE_TEST_SUITE_P(All, MicroMemoryWrite,
                          ::testing::Values(MicroMemoryWriteCase{2, "101", "0101", "00000101"},
-                                           MicroMemoryWriteCase{0, "110011", "0011", "00110011"},
+                                           MicroMemoryWriteCase{0, "000011", "0011", "00000011"},
                                            MicroMemoryWriteCase{3, "1111", "1111", "00001111"},
                                            MicroMemoryWriteCase{1, "1000", "1000", "00001000"},
                                            MicroMemoryWriteCase{1, "0", "0000", "00000000"}));
@@ -299,8 +299,8 @@ TEST_F(MicroMemoryTest, TheValueButtonEmptiesItsLabelSoTheSameWordStoresAgain) {
 
 // The value box sits under the button that names the selected row: after
 // every press of A0, A1 or R/W it shows that row's word, whatever row was
-// entered last. The memory here is the test's own: four 4-bit words, an entry
-// keeping its last four digits.
+// entered last. The memory here is the test's own: four 4-bit words; an entry
+// of more than four digits (zeros in front aside) is refused.
 struct RowBoxCase {
     const char* name;
     std::vector<const char*> steps;  // "A0", "A1", "R/W" or a binary entry
@@ -328,8 +328,11 @@ TEST_P(RowBox, ShowsTheWordOfTheRowItNames) {
         } else {
             ASSERT_FALSE(reading) << "entries are made in write mode";
             enter(w, s);
-            words[row] = (QStringLiteral("0000") + s).right(4);
+            QString significant = s;
+            while (significant.size() > 1 && significant.startsWith(u'0')) significant.remove(0, 1);
+            if (significant.size() <= 4) words[row] = significant.rightJustified(4, u'0');
             EXPECT_EQ(w.RamWords[row], words[row]);
+            EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("0000") + words[row]);
         }
     }
 }
@@ -338,7 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
     All, RowBox,
     ::testing::Values(RowBoxCase{"RowTwoAfterRowZero", {"A1", "0110", "A1", "1001", "A1"}},
                       RowBoxCase{"EveryRow", {"1", "A0", "10", "A1", "11", "A0", "100", "A1", "A0", "A1", "A0"}},
-                      RowBoxCase{"LongEntryKeepsFourDigits", {"A0", "110011", "A0", "A0"}},
+                      RowBoxCase{"LongEntryIsRefused", {"A0", "110011", "A0", "A0"}},
+                      RowBoxCase{"ZerosInFrontAreTaken", {"A0", "000011", "A0", "A0"}},
                       RowBoxCase{"ReadMode", {"A1", "1111", "R/W", "A1", "A1", "A0", "R/W"}},
                       RowBoxCase{"EmptyRow", {"A0", "A1"}}),
     [](const ::testing::TestParamInfo<RowBoxCase>& info) { return std::string(info.param.name); });

@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         SnapshotCase{"BranchTaken",
                      {"224", "--sub-value", "0=00", "--sub-value", "1=1234", "--sub-value", "2=8F", "--press", "BEQ",
                       "--zoom", "2"},
-                     {"New location = 4660 + (-113) = 4547d = 11C3h", "\"11C3h\"", "zoom 2"}},
+                     // After BEQ the RAM address is where execution went on, and
+                     // the lines work the next branch from there.
+                     {"RAM address = 4547d", "New location = 4547 + (-113) = 4434d = 1152h", "\"11C3h\"", "zoom 2"}},
         SnapshotCase{"ZeroPageIndexedPrinted",
                      {"227", "--sub-value", "0=F0", "--sub-value", "1=20", "--print"},
                      {"Resultant Addr = 32 + 240 = 272d", "Zero page address = 10h"}}),

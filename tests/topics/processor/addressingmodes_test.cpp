@@ -248,7 +248,12 @@ TEST_F(AddressingTest, ImmediateLoadsSetZAndNAndMoveTheCounterTwoBytesEach) {
     enter(w, 1, "FF");
     EXPECT_EQ(cpu().RegisterX, "FF");
     EXPECT_EQ(flagsOf(cpu()), "10000000");
-    enter(w, 2, "100");  // only the last two digits count
+    enter(w, 2, "100");  // past the register's two digits: refused
+    EXPECT_EQ(cpu().RegisterY, "05");
+    EXPECT_EQ(flagsOf(cpu()), "10000000");
+    EXPECT_EQ(w.InputLabel(2).text(), "05h");
+    EXPECT_EQ(cpu().ProgramCounter, 0x104);
+    enter(w, 2, "00");
     EXPECT_EQ(cpu().RegisterY, "00");
     EXPECT_EQ(flagsOf(cpu()), "00000010");
     EXPECT_EQ(cpu().ProgramCounter, 0x106);
@@ -279,8 +284,8 @@ TEST_P(AbsoluteAndRelativeLoad, LoadsTheByteWithNAndZ) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AbsoluteAndRelativeLoad,
-                         ::testing::Values(LoadCase{"AbsoluteAboveFF", 2, "1FF", "FF", "10000000"},
-                                           LoadCase{"AbsoluteZero", 2, "100", "00", "00000010"},
+                         ::testing::Values(LoadCase{"AbsoluteAboveFFIsRefused", 2, "1FF", "AB", "00000000"},
+                                           LoadCase{"AbsoluteZero", 2, "000", "00", "00000010"},
                                            LoadCase{"RelativeZero", 3, "00", "00", "00000010"},
                                            LoadCase{"RelativePlain", 3, "7A", "7A", "00000000"}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -376,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplacementCase{"8F", "8Fh", "displacement = (-113)d", "New location = 4660 + (-113) = 4547d = 11C3h"},
                       DisplacementCase{"80", "80h", "displacement = (-128)d", "New location = 4660 + (-128) = 4532d = 11B4h"},
                       DisplacementCase{"7F", "7Fh", "displacement = 127d", "New location = 4660 + 127 = 4787d = 12B3h"},
-                      DisplacementCase{"105", "05h", "displacement = 5d", "New location = 4660 + 5 = 4665d = 1239h"}),
+                      DisplacementCase{"105", "00h", "displacement = 0d", "New location = 4660 + 0 = 4660d = 1234h"}),
     [](const auto& info) { return std::string(info.param.typed); });
 
 TEST_F(AddressingTest, BeqTakenMovesTheCursorAndTheCounterToTheNewLocation) {
@@ -388,7 +393,9 @@ TEST_F(AddressingTest, BeqTakenMovesTheCursorAndTheCounterToTheNewLocation) {
     EXPECT_EQ(cpu().EffectiveAddress, 0x11C3);
     EXPECT_EQ(cpu().ProgramCounter, 0x11C3);
     EXPECT_TRUE(shows(w, "11C3h"));
-    EXPECT_EQ(DrawXOffset, 30);
+    // The page is drawn again from the new state, and leaves the offset as
+    // every redraw of it does.
+    EXPECT_EQ(DrawXOffset, 0);
 }
 
 TEST_F(AddressingTest, BeqNotTakenGoesOnAtTheRamAddress) {
@@ -593,10 +600,14 @@ TEST_F(AddressingTest, AbsoluteIndexedBeyondTheMemoryStoresNothing) {
     AddressingModes& w = open(5);
     enter(w, 1, "10");
     enter(w, 2, "2710");
-    EXPECT_TRUE(platform::msgBoxLog().empty());
-    EXPECT_EQ(at(w, 180, 240), "Effective Addr = 16 + 10000 = 10016d");
-    EXPECT_EQ(at(w, 180, 255), "or 2720h");
-    EXPECT_EQ(cpu().EffectiveAddress, 10016);
+    // The base is refused: base + Y lies past the last cell.
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].title, "Memory out of range.");
+    EXPECT_EQ(w.InputLabel(2).text(), "007Bh");
+    EXPECT_EQ(w.IndexedBase, 123);
+    EXPECT_EQ(at(w, 180, 240), "Effective Addr = 16 + 123 = 139d");
+    EXPECT_EQ(at(w, 180, 255), "or 8Bh");
+    EXPECT_EQ(cpu().EffectiveAddress, 139);
     EXPECT_EQ(cell(10000), "00");
 }
 
@@ -902,11 +913,15 @@ TEST_F(AddressingTest, APointerOutsideTheMemoryLeavesTheAccumulatorAsItWas) {
         cpu().ProcessorMemory.write(0x90, QStringLiteral("FF"));
         cpu().ProcessorMemory.write(0x91, QStringLiteral("FF"));
         enter(w, 0, "00");  // X or Y
+        const long cursor = cpu().EffectiveAddress;
+        platform::clearMsgBoxLog();
         enter(w, 3, "90");
-        EXPECT_EQ(cpu().EffectiveAddress, 0xFFFF) << sub;
+        // Refused with the message; the box shows the accumulator in force.
+        EXPECT_EQ(cpu().EffectiveAddress, cursor) << sub;
         EXPECT_EQ(cpu().RegisterA, "AB") << sub;
-        EXPECT_EQ(w.InputLabel(3).text(), "90h") << sub;
-        EXPECT_TRUE(platform::msgBoxLog().empty());
+        EXPECT_EQ(w.InputLabel(3).text(), "ABh") << sub;
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog()[0].title, "Memory out of range.");
     }
 }
 

@@ -282,8 +282,8 @@ TEST_F(Instr1Test, AnAddressPastMemoryIsRefusedWithTheMessage) {
 }
 
 // A refused address changes nothing, and its box shows what stays in force:
-// the effective address where the address was typed whole, the operand the
-// box showed before where the address is worked from it.
+// the effective address, the cell the instruction goes on working on,
+// whether the address was typed whole or worked from the entry.
 struct RefusedCase {
     const char* name;
     int row;
@@ -324,12 +324,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedCase{"AbsoluteFirstEntry", 1, {}, 0, "E000", true},
                       RefusedCase{"AbsoluteAfterOne", 1, {{0, "0504"}}, 0, "2711", true},
                       RefusedCase{"SelectAddr", 1, {{3, "1234"}}, 3, "E000", true},
-                      RefusedCase{"AbsoluteXPastTheEnd", 4, {{0, "0500"}}, 0, "2710", false},
-                      RefusedCase{"AbsoluteYPastTheEnd", 5, {{0, "0500"}, {1, "FF"}}, 0, "2700", false},
+                      RefusedCase{"AbsoluteXPastTheEnd", 4, {{0, "0500"}}, 0, "2710", true},
+                      RefusedCase{"AbsoluteYPastTheEnd", 5, {{0, "0500"}, {1, "FF"}}, 0, "2700", true},
                       RefusedCase{"IndirectXPointer", 6, {{0, "8C"}, {3, "0094"}, {4, "FF"}, {3, "0095"}, {4, "FF"}},
-                                  0, "90", false},
+                                  0, "90", true},
                       RefusedCase{"IndirectYPastTheEnd", 7, {{0, "90"}, {3, "00A0"}, {4, "0F"}, {3, "00A1"}, {4, "27"}},
-                                  0, "A0", false}),
+                                  0, "A0", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The student's steps: an address past memory for the cursor, data, an

@@ -426,7 +426,7 @@ TEST_P(StackOverMemory, NoMemoryRowIsLeftHalfHidden) {
 
 INSTANTIATE_TEST_SUITE_P(Instr3, StackOverMemory,
                          ::testing::Values(StackStep{"RtsEntry", 10, 0, "034A", false},
-                                           StackStep{"RtsLargestEntry", 10, 0, "FFFF", false},
+                                           StackStep{"RtsLargestEntry", 10, 0, "2710", false},
                                            StackStep{"Rts", 10, 0, "034A", true}, StackStep{"Brk", 2, 0, nullptr, true},
                                            StackStep{"Rti", 7, 0, nullptr, true}, StackStep{"Pha", 8, 1, nullptr, true},
                                            StackStep{"Php", 8, 2, nullptr, true}, StackStep{"Pla", 9, 1, nullptr, true},

@@ -138,10 +138,12 @@ const std::vector<StepCase>& stepCases() {
         // Branches: the displacement moves the program counter; the cursor goes to the target.
         {"BEQ taken backwards", {.flags = "00000010", .pc = 0x1236, .ea = 0x1234}, 3, "", -6, branch,
          {.flags = "00000010", .pc = 0x1230, .ea = 0x1230}},
+        // Not taken, the cursor marks the instruction after the branch, where
+        // the counter goes on.
         {"BNE not taken", {.flags = "00000010", .pc = 0x1236, .ea = 0x1234}, 5, "", -6, branch,
-         {.flags = "00000010", .pc = 0x1236, .ea = 0x1234}},
+         {.flags = "00000010", .pc = 0x1236, .ea = 0x1236}},
         {"BCC taken forwards", {.pc = 0x302, .ea = 0x300}, 1, "", 6, branch, {.pc = 0x308, .ea = 0x308}},
-        {"BCS not taken", {.pc = 0x302, .ea = 0x300}, 2, "", 6, branch, {.pc = 0x302, .ea = 0x300}},
+        {"BCS not taken", {.pc = 0x302, .ea = 0x300}, 2, "", 6, branch, {.pc = 0x302, .ea = 0x302}},
         {"BMI taken", {.flags = "10000000", .pc = 0x302, .ea = 0x300}, 4, "", 127, branch,
          {.flags = "10000000", .pc = 0x381, .ea = 0x381}},
         {"BPL taken to the lowest target", {.pc = 0x302, .ea = 0x300}, 6, "", -128, branch,
@@ -149,9 +151,9 @@ const std::vector<StepCase>& stepCases() {
         {"BVC taken", {.pc = 0x302, .ea = 0x300}, 7, "", 2, branch, {.pc = 0x304, .ea = 0x304}},
         {"BVS taken", {.flags = "01000000", .pc = 0x302, .ea = 0x300}, 8, "", -2, branch,
          {.flags = "01000000", .pc = 0x300, .ea = 0x300}},
-        {"BVS not taken", {.pc = 0x302, .ea = 0x300}, 8, "", -2, branch, {.pc = 0x302, .ea = 0x300}},
+        {"BVS not taken", {.pc = 0x302, .ea = 0x300}, 8, "", -2, branch, {.pc = 0x302, .ea = 0x302}},
         {"branch below address 0 wraps", {.pc = 0x2, .ea = 0}, 1, "", -6, branch, {.pc = 0xFFFC, .ea = 0xFFFC}},
-        {"branch row 9 is no branch", {.pc = 0x302, .ea = 0x300}, 9, "", 6, branch, {.pc = 0x302, .ea = 0x300}},
+        {"branch row 9 is no branch", {.pc = 0x302, .ea = 0x300}, 9, "", 6, branch, {.pc = 0x302, .ea = 0x302}},
         // Flag changes.
         {"CLC", {.flags = "11011111"}, 1, "", 0, clear, {.flags = "11011110", .pc = 0x201}},
         {"CLD", {.flags = "11011111"}, 2, "", 0, clear, {.flags = "11010111", .pc = 0x201}},

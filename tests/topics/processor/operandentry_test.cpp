@@ -29,15 +29,16 @@ void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
 const std::vector<AddressCase>& addressCases() {
     static const std::vector<AddressCase> cases = {
         {"absolute", ReadAbsoluteAddress, "04", "04", {}, "504", 0x504, "0504", 3},
-        {"absolute keeps four digits", ReadAbsoluteAddress, "04", "04", {}, "12345", 0x2345, "2345", 3},
+        {"absolute past its four digits", ReadAbsoluteAddress, "04", "04", {}, "12345", -1, "", 0},
+        {"absolute with zeros in front", ReadAbsoluteAddress, "04", "04", {}, "000504", 0x504, "0504", 3},
         {"absolute last cell", ReadAbsoluteAddress, "04", "04", {}, "2710", 0x2710, "2710", 3},
         {"absolute past memory", ReadAbsoluteAddress, "04", "04", {}, "2711", -1, "", 0},
         {"absolute,X", ReadAbsoluteXAddress, "04", "00", {}, "0500", 0x504, "0500", 3},
         {"absolute,X past memory", ReadAbsoluteXAddress, "01", "00", {}, "2710", -1, "", 0},
-        {"absolute,X wraps at 64K", ReadAbsoluteXAddress, "FF", "00", {}, "FFFF", 0xFE, "FFFF", 3},
+        {"absolute,X base past memory", ReadAbsoluteXAddress, "FF", "00", {}, "FFFF", -1, "", 0},
         {"absolute,Y", ReadAbsoluteYAddress, "00", "04", {}, "0500", 0x504, "0500", 3},
         {"absolute,Y past memory", ReadAbsoluteYAddress, "00", "04", {}, "FF00", -1, "", 0},
-        {"zero page", ReadZeroPageAddress, "04", "04", {}, "123", 0x23, "23", 2},
+        {"zero page", ReadZeroPageAddress, "04", "04", {}, "0023", 0x23, "23", 2},
         {"zero page,X wraps in page 0", ReadZeroPageXAddress, "F0", "00", {}, "20", 0x10, "20", 2},
         {"zero page,Y wraps in page 0", ReadZeroPageYAddress, "00", "20", {}, "F0", 0x10, "F0", 2},
         {"(zpage,X)", ReadIndexedIndirectAddress, "06", "00", {{0x96, "00"}, {0x97, "05"}}, "90", 0x500, "90", 2},
@@ -136,7 +137,7 @@ TEST_F(OperandEntryTest, WordAndByteOperandsKeepTheirLastDigits) {
 
 TEST_F(OperandEntryTest, BranchDisplacementIsATwosComplementByte) {
     const std::pair<const char*, long> cases[] = {{"06", 6},    {"FA", -6}, {"86", -122}, {"7F", 127},
-                                                  {"80", -128}, {"FF", -1}, {"0", 0},     {"123", 0x23}};
+                                                  {"80", -128}, {"FF", -1}, {"0", 0},     {"023", 0x23}};
     for (const auto& [entry, offset] : cases) {
         ReadBranchOffset(entry);
         EXPECT_EQ(ProcessorState.BranchOffset, offset) << entry;
@@ -157,7 +158,7 @@ TEST_F(OperandEntryTest, PreloadsSetZeroAndNegativeAsALoadDoes) {
     LoadXFromInput("0");
     EXPECT_EQ(ProcessorState.RegisterX, "00");
     EXPECT_EQ(flagsOf(ProcessorState), "01000011");
-    LoadYFromInput("1FF");
+    LoadYFromInput("0FF");
     EXPECT_EQ(ProcessorState.RegisterY, "FF");
     EXPECT_EQ(flagsOf(ProcessorState), "11000001");
     EXPECT_EQ(ProcessorState.ProgramCounter, 6) << "each preload is a two-byte load";
@@ -168,15 +169,21 @@ TEST_F(OperandEntryTest, ProgramCounterEntry) {
     LoadProgramCounterFromInput("1234");
     EXPECT_EQ(ProcessorState.ProgramCounter, 0x1234);
     text("1234h");
+    // Past the counter's digits, or past memory: refused, the counter stays.
     LoadProgramCounterFromInput("ABCDE");
-    EXPECT_EQ(ProcessorState.ProgramCounter, 0xBCDE);
+    EXPECT_EQ(ProcessorState.ProgramCounter, 0x1234);
+    LoadProgramCounterFromInput("E000");
+    EXPECT_EQ(ProcessorState.ProgramCounter, 0x1234);
+    EXPECT_EQ(platform::msgBoxLog().size(), 2u);
 }
 
 TEST_F(OperandEntryTest, StoreWritesTheByteOnlyInsideMemory) {
     ProcessorState.EffectiveAddress = 0x10;
     StoreInputAtAddress("5");
     EXPECT_EQ(ProcessorState.ProcessorMemory.cell(0x10), "05");
-    StoreInputAtAddress("1ab");
+    StoreInputAtAddress("1ab");  // past the byte's two digits: refused
+    EXPECT_EQ(ProcessorState.ProcessorMemory.cell(0x10), "05");
+    StoreInputAtAddress("ab");
     EXPECT_EQ(ProcessorState.ProcessorMemory.cell(0x10), "AB");
     text("ABh");
 

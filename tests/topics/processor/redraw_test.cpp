@@ -147,11 +147,12 @@ TEST_F(ProcessorRedrawTest, AResizeAfterJsrShowsTheMovedStackPointer) {
     ASSERT_EQ(cpu().StackPointer, 0x1FD);
     redrawtest::redrawBy(Route::Resize, w);
     EXPECT_EQ(cpu().StackPointer, 0x1FD);
-    // A second JSR pushes below the first return address.
+    // A second JSR is the JSR at 0500h: it pushes its own last byte, 0502h,
+    // below the first return address.
     run(w);
     EXPECT_EQ(cpu().StackPointer, 0x1FB);
-    EXPECT_EQ(cell(0x1FD), "04");
-    EXPECT_EQ(cell(0x1FC), "FF");
+    EXPECT_EQ(cell(0x1FD), "05");
+    EXPECT_EQ(cell(0x1FC), "02");
     EXPECT_EQ(cell(0x1FF), "00");
     EXPECT_EQ(cell(0x1FE), "02");
     EXPECT_NE(testing_support::findText(*w.Picture1, QStringLiteral("FBh")), nullptr);
