@@ -85,8 +85,10 @@ struct AddressPanel {
     int subtitleY;
 };
 // The stack panel's top lies just above a row of the memory panel, so that
-// where it is drawn over that panel it covers the row whole.
-constexpr AddressPanel kStackPanel{104, 178, 12, 4, 110, 280, 12, "Microprocessor", 520, "Stack.", 548, 118};
+// where it is drawn over that panel it covers the row whole, and its bottom
+// with its shadow ends where a row of that panel starts, so that it hides no
+// part of the row below it.
+constexpr AddressPanel kStackPanel{104, 175, 12, 4, 110, 279, 12, "Microprocessor", 520, "Stack.", 548, 118};
 constexpr AddressPanel kMemoryPanel{10, 283, 9, 1, 105, 290, 22, "Random Access", 515, "Memory.", 533, 22};
 
 // The rows of an address panel: consecutive addresses from `first`, or, when
