@@ -107,7 +107,7 @@ void DrawResistorVertical(int x, int y, const QString& name, OleColor colour, do
 // --------------------------------------------------------------- capacitors
 
 void DrawCapacitor(int x, int y, const QString& name, OleColor colour, double farads,
-                   int plusLeft) {
+                   int plusLeft, int valueDx) {
     const OleColor plate = shortColour(colour == 0 ? kGrey : colour);
     const QString value = valueText<FormatCapacitance, FormatCapacitance>(farads);
     const int left = at(x, 19), right = at(x, 28), top = at(y, -7);
@@ -130,7 +130,7 @@ void DrawCapacitor(int x, int y, const QString& name, OleColor colour, double fa
         PrintText(at(x, 37), at(y, -10), QStringLiteral("+"), kBlack, 7, 0);
     }
     measuredLabel(at(x, 27), at(y, -20), QStringLiteral("C") + name, colour, 7);
-    PrintTextCentred(at(x, 27), at(y, 10), value, colour, 7, 0);
+    PrintTextCentred(at(x, 27 + valueDx), at(y, 10), value, colour, 7, 0);
 }
 
 void DrawCapacitorVertical(int x, int y, const QString& name, OleColor colour, double farads, bool withValue) {

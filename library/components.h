@@ -95,9 +95,10 @@ void DrawResistor(int x, int y, const QString& name, OleColor colour, double ohm
 void DrawResistorVertical(int x, int y, const QString& name, OleColor colour, double ohms);
 
 // Capacitor, horizontal: leads (x, y) and (x + 51, y). From 1 µF (compared in
-// double precision) it is drawn polarised, "+" on the left when plusLeft.
+// double precision) it is drawn polarised, "+" on the left when plusLeft. Its
+// value stands centred under it, `valueDx` units to the right (negative: left).
 void DrawCapacitor(int x, int y, const QString& name, OleColor colour, double farads,
-                   int plusLeft);
+                   int plusLeft, int valueDx = 0);
 // Capacitor, vertical: leads (x, y) and (x, y + 56); polarised from 1 µF
 // compared in single precision. Its value stands at (x + 15, y + 28) unless
 // `withValue` is false (the page then writes it where it has room).

@@ -11,6 +11,7 @@ namespace platform {
 
 namespace {
 QString g_outputFile;
+QString g_standInFile;
 std::vector<PrintedItem> g_printed;
 int g_documentsSent = 0;
 }  // namespace
@@ -31,13 +32,16 @@ Printer::~Printer() = default;
 
 void Printer::setOutputFile(const QString& pdfPath) { g_outputFile = pdfPath; }
 QString Printer::outputFile() { return g_outputFile; }
+void Printer::setStandInFile(const QString& pdfPath) { g_standInFile = pdfPath; }
+QString Printer::standInFile() { return g_standInFile; }
+QString Printer::destinationFile() { return g_outputFile.isEmpty() ? g_standInFile : g_outputFile; }
 
 void Printer::begin() {
     if (m_painter) return;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!g_outputFile.isEmpty()) {
+    if (const QString file = destinationFile(); !file.isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(g_outputFile);
+        printer->setOutputFileName(file);
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
         raiseError(err::PrinterError);
     }

@@ -43,6 +43,15 @@ public:
     // Printing goes to this PDF file instead of the default printer (empty: printer).
     static void setOutputFile(const QString& pdfPath);
     static QString outputFile();
+    // A PDF file that stands in for the machine's printers: with it set, a
+    // document with no output file of its own goes there and no printer of
+    // the machine is ever opened (a test program sets it once, so that its
+    // printing never reaches paper). Empty: the default printer.
+    static void setStandInFile(const QString& pdfPath);
+    static QString standInFile();
+    // Where the next document goes: the output file, else the stand-in file;
+    // empty when it would reach the machine's default printer.
+    static QString destinationFile();
 
     QString FontName = QStringLiteral("Arial");
     double FontSize = 10;

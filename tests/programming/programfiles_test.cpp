@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace tavimo;
@@ -509,9 +510,12 @@ Kind kindOf(const QString& file) {
     return Kind::Other;
 }
 
-// A name the student saves to, made by the case; `kind` is what the name is
+// A name the student saves to, made by the case in the test's own folder (or
+// an empty name when this user cannot make it); `kind` is what the name is
 // before and must be after, `linked` where a link leads (empty: no link) and
-// `what` the words the refusal says it is (empty: the save goes through).
+// `what` the words the refusal says it is (empty: the save goes through). No
+// case leads to a device or file of the machine: a save that wrongly went
+// through would write into the machine, as whoever runs the tests.
 struct SaveTargetCase {
     const char* name;
     std::function<QString(FilesFixture&)> make;
@@ -531,6 +535,7 @@ struct SaveTarget : FilesFixture, ::testing::WithParamInterface<SaveTargetCase> 
 TEST_P(SaveTarget, OnlyARegularFileIsReplaced) {
     const SaveTargetCase& c = GetParam();
     const QString target = c.make(*this);
+    if (target.isEmpty()) GTEST_SKIP() << "only a user with the right to make device nodes can make this case";
     ASSERT_EQ(kindOf(target), c.kind);
     const QString linked = c.kind == Kind::Link ? linkTarget(target) : QString();
     const Kind linkedKind = linked.isEmpty() ? Kind::Missing : kindOf(linked);
@@ -589,12 +594,18 @@ INSTANTIATE_TEST_SUITE_P(
                            return f.path("x.mlq");
                        },
                        Kind::Fifo, "is a named pipe (FIFO), not a file"},
+        // The device is the test's own node, of a device number no driver
+        // answers: a save that wrongly went through could neither write to
+        // a device nor put a file in place of one of the machine's.
         SaveTargetCase{"LinkToADevice",
                        [](FilesFixture& f) {
-                           QFile::link(QStringLiteral("/dev/null"), f.path("null.MLQ"));
-                           return f.path("null.MLQ");
+                           if (::mknod(QFile::encodeName(f.path("device")).constData(), S_IFCHR | 0600,
+                                       ::makedev(0, 0)) != 0)
+                               return QString();
+                           QFile::link(f.path("device"), f.path("device.MLQ"));
+                           return f.path("device.MLQ");
                        },
-                       Kind::Link, "is a link to \"/dev/null\", which is a character device, not a file"},
+                       Kind::Link, "which is a character device, not a file"},
         SaveTargetCase{"LinkToANamedPipe",
                        [](FilesFixture& f) {
                            ::mkfifo(QFile::encodeName(f.path("pipe")).constData(), 0644);

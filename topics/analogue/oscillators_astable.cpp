@@ -113,8 +113,18 @@ void Oscillators::DrawAstableMultivibrator() {
     step([] { DrawTransistor(420, 130, QStringLiteral("T2")); });
     text(420, 150, QStringLiteral("TR2"), 12, 8, Bold);
     const double r1 = AstableR1, c1 = AstableC1, r2 = AstableR2, c2 = AstableC2;
-    step([&] { DrawCapacitor(225, 93, QStringLiteral("1"), 5, c1, -1); });
-    step([&] { DrawCapacitor(415, 93, QStringLiteral("2"), 5, c2, 0); });
+    // Each capacitor's value stands under it, moved along as far as it
+    // must to end clear of the transistor beside it (T1's disc ends at 245,
+    // T2's starts at 445).
+    const auto valueWidth = [](double farads) {
+        int width = 0;
+        step([&] { width = PrintTextWidth(sym::valueText<FormatCapacitance, FormatCapacitance>(farads), 7, Plain); });
+        return width;
+    };
+    const int c1Dx = std::max(0, 247 - (252 - valueWidth(c1) / 2));
+    const int c2Dx = -std::max(0, 442 + (valueWidth(c2) + 1) / 2 - 443);
+    step([&] { DrawCapacitor(225, 93, QStringLiteral("1"), 5, c1, -1, c1Dx); });
+    step([&] { DrawCapacitor(415, 93, QStringLiteral("2"), 5, c2, 0, c2Dx); });
     step([] { DrawResistorVertical(201, 37, QString(), 0, 1000); });
     step([] { DrawResistorVertical(489, 37, QString(), 0, 1000); });
     // R1's value stands under its name, as on the other resistors, where it

@@ -287,7 +287,9 @@ void LogicFamilies::DrawEmitterCoupledLogic() {
     const auto eclLevel = [](bool level) { return level ? QStringLiteral("-0.6V '1'") : QStringLiteral("-1.6V '0'"); };
     label(13, 142, eclLevel(a()), 12, Bold);
     label(130, 145, eclLevel(b()), 12, Bold);
-    label(247, 145, "Vref = -1V", 5, Bold);
+    // A little higher than the input levels: it ends beside T3's base bar
+    // and stays above it at every size.
+    label(247, 138, "Vref = -1V", 5, Bold);
     label(30, 220, "Logic 0 = -1.6V", 0);
     label(30, 235, "Logic 1 = -0.6V", 0);
 

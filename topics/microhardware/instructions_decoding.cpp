@@ -62,18 +62,20 @@ void Instructions::DrawInstructionRegister() {
     DrawFramedBox(400, 40, 150, 40, 14, 9);
     ignoreErrors([] { PrintText(410, 42, QStringLiteral("Register A"), 1, 8, 0); });
 
-    // The worked example: the four operations on two fixed bytes.
+    // The worked example: the four operations on two fixed bytes. The bits
+    // stand far enough right of "Register A" to read apart from it at every
+    // size.
     ignoreErrors([] { PrintText(450, 90, QStringLiteral("Example."), 0, 8, 0, 1); });
     ignoreErrors([] { PrintText(450, 112, QStringLiteral("Register A"), 0, 8, 0); });
     ignoreErrors([] { PrintText(450, 125, QStringLiteral("Operand"), 0, 8, 0); });
     ignoreErrors([] { PrintText(450, 140, QStringLiteral("Accumulator results"), 0, 8, 0); });
-    ignoreErrors([] { PrintTextWideBar(515, 112, ExampleRegisterA, 0, 8, 0); });
-    ignoreErrors([] { PrintTextWideBar(515, 125, ExampleOperand, 0, 8, 0); });
+    ignoreErrors([] { PrintTextWideBar(520, 112, ExampleRegisterA, 0, 8, 0); });
+    ignoreErrors([] { PrintTextWideBar(520, 125, ExampleOperand, 0, 8, 0); });
     for (int k = 0; k < 4; ++k) {
         const int y = 155 + 12 * k;
         ignoreErrors([&] { PrintText(470, y, QString::fromLatin1(OperationNames[k]), 0, 8, 0); });
         ignoreErrors([&] {
-            PrintTextWideBar(515, y, AluResult(QString::fromLatin1(CodeTexts[k]), ExampleRegisterA, ExampleOperand),
+            PrintTextWideBar(520, y, AluResult(QString::fromLatin1(CodeTexts[k]), ExampleRegisterA, ExampleOperand),
                              0, 8, 0);
         });
     }

@@ -38,9 +38,11 @@ constexpr int ramRowY(int location) { return 42 + 10 * (5 - location); }
 
 // Where a RAM word starts, and the cell cleared behind it: the words stand
 // close to their location numbers, so that at the first Scale Up step, where
-// the digits grow more than the block, they end inside its border.
+// the digits grow more than the block, they end inside its border; the cell
+// starts past where the location number ends at the largest step a screen
+// opens at, so that clearing a word never cuts into its number.
 constexpr int RamWordX = 541;
-constexpr int RamCellX = 535, RamCellWidth = 39;
+constexpr int RamCellX = 538, RamCellWidth = 36;
 
 struct Block {
     int x, y, w, h;
@@ -146,7 +148,7 @@ void MicroComputers::drawRamRow(int location) {
 }
 
 void MicroComputers::drawAccumulatorRow() {
-    erase(382, 220, 43, 10, LightGreen);
+    erase(384, 220, 41, 10, LightGreen);
     wideText(385, 220, Architecture.accumulatorRow, Blue);
 }
 
@@ -316,8 +318,10 @@ void MicroComputers::DrawArchitecturePage() {
         text(528, y, QString::number(location), Red);
         wideText(RamWordX, y, Architecture.ram[static_cast<size_t>(location)], Blue);
     }
-    text(342, 220, QStringLiteral("Accum"), Blue);
-    text(342, 230, QStringLiteral("Reg A"), Blue);
+    // Far enough left of the accumulator's cell that clearing it leaves the
+    // name whole at every size.
+    text(340, 220, QStringLiteral("Accum"), Blue);
+    text(340, 230, QStringLiteral("Reg A"), Blue);
     drawInstructionRegister();
     // The flags as the steps left them, else both clear.
     if (Architecture.flagsWritten) drawFlags();

@@ -100,7 +100,8 @@ void MicroComputers::drawBasicStep() {
     for (int n = 1; n <= RowCount; ++n) {
         const int y = rowY(n);
         line(410, y, width, 0, DarkGrey);
-        text(416, y + 1, QString::number(n) + QStringLiteral("."), LightBlue);
+        // The row's number keeps a gap before its instruction at every size.
+        text(414, y + 1, QString::number(n) + QStringLiteral("."), LightBlue);
         text(430, y + 1, QString::fromLatin1(RomRows[n - 1]), LightBlue);
     }
     outlineBox(410, 180, width, 100, DarkGrey);

@@ -75,18 +75,16 @@ void writeStartState() {
     for (const auto& cell : samples) s.ProcessorMemory.write(cell.address, QString::fromLatin1(cell.text));
 }
 
-// The stack panel stands over the lower part of the memory panel: its top
-// edge runs across the memory panel's sixth row and its bottom edge across
-// the last one. Both rows are cleared in the memory panel's colour first, so
-// that the memory panel shows whole rows above and below the stack instead
-// of rows cut in half.
+// The stack panel stands over the lower part of the memory panel, its edges
+// between the memory panel's rows; the interrupt address panel stands across
+// the memory panel's last row, which is cleared in the memory panel's colour
+// first, so that the memory panel shows whole rows instead of rows cut in half.
 void clearMemoryRowsUnderStack() {
     constexpr OleColor MemoryFill = 9;
+    constexpr float LastRowTop = 281;
     drawOnPicture([] {
-        for (const int top : {105, 281}) {
-            DrawLine(0, 506, top + 0.5F, -1, 564, top + 11.0F, MemoryFill, QStringLiteral("BF"));
-            DrawLine(0, 566, top + 0.5F, -1, 614, top + 11.0F, MemoryFill, QStringLiteral("BF"));
-        }
+        DrawLine(0, 506, LastRowTop + 0.5F, -1, 564, LastRowTop + 11.0F, MemoryFill, QStringLiteral("BF"));
+        DrawLine(0, 566, LastRowTop + 0.5F, -1, 614, LastRowTop + 11.0F, MemoryFill, QStringLiteral("BF"));
     });
 }
 

@@ -85,8 +85,10 @@ struct AddressPanel {
     int subtitleY;
 };
 // The stack panel's top lies just above a row of the memory panel, so that
-// where it is drawn over that panel it covers the row whole.
-constexpr AddressPanel kStackPanel{104, 178, 12, 4, 110, 280, 12, "Microprocessor", 520, "Stack.", 548, 118};
+// where it is drawn over that panel it covers the row whole, and its bottom
+// with its shadow ends where a row of that panel starts, so that it hides no
+// part of the row below it.
+constexpr AddressPanel kStackPanel{104, 175, 12, 4, 110, 279, 12, "Microprocessor", 520, "Stack.", 548, 118};
 constexpr AddressPanel kMemoryPanel{10, 283, 9, 1, 105, 290, 22, "Random Access", 515, "Memory.", 533, 22};
 
 // The rows of an address panel: consecutive addresses from `first`, or, when
@@ -116,9 +118,13 @@ void drawAddressPanel(const AddressPanel& panel, const PanelRows& rows) {
     PrintText(panel.subtitleX, panel.subtitleY, QString::fromLatin1(panel.subtitle), 15, 8, 0);
     // The two headings fill the panel's width at the first Scale Up step:
     // they stand close to its left edge and to each other, so that "Content."
-    // ends inside it.
-    PrintText(507, panel.top + 26, QStringLiteral("Address."), 15, 8, 0);
-    PrintText(561, panel.top + 26, QStringLiteral("Content."), 15, 8, 0);
+    // ends inside it. Where the type has grown so far that they would meet
+    // (and read as one word), both take the next size down.
+    const QString address = QStringLiteral("Address."), content = QStringLiteral("Content.");
+    constexpr int Gap = 2;
+    const int headingSize = 507 + PrintTextWidth(address, 8, 0) + Gap > 561 ? 7 : 8;
+    PrintText(507, panel.top + 26, address, 15, headingSize, 0);
+    PrintText(561, panel.top + 26, content, 15, headingSize, 0);
     for (int k = 0; k < panel.rowCount; ++k) {
         const long address = rows.addressOfRow(k);
         if (k > 0 && address < rows.addressOfRow(k - 1))

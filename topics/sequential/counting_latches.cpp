@@ -139,7 +139,8 @@ void Counting::DrawDataLatchPage() {
     commands(170, 120, "c0 d60 r150 u5 m+10,+5 m-10,+5 u5 l150 d40 bd56 r70 nu140 r330");
     commands(270, 120, "c0 r50 br150 r50");
     ring(524, 120);
-    label(110, 90, "Clock.", 4, Bold);
+    // Ends clear of the push button's knob at every size.
+    label(102, 90, "Clock.", 4, Bold);
     label(280, 100, "Data.", 1, Bold);
     label(570, 280, "0V", 4);
     junctions({{240, 30}, {360, 30}, {430, 30}, {240, 276}, {350, 276}, {171, 180}});

@@ -251,7 +251,8 @@ void MemoryCells::DrawMultiEmitterPage() {
     label(260, 25, "Vcc 5V", 0);
     label(280, 90, "Collector.", 12);
     label(130, 125, "Base.", 6);
-    label(165, 180, "1st Emitter.", 9);
+    // Ends short of its emitter's terminal dot at every size.
+    label(156, 180, "1st Emitter.", 9);
     label(270, 150, "2nd Emitter.", 2);
     dot(230, 40, 0);
     dot(230, 100, 0);

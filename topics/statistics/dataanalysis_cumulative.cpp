@@ -62,11 +62,14 @@ void DataAnalysis::DrawCumulativeFrequency() {
     step([&] { Trigger(0).setText(QStringLiteral("New Values")); });
     const float r = MaxRange;
 
-    // A block of values for the eye only; the analysis uses 1000 others.
+    // A block of values for the eye only; the analysis uses 1000 others. The
+    // polygon's panel is drawn over the middle columns: the columns either
+    // side of it stand apart from it, so that it cuts none of their figures.
     for (int c = 1; c <= 15; ++c) {
         ReseedFromClock();
+        const int apart = c <= 4 ? -14 : c >= 12 ? 14 : 0;
         for (int y = 10; y <= 200; y += 10)
-            textRight(-20 + 40 * (c - 1), y, str(platform::CInt(static_cast<double>(r * RandomNumber()))), 8);
+            textRight(-20 + 40 * (c - 1) + apart, y, str(platform::CInt(static_cast<double>(r * RandomNumber()))), 8);
     }
     text(120, 230, QStringLiteral("Total of 1000 random values between 0 and ") + str(static_cast<double>(r)), 9);
 

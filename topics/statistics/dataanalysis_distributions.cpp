@@ -185,7 +185,8 @@ void DataAnalysis::DrawPieChart() {
         step([&] { DrawLine(0, 10, y, 0, 10, 7, sliceColour(i), QStringLiteral("BF")); });
         if (paleKeyEntry(i)) step([&] { DrawLine(0, 10, y, 0, 10, 7, 0, QStringLiteral("B")); });
         text(35, y, str(v[i]), keyTextColour(i));
-        text(60, y, QString(AngleSign) + QStringLiteral(" = ") + wholeDegrees(i), keyTextColour(i));
+        // Far enough right that a value of three digits reads apart from it.
+        text(64, y, QString(AngleSign) + QStringLiteral(" = ") + wholeDegrees(i), keyTextColour(i));
     }
     const QString fullTurn = QStringLiteral("360") + Degree;
     step([&] {

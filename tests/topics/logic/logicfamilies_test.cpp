@@ -164,7 +164,7 @@ std::vector<PageCase> pageCases() {
          "EmitterCoupledLogic",
          {{13, 142, ecl(inA)},
           {130, 145, ecl(inB)},
-          {247, 145, fixed("Vref = -1V")},
+          {247, 138, fixed("Vref = -1V")},
           {515, 124, when(Or, "-1.6V '0'", "-0.6V '1'")},
           {415, 95, when(Or, "-1V", "0V")},
           {350, 195, when(Or, "T3 biased OFF", "")},

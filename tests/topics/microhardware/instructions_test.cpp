@@ -182,7 +182,7 @@ TEST_F(InstructionsTest, TheWorkedExampleStaysWhateverTheValues) {
     const platform::PictureBox& pic = *w.Picture1;
     const std::pair<int, const char*> example[] = {{112, "00001010"}, {125, "00011111"}, {155, "00001010"},
                                                    {167, "00011111"}, {179, "00010101"}, {191, "11110101"}};
-    for (const auto& [y, bits] : example) EXPECT_EQ(instructionsShownAt(pic, 515, y), QString::fromLatin1(bits));
+    for (const auto& [y, bits] : example) EXPECT_EQ(instructionsShownAt(pic, 520, y), QString::fromLatin1(bits));
     EXPECT_EQ(instructionsShownAt(pic, 470, 179), QStringLiteral("XOR"));
 }
 

@@ -547,7 +547,8 @@ TEST_P(CardSizes, TheMemoryHeadingsStandInsideTheirPanelApart) {
     const auto [addressLeft, addressRight] = span(w, "Address.");
     const auto [contentLeft, contentRight] = span(w, "Content.");
     EXPECT_GE(addressLeft, panel.left() + 1);
-    EXPECT_LE(addressRight, contentLeft);
+    // A gap between them, or they read as the one word "Address.Content.".
+    EXPECT_LE(addressRight + 2, contentLeft);
     EXPECT_LE(contentRight, panel.right());
 }
 

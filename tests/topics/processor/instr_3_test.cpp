@@ -353,8 +353,8 @@ TEST_F(Instr3Test, ChoosingAPageKeepsMemoryWrittenEarlier) {
 // ---- The stack panel over the memory panel ----------------------------------------
 
 // After a step that shows the stack, the memory panel under it shows whole
-// rows: a row that the stack panel's edge would cut in half is cleared, so
-// no address or content is left half hidden. Likewise after a redraw.
+// rows: no address or content is left half hidden by the stack panel's
+// edges. Likewise after a redraw.
 struct StackStep {
     const char* name;
     int sub;

@@ -203,7 +203,7 @@ TEST_F(PanelTest, MemoryAndStackPanelsAreRuledInTheirColours) {
         double ruleLength;
         int ink;
     };
-    for (const Case& c : {Case{DrawMemoryWindow, 10, 290, 22, 105, 1}, Case{DrawStack, 104, 280, 12, 110, 4}}) {
+    for (const Case& c : {Case{DrawMemoryWindow, 10, 290, 22, 105, 1}, Case{DrawStack, 104, 279, 12, 110, 4}}) {
         box.Cls();
         c.draw();
         std::vector<const DrawItem*> lines = testing_support::itemsOf(box, Kind::Line);
