@@ -375,7 +375,9 @@ void ComputerSystems::DrawExchangeArea(int& x, int& y, QString& label) {
             DrawLine(penWidth(2), line[0].x(), line[0].y(), Absolute, line[1].x(), line[1].y(), 9, Line);
         });
     }
-    ignoreErrors([&] { DrawCircle(-3, X, Y, 35, 14); });
+    // The exchange's disc holds its three lines of caption, which grow with
+    // the Scale Up step faster than the picture: so does the disc.
+    ignoreErrors([&] { DrawCircle(-3, X, Y, 41 + 2 * FontIncrement, 14); });
     ignoreErrors([&] { PrintTextCentred(X, Y - 20, QStringLiteral("Shared"), 9, 8, 0); });
     ignoreErrors([&] { PrintTextCentred(X, Y - 8, QStringLiteral("Telephone"), 9, 8, 0); });
     ignoreErrors([&] { PrintTextCentred(X, Y + 4, QStringLiteral("Exchange"), 9, 8, 0); });
