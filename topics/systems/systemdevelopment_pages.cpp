@@ -326,9 +326,13 @@ void SystemDevelopment::DrawComputerPlatforms() {
     case 0: ignoreErrors([] { DrawDesktopPC(140, 80, QStringLiteral("Micro-computer")); }); break;
     case 1:
         ignoreErrors([] { DrawMinicomputer(90, 90); });
+        // Each workstation stands in front of the one before it and hides
+        // the lower row of that one's screen: "user" is written on the front
+        // one only, where a piece of it would show beside the next screen.
         for (int i = 1; i <= 5; ++i)
             ignoreErrors([&] {
-                DrawWorkstation(80 + 25 * i, 150 + 15 * i, QStringLiteral("Individual"), QStringLiteral("user"));
+                DrawWorkstation(80 + 25 * i, 150 + 15 * i, QStringLiteral("Individual"),
+                                i == 5 ? QStringLiteral("user") : QString());
             });
         break;
     default:
