@@ -71,11 +71,23 @@ void SystemDevelopment::drawBatchProcessing() {
         {2, 90, 240, 14, "cde", 650, 220, 230, 15, "Batch Job 4."},
     };
     for (const Job& job : jobs) {
+        // A stack of output documents ends inside the picture: the last page
+        // (35 units wide) of one that would run past the right edge moves
+        // the stack left as far as that takes.
+        int documentX = job.documentX;
+        ignoreErrors([&] {
+            const int last = job.documentX + 10 * job.transactions;
+            documentX += StartInsideRightEdge(last, 36) - last;
+        });
         for (int i = 1; i <= job.transactions; ++i) {
-            // The letters first, then the transaction's number.
-            const QString name = QString::fromLatin1(job.prefix) + TrimBlanks(FormatValue(static_cast<float>(i)));
+            // The letters first, then the transaction's number. Each disc
+            // lies over the one before it and hides that one's label but for
+            // a piece: the label stands on the front disc of the pile only.
+            const QString name = i == job.transactions
+                                     ? QString::fromLatin1(job.prefix) + TrimBlanks(FormatValue(static_cast<float>(i)))
+                                     : QString();
             ignoreErrors([&] { DrawTailedCircle(job.circleX + 10 * i, job.circleY + 10 * i, job.colour, name); });
-            ignoreErrors([&] { DrawDocumentSymbol(job.documentX + 10 * i, job.documentY + 10 * i); });
+            ignoreErrors([&] { DrawDocumentSymbol(documentX + 10 * i, job.documentY + 10 * i); });
         }
         ignoreErrors([&] {
             DrawRightBrace(180, job.braceY, job.braceHalf, 0, QString(), QString::fromLatin1(job.name), QString(), -1);
