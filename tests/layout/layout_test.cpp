@@ -107,6 +107,7 @@ struct DeliberateOverlap {
 };
 
 const DeliberateOverlap DeliberateOverlaps[] = {
+    {"position 52", "jkl2", "jkl3", "the transactions of a batch lie on one another like a pile of cards"},
     {"position 194", "g", "h", "a bus name written downwards, a letter a line: the tail of \"g\" meets the \"h\" under it"},
 };
 

@@ -80,12 +80,8 @@ void SystemDevelopment::drawBatchProcessing() {
             documentX += StartInsideRightEdge(last, 36) - last;
         });
         for (int i = 1; i <= job.transactions; ++i) {
-            // The letters first, then the transaction's number. Each disc
-            // lies over the one before it and hides that one's label but for
-            // a piece: the label stands on the front disc of the pile only.
-            const QString name = i == job.transactions
-                                     ? QString::fromLatin1(job.prefix) + TrimBlanks(FormatValue(static_cast<float>(i)))
-                                     : QString();
+            // The letters first, then the transaction's number.
+            const QString name = QString::fromLatin1(job.prefix) + TrimBlanks(FormatValue(static_cast<float>(i)));
             ignoreErrors([&] { DrawTailedCircle(job.circleX + 10 * i, job.circleY + 10 * i, job.colour, name); });
             ignoreErrors([&] { DrawDocumentSymbol(documentX + 10 * i, job.documentY + 10 * i); });
         }
