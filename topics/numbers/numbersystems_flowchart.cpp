@@ -143,10 +143,7 @@ void NumberSystems::DrawFlowchartSymbol(int x, int y, const QString& kind, const
         lineBy(x + 10, y - 20, 13, 0, colour);
         lineBy(x + 10, y + 20, 13, 0, colour);
         label(x, y - 12, QStringLiteral("Temp."), 8);
-        // The value stands where the screen between its arcs is widest, just
-        // below "Temp.": a long value ("127.40°F") keeps off the lower left
-        // arc and the right one.
-        label(x, y - 2, line1, 8);
+        label(x, y + 1, line1, 8);
         label(x + 50, y + 15, QStringLiteral("Output"), 7);
     }
     step([] { CurrentPicture->setForeColor(0); });
