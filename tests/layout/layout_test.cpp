@@ -132,6 +132,10 @@ bool deliberate(const std::string& page, const QString& a, const QString& b) {
 // passes it, wherever the page shows it in that state (at every zoom step);
 // any other finding of the page fails as it would on any page, and so does
 // an entry that excuses nothing in its test, so that the lists only shrink.
+// A page whose figures carry over from the pages opened before it in the
+// same run (the processor's counters) shows another figure, or none, from
+// one run to the next: its entry gives the text as a pattern, "~" and a
+// regular expression over the whole text, and may excuse nothing in a run.
 struct ToDo {
     const char* page;
     const char* state;
@@ -161,9 +165,16 @@ const std::vector<ToDo> KnownFaults = {
 // was found in): the finding quotes the entry's text, and either names what
 // it meets by the entry's word or quotes the entry's other text as the one
 // the text lies on or runs into.
+bool patterned(const ToDo& entry) { return entry.text[0] == '~'; }
+
 bool excuses(const ToDo& entry, const QString& finding) {
     const auto quoted = [](const char* text) { return u'"' + QString::fromUtf8(text) + u'"'; };
-    if (!finding.contains(quoted(entry.text))) return false;
+    if (patterned(entry)) {
+        const QRegularExpression text(u'"' + QString::fromUtf8(entry.text + 1) + u'"');
+        if (!text.match(finding).hasMatch()) return false;
+    } else if (!finding.contains(quoted(entry.text))) {
+        return false;
+    }
     for (const auto& [word, says] : FindingKinds)
         if (std::string(word) == entry.meets) return finding.contains(QString::fromUtf8(says));
     return (finding.contains(QStringLiteral(" lies on \"")) || finding.contains(QStringLiteral(" runs into \""))) &&
@@ -197,7 +208,9 @@ void passOnFindings(const std::vector<ToDo>& list, const std::string& page, cons
 void expectEveryEntryUsed(const std::vector<ToDo>& list, const char* file, const std::string& page,
                           std::initializer_list<const char*> states) {
     for (const ToDo& e : list) {
-        if (e.page != page || std::find(states.begin(), states.end(), std::string(e.state)) == states.end()) continue;
+        if (e.page != page || patterned(e) ||
+            std::find(states.begin(), states.end(), std::string(e.state)) == states.end())
+            continue;
         EXPECT_TRUE(ToDosUsed.count(&e)) << page << " no longer shows \"" << e.text << "\" meeting " << e.meets
                                          << " (" << e.state << "): take its line out of " << file;
     }
@@ -1848,6 +1861,25 @@ TEST_F(LayoutMeasure, AToDoEntryExcusesOnlyTheFindingItNames) {
     EXPECT_TRUE(left[1].contains(QStringLiteral("an arc from"))) << left[1].toStdString();
     EXPECT_TRUE(left[2].contains(QStringLiteral("\"Accumulator\""))) << left[2].toStdString();
     EXPECT_EQ(ToDosUsed, (std::set<const ToDo*>{&list[0], &list[1]}));
+}
+
+// A patterned entry names its text by a pattern over the whole text: it
+// excuses a figure that changes from run to run, and no other text.
+TEST_F(LayoutMeasure, APatternedEntryExcusesTheTextsItsPatternSpells) {
+    print(20, 20, QStringLiteral("0086"));
+    print(80, 20, QStringLiteral("00860"));
+    print(150, 20, QStringLiteral("Stack"));
+    const double middle = 20 + box.TextHeight(QStringLiteral("0")) / 2;
+    box.Line(10, middle, 190, middle, 0);
+    const std::vector<ToDo> list = {{"probe", "values", "~00[0-9A-F]{2}", "line"}};
+    ToDosUsed.clear();
+    std::vector<QString> found, left;
+    checkLinesThroughTexts(box, "picture", QStringLiteral("probe:"), found);
+    passOnFindings(list, "probe", "values", QStringLiteral("probe:"), found, left);
+    ASSERT_EQ(found.size(), 3u) << findingsText(found).toStdString();
+    ASSERT_EQ(left.size(), 2u) << findingsText(left).toStdString();
+    EXPECT_TRUE(left[0].contains(QStringLiteral("\"00860\""))) << left[0].toStdString();
+    EXPECT_TRUE(left[1].contains(QStringLiteral("\"Stack\""))) << left[1].toStdString();
 }
 
 TEST_F(LayoutMeasure, FindsALineThroughATextButNotOneAlongItsEdge) {
