@@ -133,10 +133,14 @@ void DrawWorkstation(int x, int y, const QString& line1, const QString& line2, i
     a.fill(15, 38, 25, 3, kButtonFace);
     // The caption keeps inside the screen: a word too wide for it at 7 points
     // ("computer", "Individual" at the smaller sizes) is written smaller.
+    // The captions are centred 31 units in, right of the screen's middle:
+    // what keeps them inside is the room to the screen's right edge.
+    constexpr int Centre = 31;
+    const int room = 2 * (kWorkstationMonitor.screenX + kWorkstationMonitor.screenWidth - Centre) - 2;
     int size = 7;
-    while (size > 5 && WidestTextWidth({line1, line2}, size, 0) > kWorkstationMonitor.screenWidth - 2) --size;
-    a.centred(31, firstRow, line1, kWhite, size);
-    a.centred(31, secondRow, line2, kWhite, size);
+    while (size > 3 && WidestTextWidth({line1, line2}, size, 0) > room) --size;
+    a.centred(Centre, firstRow, line1, kWhite, size);
+    a.centred(Centre, secondRow, line2, kWhite, size);
     a.fill(0, 44, 58, 2, kButtonFace);
     for (int i = 1; i <= 9; ++i) a.fill(6 * i - 2, 42, 2, 2, kBlue);
 }
@@ -225,10 +229,20 @@ void DrawLocalAreaNetwork(int x, int y, OleColor colour, const QString& placeNam
     }
     a.thick(-15, 40, 100, 100, kBlack);
     for (int i = 1; i <= 5; ++i) a.thick(20 * i - 30, 20 * i + 22, 30, 0, kBlack);
-    a.text(-30, 80, QStringLiteral("Local"), colour, 8, -1);
-    a.text(-20, 95, QStringLiteral("Area"), colour, 8, -1);
-    a.text(-10, 110, QStringLiteral("Network"), colour, 8, -1);
-    a.text(0, 125, placeName, colour, 8, -1);
+    // Each label stands on a patch of white the size of its ink: a link
+    // that comes to the network past its labels runs behind them, not
+    // through their letters.
+    const auto label = [&](int dx, int dy, const QString& text) {
+        const TextInkRows rows = PrintTextInkRows(a.ay(dy), text, 8, -1);
+        const int top = static_cast<int>(std::floor(rows.top)) - 1;
+        filledBox(a.ax(dx) - 1, top, PrintTextWidth(text, 8, -1) + 3, static_cast<int>(std::ceil(rows.bottom)) + 1 - top,
+                  kWhite);
+        a.text(dx, dy, text, colour, 8, -1);
+    };
+    label(-30, 80, QStringLiteral("Local"));
+    label(-20, 95, QStringLiteral("Area"));
+    label(-10, 110, QStringLiteral("Network"));
+    label(0, 125, placeName);
 }
 
 // ------------------------------------------------------------------- scanner

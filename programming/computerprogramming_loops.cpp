@@ -239,13 +239,18 @@ void ComputerProgramming::DrawForNextLoop() {
     const bool byTwo = StepByTwo != 0;
     ignoreErrors([&] { Trigger(1).setText(byTwo ? QStringLiteral("Step 1") : QStringLiteral("Step 2")); });
     drawListingPanel(180);
+    // The comments' column ends a few units inside the listing panel (its
+    // right edge at 685): at a larger step it starts further left.
+    const QString countComment = QStringLiteral(":REM variable 'Count' as counter.");
+    int commentX = 480;
+    ignoreErrors([&] { commentX = std::min(commentX, 685 - 6 - PrintTextWidth(countComment, 8, 0)); });
     printLines({
         {300, 40, QStringLiteral("REM To increment an LED display."), 2},
         {300, 60, byTwo ? QStringLiteral("For Count = 0 To 9  Step 2") : QStringLiteral("For Count = 0 To 9  Step 1"), 1},
-        {480, 60, QStringLiteral(":REM variable 'Count' as counter."), 2},
+        {commentX, 60, countComment, 2},
         {355, 80, QStringLiteral("[Program code to drive LED switching.]"), 4},
         {300, 100, QStringLiteral("Next Count"), 1},
-        {480, 100, QStringLiteral(":REM loop back."), 2},
+        {commentX, 100, QStringLiteral(":REM loop back."), 2},
         {355, 120, QStringLiteral("[Continue.]"), 4},
     });
     drawFlowchartPanel(180, 80, 27);

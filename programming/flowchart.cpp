@@ -27,6 +27,7 @@ constexpr OleColor PaleYellow = platform::rgb(254, 243, 171);
 struct CaptionPlaces {
     int first;
     std::optional<int> second;
+    int secondAcross = 0;  // the second caption's centre, right of the anchor
 };
 
 void outline(int x, int y, OleColor colour, const char* commands) {
@@ -86,7 +87,10 @@ std::optional<CaptionPlaces> drawOutline(int x, int y, const QString& name, OleC
     if (name == QLatin1String("InputOutput")) {
         yellowCore(x, y, 30);
         outline(x + 5, y, colour, "l40 m-15,30 r80 m15,-30 l40");
-        return CaptionPlaces{3, 15};
+        // The lower caption stands under the middle of the slanted sides
+        // there, which lies left of the top's: centred on the anchor a
+        // long one ("Second No.") reaches the right side at a larger step.
+        return CaptionPlaces{3, 15, -5};
     }
     if (name == QLatin1String("ComputerProcess")) {
         yellowCore(x, y, 40);
@@ -186,7 +190,7 @@ void DrawFlowchartSymbol(int x, int y, const QString& symbolName, const QString&
     if (places) {
         ignoreErrors([&] { PrintTextCentred(x, y + places->first, caption1, colour, 8, 0, 0); });
         if (places->second)
-            ignoreErrors([&] { PrintTextCentred(x, y + *places->second, caption2, colour, 8, 0, 0); });
+            ignoreErrors([&] { PrintTextCentred(x + places->secondAcross, y + *places->second, caption2, colour, 8, 0, 0); });
     }
     ignoreErrors([] { CurrentSurface().setForeColor(0); });
 }

@@ -113,25 +113,99 @@ bool deliberate(const std::string& page, const QString& a, const QString& b) {
 }
 
 // ---- Pages still being laid out --------------------------------------------
-// Pages whose texts do not all fit yet: the test reports their findings but
-// passes them, and fails when a page listed here has become clean, so that
-// the list only shrinks. "default" covers the page as it opens at every zoom
-// step; "entries" the states after the largest and most negative value in
-// one box; "together" the states with every box filled so; "buttons" the
-// states the page's own buttons reach.
-struct KnownFault {
+// A text that does not fit yet, listed with the one finding it excuses: the
+// page; the state or test where it is found ("default" as the page opens,
+// "entries" after the largest and most negative value in one box,
+// "together" with every box filled so, "buttons" in the states the page's
+// own buttons reach; for lines and borders "values" covers the first three);
+// the text the finding names, as drawn; and what it meets there: the other
+// text it lies on or runs into, or what strikes or cuts it, by one of the
+// words of FindingKinds. The test prints each finding an entry excuses and
+// passes it, wherever the page shows it in that state (at every zoom step);
+// any other finding of the page fails as it would on any page, and so does
+// an entry that excuses nothing in its test, so that the lists only shrink.
+// A page whose figures carry over from the pages opened before it in the
+// same run (the processor's counters) shows another figure, or none, from
+// one run to the next: its entry gives the text as a pattern, "~" and a
+// regular expression over the whole text, and may excuse nothing in a run.
+struct ToDo {
     const char* page;
-    const char* state;  // "default", "entries" or "together"
+    const char* state;
+    const char* text;
+    const char* meets;
 };
 
-const std::vector<KnownFault> KnownFaults = {
+// What strikes or cuts a text, by the words a finding uses for it.
+const std::pair<const char*, const char*> FindingKinds[] = {
+    {"line", "a line from"},                                     // a line runs through it
+    {"arc", "an arc from"},                                      // an arc or a circle's outline does
+    {"border", "the border of the box"},                         // a box's outline does
+    {"panel", "runs out of its panel"},                          // it runs past the panel it is written on
+    {"fill edge", "stands across the edge of a filled shape"},   // it stands partly on a fill
+    {"covered", "is partly covered by a fill"},                  // a later fill covers part of it
+    {"fragment", "is hidden by a fill but for a fragment"},      // a later fill hides all but a piece
+    {"picture edge", "leaves the"},                              // it runs out of the picture
+    {"pale", "is too pale to read"},                             // it all but vanishes on the picture
+    {"control", "needs"},                                        // a control cuts its caption
+};
+
+const std::vector<ToDo> KnownFaults = {
 #include "knownfaults.inc"
 };
 
-bool known(const std::string& page, const char* state) {
-    return std::any_of(std::begin(KnownFaults), std::end(KnownFaults), [&](const KnownFault& k) {
-        return k.page == page && std::string(k.state) == state;
-    });
+// Whether an entry names a finding (the finding's words after the state it
+// was found in): the finding quotes the entry's text, and either names what
+// it meets by the entry's word or quotes the entry's other text as the one
+// the text lies on or runs into.
+bool patterned(const ToDo& entry) { return entry.text[0] == '~'; }
+
+bool excuses(const ToDo& entry, const QString& finding) {
+    const auto quoted = [](const char* text) { return u'"' + QString::fromUtf8(text) + u'"'; };
+    if (patterned(entry)) {
+        const QRegularExpression text(u'"' + QString::fromUtf8(entry.text + 1) + u'"');
+        if (!text.match(finding).hasMatch()) return false;
+    } else if (!finding.contains(quoted(entry.text))) {
+        return false;
+    }
+    for (const auto& [word, says] : FindingKinds)
+        if (std::string(word) == entry.meets) return finding.contains(QString::fromUtf8(says));
+    return (finding.contains(QStringLiteral(" lies on \"")) || finding.contains(QStringLiteral(" runs into \""))) &&
+           finding.contains(quoted(entry.meets));
+}
+
+// The entries that have excused a finding in the test running.
+std::set<const ToDo*> ToDosUsed;
+
+// Passes on the findings of one state of a page (`found`, each starting with
+// `where`) to `findings`, but for those an entry of `list` for the page and
+// `state` excuses: those it prints.
+void passOnFindings(const std::vector<ToDo>& list, const std::string& page, const char* state, const QString& where,
+                    const std::vector<QString>& found, std::vector<QString>& findings) {
+    for (const QString& f : found) {
+        const QString said = f.startsWith(where) ? f.mid(where.size()) : f;
+        const auto entry = std::find_if(list.begin(), list.end(), [&](const ToDo& e) {
+            return e.page == page && std::string(e.state) == state && excuses(e, said);
+        });
+        if (entry == list.end()) {
+            findings.push_back(f);
+            continue;
+        }
+        ToDosUsed.insert(&*entry);
+        std::printf("[ to do    ] %s\n", qPrintable(f));
+    }
+}
+
+// Fails for each entry of `list` for the page and one of `states` that has
+// excused nothing in the test: its text fits there now.
+void expectEveryEntryUsed(const std::vector<ToDo>& list, const char* file, const std::string& page,
+                          std::initializer_list<const char*> states) {
+    for (const ToDo& e : list) {
+        if (e.page != page || patterned(e) ||
+            std::find(states.begin(), states.end(), std::string(e.state)) == states.end())
+            continue;
+        EXPECT_TRUE(ToDosUsed.count(&e)) << page << " no longer shows \"" << e.text << "\" meeting " << e.meets
+                                         << " (" << e.state << "): take its line out of " << file;
+    }
 }
 
 // ---- Measuring a surface ----------------------------------------------------
@@ -944,36 +1018,26 @@ bool crossedOnPurpose(const TopicWindow& w, const std::string& page, const std::
     return false;
 }
 
-// Pages whose pictures still have lines through their texts, in the states
-// the named test reaches ("values": as they open and after entries;
-// "buttons": in the states their own buttons reach): the test prints those
-// findings and passes them, and fails when a listed page has become clean,
-// so that the list only shrinks.
-struct LineToDo {
-    const char* page;
-    const char* test;
-};
-
-const std::vector<LineToDo> LinesToDo = {
+// Texts of pictures that lines still run through, each entry naming the one
+// finding it excuses (as for the known faults), in the test that finds it:
+// "values" (as the page opens and after entries) or "buttons" (in the
+// states its own buttons reach).
+const std::vector<ToDo> LinesToDo = {
 #include "linestodo.inc"
 };
 
-// The test running ("values" or "buttons") and the findings of its listed page.
+// The test running: "values" or "buttons".
 const char* LineTest = "values";
-std::vector<QString> LineFindingsToDo;
-
-bool linesToDo(const std::string& page) {
-    return std::any_of(LinesToDo.begin(), LinesToDo.end(),
-                       [&](const LineToDo& l) { return l.page == page && std::string(l.test) == LineTest; });
-}
 
 void checkPictureLines(const TopicWindow& w, const std::string& page, const QString& where,
                        std::vector<QString>& findings) {
     const std::vector<ShownText> texts = shownTexts(*w.Picture1);
-    checkLinesThroughTexts(*w.Picture1, "picture", where, linesToDo(page) ? LineFindingsToDo : findings,
+    std::vector<QString> found;
+    checkLinesThroughTexts(*w.Picture1, "picture", where, found,
                            [&](const ShownText& text, const platform::DrawItem& item, const QLineF& stroke) {
                                return crossedOnPurpose(w, page, texts, text, item, stroke);
                            });
+    passOnFindings(LinesToDo, page, LineTest, where, found, findings);
 }
 
 // ---- Box borders and fills at the steps a screen reaches ---------------------
@@ -991,23 +1055,15 @@ constexpr int SmallScreenHeight = 768 * 15;
 constexpr int WideScreenStep = 2;
 constexpr int WideScreenHeight = 900 * 15;
 
-// Pages whose texts still cross a box's border or a fill's edge at one of
-// those steps, one {"page", "test"} a line ("values" or "buttons", as for
-// the lines): the test prints their findings and passes them, and fails when
-// a listed page has become clean, so that the list only shrinks.
-const std::vector<LineToDo> BordersToDo = {
+// Texts that still cross a box's border or a fill's edge at one of those
+// steps, each entry naming the one finding it excuses, in the test that
+// finds it ("values" or "buttons", as for the lines).
+const std::vector<ToDo> BordersToDo = {
 #include "borderstodo.inc"
 };
 
-// Whether the zoom step being checked is one the two screens reach, and the
-// border findings of a listed page.
+// Whether the zoom step being checked is one the two screens reach.
 bool AtSmallScreen = false;
-std::vector<QString> BorderFindingsToDo;
-
-bool bordersToDo(const std::string& page) {
-    return std::any_of(BordersToDo.begin(), BordersToDo.end(),
-                       [&](const LineToDo& l) { return l.page == page && std::string(l.test) == LineTest; });
-}
 
 // Borders through texts drawn on purpose, each naming the text it strikes and
 // the border that strikes it.
@@ -1056,21 +1112,26 @@ void checkBorders(const platform::PictureBox& picture, const std::string& page, 
 // Before a test of a page: which test it is.
 void startLineFindings(const char* test) {
     LineTest = test;
-    LineFindingsToDo.clear();
-    BorderFindingsToDo.clear();
+    ToDosUsed.clear();
     AtSmallScreen = false;
 }
 
-void checkTopicWindow(const TopicWindow& w, const std::string& page, const QString& where,
+// The findings of one state of a page (`state` as the known faults name it)
+// but for those an entry of the lists excuses.
+void checkTopicWindow(const TopicWindow& w, const std::string& page, const char* state, const QString& where,
                       std::vector<QString>& findings) {
-    checkSurface(*w.Picture1, "picture", page, where, findings);
+    std::vector<QString> found;
+    checkSurface(*w.Picture1, "picture", page, where, found);
+    if (!w.Calcbox->drawn().empty()) checkSurface(*w.Calcbox, "calculations", page, where, found);
+    checkControls(w, where, found);
+    passOnFindings(KnownFaults, page, state, where, found, findings);
     checkPictureLines(w, page, where, findings);
-    if (AtSmallScreen) checkBorders(*w.Picture1, page, where, bordersToDo(page) ? BorderFindingsToDo : findings);
-    if (!w.Calcbox->drawn().empty()) {
-        checkSurface(*w.Calcbox, "calculations", page, where, findings);
-        checkLinesThroughTexts(*w.Calcbox, "calculations", where, findings);
+    if (AtSmallScreen) {
+        found.clear();
+        checkBorders(*w.Picture1, page, where, found);
+        passOnFindings(BordersToDo, page, LineTest, where, found, findings);
     }
-    checkControls(w, where, findings);
+    if (!w.Calcbox->drawn().empty()) checkLinesThroughTexts(*w.Calcbox, "calculations", where, findings);
     checkPanelControls(w, where, findings);
 }
 
@@ -1080,34 +1141,9 @@ QString findingsText(const std::vector<QString>& findings) {
     return all;
 }
 
-// Fails on the findings of a state, unless the page is listed for that state:
-// then it prints them, and fails when the listed page has become clean.
-void reportFindings(const std::string& name, const char* state, const char* described,
-                    const std::vector<QString>& findings) {
-    const bool listed = known(name, state);
-    if (!findings.empty() && listed)
-        std::printf("[ to do    ] %s %s:\n%s", name.c_str(), described, qPrintable(findingsText(findings)));
-    else
-        EXPECT_TRUE(findings.empty()) << name << " " << described << ":\n" << findingsText(findings).toStdString();
-    EXPECT_FALSE(listed && findings.empty()) << name << " is now clean " << described << ": take its \"" << state
-                                             << "\" line out of the list of known faults";
-}
-
-// The line findings of a page listed as still to do in the test running:
-// printed; a listed page that has become clean there fails.
-void reportLinesToDo(const std::string& name) {
-    const bool listed = linesToDo(name);
-    if (!LineFindingsToDo.empty())
-        std::printf("[ to do    ] %s, lines through texts (%s):\n%s", name.c_str(), LineTest,
-                    qPrintable(findingsText(LineFindingsToDo)));
-    EXPECT_FALSE(listed && LineFindingsToDo.empty())
-        << name << " has no line through a text now (" << LineTest << "): take it out of linestodo.inc";
-    const bool bordersListed = bordersToDo(name);
-    if (!BorderFindingsToDo.empty())
-        std::printf("[ to do    ] %s, texts over box borders at the small screen's step (%s):\n%s", name.c_str(),
-                    LineTest, qPrintable(findingsText(BorderFindingsToDo)));
-    EXPECT_FALSE(bordersListed && BorderFindingsToDo.empty())
-        << name << " has no text over a box border now (" << LineTest << "): take it out of borderstodo.inc";
+// Fails on the findings of a state no entry excuses.
+void reportFindings(const std::string& name, const char* described, const std::vector<QString>& findings) {
+    EXPECT_TRUE(findings.empty()) << name << " " << described << ":\n" << findingsText(findings).toStdString();
 }
 
 TEST_P(Layout, EveryTextInsideItsPictureAndOffTheOthers) {
@@ -1130,7 +1166,7 @@ TEST_P(Layout, EveryTextInsideItsPictureAndOffTheOthers) {
             const QString at = QString::fromStdString(name) + QStringLiteral(", zoom %1").arg(zoom);
             TopicWindow* w = open(page, screen);
             ASSERT_NE(w, nullptr) << name << " opens no topic window";
-            checkTopicWindow(*w, name, at + QStringLiteral(", default:"), defaults);
+            checkTopicWindow(*w, name, "default", at + QStringLiteral(", default:"), defaults);
 
             std::vector<int> buttons;
             for (int i = 0; i < w->SelectButtonCount(); ++i)
@@ -1149,7 +1185,7 @@ TEST_P(Layout, EveryTextInsideItsPictureAndOffTheOthers) {
                     const QString state = QStringLiteral(", value %1 = %2 (%3):")
                                               .arg(button)
                                               .arg(typed, w->InputLabel(button).text());
-                    checkTopicWindow(*w, name, at + state, entries);
+                    checkTopicWindow(*w, name, "entries", at + state, entries);
                 }
                 // Every box filled, one after the other, as a student fills
                 // them all; with a single box that is the state above.
@@ -1166,16 +1202,18 @@ TEST_P(Layout, EveryTextInsideItsPictureAndOffTheOthers) {
                     values << QStringLiteral("%1 = %2 (%3)").arg(button).arg(typed, w->InputLabel(button).text());
                 }
                 if (!w) continue;
-                checkTopicWindow(*w, name, at + QStringLiteral(", values ") + values.join(QStringLiteral(", ")) + u':',
+                checkTopicWindow(*w, name, "together", at + QStringLiteral(", values ") + values.join(QStringLiteral(", ")) + u':',
                                  together);
             }
         }
     }
 
-    reportFindings(name, "default", "as it opens", defaults);
-    reportFindings(name, "entries", "after large entries", entries);
-    reportFindings(name, "together", "with every box filled", together);
-    reportLinesToDo(name);
+    reportFindings(name, "as it opens", defaults);
+    reportFindings(name, "after large entries", entries);
+    reportFindings(name, "with every box filled", together);
+    expectEveryEntryUsed(KnownFaults, "knownfaults.inc", name, {"default", "entries", "together"});
+    expectEveryEntryUsed(LinesToDo, "linestodo.inc", name, {"values"});
+    expectEveryEntryUsed(BordersToDo, "borderstodo.inc", name, {"values"});
 }
 
 // What a state of a page shows: every text of the picture and of the
@@ -1210,7 +1248,7 @@ TEST_P(Layout, EveryStateItsOwnButtonsReachWithTheCalculationsShown) {
             [&] { return open(page, screen); }, shownState,
             [&](TopicWindow& window, const QString& caption, int trigger, int presses) {
                 if (!checked.insert(shownState(window)).second) return;
-                checkTopicWindow(window, name,
+                checkTopicWindow(window, name, "buttons",
                                  presses == 0 ? at + QStringLiteral(", calculations shown:")
                                               : at + QStringLiteral(", \"%1\" (%2) pressed %3 times, calculations shown:")
                                                          .arg(caption)
@@ -1219,8 +1257,10 @@ TEST_P(Layout, EveryStateItsOwnButtonsReachWithTheCalculationsShown) {
                                  findings);
             });
     }
-    reportFindings(name, "buttons", "in the states its buttons reach", findings);
-    reportLinesToDo(name);
+    reportFindings(name, "in the states its buttons reach", findings);
+    for (const auto& [list, file] : {std::pair{&KnownFaults, "knownfaults.inc"}, std::pair{&LinesToDo, "linestodo.inc"},
+                                     std::pair{&BordersToDo, "borderstodo.inc"}})
+        expectEveryEntryUsed(*list, file, name, {"buttons"});
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, Layout, ::testing::ValuesIn(pagedriver::allPages(true)),
@@ -1286,18 +1326,17 @@ protected:
 class LinesClear : public PageAtEveryZoomStep {};
 
 TEST_P(LinesClear, NoLineRunsThroughATextAsThePageOpens) {
+    // A text still listed with the line through it as its page opens is
+    // printed; any other line through a text fails.
+    startLineFindings("values");
+    const std::string page = pageName(GetParam().page);
     std::vector<QString> findings;
     forEachZoomStep([&](const TopicWindow& w, const QString& at) {
-        checkLinesThroughTexts(*w.Picture1, "picture", at, findings);
+        std::vector<QString> found;
+        checkLinesThroughTexts(*w.Picture1, "picture", at, found);
+        passOnFindings(LinesToDo, page, LineTest, at, found, findings);
         checkLinesThroughTexts(*w.Calcbox, "calculations", at, findings);
     });
-    // A page still listed as having lines through its texts as it opens
-    // prints them.
-    startLineFindings("values");
-    if (linesToDo(pageName(GetParam().page)) && !findings.empty()) {
-        std::printf("[ to do    ] %s:\n%s", GetParam().name, qPrintable(findingsText(findings)));
-        return;
-    }
     EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
 }
 
@@ -1669,7 +1708,7 @@ TEST_P(AstableAtLargestR1, ValueAndPeriodStandClear) {
     startLineFindings("values");
     AtSmallScreen = true;
     std::vector<QString> findings, named;
-    checkTopicWindow(*w, "astable at its largest R1", QString::fromLatin1(step.name) + u':', findings);
+    checkTopicWindow(*w, "astable at its largest R1", "default", QString::fromLatin1(step.name) + u':', findings);
     for (const QString& f : findings)
         if (f.contains(u'"' + value + u'"') || f.contains(u'"' + period + u'"')) named.push_back(f);
     EXPECT_TRUE(named.empty()) << findingsText(named).toStdString();
@@ -1735,6 +1774,59 @@ TEST_F(LayoutMeasure, ALineUnderADiscPassesTheTextsOnIt) {
     checkLinesThroughTexts(box, "picture", QStringLiteral("probe:"), found);
     ASSERT_EQ(found.size(), 1u) << findingsText(found).toStdString();
     EXPECT_TRUE(found[0].contains(QStringLiteral("\"Telephone\""))) << found[0].toStdString();
+}
+
+// An entry of the to-do lists excuses the one finding it names, at every
+// place it is found: a line through another text of the page, an overlap of
+// two other texts or another stroke through the listed text still fails, and
+// an entry whose finding is gone is told apart.
+TEST_F(LayoutMeasure, AToDoEntryExcusesOnlyTheFindingItNames) {
+    box.resize(300, 120);
+    print(20, 20, QStringLiteral("Cylinder"));
+    print(150, 20, QStringLiteral("Sector"));
+    print(20, 70, QStringLiteral("Register A"));
+    print(20 + box.TextWidth(QStringLiteral("Register A")) + 1.8, 70, QStringLiteral("00001010"));
+    print(20, 95, QStringLiteral("Accumulator"));
+    print(20 + box.TextWidth(QStringLiteral("Accum")), 97, QStringLiteral("Carry"));
+    const double middle = 20 + box.TextHeight(QStringLiteral("C")) / 2;
+    box.Line(10, middle, 290, middle, 0);  // through "Cylinder" and "Sector"
+    box.Circle(50, 25, 12, 0);             // an arc through "Cylinder" as well
+    const std::vector<ToDo> list = {
+        {"probe", "values", "Cylinder", "line"},
+        {"probe", "values", "Register A", "00001010"},
+        {"probe", "values", "Tracks", "line"},
+        {"probe", "buttons", "Sector", "line"},
+    };
+    ToDosUsed.clear();
+    std::vector<QString> found, left;
+    checkLinesThroughTexts(box, "picture", QStringLiteral("probe:"), found);
+    checkSurface(box, "picture", "probe", QStringLiteral("probe:"), found);
+    passOnFindings(list, "probe", "values", QStringLiteral("probe:"), found, left);
+    ASSERT_EQ(found.size(), 5u) << findingsText(found).toStdString();
+    ASSERT_EQ(left.size(), 3u) << findingsText(left).toStdString();
+    EXPECT_TRUE(left[0].contains(QStringLiteral("runs through \"Sector\""))) << left[0].toStdString();
+    EXPECT_TRUE(left[1].contains(QStringLiteral("an arc from"))) << left[1].toStdString();
+    EXPECT_TRUE(left[2].contains(QStringLiteral("\"Accumulator\""))) << left[2].toStdString();
+    EXPECT_EQ(ToDosUsed, (std::set<const ToDo*>{&list[0], &list[1]}));
+}
+
+// A patterned entry names its text by a pattern over the whole text: it
+// excuses a figure that changes from run to run, and no other text.
+TEST_F(LayoutMeasure, APatternedEntryExcusesTheTextsItsPatternSpells) {
+    print(20, 20, QStringLiteral("0086"));
+    print(80, 20, QStringLiteral("00860"));
+    print(150, 20, QStringLiteral("Stack"));
+    const double middle = 20 + box.TextHeight(QStringLiteral("0")) / 2;
+    box.Line(10, middle, 190, middle, 0);
+    const std::vector<ToDo> list = {{"probe", "values", "~00[0-9A-F]{2}", "line"}};
+    ToDosUsed.clear();
+    std::vector<QString> found, left;
+    checkLinesThroughTexts(box, "picture", QStringLiteral("probe:"), found);
+    passOnFindings(list, "probe", "values", QStringLiteral("probe:"), found, left);
+    ASSERT_EQ(found.size(), 3u) << findingsText(found).toStdString();
+    ASSERT_EQ(left.size(), 2u) << findingsText(left).toStdString();
+    EXPECT_TRUE(left[0].contains(QStringLiteral("\"00860\""))) << left[0].toStdString();
+    EXPECT_TRUE(left[1].contains(QStringLiteral("\"Stack\""))) << left[1].toStdString();
 }
 
 TEST_F(LayoutMeasure, FindsALineThroughATextButNotOneAlongItsEdge) {

@@ -306,11 +306,18 @@ void DataStructures::DrawMerge() {
         toPicture();
     };
     // A record's line leaves its file level with the record as far as the
-    // file's box, past the file's title, then runs to its place in file #3.
+    // file's box, past the file's title, then runs to its place in file #3,
+    // ending short of the widest value written there (right-aligned, so at a
+    // larger step its first digits reach further left).
+    QStringList values;
+    for (int k = 0; k < s1; ++k) values << twoPlaces(DataValues[k]);
+    for (int k = 0; k < s2; ++k) values << twoPlaces(MergeFile2[k]);
+    int lineEnd = 435;
+    ignoreErrors([&] { lineEnd = std::min(lineEnd, 470 - WidestTextWidth(values, 8, 0) - 3); });
     const auto mergeLine = [&](int fromY, int toY) {
         ignoreErrors([&] {
             DrawLine(0, 145, fromY, -1, 195, fromY, 6, QString());
-            DrawLine(0, 195, fromY, -1, 435, toY, 6, QString());
+            DrawLine(0, 195, fromY, -1, lineEnd, toY, 6, QString());
         });
     };
     ignoreErrors([&] {
@@ -542,7 +549,9 @@ void DataStructures::DrawArraySum() {
     toPicture();
 
     ignoreErrors([&] {
-        DrawLine(0, 195, 11 * r + 50, 0, 90, 11, 10, QStringLiteral("BF"));
+        // The content cell of the result row cleared for the sum, from the
+        // column's divider: the index ends just left of it.
+        DrawLine(0, 200, 11 * r + 50, 0, 85, 11, 10, QStringLiteral("BF"));
         DrawLine(0, 175, 20, 0, 110, 273, 1, QStringLiteral("B"));
         for (int y = 50; y <= 281; y += 11) DrawLine(0, 175, y, 0, 110, 0, 3, QString());
         DrawLine(0, 200, 50, -1, 200, 292, 1, QString());
@@ -671,7 +680,11 @@ void DataStructures::DrawQueue() {
         DrawLine(0, 335, 57, 0, 100, 0, out, QString());
         DrawArrowRight(440, 57, out, 6);
     });
-    drawColumnGridAndCapacity(QueueSize, 230);
+    // The cover over the rows past the size reaches left of their numbers,
+    // which end at the column and grow leftwards at a larger step.
+    int coverX = 230;
+    ignoreErrors([&] { coverX = std::min(coverX, 245 - PrintTextWidth(QStringLiteral("21"), 8, 0) - 2); });
+    drawColumnGridAndCapacity(QueueSize, coverX);
     CurrentPicture = Calcbox;
     DrawXOffset = 0;
     DrawYScale = 1;

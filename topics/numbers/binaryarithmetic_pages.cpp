@@ -567,7 +567,10 @@ void BinaryArithmetic::DrawFloatingPoint() {
     x = Str(static_cast<double>(e)).trimmed();
     step([&] {
         PrintText(30, 90, QStringLiteral("Decimal floating point mantissa = ") + s + tm, Red, 8, Bold);
-        const int after = static_cast<int>(std::lround(CurrentPicture->CurrentX())) + 2;
+        // The exponent goes on where the mantissa ends, its comma after the
+        // last digit as in one sentence: a gap of a unit or two reads as the
+        // two running together at a larger step.
+        const int after = static_cast<int>(std::lround(CurrentPicture->CurrentX()));
         PrintText(after, 90, QStringLiteral(", exponent = ") + x, Blue, 8, Bold);
     });
     step([&] { PrintText(30, 112, QStringLiteral("Check"), Grey, 8, Plain, 1); });

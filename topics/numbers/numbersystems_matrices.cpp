@@ -122,8 +122,12 @@ void NumberSystems::DrawMatrixMultiplication() {
     setPageCaption(QStringLiteral("Matrices Multiplication."));
     step([&] { Trigger(0).setText(QStringLiteral("Next Set?")); });
     text(450, 55, QStringLiteral("Matrix identifiers (rows, columns)"), LightBlue, 8, Plain);
-    text(10, 140, QStringLiteral("Resultant"), Black, 8, Plain, Underlined);
-    text(10, 155, QStringLiteral("Rows"), Black, 8, Plain, Underlined);
+    // The rows' heading ends short of the table's left border (x 70): at a
+    // larger step it starts further left.
+    int rowsX = 10;
+    step([&] { rowsX = std::max(2, std::min(rowsX, 70 - PrintTextWidth(QStringLiteral("Resultant"), 8, Plain) - 3)); });
+    text(rowsX, 140, QStringLiteral("Resultant"), Black, 8, Plain, Underlined);
+    text(rowsX, 155, QStringLiteral("Rows"), Black, 8, Plain, Underlined);
     text(300, 100, QStringLiteral("Resultant Columns"), Black, 8, Plain, Underlined);
 
     // The formula of every element of the result.

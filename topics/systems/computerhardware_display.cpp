@@ -201,7 +201,7 @@ void ComputerHardware::DrawCdRomFrame() {
         line(0, 257, 192, 100, 7, 14, Filled);
     }
 
-    printAt(140, 182, "Two way mirror", 0);
+    printAt(126, 182, "Two way mirror", 0);
     line(WideLine, 230, 180, 60, 45, 8);
 
     // The transition detector and its output.

@@ -207,7 +207,7 @@ void ComputerHardware::DrawDiskDrives() {
         {"Sector", 20, 90, 1, true, 35, 104, 80, 30},
         {"Gap", 470, 270, 3, true, 468, 275, -30, -20},
         {"Tracks", 80, 70, 2, true, 95, 84, 80, 30},
-        {"Cylinder", 10, 190, 4, false, 0, 0, 0, 0},
+        {"Cylinder", 2, 190, 4, false, 0, 0, 0, 0},
     };
     for (const Label& l : labels) {
         ignoreErrors([&] { PrintText(l.x, l.y, QString::fromLatin1(l.text), l.colour, 8, 0); });

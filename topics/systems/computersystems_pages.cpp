@@ -376,9 +376,13 @@ void ComputerSystems::DrawExchangeArea(int& x, int& y, QString& label) {
         });
     }
     ignoreErrors([&] { DrawCircle(-3, X, Y, 35, 14); });
-    ignoreErrors([&] { PrintTextCentred(X, Y - 20, QStringLiteral("Shared"), 9, 8, 0); });
-    ignoreErrors([&] { PrintTextCentred(X, Y - 8, QStringLiteral("Telephone"), 9, 8, 0); });
-    ignoreErrors([&] { PrintTextCentred(X, Y + 4, QStringLiteral("Exchange"), 9, 8, 0); });
+    // The three lines of the caption stand closer than a line apart and
+    // a little higher than the disc's middle (the last one has its
+    // descender), so that at a larger step they keep inside the disc, clear
+    // of its rim.
+    ignoreErrors([&] { PrintTextCentred(X, Y - 17, QStringLiteral("Shared"), 9, 8, 0); });
+    ignoreErrors([&] { PrintTextCentred(X, Y - 7, QStringLiteral("Telephone"), 9, 8, 0); });
+    ignoreErrors([&] { PrintTextCentred(X, Y + 2, QStringLiteral("Exchange"), 9, 8, 0); });
     for (const QPoint& l : locals) ignoreErrors([&] { DrawCircle(-3, l.x(), l.y(), 24, 13); });
     ignoreErrors([] { CurrentPicture->setFillStyle(1); });
     const QPoint labels[] = {{X + 60, Y - 60}, {X - 90, Y - 15}, {X - 60, Y - 70}};

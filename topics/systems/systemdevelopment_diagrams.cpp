@@ -23,8 +23,13 @@ struct TextBox {
 
 void textBox(const TextBox& b) {
     ignoreErrors([&] {
-        DrawShadowTextBox(b.x, b.y, b.fill, b.textColour, -1, QString::fromLatin1(b.line1),
-                          QString::fromLatin1(b.line2), QString());
+        // A box whose caption widens it at a larger step past the picture's
+        // right edge, its shadow with it, moves left as far as that takes.
+        constexpr int Shadow = 5;
+        const int half = (std::max(100, WidestTextWidth({QString::fromLatin1(b.line1), QString::fromLatin1(b.line2)}, 8, -1)) + 15) / 2 + 1;
+        const int x = StartInsideRightEdge(b.x - half, 2 * half + Shadow) + half;
+        DrawShadowTextBox(x, b.y, b.fill, b.textColour, -1, QString::fromLatin1(b.line1), QString::fromLatin1(b.line2),
+                          QString());
     });
 }
 

@@ -71,11 +71,19 @@ void SystemDevelopment::drawBatchProcessing() {
         {2, 90, 240, 14, "cde", 650, 220, 230, 15, "Batch Job 4."},
     };
     for (const Job& job : jobs) {
+        // A stack of output documents ends inside the picture: the last page
+        // (35 units wide) of one that would run past the right edge moves
+        // the stack left as far as that takes.
+        int documentX = job.documentX;
+        ignoreErrors([&] {
+            const int last = job.documentX + 10 * job.transactions;
+            documentX += StartInsideRightEdge(last, 36) - last;
+        });
         for (int i = 1; i <= job.transactions; ++i) {
             // The letters first, then the transaction's number.
             const QString name = QString::fromLatin1(job.prefix) + TrimBlanks(FormatValue(static_cast<float>(i)));
             ignoreErrors([&] { DrawTailedCircle(job.circleX + 10 * i, job.circleY + 10 * i, job.colour, name); });
-            ignoreErrors([&] { DrawDocumentSymbol(job.documentX + 10 * i, job.documentY + 10 * i); });
+            ignoreErrors([&] { DrawDocumentSymbol(documentX + 10 * i, job.documentY + 10 * i); });
         }
         ignoreErrors([&] {
             DrawRightBrace(180, job.braceY, job.braceHalf, 0, QString(), QString::fromLatin1(job.name), QString(), -1);
@@ -326,9 +334,13 @@ void SystemDevelopment::DrawComputerPlatforms() {
     case 0: ignoreErrors([] { DrawDesktopPC(140, 80, QStringLiteral("Micro-computer")); }); break;
     case 1:
         ignoreErrors([] { DrawMinicomputer(90, 90); });
+        // Each workstation stands in front of the one before it and hides
+        // the lower row of that one's screen: "user" is written on the front
+        // one only, where a piece of it would show beside the next screen.
         for (int i = 1; i <= 5; ++i)
             ignoreErrors([&] {
-                DrawWorkstation(80 + 25 * i, 150 + 15 * i, QStringLiteral("Individual"), QStringLiteral("user"));
+                DrawWorkstation(80 + 25 * i, 150 + 15 * i, QStringLiteral("Individual"),
+                                i == 5 ? QStringLiteral("user") : QString());
             });
         break;
     default:
