@@ -85,7 +85,7 @@ constexpr Region Regions[] = {
     {0, 156, 14, 45, 21, Both, "Start", "The terminal symbol begins or ends a flow diagram.",
      "The flow diagram as a whole is an algorithm: the steps that solve the problem."},
     {0, 144, 55, 65, 30, Both, "Input First No.", InputSymbolFirst, InputSymbolSecond},
-    {0, 143, 106, 74, 31, Both, "Input Second No.", InputSymbolFirst, InputSymbolSecond},
+    {0, 138, 106, 79, 31, Both, "Input Second No.", InputSymbolFirst, InputSymbolSecond},
     {0, 132, 153, 94, 41, Both, "Add Numbers Store Result", "The process symbol stands for the addition.",
      "Flow diagrams split software into sections that can be tested on their own and shared between many "
      "programmers."},
@@ -222,7 +222,7 @@ constexpr Region Regions[] = {
 
     // ---- 5 Conditional Branching.
     {5, 62, 14, 34, 20, Both, "Start", "The start of the program.", ""},
-    {5, 45, 56, 70, 30, Both, "Input order date",
+    {5, 42, 56, 73, 30, Both, "Input order date",
      "A user action that needs a prompt. The prompt should name the order of the date, such as dd/mm/yy or "
      "mm/dd/yy: 05/09/08 alone could be 5 September 2008, 9 May 2008 or 8 September 2005.",
      "Graphical programs offer a calendar control instead."},

@@ -201,7 +201,7 @@ constexpr Spot SoftwareSpots[] = {
     {429, 214, 114, 35, "Training.", "Training software written for an organisation's own operations.",
      " Induction software pays where staff turnover is high, as in retail, and is often delivered over the "
      "Internet."},
-    {557, 218, 146, 35, "Customer Services.",
+    {552, 218, 151, 35, "Customer Services.",
      "Bespoke or heavily customised packages, as seen in customer services departments.",
      " Linked to the company database, the screens follow the conversation between the caller and the operator."},
     {223, 280, 126, 35, "Word processor.",
