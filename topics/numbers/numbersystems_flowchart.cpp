@@ -143,7 +143,10 @@ void NumberSystems::DrawFlowchartSymbol(int x, int y, const QString& kind, const
         lineBy(x + 10, y - 20, 13, 0, colour);
         lineBy(x + 10, y + 20, 13, 0, colour);
         label(x, y - 12, QStringLiteral("Temp."), 8);
-        label(x, y + 1, line1, 8);
+        // The value stands a little above the middle, where the pointed
+        // end is widest, so that a long value keeps clear of the lower arc
+        // (and still below the row of the formula beside the symbol).
+        label(x, y - 1, line1, 8);
         label(x + 50, y + 15, QStringLiteral("Output"), 7);
     }
     step([] { CurrentPicture->setForeColor(0); });

@@ -315,11 +315,13 @@ void ComputerSystems::DrawTelephoneSystem() {
     constexpr OleColor OtherOperator = 5;
     ignoreErrors([] { DrawCircle(2, 350, 170, 100, 6, 0, 0, 0.5f); });
     // The trunk lines and the other operators' lines beside them run off the
-    // picture at the top and the bottom.
-    ignoreErrors([] { DrawLine(penWidth(10), 150, 100, Absolute, 570, 260, Trunk, Line); });
+    // picture at the top and the bottom. The trunk between the two exchanges
+    // starts a little below the first one's centre, so that it leaves that
+    // disc under its caption rather than across the end of "Exchange".
+    ignoreErrors([] { DrawLine(penWidth(10), 150, 108, Absolute, 570, 260, Trunk, Line); });
     ignoreErrors([] { DrawLine(penWidth(10), 275, 150, Relative, -140, 260, Trunk, Line); });
     ignoreErrors([] { DrawLine(penWidth(10), 379, 187, Relative, 140, -260, Trunk, Line); });
-    ignoreErrors([] { DrawLine(penWidth(2), 160, 120, Absolute, 580, 280, OtherOperator, Line); });
+    ignoreErrors([] { DrawLine(penWidth(2), 160, 128, Absolute, 580, 280, OtherOperator, Line); });
     ignoreErrors([] { DrawLine(penWidth(2), 285, 170, Relative, -140, 260, OtherOperator, Line); });
     ignoreErrors([] { DrawLine(penWidth(2), 389, 207, Relative, 140, -260, OtherOperator, Line); });
     {

@@ -3,11 +3,13 @@
 #include "library/arrows.h"
 #include "library/equipment.h"
 #include "library/format.h"
+#include "library/text.h"
 #include "platform/colour.h"
 #include "topics/systems/systemdevelopment.h"
 #include "topics/systems/systemdevelopment_draw.h"
 
 #include <iterator>
+#include <vector>
 
 namespace tavimo {
 
@@ -70,6 +72,15 @@ void SystemDevelopment::drawBatchProcessing() {
         {3, 50, 165, 13, "jkl", 520, 165, 165, 23, "Batch Job 3."},
         {2, 90, 240, 14, "cde", 650, 220, 230, 15, "Batch Job 4."},
     };
+    // Each disc of a stack hides the top of the one before it: the labels
+    // come after every disc, each on a patch of its own disc's colour the
+    // size of its ink, so that every transaction's name reads whole.
+    struct Label {
+        int x, y;
+        OleColor colour;
+        QString name;
+    };
+    std::vector<Label> labels;
     for (const Job& job : jobs) {
         // A stack of output documents ends inside the picture: the last page
         // (35 units wide) of one that would run past the right edge moves
@@ -82,11 +93,23 @@ void SystemDevelopment::drawBatchProcessing() {
         for (int i = 1; i <= job.transactions; ++i) {
             // The letters first, then the transaction's number.
             const QString name = QString::fromLatin1(job.prefix) + TrimBlanks(FormatValue(static_cast<float>(i)));
-            ignoreErrors([&] { DrawTailedCircle(job.circleX + 10 * i, job.circleY + 10 * i, job.colour, name); });
+            ignoreErrors([&] { DrawTailedCircle(job.circleX + 10 * i, job.circleY + 10 * i, job.colour, QString()); });
+            labels.push_back({job.circleX + 10 * i, job.circleY + 10 * i, job.colour, name});
             ignoreErrors([&] { DrawDocumentSymbol(documentX + 10 * i, job.documentY + 10 * i); });
         }
         ignoreErrors([&] {
             DrawRightBrace(180, job.braceY, job.braceHalf, 0, QString(), QString::fromLatin1(job.name), QString(), -1);
+        });
+    }
+
+    for (const Label& l : labels) {
+        ignoreErrors([&] {
+            // Where the disc writes its label: centred, 8 units above its centre.
+            const int y = l.y - 8;
+            const int width = PrintTextWidth(l.name, 8, 0);
+            const TextInkRows rows = PrintTextInkRows(y, l.name, 8, 0);
+            filled(l.x - width / 2.0f - 1, rows.top - 1, width + 2, rows.bottom - rows.top + 2, l.colour);
+            PrintTextCentred(l.x, y, l.name, 0, 8, 0);
         });
     }
 

@@ -483,7 +483,7 @@ TEST_F(SystemsPopupTest, TelephoneSystemDrawsTheNetworkTrunksAndOperatorsCutAtTh
     }
     ASSERT_EQ(trunks.size(), 3u);
     ASSERT_EQ(others.size(), 3u);
-    const double ends[][4] = {{150, 100, 570, 260}, {275, 150, 135, 410}, {379, 187, 519, -73}};
+    const double ends[][4] = {{150, 108, 570, 260}, {275, 150, 135, 410}, {379, 187, 519, -73}};
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(at(trunks[k]->p1, ends[k][0], ends[k][1]) && at(trunks[k]->p2, ends[k][2], ends[k][3])) << k;
         // Each operator line runs 10 right of and 20 below its trunk line.

@@ -291,6 +291,24 @@ TEST_F(SystemDevelopmentTest, BatchViewLabelsTheTransactionsLettersFirst) {
     EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("jkl")), 3);
     EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("cde")), 2);
     EXPECT_FALSE(text(w, QStringLiteral("1abc")));
+    // Every transaction's label is written after the last disc of the
+    // stacks (left of the braces at x 180), so that no disc stacked on its
+    // own hides it.
+    const std::vector<DrawItem>& drawn = w.Picture1->drawn();
+    size_t lastDisc = 0;
+    for (size_t k = 0; k < drawn.size(); ++k)
+        if (drawn[k].kind == DrawItem::Kind::Circle && drawn[k].p1.x() < 180) lastDisc = k;
+    ASSERT_GT(lastDisc, 0u);
+    int labels = 0;
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        if (drawn[k].kind != DrawItem::Kind::Text) continue;
+        for (const char* prefix : {"xyz", "abc", "jkl", "cde"}) {
+            if (!drawn[k].text.startsWith(QLatin1String(prefix))) continue;
+            ++labels;
+            EXPECT_GT(k, lastDisc) << drawn[k].text.toStdString();
+        }
+    }
+    EXPECT_EQ(labels, 18);
     for (int k = 1; k <= 4; ++k) EXPECT_TRUE(text(w, QStringLiteral("Batch Job %1.").arg(k)));
     EXPECT_TRUE(text(w, QStringLiteral("Errors, unless serious are attended to later.")));
     const DrawItem* heading = text(w, QStringLiteral("Batched Transaction Jobs."));
