@@ -52,31 +52,30 @@ struct UnitCase {
     const char* name;
     const char* unitText;
     double value;
-    double closeness;
     const char* kept;
 };
 
 std::ostream& operator<<(std::ostream& os, const UnitCase& c) { return os << c.name; }
 
 const UnitCase UnitCases[] = {
-    {"JustUnderAWhole", "113mV", 0.112999, 1.2e-7, "113.00mV"},
-    {"WholeStaysWhole", "113mV", 0.113, 1.2e-7, "113mV"},
-    {"NegativeJustUnder", "-8mV", -0.007997, 1.2e-7, "-8.00mV"},
-    {"BracketedNegative", "(-45Kbytes)", -44999.55, 1e-10, "(-45.00Kbytes)"},
-    {"OverAWholeInDouble", "10001µF", 0.010000998, 1e-10, "10001.00µF"},
-    {"Seconds", "30s", 30.003, 1e-10, "30.00s"},
-    {"AlreadyWithPlaces", "2.48µs", 2.47616e-6, 1e-10, "2.48µs"},
-    {"PlacesRoundedFromTheDecimal", "482.25µF", 0.000482255, 1e-10, "482.26µF"},
-    {"ZeroDroppedWhereTheValueGoesOn", "1.5mV", 0.0014999, 1e-10, "1.50mV"},
-    {"ZeroDroppedWhereTheValueEnds", "1.5mV", 0.0015, 1e-10, "1.5mV"},
-    {"ExponentForm", "1E-07", 1.00000001e-7, 1e-10, "1E-07"},
+    {"JustUnderAWhole", "113mV", 0.112999, "113.00mV"},
+    {"WholeStaysWhole", "113mV", 0.113, "113mV"},
+    {"NegativeJustUnder", "-8mV", -0.007997, "-8.00mV"},
+    {"BracketedNegative", "(-45Kbytes)", -44999.55, "(-45.00Kbytes)"},
+    {"OverAWholeInDouble", "10001µF", 0.010000998, "10001.00µF"},
+    {"Seconds", "30s", 30.003, "30.00s"},
+    {"AlreadyWithPlaces", "2.48µs", 2.47616e-6, "2.48µs"},
+    {"PlacesRoundedFromTheDecimal", "482.25µF", 0.000482255, "482.26µF"},
+    {"ZeroDroppedWhereTheValueGoesOn", "1.5mV", 0.0014999, "1.50mV"},
+    {"ZeroDroppedWhereTheValueEnds", "1.5mV", 0.0015, "1.5mV"},
+    {"ExponentForm", "1E-07", 1.00000001e-7, "1E-07"},
 };
 
 class UnitTexts : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(UnitTexts, KeepTheirPlacesUnlessTheValueEndsThere) {
     const UnitCase& c = GetParam();
-    EXPECT_EQ(KeepPlaces(QString::fromUtf8(c.unitText), c.value, c.closeness).toStdString(), c.kept);
+    EXPECT_EQ(KeepPlaces(QString::fromUtf8(c.unitText), c.value).toStdString(), c.kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, UnitTexts, ::testing::ValuesIn(UnitCases),

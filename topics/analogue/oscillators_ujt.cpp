@@ -105,7 +105,7 @@ void Oscillators::DrawEmitterCharacteristic(int base) {
     scripted(base - 10, 30, QStringLiteral("Vsub(E)"), 3);
     scripted(base + 180, 132, QStringLiteral("Isub(E)"), 8);
     text(currentXLess(oscillatorPage ? DrawXOffset : 0), 132, QStringLiteral("mA"), 8);
-    for (int n = 1, x = base + 30; x <= 420; ++n, x += 17) text(x, 132, FormatValue(static_cast<float>(n), 0), 8);
+    for (int n = 1, x = base + 30; x <= 420; ++n, x += 17) text(x, 132, FormatValue(static_cast<double>(n), 0), 8);
     step([&] { DrawLine(oscillatorPage ? 3 : 2, static_cast<float>(base + 30), 25, 0, 0, 105, 7, QString()); });
     scripted(base + 40, 25, QStringLiteral("Vsub(Epeak)"), 13);
     if (!oscillatorPage) {
@@ -358,7 +358,7 @@ void Oscillators::DrawUjtOscillator() {
         } else {
             text(10, 30,
                  QStringLiteral("t: ") + NoOscillation + QStringLiteral("; it needs VBB above 19/7 V (") +
-                     FormatVoltage(static_cast<float>(LowestOscillatingVbb)) + QStringLiteral(")."),
+                     FormatVoltage(LowestOscillatingVbb) + QStringLiteral(")."),
                  9);
         }
         scripted(10, 60, QStringLiteral("Natural Log sub(e) = Log"), 9);

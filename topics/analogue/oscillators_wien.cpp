@@ -128,16 +128,23 @@ void Oscillators::DrawWienBridgeOscillator() {
     const WienDivider d = wienDivider(r, c, f);
     const double current = vin / d.zSum;
     const double vout = current * d.z2;
-    const auto single = [](double v) { return static_cast<float>(v); };
+    // The summary writes each figure as the working does, from the value
+    // itself (318260207332.95kV, never a single's 318260180000kV).
+    using workedfigures::result;
+    const auto resistance = [](double v) { return result(v, FormatResistance); };
     QString currentText, voutText;
-    step([&] { currentText = workedfigures::current(single(current)); });
-    step([&] { voutText = workedfigures::voltage(single(vout)); });
+    step([&] { currentText = result(current, workedfigures::current); });
+    step([&] { voutText = result(vout, workedfigures::voltage); });
 
     text(-20, 5, QStringLiteral("Natural resonant frequency ") + naturalText, 12);
-    text(-20, 20, QStringLiteral("Frequency forced to ") + workedfigures::frequency(single(f)), 13);
-    text(35, 90, QStringLiteral("= ") + FormatResistance(single(d.xc)), 9);
-    text(35, 135, QStringLiteral(" = ") + FormatResistance(single(d.z1)), 5);
-    text(35, 190, QStringLiteral(" = ") + FormatResistance(single(d.z2)), 6);
+    text(-20, 20, QStringLiteral("Frequency forced to ") + typed(f, workedfigures::frequency), 13);
+    QString xcText, z1Text, z2Text;
+    step([&] { xcText = resistance(d.xc); });
+    step([&] { z1Text = resistance(d.z1); });
+    step([&] { z2Text = resistance(d.z2); });
+    text(35, 90, QStringLiteral("= ") + xcText, 9);
+    text(35, 135, QStringLiteral(" = ") + z1Text, 5);
+    text(35, 190, QStringLiteral(" = ") + z2Text, 6);
     text(200, 290, QStringLiteral("R1,C1 and R2,C2 form AC voltage divider network."), 8);
 
     step([] {
@@ -164,26 +171,24 @@ void Oscillators::DrawWienBridgeOscillator() {
         PrintSubSupText(10, 270, QStringLiteral("Vsub(out) = I ") + Times + QStringLiteral(" Z2"), 1, 8, Plain);
     });
     text(30, 295, QStringLiteral(" = ") + voutText, 1);
-    QString vinText = FormatVoltage(single(vin));
-    step([&] { vinText = workedfigures::voltage(single(vin)); });
+    QString vinText = FormatVoltage(vin);
+    step([&] { vinText = typed(vin, workedfigures::voltage); });
     marker(410, 270, 95, 4, vinText);
     marker(285, 270, 46, 1, voutText);
-    const float waveScale = single(80 / (vout + vin));
-    sine(500, 85, waveScale * single(vin), 12);
-    sine(210, 100, single(vout) * waveScale, 2);
+    // The waves' heights are drawing coordinates.
+    const double waveScale = 80 / (vout + vin);
+    sine(500, 85, static_cast<float>(waveScale * vin), 12);
+    sine(210, 100, static_cast<float>(vout * waveScale), 2);
     // The negative feedback's wave stands after Vout's value, however long.
     int waveX = 350;
     step([&] { waveX = std::max(waveX, 285 + PrintTextWidth(voutText, 8, Plain) + 4); });
-    sine(waveX, 225, (waveScale * single(vin)) / 3, 5);
+    sine(waveX, 225, static_cast<float>(waveScale * vin / 3), 5);
 
     drawWorkedSheet(234, [&] {
         // Each line's figures with as many places as make its result follow,
         // the typed values as typed. A result keeps its places unless it ends
         // there (113.00mV, not 113mV).
         using workedfigures::factorTexts;
-        using workedfigures::result;
-        const auto resistance = [](double v) { return result(v, FormatResistance); };
-        const QString xcText = resistance(d.xc), z1Text = resistance(d.z1), z2Text = resistance(d.z2);
         // Under a root sign R and Xc stand as plain ohms, R every digit typed
         // and Xc with two places, or as many more as make the result follow
         // (a small Xc to its first three figures).

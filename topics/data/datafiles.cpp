@@ -140,7 +140,7 @@ const Notes NotesOf[DataFiles::SubTopicCount] = {
 };
 
 // The value labels show whole numbers as plain digits.
-QString labelText(double value) { return FormatDecimal(static_cast<float>(value), platform::True); }
+QString labelText(double value) { return FormatDecimal(static_cast<double>(value), platform::True); }
 
 // A customer number of up to eight digits, exactly.
 QString customerNumberText(double value) { return QString::number(static_cast<qlonglong>(std::llround(value))); }

@@ -169,7 +169,7 @@ void DataFiles::DrawParityCheck() {
     ignoreErrors([&] { B = (QStringLiteral("00000000") + FormatBinaryNumber(platform::CLng(DataByte)).trimmed()).right(8); });
     auto countOnes = [&] { return static_cast<int>(B.count(QLatin1Char('1'))); };
     for (int i = 0; i < 8; ++i) {
-        ignoreErrors([&] { PrintText(100 + 30 * i, 40, QStringLiteral("b") + FormatValue(static_cast<float>(7 - i)), 4, 8, -1); });
+        ignoreErrors([&] { PrintText(100 + 30 * i, 40, QStringLiteral("b") + FormatValue(static_cast<double>(7 - i)), 4, 8, -1); });
         ignoreErrors([&] { DrawBitBox(103 + 30 * i, 60, 4, B[i] == QLatin1Char('1') ? -1 : 0); });
     }
     const int ones = countOnes();

@@ -361,7 +361,7 @@ void DataStructures::DrawBinarySearch() {
     ignoreErrors([&] {
         const double records = std::floor(static_cast<double>(MainFileSize));
         const double c = records >= 1 ? std::floor(std::log2(records)) + 1 : 0;
-        const QString estimate = FormatDecimal(static_cast<float>(c), -1);
+        const QString estimate = FormatDecimal(static_cast<double>(c), -1);
         PrintText(300, 50, QStringLiteral("Approximate number of comparisons to"), 0, 8, 0);
         PrintText(300, 70,
                   QStringLiteral("search a file containing ") + Str(MainFileSize) +

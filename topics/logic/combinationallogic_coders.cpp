@@ -143,7 +143,7 @@ void CombinationalLogic::DrawLineDecoder() {
 void CombinationalLogic::DrawBcdEncoder() {
     beginPage(4);
     for (int g = 0; g < 4; ++g) step([&] { DrawGateOR(EncoderGateX, coders::encoderGateY(g)); });
-    for (int i = 1; i <= 9; ++i) label(32 * i, 230, FormatValue(static_cast<float>(i), 0), kLightBlue, Bold, 10);
+    for (int i = 1; i <= 9; ++i) label(32 * i, 230, FormatValue(static_cast<double>(i), 0), kLightBlue, Bold, 10);
     for (int d = 1; d <= 9; ++d) {
         step([&] { DrawLargeDot(digitX(d), EncoderTerminalY, kButtonFace); });
         drawDigitWires(d, kBlack);

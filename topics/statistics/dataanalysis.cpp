@@ -280,7 +280,7 @@ void DataAnalysis::setUpSubTopic(int subTopic) {
         if (!field) continue;
         ignoreErrors([&] { SelectButton(b.pair).setText(QString::fromLatin1(b.caption)); });
         QString label;
-        ignoreErrors([&] { FormatDecimal(static_cast<float>(*field), label, -1); });
+        ignoreErrors([&] { FormatDecimal(static_cast<double>(*field), label, -1); });
         ignoreErrors([&] { WriteLabelCaption(&InputLabel(b.pair), label); });
         last = b.pair;
     }

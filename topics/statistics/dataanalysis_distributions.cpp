@@ -37,7 +37,7 @@ const QChar Mu(0x00B5);         // the population mean
 const QChar Divide(0x00F7);
 const QChar Approximately(0x2248);
 
-QString fv(double v) { return FormatValue(static_cast<float>(v)); }
+QString fv(double v) { return FormatValue(static_cast<double>(v)); }
 
 // The colour of slice i of the pie chart and of its key entry: colour number
 // i, but for the seventh, whose button-face grey all but vanishes on the

@@ -118,8 +118,8 @@ void DataAnalysis::DrawFrequencyDistribution() {
     }
     const int a = SampleValues[50], b = SampleValues[51];
     const double median = (static_cast<double>(a) + b) / 2;
-    const float estimate = static_cast<float>((2.0 * mean + mode) / 3);
-    text(420, 275, QStringLiteral("Median = ") + FormatValue(static_cast<float>(median)), 0);
+    const double estimate = (2.0 * mean + mode) / 3;
+    text(420, 275, QStringLiteral("Median = ") + FormatValue(static_cast<double>(median)), 0);
     text(420, 300, QStringLiteral("Mode = ") + str(mode), 0);
 
     step([&] {
