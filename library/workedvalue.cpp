@@ -99,6 +99,17 @@ QString KeepPlaces(const QString& unitText, double value) {
     return before + platform::Format(scaled, fixedPattern(places)) + body.mid(end) + after;
 }
 
+QString EveryDigitInUnit(const QString& unitText, double value) {
+    if (!(value > 0) || !std::isfinite(value)) return unitText;
+    qsizetype end = 0;
+    while (end < unitText.size() && (unitText[end].isDigit() || unitText[end] == u'.')) ++end;
+    const bool exponent = end < unitText.size() && (unitText[end] == u'E' || unitText[end] == u'e');
+    const double number = platform::Val(unitText.left(end));
+    if (end == 0 || exponent || !(number > 0)) return unitText;
+    const QString digits = platform::Format(value * UnitMultiplier(unitText, value), QStringLiteral("0.") + QString(15, u'#'));
+    return platform::Val(digits) == number ? unitText : digits + unitText.mid(end);
+}
+
 double UnitMultiplier(const QString& unitText, double value) {
     QString body = unitText.trimmed();
     if (body.startsWith(QStringLiteral("(-"))) body = body.mid(2);

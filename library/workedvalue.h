@@ -39,6 +39,10 @@ QString PlainOfUnitText(const QString& unitText, double value);
 // total of 482.255µF reads "482.26µF". The value ends at the text's places
 // only where its decimal does (platform::endsWithin).
 QString KeepPlaces(const QString& unitText, double value);
+// A unit text ("4.70k", "1000000000.00T") where its figure is `value` in
+// that unit, else every digit of `value` (to fifteen significant figures)
+// in the same unit: "999999999.999999T", as the student typed it.
+QString EveryDigitInUnit(const QString& unitText, double value);
 // What a unit text's number is worth for each base unit of `value`, the
 // value the text writes: a power of ten for a prefix (1000 for "12.67ms",
 // 0.001 for "4.70k"), 1/60 for minutes and 1/3600 for hours ("1.16mins" is

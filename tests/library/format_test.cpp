@@ -100,7 +100,7 @@ TEST(FormatValue, PlainIsTheDefaultNumberText) {
     EXPECT_EQ(FormatValue(-0.25, 1), "(-.25)");  // any non-zero flag is true
     // Never an exponent: the digits are written out where they stand.
     EXPECT_EQ(FormatValue(0.00000015, 1), "0.00000015");
-    EXPECT_EQ(FormatValue(12345678.0, 1), "12345680");
+    EXPECT_EQ(FormatValue(12345678.0, 1), "12345678");  // every digit, never a single's
     EXPECT_EQ(FormatValue(-0.0000025, 1), "(-0.0000025)");
     EXPECT_EQ(FormatValue(4.7, -1), "4.7");
 }
@@ -224,7 +224,7 @@ TEST(FormatOwnTexts, DecimalTemperatureAngleMoneyScientific) {
         {FormatDecimal(2.5, -1), "2.50"},
         {FormatDecimal(0.125), "0.125"},
         {FormatDecimal(-0.125), "(-0.125)"},
-        {FormatDecimal(1.0 / 3.0), "0.33333334"},
+        {FormatDecimal(1.0 / 3.0), "0.33333333"},
         {FormatDecimal(0.05, -1), "0.05"},
         {FormatTemperature(100, -1), "100°C"},
         {FormatTemperature(98.6, 0), "98.60°F"},

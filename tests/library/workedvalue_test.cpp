@@ -29,7 +29,12 @@ const PlacesCase PlacesCases[] = {
     {"HalfAwayFromZeroFromTheDecimal", 7.345, 2, "7.35"},
     {"NegativeHalfInBrackets", -7.345, 2, "(-7.35)"},
     {"HalfOfAWholeKeepsAPlace", 9999.5, 0, "9999.5"},
-    {"WholeWhatDoubleArithmeticLeaves", 10.0 / (1 - 10 * 0.0999), 0, "10000"},
+    // A double that goes on past its whole part is not whole, however near:
+    // a page whose difference cancels works it exactly instead.
+    {"NotWholeWhereTheDoubleGoesOn", 10.0 / (1 - 10 * 0.0999), 0, "10000.0"},
+    {"WholeWhereTheDecimalIs", 0.1 * 3 * 10, 0, "3"},
+    {"FourteenthPlaceCounts", 0.60000000000001 * 4 / 2.4, 2, "1.00"},
+    {"FourteenthPlaceCountsAtTwo", 0.30000000000001 * 4 / 2.4, 2, "0.50"},
     {"TinyToItsLastPlace", 2.47616e-6, 11, "0.00000247616"},
     {"TinyEndingEarly", 2.4762e-6, 11, "0.0000024762"},
     {"TinyRounded", 2.476183e-6, 11, "0.00000247618"},

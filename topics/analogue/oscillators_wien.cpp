@@ -57,15 +57,16 @@ void Oscillators::DrawWienBridgeOscillator() {
     // units short of the line of R2's body (x 142 to 158), which it would
     // otherwise touch at the body's top corner.
     bool r2ValueLeft = false;
-    step([&] { r2ValueLeft = PrintTextWidth(FormatResistance(rShown), 7, Plain) > 215 - 4 - 161; });
+    const QString rValue = sym::valueText<FormatResistance>(rShown);
+    step([&] { r2ValueLeft = PrintTextWidth(rValue, 7, Plain) > 215 - 4 - 161; });
     step([&] { DrawResistorVertical(150, 200, QStringLiteral("2"), 6, r2ValueLeft ? 0 : rShown); });
-    if (r2ValueLeft) step([&] { PrintTextRight(150 - 8 - 4, 203, FormatResistance(rShown), 6, 7, Plain); });
+    if (r2ValueLeft) step([&] { PrintTextRight(150 - 8 - 4, 203, rValue, 6, 7, Plain); });
     // C2's value stands beside its plates, short of the Vout marker at x 285;
     // a value too wide for that goes a row down, below the plates, where it
     // may start further left, clear of C2's lead.
     step([&] { DrawCapacitorVertical(225, 200, QStringLiteral("2"), 6, cShown, false); });
     step([&] {
-        const QString value = FormatCapacitance(cShown);
+        const QString value = sym::valueText<FormatCapacitance>(cShown);
         const int width = PrintTextWidth(value, 7, Plain);
         if (240 + width <= 285 - 4) PrintText(240, 228, value, 6, 7, Plain);
         else PrintText(std::max(225 + 4, 285 - 4 - width), 236, value, 6, 7, Plain);
@@ -137,7 +138,7 @@ void Oscillators::DrawWienBridgeOscillator() {
     step([&] { voutText = result(vout, workedfigures::voltage); });
 
     text(-20, 5, QStringLiteral("Natural resonant frequency ") + naturalText, 12);
-    text(-20, 20, QStringLiteral("Frequency forced to ") + typed(f, workedfigures::frequency), 13);
+    text(-20, 20, QStringLiteral("Frequency forced to ") + workedfigures::result(f, workedfigures::frequency), 13);
     QString xcText, z1Text, z2Text;
     step([&] { xcText = resistance(d.xc); });
     step([&] { z1Text = resistance(d.z1); });

@@ -85,7 +85,10 @@ QString plain(double value) {
 QString plainDigits(double value) {
     if (value == 0 || !std::isfinite(value)) return QString::number(value);
     const double m = std::fabs(value);
-    const int power = static_cast<int>(std::floor(std::log10(m)));
+    // The power of ten of the leading digit; log10 of a value just under a
+    // power of ten may round up to it (999999999.999999 is under 10^9).
+    int power = static_cast<int>(std::floor(std::log10(m)));
+    if (m < std::pow(10.0, power)) --power;
     QString digits;
     if (power > 14) {
         // A whole number past fifteen figures: its fifteen figures, then

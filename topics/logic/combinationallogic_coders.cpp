@@ -77,7 +77,7 @@ void drawDigitJunctions(int d, OleColor colour) {
 }
 
 // The typed digit as a whole number 1 to 9, 0, or -1 for anything else.
-int wholeDigit(float value) {
+int wholeDigit(double value) {
     if (value != std::floor(value) || value < 0 || value > 9) return -1;
     return static_cast<int>(value);
 }
