@@ -20,7 +20,6 @@
 #include "platform/classic.h"
 
 #include <QString>
-#include <concepts>
 #include <cstdint>
 
 namespace tavimo {
@@ -114,68 +113,5 @@ QString FormatMixedBinary(const QString& binaryText);
 QString FormatOctal(double value);
 QString FormatHexadecimal(const QString& hexText);
 QString FormatHexFixedWidth(const QString& hexText);
-
-// DISCOVERY-BEGIN
-template <std::same_as<float> T> QString FormatAngle(T, ...) = delete;
-template <std::same_as<float> T> void FormatAngle(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatApparentPower(T, ...) = delete;
-template <std::same_as<float> T> void FormatApparentPower(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatArea(T, ...) = delete;
-template <std::same_as<float> T> void FormatArea(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatBytes(T, ...) = delete;
-template <std::same_as<float> T> void FormatBytes(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatCapacitance(T, ...) = delete;
-template <std::same_as<float> T> void FormatCapacitance(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatChargeCapacity(T, ...) = delete;
-template <std::same_as<float> T> void FormatChargeCapacity(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatCurrent(T, ...) = delete;
-template <std::same_as<float> T> void FormatCurrent(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatDecimal(T, ...) = delete;
-template <std::same_as<float> T> void FormatDecimal(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatDensity(T, ...) = delete;
-template <std::same_as<float> T> void FormatDensity(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatDistance(T, ...) = delete;
-template <std::same_as<float> T> void FormatDistance(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatEnergy(T, ...) = delete;
-template <std::same_as<float> T> void FormatEnergy(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatFlux(T, ...) = delete;
-template <std::same_as<float> T> void FormatFlux(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatForce(T, ...) = delete;
-template <std::same_as<float> T> void FormatForce(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatFrequency(T, ...) = delete;
-template <std::same_as<float> T> void FormatFrequency(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatInductance(T, ...) = delete;
-template <std::same_as<float> T> void FormatInductance(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatLength(T, ...) = delete;
-template <std::same_as<float> T> void FormatLength(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatMass(T, ...) = delete;
-template <std::same_as<float> T> void FormatMass(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatMoney(T, ...) = delete;
-template <std::same_as<float> T> void FormatMoney(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatOctal(T, ...) = delete;
-template <std::same_as<float> T> void FormatOctal(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatPower(T, ...) = delete;
-template <std::same_as<float> T> void FormatPower(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatResistance(T, ...) = delete;
-template <std::same_as<float> T> void FormatResistance(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatScientific(T, ...) = delete;
-template <std::same_as<float> T> void FormatScientific(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatSpeed(T, ...) = delete;
-template <std::same_as<float> T> void FormatSpeed(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatTemperature(T, ...) = delete;
-template <std::same_as<float> T> void FormatTemperature(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatTime(T, ...) = delete;
-template <std::same_as<float> T> void FormatTime(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatTransconductance(T, ...) = delete;
-template <std::same_as<float> T> void FormatTransconductance(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatValue(T, ...) = delete;
-template <std::same_as<float> T> void FormatValue(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatVelocity(T, ...) = delete;
-template <std::same_as<float> T> void FormatVelocity(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatVoltage(T, ...) = delete;
-template <std::same_as<float> T> void FormatVoltage(T, QString&, ...) = delete;
-template <std::same_as<float> T> QString FormatVolume(T, ...) = delete;
-template <std::same_as<float> T> void FormatVolume(T, QString&, ...) = delete;
-// DISCOVERY-END
 
 }  // namespace tavimo

@@ -5,7 +5,6 @@
 // as many places as that text, so that "0.01267 = 12.67ms" reads as one value.
 #include <QString>
 
-#include <concepts>
 #include <functional>
 
 namespace tavimo {
@@ -14,9 +13,6 @@ namespace tavimo {
 // the double's own text, with a 0 before the point; negative in brackets, as
 // FormatValue writes it.
 QString FormatTypedValue(double value);
-// DISCOVERY-BEGIN
-template <std::same_as<float> T> QString FormatTypedValue(T) = delete;
-// DISCOVERY-END
 // `value` rounded to `places` decimals from the decimal it stands for,
 // halves away from zero; negative in brackets. Trailing zeros and a bare
 // point are left out only where the value ends before them (2.5 at two

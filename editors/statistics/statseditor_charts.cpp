@@ -300,7 +300,7 @@ void StatsEditor::DrawHistogram() {
     const double k = 370.0 / (top == 0 ? 1.0 : top);
     std::vector<ScaleLabel> scale;
     for (int i = 0; i <= 10; ++i) scale.push_back({390 - 37 * i, i * stepValue / w});
-    printScaleLabels(40, scale, [](double v) { return FormatValue(v); }, verticalTitleRight());
+    printScaleLabels(40, scale, [](double v) { return FormatValue(static_cast<float>(v)); }, verticalTitleRight());
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
     std::vector<AxisLabel> labels;
     for (int i = 0; i <= n; ++i) {

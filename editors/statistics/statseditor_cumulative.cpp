@@ -417,7 +417,7 @@ void StatsEditor::DrawCumulativePolygon() {
     const int tenth = whole((AxisY - TotalY) / 10);
     std::vector<ScaleLabel> scale;
     for (int i = 0; i <= 10; ++i) scale.push_back({int(AxisY) - 5 - tenth * i, i * double(total) / 10});
-    printScaleLabels(45, scale, [](double v) { return FormatValue(v); });
+    printScaleLabels(45, scale, [](double v) { return FormatValue(static_cast<float>(v)); });
     const int size = n <= 10 ? 8 : 6;
     std::vector<AxisLabel> boundaries;
     std::vector<QPointF> polygon;
