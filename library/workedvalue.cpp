@@ -70,18 +70,16 @@ QString PlainOfUnitText(const QString& unitText, double value) {
     return DecimalPlacesText(negative ? -plain : plain, places);
 }
 
+SignedText SplitSign(const QString& unitText) {
+    if (unitText.startsWith(QStringLiteral("(-")) && unitText.endsWith(u')'))
+        return {QStringLiteral("(-"), unitText.mid(2, unitText.size() - 3), QStringLiteral(")")};
+    if (unitText.startsWith(u'-')) return {QStringLiteral("-"), unitText.mid(1), QString()};
+    return {QString(), unitText, QString()};
+}
+
 QString KeepPlaces(const QString& unitText, double value) {
     // The sign around the figure: "-113mV" or "(-113mV)".
-    QString body = unitText;
-    QString before, after;
-    if (body.startsWith(QStringLiteral("(-")) && body.endsWith(u')')) {
-        before = QStringLiteral("(-");
-        after = QStringLiteral(")");
-        body = body.mid(2, body.size() - 3);
-    } else if (body.startsWith(u'-')) {
-        before = QStringLiteral("-");
-        body = body.mid(1);
-    }
+    const auto [before, body, after] = SplitSign(unitText);
     qsizetype end = 0;
     while (end < body.size() && (body[end].isDigit() || body[end] == u'.')) ++end;
     const bool exponent = end < body.size() && (body[end] == u'E' || body[end] == u'e');

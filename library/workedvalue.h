@@ -39,6 +39,12 @@ QString KeepPlaces(const QString& unitText, double value);
 // that unit, else every digit of `value` (to fifteen significant figures)
 // in the same unit: "999999999.999999T", as the student typed it.
 QString EveryDigitInUnit(const QString& unitText, double value);
+// A unit text split about its sign: "-113mV" is "-", "113mV", ""; "(-113mV)"
+// is "(-", "113mV", ")"; an unsigned text is all body.
+struct SignedText {
+    QString before, body, after;
+};
+SignedText SplitSign(const QString& unitText);
 // What a unit text's number is worth for each base unit of `value`, the
 // value the text writes: a power of ten for a prefix (1000 for "12.67ms",
 // 0.001 for "4.70k"), 1/60 for minutes and 1/3600 for hours ("1.16mins" is

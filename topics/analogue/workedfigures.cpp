@@ -175,15 +175,7 @@ QString exactResult(const ExactDecimal& value, Formatter format) {
     const double d = workedexact::toDouble(value);
     const QString own = format(d);
     // The sign around the figure: "-113mV" or "(-113mV)".
-    QString body = own, before, after;
-    if (body.startsWith(QStringLiteral("(-")) && body.endsWith(u')')) {
-        before = QStringLiteral("(-");
-        after = QStringLiteral(")");
-        body = body.mid(2, body.size() - 3);
-    } else if (body.startsWith(u'-')) {
-        before = QStringLiteral("-");
-        body = body.mid(1);
-    }
+    const auto [before, body, after] = SplitSign(own);
     const NumberPart n = numberPart(body);
     const double number = platform::Val(body.left(n.end));
     if (n.end == 0 || n.exponent || !(number > 0) || value.isZero()) return result(d, format);
