@@ -63,11 +63,7 @@ std::optional<double> periodOf(double vbb, double r1, double c1) {
 
 }  // namespace
 
-std::optional<float> Oscillators::ujtPeriod(double vbb, double r1, double c1) {
-    const std::optional<double> t = periodOf(vbb, r1, c1);
-    if (!t) return std::nullopt;
-    return static_cast<float>(*t);
-}
+std::optional<double> Oscillators::ujtPeriod(double vbb, double r1, double c1) { return periodOf(vbb, r1, c1); }
 
 int Oscillators::etaStrokeX(int textX, const QString& upToN) {
     // The right leg of the n that ends `upToN`, printed from textX: a short
@@ -298,7 +294,7 @@ void Oscillators::DrawUjtOscillator() {
     DrawEmitterCharacteristic(340);
 
     // The period and the frequency, where the circuit oscillates at all.
-    const std::optional<float> t = ujtPeriod(vbb, r1, c1);
+    const std::optional<double> t = ujtPeriod(vbb, r1, c1);
     const std::optional<double> period = periodOf(vbb, r1, c1);
     QString frequencyText;
     // The frequency keeps its places unless it ends there (KeepPlaces).

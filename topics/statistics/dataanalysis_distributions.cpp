@@ -569,7 +569,7 @@ void DataAnalysis::DrawSamplingTheory() {
         sum += sales[k];
         sumOfSales2 += static_cast<long long>(sales[k]) * sales[k];
     }
-    const float mean = count != 0 ? static_cast<float>(static_cast<double>(sum) / count) : 0.0f;
+    const double mean = count != 0 ? static_cast<double>(sum) / count : 0.0;
     // SUM(X - mean) squared = SUM(X squared) - SUM(X) squared / N.
     const long long squaresHundredths = n > 0 ? divideRounded(100 * (n * sumOfSales2 - sum * sum), n) : 0;
     const double sumOfSquares = fromHundredths(squaresHundredths);

@@ -100,7 +100,7 @@ void DataAnalysis::DrawFrequencyDistribution() {
         sumFx += v * f;
     }
     const int divisor = sumF == 0 ? 1 : sumF;
-    const float mean = static_cast<float>(sumFx) / static_cast<float>(divisor);
+    const double mean = static_cast<double>(sumFx) / static_cast<double>(divisor);
     step([&] {
         const int end = DrawFraction(420, 250, 8, QStringLiteral("Mean"), 0, -1, str(sumFx), str(divisor), Plain);
         PrintText(end + 10, 250, QStringLiteral(" = ") + str(mean), 0, 8, Plain);
