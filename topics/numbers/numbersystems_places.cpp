@@ -94,7 +94,7 @@ void NumberSystems::DrawPlaceValues() {
             nextX += widths[i] + spare / 4;
             text(headingX, 30, QString::fromLatin1(c.heading), c.colour, 8);
             for (int n = 1; n <= 10; ++n)
-                text(c.valuesX, 40 + 10 * n, platform::Str(static_cast<float>(n) / static_cast<float>(c.denominator)),
+                text(c.valuesX, 40 + 10 * n, platform::Str(static_cast<double>(n) / c.denominator),
                      c.colour, 8);
             step([&] {
                 DrawFraction(c.valuesX, 160, 8, QString(), c.colour, -1, QStringLiteral("n"),

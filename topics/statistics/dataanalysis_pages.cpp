@@ -27,7 +27,7 @@ const QChar Sigma(0x03C3);  // the standard deviation, sigma
 // A signed deviation: "+" before a value that is not negative, a 0 before the
 // point of a value between -1 and 1, no blank.
 QString signedDeviation(double d) {
-    QString t = platform::Str(static_cast<float>(d)).trimmed();
+    QString t = platform::Str(d).trimmed();
     const bool negative = t.startsWith(u'-');
     if (negative) t.remove(0, 1);
     if (t.startsWith(u'.')) t.prepend(u'0');

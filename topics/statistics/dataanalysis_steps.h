@@ -50,7 +50,7 @@ inline int nextX(double gap = 10) {
 // Degrees as the radians the circle primitive takes, worked in double so
 // that a whole turn stays within 2 pi once it is stored as a single.
 inline float radians(double degrees) { return static_cast<float>(degrees * 0.017453292); }
-inline QString str(double v) { return platform::Str(static_cast<float>(v)); }
+inline QString str(double v) { return platform::Str(v); }
 inline QString str(int v) { return platform::Str(static_cast<double>(v)); }
 // A number rounded to two decimals (halves away from zero) in its Str text.
 inline QString twoDecimals(double v) { return str(platform::roundShown(v, 2)); }
