@@ -224,11 +224,11 @@ void NumberSystems::DrawTemperatureFlowchart() {
 
     // The thermometer: 0 to 100 degrees Celsius, 32 to 212 Fahrenheit.
     lineTo(582, 25, 582, 285, Black);
-    float fahrenheit = 212;
+    double fahrenheit = 212;
     for (int i = 0; i <= 100; i += 10, fahrenheit -= 18) {
         const int y = 25 + i * 5 / 2;
         lineBy(570, y, 25, 0, Black);
-        textRight(563, y - 5, platform::Str(static_cast<float>(100 - i)) + DegreeSign + u'C', Magenta, 8, Plain);
+        textRight(563, y - 5, platform::Str(static_cast<double>(100 - i)) + DegreeSign + u'C', Magenta, 8, Plain);
         textRight(635, y - 5, valueText(fahrenheit) + DegreeSign + u'F', Brown, 8, Plain);
     }
     lineTo(582, 25 + 2.5f * (100 - mercury), 582, 275, LightRed, 15);
