@@ -100,7 +100,7 @@ public:
     // A standard normal table: T(i) = P(Z > i / 100) to four decimals, for z
     // from 0 to 3.99.
     static constexpr int NormalTableRows = 400;
-    static const std::array<float, NormalTableRows>& NormalTailTable();
+    static const std::array<double, NormalTableRows>& NormalTailTable();
     void DrawProbabilityTree();
     // A coin at (x, y), tossed: 1 heads, 0 tails.
     int TossCoin(int x, int y);

@@ -528,11 +528,11 @@ void DataAnalysis::DrawEvenDistribution() {
 
 // ---- Sub-topic 9: sampling theory ---------------------------------------------------------
 
-const std::array<float, DataAnalysis::NormalTableRows>& DataAnalysis::NormalTailTable() {
-    static const std::array<float, NormalTableRows> table = [] {
-        std::array<float, NormalTableRows> t{};
+const std::array<double, DataAnalysis::NormalTableRows>& DataAnalysis::NormalTailTable() {
+    static const std::array<double, NormalTableRows> table = [] {
+        std::array<double, NormalTableRows> t{};
         for (int i = 0; i < NormalTableRows; ++i)
-            t[static_cast<std::size_t>(i)] = static_cast<float>(platform::Round(0.5 * std::erfc(i / 100.0 / std::sqrt(2.0)), 4));
+            t[static_cast<std::size_t>(i)] = platform::Round(0.5 * std::erfc(i / 100.0 / std::sqrt(2.0)), 4);
         return t;
     }();
     return table;
@@ -540,7 +540,7 @@ const std::array<float, DataAnalysis::NormalTableRows>& DataAnalysis::NormalTail
 
 void DataAnalysis::DrawSamplingTheory() {
     setPageCaption(QStringLiteral("Sampling Theory."));
-    const std::array<float, NormalTableRows>& table = NormalTailTable();
+    const std::array<double, NormalTableRows>& table = NormalTailTable();
     step([&] { Trigger(0).setText(QStringLiteral("New Values")); });
     const float count = ValueCount;
     const double tolerance = Tolerance;
@@ -587,9 +587,9 @@ void DataAnalysis::DrawSamplingTheory() {
     // hundredth; beyond its last row the tail is 0 at four decimals.
     const double z = noSpread ? 0.0 : platform::roundShown(tolerance * rootCount / spread, 2);
     const long long hundredths = std::llround(z * 100);
-    const float p = !noSpread && hundredths >= 0 && hundredths < NormalTableRows
+    const double p = !noSpread && hundredths >= 0 && hundredths < NormalTableRows
                         ? table[static_cast<std::size_t>(hundredths)]
-                        : 0.0f;
+                        : 0.0;
     // The central area in ten-thousandths, and twice it as a percentage in hundredths.
     const long long centralArea = 5000 - std::llround(platform::roundShown(p, 4) * 10000);
     const QString percentage = fv(fromHundredths(2 * centralArea));

@@ -96,7 +96,7 @@ inline long long divideRounded(long long a, long long b) {
     return a >= 0 ? (2 * a + b) / (2 * b) : -((-2 * a + b) / (2 * b));
 }
 // The hundredths a single shows at two decimals.
-inline long long hundredthsOf(float v) { return std::llround(platform::roundShown(v, 2) * 100); }
+inline long long hundredthsOf(double v) { return std::llround(platform::roundShown(v, 2) * 100); }
 inline double fromHundredths(long long h) { return static_cast<double>(h) / 100; }
 // Hundredths in `shortest`'s style, with both places kept where the value
 // they round goes on past them (`ends` false): 14.002 is "14.00" and
