@@ -11,8 +11,6 @@
 // does any failure of the primitives; nothing is trapped here.
 #include "platform/colour.h"
 
-#include "library/workedvalue.h"
-
 #include <QString>
 #include <cstdint>
 
@@ -78,11 +76,12 @@ void blackArc(float x, float y, float radius, OleColor colour, double from, doub
 void measuredLabel(int centreX, int y, const QString& label, OleColor colour, int size);
 
 // The value text of a symbol in its unit: empty for a value of 0, else
-// Format's text where that is the value (4.70k), or every digit of the value
-// in Format's unit (999999999.999999T), as the student typed it.
+// Format's text of the value, rounded from every digit it has. A page that
+// writes a typed value with every digit draws the symbol without a value and
+// writes it itself (EveryDigitInUnit).
 template <QString (*Format)(double)>
 QString valueText(double value) {
-    return value == 0 ? QString() : EveryDigitInUnit(Format(value), value);
+    return value == 0 ? QString() : Format(value);
 }
 
 }  // namespace sym

@@ -6,6 +6,7 @@
 #include "library/formula.h"
 #include "library/semiconductors.h"
 #include "library/shared.h"
+#include "library/workedvalue.h"
 #include "platform/classic.h"
 #include "topics/analogue/oscillatordraw.h"
 #include "topics/analogue/oscillators.h"
@@ -49,7 +50,12 @@ void Oscillators::DrawWienBridgeOscillator() {
     // The circuit, the same in both modes.
     step([] { DrawOpAmp(300, 105); });
     const double rShown = ResistanceR, cShown = CapacitanceC;
-    step([&] { DrawResistor(240, 65, QStringLiteral("1"), 5, rShown); });
+    // R1 and R2 read as their value box, every digit typed.
+    const QString rValue = EveryDigitInUnit(sym::valueText<FormatResistance>(rShown), rShown);
+    step([&] {
+        DrawResistor(240, 65, QStringLiteral("1"), 5, 0);
+        PrintTextCentred(240 + 37, 65 + 7, rValue, 5, 7, 0);
+    });
     step([&] { DrawCapacitor(340, 65, QStringLiteral("1"), 5, cShown, 0); });
     // R2's value stands beside it, short of C2's plates (from x 215); a value
     // too wide for that room stands on R2's other side, beside its upper lead
@@ -57,10 +63,10 @@ void Oscillators::DrawWienBridgeOscillator() {
     // units short of the line of R2's body (x 142 to 158), which it would
     // otherwise touch at the body's top corner.
     bool r2ValueLeft = false;
-    const QString rValue = sym::valueText<FormatResistance>(rShown);
     step([&] { r2ValueLeft = PrintTextWidth(rValue, 7, Plain) > 215 - 4 - 161; });
-    step([&] { DrawResistorVertical(150, 200, QStringLiteral("2"), 6, r2ValueLeft ? 0 : rShown); });
+    step([&] { DrawResistorVertical(150, 200, QStringLiteral("2"), 6, 0); });
     if (r2ValueLeft) step([&] { PrintTextRight(150 - 8 - 4, 203, rValue, 6, 7, Plain); });
+    else step([&] { PrintText(150 + 11, 200 + 26, rValue, 6, 7, Plain); });
     // C2's value stands beside its plates, short of the Vout marker at x 285;
     // a value too wide for that goes a row down, below the plates, where it
     // may start further left, clear of C2's lead.
