@@ -10,13 +10,13 @@ namespace {
 
 // A million values through the unit formatters, spread over every range.
 void BM_UnitFormatters(benchmark::State& state) {
-    std::vector<float> values;
+    std::vector<double> values;
     values.reserve(1000);
-    for (int i = 0; i < 1000; ++i) values.push_back(std::pow(10.0f, (i % 30) - 12.0f) * (1 + i % 7));
+    for (int i = 0; i < 1000; ++i) values.push_back(std::pow(10.0, (i % 30) - 12.0) * (1 + i % 7));
     for (auto _ : state) {
         qsizetype chars = 0;
         for (int round = 0; round < 1000 / 10; ++round) {
-            for (float v : values) {
+            for (double v : values) {
                 switch (round % 10) {
                 case 0: chars += tavimo::FormatResistance(v).size(); break;
                 case 1: chars += tavimo::FormatCapacitance(v).size(); break;

@@ -125,7 +125,7 @@ void FillChart(platform::ChartControl* chart, const platform::ChartTable& data,
     KeepChartPicture(*chart);
 }
 
-void NextPowerOfTen(float value, float& result) {
+void NextPowerOfTen(double value, double& result) {
     if (!(value >= 1)) {
         result = 1;
         return;
@@ -135,7 +135,7 @@ void NextPowerOfTen(float value, float& result) {
         return;
     }
     for (int k = 2; k <= 12; ++k) {
-        const float power = static_cast<float>(std::pow(10.0, k));
+        const double power = std::pow(10.0, k);
         if (value < power) {
             result = power;
             return;

@@ -34,8 +34,9 @@ void FillChart(platform::ChartControl* chart, const platform::ChartTable& data,
 
 // The smallest power of ten above `value` (at least 1) into `result`: below 1
 // (or not a number) 1, below 10 10, then 100 up to 10^12. From 10^12 on the
-// result is left as the caller passed it.
-void NextPowerOfTen(float value, float& result);
+// result is left as the caller passed it. Held in double: 999999999999.9 is
+// below 10^12.
+void NextPowerOfTen(double value, double& result);
 
 // The picture store for printing.
 void KeepChartPicture(platform::ChartControl& chart);

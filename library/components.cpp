@@ -84,7 +84,7 @@ OleColor shortColour(OleColor colour) { return CInt(colour); }
 
 void DrawResistor(int x, int y, const QString& name, OleColor colour, double ohms) {
     const OleColor body = shortColour(colour == 0 || colour == kGrey ? kButtonFace : colour);
-    const QString value = valueText<FormatResistance, FormatResistance>(ohms);
+    const QString value = valueText<FormatResistance>(ohms);
     line(x, y, 14, 0, kBlack);
     filledBox(at(x, 14), at(y, -6), 42, 12, body);
     outlineBox(at(x, 14), at(y, -6), 42, 12, kGrey);
@@ -95,7 +95,7 @@ void DrawResistor(int x, int y, const QString& name, OleColor colour, double ohm
 
 void DrawResistorVertical(int x, int y, const QString& name, OleColor colour, double ohms) {
     const OleColor body = shortColour(colour == 0 || colour == kGrey ? kButtonFace : colour);
-    const QString value = valueText<FormatResistance, FormatResistance>(ohms);
+    const QString value = valueText<FormatResistance>(ohms);
     line(x, y, 0, 12, kBlack);
     filledBox(at(x, -8), at(y, 12), 16, 32, body);
     outlineBox(at(x, -8), at(y, 12), 16, 32, kGrey);
@@ -109,7 +109,7 @@ void DrawResistorVertical(int x, int y, const QString& name, OleColor colour, do
 void DrawCapacitor(int x, int y, const QString& name, OleColor colour, double farads,
                    int plusLeft, int valueDx) {
     const OleColor plate = shortColour(colour == 0 ? kGrey : colour);
-    const QString value = valueText<FormatCapacitance, FormatCapacitance>(farads);
+    const QString value = valueText<FormatCapacitance>(farads);
     const int left = at(x, 19), right = at(x, 28), top = at(y, -7);
     filledBox(at(x, 22), top, 10, 15, kWhite);
     line(x, y, 19, 0, kBlack);
@@ -134,7 +134,7 @@ void DrawCapacitor(int x, int y, const QString& name, OleColor colour, double fa
 }
 
 void DrawCapacitorVertical(int x, int y, const QString& name, OleColor colour, double farads, bool withValue) {
-    const QString value = withValue ? valueText<FormatCapacitance, FormatCapacitance>(farads) : QString();
+    const QString value = withValue ? valueText<FormatCapacitance>(farads) : QString();
     const int plateX = at(x, -10), upper = at(y, 22), lower = at(y, 30);
     if (static_cast<float>(farads) < 0.000001f) {
         line(x, y, 0, 23, kBlack);
@@ -157,7 +157,7 @@ void DrawCapacitorVertical(int x, int y, const QString& name, OleColor colour, d
 
 void DrawInductor(int x, int y, int bulgeLeft, const QString& name, int turns, OleColor colour,
                   double henries) {
-    const QString value = valueText<FormatInductance, FormatInductance>(henries);
+    const QString value = valueText<FormatInductance>(henries);
     const bool left = bulgeLeft != 0;
     line(x, y, 0, 12, kBlack);
     platform::PictureBox& pic = CurrentSurface();

@@ -75,14 +75,13 @@ void blackArc(float x, float y, float radius, OleColor colour, double from, doub
 // centreX with its top at y, measured first without printing it.
 void measuredLabel(int centreX, int y, const QString& label, OleColor colour, int size);
 
-// The value text of a symbol in its unit: empty for a value of 0. A value
-// that is a single reads as that single (Format); any other, a value typed
-// and held in double, with every digit it has (FormatDouble).
-template <QString (*Format)(float), QString (*FormatDouble)(double)>
+// The value text of a symbol in its unit: empty for a value of 0, else
+// Format's text of the value, rounded from every digit it has. A page that
+// writes a typed value with every digit draws the symbol without a value and
+// writes it itself (EveryDigitInUnit).
+template <QString (*Format)(double)>
 QString valueText(double value) {
-    if (value == 0) return QString();
-    const float single = static_cast<float>(value);
-    return static_cast<double>(single) == value ? Format(single) : FormatDouble(value);
+    return value == 0 ? QString() : Format(value);
 }
 
 }  // namespace sym

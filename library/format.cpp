@@ -22,23 +22,13 @@ constexpr QChar CubedSign = u'\u00B3';
 constexpr QChar DegreeSign = u'\u00B0';
 constexpr QChar PoundSign = u'\u00A3';
 
-// Rounds a scaled value to single precision; beyond the single range is an overflow.
-float toSingle(double v) {
-    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
-        platform::raiseError(platform::err::Overflow);
-    return static_cast<float>(v);
-}
-
-// A scaled value kept in the precision it was given: a single is rounded to
-// single precision, a double (a typed value) keeps every digit. Either way,
-// beyond the single range is an overflow.
-float scaledTo(float, double v) { return toSingle(v); }
-double scaledTo(double, double v) {
-    toSingle(v);
+// The classic single range (about 3.4E+38) bounds every scaled value: beyond
+// it is an overflow. The value itself keeps every digit it has.
+constexpr double LargestScaled = 3.4028234663852886e38;
+double scaledTo(double v) {
+    if (!(std::fabs(v) <= LargestScaled)) platform::raiseError(platform::err::Overflow);
     return v;
 }
-
-bool isWhole(float v) { return std::floor(v) == v; }
 
 // How a formatter treats a negative value.
 enum class Sign {
@@ -50,7 +40,7 @@ enum class Sign {
 // One unit range: it starts at `from` (at or above it, or strictly above it when
 // not `inclusive`) and runs up to the next range's start.
 struct Range {
-    double from;  // the decimal bound; a single is ranged against its nearest single
+    double from;  // the decimal bound
     bool inclusive;
     double multiply;
     double divide;
@@ -59,20 +49,14 @@ struct Range {
 
 constexpr double Lowest = -std::numeric_limits<double>::infinity();
 
-// The bound in the value's own precision.
-float boundFor(float, double bound) { return static_cast<float>(bound); }
-double boundFor(double, double bound) { return bound; }
-
-template <class T>
-QString scaled(T value, Sign sign, std::initializer_list<Range> ranges, Flag plain = 0) {
+QString scaled(double value, Sign sign, std::initializer_list<Range> ranges, Flag plain = 0) {
     const bool negative = value < 0;
-    const T m = sign == Sign::Signed ? value : std::fabs(value);
+    const double m = sign == Sign::Signed ? value : std::fabs(value);
     const Range* chosen = ranges.begin();
     for (const Range& r : ranges) {
-        const T bound = boundFor(m, r.from);
-        if (r.inclusive ? m >= bound : m > bound) chosen = &r;
+        if (r.inclusive ? m >= r.from : m > r.from) chosen = &r;
     }
-    const T number = scaledTo(m, static_cast<double>(m) * chosen->multiply / chosen->divide);
+    const double number = scaledTo(m * chosen->multiply / chosen->divide);
     QString text = FormatValue(number, plain) + chosen->unit;
     if (sign == Sign::Minus && negative) text.prepend(u'-');
     return text;
@@ -87,8 +71,7 @@ Range above(double bound, double multiply, double divide, const QString& unit) {
 }
 
 // The micro, milli and whole-unit ranges shared by many electrical quantities.
-template <class T>
-QString microMilliUnit(T value, Sign sign, const QString& unit) {
+QString microMilliUnit(double value, Sign sign, const QString& unit) {
     return scaled(value, sign,
                   {below(1e6, MicroSign + unit), from(1e-3, 1e3, 1, QLatin1Char('m') + unit),
                    from(1.0, 1, 1, unit)});
@@ -102,15 +85,7 @@ QString negativeInBrackets(bool negative, const QString& text) {
 
 namespace {
 
-// Whether a magnitude ends within `places` decimals: its decimal rounded
-// there is itself, to what the arithmetic that made it leaves of it (a part
-// in a million of a single, a few units of the last place it keeps, as fifty
-// steps of a fiftieth leave of a whole; far less of a double).
-bool endsWithin(float m, int places) {
-    const double d = platform::decimalOf(m);
-    return std::fabs(platform::roundShown(m, places) - d) <= 1e-6 * d;
-}
-bool endsWithin(double m, int places) { return std::fabs(platform::roundShown(m, places) - m) <= 1e-10 * m; }
+using platform::endsWithin;
 
 // A number text with its exponent written out as places: "1.5E-07" reads
 // "0.00000015" and "1.234568E+07" reads "12345680". A student copies a figure
@@ -139,8 +114,7 @@ QString withoutExponent(const QString& text) {
 // The common number text of a magnitude, rounded halves away from zero on
 // its exact decimal. A figure keeps its places unless the value ends there:
 // 3 is "3" but 3.0035 is "3.00", 0.05 is "0.05" but 0.0501 is "0.050".
-template <class T>
-static QString commonText(T m) {
+static QString commonText(double m) {
     QString text = Format(m, QStringLiteral("0.00"));
     if (text.endsWith(QLatin1String(".00")) && endsWithin(m, 0)) text.chop(3);
     if (platform::Val(text) < 0.1) {
@@ -160,9 +134,8 @@ static QString commonText(T m) {
 
 }  // namespace
 
-template <class T>
-static QString valueText(T value, Flag plain) {
-    const T m = std::fabs(value);
+static QString valueText(double value, Flag plain) {
+    const double m = std::fabs(value);
     const QString text = plain ? withoutExponent(numberText(m)) : commonText(m);
     return negativeInBrackets(value < 0, text.trimmed());
 }
@@ -187,52 +160,44 @@ QString FormatInteger(std::int32_t n) { return QString::number(n); }
 
 // ---- SI-prefix formatters -------------------------------------------------
 
-template <class T>
-static QString resistanceText(T value) {
+static QString resistanceText(double value) {
     return scaled(value, Sign::Magnitude,
                   {below(1, QStringLiteral("R")), from(1e3, 1, 1e3, QStringLiteral("k")),
                    from(1e6, 1, 1e6, QStringLiteral("M")), from(1e9, 1, 1e9, QStringLiteral("G")),
                    from(1e12, 1, 1e12, QStringLiteral("T"))});
 }
 
-template <class T>
-static QString frequencyText(T value, Flag plain) {
+static QString frequencyText(double value, Flag plain) {
     return scaled(value, Sign::Magnitude,
                   {below(1, QStringLiteral("Hz")), from(1e3, 1, 1e3, QStringLiteral("kHz")),
                    from(1e6, 1, 1e6, QStringLiteral("MHz")), from(1e9, 1, 1e9, QStringLiteral("GHz"))},
                   plain);
 }
 
-template <class T>
-static QString bytesText(T value) {
+static QString bytesText(double value) {
     return scaled(value, Sign::Magnitude,
                   {below(1, QStringLiteral("bytes")), from(1e3, 1, 1e3, QStringLiteral("Kbytes")),
                    from(1e6, 1, 1e6, QStringLiteral("Mbytes")),
                    from(1e9, 1, 1e9, QStringLiteral("Gbytes"))});
 }
 
-template <class T>
-static QString currentText(T value) { return microMilliUnit(value, Sign::Minus, QStringLiteral("A")); }
+static QString currentText(double value) { return microMilliUnit(value, Sign::Minus, QStringLiteral("A")); }
 
-template <class T>
-static QString transconductanceText(T value) {
+static QString transconductanceText(double value) {
     return microMilliUnit(value, Sign::Minus, QStringLiteral("A/V"));
 }
 
-template <class T>
-static QString chargeCapacityText(T value) {
+static QString chargeCapacityText(double value) {
     return microMilliUnit(value, Sign::Minus, QStringLiteral("Ah"));
 }
 
-template <class T>
-static QString voltageText(T value) {
+static QString voltageText(double value) {
     return scaled(value, Sign::Minus,
                   {below(1e6, MicroSign + u'V'), from(1e-3, 1e3, 1, QStringLiteral("mV")),
                    from(1.0, 1, 1, QStringLiteral("V")), from(1e3, 1, 1e3, QStringLiteral("kV"))});
 }
 
-template <class T>
-static QString apparentPowerText(T value) {
+static QString apparentPowerText(double value) {
     // Exactly a thousandth still reads in micro-volt-amperes ("1000µVA").
     return scaled(value, Sign::Minus,
                   {below(1e6, MicroSign + QStringLiteral("VA")), above(1e-3, 1e3, 1, QStringLiteral("mVA")),
@@ -240,24 +205,19 @@ static QString apparentPowerText(T value) {
                    from(1e6, 1, 1e6, QStringLiteral("MVA"))});
 }
 
-template <class T>
-static QString powerText(T value) {
+static QString powerText(double value) {
     return scaled(value, Sign::Magnitude,
                   {below(1e6, MicroSign + u'W'), from(1e-3, 1e3, 1, QStringLiteral("mW")),
                    from(1.0, 1, 1, QStringLiteral("W")), from(1e3, 1, 1e3, QStringLiteral("kW"))});
 }
 
-template <class T>
-static QString energyText(T value) { return microMilliUnit(value, Sign::Magnitude, QStringLiteral("J")); }
+static QString energyText(double value) { return microMilliUnit(value, Sign::Magnitude, QStringLiteral("J")); }
 
-template <class T>
-static QString fluxText(T value) { return microMilliUnit(value, Sign::Magnitude, QStringLiteral("Wb")); }
+static QString fluxText(double value) { return microMilliUnit(value, Sign::Magnitude, QStringLiteral("Wb")); }
 
-template <class T>
-static QString inductanceText(T value) { return microMilliUnit(value, Sign::Signed, QStringLiteral("H")); }
+static QString inductanceText(double value) { return microMilliUnit(value, Sign::Signed, QStringLiteral("H")); }
 
-template <class T>
-static QString capacitanceText(T value) {
+static QString capacitanceText(double value) {
     // No unit above the microfarad: one farad reads "1000000µF".
     return scaled(value, Sign::Signed,
                   {below(1e12, QStringLiteral("pF")), from(1e-9, 1e9, 1, QStringLiteral("nF")),
@@ -265,12 +225,11 @@ static QString capacitanceText(T value) {
 }
 
 namespace {
-constexpr float SecondsPerMinute = 60;
-constexpr float SecondsPerHour = 3600;
+constexpr double SecondsPerMinute = 60;
+constexpr double SecondsPerHour = 3600;
 }  // namespace
 
-template <class T>
-static QString timeText(T value) {
+static QString timeText(double value) {
     // Exactly one second still reads in milliseconds ("1000ms").
     return scaled(value, Sign::Magnitude,
                   {below(1e6, MicroSign + u's'), from(1e-3, 1e3, 1, QStringLiteral("ms")),
@@ -285,72 +244,65 @@ double SecondsPerTimeUnit(const QString& unit) {
     return 1;
 }
 
-template <class T>
-static QString massText(T value) {
+static QString massText(double value) {
     return scaled(value, Sign::Magnitude, {below(1, QStringLiteral("g")), from(1e3, 1, 1e3, QStringLiteral("kg"))});
 }
 
-template <class T>
-static QString forceText(T value) {
+static QString forceText(double value) {
     return scaled(value, Sign::Magnitude, {below(1, QStringLiteral("N")), from(1e3, 1, 1e3, QStringLiteral("kN"))});
 }
 
-template <class T>
-static QString lengthText(T value) {
+static QString lengthText(double value) {
     return scaled(value, Sign::Signed,
                   {below(1, QStringLiteral("cm")), from(100.0, 1, 100, QStringLiteral("m")),
                    from(100000.0, 1, 100000, QStringLiteral("km"))});
 }
 
-template <class T>
-static QString velocityText(T value) {
+static QString velocityText(double value) {
     return scaled(value, Sign::Signed,
                   {below(1, QStringLiteral("cm/s")), from(100.0, 1, 100, QStringLiteral("m/s")),
                    from(100000.0, 1, 100000, QStringLiteral("km/s"))});
 }
 
-template <class T>
-static QString areaText(T value) {
+static QString areaText(double value) {
     return scaled(value, Sign::Signed,
                   {below(1, QStringLiteral("cm") + SquaredSign), from(10000.0, 1, 10000, QLatin1Char('m') + SquaredSign)});
 }
 
 // ---- Fixed units ----------------------------------------------------------
 
-template <class T>
-static QString volumeText(T value) { return FormatValue(value) + QStringLiteral("cm") + CubedSign; }
-template <class T>
-static QString densityText(T value) { return FormatValue(value) + QStringLiteral("g/cm") + CubedSign; }
-template <class T>
-static QString speedText(T value) { return FormatValue(value) + QStringLiteral("mph"); }
-template <class T>
-static QString distanceText(T value) { return FormatValue(value) + QStringLiteral("miles"); }
+static QString volumeText(double value) { return FormatValue(value) + QStringLiteral("cm") + CubedSign; }
+static QString densityText(double value) { return FormatValue(value) + QStringLiteral("g/cm") + CubedSign; }
+static QString speedText(double value) { return FormatValue(value) + QStringLiteral("mph"); }
+static QString distanceText(double value) { return FormatValue(value) + QStringLiteral("miles"); }
 
 // ---- Number texts of their own --------------------------------------------
 
-QString FormatDecimal(float value, Flag twoDecimals) {
-    const float m = std::fabs(value);
-    const QString number = isWhole(m) || twoDecimals ? FormatValue(m) : Format(m, QStringLiteral("0.0#######"));
+// A figure written whole stands only for a value that ends there.
+QString FormatDecimal(double value, Flag twoDecimals) {
+    const double m = std::fabs(value);
+    const QString number = endsWithin(m, 0) || twoDecimals ? FormatValue(m) : Format(m, QStringLiteral("0.0#######"));
     return negativeInBrackets(value < 0, number);
 }
 
-QString FormatTemperature(float value, Flag celsius) {
-    const float m = std::fabs(value);
-    const QString number = isWhole(m) ? FormatValue(m) : Format(m, QStringLiteral("0.00"));
+QString FormatTemperature(double value, Flag celsius) {
+    const double m = std::fabs(value);
+    const QString number = endsWithin(m, 0) ? FormatValue(m) : Format(m, QStringLiteral("0.00"));
     return negativeInBrackets(value < 0, number) + DegreeSign + (celsius ? u'C' : u'F');
 }
 
-QString FormatAngle(float value) {
-    const QString number = isWhole(value) ? platform::Str(value) : Format(value, QStringLiteral("0.00"));
+QString FormatAngle(double value) {
+    const QString number =
+        endsWithin(std::fabs(value), 0) ? platform::Str(platform::roundShown(value, 0)) : Format(value, QStringLiteral("0.00"));
     return number + DegreeSign;
 }
 
-QString FormatMoney(float value) {
+QString FormatMoney(double value) {
     if (value == 0) return QString();
     return PoundSign + Format(value, QStringLiteral("#0.00"));
 }
 
-QString FormatScientific(float value) { return Format(value, QStringLiteral("Scientific")); }
+QString FormatScientific(double value) { return Format(value, QStringLiteral("Scientific")); }
 
 // ---- Digit texts ----------------------------------------------------------
 
@@ -362,7 +314,8 @@ QString FormatBinaryNumber(std::int32_t n) {
 
 QString FormatMixedBinary(const QString& binaryText) { return binaryText.right(14); }
 
-QString FormatOctal(float value) { return platform::Str(value) + u'o'; }
+QString FormatOctal(double value) { return platform::Str(value) + u'o'; }
+
 
 QString FormatHexadecimal(const QString& hexText) { return hexText.toUpper() + u'h'; }
 
@@ -370,114 +323,68 @@ QString FormatHexFixedWidth(const QString& hexText) {
     return (QStringLiteral("00") + hexText).right(HexDigits).toUpper() + u'h';
 }
 
-// ---- Each unit formatter in single and in double precision ---------------
+// ---- Each unit formatter ---------------------------------------------------
 
-QString FormatResistance(float value) { return resistanceText(value); }
 QString FormatResistance(double value) { return resistanceText(value); }
-QString FormatFrequency(float value, Flag plain) { return frequencyText(value, plain); }
 QString FormatFrequency(double value, Flag plain) { return frequencyText(value, plain); }
-QString FormatBytes(float value) { return bytesText(value); }
 QString FormatBytes(double value) { return bytesText(value); }
-QString FormatCurrent(float value) { return currentText(value); }
 QString FormatCurrent(double value) { return currentText(value); }
-QString FormatTransconductance(float value) { return transconductanceText(value); }
 QString FormatTransconductance(double value) { return transconductanceText(value); }
-QString FormatChargeCapacity(float value) { return chargeCapacityText(value); }
 QString FormatChargeCapacity(double value) { return chargeCapacityText(value); }
-QString FormatVoltage(float value) { return voltageText(value); }
 QString FormatVoltage(double value) { return voltageText(value); }
-QString FormatApparentPower(float value) { return apparentPowerText(value); }
 QString FormatApparentPower(double value) { return apparentPowerText(value); }
-QString FormatPower(float value) { return powerText(value); }
 QString FormatPower(double value) { return powerText(value); }
-QString FormatEnergy(float value) { return energyText(value); }
 QString FormatEnergy(double value) { return energyText(value); }
-QString FormatFlux(float value) { return fluxText(value); }
 QString FormatFlux(double value) { return fluxText(value); }
-QString FormatInductance(float value) { return inductanceText(value); }
 QString FormatInductance(double value) { return inductanceText(value); }
-QString FormatCapacitance(float value) { return capacitanceText(value); }
 QString FormatCapacitance(double value) { return capacitanceText(value); }
-QString FormatTime(float value) { return timeText(value); }
 QString FormatTime(double value) { return timeText(value); }
-QString FormatMass(float value) { return massText(value); }
 QString FormatMass(double value) { return massText(value); }
-QString FormatForce(float value) { return forceText(value); }
 QString FormatForce(double value) { return forceText(value); }
-QString FormatLength(float value) { return lengthText(value); }
 QString FormatLength(double value) { return lengthText(value); }
-QString FormatVelocity(float value) { return velocityText(value); }
 QString FormatVelocity(double value) { return velocityText(value); }
-QString FormatArea(float value) { return areaText(value); }
 QString FormatArea(double value) { return areaText(value); }
-QString FormatVolume(float value) { return volumeText(value); }
 QString FormatVolume(double value) { return volumeText(value); }
-QString FormatDensity(float value) { return densityText(value); }
 QString FormatDensity(double value) { return densityText(value); }
-QString FormatSpeed(float value) { return speedText(value); }
 QString FormatSpeed(double value) { return speedText(value); }
-QString FormatDistance(float value) { return distanceText(value); }
 QString FormatDistance(double value) { return distanceText(value); }
-QString FormatValue(float value, Flag plain) { return valueText(value, plain); }
 QString FormatValue(double value, Flag plain) { return valueText(value, plain); }
 
 // ---- The forms that write into the caller's text --------------------------
 
-void FormatResistance(float value, QString& text) { text = FormatResistance(value); }
 void FormatResistance(double value, QString& text) { text = FormatResistance(value); }
-void FormatFrequency(float value, QString& text, Flag plain) { text = FormatFrequency(value, plain); }
 void FormatFrequency(double value, QString& text, Flag plain) { text = FormatFrequency(value, plain); }
-void FormatBytes(float value, QString& text) { text = FormatBytes(value); }
 void FormatBytes(double value, QString& text) { text = FormatBytes(value); }
-void FormatCurrent(float value, QString& text) { text = FormatCurrent(value); }
 void FormatCurrent(double value, QString& text) { text = FormatCurrent(value); }
-void FormatTransconductance(float value, QString& text) { text = FormatTransconductance(value); }
 void FormatTransconductance(double value, QString& text) { text = FormatTransconductance(value); }
-void FormatChargeCapacity(float value, QString& text) { text = FormatChargeCapacity(value); }
 void FormatChargeCapacity(double value, QString& text) { text = FormatChargeCapacity(value); }
-void FormatVoltage(float value, QString& text) { text = FormatVoltage(value); }
 void FormatVoltage(double value, QString& text) { text = FormatVoltage(value); }
-void FormatApparentPower(float value, QString& text) { text = FormatApparentPower(value); }
 void FormatApparentPower(double value, QString& text) { text = FormatApparentPower(value); }
-void FormatPower(float value, QString& text) { text = FormatPower(value); }
 void FormatPower(double value, QString& text) { text = FormatPower(value); }
-void FormatEnergy(float value, QString& text) { text = FormatEnergy(value); }
 void FormatEnergy(double value, QString& text) { text = FormatEnergy(value); }
-void FormatFlux(float value, QString& text) { text = FormatFlux(value); }
 void FormatFlux(double value, QString& text) { text = FormatFlux(value); }
-void FormatInductance(float value, QString& text) { text = FormatInductance(value); }
 void FormatInductance(double value, QString& text) { text = FormatInductance(value); }
-void FormatCapacitance(float value, QString& text) { text = FormatCapacitance(value); }
 void FormatCapacitance(double value, QString& text) { text = FormatCapacitance(value); }
-void FormatTime(float value, QString& text) { text = FormatTime(value); }
 void FormatTime(double value, QString& text) { text = FormatTime(value); }
-void FormatMass(float value, QString& text) { text = FormatMass(value); }
 void FormatMass(double value, QString& text) { text = FormatMass(value); }
-void FormatForce(float value, QString& text) { text = FormatForce(value); }
 void FormatForce(double value, QString& text) { text = FormatForce(value); }
-void FormatLength(float value, QString& text) { text = FormatLength(value); }
 void FormatLength(double value, QString& text) { text = FormatLength(value); }
-void FormatVelocity(float value, QString& text) { text = FormatVelocity(value); }
 void FormatVelocity(double value, QString& text) { text = FormatVelocity(value); }
-void FormatArea(float value, QString& text) { text = FormatArea(value); }
 void FormatArea(double value, QString& text) { text = FormatArea(value); }
-void FormatVolume(float value, QString& text) { text = FormatVolume(value); }
 void FormatVolume(double value, QString& text) { text = FormatVolume(value); }
-void FormatDensity(float value, QString& text) { text = FormatDensity(value); }
 void FormatDensity(double value, QString& text) { text = FormatDensity(value); }
-void FormatSpeed(float value, QString& text) { text = FormatSpeed(value); }
 void FormatSpeed(double value, QString& text) { text = FormatSpeed(value); }
-void FormatDistance(float value, QString& text) { text = FormatDistance(value); }
 void FormatDistance(double value, QString& text) { text = FormatDistance(value); }
-void FormatDecimal(float value, QString& text, Flag twoDecimals) { text = FormatDecimal(value, twoDecimals); }
-void FormatTemperature(float value, QString& text, Flag celsius) { text = FormatTemperature(value, celsius); }
-void FormatAngle(float value, QString& text) { text = FormatAngle(value); }
-void FormatMoney(float value, QString& text) { text = FormatMoney(value); }
-void FormatScientific(float value, QString& text) { text = FormatScientific(value); }
+void FormatDecimal(double value, QString& text, Flag twoDecimals) { text = FormatDecimal(value, twoDecimals); }
+void FormatTemperature(double value, QString& text, Flag celsius) { text = FormatTemperature(value, celsius); }
+void FormatAngle(double value, QString& text) { text = FormatAngle(value); }
+void FormatMoney(double value, QString& text) { text = FormatMoney(value); }
+void FormatScientific(double value, QString& text) { text = FormatScientific(value); }
+void FormatOctal(double value, QString& text) { text = FormatOctal(value); }
 void FormatBinaryNumber(std::int32_t n, QString& text) { text = FormatBinaryNumber(n); }
 void FormatMixedBinary(const QString& binaryText, QString& text) { text = FormatMixedBinary(binaryText); }
-void FormatOctal(float value, QString& text) { text = FormatOctal(value); }
 void FormatHexadecimal(const QString& hexText, QString& text) { text = FormatHexadecimal(hexText); }
 void FormatHexFixedWidth(const QString& hexText, QString& text) { text = FormatHexFixedWidth(hexText); }
 
 }  // namespace tavimo
+

@@ -13,21 +13,13 @@ namespace {
 
 QString bracketed(bool negative, const QString& text) { return negative ? QStringLiteral("(-") + text + u')' : text; }
 
+// The Format pattern of `places` fixed decimals: "0", "0.00".
+QString fixedPattern(int places) { return places <= 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, u'0'); }
+
 }  // namespace
 
-QString FormatTypedValue(float value) {
-    const QString own = FormatValue(value, 0);
-    QString digits = own;
-    const bool negative = value < 0;
-    if (negative && digits.startsWith(QStringLiteral("(-"))) digits = digits.mid(2, digits.size() - 3);
-    if (static_cast<float>(platform::Val(digits)) == std::fabs(value)) return own;
-    QString all = platform::numberText(std::fabs(value)).trimmed();
-    if (all.startsWith(u'.')) all.prepend(u'0');
-    return bracketed(negative, all);
-}
-
 QString FormatTypedValue(double value) {
-    const QString own = FormatValue(static_cast<float>(value), 0);
+    const QString own = FormatValue(value, 0);
     QString digits = own;
     const bool negative = value < 0;
     if (negative && digits.startsWith(QStringLiteral("(-"))) digits = digits.mid(2, digits.size() - 3);
@@ -37,14 +29,11 @@ QString FormatTypedValue(double value) {
     return bracketed(negative, all);
 }
 
-double TypedDecimal(float value) { return platform::Val(platform::numberText(value)); }
-
 QString DecimalPlacesText(double value, int places) {
     places = std::max(places, 0);
-    // Whether the value ends within `p` places: to a part in ten million
-    // million of itself, what double arithmetic leaves of a decimal it worked
-    // (a typed value may have fourteen digits, each of which counts).
-    const auto endsWithin = [&](int p) { return std::fabs(platform::roundShown(value, p) - value) <= 1e-13 * std::fabs(value); };
+    // Whether the value ends within `p` places: its decimal itself, every
+    // digit of it (a typed value may have fifteen digits, each of which counts).
+    const auto endsWithin = [&](int p) { return platform::endsWithin(value, p); };
     // A value that is not whole is never shown as a whole number.
     if (places == 0 && !endsWithin(0)) places = 1;
     // Trailing zeros go only where the value itself ends before them.
@@ -52,7 +41,9 @@ QString DecimalPlacesText(double value, int places) {
     while (shown > 0 && endsWithin(shown - 1)) --shown;
     const double rounded = platform::roundShown(value, shown);
     if (endsWithin(0) && platform::roundShown(value, 0) == 0) return QStringLiteral("0");
-    return bracketed(rounded < 0, QString::number(std::fabs(rounded), 'f', shown));
+    // The decimal's own digits, never the binary expansion of a double past
+    // fifteen figures (214285714295000000000, not ...000006656).
+    return bracketed(rounded < 0, platform::Format(std::fabs(value), fixedPattern(shown)));
 }
 
 QString PlainOfUnitText(const QString& unitText, double value) {
@@ -65,32 +56,30 @@ QString PlainOfUnitText(const QString& unitText, double value) {
     const QString unit = text.mid(end);
     const double shown = platform::Val(number);
     const double m = std::fabs(value);
-    if (end == 0 || unit.startsWith(u'E') || shown == 0 || m == 0) return FormatValue(static_cast<float>(value), 0);
+    if (end == 0 || unit.startsWith(u'E') || shown == 0 || m == 0) return FormatValue(value, 0);
     // The unit's power of ten: the one between the value and its number.
     const double power = std::round(std::log10(shown / m));
-    if (std::fabs(std::log10(shown / m) - power) > 0.01) return FormatValue(static_cast<float>(value), 0);
+    if (std::fabs(std::log10(shown / m) - power) > 0.01) return FormatValue(value, 0);
     const qsizetype point = number.indexOf(u'.');
     const int places = (point < 0 ? 0 : static_cast<int>(number.size() - point - 1)) + static_cast<int>(power);
     const double plain = shown / std::pow(10.0, power);
     // The unit text's trailing zeros stay where the value does not end there.
     if (places > 0 && std::fabs(m - plain) > 1e-9 * m)
-        return (negative ? QStringLiteral("(-") : QString()) + QString::number(plain, 'f', places) +
+        return (negative ? QStringLiteral("(-") : QString()) + platform::Format(plain, fixedPattern(places)) +
                (negative ? QStringLiteral(")") : QString());
     return DecimalPlacesText(negative ? -plain : plain, places);
 }
 
-QString KeepPlaces(const QString& unitText, double value, double closeness) {
+SignedText SplitSign(const QString& unitText) {
+    if (unitText.startsWith(QStringLiteral("(-")) && unitText.endsWith(u')'))
+        return {QStringLiteral("(-"), unitText.mid(2, unitText.size() - 3), QStringLiteral(")")};
+    if (unitText.startsWith(u'-')) return {QStringLiteral("-"), unitText.mid(1), QString()};
+    return {QString(), unitText, QString()};
+}
+
+QString KeepPlaces(const QString& unitText, double value) {
     // The sign around the figure: "-113mV" or "(-113mV)".
-    QString body = unitText;
-    QString before, after;
-    if (body.startsWith(QStringLiteral("(-")) && body.endsWith(u')')) {
-        before = QStringLiteral("(-");
-        after = QStringLiteral(")");
-        body = body.mid(2, body.size() - 3);
-    } else if (body.startsWith(u'-')) {
-        before = QStringLiteral("-");
-        body = body.mid(1);
-    }
+    const auto [before, body, after] = SplitSign(unitText);
     qsizetype end = 0;
     while (end < body.size() && (body[end].isDigit() || body[end] == u'.')) ++end;
     const bool exponent = end < body.size() && (body[end] == u'E' || body[end] == u'e');
@@ -104,8 +93,19 @@ QString KeepPlaces(const QString& unitText, double value, double closeness) {
     // from zero to the text's places; two where the value goes on past them.
     const qsizetype point = digits.indexOf(u'.');
     int places = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
-    if (std::fabs(scaled - platform::roundShown(scaled, places)) > closeness * scaled) places = std::max(places, 2);
-    return before + QString::number(platform::roundShown(scaled, places), 'f', places) + body.mid(end) + after;
+    if (!platform::endsWithin(scaled, places)) places = std::max(places, 2);
+    return before + platform::Format(scaled, fixedPattern(places)) + body.mid(end) + after;
+}
+
+QString EveryDigitInUnit(const QString& unitText, double value) {
+    if (!(value > 0) || !std::isfinite(value)) return unitText;
+    qsizetype end = 0;
+    while (end < unitText.size() && (unitText[end].isDigit() || unitText[end] == u'.')) ++end;
+    const bool exponent = end < unitText.size() && (unitText[end] == u'E' || unitText[end] == u'e');
+    const double number = platform::Val(unitText.left(end));
+    if (end == 0 || exponent || !(number > 0)) return unitText;
+    const QString digits = platform::Format(value * UnitMultiplier(unitText, value), QStringLiteral("0.") + QString(15, u'#'));
+    return platform::Val(digits) == number ? unitText : digits + unitText.mid(end);
 }
 
 double UnitMultiplier(const QString& unitText, double value) {

@@ -9,15 +9,10 @@
 
 namespace tavimo {
 
-// FormatValue's text where it stands for the same single as `value`, else
-// every digit the single holds, with a 0 before the point; negative in
-// brackets, as FormatValue writes it.
-QString FormatTypedValue(float value);
-// The same for a value kept in double: every digit of the double's own text.
+// FormatValue's text where it stands for `value` itself, else every digit of
+// the double's own text, with a 0 before the point; negative in brackets, as
+// FormatValue writes it.
 QString FormatTypedValue(double value);
-// The decimal number the student typed for a single, as a double: the single's
-// own number text read back (9.99 rather than 9.98999977).
-double TypedDecimal(float value);
 // `value` rounded to `places` decimals from the decimal it stands for,
 // halves away from zero; negative in brackets. Trailing zeros and a bare
 // point are left out only where the value ends before them (2.5 at two
@@ -38,9 +33,18 @@ QString PlainOfUnitText(const QString& unitText, double value);
 // formatters leave out ".00", so 112.999mV would read "113mV", a figure that
 // claims to be exact; it is written "113.00mV" (113mV stays "113mV"), and a
 // total of 482.255µF reads "482.26µF". The value ends at the text's places
-// to a part in `closeness` of it, what its arithmetic leaves: a single holds
-// a part in ten million, a double far less.
-QString KeepPlaces(const QString& unitText, double value, double closeness = 1.2e-7);
+// only where its decimal does (platform::endsWithin).
+QString KeepPlaces(const QString& unitText, double value);
+// A unit text ("4.70k", "1000000000.00T") where its figure is `value` in
+// that unit, else every digit of `value` (to fifteen significant figures)
+// in the same unit: "999999999.999999T", as the student typed it.
+QString EveryDigitInUnit(const QString& unitText, double value);
+// A unit text split about its sign: "-113mV" is "-", "113mV", ""; "(-113mV)"
+// is "(-", "113mV", ")"; an unsigned text is all body.
+struct SignedText {
+    QString before, body, after;
+};
+SignedText SplitSign(const QString& unitText);
 // What a unit text's number is worth for each base unit of `value`, the
 // value the text writes: a power of ten for a prefix (1000 for "12.67ms",
 // 0.001 for "4.70k"), 1/60 for minutes and 1/3600 for hours ("1.16mins" is

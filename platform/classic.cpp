@@ -291,6 +291,12 @@ double roundShown(float v, int places) {
 
 double decimalOf(float v) { return valueOf(toDecimal(v)); }
 
+bool endsWithin(double v, int places) {
+    if (!std::isfinite(v)) return false;
+    const Decimal d = shownDecimal(v);
+    return d.digits.empty() || static_cast<int>(d.digits.size()) - d.pointPos <= places;
+}
+
 QString errorDescription(int number) {
     switch (number) {
     case err::IllegalCall: return QStringLiteral("Invalid procedure call or argument");

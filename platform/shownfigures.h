@@ -15,5 +15,11 @@ double roundShown(double v, int places);
 double roundShown(float v, int places);
 // The double nearest a single's own shortest digits (4.7f gives 4.7).
 double decimalOf(float v);
+// Whether the decimal a double stands for (its shortest digits to 15
+// significant digits) ends within `places` decimals: 0.30000000000000004
+// ends at one place, 1.0000000000000167 at none of the first fourteen. A
+// figure written with fewer places than the value has never claims to be
+// the value.
+bool endsWithin(double v, int places);
 
 }  // namespace platform

@@ -464,7 +464,7 @@ void InputForm::AcceptEntry() {
         platform::ignoreErrors([&] {
             for (const auto& zero : zeroCorrections()) {
                 if (heading != QLatin1String(zero.heading)) continue;
-                if (static_cast<float>(platform::Val(InputValue->text())) != 0) break;
+                if (platform::Val(InputValue->text()) != 0) break;
                 platform::MsgBox(zero.message + note, platform::vbOKOnly, ChangedTitle);
                 setEntry(QStringLiteral("1"));
             }

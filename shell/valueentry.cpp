@@ -219,13 +219,12 @@ void report(double stored, int mode) {
     // its value button handed over.
     const QString heading = platform::isLoaded<InputForm>() ? KeypadHeading() : InputHeading;
     const ValueKind* kind = findValueKind(heading);
-    const auto single = static_cast<float>(stored);
-    QString text = kind && kind->limitedText ? kind->limitedText(single) : QString();
-    // A whole number of a whole-number kind that single precision cannot hold
-    // (a limit of 99999999) is written with every digit.
+    QString text = kind && kind->limitedText ? kind->limitedText(stored) : QString();
+    // A whole number of a whole-number kind is written with every digit (a
+    // limit of 99999999), never in the common text's exponent form.
     const bool wholeKind = kind && (kind->heading == QLatin1String("Positive Integer No.") ||
                                     kind->heading == QLatin1String("Integer No."));
-    if (wholeKind && static_cast<double>(single) != stored && std::trunc(stored) == stored) {
+    if (wholeKind && std::trunc(stored) == stored && std::fabs(stored) < 1e15) {
         text = QString::number(static_cast<qlonglong>(std::fabs(stored)));
         if (stored < 0) text = QStringLiteral("(-") + text + u')';
     }

@@ -81,19 +81,22 @@ UnitButtons unitsUntouched() {
 
 // ---- Previews ---------------------------------------------------------------
 
-float single(double v) { return toSingleValue(v); }
+// Every preview writes the entry itself, as a double: a single would round
+// 579.84499 up to 579.85 at two places. An entry beyond the classic single
+// range is an overflow, as for every kind.
+double checked(double n) { return withinSingleRange(n); }
 
 using Preview = QString (*)(const QString&, double);
-using Limited = QString (*)(float);
+using Limited = QString (*)(double);
 
-QString previewTemperatureC(const QString&, double n) { return FormatTemperature(single(n), platform::True); }
-QString previewTemperatureF(const QString&, double n) { return FormatTemperature(single(n), platform::False); }
-QString previewAngle(const QString&, double n) { return FormatAngle(std::clamp(single(n), -360.0f, 360.0f)); }
-QString previewPositiveAngle(const QString&, double n) { return FormatAngle(std::min(single(n), 360.0f)); }
+QString previewTemperatureC(const QString&, double n) { return FormatTemperature(checked(n), platform::True); }
+QString previewTemperatureF(const QString&, double n) { return FormatTemperature(checked(n), platform::False); }
+QString previewAngle(const QString&, double n) { return FormatAngle(std::clamp(checked(n), -360.0, 360.0)); }
+QString previewPositiveAngle(const QString&, double n) { return FormatAngle(std::min(checked(n), 360.0)); }
 // The digits as they were typed: a single-precision detour would change them.
 QString previewBinary(const QString&, double n) { return FormatBinaryNumber(platform::CLng(n)); }
 QString previewMixedBinary(const QString& t, double) { return FormatMixedBinary(t); }
-QString previewOctal(const QString&, double n) { return FormatOctal(single(n)); }
+QString previewOctal(const QString&, double n) { return FormatOctal(checked(n)); }
 QString previewHexadecimal(const QString& t, double) { return FormatHexadecimal(t); }
 // An entry longer than its box previews whole, so that what the box then
 // refuses is what the student sees typed.
@@ -103,15 +106,8 @@ QString previewHexFixed(const QString& t, double) {
     if (significant.size() > HexDigits) return significant.toUpper() + u'h';
     return FormatHexFixedWidth(t);
 }
-QString previewExponent(const QString&, double n) { return FormatScientific(single(n)); }
+QString previewExponent(const QString&, double n) { return FormatScientific(checked(n)); }
 QString previewText(const QString& t, double) { return t; }
-// The unit kinds write the entry itself in its unit, as a double: a single
-// would round 579.84499 up to 579.85 at two places. An entry beyond the
-// single range is an overflow, as for every kind.
-double checked(double n) {
-    single(n);
-    return n;
-}
 QString previewCapacitance(const QString&, double n) { return FormatCapacitance(checked(n) * 1e-6); }
 QString previewFrequency(const QString&, double n) { return FormatFrequency(checked(n), platform::False); }
 // The decimal kinds write their figure from the entry itself, never from a
@@ -121,7 +117,7 @@ QString previewFrequency(const QString&, double n) { return FormatFrequency(chec
 // one of them), negative in brackets. An entry beyond the single range is
 // an overflow, as for every kind.
 QString decimalText(double n, bool twoDecimals) {
-    single(n);
+    checked(n);
     const double m = std::fabs(n);
     const QString number = m == std::floor(m) || twoDecimals
                                ? FormatValueExact(m)
@@ -133,7 +129,7 @@ QString previewDecimal(const QString&, double n) { return decimalText(n, false);
 // A sum of money to the penny typed: a single drops pennies from 131072
 // pounds on (1234567.89 would read 1234567.90).
 QString previewMoney(const QString&, double n) {
-    single(n);
+    checked(n);
     return n == 0 ? QString() : QChar(0x00A3) + platform::Format(n, QStringLiteral("#0.00"));
 }
 
@@ -145,31 +141,31 @@ QString previewBy(const QString&, double n) {
 
 // ---- Texts of corrected values --------------------------------------------
 
-QString limitedTemperatureC(float v) { return FormatTemperature(v, platform::True); }
-QString limitedTemperatureF(float v) { return FormatTemperature(v, platform::False); }
-QString limitedFrequency(float v) { return FormatFrequency(v, platform::False); }
-QString limitedDecimal(float v) { return FormatDecimal(v, platform::False); }
-QString limitedWholeNumber(float v) { return FormatDecimal(v, platform::True); }
-QString limitedBinary(float v) { return FormatBinaryNumber(platform::CLng(v)); }
-QString limitedMixedBinary(float v) { return FormatMixedBinary(platform::numberText(v)); }
-QString limitedHexadecimal(float v) { return FormatHexadecimal(platform::numberText(v)); }
+QString limitedTemperatureC(double v) { return FormatTemperature(v, platform::True); }
+QString limitedTemperatureF(double v) { return FormatTemperature(v, platform::False); }
+QString limitedFrequency(double v) { return FormatFrequency(v, platform::False); }
+QString limitedDecimal(double v) { return FormatDecimal(v, platform::False); }
+QString limitedWholeNumber(double v) { return FormatDecimal(v, platform::True); }
+QString limitedBinary(double v) { return FormatBinaryNumber(platform::CLng(v)); }
+QString limitedMixedBinary(double v) { return FormatMixedBinary(platform::numberText(v)); }
+QString limitedHexadecimal(double v) { return FormatHexadecimal(platform::numberText(v)); }
 
-QString (*const Resistance)(float) = FormatResistance;
-QString (*const Voltage)(float) = FormatVoltage;
-QString (*const Current)(float) = FormatCurrent;
-QString (*const Capacitance)(float) = FormatCapacitance;
-QString (*const Inductance)(float) = FormatInductance;
-QString (*const Angle)(float) = FormatAngle;
-QString (*const Power)(float) = FormatPower;
-QString (*const Time)(float) = FormatTime;
-QString (*const Money)(float) = FormatMoney;
-QString (*const Length)(float) = FormatLength;
-QString (*const Velocity)(float) = FormatVelocity;
-QString (*const Area)(float) = FormatArea;
-QString (*const Energy)(float) = FormatEnergy;
-QString (*const Octal)(float) = FormatOctal;
-QString (*const Scientific)(float) = FormatScientific;
-QString (*const Bytes)(float) = FormatBytes;
+QString (*const Resistance)(double) = FormatResistance;
+QString (*const Voltage)(double) = FormatVoltage;
+QString (*const Current)(double) = FormatCurrent;
+QString (*const Capacitance)(double) = FormatCapacitance;
+QString (*const Inductance)(double) = FormatInductance;
+QString (*const Angle)(double) = FormatAngle;
+QString (*const Power)(double) = FormatPower;
+QString (*const Time)(double) = FormatTime;
+QString (*const Money)(double) = FormatMoney;
+QString (*const Length)(double) = FormatLength;
+QString (*const Velocity)(double) = FormatVelocity;
+QString (*const Area)(double) = FormatArea;
+QString (*const Energy)(double) = FormatEnergy;
+QString (*const Octal)(double) = FormatOctal;
+QString (*const Scientific)(double) = FormatScientific;
+QString (*const Bytes)(double) = FormatBytes;
 
 std::vector<ValueKind> buildKinds() {
     const bool number = true;
@@ -401,9 +397,10 @@ QString digitBoxTakesText(const DigitBox& box) {
 }
 
 float toSingleValue(double value) {
+double withinSingleRange(double value) {
     if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
         platform::raiseError(platform::err::Overflow);
-    return static_cast<float>(value);
+    return value;
 }
 
 }  // namespace tavimo

@@ -54,7 +54,7 @@ struct ValueKind {
     QString (*preview)(const QString& text, double number);
     // The text of a value that the range limiter corrected; nullptr for kinds it
     // does not bound.
-    QString (*limitedText)(float value);
+    QString (*limitedText)(double value);
 };
 
 // All 41 kinds, in the order of the dialog's table.
@@ -85,7 +85,8 @@ ValueRange valueRange(const ValueKind& kind);
 // limit. An entry too large even for a double counts as beyond the range.
 std::optional<QString> limitToRange(const ValueKind& kind, const QString& entry);
 
-// A value as a single-precision number; beyond the single range is an overflow.
-float toSingleValue(double value);
+// The value itself where it lies within the classic single range (about
+// 3.4E+38), the bound of every entry; beyond it an overflow.
+double withinSingleRange(double value);
 
 }  // namespace tavimo

@@ -54,6 +54,7 @@ inline int unitPower(const QString& unit) {
     case u'K': return 3;
     case u'M': return 6;
     case u'G': return 9;
+    case u'T': return 12;
     default: return 0;
     }
 }

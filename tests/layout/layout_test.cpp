@@ -1698,7 +1698,7 @@ TEST_P(AstableAtLargestR1, ValueAndPeriodStandClear) {
         for (platform::Timer* timer : w->findChildren<platform::Timer*>())
             if (timer->Enabled()) timer->fire();
 
-    const QString value = sym::valueText<FormatResistance, FormatResistance>(999999999999999e6);
+    const QString value = sym::valueText<FormatResistance>(999999999999999e6);
     QString period;
     for (const ShownText& t : shownTexts(*w->Picture1))
         if (t.text.startsWith(QStringLiteral("= ")) && t.text.endsWith(QStringLiteral("hours"))) period = t.text;

@@ -198,25 +198,26 @@ TEST_F(ChartFillTest, TheFirstRefusedStepEndsTheFill) {
 }
 
 TEST(NextPowerOfTenTest, SmallestPowerOfTenAboveTheValue) {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
-        float value;
-        float expected;
+        double value;
+        double expected;
     } cases[] = {
-        {0.5f, 1},       {0, 1},           {-3, 1},        {nan, 1},
-        {1, 10},         {9.99f, 10},      {10, 100},      {99.9f, 100},
-        {4700, 10000},   {10000, 100000},  {5e11f, 1e12f}, {999999.9f, 1e6f},
+        {0.5, 1},       {0, 1},           {-3, 1},        {nan, 1},
+        {1, 10},         {9.99, 10},      {10, 100},      {99.9, 100},
+        {4700, 10000},   {10000, 100000},  {5e11, 1e12}, {999999.9, 1e6},
+        {999999999999.9, 1e12}, {99999999.99999999, 1e8},
     };
     for (const Case& c : cases) {
-        float result = -42;
+        double result = -42;
         tavimo::NextPowerOfTen(c.value, result);
         EXPECT_EQ(result, c.expected) << c.value;
     }
 }
 
 TEST(NextPowerOfTenTest, FromTenToTheTwelfthTheResultIsLeftAlone) {
-    for (float value : {1e12f, 2e12f, std::numeric_limits<float>::infinity()}) {
-        float result = 42;
+    for (double value : {1e12, 2e12, std::numeric_limits<double>::infinity()}) {
+        double result = 42;
         tavimo::NextPowerOfTen(value, result);
         EXPECT_EQ(result, 42) << value;
     }

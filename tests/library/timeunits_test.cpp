@@ -38,7 +38,7 @@ TEST_P(TimeUnits, AreSixtyAndThirtySixHundredSeconds) {
     const TimeCase& c = GetParam();
     const Unit unit = unitOf(c.seconds);
     const double inUnit = c.seconds / unit.seconds;
-    const QString own = tavimo::FormatTime(static_cast<float>(c.seconds));
+    const QString own = tavimo::FormatTime(static_cast<double>(c.seconds));
     qsizetype end = 0;
     while (end < own.size() && (own[end].isDigit() || own[end] == u'.')) ++end;
     ASSERT_EQ(own.mid(end).toStdString(), unit.name) << own.toStdString();
@@ -46,7 +46,7 @@ TEST_P(TimeUnits, AreSixtyAndThirtySixHundredSeconds) {
     EXPECT_NEAR(number.toDouble(), inUnit, 0.005 + 1e-9 * inUnit) << own.toStdString();
 
     // The worked result: its places kept unless the value ends there.
-    const QString kept = tavimo::KeepPlaces(own, c.seconds, 1e-10);
+    const QString kept = tavimo::KeepPlaces(own, c.seconds);
     ASSERT_TRUE(kept.endsWith(QLatin1String(unit.name))) << kept.toStdString();
     const QString keptNumber = kept.chopped(static_cast<qsizetype>(std::strlen(unit.name)));
     const qsizetype point = keptNumber.indexOf(u'.');

@@ -29,7 +29,12 @@ const PlacesCase PlacesCases[] = {
     {"HalfAwayFromZeroFromTheDecimal", 7.345, 2, "7.35"},
     {"NegativeHalfInBrackets", -7.345, 2, "(-7.35)"},
     {"HalfOfAWholeKeepsAPlace", 9999.5, 0, "9999.5"},
-    {"WholeWhatDoubleArithmeticLeaves", 10.0 / (1 - 10 * 0.0999), 0, "10000"},
+    // A double that goes on past its whole part is not whole, however near:
+    // a page whose difference cancels works it exactly instead.
+    {"NotWholeWhereTheDoubleGoesOn", 10.0 / (1 - 10 * 0.0999), 0, "10000.0"},
+    {"WholeWhereTheDecimalIs", 0.1 * 3 * 10, 0, "3"},
+    {"FourteenthPlaceCounts", 0.60000000000001 * 4 / 2.4, 2, "1.00"},
+    {"FourteenthPlaceCountsAtTwo", 0.30000000000001 * 4 / 2.4, 2, "0.50"},
     {"TinyToItsLastPlace", 2.47616e-6, 11, "0.00000247616"},
     {"TinyEndingEarly", 2.4762e-6, 11, "0.0000024762"},
     {"TinyRounded", 2.476183e-6, 11, "0.00000247618"},
@@ -52,31 +57,30 @@ struct UnitCase {
     const char* name;
     const char* unitText;
     double value;
-    double closeness;
     const char* kept;
 };
 
 std::ostream& operator<<(std::ostream& os, const UnitCase& c) { return os << c.name; }
 
 const UnitCase UnitCases[] = {
-    {"JustUnderAWhole", "113mV", 0.112999, 1.2e-7, "113.00mV"},
-    {"WholeStaysWhole", "113mV", 0.113, 1.2e-7, "113mV"},
-    {"NegativeJustUnder", "-8mV", -0.007997, 1.2e-7, "-8.00mV"},
-    {"BracketedNegative", "(-45Kbytes)", -44999.55, 1e-10, "(-45.00Kbytes)"},
-    {"OverAWholeInDouble", "10001µF", 0.010000998, 1e-10, "10001.00µF"},
-    {"Seconds", "30s", 30.003, 1e-10, "30.00s"},
-    {"AlreadyWithPlaces", "2.48µs", 2.47616e-6, 1e-10, "2.48µs"},
-    {"PlacesRoundedFromTheDecimal", "482.25µF", 0.000482255, 1e-10, "482.26µF"},
-    {"ZeroDroppedWhereTheValueGoesOn", "1.5mV", 0.0014999, 1e-10, "1.50mV"},
-    {"ZeroDroppedWhereTheValueEnds", "1.5mV", 0.0015, 1e-10, "1.5mV"},
-    {"ExponentForm", "1E-07", 1.00000001e-7, 1e-10, "1E-07"},
+    {"JustUnderAWhole", "113mV", 0.112999, "113.00mV"},
+    {"WholeStaysWhole", "113mV", 0.113, "113mV"},
+    {"NegativeJustUnder", "-8mV", -0.007997, "-8.00mV"},
+    {"BracketedNegative", "(-45Kbytes)", -44999.55, "(-45.00Kbytes)"},
+    {"OverAWholeInDouble", "10001µF", 0.010000998, "10001.00µF"},
+    {"Seconds", "30s", 30.003, "30.00s"},
+    {"AlreadyWithPlaces", "2.48µs", 2.47616e-6, "2.48µs"},
+    {"PlacesRoundedFromTheDecimal", "482.25µF", 0.000482255, "482.26µF"},
+    {"ZeroDroppedWhereTheValueGoesOn", "1.5mV", 0.0014999, "1.50mV"},
+    {"ZeroDroppedWhereTheValueEnds", "1.5mV", 0.0015, "1.5mV"},
+    {"ExponentForm", "1E-07", 1.00000001e-7, "1E-07"},
 };
 
 class UnitTexts : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(UnitTexts, KeepTheirPlacesUnlessTheValueEndsThere) {
     const UnitCase& c = GetParam();
-    EXPECT_EQ(KeepPlaces(QString::fromUtf8(c.unitText), c.value, c.closeness).toStdString(), c.kept);
+    EXPECT_EQ(KeepPlaces(QString::fromUtf8(c.unitText), c.value).toStdString(), c.kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, UnitTexts, ::testing::ValuesIn(UnitCases),

@@ -1197,6 +1197,7 @@ QString textOf(Digits digits, int places) {
 struct Figure {
     QString text;
     Decimal value;
+    qsizetype at = 0;  // where it starts in its text
 };
 
 // The decimal figures of a text, each with its places as written ("0.50"
@@ -1212,7 +1213,7 @@ std::vector<Figure> figuresIn(const QString& text) {
         const QString whole = m.captured(1), decimals = m.captured(2);
         if (whole.isEmpty() && decimals.isEmpty()) continue;
         if (whole.size() + decimals.size() > 30) continue;
-        Figure f{m.captured(0), {0, static_cast<int>(decimals.size())}};
+        Figure f{m.captured(0), {0, static_cast<int>(decimals.size())}, m.capturedStart(0)};
         for (const QChar c : whole + decimals) f.value.digits = f.value.digits * 10 + c.digitValue();
         if (m.capturedLength(3) > 0) f.value.places -= m.captured(3).toInt();
         out.push_back(f);
@@ -1314,6 +1315,18 @@ bool showsEntry(const QString& text, const TypedEntry& e) {
     return std::any_of(figures.begin(), figures.end(), [&](const Figure& f) { return written(f, e).has_value(); });
 }
 
+// Whether a figure is the result of a sum worked in its own text: it stands
+// after an "=" whose left side works figures with an operator
+// ("0.86122209 × 51.723 = 44.54499016107"); the every-line check reads
+// that sum. A name before the "=" ("Decimal Number = ...") works nothing.
+bool isWorkedResult(const QString& text, const Figure& f) {
+    const qsizetype equals = text.lastIndexOf(u'=', f.at);
+    if (equals < 0) return false;
+    const qsizetype from = text.lastIndexOf(u'=', equals - 1) + 1;
+    static const QRegularExpression worked(QStringLiteral(R"([\d)]\s*[\x{00D7}\x{00F7}*/+x-]\s*[\d(])"));
+    return worked.match(text.mid(from, equals - from)).hasMatch();
+}
+
 // The figures of `text` that write the entry otherwise than as its typed
 // digits or the exact value rounded to the places they show.
 QStringList wrongFigures(const QString& text, const TypedEntry& e) {
@@ -1321,7 +1334,8 @@ QStringList wrongFigures(const QString& text, const TypedEntry& e) {
     if (!e.decimalReading()) {
         // Hexadecimal digits with letters: a run as long that starts as the
         // entry does is the entry itself.
-        static const QRegularExpression run(QStringLiteral(R"([0-9A-F]+(?:\.[0-9A-F]+)?)"));
+        // A run of its own, not the letters of a word ("ACCUMULATOR").
+        static const QRegularExpression run(QStringLiteral(R"((?<![0-9A-Z])[0-9A-F]+(?:\.[0-9A-F]+)?(?![0-9A-GI-Z]))"));
         const QString start = e.text.left(6);
         QRegularExpressionMatchIterator it = run.globalMatch(text.toUpper());
         while (it.hasNext()) {
@@ -1332,9 +1346,17 @@ QStringList wrongFigures(const QString& text, const TypedEntry& e) {
     }
     for (const Figure& f : figuresIn(text)) {
         const std::optional<Decimal> v = written(f, e);
-        // A figure worked to more places than the entry has is a result
-        // that comes near it, not the entry written.
-        if (!v || f.value.places > v->places + 2) continue;
+        if (!v) continue;
+        // A figure with more places than the entry that stands for it is
+        // the entry written wrongly (555.5555419921875 for 555.55555, a
+        // single's binary fraction), unless it is the result of a sum its
+        // text works, which comes near the entry by its own figures.
+        if (f.value.places > v->places + 2) {
+            if (v->places < 0 || isWorkedResult(text, f)) continue;
+            const Digits unit = tenTo(f.value.places - v->places);
+            if (f.value.digits / unit != v->digits || f.value.digits % unit != 0) wrong << f.text;
+            continue;
+        }
         const bool typedDigits = f.value.places == v->places && f.value.digits == v->digits;
         const bool rounded = f.value.places >= 0 && roundedTo(*v, f.value.places) == f.value.digits;
         if (!typedDigits && !rounded) wrong << f.text;
@@ -1516,13 +1538,17 @@ TEST_P(WorkedLines, TypedValuesComeBackExactly) {
         const std::uint32_t seed = allSeeds[b % Seeds];
         // Sizes by the digits before the point: whole numbers where the box
         // takes no point.
-        std::vector<int> wholes = kind.point ? std::vector<int>{3, 2, 1, 0, 4, 5, 6, 7, 8} : std::vector<int>{8, 9};
-        int accepted = 0;
+        // A box without a point is also given the shorter sizes a narrow
+        // box takes (a byte of two hexadecimal digits).
+        std::vector<int> wholes = kind.point ? std::vector<int>{3, 2, 1, 0, 4, 5, 6, 7, 8} : std::vector<int>{8, 9, 4, 2};
+        int accepted = 0, tried = 0, refusedWithMessage = 0;
+        QStringList changed;  // entries the box shows otherwise, with no message
         for (const int whole : wholes) {
             // Two entries at the first size the box takes, and one just
             // below a half at its second place where the box takes decimals.
-            for (const int significant : {8, 9, 0}) {
-                const bool nearHalf = significant == 0;
+            for (const int size : {8, 9, 0}) {
+                const int significant = kind.point || size == 0 ? size : whole;
+                const bool nearHalf = size == 0;
                 const int digits = nearHalf ? whole + 5 : significant;
                 if (nearHalf && (accepted != 2 || kind.base != 10 || !kind.point || whole < 1 || whole > 3)) continue;
                 if (!nearHalf && accepted >= 2) continue;
@@ -1533,11 +1559,20 @@ TEST_P(WorkedLines, TypedValuesComeBackExactly) {
                 if (!window) continue;
                 const size_t messages = platform::msgBoxLog().size();
                 if (!enter(*window, button, e->text)) continue;
+                // A button with no caption of its own names no value.
+                if (!window->SelectButton(button).text().isEmpty()) ++tried;
                 window = current();
+                if (window && platform::msgBoxLog().size() != messages) ++refusedWithMessage;
                 if (!window || platform::msgBoxLog().size() != messages) continue;
                 // A value the box keeps to another size without a message is
-                // not the value typed: the next size is tried.
-                const bool shown = showsEntry(window->InputLabel(button).text(), *e);
+                // not the value typed: the next size is tried, and the box
+                // must take some size of those it is given.
+                // A box with no label of its own shows its value on the page.
+                bool shown = showsEntry(window->InputLabel(button).text(), *e);
+                if (!shown && window->InputLabel(button).text().isEmpty())
+                    for (const crowdedpages::ShownText& t : crowdedpages::shownTexts(*window->Picture1))
+                        shown = shown || showsEntry(t.text, *e);
+                if (!shown) changed << QStringLiteral("%1 shown as \"%2\"").arg(e->text, window->InputLabel(button).text());
                 if (!shown) continue;
                 ++accepted;
                 ++typedCount;
@@ -1561,6 +1596,14 @@ TEST_P(WorkedLines, TypedValuesComeBackExactly) {
                     checkText(QStringLiteral("calculations"), t.text);
             }
         }
+        // A box takes at least one of the sizes it is given, or says with a
+        // message why it does not: a box that quietly shows every entry as
+        // another value writes no typed value back.
+        if (tried > 0 && accepted == 0 && refusedWithMessage == 0)
+            findings << QStringLiteral("box %1 took none of %2 entries and gave no message: %3")
+                            .arg(button)
+                            .arg(tried)
+                            .arg(changed.join(QStringLiteral("; ")));
     }
     const auto known = std::find_if(KnownTypedFindings.begin(), KnownTypedFindings.end(),
                                     [&](const KnownTyped& k) { return testName == QString::fromUtf8(k.page); });

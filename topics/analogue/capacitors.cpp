@@ -160,12 +160,12 @@ void Capacitors::takeEnteredValue(int subTopic, int index) {
 QString Capacitors::boxText(int subTopic, int index) {
     const double* value = valueOf(subTopic, index);
     if (!value) return {};
-    if (value == &SupplyFrequency) return workedfigures::typed(*value, +[](float f) { return FormatFrequency(f, 0); });
+    if (value == &SupplyFrequency) return workedfigures::typed(*value, +[](double f) { return FormatFrequency(f, 0); });
     if (value == &AppliedVoltage) return workedfigures::typed(*value, FormatVoltage);
     return workedfigures::typed(*value, FormatCapacitance);
 }
 
-QString Capacitors::reactanceUnit(float ohms, float& divisor) {
+QString Capacitors::reactanceUnit(double ohms, double& divisor) {
     divisor = 1;
     QString unit = QStringLiteral("Ohms");
     if (1000 <= ohms) {

@@ -34,7 +34,7 @@ public:
     void DrawParallelCapacitors();
 
     // The reactance chart's unit for a reactance: "Ohms", "kOhms" or "MOhms".
-    static QString reactanceUnit(float ohms, float& divisor);
+    static QString reactanceUnit(double ohms, double& divisor);
 
 protected:
     void restoreDefaults() override;
@@ -49,7 +49,7 @@ protected:
 private:
     double* valueOf(int subTopic, int index);
     QString boxText(int subTopic, int index);
-    void drawReactanceLegendAndChart(float c, float f);
+    void drawReactanceLegendAndChart(double c, double f);
 };
 
 }  // namespace tavimo

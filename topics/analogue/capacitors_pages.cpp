@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tavimo {
 
@@ -27,8 +28,8 @@ namespace {
 const QChar Times(0x00D7);
 constexpr int Bold = -1;
 constexpr int Plain = 0;
-constexpr float SinglePi = 3.1415927f;
-constexpr float TwoPi = 2 * SinglePi;
+constexpr double Pi = std::numbers::pi;
+constexpr double TwoPi = 2 * Pi;
 
 template <class F>
 void step(F&& f) {
@@ -51,13 +52,10 @@ void sineSource(int x, int y, OleColor colour) {
 // sum of typed values holds as written, in the unit the total is written in
 // (2.675µF, 1nF).
 QString fv(double v) { return workedfigures::typed(v, FormatCapacitance); }
-// A value held in double as its picture and value box write it: two places
-// in its unit, which a single holds.
-float single(double v) { return static_cast<float>(v); }
 // The numerator and denominator of a worked quotient of the typed voltage:
 // the voltage every digit typed, the denominator a plain number with as
 // many places as make the quotient the result shown.
-std::vector<QString> quotientFigures(double typedVoltage, float denominator, workedfigures::Formatter formatResult,
+std::vector<QString> quotientFigures(double typedVoltage, double denominator, workedfigures::Formatter formatResult,
                                      const QString& shown) {
     const QString numerator = FormatTypedExact(typedVoltage);
     const double v = WorkedNumber(numerator);
@@ -67,12 +65,10 @@ std::vector<QString> quotientFigures(double typedVoltage, float denominator, wor
 }
 // A frequency as its value box writes it, or where that would take an
 // exponent, with the prefix that shows it (1.6E-07Hz is 160nHz).
-QString boxFrequency(float f) {
+QString boxFrequency(double f) {
     const QString own = FormatFrequency(f, 0);
     return own.contains(u'E') ? workedfigures::frequency(f) : own;
 }
-// A value taken through its decimal text of at most seven significant digits.
-float throughText(float v) { return static_cast<float>(platform::Val(platform::Str(v))); }
 
 }  // namespace
 
@@ -80,17 +76,12 @@ float throughText(float v) { return static_cast<float>(platform::Val(platform::S
 
 void Capacitors::DrawCapacitiveReactance() {
     setPageCaption(QStringLiteral("Capacitor Reactance."));
-    // The picture and the chart work in single precision, whose range of
-    // frequencies ends just under 10^12 Hz: a frequency typed within a
-    // single's step of it is drawn there.
-    const float c = single(CapacitorC);
-    const float f = std::min(single(SupplyFrequency), std::nextafter(1e12f, 0.0f));
     step([&] { platform::instance<Plotform>().setCaption(Caption()); });
 
-    // The same pi as the legend and the chart, so that the page's reactance
-    // is the legend's, with C and F as the student typed them.
+    // Pi and C and F as the student typed them, the same for the page, the
+    // legend and the chart.
     const double fRead = SupplyFrequency, cRead = CapacitorC;
-    const double xc = 1.0 / (2 * static_cast<double>(SinglePi) * fRead * cRead);
+    const double xc = 1.0 / (TwoPi * fRead * cRead);
     // The reactance keeps its places unless it ends there: 16003.58R is
     // "16.00k", not "16k"; one too small for ohms takes its prefix (1.59mΩ).
     const auto reactanceText = [](double v) { return workedfigures::result(v, workedfigures::resistance); };
@@ -128,10 +119,10 @@ void Capacitors::DrawCapacitiveReactance() {
             PrintText(end + 10, 25, QStringLiteral("= ") + reactance, 9, 8, Plain);
         });
     });
-    drawReactanceLegendAndChart(c, f);
+    drawReactanceLegendAndChart(cRead, fRead);
 }
 
-void Capacitors::drawReactanceLegendAndChart(float c, float f) {
+void Capacitors::drawReactanceLegendAndChart(double c, double f) {
     Plotform* plot = nullptr;
     step([&] { plot = &platform::instance<Plotform>(); });
     if (!plot) return;
@@ -139,14 +130,14 @@ void Capacitors::drawReactanceLegendAndChart(float c, float f) {
     CurrentPicture = plot->Picture1;
     DrawYScale = 1;
     DrawXOffset = 0;
-    float n = 0;
+    double n = 0;
     NextPowerOfTen(f, n);
 
     // The legend keeps its standard size at every zoom step.
-    const float zoom = FontIncrement;
+    const auto zoom = FontIncrement;
     FontIncrement = 0;
-    const float xcf = 1 / (2 * SinglePi * c * f);
-    float divisor = 1;
+    const double xcf = 1 / (TwoPi * c * f);
+    double divisor = 1;
     const QString unit = reactanceUnit(xcf, divisor);
     using workedfigures::resistance;
     // C and F as their value boxes write them, every digit typed.
@@ -163,11 +154,11 @@ void Capacitors::drawReactanceLegendAndChart(float c, float f) {
          {12, 2}},
         {140,
          {QStringLiteral("Reactance @ ") + typedF + QStringLiteral(" = ") + resistance(xcf),
-          QStringLiteral("Freq. range = ") + FormatFrequency(0.001f) + QStringLiteral(" to ") + FormatFrequency(n)},
+          QStringLiteral("Freq. range = ") + FormatFrequency(0.001) + QStringLiteral(" to ") + FormatFrequency(n)},
          {1, 0}},
         {350,
-         {QStringLiteral("Min Reactance = ") + resistance(1 / (2 * SinglePi * c * n)),
-          QStringLiteral("Max Reactance = ") + resistance(1 / (2 * SinglePi * c * 0.001f))},
+         {QStringLiteral("Min Reactance = ") + resistance(1 / (TwoPi * c * n)),
+          QStringLiteral("Max Reactance = ") + resistance(1 / (TwoPi * c * 0.001))},
          {8, 8}},
     };
     constexpr int ColumnGap = 15;
@@ -189,11 +180,12 @@ void Capacitors::drawReactanceLegendAndChart(float c, float f) {
         platform::ChartTable table(50, 2);
         platform::BoundedArray<std::int16_t> colours{0, 2};
         colours[1] = 9;
-        float label = 0;
         for (int row = 0; row <= 50; ++row) {
+            // Each label a fiftieth of the range, worked from the row so
+            // that no step's rounding carries into the next.
+            const double label = n * row / 50;
             table(row, 1) = FormatFrequency(label, 0);
-            if (label > 0) table(row, 2) = static_cast<float>(1 / (2 * SinglePi * c * label) / divisor);
-            label += n / 50;
+            if (label > 0) table(row, 2) = 1 / (TwoPi * c * label) / divisor;
         }
         CurrentForm = plot;
         FillChart(plot->MSChart1, table, colours, 50, 2, QStringLiteral("Frequency"), unit);
@@ -204,8 +196,7 @@ void Capacitors::drawReactanceLegendAndChart(float c, float f) {
 
 void Capacitors::DrawSeriesCapacitors() {
     setPageCaption(QStringLiteral("Capacitors in Series."));
-    const float v = single(AppliedVoltage), f = single(SupplyFrequency), c1 = single(CapacitorC1), c2 = single(CapacitorC2),
-                c3 = single(CapacitorC3);
+    const double v = AppliedVoltage, f = SupplyFrequency, c1 = CapacitorC1, c2 = CapacitorC2, c3 = CapacitorC3;
     // The values as typed, every digit, in the units of their value boxes.
     const QString typedVoltage = workedfigures::typed(AppliedVoltage, workedfigures::voltage);
     const QString typedFrequency = workedfigures::typed(SupplyFrequency, boxFrequency);
@@ -224,11 +215,12 @@ void Capacitors::DrawSeriesCapacitors() {
     step([&] { DrawCapacitor(170, 77, QStringLiteral("2"), 5, CapacitorC2, -1); });
     step([&] { DrawCapacitor(220, 77, QStringLiteral("3"), 12, CapacitorC3, -1); });
 
-    const float totalC = throughText(1 / (1 / c1 + 1 / c2 + 1 / c3));
-    const float totalXc = 1 / (totalC * (f * TwoPi));
-    const float xc1 = 1 / (f * TwoPi * c1), xc2 = 1 / (f * TwoPi * c2), xc3 = 1 / (f * TwoPi * c3);
-    const float i = v / (xc1 + xc2 + xc3);
-    const float v1 = throughText(i * xc1), v2 = throughText(i * xc2), v3 = throughText(i * xc3);
+    // Worked in double from the values as typed: the total reactance is the
+    // sum of the three, the reactance of the total capacitance.
+    const double xc1 = 1 / (f * TwoPi * c1), xc2 = 1 / (f * TwoPi * c2), xc3 = 1 / (f * TwoPi * c3);
+    const double totalXc = xc1 + xc2 + xc3;
+    const double i = v / totalXc;
+    const double v1 = i * xc1, v2 = i * xc2, v3 = i * xc3;
 
     // The total worked from the values as typed, and the drops, each keeping
     // its places unless it ends there (1.00pF for 0.9999996pF, not 1pF).
@@ -275,7 +267,7 @@ void Capacitors::DrawSeriesCapacitors() {
         });
         // Each drop: its reactance times the current, the current in its
         // unit with as many places as make the product the drop shown.
-        const float xcs[] = {xc1, xc2, xc3};
+        const double xcs[] = {xc1, xc2, xc3};
         const QString results[] = {v1Text, v2Text, v3Text};
         for (int k = 0; k < 3; ++k) {
             const auto f = workedfigures::factorTexts({{xcs[k], workedfigures::plain}, {i, workedfigures::current}},
@@ -289,8 +281,7 @@ void Capacitors::DrawSeriesCapacitors() {
 
 void Capacitors::DrawParallelCapacitors() {
     setPageCaption(QStringLiteral("Capacitors in Parallel."));
-    const float v = single(AppliedVoltage), f = single(SupplyFrequency), c1 = single(CapacitorC1), c2 = single(CapacitorC2),
-                c3 = single(CapacitorC3);
+    const double v = AppliedVoltage, f = SupplyFrequency, c1 = CapacitorC1, c2 = CapacitorC2, c3 = CapacitorC3;
     // The values as typed, every digit, in the units of their value boxes.
     const QString typedVoltage = workedfigures::typed(AppliedVoltage, workedfigures::voltage);
     const QString typedFrequency = workedfigures::typed(SupplyFrequency, boxFrequency);
@@ -311,14 +302,14 @@ void Capacitors::DrawParallelCapacitors() {
     step([&] { DrawCapacitor(170, 85, QStringLiteral("2"), 6, CapacitorC2, 0); });
     step([&] { DrawCapacitor(170, 130, QStringLiteral("3"), 12, CapacitorC3, 0); });
 
-    const float totalC = c1 + c2 + c3;
     // The total of the figures as typed, in double precision.
     const double typedTotal = CapacitorC1 + CapacitorC2 + CapacitorC3;
+    const double totalC = typedTotal;
     CapacitorC = typedTotal;
-    const float totalXc = 1 / (f * TwoPi * totalC);
-    const float xc1 = 1 / (f * TwoPi * c1), xc2 = 1 / (f * TwoPi * c2), xc3 = 1 / (f * TwoPi * c3);
-    const float i = v / (1 / (1 / xc1 + 1 / xc2 + 1 / xc3));
-    const float i1 = throughText(v / xc1), i2 = throughText(v / xc2), i3 = throughText(v / xc3);
+    const double totalXc = 1 / (f * TwoPi * totalC);
+    const double xc1 = 1 / (f * TwoPi * c1), xc2 = 1 / (f * TwoPi * c2), xc3 = 1 / (f * TwoPi * c3);
+    const double i = v / totalXc;
+    const double i1 = v / xc1, i2 = v / xc2, i3 = v / xc3;
 
     const QString i1Text = workedfigures::current(i1), i2Text = workedfigures::current(i2), i3Text = workedfigures::current(i3);
     const std::pair<QString, OleColor> lines[] = {
@@ -357,7 +348,7 @@ void Capacitors::DrawParallelCapacitors() {
             const int end = DrawFraction(10, 55, 8, QStringLiteral("I"), 9, -1, f[0], f[1], Plain);
             PrintText(end + 10, 55, QStringLiteral("= ") + current, 9, 8, Plain);
         });
-        const float xcs[] = {xc1, xc2, xc3};
+        const double xcs[] = {xc1, xc2, xc3};
         const QString results[] = {kept<workedfigures::current>(i1), kept<workedfigures::current>(i2), kept<workedfigures::current>(i3)};
         for (int k = 0; k < 3; ++k) {
             step([&] {

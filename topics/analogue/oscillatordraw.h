@@ -24,7 +24,6 @@ inline const QChar Phi(0x03C6);
 inline const QChar Squared(0x00B2);
 constexpr int Bold = -1;
 constexpr int Plain = 0;
-constexpr float SinglePi = 3.1415927f;
 
 template <class F>
 void step(F&& f) {
@@ -54,7 +53,7 @@ inline void largeDot(int x, int y, OleColor colour) {
 inline void dots(std::initializer_list<std::pair<int, int>> points) {
     for (const auto& p : points) step([&] { DrawDot(p.first, p.second, 0); });
 }
-inline QString fv(float v) { return FormatValue(v, 0); }
+inline QString fv(double v) { return FormatValue(v, 0); }
 // Pieces joined with the multiplication sign between them, each with a blank
 // either side: "2 × pi × R".
 inline QString product(std::initializer_list<QString> pieces, const QString& gap = QStringLiteral(" ")) {

@@ -23,14 +23,14 @@ const char* const Oscillators::PageTitles[SubTopicCount] = {
 
 namespace {
 
-constexpr float FeedbackLimit = 100;
-constexpr float SourceVoltageLimit = 50;
+constexpr double FeedbackLimit = 100;
+constexpr double SourceVoltageLimit = 50;
 // The largest values the drawings can write beside their components and in
 // the value labels: 10000µF, 1000H, 1kV and a gain of 100000.
 constexpr double CapacitanceLimit = 0.01;
-constexpr float InductanceLimit = 1000;
-constexpr float InputVoltageLimit = 1000;
-constexpr float GainLimit = 100000;
+constexpr double InductanceLimit = 1000;
+constexpr double InputVoltageLimit = 1000;
+constexpr double GainLimit = 100000;
 
 TopicFrameOptions frameOptionsOfWindow() {
     TopicFrameOptions o;
@@ -103,11 +103,11 @@ QString percent(double v) { return FormatTypedExact(v) + u'%'; }
 // A value box's text: the unit formatter's own where that is the value
 // (2.50k, 100nF), else every digit typed in the formatter's unit
 // (12.345678901234T, never 12.35T).
-template <QString (*F)(float)>
+template <QString (*F)(double)>
 QString inUnit(double v) {
     return workedfigures::typed(v, F);
 }
-QString frequency(float v) { return FormatFrequency(v, 0); }
+QString frequency(double v) { return FormatFrequency(v, 0); }
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "shell/shellstate.h"
 #include "topics/analogue/oscillatordraw.h"
 #include "topics/analogue/oscillators.h"
+#include "topics/analogue/workedexact.h"
 #include "topics/analogue/workedfigures.h"
 
 #include <cmath>
@@ -132,7 +133,7 @@ void Oscillators::DrawAstableMultivibrator() {
     // above the body, between the rail and the body, from R1's lead to R2's.
     step([&] {
         DrawResistorVertical(300, 37, QStringLiteral("1"), 9, 0);
-        const QString value = sym::valueText<FormatResistance, FormatResistance>(r1);
+        const QString value = sym::valueText<FormatResistance>(r1);
         const bool under = 311 + PrintTextWidth(value, 7, Plain) <= 380;
         PrintText(under ? 311 : 304, under ? 63 : 34, value, 9, 7, Plain);
     });
@@ -174,16 +175,25 @@ void Oscillators::DrawAstableMultivibrator() {
         text(static_cast<int>(std::lround(t.w2 / 2 + (t.w1 + 32))), 75, QStringLiteral("t2"), 3);
         waveNames();
     }
-    // A worked frequency is kept as the single it was shown as; only a typed
-    // one keeps every digit.
-    FrequencyF = platform::decimalOf(static_cast<float>(t.f));
-    // The periods and the frequency keep their places unless they end there
-    // (164.994Hz is "164.99Hz", not "165Hz"), and a period too short for
-    // microseconds takes the prefix that shows it (693ps).
-    const QString t1Text = workedfigures::result(t.t1, workedfigures::time),
-                  t2Text = workedfigures::result(t.t2, workedfigures::time);
-    const auto frequencyText = [&](double f) { return workedfigures::result(f, workedfigures::frequency); };
-    const QString fText = frequencyText(t.f);
+    FrequencyF = t.f;
+    // The periods and the frequency worked exactly from the values as typed,
+    // every figure the value's however large (7215007215007215.01GHz), each
+    // keeping its places unless it ends there (164.994Hz is "164.99Hz", not
+    // "165Hz"); a period too short for microseconds takes the prefix that
+    // shows it (693ps).
+    namespace wx = workedexact;
+    const auto typedExact = [](double v) { return wx::read(FormatTypedExact(v)).value_or(ExactDecimal::of(v)); };
+    const wx::Exact factor(693, 3);
+    const wx::Exact t1X = wx::product(factor, wx::product(typedExact(c1), typedExact(r1))),
+                    t2X = wx::product(factor, wx::product(typedExact(c2), typedExact(r2)));
+    const QString t1Text = workedfigures::exactResult(t1X, workedfigures::time),
+                  t2Text = workedfigures::exactResult(t2X, workedfigures::time);
+    // The frequency of two periods: nothing where their sum is 0.
+    const auto frequencyOf = [](const wx::Exact& a, const wx::Exact& b) {
+        const wx::Exact sum = wx::sum(a, b);
+        return sum.isZero() ? QString() : workedfigures::exactResult(workedfigures::exactQuotient(ExactDecimal(1, 0), sum), workedfigures::frequency);
+    };
+    const QString fText = frequencyOf(t1X, t2X);
     // The results stand at 63, or as much further left as the longest needs
     // to end clear of the voltage arrow the animation draws at 160 and of the
     // figure it writes left of it (from 152), and so of T1's labels too.
@@ -208,14 +218,16 @@ void Oscillators::DrawAstableMultivibrator() {
 
     // The periods in seconds with as many places as make the frequency
     // shown, and never fewer than their own texts in ms hold.
-    const auto periodShown = [&](double value, const QString& unitText, double other) {
+    const auto periodShown = [&](double value, const QString& unitText, const wx::Exact& other) {
         return PlacesThatHold(value, DecimalPlaces(PlainOfUnitText(unitText, value)), [&](const QString& shown) {
-            return frequencyText(1 / (WorkedNumber(shown) + other)) == fText;
+            const std::optional<wx::Exact> figure = wx::read(shown);
+            return figure && frequencyOf(*figure, other) == fText;
         });
     };
-    QString t1Shown = periodShown(t.t1, t1Text, t.t2);
-    const QString t2Shown = periodShown(t.t2, t2Text, WorkedNumber(t1Shown));
-    t1Shown = periodShown(t.t1, t1Text, WorkedNumber(t2Shown));
+    const auto readShown = [](const QString& shown) { return wx::read(shown).value_or(ExactDecimal()); };
+    QString t1Shown = periodShown(t.t1, t1Text, t2X);
+    const QString t2Shown = periodShown(t.t2, t2Text, readShown(t1Shown));
+    t1Shown = periodShown(t.t1, t1Text, readShown(t2Shown));
     drawWorkedSheet(148, [&] {
         const auto period = [&](int y, const char* name, double c, double r, const QString& shown, const QString& unitText) {
             text(10, y,
@@ -278,7 +290,7 @@ void Oscillators::AnimationStep() {
     markerFigure(530, 12, tr1On ? high : low);
 
     const AstableTimes t = astableTimes(AstableR1, AstableC1, AstableR2, AstableC2);
-    FrequencyF = platform::decimalOf(static_cast<float>(t.f));
+    FrequencyF = t.f;
 
     // Both collector waveforms grow by the half period of the new state.
     const float width = tr1On ? t.w1 : t.w2;

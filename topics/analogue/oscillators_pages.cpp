@@ -50,7 +50,7 @@ QString hundredth(const QString& percent) {
 }
 
 // A frequency too small for hertz takes the prefix that shows it (649.75nHz).
-QString frequencyText(float f) { return workedfigures::frequency(f); }
+QString frequencyText(double f) { return workedfigures::frequency(f); }
 
 // The result of a frequency worked from the figures shown: the plain number,
 // then the frequency, each rounded from the worked value to its places and
@@ -103,8 +103,8 @@ namespace {
 // The largest amplitudes that keep the waves clear of the block diagram and
 // inside the picture: the input, feedback and effective-input waves, and the
 // two output waves at the foot of the page.
-constexpr float InputWaveRoom = 30;
-constexpr float OutputWaveRoom = 60;
+constexpr double InputWaveRoom = 30;
+constexpr double OutputWaveRoom = 60;
 // The furthest right the feedback wave may start, a cycle short of the
 // feedback network's box.
 constexpr int FeedbackWaveRightmost = 250 - 30 - 4;
@@ -164,14 +164,15 @@ void Oscillators::DrawPositiveFeedback() {
     // Once the loop gain Av × beta reaches 1 the feedback alone sustains the
     // output: the amplifier oscillates and the gain formula no longer holds.
     const bool oscillates = !(gainDenominatorX.digits() > 0);
-    const double vinD = vin, outputD = wx::toDouble(outputX), gainDenominatorD = wx::toDouble(gainDenominatorX);
-    const float output = static_cast<float>(outputD);
-    // Each worked voltage keeps its places unless it ends there (10.00kV for
-    // 9999.5V, 60.00mV for 0.059997V).
-    const auto volts = [](double v) { return workedfigures::result(v, voltage); };
-    const QString outputText = volts(outputD);
+    const double outputD = wx::toDouble(outputX), gainDenominatorD = wx::toDouble(gainDenominatorX);
+    const double output = outputD;
+    // Each worked voltage is written from its exact decimal, keeping its
+    // places unless it ends there (10.00kV for 9999.5V, 60.00mV for
+    // 0.059997V), every figure the value's however large it is.
+    const auto volts = [](const wx::Exact& v) { return workedfigures::exactResult(v, voltage); };
+    const QString outputText = volts(outputX);
     const QString avText = avTyped;
-    const float scaleBase = output == 0 ? 1.0f : output;
+    const double scaleBase = output == 0 ? 1.0 : output;
     text(380, 50, QStringLiteral("Original Output was ") + outputText + QStringLiteral("p-p"), 3);
     const QString bText = FormatTypedExact(bPercent);
     // The new gain Av / (1 - Av × beta) and the new output Vin times it. The
@@ -180,20 +181,30 @@ void Oscillators::DrawPositiveFeedback() {
     // amplifier turns into the new output. While it oscillates only the
     // feedback of the original output is known.
     const wx::Exact feedbackNumeratorX = wx::product(betaX, outputX);
-    const double newGainD = oscillates ? 0.0 : wx::toDouble(avX) / gainDenominatorD;
     const double newOutputD = oscillates ? 0.0 : outputD / gainDenominatorD;
-    const float newGain = static_cast<float>(newGainD);
-    const float newOutput = static_cast<float>(newOutputD);
-    const double feedbackD = wx::toDouble(feedbackNumeratorX) / (oscillates ? 1.0 : gainDenominatorD);
-    const double effectiveD = oscillates ? vinD + feedbackD : vinD / gainDenominatorD;
-    const float effective = static_cast<float>(effectiveD);
+    const double newOutput = newOutputD;
+    const wx::Exact feedbackExact =
+        oscillates ? feedbackNumeratorX : workedfigures::exactQuotient(feedbackNumeratorX, gainDenominatorX);
+    const wx::Exact effectiveExact =
+        oscillates ? wx::sum(vinX, feedbackExact) : workedfigures::exactQuotient(vinX, gainDenominatorX);
+    const double feedbackD = wx::toDouble(feedbackExact);
+    const double effectiveD = wx::toDouble(effectiveExact);
+    const double effective = effectiveD;
     QString newOutputText, newGainText, feedbackVolts, effectiveText;
-    step([&] { newOutputText = volts(newOutputD); });
+    if (!oscillates) step([&] { newOutputText = volts(workedfigures::exactQuotient(outputX, gainDenominatorX)); });
     // The new gain to two places, kept unless it ends there (3.00 for
-    // 2.99997, never 3).
-    step([&] { newGainText = DecimalPlacesText(newGainD, 2); });
-    step([&] { feedbackVolts = volts(feedbackD); });
-    step([&] { effectiveText = volts(effectiveD); });
+    // 2.99997, never 3), worked exactly however many figures it has. A gain
+    // the feedback raises keeps as many more places as show the rise
+    // (0.000001000001 for 0.000001, never 0.00).
+    if (!oscillates) {
+        wx::Rounded gain = wx::quotient(avX, gainDenominatorX, 2);
+        const bool rises = wx::difference(wx::product(avX, betaX), ExactDecimal()).digits() > 0;
+        for (int places = 3; rises && places <= 30 && !(wx::difference(gain.value, avX).digits() > 0); ++places)
+            gain = wx::quotient(avX, gainDenominatorX, places);
+        newGainText = gain.text();
+    }
+    step([&] { feedbackVolts = volts(feedbackExact); });
+    step([&] { effectiveText = volts(effectiveExact); });
 
     // The figures of the working, each with the places the next line needs:
     // the feedback to make the effective input shown, the new output to make
@@ -221,7 +232,7 @@ void Oscillators::DrawPositiveFeedback() {
     feedbackX = fewestThatHold(
         std::max(DecimalPlaces(PlainOfUnitText(feedbackVolts, feedbackD)), oscillates ? 0 : DecimalPlaces(vinTyped)),
         [&](int places) { return settled(feedbackNumeratorX, places); },
-        [&](const wx::Rounded& f) { return oscillates || volts(wx::toDouble(wx::sum(vinX, f.value))) == effectiveText; });
+        [&](const wx::Rounded& f) { return oscillates || volts(wx::sum(vinX, f.value)) == effectiveText; });
     wx::Rounded newOutputX, newGainX;
     if (!oscillates) {
         newOutputX = fewestThatHold(DecimalPlaces(PlainOfUnitText(newOutputText, newOutputD)),
@@ -229,7 +240,7 @@ void Oscillators::DrawPositiveFeedback() {
         // The new gain keeps four places at every size (5.7143, 21.3740),
         // more where the new output needs them.
         newGainX = fewestThatHold(
-            std::max(4, DecimalPlaces(FormatValue(newGain, 0))), [&](int places) { return settled(avX, places); },
+            std::max(4, DecimalPlaces(newGainText)), [&](int places) { return settled(avX, places); },
             [&](const wx::Rounded& g) {
                 return wx::rounded(wx::product(vinX, g.value), newOutputX.places).value == newOutputX.value;
             });
@@ -241,7 +252,7 @@ void Oscillators::DrawPositiveFeedback() {
         [&](const wx::Rounded& o) { return !oscillates || makesFeedback(o); });
     const QString feedbackShown = feedbackX.text(), newOutputShown = newOutputX.text(), newGainShown = newGainX.text(),
                   outputShown = outputRounded.text();
-    const float feedback = static_cast<float>(wx::toDouble(feedbackX.value));
+    const double feedback = wx::toDouble(feedbackX.value);
     // The feedback note stands between the input stage's feedback wire
     // (x 140) and the return wires from the output (x 480): at 200, or as
     // far left as a long note needs; one too long for that goes on two rows.
@@ -269,7 +280,7 @@ void Oscillators::DrawPositiveFeedback() {
     step([&] { gainX = StartInsideRightEdge(gainX, PrintTextWidth(gainLine, 8, Plain)); });
     text(gainX, 303, gainLine, 4);
 
-    marker(20, 143, 5, 2, voltage(static_cast<float>(vin)));
+    marker(20, 143, 5, 2, voltage(vin));
     if (!oscillates) marker(183, 145, 7, 1, effectiveText);
     if (!oscillates) marker(500, 145, 7, 12, newOutputText);
     // The feedback figure carries the places the working needs: its marker
@@ -350,20 +361,20 @@ void Oscillators::DrawPositiveFeedback() {
     // small gain the input side outgrows the output: each group of waves
     // that would leave its place on the page is drawn smaller, both waves of
     // a group alike, and says so beside it.
-    const float waveScale = 40 / std::fabs(scaleBase);
-    auto fitting = [](float room, std::initializer_list<float> amplitudes) {
-        float largest = 0;
-        for (float a : amplitudes) largest = std::max(largest, std::fabs(a));
-        return largest > room ? room / largest : 1.0f;
+    const double waveScale = 40 / std::fabs(scaleBase);
+    auto fitting = [](double room, std::initializer_list<double> amplitudes) {
+        double largest = 0;
+        for (double a : amplitudes) largest = std::max(largest, std::fabs(a));
+        return largest > room ? room / largest : 1.0;
     };
     // The note ends short of `right`: a note too long for that goes on two
     // rows, the second where the one row would stand.
-    auto reducedNote = [](int x, int y, float factor, int right) {
+    auto reducedNote = [](int x, int y, double factor, int right) {
         // The factor to its first two figures, in plain digits however
         // small (0.56, 0.000015), never in an exponent.
         if (!(factor < 1) || !(factor > 0)) return;
         const int places = std::max(2, 1 - static_cast<int>(std::floor(std::log10(factor))));
-        const QString factorText = Times + DecimalPlacesText(platform::decimalOf(factor), places);
+        const QString factorText = Times + DecimalPlacesText(factor, places);
         const QString drawn = QStringLiteral("Drawn ") + factorText;
         const QString toFit = QStringLiteral(" to fit");
         // One row, or two, or where even the factor's row is too long (a
@@ -384,20 +395,20 @@ void Oscillators::DrawPositiveFeedback() {
             text(x, y + 5, toFit.trimmed(), 8, 7);
         }
     };
-    const float inputSide =
-        fitting(InputWaveRoom, {waveScale * static_cast<float>(vin), waveScale * feedback, oscillates ? 0.0f : waveScale * effective});
-    sine(20, 180, inputSide * waveScale * static_cast<float>(vin), 2);
+    const double inputSide =
+        fitting(InputWaveRoom, {waveScale * vin, waveScale * feedback, oscillates ? 0.0 : waveScale * effective});
+    sine(20, 180, static_cast<float>(inputSide * waveScale * vin), 2);
     // The feedback wave stands after the feedback figure, however many
     // places it carries, and short of the feedback network's box.
     int feedbackWaveX = 205;
     step([&] { feedbackWaveX = std::clamp(110 + PrintTextWidth(feedbackMarker, 8, Plain) + 4, 205, FeedbackWaveRightmost); });
-    sine(feedbackWaveX, 230, inputSide * waveScale * feedback, 5);
-    if (!oscillates) sine(210, 80, inputSide * waveScale * effective, 1);
+    sine(feedbackWaveX, 230, static_cast<float>(inputSide * waveScale * feedback), 5);
+    if (!oscillates) sine(210, 80, static_cast<float>(inputSide * waveScale * effective), 1);
     // Short of the input stage's feedback wire (x 100).
     reducedNote(-20, 215, inputSide, 100 - 4);
-    const float outputSide = fitting(OutputWaveRoom, {waveScale * scaleBase, oscillates ? 0.0f : waveScale * newOutput});
-    sine(520, 240, outputSide * waveScale * scaleBase, 3);
-    if (!oscillates) sine(520, 240, outputSide * waveScale * newOutput, 12);
+    const double outputSide = fitting(OutputWaveRoom, {waveScale * scaleBase, oscillates ? 0.0 : waveScale * newOutput});
+    sine(520, 240, static_cast<float>(outputSide * waveScale * scaleBase), 3);
+    if (!oscillates) sine(520, 240, static_cast<float>(outputSide * waveScale * newOutput), 12);
     // Inside the picture's right edge.
     reducedNote(505, 165, outputSide, 701 - 60 - 4);
 }
@@ -470,11 +481,10 @@ void Oscillators::DrawRfOscillator() {
     commands(static_cast<float>(rootTop - 8), 184,
              QStringLiteral("c6 m+3,+3 m+5,-15 R") + QString::number(400 + denominatorWidth - rootTop));
 
-    const float f = static_cast<float>(1 / (2 * SinglePi * std::sqrt(static_cast<double>(static_cast<float>(l1) * static_cast<float>(c1)))));
-    FrequencyF = platform::decimalOf(f);
     // The frequency as the working gives it (50.33mHz, never 0.05Hz).
     const double exact = 1 / (2 * std::numbers::pi * std::sqrt(l1 * c1));
-    QString fText = FormatFrequency(f, 0);
+    FrequencyF = exact;
+    QString fText = FormatFrequency(exact, 0);
     step([&] { fText = workedfigures::result(exact, frequencyText); });
     text(420, 200, QStringLiteral("f = ") + fText, 6, 10, Bold);
 
@@ -550,7 +560,7 @@ LadderShifts ladderShifts(double r, double c, double f) {
     return s;
 }
 
-QString angleText(double degrees) { return FormatAngle(static_cast<float>(degrees)).trimmed(); }
+QString angleText(double degrees) { return FormatAngle(degrees).trimmed(); }
 
 }  // namespace
 
@@ -627,11 +637,11 @@ void Oscillators::DrawPhaseShiftOscillator() {
                             QPoint(440, 295), QPoint(480, 295)})
         step([&] { DrawDot(p.x(), p.y(), 0); });
 
-    const float f = static_cast<float>(1 / (2 * SinglePi * r * c * std::sqrt(6.0)));
-    FrequencyF = platform::decimalOf(f);
+    const double f = 1 / (2 * std::numbers::pi * r * c * std::sqrt(6.0));
+    FrequencyF = f;
     // φ3, the last section on its own, and the shift of each section in the
     // loaded ladder.
-    const float phase = static_cast<float>(std::atan(1 / (2 * SinglePi * f * r * c)) / 0.017453292);
+    const double phase = std::atan(1 / (2 * std::numbers::pi * f * r * c)) * 180 / std::numbers::pi;
     const QString phaseText = FormatAngle(phase);
     const LadderShifts ladder = ladderShifts(r, c, f);
     QString sectionText[3];
@@ -643,16 +653,16 @@ void Oscillators::DrawPhaseShiftOscillator() {
     // the name stands centred in the marker's gap, clear of the resistor.
     // It rises to just under the ladder's wire, or where C3's value reaches
     // across it, to just under that value.
-    float voutLength = 56;
+    double voutLength = 56;
     step([&] {
         const QString cValue = FormatCapacitance(c);
         const platform::PictureBox& pic = CurrentSurface();
         const double pixelAcross = pic.unitsPerPixelX(), pixelDown = pic.unitsPerPixelY() / DrawYScale;
         if (297 + PrintTextWidth(cValue, 7, Plain) / 2.0 + 3 * pixelAcross < 320) return;
         const double below = PrintTextInkRows(175, cValue, 7, Plain).bottom + 3 * pixelDown;
-        voutLength = std::min(voutLength, static_cast<float>((295 - 15 - below) / 2));
+        voutLength = std::min(voutLength, (295 - 15 - below) / 2);
     });
-    step([&] { DrawVerticalDimension(320, 295, voutLength, 1, -1, QStringLiteral("Vout"), 0, -1); });
+    step([&] { DrawVerticalDimension(320, 295, static_cast<float>(voutLength), 1, -1, QStringLiteral("Vout"), 0, -1); });
     step([] { DrawLine(2, 30, 165, 0, 20, 0, 8, QString()); });
     step([] { DrawLine(2, 30, 295, 0, 100, 0, 8, QString()); });
     // The stages' dotted dividers pass beside the resistors' names and values
@@ -675,7 +685,7 @@ void Oscillators::DrawPhaseShiftOscillator() {
 
     // The frequency as the working gives it, with its prefix (649.75nHz).
     QString fText = workedfigures::frequency(f);
-    step([&] { fText = workedfigures::result(1 / (2 * std::numbers::pi * r * c * std::sqrt(6.0)), frequencyText); });
+    step([&] { fText = workedfigures::result(f, frequencyText); });
     text(-20, 50, QStringLiteral("f = ") + fText, 6, 8, Bold);
     text(200, 50, QStringLiteral(" = ") + phaseText, 5, 8, Bold);
 
@@ -728,7 +738,7 @@ void Oscillators::DrawPhaseShiftOscillator() {
             const auto n = workedfigures::factorTexts(
                 {workedfigures::PiFactor, {f, workedfigures::frequency}},
                 [&](const std::vector<double>& x) { return std::atan(1 / (2 * x[0] * x[1] * r * c)) * 180 / std::numbers::pi; },
-                +[](float v) { return FormatValue(v, 0) + QStringLiteral(" = ") + FormatAngle(v); }, shown);
+                +[](double v) { return FormatValue(v, 0) + QStringLiteral(" = ") + FormatAngle(v); }, shown);
             const int end = DrawFraction(10, 60, 8, Phi + QStringLiteral("3 = tansup(-1)"), 9, 0, QStringLiteral("1"),
                                          product({QStringLiteral("2"), n[0], n[1], rTyped, cTyped}), Plain);
             PrintText(end + 10, 60, QStringLiteral(" = ") + shown, 9, 8, Plain);

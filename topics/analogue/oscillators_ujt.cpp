@@ -63,11 +63,7 @@ std::optional<double> periodOf(double vbb, double r1, double c1) {
 
 }  // namespace
 
-std::optional<float> Oscillators::ujtPeriod(double vbb, double r1, double c1) {
-    const std::optional<double> t = periodOf(vbb, r1, c1);
-    if (!t) return std::nullopt;
-    return static_cast<float>(*t);
-}
+std::optional<double> Oscillators::ujtPeriod(double vbb, double r1, double c1) { return periodOf(vbb, r1, c1); }
 
 int Oscillators::etaStrokeX(int textX, const QString& upToN) {
     // The right leg of the n that ends `upToN`, printed from textX: a short
@@ -105,7 +101,7 @@ void Oscillators::DrawEmitterCharacteristic(int base) {
     scripted(base - 10, 30, QStringLiteral("Vsub(E)"), 3);
     scripted(base + 180, 132, QStringLiteral("Isub(E)"), 8);
     text(currentXLess(oscillatorPage ? DrawXOffset : 0), 132, QStringLiteral("mA"), 8);
-    for (int n = 1, x = base + 30; x <= 420; ++n, x += 17) text(x, 132, FormatValue(static_cast<float>(n), 0), 8);
+    for (int n = 1, x = base + 30; x <= 420; ++n, x += 17) text(x, 132, FormatValue(static_cast<double>(n), 0), 8);
     step([&] { DrawLine(oscillatorPage ? 3 : 2, static_cast<float>(base + 30), 25, 0, 0, 105, 7, QString()); });
     scripted(base + 40, 25, QStringLiteral("Vsub(Epeak)"), 13);
     if (!oscillatorPage) {
@@ -298,7 +294,7 @@ void Oscillators::DrawUjtOscillator() {
     DrawEmitterCharacteristic(340);
 
     // The period and the frequency, where the circuit oscillates at all.
-    const std::optional<float> t = ujtPeriod(vbb, r1, c1);
+    const std::optional<double> t = ujtPeriod(vbb, r1, c1);
     const std::optional<double> period = periodOf(vbb, r1, c1);
     QString frequencyText;
     // The frequency keeps its places unless it ends there (KeepPlaces).
@@ -358,7 +354,7 @@ void Oscillators::DrawUjtOscillator() {
         } else {
             text(10, 30,
                  QStringLiteral("t: ") + NoOscillation + QStringLiteral("; it needs VBB above 19/7 V (") +
-                     FormatVoltage(static_cast<float>(LowestOscillatingVbb)) + QStringLiteral(")."),
+                     FormatVoltage(LowestOscillatingVbb) + QStringLiteral(")."),
                  9);
         }
         scripted(10, 60, QStringLiteral("Natural Log sub(e) = Log"), 9);

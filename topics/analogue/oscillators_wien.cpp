@@ -6,6 +6,7 @@
 #include "library/formula.h"
 #include "library/semiconductors.h"
 #include "library/shared.h"
+#include "library/workedvalue.h"
 #include "platform/classic.h"
 #include "topics/analogue/oscillatordraw.h"
 #include "topics/analogue/oscillators.h"
@@ -49,7 +50,12 @@ void Oscillators::DrawWienBridgeOscillator() {
     // The circuit, the same in both modes.
     step([] { DrawOpAmp(300, 105); });
     const double rShown = ResistanceR, cShown = CapacitanceC;
-    step([&] { DrawResistor(240, 65, QStringLiteral("1"), 5, rShown); });
+    // R1 and R2 read as their value box, every digit typed.
+    const QString rValue = EveryDigitInUnit(sym::valueText<FormatResistance>(rShown), rShown);
+    step([&] {
+        DrawResistor(240, 65, QStringLiteral("1"), 5, 0);
+        PrintTextCentred(240 + 37, 65 + 7, rValue, 5, 7, 0);
+    });
     step([&] { DrawCapacitor(340, 65, QStringLiteral("1"), 5, cShown, 0); });
     // R2's value stands beside it, short of C2's plates (from x 215); a value
     // too wide for that room stands on R2's other side, beside its upper lead
@@ -57,15 +63,16 @@ void Oscillators::DrawWienBridgeOscillator() {
     // units short of the line of R2's body (x 142 to 158), which it would
     // otherwise touch at the body's top corner.
     bool r2ValueLeft = false;
-    step([&] { r2ValueLeft = PrintTextWidth(FormatResistance(rShown), 7, Plain) > 215 - 4 - 161; });
-    step([&] { DrawResistorVertical(150, 200, QStringLiteral("2"), 6, r2ValueLeft ? 0 : rShown); });
-    if (r2ValueLeft) step([&] { PrintTextRight(150 - 8 - 4, 203, FormatResistance(rShown), 6, 7, Plain); });
+    step([&] { r2ValueLeft = PrintTextWidth(rValue, 7, Plain) > 215 - 4 - 161; });
+    step([&] { DrawResistorVertical(150, 200, QStringLiteral("2"), 6, 0); });
+    if (r2ValueLeft) step([&] { PrintTextRight(150 - 8 - 4, 203, rValue, 6, 7, Plain); });
+    else step([&] { PrintText(150 + 11, 200 + 26, rValue, 6, 7, Plain); });
     // C2's value stands beside its plates, short of the Vout marker at x 285;
     // a value too wide for that goes a row down, below the plates, where it
     // may start further left, clear of C2's lead.
     step([&] { DrawCapacitorVertical(225, 200, QStringLiteral("2"), 6, cShown, false); });
     step([&] {
-        const QString value = FormatCapacitance(cShown);
+        const QString value = sym::valueText<FormatCapacitance>(cShown);
         const int width = PrintTextWidth(value, 7, Plain);
         if (240 + width <= 285 - 4) PrintText(240, 228, value, 6, 7, Plain);
         else PrintText(std::max(225 + 4, 285 - 4 - width), 236, value, 6, 7, Plain);
@@ -128,16 +135,23 @@ void Oscillators::DrawWienBridgeOscillator() {
     const WienDivider d = wienDivider(r, c, f);
     const double current = vin / d.zSum;
     const double vout = current * d.z2;
-    const auto single = [](double v) { return static_cast<float>(v); };
+    // The summary writes each figure as the working does, from the value
+    // itself (318260207332.95kV, never a single's 318260180000kV).
+    using workedfigures::result;
+    const auto resistance = [](double v) { return result(v, FormatResistance); };
     QString currentText, voutText;
-    step([&] { currentText = workedfigures::current(single(current)); });
-    step([&] { voutText = workedfigures::voltage(single(vout)); });
+    step([&] { currentText = result(current, workedfigures::current); });
+    step([&] { voutText = result(vout, workedfigures::voltage); });
 
     text(-20, 5, QStringLiteral("Natural resonant frequency ") + naturalText, 12);
-    text(-20, 20, QStringLiteral("Frequency forced to ") + workedfigures::frequency(single(f)), 13);
-    text(35, 90, QStringLiteral("= ") + FormatResistance(single(d.xc)), 9);
-    text(35, 135, QStringLiteral(" = ") + FormatResistance(single(d.z1)), 5);
-    text(35, 190, QStringLiteral(" = ") + FormatResistance(single(d.z2)), 6);
+    text(-20, 20, QStringLiteral("Frequency forced to ") + workedfigures::result(f, workedfigures::frequency), 13);
+    QString xcText, z1Text, z2Text;
+    step([&] { xcText = resistance(d.xc); });
+    step([&] { z1Text = resistance(d.z1); });
+    step([&] { z2Text = resistance(d.z2); });
+    text(35, 90, QStringLiteral("= ") + xcText, 9);
+    text(35, 135, QStringLiteral(" = ") + z1Text, 5);
+    text(35, 190, QStringLiteral(" = ") + z2Text, 6);
     text(200, 290, QStringLiteral("R1,C1 and R2,C2 form AC voltage divider network."), 8);
 
     step([] {
@@ -164,26 +178,24 @@ void Oscillators::DrawWienBridgeOscillator() {
         PrintSubSupText(10, 270, QStringLiteral("Vsub(out) = I ") + Times + QStringLiteral(" Z2"), 1, 8, Plain);
     });
     text(30, 295, QStringLiteral(" = ") + voutText, 1);
-    QString vinText = FormatVoltage(single(vin));
-    step([&] { vinText = workedfigures::voltage(single(vin)); });
+    QString vinText = FormatVoltage(vin);
+    step([&] { vinText = typed(vin, workedfigures::voltage); });
     marker(410, 270, 95, 4, vinText);
     marker(285, 270, 46, 1, voutText);
-    const float waveScale = single(80 / (vout + vin));
-    sine(500, 85, waveScale * single(vin), 12);
-    sine(210, 100, single(vout) * waveScale, 2);
+    // The waves' heights are drawing coordinates.
+    const double waveScale = 80 / (vout + vin);
+    sine(500, 85, static_cast<float>(waveScale * vin), 12);
+    sine(210, 100, static_cast<float>(vout * waveScale), 2);
     // The negative feedback's wave stands after Vout's value, however long.
     int waveX = 350;
     step([&] { waveX = std::max(waveX, 285 + PrintTextWidth(voutText, 8, Plain) + 4); });
-    sine(waveX, 225, (waveScale * single(vin)) / 3, 5);
+    sine(waveX, 225, static_cast<float>(waveScale * vin / 3), 5);
 
     drawWorkedSheet(234, [&] {
         // Each line's figures with as many places as make its result follow,
         // the typed values as typed. A result keeps its places unless it ends
         // there (113.00mV, not 113mV).
         using workedfigures::factorTexts;
-        using workedfigures::result;
-        const auto resistance = [](double v) { return result(v, FormatResistance); };
-        const QString xcText = resistance(d.xc), z1Text = resistance(d.z1), z2Text = resistance(d.z2);
         // Under a root sign R and Xc stand as plain ohms, R every digit typed
         // and Xc with two places, or as many more as make the result follow
         // (a small Xc to its first three figures).

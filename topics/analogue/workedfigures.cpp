@@ -34,10 +34,6 @@ NumberPart numberPart(const QString& text) {
 // The power of ten between a value and the number its text writes.
 int powerOf(double number, double value) { return static_cast<int>(std::lround(std::log10(number / value))); }
 
-// The decimal a value stands for: a single's own shortest digits, a
-// double's to fifteen significant digits.
-double decimalOfValue(float value) { return platform::decimalOf(value); }
-double decimalOfValue(double value) { return value; }
 
 QString prefixOf(int power) {
     switch (power) {
@@ -58,22 +54,20 @@ QString prefixOf(int power) {
 // value in as many thousandths of that unit as bring it to one or more, to
 // yocto (10^-24) at most. `unit` is the unit's name and `smallest` the power of ten
 // the formatter multiplies its smallest unit by (6 for µs).
-template <class T>
-QString withSmallPrefix(T value, QString (*format)(T), const QString& unit, int smallest, double least = 0.1) {
+QString withSmallPrefix(double value, QString (*format)(double), const QString& unit, int smallest, double least = 0.1) {
     const QString own = format(value);
     if (!(value > 0) || !std::isfinite(value)) return own;
     const NumberPart n = numberPart(own);
     if (n.end > 0 && !n.exponent && platform::Val(own.left(n.end)) >= least) return own;
     int power = smallest;
-    double number = decimalOfValue(value) * std::pow(10.0, power);
+    double number = value * std::pow(10.0, power);
     while (number < 1 && power < 24) {
         power += 3;
         number *= 1000;
     }
-    return FormatValue(static_cast<T>(number), 0) + prefixOf(power) + unit;
+    return FormatValue(number, 0) + prefixOf(power) + unit;
 }
 
-QString frequencyOwn(float value) { return FormatFrequency(value, 0); }
 QString frequencyOwn(double value) { return FormatFrequency(value, 0); }
 
 // A number written from its point on ("0.000123" for ".000123").
@@ -81,17 +75,20 @@ QString withLeadingZero(const QString& text) { return text.startsWith(u'.') ? u'
 
 }  // namespace
 
-QString plain(float value) {
+QString plain(double value) {
     const QString own = withLeadingZero(FormatValue(value, 0));
     if (value == 0 || !numberPart(own).exponent) return own;
-    const QString digits = plainDigits(platform::decimalOf(std::fabs(value)));
+    const QString digits = plainDigits(std::fabs(value));
     return value < 0 ? QStringLiteral("(-") + digits + u')' : digits;
 }
 
 QString plainDigits(double value) {
     if (value == 0 || !std::isfinite(value)) return QString::number(value);
     const double m = std::fabs(value);
-    const int power = static_cast<int>(std::floor(std::log10(m)));
+    // The power of ten of the leading digit; log10 of a value just under a
+    // power of ten may round up to it (999999999.999999 is under 10^9).
+    int power = static_cast<int>(std::floor(std::log10(m)));
+    if (m < std::pow(10.0, power)) --power;
     QString digits;
     if (power > 14) {
         // A whole number past fifteen figures: its fifteen figures, then
@@ -111,45 +108,41 @@ QString plainDigits(double value) {
     return value < 0 ? u'-' + digits : digits;
 }
 
-QString typedPlain(float value) {
+QString typedPlain(double value) {
     const QString own = FormatTypedValue(value);
     if (!numberPart(own.startsWith(QStringLiteral("(-")) ? own.mid(2) : own).exponent) {
         if (own.startsWith(QStringLiteral("(-."))) return QStringLiteral("(-0") + own.mid(2);
         return withLeadingZero(own);
     }
-    const QString digits = plainDigits(TypedDecimal(std::fabs(value)));
+    const QString digits = plainDigits(std::fabs(value));
     return value < 0 ? QStringLiteral("(-") + digits + u')' : digits;
 }
 
-QString frequency(float value) { return withSmallPrefix(value, frequencyOwn, QStringLiteral("Hz"), 0); }
 // A time under a microsecond is written in the unit that shows it whole
 // (693ns, never 0.69µs).
-QString time(float value) { return withSmallPrefix(value, FormatTime, QStringLiteral("s"), 6, 1); }
-QString resistance(float value) { return withSmallPrefix(value, FormatResistance, QStringLiteral("\u03A9"), 0); }
-QString capacitance(float value) { return withSmallPrefix(value, FormatCapacitance, QStringLiteral("F"), 12); }
-QString voltage(float value) { return withSmallPrefix(value, FormatVoltage, QStringLiteral("V"), 6); }
+QString time(double value) { return withSmallPrefix(value, FormatTime, QStringLiteral("s"), 6, 1); }
 QString frequency(double value) { return withSmallPrefix(value, frequencyOwn, QStringLiteral("Hz"), 0); }
 QString resistance(double value) { return withSmallPrefix(value, FormatResistance, QStringLiteral("\u03A9"), 0); }
 QString capacitance(double value) { return withSmallPrefix(value, FormatCapacitance, QStringLiteral("F"), 12); }
 QString voltage(double value) { return withSmallPrefix(value, FormatVoltage, QStringLiteral("V"), 6); }
 // The formatter writes amperes at most: a current of a thousand amperes or
 // more takes its prefix (152.22MA, never 152221490A).
-QString current(float value) {
-    const double m = std::fabs(static_cast<double>(value));
+QString current(double value) {
+    const double m = std::fabs(value);
     if (!(m >= 1000) || !std::isfinite(m)) return withSmallPrefix(value, FormatCurrent, QStringLiteral("A"), 6);
     static const char* const prefixes[] = {"k", "M", "G", "T"};
     int step = 0;
-    double number = platform::decimalOf(std::fabs(value)) / 1000;
+    double number = m / 1000;
     while (number >= 1000 && step < 3) {
         number /= 1000;
         ++step;
     }
-    return (value < 0 ? QStringLiteral("-") : QString()) + FormatValue(static_cast<float>(number), 0) +
+    return (value < 0 ? QStringLiteral("-") : QString()) + FormatValue(number, 0) +
            QLatin1String(prefixes[step]) + u'A';
 }
 
 QString typed(double value, Formatter format) {
-    const QString own = withLeadingZero(format(static_cast<float>(value)));
+    const QString own = withLeadingZero(format(value));
     if (!(value > 0)) return own;
     const NumberPart n = numberPart(own);
     const double number = platform::Val(own.left(n.unit));
@@ -173,16 +166,46 @@ QString inUnitOf(const QString& plainFigure, const QString& unitText) {
 }
 
 QString result(double value, Formatter format) {
-    // A value worked in double ends at the text's places only to a part in
-    // 10^13 of itself: 499999999999.5V is 500000000.00kV, never 500000000kV.
-    return KeepPlaces(format(static_cast<float>(value)), value, 1e-13);
+    // A value ends at the text's places only where its decimal does:
+    // 499999999999.5V is 500000000.00kV, never 500000000kV.
+    return KeepPlaces(format(value), value);
+}
+
+QString exactResult(const ExactDecimal& value, Formatter format) {
+    const double d = workedexact::toDouble(value);
+    const QString own = format(d);
+    // The sign around the figure: "-113mV" or "(-113mV)".
+    const auto [before, body, after] = SplitSign(own);
+    const NumberPart n = numberPart(body);
+    const double number = platform::Val(body.left(n.end));
+    if (n.end == 0 || n.exponent || !(number > 0) || value.isZero()) return result(d, format);
+    const double multiplier = UnitMultiplier(body, std::fabs(d));
+    const int power = static_cast<int>(std::lround(std::log10(multiplier)));
+    // Minutes and hours are no power of ten: the double's own text.
+    if (std::fabs(std::pow(10.0, power) / multiplier - 1) > 1e-9) return result(d, format);
+    const ExactDecimal magnitude = value.isNegative() ? -value : value;
+    int places = DecimalPlaces(body.left(n.end));
+    workedexact::Rounded r = workedexact::rounded(magnitude.shifted(power), places);
+    if (!r.exact && places < 2) r = workedexact::rounded(magnitude.shifted(power), places = 2);
+    // Where the value ends at the text's places the formatter's own figure
+    // stands (4.70k, 113mV); else every place it is rounded to (113.00mV).
+    const QString digits = !r.exact                                              ? r.text()
+                           : r.value == workedexact::rounded(ExactDecimal::of(number), places).value ? body.left(n.end)
+                                                                                        : r.value.text(places);
+    return before + digits + body.mid(n.end) + after;
+}
+
+ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d) {
+    const double approx = std::fabs(workedexact::toDouble(n) / workedexact::toDouble(d));
+    const int whole = approx >= 1 && std::isfinite(approx) ? static_cast<int>(std::floor(std::log10(approx))) + 1 : 0;
+    const int places = std::clamp(30 - whole, 2, 30);
+    return workedexact::quotient(n, d, places).value;
 }
 
 Figure figure(double value, Formatter format, int places) {
-    const QString own = format(static_cast<float>(value));
-    // The number part and the unit after it; an exponent form ("1E-07")
-    // already holds every digit a single has, and a negative form is left
-    // as the formatter writes it.
+    const QString own = format(value);
+    // The number part and the unit after it; an exponent form ("1E-07") and
+    // a negative form are left as the formatter writes them.
     qsizetype end = 0;
     while (end < own.size() && (own[end].isDigit() || own[end] == u'.')) ++end;
     const bool exponent = end < own.size() && (own[end] == u'E' || own[end] == u'e');
@@ -193,19 +216,10 @@ Figure figure(double value, Formatter format, int places) {
     // ("0.00000000001" is never cut to "0").
     const qsizetype point = own.left(end).indexOf(u'.');
     const qsizetype ownPlaces = point < 0 ? 0 : end - point - 1;
-    if (static_cast<double>(static_cast<float>(value)) != value && places <= 2 && ownPlaces <= 3) {
-        // A value typed, held in double: the formatter's places rounded from
-        // every digit it has (726.99499 is 726.99, not the single's 727.00).
-        const double inUnit = value * multiplier;
-        const int shownPlaces = ownPlaces == 0 && inUnit != std::floor(inUnit) ? 2 : static_cast<int>(ownPlaces);
-        const QString digits =
-            platform::Format(inUnit, shownPlaces == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(shownPlaces, u'0'));
-        return {digits + own.mid(end), platform::Val(digits) / multiplier};
-    }
     if (places <= 2 || places <= ownPlaces) return {own, number / multiplier};
-    QString digits = QString::number(value * multiplier, 'f', places);
-    while (digits.endsWith(u'0')) digits.chop(1);
-    if (digits.endsWith(u'.')) digits.chop(1);
+    // Rounded from the value's decimal, halves away from zero, trailing zeros
+    // left out.
+    const QString digits = platform::Format(value * multiplier, QStringLiteral("0.") + QString(places, u'#'));
     return {digits + own.mid(end), platform::Val(digits) / multiplier};
 }
 

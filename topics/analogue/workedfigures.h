@@ -5,6 +5,7 @@
 // reactance of 1592.36 times 1.52mA is 2.42V, but times 0.002 it would be
 // 3.18V). These helpers write each factor in the formatter's own unit with
 // two decimals first and more only where the result would not follow.
+#include "library/exactdecimal.h"
 #include "library/workedvalue.h"
 #include "platform/shownfigures.h"
 
@@ -17,8 +18,8 @@
 
 namespace tavimo::workedfigures {
 
-using Formatter = QString (*)(float);
-// What a worked line's result is written by; a formatter of singles serves.
+using Formatter = QString (*)(double);
+// What a worked line's result is written by.
 using ResultFormatter = std::function<QString(double)>;
 
 // A factor of a worked line and the formatter that writes it.
@@ -30,33 +31,27 @@ struct Factor {
 // FormatValue with no unit, as the worked lines write a plain number; a
 // value too small for its places keeps its own digits (0.00000015, never
 // 1.5E-07).
-QString plain(float value);
+QString plain(double value);
 
 // Every digit of a value's decimal, with no exponent: 0.000001, 999999999999999.
 // A double's decimal is its shortest digits to 15 significant places.
 QString plainDigits(double value);
 
-// A typed single as a plain figure: FormatTypedValue's text, its digits
+// A typed value as a plain figure: FormatTypedValue's text, its digits
 // written out where that would take an exponent (0.000001, not 1E-06).
-QString typedPlain(float value);
+QString typedPlain(double value);
 
 // The formatters of the worked lines. Each is the library's own, except that
 // a value too small for the formatter's smallest unit (0.001µs, 1.6E-07Hz)
 // is written with the prefix that shows it: 693ps, 159.15nHz; a time under a
 // microsecond is written in nanoseconds or less (173.25ns, never 0.17µs).
-QString frequency(float value);
-QString time(float value);
-QString capacitance(float value);
-QString voltage(float value);
-QString current(float value);
-// A resistance too small for the formatter's ohms takes the ohm sign with
-// its prefix: 1.59mΩ, 159.15nΩ, never 0.002R or 1.59155E-07R.
-QString resistance(float value);
-// The same of a value held in double (a value typed), rounded from every
-// digit it has.
 QString frequency(double value);
+QString time(double value);
 QString capacitance(double value);
 QString voltage(double value);
+QString current(double value);
+// A resistance too small for the formatter's ohms takes the ohm sign with
+// its prefix: 1.59mΩ, 159.15nΩ, never 0.002R or 1.59155E-07R.
 QString resistance(double value);
 
 // A value the student typed, in the unit `format` writes it in: the
@@ -72,6 +67,16 @@ QString inUnitOf(const QString& plainFigure, const QString& unitText);
 // A worked result of a value worked in double: `format`'s text with its
 // places kept unless the value ends there (3.68µF, 113.00mV, 693ps).
 QString result(double value, Formatter format);
+
+// `format`'s text of a value worked exactly: the formatter picks the unit
+// from the nearest double, and the figure is the exact value in that unit,
+// rounded halves away from zero to the text's places, or to two where the
+// value goes on past them. A double holds fifteen figures, this every one:
+// 12994736842105263.16V is 12994736842105.26kV.
+QString exactResult(const ExactDecimal& value, Formatter format);
+// `n / d` worked to thirty significant figures, as exactResult reads a
+// quotient that does not end. d is not 0.
+ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d);
 
 // Pi as a factor: its own digits, to as many places as the line needs.
 inline const Factor PiFactor{std::numbers::pi, plain};
@@ -93,20 +98,11 @@ std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
                                  const std::function<double(const std::vector<double>&)>& work,
                                  const ResultFormatter& formatResult, const QString& shownResult,
                                  std::vector<double>* shownValues = nullptr);
-// The same with a formatter of singles, which may be one of the library's
-// overloaded names (FormatVoltage).
-inline std::vector<QString> factorTexts(std::initializer_list<Factor> factors,
-                                        const std::function<double(const std::vector<double>&)>& work,
-                                        Formatter formatResult, const QString& shownResult,
-                                        std::vector<double>* shownValues = nullptr) {
-    return factorTexts(factors, work, ResultFormatter(formatResult), shownResult, shownValues);
-}
-
-// `F`'s text of a value held in single precision, with its places kept
-// unless the value ends there (KeepPlaces: 113.00mV, not 113mV).
+// `F`'s text of a value, with its places kept unless the value ends there
+// (KeepPlaces: 113.00mV, not 113mV).
 template <Formatter F>
-QString kept(float value) {
-    return KeepPlaces(F(value), platform::decimalOf(value));
+QString kept(double value) {
+    return KeepPlaces(F(value), value);
 }
 
 }  // namespace tavimo::workedfigures

@@ -29,7 +29,7 @@ TopicFrameOptions frameOptionsOfWindow() {
     o.triggers = 3;
     o.triggerLayout = TopicFrameOptions::TriggerLayout::RightToLeft;
     o.drawXOffset = 0;
-    o.drawYScale = 1.28f;
+    o.drawYScale = 1.28;
     o.clearsCalcbox = true;
     o.proc1ResetsXOffset = true;
     return o;
@@ -140,7 +140,7 @@ const Notes NotesOf[DataFiles::SubTopicCount] = {
 };
 
 // The value labels show whole numbers as plain digits.
-QString labelText(double value) { return FormatDecimal(static_cast<float>(value), platform::True); }
+QString labelText(double value) { return FormatDecimal(static_cast<double>(value), platform::True); }
 
 // A customer number of up to eight digits, exactly.
 QString customerNumberText(double value) { return QString::number(static_cast<qlonglong>(std::llround(value))); }
@@ -328,27 +328,27 @@ void DataFiles::takeEnteredValue(int subTopic, int index) {
     case 20:
         // The index holds keys 1 to 2000: a key outside them is brought to
         // the nearer end with the range message.
-        IndexKey = static_cast<float>(entry);
+        IndexKey = static_cast<double>(entry);
         ignoreErrors([&] { LimitInputValue(IndexKey, 1, 2); });
         ignoreErrors([&] { LimitInputValue(IndexKey, 2000, -1); });
         break;
     case 40:
-        SearchRecord = static_cast<float>(entry);
+        SearchRecord = static_cast<double>(entry);
         ignoreErrors([&] { LimitInputValue(SearchRecord, FirstBucketKey, 0); });
         ignoreErrors([&] { LimitInputValue(SearchRecord, 20000, -1); });
         break;
     case 41:
-        BucketNumber = static_cast<float>(entry);
+        BucketNumber = static_cast<double>(entry);
         ignoreErrors([&] { LimitInputValue(BucketNumber, 20000, -1); });
         break;
     case 42:
-        RecordsPerBucket = static_cast<float>(entry);
+        RecordsPerBucket = static_cast<double>(entry);
         ignoreErrors([&] { LimitInputValue(RecordsPerBucket, 20000, -1); });
         // A bucket holds at least one record.
         ignoreErrors([&] { LimitInputValue(RecordsPerBucket, 1, 2); });
         break;
     case 43:
-        FirstBucketKey = static_cast<float>(entry);
+        FirstBucketKey = static_cast<double>(entry);
         ignoreErrors([&] { LimitInputValue(FirstBucketKey, SearchRecord, -1); });
         break;
     case 50:
@@ -359,7 +359,7 @@ void DataFiles::takeEnteredValue(int subTopic, int index) {
         ignoreErrors([&] { ShowLabelValue(&InputLabel(0), customerNumberText(CustomerNumber)); });
         break;
     case 60:
-        DataByte = static_cast<float>(entry);
+        DataByte = static_cast<double>(entry);
         ignoreErrors([&] { LimitInputValue(DataByte, 11111111, -1); });
         break;
     case 61:
@@ -448,10 +448,10 @@ bool DataFiles::searchFound() const { return SearchPosition >= 1 && SearchPositi
 void DataFiles::drawOnOwnPicture(const std::function<void()>& draw) {
     const QPointer<platform::PictureBox> picture = CurrentPicture;
     const std::int16_t xOffset = DrawXOffset;
-    const float yScale = DrawYScale;
+    const double yScale = DrawYScale;
     CurrentPicture = Picture1;
     DrawXOffset = 0;
-    DrawYScale = 1.28f;
+    DrawYScale = 1.28;
     ignoreErrors([&] { draw(); });
     CurrentPicture = picture;
     DrawXOffset = xOffset;
@@ -520,12 +520,12 @@ DataFiles::LocationFigure DataFiles::locationFigure(const BucketPlace& place, lo
 
 std::array<DataFiles::SectorRange, 8> DataFiles::sectorRanges(int first) {
     std::array<SectorRange, 8> ranges{};
-    float boundary = static_cast<float>(first + 1);
     int next = first;
     for (int k = 0; k < 8; ++k) {
-        // Each boundary is held in single precision, as the index stores it.
-        boundary = static_cast<float>(static_cast<double>(boundary) + 2.4);
-        const int last = static_cast<int>(std::floor(boundary)) - 1;
+        // Each boundary 2.4 sectors on from the one before, worked exactly in
+        // tenths: the fifth of 22 is 34, never a binary 33.999.
+        const int boundaryTenths = 10 * (first + 1) + 24 * (k + 1);
+        const int last = boundaryTenths / 10 - 1;
         ranges[static_cast<size_t>(k)] = {next, last};
         next = last + 1;
     }

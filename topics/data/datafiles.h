@@ -39,11 +39,11 @@ public:
     // The record in the first cell of the strip; below 1 the strip shows the
     // beginning of the file.
     std::int16_t SearchPosition = 0;
-    float IndexKey = 452;             // indexed sequential key, 1 to 2000
-    float SearchRecord = 1234;        // bucket page: record key located
-    float BucketNumber = 125;         // bucket holding FirstBucketKey
-    float RecordsPerBucket = 12;
-    float FirstBucketKey = 100;
+    double IndexKey = 452;             // indexed sequential key, 1 to 2000
+    double SearchRecord = 1234;        // bucket page: record key located
+    double BucketNumber = 125;         // bucket holding FirstBucketKey
+    double RecordsPerBucket = 12;
+    double FirstBucketKey = 100;
     std::array<QString, 9> InvoiceHead, InvoiceMiddle, InvoiceTail;  // 1..7 used
     std::array<QString, 9> OverflowTable;                            // 1..8 used, newest in 1
 
@@ -53,7 +53,7 @@ public:
     double CustomerNumber = 55443320;
     std::int32_t StoredCustomerNumber = 0;
     std::int16_t StoredNumberReady = 0;
-    float DataByte = 10011011;  // bits as decimal digits
+    double DataByte = 10011011;  // bits as decimal digits
     std::int16_t ErrorBit = 4;
     std::int16_t ParityMode = 0;       // 0 even, 1 odd, 2 none
     std::int16_t ErrorCancelled = 0;   // 0: the error bit is corrupted

@@ -84,7 +84,7 @@ void DataFiles::DrawCheckDigit() {
         ignoreErrors([&] { times.push_back(PrintTextInkRows(80, QString(Times), 10, -1)); });
         ignoreErrors([&] { equals.push_back(PrintTextInkRows(120, QStringLiteral("="), 10, -1)); });
         for (int i = 1; i <= n; ++i) {
-            const float x = static_cast<float>(x0 - 40 * i + 3);
+            const double x = static_cast<double>(x0 - 40 * i + 3);
             ignoreErrors([&] { DrawVerticalLineClearOf(2, x, 78, 23, 8, times); });
             ignoreErrors([&] { DrawVerticalLineClearOf(2, x, 118, 23, 8, equals); });
         }
@@ -169,7 +169,7 @@ void DataFiles::DrawParityCheck() {
     ignoreErrors([&] { B = (QStringLiteral("00000000") + FormatBinaryNumber(platform::CLng(DataByte)).trimmed()).right(8); });
     auto countOnes = [&] { return static_cast<int>(B.count(QLatin1Char('1'))); };
     for (int i = 0; i < 8; ++i) {
-        ignoreErrors([&] { PrintText(100 + 30 * i, 40, QStringLiteral("b") + FormatValue(static_cast<float>(7 - i)), 4, 8, -1); });
+        ignoreErrors([&] { PrintText(100 + 30 * i, 40, QStringLiteral("b") + FormatValue(static_cast<double>(7 - i)), 4, 8, -1); });
         ignoreErrors([&] { DrawBitBox(103 + 30 * i, 60, 4, B[i] == QLatin1Char('1') ? -1 : 0); });
     }
     const int ones = countOnes();
@@ -201,9 +201,9 @@ void DataFiles::DrawParityCheck() {
     ignoreErrors([&] { PrintText(65, 125, bracket, 12, 8, -1); });
     for (int i = 0; i < 8; ++i) ignoreErrors([&] { DrawBitBox(103 + 30 * i, 125, 2, B[i] == QLatin1Char('1') ? -1 : 0); });
 
-    ignoreErrors([] { DrawCircle(12, 330, 165, 45, 2, 4.712389f, 1.5707964f); });
+    ignoreErrors([] { DrawCircle(12, 330, 165, 45, 2, 4.712389, 1.5707964); });
     ignoreErrors([] { DrawLine(12, 50, 200, 0, 280, 0, 2, QString()); });
-    ignoreErrors([] { DrawCircle(12, 50, 235, 45, 2, 1.5707964f, 4.712389f); });
+    ignoreErrors([] { DrawCircle(12, 50, 235, 45, 2, 1.5707964, 4.712389); });
     ignoreErrors([] { DrawArrowRight(55, 269, 2, 15); });
 
     if (ErrorCancelled != 0) {
@@ -220,7 +220,7 @@ void DataFiles::DrawParityCheck() {
         });
         const int at = 7 - std::clamp<int>(ErrorBit, 0, 7);
         B[at] = B[at] == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
-        ignoreErrors([] { DrawCircle(-3, 200, 200, 90, 14, 0, 0, 0.3f); });
+        ignoreErrors([] { DrawCircle(-3, 200, 200, 90, 14, 0, 0, 0.3); });
         ignoreErrors([&] {
             // Above the line the byte travels on, inside the marked spot.
             PrintTextCentred(200, 188, QStringLiteral("bit") + plain(ErrorBit) + QStringLiteral(" error."), 12, 8, -1);
@@ -260,10 +260,10 @@ void DataFiles::DrawCyclicRedundancyCheck() {
     ignoreErrors([] { PrintText(10, 50, QStringLiteral("Data Values."), 8, 8, 0); });
 
     const int coefficient = Coefficient;
-    float polynomial = 0;
+    double polynomial = 0;
     for (int i = 0; i < 8; ++i) {
         const int x = 120 + 60 * i;
-        const float term = static_cast<float>(value[i]) * static_cast<float>(value[i]) * static_cast<float>(coefficient);
+        const double term = static_cast<double>(value[i]) * static_cast<double>(value[i]) * static_cast<double>(coefficient);
         ignoreErrors([&] { PrintTextCentred(x, 35, QStringLiteral("Byte") + plain(i + 1), 2, 7, -1); });
         ignoreErrors([&] { PrintTextCentred(x, 50, plain(value[i]), 1, 7, -1); });
         ignoreErrors([&] {

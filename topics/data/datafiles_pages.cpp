@@ -30,7 +30,7 @@ QString plain(double v) { return Str(v); }
 
 // An edge round a box: the first colour along the top and the left side, the
 // second along the bottom and the right side (raised: white then black).
-void DrawBoxEdges(float x1, float y1, float x2, float y2, int topLeft, int bottomRight) {
+void DrawBoxEdges(double x1, double y1, double x2, double y2, int topLeft, int bottomRight) {
     DrawLine(0, x1, y1, -1, x2, y1, topLeft, QString());
     DrawLine(0, x1, y1, -1, x1, y2, topLeft, QString());
     DrawLine(0, x1, y2, -1, x2, y2, bottomRight, QString());
@@ -52,7 +52,7 @@ void DrawIndexConnector(int x, int y, int first, int toY, int second, int colour
 // ---- Disk pack shared by three pages ----------------------------------------------
 
 void DataFiles::drawDiskPlatters(int x, int yBottom) {
-    constexpr float Aspect = 0.28f;
+    constexpr double Aspect = 0.28;
     constexpr double Degree = 3.14159265358979 / 180;
     for (int p = 0; p < 6; ++p) {
         const int y = yBottom - 10 * p;
@@ -61,7 +61,7 @@ void DataFiles::drawDiskPlatters(int x, int yBottom) {
         for (int w = 0; w < 10; ++w) {
             const double start = (1 + 37 * w) * Degree;
             ignoreErrors([&] {
-                DrawCircle(-4, x, y, 100, 3, static_cast<float>(start), static_cast<float>(start + 5 * Degree),
+                DrawCircle(-4, x, y, 100, 3, static_cast<double>(start), static_cast<double>(start + 5 * Degree),
                            Aspect);
             });
         }
@@ -151,7 +151,7 @@ void DataFiles::DrawSequentialFile() {
 }
 
 void DataFiles::DrawSearchKey() {
-    ignoreErrors([&] { DrawCircle(-2, 570, 240, 80, 9, 0, 0, 0.4f); });
+    ignoreErrors([&] { DrawCircle(-2, 570, 240, 80, 9, 0, 0, 0.4); });
     ignoreErrors([&] { PrintText(510, 230, QStringLiteral("Search for record key."), 15, 8, 0); });
     // A key below 1 is searched for (and shown) as 1.
     ignoreErrors([&] { PrintTextCentred(570, 245, plain(std::max<int>(SearchKey, 1)), 15, 8, 0); });
@@ -413,7 +413,7 @@ void DataFiles::DrawBucketSearch() {
         const double width = measureTextWidth(product, 8, 0);
         const double room = right - width - 5 - x;
         const auto hangLeft = [&](double reach, int drop, int y) {
-            DrawCommandString(static_cast<float>(x), 275,
+            DrawCommandString(static_cast<double>(x), 275,
                               QStringLiteral("c3 d%1 l%2").arg(drop).arg(std::lround(reach)));
             PrintTextRight(static_cast<int>(std::lround(x - reach - 5)), y, product, 3, 8, 0);
         };
@@ -425,14 +425,14 @@ void DataFiles::DrawBucketSearch() {
         const bool clearOfPosition = x > 20 + measureTextWidth(position, 8, 0) + 3;
         if (room >= 5) {
             const double reach = std::min(room, 30.0);
-            DrawCommandString(static_cast<float>(x), 275, QStringLiteral("c3 d10 r") + QString::number(std::lround(reach)));
+            DrawCommandString(static_cast<double>(x), 275, QStringLiteral("c3 d10 r") + QString::number(std::lround(reach)));
             PrintText(static_cast<int>(std::lround(x + reach + 5)), 275, product, 3, 8, 0);
         } else if (clearOfPosition && besideRecord >= 5) {
             hangLeft(std::min(besideRecord, 30.0), 33, 298);
         } else if (besidePosition >= 5) {
             hangLeft(std::min(besidePosition, 30.0), 10, 275);
         } else {
-            DrawCommandString(static_cast<float>(x), 275, QStringLiteral("c3 d10 r5"));
+            DrawCommandString(static_cast<double>(x), 275, QStringLiteral("c3 d10 r5"));
             PrintText(static_cast<int>(std::lround(x + 10)), 275, product, 3, 8, 0);
         }
     });
@@ -447,7 +447,7 @@ void DataFiles::DrawBucketSearch() {
         });
         ignoreErrors([&] {
             const double x = CurrentPicture->CurrentX() - 5;
-            DrawCommandString(static_cast<float>(x), 45, QStringLiteral("c9 d10 r30"));
+            DrawCommandString(static_cast<double>(x), 45, QStringLiteral("c9 d10 r30"));
             PrintText(static_cast<int>(std::lround(x + 35)), 47, product, 9, 8, 0);
         });
         ignoreErrors([&] {

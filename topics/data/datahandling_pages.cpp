@@ -54,7 +54,7 @@ void text(int x, int y, const QString& t, OleColor colour, int size, int bold = 
 void heading(const QString& t, OleColor colour) { text(30, 295, t, colour, 12, -1, 1); }
 void step(const std::function<void()>& f) { ignoreErrors(f); }
 
-QString userCaption(int i) { return QStringLiteral("User ") + FormatValue(static_cast<float>(i)) + u'.'; }
+QString userCaption(int i) { return QStringLiteral("User ") + FormatValue(static_cast<double>(i)) + u'.'; }
 
 // A note box of the processing pages: a grey shadow 3 right and 3 down, the
 // coloured box, and its lines in black, size 7.

@@ -26,9 +26,9 @@ TopicFrameOptions frameOptionsOfWindow() {
     o.valueButtons = 4;
     o.triggers = 3;
     o.drawXOffset = 50;
-    o.drawYScale = 1.28f;
+    o.drawYScale = 1.28;
     o.xOffsetAfterPage = std::int16_t(0);
-    o.yScaleAfterPage = 1.28f;
+    o.yScaleAfterPage = 1.28;
     o.clearsCalcbox = true;
     return o;
 }
@@ -157,7 +157,7 @@ void DataStructures::restoreDefaults() {
     DirectionFlag = 0;
     platform::Randomize();
     for (int i = 0; i <= 24; ++i)
-        DataValues[i] = static_cast<float>(platform::Val(platform::Format(platform::Rnd() * 89 + 10, QStringLiteral("#0.00"))));
+        DataValues[i] = static_cast<double>(platform::Val(platform::Format(platform::Rnd() * 89 + 10, QStringLiteral("#0.00"))));
     MinRange = -12;
     MaxRange = 78;
     DataItemCount = 9;
@@ -172,8 +172,8 @@ void DataStructures::restoreDefaults() {
     ResultIndex = 11;
     // The stack and the queue keep their items across sub-topics: their
     // sizes come back to the defaults, or to the items held where more are.
-    StackSize = static_cast<float>(std::max(16, StackDepth));
-    QueueSize = static_cast<float>(std::max(15, QueueCount));
+    StackSize = static_cast<double>(std::max(16, StackDepth));
+    QueueSize = static_cast<double>(std::max(15, QueueCount));
     BufferValue = 200;
     ListDataValue = 555;
     InsertLocation = 5;
@@ -298,16 +298,16 @@ std::optional<QString> DataStructures::valueHeading(int subTopic, int index) {
 
 namespace {
 // Bounds a count that must be at least 1 and at most `limit`.
-void limitCount(float& value, double limit) {
+void limitCount(double& value, double limit) {
     if (value < 1) LimitInputValue(value, 1, 2);
     else LimitInputValue(value, limit, -1);
 }
 }  // namespace
 
-bool DataStructures::refuseSizeBelowItemsHeld(float typed, float size, int held, const QString& structure,
+bool DataStructures::refuseSizeBelowItemsHeld(double typed, double size, int held, const QString& structure,
                                               const QString& takeOut) {
     // The size the entry would come to: at least 1 and at most 21.
-    if (std::clamp(typed, 1.0f, 21.0f) >= static_cast<float>(held)) return false;
+    if (std::clamp(typed, 1.0, 21.0) >= static_cast<double>(held)) return false;
     const QString count = QString::number(held);
     QString title = structure;
     title[0] = title[0].toUpper();
@@ -321,8 +321,8 @@ bool DataStructures::refuseSizeBelowItemsHeld(float typed, float size, int held,
 
 void DataStructures::takeEnteredValue(int subTopic, int index) {
     const double entered = platform::Val(KeypadEntryText());
-    const float signedValue = static_cast<float>(entered);
-    const float value = std::fabs(signedValue);
+    const double signedValue = static_cast<double>(entered);
+    const double value = std::fabs(signedValue);
     switch (subTopic * 4 + index) {
     case 0: MinRange = signedValue; ignoreErrors([&] { LimitInputValue(MinRange, 99, -1); }); break;
     case 1: MaxRange = signedValue; ignoreErrors([&] { LimitInputValue(MaxRange, 99, -1); }); break;
@@ -361,7 +361,7 @@ void DataStructures::takeEnteredValue(int subTopic, int index) {
     case 25:
         // Any record of the list can be followed by the new one, wherever
         // an undo has left the free rows.
-        InsertLocation = value < 1 ? 1.0f : value;
+        InsertLocation = value < 1 ? 1.0 : value;
         ignoreErrors([&] { LimitInputValue(InsertLocation, highestRecordRow(), -1); });
         break;
     default: break;
@@ -373,8 +373,8 @@ void DataStructures::takeEnteredValue(int subTopic, int index) {
 
 void DataStructures::keepArraySumInside() {
     // Silently, as the values follow the one entered; their labels show it.
-    auto fit = [this](float& value, float low, float high, int label) {
-        const float fitted = std::clamp(value, low, std::max(low, high));
+    auto fit = [this](double& value, double low, double high, int label) {
+        const double fitted = std::clamp(value, low, std::max(low, high));
         if (fitted == value) return;
         value = fitted;
         ignoreErrors([&] { ShowLabelValue(&InputLabel(label), FormatDecimal(value, -1)); });
@@ -405,7 +405,7 @@ void DataStructures::Trigger_Click(int index) {
     TopicWindow::Trigger_Click(index);
     CurrentPicture = Picture1;
     DrawXOffset = 50;
-    DrawYScale = 1.28f;
+    DrawYScale = 1.28;
 }
 
 // ---- Shared pieces of the pages -------------------------------------------------
@@ -427,7 +427,7 @@ void DataStructures::toCalcbox(int& sizedFlag) {
 void DataStructures::toPicture() {
     CurrentPicture = Picture1;
     DrawXOffset = 50;
-    DrawYScale = 1.28f;
+    DrawYScale = 1.28;
 }
 
 // ---- Stack and queue actions ----------------------------------------------------
@@ -441,7 +441,7 @@ void DataStructures::PushStack() {
     OutBufferValue = 0;  // after a push the output buffer shows nothing taken out
     for (int i = static_cast<int>(platform::roundHalfEven(StackSize)) - 1; i >= 1; --i) StackItems[i] = StackItems[i - 1];
     ++StackDepth;
-    StackItems[0] = static_cast<float>(platform::Val(platform::Format(BufferValue, QStringLiteral("#0.00"))));
+    StackItems[0] = static_cast<double>(platform::Val(platform::Format(BufferValue, QStringLiteral("#0.00"))));
 }
 
 void DataStructures::PopStack() {
@@ -465,7 +465,7 @@ void DataStructures::AddToQueue() {
     }
     DirectionFlag = -1;
     OutBufferValue = 0;  // after an add the output buffer shows nothing taken out
-    QueueItems[QueueCount] = static_cast<float>(platform::Val(platform::Format(BufferValue, QStringLiteral("#0.00"))));
+    QueueItems[QueueCount] = static_cast<double>(platform::Val(platform::Format(BufferValue, QStringLiteral("#0.00"))));
     ++QueueCount;
 }
 

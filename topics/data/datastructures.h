@@ -27,44 +27,44 @@ public:
     static constexpr std::int16_t Slot = 122;
     static constexpr int SubTopicCount = 8;
     // The end-of-file record of the merged files.
-    static constexpr float EofRecord = 999;
+    static constexpr double EofRecord = 999;
     // Linked list: the data of the Start record and of a free row.
     static constexpr int StartRecord = 1000;
     static constexpr int FreeRecord = 999;
     static constexpr int ListRows = 12;
 
     // ---- The window's values (defaults restored by every Proc_1) -----------
-    platform::BoundedArray<float> DataValues{0, 25};
+    platform::BoundedArray<double> DataValues{0, 25};
     // Sorting: the values the shown sort starts from (its "Data values."
     // column); DataValues holds them sorted in the chosen direction.
-    platform::BoundedArray<float> UnsortedValues{0, 25};
-    float MinRange = -12;
-    float MaxRange = 78;
-    float DataItemCount = 9;
-    float FileSize1 = 6;
-    float FileSize2 = 6;
-    platform::BoundedArray<float> MergeFile2{0, 20};
-    float SearchArraySize = 16;
+    platform::BoundedArray<double> UnsortedValues{0, 25};
+    double MinRange = -12;
+    double MaxRange = 78;
+    double DataItemCount = 9;
+    double FileSize1 = 6;
+    double FileSize2 = 6;
+    platform::BoundedArray<double> MergeFile2{0, 20};
+    double SearchArraySize = 16;
     // The value sought, as typed: a single would show 12.345678 as 12.34568.
     double SearchValue = 12.63;
-    float MainFileSize = 35000;
-    float SalesArraySize = 16;
-    float StartIndex = 2;
-    float Counter = 3;
-    float ResultIndex = 11;
-    float StackSize = 16;
-    float QueueSize = 15;
-    float BufferValue = 200;
+    double MainFileSize = 35000;
+    double SalesArraySize = 16;
+    double StartIndex = 2;
+    double Counter = 3;
+    double ResultIndex = 11;
+    double StackSize = 16;
+    double QueueSize = 15;
+    double BufferValue = 200;
     // Kept while the window is open, across sub-topics.
-    platform::BoundedArray<float> StackItems{0, 25};  // 0 = top
-    platform::BoundedArray<float> QueueItems{0, 25};  // 0 = front
+    platform::BoundedArray<double> StackItems{0, 25};  // 0 = top
+    platform::BoundedArray<double> QueueItems{0, 25};  // 0 = front
     int StackDepth = 0;
     int QueueCount = 0;
-    float OutBufferValue = 0;
+    double OutBufferValue = 0;
     // Sorting: non-zero = descending; stack and queue: the last action put data in.
     int DirectionFlag = 0;
-    float ListDataValue = 555;
-    float InsertLocation = 5;
+    double ListDataValue = 555;
+    double InsertLocation = 5;
     platform::BoundedArray<int> ListData{0, 15};
     platform::BoundedArray<int> ListPointer{0, 15};
     int FreePointer = 10;
@@ -92,7 +92,7 @@ public:
     // the other way.
     void ReverseSortDirection();
     void DrawBubbleSort();
-    void PrintArrayColumn(const platform::BoundedArray<float>& values, int x, platform::OleColor colour);
+    void PrintArrayColumn(const platform::BoundedArray<double>& values, int x, platform::OleColor colour);
     void NewMergeFiles();
     void DrawMerge();
     void DrawBinarySearch();
@@ -137,7 +137,7 @@ public:
     // A Stack Size or Queue Size typed below the items the structure holds is
     // refused with a message naming how to make room, and its label shows the
     // size kept: true when refused.
-    bool refuseSizeBelowItemsHeld(float typed, float size, int held, const QString& structure, const QString& takeOut);
+    bool refuseSizeBelowItemsHeld(double typed, double size, int held, const QString& structure, const QString& takeOut);
     // The array sum keeps inside the array: the start index, the counter and
     // the result location follow a smaller array size or a later start index.
     void keepArraySumInside();

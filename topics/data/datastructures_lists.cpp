@@ -168,7 +168,7 @@ void DataStructures::DrawPointerArrow(int from, int to) {
     platform::OleColor c = from + 1;
     if (c > 14) c = 1;
     if (c == 9) c = 0;
-    const float right = 380 + 30 + 5 * from;
+    const double right = 380 + 30 + 5 * from;
     DrawLine(0, 380, 24 * from + 7, -1, right, 24 * from + 7, c, QString());
     DrawLine(0, right, 24 * from + 7, -1, right, 24 * to + 3, c, QString());
     DrawLine(0, right, 24 * to + 3, -1, 380, 24 * to + 3, c, QString());
@@ -301,7 +301,7 @@ void DataStructures::setTreeButtons(bool traverse, bool build) {
 }
 
 void DataStructures::DrawTreeNode(int x, int y, int side, int left, int data, int right) {
-    const float angle = side ? 330.0f : 210.0f;
+    const double angle = side ? 330.0 : 210.0;
     ignoreErrors([&] { DrawPolarLine(0, x, y, 50, angle, 8, 1); });
     const double radians = angle * kRadiansPerDegree;
     const int d = static_cast<int>(platform::roundHalfEven(x + 50 * std::cos(radians)));
@@ -332,7 +332,7 @@ void DataStructures::DrawBinaryTree() {
     });
     ignoreErrors([] {
         DrawLine(0, 350, 12, 0, 0, 18, 2, QString());
-        DrawCircle(-2, 350, 12, 50, 2, 0, 0, 0.2f);
+        DrawCircle(-2, 350, 12, 50, 2, 0, 0, 0.2);
         PrintText(338, 5, QStringLiteral("Start."), 15, 8, 0);
         DrawArrowDown(350, 30, 2, 7);
     });
@@ -347,7 +347,7 @@ void DataStructures::DrawBinaryTree() {
     drawTreeTable();
     CurrentPicture = Picture1;
     DrawXOffset = 0;
-    DrawYScale = 1.28f;
+    DrawYScale = 1.28;
 }
 
 void DataStructures::drawBuildStep(int step) {
@@ -382,7 +382,7 @@ void DataStructures::drawBuildStep(int step) {
             PrintText(100, 115, QStringLiteral("RH"), 8, 8, 0);
             DrawLine(0, 48, 70, 0, -30, 30, 8, QString());
             DrawWedge(18, 100, 25, 8, 7);
-            DrawCircle(0, 60, 105, 25, 8, 0.01745f, 3.14159f, 0.5f);
+            DrawCircle(0, 60, 105, 25, 8, 0.01745, 3.14159, 0.5);
             DrawWedge(90, 108, 110, 8, 7);
         });
     }

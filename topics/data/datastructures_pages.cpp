@@ -31,7 +31,7 @@ namespace {
 // The number text with a blank before a non-negative number, for counts and indexes.
 QString Str(int n) { return platform::Str(static_cast<double>(n)); }
 
-QString twoPlaces(float value) { return platform::Format(value, QStringLiteral("#0.00")); }
+QString twoPlaces(double value) { return platform::Format(value, QStringLiteral("#0.00")); }
 
 // A value the student typed in the number-to-text form, a blank before it
 // and no 0 before its point, with every digit typed and never in exponent
@@ -43,31 +43,31 @@ QString typedStr(double value) {
 }
 
 // A sorting value with its sign always shown.
-QString signedValue(float value) {
+QString signedValue(double value) {
     const QString text = twoPlaces(value);
     return text.startsWith(u'-') ? text : QStringLiteral("+") + text;
 }
 
 // A record of a merged file: its value, or EOF for the end-of-file record.
-QString recordText(float value) {
+QString recordText(double value) {
     return value == DataStructures::EofRecord ? QStringLiteral("EOF") : twoPlaces(value);
 }
 
-int wholeNumber(float value) { return static_cast<int>(platform::roundHalfEven(value)); }
+int wholeNumber(double value) { return static_cast<int>(platform::roundHalfEven(value)); }
 
 // A record of a file to merge, from 10.00 to 99.00: held at the two places
 // the page shows, so that each comparison of the merge reads true.
-float mergeRecord(float rnd) { return static_cast<float>(platform::roundShown(rnd * 89 + 10, 2)); }
+double mergeRecord(double rnd) { return static_cast<double>(platform::roundShown(rnd * 89 + 10, 2)); }
 
 // A box with its black shadow, drawn as two filled boxes: black 2 units right
 // and down, the colour over it.
-void shadowedBox(float x, float y, float width, float height, platform::OleColor colour) {
+void shadowedBox(double x, double y, double width, double height, platform::OleColor colour) {
     DrawLine(0, x + 2, y + 2, 0, width, height, 0, QStringLiteral("BF"));
     DrawLine(0, x, y, 0, width, height, colour, QStringLiteral("BF"));
 }
 
 // Sorts positions 0 to last of an array into descending order by exchanges.
-void sortDescending(platform::BoundedArray<float>& values, int last) {
+void sortDescending(platform::BoundedArray<double>& values, int last) {
     for (int i = 0; i <= last - 1; ++i)
         for (int j = i + 1; j <= last; ++j)
             if (values[j] > values[i]) std::swap(values[i], values[j]);
@@ -83,7 +83,7 @@ namespace {
 // of order. `exchanging(i, j, count)` sees each pair before it is exchanged,
 // with the exchanges counted so far, this one included; returns the count.
 template <class Exchanging>
-int exchangeSort(platform::BoundedArray<float>& values, int n, bool descending, Exchanging exchanging) {
+int exchangeSort(platform::BoundedArray<double>& values, int n, bool descending, Exchanging exchanging) {
     int count = 0;
     for (int i = 0; i <= n - 2; ++i) {
         for (int j = i + 1; j <= n - 1; ++j) {
@@ -106,7 +106,7 @@ void DataStructures::NewSortValues() {
         // held at the two places the page shows, so that every comparison,
         // exchange and count follows from the figures a student reads.
         for (int i = 0; i <= 24; ++i)
-            UnsortedValues[i] = static_cast<float>(platform::roundShown(MinRange + (MaxRange - MinRange) * platform::Rnd(), 2));
+            UnsortedValues[i] = static_cast<double>(platform::roundShown(MinRange + (MaxRange - MinRange) * platform::Rnd(), 2));
     });
     sortUnsortedValues();
 }
@@ -145,7 +145,7 @@ int DataStructures::sortRowY(int k) const {
     return SortFirstRow + static_cast<int>(std::lround(pitch * k));
 }
 
-void DataStructures::PrintArrayColumn(const platform::BoundedArray<float>& values, int x, platform::OleColor colour) {
+void DataStructures::PrintArrayColumn(const platform::BoundedArray<double>& values, int x, platform::OleColor colour) {
     DrawXOffset = 50;
     const int n = sortCount();
     for (int k = 0; k <= n - 1; ++k) PrintTextRight(x, sortRowY(k), signedValue(values[k]), colour, 8, 0);
@@ -176,7 +176,7 @@ void DataStructures::DrawBubbleSort() {
         });
     // The sort worked again on a copy of the values: the exchanges written
     // out and the partly sorted columns, from the state the page shows.
-    platform::BoundedArray<float> values(0, 25);
+    platform::BoundedArray<double> values(0, 25);
     for (int i = 0; i <= 24; ++i) values[i] = UnsortedValues[i];
     const int count = exchangeSort(values, n, descending, [&](int i, int j, int exchanges) {
         if (exchanges <= 16) {
@@ -248,7 +248,7 @@ void DataStructures::DrawMerge() {
     // reach past the foot of the picture: file #2's box ends 92 units below
     // the rows of both files.
     const double foot = (Picture1->ScaleTop() + Picture1->ScaleHeight()) / DrawYScale - 2;
-    const float pitch = s1 + s2 > 0 ? static_cast<float>(std::min(12.0, (foot - 92) / (s1 + s2))) : 12.0f;
+    const double pitch = s1 + s2 > 0 ? static_cast<double>(std::min(12.0, (foot - 92) / (s1 + s2))) : 12.0;
     const auto row = [&](int first, int k) { return static_cast<int>(std::lround(first + pitch * k)); };
 
     // File #1 and its EOF record.
@@ -292,7 +292,7 @@ void DataStructures::DrawMerge() {
         shadowedBox(390, 10, 140, (FileSize1 + FileSize2) * pitch + 60, 14);
         PrintText(400, 15, QStringLiteral("Merged data file #3."), 0, 8, 0, 1);
     });
-    platform::BoundedArray<float> merged(0, 30);
+    platform::BoundedArray<double> merged(0, 30);
     int stepY = 10;
     auto stepText = [&](platform::OleColor colour, const QString& a, const QString& b, const QString& c,
                         const QString& d, const QString& e, const QString& f) {
@@ -324,8 +324,8 @@ void DataStructures::DrawMerge() {
         int i1 = 0;
         int i2 = 0;
         int k = 0;
-        float r1 = DataValues[0];
-        float r2 = MergeFile2[0];
+        double r1 = DataValues[0];
+        double r2 = MergeFile2[0];
         // Each pass writes one record; both files end in their EOF record.
         while (k <= s1 + s2) {
             if (r1 == EofRecord && r2 == EofRecord) break;
@@ -368,7 +368,7 @@ void DataStructures::DrawBinarySearch() {
     ignoreErrors([&] {
         const double records = std::floor(static_cast<double>(MainFileSize));
         const double c = records >= 1 ? std::floor(std::log2(records)) + 1 : 0;
-        const QString estimate = FormatDecimal(static_cast<float>(c), -1);
+        const QString estimate = FormatDecimal(static_cast<double>(c), -1);
         PrintText(300, 50, QStringLiteral("Approximate number of comparisons to"), 0, 8, 0);
         PrintText(300, 70,
                   QStringLiteral("search a file containing ") + Str(MainFileSize) +
@@ -471,10 +471,10 @@ void DataStructures::DrawBinarySearch() {
 
 void DataStructures::DrawArraySum() {
     ignoreErrors([&] { setPageCaption(QStringLiteral("Data Array.")); });
-    const float a = SalesArraySize;
-    const float s = StartIndex;
-    const float c = Counter;
-    const float r = ResultIndex;
+    const double a = SalesArraySize;
+    const double s = StartIndex;
+    const double c = Counter;
+    const double r = ResultIndex;
     ignoreErrors([&] {
         DrawLine(0, 175, 20, 0, 110, 273, 11, QStringLiteral("BFS"));
         DrawLine(0, 175, 11 * s + 50, 0, 110, 11 * c, 13, QStringLiteral("BF"));
@@ -514,7 +514,7 @@ void DataStructures::DrawArraySum() {
     });
 
     // The addition, worked on Calcbox.
-    float sum = 0;
+    double sum = 0;
     int sized = 0;
     ignoreErrors([&] {
         toCalcbox(sized);
@@ -525,7 +525,7 @@ void DataStructures::DrawArraySum() {
             for (int i = first; i <= last; ++i) {
                 ignoreErrors([&] {
                     PrintText(20, h + 25, QStringLiteral("Index ") + Str(i), 9, 8, 0);
-                    const float v = DataValues[i];  // a position past the array is skipped
+                    const double v = DataValues[i];  // a position past the array is skipped
                     sum += v;
                     PrintText(95, h + 25, twoPlaces(v), 9, 8, 0);
                 });
@@ -533,8 +533,8 @@ void DataStructures::DrawArraySum() {
             }
             ignoreErrors([&] {
                 DrawLine(0, 140, 25, 0, 5, 5, 9, QString());
-                const float half = static_cast<float>(h) / 2 - 10;
-                const float by[][2] = {{0, half}, {5, 5}, {-5, 5}, {0, half}, {-5, 5}};
+                const double half = static_cast<double>(h) / 2 - 10;
+                const double by[][2] = {{0, half}, {5, 5}, {-5, 5}, {0, half}, {-5, 5}};
                 for (const auto& d : by) DrawLine(-2, 0, 0, 0, d[0], d[1], 9, QString());
             });
         } else {
@@ -569,7 +569,7 @@ namespace {
 
 // The rows of a stack or queue column (the row number and the item held),
 // and the size and the number of items under it.
-void drawHeldItems(const platform::BoundedArray<float>& items, const QString& sizeText, float size,
+void drawHeldItems(const platform::BoundedArray<double>& items, const QString& sizeText, double size,
                    const QString& countText, int count) {
     for (int row = 0; row <= 21; ++row) {
         ignoreErrors([&] {
@@ -585,7 +585,7 @@ void drawHeldItems(const platform::BoundedArray<float>& items, const QString& si
 
 // The grid over the column and the capacity: rows past the size hidden and a
 // bar closing the column; `coverX` is where the hiding box starts.
-void drawColumnGridAndCapacity(float size, int coverX) {
+void drawColumnGridAndCapacity(double size, int coverX) {
     ignoreErrors([&] {
         DrawLine(0, 250, 50, 0, 85, 273, 11, QStringLiteral("B"));
         for (int y = 50; y <= 281; y += 11) DrawLine(0, 250, y, 0, 85, 0, 11, QString());
@@ -597,7 +597,7 @@ void drawColumnGridAndCapacity(float size, int coverX) {
 }
 
 // A buffer box: a filled box with shadow and a border, with the value in it.
-void drawBufferBox(int x, int y, platform::OleColor fill, platform::OleColor border, float value, int textY) {
+void drawBufferBox(int x, int y, platform::OleColor fill, platform::OleColor border, double value, int textY) {
     DrawLine(0, x, y, 0, 80, 30, fill, QStringLiteral("BFS"));
     DrawLine(0, x, y, 0, 80, 30, border, QStringLiteral("B"));
     PrintText(x + 25, textY, twoPlaces(value), border, 8, 0);
@@ -617,7 +617,7 @@ void DataStructures::DrawStackDiagram() {
     ignoreErrors([&] { setPageCaption(QStringLiteral("Data Stack.")); });
     ignoreErrors([&] {
         DrawLine(0, 250, 51, 0, 85, 273, 2, QStringLiteral("BFS"));
-        DrawLine(0, 250, 51, 0, 85, 11.0f * StackDepth, 12, QStringLiteral("BF"));
+        DrawLine(0, 250, 51, 0, 85, 11.0 * StackDepth, 12, QStringLiteral("BF"));
         PrintText(260, 35, QStringLiteral("Data Stack."), 0, 8, 0);
     });
     drawHeldItems(StackItems, QStringLiteral("Stack size = "), StackSize, QStringLiteral("Stacked data items = "), StackDepth);
@@ -650,7 +650,7 @@ void DataStructures::DrawQueue() {
     ignoreErrors([&] { setPageCaption(QStringLiteral("Data Queues.")); });
     ignoreErrors([&] {
         DrawLine(0, 250, 51, 0, 85, 273, 13, QStringLiteral("BFS"));
-        DrawLine(0, 250, 51, 0, 85, 11.0f * QueueCount, 9, QStringLiteral("BF"));
+        DrawLine(0, 250, 51, 0, 85, 11.0 * QueueCount, 9, QStringLiteral("BF"));
     });
     drawHeldItems(QueueItems, QStringLiteral("Queue size = "), QueueSize, QStringLiteral("Queued data items = "), QueueCount);
     platform::OleColor in = 8;

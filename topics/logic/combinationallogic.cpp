@@ -47,7 +47,7 @@ struct ValueButton {
     int subTopic;
     int index;
     const char* caption;
-    float CombinationalLogic::*value;
+    double CombinationalLogic::*value;
     const char* heading;
     LabelKind label;
     double limit;
@@ -184,7 +184,7 @@ void CombinationalLogic::setUpSubTopic(int subTopic) {
         if (b.subTopic != subTopic) continue;
         ignoreErrors([&] { SelectButton(b.index).setText(QString::fromLatin1(b.caption)); });
         ignoreErrors([&] {
-            const float value = this->*b.value;
+            const double value = this->*b.value;
             const QString text = b.label == LabelKind::Binary ? FormatBinaryNumber(platform::CLng(value))
                                                               : FormatDecimal(value, platform::True);
             WriteLabelCaption(&InputLabel(b.index), text);
@@ -248,15 +248,15 @@ std::optional<QString> CombinationalLogic::valueHeading(int subTopic, int index)
     return std::nullopt;
 }
 
-float* CombinationalLogic::enteredValue(int subTopic, int index) {
+double* CombinationalLogic::enteredValue(int subTopic, int index) {
     const ValueButton* b = valueButton(subTopic, index);
     return b ? &(this->*(b->value)) : nullptr;
 }
 
 void CombinationalLogic::takeEnteredValue(int subTopic, int index) {
-    float* value = enteredValue(subTopic, index);
+    double* value = enteredValue(subTopic, index);
     if (!value) return;
-    ignoreErrors([&] { *value = std::fabs(static_cast<float>(platform::Val(KeypadEntryText()))); });
+    ignoreErrors([&] { *value = std::fabs(platform::Val(KeypadEntryText())); });
     ignoreErrors([&] { LimitInputValue(*value, valueButton(subTopic, index)->limit, -1); });
 }
 

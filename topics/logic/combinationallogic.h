@@ -29,15 +29,15 @@ public:
 
     // ---- The window's values (defaults restored by every Proc_1) -----------
     // Binary values are numbers whose decimal digits are the bits (1101 is
-    // binary 1101); all of them lie below 2^24, so a float holds them exactly.
+    // binary 1101), held in double as typed.
     bool LevelA = true;          // adders A; decoder A0; multiplexer A0
     bool LevelB = false;         // adders B; decoder A1; multiplexer A1
     bool LevelCarryIn = false;   // full adder carry in
-    float FirstNumber = 1101;    // parallel adder 1st number; multiplexer and parity data
-    float SecondNumber = 1100;   // parallel adder 2nd number
-    float DecimalDigit = 6;      // encoder input, 0 to 9
-    float DataByte = 10011011;   // masking data
-    float MaskByte = 11001111;   // masking mask
+    double FirstNumber = 1101;    // parallel adder 1st number; multiplexer and parity data
+    double SecondNumber = 1100;   // parallel adder 2nd number
+    double DecimalDigit = 6;      // encoder input, 0 to 9
+    double DataByte = 10011011;   // masking data
+    double MaskByte = 11001111;   // masking mask
 
     // ---- The pages -----------------------------------------------------------
     void DrawHalfAdder();
@@ -80,7 +80,7 @@ private:
     // of the action buttons it shows, naming the level the next press sets.
     void beginPage(int subTopic);
     // The value a value button edits, or nullptr when the pair is not in use.
-    float* enteredValue(int subTopic, int index);
+    double* enteredValue(int subTopic, int index);
 };
 
 }  // namespace tavimo

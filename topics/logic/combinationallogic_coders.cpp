@@ -77,7 +77,7 @@ void drawDigitJunctions(int d, OleColor colour) {
 }
 
 // The typed digit as a whole number 1 to 9, 0, or -1 for anything else.
-int wholeDigit(float value) {
+int wholeDigit(double value) {
     if (value != std::floor(value) || value < 0 || value > 9) return -1;
     return static_cast<int>(value);
 }
@@ -143,7 +143,7 @@ void CombinationalLogic::DrawLineDecoder() {
 void CombinationalLogic::DrawBcdEncoder() {
     beginPage(4);
     for (int g = 0; g < 4; ++g) step([&] { DrawGateOR(EncoderGateX, coders::encoderGateY(g)); });
-    for (int i = 1; i <= 9; ++i) label(32 * i, 230, FormatValue(static_cast<float>(i), 0), kLightBlue, Bold, 10);
+    for (int i = 1; i <= 9; ++i) label(32 * i, 230, FormatValue(static_cast<double>(i), 0), kLightBlue, Bold, 10);
     for (int d = 1; d <= 9; ++d) {
         step([&] { DrawLargeDot(digitX(d), EncoderTerminalY, kButtonFace); });
         drawDigitWires(d, kBlack);

@@ -25,7 +25,7 @@ namespace {
 QString digitInBrackets(bool level) { return u'(' + digit(level) + u')'; }
 
 // The 8-digit text of a byte held as a number whose decimal digits are its bits.
-QString byteDigits(float value) {
+QString byteDigits(double value) {
     QString text = QStringLiteral("00000000");
     step([&] { text = coders::lowDigits(FormatBinaryNumber(platform::CLng(value)), 8); });
     return text;

@@ -40,7 +40,7 @@ void ground(int x, int y) {
 void supply(int x, int y, const char* text, OleColor colour) {
     step([&] { DrawSupplyRail(x, y, QString::fromLatin1(text), colour); });
 }
-void resistor(int x, int y, const char* name, OleColor colour, float ohms) {
+void resistor(int x, int y, const char* name, OleColor colour, double ohms) {
     step([&] { DrawResistorVertical(x, y, QString::fromLatin1(name), colour, ohms); });
 }
 void diode(int x, int y, int direction, const char* name) {
@@ -88,7 +88,7 @@ void inputLabel(int x, int y, bool level) { label(x, y, fiveVoltLevel(level), 12
 
 // A number as the program writes it in a sum: every digit it has, with the
 // zero before the point ("0.0026").
-QString numberWithAllDigits(float v) {
+QString numberWithAllDigits(double v) {
     QString t = platform::numberText(v);
     if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
     else if (t.startsWith(QStringLiteral("-."))) t.insert(1, QLatin1Char('0'));
@@ -140,7 +140,7 @@ void LogicFamilies::DrawDiodeLogic() {
     inputLabel(25, 215, b());
     const bool andHigh = a() && b();
     // Both diodes reverse biased: R1 and the load divide the supply.
-    const QString andOut = FormatVoltage(andHigh ? 3.33f : 0.6f);
+    const QString andOut = FormatVoltage(andHigh ? 3.33 : 0.6);
     if (andHigh) {
         step([&] {
             const int end = DrawFraction(30, 285, 8, QStringLiteral("Vout = 5V ") + Times, 9, 0, QStringLiteral("10k"),
@@ -164,14 +164,14 @@ void LogicFamilies::DrawDiodeLogic() {
     ground(520, 230);
     dots({{520, 160}});
     wiring(580, 160, "c0 d20 bd40 d20");
-    step([] { DrawCapacitorVertical(580, 170, QStringLiteral("stray"), 2, 1e-10f); });
+    step([] { DrawCapacitorVertical(580, 170, QStringLiteral("stray"), 2, 1e-10); });
     ground(580, 230);
     gateSymbol({GateSymbol::Or, 592, 78, "OR Gate Symbol.", 570, 100, 578, 650, 5});
     inputLabel(375, 55, a());
     inputLabel(375, 115, b());
     if (a() || b()) {
         label(360, 155, "Vout = 5V - 0.6V = 4.4V", 5);
-        label(590, 155, FormatVoltage(5.0f - 0.6f), 5, Bold);
+        label(590, 155, FormatVoltage(5.0 - 0.6), 5, Bold);
     } else {
         label(360, 155, "Vout = 0V", 5, Bold);
         label(590, 155, "0V '0'", 5, Bold);
@@ -296,7 +296,7 @@ void LogicFamilies::DrawEmitterCoupledLogic() {
     if (a()) wiring(235, 35, "c1 d10 bd30 d55 l125 d20 bd20 d20 r125 d45");
     if (b()) wiring(235, 35, "c1 d10 bd30 d75 bd14 d75");
     const bool either = a() || b();
-    const float current = either ? 0.003f : 0.0026f;
+    const double current = either ? 0.003 : 0.0026;
     if (either) {
         label(515, 124, "-1.6V '0'", 9, Bold);
         label(415, 95, "-1V", 9, Bold);
@@ -309,7 +309,7 @@ void LogicFamilies::DrawEmitterCoupledLogic() {
     }
 
     // The voltage across R2, and the emitters' voltage above the -5V rail.
-    const float vr2 = current * 1300.0f;
+    const double vr2 = current * 1300.0;
     const QString across = FormatVoltage(vr2);
     label(60, 300, QStringLiteral("VR2 = ") + numberWithAllDigits(current) + QLatin1Char(' ') + Times +
                        QStringLiteral(" 1300 = ") + across,
@@ -317,7 +317,7 @@ void LogicFamilies::DrawEmitterCoupledLogic() {
     step([&] { DrawVerticalDimension(183, 295, 38, 4, -1, across, -1, -1); });
     step([] { DrawArrowDown(235, 240, 1, 9); });
     label(245, 213, FormatCurrent(current), 1);
-    label(260, 185, FormatVoltage(vr2 - 5.0f), 4);
+    label(260, 185, FormatVoltage(vr2 - 5.0), 4);
 }
 
 // ---- Sub-topic 4: integrated injection NOR ----------------------------------------------------

@@ -96,11 +96,11 @@ bool LogicInterfacing::triggerAction(int /*subTopic*/, int index) {
     return true;
 }
 
-float LogicInterfacing::inputVoltage() const { return InputA == QStringLiteral("1") ? 15.0f : 3.0f; }
-float LogicInterfacing::timingResistance() const { return InputA == QStringLiteral("1") ? 10000000.0f : 56000.0f; }
-float LogicInterfacing::timingCapacitance() const { return InputB == QStringLiteral("1") ? 1e-6f : 2.5e-7f; }
-float LogicInterfacing::clockFrequency() const {
-    return static_cast<float>(1.0 / (static_cast<double>(timingResistance()) * timingCapacitance()));
+double LogicInterfacing::inputVoltage() const { return InputA == QStringLiteral("1") ? 15.0 : 3.0; }
+double LogicInterfacing::timingResistance() const { return InputA == QStringLiteral("1") ? 10000000.0 : 56000.0; }
+double LogicInterfacing::timingCapacitance() const { return InputB == QStringLiteral("1") ? 1e-6 : 2.5e-7; }
+double LogicInterfacing::clockFrequency() const {
+    return 1.0 / (timingResistance() * timingCapacitance());
 }
 
 }  // namespace tavimo

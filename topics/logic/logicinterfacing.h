@@ -32,10 +32,10 @@ public:
     void DrawClockPulseGenerator();
 
     // The values the pages compute from the two states.
-    float inputVoltage() const;        // page 2: 15 or 3 volts
-    float timingResistance() const;    // page 3: R1 in ohms
-    float timingCapacitance() const;   // page 3: C1 in farads
-    float clockFrequency() const;      // page 3: 1 / (R1 x C1)
+    double inputVoltage() const;        // page 2: 15 or 3 volts
+    double timingResistance() const;    // page 3: R1 in ohms
+    double timingCapacitance() const;   // page 3: C1 in farads
+    double clockFrequency() const;      // page 3: 1 / (R1 x C1)
 
 protected:
     void loadWindow() override;

@@ -158,8 +158,8 @@ void LogicInterfacing::DrawCmosToTtlInterface() {
     commands(400, 101, "c12 r30 d47 r30 u47 r30");
 
     const bool high = InputA == QStringLiteral("1");
-    const float vin = inputVoltage();
-    const float vr1 = high ? 14.4f : 2.4f;  // Vin - 0.6
+    const double vin = inputVoltage();
+    const double vr1 = high ? 14.4 : 2.4;  // Vin - 0.6
     step([&] { Trigger(0).setText(high ? QStringLiteral("3V Input") : QStringLiteral("15V Input")); });
     step([&] { DrawHorizontalDimension(112, 130, 43, 9, FormatValue(vr1, 0) + u'V', -1, -1); });
 
@@ -176,7 +176,7 @@ void LogicInterfacing::DrawCmosToTtlInterface() {
         const int end = DrawFraction(20, 295, 8, QStringLiteral("Base current"), 1, -1, QStringLiteral("VR1"),
                                      QStringLiteral("R1"), Plain);
         const int end2 = DrawFraction(end + 10, 295, 8, QString(), 1, -1, FormatValue(vr1, 0), QStringLiteral("1000"), Plain);
-        PrintText(end2 + 10, 295, QStringLiteral(" = ") + FormatCurrent(vr1 / 1000.0f), 1, 8, Plain);
+        PrintText(end2 + 10, 295, QStringLiteral(" = ") + FormatCurrent(vr1 / 1000.0), 1, 8, Plain);
     });
 }
 
@@ -207,8 +207,8 @@ void LogicInterfacing::DrawClockPulseGenerator() {
     levelBox(130, 115, false, 4);
     levelBox(280, 115, true, 4);
 
-    const float r1 = timingResistance();
-    const float c1 = timingCapacitance();
+    const double r1 = timingResistance();
+    const double c1 = timingCapacitance();
     step([&] {
         Trigger(0).setText(InputA == QStringLiteral("1") ? QStringLiteral("R1 = 56kOhms") : QStringLiteral("R1 = 10MOhms"));
     });
@@ -222,9 +222,9 @@ void LogicInterfacing::DrawClockPulseGenerator() {
     step([&] { DrawCapacitorVertical(120, 180, QStringLiteral("1"), 2, c1); });
     // R1 and C1 as the student reads them, in plain digits (0.00000025,
     // never 2.5E-07), and the frequency worked from them.
-    const double r = TypedDecimal(r1), c = TypedDecimal(c1);
+    const double r = r1, c = c1;
     const QString rPlain = DecimalPlacesText(r, 15), cPlain = DecimalPlacesText(c, 15);
-    const QString frequency = KeepPlaces(FormatFrequency(clockFrequency(), 0), 1 / (r * c), 1e-10);
+    const QString frequency = KeepPlaces(FormatFrequency(clockFrequency(), 0), 1 / (r * c));
     label(350, 80, QStringLiteral("Frequency = ") + frequency, 1, Bold);
 
     step([&] {

@@ -190,7 +190,7 @@ std::vector<Graphing::ValueButton> Graphing::buttonsOf(int subTopic) {
     const ValueButton m = coefficient(QStringLiteral("Value m"), &ValueM);
     const ValueButton c = coefficient(QStringLiteral("Value c"), &ValueC);
     auto point = [](const char* caption, double* value) { return ValueButton{QString::fromLatin1(caption), value, nullptr, "Decimal No.", 12, -1}; };
-    auto journey = [](const char* caption, double* value, float limit) {
+    auto journey = [](const char* caption, double* value, double limit) {
         return ValueButton{QString::fromLatin1(caption), value, nullptr, "Positive Decimal No.", limit, -1};
     };
     switch (subTopic) {
@@ -337,8 +337,8 @@ void Graphing::takeEnteredValue(int subTopic, int index) {
     if (subTopic == 8) RotationAngle = lineAngle().value_or(RotationAngle);
 }
 
-void Graphing::rotate(float degrees) {
-    RotationAngle = std::fmod(RotationAngle + degrees, 360.0f);
+void Graphing::rotate(double degrees) {
+    RotationAngle = std::fmod(RotationAngle + degrees, 360.0);
     if (RotationAngle < 0) RotationAngle += 360;
     results();
 }

@@ -47,7 +47,7 @@ public:
     double PointY1 = -3;        // centre y (7), y1 (8), start miles (9)
     double PointX2 = 8.2;       // x2 (8), end time (9)
     double PointY2 = -1;        // y2 (8), end miles (9)
-    float RotationAngle = 56;   // the ruler's angle (7); the line's angle (8)
+    double RotationAngle = 56;   // the ruler's angle (7); the line's angle (8)
 
     // ---- Controls ----
     platform::ChartControl* MSChart1;
@@ -68,7 +68,7 @@ public:
     void DrawDistanceTimeGraph();
 
     // The ruler turned by `degrees` (counter-clockwise), kept within 0 to 359.
-    void rotate(float degrees);
+    void rotate(double degrees);
 
     // The slope of the ruler of sub-topic 7 at its whole-degree angle.
     struct RulerGradient {
@@ -85,7 +85,7 @@ public:
     // The angle of the line through the two points of sub-topic 8 from the
     // positive x direction, -90 to 90 degrees: negative for a line that falls
     // to the right, 90 for points above each other; none when they coincide.
-    std::optional<float> lineAngle() const;
+    std::optional<double> lineAngle() const;
     // Hours since midnight of a 24-hour clock reading: 1330 gives 13.5.
     static double clockHours(double time);
 
@@ -105,7 +105,7 @@ private:
         double* value = nullptr;       // a single value ...
         std::int16_t* range = nullptr;  // ... or the x range
         const char* heading = "Decimal No.";
-        float limit = 0;  // bound of LimitInputValue (mode 1 and -1 cap, 0 floor)
+        double limit = 0;  // bound of LimitInputValue (mode 1 and -1 cap, 0 floor)
         int mode = NoBound;
     };
     static constexpr int NoBound = 99;

@@ -11,6 +11,7 @@
 #include "platform/classic.h"
 #include "platform/fonts.h"
 #include "platform/runtimeerror.h"
+#include "platform/shownfigures.h"
 #include "topics/maths/graphing.h"
 #include "topics/maths/graphingdraw.h"
 
@@ -28,8 +29,8 @@ namespace {
 // A gradient as FormatValue writes it, but never written whole where it is
 // not whole: 12 / 11.992 is "1.00", not "1", which would claim it exact.
 QString ratioText(double v) {
-    const QString own = FormatValue(static_cast<float>(v));
-    const bool whole = std::fabs(v - std::round(v)) <= 1e-10 * std::max(1.0, std::fabs(v));
+    const QString own = FormatValue(v);
+    const bool whole = platform::endsWithin(v, 0);
     return own.contains(u'.') || own.contains(u'E') || whole ? own : DecimalPlacesText(v, 2);
 }
 
@@ -226,7 +227,7 @@ Graphing::RulerGradient Graphing::rulerGradient() const {
 
 void Graphing::DrawGradientAtPoint() {
     platform::PictureBox& picture = *Picture1;
-    const float angle = RotationAngle;
+    const double angle = RotationAngle;
     const RulerGradient gradient = rulerGradient();
     DrawGradientGrid();
     drawCurve();
@@ -340,14 +341,14 @@ int typedPlaces(double v) { return DecimalPlaces(typedFigure(v)); }
 // text where that is the same number, else every place.
 QString exactText(double value, int places) {
     const QString exact = DecimalPlacesText(value, places);
-    const QString own = FormatValue(static_cast<float>(value));
+    const QString own = FormatValue(value);
     return WorkedNumber(own) == WorkedNumber(exact) ? own : exact;
 }
 // The same of the difference to - from of two typed values, worked from
 // their digits.
 QString differenceText(double from, double to) {
     const QString exact = typedDifference(from, to);
-    const QString own = FormatValue(static_cast<float>(WorkedNumber(exact)));
+    const QString own = FormatValue(WorkedNumber(exact));
     return WorkedNumber(own) == WorkedNumber(exact) ? own : exact;
 }
 
@@ -419,11 +420,11 @@ Differences differencesOf(double x1, double y1, double x2, double y2) {
 
 }  // namespace
 
-std::optional<float> Graphing::lineAngle() const {
+std::optional<double> Graphing::lineAngle() const {
     const Differences d = differencesOf(PointX1, PointY1, PointX2, PointY2);
     if (d.run == 0 && d.rise == 0) return std::nullopt;
-    if (d.run == 0) return d.rise < 0 ? -90.0f : 90.0f;
-    return static_cast<float>(std::atan(d.rise / d.run) / kRadiansPerDegree);
+    if (d.run == 0) return d.rise < 0 ? -90.0 : 90.0;
+    return static_cast<double>(std::atan(d.rise / d.run) / kRadiansPerDegree);
 }
 
 void Graphing::DrawGradientBetweenPoints() {
@@ -453,7 +454,7 @@ void Graphing::DrawGradientBetweenPoints() {
     // rise carries the sign of the gradient: a line falling to the right has
     // a negative gradient and a negative angle below the x direction.
     const bool firstOnRight = d.firstOnRight;
-    const std::optional<float> angle = lineAngle();
+    const std::optional<double> angle = lineAngle();
     QString result;
     if (!angle) result = QStringLiteral(" = no line: the two points are the same");
     else if (d.run == 0) result = QStringLiteral(" = ") + FormatAngle(*angle).trimmed() + QStringLiteral(": a vertical line, its gradient is undefined");

@@ -37,7 +37,6 @@ inline void lineBy(float x, float y, float dx, float dy, OleColor colour, int st
 inline void lineTo(float x1, float y1, float x2, float y2, OleColor colour, int style = 0) {
     platform::ignoreErrors([&] { DrawLine(style, x1, y1, -1, x2, y2, colour, QString()); });
 }
-inline QString twoPlaces(float v) { return FormatDecimal(v, platform::True); }
 // The same text of a value held in double precision, rounded from its own
 // digits rather than a single's.
 inline QString twoPlaces(double v) { return FormatValueExact(v); }

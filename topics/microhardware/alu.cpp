@@ -137,7 +137,7 @@ QString Alu::LogicResult(const QString& code, const QString& wordA, const QStrin
     return Instructions::AluResult(code, wordA, wordB).left(4);
 }
 
-QString Alu::EightBits(int value) { return DecimalToBinary(FormatValue(static_cast<float>(value)), 8); }
+QString Alu::EightBits(int value) { return DecimalToBinary(FormatValue(static_cast<double>(value)), 8); }
 
 // ---- Frame --------------------------------------------------------------------------------------
 

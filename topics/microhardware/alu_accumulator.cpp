@@ -34,7 +34,7 @@ void box(float x, float y, float width, float height, platform::OleColor colour,
     ignoreErrors([&] { DrawLine(0, x, y, 0, width, height, colour, QString::fromLatin1(mode)); });
 }
 
-QString valueText(int value) { return FormatValue(static_cast<float>(value)); }
+QString valueText(int value) { return FormatValue(static_cast<double>(value)); }
 
 // "Accumulator Contents  = Decimal 16 or Binary" and the like.
 QString contentsLine(const char* head, int value) {

@@ -280,7 +280,7 @@ void MicroComputers::takeEnteredValue(int subTopic, int index) {
         double value = platform::roundHalfEven(std::fabs(platform::Val(entry)));
         LimitInputValue(value, 15, -1);
         const auto stored = static_cast<std::int16_t>(value);
-        const QString bits = DecimalToBinary(FormatValue(static_cast<float>(stored), 0), 4);
+        const QString bits = DecimalToBinary(FormatValue(static_cast<double>(stored), 0), 4);
         if (index == 0) {
             InputA = stored;
             BinaryA = bits;

@@ -118,15 +118,15 @@ void MicroComputers::rwlines(const QString& level) {
 
 void MicroComputers::drawArchitectureLines() {
     erase(10, 10, 120, 15, White);
-    text(10, 10, QStringLiteral("Clock Pulse = ") + FormatValue(static_cast<float>(Architecture.step)), Blue, 8, -1);
+    text(10, 10, QStringLiteral("Clock Pulse = ") + FormatValue(static_cast<double>(Architecture.step)), Blue, 8, -1);
     erase(130, 10, 400, 15, White);
     text(160, 10,
          QStringLiteral("Binary Value for A ") + BinaryA + QStringLiteral(" : Binary Value for B ") + BinaryB, Red);
     erase(4, 270, 120, 35, White);
     text(15, 270, QStringLiteral("Check."), DarkGrey, 8, -1, 1);
     text(15, 285,
-         FormatValue(static_cast<float>(InputA)) + QStringLiteral(" + ") + FormatValue(static_cast<float>(InputB)) + QStringLiteral(" = ") +
-             FormatValue(static_cast<float>(InputA + InputB)),
+         FormatValue(static_cast<double>(InputA)) + QStringLiteral(" + ") + FormatValue(static_cast<double>(InputB)) + QStringLiteral(" = ") +
+             FormatValue(static_cast<double>(InputA + InputB)),
          DarkGrey, 8, -1);
     erase(10, 223, 80, 10, Red);
     text(20, 223, InputPortWord, White);

@@ -175,7 +175,7 @@ void MicroTiming::DrawClockPage() {
     printAt(150, 40, "2MHz", 8);
     ignoreErrors([] { DrawResistor(92, 110, QStringLiteral("1"), 4, 1500); });
     ignoreErrors([] { DrawResistor(178, 110, QStringLiteral("2"), 4, 2700); });
-    ignoreErrors([] { DrawCapacitorVertical(40, 200, QStringLiteral("1"), 9, 0.0000000001f); });
+    ignoreErrors([] { DrawCapacitorVertical(40, 200, QStringLiteral("1"), 9, 0.0000000001); });
     ignoreErrors([] { DrawResistorVertical(100, 195, QStringLiteral("3"), 4, 15000); });
     ignoreErrors([] { DrawGround(70, 260); });
 
@@ -308,7 +308,7 @@ void MicroTiming::DrawResetPage() {
     ignoreErrors([] { DrawArrowRight(535, 120, 0, 8); });
     ignoreErrors([] { DrawArrowRight(535, 150, 0, 8); });
 
-    ignoreErrors([] { DrawCapacitorVertical(200, 190, QStringLiteral("1"), 9, 0.0001f); });
+    ignoreErrors([] { DrawCapacitorVertical(200, 190, QStringLiteral("1"), 9, 0.0001); });
     ignoreErrors([] { DrawResistorVertical(210, 80, QStringLiteral("1"), 4, 15000); });
     ignoreErrors([] { DrawResistor(70, 150, QStringLiteral("2"), 2, 100); });
     drawCommands(150, 70, "d30 r12 d1 l24 u1 r12 m+12,20 l24 m+12,-20 bd20 d30");

@@ -22,7 +22,7 @@ TopicFrameOptions frameOptionsOfWindow() {
     o.valueButtons = 4;
     o.triggers = 0;
     o.drawXOffset = 60;
-    o.drawYScale = 1.28f;
+    o.drawYScale = 1.28;
     o.proc1ResetsXOffset = true;
     return o;
 }
@@ -198,19 +198,19 @@ void BinaryArithmetic::takeEnteredValue(int subTopic, int index) {
         break;
     case 2:
         if (index != 0) return;
-        IntegerValue = static_cast<float>(entry);
+        IntegerValue = static_cast<double>(entry);
         ignoreErrors([&] { LimitInputValue(IntegerValue, IntegerLimit, -1); });
         break;
     case 3:
         if (index != 0) return;
-        BcdValue = static_cast<float>(std::fabs(entry));
+        BcdValue = static_cast<double>(std::fabs(entry));
         ignoreErrors([&] { LimitInputValue(BcdValue, BcdLimit, -1); });
         break;
     case 4:
     case 5: {
         if (index != 0 && index != 1) return;
-        float& number = index == 0 ? NumberA : NumberB;
-        number = static_cast<float>(std::fabs(entry));
+        double& number = index == 0 ? NumberA : NumberB;
+        number = static_cast<double>(std::fabs(entry));
         const double upper = subTopic == 4 ? AdditionLimit : SubtractionLimit;
         ignoreErrors([&] { LimitInputValue(number, upper, -1); });
         ignoreErrors([&] { LimitInputValue(number, 1, 0); });
@@ -222,7 +222,7 @@ void BinaryArithmetic::takeEnteredValue(int subTopic, int index) {
             ignoreErrors([&] { LimitInputValue(MantissaValue, MantissaLimit, -1); });
         }
         else if (index == 1) {
-            ExponentValue = static_cast<float>(entry);
+            ExponentValue = static_cast<double>(entry);
             ignoreErrors([&] { LimitInputValue(ExponentValue, ExponentLimit, -1); });
         }
         break;

@@ -25,12 +25,12 @@ public:
     // The decimal number of sub-topics 0 and 1 is held in double precision so
     // that every digit the student typed is converted.
     double DecimalValue = -56.125;  // 0, 1: magnitude below 10 000 000
-    float IntegerValue = -87;       // 2: -255 .. 255
-    float BcdValue = 45679;         // 3: 0 .. 99999
-    float NumberA = 251;            // 4: 1 .. 1000; 5: 1 .. 255
-    float NumberB = 37;
+    double IntegerValue = -87;       // 2: -255 .. 255
+    double BcdValue = 45679;         // 3: 0 .. 99999
+    double NumberA = 251;            // 4: 1 .. 1000; 5: 1 .. 255
+    double NumberB = 37;
     double MantissaValue = 233.678;  // 6
-    float ExponentValue = -3;        // 6: -12 .. 12
+    double ExponentValue = -3;        // 6: -12 .. 12
 
     // Place headings of the BCD page, indexes 1 to 5: "(10000's)" .. "(1's)".
     platform::BoundedArray<QString> PlaceNames{1, 5};
@@ -95,8 +95,8 @@ protected:
 private:
     // The two numbers of the addition and subtraction pages, larger first.
     struct Operands {
-        float first;
-        float second;
+        double first;
+        double second;
         QString firstText;
         QString secondText;
     };

@@ -181,7 +181,7 @@ void BinaryArithmetic::DrawOnesComplement() {
 void BinaryArithmetic::DrawTwosComplement() {
     setPageCaption(QStringLiteral("Twos Complement Numbers."));
     drawAdditionRules(Black, 12, false);
-    const float value = IntegerValue;
+    const double value = IntegerValue;
     text(50, 20, QStringLiteral("Integer Number = ") + Str(value), Red, 10);
     const bool negative = value < 0;
     const QString sign = negative ? QStringLiteral("1") : QStringLiteral("0");
@@ -225,7 +225,7 @@ void BinaryArithmetic::DrawDecimalToBcd() {
     for (int d = 0; d <= 15; ++d) {
         const int y = 40 + 10 * d;
         const bool used = d <= 9;
-        step([&] { PrintTextRight(505, y, Str(static_cast<float>(d)), used ? LightBlue : Grey, 8, Plain); });
+        step([&] { PrintTextRight(505, y, Str(static_cast<double>(d)), used ? LightBlue : Grey, 8, Plain); });
         step([&] { PrintTextRightArial(560, y, HexTable[d].right(4), used ? Green : Grey, 8, Plain); });
     }
     text(450, 210, QStringLiteral("Decimal 10 - 15 are"), Grey, 8, Plain);
@@ -321,7 +321,7 @@ void BinaryArithmetic::DrawBinarySubtraction() {
     drawAdditionRules(Blue, 15, true);
 
     const Operands o = orderedOperands();
-    const float difference = o.first - o.second;
+    const double difference = o.first - o.second;
     text(450, 135, QStringLiteral("Decimal Check"), Black, 8);
     step([&] { PrintTextRight(500, 150, o.firstText, Black, 8, Bold); });
     step([&] { PrintTextRight(500, 165, QStringLiteral("-") + o.secondText, Black, 8, Bold); });

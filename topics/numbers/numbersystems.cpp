@@ -234,7 +234,7 @@ void NumberSystems::setUpSubTopic(int subTopic) {
         QString label;
     };
     std::vector<Pair> pairs;
-    auto decimal = [](double v, platform::Flag twoPlaces) { return FormatDecimal(static_cast<float>(v), twoPlaces); };
+    auto decimal = [](double v, platform::Flag twoPlaces) { return FormatDecimal(static_cast<double>(v), twoPlaces); };
     auto whole = [](double v) { return QString::number(wholeNumber(v)); };
     const QString a = QStringLiteral("Value a");
     const QString b = QStringLiteral("Value b");
@@ -447,7 +447,7 @@ void NumberSystems::takeEnteredValue(int subTopic, int index) {
         break;
     case 11:
         if (index != 0) return;
-        Temperature = static_cast<float>(entry);
+        Temperature = entry;
         // The lower bound first, so that one entry brings one message at most.
         if (CelsiusInput) {
             limit(Temperature, 0, 4);

@@ -44,7 +44,7 @@ public:
     // they are held in double precision, which gives back every digit.
     double ValueX = 23.6;    // 5, 6
     double ValueY = 13.5;    // 5, 6
-    float Temperature = 53;  // 11, in the unit CelsiusInput names
+    double Temperature = 53;  // 11, in the unit CelsiusInput names; held as typed
     double FirstTerm = -7;   // 10
     double CommonDifference = 3;
     std::int16_t TermCount = 5;

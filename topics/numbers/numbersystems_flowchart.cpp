@@ -23,9 +23,35 @@ namespace {
 
 constexpr OleColor PaleYellow = platform::rgb(254, 243, 171);
 
-QString valueText(float v) { return FormatValue(v); }
+QString valueText(double v) { return FormatValue(v); }
 
 float radians(float degrees) { return degrees * 3.14159265f / 180.0f; }
+
+// The converted temperature, worked exactly from the temperature as typed:
+// from Celsius t × 9 / 5 + 32, which always ends; from Fahrenheit
+// (t - 32) × 5 / 9, rounded halves away from zero to two places from the
+// exact quotient (32.009°F is 0.005°C, so 0.01°C). As FormatTemperature
+// writes it: whole where the value is whole, else two places.
+QString convertedTemperature(double t, bool fromCelsius) {
+    using Digits = ExactDecimal::Digits;
+    const ExactDecimal typed = ExactDecimal::of(t);
+    // The value as a fraction n / d of whole numbers, d positive.
+    const ExactDecimal scaled = fromCelsius ? typed * ExactDecimal(18, 1) + ExactDecimal(32, 0)
+                                            : (typed - ExactDecimal(32, 0)) * ExactDecimal(5, 0);
+    const Digits n = scaled.digits();
+    const Digits d = ExactDecimal::power(scaled.places()) * (fromCelsius ? 1 : 9);
+    const Digits m = n < 0 ? -n : n;
+    QString digits;
+    if (m % d == 0) {
+        digits = ExactDecimal(m / d, 0).text();
+    } else {
+        const Digits hundredths = (2 * m * 100 + d) / (2 * d);  // halves away from zero
+        digits = ExactDecimal(hundredths, 2).text(2);
+        if (!digits.contains(u'.')) digits += QStringLiteral(".00");
+    }
+    const QString number = n < 0 ? QStringLiteral("(-") + digits + u')' : digits;
+    return number + DegreeSign + (fromCelsius ? u'F' : u'C');
+}
 
 }  // namespace
 
@@ -156,17 +182,16 @@ void NumberSystems::DrawFlowchartSymbol(int x, int y, const QString& kind, const
 
 void NumberSystems::DrawTemperatureFlowchart() {
     setPageCaption(QStringLiteral("Temperature Conversion Application."));
-    const float t = Temperature;
+    const double t = Temperature;
     const bool celsius = CelsiusInput != 0;
     // The input's unit picks the branch; the button offers the other unit.
-    // Worked as the flowchart does, the division last, so that whole
-    // temperatures such as 212 F give whole results (100 C).
-    const float result = celsius ? t * 9 / 5 + 32 : (t - 32) * 5 / 9;
-    const float mercury = celsius ? t : result;
+    // The mercury's height is a drawing coordinate.
+    const double result = celsius ? t * 9 / 5 + 32 : (t - 32) * 5 / 9;
+    const float mercury = static_cast<float>(celsius ? t : result);
     const OleColor left = celsius ? Grey : LightBlue;
     const OleColor right = celsius ? LightBlue : Grey;
     step([&] { Trigger(1).setText(QStringLiteral("Temp. ") + DegreeSign + (celsius ? u'F' : u'C')); });
-    const QString resultText = FormatTemperature(result, celsius ? platform::False : platform::True);
+    const QString resultText = convertedTemperature(t, celsius);
 
     lineBy(10, 15, 470, 295, PaleYellow, QStringLiteral("BF"));
     lineBy(10, 15, 470, 295, Black, QStringLiteral("B"));
@@ -202,11 +227,11 @@ void NumberSystems::DrawTemperatureFlowchart() {
 
     // The thermometer: 0 to 100 degrees Celsius, 32 to 212 Fahrenheit.
     lineTo(582, 25, 582, 285, Black);
-    float fahrenheit = 212;
+    double fahrenheit = 212;
     for (int i = 0; i <= 100; i += 10, fahrenheit -= 18) {
         const int y = 25 + i * 5 / 2;
         lineBy(570, y, 25, 0, Black);
-        textRight(563, y - 5, platform::Str(static_cast<float>(100 - i)) + DegreeSign + u'C', Magenta, 8, Plain);
+        textRight(563, y - 5, platform::Str(static_cast<double>(100 - i)) + DegreeSign + u'C', Magenta, 8, Plain);
         textRight(635, y - 5, valueText(fahrenheit) + DegreeSign + u'F', Brown, 8, Plain);
     }
     lineTo(582, 25 + 2.5f * (100 - mercury), 582, 275, LightRed, 15);

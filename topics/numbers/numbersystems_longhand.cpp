@@ -110,7 +110,7 @@ QString NumberSystems::quotientText(std::int64_t dividend, std::int64_t divisor)
     if (divisor == 0) return QString();
     // Hundredths, rounded half away from zero as the number pattern does.
     const std::int64_t hundredths = (200 * dividend + divisor) / (2 * divisor);
-    if (hundredths < 10) return FormatValue(static_cast<float>(static_cast<double>(dividend) / divisor));
+    if (hundredths < 10) return FormatValue(static_cast<double>(static_cast<double>(dividend) / divisor));
     const QString whole = QString::number(hundredths / 100);
     // Written whole only where the quotient is whole: 2001 / 1000 is "2.00".
     if (hundredths % 100 == 0 && dividend % divisor == 0) return whole;

@@ -19,7 +19,7 @@ using namespace numbersystems;
 
 namespace {
 
-QString valueText(int v) { return FormatValue(static_cast<float>(v)); }
+QString valueText(int v) { return FormatValue(static_cast<double>(v)); }
 
 float radians(float degrees) { return degrees * 3.14159265f / 180.0f; }
 

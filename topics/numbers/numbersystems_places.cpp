@@ -94,7 +94,7 @@ void NumberSystems::DrawPlaceValues() {
             nextX += widths[i] + spare / 4;
             text(headingX, 30, QString::fromLatin1(c.heading), c.colour, 8);
             for (int n = 1; n <= 10; ++n)
-                text(c.valuesX, 40 + 10 * n, platform::Str(static_cast<float>(n) / static_cast<float>(c.denominator)),
+                text(c.valuesX, 40 + 10 * n, platform::Str(static_cast<double>(n) / c.denominator),
                      c.colour, 8);
             step([&] {
                 DrawFraction(c.valuesX, 160, 8, QString(), c.colour, -1, QStringLiteral("n"),
@@ -118,7 +118,7 @@ void NumberSystems::DrawPlaceValues() {
         int x = 30;
         for (int i = 0; i < 8; ++i) {
             total += up ? s : -s;
-            const QString count = up ? QString::number(total) : FormatDecimal(static_cast<float>(total), platform::True);
+            const QString count = up ? QString::number(total) : FormatDecimal(static_cast<double>(total), platform::True);
             x += text(x, 90, count + QStringLiteral(", "), colour, 10);
         }
         nextView(up ? "Neg. Integer" : "Units, Tens etc");
@@ -185,7 +185,7 @@ void NumberSystems::DrawDirectedNumbers() {
     text(420, 290, QStringLiteral("More Positive."), Grey, 8, Plain);
     text(320, 302, QStringLiteral("Number Line."), Grey, 8, Bold, Underlined);
     for (int v = -100; v <= 100; v += 20)
-        text(static_cast<int>(2.5 * v + 225), 275, FormatValue(static_cast<float>(v)), Grey, 8, Plain);
+        text(static_cast<int>(2.5 * v + 225), 275, FormatValue(static_cast<double>(v)), Grey, 8, Plain);
     const std::pair<float, OleColor> markers[] = {{x, Blue}, {y, Red}};
     const ExactDecimal* shown[] = {&ex, &ey};
     const char* names[] = {"x = ", "y = "};

@@ -65,7 +65,7 @@ const char* const IndirectIndexedExample[] = {
 
 // A number as the worked lines write it: two decimals with ".00" dropped,
 // a negative number in "(-" ... ")".
-QString fv(long value) { return FormatValue(static_cast<float>(value), 0); }
+QString fv(long value) { return FormatValue(static_cast<double>(value), 0); }
 
 // Upper-case hexadecimal without leading zeros; a negative value as its
 // eight-digit two's-complement text.

@@ -237,7 +237,7 @@ void Counting::DrawFourBitCounterPage() {
         step([&] { Trigger(0).setText(QStringLiteral("Release Clock")); });
     }
     bitCell(80, 130, 9, clock);
-    step([&] { text(80, 233, QStringLiteral("Clock Pulse.") + FormatValue(static_cast<float>(BinaryCount), 0), 9, 8, Bold); });
+    step([&] { text(80, 233, QStringLiteral("Clock Pulse.") + FormatValue(static_cast<double>(BinaryCount), 0), 9, 8, Bold); });
     if (!clock) {
         // The falling edge: the outputs take the count.
         CounterBit1 = platform::toFlag((BinaryCount & 1) != 0);

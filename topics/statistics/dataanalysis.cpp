@@ -192,7 +192,7 @@ void DataAnalysis::drawXYValues() {
     for (auto* values : {&XValues, &YValues}) {
         ReseedFromClock();
         for (int i = 1; i <= 24; ++i)
-            (*values)[i] = static_cast<float>(platform::Round(static_cast<double>(RandomNumber()) * 10 + i, 2));
+            (*values)[i] = platform::Round(static_cast<double>(RandomNumber()) * 10 + i, 2);
     }
 }
 
@@ -203,7 +203,7 @@ void DataAnalysis::drawEvenRandoms() {
     // held as 0.37119999...) before it is cut.
     for (LoopCounter = 1; LoopCounter <= 20; ++LoopCounter) {
         const long long cut = std::clamp(std::llround(static_cast<double>(RandomNumber()) * 1e7) / 1000, 0LL, 9999LL);
-        EvenRandoms[LoopCounter] = static_cast<float>(static_cast<double>(cut) / 10000);
+        EvenRandoms[LoopCounter] = static_cast<double>(cut) / 10000;
     }
 }
 
@@ -282,7 +282,7 @@ void DataAnalysis::setUpSubTopic(int subTopic) {
         if (!field) continue;
         ignoreErrors([&] { SelectButton(b.pair).setText(QString::fromLatin1(b.caption)); });
         QString label;
-        ignoreErrors([&] { FormatDecimal(static_cast<float>(*field), label, -1); });
+        ignoreErrors([&] { FormatDecimal(static_cast<double>(*field), label, -1); });
         ignoreErrors([&] { WriteLabelCaption(&InputLabel(b.pair), label); });
         last = b.pair;
     }
@@ -353,7 +353,7 @@ void DataAnalysis::takeEnteredValue(int subTopic, int index) {
     }
     switch (subTopic * 2 + index) {
     case 10:  // "No. Dice 1-6": at least one die is thrown, and the box says so
-        DiceCount = static_cast<float>(std::abs(typed));
+        DiceCount = std::abs(typed);
         LimitInputValue(DiceCount, 1, 2);
         LimitInputValue(DiceCount, 6, -1);
         break;
@@ -365,17 +365,17 @@ void DataAnalysis::takeEnteredValue(int subTopic, int index) {
         break;
     }
     case 12:
-        MinRange = static_cast<float>(std::abs(typed));
+        MinRange = std::abs(typed);
         LimitInputValue(MinRange, MaxRange, -1);
         break;
     case 13:
-        MaxRange = static_cast<float>(std::abs(typed));
+        MaxRange = std::abs(typed);
         LimitInputValue(MaxRange, 999, -1);
         break;
     case 14:
         // Ten classes of whole numbers from 0 need a range of at least 10,
         // so that each class has an interval of its own.
-        MaxRange = static_cast<float>(std::abs(typed));
+        MaxRange = std::abs(typed);
         LimitInputValue(MaxRange, 999, -1);
         LimitInputValue(MaxRange, 10, 3);
         break;
@@ -390,7 +390,7 @@ void DataAnalysis::takeEnteredValue(int subTopic, int index) {
     }
     case 18:
     case 20:
-        ValueCount = static_cast<float>(typed);
+        ValueCount = typed;
         LimitInputValue(ValueCount, 24, -1);
         LimitInputValue(ValueCount, 5, 0);
         break;
@@ -401,19 +401,19 @@ void DataAnalysis::takeEnteredValue(int subTopic, int index) {
         showTypedValue(index, Tolerance);
         break;
     case 22:
-        WeekCount = static_cast<float>(typed);
+        WeekCount = typed;
         LimitInputValue(WeekCount, 50, -1);
         LimitInputValue(WeekCount, static_cast<double>(AveragePoints) + 10, 0);
         break;
     case 23:
         // At most "Weeks" - 10, so the pair keeps the rule of "Weeks"
         // whichever of the two was typed last.
-        AveragePoints = static_cast<float>(typed);
+        AveragePoints = typed;
         LimitInputValue(AveragePoints, static_cast<double>(WeekCount) - 10, -1);
         LimitInputValue(AveragePoints, 5, 0);
         break;
     case 24:
-        QuarterCount = static_cast<float>(typed);
+        QuarterCount = typed;
         LimitInputValue(QuarterCount, 16, -1);
         LimitInputValue(QuarterCount, 4, 0);
         break;

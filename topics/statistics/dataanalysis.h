@@ -33,31 +33,31 @@ public:
     std::array<std::int16_t, 11> ClassFrequencies{};
     std::int16_t TriggerStep = 0;
     std::int16_t LoopCounter = 0;
-    float DiceCount = 0;
+    double DiceCount = 0;
     std::int16_t DiceValue = 0;
     std::int16_t ThrowCount = 0;
     std::int16_t SuccessCount = 0;
     // The dice of the last throw, DiceThrown[1..DiceShown]; none after "Reset Score".
     std::array<std::int16_t, 7> DiceThrown{};
     std::int16_t DiceShown = 0;
-    float MinRange = 0;
-    float MaxRange = 0;
+    double MinRange = 0;
+    double MaxRange = 0;
     std::int16_t QuartileArranged = 0;
     std::int16_t QuartileNewData = 0;
     // The typed decimals are held in double precision, so every digit typed
     // (the keypad takes fifteen characters) comes back in the box and the working.
     double LowerValue = 0;
     double UpperValue = 0;
-    std::array<float, 21> EvenRandoms{};
+    std::array<double, 21> EvenRandoms{};
     std::int16_t EvenValuesRounded = 0;
-    float ValueCount = 0;
+    double ValueCount = 0;
     double Tolerance = 0;
-    std::array<float, 25> XValues{};
-    std::array<float, 25> YValues{};
+    std::array<double, 25> XValues{};
+    std::array<double, 25> YValues{};
     std::int16_t ScatterView = 0;
-    float WeekCount = 0;
-    float AveragePoints = 0;
-    float QuarterCount = 0;
+    double WeekCount = 0;
+    double AveragePoints = 0;
+    double QuarterCount = 0;
     // The addition-law wheel and its series of spins.
     std::array<std::int16_t, 9> RedBallFlags{};
     std::int16_t RedBallCount = 0;
@@ -76,10 +76,10 @@ public:
     std::array<std::int16_t, 11> ClassLower{};
     std::array<std::int16_t, 11> ClassUpper{};
     std::array<std::int16_t, 11> CumulativeFrequencies{};
-    std::array<float, 51> WeeklyData{};
+    std::array<double, 51> WeeklyData{};
     std::int16_t ExampleWeek = 0;
-    std::array<float, 26> QuarterlyData{};
-    float QuarterNumber = 0;
+    std::array<double, 26> QuarterlyData{};
+    double QuarterNumber = 0;
 
     // Every draw of the pages: a uniform number in [0, 1) (tests script it).
     std::function<float()> RandomNumber;
@@ -100,7 +100,7 @@ public:
     // A standard normal table: T(i) = P(Z > i / 100) to four decimals, for z
     // from 0 to 3.99.
     static constexpr int NormalTableRows = 400;
-    static const std::array<float, NormalTableRows>& NormalTailTable();
+    static const std::array<double, NormalTableRows>& NormalTailTable();
     void DrawProbabilityTree();
     // A coin at (x, y), tossed: 1 heads, 0 tails.
     int TossCoin(int x, int y);

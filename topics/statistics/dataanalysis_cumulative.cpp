@@ -60,7 +60,7 @@ void scaleToTotal(std::array<std::int16_t, 11>& f, long long sum) {
 void DataAnalysis::DrawCumulativeFrequency() {
     setPageCaption(QStringLiteral("Cumulative Frequency, Box Plot."));
     step([&] { Trigger(0).setText(QStringLiteral("New Values")); });
-    const float r = MaxRange;
+    const double r = MaxRange;
 
     // A block of values for the eye only; the analysis uses 1000 others. The
     // polygon's panel is drawn over the middle columns: the columns either
@@ -108,14 +108,13 @@ void DataAnalysis::DrawCumulativeFrequency() {
 
     // Ten contiguous classes from 0 to the range: each starts one above the
     // upper bound of the class before it, so every value is in exactly one.
-    const float w = r / 10;
-    float b = w;
+    // Each bound i tenths of the range, worked from the range itself so that
+    // no step's rounding carries into the next.
     for (int i = 1; i <= 10; ++i) {
         std::int16_t upper = 0;
-        step([&] { upper = platform::CInt(static_cast<double>(i == 10 ? r : b)); });
+        step([&] { upper = platform::CInt(i == 10 ? r : r * i / 10); });
         ClassUpper[i] = upper;
         ClassLower[i] = static_cast<std::int16_t>(i == 1 ? 0 : ClassUpper[i - 1] + 1);
-        b += w;
     }
     ClassFrequencies.fill(0);
     for (int k = 1; k <= 1000; ++k) {

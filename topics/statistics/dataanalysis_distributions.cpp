@@ -37,7 +37,7 @@ const QChar Mu(0x00B5);         // the population mean
 const QChar Divide(0x00F7);
 const QChar Approximately(0x2248);
 
-QString fv(double v) { return FormatValue(static_cast<float>(v)); }
+QString fv(double v) { return FormatValue(static_cast<double>(v)); }
 
 // The colour of slice i of the pie chart and of its key entry: colour number
 // i, but for the seventh, whose button-face grey all but vanishes on the
@@ -556,11 +556,11 @@ void DataAnalysis::DrawEvenDistribution() {
 
 // ---- Sub-topic 9: sampling theory ---------------------------------------------------------
 
-const std::array<float, DataAnalysis::NormalTableRows>& DataAnalysis::NormalTailTable() {
-    static const std::array<float, NormalTableRows> table = [] {
-        std::array<float, NormalTableRows> t{};
+const std::array<double, DataAnalysis::NormalTableRows>& DataAnalysis::NormalTailTable() {
+    static const std::array<double, NormalTableRows> table = [] {
+        std::array<double, NormalTableRows> t{};
         for (int i = 0; i < NormalTableRows; ++i)
-            t[static_cast<std::size_t>(i)] = static_cast<float>(platform::Round(0.5 * std::erfc(i / 100.0 / std::sqrt(2.0)), 4));
+            t[static_cast<std::size_t>(i)] = platform::Round(0.5 * std::erfc(i / 100.0 / std::sqrt(2.0)), 4);
         return t;
     }();
     return table;
@@ -568,7 +568,7 @@ const std::array<float, DataAnalysis::NormalTableRows>& DataAnalysis::NormalTail
 
 void DataAnalysis::DrawSamplingTheory() {
     setPageCaption(QStringLiteral("Sampling Theory."));
-    const std::array<float, NormalTableRows>& table = NormalTailTable();
+    const std::array<double, NormalTableRows>& table = NormalTailTable();
     step([&] { Trigger(0).setText(QStringLiteral("New Values")); });
     const float count = ValueCount;
     const double tolerance = Tolerance;
@@ -597,7 +597,7 @@ void DataAnalysis::DrawSamplingTheory() {
         sum += sales[k];
         sumOfSales2 += static_cast<long long>(sales[k]) * sales[k];
     }
-    const float mean = count != 0 ? static_cast<float>(static_cast<double>(sum) / count) : 0.0f;
+    const double mean = count != 0 ? static_cast<double>(sum) / count : 0.0;
     // SUM(X - mean) squared = SUM(X squared) - SUM(X) squared / N.
     const long long squaresHundredths = n > 0 ? divideRounded(100 * (n * sumOfSales2 - sum * sum), n) : 0;
     const double sumOfSquares = fromHundredths(squaresHundredths);
@@ -615,9 +615,9 @@ void DataAnalysis::DrawSamplingTheory() {
     // hundredth; beyond its last row the tail is 0 at four decimals.
     const double z = noSpread ? 0.0 : platform::roundShown(tolerance * rootCount / spread, 2);
     const long long hundredths = std::llround(z * 100);
-    const float p = !noSpread && hundredths >= 0 && hundredths < NormalTableRows
+    const double p = !noSpread && hundredths >= 0 && hundredths < NormalTableRows
                         ? table[static_cast<std::size_t>(hundredths)]
-                        : 0.0f;
+                        : 0.0;
     // The central area in ten-thousandths, and twice it as a percentage in hundredths.
     const long long centralArea = 5000 - std::llround(platform::roundShown(p, 4) * 10000);
     const QString percentage = fv(fromHundredths(2 * centralArea));

@@ -27,7 +27,7 @@ const QChar Sigma(0x03C3);  // the standard deviation, sigma
 // A signed deviation: "+" before a value that is not negative, a 0 before the
 // point of a value between -1 and 1, no blank.
 QString signedDeviation(double d) {
-    QString t = platform::Str(static_cast<float>(d)).trimmed();
+    QString t = platform::Str(d).trimmed();
     const bool negative = t.startsWith(u'-');
     if (negative) t.remove(0, 1);
     if (t.startsWith(u'.')) t.prepend(u'0');
@@ -100,7 +100,7 @@ void DataAnalysis::DrawFrequencyDistribution() {
         sumFx += v * f;
     }
     const int divisor = sumF == 0 ? 1 : sumF;
-    const float mean = static_cast<float>(sumFx) / static_cast<float>(divisor);
+    const double mean = static_cast<double>(sumFx) / static_cast<double>(divisor);
     step([&] {
         const int end = DrawFraction(420, 250, 8, QStringLiteral("Mean"), 0, -1, str(sumFx), str(divisor), Plain);
         PrintText(end + 10, 250, QStringLiteral(" = ") + str(mean), 0, 8, Plain);
@@ -118,8 +118,8 @@ void DataAnalysis::DrawFrequencyDistribution() {
     }
     const int a = SampleValues[50], b = SampleValues[51];
     const double median = (static_cast<double>(a) + b) / 2;
-    const float estimate = static_cast<float>((2.0 * mean + mode) / 3);
-    text(420, 275, QStringLiteral("Median = ") + FormatValue(static_cast<float>(median)), 0);
+    const double estimate = (2.0 * mean + mode) / 3;
+    text(420, 275, QStringLiteral("Median = ") + FormatValue(static_cast<double>(median)), 0);
     text(420, 300, QStringLiteral("Mode = ") + str(mode), 0);
 
     step([&] {

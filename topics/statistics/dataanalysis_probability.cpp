@@ -412,7 +412,7 @@ void DataAnalysis::DrawMultiplicationLaw() {
 
     drawWorkedSheet(148, [&] {
         int x = -20;
-        float d = 1;
+        double d = 1;
         for (LoopCounter = 1; LoopCounter <= n; ++LoopCounter) {
             x += 30;
             step([&] { DrawFraction(x, 25, 8, QString(), 9, 0, one, six, Plain); });

@@ -86,11 +86,11 @@ void DataAnalysis::DrawMovingAverage() {
     // only keep every index inside the series whatever the fields hold.
     const int weeks = std::clamp(static_cast<int>(platform::roundHalfEven(WeekCount)), 1, 50);
     const int points = std::clamp(static_cast<int>(platform::roundHalfEven(AveragePoints)), 1, weeks);
-    const float W = static_cast<float>(weeks);
-    const float P = static_cast<float>(points);
+    const double W = weeks;
+    const double P = points;
 
     ReseedFromClock();
-    for (int i = 0; i <= weeks; ++i) WeeklyData[i] = 25 * RandomNumber() + static_cast<float>(i) / W;
+    for (int i = 0; i <= weeks; ++i) WeeklyData[i] = 25 * static_cast<double>(RandomNumber()) + i / W;
 
     text(50, 5, QStringLiteral("Week"), 9, 8, Bold);
     text(115, 5, QStringLiteral("Data"), 1, 8, Bold);
@@ -118,9 +118,9 @@ void DataAnalysis::DrawMovingAverage() {
     // average of the series itself on the middle week of its run (the
     // earlier one for an even P).
     std::array<long long, 51> sums{};
-    std::array<std::optional<float>, 51> averaged{};  // none where no run of P weeks centres
+    std::array<std::optional<double>, 51> averaged{};  // none where no run of P weeks centres
     for (int i = points; i <= weeks; ++i) {
-        float s = 0;
+        double s = 0;
         long long shownSum = 0;
         for (int k = i - points + 1; k <= i; ++k) {
             s += WeeklyData[k];
@@ -192,8 +192,8 @@ void DataAnalysis::DrawSeasonality() {
     const auto quarterOf = [](int i) { return i % 4 + 1; };
 
     for (int i = 0; i < n; ++i) {
-        QuarterNumber = static_cast<float>(quarterOf(i));
-        QuarterlyData[i] = static_cast<float>(platform::roundShown(static_cast<double>(RandomNumber() * QuarterNumber), 2));
+        QuarterNumber = quarterOf(i);
+        QuarterlyData[i] = platform::roundShown(static_cast<double>(RandomNumber()) * QuarterNumber, 2);
     }
 
     const QString headings[8] = {QStringLiteral("Year"),         QStringLiteral("Qtr."),
@@ -253,7 +253,7 @@ void DataAnalysis::DrawSeasonality() {
     text(220, 245, QStringLiteral("Trend line 't' = mx + c"), 3);
     ReseedFromClock();
     const int q = std::clamp(static_cast<int>(std::floor(4.0 * RandomNumber())), 0, 3);
-    QuarterNumber = static_cast<float>(q);
+    QuarterNumber = q;
     const double example = fromHundredths(mHundredths * q + cHundredths);
     text(420, 245,
          QStringLiteral("Year 2000, Qrt.") + fv(q + 1) + QStringLiteral(" = m ") + Times +

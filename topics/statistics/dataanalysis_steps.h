@@ -50,7 +50,7 @@ inline int nextX(double gap = 10) {
 // Degrees as the radians the circle primitive takes, worked in double so
 // that a whole turn stays within 2 pi once it is stored as a single.
 inline float radians(double degrees) { return static_cast<float>(degrees * 0.017453292); }
-inline QString str(double v) { return platform::Str(static_cast<float>(v)); }
+inline QString str(double v) { return platform::Str(v); }
 inline QString str(int v) { return platform::Str(static_cast<double>(v)); }
 // A number rounded to two decimals (halves away from zero) in its Str text.
 inline QString twoDecimals(double v) { return str(platform::roundShown(v, 2)); }
@@ -96,7 +96,7 @@ inline long long divideRounded(long long a, long long b) {
     return a >= 0 ? (2 * a + b) / (2 * b) : -((-2 * a + b) / (2 * b));
 }
 // The hundredths a single shows at two decimals.
-inline long long hundredthsOf(float v) { return std::llround(platform::roundShown(v, 2) * 100); }
+inline long long hundredthsOf(double v) { return std::llround(platform::roundShown(v, 2) * 100); }
 inline double fromHundredths(long long h) { return static_cast<double>(h) / 100; }
 // Hundredths in `shortest`'s style, with both places kept where the value
 // they round goes on past them (`ends` false): 14.002 is "14.00" and

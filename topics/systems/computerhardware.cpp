@@ -93,7 +93,7 @@ const DiskValue DiskValues[6] = {
 constexpr double SmallestDiskValue = 1;
 
 QString diskLabelText(DiskLabel kind, double value) {
-    const auto v = static_cast<float>(value);
+    const double v = value;
     switch (kind) {
     case DiskLabel::TwoPlaces: return FormatDecimal(v, platform::True);
     case DiskLabel::Time: return FormatTime(v);

@@ -112,10 +112,10 @@ public:
 
     // The four figures of the disk drives page, from the six values.
     struct DiskFigures {
-        float rotationDelay;  // seconds
-        float accessTime;     // seconds
-        float transferRate;   // bytes per second
-        float capacity;       // bytes
+        double rotationDelay;  // seconds
+        double accessTime;     // seconds
+        double transferRate;   // bytes per second
+        double capacity;       // bytes
     };
     DiskFigures diskFigures() const;
 

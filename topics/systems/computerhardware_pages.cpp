@@ -168,11 +168,11 @@ ComputerHardware::DiskFigures ComputerHardware::diskFigures() const {
     double delay = 0;
     if (speed > 0) {
         delay = 0.5 * 60 / speed;
-        f.rotationDelay = static_cast<float>(delay);
-        f.transferRate = static_cast<float>(speed / 60 * (DiskBytesPerSector * DiskSectors));
+        f.rotationDelay = delay;
+        f.transferRate = speed / 60 * (DiskBytesPerSector * DiskSectors);
     }
-    f.accessTime = static_cast<float>(delay + seek);
-    f.capacity = static_cast<float>(DiskSurfaces * DiskSectors * DiskTracks * DiskBytesPerSector);
+    f.accessTime = delay + seek;
+    f.capacity = DiskSurfaces * DiskSectors * DiskTracks * DiskBytesPerSector;
     return f;
 }
 
@@ -231,14 +231,14 @@ void ComputerHardware::DrawDiskDrives() {
     // The access time keeps its places unless it ends there: 30.003 seconds
     // is "30.00s", not "30s".
     const double access = (DiskRotationSpeed > 0 ? 0.5 * 60 / DiskRotationSpeed : 0) + DiskSeekTime;
-    ignoreErrors([&] { accessText = KeepPlaces(FormatTime(f.accessTime), access, 1e-10); });
+    ignoreErrors([&] { accessText = KeepPlaces(FormatTime(f.accessTime), access); });
     ignoreErrors([&] { delayText = FormatTime(f.rotationDelay); });
     // The rate and the capacity keep their places too: 44999.55 bytes a
     // second is "45.00Kbytes", not "45Kbytes".
     const double rate = DiskRotationSpeed > 0 ? DiskRotationSpeed / 60 * (DiskBytesPerSector * DiskSectors) : 0;
-    ignoreErrors([&] { rateText = KeepPlaces(FormatBytes(f.transferRate), rate, 1e-10); });
+    ignoreErrors([&] { rateText = KeepPlaces(FormatBytes(f.transferRate), rate); });
     ignoreErrors([&] {
-        capacityText = KeepPlaces(FormatBytes(f.capacity), DiskSurfaces * DiskSectors * DiskTracks * DiskBytesPerSector, 1e-10);
+        capacityText = KeepPlaces(FormatBytes(f.capacity), DiskSurfaces * DiskSectors * DiskTracks * DiskBytesPerSector);
     });
     const QString x = times();
 

@@ -92,7 +92,7 @@ void SystemDevelopment::drawBatchProcessing() {
         });
         for (int i = 1; i <= job.transactions; ++i) {
             // The letters first, then the transaction's number.
-            const QString name = QString::fromLatin1(job.prefix) + TrimBlanks(FormatValue(static_cast<float>(i)));
+            const QString name = QString::fromLatin1(job.prefix) + TrimBlanks(FormatValue(static_cast<double>(i)));
             ignoreErrors([&] { DrawTailedCircle(job.circleX + 10 * i, job.circleY + 10 * i, job.colour, QString()); });
             labels.push_back({job.circleX + 10 * i, job.circleY + 10 * i, job.colour, name});
             ignoreErrors([&] { DrawDocumentSymbol(documentX + 10 * i, job.documentY + 10 * i); });

@@ -25,6 +25,17 @@ namespace phaseshiftentries_test {
 
 using workedlines::figureOf;
 
+// How often the picture writes `box`: as one text, or split over two rows
+// drawn one after the other where it is too wide for the room it has.
+int timesWritten(const std::vector<QString>& shown, const QString& box) {
+    int n = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] == box) ++n;
+        else if (i + 1 < shown.size() && !shown[i].isEmpty() && shown[i] + shown[i + 1] == box) ++n, ++i;
+    }
+    return n;
+}
+
 struct Entry {
     const char* typed;  // "" keeps the page's value
     int unit;           // the keypad's unit option: 1 the first unit, 2, 3
@@ -70,11 +81,9 @@ TEST_P(PhaseShiftEntries, ValuesReadAsTypedEverywhere) {
     EXPECT_NEAR(rFigure.value, r, rFigure.halfUnit) << rBox.toStdString();
     EXPECT_NEAR(cFigure.value, cap, cFigure.halfUnit) << cBox.toStdString();
     // R1 and R2 in the picture, and C1 to C3, read as their value boxes.
-    int rLabels = 0, cLabels = 0;
-    for (const QString& t : texts(*w.Picture1)) {
-        rLabels += t == rBox;
-        cLabels += t == cBox;
-    }
+    int cLabels = 0;
+    for (const QString& t : texts(*w.Picture1)) cLabels += t == cBox;
+    const int rLabels = timesWritten(texts(*w.Picture1), rBox);
     EXPECT_EQ(rLabels, 2) << "R1 and R2 read " << rBox.toStdString();
     EXPECT_EQ(cLabels, 3) << "C1 to C3 read " << cBox.toStdString();
     // The worked lines write R and C as the boxes do, or with more places that
@@ -160,8 +169,7 @@ TEST_P(LargestResistanceTyped, ThePhaseShiftPageWritesItOneWayAndItsLinesRecompu
     Oscillators& w = typedOnPhaseShift();
     const QString box = w.InputLabel(0).text();
     EXPECT_EQ(w.ResistanceR, LargestResistance.value);
-    const auto shown = texts(*w.Picture1);
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), box), 2) << "R1 and R2 read " << box.toStdString();
+    EXPECT_EQ(timesWritten(texts(*w.Picture1), box), 2) << "R1 and R2 read " << box.toStdString();
     const QString times = QStringLiteral(" ") + QChar(0x00D7) + u' ';
     QString frequencyLine, phaseLine, frequencyResult, phaseResult;
     for (const QString& t : texts(*w.Calcbox)) {

@@ -319,7 +319,9 @@ TEST_F(DataFilesTest, IndexedSectorsCoverEverySurfaceExactlyOnce) {
         for (const auto& r : DataFiles::sectorRanges(first)) s.push_back(r.last - r.first + 1);
         return s;
     };
-    EXPECT_EQ(sizes(441), (std::vector<int>{3, 2, 3, 2, 2, 3, 2, 3}));
+    // The boundaries 2.4 apart are worked exactly: every surface splits the
+    // same way (the fifth boundary of 441 is 454, never a binary 453.99).
+    EXPECT_EQ(sizes(441), (std::vector<int>{3, 2, 3, 2, 3, 2, 2, 3}));
     EXPECT_EQ(sizes(21), (std::vector<int>{3, 2, 3, 2, 3, 2, 2, 3}));
 }
 
@@ -691,8 +693,8 @@ TEST_F(DataFilesTest, BucketEntriesAreBoundedByEachOther) {
     const struct {
         int index;
         const char* typed;
-        float DataFiles::*field;
-        float kept;
+        double DataFiles::*field;
+        double kept;
     } steps[] = {
         {0, "50", &DataFiles::SearchRecord, 100},        // below the first key 100
         {0, "30000", &DataFiles::SearchRecord, 20000},

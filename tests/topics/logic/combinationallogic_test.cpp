@@ -385,8 +385,8 @@ TEST_F(CombinationalLogicTest, EntriesOfTheOtherPagesAreBounded) {
         int sub;
         int index;
         const char* typed;
-        float CombinationalLogic::*value;
-        float expected;
+        double CombinationalLogic::*value;
+        double expected;
         const char* label;
         bool message;
     };

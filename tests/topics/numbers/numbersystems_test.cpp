@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"FahrenheitNegative", 11, 0, "-20", 32, "32°F", {AtLeast + "32" + DegreesF}},
         LimitCase{"FahrenheitMinusForty", 11, 0, "-40", 32, "32°F", {AtLeast + "32" + DegreesF}},
         LimitCase{"FahrenheitAboveBoiling", 11, 0, "300", 212, "212°F", {Restricted + "212" + DegreesF}},
-        LimitCase{"FahrenheitInRange", 11, 0, "98.6", 98.6f, "98.60°F", {}}),
+        LimitCase{"FahrenheitInRange", 11, 0, "98.6", 98.6, "98.60°F", {}}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NumberSystemsTest, ValuesOfTheSignedPagesAreNotBounded) {

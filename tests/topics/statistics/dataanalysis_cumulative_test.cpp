@@ -309,7 +309,7 @@ QString shownR(double r) {
 
 // The sum of values of two places as the page writes it: whole where it is
 // whole, else to its two places; a negative sum in brackets.
-QString shownSum(const float* values, int n) {
+QString shownSum(const double* values, int n) {
     long long cents = 0;
     for (int i = 0; i < n; ++i) cents += std::llround(values[i] * 100.0);
     const long long m = std::abs(cents);

@@ -157,7 +157,7 @@ TEST_P(EvenLines, EachLineWorksItsValueFromTheFiguresShown) {
         // rounded down).
         const Fraction rnd = cutToFourPlaces(w.EvenRandoms[i + 1]);
         // The page holds the fraction at those four places.
-        EXPECT_EQ(w.EvenRandoms[i + 1], static_cast<float>(rnd.approx())) << where;
+        EXPECT_DOUBLE_EQ(w.EvenRandoms[i + 1], static_cast<double>(rnd.approx())) << where;
         // Rounded down, from the lowest to the highest whole number between
         // the bounds, whichever order they were typed in.
         const Fraction lower = !c.rounded ? L : ceilingOf(ascending ? L : U);
