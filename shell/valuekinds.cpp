@@ -396,7 +396,6 @@ QString digitBoxTakesText(const DigitBox& box) {
            digitBoxText(box, largestOf(box));
 }
 
-float toSingleValue(double value) {
 double withinSingleRange(double value) {
     if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
         platform::raiseError(platform::err::Overflow);

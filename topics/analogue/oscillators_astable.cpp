@@ -119,7 +119,7 @@ void Oscillators::DrawAstableMultivibrator() {
     // T2's starts at 445).
     const auto valueWidth = [](double farads) {
         int width = 0;
-        step([&] { width = PrintTextWidth(sym::valueText<FormatCapacitance, FormatCapacitance>(farads), 7, Plain); });
+        step([&] { width = PrintTextWidth(sym::valueText<FormatCapacitance>(farads), 7, Plain); });
         return width;
     };
     const int c1Dx = std::max(0, 247 - (252 - valueWidth(c1) / 2));
