@@ -309,19 +309,23 @@ void Oscillators::DrawUjtOscillator() {
     const QString tNumerator = QStringLiteral("VBB - VEB1sat");
     const QString tDenominator = QStringLiteral("VBB - n ") + Times + QStringLiteral(" VBB - Vd");
     const QString tEnd = t ? QStringLiteral(") = ") + tText : QStringLiteral(")  -  ") + NoOscillation;
+    // A period too long for the line even from -20 is written a size
+    // smaller, every figure kept.
     int tStart = 10;
+    int tEndSize = 8;
     step([&] {
-        const int width = SubSupTextWidth(tHead, 8, Plain) + FractionWidth(8, QStringLiteral("("), 0, tNumerator, tDenominator, Plain) +
-                          5 + PrintTextWidth(tEnd, 8, Plain);
+        const int head = SubSupTextWidth(tHead, 8, Plain) + FractionWidth(8, QStringLiteral("("), 0, tNumerator, tDenominator, Plain) + 5;
         const int end = 382 - static_cast<int>(std::ceil(3 * CurrentSurface().unitsPerPixelX()));
-        if (t) tStart = std::max(-20, std::min(10, end - width));
+        if (!t) return;
+        if (end - head - PrintTextWidth(tEnd, 8, Plain) < -20) tEndSize = 7;
+        tStart = std::max(-20, std::min(10, end - head - PrintTextWidth(tEnd, tEndSize, Plain)));
     });
     scripted(tStart, 260, tHead, 12);
     step([&] {
         DrawFraction(currentXLess(DrawXOffset), 260, 8, QStringLiteral("("), 12, 0, tNumerator, tDenominator, Plain);
     });
     if (t) {
-        text(currentXLess(0) + 5, 260, tEnd, 12);
+        text(currentXLess(0) + 5, 260, tEnd, 12, tEndSize);
         step([] { DrawFraction(-20, 290, 8, QStringLiteral("Frequency"), 2, -1, QStringLiteral("1"), QStringLiteral("t"), Plain); });
         text(currentXLess(0) + 10, 290, QStringLiteral(" = ") + frequencyText, 2);
     } else {
