@@ -321,11 +321,31 @@ protected:
             enterExtreme([&] { b->click(); }, negative, where + QStringLiteral(", value %1").arg(i), findings);
         }
     }
+
+    // A value editor as it opens, with every value at its extreme, and with
+    // each of the longest results `enter` puts in its result boxes.
+    template <class Buttons>
+    static void sweepValuesAndResults(QWidget& w, const Buttons& buttons, const QString& name, const QString& at,
+                                      bool negative, std::vector<Finding>& findings,
+                                      const std::function<void(const char*)>& enter);
 };
 
 // Expressions whose results are the longest numbers the script engine
 // writes: fifteen significant figures with a sign, a point and an exponent.
 const char* const LongResults[] = {"-1/7*10^-300", "-1/3", "-12345678.90123*123456789012345", "1/3"};
+
+template <class Buttons>
+void EditorControls::sweepValuesAndResults(QWidget& w, const Buttons& buttons, const QString& name, const QString& at,
+                                           bool negative, std::vector<Finding>& findings,
+                                           const std::function<void(const char*)>& enter) {
+    if (!negative) checkWindow(w, name, at + QStringLiteral(", as it opens"), findings);
+    fillValues(buttons, negative, at, findings);
+    checkWindow(w, name, at + QStringLiteral(", every value at its extreme"), findings);
+    for (const char* expression : LongResults) {
+        enter(expression);
+        checkWindow(w, name, at + QStringLiteral(", results of ") + QLatin1String(expression), findings);
+    }
+}
 
 TEST_F(EditorControls, TheEquationAndLogicEditorsShowTheirValuesWhole) {
     std::vector<Finding> findings;
@@ -336,14 +356,10 @@ TEST_F(EditorControls, TheEquationAndLogicEditorsShowTheirValuesWhole) {
                 auto* w = qobject_cast<KeypadEditor*>(openEditor(name, screen));
                 ASSERT_NE(w, nullptr) << editor;
                 const QString at = QLatin1String(screen.name);
-                if (!negative) checkWindow(*w, name, at + QStringLiteral(", as it opens"), findings);
-                fillValues(w->SelectButton, negative, at, findings);
-                checkWindow(*w, name, at + QStringLiteral(", every value at its extreme"), findings);
-                for (const char* expression : LongResults) {
-                    w->EquationTextBox->setText(QLatin1String(expression));
+                sweepValuesAndResults(*w, w->SelectButton, name, at, negative, findings, [&](const char* e) {
+                    w->EquationTextBox->setText(QLatin1String(e));
                     w->Enter->click();
-                    checkWindow(*w, name, at + QStringLiteral(", result of ") + QLatin1String(expression), findings);
-                }
+                });
             }
         }
     }
@@ -358,14 +374,10 @@ TEST_F(EditorControls, TheGraphEditorShowsItsValuesWhole) {
             auto* w = qobject_cast<GraphEditor*>(openEditor(name, screen));
             ASSERT_NE(w, nullptr);
             const QString at = QLatin1String(screen.name);
-            if (!negative) checkWindow(*w, name, at + QStringLiteral(", as it opens"), findings);
-            fillValues(w->SelectButton, negative, at, findings);
-            checkWindow(*w, name, at + QStringLiteral(", every value at its extreme"), findings);
-            for (const char* expression : LongResults) {
-                for (QLineEdit* box : w->EquationTextBox) box->setText(QLatin1String(expression));
+            sweepValuesAndResults(*w, w->SelectButton, name, at, negative, findings, [&](const char* e) {
+                for (QLineEdit* box : w->EquationTextBox) box->setText(QLatin1String(e));
                 w->ReFreshButton->click();
-                checkWindow(*w, name, at + QStringLiteral(", results of ") + QLatin1String(expression), findings);
-            }
+            });
             // The edit frame in place of the chart.
             w->Examples->click();
             checkWindow(*w, name, at + QStringLiteral(", editing"), findings);
@@ -417,14 +429,10 @@ TEST_F(EditorControls, TheAlgebraEditorShowsItsValuesAndResultsWhole) {
             auto* w = platform::loadedInstance<AlgebraEditor>();
             ASSERT_NE(w, nullptr);
             const QString at = QLatin1String(screen.name);
-            if (!negative) checkWindow(*w, name, at + QStringLiteral(", as it opens"), findings);
-            fillValues(w->SelectButton, negative, at, findings);
-            checkWindow(*w, name, at + QStringLiteral(", every value at its extreme"), findings);
-            for (const char* expression : LongResults) {
-                for (QLineEdit* box : w->ExpressionTextBox) box->setText(QLatin1String(expression));
+            sweepValuesAndResults(*w, w->SelectButton, name, at, negative, findings, [&](const char* e) {
+                for (QLineEdit* box : w->ExpressionTextBox) box->setText(QLatin1String(e));
                 w->ReFreshButton->click();
-                checkWindow(*w, name, at + QStringLiteral(", results of ") + QLatin1String(expression), findings);
-            }
+            });
         }
     }
     report(findings);
