@@ -16,6 +16,9 @@
 #include "topics/analogue/workedfigures.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace tavimo {
 
@@ -46,24 +49,233 @@ void scripted(int x, int y, const QString& t, OleColor colour) {
 
 namespace {
 
+// Whole numbers of any length, in limbs of nine decimal digits, lowest
+// first: enough arithmetic to work the period's logarithm and the frequency
+// to every figure the page writes.
+class Whole {
+public:
+    static constexpr std::uint32_t Base = 1000000000;
+
+    Whole() = default;
+    explicit Whole(unsigned __int128 v) {
+        while (v != 0) {
+            m_limbs.push_back(static_cast<std::uint32_t>(v % Base));
+            v /= Base;
+        }
+    }
+    static Whole tenTo(int n) {
+        Whole w(1);
+        w.m_limbs.insert(w.m_limbs.begin(), static_cast<std::size_t>(n / 9), 0);
+        for (int i = 0; i < n % 9; ++i) w = w.times(10);
+        return w;
+    }
+
+    bool isZero() const { return m_limbs.empty(); }
+    int compare(const Whole& o) const {
+        if (m_limbs.size() != o.m_limbs.size()) return m_limbs.size() < o.m_limbs.size() ? -1 : 1;
+        for (std::size_t i = m_limbs.size(); i-- > 0;)
+            if (m_limbs[i] != o.m_limbs[i]) return m_limbs[i] < o.m_limbs[i] ? -1 : 1;
+        return 0;
+    }
+    // How many decimal digits it has (0 for zero).
+    int length() const {
+        if (m_limbs.empty()) return 0;
+        int n = static_cast<int>(m_limbs.size() - 1) * 9;
+        for (std::uint32_t top = m_limbs.back(); top != 0; top /= 10) ++n;
+        return n;
+    }
+
+    Whole plus(const Whole& o) const {
+        Whole r;
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < std::max(m_limbs.size(), o.m_limbs.size()) || carry; ++i) {
+            carry += (i < m_limbs.size() ? m_limbs[i] : 0) + std::uint64_t(i < o.m_limbs.size() ? o.m_limbs[i] : 0);
+            r.m_limbs.push_back(static_cast<std::uint32_t>(carry % Base));
+            carry /= Base;
+        }
+        return r;
+    }
+    // This less o, o not greater.
+    Whole minus(const Whole& o) const {
+        Whole r = *this;
+        std::int64_t borrow = 0;
+        for (std::size_t i = 0; i < r.m_limbs.size(); ++i) {
+            std::int64_t d = std::int64_t(r.m_limbs[i]) - borrow - (i < o.m_limbs.size() ? o.m_limbs[i] : 0);
+            borrow = d < 0;
+            r.m_limbs[i] = static_cast<std::uint32_t>(d < 0 ? d + Base : d);
+        }
+        r.trim();
+        return r;
+    }
+    Whole times(std::uint32_t k) const {
+        Whole r;
+        std::uint64_t carry = 0;
+        for (std::uint32_t limb : m_limbs) {
+            carry += std::uint64_t(limb) * k;
+            r.m_limbs.push_back(static_cast<std::uint32_t>(carry % Base));
+            carry /= Base;
+        }
+        while (carry) {
+            r.m_limbs.push_back(static_cast<std::uint32_t>(carry % Base));
+            carry /= Base;
+        }
+        r.trim();
+        return r;
+    }
+    Whole times(const Whole& o) const {
+        std::vector<unsigned __int128> sums(m_limbs.size() + o.m_limbs.size() + 1, 0);
+        for (std::size_t i = 0; i < m_limbs.size(); ++i)
+            for (std::size_t j = 0; j < o.m_limbs.size(); ++j) sums[i + j] += std::uint64_t(m_limbs[i]) * o.m_limbs[j];
+        Whole r;
+        unsigned __int128 carry = 0;
+        for (unsigned __int128 s : sums) {
+            carry += s;
+            r.m_limbs.push_back(static_cast<std::uint32_t>(carry % Base));
+            carry /= Base;
+        }
+        r.trim();
+        return r;
+    }
+    // The whole part of this over k.
+    Whole over(std::uint32_t k) const {
+        Whole r = *this;
+        std::uint64_t rest = 0;
+        for (std::size_t i = r.m_limbs.size(); i-- > 0;) {
+            rest = rest * Base + r.m_limbs[i];
+            r.m_limbs[i] = static_cast<std::uint32_t>(rest / k);
+            rest %= k;
+        }
+        r.trim();
+        return r;
+    }
+    // The whole part of this over 10^(9n).
+    Whole droppingLimbs(std::size_t n) const {
+        Whole r;
+        if (n < m_limbs.size()) r.m_limbs.assign(m_limbs.begin() + static_cast<std::ptrdiff_t>(n), m_limbs.end());
+        return r;
+    }
+    // The whole part of this over d (not zero), digit by digit.
+    Whole over(const Whole& d) const {
+        Whole q, rest = *this;
+        for (int i = std::max(0, length() - d.length()); i >= 0; --i) {
+            const Whole step = d.times(tenTo(i));
+            std::uint32_t digit = 0;
+            while (rest.compare(step) >= 0) {
+                rest = rest.minus(step);
+                ++digit;
+            }
+            q = q.times(10).plus(Whole(digit));
+        }
+        return q;
+    }
+    // The value when it fits in 128 bits.
+    std::optional<unsigned __int128> value() const {
+        if (length() > 38) return std::nullopt;
+        unsigned __int128 v = 0;
+        for (std::size_t i = m_limbs.size(); i-- > 0;) v = v * Base + m_limbs[i];
+        return v;
+    }
+
+private:
+    void trim() {
+        while (!m_limbs.empty() && m_limbs.back() == 0) m_limbs.pop_back();
+    }
+    std::vector<std::uint32_t> m_limbs;
+};
+
+// Significant figures the worked period and frequency keep: well past the
+// thirty or so the page writes, within what a decimal holds.
+constexpr int Figures = 36;
+// Decimals of the logarithm's fixed point.
+constexpr int LogPlaces = 81;
+
+// n / d × 10^-places, rounded half up to `Figures` significant figures; nothing
+// where it does not fit a decimal.
+std::optional<ExactDecimal> decimalOf(const Whole& n, const Whole& d, int places) {
+    if (n.isZero() || d.isZero()) return std::nullopt;
+    // Scaled so that the quotient has Figures + 1 or Figures + 2 digits.
+    const int shift = Figures + 1 - (n.length() - d.length());
+    const Whole q = shift >= 0 ? n.times(Whole::tenTo(shift)).over(d) : n.over(d.times(Whole::tenTo(-shift)));
+    const int drop = q.length() - Figures;
+    const std::optional<unsigned __int128> whole = q.value();
+    if (!whole) return std::nullopt;
+    unsigned __int128 p = 1;
+    for (int i = 0; i < drop; ++i) p *= 10;
+    const unsigned __int128 rounded = (*whole + p / 2) / p;
+    const int placesLeft = shift - drop + places;
+    if (placesLeft < 0) {
+        // A whole value of more than the kept figures: its figures past them as
+        // zeros, where they fit.
+        unsigned __int128 v = rounded;
+        for (int i = 0; i < -placesLeft; ++i) {
+            if (v > (~static_cast<unsigned __int128>(0) >> 2) / 10) return std::nullopt;
+            v *= 10;
+        }
+        return ExactDecimal(static_cast<ExactDecimal::Digits>(v), 0);
+    }
+    return ExactDecimal(static_cast<ExactDecimal::Digits>(rounded), placesLeft);
+}
+
+// A positive decimal's digits as a whole number.
+Whole wholeOf(const ExactDecimal& x) { return Whole(static_cast<unsigned __int128>(x.digits())); }
+
+// The typed value's decimal, from its digits as shown.
+ExactDecimal typedExact(double v) { return workedexact::read(FormatTypedExact(v)).value_or(ExactDecimal::of(v)); }
+
 // The period from the values as typed: C1 R1 time constants of the natural
-// logarithm of the charge ratio (VBB - 2.5) / (VBB - .7 VBB - .6). Just above
-// 19/7 V numerator and denominator all but cancel: the ratio is 1 plus their
+// logarithm of the charge ratio r = (VBB - 2.5) / (VBB - .7 VBB - .6). Just
+// above 19/7 V numerator and denominator all but cancel: r is 1 plus their
 // difference, .7 VBB - 1.9, over the denominator, both worked exactly from
 // VBB's figures, so that the logarithm is that of the figures shown and no
-// binary noise is magnified into it.
-std::optional<double> periodOf(double vbb, double r1, double c1) {
+// binary noise is magnified into it. ln r is 2 atanh((r - 1) / (r + 1)), a
+// series in (r - 1) / (r + 1), which stays below .54 for every VBB; it is
+// summed in fixed point to `LogPlaces` decimals, and the period and the
+// frequency are worked from it to `Figures` significant figures.
+struct UjtPeriod {
+    double seconds = 0;                     // for drawing
+    std::optional<ExactDecimal> exact;      // the period
+    std::optional<ExactDecimal> frequency;  // 1 / the period
+};
+
+std::optional<UjtPeriod> periodOf(double vbb, double r1, double c1) {
     namespace wx = workedexact;
-    const wx::Exact v = wx::read(FormatTypedExact(vbb)).value_or(ExactDecimal::of(vbb));
+    const wx::Exact v = typedExact(vbb);
     const wx::Exact excess = wx::difference(wx::product(ExactDecimal(7, 1), v), ExactDecimal(19, 1));
     if (!(excess.digits() > 0)) return std::nullopt;
     const wx::Exact denominator = wx::difference(wx::product(ExactDecimal(3, 1), v), ExactDecimal(6, 1));
-    return c1 * r1 * std::log1p(wx::toDouble(excess) / wx::toDouble(denominator));
+    UjtPeriod p;
+    p.seconds = c1 * r1 * std::log1p(wx::toDouble(excess) / wx::toDouble(denominator));
+    const wx::Exact c = typedExact(c1), r = typedExact(r1);
+    if (!(c.digits() > 0) || !(r.digits() > 0)) return p;
+    // (r - 1) / (r + 1) = excess / (excess + 2 denominator).
+    const wx::Exact below = wx::sum(excess, wx::product(ExactDecimal(2, 0), denominator));
+    const int common = std::max(excess.places(), below.places());
+    const Whole a = wholeOf(excess).times(Whole::tenTo(common - excess.places()));
+    const Whole b = wholeOf(below).times(Whole::tenTo(common - below.places()));
+    constexpr std::size_t Limbs = LogPlaces / 9;
+    const Whole x = a.times(Whole::tenTo(LogPlaces)).over(b);
+    const Whole x2 = x.times(x).droppingLimbs(Limbs);
+    Whole sum = x, power = x;
+    for (std::uint32_t k = 3; !(power = power.times(x2).droppingLimbs(Limbs)).isZero(); k += 2) sum = sum.plus(power.over(k));
+    const Whole product = sum.times(2).times(wholeOf(c)).times(wholeOf(r));
+    const int places = LogPlaces + c.places() + r.places();
+    p.exact = decimalOf(product, Whole(1), places);
+    if (p.exact) p.frequency = decimalOf(Whole::tenTo(places), product, 0);
+    return p;
+}
+
+// 1 / t for a period as shown.
+std::optional<ExactDecimal> reciprocal(const ExactDecimal& t) {
+    if (!(t.digits() > 0)) return std::nullopt;
+    return decimalOf(Whole::tenTo(t.places()), wholeOf(t), 0);
 }
 
 }  // namespace
 
-std::optional<double> Oscillators::ujtPeriod(double vbb, double r1, double c1) { return periodOf(vbb, r1, c1); }
+std::optional<double> Oscillators::ujtPeriod(double vbb, double r1, double c1) {
+    const std::optional<UjtPeriod> p = periodOf(vbb, r1, c1);
+    return p ? std::optional<double>(p->seconds) : std::nullopt;
+}
 
 int Oscillators::etaStrokeX(int textX, const QString& upToN) {
     // The right leg of the n that ends `upToN`, printed from textX: a short
@@ -294,15 +506,20 @@ void Oscillators::DrawUjtOscillator() {
     DrawEmitterCharacteristic(340);
 
     // The period and the frequency, where the circuit oscillates at all.
-    const std::optional<double> t = ujtPeriod(vbb, r1, c1);
-    const std::optional<double> period = periodOf(vbb, r1, c1);
+    // Both worked to every figure written, however large the frequency
+    // (1071428571429500000000.00GHz); the double period only draws.
+    const std::optional<UjtPeriod> worked = periodOf(vbb, r1, c1);
+    const std::optional<double> t = worked ? std::optional<double>(worked->seconds) : std::nullopt;
     QString frequencyText;
-    // The frequency keeps its places unless it ends there (KeepPlaces).
-    const auto frequencyOf = [](double f) { return workedfigures::result(f, workedfigures::frequency); };
+    // The frequency keeps its places unless it ends there.
+    const auto frequencyOf = [](const std::optional<ExactDecimal>& f, double approx) {
+        return f ? workedfigures::exactResult(*f, workedfigures::frequency)
+                 : workedfigures::result(approx, workedfigures::frequency);
+    };
     // A period too short for microseconds takes the prefix that shows it.
     QString tText;
-    if (t) step([&] { tText = workedfigures::time(*t); });
-    if (period) step([&] { frequencyText = frequencyOf(1 / *period); });
+    if (t) step([&] { tText = worked->exact ? workedfigures::exactResult(*worked->exact, workedfigures::time) : workedfigures::time(*t); });
+    if (t) step([&] { frequencyText = frequencyOf(worked->frequency, 1 / *t); });
     // The period's line ends short of the "t" marked over the output pulses
     // (from x 382): a long period starts it further left, as far as -20.
     const QString tHead = QStringLiteral("t = C1 ") + Times + QStringLiteral(" R1 ") + Times + QStringLiteral(" Logsub( e)");
@@ -336,9 +553,17 @@ void Oscillators::DrawUjtOscillator() {
     // The period in seconds with as many places as make the frequency shown,
     // and never fewer than its text in ms or µs holds.
     QString periodShown;
-    if (period) {
-        periodShown = PlacesThatHold(*period, DecimalPlaces(PlainOfUnitText(tText, *period)), [&](const QString& shown) {
-            return frequencyOf(1 / WorkedNumber(shown)) == frequencyText;
+    if (t && worked->exact) {
+        const ExactDecimal& exact = *worked->exact;
+        for (int places = std::max(0, DecimalPlaces(PlainOfUnitText(tText, *t)));; ++places) {
+            const workedexact::Rounded shown = workedexact::rounded(exact, places);
+            periodShown = shown.text();
+            if (shown.exact || frequencyOf(reciprocal(shown.value), 1 / workedexact::toDouble(shown.value)) == frequencyText)
+                break;
+        }
+    } else if (t) {
+        periodShown = PlacesThatHold(*t, DecimalPlaces(PlainOfUnitText(tText, *t)), [&](const QString& shown) {
+            return frequencyOf(std::nullopt, 1 / WorkedNumber(shown)) == frequencyText;
         });
     }
     drawWorkedSheet(148, [&] {
