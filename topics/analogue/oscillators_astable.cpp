@@ -135,7 +135,10 @@ void Oscillators::DrawAstableMultivibrator() {
         DrawResistorVertical(300, 37, QStringLiteral("1"), 9, 0);
         const QString value = sym::valueText<FormatResistance>(r1);
         const bool under = 311 + PrintTextWidth(value, 7, Plain) <= 380;
-        PrintText(under ? 311 : 304, under ? 63 : 34, value, 9, 7, Plain);
+        // Too long even for the row above (ending short of R2's lead at 390),
+        // it is written a size smaller, every figure kept.
+        const int size = under || 304 + PrintTextWidth(value, 7, Plain) <= 388 ? 7 : 6;
+        PrintText(under ? 311 : 304, under ? 63 : 34, value, 9, size, Plain);
     });
     step([&] { DrawResistorVertical(390, 37, QStringLiteral("2"), 9, r2); });
     commands(201, 27,
