@@ -181,12 +181,16 @@ QString exactResult(const ExactDecimal& value, Formatter format) {
     if (n.end == 0 || n.exponent || !(number > 0) || value.isZero()) return result(d, format);
     const double multiplier = UnitMultiplier(body, std::fabs(d));
     const int power = static_cast<int>(std::lround(std::log10(multiplier)));
-    // Minutes and hours are no power of ten: the double's own text.
-    if (std::fabs(std::pow(10.0, power) / multiplier - 1) > 1e-9) return result(d, format);
     const ExactDecimal magnitude = value.isNegative() ? -value : value;
+    // The value in the text's unit: minutes and hours are no power of ten,
+    // so the seconds are divided by 60 or 3600 exactly.
+    const bool decimalUnit = std::fabs(std::pow(10.0, power) / multiplier - 1) <= 1e-9;
+    const long long perUnit = std::llround(1 / multiplier);
+    if (!decimalUnit && !(perUnit == 60 || perUnit == 3600)) return result(d, format);
+    const ExactDecimal inUnit = decimalUnit ? magnitude.shifted(power) : exactQuotient(magnitude, ExactDecimal(perUnit, 0));
     int places = DecimalPlaces(body.left(n.end));
-    workedexact::Rounded r = workedexact::rounded(magnitude.shifted(power), places);
-    if (!r.exact && places < 2) r = workedexact::rounded(magnitude.shifted(power), places = 2);
+    workedexact::Rounded r = workedexact::rounded(inUnit, places);
+    if (!r.exact && places < 2) r = workedexact::rounded(inUnit, places = 2);
     // Where the value ends at the text's places the formatter's own figure
     // stands (4.70k, 113mV); else every place it is rounded to (113.00mV).
     const QString digits = !r.exact                                              ? r.text()

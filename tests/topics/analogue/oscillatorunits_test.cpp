@@ -91,6 +91,31 @@ INSTANTIATE_TEST_SUITE_P(
         PeriodCase{"EitherEndOfTheNanoseconds", "0.145", "1", "1.443", "1"}),
     [](const ::testing::TestParamInfo<PeriodCase>& info) { return std::string(info.param.name); });
 
+// A period in hours that does not end at its places keeps them: written
+// whole it would claim to end there.
+class AstableHours : public oscillatorstest::OscillatorsTest {};
+
+TEST_F(AstableHours, APeriodThatDoesNotEndKeepsItsPlaces) {
+    struct Case {
+        PeriodCase entries;
+        bool ends;
+    };
+    // 0.693 x 1 uF x 999999999999999 ohms is 192499.9999999998 hours; the
+    // same with 100000000000000 ohms 19250 hours exactly.
+    for (const Case& c : {Case{{"JustShort", "999999999999999", "1", "1000", "1"}, false},
+                          Case{{"Exactly", "100000000000000", "1", "1000", "1"}, true}}) {
+        Oscillators& w = openAstable(c.entries);
+        const QStringList s = sides(rowAt(*w.Calcbox, 25).line());
+        ASSERT_EQ(s.size(), 4) << s.join(" = ").toStdString();
+        ASSERT_TRUE(s[3].endsWith(QStringLiteral("hours"))) << s[3].toStdString();
+        const QString figure = s[3].chopped(5);
+        const Fraction hours = typed("0.693") * typed("0.000001") * typed(c.entries.r1) / exactfigures::whole(3600);
+        EXPECT_TRUE(holds(figure, hours)) << c.entries.name;
+        EXPECT_EQ(figure.contains(u'.'), !c.ends) << c.entries.name << ": " << figure.toStdString();
+        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + s[3])) << c.entries.name;
+    }
+}
+
 // ---- UJT oscillator: the period in its unit ---------------------------------------------------------
 
 using UjtPeriodCase = oscillatorstest::UjtEntries;
