@@ -1703,7 +1703,9 @@ TEST_P(AstableAtLargestR1, ValueAndPeriodStandClear) {
     for (const ShownText& t : shownTexts(*w->Picture1))
         if (t.text.startsWith(QStringLiteral("= ")) && t.text.endsWith(QStringLiteral("hours"))) period = t.text;
     ASSERT_NE(testing_support::findText(*w->Picture1, value), nullptr) << value.toStdString();
-    ASSERT_EQ(period, QStringLiteral("= 192500000000hours"));
+    // 0.693 x 1 uF x 999999999999999 Mohms is 192499999999.9998 hours, so
+    // the figure keeps its two places.
+    ASSERT_EQ(period, QStringLiteral("= 192500000000.00hours"));
 
     startLineFindings("values");
     AtSmallScreen = true;
