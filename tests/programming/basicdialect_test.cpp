@@ -30,20 +30,8 @@ struct Outcome {
     QStringList prompts;
 };
 
-struct Window : ::testing::Test {
-    Programming* w = nullptr;
-    QStringList answers;
-    QStringList prompts;
-
-    void SetUp() override {
-        platform::installTestServices();
-        platform::setMsgBoxHandler([](const platform::MsgBoxCall&) { return int(platform::vbOK); });
-        platform::setInputBoxHandler([this](const platform::InputBoxCall& call) -> std::optional<QString> {
-            prompts << call.prompt;
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        });
-        w = &platform::instance<Programming>();
-    }
+struct Window : ::testing::Test, programmingtest::AnsweredWindow {
+    void SetUp() override { openAnswered(); }
     void TearDown() override { programmingtest::leaveWithoutSaving(); }
 
     Outcome run(const QString& program, const QStringList& typed = {}) {

@@ -169,21 +169,8 @@ std::vector<ProgramCase> inputCases() {
     };
 }
 
-struct StudentNames : ::testing::TestWithParam<ProgramCase> {
-    Programming* w = nullptr;
-    QStringList answers;
-    QStringList prompts;
-
-    void SetUp() override {
-        platform::installTestServices();
-        platform::clearMsgBoxLog();
-        platform::setMsgBoxHandler([](const platform::MsgBoxCall&) { return int(platform::vbOK); });
-        platform::setInputBoxHandler([this](const platform::InputBoxCall& call) -> std::optional<QString> {
-            prompts << call.prompt;
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        });
-        w = &platform::instance<Programming>();
-    }
+struct StudentNames : ::testing::TestWithParam<ProgramCase>, programmingtest::AnsweredWindow {
+    void SetUp() override { openAnswered(); }
     void TearDown() override { programmingtest::leaveWithoutSaving(); }
 };
 
