@@ -52,6 +52,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -64,6 +65,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -234,11 +236,27 @@ struct ShownText {
     size_t item = 0;  // its place in the record: what is drawn after it lies over it
 };
 
+// The measures of texts in a font, each taken once: a page's texts recur in
+// every state and at every Scale Up step, and shaping them again each time
+// takes most of a walk through a page's states.
+struct FontMeasures {
+    const platform::SurfaceFont& font;
+
+    qreal advance(const QString& text) const { return font.advance(text); }
+    QRectF ink(const QString& text) const {
+        static std::map<QString, QHash<QString, QRectF>> inks;
+        QHash<QString, QRectF>& known = inks[font.font().key()];
+        if (const auto it = known.constFind(text); it != known.constEnd()) return it.value();
+        return known.insert(text, font.metrics().tightBoundingRect(text)).value();
+    }
+    qreal ascent() const { return font.metrics().ascent(); }
+};
+
 // The words of a text drawn with its top left at `at` (pixels): the blanks
 // between words carry no ink, so a root sign or a line standing in them
 // passes the text by; nor does the room above or below a letter within its
 // word's box (under an n beside the tail of a bracket).
-std::vector<Word> wordInks(const QFontMetricsF& metrics, const QString& text, QPointF at) {
+std::vector<Word> wordInks(const FontMeasures& metrics, const QString& text, QPointF at) {
     std::vector<Word> words;
     const double baseline = at.y() + metrics.ascent();
     for (qsizetype start = 0; start < text.size();) {
@@ -249,12 +267,11 @@ std::vector<Word> wordInks(const QFontMetricsF& metrics, const QString& text, QP
         qsizetype end = start;
         while (end < text.size() && !text[end].isSpace()) ++end;
         Word word;
-        word.ink = metrics.tightBoundingRect(text.mid(start, end - start))
-                       .translated(at.x() + metrics.horizontalAdvance(text.left(start)), baseline);
+        word.ink = metrics.ink(text.mid(start, end - start)).translated(at.x() + metrics.advance(text.left(start)), baseline);
         for (qsizetype i = start; i < end; ++i) {
-            const QRectF ink = metrics.tightBoundingRect(text.mid(i, 1));
-            const double left = at.x() + metrics.horizontalAdvance(text.left(i));
-            word.glyphs.push_back({left, at.x() + metrics.horizontalAdvance(text.left(i + 1)),
+            const QRectF ink = metrics.ink(text.mid(i, 1));
+            const double left = at.x() + metrics.advance(text.left(i));
+            word.glyphs.push_back({left, at.x() + metrics.advance(text.left(i + 1)),
                                    ink.isEmpty() ? baseline : baseline + ink.top(),
                                    ink.isEmpty() ? baseline : baseline + ink.bottom(),
                                    ink.isEmpty() ? left : left + ink.left(), ink.isEmpty() ? left : left + ink.right()});
@@ -324,10 +341,31 @@ bool covers(const platform::PictureBox& box, const platform::DrawItem& d, QPoint
     return filledArea(box, d).contains(p);
 }
 
+// While one state of a page is checked its surfaces do not change: the texts
+// each shows are measured once for all the checks of that state.
+std::map<const platform::PictureBox*, std::vector<ShownText>> ShownInThisState;
+int StateScopes = 0;
+struct OneState {
+    OneState() { ++StateScopes; }
+    ~OneState() {
+        if (--StateScopes == 0) ShownInThisState.clear();
+    }
+    OneState(const OneState&) = delete;
+    OneState& operator=(const OneState&) = delete;
+};
+
+std::vector<ShownText> measureShownTexts(const platform::PictureBox& box);
+
+std::vector<ShownText> shownTexts(const platform::PictureBox& box) {
+    if (StateScopes == 0) return measureShownTexts(box);
+    if (const auto it = ShownInThisState.find(&box); it != ShownInThisState.end()) return it->second;
+    return ShownInThisState.emplace(&box, measureShownTexts(box)).first->second;
+}
+
 // The texts a surface shows, in the order drawn. A text in the colour of
 // what lies under it (the background, or the fill it is drawn on) erases
 // what it is drawn over.
-std::vector<ShownText> shownTexts(const platform::PictureBox& box) {
+std::vector<ShownText> measureShownTexts(const platform::PictureBox& box) {
     const std::vector<platform::DrawItem>& drawn = box.drawn();
     std::vector<ShownText> texts;
     std::vector<size_t> drawnAt;  // index in the record of each text
@@ -342,9 +380,10 @@ std::vector<ShownText> shownTexts(const platform::PictureBox& box) {
             fills.push_back({area, d.fillColour});
         if (d.kind != platform::DrawItem::Kind::Text || d.text.trimmed().isEmpty()) continue;
         const auto font = platform::surfaceFont(d.fontName, d.fontSize, d.bold, d.italic, d.underline);
-        const QRectF glyphs = font->metrics().tightBoundingRect(d.text);
+        const FontMeasures measures{*font};
+        const QRectF glyphs = measures.ink(d.text);
         const QPointF at = pixelRect(box, d.p1, d.p1).topLeft();
-        const QRectF ink = glyphs.translated(at.x(), at.y() + font->metrics().ascent());
+        const QRectF ink = glyphs.translated(at.x(), at.y() + measures.ascent());
         if (ink.isEmpty()) continue;
         platform::OleColor under = box.BackColor();
         for (auto f = fills.rbegin(); f != fills.rend(); ++f)
@@ -357,7 +396,7 @@ std::vector<ShownText> shownTexts(const platform::PictureBox& box) {
                 if (hiddenShare(texts[t].ink, ink) > 0.5) texts[t].text.clear();
             continue;
         }
-        texts.push_back({d.text, ink, at, d.textWidth / box.unitsPerPixelX(), wordInks(font->metrics(), d.text, at),
+        texts.push_back({d.text, ink, at, d.textWidth / box.unitsPerPixelX(), wordInks(measures, d.text, at),
                          d.colour, under, i});
         drawnAt.push_back(i);
     }
@@ -575,6 +614,14 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
         const QRectF r = pixelRect(box, d.p1, d.p2);
         return p.x() >= r.left() - 0.5 && p.x() <= r.right() + 0.5 && std::abs(p.y() - r.top()) <= std::max(1, d.width) / 2.0 + 0.5;
     };
+    // The items that can cover a stroke drawn before them: the rows of
+    // fills and hatches, and the fills and pictures, in the order drawn.
+    std::vector<size_t> coverers;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const platform::DrawItem& d = drawn[i];
+        const bool disc = d.kind == platform::DrawItem::Kind::Circle && d.filled && d.drawMode == platform::PictureBox::CopyPen;
+        if (rows[i] != RowKind::Line || disc || !filledArea(box, d).isEmpty()) coverers.push_back(i);
+    }
     for (size_t n = 0; n < drawn.size(); ++n) {
         const platform::DrawItem& d = drawn[n];
         const std::vector<QPointF> points = strokePoints(box, d, strokes);
@@ -585,10 +632,13 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
             return rows[n] != RowKind::Line && rows[later] == rows[n] && drawn[later].width == d.width &&
                    sameColour(drawn[later].colour, d.colour);
         };
+        const auto firstLater = std::upper_bound(coverers.begin(), coverers.end(), n);
         const auto covered = [&](QPointF p) {
-            for (size_t later = n + 1; later < drawn.size(); ++later)
+            for (auto it = firstLater; it != coverers.end(); ++it) {
+                const size_t later = *it;
                 if (rows[later] != RowKind::Line ? !ownBand(later) && rowCovers(drawn[later], p) : covers(box, drawn[later], p))
                     return true;
+            }
             return false;
         };
         QRectF ends(points.front(), QSizeF(0, 0));
@@ -614,8 +664,16 @@ void checkLinesThroughTexts(const platform::PictureBox& box, const char* surface
                 });
             };
             const auto struck = [&](const Word& word) {
-                return std::any_of(points.begin(), points.end(),
-                                   [&](QPointF p) { return inside(word, p) && !covered(p); });
+                // The rows the word's letters take between them: a point above
+                // or below all of them is in none.
+                double top = std::numeric_limits<double>::infinity(), bottom = -top;
+                for (const Glyph& g : word.glyphs) {
+                    top = std::min(top, g.top);
+                    bottom = std::max(bottom, g.bottom);
+                }
+                return std::any_of(points.begin(), points.end(), [&](QPointF p) {
+                    return p.y() > top + Edge && p.y() < bottom - Edge && inside(word, p) && !covered(p);
+                });
             };
             if (!std::any_of(t.words.begin(), t.words.end(), struck)) continue;
             if (drawnOnPurpose && drawnOnPurpose(t, d, QLineF(points.front(), points.back()))) continue;
@@ -733,16 +791,27 @@ void checkTextsOnFills(const platform::PictureBox& box, const QString& where, st
         std::map<long, size_t> standsOn;  // the colour under most of a column -> columns
         // The fills drawn over it.
         std::set<size_t> over;
-        for (const Word& w : wordInks(font->metrics(), d.text, at))
+        const std::vector<Word> words = wordInks(FontMeasures{*font}, d.text, at);
+        // Only the fills that reach the text's letters can lie under or over
+        // a point of them, in the order drawn.
+        QRectF letters;
+        for (const Word& w : words)
+            for (const Glyph& g : w.glyphs) letters |= QRectF(QPointF(g.left, g.top), QPointF(g.right, g.bottom)).normalized();
+        std::vector<const Fill*> near;
+        for (const Fill& f : fills)
+            if (f.area.adjusted(-1, -1, 1, 1).intersects(letters.adjusted(-1, -1, 1, 1))) near.push_back(&f);
+        const long background = static_cast<long>(platform::toQColor(box.BackColor()).rgb() & 0xFFFFFFu);
+        for (const Word& w : words)
             for (const Glyph& g : w.glyphs)
                 for (double x = g.left + 0.5; x < g.right; x += 1) {
                     std::map<long, size_t> column;
                     for (double y = g.top + 0.5; y < g.bottom; y += 1) {
                         const QPointF p(x, y);
                         ++points;
-                        long under = static_cast<long>(platform::toQColor(box.BackColor()).rgb() & 0xFFFFFFu);
+                        long under = background;
                         bool later = false;
-                        for (const Fill& f : fills) {
+                        for (const Fill* fill : near) {
+                            const Fill& f = *fill;
                             if (!on(f, p)) continue;
                             if (f.item < i) {
                                 under = static_cast<long>(platform::toQColor(f.colour).rgb() & 0xFFFFFFu);
@@ -1247,6 +1316,7 @@ TEST_P(Layout, EveryStateItsOwnButtonsReachWithTheCalculationsShown) {
         pagedriver::walkButtonStates(
             [&] { return open(page, screen); }, shownState,
             [&](TopicWindow& window, const QString& caption, int trigger, int presses) {
+                const OneState measuredOnce;
                 if (!checked.insert(shownState(window)).second) return;
                 checkTopicWindow(window, name, "buttons",
                                  presses == 0 ? at + QStringLiteral(", calculations shown:")
