@@ -29,6 +29,21 @@ void BM_ScriptAdditions(benchmark::State& state) {
 }
 BENCHMARK(BM_ScriptAdditions)->Unit(benchmark::kMillisecond);
 
+// A loop that never ends, stopped by a time limit of 300 ms on the real
+// clock: the time a run takes past 300 ms is how late the stop comes.
+void BM_ScriptRunawayLoopStop(benchmark::State& state) {
+    ScriptEngine engine;
+    engine.setTimeout(300);
+    engine.addCode(QStringLiteral("Sub Main()\r\n Do\r\n Loop\r\nEnd Sub\r\n"));
+    for (auto _ : state) {
+        try {
+            engine.run(QStringLiteral("Main"));
+        } catch (const script::ScriptError&) {
+        }
+    }
+}
+BENCHMARK(BM_ScriptRunawayLoopStop)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The same loop with undeclared variables, as student programs write it.
 void BM_ScriptAdditionsUndeclared(benchmark::State& state) {
     runProcedure(state,

@@ -4,7 +4,6 @@
 #include "tests/editors/expression/editorfixture.h"
 
 #include <QClipboard>
-#include <chrono>
 
 using namespace tavimo;
 
@@ -551,16 +550,16 @@ TEST_F(GraphEditorTest, ReopeningStartsAfresh) {
     EXPECT_EQ(again.Label4[0]->text(), QStringLiteral(" = 2560.00"));
 }
 
-TEST_F(GraphEditorTest, TwentyThousandRowsPlotWellUnderASecond) {
+// How long such a plot takes is measured by the editors' benchmark
+// (BM_GraphEditorTenthsPlot), not here: a test does not depend on the
+// machine's speed.
+TEST_F(GraphEditorTest, TwentyThousandRowsArePlotted) {
     GraphEditor& w = open();
     enter(w, 7, QStringLiteral("-1000"));
     enter(w, 8, QStringLiteral("1000"));
-    const auto start = std::chrono::steady_clock::now();
     w.Check1->click();
-    const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(w.MSChart1->RowCount(), 20001);
     EXPECT_EQ(rowLabel(w, 20001), QStringLiteral("100"));
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 2000);
 }
 
 // The sample "y = Sin(x / r) ±45°": x and its shift are degrees, r turns
