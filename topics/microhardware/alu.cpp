@@ -86,7 +86,9 @@ const char* const Notes[Alu::SubTopicCount][4] = {
      "The first input reaches the accumulator, and the second reaches register A, along the data bus. "
      "Whatever the calculation, the accumulator holds the last result.",
      "An 8-bit register holds at most 255. A larger result is an overflow: the ninth bit is lost from the "
-     "accumulator and the overflow flag of the status register is set."},
+     "accumulator and the overflow flag of the status register is set. That flag is the carry out of the "
+     "top bit of an unsigned addition: a 6502 calls it the carry flag C and keeps its overflow flag V for "
+     "a signed result out of range, so 200 + 100 there sets C and leaves V at 0."},
 };
 
 // ---- Drawing helpers ------------------------------------------------------------------------
