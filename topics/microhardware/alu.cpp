@@ -171,11 +171,10 @@ void Alu::setUpSubTopic(int subTopic) {
     if (subTopic < 0 || subTopic >= SubTopicCount) return;
     for (int i = 0; i < 4; ++i)
         ignoreErrors([&] { Trigger(i).setText(QString::fromLatin1(TriggerCaptions[subTopic][i])); });
+    // A word's box shows the four digits it takes.
     const QString labels[2] = {
-        subTopic == 0 ? FormatBinaryNumber(platform::CLng(platform::Val(WordA)))
-                      : FormatDecimal(AccumulatorValue, platform::True),
-        subTopic == 0 ? FormatBinaryNumber(platform::CLng(platform::Val(WordB)))
-                      : FormatDecimal(RegisterAValue, platform::True),
+        subTopic == 0 ? WordA : FormatDecimal(AccumulatorValue, platform::True),
+        subTopic == 0 ? WordB : FormatDecimal(RegisterAValue, platform::True),
     };
     for (int i = 0; i < 2; ++i) {
         ignoreErrors([&] { SelectButton(i).setText(QString::fromLatin1(ValueCaptions[subTopic][i])); });
@@ -207,8 +206,14 @@ void Alu::takeEnteredValue(int subTopic, int index) {
         // entry is refused.
         QString& word = index == 0 ? WordA : WordB;
         const DigitBox box = binaryBox(4);
-        if (const std::optional<long> bits = TakeDigitEntry(KeypadEntryText(), box, word))
+        if (const std::optional<long> bits = TakeDigitEntry(KeypadEntryText(), box, word)) {
             word = digitBoxText(box, *bits);
+            // The box shows the word as kept, not the keypad's eight digits.
+            const platform::Flag suppressed = SuppressLabelChange;
+            SuppressLabelChange = -1;
+            ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), word); });
+            SuppressLabelChange = suppressed;
+        }
     } else if (subTopic == 1) {
         // The magnitude as a whole number, bounded to the register before it
         // is stored, so that an entry of any size ends as 255.
