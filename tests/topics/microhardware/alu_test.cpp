@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <random>
 
 using namespace tavimo;
@@ -254,6 +255,8 @@ struct WordEntryCase {
     const char* label;
     const char* result;  // with the default code 01 (OR)
 };
+
+void PrintTo(const WordEntryCase& c, std::ostream* os) { *os << c.name; }
 
 class AluWordEntry : public AluTest, public ::testing::WithParamInterface<WordEntryCase> {};
 

@@ -10,6 +10,7 @@
 #include "topics/microhardware/memoryaddressing.h"
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 
 using namespace tavimo;
@@ -257,6 +258,8 @@ struct AddressCase {
     int locationDecimal;
     const char* locationHex;
 };
+
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
 
 class MemoryAddressingAddress : public MemoryAddressingTest, public ::testing::WithParamInterface<AddressCase> {};
 

@@ -6,6 +6,7 @@
 #include "shell/theory.h"
 #include "topics/microhardware/micromemory.h"
 
+#include <ostream>
 #include <random>
 #include <set>
 
@@ -260,6 +261,8 @@ struct MicroMemoryWriteCase {
     const char* label;
 };
 
+void PrintTo(const MicroMemoryWriteCase& c, std::ostream* os) { *os << "row " << c.row << " entry " << c.entry; }
+
 class MicroMemoryWrite : public MicroMemoryTest, public ::testing::WithParamInterface<MicroMemoryWriteCase> {};
 
 TEST_P(MicroMemoryWrite, StoresFourDigitsInTheSelectedRow) {
@@ -319,6 +322,8 @@ struct RowBoxCase {
     const char* name;
     std::vector<const char*> steps;  // "A0", "A1", "R/W" or a binary entry
 };
+
+void PrintTo(const RowBoxCase& c, std::ostream* os) { *os << c.name; }
 
 class RowBox : public MicroMemoryTest, public ::testing::WithParamInterface<RowBoxCase> {
 protected:
