@@ -86,7 +86,9 @@ const char* const Notes[Alu::SubTopicCount][4] = {
      "The first input reaches the accumulator, and the second reaches register A, along the data bus. "
      "Whatever the calculation, the accumulator holds the last result.",
      "An 8-bit register holds at most 255. A larger result is an overflow: the ninth bit is lost from the "
-     "accumulator and the overflow flag of the status register is set."},
+     "accumulator and the overflow flag of the status register is set. That flag is the carry out of the "
+     "top bit of an unsigned addition: a 6502 calls it the carry flag C and keeps its overflow flag V for "
+     "a signed result out of range, so 200 + 100 there sets C and leaves V at 0."},
 };
 
 // ---- Drawing helpers ------------------------------------------------------------------------
@@ -169,11 +171,10 @@ void Alu::setUpSubTopic(int subTopic) {
     if (subTopic < 0 || subTopic >= SubTopicCount) return;
     for (int i = 0; i < 4; ++i)
         ignoreErrors([&] { Trigger(i).setText(QString::fromLatin1(TriggerCaptions[subTopic][i])); });
+    // A word's box shows the four digits it takes.
     const QString labels[2] = {
-        subTopic == 0 ? FormatBinaryNumber(platform::CLng(platform::Val(WordA)))
-                      : FormatDecimal(AccumulatorValue, platform::True),
-        subTopic == 0 ? FormatBinaryNumber(platform::CLng(platform::Val(WordB)))
-                      : FormatDecimal(RegisterAValue, platform::True),
+        subTopic == 0 ? WordA : FormatDecimal(AccumulatorValue, platform::True),
+        subTopic == 0 ? WordB : FormatDecimal(RegisterAValue, platform::True),
     };
     for (int i = 0; i < 2; ++i) {
         ignoreErrors([&] { SelectButton(i).setText(QString::fromLatin1(ValueCaptions[subTopic][i])); });
@@ -205,8 +206,14 @@ void Alu::takeEnteredValue(int subTopic, int index) {
         // entry is refused.
         QString& word = index == 0 ? WordA : WordB;
         const DigitBox box = binaryBox(4);
-        if (const std::optional<long> bits = TakeDigitEntry(KeypadEntryText(), box, word))
+        if (const std::optional<long> bits = TakeDigitEntry(KeypadEntryText(), box, word)) {
             word = digitBoxText(box, *bits);
+            // The box shows the word as kept, not the keypad's eight digits.
+            const platform::Flag suppressed = SuppressLabelChange;
+            SuppressLabelChange = -1;
+            ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), word); });
+            SuppressLabelChange = suppressed;
+        }
     } else if (subTopic == 1) {
         // The magnitude as a whole number, bounded to the register before it
         // is stored, so that an entry of any size ends as 255.

@@ -13,6 +13,7 @@
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "shell/inputform.h"
+#include "shell/entryrules.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
 
@@ -168,18 +169,21 @@ void MemoryAddressing::takeEnteredValue(int subTopic, int index) {
     // Only an entry the keypad is handing over counts: once it has closed
     // there is nothing to read.
     if (!platform::loadedInstance<InputForm>()) return;
-    HexAddress = KeypadEntryText();
-    if (AddressValue(HexAddress) >= 4096) {
-        // Twelve address lines reach 0FFFh: a larger entry is limited to it
-        // and the student told so, as every value box does.
-        HexAddress = QStringLiteral("FFF");
-        const QString limit = FormatHexFixedWidth(HexAddress);
-        platform::MsgBox(limiter::message(1) + limit, platform::vbOKOnly, limiter::title());
-        const platform::Flag suppressed = SuppressLabelChange;
-        SuppressLabelChange = -1;
-        ignoreErrors([&] { WriteLabelCaption(&InputLabel(0), limit); });
-        SuppressLabelChange = suppressed;
-    }
+    // The address is kept, shown in the box and worked in the readout as
+    // the box's four digits, however it was typed.
+    const DigitBox box = hexBox(4);
+    std::int32_t value = AddressValue(KeypadEntryText());
+    const bool limited = value >= 4096;
+    if (limited) value = 4095;
+    HexAddress = digitBoxText(box, value).chopped(1);
+    const QString label = digitBoxText(box, value);
+    // Twelve address lines reach 0FFFh: a larger entry is limited to it and
+    // the student told so, as every value box does.
+    if (limited) platform::MsgBox(limiter::message(1) + label, platform::vbOKOnly, limiter::title());
+    const platform::Flag suppressed = SuppressLabelChange;
+    SuppressLabelChange = -1;
+    ignoreErrors([&] { WriteLabelCaption(&InputLabel(0), label); });
+    SuppressLabelChange = suppressed;
 }
 
 void MemoryAddressing::redrawAfterEntry(int subTopic, int index) {

@@ -35,7 +35,8 @@ public:
     platform::Flag A1Level = 0;
     platform::Flag ReadWriteLevel = 0;
     platform::Flag ChipEnableLevel = 0;
-    // The chip-select address as entered; "FFF" after an entry of 1000h or more.
+    // The chip-select address as four hexadecimal digits; 0FFF after an entry
+    // of 1000h or more.
     QString HexAddress = QStringLiteral("07B0");
 
     // ---- The memory-cell page ----------------------------------------------------

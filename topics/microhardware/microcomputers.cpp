@@ -132,11 +132,16 @@ const char* const Notes[MicroComputers::SubTopicCount][4] = {
      "it. Each instruction takes one clock pulse: press Clock to execute the next one."},
     {"A micro-computer is a microprocessor with ROM and RAM on board. Here the ROM holds a program that adds "
      "two 4-bit numbers, A and B, and sends the sum to the parallel output port.",
-     "Input and output pass through the accumulator, which always holds the result of the last operation.",
-     "Clock through the example, changing A and B as you go. A sum above 15 needs five bits: it overflows "
+     "Input and output pass through the accumulator, which always holds the result of the last operation. "
+     "STA stores the accumulator in RAM; ADD copies a RAM location into register A and adds it to the "
+     "accumulator.",
+     "Clock through the example, changing A and B as you go: an input instruction reads the value entered, "
+     "and an entry performs the current instruction again. A sum above 15 needs five bits: it overflows "
      "the 4-bit register and sets the overflow flag of the status register.",
-     "The overflow is the carry of a long-hand addition. The zero flag is set when the result is zero. "
-     "Reading an input is a read; changing memory and sending an output are writes, shown on the R/W line."},
+     "The overflow is the carry of a long-hand addition, the carry out of the top bit: a 6502 calls this "
+     "flag C, the carry, and keeps its overflow flag V for a signed result out of range, so 200 + 100 there "
+     "sets C and leaves V at 0. The zero flag is set when the result is zero. Reading an input is a read; "
+     "changing memory and sending an output are writes, shown on the R/W line."},
     {"The inside of a processor divides into the parts that handle data and the parts that steer it. The "
      "registers are inside the processor; the input/output devices and the ROM are outside.",
      "The program counter holds the ROM address of the next instruction. It is shown as four hexadecimal "
@@ -189,7 +194,7 @@ void MicroComputers::restoreDefaults() {
     DecoderMnemonic.clear();
     AluOperation.clear();
     Basic = BasicShown();
-    Architecture = ArchitectureShown();
+    Architecture = m_beforeArchitectureStep = ArchitectureShown();
 }
 
 void MicroComputers::setUpSubTopic(int subTopic) {
@@ -312,6 +317,11 @@ void MicroComputers::redrawAfterEntry(int subTopic, int index) {
         SuppressLabelChange = -1;
         ignoreErrors([&] { WriteLabelCaption(&InputLabel(0), InputWord); });
     } else if (subTopic == 1 && (index == 0 || index == 1)) {
+        // The current step again, from the machine as it stood before it:
+        // an input step reads the new value, the others work on the
+        // registers and RAM as they show.
+        const int step = Architecture.step;
+        if (step >= 0) Architecture = m_beforeArchitectureStep;
         if (index == 0) {
             Architecture.flagsWritten = true;
             Architecture.overflow = Architecture.zero = false;
@@ -320,8 +330,7 @@ void MicroComputers::redrawAfterEntry(int subTopic, int index) {
         } else {
             InputPortWord = BinaryB;
         }
-        // The current step again, with the new value.
-        StepCounter = static_cast<std::int16_t>(Architecture.step - 1);
+        StepCounter = static_cast<std::int16_t>(step - 1);
         ArchitectureClockStep();
     } else if (subTopic == 2 && index == 0) {
         ignoreErrors([&] { changeaddress(); });

@@ -125,6 +125,9 @@ protected:
     bool triggerAction(int subTopic, int index) override;
 
 private:
+    // Page 1 as it stood before its last step: an entry performs that step
+    // again from here.
+    ArchitectureShown m_beforeArchitectureStep;
     // Page 0's step as it shows: ROM table, highlight, registers, arrow.
     void drawBasicStep();
     void drawRamLocation5();

@@ -53,44 +53,62 @@ struct Block {
 
 // ---- The machine ----------------------------------------------------------------------------
 
+namespace {
+
+// A 4-bit word of a register or RAM row as a number; a row not yet written
+// holds 0.
+int wordValue(const QString& word) {
+    bool ok = false;
+    const int value = word.toInt(&ok, 2);
+    return ok ? value : 0;
+}
+
+QString fourBits(int value) { return QString::number(value & 15, 2).rightJustified(4, u'0'); }
+
+}  // namespace
+
 int MicroComputers::advanceArchitectureStep() {
     ++StepCounter;
     const int step = StepCounter;
     if (step < 0 || step > LastStep) return step;
     ArchitectureShown& a = Architecture;
+    // The machine as it stood before this step, so that an entry can perform
+    // the step again from there with the new input.
+    m_beforeArchitectureStep = a;
     a.step = step;
     a.operation = QString::fromLatin1(Program[step].operation);
     a.operand = QString::fromLatin1(Program[step].operand);
     a.reading = Program[step].reading;
-    const int sum = InputA + InputB;
+    // Every instruction works on the registers and the RAM as they show:
+    // the inputs reach the accumulator, STA stores it, ADD fetches location
+    // 5 into register A and adds it to the accumulator, OUT sends the
+    // accumulator to the ports.
     switch (step) {
     case 0: a.ram.fill(QStringLiteral("0000")); break;
     case 1: a.accumulatorRow = BinaryA; break;
-    case 2: a.ram[5] = BinaryA; break;
-    case 3: a.registerARow = BinaryB; break;
-    case 4: a.ram[1] = BinaryB; break;
-    case 5:
+    case 2: a.ram[5] = a.accumulatorRow; break;
+    case 3: a.accumulatorRow = BinaryB; break;
+    case 4: a.ram[1] = a.accumulatorRow; break;
+    case 5: {
         a.addLit = true;
-        // The sum's four bits go to the accumulator with the flags they
-        // set: overflow when the sum needs a fifth bit, zero when the four
-        // bits kept are all 0; each flag is written either way.
-        SumWord = (QStringLiteral("0000") + DecimalToBinary(QString::number(sum), 4)).right(4);
+        a.registerARow = a.ram[5];
+        // The sum's four bits stay in the accumulator with the flags they
+        // set: overflow when the sum needs a fifth bit (the carry out of the
+        // top bit), zero when the four bits kept are all 0.
+        const int sum = wordValue(a.accumulatorRow) + wordValue(a.registerARow);
+        SumWord = fourBits(sum);
         a.accumulatorRow = SumWord;
         a.flagsWritten = true;
         a.overflow = sum > 15;
         a.zero = (sum & 15) == 0;
         break;
+    }
     case 6:
-        // The sum again, so that a step taken again after a new A or B
-        // (the student may change them as the program runs) stores the
-        // sum of the values shown.
         a.addLit = false;
-        SumWord = (QStringLiteral("0000") + DecimalToBinary(QString::number(sum), 4)).right(4);
-        a.accumulatorRow = SumWord;
-        a.ram[3] = SumWord;
+        a.ram[3] = a.accumulatorRow;
         break;
     default:
-        a.parallelOutput = a.serialOutput = SumWord;
+        a.parallelOutput = a.serialOutput = a.accumulatorRow;
         StepCounter = -1;
         break;
     }
@@ -191,10 +209,11 @@ void MicroComputers::drawArchitectureStep(int step) {
         break;
     case 1: drawAccumulatorRow(); break;
     case 2: drawRamRow(5); break;
-    case 3: drawRegisterARow(); break;
+    case 3: drawAccumulatorRow(); break;
     case 4: drawRamRow(1); break;
     case 5:
         drawAddLine();
+        drawRegisterARow();
         drawAccumulatorRow();
         drawFlags();
         break;

@@ -143,10 +143,10 @@ void MicroMemory::fillNotes(int subTopic) {
     if (subTopic >= 0 && subTopic < SubTopicCount) setNotes(Notes[subTopic], NoteCoding::Latin1);
 }
 
-std::optional<QString> MicroMemory::valueHeading(int subTopic, int index) {
-    // The label is emptied while the change event is still held off.
-    if (subTopic == 1) ignoreErrors([&] { WriteLabelCaption(&InputLabel(0), QString()); });
-    (void)index;
+std::optional<QString> MicroMemory::valueHeading(int /*subTopic*/, int /*index*/) {
+    // The box keeps showing the selected row's word while the keypad is
+    // open: an entry left empty changes nothing, and the same word typed
+    // again is stored again all the same.
     return QStringLiteral("Binary No.");
 }
 
@@ -162,6 +162,7 @@ void MicroMemory::takeEnteredValue(int subTopic, int /*index*/) {
 
 void MicroMemory::redrawAfterEntry(int subTopic, int /*index*/) {
     if (subTopic != 1) return;
+    showSelectedWord();
     RamDataLinesDriven = true;
     ignoreErrors([&] { WriteRamCell(); });
 }

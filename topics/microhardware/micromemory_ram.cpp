@@ -71,7 +71,7 @@ void MicroMemory::WriteRamCell() {
 }
 
 // The value box names the selected row ("Data Row 2."): it shows that row's
-// word, as the keypad writes a binary entry, not the word of the row before.
+// word, the four digits the box takes, not the word of the row before.
 void MicroMemory::showSelectedWord() {
     const platform::Flag held = SuppressLabelChange;
     SuppressLabelChange = -1;
@@ -82,7 +82,10 @@ void MicroMemory::showSelectedWord() {
 }
 
 QString MicroMemory::shownWord(const QString& word) {
-    return FormatBinaryNumber(platform::CLng(platform::Val(word)));
+    long value = 0;
+    for (int bit = 0; bit < 4; ++bit)
+        if (wordBit(word, bit)) value |= 1L << bit;
+    return digitBoxText(binaryBox(4), value);
 }
 
 void MicroMemory::drawModeDots() {

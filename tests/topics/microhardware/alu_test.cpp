@@ -12,6 +12,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <ostream>
+#include <random>
 
 using namespace tavimo;
 
@@ -126,7 +128,7 @@ TEST_P(AluOpens, WithItsDefaultsCaptionsButtonsAndNotes) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, AluOpens,
     ::testing::Values(OpenCase{"LogicUnit", 0, "Logic Unit.", {"Code 00", "Code 01", "Code 10", "Code 11"},
-                               {"Word A", "Word B"}, {"00001010", "00000011"}, "Binary No.", "1234", 3},
+                               {"Word A", "Word B"}, {"1010", "0011"}, "Binary No.", "1234", 3},
                       OpenCase{"Accumulator", 1, "Accumulator.",
                                {"1. Load Acc", "2. Load Reg A", "3. Add Reg A", "4. Store Result"},
                                {"Accum 0 - 255", "Reg A 0 - 255"}, {"16", "24"}, "Positive Integer No.", "1", 4}),
@@ -254,6 +256,8 @@ struct WordEntryCase {
     const char* result;  // with the default code 01 (OR)
 };
 
+void PrintTo(const WordEntryCase& c, std::ostream* os) { *os << c.name; }
+
 class AluWordEntry : public AluTest, public ::testing::WithParamInterface<WordEntryCase> {};
 
 TEST_P(AluWordEntry, KeepsFourDigits) {
@@ -268,12 +272,53 @@ TEST_P(AluWordEntry, KeepsFourDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, AluWordEntry,
-    ::testing::Values(WordEntryCase{"AOne", 0, "1", "0001", "00000001", "0011"},
-                      WordEntryCase{"ASixDigits", 0, "000101", "0101", "00000101", "0111"},
-                      WordEntryCase{"AFourDigits", 0, "1100", "1100", "00001100", "1111"},
-                      WordEntryCase{"BZero", 1, "0", "0000", "00000000", "1010"},
-                      WordEntryCase{"BFiveDigits", 1, "00100", "0100", "00000100", "1110"}),
+    ::testing::Values(WordEntryCase{"AOne", 0, "1", "0001", "0001", "0011"},
+                      WordEntryCase{"ASixDigits", 0, "000101", "0101", "0101", "0111"},
+                      WordEntryCase{"AFourDigits", 0, "1100", "1100", "1100", "1111"},
+                      WordEntryCase{"BZero", 1, "0", "0000", "0000", "1010"},
+                      WordEntryCase{"BFiveDigits", 1, "00100", "0100", "0100", "1110"},
+                      WordEntryCase{"AEightDigits", 0, "00001001", "1001", "1001", "1011"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Seeded random runs of code presses and word entries of one to eight
+// binary digits: the boxes show the four digits in force (a longer entry is
+// refused and changes nothing) and the output register the operation worked
+// here on those words.
+TEST_F(AluTest, RandomCodesAndEntriesWorkOnTheWordsShown) {
+    std::mt19937 random(202);
+    Alu& w = openSub(0);
+    int words[2] = {0b1010, 0b0011};
+    int code = 1;
+    auto four = [](int v) { return QString::number(v, 2).rightJustified(4, u'0'); };
+    for (int i = 0; i < 60; ++i) {
+        const int choice = static_cast<int>(random() % 3);
+        QString action;
+        if (choice == 0) {
+            code = static_cast<int>(random() % 4);
+            w.Trigger(code).click();
+            action = QStringLiteral("Code %1").arg(code);
+        } else {
+            const int index = choice - 1;
+            if (index == 1 && code == 3) continue;  // Word B is disabled under NOT
+            QString entry;
+            const int count = 1 + static_cast<int>(random() % 8);
+            for (int d = 0; d < count; ++d) entry += QLatin1Char(random() % 2 ? '1' : '0');
+            enter(w, entry, index);
+            const int value = entry.toInt(nullptr, 2);
+            if (value < 16) words[index] = value;
+            action = QStringLiteral("%1=%2").arg(index ? u'B' : u'A').arg(entry);
+        }
+        SCOPED_TRACE(action.toStdString());
+        const int a = words[0], b = words[1];
+        const int worked = code == 0 ? (a & b) : code == 1 ? (a | b) : code == 2 ? (a ^ b) : (~a & 15);
+        EXPECT_EQ(w.InputLabel(0).text(), four(a));
+        EXPECT_EQ(w.InputLabel(1).text(), four(b));
+        EXPECT_EQ(shown(w, 30, 35), four(a));
+        EXPECT_EQ(shown(w, 30, 102), code == 3 ? QString() : four(b));
+        EXPECT_EQ(result(w), four(worked));
+        if (HasFailure()) return;
+    }
+}
 
 TEST_F(AluTest, SliceArcsGrowWithTheZoomStep) {
     // The white arcs of the front slice by radius; the zoom step adds a

@@ -10,6 +10,8 @@
 #include "topics/microhardware/memoryaddressing.h"
 
 #include <algorithm>
+#include <ostream>
+#include <random>
 
 using namespace tavimo;
 
@@ -257,6 +259,8 @@ struct AddressCase {
     const char* locationHex;
 };
 
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
+
 class MemoryAddressingAddress : public MemoryAddressingTest, public ::testing::WithParamInterface<AddressCase> {};
 
 TEST_P(MemoryAddressingAddress, SelectsTheDeviceAndShowsTheLocation) {
@@ -305,17 +309,55 @@ INSTANTIATE_TEST_SUITE_P(
     Addresses, MemoryAddressingAddress,
     ::testing::Values(AddressCase{"Default07B0", nullptr, "07B0", "07B0h", 1968, 1, "1110110000", 944, "3B0"},
                       AddressCase{"Rom02B5", "02B5", "02B5", "02B5h", 693, 0, "1010110101", 693, "2B5"},
-                      AddressCase{"Typed2B5", "2B5", "2B5", "02B5h", 693, 0, "1010110101", 693, "2B5"},
+                      AddressCase{"Typed2B5", "2B5", "02B5", "02B5h", 693, 0, "1010110101", 693, "2B5"},
                       AddressCase{"Io0872", "0872", "0872", "0872h", 2162, 2, "0001110010", 114, "72"},
                       AddressCase{"Fourth0E0F", "0E0F", "0E0F", "0E0Fh", 3599, 3, "1000001111", 527, "20F"},
-                      AddressCase{"Zero", "0", "0", "000h", 0, 0, "0000000000", 0, "0"},
-                      AddressCase{"Highest", "FFF", "FFF", "0FFFh", 4095, 3, "1111111111", 1023, "3FF"},
-                      AddressCase{"Lowercase", "c00", "C00", "0C00h", 3072, 3, "0000000000", 0, "0"},
-                      AddressCase{"At1000", "1000", "FFF", "0FFFh", 4095, 3, "1111111111", 1023, "3FF"},
-                      AddressCase{"FourDigitsHigh", "ABCD", "FFF", "0FFFh", 4095, 3, "1111111111", 1023, "3FF"},
-                      AddressCase{"NineDigits", "100000000", "FFF", "0FFFh", 4095, 3, "1111111111", 1023, "3FF"},
-                      AddressCase{"LeadingZeros", "00003FF", "00003FF", "03FFh", 1023, 0, "1111111111", 1023, "3FF"}),
+                      AddressCase{"Zero", "0", "0000", "0000h", 0, 0, "0000000000", 0, "0"},
+                      AddressCase{"OneDigit", "5", "0005", "0005h", 5, 0, "0000000101", 5, "5"},
+                      AddressCase{"Typed0FFF", "0FFF", "0FFF", "0FFFh", 4095, 3, "1111111111", 1023, "3FF"},
+                      AddressCase{"Highest", "FFF", "0FFF", "0FFFh", 4095, 3, "1111111111", 1023, "3FF"},
+                      AddressCase{"Lowercase", "c00", "0C00", "0C00h", 3072, 3, "0000000000", 0, "0"},
+                      AddressCase{"At1000", "1000", "0FFF", "0FFFh", 4095, 3, "1111111111", 1023, "3FF"},
+                      AddressCase{"FourDigitsHigh", "ABCD", "0FFF", "0FFFh", 4095, 3, "1111111111", 1023, "3FF"},
+                      AddressCase{"NineDigits", "100000000", "0FFF", "0FFFh", 4095, 3, "1111111111", 1023, "3FF"},
+                      AddressCase{"LeadingZeros", "00003FF", "03FF", "03FFh", 1023, 0, "1111111111", 1023, "3FF"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Seeded random entries of one to five hexadecimal digits (zeros in front
+// now and then): after each, the box, the readout and the decoder show the
+// address in force, worked here from the twelve address lines: an entry past
+// 0FFFh is limited to it with the range message.
+TEST_F(MemoryAddressingTest, RandomEntriesShowTheAddressInForce) {
+    std::mt19937 random(200);
+    MemoryAddressing& w = openSub(1);
+    const char* const digits = "0123456789ABCDEF";
+    for (int i = 0; i < 60; ++i) {
+        QString entry;
+        const int count = 1 + static_cast<int>(random() % 5);
+        for (int d = 0; d < count; ++d) entry += QLatin1Char(digits[random() % 16]);
+        SCOPED_TRACE(entry.toStdString());
+        platform::clearMsgBoxLog();
+        enter(w, entry);
+        const long typed = entry.toLong(nullptr, 16);
+        const long address = std::min(typed, 0xFFFL);
+        ASSERT_EQ(platform::msgBoxLog().size(), typed > 0xFFF ? 1u : 0u);
+        const QString four = QString::number(address, 16).toUpper().rightJustified(4, u'0');
+        EXPECT_EQ(w.InputLabel(0).text(), four + u'h');
+        EXPECT_EQ(shown(w, 345, 295), QStringLiteral("Hexadecimal A0 - A11 = ") + four);
+        EXPECT_EQ(shown(w, 345, 304), QStringLiteral("Decimal A0 - A11 = %1").arg(address));
+        const long location = address & 0x3FF;
+        EXPECT_EQ(shown(w, 225, 172), QStringLiteral("A0 - A9 ") + QString::number(location, 2).rightJustified(10, u'0'));
+        EXPECT_EQ(shown(w, 225, 182), QStringLiteral("Decimal = %1").arg(location));
+        EXPECT_EQ(shown(w, 225, 192), QStringLiteral("HEX = ") + QString::number(location, 16).toUpper());
+        const long device = address >> 10;
+        EXPECT_EQ(shown(w, 40, 233), (device & 1) ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(shown(w, 85, 233), (device & 2) ? QStringLiteral("1") : QStringLiteral("0"));
+        const int cells[4][2] = {{175, 190}, {325, 190}, {475, 190}, {525, 225}};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(shown(w, cells[k][0], cells[k][1]), k == device ? QStringLiteral("1") : QStringLiteral("0")) << k;
+        if (HasFailure()) return;
+    }
+}
 
 TEST_F(MemoryAddressingTest, ChipSelectPageDrawsItsDevicesBusesAndLineNames) {
     MemoryAddressing& w = openSub(1);
@@ -340,7 +382,7 @@ TEST_F(MemoryAddressingTest, ANewEntryRedrawsOnlyTheAddressPart) {
     EXPECT_EQ(count(w, QStringLiteral("CPU")), 1);
     EXPECT_EQ(count(w, QStringLiteral("1K")), 2);
     EXPECT_EQ(count(w, QStringLiteral("Hexadecimal A0 - A11 = 07B0")), 1);
-    EXPECT_EQ(count(w, QStringLiteral("Hexadecimal A0 - A11 = 872")), 1);
+    EXPECT_EQ(count(w, QStringLiteral("Hexadecimal A0 - A11 = 0872")), 1);
     // The old texts are erased first.
     EXPECT_GE(filledBoxesAt(*w.Picture1, 10, 296, Offset, YScale, 15), 2);
     EXPECT_GE(filledBoxesAt(*w.Picture1, 224, 172, Offset, YScale, 15), 2);

@@ -249,7 +249,8 @@ TEST_F(MicroComputersTest, ArchitectureDefaultsRunTheWholeProgram) {
     clock(w, 6);
     EXPECT_EQ(shown(w, 10, 10), QStringLiteral("Clock Pulse = 7"));
     EXPECT_EQ(ramRow(w, 5), QStringLiteral("0101"));
-    EXPECT_EQ(shown(w, 385, 230), QStringLiteral("1001"));
+    // ADD 5 fetched location 5 into register A and added it to B in the accumulator.
+    EXPECT_EQ(shown(w, 385, 230), QStringLiteral("0101"));
     EXPECT_EQ(ramRow(w, 1), QStringLiteral("1001"));
     EXPECT_EQ(shown(w, 385, 220), QStringLiteral("1110"));
     EXPECT_EQ(ramRow(w, 3), QStringLiteral("1110"));
@@ -319,21 +320,30 @@ TEST_F(MicroComputersTest, AnEntryForAClearsTheFlagsAndOneForBKeepsThem) {
     EXPECT_EQ(flags(w), QStringLiteral("O1 Z0 \"Overflow Error.\""));
     enter(w, QStringLiteral("10"), 1);
     EXPECT_EQ(flags(w), QStringLiteral("O1 Z0 \"Overflow Error.\""));
-    EXPECT_EQ(shown(w, 385, 220), QStringLiteral("0011"));  // step 6 again: 9 + 10 = 19
+    // Step 6 again stores the accumulator it holds: 9 + 9 = 18, its low four bits.
+    EXPECT_EQ(shown(w, 385, 220), QStringLiteral("0010"));
+    EXPECT_EQ(ramRow(w, 3), QStringLiteral("0010"));
     EXPECT_EQ(shown(w, 10, 10), QStringLiteral("Clock Pulse = 6"));
     enter(w, QStringLiteral("2"), 0);
     EXPECT_EQ(flags(w), QStringLiteral("O0 Z0 \"\""));
+    EXPECT_EQ(shown(w, 385, 220), QStringLiteral("0010"));
+    // The next run reads the new inputs: 2 + 10 = 12.
+    clock(w, 8);
+    EXPECT_EQ(shown(w, 10, 10), QStringLiteral("Clock Pulse = 6"));
     EXPECT_EQ(shown(w, 385, 220), QStringLiteral("1100"));
+    EXPECT_EQ(ramRow(w, 3), QStringLiteral("1100"));
 }
 
 TEST_F(MicroComputersTest, AnEntryAfterStepThreePerformsStepThreeAgain) {
     MicroComputers& w = openPage(1);
     clock(w, 3);
-    EXPECT_EQ(shown(w, 385, 230), QStringLiteral("1001"));
+    // INP B, like every input, reaches the accumulator.
+    EXPECT_EQ(shown(w, 385, 220), QStringLiteral("1001"));
     enter(w, QStringLiteral("6"), 1);
     EXPECT_EQ(w.StepCounter, 3);
     EXPECT_EQ(shown(w, 10, 10), QStringLiteral("Clock Pulse = 3"));
-    EXPECT_EQ(shown(w, 385, 230), QStringLiteral("0110"));
+    EXPECT_EQ(shown(w, 385, 220), QStringLiteral("0110"));
+    EXPECT_EQ(shown(w, 385, 230), QString()) << "register A waits for ADD";
     EXPECT_EQ(shown(w, 20, 223), QStringLiteral("0110"));
     EXPECT_EQ(shown(w, 15, 285), QStringLiteral("5 + 6 = 11"));
     EXPECT_EQ(instruction(w), QStringLiteral("INP B"));

@@ -6,6 +6,8 @@
 #include "shell/theory.h"
 #include "topics/microhardware/micromemory.h"
 
+#include <ostream>
+#include <random>
 #include <set>
 
 using namespace tavimo;
@@ -259,6 +261,8 @@ struct MicroMemoryWriteCase {
     const char* label;
 };
 
+void PrintTo(const MicroMemoryWriteCase& c, std::ostream* os) { *os << "row " << c.row << " entry " << c.entry; }
+
 class MicroMemoryWrite : public MicroMemoryTest, public ::testing::WithParamInterface<MicroMemoryWriteCase> {};
 
 TEST_P(MicroMemoryWrite, StoresFourDigitsInTheSelectedRow) {
@@ -278,19 +282,32 @@ TEST_P(MicroMemoryWrite, StoresFourDigitsInTheSelectedRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MicroMemoryWrite,
-                         ::testing::Values(MicroMemoryWriteCase{2, "101", "0101", "00000101"},
-                                           MicroMemoryWriteCase{0, "000011", "0011", "00000011"},
-                                           MicroMemoryWriteCase{3, "1111", "1111", "00001111"},
-                                           MicroMemoryWriteCase{1, "1000", "1000", "00001000"},
-                                           MicroMemoryWriteCase{1, "0", "0000", "00000000"}));
+                         ::testing::Values(MicroMemoryWriteCase{2, "101", "0101", "0101"},
+                                           MicroMemoryWriteCase{0, "000011", "0011", "0011"},
+                                           MicroMemoryWriteCase{3, "00001010", "1010", "1010"},
+                                           MicroMemoryWriteCase{3, "1111", "1111", "1111"},
+                                           MicroMemoryWriteCase{1, "1000", "1000", "1000"},
+                                           MicroMemoryWriteCase{1, "0", "0000", "0000"}));
 
-TEST_F(MicroMemoryTest, TheValueButtonEmptiesItsLabelSoTheSameWordStoresAgain) {
+// The box names the selected row's word while the keypad is open and after
+// it closes on Cancel or on an empty OK; the same word typed again is stored.
+TEST_F(MicroMemoryTest, TheValueBoxKeepsTheRowsWordAndTheSameWordStoresAgain) {
     MicroMemory& w = openSub(1);
     enter(w, QStringLiteral("101"));
     selectRow(w, 3);
     w.SelectButton(0).click();
-    EXPECT_TRUE(w.InputLabel(0).text().isEmpty());
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("0000"));
     pad()->Cancel->click();
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("0000"));
+    selectRow(w, 0);
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("0101"));
+    w.SelectButton(0).click();
+    ASSERT_NE(pad(), nullptr);
+    pad()->OK->click();
+    EXPECT_EQ(pad(), nullptr);
+    EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("0101")) << "OK on an empty entry";
+    EXPECT_EQ(w.RamWords[0], QStringLiteral("0101"));
+    selectRow(w, 3);
     enter(w, QStringLiteral("101"));
     EXPECT_EQ(w.RamWords[0], QStringLiteral("0101"));
     EXPECT_EQ(w.RamWords[3], QStringLiteral("0101"));
@@ -306,33 +323,80 @@ struct RowBoxCase {
     std::vector<const char*> steps;  // "A0", "A1", "R/W" or a binary entry
 };
 
-class RowBox : public MicroMemoryTest, public ::testing::WithParamInterface<RowBoxCase> {};
+void PrintTo(const RowBoxCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(RowBox, ShowsTheWordOfTheRowItNames) {
-    MicroMemory& w = openSub(1);
-    QString words[4] = {QStringLiteral("0000"), QStringLiteral("0000"), QStringLiteral("0000"), QStringLiteral("0000")};
-    bool a0 = false, a1 = false, reading = false;
-    for (const char* step : GetParam().steps) {
-        const QString s = QString::fromLatin1(step);
+class RowBox : public MicroMemoryTest, public ::testing::WithParamInterface<RowBoxCase> {
+protected:
+    // The test's own RAM: four words, the row the address lines select and
+    // the R/W mode. Each step is made on the page and on the model, and the
+    // page must then show the model's row, its word and its data lines.
+    struct Ram {
+        QString words[4] = {QStringLiteral("0000"), QStringLiteral("0000"), QStringLiteral("0000"),
+                            QStringLiteral("0000")};
+        bool a0 = false, a1 = false, reading = false;
+        bool driven = false;  // the data lines, once a press or a stored entry drove them
+        int row() const { return (a1 ? 2 : 0) + (a0 ? 1 : 0); }
+    };
+    static void step(MicroMemory& w, Ram& ram, const QString& s) {
         SCOPED_TRACE(s.toStdString());
-        const int row = (a1 ? 2 : 0) + (a0 ? 1 : 0);
+        const int row = ram.row();
         if (s == QLatin1String("A0") || s == QLatin1String("A1") || s == QLatin1String("R/W")) {
-            if (s == QLatin1String("A0")) a0 = !a0;
-            if (s == QLatin1String("A1")) a1 = !a1;
-            if (s == QLatin1String("R/W")) reading = !reading;
+            if (s == QLatin1String("A0")) ram.a0 = !ram.a0;
+            if (s == QLatin1String("A1")) ram.a1 = !ram.a1;
+            if (s == QLatin1String("R/W")) ram.reading = !ram.reading;
             w.Trigger(s == QLatin1String("A0") ? 0 : s == QLatin1String("A1") ? 1 : 2).click();
-            const int now = (a1 ? 2 : 0) + (a0 ? 1 : 0);
+            ram.driven = true;
+            const int now = ram.row();
             EXPECT_EQ(w.SelectButton(0).text(), QStringLiteral("Data Row %1.").arg(now));
-            EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("0000") + words[now]);
-            EXPECT_EQ(ramDataLines(w), words[now]);
+            EXPECT_EQ(w.InputLabel(0).text(), ram.words[now]);
+            EXPECT_EQ(ramDataLines(w), ram.words[now]);
+            EXPECT_EQ(ramCells(w, now), ram.words[now]);
+            EXPECT_EQ(w.SelectButton(0).isEnabled(), !ram.reading);
         } else {
-            ASSERT_FALSE(reading) << "entries are made in write mode";
+            ASSERT_FALSE(ram.reading) << "entries are made in write mode";
             enter(w, s);
             QString significant = s;
             while (significant.size() > 1 && significant.startsWith(u'0')) significant.remove(0, 1);
-            if (significant.size() <= 4) words[row] = significant.rightJustified(4, u'0');
-            EXPECT_EQ(w.RamWords[row], words[row]);
-            EXPECT_EQ(w.InputLabel(0).text(), QStringLiteral("0000") + words[row]);
+            if (significant.size() <= 4) {
+                ram.words[row] = significant.rightJustified(4, u'0');
+                ram.driven = true;
+            }
+            EXPECT_EQ(w.RamWords[row], ram.words[row]);
+            EXPECT_EQ(w.InputLabel(0).text(), ram.words[row]);
+            EXPECT_EQ(ramDataLines(w), ram.driven ? ram.words[row] : QString()) << "a refused entry drives nothing";
+            EXPECT_EQ(ramCells(w, row), ram.words[row]);
+        }
+        for (int r = 0; r < 4; ++r) EXPECT_EQ(w.RamWords[r], ram.words[r]) << r;
+    }
+};
+
+TEST_P(RowBox, ShowsTheWordOfTheRowItNames) {
+    MicroMemory& w = openSub(1);
+    Ram ram;
+    for (const char* s : GetParam().steps) step(w, ram, QString::fromLatin1(s));
+}
+
+// Seeded random runs of address presses, mode changes and entries of one to
+// eight binary digits, in any order.
+TEST_F(RowBox, RandomStepsShowTheSelectedRowsWord) {
+    std::mt19937 random(219);
+    for (int run = 0; run < 8; ++run) {
+        SCOPED_TRACE(run);
+        MicroMemory& w = openSub(1);
+        // The mode lives as long as the window: start each run in write mode.
+        if (w.ReadMode != 0) w.Trigger(2).click();
+        Ram ram;
+        for (int i = 0; i < 30; ++i) {
+            const int choice = static_cast<int>(random() % 6);
+            if (choice < 3 || ram.reading) {
+                step(w, ram, QString::fromLatin1(choice == 0 ? "A0" : choice == 1 ? "A1" : "R/W"));
+            } else {
+                QString digits;
+                const int count = 1 + static_cast<int>(random() % 8);
+                for (int d = 0; d < count; ++d) digits += QLatin1Char(random() % 3 == 0 ? '1' : '0');
+                step(w, ram, digits);
+            }
+            if (HasFatalFailure()) return;
         }
     }
 }

@@ -51,10 +51,7 @@ W& as(TopicWindow& w) {
     return *qobject_cast<W*>(&w);
 }
 
-QString ramRowZero(TopicWindow& w) {
-    const QString word = as<MicroMemory>(w).RamWords[0];
-    return word.rightJustified(8, u'0');
-}
+QString ramRowZero(TopicWindow& w) { return as<MicroMemory>(w).RamWords[0]; }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryBox, RefusedBoxes,
@@ -78,17 +75,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 class RamBox : public logictest::LogicTest {};
 
-// The RAM page opens with the box showing the word of the row it names.
+// The RAM page opens with the box showing the word of the row it names, in
+// the four digits the box takes.
 TEST_F(RamBox, OpensShowingTheSelectedRowsWord) {
     auto* w = qobject_cast<MicroMemory*>(open(219));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->SelectButton(0).text(), QStringLiteral("Data Row 0."));
-    EXPECT_EQ(w->InputLabel(0).text(), QStringLiteral("00000000"));
+    EXPECT_EQ(w->InputLabel(0).text(), QStringLiteral("0000"));
     enter(*w, QStringLiteral("0110"));
+    EXPECT_EQ(w->InputLabel(0).text(), QStringLiteral("0110"));
     EXPECT_EQ(w->RamWords[0], QStringLiteral("0110"));
     enter(*w, QStringLiteral("11111111"));
     EXPECT_EQ(w->RamWords[0], QStringLiteral("0110"));
-    EXPECT_EQ(w->InputLabel(0).text(), QStringLiteral("00000110"));
+    EXPECT_EQ(w->InputLabel(0).text(), QStringLiteral("0110"));
 }
 
 }  // namespace refusedboxes_test

@@ -1,0 +1,247 @@
+// The micro-computer architecture page as a machine: random (seeded) runs of
+// Clock presses and entries for A and B in any order, every step checked
+// against this test's own model of the page's seven-instruction program, and
+// the cases that pin what the accumulator, register A and the flags hold.
+#include "microcomputersfixture.h"
+
+#include "shell/shellstate.h"
+#include "shell/theory.h"
+
+#include <array>
+#include <cmath>
+#include <ostream>
+#include <random>
+
+using namespace tavimo;
+using microcomputerstest::MicroComputersTest;
+
+namespace architecturemachine_test {
+
+// The machine the page describes: an input port read by INP, an accumulator
+// that every input and result passes through, register A that ADD fetches
+// its RAM operand into, six RAM locations, flags O (a sum that needs a fifth
+// bit) and Z (four zero bits kept), and two output ports written by OUT.
+//
+//   0 RUN     RAM cleared          4 STA 1   location 1 := accumulator
+//   1 INP A   accumulator := A     5 ADD 5   register A := location 5,
+//   2 STA 5   location 5 := acc.             accumulator := acc. + reg. A
+//   3 INP B   accumulator := B     6 STA 3   location 3 := accumulator
+//                                  7 OUT P   both outputs := accumulator
+//
+// An entry of A or B (its magnitude, rounded, at most 15) performs the
+// instruction last performed again, from the machine as it stood before it;
+// an entry of A clears both flags first.
+struct Machine {
+    int step = -1;      // the instruction last performed
+    int a = 5, b = 9;   // the input boxes
+    int port = -1;      // the word last entered, -1 before any entry
+    int acc = -1;       // -1: the register has not been written yet
+    int regA = -1;
+    std::array<int, 6> ram{};
+    bool flagsWritten = false;
+    bool overflow = false, zero = false;
+    int output = -1;
+};
+
+struct Model {
+    Machine now;
+    Machine before;
+
+    void perform(int step) {
+        before = now;
+        Machine& m = now;
+        m.step = step;
+        switch (step) {
+        case 0: m.ram.fill(0); break;
+        case 1: m.acc = m.a; break;
+        case 2: m.ram[5] = m.acc; break;
+        case 3: m.acc = m.b; break;
+        case 4: m.ram[1] = m.acc; break;
+        case 5: {
+            m.regA = m.ram[5];
+            const int sum = m.acc + m.regA;
+            m.acc = sum % 16;
+            m.flagsWritten = true;
+            m.overflow = sum > 15;
+            m.zero = sum % 16 == 0;
+            break;
+        }
+        case 6: m.ram[3] = m.acc; break;
+        default: m.output = m.acc; break;
+        }
+    }
+    void clock() { perform(now.step == 7 ? 0 : now.step + 1); }
+    void enter(int index, int value) {
+        const int kept = std::min(value, 15);
+        const int a = index == 0 ? kept : now.a, b = index == 1 ? kept : now.b;
+        const int step = now.step;
+        now = before;
+        now.a = a;
+        now.b = b;
+        now.port = kept;
+        if (index == 0) {
+            now.flagsWritten = true;
+            now.overflow = now.zero = false;
+        }
+        perform(step);
+    }
+};
+
+QString bits(int value) { return value < 0 ? QString() : QString::number(value, 2).rightJustified(4, u'0'); }
+
+const char* const Instructions[8] = {"RUN ", "INP A", "STA 5", "INP B", "STA 1", "ADD 5", "STA 3", "OUT P"};
+
+// What the page should show for the model's machine, in the fixture's
+// reading of every cell a step writes.
+QString expected(const Machine& m) {
+    QString s = QStringLiteral("Clock Pulse = %1|Binary Value for A %2 : Binary Value for B %3|%4 + %5 = %6|%7|%8|")
+                    .arg(m.step)
+                    .arg(bits(m.a), bits(m.b))
+                    .arg(m.a)
+                    .arg(m.b)
+                    .arg(m.a + m.b)
+                    .arg(bits(m.port), QString::fromLatin1(Instructions[m.step]));
+    for (int location = 0; location < 6; ++location) s += bits(m.ram[static_cast<size_t>(location)]) + QLatin1Char(' ');
+    const QString message = m.overflow ? QStringLiteral("Overflow Error.")
+                                       : (m.zero ? QStringLiteral("Result = Zero.") : QString());
+    s += QStringLiteral("|%1|%2|%3|%3|O%4 Z%5 \"%6\"| ADD colour %7 | R/W ")
+             .arg(bits(m.acc), bits(m.regA), bits(m.output))
+             .arg(m.overflow ? 1 : 0)
+             .arg(m.zero ? 1 : 0)
+             .arg(message)
+             .arg(platform::qbColor(m.step == 5 ? 9 : 4));
+    // Inputs and ADD's fetch read; STA and OUT write.
+    const bool reading = m.step == 0 || m.step == 1 || m.step == 3 || m.step == 5;
+    s += QString(4, reading ? u'1' : u'0');
+    return s;
+}
+
+class ArchitectureMachine : public MicroComputersTest {};
+
+// The accumulator shown is the one the next instructions work on: after
+// INP B it holds B, STA 1 stores it, and ADD 5 adds location 5 to it through
+// register A.
+TEST_F(ArchitectureMachine, InputBReachesTheAccumulatorThatStaAndAddWorkOn) {
+    MicroComputers& w = openPage(1);
+    clock(w, 3);
+    EXPECT_EQ(instruction(w), QStringLiteral("INP B"));
+    EXPECT_EQ(shown(w, 385, 220), QStringLiteral("1001"));
+    EXPECT_EQ(shown(w, 385, 230), QString());
+    clock(w, 1);
+    EXPECT_EQ(instruction(w), QStringLiteral("STA 1"));
+    EXPECT_EQ(shown(w, 385, 220), QStringLiteral("1001"));
+    EXPECT_EQ(ramRow(w, 1), QStringLiteral("1001"));
+    EXPECT_EQ(ramRow(w, 5), QStringLiteral("0101"));
+    clock(w, 1);
+    EXPECT_EQ(instruction(w), QStringLiteral("ADD 5"));
+    EXPECT_EQ(shown(w, 385, 230), QStringLiteral("0101")) << "location 5 fetched into register A";
+    EXPECT_EQ(shown(w, 385, 220), QStringLiteral("1110")) << "1001 + 0101";
+    // A redraw shows the same registers.
+    w.results();
+    EXPECT_EQ(shown(w, 385, 220), QStringLiteral("1110"));
+    EXPECT_EQ(shown(w, 385, 230), QStringLiteral("0101"));
+}
+
+struct EntryCase {
+    const char* name;
+    int presses;  // Clock presses after opening, before the entry
+    int index;    // 0 A, 1 B
+    const char* entry;
+    const char* accumulator;
+    const char* registerA;
+    const char* stored;  // the RAM row the step writes, or nullptr
+    int location;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
+class ArchitectureEntry : public MicroComputersTest, public ::testing::WithParamInterface<EntryCase> {};
+
+// An entry performs the current instruction again: an input reads the new
+// value, the others work on what the registers and RAM hold.
+TEST_P(ArchitectureEntry, PerformsTheCurrentInstructionAgainOnTheRegistersShown) {
+    const EntryCase& c = GetParam();
+    MicroComputers& w = openPage(1);
+    clock(w, c.presses);
+    enter(w, QString::fromLatin1(c.entry), c.index);
+    EXPECT_EQ(shown(w, 10, 10), QStringLiteral("Clock Pulse = %1").arg(c.presses));
+    EXPECT_EQ(shown(w, 385, 220), QString::fromLatin1(c.accumulator));
+    EXPECT_EQ(shown(w, 385, 230), QString::fromLatin1(c.registerA));
+    if (c.stored) {
+        EXPECT_EQ(ramRow(w, c.location), QString::fromLatin1(c.stored));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ArchitectureEntry,
+    ::testing::Values(EntryCase{"InpAReadsTheNewA", 1, 0, "3", "0011", "", nullptr, 0},
+                      EntryCase{"StaFiveStoresTheAccumulator", 2, 0, "3", "0101", "", "0101", 5},
+                      EntryCase{"InpBReadsTheNewB", 3, 1, "6", "0110", "", nullptr, 0},
+                      EntryCase{"StaOneStoresTheAccumulator", 4, 1, "6", "1001", "", "1001", 1},
+                      EntryCase{"AddAddsLocationFiveOnce", 5, 1, "2", "1110", "0101", nullptr, 0},
+                      EntryCase{"StaThreeStoresTheSum", 6, 0, "1", "1110", "0101", "1110", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Random runs: each press and entry, in any order, leaves the page showing
+// the model's machine; a redraw at the end shows it again.
+TEST_F(ArchitectureMachine, RandomPressesAndEntriesMatchTheModel) {
+    std::mt19937 random(126);
+    int port = -1;  // the input port keeps the word last entered while the window lives
+    for (int run = 0; run < 24; ++run) {
+        SCOPED_TRACE(run);
+        MicroComputers& w = openPage(1);
+        Model model;
+        model.now.port = port;
+        model.perform(0);
+        ASSERT_EQ(everythingShown(w), expected(model.now));
+        QString actions;
+        for (int action = 0; action < 30; ++action) {
+            const int choice = static_cast<int>(random() % 10);
+            if (choice < 6) {
+                clock(w, 1);
+                model.clock();
+                actions += QStringLiteral("C ");
+            } else {
+                const int index = choice < 8 ? 0 : 1;
+                const int value = static_cast<int>(random() % 21);
+                enter(w, QString::number(value), index);
+                model.enter(index, value);
+                actions += QStringLiteral("%1=%2 ").arg(index == 0 ? u'A' : u'B').arg(value);
+            }
+            ASSERT_EQ(everythingShown(w), expected(model.now)) << actions.toStdString();
+            ASSERT_EQ(SuppressLabelChange, -1);
+        }
+        port = model.now.port;
+        w.results();
+        EXPECT_EQ(everythingShown(w), expected(model.now)) << actions.toStdString() << "redraw";
+    }
+}
+
+// This machine's overflow flag is set by the carry out of the top bit of an
+// unsigned addition (15 + 15 here, 300 on the 8-bit accumulator page); the
+// notes of both pages say that a 6502 calls it C and keeps V for a signed
+// overflow, so that 200 + 100 sets C and leaves V at 0 there.
+struct FlagNoteCase {
+    const char* name;
+    int position;
+};
+
+void PrintTo(const FlagNoteCase& c, std::ostream* os) { *os << c.name; }
+
+class OverflowFlagNotes : public MicroComputersTest, public ::testing::WithParamInterface<FlagNoteCase> {};
+
+TEST_P(OverflowFlagNotes, SayHowTheFlagDiffersFromTheSixFiveOhTwosV) {
+    TopicWindow* w = open(GetParam().position);
+    ASSERT_NE(w, nullptr);
+    w->TheoryButton();
+    const QString notes = TheoryText1 + u' ' + TheoryText2 + u' ' + TheoryText3 + u' ' + TheoryText4;
+    EXPECT_TRUE(notes.contains(QStringLiteral("carry out of the top bit"))) << notes.toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("overflow flag V for a signed result out of range")));
+    EXPECT_TRUE(notes.contains(QStringLiteral("200 + 100 there sets C and leaves V at 0")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, OverflowFlagNotes,
+                         ::testing::Values(FlagNoteCase{"Architecture193", 193}, FlagNoteCase{"Accumulator203", 203}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace architecturemachine_test
