@@ -1,5 +1,7 @@
 #include "programming/programming.h"
 
+#include "programming/basicconverter.h"
+
 #include "library/shared.h"
 #include "platform/runtimeerror.h"
 #include "programming/basicsamples.h"
@@ -244,7 +246,10 @@ Programming::Programming() {
 
     for (const StatementButton& b : StatementButtons) {
         auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
-        button->setToolTip(QString::fromUtf8(b.tip));
+        QString tip = QString::fromUtf8(b.tip);
+        // INPUT's tip says what becomes of the answer typed.
+        if (b.index == 0) tip += basic::answerRule();
+        button->setToolTip(tip);
         placeTwips(button, b.place);
         connect(button, &QPushButton::clicked, this, [this, i = b.index] { StateMentsClick(i); });
         StateMents[b.index] = button;
