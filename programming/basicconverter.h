@@ -25,10 +25,12 @@
 //
 // Forms the window cannot run as the student meant are refused with a
 // message at their own row: a keyword used as a name ("PRINT = 5"), an INPUT
-// without its variable, a LET without "=", START or FINISH with something
-// after them but ":", a second START, FINISH without START, START without
-// FINISH, statements after FINISH (they would run before the program), and a
-// program without START (nor a Main of its own).
+// without its variable, an INPUT with two ("INPUT Two numbers, A, B" where
+// the program uses A), a LET without "=", START or FINISH with something
+// after them but ":", a second START or FINISH, FINISH without START, START
+// without FINISH, statements after FINISH (they would run before the
+// program), a Class (the engine has none), and a program without START (nor
+// a Main of its own).
 //
 // What the keywords stand for is reached through host names, which a program
 // cannot write (see script::ScriptEngine::addHostCode): START opens the

@@ -247,8 +247,18 @@ Programming::Programming() {
     for (const StatementButton& b : StatementButtons) {
         auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
         QString tip = QString::fromUtf8(b.tip);
-        // INPUT's tip says what becomes of the answer typed.
-        if (b.index == 0) tip += basic::answerRule();
+        // INPUT's tip says what becomes of the answer typed, in lines short
+        // enough for a tip.
+        if (b.index == 0) {
+            tip = tip.trimmed();
+            int lineLength = 60;
+            for (const QString& word : basic::answerRule().split(u' ')) {
+                tip += lineLength + 1 + word.size() > 60 ? u'\n' : u' ';
+                lineLength = tip.size() - tip.lastIndexOf(u'\n') - 1;
+                tip += word;
+                lineLength += word.size();
+            }
+        }
         button->setToolTip(tip);
         placeTwips(button, b.place);
         connect(button, &QPushButton::clicked, this, [this, i = b.index] { StateMentsClick(i); });

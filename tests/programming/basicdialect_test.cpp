@@ -410,8 +410,11 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedAnswers, ::testing::ValuesIn(AnsweredProgra
 
 // The INPUT button's tip says what becomes of an answer.
 TEST_F(Window, InputTipSaysWhichAnswersAreNumbers) {
-    EXPECT_EQ(w->StateMents[0]->toolTip(), QStringLiteral("Displays a dialog box for user to enter text. ") +
-                                               basic::answerRule());
+    // In lines short enough for a tip.
+    const QString tip = w->StateMents[0]->toolTip();
+    EXPECT_EQ(QString(tip).replace(u'\n', u' '),
+              QStringLiteral("Displays a dialog box for user to enter text. ") + basic::answerRule());
+    for (const QString& line : tip.split(u'\n')) EXPECT_LE(line.size(), 60) << line.toStdString();
     EXPECT_TRUE(basic::answerRule().contains(QStringLiteral("007")));
 }
 
