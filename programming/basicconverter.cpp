@@ -56,7 +56,7 @@ public:
         peek();
         Token t = std::move(m_ahead.front());
         m_ahead.pop_front();
-        if (t.kind == Tok::Ident && m_names) m_names->insert(t.text.toLower());
+        if (t.kind == Tok::Ident && m_names && !isWindowWord(t)) m_names->insert(t.text.toLower());
         return t;
     }
     // Keeps the names of every token taken (not those only looked at).
@@ -411,22 +411,34 @@ private:
         int after = -1;  // where what follows its colon begins
     };
     Variable inputVariable(int comma) {
+        if (quoteCommentAt(comma + 1)) return {};
         script::TokenScanner scan(m_src, comma + 1);
-        auto next = [&] {
+        auto nextToken = [&] {
             for (;;) {
                 Token t = scan.next();
                 if (t.kind != Tok::Continuation) return t;
             }
         };
-        Token t = next();
+        Token t = nextToken();
         if (t.kind != Tok::Ident) return {};
         Variable v;
         v.from = t.offset;
         v.to = endOf(t);
         if (isWindowWord(t)) v.name = t.text;
+        // A comment after the variable is seen without reading it: it runs
+        // to the end of the line.
+        const auto next = [&] {
+            if (quoteCommentAt(v.to)) {
+                Token comment;
+                comment.kind = Tok::Comment;
+                comment.offset = v.to;
+                return comment;
+            }
+            return nextToken();
+        };
         t = next();
         if (t.kind == Tok::LParen) {
-            for (t = next(); t.kind != Tok::RParen; t = next()) {
+            for (t = nextToken(); t.kind != Tok::RParen; t = nextToken()) {
                 if (t.kind == Tok::LParen || t.kind == Tok::NewLine || t.kind == Tok::Colon || t.kind == Tok::End ||
                     t.kind == Tok::Comment || t.kind == Tok::Invalid)
                     return {};
@@ -448,6 +460,7 @@ private:
     // nothing, a statement word, or a name that is assigned, called or
     // reached into. "Time as hh: mm" goes on as text.
     bool statementFollows(int from) const {
+        if (quoteCommentAt(from)) return true;
         script::TokenScanner scan(m_src, from);
         auto next = [&] {
             for (;;) {
@@ -483,9 +496,10 @@ private:
     // The one name (with or without an index list) that stands between the
     // commas at `from` and `to`, or an empty token.
     Token nameBetween(int from, int to) const {
+        if (quoteCommentAt(from + 1)) return {};
         script::TokenScanner scan(m_src, from + 1);
         Token t = scan.next();
-        if (t.kind != Tok::Ident) return {};
+        if (t.kind != Tok::Ident || quoteCommentAt(endOf(t))) return {};
         Token n = scan.next();
         if (n.kind == Tok::LParen) {
             int depth = 1;
@@ -494,10 +508,28 @@ private:
                 if (n.kind == Tok::LParen) ++depth;
                 if (n.kind == Tok::RParen) --depth;
                 if (n.kind == Tok::NewLine || n.kind == Tok::End || n.kind == Tok::Colon || n.offset >= to) return {};
+                if (quoteCommentAt(endOf(n))) return {};
             }
             n = scan.next();
         }
         return n.kind == Tok::Comma && n.offset == to ? t : Token{};
+    }
+
+    // True when a comment with "'" begins at `i`, after blanks.
+    bool quoteCommentAt(int i) const {
+        while (i < m_src.size() && isBlank(m_src[i])) ++i;
+        return i < m_src.size() && m_src[i] == u'\'';
+    }
+
+    // The next comma or line break from `i` on (the end of the text when
+    // none). The answer is kept, so that the INPUTs of one long line do not
+    // each search the line again.
+    int nextCommaOrBreak(int i) {
+        if (i >= m_nextStop.from && i <= m_nextStop.at) return m_nextStop.at;
+        int k = i;
+        while (k < m_src.size() && m_src[k] != u',' && !isBreak(m_src[k])) ++k;
+        m_nextStop = {i, k};
+        return k;
     }
 
     void input(const Token& t) {
@@ -515,6 +547,8 @@ private:
         int commaBefore = -1;  // the comma before that one
         int lastComma = -1;
         for (int i = end; i < m_src.size(); ++i) {
+            i = nextCommaOrBreak(i);
+            if (i >= m_src.size()) break;
             const QChar c = m_src[i];
             if (isBreak(c)) {
                 // A variable found on this line ends the statement; otherwise
@@ -555,7 +589,8 @@ private:
         // meant two variables, and A would never get an answer.
         if (commaBefore >= promptFrom) {
             const Token second = nameBetween(commaBefore, comma);
-            if (second.kind == Tok::Ident) m_promptNames.push_back({second.text.toLower(), second.offset});
+            if (second.kind == Tok::Ident && !isWindowWord(second))
+                m_promptNames.push_back({second.text.toLower(), second.offset});
         }
         m_codeNames.insert(m_src.mid(v.from, v.to - v.from).section(u'(', 0, 0).trimmed().toLower());
         // Each line the statement was continued over stays, continued.
@@ -588,6 +623,10 @@ private:
     bool m_ownMain = false;
     bool m_sawStart = false;
     int m_problemOffset = 0;
+    struct {
+        int from = -1;
+        int at = -1;
+    } m_nextStop;  // the last answer of nextCommaOrBreak
     QSet<QString> m_codeNames;  // the names the program's code writes (not its prompts)
     std::vector<std::pair<QString, int>> m_promptNames;  // a name after a prompt's last comma, and where
 };

@@ -518,6 +518,9 @@ std::vector<NamedCase> namedCases() {
          errorBox(basic::inputMessage(), 2), {"3", "4"}},
         {"InputTwoIndexedVariables", {"START", "DIM V(2)", "INPUT Two values, V(1), V(2)", "PRINT V(1)", "FINISH"},
          QString(), errorBox(basic::inputMessage(), 3), {"3", "4"}},
+        {"InputPromptEndingInAStatementWord",
+         {"START", "INPUT Name, then PRINT, N", "PRINT \"Hello \" & N", "INPUT Say, print, P", "PRINT P", "FINISH"},
+         pane({"Hello Ann", "hi"}), {}, {"Ann", "hi"}},
         {"InputSecondVariableBeforeAnEarlierRefusal", {"START", "INPUT Two numbers, A, B", "PRINT = A", "FINISH"},
          QString(), errorBox(basic::inputMessage(), 2)},
         {"InputPromptWithAnApostropheAfterAComma",
@@ -727,6 +730,15 @@ TEST(LongLines, ConvertEveryStatement) {
     EXPECT_FALSE(c.problem.has_value());
     EXPECT_EQ(c.text.count(basic::PrintName), 20000);
     EXPECT_EQ(c.text.count(basic::InputName), 10000);
+
+    // Prompts with apostrophes and commas, each INPUT ending at its ":".
+    const basic::Conversion quoted = basic::convert(QStringLiteral("START\r\n") +
+                                                    QStringLiteral("INPUT a, A ' b, C:").repeated(10000) +
+                                                    QStringLiteral("\r\nFINISH"));
+    EXPECT_FALSE(quoted.problem.has_value());
+    EXPECT_EQ(quoted.text.count(QStringLiteral("C = ") + basic::AnswerName + QStringLiteral("(") + basic::InputName +
+                                QStringLiteral("(\"a, A ' b\"))")),
+              10000);
 }
 
 }  // namespace basicdialect_test
