@@ -1,9 +1,8 @@
 #include "programming/programming.h"
 
-#include "programming/basicconverter.h"
-
 #include "library/shared.h"
 #include "platform/runtimeerror.h"
+#include "programming/basicconverter.h"
 #include "programming/basicsamples.h"
 #include "programming/inputtextform.h"
 #include "shell/artwork.h"

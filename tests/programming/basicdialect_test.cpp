@@ -363,6 +363,8 @@ std::vector<std::vector<Answer>> answerSets(int count) {
     const std::vector<std::vector<Answer>> fixed = {
         {{"60", "60"}, {"308", "308"}, {"52", "52"}, {"519", "519"}},
         {{"917", "917"}, {"96", "96"}, {"5", "5"}, {"238", "238"}},
+        {{"52", "52"}, {"519", "519"}, {"917", "917"}, {"96", "96"}},
+        {{"5", "5"}, {"238", "238"}, {"60", "60"}, {"308", "308"}},
         {{"7", "7"}, {"7.0", "7.0"}, {"7", "7"}, {"7.0", "7.0"}},
         {{"10", "10"}, {"1E1", "1E1"}, {" 10 ", "10"}, {"+10", "10"}},
         {{".5", ".5"}, {"0.5", "0.5"}, {"5.", "5."}, {"-0", "-0"}},
@@ -607,6 +609,9 @@ std::vector<NamedCase> namedCases() {
         {"NegativesAndDecimals",
          {"START", "INPUT First, A", "INPUT Second, B", "PRINT A + B", "PRINT A < B", "PRINT A * B", "FINISH"},
          pane({"-7.5", "True", "-25"}), {}, {"-10", "2.5"}},
+        {"LargeProductsOfTypedNumbers",
+         {"START", "INPUT First, A", "INPUT Second, B", "PRINT A * B", "PRINT A * B * B * B", "FINISH"},
+         pane({"90000", "8100000000"}), {}, {"300", "300"}},
         {"NameStaysText", {"START", "INPUT Your name, N", "PRINT \"Hello \" & N", "PRINT Len(N)", "FINISH"},
          pane({"Hello Ann", "3"}), {}, {"Ann"}},
         {"CodeStaysText", {"START", "INPUT Code, N", "PRINT N & \" has \" & Len(N)", "PRINT N = \"007\"", "FINISH"},
