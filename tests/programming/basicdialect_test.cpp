@@ -71,8 +71,8 @@ const char* const Blanks[] = {"", " ", "  ", "\t", "\xC2\xA0"};
 const char* const Leads[] = {"", "(", "-", "\""};
 
 // An expression that begins with `lead` around `literal`, as the window's
-// program writes it and as the plain script must (where a "+" that adds is
-// written " + 0 +").
+// program writes it and as the plain script must (the same: "+" adds and
+// joins as the dialect's own "+" does).
 struct Expression {
     QString basic;
     QString plain;
@@ -81,13 +81,13 @@ struct Expression {
 Expression expressionOf(const char* lead, const Literal& lit) {
     const QString l = QString::fromUtf8(lit.text);
     const QString join = lit.isText ? QStringLiteral(" & ") : QStringLiteral(" + ");
-    const QString plainJoin = lit.isText ? QStringLiteral(" & ") : QStringLiteral(" + 0 + ");
+    const QString plainJoin = join;
     const std::string how = lead;
     if (how == "(") return {QStringLiteral("(") + l + QStringLiteral(")") + join + QStringLiteral("W"),
                             QStringLiteral("(") + l + QStringLiteral(")") + plainJoin + QStringLiteral("W")};
     if (how == "-") {
         if (lit.isText) return {QStringLiteral("-L & ") + l, QStringLiteral("-L & ") + l};
-        return {QStringLiteral("-") + l + QStringLiteral(" + W"), QStringLiteral("-") + l + QStringLiteral(" + 0 + W")};
+        return {QStringLiteral("-") + l + QStringLiteral(" + W"), QStringLiteral("-") + l + QStringLiteral(" + W")};
     }
     if (how == "\"") return {QStringLiteral("\"is \" & ") + l, QStringLiteral("\"is \" & ") + l};
     return {l + join + QStringLiteral("W"), l + plainJoin + QStringLiteral("W")};
@@ -612,6 +612,11 @@ std::vector<NamedCase> namedCases() {
         {"LargeProductsOfTypedNumbers",
          {"START", "INPUT First, A", "INPUT Second, B", "PRINT A * B", "PRINT A * B * B * B", "FINISH"},
          pane({"90000", "8100000000"}), {}, {"300", "300"}},
+        {"AnswersTakeTheTypesOfTheSameNumbersWritten",
+         {"START", "FOR I = 1 TO 8", "INPUT Value, A", "PRINT TypeName(A) & \" \" & A", "NEXT", "FINISH"},
+         pane({"Integer 7", "Long 70000", "Double 7", "Double 0.5", "Double 2000", "Integer -12", "String 007",
+               "String 1,5"}),
+         {}, {"7", "70000", "7.0", " .5 ", "2E3", "-12", "007", "1,5"}},
         {"NameStaysText", {"START", "INPUT Your name, N", "PRINT \"Hello \" & N", "PRINT Len(N)", "FINISH"},
          pane({"Hello Ann", "3"}), {}, {"Ann"}},
         {"CodeStaysText", {"START", "INPUT Code, N", "PRINT N & \" has \" & Len(N)", "PRINT N = \"007\"", "FINISH"},
