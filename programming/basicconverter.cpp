@@ -2,7 +2,10 @@
 
 #include "editors/script/lexer.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <memory>
 
@@ -35,21 +38,6 @@ bool isIdentPart(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 int endOf(const Token& t) { return t.offset + t.length; }
 
-// A token after which a "+" adds (it ends an operand); after any other, a
-// "+" is a sign.
-bool endsOperand(const Token& t) {
-    switch (t.kind) {
-    case Tok::Number:
-    case Tok::String:
-    case Tok::Ident:
-    case Tok::RParen: return true;
-    case Tok::Keyword:
-        return t.keyword == Kw::True || t.keyword == Kw::False || t.keyword == Kw::Empty || t.keyword == Kw::Null ||
-               t.keyword == Kw::Nothing;
-    default: return false;
-    }
-}
-
 // The tokens of a text, read as the engine reads them, with look-ahead.
 // Comments and line continuations are passed over (a comment's line end
 // follows it).
@@ -68,8 +56,11 @@ public:
         peek();
         Token t = std::move(m_ahead.front());
         m_ahead.pop_front();
+        if (t.kind == Tok::Ident && m_names && !isWindowWord(t)) m_names->insert(t.text.toLower());
         return t;
     }
+    // Keeps the names of every token taken (not those only looked at).
+    void collectNames(QSet<QString>* names) { m_names = names; }
 
 private:
     Token read() {
@@ -81,11 +72,14 @@ private:
     const QString& m_text;
     std::unique_ptr<script::TokenScanner> m_scanner;
     std::deque<Token> m_ahead;
+    QSet<QString>* m_names = nullptr;
 };
 
 class Converter {
 public:
-    Converter(const QString& source, bool wholeProgram) : m_src(source), m_tokens(source), m_whole(wholeProgram) {}
+    Converter(const QString& source, bool wholeProgram) : m_src(source), m_tokens(source), m_whole(wholeProgram) {
+        m_tokens.collectNames(&m_codeNames);
+    }
 
     void run() {
         for (;;) {
@@ -108,6 +102,11 @@ public:
             } else {
                 plain(t);
             }
+        }
+        // A word after the last comma of a prompt that the program uses as a
+        // name was meant as a second variable.
+        for (const auto& [name, offset] : m_promptNames) {
+            if (m_codeNames.contains(name)) refuse(offset, basic::inputMessage(), true);
         }
         if (m_whole) {
             if (m_main == Main::Open)
@@ -150,18 +149,21 @@ private:
     }
     // Writes `with` in place of the source from `from` to `to`; a host name
     // in it begins at `hostName`.
-    void replace(int from, int to, const QString& with, int hostName = -1) {
+    void replace(int from, int to, const QString& with, int hostName = -1, int secondHostName = -1) {
         copyTo(from);
         pieces.push_back({int(out.size()), from, false});
         if (hostName >= 0) hostNames.push_back(int(out.size()) + hostName);
+        if (secondHostName >= 0) hostNames.push_back(int(out.size()) + secondHostName);
         out += with;
         m_copied = to;
     }
 
     // ---- refusals ---------------------------------------------------------
-    // The first refused form counts (see run for one the engine cannot read).
-    void refuse(int offset, const QString& message) {
-        if (problem) return;
+    // The first refused form counts (see run for one the engine cannot read);
+    // `earliest`: this one counts when it stands before the one found first.
+    void refuse(int offset, const QString& message, bool earliest = false) {
+        if (problem && (!earliest || m_problemOffset <= offset)) return;
+        m_problemOffset = offset;
         basic::Problem p;
         p.message = message;
         int lineStart = 0;
@@ -239,6 +241,9 @@ private:
                 m_ownMain = true;
             return;
         }
+        if (isKeyword(head, Kw::Class))
+            refuse(head.offset, QStringLiteral("The BASIC window's programs have no classes: write SUB and FUNCTION "
+                                               "blocks after FINISH instead."));
         if (isKeyword(head, Kw::Class) ||
             (head.kind == Tok::Ident && head.text.compare(QLatin1String("property"), Qt::CaseInsensitive) == 0 &&
              (isKeyword(m_tokens.peek(nameAt), Kw::Set) ||
@@ -294,7 +299,10 @@ private:
 
     void finish(const Token& t) {
         if (!standsAlone(t)) return;
-        if (m_main != Main::Open) {
+        if (m_main == Main::Closed) {
+            refuse(t.offset, QStringLiteral("A second FINISH: the program already ends with a FINISH above; a "
+                                            "program has one START, where it begins, and one FINISH, where it ends."));
+        } else if (m_main != Main::Open) {
             refuse(t.offset, QStringLiteral("This FINISH has no START before it: a program begins with START and "
                                             "ends with one FINISH."));
         } else if (m_depth > 0) {
@@ -306,20 +314,16 @@ private:
         m_previous = Tok::Ident;
     }
 
-    // The rest of a statement as an expression; every "+" that adds becomes
-    // " + 0 +". Returns where its last token ends, or -1 when the statement
-    // ends at once.
+    // The rest of a statement as an expression. Returns where its last token
+    // ends, or -1 when the statement ends at once.
     int expression() {
         int last = -1;
         Tok previous = Tok::End;
-        bool operand = false;
         while (!atStatementEnd(m_tokens.peek())) {
             const Token t = m_tokens.take();
             last = endOf(t);
             if (t.kind == Tok::Invalid) m_unreadable = true;
             if (isWindowWord(t) && previous != Tok::Dot) refuseName(t);
-            if (t.kind == Tok::Plus && operand) replace(t.offset, endOf(t), QStringLiteral(" + 0 +"));
-            operand = endsOperand(t);
             previous = t.kind;
         }
         if (last >= 0) m_previous = previous;
@@ -398,28 +402,43 @@ private:
 
     // The variable of an INPUT after the comma at `comma`: a name, with or
     // without one bracketed index list, and then the end of the statement.
+    enum class Ending { Line, Comment, Colon, Else };
     struct Variable {
         int from = -1;
         int to = -1;
         QString name;  // the window word it is, if any
+        Ending ending = Ending::Line;
+        int after = -1;  // where what follows its colon begins
     };
     Variable inputVariable(int comma) {
+        if (quoteCommentAt(comma + 1)) return {};
         script::TokenScanner scan(m_src, comma + 1);
-        auto next = [&] {
+        auto nextToken = [&] {
             for (;;) {
                 Token t = scan.next();
                 if (t.kind != Tok::Continuation) return t;
             }
         };
-        Token t = next();
+        Token t = nextToken();
         if (t.kind != Tok::Ident) return {};
         Variable v;
         v.from = t.offset;
         v.to = endOf(t);
         if (isWindowWord(t)) v.name = t.text;
+        // A comment after the variable is seen without reading it: it runs
+        // to the end of the line.
+        const auto next = [&] {
+            if (quoteCommentAt(v.to)) {
+                Token comment;
+                comment.kind = Tok::Comment;
+                comment.offset = v.to;
+                return comment;
+            }
+            return nextToken();
+        };
         t = next();
         if (t.kind == Tok::LParen) {
-            for (t = next(); t.kind != Tok::RParen; t = next()) {
+            for (t = nextToken(); t.kind != Tok::RParen; t = nextToken()) {
                 if (t.kind == Tok::LParen || t.kind == Tok::NewLine || t.kind == Tok::Colon || t.kind == Tok::End ||
                     t.kind == Tok::Comment || t.kind == Tok::Invalid)
                     return {};
@@ -427,27 +446,114 @@ private:
             v.to = endOf(t);
             t = next();
         }
-        const bool ends = t.kind == Tok::NewLine || t.kind == Tok::Colon || t.kind == Tok::End ||
-                          t.kind == Tok::Comment || (m_oneLineIf && isKeyword(t, Kw::Else));
-        if (!ends || m_src.mid(v.from, v.to - v.from).contains(u'\n') ||
-            m_src.mid(v.from, v.to - v.from).contains(u'\r'))
+        if (t.kind == Tok::Comment) v.ending = Ending::Comment;
+        else if (t.kind == Tok::Colon) v.ending = Ending::Colon;
+        else if (m_oneLineIf && isKeyword(t, Kw::Else)) v.ending = Ending::Else;
+        else if (t.kind != Tok::NewLine && t.kind != Tok::End) return {};
+        v.after = endOf(t);
+        if (m_src.mid(v.from, v.to - v.from).contains(u'\n') || m_src.mid(v.from, v.to - v.from).contains(u'\r'))
             return {};
         return v;
+    }
+
+    // True when what begins at `from` (after a ":") reads as a statement:
+    // nothing, a statement word, or a name that is assigned, called or
+    // reached into. "Time as hh: mm" goes on as text.
+    bool statementFollows(int from) const {
+        if (quoteCommentAt(from)) return true;
+        script::TokenScanner scan(m_src, from);
+        auto next = [&] {
+            for (;;) {
+                Token t = scan.next();
+                if (t.kind != Tok::Continuation) return t;
+            }
+        };
+        const Token t = next();
+        switch (t.kind) {
+        case Tok::NewLine:
+        case Tok::End:
+        case Tok::Colon:
+        case Tok::Comment: return true;
+        case Tok::Keyword:
+            switch (t.keyword) {
+            case Kw::Call: case Kw::Case: case Kw::Class: case Kw::Const: case Kw::Dim: case Kw::Do:
+            case Kw::Else: case Kw::ElseIf: case Kw::End: case Kw::Erase: case Kw::Exit: case Kw::For:
+            case Kw::Function: case Kw::If: case Kw::Loop: case Kw::Next: case Kw::On: case Kw::Option:
+            case Kw::Private: case Kw::Public: case Kw::ReDim: case Kw::Select: case Kw::Set: case Kw::Sub:
+            case Kw::Wend: case Kw::While: case Kw::With: return true;
+            default: return false;
+            }
+        case Tok::Ident: {
+            if (isWindowWord(t)) return true;
+            const Token n = next();
+            return n.kind == Tok::Eq || n.kind == Tok::Dot || n.kind == Tok::LParen || n.kind == Tok::NewLine ||
+                   n.kind == Tok::End || n.kind == Tok::Colon || n.kind == Tok::Comment;
+        }
+        default: return false;
+        }
+    }
+
+    // The one name (with or without an index list) that stands between the
+    // commas at `from` and `to`, or an empty token.
+    Token nameBetween(int from, int to) const {
+        if (quoteCommentAt(from + 1)) return {};
+        script::TokenScanner scan(m_src, from + 1);
+        Token t = scan.next();
+        if (t.kind != Tok::Ident || quoteCommentAt(endOf(t))) return {};
+        Token n = scan.next();
+        if (n.kind == Tok::LParen) {
+            int depth = 1;
+            while (depth > 0) {
+                n = scan.next();
+                if (n.kind == Tok::LParen) ++depth;
+                if (n.kind == Tok::RParen) --depth;
+                if (n.kind == Tok::NewLine || n.kind == Tok::End || n.kind == Tok::Colon || n.offset >= to) return {};
+                if (quoteCommentAt(endOf(n))) return {};
+            }
+            n = scan.next();
+        }
+        return n.kind == Tok::Comma && n.offset == to ? t : Token{};
+    }
+
+    // True when a comment with "'" begins at `i`, after blanks.
+    bool quoteCommentAt(int i) const {
+        while (i < m_src.size() && isBlank(m_src[i])) ++i;
+        return i < m_src.size() && m_src[i] == u'\'';
+    }
+
+    // The next comma or line break from `i` on (the end of the text when
+    // none). The answer is kept, so that the INPUTs of one long line do not
+    // each search the line again.
+    int nextCommaOrBreak(int i) {
+        if (i >= m_nextStop.from && i <= m_nextStop.at) return m_nextStop.at;
+        int k = i;
+        while (k < m_src.size() && m_src[k] != u',' && !isBreak(m_src[k])) ++k;
+        m_nextStop = {i, k};
+        return k;
     }
 
     void input(const Token& t) {
         const int end = endOf(t);
         const int promptFrom = end < m_src.size() && isBlank(m_src[end]) ? end + 1 : end;
-        // The prompt is plain text, whatever it holds, up to the first comma
-        // that is followed by the variable and the end of the statement.
+        // The prompt is plain text, whatever it holds (apostrophes, colons,
+        // quotes, keywords), up to the last comma that is followed by the
+        // variable and the end of the statement: the end of the line, or a
+        // ":" before another statement.
         QString prompt;
         int lineBreaks = 0;
         int pieceFrom = promptFrom;
         Variable v;
+        int comma = -1;        // the comma before the variable
+        int commaBefore = -1;  // the comma before that one
+        int lastComma = -1;
         for (int i = end; i < m_src.size(); ++i) {
+            i = nextCommaOrBreak(i);
+            if (i >= m_src.size()) break;
             const QChar c = m_src[i];
             if (isBreak(c)) {
-                // Only a line continued with " _" goes on.
+                // A variable found on this line ends the statement; otherwise
+                // only a line continued with " _" goes on.
+                if (v.from >= 0) break;
                 int j = i - 1;
                 while (j >= pieceFrom && isBlank(m_src[j])) --j;
                 if (j < pieceFrom || m_src[j] != u'_' || (j > 0 && isIdentPart(m_src[j - 1]))) break;
@@ -460,24 +566,42 @@ private:
                 continue;
             }
             if (c != u',') continue;
-            v = inputVariable(i);
-            if (v.from < 0) continue;
-            prompt += QStringView(m_src).mid(pieceFrom, i - pieceFrom);
-            break;
+            const int before = lastComma;
+            lastComma = i;
+            const Variable found = inputVariable(i);
+            if (found.from < 0) continue;
+            v = found;
+            comma = i;
+            commaBefore = before;
+            if (v.ending == Ending::Line || v.ending == Ending::Else) break;
+            if (v.ending == Ending::Colon && statementFollows(v.after)) break;
+            // After a comment or a ":" that begins no statement, a later
+            // comma on the line may still end the prompt.
         }
         if (v.from < 0) {
             refuse(t.offset, basic::inputMessage());
             plain(t);
             return;
         }
+        prompt += QStringView(m_src).mid(pieceFrom, comma - pieceFrom);
         if (!v.name.isEmpty()) refuse(v.from, basic::keywordAsNameMessage(v.name));
+        // "INPUT Two numbers, A, B": when the program uses A, the student
+        // meant two variables, and A would never get an answer.
+        if (commaBefore >= promptFrom) {
+            const Token second = nameBetween(commaBefore, comma);
+            if (second.kind == Tok::Ident && !isWindowWord(second))
+                m_promptNames.push_back({second.text.toLower(), second.offset});
+        }
+        m_codeNames.insert(m_src.mid(v.from, v.to - v.from).section(u'(', 0, 0).trimmed().toLower());
         // Each line the statement was continued over stays, continued.
         QString with = m_src.mid(v.from, v.to - v.from) + QStringLiteral(" = ");
-        const int hostName = int(with.size());
+        const int answerName = int(with.size());
+        with += basic::AnswerName + QStringLiteral("(");
+        const int inputName = int(with.size());
         with += basic::InputName + QStringLiteral("(\"") + prompt.replace(u'"', QStringLiteral("\"\"")) +
-                QStringLiteral("\")");
+                QStringLiteral("\"))");
         for (int k = 0; k < lineBreaks; ++k) with += QStringLiteral(" _") + CrLf;
-        replace(t.offset, v.to, with, hostName);
+        replace(t.offset, v.to, with, answerName, inputName);
         // What follows the variable is read afresh: the prompt may hold what
         // would otherwise read as a string or a comment.
         m_tokens.restart(v.to);
@@ -498,6 +622,13 @@ private:
     int m_depth = 0;  // procedures and classes open
     bool m_ownMain = false;
     bool m_sawStart = false;
+    int m_problemOffset = 0;
+    struct {
+        int from = -1;
+        int at = -1;
+    } m_nextStop;  // the last answer of nextCommaOrBreak
+    QSet<QString> m_codeNames;  // the names the program's code writes (not its prompts)
+    std::vector<std::pair<QString, int>> m_promptNames;  // a name after a prompt's last comma, and where
 };
 
 // Only the converter writes host names: every "@" that would begin one in
@@ -587,7 +718,50 @@ QString keywordAsNameMessage(const QString& keyword) {
 
 QString inputMessage() {
     return QStringLiteral("INPUT needs its prompt, then a comma and the one variable that takes the answer, as in: "
-                          "INPUT Your age, Age");
+                          "INPUT Your age, Age. INPUT takes one variable: for two answers write two INPUT lines.");
+}
+
+QString answerRule() {
+    return QStringLiteral("An answer that reads as a number (digits, with a sign, a decimal point or an exponent "
+                          "if wanted, such as 12, -3.5 or 2E3) is held as that number; any other answer (a name, "
+                          "an empty answer, or digits that begin with 0, such as 007) stays text.");
+}
+
+script::Variant typedAnswer(const QString& answer) {
+    const QString a = answer.trimmed();
+    int i = 0;
+    const int n = int(a.size());
+    auto digits = [&] {
+        const int from = i;
+        while (i < n && a[i] >= u'0' && a[i] <= u'9') ++i;
+        return i - from;
+    };
+    if (i < n && (a[i] == u'+' || a[i] == u'-')) ++i;
+    const int whole = digits();
+    // A code such as 007 keeps its zeros: it stays text.
+    if (whole > 1 && a[i - whole] == u'0') return script::Variant(answer);
+    bool integral = true;
+    int fraction = 0;
+    if (i < n && a[i] == u'.') {
+        ++i;
+        integral = false;
+        fraction = digits();
+    }
+    if (whole + fraction == 0) return script::Variant(answer);
+    if (i < n && (a[i] == u'e' || a[i] == u'E')) {
+        ++i;
+        if (i < n && (a[i] == u'+' || a[i] == u'-')) ++i;
+        if (digits() == 0) return script::Variant(answer);
+        integral = false;
+    }
+    if (i != n) return script::Variant(answer);
+    bool ok = false;
+    const double v = a.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return script::Variant(answer);
+    // As the same digits written in a program: a whole number within Long is
+    // an Integer or a Long, any other a Double.
+    if (integral && std::fabs(v) <= 2147483647.0) return script::Variant(int(v));
+    return script::Variant(v);
 }
 
 QString letMessage() {
@@ -596,6 +770,13 @@ QString letMessage() {
 
 QString noStartMessage() {
     return QStringLiteral("The program has no START: begin it with a line START and end it with a line FINISH.");
+}
+
+QString plainProgramMessage(const QString& keyword) {
+    return QStringLiteral("%1 works in a program that begins with START and ends with FINISH. This program has a "
+                          "Sub Main() of its own and runs as plain VBScript, where Show prints and InputBox asks: "
+                          "begin it with START instead, or write Show in place of PRINT.")
+        .arg(keyword);
 }
 
 Conversion convert(const QString& program) { return convertText(program, true); }

@@ -11,26 +11,34 @@
 //
 //   START              "Sub @Main()"     (also "START: X = 5")
 //   FINISH             "End Sub"         (also "X = 2: FINISH")
-//   PRINT expression   "@PRINT expression", every "+" that adds written
-//                      " + 0 +", so texts typed into input boxes add up as
-//                      numbers; "PRINT" alone prints an empty line
-//   LET name = value   "name = value", the "+" of the value as for PRINT
-//   INPUT prompt, var  "var = @InputBox("prompt")": the prompt is the plain
-//                      text up to the last comma, the one followed by the
-//                      variable that ends the statement
+//   PRINT expression   "@PRINT expression"; "PRINT" alone prints an empty
+//                      line
+//   LET name = value   "name = value"
+//   INPUT prompt, var  "var = @Answer(@InputBox("prompt"))": the prompt is
+//                      the plain text up to the last comma, the one
+//                      followed by the variable that ends the statement
+//                      (the end of the line, or a ":" before another
+//                      statement); an answer that reads as a number is
+//                      held as that number (see typedAnswer), so "+"
+//                      adds typed numbers and joins texts, and ">"
+//                      compares typed numbers as numbers
 //
 // Forms the window cannot run as the student meant are refused with a
 // message at their own row: a keyword used as a name ("PRINT = 5"), an INPUT
-// without its variable, a LET without "=", START or FINISH with something
-// after them but ":", a second START, FINISH without START, START without
-// FINISH, statements after FINISH (they would run before the program), and a
-// program without START (nor a Main of its own).
+// without its variable, an INPUT with two ("INPUT Two numbers, A, B" where
+// the program uses A), a LET without "=", START or FINISH with something
+// after them but ":", a second START or FINISH, FINISH without START, START
+// without FINISH, statements after FINISH (they would run before the
+// program), a Class (the engine has none), and a program without START (nor
+// a Main of its own).
 //
 // What the keywords stand for is reached through host names, which a program
 // cannot write (see script::ScriptEngine::addHostCode): START opens the
 // procedure "@Main", PRINT calls "@PRINT" and INPUT the built-in
-// "@InputBox". A student's own Main, Show, Output or InputBox is an
+// "@InputBox" and the window's "@Answer". A student's own Main, Show, Output or InputBox is an
 // ordinary name and changes nothing of what the keywords do.
+#include "editors/script/variant.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -42,6 +50,8 @@ namespace basic {
 inline const QString MainName = QStringLiteral("@Main");
 inline const QString PrintName = QStringLiteral("@PRINT");
 inline const QString InputName = QStringLiteral("@InputBox");
+// What the answer of an INPUT goes through (see typedAnswer).
+inline const QString AnswerName = QStringLiteral("@Answer");
 
 // A form of the dialect the window refuses, and where the student wrote it
 // (row and column of the program pane, from 1).
@@ -84,6 +94,19 @@ QString keywordAsNameMessage(const QString& keyword);
 QString inputMessage();
 QString letMessage();
 QString noStartMessage();
+// A statement word used in a program that has a Main of its own and no START.
+QString plainProgramMessage(const QString& keyword);
+
+// An answer typed into an INPUT box is held as the number it reads as: an
+// optional sign, digits with an optional decimal point (".5", "5." and
+// "5.0" too) and an optional exponent ("2E3"), blanks around allowed; a
+// whole number within Long as an Integer or Long, any other as a Double, as
+// the same digits written in the program would be. Any other answer stays
+// the text typed: a name, an empty answer, and digits that begin with 0
+// (a code such as "007" or "0123"; "0" and "0.5" are numbers).
+script::Variant typedAnswer(const QString& answer);
+// The rule above as the window's INPUT tip says it.
+QString answerRule();
 
 // True when the code of the text (not its strings or comments) writes "Main()".
 bool holdsMain(const QString& text);

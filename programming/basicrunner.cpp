@@ -1,6 +1,7 @@
 #include "programming/basicrunner.h"
 
 #include "editors/script/builtins.h"
+#include "editors/script/parser.h"
 #include "platform/services.h"
 #include "programming/basicconverter.h"
 
@@ -170,6 +171,21 @@ QString BasicRunner::run(const QString& program, bool* ok) {
         info.description = conversion.problem->message;
         info.line = conversion.problem->row;
         info.column = conversion.problem->column;
+        // The first fault of the program is named: a syntax error the engine
+        // finds on an earlier row than the refused form.
+        if (conversion.hostCode) {
+            try {
+                script::ParseOptions options;
+                options.hostNames = true;
+                script::parseUnit(conversion.text, options);
+            } catch (const script::ScriptError& e) {
+                if (e.line() > 0 && e.line() < info.line) {
+                    info.description = e.description();
+                    info.line = e.line();
+                    info.column = conversion.paneColumn(e.line(), e.column());
+                }
+            }
+        }
         const Report r = errorReport(info, 0, QString(), program);
         platform::MsgBox(r.prompt, platform::vbOKOnly, r.title);
         if (ok) *ok = false;
@@ -184,6 +200,10 @@ QString BasicRunner::run(const QString& program, bool* ok) {
     output.addMethod(QStringLiteral("Show"), show, 1, 1);
     // What PRINT calls: Show under a name that no program can take over.
     output.addMethod(basic::PrintName, show, 1, 1);
+    // What an INPUT's answer goes through: a number typed is held as one.
+    output.addMethod(
+        basic::AnswerName,
+        [](std::span<const script::Variant> args) { return basic::typedAnswer(args[0].toString()); }, 1, 1);
     output.addMethod(
         QStringLiteral("Clear"),
         [this](std::span<const script::Variant>) {
@@ -246,6 +266,15 @@ QString BasicRunner::run(const QString& program, bool* ok) {
         if (info.number != 0) {
             info.column = conversion.paneColumn(info.line, info.column);
             info.line = std::clamp(info.line, 1, rows);
+        }
+        // A program with a Main of its own runs as plain VBScript, where the
+        // window's statement words are names of nothing.
+        if (!conversion.hostCode && info.number == script::errc::TypeMismatch) {
+            for (const char* word : {"PRINT", "INPUT", "LET", "START", "FINISH"}) {
+                if (info.description.compare(QStringLiteral("Type mismatch: '%1'").arg(QLatin1String(word)),
+                                             Qt::CaseInsensitive) == 0)
+                    info.description = basic::plainProgramMessage(QLatin1String(word));
+            }
         }
         // What the conversion kept beside its text goes before the message.
         std::vector<basic::Conversion::Piece>().swap(conversion.pieces);

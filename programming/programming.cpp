@@ -2,6 +2,7 @@
 
 #include "library/shared.h"
 #include "platform/runtimeerror.h"
+#include "programming/basicconverter.h"
 #include "programming/basicsamples.h"
 #include "programming/inputtextform.h"
 #include "shell/artwork.h"
@@ -244,7 +245,20 @@ Programming::Programming() {
 
     for (const StatementButton& b : StatementButtons) {
         auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
-        button->setToolTip(QString::fromUtf8(b.tip));
+        QString tip = QString::fromUtf8(b.tip);
+        // INPUT's tip says what becomes of the answer typed, in lines short
+        // enough for a tip.
+        if (b.index == 0) {
+            tip = tip.trimmed();
+            int lineLength = 60;
+            for (const QString& word : basic::answerRule().split(u' ')) {
+                tip += lineLength + 1 + word.size() > 60 ? u'\n' : u' ';
+                lineLength = tip.size() - tip.lastIndexOf(u'\n') - 1;
+                tip += word;
+                lineLength += word.size();
+            }
+        }
+        button->setToolTip(tip);
         placeTwips(button, b.place);
         connect(button, &QPushButton::clicked, this, [this, i = b.index] { StateMentsClick(i); });
         StateMents[b.index] = button;

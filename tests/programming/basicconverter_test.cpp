@@ -45,24 +45,24 @@ INSTANTIATE_TEST_SUITE_P(
         // START with more than ":" after it is refused (see basicdialect_test)
         // and reaches no engine.
         LineCase{"START FINISH", "START FINISH"},
-        LineCase{"INPUT First Number, FIRSTNO", "FIRSTNO = @InputBox(\"First Number\")"},
-        LineCase{"INPUT  Choose Equation  , EQUATION", "EQUATION = @InputBox(\" Choose Equation  \")"},
-        LineCase{"INPUT Amount, AMOUNT ", "AMOUNT = @InputBox(\"Amount\")"},
+        LineCase{"INPUT First Number, FIRSTNO", "FIRSTNO = @Answer(@InputBox(\"First Number\"))"},
+        LineCase{"INPUT  Choose Equation  , EQUATION", "EQUATION = @Answer(@InputBox(\" Choose Equation  \"))"},
+        LineCase{"INPUT Amount, AMOUNT ", "AMOUNT = @Answer(@InputBox(\"Amount\"))"},
         // Without a comma after the first space the line stays as typed.
         LineCase{"INPUT Number", "INPUT Number"},
         LineCase{"INPUT", "INPUT"},
         LineCase{"PRINT SUM", "@PRINT SUM"},
         LineCase{"PRINT  SUM", "@PRINT  SUM"},
-        LineCase{"PRINT A + B", "@PRINT A  + 0 + B"},
+        LineCase{"PRINT A + B", "@PRINT A + B"},
         LineCase{"PRINT \"Day =  \" & WhichDay", "@PRINT \"Day =  \" & WhichDay"},
-        LineCase{"LET SUM = A + B", "SUM = A  + 0 + B"},
+        LineCase{"LET SUM = A + B", "SUM = A + B"},
         LineCase{"LET DIV = A / B", "DIV = A / B"},
         LineCase{"LET SUBT = A-B", "SUBT = A-B"},
-        LineCase{"LET SUM = FIRSTNO + SECONDNO+ THIRDNO", "SUM = FIRSTNO  + 0 + SECONDNO + 0 + THIRDNO"},
+        LineCase{"LET SUM = FIRSTNO + SECONDNO+ THIRDNO", "SUM = FIRSTNO + SECONDNO+ THIRDNO"},
         // The name is the whole word before "=", with or without a space before it.
         LineCase{"LET AB= 5", "AB= 5"},
         LineCase{"LET X=5", "X=5"},
-        LineCase{"LET TOTAL=A+B", "TOTAL=A + 0 +B"},
+        LineCase{"LET TOTAL=A+B", "TOTAL=A+B"},
         // Keywords are case-sensitive.
         LineCase{"print SUM", "print SUM"},
         // Keywords count only as whole words in the code of a line.
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"x = 1 : REM LET go", "x = 1 : REM LET go"},
         // "+" inside a quoted string stays as typed.
         LineCase{"PRINT \"2+2=\" & 4", "@PRINT \"2+2=\" & 4"},
-        LineCase{"LET T = \"a+b\" + 1", "T = \"a+b\"  + 0 + 1"}),
+        LineCase{"LET T = \"a+b\" + 1", "T = \"a+b\" + 1"}),
     caseName);
 
 // PRINT, LET and INPUT are rewritten wherever a statement begins: after a
@@ -89,15 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"IF X > 2 THEN LET Y = 5", "IF X > 2 THEN Y = 5", "LetAfterThen"},
         LineCase{"If X > 2 then PRINT X", "If X > 2 then @PRINT X", "ThenInSmallLetters"},
         LineCase{"FOR I = 1 TO 3: PRINT I: NEXT", "FOR I = 1 TO 3: @PRINT I: NEXT", "PrintBetweenColons"},
-        LineCase{"IF A THEN PRINT A + 1 ELSE PRINT B + 2", "IF A THEN @PRINT A  + 0 + 1 ELSE @PRINT B  + 0 + 2",
+        LineCase{"IF A THEN PRINT A + 1 ELSE PRINT B + 2", "IF A THEN @PRINT A + 1 ELSE @PRINT B + 2",
                  "PrintAfterThenAndElse"},
-        LineCase{"PRINT \"a: b\": PRINT 2+3", "@PRINT \"a: b\": @PRINT 2 + 0 +3", "TwoPrintsOnALine"},
-        LineCase{"X = A + B: LET Y = A + B: Z = A + B", "X = A + B: Y = A  + 0 + B: Z = A + B",
+        LineCase{"PRINT \"a: b\": PRINT 2+3", "@PRINT \"a: b\": @PRINT 2+3", "TwoPrintsOnALine"},
+        LineCase{"X = A + B: LET Y = A + B: Z = A + B", "X = A + B: Y = A + B: Z = A + B",
                  "SumsOnlyInTheirOwnStatement"},
-        LineCase{"INPUT Time (h:m), T: PRINT T", "T = @InputBox(\"Time (h:m)\"): @PRINT T", "InputPromptWithAColon"},
-        LineCase{"INPUT What's your name, N", "N = @InputBox(\"What's your name\")", "InputPromptWithAnApostrophe"},
-        LineCase{"IF N = 0 THEN INPUT Number, N", "IF N = 0 THEN N = @InputBox(\"Number\")", "InputAfterThen"},
-        LineCase{"PRINT A + 1 ' add one + more", "@PRINT A  + 0 + 1 ' add one + more", "CommentAfterAStatement"},
+        LineCase{"INPUT Time (h:m), T: PRINT T", "T = @Answer(@InputBox(\"Time (h:m)\")): @PRINT T", "InputPromptWithAColon"},
+        LineCase{"INPUT What's your name, N", "N = @Answer(@InputBox(\"What's your name\"))", "InputPromptWithAnApostrophe"},
+        LineCase{"IF N = 0 THEN INPUT Number, N", "IF N = 0 THEN N = @Answer(@InputBox(\"Number\"))", "InputAfterThen"},
+        LineCase{"PRINT A + 1 ' add one + more", "@PRINT A + 1 ' add one + more", "CommentAfterAStatement"},
         LineCase{"IF A THEN B = 1 ' then PRINT B", "IF A THEN B = 1 ' then PRINT B", "KeywordInACommentAfterThen"},
         LineCase{"X = \"PRINT\": Y = \"LET\"", "X = \"PRINT\": Y = \"LET\"", "KeywordInAString"},
         LineCase{"X = PRINT", "X = PRINT", "KeywordThatIsNoStatement"},
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConvertProgram, KeepsOneLineForEveryLineOfThePane) {
     QString text = QStringLiteral("  START\r\n\r\nLET A = 1 + 2\r\n  x = 3\r\nPRINT A\r\nFINISH  ");
     ConvertProgram(text);
-    EXPECT_EQ(text, QStringLiteral("Sub @Main()\r\n \r\n A = 1  + 0 + 2\r\n   x = 3\r\n @PRINT A\r\n End Sub\r\n"));
+    EXPECT_EQ(text, QStringLiteral("Sub @Main()\r\n \r\n A = 1 + 2\r\n   x = 3\r\n @PRINT A\r\n End Sub\r\n"));
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 6);
 }
 
@@ -137,7 +137,8 @@ TEST(ConvertProgram, TextNamingMainRunsAsTyped) {
 TEST(ConvertLineRules, WorkOnSingleLines) {
     QString s = QStringLiteral("INPUT First Number, FIRSTNO");
     ConvertInputLine(s);
-    EXPECT_EQ(s, QStringLiteral("FIRSTNO = @InputBox(") + Q + QStringLiteral("First Number") + Q + QStringLiteral(")"));
+    EXPECT_EQ(s, QStringLiteral("FIRSTNO = @Answer(@InputBox(") + Q + QStringLiteral("First Number") + Q +
+                     QStringLiteral("))"));
     s = QStringLiteral("PRINT SUM");
     ConvertPrintLine(s);
     EXPECT_EQ(s, QStringLiteral("@PRINT SUM"));

@@ -71,8 +71,8 @@ const char* const Blanks[] = {"", " ", "  ", "\t", "\xC2\xA0"};
 const char* const Leads[] = {"", "(", "-", "\""};
 
 // An expression that begins with `lead` around `literal`, as the window's
-// program writes it and as the plain script must (where a "+" that adds is
-// written " + 0 +").
+// program writes it and as the plain script must (the same: "+" adds and
+// joins as the dialect's own "+" does).
 struct Expression {
     QString basic;
     QString plain;
@@ -81,13 +81,13 @@ struct Expression {
 Expression expressionOf(const char* lead, const Literal& lit) {
     const QString l = QString::fromUtf8(lit.text);
     const QString join = lit.isText ? QStringLiteral(" & ") : QStringLiteral(" + ");
-    const QString plainJoin = lit.isText ? QStringLiteral(" & ") : QStringLiteral(" + 0 + ");
+    const QString plainJoin = join;
     const std::string how = lead;
     if (how == "(") return {QStringLiteral("(") + l + QStringLiteral(")") + join + QStringLiteral("W"),
                             QStringLiteral("(") + l + QStringLiteral(")") + plainJoin + QStringLiteral("W")};
     if (how == "-") {
         if (lit.isText) return {QStringLiteral("-L & ") + l, QStringLiteral("-L & ") + l};
-        return {QStringLiteral("-") + l + QStringLiteral(" + W"), QStringLiteral("-") + l + QStringLiteral(" + 0 + W")};
+        return {QStringLiteral("-") + l + QStringLiteral(" + W"), QStringLiteral("-") + l + QStringLiteral(" + W")};
     }
     if (how == "\"") return {QStringLiteral("\"is \" & ") + l, QStringLiteral("\"is \" & ") + l};
     return {l + join + QStringLiteral("W"), l + plainJoin + QStringLiteral("W")};
@@ -241,6 +241,19 @@ const InputForm InputForms[] = {
     {"ContinuedVariable", "INPUT Your age, _\r\nA", "A = InputBox(\"Your age\") _\r\n", "Your age"},
     {"AfterThen", "IF 1 = 1 THEN INPUT Age, A ELSE A = 0", "IF 1 = 1 THEN A = InputBox(\"Age\") ELSE A = 0", "Age"},
     {"ExponentInPrompt", "INPUT Rate 1E+5, A", "A = InputBox(\"Rate 1E+5\")", "Rate 1E+5"},
+    // The prompt runs to the last comma, whatever comes between.
+    {"ApostropheAfterAComma", "INPUT Your age, don't guess, A", "A = InputBox(\"Your age, don't guess\")",
+     "Your age, don't guess"},
+    {"ApostropheInAWordAfterAComma", "INPUT Price, it's in pounds, A", "A = InputBox(\"Price, it's in pounds\")",
+     "Price, it's in pounds"},
+    {"ColonAfterAComma", "INPUT Time as hh, mm: 2 numbers, A", "A = InputBox(\"Time as hh, mm: 2 numbers\")",
+     "Time as hh, mm: 2 numbers"},
+    {"QuotesAndCommas", "INPUT Say \"yes\", \"no\", or \"maybe\", A",
+     "A = InputBox(\"Say \"\"yes\"\", \"\"no\"\", or \"\"maybe\"\"\")", "Say \"yes\", \"no\", or \"maybe\""},
+    {"KeywordsAfterCommas", "INPUT If you can, then PRINT it, else LET it be: INPUT, A",
+     "A = InputBox(\"If you can, then PRINT it, else LET it be: INPUT\")",
+     "If you can, then PRINT it, else LET it be: INPUT"},
+    {"RemAfterAComma", "INPUT Age, REM in years, A", "A = InputBox(\"Age, REM in years\")", "Age, REM in years"},
 };
 
 struct Inputs : Window, ::testing::WithParamInterface<InputForm> {};
@@ -250,7 +263,7 @@ TEST_P(Inputs, AskAsThePlainScriptAsks) {
     const QString basic = lines({QStringLiteral("START"), QString::fromUtf8(f.basic), QStringLiteral("PRINT A + 1"),
                                  QStringLiteral("FINISH")});
     const QString plain = lines({QStringLiteral("Sub Main()"), QString::fromUtf8(f.plain),
-                                 QStringLiteral("Show A + 0 + 1"), QStringLiteral("End Sub")});
+                                 QStringLiteral("Show A + 1"), QStringLiteral("End Sub")});
     const Outcome b = run(basic, {QStringLiteral("41")});
     const Outcome p = run(plain, {QStringLiteral("41")});
     EXPECT_EQ(b.prompts, QStringList{QString::fromUtf8(f.prompt)});
@@ -262,6 +275,150 @@ TEST_P(Inputs, AskAsThePlainScriptAsks) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Inputs, ::testing::ValuesIn(InputForms),
                          [](const ::testing::TestParamInfo<InputForm>& info) { return std::string(info.param.name); });
+
+// ---- Typed answers: the differential table -------------------------------------------------
+
+// An answer as the student types it and as the plain script writes its
+// value: a literal number where it reads as a number, a string otherwise.
+struct Answer {
+    std::string typed;
+    std::string plain;
+};
+
+// A program of the window and the plain script it stands for, in which
+// "%1", "%2", ... stand for the plain values of the answers in turn.
+struct AnsweredProgram {
+    const char* name;
+    QStringList basic;
+    QStringList plain;
+    int answers;  // how many it asks for
+};
+
+const AnsweredProgram AnsweredPrograms[] = {
+    {"OrderOfTwo",
+     {"START", "INPUT First, A", "INPUT Second, B", "IF A > B THEN PRINT A ELSE PRINT B",
+      "IF A = B THEN PRINT \"same\"", "PRINT (A < B) & \" \" & (A >= B)", "PRINT A - B", "FINISH"},
+     {"Sub Main()", "A = InputBox(\"First\"): A = %1", "B = InputBox(\"Second\"): B = %2",
+      "IF A > B THEN Show A ELSE Show B", "IF A = B THEN Show \"same\"", "Show (A < B) & \" \" & (A >= B)", "Show A - B",
+      "End Sub"},
+     2},
+    {"LargestOfThree",
+     {"START", "INPUT First, A", "INPUT Second, B", "INPUT Third, C", "LET BIG = A", "IF B > BIG THEN BIG = B",
+      "IF C > BIG THEN BIG = C", "PRINT \"Largest = \" & BIG", "FINISH"},
+     {"Sub Main()", "A = InputBox(\"First\"): A = %1", "B = InputBox(\"Second\"): B = %2",
+      "C = InputBox(\"Third\"): C = %3", "BIG = A", "IF B > BIG THEN BIG = B", "IF C > BIG THEN BIG = C",
+      "Show \"Largest = \" & BIG", "End Sub"},
+     3},
+    {"SumsWithAndWithoutLet",
+     {"START", "INPUT First, A", "INPUT Second, B", "SUM = A + B", "PRINT \"Sum = \" & SUM", "LET T = A + B",
+      "PRINT T", "PRINT A & B", "FINISH"},
+     {"Sub Main()", "A = InputBox(\"First\"): A = %1", "B = InputBox(\"Second\"): B = %2", "SUM = A + B",
+      "Show \"Sum = \" & SUM", "T = A + B", "Show T", "Show A & B", "End Sub"},
+     2},
+    {"ArrayFilledByInput",
+     {"START", "DIM V(2)", "FOR I = 0 TO 2", "INPUT Value, V(I)", "NEXT", "MAX = V(0): MIN = V(0)",
+      "FOR I = 1 TO 2", "IF V(I) > MAX THEN MAX = V(I)", "IF V(I) < MIN THEN MIN = V(I)", "NEXT",
+      "PRINT \"Max = \" & MAX & \" Min = \" & MIN", "FINISH"},
+     {"Sub Main()", "DIM V(2)", "Typed = Array(%1, %2, %3)", "FOR I = 0 TO 2",
+      "V(I) = InputBox(\"Value\"): V(I) = Typed(I)", "NEXT", "MAX = V(0): MIN = V(0)", "FOR I = 1 TO 2",
+      "IF V(I) > MAX THEN MAX = V(I)", "IF V(I) < MIN THEN MIN = V(I)", "NEXT",
+      "Show \"Max = \" & MAX & \" Min = \" & MIN", "End Sub"},
+     3},
+    {"LoopBoundedByAnswers",
+     {"START", "INPUT From, A", "INPUT To, B", "N = 0", "DO WHILE A < B", "A = A + 1: N = N + 1", "LOOP",
+      "FOR I = B TO A + 2: N = N + 1: NEXT", "PRINT N", "FINISH"},
+     {"Sub Main()", "A = InputBox(\"From\"): A = %1", "B = InputBox(\"To\"): B = %2", "N = 0", "DO WHILE A < B",
+      "A = A + 1: N = N + 1", "LOOP", "FOR I = B TO A + 2: N = N + 1: NEXT", "Show N", "End Sub"},
+     2},
+    {"TextsJoined",
+     {"START", "INPUT Your name, N", "INPUT Your town, T", "PRINT \"Hello \" + \"World\"", "PRINT N & \" of \" & T",
+      "PRINT Len(N)", "PRINT \"Hello \" + N", "FINISH"},
+     {"Sub Main()", "N = InputBox(\"Your name\"): N = %1", "T = InputBox(\"Your town\"): T = %2",
+      "Show \"Hello \" + \"World\"", "Show N & \" of \" & T", "Show Len(N)", "Show \"Hello \" + N", "End Sub"},
+     2},
+    {"PromptsThatReadAsCode",
+     {"START", "INPUT Your name, don't use capitals, N", "INPUT Time as hh, mm: 2 numbers, T",
+      "INPUT Say \"yes\", or \"no\", Y", "INPUT Then PRINT, else LET: INPUT, Z", "PRINT N & T & Y & Z",
+      "PRINT N < T", "FINISH"},
+     {"Sub Main()", "N = InputBox(\"Your name, don't use capitals\"): N = %1",
+      "T = InputBox(\"Time as hh, mm: 2 numbers\"): T = %2", "Y = InputBox(\"Say \"\"yes\"\", or \"\"no\"\"\"): Y = %3",
+      "Z = InputBox(\"Then PRINT, else LET: INPUT\"): Z = %4", "Show N & T & Y & Z", "Show N < T", "End Sub"},
+     4},
+};
+
+// Answers for every program: seeded whole numbers from 1 to 999, then
+// values that are equal typed differently, negatives, decimals and texts.
+std::vector<std::vector<Answer>> answerSets(int count) {
+    std::vector<std::vector<Answer>> sets;
+    std::mt19937 random(125);
+    std::uniform_int_distribution<int> number(1, 999);
+    for (int n = 0; n < 100; ++n) {
+        std::vector<Answer> set;
+        for (int k = 0; k < count; ++k) {
+            const std::string n = std::to_string(number(random));
+            set.push_back({n, n});
+        }
+        sets.push_back(set);
+    }
+    const std::vector<std::vector<Answer>> fixed = {
+        {{"60", "60"}, {"308", "308"}, {"52", "52"}, {"519", "519"}},
+        {{"917", "917"}, {"96", "96"}, {"5", "5"}, {"238", "238"}},
+        {{"52", "52"}, {"519", "519"}, {"917", "917"}, {"96", "96"}},
+        {{"5", "5"}, {"238", "238"}, {"60", "60"}, {"308", "308"}},
+        {{"7", "7"}, {"7.0", "7.0"}, {"7", "7"}, {"7.0", "7.0"}},
+        {{"10", "10"}, {"1E1", "1E1"}, {" 10 ", "10"}, {"+10", "10"}},
+        {{".5", ".5"}, {"0.5", "0.5"}, {"5.", "5."}, {"-0", "-0"}},
+        {{"-3", "-3"}, {"2", "2"}, {"-10", "-10"}, {"-9", "-9"}},
+        {{"2.5", "2.5"}, {"2.45", "2.45"}, {"-0.1", "-0.1"}, {"1E-3", "1E-3"}},
+        {{"Ann", "\"Ann\""}, {"Bob", "\"Bob\""}, {"ann", "\"ann\""}, {"Zoe", "\"Zoe\""}},
+        {{"007", "\"007\""}, {"7", "7"}, {"0123", "\"0123\""}, {"", "\"\""}},
+        {{"", "\"\""}, {"", "\"\""}, {"1,000", "\"1,000\""}, {"12abc", "\"12abc\""}},
+        {{"abc", "\"abc\""}, {"12", "12"}, {"- 5", "\"- 5\""}, {"1E", "\"1E\""}},
+    };
+    for (const auto& set : fixed) sets.emplace_back(set.begin(), set.begin() + count);
+    return sets;
+}
+
+void PrintTo(const AnsweredProgram& p, std::ostream* os) { *os << p.name; }
+
+struct TypedAnswers : Window, ::testing::WithParamInterface<AnsweredProgram> {};
+
+TEST_P(TypedAnswers, AreNumbersWhereTheyReadAsNumbers) {
+    const AnsweredProgram& p = GetParam();
+    for (const auto& set : answerSets(p.answers)) {
+        QStringList typed;
+        QString plain = lines(p.plain);
+        for (const Answer& a : set) {
+            typed << QString::fromStdString(a.typed);
+            plain = plain.arg(QString::fromStdString(a.plain));
+        }
+        SCOPED_TRACE("typed: [" + typed.join(QStringLiteral("] [")).toStdString() + "]\n" + plain.toStdString());
+        const Outcome b = run(lines(p.basic), typed);
+        const Outcome s = run(plain, typed);
+        EXPECT_EQ(b.pane, s.pane);
+        EXPECT_EQ(withoutColumns(b.messages), withoutColumns(s.messages));
+        EXPECT_EQ(b.prompts, s.prompts);
+        EXPECT_EQ(b.prompts.size(), p.answers);
+        // Texts where numbers are wanted may fail, as in the plain script, but
+        // never in silence.
+        EXPECT_TRUE(!b.pane.trimmed().isEmpty() || !b.messages.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TypedAnswers, ::testing::ValuesIn(AnsweredPrograms),
+                         [](const ::testing::TestParamInfo<AnsweredProgram>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The INPUT button's tip says what becomes of an answer.
+TEST_F(Window, InputTipSaysWhichAnswersAreNumbers) {
+    // In lines short enough for a tip.
+    const QString tip = w->StateMents[0]->toolTip();
+    EXPECT_EQ(QString(tip).replace(u'\n', u' '),
+              QStringLiteral("Displays a dialog box for user to enter text. ") + basic::answerRule());
+    for (const QString& line : tip.split(u'\n')) EXPECT_LE(line.size(), 60) << line.toStdString();
+    EXPECT_TRUE(basic::answerRule().contains(QStringLiteral("007")));
+}
 
 // ---- The programs of the reports, by name -------------------------------------------------
 
@@ -356,7 +513,32 @@ std::vector<NamedCase> namedCases() {
          errorBox(QStringLiteral("PRINT") + KeywordName, 2)},
         {"SmallLettersAreNames", {"START", "print = 5", "PRINT print", "FINISH"}, pane({"5"}), {}},
         // INPUT.
+        // A word after a prompt's last comma that the program never uses is prompt.
         {"InputTwoVariables", {"START", "INPUT Two numbers, A, B", "PRINT B", "FINISH"}, pane({"7"}), {}, {"7"}},
+        // One the program uses was meant as a second variable.
+        {"InputTwoVariablesBothUsed", {"START", "INPUT Two numbers, A, B", "PRINT A + B", "FINISH"}, QString(),
+         errorBox(basic::inputMessage(), 2), {"3", "4"}},
+        {"InputTwoIndexedVariables", {"START", "DIM V(2)", "INPUT Two values, V(1), V(2)", "PRINT V(1)", "FINISH"},
+         QString(), errorBox(basic::inputMessage(), 3), {"3", "4"}},
+        {"InputPromptEndingInAStatementWord",
+         {"START", "INPUT Name, then PRINT, N", "PRINT \"Hello \" & N", "INPUT Say, print, P", "PRINT P", "FINISH"},
+         pane({"Hello Ann", "hi"}), {}, {"Ann", "hi"}},
+        {"InputSecondVariableBeforeAnEarlierRefusal", {"START", "INPUT Two numbers, A, B", "PRINT = A", "FINISH"},
+         QString(), errorBox(basic::inputMessage(), 2)},
+        {"InputPromptWithAnApostropheAfterAComma",
+         {"START", "INPUT Your name, don't use capitals, N", "PRINT \"Hello \" & N", "FINISH"}, pane({"Hello ann"}),
+         {}, {"ann"}},
+        {"InputPromptWithItsAfterAComma", {"START", "INPUT Price, it's in pounds, P", "PRINT P * 2", "FINISH"},
+         pane({"10"}), {}, {"5"}},
+        {"InputPromptWithAColonAfterAComma",
+         {"START", "INPUT Time as hh, mm: 2 numbers, T", "PRINT \"Time \" & T", "FINISH"}, pane({"Time 10"}), {},
+         {"10"}},
+        {"TwoInputsOnALine", {"START", "INPUT First, A: INPUT Second, B", "PRINT A + B", "FINISH"}, pane({"7"}), {},
+         {"3", "4"}},
+        {"InputBeforeAnAssignmentOnALine", {"START", "INPUT First, A: B = 4", "PRINT A + B", "FINISH"}, pane({"7"}),
+         {}, {"3"}},
+        {"InputWithAComment", {"START", "INPUT First, A ' a number", "PRINT A + 1", "FINISH"}, pane({"4"}), {},
+         {"3"}},
         {"InputWithoutVariable", {"START", "INPUT Age", "FINISH"}, QString(), errorBox(basic::inputMessage(), 2)},
         {"InputContinuedWithoutVariable", {"START", "INPUT Your _", "age", "FINISH"}, QString(),
          errorBox(basic::inputMessage(), 2)},
@@ -369,6 +551,25 @@ std::vector<NamedCase> namedCases() {
          errorBox(QStringLiteral("A second START: a program has one START, where it begins, and one FINISH, where "
                                  "it ends."),
                   3)},
+        {"SecondFinish", {"START", "PRINT 1", "FINISH", "FINISH"}, QString(),
+         errorBox(QStringLiteral("A second FINISH: the program already ends with a FINISH above; a program has one "
+                                 "START, where it begins, and one FINISH, where it ends."),
+                  4)},
+        // The first fault of the program is named, a syntax error included.
+        {"SyntaxErrorBeforeASecondFinish", {"START", "X = (1", "FINISH", "FINISH"}, QString(),
+         errorBox(QStringLiteral("Expected ')'"), 2)},
+        {"SyntaxErrorAfterARefusal", {"START", "PRINT = 1", "X = (1", "FINISH"}, QString(),
+         errorBox(QStringLiteral("PRINT") + KeywordName, 2)},
+        {"ClassAfterFinish", {"START", "PRINT 1", "FINISH", "Class Pet", "End Class"}, QString(),
+         errorBox(QStringLiteral("The BASIC window's programs have no classes: write SUB and FUNCTION blocks after "
+                                 "FINISH instead."),
+                  4)},
+        {"PrintInAPlainProgram", {"Sub Main()", "PRINT \"Hi\"", "End Sub"}, QString(),
+         {QStringLiteral("Error in program"),
+          basic::plainProgramMessage(QStringLiteral("PRINT")) + QStringLiteral("\r\nIn Row 2, column 1")}},
+        {"InputInAPlainProgram", {"Sub Main()", "INPUT Age, A", "End Sub"}, QString(),
+         {QStringLiteral("Error in program"),
+          basic::plainProgramMessage(QStringLiteral("INPUT")) + QStringLiteral("\r\nIn Row 2, column 1")}},
         {"FinishWithoutStart", {"X = 1", "FINISH"}, QString(),
          errorBox(QStringLiteral("This FINISH has no START before it: a program begins with START and ends with one "
                                  "FINISH."),
@@ -382,6 +583,56 @@ std::vector<NamedCase> namedCases() {
         {"ColumnIsTheStudents", {"START", "d = Date()", "PRINT(L)- W + Sqr(-1)", "FINISH"}, QString(),
          {QStringLiteral("Error in program"),
           QStringLiteral("Invalid procedure call or argument\r\nIn Row 3, column 15")}},
+        // Typed answers that read as numbers are numbers: the textbook programs.
+        {"LargestOfThree",
+         {"START", "INPUT First, A", "INPUT Second, B", "INPUT Third, C", "LET BIG = A", "IF B > BIG THEN BIG = B",
+          "IF C > BIG THEN BIG = C", "PRINT \"Largest = \" & BIG", "FINISH"},
+         pane({"Largest = 10"}), {}, {"9", "10", "2"}},
+        {"GreaterOfTwo", {"START", "INPUT First, A", "INPUT Second, B", "IF A > B THEN PRINT A ELSE PRINT B", "FINISH"},
+         pane({"10"}), {}, {"10", "9"}},
+        {"MinAndMaxOfAnArray",
+         {"START", "DIM V(4)", "FOR I = 0 TO 4", "INPUT Value, V(I)", "NEXT", "MAX = V(0): MIN = V(0)",
+          "FOR I = 1 TO 4", "IF V(I) > MAX THEN MAX = V(I)", "IF V(I) < MIN THEN MIN = V(I)", "NEXT",
+          "PRINT \"Max = \" & MAX & \" Min = \" & MIN", "FINISH"},
+         pane({"Max = 100 Min = 3"}), {}, {"8", "12", "100", "3", "45"}},
+        {"LoopBoundedByAnswers",
+         {"START", "INPUT From, A", "INPUT To, B", "N = 0", "DO WHILE A < B", "A = A + 1: N = N + 1", "LOOP",
+          "PRINT N & \" times\"", "FINISH"},
+         pane({"3 times"}), {}, {"9", "12"}},
+        {"EqualValuesTypedDifferently",
+         {"START", "INPUT Guess, G", "INPUT Secret, S", "IF G = S THEN PRINT \"Same\" ELSE PRINT \"Differ\"", "FINISH"},
+         pane({"Same"}), {}, {"7", "7.0"}},
+        {"SumWithoutLet",
+         {"START", "INPUT First, A", "INPUT Second, B", "SUM = A + B", "PRINT \"Sum = \" & SUM", "LET T = A + B",
+          "PRINT \"Sum = \" & T", "FINISH"},
+         pane({"Sum = 7", "Sum = 7"}), {}, {"3", "4"}},
+        {"NegativesAndDecimals",
+         {"START", "INPUT First, A", "INPUT Second, B", "PRINT A + B", "PRINT A < B", "PRINT A * B", "FINISH"},
+         pane({"-7.5", "True", "-25"}), {}, {"-10", "2.5"}},
+        {"LargeProductsOfTypedNumbers",
+         {"START", "INPUT First, A", "INPUT Second, B", "PRINT A * B", "PRINT A * B * B * B", "FINISH"},
+         pane({"90000", "8100000000"}), {}, {"300", "300"}},
+        {"AnswersTakeTheTypesOfTheSameNumbersWritten",
+         {"START", "FOR I = 1 TO 8", "INPUT Value, A", "PRINT TypeName(A) & \" \" & A", "NEXT", "FINISH"},
+         pane({"Integer 7", "Long 70000", "Double 7", "Double 0.5", "Double 2000", "Integer -12", "String 007",
+               "String 1,5"}),
+         {}, {"7", "70000", "7.0", " .5 ", "2E3", "-12", "007", "1,5"}},
+        {"NameStaysText", {"START", "INPUT Your name, N", "PRINT \"Hello \" & N", "PRINT Len(N)", "FINISH"},
+         pane({"Hello Ann", "3"}), {}, {"Ann"}},
+        {"CodeStaysText", {"START", "INPUT Code, N", "PRINT N & \" has \" & Len(N)", "PRINT N = \"007\"", "FINISH"},
+         pane({"007 has 3", "True"}), {}, {"007"}},
+        {"EmptyAnswerStaysText", {"START", "INPUT Your name, N", "PRINT \"[\" & N & \"]\" & Len(N)", "FINISH"},
+         pane({"[]0"}), {}, {""}},
+        {"PlusJoinsTexts",
+         {"START", "INPUT Your name, N", "PRINT \"Hello \" + \"World\"", "PRINT \"Hello \" + N", "FINISH"},
+         pane({"Hello World", "Hello Ann"}), {}, {"Ann"}},
+        {"PlusAddsTypedNumbersToTypedText",
+         {"START", "INPUT First, A", "INPUT Second, B", "PRINT A + B", "FINISH"}, pane({"12"}), {}, {"5", "007"}},
+        // The operations counted are the student's own.
+        {"FifteenHundredPluses", {"START", "PRINT 1" + QString("+1").repeated(1500), "FINISH"}, pane({"1501"}), {}},
+        {"TwoThousandAndOnePluses", {"START", "PRINT 1" + QString("+1").repeated(2001), "FINISH"}, QString(),
+         {QStringLiteral("Error in program"),
+          QStringLiteral("Out of stack space: one expression may chain or nest at most 2,000 operations\r\nIn Row 2")}},
     };
 }
 
@@ -489,6 +740,15 @@ TEST(LongLines, ConvertEveryStatement) {
     EXPECT_FALSE(c.problem.has_value());
     EXPECT_EQ(c.text.count(basic::PrintName), 20000);
     EXPECT_EQ(c.text.count(basic::InputName), 10000);
+
+    // Prompts with apostrophes and commas, each INPUT ending at its ":".
+    const basic::Conversion quoted = basic::convert(QStringLiteral("START\r\n") +
+                                                    QStringLiteral("INPUT a, A ' b, C:").repeated(10000) +
+                                                    QStringLiteral("\r\nFINISH"));
+    EXPECT_FALSE(quoted.problem.has_value());
+    EXPECT_EQ(quoted.text.count(QStringLiteral("C = ") + basic::AnswerName + QStringLiteral("(") + basic::InputName +
+                                QStringLiteral("(\"a, A ' b\"))")),
+              10000);
 }
 
 }  // namespace basicdialect_test

@@ -81,7 +81,7 @@ TEST_F(WindowFixture, RunShowsExactlyWhatTheProgramPrints) {
     choose("Operators.");
     w->RunButtonClick();
     EXPECT_EQ(w->runText(), QStringLiteral("\r\n78    432    12    66  72"));
-    EXPECT_TRUE(w->convertedText().contains(QStringLiteral("SUM = A  + 0 + B")));
+    EXPECT_TRUE(w->convertedText().contains(QStringLiteral("SUM = A + B")));
 
     choose("Programming.");
     answers = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};

@@ -302,7 +302,8 @@ TEST(HostNames, OnlyTheConverterWritesThem) {
             const qsizetype at = offset(t.line, t.column);
             EXPECT_EQ(withHashes.at(at), QLatin1Char('@'))
                 << "the student wrote " << t.text.toStdString() << " in " << program.toStdString();
-            EXPECT_TRUE(t.text == basic::PrintName || t.text == basic::InputName || t.text == basic::MainName)
+            EXPECT_TRUE(t.text == basic::PrintName || t.text == basic::InputName || t.text == basic::MainName ||
+                        t.text == basic::AnswerName)
                 << t.text.toStdString();
         }
     }
