@@ -185,9 +185,8 @@ private:
     void writeCell(QLabel* cell, const QString& text);
     void refreshArrays();
     void chartCaption();
-    // Frame of the charts 0 to 4: the axes, the scale of `largest` (or of
-    // `atLeast` when that is higher) and its k.
-    double drawFrequencyScale(double largest, double atLeast = 0);
+    // The rounded frequency scale of the charts 0 to 2 for `largest`, and its k.
+    double drawFrequencyScale(double largest);
     void drawTicks(double xs);
     int labelSize() const;
     // The labels under the horizontal axis, each centred on its x on the

@@ -42,10 +42,9 @@ int whole(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
 
 double StatsEditor::roundedScaleTop(double largest) {
     if (largest <= 0) return 0;
-    // Whole frequencies are their own tenth multiples when they end in 0; a
-    // density such as 76.2 rises to 80 like a frequency of 77 would.
-    const double tens = std::ceil(largest / 10.0 - 1e-9);
-    return tens * 10.0;
+    // A whole frequency that ends in 0 divides by 10 exactly and stays; any
+    // other rises to the next ten.
+    return std::ceil(largest / 10.0) * 10.0;
 }
 
 void StatsEditor::PrintVerticalText(int x, int& y, const QString& text, int colour) {
@@ -93,8 +92,8 @@ void StatsEditor::printScaleLabels(int right, const std::vector<ScaleLabel>& lab
     for (const ScaleLabel& l : labels) step([&] { PrintTextRight(right, l.y, as(l.value), 0, size, Plain); });
 }
 
-double StatsEditor::drawFrequencyScale(double largest, double atLeast) {
-    double top = roundedScaleTop(std::max({0.0, largest, atLeast}));
+double StatsEditor::drawFrequencyScale(double largest) {
+    double top = roundedScaleTop(std::max(0.0, largest));
     const double stepValue = top / 10.0;
     if (top == 0) top = 1;
     std::vector<ScaleLabel> labels;
