@@ -201,8 +201,8 @@ private:
     // The numbers of a vertical scale, each right-aligned at `right` with its
     // top at its y. They print at size 8 when the widest fits between `left`
     // (at least 2 units in from the picture's left edge) and `right`;
-    // otherwise one size smaller, down to 6, and where even that is too wide,
-    // to whole units.
+    // otherwise one size smaller, down to 6. Every number they take (whole
+    // frequencies, tenths of a total to two places) fits at 6.
     struct ScaleLabel {
         int y;
         double value;

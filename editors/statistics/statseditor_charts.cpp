@@ -80,15 +80,9 @@ void StatsEditor::printScaleLabels(int right, const std::vector<ScaleLabel>& lab
         for (const ScaleLabel& l : labels) step([&] { most = std::max(most, PrintTextWidth(as(l.value), size, Plain)); });
         return most;
     };
-    QString (*const wholeUnits)(double) = [](double v) { return trimmed(platform::roundHalfEven(v)); };
-    QString (*as)(double) = format;
+    QString (*const as)(double) = format;
     int size = 8;
     while (size > 6 && widest(as, size) > right - Margin) --size;
-    if (widest(as, size) > right - Margin) {
-        as = wholeUnits;
-        size = 8;
-        while (size > 6 && widest(as, size) > right - Margin) --size;
-    }
     for (const ScaleLabel& l : labels) step([&] { PrintTextRight(right, l.y, as(l.value), 0, size, Plain); });
 }
 

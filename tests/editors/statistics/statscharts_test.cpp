@@ -2,10 +2,12 @@
 // student chose a kind, a number of values and typed frequencies or limits.
 #include "library/draw.h"
 #include "shell/frameservices.h"
+#include "tests/common/exactfigures.h"
 #include "tests/common/linesclear.h"
 #include "tests/editors/statistics/statsfixture.h"
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -351,9 +353,16 @@ TEST_P(LargeScale, EveryNumberStandsInsideThePictureAndReadsItsHeight) {
     if (c.kind == 5) {
         EXPECT_EQ(top, largest) << "the top names the total";
     }
-    // Whole units where the tenths do not fit: each number within half a unit.
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        EXPECT_NEAR(labels[i]->text.toDouble(), top * double(i) / 10, 0.5) << "number " << i;
+    // Each number is its mark's value, i tenths of the top, every digit of it.
+    const std::optional<exactfigures::Fraction> topValue = exactfigures::numberOf(labels.back()->text, false);
+    ASSERT_TRUE(topValue.has_value()) << labels.back()->text.toStdString();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const std::optional<exactfigures::Fraction> value = exactfigures::numberOf(labels[i]->text, false);
+        ASSERT_TRUE(value.has_value()) << labels[i]->text.toStdString();
+        EXPECT_EQ(*value * exactfigures::Fraction::whole(10),
+                  *topValue * exactfigures::Fraction::whole(static_cast<std::int64_t>(i)))
+            << "number " << i << " reads " << labels[i]->text.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
