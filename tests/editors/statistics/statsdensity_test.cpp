@@ -1,6 +1,6 @@
 // The frequency density scale of both histograms, over classes 1 to 10^8
 // wide: every number of the scale is the value its mark stands for, in plain
-// digits or in the power of ten the vertical title names; the bars stand at
+// digits or times the power of ten written over the numbers; the bars stand at
 // their densities on it, tall enough to be read; and every number is inside
 // the picture, clear of the title and of every other text, on both screens.
 // The densities are worked here as exact fractions from the class limits and
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,15 @@ TEST_P(DensityScale, EveryNumberIsItsMarksValueAndTheBarsStandOnIt) {
         EXPECT_EQ(marks[static_cast<std::size_t>(i)], step * Fraction::whole(i))
             << "mark " << i << " reads " << labels[i].toStdString() << " with the power " << power;
     const Fraction top = marks[10];
+    // Mark i of the scale stands 37 i units up: its number's top at 390 - 37 i.
+    int i = 0;
+    for (const Item* t : texts(w)) {
+        if (std::abs(t->p1.x() + t->textWidth - 40) >= 0.6 || t->p1.y() < 20) continue;
+        ASSERT_LT(i, 11);
+        EXPECT_EQ(t->text, labels[i]);
+        EXPECT_DOUBLE_EQ(t->p1.y(), 390 - 37 * i) << t->text.toStdString();
+        ++i;
+    }
 
     // Each bar at its density f / (x2 - x1 + 1) on that scale, the top
     // holding the tallest, which fills a fair share of the plot.
@@ -151,7 +161,6 @@ TEST_P(DensityScale, EveryNumberIsItsMarksValueAndTheBarsStandOnIt) {
     const QStringList unreadable = crowdedpages::unreadableTexts(*w.Picture1, QString::fromStdString(c.name));
     EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
     double titleRight = 0;
-    std::vector<crowdedpages::ShownText> numbers;
     const std::vector<crowdedpages::ShownText> shown = crowdedpages::shownTexts(*w.Picture1);
     for (const crowdedpages::ShownText& t : shown) {
         if (std::abs(t.at.x() - 4 / w.Picture1->unitsPerPixelX()) < 0.5) titleRight = std::max(titleRight, t.ink.right());
