@@ -185,9 +185,8 @@ private:
     void writeCell(QLabel* cell, const QString& text);
     void refreshArrays();
     void chartCaption();
-    // Frame of the charts 0 to 4: the axes, the scale of `largest` (or of
-    // `atLeast` when that is higher) and its k.
-    double drawFrequencyScale(double largest, double atLeast = 0);
+    // The rounded frequency scale of the charts 0 to 2 for `largest`, and its k.
+    double drawFrequencyScale(double largest);
     void drawTicks(double xs);
     int labelSize() const;
     // The labels under the horizontal axis, each centred on its x on the
@@ -202,22 +201,41 @@ private:
     // The numbers of a vertical scale, each right-aligned at `right` with its
     // top at its y. They print at size 8 when the widest fits between `left`
     // (at least 2 units in from the picture's left edge) and `right`;
-    // otherwise one size smaller, down to 6, and where even that is too wide,
-    // to whole units.
+    // otherwise one size smaller, down to 6. Every number they take (whole
+    // frequencies, tenths of a total to two places) fits at 6.
     struct ScaleLabel {
         int y;
         double value;
     };
     void printScaleLabels(int right, const std::vector<ScaleLabel>& labels, QString (*format)(double), int left = 0);
     void drawFrequencyFormula();
-    // A bar of a histogram: its span across and its height in scale units.
-    struct Bar {
-        double left, right, height;
+    // Where the density formula ends on the right (picture units).
+    static double formulaRight();
+    // A class of a histogram as its density scale sees it: its frequency,
+    // its width (at least 1) and whether its bar stands under the formula.
+    struct DensityClass {
+        std::int64_t frequency, width;
+        bool underFormula;
     };
-    // The scale top the bars under the density formula need so that none
-    // reaches up into it: the bars stand 370 units high at the top; 0 when
-    // no bar comes near the formula.
-    static double scaleTopUnderFormula(const std::vector<Bar>& bars);
+    // A step of a density scale, held exactly: digits x 10^exponent.
+    struct ScaleStep {
+        std::int64_t digits;
+        int exponent;
+        double value() const;
+    };
+    // The step of the ten equal steps of a density scale: the least round
+    // step (1, 1.2, 1.5, 2, 2.5, 3, 4 ... 9 times a power of ten, or any
+    // whole number) whose top holds every class's density, a bar under the
+    // formula ending below it. With no frequency at all the scale reads 0
+    // to 10.
+    static ScaleStep densityStep(const std::vector<DensityClass>& classes);
+    // The eleven numbers of a density scale, right-aligned at x 40: each its
+    // own value, plain where they fit beside the vertical title, else in a
+    // power of ten that the title names. Returns that power (0 for none).
+    int printDensityScale(const ScaleStep& step);
+    // The vertical title of a density scale from (4, y), "Frequency Density",
+    // and over its numbers the power of ten they are written in, if any.
+    static void printDensityTitle(int y, int power);
     int m_redraws = 0;
 };
 

@@ -42,10 +42,9 @@ int whole(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
 
 double StatsEditor::roundedScaleTop(double largest) {
     if (largest <= 0) return 0;
-    // Whole frequencies are their own tenth multiples when they end in 0; a
-    // density such as 76.2 rises to 80 like a frequency of 77 would.
-    const double tens = std::ceil(largest / 10.0 - 1e-9);
-    return tens * 10.0;
+    // A whole frequency that ends in 0 divides by 10 exactly and stays; any
+    // other rises to the next ten.
+    return std::ceil(largest / 10.0) * 10.0;
 }
 
 void StatsEditor::PrintVerticalText(int x, int& y, const QString& text, int colour) {
@@ -81,20 +80,14 @@ void StatsEditor::printScaleLabels(int right, const std::vector<ScaleLabel>& lab
         for (const ScaleLabel& l : labels) step([&] { most = std::max(most, PrintTextWidth(as(l.value), size, Plain)); });
         return most;
     };
-    QString (*const wholeUnits)(double) = [](double v) { return trimmed(platform::roundHalfEven(v)); };
-    QString (*as)(double) = format;
+    QString (*const as)(double) = format;
     int size = 8;
     while (size > 6 && widest(as, size) > right - Margin) --size;
-    if (widest(as, size) > right - Margin) {
-        as = wholeUnits;
-        size = 8;
-        while (size > 6 && widest(as, size) > right - Margin) --size;
-    }
     for (const ScaleLabel& l : labels) step([&] { PrintTextRight(right, l.y, as(l.value), 0, size, Plain); });
 }
 
-double StatsEditor::drawFrequencyScale(double largest, double atLeast) {
-    double top = roundedScaleTop(std::max({0.0, largest, atLeast}));
+double StatsEditor::drawFrequencyScale(double largest) {
+    double top = roundedScaleTop(std::max(0.0, largest));
     const double stepValue = top / 10.0;
     if (top == 0) top = 1;
     std::vector<ScaleLabel> labels;
@@ -119,16 +112,6 @@ const char* const FormulaName = "Frequency density";
 const char* const FormulaNumerator = "Frequency of class interval";
 const char* const FormulaDenominator = "Width of class interval (x2 - x1 + 1)";
 
-// The nearest round step at or above `v`: 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6 or 8
-// times a power of ten.
-double niceStep(double v) {
-    if (v <= 0) return 0;
-    const double power = std::pow(10.0, std::floor(std::log10(v)));
-    for (const double m : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0})
-        if (m * power >= v * (1 - 1e-12)) return m * power;
-    return 10 * power;
-}
-
 }  // namespace
 
 void StatsEditor::drawFrequencyFormula() {
@@ -138,7 +121,7 @@ void StatsEditor::drawFrequencyFormula() {
     });
 }
 
-double StatsEditor::scaleTopUnderFormula(const std::vector<Bar>& bars) {
+double StatsEditor::formulaRight() {
     // The formula as DrawFraction lays it out: the name, its gap and the
     // fraction's bar, measured by the same procedure.
     int width = 0;
@@ -146,13 +129,120 @@ double StatsEditor::scaleTopUnderFormula(const std::vector<Bar>& bars) {
         width = FractionWidth(8, QString::fromLatin1(FormulaName), -1, QString::fromLatin1(FormulaNumerator),
                               QString::fromLatin1(FormulaDenominator), Plain);
     });
-    const double right = FormulaX + width + 4;
-    double highest = 0;
-    for (const Bar& b : bars)
-        if (b.right > FormulaX && b.left < right) highest = std::max(highest, b.height);
-    // A bar of height h stands h * 370 / top above the axis at 400; it must
-    // end below the formula, with a little air.
-    return highest * 370.0 / (OriginY - FormulaBottom - 3);
+    return FormulaX + width + 4;
+}
+
+double StatsEditor::ScaleStep::value() const {
+    double v = static_cast<double>(digits);
+    for (int e = exponent; e > 0; --e) v *= 10;
+    double power = 1;
+    for (int e = exponent; e < 0; ++e) power *= 10;
+    return v / power;
+}
+
+StatsEditor::ScaleStep StatsEditor::densityStep(const std::vector<DensityClass>& classes) {
+    using Big = __int128;
+    // A bar of density f / w stands f / w * 370 / T high on a scale of top
+    // T: it must reach no higher than the top, and one under the formula
+    // must end below it (333 units up), so f * a <= T * w * b.
+    const auto factors = [](const DensityClass& c) {
+        return c.underFormula ? std::pair<Big, Big>{370, static_cast<Big>(OriginY - FormulaBottom - 3)}
+                              : std::pair<Big, Big>{1, 1};
+    };
+    // Whether ten steps of digits x 10^exponent hold every class.
+    const auto holds = [&](std::int64_t digits, int exponent) {
+        for (const DensityClass& c : classes) {
+            if (c.frequency <= 0) continue;
+            const auto [a, b] = factors(c);
+            Big need = Big(c.frequency) * a, room = Big(10) * digits * std::max<std::int64_t>(1, c.width) * b;
+            for (int e = exponent; e > 0; --e) room *= 10;
+            for (int e = exponent; e < 0; ++e) need *= 10;
+            if (need > room) return false;
+        }
+        return true;
+    };
+    // The least whole step.
+    std::int64_t whole = 0;
+    for (const DensityClass& c : classes) {
+        if (c.frequency <= 0) continue;
+        const auto [a, b] = factors(c);
+        const Big room = Big(10) * std::max<std::int64_t>(1, c.width) * b;
+        whole = std::max(whole, static_cast<std::int64_t>((Big(c.frequency) * a + room - 1) / room));
+    }
+    if (whole == 0) return {1, 0};
+    // The least round step below 10, where one holds: 0.00012 is 12 x 10^-5.
+    constexpr std::int64_t Round[] = {10, 12, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90};
+    for (int exponent = -16; exponent <= -1; ++exponent)
+        for (const std::int64_t digits : Round)
+            if (holds(digits, exponent)) {
+                // 1 to 9 against a whole step: the smaller of the two.
+                if (exponent == -1 && digits > whole * 10) return {whole, 0};
+                return {digits, exponent};
+            }
+    return {whole, 0};
+}
+
+namespace {
+
+// n x 10^exponent written out exactly, with no zeros after the point.
+QString decimalText(std::int64_t n, int exponent) {
+    if (n == 0) return QStringLiteral("0");
+    QString digits = QString::number(n);
+    if (exponent >= 0) return digits + QString(exponent, u'0');
+    int places = -exponent;
+    while (places > 0 && digits.endsWith(u'0')) {
+        digits.chop(1);
+        --places;
+    }
+    if (places == 0) return digits;
+    if (digits.size() <= places) digits.prepend(QString(places - digits.size() + 1, u'0'));
+    digits.insert(digits.size() - places, u'.');
+    return digits;
+}
+
+}  // namespace
+
+int StatsEditor::printDensityScale(const ScaleStep& s) {
+    constexpr int Right = 40;
+    const int room = Right - std::max(2, verticalTitleRight());
+    const auto widest = [](const QStringList& texts, int size) {
+        int most = 0;
+        for (const QString& t : texts) step([&] { most = std::max(most, PrintTextWidth(t, size, Plain)); });
+        return most;
+    };
+    const auto numbers = [&](int power) {
+        QStringList texts;
+        for (int i = 0; i <= 10; ++i) texts << decimalText(i * s.digits, s.exponent - power);
+        return texts;
+    };
+    // Plain numbers at a readable size; where they are too wide, a step of
+    // two digits (12 x 10^-5) in tenths of its power (0, 1.2, 2.4 ... 12).
+    int power = 0;
+    QStringList texts = numbers(0);
+    int size = 8;
+    while (size > 7 && widest(texts, size) > room) --size;
+    if (widest(texts, size) > room && s.exponent < -1) {
+        power = s.exponent + 1;
+        texts = numbers(power);
+        size = 8;
+    }
+    while (size > 6 && widest(texts, size) > room) --size;
+    for (int i = 0; i <= 10; ++i)
+        step([&] { PrintTextRight(Right, 390 - 37 * i, texts[i], 0, size, Plain); });
+    return power;
+}
+
+void StatsEditor::printDensityTitle(int y, int power) {
+    PrintVerticalText(4, y, QStringLiteral("Frequency Density"), 0);
+    // The power stands over the column of numbers, above the top one: "×10"
+    // and its exponent raised after it, a size smaller.
+    if (power == 0) return;
+    const QString base = QStringLiteral("\u00D710");
+    const QString exponent = (power < 0 ? QStringLiteral("\u2212") : QString()) + QString::number(std::abs(power));
+    int exponentWidth = 0;
+    step([&] { exponentWidth = PrintTextWidth(exponent, 6, Plain); });
+    step([&] { PrintTextRight(40 - exponentWidth, 6, base, 0, 8, Plain); });
+    step([&] { PrintText(40 - exponentWidth, 2, exponent, 0, 6, Plain); });
 }
 
 namespace {
@@ -280,28 +370,22 @@ void StatsEditor::DrawHistogram() {
     const bool plainFrequencies = w <= 1;
     if (w <= 0) w = 1;
     std::array<double, Rows + 1> h{};
-    double largest = 0;
-    for (int i = 0; i <= n; ++i) {
+    for (int i = 0; i <= n; ++i)
         h[static_cast<std::size_t>(i)] = platform::Val(Freq[static_cast<std::size_t>(i)]->text());
-        largest = std::max(largest, h[static_cast<std::size_t>(i)]);
-    }
     drawAxes("c0 d370 r480");
     const double xs = AxisLength / (n + 1);
-    // The tallest bar reaches the top, unless it would reach into the
-    // formula: then the scale rises to the next round density step.
-    double top = largest;
-    if (!plainFrequencies) {
-        std::vector<Bar> bars;
-        for (int i = 0; i <= n; ++i)
-            bars.push_back({OriginX + i * xs, OriginX + (i + 1) * xs, h[static_cast<std::size_t>(i)]});
-        const double needed = scaleTopUnderFormula(bars);
-        if (needed > top) top = niceStep(needed / w / 10) * 10 * w;
+    // The scale reads frequency density; its top holds the tallest bar and
+    // keeps the bars under the formula below it.
+    const double formulaEnd = formulaRight();
+    std::vector<DensityClass> classes;
+    for (int i = 0; i <= n; ++i) {
+        const double left = OriginX + i * xs, right = left + xs;
+        classes.push_back({static_cast<std::int64_t>(platform::roundHalfEven(h[static_cast<std::size_t>(i)])),
+                           static_cast<std::int64_t>(w), !plainFrequencies && right > FormulaX && left < formulaEnd});
     }
-    const double stepValue = top / 10.0;
-    const double k = 370.0 / (top == 0 ? 1.0 : top);
-    std::vector<ScaleLabel> scale;
-    for (int i = 0; i <= 10; ++i) scale.push_back({390 - 37 * i, i * stepValue / w});
-    printScaleLabels(40, scale, [](double v) { return FormatValue(v); }, verticalTitleRight());
+    const ScaleStep scaleStep = densityStep(classes);
+    const int power = printDensityScale(scaleStep);
+    const double k = 370.0 / (10 * scaleStep.value()) / w;  // units a frequency
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
     std::vector<AxisLabel> labels;
     for (int i = 0; i <= n; ++i) {
@@ -315,8 +399,7 @@ void StatsEditor::DrawHistogram() {
     printAxisLabels(labels, labelSize());
     if (!plainFrequencies) {
         drawFrequencyFormula();
-        int y = 110;
-        PrintVerticalText(4, y, QStringLiteral("Frequency Density"), 0);
+        printDensityTitle(110, power);
     } else {
         int y = 140;
         PrintVerticalText(4, y, QStringLiteral("Frequency"), 0);
@@ -329,36 +412,48 @@ void StatsEditor::DrawUnequalHistogram() {
     step([&] { chartCaption(); });
     const int n = LastRow;
     std::array<double, Rows + 1> width{};
-    double total = 0;  // W, a whole number held exactly (ten-digit classes overflow 32 bits)
-    double largest = 0;
     for (int i = 0; i <= n; ++i) {
         const auto r = static_cast<std::size_t>(i);
         width[r] = ValueToArray[r] - ValueArray[r] + 1;
-        total += std::max(0.0, platform::roundHalfEven(width[r]));
         // The real density: 7 over a class 5 wide stands at 1.4. A class of
         // no width keeps its frequency as its height.
         DensityArray[r] = width[r] > 0 ? FrequencyArray[r] / width[r] : FrequencyArray[r];
-        largest = std::max(largest, DensityArray[r]);
     }
-    int y = 110;
-    PrintVerticalText(4, y, QStringLiteral("Frequency Density"), 0);
-    drawAxes("c0 d370 r480");
-    auto barWidthOf = [&](std::size_t r) { return total > 0 ? AxisLength * std::max(0.0, width[r]) / total : 0.0; };
-    std::vector<Bar> bars;
-    double left = OriginX;
+    // The axis runs from the first class's x1 to the end of the last class;
+    // each bar stands over its own limits, so a gap the table leaves between
+    // two classes is drawn as a gap.
+    const double from = ValueArray[0];
+    double to = from;
     for (int i = 0; i <= n; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        bars.push_back({left, left + barWidthOf(r), DensityArray[r]});
-        left += barWidthOf(r);
+        to = std::max(to, ValueArray[r] + std::max(0.0, width[r]));
     }
-    const double k = drawFrequencyScale(largest, scaleTopUnderFormula(bars));
+    const double unit = to > from ? AxisLength / (to - from) : 0.0;
+    auto leftOf = [&](std::size_t r) { return OriginX + (ValueArray[r] - from) * unit; };
+    auto barWidthOf = [&](std::size_t r) { return std::max(0.0, width[r]) * unit; };
+    drawAxes("c0 d370 r480");
+    const double formulaEnd = formulaRight();
+    std::vector<DensityClass> classes;
+    for (int i = 0; i <= n; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        const double left = leftOf(r), right = left + barWidthOf(r);
+        classes.push_back({FrequencyArray[r], static_cast<std::int64_t>(std::max(1.0, width[r])),
+                           right > FormulaX && left < formulaEnd});
+    }
+    const ScaleStep scaleStep = densityStep(classes);
+    const int power = printDensityScale(scaleStep);
+    const double k = 370.0 / (10 * scaleStep.value());
+    printDensityTitle(110, power);
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
-    double x = OriginX;
     std::vector<AxisLabel> labels;
     for (int i = 0; i <= n; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        const double barWidth = barWidthOf(r);
+        const double x = leftOf(r), barWidth = barWidthOf(r);
         labels.push_back({x, trimmed(ValueArray[r])});
+        // Where a gap follows, its start is marked too: the class ends one
+        // before it.
+        const double end = ValueArray[r] + std::max(0.0, width[r]);
+        if (i < n && ValueArray[r + 1] > end) labels.push_back({x + barWidth, trimmed(end)});
         step([&] {
             DrawLine(0, float(x), float(OriginY), 0, float(barWidth), float(-DensityArray[r] * k), 11,
                      QStringLiteral("BF"));
@@ -367,7 +462,6 @@ void StatsEditor::DrawUnequalHistogram() {
             DrawLine(0, float(x), float(OriginY), 0, float(barWidth), float(-DensityArray[r] * k), 0,
                      QStringLiteral("B"));
         });
-        x += barWidth;
     }
     printAxisLabels(labels, labelSize());
     drawFrequencyFormula();

@@ -43,7 +43,8 @@ constexpr const char* Notes[StatsEditor::KindCount][4] = {
      "the height of each rectangle must reflect its width through the frequency density formula.",
      "Enter both the frequencies and the class limits. Some of the default classes are one unit wide (x1 = x2), and "
      "each x1 must follow the previous x2 without a gap.",
-     "The horizontal scale shows x1 only; x2 of a class is one less than the next x1.",
+     "The horizontal scale shows x1 only; x2 of a class is one less than the next x1. A gap left between two "
+     "classes holds no observations: it is drawn empty, and its start is marked too.",
      "Change the defaults, and prove the height of each bar with a calculator."},
     // 5 Cumulative frequency polygon.
     {"Cumulative frequency is the sum of the preceding frequencies. Plotted against the class intervals it gives a "

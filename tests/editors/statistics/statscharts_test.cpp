@@ -2,10 +2,12 @@
 // student chose a kind, a number of values and typed frequencies or limits.
 #include "library/draw.h"
 #include "shell/frameservices.h"
+#include "tests/common/exactfigures.h"
 #include "tests/common/linesclear.h"
 #include "tests/editors/statistics/statsfixture.h"
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -176,7 +178,7 @@ TEST_F(Charts, HistogramDividesByTheWidthOfFiveAndShowsTheFormula) {
     ASSERT_EQ(largest, 20);
     // The density 20 / 5 = 4 at the top, in steps of a tenth of it.
     EXPECT_EQ(scaleLabels(w, 40),
-              (QStringList{"0", "0.40", "0.80", "1.20", "1.60", "2", "2.40", "2.80", "3.20", "3.60", "4"}));
+              (QStringList{"0", "0.4", "0.8", "1.2", "1.6", "2", "2.4", "2.8", "3.2", "3.6", "4"}));
     EXPECT_NE(text(w, QStringLiteral("Width of class interval (x2 - x1 + 1)")), nullptr);
     EXPECT_NE(text(w, QStringLiteral("Frequency of class interval")), nullptr);
     // The last label stands at the end of the axis: x1 of the next class.
@@ -202,7 +204,7 @@ TEST_F(Charts, HistogramWithEqualLimitsPlotsPlainFrequencies) {
     // of a tenth of it.
     ASSERT_EQ(largest, 9);
     EXPECT_EQ(scaleLabels(w, 40),
-              (QStringList{"0", "0.90", "1.80", "2.70", "3.60", "4.50", "5.40", "6.30", "7.20", "8.10", "9"}));
+              (QStringList{"0", "0.9", "1.8", "2.7", "3.6", "4.5", "5.4", "6.3", "7.2", "8.1", "9"}));
     EXPECT_EQ(text(w, QStringLiteral("Frequency of class interval")), nullptr);
     EXPECT_NE(text(w, QStringLiteral("14")), nullptr);  // x1 of row 12 plus 1
     const Item* first = text(w, QStringLiteral("F"));
@@ -351,9 +353,16 @@ TEST_P(LargeScale, EveryNumberStandsInsideThePictureAndReadsItsHeight) {
     if (c.kind == 5) {
         EXPECT_EQ(top, largest) << "the top names the total";
     }
-    // Whole units where the tenths do not fit: each number within half a unit.
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        EXPECT_NEAR(labels[i]->text.toDouble(), top * double(i) / 10, 0.5) << "number " << i;
+    // Each number is its mark's value, i tenths of the top, every digit of it.
+    const std::optional<exactfigures::Fraction> topValue = exactfigures::numberOf(labels.back()->text, false);
+    ASSERT_TRUE(topValue.has_value()) << labels.back()->text.toStdString();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const std::optional<exactfigures::Fraction> value = exactfigures::numberOf(labels[i]->text, false);
+        ASSERT_TRUE(value.has_value()) << labels[i]->text.toStdString();
+        EXPECT_EQ(*value * exactfigures::Fraction::whole(10),
+                  *topValue * exactfigures::Fraction::whole(static_cast<std::int64_t>(i)))
+            << "number " << i << " reads " << labels[i]->text.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -90,7 +90,8 @@ TEST_P(UnequalLimits, KeepEachClassInOrder) {
         EXPECT_EQ(platform::msgBoxLog().back().prompt, AtLeast + QString::number(o.atLeast));
     }
     // The whole table, in order, and the chart standing on it: one bar a
-    // class, side by side over the whole axis, none without width.
+    // class over its own limits, the axis running from the first class's x1
+    // to the end of the last class, a gap between two classes left empty.
     for (std::size_t i = 0; i < 16; ++i) {
         EXPECT_EQ(w.Values[i]->text(), QString::number(o.table[i][0])) << i;
         EXPECT_EQ(w.Values1[i]->text(), QString::number(o.table[i][1])) << i;
@@ -104,11 +105,11 @@ TEST_P(UnequalLimits, KeepEachClassInOrder) {
         if (box->colour == tavimo::ColourFromCode(0)) bars.push_back(box);
     ASSERT_EQ(bars.size(), 16u);
     std::sort(bars.begin(), bars.end(), [](const Item* a, const Item* b) { return a->p1.x() < b->p1.x(); });
-    double total = 0;
-    for (const auto& cls : o.table) total += cls[1] - cls[0] + 1;
+    const double start = o.table[0][0], span = o.table[15][1] + 1 - start;
     for (std::size_t i = 0; i < 16; ++i) {
         const double width = o.table[i][1] - o.table[i][0] + 1;
-        EXPECT_NEAR(std::abs(bars[i]->p2.x() - bars[i]->p1.x()), 480 * width / total, 0.01) << i;
+        EXPECT_NEAR(std::min(bars[i]->p1.x(), bars[i]->p2.x()), 50 + 480 * (o.table[i][0] - start) / span, 0.01) << i;
+        EXPECT_NEAR(std::abs(bars[i]->p2.x() - bars[i]->p1.x()), 480 * width / span, 0.01) << i;
     }
 }
 
