@@ -27,8 +27,8 @@ namespace {
 // rounded to its places gives a product a little off the dividend; the line
 // then says by how much, so that it reads true:
 // "Check   0.33333333 × 3 = 0.99999999, 0.00000001 short of 1".
-QString divisionCheck(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& quotient) {
-    const ExactDecimal product = quotient * b;
+QString divisionCheck(const ExactDecimal& a, const ExactDecimal& b, const WorkedQuotient& quotient) {
+    const ExactDecimal product = quotient.value * b;
     const ExactDecimal left = a - product;
     QString check = QStringLiteral("Check   ") + quotient.bracketed() + u' ' + TimesSign + u' ' + b.bracketed() +
                     QStringLiteral(" = ") + product.bracketed();
@@ -271,7 +271,7 @@ void NumberSystems::DrawFurtherDivision() {
         text(420, 220, QStringLiteral("Simplified method."), Black, 8, Plain, Underlined);
         int right = 420;
         step([&] { right = DrawFraction(420, 245, 8, QStringLiteral("Ans c"), Black, -1, scaledA.plain(), scaledB.plain(), Plain); });
-        text(right + 10, 245, QStringLiteral(" = ") + scaledA.dividedBy(scaledB).bracketed(), Black, 8, Plain);
+        text(right + 10, 245, QStringLiteral(" = ") + workedQuotient(scaledA, scaledB).bracketed(), Black, 8, Plain);
         step([] { PrintSubSupText(420, 265, QStringLiteral("Numerator and denominator multiplied"), Black, 8, Plain); });
         step([&] {
             PrintSubSupText(420, 280,
@@ -288,12 +288,14 @@ void NumberSystems::DrawFurtherDivision() {
         return;
     }
 
-    const ExactDecimal quotient = a.dividedBy(b);
+    const WorkedQuotient quotient = workedQuotient(a, b);
+    const WorkedQuotient negated = workedQuotient(-a, b);
     const struct {
         int y;
         OleColor colour;
-        ExactDecimal p, q, r;
-    } lines[] = {{20, Blue, a, b, quotient}, {60, Green, -a, -b, quotient}, {100, Cyan, a, -b, -quotient}, {140, Red, -a, b, -quotient}};
+        ExactDecimal p, q;
+        WorkedQuotient r;
+    } lines[] = {{20, Blue, a, b, quotient}, {60, Green, -a, -b, quotient}, {100, Cyan, a, -b, negated}, {140, Red, -a, b, negated}};
     for (const auto& l : lines) {
         int x = 140 + text(140, l.y, l.p.bracketed() + u' ' + DivideSign, l.colour, 8);
         x += 5 + text(x + 5, l.y, l.q.bracketed() + QStringLiteral(" = ") + l.r.bracketed(), l.colour, 8);
