@@ -218,10 +218,37 @@ void Algebra0::DrawHangingWeight(int x, int y, const QString& label) {
     ignoreErrors([&] { PrintTextCentred(x, b + 25, label, 15, SmallestLabelSize, 0); });
 }
 
+namespace {
+
+// The two results after their signs: each the value itself after "=", or
+// rounded after "≈"; where the two differ but their rounded figures read
+// the same (35/3 and 11.67 are both 11.67 to two places), both go on to
+// as many places as show them apart.
+std::pair<QString, QString> resultTexts(const std::optional<ExactNumber>& e1, const std::optional<ExactNumber>& e2) {
+    std::pair<QString, QString> texts{e1 ? algebra::equalsText(*e1) : QString(), e2 ? algebra::equalsText(*e2) : QString()};
+    if (!e1 || !e2 || *e1 == *e2 || texts.first.mid(3) != texts.second.mid(3)) return texts;
+    // A figure that is the value stays as it is; a rounded one takes more places.
+    const auto rounded = [](const ExactNumber& value, int places) {
+        const QString own = algebra::equalsText(value);
+        if (!own.contains(QChar(0x2248))) return own;
+        const QString digits = value.magnitude().fixed(places);
+        const QString figure = value.isNegative() ? QStringLiteral("(-") + digits + u')' : digits;
+        return (ExactNumber::ofText(figure) == value ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ")) + figure;
+    };
+    for (int places = 3; places <= 40; ++places) {
+        texts = {rounded(*e1, places), rounded(*e2, places)};
+        if (texts.first.mid(3) != texts.second.mid(3)) break;
+    }
+    return texts;
+}
+
+}  // namespace
+
 void Algebra0::DrawBalancedEquation() {
     const auto& N = ValueN;
     const std::optional<ExactNumber> e1 = quotient((X(N[1]) + X(N[2])) * X(N[0]), X(N[3]));
     const std::optional<ExactNumber> e2 = quotient((X(N[5]) + X(N[6])) * X(N[4]), X(N[7]));
+    const std::pair<QString, QString> results = resultTexts(e1, e2);
     // The beam tilts down on the side of the larger result; level when a result is missing.
     float tilt = 0;
     if (e1 && e2) tilt = *e1 > *e2 ? 5.0f : (*e1 < *e2 ? -5.0f : 0.0f);
@@ -291,7 +318,7 @@ void Algebra0::DrawBalancedEquation() {
         } else {
             // The result ends before Expression 2's column, or inside the
             // picture: in a smaller type where its digits are many.
-            const QString result = QStringLiteral("Result = ") + F(*e);
+            const QString result = QStringLiteral("Result") + (index == 0 ? results.first : results.second);
             const int resultRight = index == 0 ? 395 : pictureRight;
             const int resultSize = sizeThatFits(10, [&](int s) { return x + measureTextWidth(result, s, -1) <= resultRight; });
             ignoreErrors([&] { PrintText(x, resultY, result, colour, resultSize, -1); });
