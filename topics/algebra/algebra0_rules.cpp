@@ -127,7 +127,7 @@ void Algebra0::DrawShorthandRules() {
         const int end = k <= 2 ? valuesX - 10 : right;
         if (k == 9) {
             // A negative a has no real fourth root: its worked text is left out.
-            if (!a.isNegative()) printWithin(here() + 15, y, algebra::fourthRootEqualsText(a), 12, 8, 0, end);
+            if (!a.isNegative()) printWithin(here() + 15, y, QStringLiteral(" = ") + algebra::fourthRootText(a), 12, 8, 0, end);
         } else if (k == 12) {
             // Too long for one line under the rule: the parts run in the
             // notes' rows to the right of the longest note, and go on in the

@@ -378,11 +378,4 @@ QString fourthRootText(const ExactNumber& value) {
     return rounded(places).fixed(places);
 }
 
-QString fourthRootEqualsText(const ExactNumber& value) {
-    const QString root = fourthRootText(value);
-    const std::optional<ExactNumber> shown = ExactNumber::ofText(root);
-    const bool exact = shown && *shown * *shown * *shown * *shown == value;
-    return (exact ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ")) + root;
-}
-
 }  // namespace tavimo::algebra

@@ -88,8 +88,5 @@ QString areaText(const ExactNumber& squareCentimetres);
 // as exactText writes it; else rounded halves away from zero to two places
 // (more for a root below 0.1), its places kept.
 QString fourthRootText(const ExactNumber& value);
-// The same after its sign: " = " where the root is written exactly, " ≈ "
-// where it is rounded.
-QString fourthRootEqualsText(const ExactNumber& value);
 
 }  // namespace tavimo::algebra
