@@ -308,13 +308,32 @@ void NumberSystems::DrawFurtherDivision() {
         const int answerEnd = 20 + text(20, 120, QStringLiteral("Answer c = ") + quotient.bracketed(), Green, 8);
         const QString check = divisionCheck(a, b, quotient);
         // The check keeps its place unless its figures would run past the
-        // right edge; then it ends at the edge, never over the answer.
-        int checkX = 450;
+        // right edge; then it ends at the edge, never over the answer. Where
+        // even that leaves too little room it is written smaller, and where
+        // the smallest type does not hold it, on two rows about its own,
+        // cut after the product.
+        constexpr int SmallestCheck = 6;
+        int checkX = 450, size = 8;
+        bool twoRows = false;
+        const qsizetype cut = check.indexOf(QStringLiteral(", "));
         step([&] {
             const int right = static_cast<int>(Picture1->ScaleWidth()) - DrawXOffset - 5;
-            checkX = std::max(std::min(checkX, right - PrintTextWidth(check, 8, Plain)), answerEnd + 15);
+            const int room = right - (answerEnd + 15);
+            while (size > SmallestCheck && PrintTextWidth(check, size, Plain) > room) --size;
+            if (PrintTextWidth(check, size, Plain) > room && cut > 0) {
+                twoRows = true;
+                const int wider = std::max(PrintTextWidth(check.left(cut + 1), size, Plain), PrintTextWidth(check.mid(cut + 2), size, Plain));
+                checkX = std::max(std::min(checkX, right - wider), answerEnd + 15);
+                return;
+            }
+            checkX = std::max(std::min(checkX, right - PrintTextWidth(check, size, Plain)), answerEnd + 15);
         });
-        text(checkX, 120, check, Magenta, 8, Plain);
+        if (twoRows) {
+            text(checkX, 115, check.left(cut + 1), Magenta, size, Plain);
+            text(checkX, 125, check.mid(cut + 2), Magenta, size, Plain);
+        } else {
+            text(checkX, 120, check, Magenta, size, Plain);
+        }
     }
 
     // How many whole times b goes into a, and what is left: a - times x b.
