@@ -2,6 +2,8 @@
 // systems window.
 #include "numbersystemsfixture.h"
 
+#include "tests/common/crowdedpages.h"
+
 #include "library/shared.h"
 #include "platform/services.h"
 
@@ -510,6 +512,34 @@ const DecimalCase CheckCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, DivisionCheck, ::testing::ValuesIn(CheckCases),
+                         [](const ::testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
+
+// With the keypad's longest figures in both boxes, every text of the page
+// (the four lines, the check, the sentence) is readable and inside the
+// picture at every Scale Up step.
+class LongestDivisions : public PagesTest, public ::testing::WithParamInterface<DecimalCase> {};
+
+TEST_P(LongestDivisions, StayReadableAtEveryScaleUpStep) {
+    const DecimalCase& c = GetParam();
+    for (int step = 0; step <= crowdedpages::LargestZoomStep; ++step) {
+        crowdedpages::openAtZoomStep(step);
+        NumberSystems& w = openSub(8);
+        enter(w, QString::fromLatin1(c.a), 0);
+        enter(w, QString::fromLatin1(c.b), 1);
+        const QStringList findings = crowdedpages::unreadableTexts(w, QStringLiteral("zoom step %1").arg(step));
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+        w.unload();
+        platform::flushDeletes();
+    }
+}
+
+const DecimalCase LongestCases[] = {
+    {"NeverEnding", "99.999999999999", "56.294995342131"},
+    {"EndingLong", "99.999999999999", "0.000000000064"},
+    {"TinyOverLongest", "0.000000000001", "99.999999999999"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, LongestDivisions, ::testing::ValuesIn(LongestCases),
                          [](const ::testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
 
 // ---- Sequence and temperature ---------------------------------------------------------
