@@ -4,6 +4,7 @@
 #include "library/format.h"
 #include "library/formatexact.h"
 #include "library/shared.h"
+#include "library/workedvalue.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 
@@ -89,8 +90,13 @@ double checked(double n) { return withinSingleRange(n); }
 using Preview = QString (*)(const QString&, double);
 using Limited = QString (*)(double);
 
-QString previewTemperatureC(const QString&, double n) { return FormatTemperature(checked(n), platform::True); }
-QString previewTemperatureF(const QString&, double n) { return FormatTemperature(checked(n), platform::False); }
+// A temperature keeps every digit typed: 32.005 written "32.01" would not be
+// the value the page converts.
+QString typedTemperature(double n, bool celsius) {
+    return FormatTypedValue(checked(n)) + QChar(0x00B0) + (celsius ? u'C' : u'F');
+}
+QString previewTemperatureC(const QString&, double n) { return typedTemperature(n, true); }
+QString previewTemperatureF(const QString&, double n) { return typedTemperature(n, false); }
 QString previewAngle(const QString&, double n) { return FormatAngle(std::clamp(checked(n), -360.0, 360.0)); }
 QString previewPositiveAngle(const QString&, double n) { return FormatAngle(std::min(checked(n), 360.0)); }
 // The digits as they were typed: a single-precision detour would change them.

@@ -218,24 +218,48 @@ void Algebra0::DrawHangingWeight(int x, int y, const QString& label) {
     ignoreErrors([&] { PrintTextCentred(x, b + 25, label, 15, SmallestLabelSize, 0); });
 }
 
+namespace {
+
+// The two results as the weights and the lines write them: each the value
+// itself where it ends, else rounded to its places; where the two differ
+// but their figures read the same (35/3 and 11.67 are both 11.67 to two
+// places), a rounded one goes on to as many places as show them apart.
+std::pair<QString, QString> resultFigures(const std::optional<ExactNumber>& e1, const std::optional<ExactNumber>& e2) {
+    std::pair<QString, QString> figures{e1 ? F(*e1) : QString(), e2 ? F(*e2) : QString()};
+    if (!e1 || !e2 || *e1 == *e2 || figures.first != figures.second) return figures;
+    // A figure that is the value stays as it is; a rounded one takes more places.
+    const auto atPlaces = [](const ExactNumber& value, int places) {
+        const QString own = F(value);
+        if (ExactNumber::ofText(own) == value) return own;
+        const QString digits = value.magnitude().fixed(places);
+        return value.isNegative() ? QStringLiteral("(-") + digits + u')' : digits;
+    };
+    for (int places = 3; places <= 40 && figures.first == figures.second; ++places)
+        figures = {atPlaces(*e1, places), atPlaces(*e2, places)};
+    return figures;
+}
+
+}  // namespace
+
 void Algebra0::DrawBalancedEquation() {
     const auto& N = ValueN;
     const std::optional<ExactNumber> e1 = quotient((X(N[1]) + X(N[2])) * X(N[0]), X(N[3]));
     const std::optional<ExactNumber> e2 = quotient((X(N[5]) + X(N[6])) * X(N[4]), X(N[7]));
+    const std::pair<QString, QString> results = resultFigures(e1, e2);
     // The beam tilts down on the side of the larger result; level when a result is missing.
     float tilt = 0;
     if (e1 && e2) tilt = *e1 > *e2 ? 5.0f : (*e1 < *e2 ? -5.0f : 0.0f);
-    auto arm = [&](float angle, const std::optional<ExactNumber>& e) {
+    auto arm = [&](float angle, const std::optional<ExactNumber>& e, const QString& figure) {
         ignoreErrors([&] {
             DrawPolarLine(16, 350, 47, 150, angle, 3, 0);
             const platform::PictureBox& s = CurrentSurface();
             const int x = static_cast<int>(platform::roundHalfEven(s.CurrentX()));
             const int y = static_cast<int>(platform::roundHalfEven(s.CurrentY()));
-            DrawHangingWeight(x, y + 40, e ? F(*e) : QString());
+            DrawHangingWeight(x, y + 40, e ? figure : QString());
         });
     };
-    arm(tilt, e2);
-    arm(tilt + 180, e1);
+    arm(tilt, e2, results.second);
+    arm(tilt + 180, e1, results.first);
     ignoreErrors([&] { DrawCircle(-2, 350, 47, 5, 12); });
     ignoreErrors([&] {
         DrawFraction(80, 295, 8, QString(), 9, 0, QStringLiteral("N1 ") + Times + QStringLiteral(" (N2 + N3)"), QStringLiteral("N4"), 0);
@@ -291,7 +315,7 @@ void Algebra0::DrawBalancedEquation() {
         } else {
             // The result ends before Expression 2's column, or inside the
             // picture: in a smaller type where its digits are many.
-            const QString result = QStringLiteral("Result = ") + F(*e);
+            const QString result = QStringLiteral("Result = ") + (index == 0 ? results.first : results.second);
             const int resultRight = index == 0 ? 395 : pictureRight;
             const int resultSize = sizeThatFits(10, [&](int s) { return x + measureTextWidth(result, s, -1) <= resultRight; });
             ignoreErrors([&] { PrintText(x, resultY, result, colour, resultSize, -1); });
@@ -642,10 +666,10 @@ int Algebra0::fractionWidth(const QString& top, const QString& bottom, int size,
         measureCurrentX([&] { DrawFraction(1000, 100, size, QString(), 0, showEquals, top, bottom, -1); }) - 1000));
 }
 
-// A worked text cut before each " = ", " × ", " + " and " - " that stands
-// between its figures, so that a row can break there.
+// A worked text cut before each " = ", " ≈ ", " × ", " + " and " - " that
+// stands between its figures, so that a row can break there.
 QStringList Algebra0::workedParts(const QString& text) {
-    static const QString operators = QStringLiteral("=+-") + Times;
+    static const QString operators = QStringLiteral("=+-") + Times + QChar(0x2248);
     QStringList parts;
     qsizetype start = 0;
     for (qsizetype i = 1; i + 2 < text.size(); ++i) {
@@ -671,7 +695,8 @@ QStringList Algebra0::rowsWithin(int x, int right, const QString& text, int size
         const QString first = parts.mid(0, i).join(QString());
         const QString second = parts.mid(i).join(QString()).trimmed();
         const int width = std::max(measureTextWidth(first, size, bold), measureTextWidth(second, size, bold));
-        const bool equals = parts[i].startsWith(QLatin1String(" = ")) && x + width <= right;
+        const bool equals = (parts[i].startsWith(QLatin1String(" = ")) || parts[i].startsWith(QStringLiteral(" \u2248 "))) &&
+                            x + width <= right;
         if (best.isEmpty() || (equals && !atEquals) || (equals == atEquals && width < narrowest)) {
             best = {first, second};
             narrowest = width;

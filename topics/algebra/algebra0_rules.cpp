@@ -39,7 +39,8 @@ void Algebra0::DrawShorthandRules() {
     const ExactNumber b = ExactNumber::ofValue(VariableB);
     const QString A = algebra::exactText(a);
     const QString B = algebra::exactText(b);
-    auto R = [](const ExactNumber& value) { return algebra::exactText(value); };
+    // A result after its sign: "= " where it is the value, "≈ " where rounded.
+    auto R = [](const ExactNumber& value) { return algebra::equalsText(value); };
     auto n = [](int whole) { return ExactNumber(whole); };
     const int y0 = 278;
     const QStringList notes = {QStringLiteral("Numbers are constants or fixed amounts."),
@@ -66,34 +67,34 @@ void Algebra0::DrawShorthandRules() {
     const std::vector<QString> sum12 = [&] {
         std::vector<QString> parts{QStringLiteral(" = ") + A + X + B};
         for (int i = 0; i < 4; ++i) parts.push_back(QStringLiteral(" + ") + A + X + B);
-        parts.push_back(QStringLiteral(" = ") + R(n(5) * a * b));
+        parts.push_back(R(n(5) * a * b));
         return parts;
     }();
     const Rule rules[12] = {
         {20, QStringLiteral("a = 1") + X + QStringLiteral("a = 1a"),
          {QStringLiteral(" = 1") + X + A, QStringLiteral(" = ") + A}},
         {40, QStringLiteral("-a = -1") + X + QStringLiteral("a = -1a"),
-         {QStringLiteral(" = -1") + X + A, QStringLiteral(" = -") + A}},
+         {QStringLiteral(" = -1") + X + A, R(-a)}},
         {65, QStringLiteral("= a ") + Divide + QStringLiteral(" 2 = .5") + X + QStringLiteral("a"),
-         {QStringLiteral(" = .5") + X + A + QStringLiteral(" = ") + R(a / n(2))}},
-        {90, QStringLiteral("ab = a") + X + QStringLiteral("b"), {QStringLiteral(" = ") + A + X + B + QStringLiteral(" = ") + R(a * b)}},
+         {QStringLiteral(" = .5") + X + A + R(a / n(2))}},
+        {90, QStringLiteral("ab = a") + X + QStringLiteral("b"), {QStringLiteral(" = ") + A + X + B + R(a * b)}},
         {110, QStringLiteral("= a") + X + QStringLiteral("a") + X + QStringLiteral("a") + X + QStringLiteral("a"),
-         {QStringLiteral(" = ") + A + X + A + X + A + X + A + QStringLiteral(" = ") + R(a4)}},
+         {QStringLiteral(" = ") + A + X + A + X + A + X + A + R(a4)}},
         {130, QStringLiteral("a") + Squared + QStringLiteral(" = a") + X + QStringLiteral("a"),
-         {QStringLiteral(" = ") + A + X + A + QStringLiteral(" = ") + R(a2)}},
+         {QStringLiteral(" = ") + A + X + A + R(a2)}},
         {150, QStringLiteral("(2a)") + Squared + QStringLiteral(" = 2a") + X + QStringLiteral("2a = 2") + X + QStringLiteral("2") + X +
                   QStringLiteral("a") + X + QStringLiteral("a"),
-         {QStringLiteral(" = 2") + X + QStringLiteral("2") + X + A + X + A + QStringLiteral(" = ") + R(n(4) * a2)}},
+         {QStringLiteral(" = 2") + X + QStringLiteral("2") + X + A + X + A + R(n(4) * a2)}},
         {170, QStringLiteral("3ab") + Squared + QStringLiteral(" = 3") + X + QStringLiteral("ab") + Squared + QStringLiteral(" = ab") + Squared +
                   QStringLiteral(" + ab") + Squared + QStringLiteral(" + ab") + Squared + QStringLiteral(" = 3") + X + QStringLiteral("a") + X +
                   QStringLiteral("b") + X + QStringLiteral("b"),
-         {QStringLiteral(" = 3") + X + A + X + B + X + B + QStringLiteral(" = ") + R(n(3) * a * b * b)}},
+         {QStringLiteral(" = 3") + X + A + X + B + X + B + R(n(3) * a * b * b)}},
         {195, QString(), {}},
         {220, QStringLiteral("2a = 2") + X + QStringLiteral("a = a + a"),
-         {QStringLiteral(" = 2") + X + A + QStringLiteral(" = ") + A + QStringLiteral(" + ") + A + QStringLiteral(" = ") + R(n(2) * a)}},
+         {QStringLiteral(" = 2") + X + A + QStringLiteral(" = ") + A + QStringLiteral(" + ") + A + R(n(2) * a)}},
         {240, QStringLiteral("3a") + Squared + QStringLiteral(" = 3") + X + QStringLiteral("a") + Squared + QStringLiteral(" = 3") + X +
                   QStringLiteral("a") + X + QStringLiteral("a = a") + Squared + QStringLiteral(" + a") + Squared + QStringLiteral(" + a") + Squared,
-         {QStringLiteral("= ") + A + Squared + QStringLiteral(" + ") + A + Squared + QStringLiteral(" + ") + A + Squared + QStringLiteral(" = ") +
+         {QStringLiteral("= ") + A + Squared + QStringLiteral(" + ") + A + Squared + QStringLiteral(" + ") + A + Squared +
           R(n(3) * a2)}},
         {260, QStringLiteral("5ab = 5") + X + QStringLiteral("a") + X + QStringLiteral("b = ab + ab + ab + ab + ab"), sum12},
     };

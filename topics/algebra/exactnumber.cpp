@@ -325,6 +325,20 @@ QString exactText(const ExactNumber& value) {
     return roundedText(value);
 }
 
+namespace {
+
+// " = " before a figure that is the value itself, " ≈ " before a rounded one.
+QString equalsSign(const QString& figure, const ExactNumber& value) {
+    return ExactNumber::ofText(figure) == value ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");
+}
+
+}  // namespace
+
+QString equalsText(const ExactNumber& value) {
+    const QString figure = exactText(value);
+    return equalsSign(figure, value) + figure;
+}
+
 QString lengthText(const ExactNumber& centimetres) {
     if (centimetres >= ExactNumber(100000)) return exactText(centimetres / ExactNumber(100000)) + QStringLiteral("km");
     if (centimetres >= ExactNumber(100)) return exactText(centimetres / ExactNumber(100)) + QStringLiteral("m");

@@ -70,6 +70,10 @@ QString valueText(const ExactNumber& value);
 // else the value rounded as roundedText writes it. A value the student typed
 // always comes back digit for digit.
 QString exactText(const ExactNumber& value);
+// The sign and figure after a worked line's last step: " = " and the value
+// where exactText writes the value itself, else " ≈ " and the value rounded
+// as exactText writes it, so that a rounded figure never stands after "=".
+QString equalsText(const ExactNumber& value);
 // A value rounded halves away from zero to two places, three below 0.1,
 // seven significant digits in plain figures where three show nothing
 // (0.00002000020, never 2.00002E-05); its places kept (only a value that ends

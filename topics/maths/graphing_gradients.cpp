@@ -3,6 +3,7 @@
 #include "library/arrows.h"
 #include "library/commandstring.h"
 #include "library/draw.h"
+#include "library/exactdecimal.h"
 #include "library/format.h"
 #include "library/formula.h"
 #include "library/shared.h"
@@ -203,14 +204,18 @@ Graphing::RulerLegs Graphing::rulerLegs(const RulerGradient& gradient) {
     const double tangent = std::abs(std::tan(radians));
     const int ratioPlaces = tangent < 0.1 ? 3 : 2;
     legs.ratio = DecimalPlacesText(tangent, ratioPlaces);
-    const double ratio = WorkedNumber(legs.ratio), half = 0.5 * std::pow(10.0, -ratioPlaces);
+    const ExactDecimal ratio = ExactDecimal::of(WorkedNumber(legs.ratio)), half(5, ratioPlaces + 1);
     for (int places = 2; places <= 8; ++places) {
         legs.across = DecimalPlacesText(across, places);
         legs.up = DecimalPlacesText(up, places);
-        const double shown = WorkedNumber(legs.up) / WorkedNumber(legs.across);
-        // Clear of the half between two units of the ratio's last place, so
-        // that the exact quotient rounds the same way.
-        if (DecimalPlacesText(shown, ratioPlaces) == legs.ratio && std::abs(shown - ratio) < half - 1e-9) break;
+        // The quotient of the legs as shown rounds to the ratio shown: it
+        // lies within half a unit of the ratio's last place, short of the
+        // half itself, worked exactly as |up - ratio x across| < half x across.
+        const ExactDecimal shownUp = ExactDecimal::of(WorkedNumber(legs.up));
+        const ExactDecimal shownAcross = ExactDecimal::of(WorkedNumber(legs.across));
+        const ExactDecimal gap = shownUp - ratio * shownAcross, room = half * shownAcross;
+        const ExactDecimal above = room - gap, below = room + gap;
+        if (!above.isNegative() && !above.isZero() && !below.isNegative() && !below.isZero()) break;
     }
     return legs;
 }
@@ -525,9 +530,12 @@ void Graphing::DrawDistanceTimeGraph() {
     const int minutePlaces = std::max(typedPlaces(PointX1), typedPlaces(PointX2));
     const double minutes = std::abs(clockMinutes(PointX2) - clockMinutes(PointX1));
     const QString minutesText = DecimalPlacesText(minutes, minutePlaces);
-    const QString decimalHours = exactText(minutes / 60, minutePlaces + 2);
-    const bool exactHours = std::abs(WorkedNumber(decimalHours) * 60 - minutes) < 1e-9;
-    const QString hoursText = exactHours ? decimalHours : minutesText + QStringLiteral("/60");
+    // The minutes are a whole number of units of their last place; over 60
+    // they end within two more places exactly when that number divides by 3.
+    const TypedUnits minuteUnits = typedUnits(WorkedNumber(minutesText));
+    const bool exactHours = minuteUnits.units % 3 == 0;
+    const QString hoursText =
+        exactHours ? exactText(minutes / 60, minutePlaces + 2) : minutesText + QStringLiteral("/60");
     // Speed is distance over time: with equal times no time passes between
     // the two points, and there is no speed to work out. The picture has
     // room for the short form, the working for the reason; a time dimension

@@ -559,9 +559,13 @@ void BinaryArithmetic::DrawFloatingPoint() {
     const QString ordinary = shiftedText(m, e);
     text(30, 70, QStringLiteral("Ordinary form = ") + s + ordinary, LightBlue, 8);
 
-    // C. The decimal floating-point form: the mantissa brought below 1, its
-    // digits moved, not divided, so that they stay the ones typed.
-    const int moved = m >= 1 && std::isfinite(m) ? static_cast<int>(t.section(u'.', 0, 0).size()) : 0;
+    // C. The decimal floating-point form: the mantissa normalised to 0.1 or
+    // more and below 1, its digits moved, not divided, so that they stay the
+    // ones typed (233.678 is 0.233678 x 10^3, 0.001953125 is 0.1953125 x
+    // 10^-2); 0 stays 0.
+    int moved = 0;
+    if (m >= 1 && std::isfinite(m)) moved = static_cast<int>(t.section(u'.', 0, 0).size());
+    else if (m > 0) moved = power + 1;
     e += moved;
     const QString tm = shiftedText(mantissa, -moved);
     x = Str(static_cast<double>(e)).trimmed();

@@ -9,6 +9,7 @@
 #include "library/text.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
+#include "platform/shownfigures.h"
 #include "topics/numbers/binarynumbers.h"
 #include "topics/numbers/pagedrawing.h"
 
@@ -430,8 +431,10 @@ void BinaryNumbers::DrawDecimalToBinary() {
     setPageCaption(QStringLiteral("Decimal To Binary."));
     // The value as typed, rounded half away from zero to whole hundredths,
     // which the doubling below works exactly.
+    // A value that goes on past two places keeps both, its zeros too
+    // (999.99999999 is 1000.00, never 1000, which would claim it whole).
     const std::int64_t hundredths = typedHundredths(DecimalValue);
-    const QString t = hundredthsText(hundredths, false);
+    const QString t = hundredthsText(hundredths, !platform::endsWithin(DecimalValue, 2));
     step([] { PrintText(340, 5, QStringLiteral("rounded to two decimal places"), Grey, 8, Plain); });
     step([&] { PrintText(250, 20, QStringLiteral("Decimal Number = ") + t, LightBlue, 10, Bold); });
     const qsizetype point = t.indexOf(u'.');
@@ -467,7 +470,8 @@ void BinaryNumbers::DrawDecimalToBinary() {
     step([&] { PrintText(xEnd + 10, y, QStringLiteral("(Read bottom to top)"), Black, 8, Plain); });
     int xResult = 200;
     step([&] { xResult = 200 + PrintText(200, 295, QStringLiteral("Binary Equivalent = ") + bits, Blue, 10, Bold); });
-    if (point < 0) return;
+    // A value rounded to a whole number of units (1000.00) has no fraction to double.
+    if (point < 0 || hundredths % 100 == 0) return;
 
     // The fraction by doubling, down to the foot of the picture.
     std::int64_t f = hundredths % 100;  // the fraction in hundredths

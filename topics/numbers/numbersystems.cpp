@@ -448,9 +448,10 @@ void NumberSystems::takeEnteredValue(int subTopic, int index) {
     case 11:
         if (index != 0) return;
         Temperature = entry;
-        // The lower bound first, so that one entry brings one message at most.
+        // The lower bound first, so that one entry brings one message at most;
+        // each unit says its bound.
         if (CelsiusInput) {
-            limit(Temperature, 0, 4);
+            limit(Temperature, 0, 2);
             limit(Temperature, 100, -1);
         } else {
             limit(Temperature, 32, 2);

@@ -27,8 +27,8 @@ namespace {
 // rounded to its places gives a product a little off the dividend; the line
 // then says by how much, so that it reads true:
 // "Check   0.33333333 × 3 = 0.99999999, 0.00000001 short of 1".
-QString divisionCheck(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& quotient) {
-    const ExactDecimal product = quotient * b;
+QString divisionCheck(const ExactDecimal& a, const ExactDecimal& b, const WorkedQuotient& quotient) {
+    const ExactDecimal product = quotient.value * b;
     const ExactDecimal left = a - product;
     QString check = QStringLiteral("Check   ") + quotient.bracketed() + u' ' + TimesSign + u' ' + b.bracketed() +
                     QStringLiteral(" = ") + product.bracketed();
@@ -269,9 +269,20 @@ void NumberSystems::DrawFurtherDivision() {
         const ExactDecimal scaledA = a.shifted(n);
         const ExactDecimal scaledB = b.shifted(n);
         text(420, 220, QStringLiteral("Simplified method."), Black, 8, Plain, Underlined);
+        // Smaller where the quotient is long, so that it ends inside the picture.
+        const QString answer = QStringLiteral(" = ") + workedQuotient(scaledA, scaledB).bracketed();
+        int size = 8;
+        step([&] {
+            const int pictureRight = static_cast<int>(Picture1->ScaleWidth()) - DrawXOffset - 5;
+            const auto width = [&](int s) {
+                return FractionWidth(s, QStringLiteral("Ans c"), -1, scaledA.plain(), scaledB.plain(), Plain) + 10 +
+                       PrintTextWidth(answer, s, Plain);
+            };
+            while (size > 5 && 420 + width(size) > pictureRight) --size;
+        });
         int right = 420;
-        step([&] { right = DrawFraction(420, 245, 8, QStringLiteral("Ans c"), Black, -1, scaledA.plain(), scaledB.plain(), Plain); });
-        text(right + 10, 245, QStringLiteral(" = ") + scaledA.dividedBy(scaledB).bracketed(), Black, 8, Plain);
+        step([&] { right = DrawFraction(420, 245, size, QStringLiteral("Ans c"), Black, -1, scaledA.plain(), scaledB.plain(), Plain); });
+        text(right + 10, 245, answer, Black, size, Plain);
         step([] { PrintSubSupText(420, 265, QStringLiteral("Numerator and denominator multiplied"), Black, 8, Plain); });
         step([&] {
             PrintSubSupText(420, 280,
@@ -288,41 +299,107 @@ void NumberSystems::DrawFurtherDivision() {
         return;
     }
 
-    const ExactDecimal quotient = a.dividedBy(b);
+    const WorkedQuotient quotient = workedQuotient(a, b);
+    const WorkedQuotient negated = workedQuotient(-a, b);
     const struct {
         int y;
         OleColor colour;
-        ExactDecimal p, q, r;
-    } lines[] = {{20, Blue, a, b, quotient}, {60, Green, -a, -b, quotient}, {100, Cyan, a, -b, -quotient}, {140, Red, -a, b, -quotient}};
+        ExactDecimal p, q;
+        WorkedQuotient r;
+    } lines[] = {{20, Blue, a, b, quotient}, {60, Green, -a, -b, quotient}, {100, Cyan, a, -b, negated}, {140, Red, -a, b, negated}};
+    // The four lines in one size and from one x: the largest size in which
+    // the longest ends inside the picture, starting further left (clear of
+    // the values' rows between them) where even the smaller size does not
+    // end there; the keypad's longest figures need both.
+    int pictureRight = 700;
+    step([&] { pictureRight = static_cast<int>(Picture1->ScaleWidth()) - DrawXOffset - 5; });
+    const auto lineWidth = [&](const auto& l, int size) {
+        int width = 0;
+        step([&] {
+            width = PrintTextWidth(l.p.bracketed() + u' ' + DivideSign, size, Bold) + 5 +
+                    PrintTextWidth(l.q.bracketed() + QStringLiteral(" = ") + l.r.bracketed(), size, Bold) + 10 +
+                    FractionWidth(size, QStringLiteral("....or...."), 0, l.p.bracketed(), l.q.bracketed(), Bold) + 10 +
+                    PrintTextWidth(QStringLiteral("= ") + l.r.bracketed(), size, Bold);
+        });
+        return width;
+    };
+    const auto widest = [&](int size) {
+        int width = 0;
+        for (const auto& l : lines) width = std::max(width, lineWidth(l, size));
+        return width;
+    };
+    constexpr int SmallestLine = 5;
+    int lineSize = 8;
+    while (lineSize > 6 && 140 + widest(lineSize) > pictureRight) --lineSize;
+    while (lineSize > SmallestLine && 20 + widest(lineSize) > pictureRight) --lineSize;
+    const int lineX = std::max(20, std::min(140, pictureRight - widest(lineSize)));
     for (const auto& l : lines) {
-        int x = 140 + text(140, l.y, l.p.bracketed() + u' ' + DivideSign, l.colour, 8);
-        x += 5 + text(x + 5, l.y, l.q.bracketed() + QStringLiteral(" = ") + l.r.bracketed(), l.colour, 8);
+        int x = lineX + text(lineX, l.y, l.p.bracketed() + u' ' + DivideSign, l.colour, lineSize);
+        x += 5 + text(x + 5, l.y, l.q.bracketed() + QStringLiteral(" = ") + l.r.bracketed(), l.colour, lineSize);
         int right = x + 10;
         step([&] {
-            right = DrawFraction(x + 10, l.y, 8, QStringLiteral("....or...."), l.colour, 0, l.p.bracketed(), l.q.bracketed(), Bold);
+            right = DrawFraction(x + 10, l.y, lineSize, QStringLiteral("....or...."), l.colour, 0, l.p.bracketed(), l.q.bracketed(), Bold);
         });
-        text(right + 10, l.y, QStringLiteral("= ") + l.r.bracketed(), l.colour, 8);
+        text(right + 10, l.y, QStringLiteral("= ") + l.r.bracketed(), l.colour, lineSize);
         if (l.y != 20) continue;
         const int answerEnd = 20 + text(20, 120, QStringLiteral("Answer c = ") + quotient.bracketed(), Green, 8);
         const QString check = divisionCheck(a, b, quotient);
         // The check keeps its place unless its figures would run past the
-        // right edge; then it ends at the edge, never over the answer.
-        int checkX = 450;
+        // right edge; then it ends at the edge, never over the answer. Where
+        // even that leaves too little room it is written smaller, and where
+        // the smallest type does not hold it, on two rows about its own,
+        // cut after the product.
+        constexpr int SmallestCheck = 6;
+        int checkX = 450, size = 8;
+        bool twoRows = false;
+        const qsizetype cut = check.indexOf(QStringLiteral(", "));
         step([&] {
             const int right = static_cast<int>(Picture1->ScaleWidth()) - DrawXOffset - 5;
-            checkX = std::max(std::min(checkX, right - PrintTextWidth(check, 8, Plain)), answerEnd + 15);
+            const int room = right - (answerEnd + 15);
+            while (size > SmallestCheck && PrintTextWidth(check, size, Plain) > room) --size;
+            if (PrintTextWidth(check, size, Plain) > room && cut > 0) {
+                twoRows = true;
+                const int wider = std::max(PrintTextWidth(check.left(cut + 1), size, Plain), PrintTextWidth(check.mid(cut + 2), size, Plain));
+                checkX = std::max(std::min(checkX, right - wider), answerEnd + 15);
+                return;
+            }
+            checkX = std::max(std::min(checkX, right - PrintTextWidth(check, size, Plain)), answerEnd + 15);
         });
-        text(checkX, 120, check, Magenta, 8, Plain);
+        if (twoRows) {
+            text(checkX, 115, check.left(cut + 1), Magenta, size, Plain);
+            text(checkX, 125, check.mid(cut + 2), Magenta, size, Plain);
+        } else {
+            text(checkX, 120, check, Magenta, size, Plain);
+        }
     }
 
     // How many whole times b goes into a, and what is left: a - times x b.
     const ExactDecimal times(a.wholeTimes(b), 0);
     const ExactDecimal remainder = a - times * b;
-    text(55, 170,
-         QStringLiteral("Put another way, ") + b.bracketed() + QStringLiteral(" can be divided into ") + a.bracketed() +
-             QStringLiteral("   '") + times.plain() + QStringLiteral("'   times leaving a remainder of   '") +
-             remainder.bracketed() + QStringLiteral("'."),
-         Black, 8, Plain);
+    const QString anotherWay = QStringLiteral("Put another way, ") + b.bracketed() + QStringLiteral(" can be divided into ") +
+                               a.bracketed() + QStringLiteral("   '") + times.plain() +
+                               QStringLiteral("'   times leaving a remainder of   '") + remainder.bracketed() + QStringLiteral("'.");
+    // Smaller where its figures are long, so that it ends inside the
+    // picture; on two rows where even the smaller type does not hold it.
+    const qsizetype cut = anotherWay.indexOf(QStringLiteral("times leaving"));
+    const QStringList rows = {anotherWay.left(cut).trimmed(), anotherWay.mid(cut)};
+    const auto fits = [&](const QStringList& texts, int size) {
+        bool all = true;
+        step([&] {
+            for (const QString& t : texts) all = all && 55 + PrintTextWidth(t, size, Plain) <= pictureRight;
+        });
+        return all;
+    };
+    int sentenceSize = 8;
+    while (sentenceSize > 6 && !fits({anotherWay}, sentenceSize)) --sentenceSize;
+    if (fits({anotherWay}, sentenceSize)) {
+        text(55, 170, anotherWay, Black, sentenceSize, Plain);
+    } else {
+        sentenceSize = 8;
+        while (sentenceSize > 5 && !fits(rows, sentenceSize)) --sentenceSize;
+        text(55, 164, rows[0], Black, sentenceSize, Plain);
+        text(55, 177, rows[1], Black, sentenceSize, Plain);
+    }
 
     text(20, 220, QStringLiteral("Rules for Division."), Grey, 8, Bold, Underlined);
     text(20, 235, QStringLiteral("+a ") + DivideSign + QStringLiteral(" +b  =  +c"), Grey, 8);

@@ -314,13 +314,21 @@ TEST_P(ExactRules, TheWorkedValuesAreTheTrueOnesRounded) {
     enter(w, QString::fromLatin1(c.b), 1);
     const Dec a = dec(c.a), b = dec(c.b), half{5, 1};
     const QString A = written(a), B = written(b), x = QStringLiteral(" ") + times() + QStringLiteral(" ");
+    // A result after its sign: "=" before the value itself, "≈" before a
+    // figure rounded because its digits run too long.
+    const auto equals = [](Dec n) {
+        const QString figure = written(n);
+        const bool exact = shownlines::figure(figure) == shownlines::Fraction::decimal(digitsOf(n.units < 0 ? -n.units : n.units), -n.scale) *
+                                                             shownlines::Fraction(n.units < 0 ? -1 : 1);
+        return (exact ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ")) + figure;
+    };
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Variable a = ") + A));
     const std::vector<QString> worked = {
-        QStringLiteral("= .5") + x + A + QStringLiteral(" = ") + written(a * half),
-        QStringLiteral("= ") + A + x + B + QStringLiteral(" = ") + written(a * b),
-        QStringLiteral("= ") + A + x + A + QStringLiteral(" = ") + written(a * a),
-        QStringLiteral("= 3") + x + A + x + B + x + B + QStringLiteral(" = ") + written(Dec{3, 0} * a * b * b),
-        QStringLiteral("= 2") + x + A + QStringLiteral(" = ") + A + QStringLiteral(" + ") + A + QStringLiteral(" = ") + written(Dec{2, 0} * a),
+        QStringLiteral("= .5") + x + A + equals(a * half),
+        QStringLiteral("= ") + A + x + B + equals(a * b),
+        QStringLiteral("= ") + A + x + A + equals(a * a),
+        QStringLiteral("= 3") + x + A + x + B + x + B + equals(Dec{3, 0} * a * b * b),
+        QStringLiteral("= 2") + x + A + QStringLiteral(" = ") + A + QStringLiteral(" + ") + A + equals(Dec{2, 0} * a),
     };
     // Each rule's worked text: its light red texts on the rule's row, or
     // its two or three rows (8 units above and below it) where its figures
@@ -336,12 +344,12 @@ TEST_P(ExactRules, TheWorkedValuesAreTheTrueOnesRounded) {
         EXPECT_EQ(workedAt(rows[i]), QString(worked[i]).remove(u' ')) << worked[i].toStdString();
     // a to the fourth where it fits the test's arithmetic.
     if (a.scale <= 4) {
-        const QString fourth = QStringLiteral("= ") + A + x + A + x + A + x + A + QStringLiteral(" = ") + written(a * a * a * a);
+        const QString fourth = QStringLiteral("= ") + A + x + A + x + A + x + A + equals(a * a * a * a);
         EXPECT_EQ(workedAt(110), QString(fourth).remove(u' ')) << fourth.toStdString();
     }
     QString sum = QStringLiteral("= ") + A + x + B;
     for (int i = 0; i < 4; ++i) sum += QStringLiteral(" + ") + A + x + B;
-    EXPECT_EQ(QString(ruleTwelveSum(*w.Picture1)).remove(u' '), QString(sum + QStringLiteral(" = ") + written(Dec{5, 0} * a * b)).remove(u' '));
+    EXPECT_EQ(QString(ruleTwelveSum(*w.Picture1)).remove(u' '), QString(sum + equals(Dec{5, 0} * a * b)).remove(u' '));
     if (*c.fourthRoot) {
         EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + QString::fromLatin1(c.fourthRoot))) << c.fourthRoot;
     }

@@ -33,8 +33,12 @@ std::optional<Fraction> boxValue(const QString& label) {
     return figure(label);
 }
 
-// The figure after the last "=" of a text.
-QString afterEquals(const QString& text) { return text.mid(text.lastIndexOf(u'=') + 1).trimmed(); }
+// The figure after the last "=" or "≈" of a text.
+QString afterEquals(const QString& text) {
+    return text.mid(std::max(text.lastIndexOf(u'='), text.lastIndexOf(QChar(0x2248))) + 1).trimmed();
+}
+// Whether a text's last figure stands after "≈" (a rounded one) rather than "=".
+bool afterApproximately(const QString& text) { return text.lastIndexOf(QChar(0x2248)) > text.lastIndexOf(u'='); }
 
 // Every text of the picture but those that start with one of `left`.
 std::vector<QString> textsBut(const platform::PictureBox& box, const QStringList& left) {
@@ -204,6 +208,8 @@ const RulesCase RulesCases[] = {
     {"SmallValues", "0.0001234567", "0.00000000001", 11},
     {"KeypadDecimalsSevenRules", "998.9999999999", "-998.9999999999", 6},
     {"FourthRootHalfway", "1.020150500625", "1", 11},
+    // a to the fourth ends at 28 places, past what a figure shows.
+    {"SevenThrees", "0.3333333", "0.6666667", 11},
 };
 
 // The rules' heights on the page.
@@ -283,8 +289,13 @@ TEST_P(RulesLines, EveryWorkedValueHoldsFromTheFiguresShown) {
         // Rules 1 and 2 write a itself (-a for rule 2), the others a result.
         if (k <= 2) {
             EXPECT_EQ(valueOf(afterEquals(text)), value) << text.toStdString();
+            // -a is written as a figure: 0 with no sign, a negative in brackets.
+            EXPECT_TRUE(writtenByTheRule(afterEquals(text), value)) << text.toStdString();
         } else {
             EXPECT_TRUE(showsExactly(afterEquals(text), value)) << text.toStdString();
+            // "=" stands only before the value itself, "≈" only before a
+            // figure that is not.
+            EXPECT_EQ(figure(afterEquals(text)) == value, !afterApproximately(text)) << text.toStdString();
         }
         // Every other figure is a, b or one of the rule's constants: a and b
         // stand in it as typed.

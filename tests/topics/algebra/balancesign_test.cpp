@@ -31,6 +31,12 @@ const SignCase SignCases[] = {
     {"LimitsBalance", {"99999", "99999", "99999", "99999", "2", "99999", "0", "1"}},
     {"OffBeyondSevenDigits", {"1", "99998.99999999", "0", "1", "1", "99999", "0", "1"}},
     {"MirroredNegatives", {"-99999", "99999", "99999", "-0.001", "99999", "99999", "99999", "0.001"}},
+    // Unequal results whose two-place figures read the same.
+    {"ThirdsAgainstTheirTwoPlaces", {"5", "10", "4", "6", "1167", "1", "0", "100"}},
+    {"TwoThirdsAgainstTheirTwoPlaces", {"2", "1", "0", "3", "67", "1", "0", "100"}},
+    {"TwoThirdsAgainstNearlyTwoThirds", {"2", "1", "0", "3", "66665", "1", "0", "99998"}},
+    {"ThirdAgainstEightThrees", {"1", "1", "0", "3", "0.33333333", "1", "0", "1"}},
+    {"NegativeThirdsAgainstTheirTwoPlaces", {"-1", "1", "0", "3", "-0.33", "1", "0", "1"}},
 };
 
 class BalanceSign : public AlgebraTest, public ::testing::WithParamInterface<SignCase> {};
@@ -85,6 +91,17 @@ TEST_P(BalanceSign, TheSignBetweenTheExpressionsIsTrue) {
     }
     EXPECT_EQ(*shown[0] == *shown[1], expected == u"=");
     EXPECT_TRUE(*shown[0] == *e1 && *shown[1] == *e2);
+    // The results as written: unequal ones read differently, a rounded one
+    // going on to the places that tell them apart, each the true value to
+    // its last place.
+    QString results[2];
+    for (const platform::DrawItem* t : box.drawnTexts())
+        for (int k = 0; k < 2; ++k)
+            if (t->colour == colours[k] && t->text.startsWith(QStringLiteral("Result = "))) results[k] = t->text.mid(9);
+    if (results[0].isEmpty() || results[1].isEmpty()) return;
+    EXPECT_EQ(results[0] == results[1], expected == u"=") << results[0].toStdString() << " and " << results[1].toStdString();
+    EXPECT_TRUE(exactfigures::holds(results[0], *e1));
+    EXPECT_TRUE(exactfigures::holds(results[1], *e2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, BalanceSign, ::testing::ValuesIn(SignCases),

@@ -154,6 +154,24 @@ TEST_P(GradientAngles, TheArrowsTurnTheRulerAndTheSignFollowsTheSlope) {
               !c.across);
 }
 
+// At every whole angle the ruler takes, the worked ratio is the quotient of
+// the legs as shown, to its places, halves away from zero, worked exactly.
+TEST_F(GradientTest, EveryAnglesRatioIsItsLegsQuotient) {
+    Graphing& w = openSub(7);
+    for (int step = 0; step < 360; ++step) {
+        turnBy(w, 1);
+        const int angle = static_cast<int>(w.RotationAngle);
+        if (angle % 90 == 0) continue;
+        const workedrows::Row ratio = workedrows::rowAt(*w.Calcbox, 25);
+        const std::optional<exactfigures::Figure> up = exactfigures::figureOf(QString(ratio.numerator).remove(u'-'));
+        const std::optional<exactfigures::Figure> across = exactfigures::figureOf(ratio.denominator);
+        ASSERT_TRUE(up && across) << angle << ": " << ratio.numerator.toStdString() << " / " << ratio.denominator.toStdString();
+        EXPECT_TRUE(exactfigures::holds(QString(ratio.result()).remove(u'+').remove(u'-'), up->value / across->value))
+            << angle << ": " << ratio.numerator.toStdString() << " / " << ratio.denominator.toStdString() << " = "
+            << ratio.result().toStdString();
+    }
+}
+
 const AngleCase Angles[] = {
     {"Rising45", -11, 45, "", true, true},
     {"Falling135", 79, 135, "", true, true},
@@ -485,6 +503,12 @@ const SpeedCase SpeedCases[] = {
     {"SlowerThanATenth", {"1300", "1340", "0", "0.003"}},
     {"HalfAThousandthUp", {"1300", "1400", "0", "0.0005"}},
     {"LateAfternoon", {"1630", "1700", "10", "12.5"}},
+    // Times a hair past the hour: 60.000000001 minutes are no short decimal
+    // of an hour, 60.000000003 are 1.00000000005 hours exactly.
+    {"ABillionthOfAMinutePast", {"1300", "1400.000000001", "125", "163"}},
+    {"ThreeBillionthsOfAMinutePast", {"1300", "1400.000000003", "125", "163"}},
+    {"TenPlacesOfAMinuteShort", {"1300.0000000001", "1400", "125", "163"}},
+    {"TenPlacesOfThreeMinutes", {"1300", "1303.0000000003", "0", "1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphing, WorkedSpeeds, ::testing::ValuesIn(SpeedCases),

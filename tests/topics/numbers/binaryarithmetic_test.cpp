@@ -5,6 +5,7 @@
 #include "library/draw.h"
 #include "platform/classic.h"
 #include "shell/toolbarcommand.h"
+#include "tests/common/exactnumber.h"
 #include "topics/numbers/binaryarithmetic.h"
 
 #include <QRegularExpression>
@@ -540,9 +541,16 @@ TEST_P(OrdinaryForm, IsTheNumberWrittenOutInFull) {
     enter(w, QString::number(c.exponent), 1);
     const QString typed = QString::fromLatin1(c.mantissa);
     const QString ordinary = movedPoint(typed, c.exponent);
-    // The mantissa brought below 1: moved left by its whole digits.
+    // The mantissa normalised to 0.1 or more and below 1: moved left by its
+    // whole digits, or right past the zeros after its point (0 stays 0).
     const QString whole = movedPoint(typed, 0).remove(u'-').section(u'.', 0, 0);
-    const int moved = whole == QStringLiteral("0") ? 0 : static_cast<int>(whole.size());
+    const QString fraction = movedPoint(typed, 0).section(u'.', 1);
+    int moved = static_cast<int>(whole.size());
+    if (whole == QStringLiteral("0")) {
+        moved = 0;
+        while (moved < fraction.size() && fraction[moved] == u'0') ++moved;
+        moved = fraction.isEmpty() ? 0 : -moved;
+    }
     const QString below = movedPoint(typed, -moved);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Mantissa = ") + movedPoint(typed, 0)));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Ordinary form = ") + ordinary)) << ordinary.toStdString();
@@ -570,8 +578,79 @@ INSTANTIATE_TEST_SUITE_P(
                       OrdinaryCase{"NegativeAtNoExponent", "-1.5", 0}, OrdinaryCase{"HalfToWhole", "0.5", 3},
                       OrdinaryCase{"FifteenCharacters", "12345.678901234", -7}, OrdinaryCase{"PointInsideTheDigits", "123456.5", -2},
                       OrdinaryCase{"NegativeTiny", "-0.00072", -9}, OrdinaryCase{"One", "1", 0},
-                      OrdinaryCase{"Zero", "0", 5}, OrdinaryCase{"TenExactly", "10", -1}),
+                      OrdinaryCase{"Zero", "0", 5}, OrdinaryCase{"TenExactly", "10", -1},
+                      OrdinaryCase{"BelowATenth", "0.001953125", 0}, OrdinaryCase{"JustBelowATenth", "0.0999", 4},
+                      OrdinaryCase{"ATenth", "0.1", 0}, OrdinaryCase{"NegativeBelowATenth", "-0.05", -2}),
     [](const ::testing::TestParamInfo<OrdinaryCase>& info) { return std::string(info.param.name); });
+
+// Every state of a grid of mantissas and exponents, worked here in exact
+// fractions: the number m x 10^e is f x 2^E with f from 0.5 to below 1; the
+// normalised register holds the sign 0, the first nine binary places of f
+// and E in six bits of twos complement, and the first register the number's
+// binary places before and after the point. An E that six bits cannot hold
+// (below -32 or above 31) leaves both registers empty and says so.
+TEST_F(FloatingPointTest, EveryStateIsNormalisedOrSaysItsExponentDoesNotFit) {
+    using exactnumber::Fraction;
+    using exactnumber::Whole;
+    const char* mantissas[] = {"0.5", "999999", "1", "233.678", "0.001953125", "0.05", "7.25", "0.1", "123456", "0.0003", "0.999", "3"};
+    const int exponents[] = {-12, -9, -6, -3, -1, 0, 1, 3, 9, 12};
+    const auto powerOfTwo = [](int n) {
+        Whole p(1);
+        for (int i = 0; i < std::abs(n); ++i) p = p * Whole(2);
+        return n >= 0 ? Fraction(p) : Fraction(1) / Fraction(p);
+    };
+    const auto bits = [](long long v, int width) { return QString::number(v, 2).rightJustified(width, u'0').right(width); };
+    BinaryArithmetic& w = openSub(6);
+    int outOfRange = 0;
+    for (const char* mantissa : mantissas) {
+        enter(w, QString::fromLatin1(mantissa), 0);
+        for (int e : exponents) {
+            enter(w, QString::number(e), 1);
+            const std::string trace = std::string(mantissa) + " x 10^" + std::to_string(e);
+            const Fraction v = Fraction::decimal(mantissa, e);
+            // 2^(E-1) <= v < 2^E
+            int E = 0;
+            while (v >= powerOfTwo(E)) ++E;
+            while (v < powerOfTwo(E - 1)) --E;
+            const bool fits = E >= -32 && E <= 31;
+            const int messagesShown =
+                countStartingWith(*w.Picture1, QStringLiteral("The exponent of this number does not fit in 6 bits"));
+            EXPECT_EQ(messagesShown, fits ? 0 : 1) << trace;
+            if (!fits) {
+                ++outOfRange;
+                EXPECT_EQ(registerAt(*w.Picture1, 193), QStringLiteral("_ _________ _ _____")) << trace;
+                EXPECT_EQ(registerAt(*w.Picture1, 293), QStringLiteral("_ _________ _ _____")) << trace;
+                continue;
+            }
+            const long long fraction = std::stoll((v * powerOfTwo(9 - E)).truncated().toString());
+            const long long exponentCode = E < 0 ? 64 + E : E;
+            const QString normalised = QStringLiteral("0 ") + bits(fraction, 9) + u' ' + bits(exponentCode >> 5, 1) + u' ' +
+                                       bits(exponentCode & 31, 5);
+            EXPECT_EQ(registerAt(*w.Picture1, 293), normalised) << trace;
+            // The first register: the binary places of a number below 1 at
+            // exponent 0, or of one of 1 or more at its own E.
+            const int first = v < Fraction(1) ? 0 : E;
+            const long long firstFraction = std::stoll((v * powerOfTwo(9 - first)).truncated().toString());
+            EXPECT_EQ(registerAt(*w.Picture1, 193), QStringLiteral("0 ") + bits(firstFraction, 9) + QStringLiteral(" 0 ") + bits(first, 5))
+                << trace;
+            // The decimal mantissa, normalised as well: from 0.1 to below 1,
+            // and with its exponent the number itself.
+            const DrawItem* decimal = nullptr;
+            for (const DrawItem* t : w.Picture1->drawnTexts())
+                if (t->text.startsWith(QStringLiteral("Decimal floating point mantissa = "))) decimal = t;
+            const DrawItem* exponent = nullptr;
+            for (const DrawItem* t : w.Picture1->drawnTexts())
+                if (t->text.startsWith(QStringLiteral(", exponent = "))) exponent = t;
+            ASSERT_TRUE(decimal && exponent) << trace;
+            const Fraction m = Fraction::decimal(decimal->text.mid(34).toStdString());
+            EXPECT_TRUE(m >= Fraction::of(1, 10) && m < Fraction(1)) << decimal->text.toStdString();
+            EXPECT_EQ(m * Fraction::decimal("1", exponent->text.mid(13).toInt()), v) << trace;
+        }
+    }
+    // The grid holds states of both kinds.
+    EXPECT_GT(outOfRange, 0);
+    EXPECT_LT(outOfRange, static_cast<int>(std::size(mantissas) * std::size(exponents)));
+}
 
 struct MantissaCase {
     const char* name;

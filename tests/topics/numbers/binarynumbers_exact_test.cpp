@@ -10,6 +10,8 @@
 
 #include "topics/numbers/binarynumbers.h"
 
+#include <QRegularExpression>
+
 using namespace tavimo;
 
 namespace binarynumbers_exact_test {
@@ -506,7 +508,13 @@ TEST_P(DoublingLines, HoldAsShown) {
     enter(w, typed);
     const QString shown = after(*w.Picture1, QStringLiteral("Decimal Number = "));
     EXPECT_EQ(hundredthsOf(shown), rounded) << shown.toStdString();
-    EXPECT_EQ(shown.contains(u'.'), rounded % 100 != 0) << shown.toStdString();
+    // A value that goes on past two places is written with both, its zeros
+    // too (999.99999999 is 1000.00); one that ends there drops a ".00".
+    const bool goesOn = decimals.mid(2).contains(QRegularExpression(QStringLiteral("[1-9]")));
+    EXPECT_EQ(shown.contains(u'.'), rounded % 100 != 0 || goesOn) << shown.toStdString();
+    if (goesOn) {
+        EXPECT_EQ(shown.section(u'.', 1).size(), 2) << shown.toStdString();
+    }
 
     std::vector<const platform::DrawItem*> signs;
     for (const platform::DrawItem* t : w.Picture1->drawnTexts())
@@ -544,7 +552,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Eight and nine significant digits, which a single would round otherwise.
                       DoublingCase{"JustBelowAHalfAtTheFifthPlace", "137.99499"},
                       DoublingCase{"NineDigitsRoundUp", "12.3456789"},
-                      DoublingCase{"NearlyTheLimit", "999.99999"}, DoublingCase{"EightDecimals", "0.00499999"}),
+                      DoublingCase{"NearlyTheLimit", "999.99999"}, DoublingCase{"EightDecimals", "0.00499999"},
+                      DoublingCase{"EightNinesToTheLimit", "999.99999999"}, DoublingCase{"AMillionth", "0.000001"},
+                      DoublingCase{"ElevenNinesToOne", "0.99999999999"}, DoublingCase{"EndsAtTwoPlaces", "25.5"}),
     [](const ::testing::TestParamInfo<DoublingCase>& info) { return std::string(info.param.name); });
 
 // ---- Hexadecimal to decimal: the entry and its result ----------------------------------------

@@ -2,6 +2,8 @@
 // systems window.
 #include "numbersystemsfixture.h"
 
+#include "tests/common/crowdedpages.h"
+
 #include "library/shared.h"
 #include "platform/services.h"
 
@@ -412,33 +414,74 @@ TEST_P(DivisionCheck, IsTrueForTheQuotientShown) {
         enter(w, QString::fromLatin1(c.b), 1);
     }
 
-    // The quotient as long division gives it: exact within twelve places,
-    // else rounded half away from zero to eight.
+    // The quotient as long division gives it: exact wherever it ends (its
+    // divisor in lowest terms is made of twos and fives), else rounded half
+    // away from zero to eight places, its zeros kept.
     const int p = std::max(a.p, b.p);
     const __int128 wa = atPlaces(a, p).n, wb = atPlaces(b, p).n;
+    __int128 g = wa < 0 ? -wa : wa, r = wb < 0 ? -wb : wb;
+    while (r != 0) {
+        const __int128 t = g % r;
+        g = r;
+        r = t;
+    }
+    __int128 rest = (wb < 0 ? -wb : wb) / (g == 0 ? 1 : g);
+    int twos = 0, fives = 0;
+    while (rest % 2 == 0) rest /= 2, ++twos;
+    while (rest % 5 == 0) rest /= 5, ++fives;
+    const int places = std::max(twos, fives);
     WideDecimal q;
-    if (wa * wideTenTo(12) % wb == 0) {
-        q = {wa * wideTenTo(12) / wb, 12};
+    bool rounded = false;
+    if (rest == 1) {
+        q = {wa * wideTenTo(places) / wb, places};
     } else {
         const __int128 nine = wa * wideTenTo(9) / wb;
         q = {(nine + (nine < 0 ? -5 : 5)) / 10, 8};
+        rounded = true;
     }
+    // A rounded quotient keeps its eight places: 0.00000000, never 0.
+    const auto quotientText = [&](WideDecimal d) {
+        if (!rounded) return wideText(d);
+        const __int128 m = d.n < 0 ? -d.n : d.n;
+        QString t = QString::fromStdString(std::to_string(static_cast<long long>(m / wideTenTo(8)))) + u'.' +
+                    QString::fromStdString(std::to_string(static_cast<long long>(m % wideTenTo(8)))).rightJustified(8, u'0');
+        return d.n < 0 ? QStringLiteral("(-") + t + u')' : t;
+    };
     const WideDecimal product{q.n * b.n, q.p + b.p};
     const int pp = std::max(product.p, a.p);
     const WideDecimal left{atPlaces(a, pp).n - atPlaces(product, pp).n, pp};
-    QString expected = QStringLiteral("Check   ") + wideText(q) + u' ' + Times + u' ' + wideText(b) +
+    QString expected = QStringLiteral("Check   ") + quotientText(q) + u' ' + Times + u' ' + wideText(b) +
                        QStringLiteral(" = ") + wideText(product);
     if (left.n > 0) expected += QStringLiteral(", ") + wideText(left) + QStringLiteral(" short of ") + wideText(a);
     if (left.n < 0) expected += QStringLiteral(", ") + wideText({-left.n, left.p}) + QStringLiteral(" over ") + wideText(a);
 
     const platform::DrawItem* check = textStartingWith(*w.Picture1, QStringLiteral("Check   "));
     ASSERT_NE(check, nullptr);
-    EXPECT_EQ(check->text, expected);
+    // A check too long for its row goes on in a second row under it, from
+    // the same x, after its product.
+    const platform::DrawItem* secondRow = nullptr;
+    if (check->text.endsWith(u','))
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+            if (t->colour == check->colour && t->p1.x() == check->p1.x() && t->p1.y() > check->p1.y() &&
+                t->p1.y() < check->p1.y() + 15 * 1.28)
+                secondRow = t;
+    EXPECT_EQ(check->text + (secondRow ? QStringLiteral(" ") + secondRow->text : QString()), expected);
     // Beside the answer on its row, inside the picture.
     const platform::DrawItem* answer = textStartingWith(*w.Picture1, QStringLiteral("Answer c = "));
     ASSERT_NE(answer, nullptr);
-    EXPECT_EQ(answer->text, QStringLiteral("Answer c = ") + wideText(q));
-    EXPECT_DOUBLE_EQ(check->p1.y(), answer->p1.y());
+    EXPECT_EQ(answer->text, QStringLiteral("Answer c = ") + quotientText(q));
+    // The lines a ÷ b and (-a) ÷ (-b), each written and as a fraction, and
+    // the answer give that same quotient; the other two its negative.
+    int same = 0;
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts()) same += t->text.endsWith(QStringLiteral("= ") + quotientText(q)) ? 1 : 0;
+    EXPECT_GE(same, 5) << quotientText(q).toStdString();
+    if (secondRow) {
+        EXPECT_LT(check->p1.y(), answer->p1.y());
+        EXPECT_GT(secondRow->p1.y(), answer->p1.y());
+        EXPECT_LE(secondRow->p1.x() + secondRow->textWidth, w.Picture1->ScaleLeft() + w.Picture1->ScaleWidth());
+    } else {
+        EXPECT_DOUBLE_EQ(check->p1.y(), answer->p1.y());
+    }
     EXPECT_GT(check->p1.x(), answer->p1.x() + answer->textWidth);
     EXPECT_LE(check->p1.x() + check->textWidth, w.Picture1->ScaleLeft() + w.Picture1->ScaleWidth());
 }
@@ -458,9 +501,45 @@ const DecimalCase CheckCases[] = {
     {"NegativeDivisor", "22", "-7"},
     {"BothNegative", "-2", "-3"},
     {"ZeroDividend", "0", "7"},
+    // Quotients that end past twelve places are written whole.
+    {"EndsAtFourteenPlaces", "33.333333333333", "100"},
+    {"EndsAtSixteenPlaces", "1", "0.0016"},
+    {"EndsAtFortyNineTwos", "1", "56.294995342131"},
+    {"RoundsToAWholeNumber", "1", "0.9999999999"},
+    {"FourteenNinesOverAHalf", "99.999999999999", "0.5"},
+    {"LongestFiguresNeverEnding", "99.999999999999", "56.294995342131"},
+    {"LongestFiguresEnding", "99.999999999999", "0.000000000064"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, DivisionCheck, ::testing::ValuesIn(CheckCases),
+                         [](const ::testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
+
+// With the keypad's longest figures in both boxes, every text of the page
+// (the four lines, the check, the sentence) is readable and inside the
+// picture at every Scale Up step.
+class LongestDivisions : public PagesTest, public ::testing::WithParamInterface<DecimalCase> {};
+
+TEST_P(LongestDivisions, StayReadableAtEveryScaleUpStep) {
+    const DecimalCase& c = GetParam();
+    for (int step = 0; step <= crowdedpages::LargestZoomStep; ++step) {
+        crowdedpages::openAtZoomStep(step);
+        NumberSystems& w = openSub(8);
+        enter(w, QString::fromLatin1(c.a), 0);
+        enter(w, QString::fromLatin1(c.b), 1);
+        const QStringList findings = crowdedpages::unreadableTexts(w, QStringLiteral("zoom step %1").arg(step));
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+        w.unload();
+        platform::flushDeletes();
+    }
+}
+
+const DecimalCase LongestCases[] = {
+    {"NeverEnding", "99.999999999999", "56.294995342131"},
+    {"EndingLong", "99.999999999999", "0.000000000064"},
+    {"TinyOverLongest", "0.000000000001", "99.999999999999"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, LongestDivisions, ::testing::ValuesIn(LongestCases),
                          [](const ::testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
 
 // ---- Sequence and temperature ---------------------------------------------------------

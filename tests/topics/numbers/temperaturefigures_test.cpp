@@ -59,4 +59,55 @@ TEST_P(TemperatureFigures, TheConversionIsTheExactValueToTwoPlaces) {
 INSTANTIATE_TEST_SUITE_P(Entries, TemperatureFigures, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<TemperatureCase>& info) { return std::string(info.param.name); });
 
+// Three-place entries both ways, spread over each unit's range: the box
+// writes the value the page converts (32.005°F, never 32.01°F), and the
+// converted temperature is that figure's own conversion to two places.
+class ThreePlaceEntries : public numberstest::NumberSystemsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ThreePlaceEntries, TheBoxShowsTheValueTheResultIsWorkedFrom) {
+    const bool fromCelsius = GetParam();
+    NumberSystems& w = openSub(11);
+    if (fromCelsius) w.Trigger(1).click();
+    const QString unit = QString(QChar(0x00B0)) + (fromCelsius ? u'C' : u'F');
+    const QString other = QString(QChar(0x00B0)) + (fromCelsius ? u'F' : u'C');
+    // Thousandths from the lower bound to the upper, in uneven steps that
+    // meet every last digit, halves among them.
+    const long long lowest = fromCelsius ? 0 : 32000, highest = fromCelsius ? 100000 : 212000;
+    int entries = 0;
+    for (long long thousandths = lowest + 5; thousandths <= highest; thousandths += 4447) {
+        const std::string typed = std::to_string(thousandths / 1000) + "." + std::to_string(1000 + thousandths % 1000).substr(1);
+        enter(w, QString::fromStdString(typed));
+        ++entries;
+        const QString label = w.InputLabel(0).text();
+        ASSERT_TRUE(label.endsWith(unit)) << label.toStdString();
+        const Fraction shown = exactfigures::valueOf(label.chopped(2));
+        EXPECT_TRUE(shown == exactfigures::typed(typed.c_str())) << typed << " shows " << label.toStdString();
+        const Fraction result = fromCelsius ? shown * Fraction::of(9, 5) + Fraction::whole(32)
+                                            : (shown - Fraction::whole(32)) * Fraction::of(5, 9);
+        const std::string expected = result.rounded(0) == result ? result.roundedText(0) : result.roundedText(2);
+        EXPECT_TRUE(testing_support::findText(*w.Picture1, QString::fromStdString(expected) + other) != nullptr)
+            << typed << " in the box " << label.toStdString() << " should convert to " << expected;
+    }
+    EXPECT_GT(entries, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, ThreePlaceEntries, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return std::string(info.param ? "FromCelsius" : "FromFahrenheit"); });
+
+// Below each unit's lower bound the entry is held there, and the student is
+// told so in the same words either way.
+TEST_F(ThreePlaceEntries, MinusFortyIsHeldAtEachUnitsBoundWithItsMessage) {
+    for (const bool fromCelsius : {false, true}) {
+        NumberSystems& w = openSub(11);
+        if (fromCelsius) w.Trigger(1).click();
+        platform::clearMsgBoxLog();
+        enter(w, QStringLiteral("-40"));
+        const QString bound = fromCelsius ? QStringLiteral("0") : QStringLiteral("32");
+        const QString unit = QString(QChar(0x00B0)) + (fromCelsius ? u'C' : u'F');
+        EXPECT_EQ(messages(), std::vector<QString>{atLeast(bound + unit)});
+        EXPECT_EQ(w.InputLabel(0).text(), bound + unit);
+        EXPECT_EQ(w.Temperature, fromCelsius ? 0 : 32);
+    }
+}
+
 }  // namespace temperaturefigures_test
