@@ -344,7 +344,8 @@ constexpr Region Regions[] = {
      "A sub can be called any number of times."},
     {9, 57, 168, 68, 24, Both, "C = A + B", "Adds A and B.", ""},
     {9, 57, 188, 198, 24, Both, "PRINT \"Results.   C = \" + str(C) ",
-     "The sub must print C itself, since C does not exist outside it.", ""},
+     "The sub prints C itself, since a sub returns no value; C is dimensioned with A, B and D, so the main "
+     "program could print it too.", ""},
     {9, 37, 208, 56, 24, Both, "End Sub", "The last line of a sub; control returns to the caller.", ""},
     {9, 383, 148, 143, 23, Both, "Function MultNo (A, B)", "A function 'MultNo' with two named arguments.",
      "The result is returned in the function's name, which has a type like a variable."},

@@ -322,7 +322,8 @@ const Notes NotesOf[DataHandling::SubTopicCount] = {
       "forms filled in by people need verifying."}},
     {{"Valid data is sensible data. Validation checks that data lies within its ranges; verification "
       "checks that it is correct.",
-      "A card machine accepts any digits from 0 to 9 (validation) but rejects a wrong PIN (verification).",
+      "A card machine accepts any digits from 0 to 9 (validation) and shows the amount keyed for the customer "
+      "to confirm (verification).",
       "The checks depend on the application and on how sensitive the data is.",
       "Validation and verification cost money and slow the entry of data down."}},
     {{"Computers make work more efficient and remove dull tasks.",

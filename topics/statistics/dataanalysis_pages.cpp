@@ -156,7 +156,7 @@ void DataAnalysis::DrawFrequencyDistribution() {
                 PrintText(end + 10, 205, QStringLiteral(" = ") + str(mean), C, 8, Plain);
             });
         } else if (TriggerStep == 2) {
-            const QString title = QStringLiteral("Median (data is symmetrical about mean).");
+            const QString title = QStringLiteral("Median (the middle of the sorted data).");
             text(10, 5, title, C);
             // Clear of the title's end, which the line under it nearly shares.
             text(std::max(260, 10 + measureTextWidth(title, 8, Plain) + 6), 15, QStringLiteral("Sorted Data."), C);
