@@ -217,6 +217,48 @@ TEST_F(LogicStatements, TheClockTraceChargesTowardsTheSupplyTheNotesName) {
     EXPECT_NEAR((peak->x() - start) / cycle, rise / (rise + fall), 0.01);
 }
 
+// The four-bit pages: an entry wider than four bits is worked as the note
+// under the page says. A note that keeps the four least significant bits
+// gives 0000 for 11110000; one that limits entries to 00001111 gives 1111.
+struct FourBitPage {
+    const char* name;
+    int position;
+    int xOffset;
+    int x;        // the column of the input bits D0 to D3
+    int ys[4];    // their rows, D0 first
+};
+
+class FourBitNotes : public LogicStatements, public ::testing::WithParamInterface<FourBitPage> {};
+
+TEST_P(FourBitNotes, AWideEntryIsWorkedAsTheNoteSays) {
+    const FourBitPage& c = GetParam();
+    TopicWindow& w = *open(c.position);
+    const QString typed = QStringLiteral("11110000");
+    enter(w, typed, 0);
+    QString note;
+    for (const QString& t : testing_support::textsOf(*w.Picture1))
+        if (t.contains(QStringLiteral("least significant")) || t.contains(QStringLiteral("limited to"))) note = t;
+    ASSERT_FALSE(note.isEmpty()) << "the page says how a wide entry is taken";
+    const int entry = typed.toInt(nullptr, 2);
+    int worked = -1;
+    static const QRegularExpression limited(QStringLiteral(R"(limited to ([01]{8}))"));
+    if (const auto m = limited.match(note); m.hasMatch()) worked = std::min(entry, m.captured(1).toInt(nullptr, 2));
+    else worked = entry & 0xF;
+    ASSERT_LT(worked, 16) << note.toStdString() << ": more than the page's four inputs";
+    QString shown, expected;
+    for (int n = 0; n < 4; ++n) {
+        shown += shownAt(*w.Picture1, c.x, c.ys[n], c.xOffset);
+        expected += (worked >> n) & 1 ? u'1' : u'0';
+    }
+    EXPECT_EQ(shown, expected) << note.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, FourBitNotes,
+                         ::testing::Values(FourBitPage{"ParallelAdder", 154, 0, 110, {43, 93, 143, 193}},
+                                           FourBitPage{"Multiplexer", 157, 0, 35, {69, 119, 169, 219}},
+                                           FourBitPage{"ParityBit", 159, 60, 30, {72, 97, 142, 167}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A p-channel transistor's source is the terminal its body is tied to, at
 // the positive rail; an n-channel one's the lower terminal.
 TEST_F(LogicStatements, TheCmosTransistorsNameTheirSourcesAtTheirBodyTies) {
