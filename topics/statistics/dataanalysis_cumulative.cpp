@@ -342,8 +342,8 @@ void DataAnalysis::DrawCorrelation() {
     // right edge they print a size smaller.
     const QStringList notes = {QStringLiteral("N = No. pairs of observations"),
                                QStringLiteral("r is the correlation coefficient"),
-                               QStringLiteral("when r = 1 or -1 there is a linear relationship,"),
-                               QStringLiteral("and where r = 0 there is no linear relationship.")};
+                               QStringLiteral("at r = 1 or -1 the relationship is linear,"),
+                               QStringLiteral("and at r = 0 there is no linear relation.")};
     constexpr int NotesGap = 6;
     const int notesX = std::max(392, rEnd + NotesGap - DrawXOffset);
     int noteSize = 8;

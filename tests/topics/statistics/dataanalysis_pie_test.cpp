@@ -221,6 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 37 of 555 is exactly 24 degrees.
         PieCase{"ThirtySevenOf555", {37, 100, 100, 100, 100, 50, 20, 18, 15, 15}},
         PieCase{"EqualValues", {36, 36, 36, 36, 36, 36, 36, 36, 36, 36}},
+        // Of 400, a multiple of 10 is a whole angle (80 is exactly 72 degrees);
+        // 25 and 15 are 22.5 and 13.5.
+        PieCase{"EightyOf400", {80, 40, 20, 60, 30, 50, 10, 70, 25, 15}},
         PieCase{"SmallestValues", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
         PieCase{"LargestValues", {100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
         PieCase{"OneLargeManySmall", {100, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
