@@ -142,6 +142,12 @@ const notefacts::NoteFact SystemsNoteFacts[] = {
      "The hard disks of PCs"},
     {"LargerComputersAlsoTakeExchangeablePacks", 0, 350, 40, "some larger computers also take exchangeable disk packs",
      "disks of PCs and of larger computers differ only in their size, their capacity and their speed of access."},
+    // The Utilities box lists disk formatting, which the user starts.
+    {"DiskFormattingRunsOnDemand", 1, 350, 120, "Some, such as disk formatting, run on demand",
+     "They run in the background"},
+    // Broadband reaches homes over the telephone pair, not only by cable.
+    {"BroadbandSharesTheTelephonePair", 4, 30, 25, "broadband carries voice and data together over the same pair",
+     "only the cable companies"},
 };
 
 class SystemsNotes : public SystemsPopupTest, public ::testing::WithParamInterface<notefacts::NoteFact> {};
