@@ -4,8 +4,6 @@
 #include "tests/topics/statistics/statisticsfixture.h"
 
 #include "platform/fonts.h"
-#include "shell/frameservices.h"
-#include "tests/shell/zoomscreens.h"
 
 #include <QFontMetricsF>
 #include <string>
@@ -34,9 +32,7 @@ TEST_F(StatisticsPages, RowHeadingsStandAWordApartFromTheFirstFigures) {
     ASSERT_EQ(shelltest::zoomScreens().size(), static_cast<std::size_t>(shelltest::LargestZoomStep + 1));
     for (std::size_t zoom = 0; zoom < shelltest::zoomScreens().size(); ++zoom) {
         SCOPED_TRACE(zoom);
-        platform::unloadAllForms();
-        platform::flushDeletes();
-        FitTopicSizeToScreen(shelltest::zoomScreens()[zoom]);
+        atZoomStep(zoom);
         DataAnalysis& w = openSub(0);
         ASSERT_EQ(w.TriggerStep, 1);
         const platform::PictureBox& picture = *w.Picture1;

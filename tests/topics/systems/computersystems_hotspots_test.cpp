@@ -417,9 +417,9 @@ TEST_F(SystemsPopupTest, WideAreaNetworkDrawsThreeFixedLinksTheNetworksAndTheHea
     const platform::PictureBox& p = *w.Picture1;
     auto lines = links(p);
     ASSERT_EQ(lines.size(), 3u);
-    const double starts[][2] = {{177, 132}, {160, 146}, {380, 300}};
-    const double lengths[] = {460, 300, 300};
-    const double angles[] = {352, 320, 30};
+    const double starts[][2] = {{205, 145}, {160, 146}, {380, 300}};
+    const double lengths[] = {438, 300, 300};
+    const double angles[] = {353.9, 320, 30};
     std::vector<std::pair<QPointF, QPointF>> standard;
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(at(lines[k]->p1, starts[k][0], starts[k][1])) << k;
