@@ -423,7 +423,7 @@ TEST_F(StatisticsPages, CorrelationNotesStandClearOfRAndInsideAtEveryZoomStep) {
     ASSERT_EQ(shelltest::zoomScreens().size(), static_cast<std::size_t>(shelltest::LargestZoomStep + 1));
     for (std::size_t zoom = 0; zoom < shelltest::zoomScreens().size(); ++zoom) {
         SCOPED_TRACE(zoom);
-        atZoomStep(zoom);
+        shelltest::openNextAtZoomStep(zoom);
         DataAnalysis& w = openSub(10);
         script(w, pairDraws({1.5, 2.2, 3.9, 4.1, 5.8}, {10.5, 8.4, 9.1, 6.2, 7.3}));
         w.Trigger(0).click();

@@ -32,7 +32,7 @@ TEST_F(StatisticsPages, RowHeadingsStandAWordApartFromTheFirstFigures) {
     ASSERT_EQ(shelltest::zoomScreens().size(), static_cast<std::size_t>(shelltest::LargestZoomStep + 1));
     for (std::size_t zoom = 0; zoom < shelltest::zoomScreens().size(); ++zoom) {
         SCOPED_TRACE(zoom);
-        atZoomStep(zoom);
+        shelltest::openNextAtZoomStep(zoom);
         DataAnalysis& w = openSub(0);
         ASSERT_EQ(w.TriggerStep, 1);
         const platform::PictureBox& picture = *w.Picture1;

@@ -4,7 +4,6 @@
 #include "tests/topics/numbers/numbersfixture.h"
 
 #include "library/draw.h"
-#include "shell/frameservices.h"
 #include "tests/shell/zoomscreens.h"
 #include "topics/statistics/dataanalysis.h"
 
@@ -53,13 +52,6 @@ protected:
     static double valueOf(QString text) {
         text.remove(u'(').remove(u')');
         return text.toDouble();
-    }
-    // Every window closed, and the next ones sized as the screen rule sizes
-    // them at zoom step `zoom`.
-    static void atZoomStep(std::size_t zoom) {
-        platform::unloadAllForms();
-        platform::flushDeletes();
-        tavimo::FitTopicSizeToScreen(shelltest::zoomScreens()[zoom]);
     }
     // Half-to-even rounding, as the program's whole numbers are rounded.
     static int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }

@@ -6,7 +6,6 @@
 
 #include "library/hotspots.h"
 #include "platform/fonts.h"
-#include "shell/frameservices.h"
 #include "shell/subtext.h"
 #include "tests/shell/zoomscreens.h"
 
@@ -103,9 +102,7 @@ TEST_F(HotSpotCover, CaptionsAndCodesOpenTheirNotesAtEveryZoomStep) {
     for (std::size_t zoom = 0; zoom < shelltest::zoomScreens().size(); ++zoom) {
         for (const Text& c : texts) {
             SCOPED_TRACE(testing::Message() << "zoom " << zoom << ": " << c.text);
-            platform::unloadAllForms();
-            platform::flushDeletes();
-            FitTopicSizeToScreen(shelltest::zoomScreens()[zoom]);
+            shelltest::openNextAtZoomStep(zoom);
             TopicWindow& w = *open(c.position);
             for (int i = 0; i < c.presses; ++i) w.Trigger(0).click();
             platform::PictureBox& picture = *w.Picture1;
@@ -131,9 +128,7 @@ TEST_F(HotSpotCover, OnlyThePrintedRestOfALineOpensItsNoteAtTheLeftMargin) {
     constexpr double YScale = 1.28;
     for (std::size_t zoom = 0; zoom < shelltest::zoomScreens().size(); ++zoom) {
         SCOPED_TRACE(testing::Message() << "zoom " << zoom);
-        platform::unloadAllForms();
-        platform::flushDeletes();
-        FitTopicSizeToScreen(shelltest::zoomScreens()[zoom]);
+        shelltest::openNextAtZoomStep(zoom);
         TopicWindow& w = *open(60);
         w.Trigger(0).click();
         platform::PictureBox& picture = *w.Picture1;

@@ -4,7 +4,6 @@
 #include "tests/topics/numbers/numbersfixture.h"
 
 #include "platform/fonts.h"
-#include "shell/frameservices.h"
 #include "tests/shell/zoomscreens.h"
 
 #include <string>
@@ -20,9 +19,7 @@ TEST_F(NumbersTest, TheLondonTokyoLinkPassesClearOfTokyosLabels) {
     constexpr double Gap = 2;  // picture units between the link's centre and the ink
     for (std::size_t zoom = 0; zoom < shelltest::zoomScreens().size(); ++zoom) {
         SCOPED_TRACE(testing::Message() << "zoom " << zoom);
-        platform::unloadAllForms();
-        platform::flushDeletes();
-        FitTopicSizeToScreen(shelltest::zoomScreens()[zoom]);
+        shelltest::openNextAtZoomStep(zoom);
         TopicWindow& w = *open(39);
         const platform::PictureBox& p = *w.Picture1;
         const platform::DrawItem* link = nullptr;  // the first link drawn
