@@ -135,6 +135,12 @@ private:
     // Opens the keypad for the principal, as the Select...Case RUN button does.
     void openPrincipalPad();
     void showHotSpots(int subTopic, float x, float y);
+    // A line the data strings page prints from x: where it would run past
+    // the picture's right edge, the words that fit and the words carried on
+    // to the left margin of the next line (none where the whole line fits).
+    static std::pair<QString, QString> printedLineParts(int x, const QString& text);
+    // The two data strings joined, as the page's second and third lines print them.
+    static QString joinedDataStrings();
 };
 
 }  // namespace tavimo

@@ -20,6 +20,10 @@ struct Region {
     const char* title;
     const char* first;
     const char* second;
+    // For the rest of a printed line carried on to the next line's left
+    // margin: the x the line is printed from. The region exists only while
+    // that line runs past the picture's edge.
+    int restOfLineAt = 0;
 };
 
 // Pieces of titles: the multiplication sign and the pound sign in UTF-8.
@@ -160,7 +164,9 @@ constexpr Region Regions[] = {
     {2, 8, 253, 528, 17, Both, "Variant Data Type (with characters)", VariantFirst, VariantSecond},
 
     // ---- 3 Data Strings.
-    {3, 68, 12, 549, 141, Both, "Character set",
+    // From left of the widest first code to right of the last character,
+    // over the ten rows.
+    {3, 55, 8, 570, 152, Both, "Character set",
      "The printable ASCII characters from code 33 (!) to code 122 (z), 90 of the 95, with their seven-bit codes; "
      "an eight-bit extended set adds more symbols.",
      "ASCII is the common standard; other languages map other bit patterns to their characters."},
@@ -181,17 +187,17 @@ constexpr Region Regions[] = {
      "TAB lays data out in tables on the screen or on paper.", ""},
     // Each printed line from its tab stop to the picture's edge; where a line
     // runs past the edge, its rest goes on at the left margin of the next
-    // line, and takes the click there too.
+    // line, and takes the click there too (only then).
     {3, 6, 180, 300, 20, OtherView, "This is a string of characters ...",
      "Printed at the left margin, at Tab 0.", ""},
     {3, 106, 200, 595, 20, OtherView, "This is a string of characters ... Some more characters...123456789",
      "Printing starts at the next TAB position, Tab 1; two commas would go one tab further, to Tab 2.", ""},
     {3, 6, 220, 300, 20, OtherView, "This is a string of characters ... Some more characters...123456789",
-     "Printing starts at the next TAB position, Tab 1; two commas would go one tab further, to Tab 2.", ""},
+     "Printing starts at the next TAB position, Tab 1; two commas would go one tab further, to Tab 2.", "", 110},
     {3, 306, 220, 395, 20, OtherView, "This is a string of characters ... Some more characters...123456789",
      "Printing was told to start at Tab 3.", ""},
     {3, 6, 240, 300, 20, OtherView, "This is a string of characters ... Some more characters...123456789",
-     "Printing was told to start at Tab 3.", ""},
+     "Printing was told to start at Tab 3.", "", 310},
 
     // ---- 4 Working with Character Strings.
     {4, 8, 8, 657, 23, Both,
@@ -344,7 +350,8 @@ constexpr Region Regions[] = {
      "A sub can be called any number of times."},
     {9, 57, 168, 68, 24, Both, "C = A + B", "Adds A and B.", ""},
     {9, 57, 188, 198, 24, Both, "PRINT \"Results.   C = \" + str(C) ",
-     "The sub must print C itself, since C does not exist outside it.", ""},
+     "The sub prints C itself, since a sub returns no value; C is dimensioned with A, B and D, so the main "
+     "program could print it too.", ""},
     {9, 37, 208, 56, 24, Both, "End Sub", "The last line of a sub; control returns to the caller.", ""},
     {9, 383, 148, 143, 23, Both, "Function MultNo (A, B)", "A function 'MultNo' with two named arguments.",
      "The result is returned in the function's name, which has a type like a variable."},
@@ -361,6 +368,12 @@ void ComputerProgramming::showHotSpots(int subTopic, float x, float y) {
     for (const Region& r : Regions) {
         if (r.subTopic != subTopic) continue;
         if (r.view != Both && r.view != ViewToggle) continue;
+        if (r.restOfLineAt != 0) {
+            bool carried = false;
+            platform::ignoreErrors(
+                [&] { carried = !printedLineParts(r.restOfLineAt, joinedDataStrings()).second.isEmpty(); });
+            if (!carried) continue;
+        }
         platform::ignoreErrors([&] {
             ShowHotSpotPopup(r.x, r.y, r.width, r.height, QString::fromUtf8(r.title), QString::fromUtf8(r.first),
                              QString::fromUtf8(r.second), x, y);

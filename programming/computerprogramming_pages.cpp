@@ -264,6 +264,16 @@ void ComputerProgramming::DrawDataTypes() {
 
 // ---- Sub-topic 3 ----------------------------------------------------------------------
 
+std::pair<QString, QString> ComputerProgramming::printedLineParts(int x, const QString& text) {
+    QStringList head = text.split(u' ');
+    QStringList tail;
+    while (head.size() > 1 && StartInsideRightEdge(x, PrintTextWidth(head.join(u' '), 10, -1), 5) < x)
+        tail.prepend(head.takeLast());
+    return {head.join(u' '), tail.join(u' ')};
+}
+
+QString ComputerProgramming::joinedDataStrings() { return DataString1 + DataString2; }
+
 void ComputerProgramming::DrawDataStrings() {
     beginPage(3);
     for (int n = 1; n <= 90; ++n) {
@@ -274,7 +284,6 @@ void ComputerProgramming::DrawDataStrings() {
         printLine({90 + 65 * column, y, QString(QChar(n + 32)), 9});
     }
     const QString quote = QStringLiteral("\"");
-    const QString joined = DataString1 + DataString2;
     if (ViewToggle == 0) {
         ignoreErrors([&] { Trigger(0).setText(QStringLiteral("Run")); });
         printLines({
@@ -297,16 +306,14 @@ void ComputerProgramming::DrawDataStrings() {
     // A printed line that would run past the right edge goes on at the left
     // margin of the next line, as the running program's screen wraps it.
     const auto printWrapping = [](int x, int y, const QString& text, platform::OleColor colour) {
-        QStringList head = text.split(u' ');
-        QStringList tail;
-        while (head.size() > 1 && StartInsideRightEdge(x, PrintTextWidth(head.join(u' '), 10, -1), 5) < x)
-            tail.prepend(head.takeLast());
-        printLine({x, y, head.join(u' '), colour, 10, -1});
-        if (!tail.isEmpty()) printLine({10, y + 20, tail.join(u' '), colour, 10, -1});
+        std::pair<QString, QString> parts{text, QString()};
+        ignoreErrors([&] { parts = printedLineParts(x, text); });
+        printLine({x, y, parts.first, colour, 10, -1});
+        if (!parts.second.isEmpty()) printLine({10, y + 20, parts.second, colour, 10, -1});
     };
     printWrapping(10, 180, DataString1, 2);
-    printWrapping(110, 200, joined, 4);
-    printWrapping(310, 220, joined, 6);
+    printWrapping(110, 200, joinedDataStrings(), 4);
+    printWrapping(310, 220, joinedDataStrings(), 6);
     for (int k = 0; k <= 7; ++k) {
         ignoreErrors([&] { DrawLine(3, 10 + 100 * k, 180, 0, 0, 100, 8, QString()); });
         // Each label centred under its tab stop, or as near as the picture's

@@ -1,10 +1,12 @@
 #include "shell/plotform.h"
 
 #include "library/shared.h"
+#include "platform/boxes.h"
 #include "platform/colour.h"
 #include "platform/runtimeerror.h"
 #include "shell/sharedwindows.h"
 #include "shell/shellstate.h"
+#include "shell/subtext.h"
 #include "shell/toolbarcommand.h"
 #include "shell/topicwindow.h"
 
@@ -77,6 +79,19 @@ void Plotform::Form_Activate() {
     placeTwips(Picture1, {legend.x(), chartHeight + chart.y() + LegendGap, legend.width(), legend.height()});
 
     centreOverMainWindow(*this);
+    keepClearOfTheMenus();
+}
+
+void Plotform::keepClearOfTheMenus() {
+    constexpr int Twips = platform::TwipsPerPixel;
+    const QRect area = windowWorkArea(this);  // pixels
+    if (area.isEmpty()) return;
+    const QMargins frame = platform::windowFrame(*this);
+    const int outerHeight = Height() / Twips + frame.top() + frame.bottom();
+    const int frameTop = Top() / Twips - frame.top();
+    if (frameTop >= area.top() && frameTop + outerHeight <= area.bottom() + 1) return;
+    const int top = area.top() + std::max(0, (area.height() - outerHeight) / 2);
+    Move(Left(), (top + frame.top()) * Twips);
 }
 
 void Plotform::Form_Unload() {

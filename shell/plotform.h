@@ -19,9 +19,16 @@ public:
 
     void Form_Load() override;
     // Caption from CurrentForm; size by the zoom step (large at any step but
-    // 0); chart and legend strip fitted; centred over the main window.
+    // 0); chart and legend strip fitted; centred over the main window, its
+    // title bar below the main window's menu bar and toolbar.
     void Form_Activate() override;
     void Form_Unload() override;
+
+private:
+    // Moves the window down into the work area below the menu bar and the
+    // toolbar when its frame would reach over them: centred in that area
+    // where it fits, else at its top.
+    void keepClearOfTheMenus();
 };
 
 }  // namespace tavimo

@@ -977,6 +977,7 @@ const notefacts::NoteFact ProgrammingNoteFacts[] = {
     {"DatePromptNamesTheOrder", 5, 70, 65, "should name the order of the date", "must be read as dd/mm/yy"},
     {"UpperLimitIsNotAlwaysReached", 7, 70, 230, "without passing the limit", "with the counter at the limit"},
     {"JoinedListIsReplacedByTheAssignment", 4, 60, 185, "the assignment (=) then replaces", "which overwrites"},
+    {"SubPrintsItsOwnResult", 9, 100, 200, "since a sub returns no value", "does not exist outside"},
 };
 
 class ProgrammingNotes : public ComputerProgrammingTest, public ::testing::WithParamInterface<notefacts::NoteFact> {};
@@ -1019,6 +1020,31 @@ TEST_F(ComputerProgrammingTest, UpperLimitNoteNamesTheLastPassOfEachStep) {
         }
     }
     EXPECT_EQ(steps, (std::set<int>{1, 2}));
+}
+
+// The sub and function page dimensions its variables for the whole program
+// ("Dimensioned Variables A, B, C and D."): the note on the sub's PRINT line
+// gives C that scope, never a scope inside the sub alone.
+TEST_F(ComputerProgrammingTest, SubNoteGivesCTheScopeThePageLists) {
+    ComputerProgramming& w = openSub(9);
+    QString listed;
+    for (const QString& t : testing_support::textsOf(*w.Picture1))
+        if (t.startsWith(QStringLiteral("Dimensioned Variables"))) listed = t;
+    ASSERT_FALSE(listed.isEmpty());
+    const QStringList names = listed.mid(QStringLiteral("Dimensioned Variables").size())
+                                  .remove(u'.')
+                                  .replace(QStringLiteral(" and "), QStringLiteral(","))
+                                  .split(u',', Qt::SkipEmptyParts);
+    QStringList trimmed;
+    for (const QString& n : names) trimmed << n.trimmed();
+    ASSERT_TRUE(trimmed.contains(QStringLiteral("C"))) << listed.toStdString();
+    press(w, 100, 200);
+    ASSERT_FALSE(popups.empty());
+    ASSERT_TRUE(popups.back().title.contains(QStringLiteral("str(C)"))) << popups.back().title.toStdString();
+    const QString note = popups.back().text;
+    EXPECT_FALSE(note.contains(QStringLiteral("not exist outside"))) << note.toStdString();
+    EXPECT_FALSE(note.contains(QStringLiteral("local"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("C is dimensioned with A, B and D"))) << note.toStdString();
 }
 
 // A fixed length for the Dim line must hold the list as the page assigns it.

@@ -1,6 +1,7 @@
 #pragma once
 // A main window height for each zoom step, for tests that open a page at
 // every step as the screen rule sizes it.
+#include "platform/form.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 
@@ -28,6 +29,14 @@ inline const std::vector<int>& zoomScreens() {
         return heights;
     }();
     return screens;
+}
+
+// Every window closed, and the next ones sized as the screen rule sizes them
+// at zoom step `zoom`.
+inline void openNextAtZoomStep(std::size_t zoom) {
+    platform::unloadAllForms();
+    platform::flushDeletes();
+    tavimo::FitTopicSizeToScreen(zoomScreens()[zoom]);
 }
 
 }  // namespace shelltest

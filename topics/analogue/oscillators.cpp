@@ -65,8 +65,8 @@ const char* const NotesOf[Oscillators::SubTopicCount][4] = {
      "positive feedback: ideally 60\u00B0 a stage, though the calculation shows that it differs slightly.",
      "In practice the stage values differ by their tolerance, and R3 is in parallel with the input resistance of "
      "the transistor.",
-     "Text books quote an attenuation of the ladder of -29 (Vin to Vout), so the feedback \u03B2 must be slightly "
-     "greater to keep the circuit oscillating.",
+     "Text books quote an attenuation of the ladder of -29 (Vin to Vout): the feedback \u03B2 is 1/29, so the "
+     "amplifier's gain must be slightly greater than 29 (A\u03B2 \u2265 1) to keep the circuit oscillating.",
      "Such oscillators have a fixed frequency, since all three capacitors and resistors would have to change "
      "together to keep the 60\u00B0 cascading."},
     {"The Wien bridge uses an AC voltage divider for its positive feedback, with R1 = R2 and C1 = C2; the feedback "
@@ -90,7 +90,7 @@ const char* const NotesOf[Oscillators::SubTopicCount][4] = {
     {"The UJT oscillator is mostly a relaxation pulse generator for SCR (thyristor) control.",
      "C1 charges through R1 with a time constant of R1 \u00D7 C1 seconds until VEpeak, when the UJT conducts and "
      "discharges C1; the emitter current makes the voltage across Rout rise sharply until C1 falls to the VEB1 "
-     "saturation point, giving a square wave at a frequency set by R1 and C1.",
+     "saturation point, giving a sawtooth across C1 and narrow pulses across Rout at a frequency set by R1 and C1.",
      "A resistor in the B2 lead gives an anti-phase output. In SCR control VBB comes from the rectified half cycle "
      "of the mains, R1 setting how long the SCR conducts.",
      nullptr},

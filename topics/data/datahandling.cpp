@@ -164,15 +164,20 @@ const Region InformationRegions[] = {
      "gathered."},
 };
 
+const char* const BarCodeFirst =
+    "Every product has a unique bar code allocated through agencies. The reader checks the code's check digit as it "
+    "scans, so a misread is rejected at the reader.";
+const char* const BarCodeSecond =
+    "An unreadable code is keyed in, and the product name is shown for the operator to verify.";
+
 const Region EntryRegions[] = {
     {"Manual Input Workstation", 55, 50, 235, 134,
      "Keyboard entry employs many people. Automatic validation flags the errors, so that less skilled "
      "operators suffice.",
      "Check digits and control totals catch most keying errors."},
-    {"Automated Bar Code Reader", 84, 187, 201, 82,
-     "Every product has a unique bar code allocated through agencies. The reader checks the code's check digit "
-     "as it scans, so a misread is rejected at the reader.",
-     "An unreadable code is keyed in, and the product name is shown for the operator to verify."},
+    {"Automated Bar Code Reader", 84, 187, 201, 82, BarCodeFirst, BarCodeSecond},
+    // The reader's caption under it, as far right as its widest zoom step reaches.
+    {"Automated Bar Code Reader", 70, 272, 295, 22, BarCodeFirst, BarCodeSecond},
     {"Local store mini-computer.", 430, 120, 180, 95,
      "The store checks product details on its own computer rather than over its permanent link to head "
      "office.",
@@ -322,7 +327,8 @@ const Notes NotesOf[DataHandling::SubTopicCount] = {
       "forms filled in by people need verifying."}},
     {{"Valid data is sensible data. Validation checks that data lies within its ranges; verification "
       "checks that it is correct.",
-      "A card machine accepts any digits from 0 to 9 (validation) but rejects a wrong PIN (verification).",
+      "A card machine accepts any digits from 0 to 9 (validation) and shows the amount keyed for the customer "
+      "to confirm (verification).",
       "The checks depend on the application and on how sensitive the data is.",
       "Validation and verification cost money and slow the entry of data down."}},
     {{"Computers make work more efficient and remove dull tasks.",

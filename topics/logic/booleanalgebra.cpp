@@ -61,7 +61,7 @@ const Notes NotesOf[BooleanAlgebra::SubTopicCount] = {
     {{"Theorems are rules that predict the outputs of combinations of gates.",
       "In the theorems [.] stands for an AND gate and [+] for an OR gate.",
       "The commutative rule says that the inputs of a gate are interchangeable; the associative rule that "
-      "the inputs of a chain of the same gates can be taken in any order.",
+      "the inputs of a chain of the same gates can be grouped either way.",
       "Toggle A, B and C and compare the intermediate outputs of the circuits. Later these rules let a "
       "circuit be simplified so that it uses fewer gates."}},
     {{"Theorems 3 to 6 use only one variable, A. In 3a and 3b A is fed to both inputs of the gate.",

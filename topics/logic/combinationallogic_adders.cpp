@@ -235,8 +235,8 @@ void CombinationalLogic::DrawParallelAdder() {
                kGrey, Plain);
     const std::pair<std::pair<int, int>, const char*> notes[] = {{{10, 55}, "Least significant bits."},
                                                                  {{10, 205}, "Most significant bits."},
-                                                                 {{450, 295}, "Only four least significant bits"},
-                                                                 {{450, 305}, "are used as inputs in this example."}};
+                                                                 {{450, 295}, "Entries are limited to 00001111, so"},
+                                                                 {{450, 305}, "four bits are the inputs in this example."}};
     for (const auto& [at, text] : notes)
         step([&] { PrintText(at.first, at.second, QString::fromLatin1(text), kBlack, 7, Plain); });
 

@@ -219,8 +219,8 @@ void CombinationalLogic::DrawMultiplexer() {
     label(15, 52, "A1", kLightBlue, Bold);
     label(500, 160, "Data out.", kBlue, Bold);
     for (int n = 0; n < 4; ++n) label(10, 69 + 50 * n, QStringLiteral("D%1").arg(n), kLightRed, Bold);
-    label(350, 280, "Only least significant four of eight bits", kBlack);
-    label(350, 295, "are used in this example D3 - D0.", kBlack);
+    label(350, 280, "Entries are limited to 00001111, so", kBlack);
+    label(350, 295, "four bits are used in this example D3 - D0.", kBlack);
 
     // D0 to D3 are the four low digits of the typed number.
     QString t = QStringLiteral("0000");

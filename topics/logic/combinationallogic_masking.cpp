@@ -102,8 +102,8 @@ void CombinationalLogic::DrawParityBit() {
 
     const int labelY[4] = {72, 97, 142, 167};
     for (int n = 0; n < 4; ++n) label(10, labelY[n], QStringLiteral("D%1").arg(n), kRed);
-    label(350, 280, "Only least significant D3 - D0", kBlack);
-    label(350, 295, "are used in this example.", kBlack);
+    label(350, 280, "Entries are limited to 00001111, so", kBlack);
+    label(350, 295, "only D3 - D0 are used in this example.", kBlack);
 
     // The four low digits of the typed number: D3 first.
     const QString word = byteDigits(FirstNumber).right(4);

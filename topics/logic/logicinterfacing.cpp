@@ -47,12 +47,14 @@ const Notes NotesOf[LogicInterfacing::SubTopicCount] = {
       "at its base, well below a logic 1, and is off at logic 0. T1 then switches its collector between 0V and "
       "5V, the TTL logic levels."}},
     {{"Clock pulses are needed for timing in logic circuits; the circuit shown is a simple clock pulse "
-      "generator.",
+      "generator, a CMOS Schmitt inverter (such as the 40106) on a 5V supply.",
       "The Schmitt inverter: Input = logic 0 therefore output = logic 1.",
-      "C1 charges through R1 until it reaches the upper threshold (typically 1.7V); the output then goes to "
-      "logic 0 and C1 discharges through R1.",
-      "When C1 falls below the lower threshold (typically 0.9V) the output goes back to logic 1 and the cycle "
-      "repeats: C1 swings between the two thresholds. R1 and C1 set the number of pulses per second."}},
+      "C1 charges through R1 until it reaches the upper threshold (typically 2.9V; the thresholds follow the "
+      "supply); the output then goes to logic 0 and C1 discharges through R1.",
+      "When C1 falls below the lower threshold (typically 1.9V) the output goes back to logic 1 and the cycle "
+      "repeats: C1 swings between the two thresholds. R1 and C1 set the number of pulses per second. The CMOS "
+      "input draws almost no current, so R1 may be megohms; a TTL input's current through so large an R1 would "
+      "hold C1 above the lower threshold."}},
 };
 
 }  // namespace

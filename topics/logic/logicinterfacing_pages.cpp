@@ -183,15 +183,16 @@ void LogicInterfacing::DrawCmosToTtlInterface() {
 // ---- Page 3 -----------------------------------------------------------------------------
 
 namespace {
-// The capacitor voltage graph: 0V on the time axis, the two Schmitt
-// thresholds as dotted lines, and the output's logic 1 it charges towards.
+// The capacitor voltage graph: 0V on the time axis, the two thresholds of a
+// CMOS Schmitt inverter on a 5V supply as dotted lines, and the output's
+// logic 1, the supply, that C1 charges towards.
 constexpr int ClockZeroY = 310;
-constexpr int ClockUnitsPerVolt = 20;
-constexpr double ClockUpperVolts = 1.7;
-constexpr double ClockLowerVolts = 0.9;
-constexpr int ClockUpperY = 276;  // 310 - 20 x 1.7
-constexpr int ClockLowerY = 292;  // 310 - 20 x 0.9
-constexpr double ClockHighVolts = 3.4;
+constexpr double ClockUnitsPerVolt = 12;
+constexpr double ClockUpperVolts = 2.9;
+constexpr double ClockLowerVolts = 1.9;
+constexpr double ClockUpperY = ClockZeroY - ClockUnitsPerVolt * ClockUpperVolts;
+constexpr double ClockLowerY = ClockZeroY - ClockUnitsPerVolt * ClockLowerVolts;
+constexpr double ClockHighVolts = 5;
 constexpr int ClockCycleWidth = 50;  // four cycles end with the threshold lines, clear of their words
 }  // namespace
 
@@ -245,9 +246,9 @@ void LogicInterfacing::DrawClockPulseGenerator() {
     // discharges towards 0V until it falls below the lower one, so it swings
     // between them.
     step([] { DrawLine(2, 50, ClockUpperY, 0, 200, 0, 6, QString()); });
-    label(260, 265, "1.7V upper Schmitt inverter threshold.", 6);
+    label(260, 265, "2.9V upper Schmitt inverter threshold.", 6);
     step([] { DrawLine(2, 50, ClockLowerY, 0, 200, 0, 6, QString()); });
-    label(260, 287, "0.9V lower Schmitt inverter threshold.", 6);
+    label(260, 287, "1.9V lower Schmitt inverter threshold.", 6);
     step([&] {
         platform::PictureBox& pic = *Picture1;
         const OleColor colour = ColourFromCode(5);

@@ -201,7 +201,7 @@ void FlipFlop::DrawJKPage() {
     label(350, 250, "J - K input conditions.", 0);
     label(350, 265, "J = 0 : K = 0 No change.", 0);
     label(350, 280, "J = 1 : K = 1 Output Toggles.", 0);
-    label(350, 295, "J = 0 or 1 : K = 0 or 1 R,S device.", 0);
+    label(350, 295, "J = 1 : K = 0 or J = 0 : K = 1 R,S device.", 0);
     if (j && k) ShowToggleNote();
     else if (!j && !k) ShowNoChangeNote();
     else ShowRSModeNote();

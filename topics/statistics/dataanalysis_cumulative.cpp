@@ -331,9 +331,9 @@ void DataAnalysis::DrawCorrelation() {
     const int rEnd = nextX(0);
     text(20, 283, QStringLiteral("Check."), 0);
     text(33, 300,
-         QStringLiteral("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)") + Squared + QStringLiteral(" + SUM(Y)") + Squared +
-             QStringLiteral(" + 2 ") + Times + QStringLiteral(" SUM(X ") + Times + QStringLiteral(" Y) = SUM(X + Y)") +
-             Squared,
+         QStringLiteral("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X") + Squared + QStringLiteral(") + SUM(Y") + Squared +
+             QStringLiteral(") + 2 ") + Times + QStringLiteral(" SUM(X ") + Times + QStringLiteral(" Y) = SUM((X + Y)") +
+             Squared + u')',
          0);
 
     DrawXOffset = 65;
@@ -342,8 +342,8 @@ void DataAnalysis::DrawCorrelation() {
     // right edge they print a size smaller.
     const QStringList notes = {QStringLiteral("N = No. pairs of observations"),
                                QStringLiteral("r is the correlation coefficient"),
-                               QStringLiteral("when r = 1 there is a linear relationship,"),
-                               QStringLiteral("and where r = 0 the values are random.")};
+                               QStringLiteral("at r = 1 or -1 the relationship is linear,"),
+                               QStringLiteral("and at r = 0 there is no linear relation.")};
     constexpr int NotesGap = 6;
     const int notesX = std::max(392, rEnd + NotesGap - DrawXOffset);
     int noteSize = 8;

@@ -231,7 +231,8 @@ void DataAnalysis::DrawPieChart() {
             textRight(70, y, QString::number(v[i]), 9);
             text(80, y, byFactor, 9);
             textRight(shareRight, y, shareText(i), 9);
-            text(aboutX, y, about, 9);
+            // A share that is a whole number of degrees is the angle itself.
+            text(aboutX, y, 360LL * v[i] % t == 0 ? QStringLiteral("=") : about, 9);
             textRight(angleRight, y, fv(roundedAngle(i)) + Degree, 9);
         }
     });

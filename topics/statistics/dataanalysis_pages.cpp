@@ -73,10 +73,11 @@ void DataAnalysis::DrawFrequencyDistribution() {
     text(25, 205, valuesHeading, 14, 8, Bold);
     text(25, 220, frequencyHeading, 10, 8, Bold);
     // The table's columns end at 130, 160 ... or, where a zoom step's row
-    // headings would reach the first column's figures, further right.
+    // headings would reach the first column's figures, further right: a
+    // figure's width clear of them, so that they read as two words.
     int firstColumn = 130;
     step([&] {
-        constexpr int Gap = 3;
+        const int Gap = PrintTextWidth(QStringLiteral("0"), 8, Bold);
         const int headings = WidestTextWidth({valuesHeading, frequencyHeading}, 8, Bold);
         const int figures = WidestTextWidth({str(0), str(ClassFrequencies[0])}, 8, Bold);
         firstColumn = std::max(firstColumn, 25 + headings + Gap + figures);
@@ -156,7 +157,7 @@ void DataAnalysis::DrawFrequencyDistribution() {
                 PrintText(end + 10, 205, QStringLiteral(" = ") + str(mean), C, 8, Plain);
             });
         } else if (TriggerStep == 2) {
-            const QString title = QStringLiteral("Median (data is symmetrical about mean).");
+            const QString title = QStringLiteral("Median (the middle of the sorted data).");
             text(10, 5, title, C);
             // Clear of the title's end, which the line under it nearly shares.
             text(std::max(260, 10 + measureTextWidth(title, 8, Plain) + 6), 15, QStringLiteral("Sorted Data."), C);

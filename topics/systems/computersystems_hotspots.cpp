@@ -82,7 +82,8 @@ const HotSpot OperatingSystem[] = {
      "one level up, uses a graphical interface."},
     {260, 100, 190, 50, "Utilities.",
      "Utilities add the housekeeping: virus checking, disk defragmenting and disk scanning.",
-     "They run in the background and interrupt the applications. Mostly they go unnoticed, but disk compression "
+     "Some, such as disk formatting, run on demand; others run in the background and interrupt the applications. "
+     "Mostly these go unnoticed, but disk compression "
      "or permanent virus checking slows down every file operation."},
     {282, 158, 141, 50, "Operating System.",
      "Once it is in RAM the operating system schedules and runs the software and makes the most of the hardware. "
@@ -206,8 +207,8 @@ const char* const DomesticFirst =
     "At home the first interface is the wall box for the telephone, fax, modem or alarm: the analogue local "
     "loop, a pair of copper wires to the local exchange.";
 const char* const DomesticSecond =
-    "Other operators want this last link for faster services such as television and fast Internet, which so "
-    "far only the cable companies offer in larger towns.\n\nUntil recently it carried about 44,000 bits per "
+    "Other operators want this last link for faster services such as television and fast Internet, which the "
+    "cable companies also offer over their own cables in larger towns.\n\nUntil recently it carried about 44,000 bits per "
     "second with a 56K modem; now broadband carries voice and data together over the same pair, through "
     "filters.";
 const char* const BusinessFirst =

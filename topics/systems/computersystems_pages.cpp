@@ -163,8 +163,11 @@ struct PolarLink {
 };
 
 // London-Tokyo, London-New York, New York-Tokyo. The London-Tokyo link
-// passes under Tokyo's "Network" label and over its place name.
-const PolarLink WideAreaLinks[] = {{177, 132, 460, 352}, {160, 146, 300, 320}, {380, 300, 300, 30}};
+// passes under Tokyo's "Network" label and over its place name, midway
+// between them: it leaves London's server from behind the foot of its
+// screen, low enough to cross the gap between the two words at a shallow
+// slope, and ends behind Tokyo's server.
+const PolarLink WideAreaLinks[] = {{205, 145, 438, 353.9f}, {160, 146, 300, 320}, {380, 300, 300, 30}};
 
 struct OperatorNote {
     int y;

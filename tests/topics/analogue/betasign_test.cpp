@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"β = amount of feedback.", "1 - (Av × β)", "Effective Input = Input + β × New Output"},
                                {"β ="},
                                ""},
-                      BetaCase{"PhaseShift", 2, {"Positive feedback β ="}, {}, "so the feedback β must be slightly"},
+                      BetaCase{"PhaseShift", 2, {"Positive feedback β ="}, {}, "the feedback β is 1/29"},
                       BetaCase{"WienBridge", 3, {}, {}, "the feedback β is set by the reactance"}),
     [](const ::testing::TestParamInfo<BetaCase>& info) { return std::string(info.param.name); });
 

@@ -303,6 +303,10 @@ const DataHandlingFact DataHandlingFacts[] = {
     {"NewPasswordIsMaskedAndTypedTwice", 3, 0, DataHandlingSource::Click, 400, 305, "types it twice",
      "echoed back for the user"},
     {"AutomatedEntryIsCheckedToo", 3, 0, DataHandlingSource::Notes, 0, 0, "check digit", "needs no verification"},
+    // Verification checks the entry (keyed twice, echoed back); a PIN checks
+    // who the user is.
+    {"VerificationConfirmsTheEntry", 4, 0, DataHandlingSource::Notes, 0, 0,
+     "shows the amount keyed for the customer to confirm (verification)", "wrong PIN (verification)"},
     {"RealTimeKeepsSpareCapacity", 5, 2, DataHandlingSource::Click, 140, 70, "spare capacity", "fully used"},
     {"IncrementalCopiesWhatChangedSinceTheLastBackup", 6, 1, DataHandlingSource::Drawn, 300, 200,
      "changed since the last backup.", "last full backup"},

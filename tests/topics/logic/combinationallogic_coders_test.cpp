@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{5,
                  0,
                  {{"A0", Magenta}, {"A1", LightBlue}, {"Data out.", Blue}, {"D3", LightRed},
-                  {"Only least significant four of eight bits", Black}, {"are used in this example D3 - D0.", Black}},
+                  {"Entries are limited to 00001111, so", Black}, {"four bits are used in this example D3 - D0.", Black}},
                  {{Magenta, {{64, 28}}},
                   {LightBlue, {{64, 60}}},
                   {LightRed, {{55, 77}, {55, 127}, {55, 177}, {55, 227}}},
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{7,
                  60,
                  {{"D3", Red}, {"Even Parity Added.", Green}, {"Odd Parity Added.", Blue}, {"Transmitted Data.", Magenta},
-                  {"Only least significant D3 - D0", Black}, {"are used in this example.", Black}},
+                  {"Entries are limited to 00001111, so", Black}, {"only D3 - D0 are used in this example.", Black}},
                  {{Red, {{60, 77}, {60, 102}, {60, 147}, {60, 172}}}, {Green, {{560, 125}}}, {Blue, {{559, 175}}}},
                  "Parity"}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; });

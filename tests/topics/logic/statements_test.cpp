@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <QRegularExpression>
+#include <QPointF>
 #include <optional>
 #include <string>
 
@@ -58,8 +59,22 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"CmosSupplyRangeIsNoLogicLevel", 180, "logic 1 lies near that supply", "so T1 must be on above 3V"},
         NoteCase{"T1OnFromItsBaseEmitterVoltage", 180, "T1 turns on from about 0.7V", "anywhere between 3V and 15V"},
         NoteCase{"C1ChargesToTheUpperThreshold", 181, "until it reaches the upper threshold", "the 1.5V threshold"},
-        NoteCase{"C1SwingsBetweenTheThresholds", 181, "C1 swings between the two thresholds", "falls below 1.5V"}),
+        NoteCase{"C1SwingsBetweenTheThresholds", 181, "C1 swings between the two thresholds", "falls below 1.5V"},
+        NoteCase{"GroupingIsTheAssociativeRule", 184, "the associative rule that the inputs of a chain of the same gates "
+                 "can be grouped either way", "can be taken in any order"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The volts a threshold label of the clock pulse generator names ("2.9V
+// upper Schmitt inverter threshold."), or nothing.
+std::optional<double> thresholdLabel(const platform::PictureBox& box, const QString& which) {
+    const QRegularExpression pattern(QStringLiteral(R"(^(\d+(?:\.\d+)?)V )") + which +
+                                     QStringLiteral(R"( Schmitt inverter threshold\.$)"));
+    for (const QString& t : testing_support::textsOf(box)) {
+        const auto m = pattern.match(t);
+        if (m.hasMatch()) return m.captured(1).toDouble();
+    }
+    return std::nullopt;
+}
 
 // The capacitor of the clock pulse generator charges to the upper threshold
 // and discharges to the lower one: both are drawn and named, and its trace
@@ -67,10 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LogicStatements, TheClockCapacitorSwingsBetweenTheTwoThresholds) {
     TopicWindow& w = *open(181);
     const platform::PictureBox& box = *w.Picture1;
-    const platform::DrawItem* upper = textItem(box, QStringLiteral("1.7V upper Schmitt inverter threshold."));
-    const platform::DrawItem* lower = textItem(box, QStringLiteral("0.9V lower Schmitt inverter threshold."));
-    ASSERT_NE(upper, nullptr);
-    ASSERT_NE(lower, nullptr);
+    const std::optional<double> upperVolts = thresholdLabel(box, QStringLiteral("upper"));
+    const std::optional<double> lowerVolts = thresholdLabel(box, QStringLiteral("lower"));
+    ASSERT_TRUE(upperVolts && lowerVolts);
+    ASSERT_GT(*upperVolts, *lowerVolts);
     for (const QString& t : testing_support::textsOf(box)) EXPECT_FALSE(t.contains(QStringLiteral("1.5V"))) << t.toStdString();
     // The dotted threshold lines, upper first; 0V is the time axis at 310.
     std::vector<double> levels;
@@ -81,7 +96,7 @@ TEST_F(LogicStatements, TheClockCapacitorSwingsBetweenTheTwoThresholds) {
     ASSERT_EQ(levels.size(), 2u);
     const double zero = 310;
     // The lines stand at the voltages their words name, on one scale.
-    EXPECT_NEAR((zero - levels[0]) / (zero - levels[1]), 1.7 / 0.9, 0.01);
+    EXPECT_NEAR((zero - levels[0]) / (zero - levels[1]), *upperVolts / *lowerVolts, 0.01);
     double highest = 1e9, lowest = -1e9;  // in page units: smaller is higher
     int points = 0;
     for (const platform::DrawItem* d : testing_support::itemsOf(box, platform::DrawItem::Kind::Point)) {
@@ -95,6 +110,154 @@ TEST_F(LogicStatements, TheClockCapacitorSwingsBetweenTheTwoThresholds) {
     EXPECT_NEAR(highest, levels[0], 0.05) << "charges up to the upper threshold";
     EXPECT_NEAR(lowest, levels[1], 0.05) << "falls only to the lower threshold, never to 0V";
 }
+
+// A Schmitt inverter family as its data sheet gives it: the current an input
+// passes at most, and the range of each threshold on a supply.
+struct SchmittFamily {
+    const char* name;
+    double supply;       // volts
+    double inputCurrent; // amperes at most, at room temperature
+    double upperMin, upperMax, lowerMin, lowerMax;
+};
+// A TTL Schmitt input (the 7414) sources up to 1.2 mA when low and runs only
+// on 5V; a CMOS one (the 40106) passes at most 0.1 uA, its thresholds
+// following the supply.
+constexpr SchmittFamily Families[] = {
+    {"TTL", 5, 1.2e-3, 1.5, 2.0, 0.6, 1.1},
+    {"CMOS", 5, 0.1e-6, 2.2, 3.6, 0.9, 2.8},
+    {"CMOS", 10, 0.1e-6, 4.6, 7.1, 2.5, 5.2},
+    {"CMOS", 15, 0.1e-6, 6.8, 10.8, 4.0, 7.4},
+};
+
+// Ohms from a drawn resistance ("10M", "56k", "330").
+double ohms(QString t) {
+    double unit = 1;
+    if (t.endsWith(u'M')) unit = 1e6;
+    else if (t.endsWith(u'k')) unit = 1e3;
+    if (unit != 1) t.chop(1);
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? v * unit : -1;
+}
+
+// The clock pulse generator the notes describe runs with the values the page
+// offers: through R1 the Schmitt input's own current holds C1 at I x R1 above
+// the low output and that much below the high one, so C1 must still get past
+// both thresholds with either R1. The notes name the family and the supply,
+// and the page's thresholds are that family's on that supply.
+TEST_F(LogicStatements, TheClockGeneratorIsAWorkableCircuit) {
+    TopicWindow& w = *open(181);
+    const QString notes = notesOf(w);
+    static const QRegularExpression device(QStringLiteral(R"(a (CMOS|TTL) Schmitt inverter .*on a (\d+)V supply)"));
+    const auto m = device.match(notes);
+    ASSERT_TRUE(m.hasMatch()) << notes.toStdString();
+    const QString family = m.captured(1);
+    const double supply = m.captured(2).toDouble();
+    const SchmittFamily* f = nullptr;
+    for (const SchmittFamily& c : Families)
+        if (family == QString::fromLatin1(c.name) && supply == c.supply) f = &c;
+    ASSERT_NE(f, nullptr) << "no " << family.toStdString() << " Schmitt inverter runs on " << supply << "V";
+
+    const std::optional<double> upper = thresholdLabel(*w.Picture1, QStringLiteral("upper"));
+    const std::optional<double> lower = thresholdLabel(*w.Picture1, QStringLiteral("lower"));
+    ASSERT_TRUE(upper && lower);
+    EXPECT_TRUE(*upper >= f->upperMin && *upper <= f->upperMax) << *upper;
+    EXPECT_TRUE(*lower >= f->lowerMin && *lower <= f->lowerMax) << *lower;
+    // The notes quote the thresholds the page draws.
+    EXPECT_TRUE(notes.contains(QStringLiteral("upper threshold (typically %1V").arg(*upper))) << notes.toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("lower threshold (typically %1V)").arg(*lower))) << notes.toStdString();
+
+    // Both values of R1 the button gives.
+    std::vector<double> resistors;
+    for (int press = 0; press < 2; ++press) {
+        if (press) w.Trigger(0).click();
+        static const QRegularExpression r1(QStringLiteral(R"(^R1 = (\S+)$)"));
+        for (const QString& t : testing_support::textsOf(*w.Picture1))
+            if (const auto rm = r1.match(t); rm.hasMatch()) resistors.push_back(ohms(rm.captured(1)));
+    }
+    ASSERT_EQ(resistors.size(), 2u);
+    EXPECT_NE(resistors[0], resistors[1]);
+    for (const double r : resistors) {
+        SCOPED_TRACE(r);
+        ASSERT_GT(r, 0);
+        const double held = f->inputCurrent * r;
+        EXPECT_LT(held, *lower) << "C1 never falls to the lower threshold";
+        EXPECT_GT(supply - held, *upper) << "C1 never rises to the upper threshold";
+    }
+}
+
+// C1 charges towards the supply from the lower threshold and discharges
+// towards 0V from the upper one, so each rise of the trace takes
+// ln((V - lower) / (V - upper)) and each fall ln(upper / lower) of R1 x C1:
+// the first peak stands at that share of a cycle.
+TEST_F(LogicStatements, TheClockTraceChargesTowardsTheSupplyTheNotesName) {
+    TopicWindow& w = *open(181);
+    static const QRegularExpression device(QStringLiteral(R"(on a (\d+)V supply)"));
+    const auto m = device.match(notesOf(w));
+    ASSERT_TRUE(m.hasMatch());
+    const double supply = m.captured(1).toDouble();
+    const std::optional<double> upper = thresholdLabel(*w.Picture1, QStringLiteral("upper"));
+    const std::optional<double> lower = thresholdLabel(*w.Picture1, QStringLiteral("lower"));
+    ASSERT_TRUE(upper && lower);
+    std::vector<QPointF> trace;
+    for (const platform::DrawItem* d : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::Point))
+        if (d->colour == ColourFromCode(5)) trace.emplace_back(d->p1.x(), d->p1.y() / YScale);
+    ASSERT_GT(trace.size(), 100u);
+    std::sort(trace.begin(), trace.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+    // The cycles repeat from the trace's start; the second start is the
+    // first return to the lowest level after a peak.
+    const double top = std::min_element(trace.begin(), trace.end(), [](auto& a, auto& b) { return a.y() < b.y(); })->y();
+    const double bottom = std::max_element(trace.begin(), trace.end(), [](auto& a, auto& b) { return a.y() < b.y(); })->y();
+    const auto peak = std::find_if(trace.begin(), trace.end(), [&](const QPointF& p) { return p.y() - top < 1e-6; });
+    ASSERT_NE(peak, trace.end());
+    const auto next = std::find_if(peak, trace.end(), [&](const QPointF& p) { return bottom - p.y() < 1e-6; });
+    ASSERT_NE(next, trace.end());
+    const double rise = std::log((supply - *lower) / (supply - *upper)), fall = std::log(*upper / *lower);
+    const double start = trace.front().x(), cycle = next->x() - start;
+    EXPECT_NEAR((peak->x() - start) / cycle, rise / (rise + fall), 0.01);
+}
+
+// The four-bit pages: an entry wider than four bits is worked as the note
+// under the page says. A note that keeps the four least significant bits
+// gives 0000 for 11110000; one that limits entries to 00001111 gives 1111.
+struct FourBitPage {
+    const char* name;
+    int position;
+    int xOffset;
+    int x;        // the column of the input bits D0 to D3
+    int ys[4];    // their rows, D0 first
+};
+
+class FourBitNotes : public LogicStatements, public ::testing::WithParamInterface<FourBitPage> {};
+
+TEST_P(FourBitNotes, AWideEntryIsWorkedAsTheNoteSays) {
+    const FourBitPage& c = GetParam();
+    TopicWindow& w = *open(c.position);
+    const QString typed = QStringLiteral("11110000");
+    enter(w, typed, 0);
+    QString note;
+    for (const QString& t : testing_support::textsOf(*w.Picture1))
+        if (t.contains(QStringLiteral("least significant")) || t.contains(QStringLiteral("limited to"))) note = t;
+    ASSERT_FALSE(note.isEmpty()) << "the page says how a wide entry is taken";
+    const int entry = typed.toInt(nullptr, 2);
+    int worked = -1;
+    static const QRegularExpression limited(QStringLiteral(R"(limited to ([01]{8}))"));
+    if (const auto m = limited.match(note); m.hasMatch()) worked = std::min(entry, m.captured(1).toInt(nullptr, 2));
+    else worked = entry & 0xF;
+    ASSERT_LT(worked, 16) << note.toStdString() << ": more than the page's four inputs";
+    QString shown, expected;
+    for (int n = 0; n < 4; ++n) {
+        shown += shownAt(*w.Picture1, c.x, c.ys[n], c.xOffset);
+        expected += (worked >> n) & 1 ? u'1' : u'0';
+    }
+    EXPECT_EQ(shown, expected) << note.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, FourBitNotes,
+                         ::testing::Values(FourBitPage{"ParallelAdder", 154, 0, 110, {43, 93, 143, 193}},
+                                           FourBitPage{"Multiplexer", 157, 0, 35, {69, 119, 169, 219}},
+                                           FourBitPage{"ParityBit", 159, 60, 30, {72, 97, 142, 167}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A p-channel transistor's source is the terminal its body is tied to, at
 // the positive rail; an n-channel one's the lower terminal.

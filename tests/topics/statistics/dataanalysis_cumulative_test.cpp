@@ -418,14 +418,12 @@ TEST_F(StatisticsPages, CorrelationOfTheRandomPairsMatchesTheFormula) {
 TEST_F(StatisticsPages, CorrelationNotesStandClearOfRAndInsideAtEveryZoomStep) {
     const QString notes[] = {QStringLiteral("Sum of values"), QStringLiteral("N = No. pairs of observations"),
                              QStringLiteral("r is the correlation coefficient"),
-                             QStringLiteral("when r = 1 there is a linear relationship,"),
-                             QStringLiteral("and where r = 0 the values are random.")};
+                             QStringLiteral("at r = 1 or -1 the relationship is linear,"),
+                             QStringLiteral("and at r = 0 there is no linear relation.")};
     ASSERT_EQ(shelltest::zoomScreens().size(), static_cast<std::size_t>(shelltest::LargestZoomStep + 1));
     for (std::size_t zoom = 0; zoom < shelltest::zoomScreens().size(); ++zoom) {
         SCOPED_TRACE(zoom);
-        platform::unloadAllForms();
-        platform::flushDeletes();
-        FitTopicSizeToScreen(shelltest::zoomScreens()[zoom]);
+        shelltest::openNextAtZoomStep(zoom);
         DataAnalysis& w = openSub(10);
         script(w, pairDraws({1.5, 2.2, 3.9, 4.1, 5.8}, {10.5, 8.4, 9.1, 6.2, 7.3}));
         w.Trigger(0).click();

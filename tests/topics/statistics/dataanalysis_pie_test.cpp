@@ -95,12 +95,13 @@ void checkPie(const ShownPie& pie) {
         // The angle is 360 v / T to the nearest degree, halves up.
         EXPECT_TRUE(roundsHalfUpTo(360LL * v, total, pie.keyAngles[i])) << pie.keyAngles[i];
         angleSum += pie.keyAngles[i];
-        // The working: v, "x 360 / T =", the share, "≈", the angle.
+        // The working: v, "x 360 / T =", the share, "≈" (or "=" where the
+        // share is a whole number of degrees), the angle.
         const QStringList& line = pie.lines[i];
         ASSERT_EQ(line.size(), 5) << line.join(u'|').toStdString();
         EXPECT_EQ(line[0], QString::number(v));
         EXPECT_EQ(line[1], QStringLiteral("\u00D7 360 \u00F7 ") + QString::number(total) + QStringLiteral(" ="));
-        EXPECT_EQ(line[3], QStringLiteral("\u2248"));
+        EXPECT_EQ(line[3], 360LL * v % total == 0 ? QStringLiteral("=") : QStringLiteral("\u2248"));
         EXPECT_EQ(line[4], QString::number(pie.keyAngles[i]) + Degree);
         // The share is 360 v / T to four decimals, and it rounds to the angle
         // written after it.
@@ -220,6 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 37 of 555 is exactly 24 degrees.
         PieCase{"ThirtySevenOf555", {37, 100, 100, 100, 100, 50, 20, 18, 15, 15}},
         PieCase{"EqualValues", {36, 36, 36, 36, 36, 36, 36, 36, 36, 36}},
+        // Of 400, a multiple of 10 is a whole angle (80 is exactly 72 degrees);
+        // 25 and 15 are 22.5 and 13.5.
+        PieCase{"EightyOf400", {80, 40, 20, 60, 30, 50, 10, 70, 25, 15}},
         PieCase{"SmallestValues", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
         PieCase{"LargestValues", {100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
         PieCase{"OneLargeManySmall", {100, 1, 1, 1, 1, 1, 1, 1, 1, 2}},

@@ -8,9 +8,13 @@
 #include "shell/plotform.h"
 #include "shell/shellstate.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +98,222 @@ TEST_F(StatisticsStatements, TheMedianEstimateIsNotStatedAsTheMedian) {
     for (const QString& t : testing_support::textsOf(*w.Calcbox))
         if (t.startsWith(QStringLiteral("Median = "))) ++stated;
     EXPECT_EQ(stated, 1) << "one median, the middle value";
+}
+
+// ---- Frequency distribution -----------------------------------------------------------------
+
+// The data of the frequency page as the median view lists it, sorted: the
+// one-digit figures of the ten columns right of the working's text, above
+// the estimate's fraction.
+std::vector<int> sortedDataShown(const platform::PictureBox& sheet) {
+    std::vector<std::pair<std::pair<double, double>, int>> found;
+    static const QRegularExpression digit(QStringLiteral(R"(^\s*(\d)$)"));
+    for (const platform::DrawItem* t : sheet.drawnTexts())
+        if (const auto m = digit.match(t->text); m.hasMatch() && t->p1.x() >= 195 && t->p1.y() > 25 && t->p1.y() < 150)
+            found.push_back({{t->p1.x(), t->p1.y()}, m.captured(1).toInt()});
+    std::sort(found.begin(), found.end());
+    std::vector<int> values;
+    for (const auto& f : found) values.push_back(f.second);
+    return values;
+}
+
+// The median view's heading claims no symmetry the data lacks: over skewed,
+// symmetrical and pseudo-random data its mean and median are worked here
+// from the data the view lists, and a heading that calls the data
+// symmetrical stands only where the mean equals the median.
+TEST_F(StatisticsStatements, TheMedianHeadingClaimsNoSymmetryTheDataLacks) {
+    std::vector<std::vector<float>> sets = {{0.1f, 0.1f, 0.1f, 0.9f}, {0.0f, 1.0f}, {0.05f, 0.5f, 0.95f}};
+    unsigned state = 900;
+    for (int set = 0; set < 12; ++set) {
+        std::vector<float> draws;
+        for (int k = 0; k < 100; ++k) {
+            state = state * 1103515245u + 12345u;
+            draws.push_back(static_cast<float>((state >> 8) % 10000) / 10000.0f);
+        }
+        sets.push_back(draws);
+    }
+    int unequal = 0;
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        SCOPED_TRACE(set);
+        DataAnalysis& w = openSub(0);
+        script(w, sets[set]);
+        w.Trigger(0).click();  // "Random Values"
+        for (int press = 0; press < 3 && w.TriggerStep != 2; ++press) w.Trigger(1).click();
+        ASSERT_EQ(w.TriggerStep, 2);
+        const std::vector<int> data = sortedDataShown(*w.Calcbox);
+        ASSERT_EQ(data.size(), 100u);
+        ASSERT_TRUE(std::is_sorted(data.begin(), data.end()));
+        // Mean sum / 100 against median (a + b) / 2, in whole numbers.
+        const int sum = std::accumulate(data.begin(), data.end(), 0);
+        const bool meanIsMedian = 2 * sum == 100 * (data[49] + data[50]);
+        if (!meanIsMedian) ++unequal;
+        QString heading;
+        for (const QString& t : testing_support::textsOf(*w.Calcbox))
+            if (t.startsWith(QStringLiteral("Median ("))) heading = t;
+        ASSERT_FALSE(heading.isEmpty());
+        if (heading.contains(QStringLiteral("symmetr"), Qt::CaseInsensitive)) {
+            EXPECT_TRUE(meanIsMedian) << heading.toStdString() << ": mean " << sum / 100.0 << ", median "
+                                      << (data[49] + data[50]) / 2.0;
+        }
+    }
+    EXPECT_GT(unequal, 0) << "some data sets are skewed";
+}
+
+// ---- Correlation -----------------------------------------------------------------------------
+
+// A side of the check line in the page's notation, worked over the pairs:
+// SUM(e) adds e over the pairs, X and Y stand for a pair's figures inside
+// it, "²" squares what it follows. Figures in hundredths, so every sum is a
+// whole number and the sides compare exactly.
+class CheckLine {
+public:
+    CheckLine(const QString& text, const std::vector<std::pair<double, double>>& pairs) : m_text(text), m_pairs(pairs) {}
+    // The value of the whole text, or nothing where it does not read.
+    std::optional<double> value() {
+        m_at = 0;
+        m_ok = true;
+        const double v = sum(-1);
+        skip();
+        if (!m_ok || m_at != m_text.size()) return std::nullopt;
+        return v;
+    }
+
+private:
+    void skip() {
+        while (m_at < m_text.size() && m_text[m_at] == u' ') ++m_at;
+    }
+    bool take(const QString& token) {
+        skip();
+        if (!m_text.mid(m_at).startsWith(token)) return false;
+        m_at += token.size();
+        return true;
+    }
+    double sum(int pair) {
+        double v = product(pair);
+        for (;;) {
+            if (take(QStringLiteral("+"))) v += product(pair);
+            else if (take(QStringLiteral("-"))) v -= product(pair);
+            else return v;
+        }
+    }
+    double product(int pair) {
+        double v = power(pair);
+        while (take(QString(QChar(0x00D7)))) v *= power(pair);
+        return v;
+    }
+    double power(int pair) {
+        double v = primary(pair);
+        while (take(QString(QChar(0x00B2)))) v *= v;
+        return v;
+    }
+    double primary(int pair) {
+        if (take(QStringLiteral("SUM("))) {
+            const qsizetype from = m_at;
+            double total = 0;
+            for (std::size_t i = 0; i < m_pairs.size(); ++i) {
+                m_at = from;
+                total += sum(static_cast<int>(i));
+            }
+            if (m_pairs.empty()) sum(-1);
+            if (!take(QStringLiteral(")"))) m_ok = false;
+            return total;
+        }
+        if (take(QStringLiteral("("))) {
+            const double v = sum(pair);
+            if (!take(QStringLiteral(")"))) m_ok = false;
+            return v;
+        }
+        const bool x = take(QStringLiteral("X"));
+        if (x || take(QStringLiteral("Y"))) {
+            if (pair < 0) {
+                m_ok = false;  // a figure of no pair
+                return 0;
+            }
+            const auto& p = m_pairs[static_cast<std::size_t>(pair)];
+            return x ? p.first : p.second;
+        }
+        skip();
+        qsizetype end = m_at;
+        while (end < m_text.size() && m_text[end].isDigit()) ++end;
+        if (end == m_at) {
+            m_ok = false;
+            return 0;
+        }
+        const double v = m_text.mid(m_at, end - m_at).toDouble();
+        m_at = end;
+        return v;
+    }
+
+    QString m_text;
+    std::vector<std::pair<double, double>> m_pairs;
+    qsizetype m_at = 0;
+    bool m_ok = true;
+};
+
+// Every equation of a line ("a = b and c = d") holds over the pairs.
+void expectEquationsHold(const QString& line, const std::vector<std::pair<double, double>>& pairs) {
+    for (const QString& equation : line.split(QStringLiteral(" and "))) {
+        SCOPED_TRACE(equation.toStdString());
+        const QStringList sides = equation.split(QStringLiteral(" = "));
+        ASSERT_GE(sides.size(), 2);
+        std::vector<double> values;
+        for (const QString& side : sides) {
+            const std::optional<double> v = CheckLine(side, pairs).value();
+            ASSERT_TRUE(v.has_value()) << side.toStdString();
+            values.push_back(*v);
+        }
+        for (std::size_t i = 1; i < values.size(); ++i) EXPECT_EQ(values[i], values[0]);
+    }
+}
+
+// The evaluator reads the notation as the formula above the check line
+// writes it: SUM(X²) the sum of the squares, (SUM(X))² the square of the sum.
+TEST(CheckLineNotation, SumsOfSquaresAndSquaresOfSums) {
+    const std::vector<std::pair<double, double>> pairs = {{1, 2}, {3, 5}};
+    const QChar sq(0x00B2), times(0x00D7);
+    EXPECT_EQ(CheckLine(QStringLiteral("SUM(X") + sq + u')', pairs).value(), 10);
+    EXPECT_EQ(CheckLine(QStringLiteral("(SUM(X))") + sq, pairs).value(), 16);
+    EXPECT_EQ(CheckLine(QStringLiteral("SUM(X ") + times + QStringLiteral(" Y)"), pairs).value(), 17);
+    EXPECT_EQ(CheckLine(QStringLiteral("SUM((X + Y)") + sq + u')', pairs).value(), 73);
+    EXPECT_EQ(CheckLine(QStringLiteral("2 ") + times + QStringLiteral(" SUM(Y)"), pairs).value(), 14);
+    EXPECT_FALSE(CheckLine(QStringLiteral("X + 1"), pairs).value().has_value());
+}
+
+// The correlation page's check line holds in its own notation over the pairs
+// it shows, and its notes name r = 1 and r = -1 as a straight line and r = 0
+// as no straight line: y = x² over -2 to 2 is a strict relation with r = 0,
+// worked here.
+TEST_F(StatisticsStatements, TheCorrelationCheckLineAndNotesHold) {
+    for (const char* n : {"5", "10"}) {
+        SCOPED_TRACE(n);
+        DataAnalysis& w = openSub(10);
+        enter(w, QString::fromLatin1(n));
+        const int count = static_cast<int>(std::lround(w.ValueCount));
+        ASSERT_EQ(count, std::atoi(n));
+        std::vector<std::pair<double, double>> pairs;
+        for (int i = 1; i <= count; ++i)
+            pairs.emplace_back(std::round(w.XValues[i] * 100.0), std::round(w.YValues[i] * 100.0));
+        QString line;
+        for (const QString& t : testing_support::textsOf(*w.Picture1))
+            if (t.startsWith(QStringLiteral("SUM(X) + SUM(Y) = "))) line = t;
+        ASSERT_FALSE(line.isEmpty());
+        expectEquationsHold(line, pairs);
+    }
+
+    const std::vector<double> x = {-2, -1, 0, 1, 2};
+    double sxy = 0;
+    for (const double v : x) sxy += v * v * v;  // the sum of x times x², both means being 0 and 2
+    ASSERT_EQ(sxy, 0) << "r = 0 for y = x squared";
+    DataAnalysis& w = openSub(10);
+    const QStringList all = [&] {
+        QStringList l;
+        for (const QString& t : testing_support::textsOf(*w.Picture1)) l << t;
+        return l;
+    }();
+    const QString notes = all.join(u' ');
+    EXPECT_FALSE(notes.contains(QStringLiteral("values are random"))) << "y = x squared has r = 0";
+    EXPECT_TRUE(notes.contains(QStringLiteral("r = 0 there is no linear relation."))) << notes.toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("r = 1 or -1 the relationship is linear"))) << notes.toStdString();
 }
 
 // ---- Quartiles -------------------------------------------------------------------------------

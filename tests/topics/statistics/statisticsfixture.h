@@ -4,6 +4,7 @@
 #include "tests/topics/numbers/numbersfixture.h"
 
 #include "library/draw.h"
+#include "tests/shell/zoomscreens.h"
 #include "topics/statistics/dataanalysis.h"
 
 #include <QRegularExpression>

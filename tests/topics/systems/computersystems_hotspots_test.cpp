@@ -142,6 +142,12 @@ const notefacts::NoteFact SystemsNoteFacts[] = {
      "The hard disks of PCs"},
     {"LargerComputersAlsoTakeExchangeablePacks", 0, 350, 40, "some larger computers also take exchangeable disk packs",
      "disks of PCs and of larger computers differ only in their size, their capacity and their speed of access."},
+    // The Utilities box lists disk formatting, which the user starts.
+    {"DiskFormattingRunsOnDemand", 1, 350, 120, "Some, such as disk formatting, run on demand",
+     "They run in the background"},
+    // Broadband reaches homes over the telephone pair, not only by cable.
+    {"BroadbandSharesTheTelephonePair", 4, 30, 25, "broadband carries voice and data together over the same pair",
+     "only the cable companies"},
 };
 
 class SystemsNotes : public SystemsPopupTest, public ::testing::WithParamInterface<notefacts::NoteFact> {};
@@ -411,9 +417,9 @@ TEST_F(SystemsPopupTest, WideAreaNetworkDrawsThreeFixedLinksTheNetworksAndTheHea
     const platform::PictureBox& p = *w.Picture1;
     auto lines = links(p);
     ASSERT_EQ(lines.size(), 3u);
-    const double starts[][2] = {{177, 132}, {160, 146}, {380, 300}};
-    const double lengths[] = {460, 300, 300};
-    const double angles[] = {352, 320, 30};
+    const double starts[][2] = {{205, 145}, {160, 146}, {380, 300}};
+    const double lengths[] = {438, 300, 300};
+    const double angles[] = {353.9, 320, 30};
     std::vector<std::pair<QPointF, QPointF>> standard;
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(at(lines[k]->p1, starts[k][0], starts[k][1])) << k;

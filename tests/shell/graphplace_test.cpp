@@ -1,0 +1,73 @@
+// Where Show graph opens the graph window: on every screen and desktop frame,
+// its frame, title bar included, stands wholly on the screen and off the main
+// window's menu bar and toolbar, so that every toolbar button shows whole.
+#include "screenfixture.h"
+
+#include "shell/plotform.h"
+#include "shell/toolbarcommand.h"
+
+#include <string>
+
+using namespace tavimo;
+
+namespace graphplace_test {
+
+using shelltest::describeRect;
+
+struct GraphCase {
+    shelltest::ScreenSize screen;
+    shelltest::Desktop desktop;
+};
+
+void PrintTo(const GraphCase& c, std::ostream* os) { *os << c.screen.name << c.desktop.name; }
+
+class GraphPlace : public shelltest::NoteScreenTest, public ::testing::WithParamInterface<GraphCase> {
+protected:
+    void TearDown() override {
+        platform::unloadInstance<Plotform>();
+        NoteScreenTest::TearDown();
+    }
+    static QRect globalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+};
+
+// The moving average page draws its chart in the graph window.
+constexpr int ChartPosition = 111;
+
+TEST_P(GraphPlace, ShowGraphOpensClearOfTheMenusAndToolbar) {
+    const GraphCase& c = GetParam();
+    MDIForm1& main = shelltest::startedOnDesktop(m_main, c.screen.area, c.desktop.frame);
+    ASSERT_NE(open(ChartPosition), nullptr);
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "shown again" : "first showing");
+        QAction* showGraph = main.toolbarButton(ToolGraph);
+        ASSERT_NE(showGraph, nullptr);
+        ASSERT_TRUE(showGraph->isVisible() && showGraph->isEnabled());
+        showGraph->trigger();
+        QApplication::processEvents();
+        Plotform* graph = platform::loadedInstance<Plotform>();
+        ASSERT_NE(graph, nullptr);
+        ASSERT_TRUE(graph->isVisible());
+        const QRect outer = shelltest::withFrame(*graph);
+        EXPECT_TRUE(c.screen.area.contains(outer)) << describeRect(outer);
+        EXPECT_FALSE(outer.intersects(globalRect(main.MenuBar))) << describeRect(outer);
+        EXPECT_FALSE(outer.intersects(globalRect(main.Toolbar1)))
+            << describeRect(outer) << " over the toolbar " << describeRect(globalRect(main.Toolbar1));
+    }
+}
+
+const shelltest::ScreenSize Screens[] = {{"Wide", QRect(0, 0, 1440, 900)}, {"Small", QRect(0, 0, 1024, 768)}};
+const shelltest::Desktop Desktops[] = {{"NoFrames", QMargins()},
+                                       {"ThinFrames", QMargins(1, 20, 1, 1)},
+                                       {"WideFrames", QMargins(4, 30, 4, 4)}};
+
+std::vector<GraphCase> cases() {
+    std::vector<GraphCase> out;
+    for (const auto& s : Screens)
+        for (const auto& d : Desktops) out.push_back({s, d});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GraphPlace, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return std::string(info.param.screen.name) + info.param.desktop.name; });
+
+}  // namespace graphplace_test
