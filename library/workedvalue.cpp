@@ -63,8 +63,9 @@ QString PlainOfUnitText(const QString& unitText, double value) {
     const qsizetype point = number.indexOf(u'.');
     const int places = (point < 0 ? 0 : static_cast<int>(number.size() - point - 1)) + static_cast<int>(power);
     const double plain = shown / std::pow(10.0, power);
-    // The unit text's trailing zeros stay where the value does not end there.
-    if (places > 0 && std::fabs(m - plain) > 1e-9 * m)
+    // The unit text's trailing zeros stay where the value does not end there;
+    // whether it ends is its decimal's own say, never a value near enough.
+    if (places > 0 && !platform::endsWithin(m, places))
         return (negative ? QStringLiteral("(-") : QString()) + platform::Format(plain, fixedPattern(places)) +
                (negative ? QStringLiteral(")") : QString());
     return DecimalPlacesText(negative ? -plain : plain, places);

@@ -3,6 +3,10 @@
 // where it is not whole; a unit text that keeps its places unless the value
 // ends there; the plain number a unit text stands for.
 #include "library/workedvalue.h"
+#include "platform/classic.h"
+#include "platform/shownfigures.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 #include <string>
@@ -94,5 +98,78 @@ TEST(PlainOfUnitTexts, KeepTheDigitsAndTheZerosTheValueNeeds) {
     EXPECT_EQ(PlainOfUnitText(QStringLiteral("30.00s"), 30.0).toStdString(), "30");
     EXPECT_EQ(PlainOfUnitText(QString::fromUtf8("2.48µs"), 2.47616e-6).toStdString(), "0.00000248");
 }
+
+// ---- Whether a figure ends: the decimal's own say, never a value near enough ----
+
+// The test's own rounding of a decimal written out ("0.0002000000002") to
+// `places` decimals, halves away from zero, with its zeros; and whether the
+// decimal ends within those places.
+struct Rounded {
+    std::string text;
+    bool ends;
+};
+Rounded roundDecimal(const std::string& decimal, int places) {
+    const size_t point = decimal.find('.');
+    std::string whole = point == std::string::npos ? decimal : decimal.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : decimal.substr(point + 1);
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    const bool ends = static_cast<int>(fraction.size()) <= places;
+    fraction.resize(std::max<size_t>(fraction.size(), static_cast<size_t>(places) + 1), '0');
+    std::string digits = whole + fraction.substr(0, static_cast<size_t>(places));
+    if (fraction[static_cast<size_t>(places)] >= '5') {
+        int k = static_cast<int>(digits.size()) - 1;
+        while (k >= 0 && digits[static_cast<size_t>(k)] == '9') digits[static_cast<size_t>(k--)] = '0';
+        if (k < 0) digits.insert(digits.begin(), '1');
+        else ++digits[static_cast<size_t>(k)];
+    }
+    const size_t wholeDigits = digits.size() - static_cast<size_t>(places);
+    std::string text = digits.substr(0, wholeDigits);
+    if (places > 0) text += '.' + digits.substr(wholeDigits);
+    return {text, ends};
+}
+
+struct EndsCase {
+    const char* name;
+    const char* decimal;  // the value, every digit
+    int places;
+};
+
+std::ostream& operator<<(std::ostream& os, const EndsCase& c) { return os << c.name; }
+
+// Values that go on a part in 10^9 or less past the places asked: each ends
+// only where its last digit stands.
+const EndsCase EndsCases[] = {
+    {"NewOutputOfAThousandthGain", "0.0002000000002", 4},
+    {"NewOutputAtItsLastPlace", "0.0002000000002", 13},
+    {"TenZeptovoltsAndAFourteenth", "10.0000000000001", 0},
+    {"TenZeptovoltsToTheLastPlace", "10.0000000000001", 13},
+    {"JustUnderAThousandth", "0.00099999999999999", 3},
+    {"JustUnderAThousandthToItsPlaces", "0.00099999999999999", 17},
+    {"AFifthAndATrillionth", "0.2000000000001", 1},
+    {"AnHourAndABit", "1.00000000002", 2},
+    {"EndsAtItsPlaces", "0.0002", 4},
+    {"Half", "2.5", 1},
+};
+
+class Ends : public ::testing::TestWithParam<EndsCase> {};
+
+TEST_P(Ends, OnlyWhereTheDecimalDoes) {
+    const EndsCase& c = GetParam();
+    const double value = std::stod(c.decimal);
+    const Rounded r = roundDecimal(c.decimal, c.places);
+    EXPECT_EQ(platform::endsWithin(value, c.places), r.ends);
+    // The plain number of a unit text with those places keeps its zeros
+    // unless the value ends there.
+    const QString plain = QString::fromStdString(r.text) + QStringLiteral("u");
+    std::string expected = r.text;
+    if (r.ends && expected.find('.') != std::string::npos) {
+        while (expected.back() == '0') expected.pop_back();
+        if (expected.back() == '.') expected.pop_back();
+    }
+    EXPECT_EQ(PlainOfUnitText(plain, value).toStdString(), expected) << plain.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Ends, ::testing::ValuesIn(EndsCases),
+                         [](const ::testing::TestParamInfo<EndsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace workedvalue_test

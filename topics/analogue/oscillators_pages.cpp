@@ -196,9 +196,14 @@ void Oscillators::DrawPositiveFeedback() {
     // 2.99997, never 3), worked exactly however many figures it has. A gain
     // the feedback raises keeps as many more places as show the rise
     // (0.000001000001 for 0.000001, never 0.00).
-    if (!oscillates) {
+    // Without feedback (or without gain to feed back) the gain stays the
+    // typed one, every digit of it.
+    const bool rises = wx::product(avX, betaX).digits() > 0;
+    const bool unchanged = wx::product(avX, betaX).isZero();
+    if (unchanged) {
+        newGainText = avTyped;
+    } else if (!oscillates) {
         wx::Rounded gain = wx::quotient(avX, gainDenominatorX, 2);
-        const bool rises = wx::difference(wx::product(avX, betaX), ExactDecimal()).digits() > 0;
         for (int places = 3; rises && places <= 30 && !(wx::difference(gain.value, avX).digits() > 0); ++places)
             gain = wx::quotient(avX, gainDenominatorX, places);
         newGainText = gain.text();
@@ -245,11 +250,10 @@ void Oscillators::DrawPositiveFeedback() {
                 return wx::rounded(wx::product(vinX, g.value), newOutputX.places).value == newOutputX.value;
             });
     }
-    // While it oscillates the feedback is worked from the original output,
-    // which then carries the places that feedback needs.
-    const wx::Rounded outputRounded = fewestThatHold(
-        DecimalPlaces(PlainOfUnitText(outputText, outputD)), [&](int places) { return wx::rounded(outputX, places); },
-        [&](const wx::Rounded& o) { return !oscillates || makesFeedback(o); });
+    // The original output is the product of the two typed figures, which
+    // ends: it is written whole, every digit of it (0.00099999999999999,
+    // never 0.001), and while it oscillates the feedback is worked from it.
+    const wx::Rounded outputRounded = wx::rounded(outputX, outputX.places());
     const QString feedbackShown = feedbackX.text(), newOutputShown = newOutputX.text(), newGainShown = newGainX.text(),
                   outputShown = outputRounded.text();
     const double feedback = wx::toDouble(feedbackX.value);
@@ -274,8 +278,9 @@ void Oscillators::DrawPositiveFeedback() {
     // At 250, or as much further left as a long gain needs to end inside
     // the picture.
     const QString gainLine = QStringLiteral("Original gain Av was ") + avText +
-                             (oscillates ? QStringLiteral(" - loop gain reached 1: it oscillates")
-                                         : QStringLiteral(" now increased to ") + newGainText);
+                             (oscillates  ? QStringLiteral(" - loop gain reached 1: it oscillates")
+                              : unchanged ? QStringLiteral(", unchanged")
+                                          : QStringLiteral(" now increased to ") + newGainText);
     int gainX = 250;
     step([&] { gainX = StartInsideRightEdge(gainX, PrintTextWidth(gainLine, 8, Plain)); });
     text(gainX, 303, gainLine, 4);
@@ -345,10 +350,12 @@ void Oscillators::DrawPositiveFeedback() {
                  9);
             // The sum of the two figures as shown ends within the places
             // of its terms: it is written whole (1000 + 999.98 = 1999.98).
+            // A feedback figure rounded makes the sum a rounded figure too:
+            // it keeps the feedback's places (0.20000000020000).
+            const wx::Rounded effectiveShown{wx::sum(vinX, feedbackX.value), feedbackX.places, feedbackX.exact};
             text(10, 180,
                  QStringLiteral("Effective Input = ") + vinTyped + QStringLiteral(" + ") + feedbackShown + QStringLiteral(" = ") +
-                     wx::sum(vinX, feedbackX.value).text() +
-                     QStringLiteral(" = ") + effectiveText,
+                     effectiveShown.text() + QStringLiteral(" = ") + effectiveText,
                  9);
         }
     });

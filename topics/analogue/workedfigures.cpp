@@ -65,6 +65,12 @@ QString withSmallPrefix(double value, QString (*format)(double), const QString& 
         power += 3;
         number *= 1000;
     }
+    // A figure that rounds up to 1000 of its prefix is 1 of the next
+    // (999.9999nHz is 1.00µHz).
+    if (power > smallest && platform::Val(FormatValue(number, 0)) >= 1000) {
+        power -= 3;
+        number = value * std::pow(10.0, power);
+    }
     return FormatValue(number, 0) + prefixOf(power) + unit;
 }
 
@@ -133,7 +139,9 @@ QString current(double value) {
     static const char* const prefixes[] = {"k", "M", "G", "T"};
     int step = 0;
     double number = m / 1000;
-    while (number >= 1000 && step < 3) {
+    // A figure that rounds up to 1000 of a prefix is 1 of the next
+    // (999999.999A is 1.00MA).
+    while (platform::Val(FormatValue(number, 0)) >= 1000 && step < 3) {
         number /= 1000;
         ++step;
     }
@@ -201,8 +209,11 @@ QString exactResult(const ExactDecimal& value, Formatter format) {
 
 ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d) {
     const double approx = std::fabs(workedexact::toDouble(n) / workedexact::toDouble(d));
-    const int whole = approx >= 1 && std::isfinite(approx) ? static_cast<int>(std::floor(std::log10(approx))) + 1 : 0;
-    const int places = std::clamp(30 - whole, 2, 30);
+    // Thirty figures from the first that is not 0, however small the
+    // quotient: 1.00000000000001E-20 keeps its last 1.
+    const int whole =
+        approx > 0 && std::isfinite(approx) ? static_cast<int>(std::floor(std::log10(approx))) + 1 : 0;
+    const int places = std::clamp(30 - whole, 2, 60);
     return workedexact::quotient(n, d, places).value;
 }
 

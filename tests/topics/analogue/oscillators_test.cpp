@@ -132,7 +132,8 @@ TEST_F(OscillatorsTest, PositiveFeedbackDefaults) {
 TEST_F(OscillatorsTest, NoFeedbackLaysTheNewOutputOverTheOld) {
     Oscillators& w = openSub(0);
     enter(w, QStringLiteral("0"), 2);
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Original gain Av was 5 now increased to 5")));
+    // Without feedback the gain does not rise: it is the typed gain, unchanged.
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Original gain Av was 5, unchanged")));
     EXPECT_NEAR(amplitudeAt(*w.Picture1, 520, 240, 12), 40, 0.6);
     EXPECT_NEAR(amplitudeAt(*w.Picture1, 210, 80, 1), 8, 0.6);
 }
