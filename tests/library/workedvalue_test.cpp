@@ -3,6 +3,7 @@
 // where it is not whole; a unit text that keeps its places unless the value
 // ends there; the plain number a unit text stands for.
 #include "library/workedvalue.h"
+#include "tests/library/roundeddecimal.h"
 #include "platform/classic.h"
 #include "platform/shownfigures.h"
 
@@ -101,32 +102,8 @@ TEST(PlainOfUnitTexts, KeepTheDigitsAndTheZerosTheValueNeeds) {
 
 // ---- Whether a figure ends: the decimal's own say, never a value near enough ----
 
-// The test's own rounding of a decimal written out ("0.0002000000002") to
-// `places` decimals, halves away from zero, with its zeros; and whether the
-// decimal ends within those places.
-struct Rounded {
-    std::string text;
-    bool ends;
-};
-Rounded roundDecimal(const std::string& decimal, int places) {
-    const size_t point = decimal.find('.');
-    std::string whole = point == std::string::npos ? decimal : decimal.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : decimal.substr(point + 1);
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    const bool ends = static_cast<int>(fraction.size()) <= places;
-    fraction.resize(std::max<size_t>(fraction.size(), static_cast<size_t>(places) + 1), '0');
-    std::string digits = whole + fraction.substr(0, static_cast<size_t>(places));
-    if (fraction[static_cast<size_t>(places)] >= '5') {
-        int k = static_cast<int>(digits.size()) - 1;
-        while (k >= 0 && digits[static_cast<size_t>(k)] == '9') digits[static_cast<size_t>(k--)] = '0';
-        if (k < 0) digits.insert(digits.begin(), '1');
-        else ++digits[static_cast<size_t>(k)];
-    }
-    const size_t wholeDigits = digits.size() - static_cast<size_t>(places);
-    std::string text = digits.substr(0, wholeDigits);
-    if (places > 0) text += '.' + digits.substr(wholeDigits);
-    return {text, ends};
-}
+using roundeddecimal::roundDecimal;
+using roundeddecimal::Rounded;
 
 struct EndsCase {
     const char* name;
