@@ -221,6 +221,15 @@ void Oscillators::DrawPositiveFeedback() {
     };
     const auto fewestThatHold = [](int fewest, const std::function<wx::Rounded(int)>& figureAt,
                                    const std::function<bool(const wx::Rounded&)>& holds) {
+        // A figure that ends is written whole, every digit of it, where
+        // the lines after it still hold (0.00099999999999999 for an
+        // unchanged gain of 0.000001 on 999.99999999999, never 0.00100).
+        for (int places = fewest; places <= fewest + 24; ++places) {
+            const wx::Rounded whole = figureAt(places);
+            if (!whole.exact) continue;
+            if (holds(whole)) return whole;
+            break;
+        }
         for (int places = fewest; places < fewest + 12; ++places) {
             const wx::Rounded f = figureAt(places);
             if (holds(f)) return f;
