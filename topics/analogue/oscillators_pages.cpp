@@ -22,8 +22,6 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <numbers>
 #include <vector>
@@ -54,52 +52,30 @@ QString hundredth(const QString& percent) {
 // A frequency too small for hertz takes the prefix that shows it (649.75nHz).
 QString frequencyText(double f) { return workedfigures::frequency(f); }
 
-// A figure as the long double nearest the decimal it is written with
-// ("3.14159265358979"), or a typed value's own digits (4.7, never the
-// binary 4.70000000000000017763568394002504646778106689453125).
-long double heldDecimal(const QString& figure) { return std::strtold(figure.toLatin1().constData(), nullptr); }
-long double heldDecimal(double typed) {
-    return heldDecimal(QString::number(typed, 'g', QLocale::FloatingPointShortest));
-}
-
-// A plain figure of a frequency worked in long double: two places, every
-// one kept (50329212.0979 is 50329212.10), and only the places the long
-// double holds past fifteen figures, eighteen significant figures in all
-// (64974733436139675.66 is 64974733436139675.7, never 64974733436139800).
-// Pi and a root make the frequency a value that does not end: its places
-// are never dropped as if it did.
-QString heldPlaces(long double v) {
-    const int whole = v >= 1 ? static_cast<int>(std::floor(std::log10(v))) + 1 : 1;
-    const int places = std::clamp(18 - whole, 0, 2);
-    char buffer[80];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", places, v);
-    return QString::fromLatin1(buffer);
-}
-
 // The result of a frequency worked from the figures shown: the plain number,
 // then the frequency, each rounded from the worked value to its places and
 // keeping them (7255692.49 = 7.26MHz, never 7255693 = 7.26MHz). A frequency
 // under 1Hz is written in plain digits with the places of its unit text
 // (0.00000064975 = 649.75nHz).
-QString frequencyFigures(long double worked) {
+QString frequencyFigures(workedfigures::Held worked) {
     const double d = static_cast<double>(worked);
     const QString unitText = workedfigures::result(d, frequencyText);
-    const QString plain = worked >= 1 ? heldPlaces(worked) : PlainOfUnitText(unitText, d);
+    const QString plain = worked >= 1 ? workedfigures::heldPlain(worked, 2) : PlainOfUnitText(unitText, d);
     return plain + QStringLiteral(" = ") + unitText;
 }
 
 // The factors of a worked frequency with as many places as give the
 // frequency `exact` (worked in double from the values as held) shown to its
-// places, and the result the factors as shown give, worked again in long
-// double from their decimals (`held`), so that a frequency of more figures
-// than a double holds has its own.
+// places, and the result the factors as shown give, worked again from
+// their decimals to thirty figures (`held`), so that a frequency of more
+// figures than a double holds has its own.
 struct WorkedFrequency {
     std::vector<QString> factors;
     QString result;
 };
 WorkedFrequency workedFrequency(std::initializer_list<workedfigures::Factor> factors,
                                 const std::function<double(const std::vector<double>&)>& work, double exact,
-                                const std::function<long double(const std::vector<long double>&)>& held) {
+                                const std::function<workedfigures::Held(const std::vector<workedfigures::Held>&)>& held) {
     // A figure tried on the way that gives a frequency past the formatter's
     // range reads as nothing.
     const auto format = [](double v) {
@@ -110,8 +86,8 @@ WorkedFrequency workedFrequency(std::initializer_list<workedfigures::Factor> fac
     std::vector<double> shown;
     WorkedFrequency w;
     w.factors = workedfigures::factorTexts(factors, work, format, format(exact), &shown);
-    std::vector<long double> decimals;
-    for (const QString& f : w.factors) decimals.push_back(heldDecimal(f));
+    std::vector<workedfigures::Held> decimals;
+    for (const QString& f : w.factors) decimals.push_back(workedfigures::heldDecimal(f));
     w.result = frequencyFigures(held(decimals));
     return w;
 }
@@ -530,10 +506,10 @@ void Oscillators::DrawRfOscillator() {
         text(10, 25, QStringLiteral("f = "), 9);
         // L1 and C1 as typed, every digit, and π with as many places as give
         // the frequency shown.
-        const long double l1Held = heldDecimal(l1), c1Held = heldDecimal(c1);
+        const workedfigures::Held l1Held = workedfigures::heldDecimal(l1), c1Held = workedfigures::heldDecimal(c1);
         const WorkedFrequency w = workedFrequency(
             {workedfigures::PiFactor}, [&](const std::vector<double>& x) { return 1 / (2 * x[0] * std::sqrt(l1 * c1)); },
-            exact, [&](const std::vector<long double>& x) { return 1 / (2 * x[0] * std::sqrt(l1Held * c1Held)); });
+            exact, [&](const std::vector<workedfigures::Held>& x) { return 1 / (2 * x[0] * workedfigures::heldSqrt(l1Held * c1Held)); });
         const QString shown = w.result;
         const QString twoPi = QStringLiteral("2 ") + Times + u' ' + w.factors[0] + u' ' + Times;
         int b = 0;
@@ -759,11 +735,11 @@ void Oscillators::DrawPhaseShiftOscillator() {
         step([&] {
             // R and C as typed, every digit, and π with as many places as
             // give the frequency shown.
-            const long double rHeld = heldDecimal(r), cHeld = heldDecimal(c);
+            const workedfigures::Held rHeld = workedfigures::heldDecimal(r), cHeld = workedfigures::heldDecimal(c);
             const WorkedFrequency w = workedFrequency(
                 {workedfigures::PiFactor}, [&](const std::vector<double>& x) { return 1 / (2 * x[0] * r * c * std::sqrt(6.0)); },
                 1 / (2 * std::numbers::pi * r * c * std::sqrt(6.0)),
-                [&](const std::vector<long double>& x) { return 1 / (2 * x[0] * rHeld * cHeld * std::sqrt(6.0L)); });
+                [&](const std::vector<workedfigures::Held>& x) { return 1 / (2 * x[0] * rHeld * cHeld * workedfigures::heldSqrt(6)); });
             const QString& fShown = w.result;
             const QString denominator =
                 product({QStringLiteral("2"), w.factors[0], rTyped, cTyped, QString()}) + QStringLiteral("  ") + fv(6);

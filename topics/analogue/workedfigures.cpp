@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 namespace tavimo::workedfigures {
 
@@ -205,6 +207,48 @@ QString exactResult(const ExactDecimal& value, Formatter format) {
                            : r.value == workedexact::rounded(ExactDecimal::of(number), places).value ? body.left(n.end)
                                                                                         : r.value.text(places);
     return before + digits + body.mid(n.end) + after;
+}
+
+namespace {
+Held heldOf(const ExactDecimal& d) {
+    Held scale = 1;
+    for (int k = 0; k < d.places(); ++k) scale *= 10;
+    return static_cast<Held>(d.digits()) / scale;
+}
+}  // namespace
+
+Held heldDecimal(const QString& figure) {
+    const std::optional<workedexact::Exact> d = workedexact::read(figure);
+    return d ? heldOf(*d) : static_cast<Held>(std::strtold(figure.toLatin1().constData(), nullptr));
+}
+
+Held heldDecimal(double typed) { return heldOf(ExactDecimal::of(typed)); }
+
+Held heldPi() {
+    // Pi in two parts, each a long double: the nearest, and what it misses.
+    constexpr long double High = 3.141592653589793238462643383279502884L;
+    constexpr long double Low = -5.01655761266833202345e-20L;
+    return static_cast<Held>(High) + static_cast<Held>(Low);
+}
+
+Held heldSqrt(Held value) {
+    if (!(value > 0)) return 0;
+    Held root = std::sqrt(static_cast<long double>(value));
+    for (int k = 0; k < 3; ++k) root = (root + value / root) / 2;
+    return root;
+}
+
+QString heldPlain(Held value, int places) {
+    if (!(value >= 0)) return QString();
+    // Thirty figures at most: what the working carries.
+    int whole = 1;
+    for (Held p = 10; p <= value && whole < 40; p *= 10) ++whole;
+    places = std::clamp(30 - whole, 0, std::max(places, 0));
+    Held scaled = value;
+    for (int k = 0; k < places; ++k) scaled *= 10;
+    if (!(scaled < static_cast<Held>(1e37L))) return plainDigits(static_cast<double>(value));
+    const __int128 digits = static_cast<__int128>(scaled + static_cast<Held>(0.5));
+    return workedexact::Rounded{ExactDecimal(digits, places), places, false}.text();
 }
 
 ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d) {

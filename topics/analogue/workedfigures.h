@@ -78,6 +78,23 @@ QString exactResult(const ExactDecimal& value, Formatter format);
 // quotient that does not end. d is not 0.
 ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d);
 
+// Values worked to some thirty figures where a double holds fifteen: a
+// frequency or reactance of eighteen figures before its point keeps its
+// two places after it, each its own.
+using Held = __float128;
+// A figure as the held value of the decimal it is written with
+// ("3.14159265358979"), or a typed value's own digits (4.7, never the
+// binary 4.70000000000000017763568394002504646778106689453125).
+Held heldDecimal(const QString& figure);
+Held heldDecimal(double typed);
+// Pi, and a square root, to the figures a held value carries.
+Held heldPi();
+Held heldSqrt(Held value);
+// A positive held value as a plain figure with `places` decimals, every one
+// kept, rounded halves away from zero: 159154943091895335.77 at two, never
+// the fifteen figures of a double filled with zeros.
+QString heldPlain(Held value, int places);
+
 // Pi as a factor: its own digits, to as many places as the line needs.
 inline const Factor PiFactor{std::numbers::pi, plain};
 
