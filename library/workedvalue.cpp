@@ -78,7 +78,11 @@ SignedText SplitSign(const QString& unitText) {
     return {QString(), unitText, QString()};
 }
 
-QString KeepPlaces(const QString& unitText, double value) {
+namespace {
+
+// KeepPlaces, with `fewest` places at least where the value goes on past
+// the text's places.
+QString keptPlaces(const QString& unitText, double value, bool endsWhereItsDecimalDoes) {
     // The sign around the figure: "-113mV" or "(-113mV)".
     const auto [before, body, after] = SplitSign(unitText);
     qsizetype end = 0;
@@ -91,12 +95,19 @@ QString KeepPlaces(const QString& unitText, double value) {
     const double multiplier = UnitMultiplier(body, magnitude);
     const double scaled = magnitude * multiplier;
     // The figure again from the value, rounded from its decimal halves away
-    // from zero to the text's places; two where the value goes on past them.
+    // from zero to the text's places; two where the value goes on past them
+    // (always, for a value that never ends).
     const qsizetype point = digits.indexOf(u'.');
     int places = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
-    if (!platform::endsWithin(scaled, places)) places = std::max(places, 2);
+    if (!endsWhereItsDecimalDoes || !platform::endsWithin(scaled, places)) places = std::max(places, 2);
     return before + platform::Format(scaled, fixedPattern(places)) + body.mid(end) + after;
 }
+
+}  // namespace
+
+QString KeepPlaces(const QString& unitText, double value) { return keptPlaces(unitText, value, true); }
+
+QString NeverEndingPlaces(const QString& unitText, double value) { return keptPlaces(unitText, value, false); }
 
 QString EveryDigitInUnit(const QString& unitText, double value) {
     if (!(value > 0) || !std::isfinite(value)) return unitText;

@@ -181,6 +181,8 @@ QString result(double value, Formatter format) {
     return KeepPlaces(format(value), value);
 }
 
+QString roundedResult(double value, Formatter format) { return NeverEndingPlaces(format(value), value); }
+
 QString exactResult(const ExactDecimal& value, Formatter format) {
     const double d = workedexact::toDouble(value);
     const QString own = format(d);

@@ -68,6 +68,11 @@ QString inUnitOf(const QString& plainFigure, const QString& unitText);
 // places kept unless the value ends there (3.68µF, 113.00mV, 693ps).
 QString result(double value, Formatter format);
 
+// A worked result of a value that never ends (worked through pi or a
+// root): `format`'s text with two places at least, every zero kept (1.00V,
+// 2.50k).
+QString roundedResult(double value, Formatter format);
+
 // `format`'s text of a value worked exactly: the formatter picks the unit
 // from the nearest double, and the figure is the exact value in that unit,
 // rounded halves away from zero to the text's places, or to two where the
