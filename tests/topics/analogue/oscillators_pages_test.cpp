@@ -326,6 +326,20 @@ INSTANTIATE_TEST_SUITE_P(
                       WienWorkedCase{"FrequencyAMicrohertzAMicrovolt", true, {{0, "0.000001"}, {1, "0.000001"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A forced frequency whose figure rounds up to a thousand of its prefix is
+// written with the next prefix; one under the half keeps its own.
+TEST_F(OscillatorPages, TheForcedFrequencyNeverReadsAThousandOfItsPrefix) {
+    const std::pair<const char*, const char*> cases[] = {{"999999.999", "1.00MHz"},
+                                                         {"999.995", "1.00kHz"},
+                                                         {"999.994", "999.99Hz"},
+                                                         {"999994.999", "999.99kHz"}};
+    Oscillators& w = wien(true);
+    for (const auto& [typed, shown] : cases) {
+        enter(w, QString::fromLatin1(typed), 1);
+        EXPECT_EQ(shownAt(*w.Picture1, -20, 20).toStdString(), std::string("Frequency forced to ") + shown) << typed;
+    }
+}
+
 TEST_F(OscillatorPages, TwoClicksOfTheModeButtonReturnTheModeAndKeepEveryValue) {
     Oscillators& w = wien(false);
     enter(w, QStringLiteral("3300"), 0);
