@@ -359,6 +359,8 @@ TEST_P(AstableWorking, ThePeriodsAndFrequencyRecomputeFromTheirFigures) {
             EXPECT_TRUE(holds(s[k], t)) << name;
             EXPECT_TRUE(shownfigures::showsItsValue(s[k])) << name;
         }
+        // The product of 0.693 and two typed figures ends: written whole.
+        EXPECT_TRUE(valueOf(s[2]) == t) << name << " " << s[2].toStdString() << " is not " << t.toDecimal(30);
         EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + s[3])) << "the picture's " << name;
         periodShown << s[2];
     }
@@ -399,7 +401,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // microsecond stops showing a period.
                       AstableCase{"EitherSideOfATenthOfAMicrosecond", "0.144", "1", "0.145", "1"},
                       // More digits than a single holds.
-                      AstableCase{"NineToFourteenDigits", "12345.6789012", "1.23456789", "22000.123456789", ".12345678901234"}),
+                      AstableCase{"NineToFourteenDigits", "12345.6789012", "1.23456789", "22000.123456789", ".12345678901234"},
+                      // Periods that end past the places of their unit texts.
+                      AstableCase{"ThirtyThreeNanofaradsOneOhm", "1", "0.033", "1", "0.033"},
+                      AstableCase{"FourteenFigureCapacitors", "999999.999", "0.1234567890123", "1.5", "9999.9999999999"}),
     [](const ::testing::TestParamInfo<AstableCase>& info) { return std::string(info.param.name); });
 
 // ---- UJT oscillator ------------------------------------------------------------------------------
