@@ -160,6 +160,19 @@ QString typed(double value, Formatter format) {
     const QString digits = plainDigits(value * UnitMultiplier(own, value));
     // The formatter's text where it is the value itself.
     if (!n.exponent && platform::Val(digits) == number) return own;
+    // Every digit of a value the formatter rounds up to its next prefix
+    // stands in the prefix below, where it is at least 1 (999999.999 is
+    // 999.999999k, not 0.999999999M): the unit of its first three figures.
+    if (platform::Val(digits) < 1) {
+        const double power = std::pow(10.0, std::floor(std::log10(value)) - 2);
+        const double firstFigures = std::floor(value / power) * power;
+        const QString lower = withLeadingZero(format(firstFigures));
+        const NumberPart l = numberPart(lower);
+        if (!l.exponent && l.end > 0 && lower.mid(l.unit) != own.mid(n.unit)) {
+            const QString lowerDigits = plainDigits(value * UnitMultiplier(lower, firstFigures));
+            if (platform::Val(lowerDigits) >= 1) return lowerDigits + lower.mid(l.unit);
+        }
+    }
     return digits + own.mid(n.unit);
 }
 

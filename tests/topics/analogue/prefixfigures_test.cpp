@@ -2,6 +2,7 @@
 // units (nanohertz, picoseconds, kiloamperes); a figure that rounds up to
 // 1000 of one of their prefixes is written with the next, as the library's
 // are: 999.9999nHz is 1.00µHz, never 1000.00nHz.
+#include "library/format.h"
 #include "tests/library/roundeddecimal.h"
 #include "topics/analogue/workedfigures.h"
 
@@ -50,5 +51,25 @@ TEST_P(PrefixFigures, ThatReachAThousandTakeTheNextPrefix) {
 
 INSTANTIATE_TEST_SUITE_P(Values, PrefixFigures, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<PrefixCase>& info) { return std::string(info.param.name); });
+
+// A typed value keeps every digit in the prefix where it is 1 or more,
+// though its rounded figure takes the next: the formatter writes 1.00M for
+// 999999.999 ohms, the value typed reads 999.999999k.
+TEST(TypedFigures, StayInThePrefixBelowWhereTheirFigureRoundsUp) {
+    struct Typed {
+        const char* decimal;
+        QString (*format)(double);
+        int power;
+        const char* unit;
+    };
+    const Typed cases[] = {{"999999.999", tavimo::FormatResistance, 3, "k"},
+                           {"999.9999", tavimo::FormatResistance, 0, "R"},
+                           {"999999.999", tavimo::workedfigures::frequency, 3, "kHz"},
+                           {"0.0009999999", tavimo::workedfigures::voltage, -6, "\u00B5V"}};
+    for (const Typed& c : cases) {
+        std::string expected = shifted(c.decimal, c.power);
+        EXPECT_EQ(tavimo::workedfigures::typed(std::stod(c.decimal), c.format).toStdString(), expected + c.unit) << c.decimal;
+    }
+}
 
 }  // namespace prefixfigures_test
