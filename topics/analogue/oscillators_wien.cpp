@@ -45,14 +45,6 @@ QString atPlaces(double value, workedfigures::Formatter format, int places) {
     return NeverEndingPlaces(before + number + QString(places - have, u'0') + body.mid(end) + after, value);
 }
 
-// The decimals of a unit text's figure ("1.76777k" has 5).
-int placesOfFigure(const QString& unitText) {
-    const QString body = SplitSign(unitText).body;
-    qsizetype end = 0;
-    while (end < body.size() && (body[end].isDigit() || body[end] == u'.')) ++end;
-    return DecimalPlaces(body.left(end));
-}
-
 }  // namespace
 
 Oscillators::WienDivider Oscillators::wienDivider(double r, double c, double f) {
@@ -166,17 +158,27 @@ void Oscillators::DrawWienBridgeOscillator() {
     QString currentText, voutText;
     step([&] { currentText = roundedResult(current, workedfigures::current); });
     step([&] { voutText = roundedResult(vout, workedfigures::voltage); });
-    // Vout = I × Z2 from the figures of I and Z2 the page shows: each has
-    // as many places as make the product Vout's figure, and the page writes
-    // I and Z2 so everywhere, one value of each.
+    // I and Z2 to seven significant figures (1.767767k, 565.6854µA), or as many
+    // more as make their product Vout's figure: one value of each wherever
+    // it stands, and Vout = I × Z2 worked from them as shown.
     int currentPlaces = 2, z2Places = 2;
-    const auto voltageResult = [](double v) { return roundedResult(v, workedfigures::voltage); };
     step([&] {
-        const auto n = workedfigures::factorTexts({{current, workedfigures::current}, {d.z2, FormatResistance}},
-                                                  [](const std::vector<double>& v) { return v[0] * v[1]; }, voltageResult,
-                                                  voutText);
-        currentPlaces = std::max(2, placesOfFigure(n[0]));
-        z2Places = std::max(2, placesOfFigure(n[1]));
+        // The places of `significant` figures in the unit `format` writes `v` in.
+        const auto placesFor = [](double v, workedfigures::Formatter format, int significant) {
+            const double number = platform::Val(SplitSign(roundedResult(v, format)).body);
+            if (!(number > 0)) return 2;
+            return std::max(2, significant - 1 - static_cast<int>(std::floor(std::log10(number))));
+        };
+        const auto shownValue = [](const QString& text, double v) {
+            return platform::Val(SplitSign(text).body) / UnitMultiplier(text, std::fabs(v));
+        };
+        for (int significant = 7; significant <= 15; ++significant) {
+            currentPlaces = placesFor(current, workedfigures::current, significant);
+            z2Places = placesFor(d.z2, FormatResistance, significant);
+            const double i = shownValue(atPlaces(current, workedfigures::current, currentPlaces), current);
+            const double z = shownValue(atPlaces(d.z2, FormatResistance, z2Places), d.z2);
+            if (roundedResult(i * z, workedfigures::voltage) == voutText) break;
+        }
     });
     step([&] { currentText = atPlaces(current, workedfigures::current, currentPlaces); });
 

@@ -148,15 +148,16 @@ TEST_F(OscillatorPages, WienFrequencyModeWorksTheDividerWithComplexImpedances) {
     EXPECT_EQ(shownAt(*w.Picture1, -20, 20), "Frequency forced to 1kHz");
     EXPECT_EQ(shownAt(*w.Picture1, 35, 90), "= 1.59k");
     EXPECT_EQ(shownAt(*w.Picture1, 35, 135), "= 2.96k");
-    EXPECT_EQ(shownAt(*w.Picture1, 35, 190), "= 1.34k");
+    // Z2 and I to seven figures, the figures Vout = I × Z2 is worked from.
+    EXPECT_EQ(shownAt(*w.Picture1, 35, 190), "= 1.342573k");
     // |Z1 + Z2| = 4218.48: the phases of Z1 and Z2 differ, so it is less
     // than 2963.62 + 1342.57.
-    EXPECT_EQ(shownAt(*w.Picture1, 30, 245), "= 1.19mA");
+    EXPECT_EQ(shownAt(*w.Picture1, 30, 245), "= 1.185262mA");
     EXPECT_EQ(shownAt(*w.Picture1, 30, 295), "= 1.59V");
     EXPECT_TRUE(has(*w.Picture1, "|Z1 + Z2|"));
-    EXPECT_TRUE(has(*w.Calcbox, "4.218k"));
+    EXPECT_TRUE(has(*w.Calcbox, "4.218476k"));
     EXPECT_FALSE(has(*w.Calcbox, "2963.62 + 1342.57"));
-    EXPECT_TRUE(has(*w.Calcbox, "= 1.19mA"));
+    EXPECT_TRUE(has(*w.Calcbox, "= 1.185262mA"));
     EXPECT_TRUE(has(*w.Calcbox, "= 1.59V"));
     // Wave scale 80 / (1.5913 + 5): the output cycle against the negative
     // feedback cycle, a third of the input's.
@@ -189,12 +190,12 @@ TEST_P(WienDivider, TheOutputOfTheDividerAtAForcedFrequency) {
 INSTANTIATE_TEST_SUITE_P(Cases, WienDivider,
                          ::testing::Values(
                              // At resonance Z1 and Z2 are in phase: Vout = Vin / 3.
-                             WienCase{"Resonance", "636.62", "942.81\xC2\xB5"
+                             WienCase{"Resonance", "636.62", "942.8092\xC2\xB5"
                                                              "A",
                                       "1.67V", 1.0 / 3},
-                             WienCase{"Default1kHz", "1000", "1.19mA", "1.59V", 1.5913 / 5},
-                             // The current with the places that make I x Z2 the
-                             // output shown, the same wherever I stands.
+                             WienCase{"Default1kHz", "1000", "1.185262mA", "1.59V", 1.5913 / 5},
+                             // The current to seven figures, as I x Z2 works it,
+                             // the same wherever I stands.
                              WienCase{"Low100Hz", "100", "293.5846\xC2\xB5"
                                                          "A",
                                       "725.07mV", 0.72507 / 5}),
