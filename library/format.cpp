@@ -52,12 +52,30 @@ constexpr double Lowest = -std::numeric_limits<double>::infinity();
 QString scaled(double value, Sign sign, std::initializer_list<Range> ranges, Flag plain = 0) {
     const bool negative = value < 0;
     const double m = sign == Sign::Signed ? value : std::fabs(value);
+    const auto starts = [](const Range& r, double v) { return r.inclusive ? v >= r.from : v > r.from; };
     const Range* chosen = ranges.begin();
     for (const Range& r : ranges) {
-        if (r.inclusive ? m >= r.from : m > r.from) chosen = &r;
+        if (starts(r, m)) chosen = &r;
     }
-    const double number = scaledTo(m * chosen->multiply / chosen->divide);
-    QString text = FormatValue(number, plain) + chosen->unit;
+    double number = scaledTo(m * chosen->multiply / chosen->divide);
+    QString figure = FormatValue(number, plain);
+    // A figure rounded up to the next prefix's start is written with that
+    // prefix: 999999.999Hz is 1.00MHz, never 1000.00kHz. The figure as
+    // written decides, worked back to the base unit from its decimal. Minutes
+    // and hours are no prefix of the second, and keep their own bounds.
+    const auto prefixStep = [](const Range& lower, const Range& upper) {
+        const double ratio = lower.multiply * upper.divide / (lower.divide * upper.multiply);
+        return ratio == 10 || ratio == 100 || ratio == 1000;
+    };
+    for (const Range* next = chosen + 1; next != ranges.end() && !plain && prefixStep(*chosen, *next); ++next) {
+        const QString digits = figure.startsWith(QStringLiteral("(-")) ? figure.mid(2, figure.size() - 3) : figure;
+        const double written = platform::Val(digits) * chosen->divide / chosen->multiply;
+        if (!starts(*next, sign == Sign::Signed && negative ? -written : written)) break;
+        chosen = next;
+        number = scaledTo(m * chosen->multiply / chosen->divide);
+        figure = FormatValue(number, plain);
+    }
+    QString text = figure + chosen->unit;
     if (sign == Sign::Minus && negative) text.prepend(u'-');
     return text;
 }

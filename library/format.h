@@ -4,7 +4,9 @@
 //
 // A unit formatter picks an SI prefix (or a larger unit) by the size of the
 // value, scales it, writes the number with FormatValue and appends the unit with
-// no blank: 4700 ohms reads "4.70k", half a second "500ms". Each formatter comes
+// no blank: 4700 ohms reads "4.70k", half a second "500ms"; a figure that
+// rounds up to the next prefix's start takes that prefix (999999.999Hz reads
+// "1.00MHz", never "1000.00kHz"). Each formatter comes
 // in two forms: the classic one writes into the caller's `text`, the other
 // returns the text.
 //

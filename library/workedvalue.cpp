@@ -63,8 +63,9 @@ QString PlainOfUnitText(const QString& unitText, double value) {
     const qsizetype point = number.indexOf(u'.');
     const int places = (point < 0 ? 0 : static_cast<int>(number.size() - point - 1)) + static_cast<int>(power);
     const double plain = shown / std::pow(10.0, power);
-    // The unit text's trailing zeros stay where the value does not end there.
-    if (places > 0 && std::fabs(m - plain) > 1e-9 * m)
+    // The unit text's trailing zeros stay where the value does not end there;
+    // whether it ends is its decimal's own say, never a value near enough.
+    if (places > 0 && !platform::endsWithin(m, places))
         return (negative ? QStringLiteral("(-") : QString()) + platform::Format(plain, fixedPattern(places)) +
                (negative ? QStringLiteral(")") : QString());
     return DecimalPlacesText(negative ? -plain : plain, places);
@@ -77,7 +78,11 @@ SignedText SplitSign(const QString& unitText) {
     return {QString(), unitText, QString()};
 }
 
-QString KeepPlaces(const QString& unitText, double value) {
+namespace {
+
+// KeepPlaces, with `fewest` places at least where the value goes on past
+// the text's places.
+QString keptPlaces(const QString& unitText, double value, bool endsWhereItsDecimalDoes) {
     // The sign around the figure: "-113mV" or "(-113mV)".
     const auto [before, body, after] = SplitSign(unitText);
     qsizetype end = 0;
@@ -90,12 +95,19 @@ QString KeepPlaces(const QString& unitText, double value) {
     const double multiplier = UnitMultiplier(body, magnitude);
     const double scaled = magnitude * multiplier;
     // The figure again from the value, rounded from its decimal halves away
-    // from zero to the text's places; two where the value goes on past them.
+    // from zero to the text's places; two where the value goes on past them
+    // (always, for a value that never ends).
     const qsizetype point = digits.indexOf(u'.');
     int places = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
-    if (!platform::endsWithin(scaled, places)) places = std::max(places, 2);
+    if (!endsWhereItsDecimalDoes || !platform::endsWithin(scaled, places)) places = std::max(places, 2);
     return before + platform::Format(scaled, fixedPattern(places)) + body.mid(end) + after;
 }
+
+}  // namespace
+
+QString KeepPlaces(const QString& unitText, double value) { return keptPlaces(unitText, value, true); }
+
+QString NeverEndingPlaces(const QString& unitText, double value) { return keptPlaces(unitText, value, false); }
 
 QString EveryDigitInUnit(const QString& unitText, double value) {
     if (!(value > 0) || !std::isfinite(value)) return unitText;

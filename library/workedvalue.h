@@ -35,6 +35,10 @@ QString PlainOfUnitText(const QString& unitText, double value);
 // total of 482.255µF reads "482.26µF". The value ends at the text's places
 // only where its decimal does (platform::endsWithin).
 QString KeepPlaces(const QString& unitText, double value);
+// KeepPlaces for a value that never ends, worked through pi or a root: its
+// figure has two places at least, every zero kept, whatever the double's
+// last figures (0.99999999999999887V is "1.00V", never "1V").
+QString NeverEndingPlaces(const QString& unitText, double value);
 // A unit text ("4.70k", "1000000000.00T") where its figure is `value` in
 // that unit, else every digit of `value` (to fifteen significant figures)
 // in the same unit: "999999999.999999T", as the student typed it.

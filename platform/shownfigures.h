@@ -19,7 +19,8 @@ double decimalOf(float v);
 // significant digits) ends within `places` decimals: 0.30000000000000004
 // ends at one place, 1.0000000000000167 at none of the first fourteen. A
 // figure written with fewer places than the value has never claims to be
-// the value.
+// the value. Every figure the program writes asks here whether it ends;
+// none decides it with a value near enough.
 bool endsWithin(double v, int places);
 
 }  // namespace platform

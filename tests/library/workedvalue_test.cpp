@@ -3,6 +3,11 @@
 // where it is not whole; a unit text that keeps its places unless the value
 // ends there; the plain number a unit text stands for.
 #include "library/workedvalue.h"
+#include "tests/library/roundeddecimal.h"
+#include "platform/classic.h"
+#include "platform/shownfigures.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 #include <string>
@@ -94,5 +99,54 @@ TEST(PlainOfUnitTexts, KeepTheDigitsAndTheZerosTheValueNeeds) {
     EXPECT_EQ(PlainOfUnitText(QStringLiteral("30.00s"), 30.0).toStdString(), "30");
     EXPECT_EQ(PlainOfUnitText(QString::fromUtf8("2.48µs"), 2.47616e-6).toStdString(), "0.00000248");
 }
+
+// ---- Whether a figure ends: the decimal's own say, never a value near enough ----
+
+using roundeddecimal::roundDecimal;
+using roundeddecimal::Rounded;
+
+struct EndsCase {
+    const char* name;
+    const char* decimal;  // the value, every digit
+    int places;
+};
+
+std::ostream& operator<<(std::ostream& os, const EndsCase& c) { return os << c.name; }
+
+// Values that go on a part in 10^9 or less past the places asked: each ends
+// only where its last digit stands.
+const EndsCase EndsCases[] = {
+    {"NewOutputOfAThousandthGain", "0.0002000000002", 4},
+    {"NewOutputAtItsLastPlace", "0.0002000000002", 13},
+    {"TenZeptovoltsAndAFourteenth", "10.0000000000001", 0},
+    {"TenZeptovoltsToTheLastPlace", "10.0000000000001", 13},
+    {"JustUnderAThousandth", "0.00099999999999999", 3},
+    {"JustUnderAThousandthToItsPlaces", "0.00099999999999999", 17},
+    {"AFifthAndATrillionth", "0.2000000000001", 1},
+    {"AnHourAndABit", "1.00000000002", 2},
+    {"EndsAtItsPlaces", "0.0002", 4},
+    {"Half", "2.5", 1},
+};
+
+class Ends : public ::testing::TestWithParam<EndsCase> {};
+
+TEST_P(Ends, OnlyWhereTheDecimalDoes) {
+    const EndsCase& c = GetParam();
+    const double value = std::stod(c.decimal);
+    const Rounded r = roundDecimal(c.decimal, c.places);
+    EXPECT_EQ(platform::endsWithin(value, c.places), r.ends);
+    // The plain number of a unit text with those places keeps its zeros
+    // unless the value ends there.
+    const QString plain = QString::fromStdString(r.text) + QStringLiteral("u");
+    std::string expected = r.text;
+    if (r.ends && expected.find('.') != std::string::npos) {
+        while (expected.back() == '0') expected.pop_back();
+        if (expected.back() == '.') expected.pop_back();
+    }
+    EXPECT_EQ(PlainOfUnitText(plain, value).toStdString(), expected) << plain.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Ends, ::testing::ValuesIn(EndsCases),
+                         [](const ::testing::TestParamInfo<EndsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace workedvalue_test

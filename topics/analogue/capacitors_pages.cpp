@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace tavimo {
@@ -52,16 +53,32 @@ void sineSource(int x, int y, OleColor colour) {
 // sum of typed values holds as written, in the unit the total is written in
 // (2.675µF, 1nF).
 QString fv(double v) { return workedfigures::typed(v, FormatCapacitance); }
+// A reactance worked in long double from the values as typed: a figure of
+// more than fifteen figures is its own, not a double's filled with zeros.
+workedfigures::Held heldReactance(double f, double c) {
+    return 1 / (workedfigures::heldDecimal(f) * 2 * workedfigures::heldPi() * workedfigures::heldDecimal(c));
+}
+// A plain factor of a worked line from 10^13 up, where two places take more
+// figures than a double holds: the value worked in long double with the
+// places the line writes it with (159154943091895335.77,
+// never 159154943091895000; 59497174987624.42, never 59497174987624.40),
+// where the line's result still follows from it.
+QString heldFactor(const QString& shown, workedfigures::Held held, const std::function<bool(double)>& gives) {
+    if (!(held >= static_cast<workedfigures::Held>(1e13))) return shown;
+    const QString text = workedfigures::heldPlain(held, std::max(2, DecimalPlaces(shown)));
+    return gives(platform::Val(text)) ? text : shown;
+}
 // The numerator and denominator of a worked quotient of the typed voltage:
 // the voltage every digit typed, the denominator a plain number with as
-// many places as make the quotient the result shown.
-std::vector<QString> quotientFigures(double typedVoltage, double denominator, workedfigures::Formatter formatResult,
-                                     const QString& shown) {
+// many places as make the quotient the result shown (`held` its value
+// worked in long double).
+std::vector<QString> quotientFigures(double typedVoltage, double denominator, workedfigures::Held held,
+                                     workedfigures::Formatter formatResult, const QString& shown) {
     const QString numerator = FormatTypedExact(typedVoltage);
     const double v = WorkedNumber(numerator);
     const std::vector<QString> d = workedfigures::factorTexts(
         {{denominator, workedfigures::plain}}, [v](const std::vector<double>& x) { return v / x[0]; }, formatResult, shown);
-    return {numerator, d[0]};
+    return {numerator, heldFactor(d[0], held, [&](double x) { return formatResult(v / x) == shown; })};
 }
 // A frequency as its value box writes it, or where that would take an
 // exponent, with the prefix that shows it (1.6E-07Hz is 160nHz).
@@ -221,6 +238,7 @@ void Capacitors::DrawSeriesCapacitors() {
     const double totalXc = xc1 + xc2 + xc3;
     const double i = v / totalXc;
     const double v1 = i * xc1, v2 = i * xc2, v3 = i * xc3;
+    const workedfigures::Held heldXc[] = {heldReactance(f, c1), heldReactance(f, c2), heldReactance(f, c3)};
 
     // The total worked from the values as typed, and the drops, each keeping
     // its places unless it ends there (1.00pF for 0.9999996pF, not 1pF).
@@ -261,7 +279,8 @@ void Capacitors::DrawSeriesCapacitors() {
         });
         step([&] {
             const QString current = kept<workedfigures::current>(i);
-            const auto f = quotientFigures(AppliedVoltage, totalXc, kept<workedfigures::current>, current);
+            const auto f = quotientFigures(AppliedVoltage, totalXc, heldXc[0] + heldXc[1] + heldXc[2],
+                                           kept<workedfigures::current>, current);
             const int end = DrawFraction(10, 70, 8, QStringLiteral("I"), 9, -1, f[0], f[1], Plain);
             PrintText(end + 10, 70, QStringLiteral("= ") + current, 9, 8, Plain);
         });
@@ -270,9 +289,11 @@ void Capacitors::DrawSeriesCapacitors() {
         const double xcs[] = {xc1, xc2, xc3};
         const QString results[] = {v1Text, v2Text, v3Text};
         for (int k = 0; k < 3; ++k) {
-            const auto f = workedfigures::factorTexts({{xcs[k], workedfigures::plain}, {i, workedfigures::current}},
-                                                      [](const std::vector<double>& x) { return x[0] * x[1]; },
-                                                      kept<workedfigures::voltage>, results[k]);
+            std::vector<double> shown;
+            auto f = workedfigures::factorTexts({{xcs[k], workedfigures::plain}, {i, workedfigures::current}},
+                                                [](const std::vector<double>& x) { return x[0] * x[1]; },
+                                                kept<workedfigures::voltage>, results[k], &shown);
+            f[0] = heldFactor(f[0], heldXc[k], [&](double x) { return kept<workedfigures::voltage>(x * shown[1]) == results[k]; });
             text(10, 100 + 30 * k, QStringLiteral("V%1 = ").arg(k + 1) + f[0] + u' ' + Times + u' ' + f[1] + QStringLiteral(" = ") + results[k],
                  9);
         }
@@ -336,6 +357,7 @@ void Capacitors::DrawParallelCapacitors() {
     // The worked results keep their places unless they end there: a total
     // of 10000.998µF is "10001.00µF", not "10001µF".
     using workedfigures::kept;
+    const workedfigures::Held heldTotalXc = heldReactance(f, totalC);
     drawWorkedSheet(200, [&] {
         text(10, 25,
              QStringLiteral("C = ") + fv(CapacitorC1) + QStringLiteral(" + ") + fv(CapacitorC2) + QStringLiteral(" + ") +
@@ -344,15 +366,16 @@ void Capacitors::DrawParallelCapacitors() {
              9);
         step([&] {
             const QString current = kept<workedfigures::current>(i);
-            const auto f = quotientFigures(AppliedVoltage, totalXc, kept<workedfigures::current>, current);
+            const auto f = quotientFigures(AppliedVoltage, totalXc, heldTotalXc, kept<workedfigures::current>, current);
             const int end = DrawFraction(10, 55, 8, QStringLiteral("I"), 9, -1, f[0], f[1], Plain);
             PrintText(end + 10, 55, QStringLiteral("= ") + current, 9, 8, Plain);
         });
         const double xcs[] = {xc1, xc2, xc3};
+        const workedfigures::Held heldXc[] = {heldReactance(f, c1), heldReactance(f, c2), heldReactance(f, c3)};
         const QString results[] = {kept<workedfigures::current>(i1), kept<workedfigures::current>(i2), kept<workedfigures::current>(i3)};
         for (int k = 0; k < 3; ++k) {
             step([&] {
-                const auto f = quotientFigures(AppliedVoltage, xcs[k], kept<workedfigures::current>, results[k]);
+                const auto f = quotientFigures(AppliedVoltage, xcs[k], heldXc[k], kept<workedfigures::current>, results[k]);
                 const int end = DrawFraction(10, 85 + 30 * k, 8, QStringLiteral("I%1").arg(k + 1), 9, -1, f[0], f[1], Plain);
                 PrintText(end + 10, 85 + 30 * k, QStringLiteral("= ") + results[k], 9, 8, Plain);
             });

@@ -219,18 +219,10 @@ void Oscillators::DrawAstableMultivibrator() {
         DrawFraction(5, 175, 8, QStringLiteral("Frequency"), 6, -1, QStringLiteral("1"), QStringLiteral("t1 + t2"), Plain);
     });
 
-    // The periods in seconds with as many places as make the frequency
-    // shown, and never fewer than their own texts in ms hold.
-    const auto periodShown = [&](double value, const QString& unitText, const wx::Exact& other) {
-        return PlacesThatHold(value, DecimalPlaces(PlainOfUnitText(unitText, value)), [&](const QString& shown) {
-            const std::optional<wx::Exact> figure = wx::read(shown);
-            return figure && frequencyOf(*figure, other) == fText;
-        });
-    };
-    const auto readShown = [](const QString& shown) { return wx::read(shown).value_or(ExactDecimal()); };
-    QString t1Shown = periodShown(t.t1, t1Text, t2X);
-    const QString t2Shown = periodShown(t.t2, t2Text, readShown(t1Shown));
-    t1Shown = periodShown(t.t1, t1Text, readShown(t2Shown));
+    // The periods in seconds: each the product of 0.693 and two typed
+    // figures, which ends, written whole, every digit (0.000000022869,
+    // never 0.00000002287); the frequency is one over their sum.
+    const QString t1Shown = t1X.text(), t2Shown = t2X.text();
     drawWorkedSheet(148, [&] {
         const auto period = [&](int y, const char* name, double c, double r, const QString& shown, const QString& unitText) {
             text(10, y,

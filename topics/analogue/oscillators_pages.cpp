@@ -54,32 +54,28 @@ QString frequencyText(double f) { return workedfigures::frequency(f); }
 
 // The result of a frequency worked from the figures shown: the plain number,
 // then the frequency, each rounded from the worked value to its places and
-// keeping them unless the value ends there (7255692.49 = 7.26MHz, never
-// 7255693 = 7.26MHz). A frequency under 1Hz is written in plain digits with
-// the places of its unit text (0.00000064975 = 649.75nHz).
-QString frequencyFigures(double worked) {
-    // The value ends at fewer places only to a part in 10^13 of itself, what
-    // double arithmetic leaves of the figures it worked: 50329212.0979 is
-    // 50329212.10, never 50329212.1.
-    const auto twoPlaces = [](double v) {
-        int places = 2;
-        while (places > 0 && std::fabs(platform::roundShown(v, places - 1) - v) <= 1e-13 * std::fabs(v)) --places;
-        return QString::number(platform::roundShown(v, places), 'f', places);
-    };
-    const QString unitText = workedfigures::result(worked, frequencyText);
-    const QString plain = worked >= 1 ? twoPlaces(worked) : PlainOfUnitText(unitText, worked);
+// keeping them (7255692.49 = 7.26MHz, never 7255693 = 7.26MHz). A frequency
+// under 1Hz is written in plain digits with the places of its unit text
+// (0.00000064975 = 649.75nHz).
+QString frequencyFigures(workedfigures::Held worked) {
+    const double d = static_cast<double>(worked);
+    const QString unitText = workedfigures::result(d, frequencyText);
+    const QString plain = worked >= 1 ? workedfigures::heldPlain(worked, 2) : PlainOfUnitText(unitText, d);
     return plain + QStringLiteral(" = ") + unitText;
 }
 
 // The factors of a worked frequency with as many places as give the
 // frequency `exact` (worked in double from the values as held) shown to its
-// places, and the result the factors as shown give.
+// places, and the result the factors as shown give, worked again from
+// their decimals to thirty figures (`held`), so that a frequency of more
+// figures than a double holds has its own.
 struct WorkedFrequency {
     std::vector<QString> factors;
     QString result;
 };
 WorkedFrequency workedFrequency(std::initializer_list<workedfigures::Factor> factors,
-                                const std::function<double(const std::vector<double>&)>& work, double exact) {
+                                const std::function<double(const std::vector<double>&)>& work, double exact,
+                                const std::function<workedfigures::Held(const std::vector<workedfigures::Held>&)>& held) {
     // A figure tried on the way that gives a frequency past the formatter's
     // range reads as nothing.
     const auto format = [](double v) {
@@ -90,7 +86,9 @@ WorkedFrequency workedFrequency(std::initializer_list<workedfigures::Factor> fac
     std::vector<double> shown;
     WorkedFrequency w;
     w.factors = workedfigures::factorTexts(factors, work, format, format(exact), &shown);
-    w.result = frequencyFigures(work(shown));
+    std::vector<workedfigures::Held> decimals;
+    for (const QString& f : w.factors) decimals.push_back(workedfigures::heldDecimal(f));
+    w.result = frequencyFigures(held(decimals));
     return w;
 }
 
@@ -196,9 +194,14 @@ void Oscillators::DrawPositiveFeedback() {
     // 2.99997, never 3), worked exactly however many figures it has. A gain
     // the feedback raises keeps as many more places as show the rise
     // (0.000001000001 for 0.000001, never 0.00).
-    if (!oscillates) {
+    // Without feedback (or without gain to feed back) the gain stays the
+    // typed one, every digit of it.
+    const bool rises = wx::product(avX, betaX).digits() > 0;
+    const bool unchanged = wx::product(avX, betaX).isZero();
+    if (unchanged) {
+        newGainText = avTyped;
+    } else if (!oscillates) {
         wx::Rounded gain = wx::quotient(avX, gainDenominatorX, 2);
-        const bool rises = wx::difference(wx::product(avX, betaX), ExactDecimal()).digits() > 0;
         for (int places = 3; rises && places <= 30 && !(wx::difference(gain.value, avX).digits() > 0); ++places)
             gain = wx::quotient(avX, gainDenominatorX, places);
         newGainText = gain.text();
@@ -216,6 +219,15 @@ void Oscillators::DrawPositiveFeedback() {
     };
     const auto fewestThatHold = [](int fewest, const std::function<wx::Rounded(int)>& figureAt,
                                    const std::function<bool(const wx::Rounded&)>& holds) {
+        // A figure that ends is written whole, every digit of it, where
+        // the lines after it still hold (0.00099999999999999 for an
+        // unchanged gain of 0.000001 on 999.99999999999, never 0.00100).
+        for (int places = fewest; places <= fewest + 24; ++places) {
+            const wx::Rounded whole = figureAt(places);
+            if (!whole.exact) continue;
+            if (holds(whole)) return whole;
+            break;
+        }
         for (int places = fewest; places < fewest + 12; ++places) {
             const wx::Rounded f = figureAt(places);
             if (holds(f)) return f;
@@ -245,11 +257,10 @@ void Oscillators::DrawPositiveFeedback() {
                 return wx::rounded(wx::product(vinX, g.value), newOutputX.places).value == newOutputX.value;
             });
     }
-    // While it oscillates the feedback is worked from the original output,
-    // which then carries the places that feedback needs.
-    const wx::Rounded outputRounded = fewestThatHold(
-        DecimalPlaces(PlainOfUnitText(outputText, outputD)), [&](int places) { return wx::rounded(outputX, places); },
-        [&](const wx::Rounded& o) { return !oscillates || makesFeedback(o); });
+    // The original output is the product of the two typed figures, which
+    // ends: it is written whole, every digit of it (0.00099999999999999,
+    // never 0.001), and while it oscillates the feedback is worked from it.
+    const wx::Rounded outputRounded = wx::rounded(outputX, outputX.places());
     const QString feedbackShown = feedbackX.text(), newOutputShown = newOutputX.text(), newGainShown = newGainX.text(),
                   outputShown = outputRounded.text();
     const double feedback = wx::toDouble(feedbackX.value);
@@ -274,8 +285,9 @@ void Oscillators::DrawPositiveFeedback() {
     // At 250, or as much further left as a long gain needs to end inside
     // the picture.
     const QString gainLine = QStringLiteral("Original gain Av was ") + avText +
-                             (oscillates ? QStringLiteral(" - loop gain reached 1: it oscillates")
-                                         : QStringLiteral(" now increased to ") + newGainText);
+                             (oscillates  ? QStringLiteral(" - loop gain reached 1: it oscillates")
+                              : unchanged ? QStringLiteral(", unchanged")
+                                          : QStringLiteral(" now increased to ") + newGainText);
     int gainX = 250;
     step([&] { gainX = StartInsideRightEdge(gainX, PrintTextWidth(gainLine, 8, Plain)); });
     text(gainX, 303, gainLine, 4);
@@ -345,10 +357,12 @@ void Oscillators::DrawPositiveFeedback() {
                  9);
             // The sum of the two figures as shown ends within the places
             // of its terms: it is written whole (1000 + 999.98 = 1999.98).
+            // A feedback figure rounded makes the sum a rounded figure too:
+            // it keeps the feedback's places (0.20000000020000).
+            const wx::Rounded effectiveShown{wx::sum(vinX, feedbackX.value), feedbackX.places, feedbackX.exact};
             text(10, 180,
                  QStringLiteral("Effective Input = ") + vinTyped + QStringLiteral(" + ") + feedbackShown + QStringLiteral(" = ") +
-                     wx::sum(vinX, feedbackX.value).text() +
-                     QStringLiteral(" = ") + effectiveText,
+                     effectiveShown.text() + QStringLiteral(" = ") + effectiveText,
                  9);
         }
     });
@@ -492,9 +506,10 @@ void Oscillators::DrawRfOscillator() {
         text(10, 25, QStringLiteral("f = "), 9);
         // L1 and C1 as typed, every digit, and π with as many places as give
         // the frequency shown.
+        const workedfigures::Held l1Held = workedfigures::heldDecimal(l1), c1Held = workedfigures::heldDecimal(c1);
         const WorkedFrequency w = workedFrequency(
             {workedfigures::PiFactor}, [&](const std::vector<double>& x) { return 1 / (2 * x[0] * std::sqrt(l1 * c1)); },
-            exact);
+            exact, [&](const std::vector<workedfigures::Held>& x) { return 1 / (2 * x[0] * workedfigures::heldSqrt(l1Held * c1Held)); });
         const QString shown = w.result;
         const QString twoPi = QStringLiteral("2 ") + Times + u' ' + w.factors[0] + u' ' + Times;
         int b = 0;
@@ -720,9 +735,11 @@ void Oscillators::DrawPhaseShiftOscillator() {
         step([&] {
             // R and C as typed, every digit, and π with as many places as
             // give the frequency shown.
+            const workedfigures::Held rHeld = workedfigures::heldDecimal(r), cHeld = workedfigures::heldDecimal(c);
             const WorkedFrequency w = workedFrequency(
                 {workedfigures::PiFactor}, [&](const std::vector<double>& x) { return 1 / (2 * x[0] * r * c * std::sqrt(6.0)); },
-                1 / (2 * std::numbers::pi * r * c * std::sqrt(6.0)));
+                1 / (2 * std::numbers::pi * r * c * std::sqrt(6.0)),
+                [&](const std::vector<workedfigures::Held>& x) { return 1 / (2 * x[0] * rHeld * cHeld * workedfigures::heldSqrt(6)); });
             const QString& fShown = w.result;
             const QString denominator =
                 product({QStringLiteral("2"), w.factors[0], rTyped, cTyped, QString()}) + QStringLiteral("  ") + fv(6);

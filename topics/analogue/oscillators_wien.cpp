@@ -31,6 +31,20 @@ QString twoPiTimes(std::initializer_list<QString> rest) {
     return out;
 }
 
+// A value that never ends in `format`'s unit with `places` decimals at
+// least, every zero kept: 1.76777k, 565.69µA.
+QString atPlaces(double value, workedfigures::Formatter format, int places) {
+    const QString own = workedfigures::roundedResult(value, format);
+    const auto [before, body, after] = SplitSign(own);
+    qsizetype end = 0;
+    while (end < body.size() && (body[end].isDigit() || body[end] == u'.')) ++end;
+    const int have = DecimalPlaces(body.left(end));
+    if (end == 0 || places <= have) return own;
+    QString number = body.left(end);
+    if (!number.contains(u'.')) number += u'.';
+    return NeverEndingPlaces(before + number + QString(places - have, u'0') + body.mid(end) + after, value);
+}
+
 }  // namespace
 
 Oscillators::WienDivider Oscillators::wienDivider(double r, double c, double f) {
@@ -100,7 +114,9 @@ void Oscillators::DrawWienBridgeOscillator() {
     const double c = CapacitanceC;
     const double vin = SourceVoltage, f = FrequencyF;
     const double natural = 1 / (2 * std::numbers::pi * r * c);
-    const auto frequencyResult = [](double v) { return workedfigures::result(v, workedfigures::frequency); };
+    // Every value worked from pi or a root never ends: its figures keep two
+    // places at least (1.00V, never 1V for 0.99999999999999887).
+    const auto frequencyResult = [](double v) { return workedfigures::roundedResult(v, workedfigures::frequency); };
     QString naturalText;
     step([&] { naturalText = frequencyResult(natural); });
 
@@ -137,18 +153,41 @@ void Oscillators::DrawWienBridgeOscillator() {
     const double vout = current * d.z2;
     // The summary writes each figure as the working does, from the value
     // itself (318260207332.95kV, never a single's 318260180000kV).
-    using workedfigures::result;
-    const auto resistance = [](double v) { return result(v, FormatResistance); };
+    using workedfigures::roundedResult;
+    const auto resistance = [](double v) { return roundedResult(v, FormatResistance); };
     QString currentText, voutText;
-    step([&] { currentText = result(current, workedfigures::current); });
-    step([&] { voutText = result(vout, workedfigures::voltage); });
+    step([&] { currentText = roundedResult(current, workedfigures::current); });
+    step([&] { voutText = roundedResult(vout, workedfigures::voltage); });
+    // I and Z2 to seven significant figures (1.767767k, 565.6854µA), or as many
+    // more as make their product Vout's figure: one value of each wherever
+    // it stands, and Vout = I × Z2 worked from them as shown.
+    int currentPlaces = 2, z2Places = 2;
+    step([&] {
+        // The places of `significant` figures in the unit `format` writes `v` in.
+        const auto placesFor = [](double v, workedfigures::Formatter format, int significant) {
+            const double number = platform::Val(SplitSign(roundedResult(v, format)).body);
+            if (!(number > 0)) return 2;
+            return std::max(2, significant - 1 - static_cast<int>(std::floor(std::log10(number))));
+        };
+        const auto shownValue = [](const QString& text, double v) {
+            return platform::Val(SplitSign(text).body) / UnitMultiplier(text, std::fabs(v));
+        };
+        for (int significant = 7; significant <= 15; ++significant) {
+            currentPlaces = placesFor(current, workedfigures::current, significant);
+            z2Places = placesFor(d.z2, FormatResistance, significant);
+            const double i = shownValue(atPlaces(current, workedfigures::current, currentPlaces), current);
+            const double z = shownValue(atPlaces(d.z2, FormatResistance, z2Places), d.z2);
+            if (roundedResult(i * z, workedfigures::voltage) == voutText) break;
+        }
+    });
+    step([&] { currentText = atPlaces(current, workedfigures::current, currentPlaces); });
 
     text(-20, 5, QStringLiteral("Natural resonant frequency ") + naturalText, 12);
     text(-20, 20, QStringLiteral("Frequency forced to ") + workedfigures::result(f, workedfigures::frequency), 13);
     QString xcText, z1Text, z2Text;
     step([&] { xcText = resistance(d.xc); });
     step([&] { z1Text = resistance(d.z1); });
-    step([&] { z2Text = resistance(d.z2); });
+    step([&] { z2Text = atPlaces(d.z2, FormatResistance, z2Places); });
     text(35, 90, QStringLiteral("= ") + xcText, 9);
     text(35, 135, QStringLiteral(" = ") + z1Text, 5);
     text(35, 190, QStringLiteral(" = ") + z2Text, 6);
@@ -205,7 +244,11 @@ void Oscillators::DrawWienBridgeOscillator() {
             return PlacesThatHold(d.xc, fewest, [&](const QString& t) { return resistance(z(WorkedNumber(t))) == shown; });
         };
         const QString z1Xc = xcPlain([&](double xc) { return std::hypot(r, xc); }, z1Text);
-        const QString z2Xc = xcPlain([&](double xc) { return r * xc / std::hypot(r, xc); }, z2Text);
+        const QString z2Xc = PlacesThatHold(d.xc, std::max(2, 2 - static_cast<int>(std::floor(std::log10(d.xc)))),
+                                            [&](const QString& t) {
+                                                const double xc = WorkedNumber(t);
+                                                return atPlaces(r * xc / std::hypot(r, xc), FormatResistance, z2Places) == z2Text;
+                                            });
         // Pi with as many places as make the reactance line give its result
         // and both figures of Xc the roots go on with (3.1416 where 3.14
         // would give 1592.36 for 1591.55).
@@ -237,20 +280,16 @@ void Oscillators::DrawWienBridgeOscillator() {
         });
         step([&] {
             // The magnitude of the complex sum Z1 + Z2.
-            const auto currentResult = [](double v) { return result(v, workedfigures::current); };
-            const QString shown = currentResult(current);
+            const auto currentResult = [&](double v) { return atPlaces(v, workedfigures::current, currentPlaces); };
+            const QString shown = currentText;
             const auto n = factorTexts({{d.zSum, FormatResistance}},
                                        [&](const std::vector<double>& v) { return vin / v[0]; }, currentResult, shown);
             const int end = DrawFraction(10, 150, 8, QStringLiteral("I"), 9, -1, typed(vin, workedfigures::voltage), n[0], Plain);
             PrintText(end + 10, 150, QStringLiteral(" = ") + shown, 9, 8, Plain);
         });
         step([&] {
-            const auto voltageResult = [](double v) { return result(v, workedfigures::voltage); };
-            const QString shown = voltageResult(vout);
-            const auto n = factorTexts({{current, workedfigures::current}, {d.z2, FormatResistance}},
-                                       [](const std::vector<double>& v) { return v[0] * v[1]; }, voltageResult, shown);
-            PrintSubSupText(10, 180, QStringLiteral("Vsub(out) = ") + n[0] + u' ' + Times + u' ' + n[1], 9, 8, Plain);
-            PrintText(currentXLess(0) + 10, 180, QStringLiteral(" = ") + shown, 9, 8, Plain);
+            PrintSubSupText(10, 180, QStringLiteral("Vsub(out) = ") + currentText + u' ' + Times + u' ' + z2Text, 9, 8, Plain);
+            PrintText(currentXLess(0) + 10, 180, QStringLiteral(" = ") + voutText, 9, 8, Plain);
         });
     });
 }

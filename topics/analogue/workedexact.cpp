@@ -110,7 +110,12 @@ Rounded rounded(const Exact& a, int places) {
 }
 
 Rounded quotient(const Exact& n, const Exact& d, int places) {
-    const auto fallback = [&] { return rounded(nearest(approx(n) / approx(d)), places); };
+    // Past what the digits hold the quotient is near, never exact.
+    const auto fallback = [&] {
+        Rounded r = rounded(nearest(approx(n) / approx(d)), places);
+        r.exact = false;
+        return r;
+    };
     const bool negative = n.isNegative() != d.isNegative();
     const Digits nd = magnitude(n.digits()), dd = magnitude(d.digits());
     // n / d = (nd / dd) × 10^(d's places - n's places)

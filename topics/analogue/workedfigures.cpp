@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 namespace tavimo::workedfigures {
 
@@ -64,6 +66,12 @@ QString withSmallPrefix(double value, QString (*format)(double), const QString& 
     while (number < 1 && power < 24) {
         power += 3;
         number *= 1000;
+    }
+    // A figure that rounds up to 1000 of its prefix is 1 of the next
+    // (999.9999nHz is 1.00µHz).
+    if (power > smallest && platform::Val(FormatValue(number, 0)) >= 1000) {
+        power -= 3;
+        number = value * std::pow(10.0, power);
     }
     return FormatValue(number, 0) + prefixOf(power) + unit;
 }
@@ -133,7 +141,9 @@ QString current(double value) {
     static const char* const prefixes[] = {"k", "M", "G", "T"};
     int step = 0;
     double number = m / 1000;
-    while (number >= 1000 && step < 3) {
+    // A figure that rounds up to 1000 of a prefix is 1 of the next
+    // (999999.999A is 1.00MA).
+    while (platform::Val(FormatValue(number, 0)) >= 1000 && step < 3) {
         number /= 1000;
         ++step;
     }
@@ -150,6 +160,19 @@ QString typed(double value, Formatter format) {
     const QString digits = plainDigits(value * UnitMultiplier(own, value));
     // The formatter's text where it is the value itself.
     if (!n.exponent && platform::Val(digits) == number) return own;
+    // Every digit of a value the formatter rounds up to its next prefix
+    // stands in the prefix below, where it is at least 1 (999999.999 is
+    // 999.999999k, not 0.999999999M): the unit of its first three figures.
+    if (platform::Val(digits) < 1) {
+        const double power = std::pow(10.0, std::floor(std::log10(value)) - 2);
+        const double firstFigures = std::floor(value / power) * power;
+        const QString lower = withLeadingZero(format(firstFigures));
+        const NumberPart l = numberPart(lower);
+        if (!l.exponent && l.end > 0 && lower.mid(l.unit) != own.mid(n.unit)) {
+            const QString lowerDigits = plainDigits(value * UnitMultiplier(lower, firstFigures));
+            if (platform::Val(lowerDigits) >= 1) return lowerDigits + lower.mid(l.unit);
+        }
+    }
     return digits + own.mid(n.unit);
 }
 
@@ -170,6 +193,8 @@ QString result(double value, Formatter format) {
     // 499999999999.5V is 500000000.00kV, never 500000000kV.
     return KeepPlaces(format(value), value);
 }
+
+QString roundedResult(double value, Formatter format) { return NeverEndingPlaces(format(value), value); }
 
 QString exactResult(const ExactDecimal& value, Formatter format) {
     const double d = workedexact::toDouble(value);
@@ -199,10 +224,55 @@ QString exactResult(const ExactDecimal& value, Formatter format) {
     return before + digits + body.mid(n.end) + after;
 }
 
+namespace {
+Held heldOf(const ExactDecimal& d) {
+    Held scale = 1;
+    for (int k = 0; k < d.places(); ++k) scale *= 10;
+    return static_cast<Held>(d.digits()) / scale;
+}
+}  // namespace
+
+Held heldDecimal(const QString& figure) {
+    const std::optional<workedexact::Exact> d = workedexact::read(figure);
+    return d ? heldOf(*d) : static_cast<Held>(std::strtold(figure.toLatin1().constData(), nullptr));
+}
+
+Held heldDecimal(double typed) { return heldOf(ExactDecimal::of(typed)); }
+
+Held heldPi() {
+    // Pi in two parts, each a long double: the nearest, and what it misses.
+    constexpr long double High = 3.141592653589793238462643383279502884L;
+    constexpr long double Low = -5.01655761266833202345e-20L;
+    return static_cast<Held>(High) + static_cast<Held>(Low);
+}
+
+Held heldSqrt(Held value) {
+    if (!(value > 0)) return 0;
+    Held root = std::sqrt(static_cast<long double>(value));
+    for (int k = 0; k < 3; ++k) root = (root + value / root) / 2;
+    return root;
+}
+
+QString heldPlain(Held value, int places) {
+    if (!(value >= 0)) return QString();
+    // Thirty figures at most: what the working carries.
+    int whole = 1;
+    for (Held p = 10; p <= value && whole < 40; p *= 10) ++whole;
+    places = std::clamp(30 - whole, 0, std::max(places, 0));
+    Held scaled = value;
+    for (int k = 0; k < places; ++k) scaled *= 10;
+    if (!(scaled < static_cast<Held>(1e37L))) return plainDigits(static_cast<double>(value));
+    const __int128 digits = static_cast<__int128>(scaled + static_cast<Held>(0.5));
+    return workedexact::Rounded{ExactDecimal(digits, places), places, false}.text();
+}
+
 ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d) {
     const double approx = std::fabs(workedexact::toDouble(n) / workedexact::toDouble(d));
-    const int whole = approx >= 1 && std::isfinite(approx) ? static_cast<int>(std::floor(std::log10(approx))) + 1 : 0;
-    const int places = std::clamp(30 - whole, 2, 30);
+    // Thirty figures from the first that is not 0, however small the
+    // quotient: 1.00000000000001E-20 keeps its last 1.
+    const int whole =
+        approx > 0 && std::isfinite(approx) ? static_cast<int>(std::floor(std::log10(approx))) + 1 : 0;
+    const int places = std::clamp(30 - whole, 2, 60);
     return workedexact::quotient(n, d, places).value;
 }
 

@@ -68,6 +68,11 @@ QString inUnitOf(const QString& plainFigure, const QString& unitText);
 // places kept unless the value ends there (3.68µF, 113.00mV, 693ps).
 QString result(double value, Formatter format);
 
+// A worked result of a value that never ends (worked through pi or a
+// root): `format`'s text with two places at least, every zero kept (1.00V,
+// 2.50k).
+QString roundedResult(double value, Formatter format);
+
 // `format`'s text of a value worked exactly: the formatter picks the unit
 // from the nearest double, and the figure is the exact value in that unit,
 // rounded halves away from zero to the text's places, or to two where the
@@ -77,6 +82,23 @@ QString exactResult(const ExactDecimal& value, Formatter format);
 // `n / d` worked to thirty significant figures, as exactResult reads a
 // quotient that does not end. d is not 0.
 ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d);
+
+// Values worked to some thirty figures where a double holds fifteen: a
+// frequency or reactance of eighteen figures before its point keeps its
+// two places after it, each its own.
+using Held = __float128;
+// A figure as the held value of the decimal it is written with
+// ("3.14159265358979"), or a typed value's own digits (4.7, never the
+// binary 4.70000000000000017763568394002504646778106689453125).
+Held heldDecimal(const QString& figure);
+Held heldDecimal(double typed);
+// Pi, and a square root, to the figures a held value carries.
+Held heldPi();
+Held heldSqrt(Held value);
+// A positive held value as a plain figure with `places` decimals, every one
+// kept, rounded halves away from zero: 159154943091895335.77 at two, never
+// the fifteen figures of a double filled with zeros.
+QString heldPlain(Held value, int places);
 
 // Pi as a factor: its own digits, to as many places as the line needs.
 inline const Factor PiFactor{std::numbers::pi, plain};

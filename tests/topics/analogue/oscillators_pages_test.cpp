@@ -4,6 +4,9 @@
 #include "oscillatorsfixture.h"
 #include "workedlines.h"
 
+#include "library/workedvalue.h"
+#include "tests/common/exactfigures.h"
+
 #include "platform/fonts.h"
 #include "platform/services.h"
 #include "shell/shellstate.h"
@@ -145,15 +148,16 @@ TEST_F(OscillatorPages, WienFrequencyModeWorksTheDividerWithComplexImpedances) {
     EXPECT_EQ(shownAt(*w.Picture1, -20, 20), "Frequency forced to 1kHz");
     EXPECT_EQ(shownAt(*w.Picture1, 35, 90), "= 1.59k");
     EXPECT_EQ(shownAt(*w.Picture1, 35, 135), "= 2.96k");
-    EXPECT_EQ(shownAt(*w.Picture1, 35, 190), "= 1.34k");
+    // Z2 and I to seven figures, the figures Vout = I × Z2 is worked from.
+    EXPECT_EQ(shownAt(*w.Picture1, 35, 190), "= 1.342573k");
     // |Z1 + Z2| = 4218.48: the phases of Z1 and Z2 differ, so it is less
     // than 2963.62 + 1342.57.
-    EXPECT_EQ(shownAt(*w.Picture1, 30, 245), "= 1.19mA");
+    EXPECT_EQ(shownAt(*w.Picture1, 30, 245), "= 1.185262mA");
     EXPECT_EQ(shownAt(*w.Picture1, 30, 295), "= 1.59V");
     EXPECT_TRUE(has(*w.Picture1, "|Z1 + Z2|"));
-    EXPECT_TRUE(has(*w.Calcbox, "4.218k"));
+    EXPECT_TRUE(has(*w.Calcbox, "4.218476k"));
     EXPECT_FALSE(has(*w.Calcbox, "2963.62 + 1342.57"));
-    EXPECT_TRUE(has(*w.Calcbox, "= 1.19mA"));
+    EXPECT_TRUE(has(*w.Calcbox, "= 1.185262mA"));
     EXPECT_TRUE(has(*w.Calcbox, "= 1.59V"));
     // Wave scale 80 / (1.5913 + 5): the output cycle against the negative
     // feedback cycle, a third of the input's.
@@ -186,11 +190,13 @@ TEST_P(WienDivider, TheOutputOfTheDividerAtAForcedFrequency) {
 INSTANTIATE_TEST_SUITE_P(Cases, WienDivider,
                          ::testing::Values(
                              // At resonance Z1 and Z2 are in phase: Vout = Vin / 3.
-                             WienCase{"Resonance", "636.62", "942.81\xC2\xB5"
+                             WienCase{"Resonance", "636.62", "942.8092\xC2\xB5"
                                                              "A",
                                       "1.67V", 1.0 / 3},
-                             WienCase{"Default1kHz", "1000", "1.19mA", "1.59V", 1.5913 / 5},
-                             WienCase{"Low100Hz", "100", "293.58\xC2\xB5"
+                             WienCase{"Default1kHz", "1000", "1.185262mA", "1.59V", 1.5913 / 5},
+                             // The current to seven figures, as I x Z2 works it,
+                             // the same wherever I stands.
+                             WienCase{"Low100Hz", "100", "293.5846\xC2\xB5"
                                                          "A",
                                       "725.07mV", 0.72507 / 5}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -276,6 +282,29 @@ TEST_P(WienWorkedLines, EveryFigureMultipliesOut) {
     }
     expectShown(resultOnRow(*w.Calcbox, 60), z1, "Z1");
     expectShown(resultOnRow(*w.Calcbox, 100), z2, "Z2");
+
+    // One value of I and of Z2 on the page: the summary, their own lines
+    // and the output's line write each the same.
+    EXPECT_EQ(shownAt(*w.Picture1, 30, 245), i.result) << "I on the picture and in its line";
+    EXPECT_EQ(i.result, QStringLiteral("= ") + out[0]) << "I in its line and in the output's";
+    EXPECT_EQ(shownAt(*w.Picture1, 35, 190).trimmed(), QStringLiteral("= ") + out[1]) << "Z2 on the picture and in the output's line";
+    EXPECT_EQ(resultOnRow(*w.Calcbox, 100), QStringLiteral("= ") + out[1]) << "Z2 in its line and in the output's";
+    EXPECT_EQ(shownAt(*w.Picture1, 30, 295), vout) << "Vout on the picture and in its line";
+    // The output's line worked exactly from its own figures, rounded to the
+    // places of its result, halves away from zero.
+    const std::optional<exactfigures::Figure> iShown = exactfigures::figureOf(out[0]), z2Shown = exactfigures::figureOf(out[1]),
+                                              voutShown = exactfigures::figureOf(vout.mid(2));
+    ASSERT_TRUE(iShown && z2Shown && voutShown);
+    const exactfigures::Fraction worked = iShown->value * z2Shown->value;
+    const exactfigures::Fraction gap = exactfigures::abs(worked - voutShown->value);
+    EXPECT_TRUE(gap < voutShown->halfUnit || (gap == voutShown->halfUnit && voutShown->value.abs() > worked.abs()))
+        << out.join(QStringLiteral(" x ")).toStdString() << " " << vout.toStdString();
+    // Worked through pi and roots, no figure of the divider ends: each
+    // keeps two places at least (1.00V, never 1V for 0.99999999999999887V).
+    for (const QString& shown : {i.result, vout, resultOnRow(*w.Calcbox, 60), resultOnRow(*w.Calcbox, 100), first.result}) {
+        const QString number = shown.section(QStringLiteral("= "), 1).section(QRegularExpression(QStringLiteral("[^0-9.]")), 0, 0);
+        EXPECT_GE(DecimalPlaces(number), 2) << shown.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,8 +317,29 @@ INSTANTIATE_TEST_SUITE_P(
                       WienWorkedCase{"FrequencyAtResonance", true, {{0, "1"}, {1, "636.62"}}},
                       // Outputs a little under a whole number of millivolts.
                       WienWorkedCase{"FrequencyOutputJustUnderAWhole", true, {}, {{0, "810.673"}, {1, "8.671"}}},
-                      WienWorkedCase{"FrequencyLargestRSmallestC", true, {}, {{0, "99999"}, {1, "0.995"}}}),
+                      WienWorkedCase{"FrequencyLargestRSmallestC", true, {}, {{0, "99999"}, {1, "0.995"}}},
+                      // At resonance to fourteen figures, where the output is a
+                      // third of the input to some thirty.
+                      WienWorkedCase{"FrequencyAtResonanceFourteenFigures", true, {{0, "3"}, {1, "636.61977236758"}}},
+                      WienWorkedCase{"FrequencyAThousandVoltsAtResonance", true, {{0, "1000"}, {1, "636.61977236758"}}},
+                      WienWorkedCase{"FrequencyAMillivoltAtMains", true, {{0, "0.001"}, {1, "50"}}},
+                      WienWorkedCase{"FrequencyAMegahertz", true, {{0, "3"}, {1, "1000000"}}},
+                      WienWorkedCase{"FrequencyAMicrohertzAMicrovolt", true, {{0, "0.000001"}, {1, "0.000001"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A forced frequency whose figure rounds up to a thousand of its prefix is
+// written with the next prefix; one under the half keeps its own.
+TEST_F(OscillatorPages, TheForcedFrequencyNeverReadsAThousandOfItsPrefix) {
+    const std::pair<const char*, const char*> cases[] = {{"999999.999", "1.00MHz"},
+                                                         {"999.995", "1.00kHz"},
+                                                         {"999.994", "999.99Hz"},
+                                                         {"999994.999", "999.99kHz"}};
+    Oscillators& w = wien(true);
+    for (const auto& [typed, shown] : cases) {
+        enter(w, QString::fromLatin1(typed), 1);
+        EXPECT_EQ(shownAt(*w.Picture1, -20, 20).toStdString(), std::string("Frequency forced to ") + shown) << typed;
+    }
+}
 
 TEST_F(OscillatorPages, TwoClicksOfTheModeButtonReturnTheModeAndKeepEveryValue) {
     Oscillators& w = wien(false);

@@ -132,10 +132,43 @@ TEST_F(OscillatorsTest, PositiveFeedbackDefaults) {
 TEST_F(OscillatorsTest, NoFeedbackLaysTheNewOutputOverTheOld) {
     Oscillators& w = openSub(0);
     enter(w, QStringLiteral("0"), 2);
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Original gain Av was 5 now increased to 5")));
+    // Without feedback the gain does not rise: it is the typed gain, unchanged.
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Original gain Av was 5, unchanged")));
     EXPECT_NEAR(amplitudeAt(*w.Picture1, 520, 240, 12), 40, 0.6);
     EXPECT_NEAR(amplitudeAt(*w.Picture1, 210, 80, 1), 8, 0.6);
 }
+
+// Where nothing is fed back round the loop (no feedback, or no gain to feed
+// back) the gain does not rise: the line says it is unchanged and writes
+// the typed gain whole, the gain the working gives.
+struct UnchangedCase {
+    const char* name;
+    const char* gain;
+    const char* percent;
+};
+
+class UnchangedGain : public OscillatorsTest, public ::testing::WithParamInterface<UnchangedCase> {};
+
+TEST_P(UnchangedGain, SaysSoAndWritesTheGainWhole) {
+    const UnchangedCase& c = GetParam();
+    Oscillators& w = openSub(0);
+    enter(w, QString::fromLatin1(c.gain), 1);
+    enter(w, QString::fromLatin1(c.percent), 2);
+    QString gainLine;
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+        if (t->text.startsWith(QStringLiteral("Original gain Av was "))) gainLine = t->text;
+    EXPECT_EQ(gainLine.toStdString(), "Original gain Av was " + std::string(c.gain) + ", unchanged");
+    EXPECT_FALSE(gainLine.contains(QStringLiteral("increased")));
+    // The working's new gain is the typed one, every digit.
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("= ") + QString::fromLatin1(c.gain)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnchangedGain,
+                         ::testing::Values(UnchangedCase{"GainFiveNoFeedback", "5", "0"},
+                                           UnchangedCase{"AMillionthGainNoFeedback", "0.000001", "0"},
+                                           UnchangedCase{"FourteenDigitGainNoFeedback", "12.345678901234", "0"},
+                                           UnchangedCase{"NoGainToFeedBack", "0", "2.5"}),
+                         [](const ::testing::TestParamInfo<UnchangedCase>& info) { return std::string(info.param.name); });
 
 struct LoopCase {
     const char* name;

@@ -110,6 +110,8 @@ TEST_P(FeedbackWorking, EveryLineRecomputesAndTheDiagramAddsUp) {
     EXPECT_TRUE(valueOf(product[1]) == av) << "the gain as typed: " << product[1].toStdString();
     for (int k : {2, 3}) EXPECT_TRUE(holds(original[k], vin * av));
     EXPECT_TRUE(shownAs(original[2], vin * av));
+    // A product of two typed figures ends: it is written whole.
+    EXPECT_TRUE(valueOf(original[2]) == vin * av) << original[2].toStdString() << " is not " << (vin * av).toDecimal(30);
 
     // beta = B% / 100 = b, exactly.
     const Row betaRow = rowAt(sheet, 60);
@@ -173,6 +175,16 @@ TEST_P(FeedbackWorking, EveryLineRecomputesAndTheDiagramAddsUp) {
             EXPECT_TRUE(shownfigures::showsItsValue((*line)[3]));
         }
         for (int k : {2, 3}) EXPECT_TRUE(wholeOnlyWhereWhole((*line)[k], value));
+        // A plain figure that is not the value of its figures is rounded
+        // to the places of its unit text at least, its zeros kept
+        // (0.00020000 = 200.00µV, never 0.0002 = 200.00µV).
+        const std::optional<exactfigures::Figure> plainFigure = exactfigures::figureOf((*line)[2]);
+        const std::optional<exactfigures::Figure> unitFigure = exactfigures::figureOf((*line)[3]);
+        ASSERT_TRUE(plainFigure && unitFigure) << line->join(" = ").toStdString();
+        if (!(plainFigure->value == value)) {
+            EXPECT_TRUE(plainFigure->halfUnit <= unitFigure->halfUnit)
+                << (*line)[2].toStdString() << " = " << (*line)[3].toStdString() << " drops the places of its unit text";
+        }
     }
     EXPECT_EQ(shownfigures::withExponents(sheet), QStringList());
     EXPECT_EQ(shownfigures::withExponents(*w.Picture1), QStringList());
@@ -251,7 +263,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FeedbackCase{"OneAndAHalfJustUnderTwoThirds", "0.2", "1.5", "66.6666"},
                       FeedbackCase{"OneSeventhToTwelvePlaces", "2", "7", "14.2857142857"},
                       FeedbackCase{"LargestGainJustUnderAThousandth", "0.001", "100000", "0.00099999"},
-                      FeedbackCase{"ManyFiguresJustUnderOne", "1.23456789", "3", "33.33333333"}),
+                      FeedbackCase{"ManyFiguresJustUnderOne", "1.23456789", "3", "33.33333333"},
+                      // Figures that go on a part in 10^9 or less past the
+                      // places of their unit texts, and products of typed
+                      // figures that end past twelve places.
+                      FeedbackCase{"AThousandthGainAMillionthFedBack", "0.2", "0.001", "0.0001"},
+                      FeedbackCase{"EveryEntryAMillionth", "0.000001", "0.000001", "0.000001"},
+                      FeedbackCase{"ProductJustUnderAMillivolt", "999.99999999999", "0.000001", "0"},
+                      FeedbackCase{"TwelveSixesTimesThreeTenths", "0.666666666667", "0.3", "0"},
+                      FeedbackCase{"TwelveSixesFedBackByHalfAPercent", "0.666666666667", "0.3", "0.5"},
+                      FeedbackCase{"AMillionthGainNoFeedback", "0.000001", "0.000001", "0"}),
     [](const ::testing::TestParamInfo<FeedbackCase>& info) { return std::string(info.param.name); });
 
 // Gain 10 with 9.99% fed back: the loop gain is 0.999 and the gain exactly
@@ -338,6 +359,8 @@ TEST_P(AstableWorking, ThePeriodsAndFrequencyRecomputeFromTheirFigures) {
             EXPECT_TRUE(holds(s[k], t)) << name;
             EXPECT_TRUE(shownfigures::showsItsValue(s[k])) << name;
         }
+        // The product of 0.693 and two typed figures ends: written whole.
+        EXPECT_TRUE(valueOf(s[2]) == t) << name << " " << s[2].toStdString() << " is not " << t.toDecimal(30);
         EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + s[3])) << "the picture's " << name;
         periodShown << s[2];
     }
@@ -378,7 +401,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // microsecond stops showing a period.
                       AstableCase{"EitherSideOfATenthOfAMicrosecond", "0.144", "1", "0.145", "1"},
                       // More digits than a single holds.
-                      AstableCase{"NineToFourteenDigits", "12345.6789012", "1.23456789", "22000.123456789", ".12345678901234"}),
+                      AstableCase{"NineToFourteenDigits", "12345.6789012", "1.23456789", "22000.123456789", ".12345678901234"},
+                      // Periods that end past the places of their unit texts.
+                      AstableCase{"ThirtyThreeNanofaradsOneOhm", "1", "0.033", "1", "0.033"},
+                      AstableCase{"FourteenFigureCapacitors", "999999.999", "0.1234567890123", "1.5", "9999.9999999999"}),
     [](const ::testing::TestParamInfo<AstableCase>& info) { return std::string(info.param.name); });
 
 // ---- UJT oscillator ------------------------------------------------------------------------------

@@ -228,6 +228,11 @@ TEST_P(FeedbackSums, TheEffectiveInputIsTheSumOfItsFiguresWrittenWhole) {
 
     // The new gain beside the picture: two places unless it ends there.
     const QString gainLine = lineStarting(*w.Picture1, QStringLiteral("Original gain Av was "));
+    if (beta == exactfigures::whole(0)) {
+        // No feedback: the gain stays as typed, and says so.
+        EXPECT_EQ(gainLine.toStdString(), "Original gain Av was " + std::string(c.gain) + ", unchanged");
+        return;
+    }
     const QString gain = gainLine.mid(gainLine.lastIndexOf(u' ') + 1);
     EXPECT_TRUE(holds(gain, newGain)) << gainLine.toStdString();
     if (!gain.contains(u'.')) {

@@ -5,10 +5,13 @@
 #include "moretopicsfixture.h"
 #include "workedlines.h"
 
+#include "tests/common/exactfigures.h"
+
 #include "topics/analogue/capacitors.h"
 #include "topics/analogue/oscillators.h"
 
 #include <cmath>
+#include <optional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -66,6 +69,32 @@ protected:
     }
 };
 
+// The plain frequency of a tuned or phase-shift line worked exactly from the
+// figures shown: 2, pi as written, the values in their units and the root.
+// It is the worked value rounded to its places, and it keeps two places
+// wherever the figures carry them: under 10^16 always, one from there to
+// 10^17 (a double holds fifteen figures; the page works more, never
+// inventing them).
+void expectPlainFrequency(Line line, const WorkedRow& row) {
+    using exactfigures::Fraction;
+    std::vector<Fraction> x;
+    for (const QString& f : row.factors) {
+        const std::optional<exactfigures::Figure> figure = exactfigures::figureOf(f);
+        ASSERT_TRUE(figure.has_value()) << f.toStdString();
+        x.push_back(figure->value);
+    }
+    const Fraction two = Fraction::whole(2), one = Fraction::whole(1);
+    const Fraction f = line == Line::TunedFrequency ? one / (two * x[1] * (x[2] * x[3]).root(60))
+                                                    : one / (two * x[1] * x[2] * x[3] * x[4].root(60));
+    const QString plain = row.results[0];
+    if (!(f >= one)) return;
+    const qsizetype point = plain.indexOf(u'.');
+    const int places = point < 0 ? 0 : static_cast<int>(plain.size() - point - 1);
+    EXPECT_EQ(plain.toStdString(), f.roundedText(places)) << "worked from the figures shown";
+    const int needed = f < Fraction::decimal("1", 16) ? 2 : f < Fraction::decimal("1", 17) ? 1 : 0;
+    EXPECT_GE(places, needed) << plain.toStdString() << " drops places the figures carry";
+}
+
 TEST_P(WorkedPi, TheFiguresShownGiveTheResultShown) {
     const PiCase& c = GetParam();
     TopicWindow* w = openFromMenu(c.menu, c.sub);
@@ -121,10 +150,15 @@ TEST_P(WorkedPi, TheFiguresShownGiveTheResultShown) {
     case Line::PhaseShiftFrequency: worked = 1 / (2 * pi * shown[0] * shown[1] * std::sqrt(shown[2])); break;
     case Line::PhaseShiftAngle: worked = std::atan(1 / (2 * pi * shown[0] * shown[1] * shown[2])) * 180 / Pi; break;
     }
+    const bool frequencyLine = c.line == Line::TunedFrequency || c.line == Line::PhaseShiftFrequency;
+    if (frequencyLine) expectPlainFrequency(c.line, row);
     for (const QString& r : row.results) {
         const auto figure = figureOf(r);
-        EXPECT_NEAR(worked, figure.value, figure.halfUnit * 1.0001) << "worked from the figures shown: " << r.toStdString();
         expectShown(r, result, "result");
+        // A plain frequency of a hertz or more is worked exactly above, past
+        // what a double holds.
+        if (frequencyLine && &r == &row.results.front() && figure.value >= 1) continue;
+        EXPECT_NEAR(worked, figure.value, figure.halfUnit * 1.0001) << "worked from the figures shown: " << r.toStdString();
         // Written whole only where it is whole: 16003.58R is not "16k"; and
         // with fewer than two places only where the value ends there:
         // 50329212.0979 is not "50329212.1".
@@ -164,6 +198,16 @@ const PiCase Cases[] = {
     {"PhaseShiftLargest", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "999999999"}, {1, "10000"}}},
     // Megahertz: more figures than a single holds before the point.
     {"PhaseShiftMegahertz", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "0.009"}, {1, "0.995"}}},
+    // Frequencies of thirteen to seventeen figures before the point.
+    {"PhaseShiftTenMilliohmsOnePicofarad", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "0.01"}, {1, "0.000001"}}},
+    {"PhaseShiftFiveMilliohms", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "0.005"}, {1, "0.000001"}}},
+    {"PhaseShiftATenthOfAMilliohm", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "0.0001"}, {1, "0.000001"}}},
+    {"PhaseShiftTenMicrohms", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "0.00001"}, {1, "0.000001"}}},
+    {"PhaseShiftOneMicrohm", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "0.000001"}, {1, "0.000001"}}},
+    {"PhaseShiftFourteenFigureR", "OscillatorsMenu", 2, Line::PhaseShiftFrequency, {{0, "0.12345678901234"}, {1, "0.000001"}}},
+    {"TunedOnePicohenry", "OscillatorsMenu", 1, Line::TunedFrequency, {{0, "0.000000000001"}, {1, "0.000001"}}},
+    {"TunedTenPicohenries", "OscillatorsMenu", 1, Line::TunedFrequency, {{0, "0.00000000001"}, {1, "0.000001"}}},
+    {"TunedThirteenFigureL", "OscillatorsMenu", 1, Line::TunedFrequency, {{0, "0.0000000012345"}, {1, "0.0000012345"}}},
     {"PhaseAngleDefaults", "OscillatorsMenu", 2, Line::PhaseShiftAngle, {}},
     {"PhaseAngleDoubleR", "OscillatorsMenu", 2, Line::PhaseShiftAngle, {{0, "5000"}}},
     {"PhaseAngleOneOhm", "OscillatorsMenu", 2, Line::PhaseShiftAngle, {{0, "1"}, {1, "10000"}}},
