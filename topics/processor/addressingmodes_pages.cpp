@@ -194,7 +194,9 @@ void AddressingModes::drawWorkedBranch() {
               : QStringLiteral("Z clear: BEQ not taken, goes on at ") + hex(ram & 0xFFFF) + QLatin1Char('h') +
                     QLatin1Char('.'),
           1);
-    const QString wrap = target < 0 ? QStringLiteral(" + ") + fv(0x10000) : QString();
+    const QString wrap = target < 0        ? QStringLiteral(" + ") + fv(0x10000)
+                         : target > 0xFFFF ? QStringLiteral(" - ") + fv(0x10000)
+                                           : QString();
     print(25, 240,
           QStringLiteral("New location = ") + fv(ram) + QStringLiteral(" + ") + fv(displacement) + wrap +
               QStringLiteral(" = ") + fv(reached) + QLatin1Char('d') + QStringLiteral(" = ") + hex(reached) +

@@ -122,10 +122,21 @@ void InstructionSetWindow::drawPage(int subTopic) {
 
 void InstructionSetWindow::Picture1_MouseDown(int /*button*/, int /*shift*/, double x, double y) {
     DrawXOffset = CardXOffset;
-    if (PickCardRow(x, y)) {
-        ForgetPanelsOverPage(Picture1);
-        results();
+    const long row = ProcessorState.AddressingMode;
+    if (!PickCardRow(x, y)) return;
+    const long pickedRow = ProcessorState.AddressingMode;
+    ProcessorState.AddressingMode = row;
+    // Another row is another instruction: the operand entered was the last
+    // one's, and the boxes, which belong to the last row's buttons, are
+    // emptied.
+    if (selectCardRow(m_card, pickedRow) != row) {
+        ForgetPreparedOperand();
+        SuppressLabelChange = -1;
+        for (int i = 0; i < 3; ++i) ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), QString()); });
     }
+    ProcessorState.AddressingMode = pickedRow;
+    ForgetPanelsOverPage(Picture1);
+    results();
 }
 
 bool InstructionSetWindow::triggerAction(int subTopic, int index) {
@@ -134,7 +145,10 @@ bool InstructionSetWindow::triggerAction(int subTopic, int index) {
     DrawYScale = CardYScale;
     const long row = ProcessorState.AddressingMode;
     const long counter = ProcessorState.ProgramCounter;
-    if (!usesMemoryOperand(subTopic, row) || ProcessorMemoryCells::contains(ProcessorState.EffectiveAddress))
+    // The instruction works on the cell its operand names with the
+    // registers as they stand now, whatever order they were entered in.
+    if (FollowOperandRegisters()) DrawMemoryWindow();
+    if (!usesMemoryOperand(subTopic, row) || ProcessorMemoryCells::contains(InstructionOperandCell()))
         StartInstruction(instructionLength(subTopic, row));
     // The counter read the instruction's bytes: its panel shows it.
     if (ProcessorState.ProgramCounter != counter) DrawProgramCounter();
@@ -156,9 +170,8 @@ void InstructionSetWindow::drawInstructionPage(const char* title, const char* li
                                                const char* const opcodes[8]) {
     setPageCaption(QString::fromLatin1(title));
     DrawRegisterPanels();
-    CardOpcodes card;
-    for (int row = 1; row <= 8; ++row) card[row] = QString::fromLatin1(opcodes[row - 1]);
-    ProcessorState.AddressingMode = DrawInstructionCard(QString::fromLatin1(line1), QString::fromLatin1(line2), card);
+    for (int row = 1; row <= 8; ++row) m_card[row] = QString::fromLatin1(opcodes[row - 1]);
+    ProcessorState.AddressingMode = DrawInstructionCard(QString::fromLatin1(line1), QString::fromLatin1(line2), m_card);
 }
 
 void writeInstructionStartState() {
@@ -170,6 +183,7 @@ void writeInstructionStartState() {
     s.RegisterX = QStringLiteral("04");
     s.RegisterY = QStringLiteral("04");
     EndPreparedInstruction();
+    s.Addressing = OperandAddressing::Cell;
     s.ProcessorMemory.fill(QStringLiteral("00"));
     static const struct {
         long address;

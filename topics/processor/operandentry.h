@@ -86,6 +86,16 @@ void ShowMemoryOutOfRange();
 // taken as the effective address, or refused as above. Returns whether it was
 // taken.
 bool ReadInstructionAddress(const QString& entry);
+// The pointer of JMP (addr): an address as above, kept as the jump's operand
+// (the cursor may move on; the jump reads this pointer each time it runs).
+bool ReadJumpPointer(const QString& entry);
+// The cell the operand in force names with the registers as they now stand
+// becomes the effective address (the memory cursor); a cell outside memory
+// is never taken. Returns whether the cursor moved.
+bool FollowOperandRegisters();
+// The cell the instruction about to run reads first: the pointer of JMP
+// (addr), else the effective address.
+long InstructionOperandCell();
 // The two's-complement value of a displacement byte.
 long branchOffsetOf(int byte);
 
