@@ -225,7 +225,7 @@ void Instr_3::SelectButton_Click(int index) {
 }
 
 void Instr_3::InputLabel_Change(int index) {
-    TakeKeypadEntry(*this, [&](int subTopic, const QString& entry) { takeEntry(subTopic, index, entry); });
+    TakeKeypadEntry(*this, index, [&](int subTopic, const QString& entry) { takeEntry(subTopic, index, entry); });
 }
 
 void Instr_3::takeEntry(int subTopic, int index, const QString& entry) {

@@ -84,20 +84,7 @@ void InstructionSetWindow::SelectButton_Click(int index) {
 }
 
 void InstructionSetWindow::InputLabel_Change(int index) {
-    if (SuppressLabelChange != 0) return;
-    // The entry is read from the keypad while it is still open; a caption
-    // written when no keypad is open brings no entry.
-    if (platform::isLoaded<InputForm>()) {
-        const QString entry = KeypadEntryText();
-        int subTopic = -1;
-        ignoreErrors([&] { subTopic = currentSubTopic(); });
-        CurrentPicture = Picture1;
-        DrawXOffset = CardXOffset;
-        DrawYScale = CardYScale;
-        ignoreErrors([&] { takeEntry(subTopic, index, entry); });
-    }
-    // The page is not redrawn, so nothing else puts the guard back.
-    SuppressLabelChange = -1;
+    TakeKeypadEntry(*this, index, [&](int subTopic, const QString& entry) { takeEntry(subTopic, index, entry); });
 }
 
 void InstructionSetWindow::takeEntry(int subTopic, int index, const QString& entry) {

@@ -247,17 +247,29 @@ void SelectAddressFromInput(const QString& entry) {
     DrawMemoryWindow();
 }
 
-void TakeKeypadEntry(TopicWindow& window, const std::function<void(int, const QString&)>& take) {
+void TakeKeypadEntry(TopicWindow& window, int index, const std::function<void(int, const QString&)>& take) {
     if (SuppressLabelChange != 0) return;
     // A caption written when no keypad is open brings no entry.
     if (platform::isLoaded<InputForm>()) {
         const QString entry = KeypadEntryText();
+        const int digits = HexDigits;
         int subTopic = -1;
         platform::ignoreErrors([&] { subTopic = window.currentSubTopic(); });
         CurrentPicture = window.Picture1;
         DrawXOffset = CardXOffset;
         DrawYScale = CardYScale;
+        const unsigned refused = RefusedEntryCount();
+        const QString shown = window.InputLabel(index).text();
         platform::ignoreErrors([&] { take(subTopic, entry); });
+        // A word taken shows all four of its digits, unless the window wrote
+        // its box itself.
+        const DigitEntry word = readDigitEntry(hexBox(4), entry);
+        if (digits == 4 && RefusedEntryCount() == refused && word.fault == DigitEntryFault::None &&
+            window.InputLabel(index).text() == shown) {
+            SuppressLabelChange = -1;
+            platform::ignoreErrors(
+                [&] { WriteLabelCaption(&window.InputLabel(index), digitBoxText(hexBox(4), word.value)); });
+        }
     }
     SuppressLabelChange = -1;
 }

@@ -66,11 +66,12 @@ void StoreInputAtAddress(const QString& entry);
 // Moves the memory cursor to the entered address.
 void SelectAddressFromInput(const QString& entry);
 
-// The change event of a processor window's value label: while the keypad is
-// open (and the label's guard is down) its entry is handed to `take` with the
-// window's sub-topic, on the window's picture in the card's units, errors
-// ignored; the guard is then put back, as no redraw follows.
-void TakeKeypadEntry(TopicWindow& window, const std::function<void(int, const QString&)>& take);
+// The change event of a processor window's value label `index`: while the
+// keypad is open (and the label's guard is down) its entry is handed to
+// `take` with the window's sub-topic, on the window's picture in the card's
+// units, errors ignored; a four-digit entry taken is then shown with all its
+// digits, and the guard is put back, as no redraw follows.
+void TakeKeypadEntry(TopicWindow& window, int index, const std::function<void(int, const QString&)>& take);
 
 // The address that the two cells of a page-zero pointer hold, low byte
 // first; the high byte's cell wraps from 00FFh to 0000h.
