@@ -113,14 +113,9 @@ void InstructionSetWindow::Picture1_MouseDown(int /*button*/, int /*shift*/, dou
     if (!PickCardRow(x, y)) return;
     const long pickedRow = ProcessorState.AddressingMode;
     ProcessorState.AddressingMode = row;
-    // Another row is another instruction: the operand entered was the last
-    // one's, and the boxes, which belong to the last row's buttons, are
-    // emptied.
-    if (selectCardRow(m_card, pickedRow) != row) {
-        ForgetPreparedOperand();
-        SuppressLabelChange = -1;
-        for (int i = 0; i < 3; ++i) ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), QString()); });
-    }
+    // Another row is another instruction: the bytes and the indexing of the
+    // operand entered were the last one's.
+    if (selectCardRow(m_card, pickedRow) != row) ForgetPreparedOperand();
     ProcessorState.AddressingMode = pickedRow;
     ForgetPanelsOverPage(Picture1);
     results();

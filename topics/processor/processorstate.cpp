@@ -126,7 +126,6 @@ void EndPreparedInstruction() {
 void ForgetPreparedOperand() {
     ProcessorRecord& s = ProcessorState;
     s.Addressing = OperandAddressing::Cell;
-    s.OperandText.clear();
     if (s.PreparedStart < 0) return;
     ReadInstructionBytes(InstructionPart::Operand, 0);
 }

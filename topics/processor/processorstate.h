@@ -122,7 +122,8 @@ void EndPreparedInstruction();
 // Another instruction was chosen (a card row): the operand bytes read for the
 // last one are not its own. The loads entered before it stay counted; the
 // next press reads the new instruction's bytes at the counter, and it works
-// on the cell the memory cursor marks (immediate data: 00h).
+// on the cell the memory cursor marks (immediate data: the last two digits
+// of the operand entered).
 void ForgetPreparedOperand();
 // The instruction about to run: one whose operand the entries read stands
 // where they placed it; any other (pressed again, or with no operand entered)

@@ -166,7 +166,6 @@ struct Model {
         }
         if (selected != row) {
             via.reset();
-            data = 0;
             if (start >= 0) read(OperandPart, 0);
         }
         row = selected;
