@@ -158,6 +158,9 @@ void Instr_3::setUpSubTopic(int subTopic) {
     SuppressLabelChange = -1;
     for (int i = 0; i < 3; ++i) ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), QString()); });
     if (subTopic == Rts) showReturnAddress();
+    // The displacement stays in force from the last visit: its box says so.
+    if (subTopic == Branching)
+        ignoreErrors([&] { WriteLabelCaption(&InputLabel(1), hexByte(ProcessorState.BranchOffset) + QLatin1Char('h')); });
 }
 
 void Instr_3::showReturnAddress() {
