@@ -19,10 +19,6 @@ namespace addressingsequences_test {
 
 constexpr long LastCell = 10000;
 
-QString hex(long value, int digits) {
-    const long mask = digits == 2 ? 0xFF : 0xFFFF;
-    return QString::number(value & mask, 16).toUpper().rightJustified(digits, u'0');
-}
 // A number as the worked lines write it: negative ones in "(-" ... ")".
 QString decimal(long value) { return value < 0 ? "(-" + QString::number(-value) + ")" : QString::number(value); }
 
@@ -152,34 +148,9 @@ QString flagText(const Model& m) {
 class AddressingSequences : public InstructionWindowTest<TopicWindow, 0>, public ::testing::WithParamInterface<PageCard> {
 protected:
     static void expectState(TopicWindow& w, const Model& m) {
-        const ProcessorRecord& s = cpu();
-        EXPECT_EQ(hex(s.ProgramCounter, 4), hex(m.pc, 4)) << "counter";
-        EXPECT_EQ(hex(s.EffectiveAddress, 4), hex(m.cursor, 4)) << "memory cursor";
-        EXPECT_EQ(s.RegisterA, hex(m.a, 2));
-        EXPECT_EQ(s.RegisterX, hex(m.x, 2));
-        EXPECT_EQ(s.RegisterY, hex(m.y, 2));
-        EXPECT_EQ(flagsOf(s), flagText(m));
-        EXPECT_EQ(hex(s.StackPointer, 4), hex(0x100 | m.sp, 4)) << "stack pointer";
-        int wrong = 0;
-        for (long at = 0; at <= LastCell && wrong < 3; ++at) {
-            if (s.ProcessorMemory.byte(at) == m.memory[static_cast<size_t>(at)]) continue;
-            ++wrong;
-            ADD_FAILURE() << "cell " << hex(at, 4).toStdString() << " holds " << s.ProcessorMemory.cell(at).toStdString()
-                          << ", a 6502 leaves " << hex(m.memory[static_cast<size_t>(at)], 2).toStdString();
-        }
         const platform::PictureBox& box = *w.Picture1;
-        EXPECT_EQ(shownOnPage(box, 80, 37), hex(m.a, 2) + "h") << "accumulator panel";
-        EXPECT_EQ(shownOnPage(box, 80, 96), hex(m.x, 2) + "h") << "X panel";
-        EXPECT_EQ(shownOnPage(box, 80, 155), hex(m.y, 2) + "h") << "Y panel";
-        const QString flags = flagText(m);
-        const struct {
-            int x;
-            int bit;
-        } cells[] = {{273, 0}, {293, 1}, {393, 6}, {413, 7}};
-        for (const auto& cell : cells)
-            EXPECT_EQ(shownOnPage(box, cell.x, 137), QString(flags[cell.bit])) << "status cell " << cell.bit;
+        expectProcessorHolds({m.pc, m.cursor, m.a, m.x, m.y, m.sp, flagText(m), &m.memory, m.page == Relative}, box);
         if (m.page == Relative) {
-            EXPECT_EQ(shownOnPage(box, 310, 44), hex(m.pc, 4) + "h") << "counter panel";
             const long target = m.cursor + m.displacement;
             const long reached = target & 0xFFFF;
             const QString wrap = target < 0 ? " + 65536" : target > 0xFFFF ? " - 65536" : "";
@@ -187,7 +158,7 @@ protected:
             EXPECT_EQ(shownOnPage(box, 25, 240), "New location = " + QString::number(m.cursor) + " + " +
                                                      decimal(m.displacement) + wrap + " = " + QString::number(reached) +
                                                      "d = " + QString::number(reached, 16).toUpper() + "h");
-            EXPECT_EQ(w.InputLabel(1).text(), hex(m.cursor, 4) + "h") << "the RAM address box";
+            EXPECT_EQ(w.InputLabel(1).text(), hexDigits(m.cursor, 4) + "h") << "the RAM address box";
         } else if (m.page == AbsoluteIndexed) {
             const long sum = m.y + m.indexedBase;
             EXPECT_EQ(shownOnPage(box, 180, 210), "Y Index value = " + QString::number(m.y) + "d");
@@ -198,7 +169,7 @@ protected:
             const long sum = m.x + m.zeroPageBase;
             EXPECT_EQ(shownOnPage(box, 150, 230), "Resultant Addr = " + QString::number(m.x) + " + " +
                                                       QString::number(m.zeroPageBase) + " = " + QString::number(sum) + "d");
-            EXPECT_EQ(shownOnPage(box, 150, 245), "or " + hex(sum, 4) + "h");
+            EXPECT_EQ(shownOnPage(box, 150, 245), "or " + hexDigits(sum, 4) + "h");
         }
     }
 };

@@ -21,11 +21,6 @@ namespace cardsequences_test {
 
 constexpr long LastCell = 10000;
 
-QString hex(long value, int digits) {
-    const long mask = digits == 2 ? 0xFF : 0xFFFF;
-    return QString::number(value & mask, 16).toUpper().rightJustified(digits, u'0');
-}
-
 bool inMemory(long address) { return address >= 0 && address <= LastCell; }
 
 // ---- The 6502 as the cards present it -------------------------------------------------
@@ -302,45 +297,15 @@ class CardSequences : public InstructionWindowTest<TopicWindow, 0>, public ::tes
 protected:
     // Every figure of the state and every panel against the model.
     static void expectState(TopicWindow& w, const Model& m) {
-        const ProcessorRecord& s = cpu();
-        EXPECT_EQ(hex(s.ProgramCounter, 4), hex(m.pc, 4)) << "counter";
-        EXPECT_EQ(hex(s.EffectiveAddress, 4), hex(m.cursor, 4)) << "memory cursor";
-        EXPECT_EQ(s.RegisterA, hex(m.a, 2));
-        EXPECT_EQ(s.RegisterX, hex(m.x, 2));
-        EXPECT_EQ(s.RegisterY, hex(m.y, 2));
-        EXPECT_EQ(flagsOf(s), flagText(m));
-        EXPECT_EQ(hex(s.StackPointer, 4), hex(0x100 | m.sp, 4)) << "stack pointer";
-        int wrong = 0;
-        static const std::vector<QString> byteTexts = [] {
-            std::vector<QString> texts;
-            for (int b = 0; b < 256; ++b) texts.push_back(hex(b, 2));
-            return texts;
-        }();
-        for (long at = 0; at <= LastCell && wrong < 3; ++at) {
-            if (s.ProcessorMemory.cell(at) == byteTexts[static_cast<size_t>(m.memory[static_cast<size_t>(at)])]) continue;
-            ++wrong;
-            ADD_FAILURE() << "cell " << hex(at, 4).toStdString() << " holds " << s.ProcessorMemory.cell(at).toStdString()
-                          << ", a 6502 leaves " << hex(m.memory[static_cast<size_t>(at)], 2).toStdString();
-        }
         const platform::PictureBox& box = *w.Picture1;
-        EXPECT_EQ(shownOnPage(box, 80, 37), hex(m.a, 2) + "h") << "accumulator panel";
-        EXPECT_EQ(shownOnPage(box, 80, 96), hex(m.x, 2) + "h") << "X panel";
-        EXPECT_EQ(shownOnPage(box, 80, 155), hex(m.y, 2) + "h") << "Y panel";
-        EXPECT_EQ(shownOnPage(box, 310, 44), hex(m.pc, 4) + "h") << "counter panel";
-        const QString flags = flagText(m);
-        const struct {
-            int x;
-            int bit;
-        } cells[] = {{273, 0}, {293, 1}, {333, 3}, {353, 4}, {373, 5}, {393, 6}, {413, 7}};
-        for (const auto& cell : cells)
-            EXPECT_EQ(shownOnPage(box, cell.x, 137), QString(flags[cell.bit])) << "status cell " << cell.bit;
+        expectProcessorHolds({m.pc, m.cursor, m.a, m.x, m.y, m.sp, flagText(m), &m.memory, true}, box);
         bool stackOnTop = false;
         const auto [address, content] = cursorRow(box, stackOnTop);
         // The stack panel marks the stack pointer's cell.
         const long marked = stackOnTop ? 0x100 | m.sp : m.cursor;
         if (inMemory(marked)) {
-            EXPECT_EQ(address, hex(marked, 4)) << (stackOnTop ? "the stack pointer's row" : "the cursor's row");
-            EXPECT_EQ(content, hex(m.memory[static_cast<size_t>(marked)], 2) + "h") << "the marked cell";
+            EXPECT_EQ(address, hexDigits(marked, 4)) << (stackOnTop ? "the stack pointer's row" : "the cursor's row");
+            EXPECT_EQ(content, hexDigits(m.memory[static_cast<size_t>(marked)], 2) + "h") << "the marked cell";
         }
     }
 };
@@ -394,13 +359,13 @@ TEST_P(CardSequences, EveryStepLeavesWhatA6502Leaves) {
                     const int value = byte();
                     typed = QString::number(value, 16).toUpper();
                     taken = m.load(LoadAPart, value);
-                    boxShows = hex(value, 2) + "h";
+                    boxShows = hexDigits(value, 2) + "h";
                 } else {
                     const long value = wordOperand(mode) ? Addresses[pick(16)] : byte();
                     typed = QString::number(value, 16).toUpper();
                     const long cursorBefore = m.cursor;
                     taken = m.operand(mode, value);
-                    boxShows = taken ? hex(value, wordOperand(mode) ? 4 : 2) + "h" : hex(cursorBefore, 4) + "h";
+                    boxShows = taken ? hexDigits(value, wordOperand(mode) ? 4 : 2) + "h" : hexDigits(cursorBefore, 4) + "h";
                 }
             } else if (choice < 11) {
                 index = 1 + pick(2);
@@ -411,7 +376,7 @@ TEST_P(CardSequences, EveryStepLeavesWhatA6502Leaves) {
                 typed = QString::number(value, 16).toUpper();
                 const int before = part == LoadAPart ? m.a : part == LoadXPart ? m.x : m.y;
                 taken = m.load(part, value);
-                boxShows = hex(taken ? value : before, 2) + "h";
+                boxShows = hexDigits(taken ? value : before, 2) + "h";
             } else if (choice < 13) {
                 index = 3;
                 const long value = Addresses[pick(16)];

@@ -18,11 +18,6 @@ namespace set3sequences_test {
 
 constexpr long LastCell = 10000;
 
-QString hex(long value, int digits) {
-    const long mask = digits == 2 ? 0xFF : 0xFFFF;
-    return QString::number(value & mask, 16).toUpper().rightJustified(digits, u'0');
-}
-
 enum Page { Branching, ClearFlags, Brk, Dex, Inx, Dey, Iny, Rti, Push, Pull, Rts, SetFlags, Transfers };
 
 struct Card {
@@ -173,35 +168,9 @@ QString flagText(const Model& m) {
 class Set3Sequences : public InstructionWindowTest<TopicWindow, 0>, public ::testing::WithParamInterface<Card> {
 protected:
     static void expectState(TopicWindow& w, const Model& m) {
-        const ProcessorRecord& s = cpu();
-        EXPECT_EQ(hex(s.ProgramCounter, 4), hex(m.pc, 4)) << "counter";
-        EXPECT_EQ(hex(s.EffectiveAddress, 4), hex(m.cursor, 4)) << "memory cursor";
-        EXPECT_EQ(s.RegisterA, hex(m.a, 2));
-        EXPECT_EQ(s.RegisterX, hex(m.x, 2));
-        EXPECT_EQ(s.RegisterY, hex(m.y, 2));
-        EXPECT_EQ(flagsOf(s), flagText(m));
-        EXPECT_EQ(hex(s.StackPointer, 4), hex(0x100 | m.sp, 4)) << "stack pointer";
-        int wrong = 0;
-        for (long at = 0; at <= LastCell && wrong < 3; ++at) {
-            if (s.ProcessorMemory.byte(at) == m.memory[static_cast<size_t>(at)]) continue;
-            ++wrong;
-            ADD_FAILURE() << "cell " << hex(at, 4).toStdString() << " holds " << s.ProcessorMemory.cell(at).toStdString()
-                          << ", a 6502 leaves " << hex(m.memory[static_cast<size_t>(at)], 2).toStdString();
-        }
-        const platform::PictureBox& box = *w.Picture1;
-        EXPECT_EQ(shownOnPage(box, 80, 37), hex(m.a, 2) + "h") << "accumulator panel";
-        EXPECT_EQ(shownOnPage(box, 80, 96), hex(m.x, 2) + "h") << "X panel";
-        EXPECT_EQ(shownOnPage(box, 80, 155), hex(m.y, 2) + "h") << "Y panel";
-        EXPECT_EQ(shownOnPage(box, 310, 44), hex(m.pc, 4) + "h") << "counter panel";
-        const QString flags = flagText(m);
-        const struct {
-            int x;
-            int bit;
-        } cells[] = {{273, 0}, {293, 1}, {333, 3}, {353, 4}, {373, 5}, {393, 6}, {413, 7}};
-        for (const auto& cell : cells)
-            EXPECT_EQ(shownOnPage(box, cell.x, 137), QString(flags[cell.bit])) << "status cell " << cell.bit;
+        expectProcessorHolds({m.pc, m.cursor, m.a, m.x, m.y, m.sp, flagText(m), &m.memory, true}, *w.Picture1);
         if (m.page == Rts) {
-            EXPECT_EQ(w.InputLabel(0).text(), hex(m.returnAddress(), 4) + "h") << "where RTS goes";
+            EXPECT_EQ(w.InputLabel(0).text(), hexDigits(m.returnAddress(), 4) + "h") << "where RTS goes";
         }
     }
 };
@@ -223,7 +192,7 @@ TEST_P(Set3Sequences, EveryStepLeavesWhatA6502Leaves) {
         // The displacement stays in force from the last sequence, and its box shows it.
         m.offset = cpu().BranchOffset;
         if (card.page == Branching) {
-            EXPECT_EQ(w.InputLabel(1).text(), hex(m.offset, 2) + "h");
+            EXPECT_EQ(w.InputLabel(1).text(), hexDigits(m.offset, 2) + "h");
         }
         if (sequence == 0) {
             // The window starts from clear memory with an interrupt frame:
