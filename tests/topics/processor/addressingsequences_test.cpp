@@ -211,17 +211,10 @@ TEST_P(AddressingSequences, EveryStepLeavesWhatA6502Leaves) {
             SCOPED_TRACE(testing::Message() << "sequence " << sequence << ": the page opened");
             expectState(w, m);
         }
-
         for (int step = 0; step < Steps; ++step) {
             if (card.instruction && pick(4) == 0) {
-                const int presses = 1 + pick(3);
-                for (int p = 0; p < presses; ++p) {
-                    done << " press";
-                    press(w);
-                    m.press();
-                    SCOPED_TRACE(testing::Message() << "sequence " << sequence << ":" << done.str());
-                    expectState(w, m);
-                }
+                pressCheckingEach(
+                    1 + pick(3), sequence, done, [&] { press(w), m.press(); }, [&] { expectState(w, m); });
                 if (HasFailure()) return;
                 continue;
             }

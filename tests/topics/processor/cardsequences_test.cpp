@@ -393,14 +393,8 @@ TEST_P(CardSequences, EveryStepLeavesWhatA6502Leaves) {
                 clickRow(w, row);
                 m.click(row);
             } else {
-                const int presses = 1 + pick(3);
-                for (int p = 0; p < presses; ++p) {
-                    done << " press";
-                    press(w);
-                    m.press();
-                    SCOPED_TRACE(testing::Message() << "sequence " << sequence << ":" << done.str());
-                    expectState(w, m);
-                }
+                pressCheckingEach(
+                    1 + pick(3), sequence, done, [&] { press(w), m.press(); }, [&] { expectState(w, m); });
                 if (HasFailure()) return;
                 continue;
             }

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -217,4 +218,17 @@ inline void expectProcessorHolds(const ExpectedProcessor& e, const platform::Pic
     } cells[] = {{273, 0}, {293, 1}, {333, 3}, {353, 4}, {373, 5}, {393, 6}, {413, 7}};
     for (const auto& cell : cells)
         EXPECT_EQ(shownOnPage(box, cell.x, 137), QString(e.flags.at(cell.bit))) << "status cell " << cell.bit;
+}
+
+// The instruction pressed `times` times, a model stepping with each press
+// (`step`) and the window checked against it after each (`check`); `done`
+// records the steps of the sequence for the trace.
+template <class Step, class Check>
+void pressCheckingEach(int times, int sequence, std::ostringstream& done, Step step, Check check) {
+    for (int p = 0; p < times; ++p) {
+        done << " press";
+        step();
+        SCOPED_TRACE(testing::Message() << "sequence " << sequence << ":" << done.str());
+        check();
+    }
 }

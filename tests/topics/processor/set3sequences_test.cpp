@@ -273,16 +273,19 @@ TEST_P(Set3Sequences, EveryStepLeavesWhatA6502Leaves) {
                 // An empty row selects the next row with an instruction.
                 m.row = row <= card.rows ? row : 1;
             } else {
-                const int presses = 1 + pick(3);
-                for (int p = 0; p < presses; ++p) {
-                    done << " press";
-                    const size_t messages = platform::msgBoxLog().size();
-                    w.Trigger(0).click();
-                    const bool told = m.press();
-                    SCOPED_TRACE(testing::Message() << "sequence " << sequence << ":" << done.str());
-                    EXPECT_EQ(platform::msgBoxLog().size(), messages + (told ? 1u : 0u)) << "a return past memory is told";
-                    expectState(w, m);
-                }
+                size_t messages = 0;
+                bool told = false;
+                pressCheckingEach(
+                    1 + pick(3), sequence, done,
+                    [&] {
+                        messages = platform::msgBoxLog().size();
+                        w.Trigger(0).click();
+                        told = m.press();
+                    },
+                    [&] {
+                        EXPECT_EQ(platform::msgBoxLog().size(), messages + (told ? 1u : 0u)) << "a return past memory is told";
+                        expectState(w, m);
+                    });
                 if (HasFailure()) return;
                 continue;
             }
