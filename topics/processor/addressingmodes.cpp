@@ -240,9 +240,12 @@ void AddressingModes::restoreDefaults() {
     for (long a = 1; a <= ProcessorMemoryCells::LastCell; ++a) s.ProcessorMemory.write(a, QStringLiteral("00"));
     HexDigits = 2;
     s.AddressingMode = 1;
-    s.NegativeFlag = s.OverflowFlag = s.BreakFlag = s.InterruptFlag = 0;
+    s.OverflowFlag = s.BreakFlag = s.InterruptFlag = 0;
     s.ZeroFlag = s.CarryFlag = s.DecimalFlag = 0;
+    // The accumulator as a load of ABh leaves it: N takes its bit 7.
     s.RegisterA = QStringLiteral("AB");
+    s.NegativeFlag = 1;
+    s.Addressing = OperandAddressing::Cell;
     s.RegisterX = QStringLiteral("02");
     s.RegisterY = QStringLiteral("05");
     s.EffectiveAddress = 123;
@@ -376,6 +379,8 @@ void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
         return false;
     };
     auto address = [&] { return value; };
+    // An address box shows all its digits.
+    if (box.address) writeLabel(index, digitBoxText(box, *value));
 
     switch (subTopic) {
     case Immediate:
@@ -498,14 +503,15 @@ bool AddressingModes::triggerAction(int subTopic, int index) {
     case Relative: {
         // BEQ on Z as the last instruction left it. Execution goes on at the
         // new location when the branch is taken, at the RAM address when not;
-        // the memory panel cannot go below 0000h. The RAM address then names
+        // a location below 0000h wraps round to the top of the sixteen-bit
+        // address space, as the counter does. The RAM address then names
         // where execution goes on, so that the box, the worked lines and the
         // counter show one state: the next BEQ branches from there.
         const long ram = s.EffectiveAddress;
-        const long target = ram + Displacement;
+        const long target = (ram + Displacement) & 0xFFFF;
         if (s.ZeroFlag == 1) {
-            s.EffectiveAddress = std::max(0L, target);
-            s.ProgramCounter = target & 0xFFFF;
+            s.EffectiveAddress = target;
+            s.ProgramCounter = target;
         } else {
             s.ProgramCounter = ram & 0xFFFF;
         }

@@ -178,7 +178,9 @@ void AddressingModes::DrawIndirectIndexedPage() {
 // The address it reaches is the sum in the sixteen bits of the program
 // counter: a sum below 0 wraps round to the top of the address space, as the
 // counter does when the branch is taken, and the line adds the 65536 that
-// takes it there (3 + (-6) + 65536 = 65533d = FFFDh).
+// takes it there (3 + (-6) + 65536 = 65533d = FFFDh); a sum past FFFFh takes
+// the 65536 away. The RAM address may then lie past memory: the branch went
+// there, and the next one goes on from it.
 void AddressingModes::drawWorkedBranch() {
     const long ram = ProcessorState.EffectiveAddress;
     const long displacement = Displacement;
@@ -194,7 +196,9 @@ void AddressingModes::drawWorkedBranch() {
               : QStringLiteral("Z clear: BEQ not taken, goes on at ") + hex(ram & 0xFFFF) + QLatin1Char('h') +
                     QLatin1Char('.'),
           1);
-    const QString wrap = target < 0 ? QStringLiteral(" + ") + fv(0x10000) : QString();
+    const QString wrap = target < 0        ? QStringLiteral(" + ") + fv(0x10000)
+                         : target > 0xFFFF ? QStringLiteral(" - ") + fv(0x10000)
+                                           : QString();
     print(25, 240,
           QStringLiteral("New location = ") + fv(ram) + QStringLiteral(" + ") + fv(displacement) + wrap +
               QStringLiteral(" = ") + fv(reached) + QLatin1Char('d') + QStringLiteral(" = ") + hex(reached) +

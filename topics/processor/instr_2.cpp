@@ -19,7 +19,7 @@ bool isMemoryStepPage(int page) { return page >= DEC && page <= ROR; }
 // The indirect address of the JMP page: four digits, the pointer's first
 // cell (the program counter does not move). A pointer past memory is refused
 // like any address, rather than leaving a jump that cannot read it.
-void readIndirectJumpAddress(const QString& entry) { ReadInstructionAddress(entry); }
+void readIndirectJumpAddress(const QString& entry) { ReadJumpPointer(entry); }
 
 // The operand of the selected row (value button 0).
 void readOperandOfPage(int page, long row, const QString& entry) {

@@ -57,6 +57,15 @@ void writeInterruptFrame() {
     s.ProcessorMemory.write(0x1FF, QStringLiteral("03"));
 }
 
+// Where RTS goes: one past the address in the two stack cells above the
+// stack pointer, low byte first.
+long returnAddressOnStack() {
+    const ProcessorRecord& s = ProcessorState;
+    const int low = s.ProcessorMemory.byte(0x100 | ((s.StackPointer + 1) & 0xFF));
+    const int high = s.ProcessorMemory.byte(0x100 | ((s.StackPointer + 2) & 0xFF));
+    return (256L * high + low + 1) & 0xFFFF;
+}
+
 void writeStartState() {
     ProcessorRecord& s = ProcessorState;
     s.AddressingMode = 1;
@@ -67,6 +76,7 @@ void writeStartState() {
     s.RegisterA = QStringLiteral("05");
     s.RegisterX = QStringLiteral("04");
     s.RegisterY = QStringLiteral("04");
+    s.Addressing = OperandAddressing::Cell;
     static const struct {
         long address;
         const char* text;
@@ -147,6 +157,17 @@ void Instr_3::setUpSubTopic(int subTopic) {
     for (QString& text : GroupOpcodes) text.clear();
     SuppressLabelChange = -1;
     for (int i = 0; i < 3; ++i) ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), QString()); });
+    if (subTopic == Rts) showReturnAddress();
+    // The displacement stays in force from the last visit: its box says so.
+    if (subTopic == Branching)
+        ignoreErrors([&] { WriteLabelCaption(&InputLabel(1), hexByte(ProcessorState.BranchOffset) + QLatin1Char('h')); });
+}
+
+void Instr_3::showReturnAddress() {
+    const platform::Flag suppressed = SuppressLabelChange;
+    SuppressLabelChange = -1;
+    ignoreErrors([&] { WriteLabelCaption(&InputLabel(0), hexWord(returnAddressOnStack()) + QLatin1Char('h')); });
+    SuppressLabelChange = suppressed;
 }
 
 std::optional<QString> Instr_3::valueHeading(int, int) { return QStringLiteral("HEX."); }
@@ -207,7 +228,7 @@ void Instr_3::SelectButton_Click(int index) {
 }
 
 void Instr_3::InputLabel_Change(int index) {
-    TakeKeypadEntry(*this, [&](int subTopic, const QString& entry) { takeEntry(subTopic, index, entry); });
+    TakeKeypadEntry(*this, index, [&](int subTopic, const QString& entry) { takeEntry(subTopic, index, entry); });
 }
 
 void Instr_3::takeEntry(int subTopic, int index, const QString& entry) {
@@ -238,14 +259,14 @@ void Instr_3::takeEntry(int subTopic, int index, const QString& entry) {
     case Rts: {
         // The return location is put on the stack as a JSR there leaves it;
         // a location past memory is refused like any address.
-        const long onStack = 256L * std::max(0, s.ProcessorMemory.byte(0x1FF)) + std::max(0, s.ProcessorMemory.byte(0x1FE)) + 1;
         const std::optional<long> location =
-            TakeDigitEntry(entry, ProcessorAddressBox(), hexWord(onStack) + QLatin1Char('h'));
+            TakeDigitEntry(entry, ProcessorAddressBox(), hexWord(returnAddressOnStack()) + QLatin1Char('h'));
         if (!location) break;
         s.OperandText = hexWord(*location);
         s.StackPointer = 0x1FF;
         PushReturnAddress(*location);
         keepStackClearOfMemory();
+        showReturnAddress();
         break;
     }
     case Transfers:
@@ -314,8 +335,15 @@ void Instr_3::execute(int subTopic) {
         IntAddr();
         break;
     case Rts:
+        // A return past the last memory cell is not taken: the student is
+        // told, as for an address typed past it.
+        if (returnAddressOnStack() > ProcessorMemoryCells::LastCell) {
+            ShowMemoryOutOfRange();
+            break;
+        }
         ExecuteReturnFromSubroutine();
         keepStackClearOfMemory();
+        showReturnAddress();
         break;
     case SetFlags: ExecuteSetFlag(); break;
     case Transfers:

@@ -84,6 +84,8 @@ private:
     void flagButton(int subTopic, bool act);
     void execute(int subTopic);
     void takeEntry(int subTopic, int index, const QString& entry);
+    // The RTS page's box names the address RTS goes to, from the stack.
+    void showReturnAddress();
 };
 
 }  // namespace tavimo

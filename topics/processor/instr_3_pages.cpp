@@ -193,10 +193,11 @@ void Instr_3::drawGroupPage(int subTopic) {
         GroupDescriptions[row] = latin(page.rows[row - 1].description);
         GroupOpcodes[row] = latin(page.rows[row - 1].opcode);
     }
-    const long row = ProcessorState.AddressingMode;
-    ignoreErrors([&] {
-        Trigger(0).setText(row >= 1 && row <= 8 ? GroupMnemonics[row] : QString());
-    });
+    // A click on a row the card leaves empty selects the next row that holds
+    // an instruction, as on the other cards.
+    const long row = selectCardRow(GroupOpcodes, ProcessorState.AddressingMode);
+    ProcessorState.AddressingMode = row;
+    ignoreErrors([&] { Trigger(0).setText(GroupMnemonics[row]); });
     flagButton(subTopic, false);
     ProcessorState.AddressingMode = oddinst(GroupMnemonics, GroupDescriptions, GroupOpcodes);
 }

@@ -84,20 +84,7 @@ void InstructionSetWindow::SelectButton_Click(int index) {
 }
 
 void InstructionSetWindow::InputLabel_Change(int index) {
-    if (SuppressLabelChange != 0) return;
-    // The entry is read from the keypad while it is still open; a caption
-    // written when no keypad is open brings no entry.
-    if (platform::isLoaded<InputForm>()) {
-        const QString entry = KeypadEntryText();
-        int subTopic = -1;
-        ignoreErrors([&] { subTopic = currentSubTopic(); });
-        CurrentPicture = Picture1;
-        DrawXOffset = CardXOffset;
-        DrawYScale = CardYScale;
-        ignoreErrors([&] { takeEntry(subTopic, index, entry); });
-    }
-    // The page is not redrawn, so nothing else puts the guard back.
-    SuppressLabelChange = -1;
+    TakeKeypadEntry(*this, index, [&](int subTopic, const QString& entry) { takeEntry(subTopic, index, entry); });
 }
 
 void InstructionSetWindow::takeEntry(int subTopic, int index, const QString& entry) {
@@ -122,10 +109,16 @@ void InstructionSetWindow::drawPage(int subTopic) {
 
 void InstructionSetWindow::Picture1_MouseDown(int /*button*/, int /*shift*/, double x, double y) {
     DrawXOffset = CardXOffset;
-    if (PickCardRow(x, y)) {
-        ForgetPanelsOverPage(Picture1);
-        results();
-    }
+    const long row = ProcessorState.AddressingMode;
+    if (!PickCardRow(x, y)) return;
+    const long pickedRow = ProcessorState.AddressingMode;
+    ProcessorState.AddressingMode = row;
+    // Another row is another instruction: the bytes and the indexing of the
+    // operand entered were the last one's.
+    if (selectCardRow(m_card, pickedRow) != row) ForgetPreparedOperand();
+    ProcessorState.AddressingMode = pickedRow;
+    ForgetPanelsOverPage(Picture1);
+    results();
 }
 
 bool InstructionSetWindow::triggerAction(int subTopic, int index) {
@@ -134,7 +127,10 @@ bool InstructionSetWindow::triggerAction(int subTopic, int index) {
     DrawYScale = CardYScale;
     const long row = ProcessorState.AddressingMode;
     const long counter = ProcessorState.ProgramCounter;
-    if (!usesMemoryOperand(subTopic, row) || ProcessorMemoryCells::contains(ProcessorState.EffectiveAddress))
+    // The instruction works on the cell its operand names with the
+    // registers as they stand now, whatever order they were entered in.
+    if (FollowOperandRegisters()) DrawMemoryWindow();
+    if (!usesMemoryOperand(subTopic, row) || ProcessorMemoryCells::contains(InstructionOperandCell()))
         StartInstruction(instructionLength(subTopic, row));
     // The counter read the instruction's bytes: its panel shows it.
     if (ProcessorState.ProgramCounter != counter) DrawProgramCounter();
@@ -156,9 +152,8 @@ void InstructionSetWindow::drawInstructionPage(const char* title, const char* li
                                                const char* const opcodes[8]) {
     setPageCaption(QString::fromLatin1(title));
     DrawRegisterPanels();
-    CardOpcodes card;
-    for (int row = 1; row <= 8; ++row) card[row] = QString::fromLatin1(opcodes[row - 1]);
-    ProcessorState.AddressingMode = DrawInstructionCard(QString::fromLatin1(line1), QString::fromLatin1(line2), card);
+    for (int row = 1; row <= 8; ++row) m_card[row] = QString::fromLatin1(opcodes[row - 1]);
+    ProcessorState.AddressingMode = DrawInstructionCard(QString::fromLatin1(line1), QString::fromLatin1(line2), m_card);
 }
 
 void writeInstructionStartState() {
@@ -170,6 +165,7 @@ void writeInstructionStartState() {
     s.RegisterX = QStringLiteral("04");
     s.RegisterY = QStringLiteral("04");
     EndPreparedInstruction();
+    s.Addressing = OperandAddressing::Cell;
     s.ProcessorMemory.fill(QStringLiteral("00"));
     static const struct {
         long address;

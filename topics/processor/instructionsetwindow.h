@@ -5,6 +5,7 @@
 // on the card, the hand-over of every entry to the window, and the start
 // state of the processor that their pages use.
 #include "shell/topicwindow.h"
+#include "topics/processor/instructioncard.h"
 
 #include <QString>
 
@@ -54,6 +55,8 @@ protected:
     void drawInstructionPage(const char* title, const char* line1, const char* line2, const char* const opcodes[8]);
 
 private:
+    // The opcodes of the card drawn last, rows 1..8.
+    CardOpcodes m_card;
     // What a confirmed entry does, on the picture of the panels.
     void takeEntry(int subTopic, int index, const QString& entry);
 };

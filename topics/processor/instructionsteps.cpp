@@ -379,7 +379,9 @@ bool ExecuteShift(ShiftOperation operation, bool accumulatorForm) {
 }
 
 bool ExecuteJump(bool indirect) {
-    const long address = state().EffectiveAddress;
+    // JMP (addr) entered reads its own pointer, wherever the cursor went since.
+    const bool pointerEntered = state().Addressing == OperandAddressing::JumpPointer;
+    const long address = indirect && pointerEntered ? state().OperandBase : state().EffectiveAddress;
     if (indirect) {
         const int low = state().ProcessorMemory.byte(address);
         const int high = state().ProcessorMemory.byte(PointerHighByteAddress(address));

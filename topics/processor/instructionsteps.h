@@ -92,7 +92,8 @@ bool DecrementMemory();
 // form is one byte: it advances the program counter by 1.
 bool ExecuteShift(ShiftOperation operation, bool accumulatorForm);
 // JMP: absolute, the program counter takes EffectiveAddress; indirect, it
-// takes the address in the cells at EffectiveAddress (low) and the next cell
+// takes the address in the cells at the pointer entered for it (else at
+// EffectiveAddress) (low) and the next cell
 // of the same page (high: the NMOS 6502 does not carry into the page), and
 // the memory cursor follows it.
 bool ExecuteJump(bool indirect);

@@ -41,36 +41,76 @@ std::optional<long> addressEntry(const QString& entry) {
     return TakeDigitEntry(entry, ProcessorAddressBox(), addressInForce());
 }
 
-// Takes a new effective address with its operand, or refuses an address past
-// the last cell: nothing changes, and the box the entry was typed into shows
-// the cell that stays in force. Returns whether it was taken.
-bool takeAddress(long address, const QString& operand) {
+// The cell an operand names with the registers and pointers given: past
+// LastCell when it lies outside memory. A zero-page index stays in page 0,
+// an indirect sum wraps at 10000h as the address bus does.
+long addressNamed(OperandAddressing kind, long base, int x, int y, long cell) {
+    switch (kind) {
+    case OperandAddressing::AbsoluteX: return base + x;
+    case OperandAddressing::AbsoluteY: return base + y;
+    case OperandAddressing::ZeroPageX: return (base + x) & 0xFF;
+    case OperandAddressing::ZeroPageY: return (base + y) & 0xFF;
+    case OperandAddressing::IndexedIndirect: return zeroPagePointer(static_cast<int>(base + x));
+    case OperandAddressing::IndirectIndexed: return (zeroPagePointer(static_cast<int>(base)) + y) & 0xFFFF;
+    case OperandAddressing::Cell:
+    case OperandAddressing::JumpPointer: break;
+    }
+    return cell;
+}
+
+long addressNamedNow(OperandAddressing kind, long base) {
+    const ProcessorRecord& s = state();
+    return addressNamed(kind, base, byteValueOf(s.RegisterX), byteValueOf(s.RegisterY), s.EffectiveAddress);
+}
+
+// Takes a new operand, or refuses one whose cell lies past the last cell:
+// nothing changes, and the box the entry was typed into shows the cell that
+// stays in force. Returns whether it was taken.
+bool takeOperand(OperandAddressing kind, long base, const QString& operand) {
+    const long address = kind == OperandAddressing::Cell ? base : addressNamedNow(kind, base);
     if (address > ProcessorMemoryCells::LastCell) {
         RefuseAddress(ProcessorAddressBox(), addressInForce());
         return false;
     }
     state().OperandText = operand;
+    state().Addressing = kind;
+    state().OperandBase = base;
     state().EffectiveAddress = address;
     return true;
 }
 
-void readAbsoluteIndexed(const QString& entry, const QString& indexRegister) {
+void readAbsoluteIndexed(const QString& entry, OperandAddressing kind) {
     const std::optional<long> base = addressEntry(entry);
     if (!base) return;
-    if (!takeAddress(*base + byteValueOf(indexRegister), hexWord(*base))) return;
+    if (!takeOperand(kind, *base, hexWord(*base))) return;
     ReadInstructionBytes(InstructionPart::Operand, 3);
     DrawProgramCounter();
     DrawMemoryWindow();
 }
 
-void readZeroPageIndexed(const QString& entry, const QString& indexRegister) {
+// A one-byte operand in page 0: a zero-page address, indexed or a pointer.
+void readZeroPageOperand(const QString& entry, OperandAddressing kind) {
     const std::optional<long> base = byteEntry(entry, addressInForce());
     if (!base) return;
-    state().OperandText = hexByte(*base);
-    state().EffectiveAddress = (*base + byteValueOf(indexRegister)) & 0xFF;
+    if (!takeOperand(kind, *base, hexByte(*base))) return;
     ReadInstructionBytes(InstructionPart::Operand, 2);
     DrawMemoryWindow();
     DrawProgramCounter();
+}
+
+// Whether an index register may take a byte: the cell the operand in force
+// then names must lie in memory; if not, the entry is refused with the
+// address box's message and the register's box shows the register.
+bool indexKeepsOperandInMemory(const QString& target, int value) {
+    const ProcessorRecord& s = state();
+    int x = byteValueOf(s.RegisterX), y = byteValueOf(s.RegisterY);
+    if (&target == &s.RegisterX) x = value;
+    else if (&target == &s.RegisterY) y = value;
+    else return true;
+    if (addressNamed(s.Addressing, s.OperandBase, x, y, s.EffectiveAddress) <= ProcessorMemoryCells::LastCell)
+        return true;
+    RefuseAddress(ProcessorAddressBox(), byteInForce(target));
+    return false;
 }
 
 // A register preload: an immediate load of two bytes run before the
@@ -79,12 +119,14 @@ void readZeroPageIndexed(const QString& entry, const QString& indexRegister) {
 // byte was taken.
 bool preload(QString& target, const QString& entry, InstructionPart part) {
     const std::optional<long> value = byteEntry(entry, byteInForce(target));
-    if (!value) return false;
+    if (!value || !indexKeepsOperandInMemory(target, static_cast<int>(*value))) return false;
     target = hexByte(*value);
     SetZeroFlag(bitText(*value == 0));
     SetNegativeFlag(bitText((*value & 0x80) != 0));
     ReadInstructionBytes(part, 2);
     DrawProgramCounter();
+    // The cursor follows an index the operand uses.
+    if (FollowOperandRegisters()) DrawMemoryWindow();
     return true;
 }
 
@@ -98,7 +140,27 @@ DigitBox ProcessorAddressBox() { return addressBox(ProcessorMemoryCells::LastCel
 
 bool ReadInstructionAddress(const QString& entry) {
     const std::optional<long> address = addressEntry(entry);
-    return address && takeAddress(*address, hexWord(*address));
+    return address && takeOperand(OperandAddressing::Cell, *address, hexWord(*address));
+}
+
+bool ReadJumpPointer(const QString& entry) {
+    if (!ReadInstructionAddress(entry)) return false;
+    state().Addressing = OperandAddressing::JumpPointer;
+    state().OperandBase = state().EffectiveAddress;
+    return true;
+}
+
+bool FollowOperandRegisters() {
+    ProcessorRecord& s = state();
+    const long address = addressNamedNow(s.Addressing, s.OperandBase);
+    if (address == s.EffectiveAddress || !ProcessorMemoryCells::contains(address)) return false;
+    s.EffectiveAddress = address;
+    return true;
+}
+
+long InstructionOperandCell() {
+    const ProcessorRecord& s = state();
+    return s.Addressing == OperandAddressing::JumpPointer ? s.OperandBase : s.EffectiveAddress;
 }
 
 void ShowMemoryOutOfRange() {
@@ -121,45 +183,24 @@ void ReadAbsoluteAddress(const QString& entry) {
     DrawProgramCounter();
 }
 
-void ReadAbsoluteXAddress(const QString& entry) { readAbsoluteIndexed(entry, state().RegisterX); }
-void ReadAbsoluteYAddress(const QString& entry) { readAbsoluteIndexed(entry, state().RegisterY); }
+void ReadAbsoluteXAddress(const QString& entry) { readAbsoluteIndexed(entry, OperandAddressing::AbsoluteX); }
+void ReadAbsoluteYAddress(const QString& entry) { readAbsoluteIndexed(entry, OperandAddressing::AbsoluteY); }
 
-void ReadZeroPageAddress(const QString& entry) {
-    const std::optional<long> address = byteEntry(entry, addressInForce());
-    if (!address) return;
-    state().OperandText = hexByte(*address);
-    state().EffectiveAddress = *address;
-    ReadInstructionBytes(InstructionPart::Operand, 2);
-    DrawProgramCounter();
-}
-
-void ReadZeroPageXAddress(const QString& entry) { readZeroPageIndexed(entry, state().RegisterX); }
-void ReadZeroPageYAddress(const QString& entry) { readZeroPageIndexed(entry, state().RegisterY); }
-
+void ReadZeroPageAddress(const QString& entry) { readZeroPageOperand(entry, OperandAddressing::Cell); }
+void ReadZeroPageXAddress(const QString& entry) { readZeroPageOperand(entry, OperandAddressing::ZeroPageX); }
+void ReadZeroPageYAddress(const QString& entry) { readZeroPageOperand(entry, OperandAddressing::ZeroPageY); }
 void ReadIndexedIndirectAddress(const QString& entry) {
-    const std::optional<long> pointer = byteEntry(entry, addressInForce());
-    if (!pointer) return;
-    if (!takeAddress(zeroPagePointer(static_cast<int>(*pointer) + byteValueOf(state().RegisterX)), hexByte(*pointer)))
-        return;
-    ReadInstructionBytes(InstructionPart::Operand, 2);
-    DrawMemoryWindow();
-    DrawProgramCounter();
+    readZeroPageOperand(entry, OperandAddressing::IndexedIndirect);
 }
-
 void ReadIndirectIndexedAddress(const QString& entry) {
-    const std::optional<long> pointer = byteEntry(entry, addressInForce());
-    if (!pointer) return;
-    // The sum wraps at 10000h as the address bus does.
-    const long address = (zeroPagePointer(static_cast<int>(*pointer)) + byteValueOf(state().RegisterY)) & 0xFFFF;
-    if (!takeAddress(address, hexByte(*pointer))) return;
-    ReadInstructionBytes(InstructionPart::Operand, 2);
-    DrawProgramCounter();
+    readZeroPageOperand(entry, OperandAddressing::IndirectIndexed);
 }
 
 void ReadImmediateOperand(const QString& entry) {
     const std::optional<long> data = byteEntry(entry, byteInForce(state().OperandText));
     if (!data) return;
     state().OperandText = hexByte(*data);
+    state().Addressing = OperandAddressing::Cell;
     ReadInstructionBytes(InstructionPart::Operand, 2);
     DrawProgramCounter();
 }
@@ -206,17 +247,29 @@ void SelectAddressFromInput(const QString& entry) {
     DrawMemoryWindow();
 }
 
-void TakeKeypadEntry(TopicWindow& window, const std::function<void(int, const QString&)>& take) {
+void TakeKeypadEntry(TopicWindow& window, int index, const std::function<void(int, const QString&)>& take) {
     if (SuppressLabelChange != 0) return;
     // A caption written when no keypad is open brings no entry.
     if (platform::isLoaded<InputForm>()) {
         const QString entry = KeypadEntryText();
+        const int digits = HexDigits;
         int subTopic = -1;
         platform::ignoreErrors([&] { subTopic = window.currentSubTopic(); });
         CurrentPicture = window.Picture1;
         DrawXOffset = CardXOffset;
         DrawYScale = CardYScale;
+        const unsigned refused = RefusedEntryCount();
+        const QString shown = window.InputLabel(index).text();
         platform::ignoreErrors([&] { take(subTopic, entry); });
+        // A word taken shows all four of its digits, unless the window wrote
+        // its box itself.
+        const DigitEntry word = readDigitEntry(hexBox(4), entry);
+        if (digits == 4 && RefusedEntryCount() == refused && word.fault == DigitEntryFault::None &&
+            window.InputLabel(index).text() == shown) {
+            SuppressLabelChange = -1;
+            platform::ignoreErrors(
+                [&] { WriteLabelCaption(&window.InputLabel(index), digitBoxText(hexBox(4), word.value)); });
+        }
     }
     SuppressLabelChange = -1;
 }

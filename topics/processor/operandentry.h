@@ -66,11 +66,12 @@ void StoreInputAtAddress(const QString& entry);
 // Moves the memory cursor to the entered address.
 void SelectAddressFromInput(const QString& entry);
 
-// The change event of a processor window's value label: while the keypad is
-// open (and the label's guard is down) its entry is handed to `take` with the
-// window's sub-topic, on the window's picture in the card's units, errors
-// ignored; the guard is then put back, as no redraw follows.
-void TakeKeypadEntry(TopicWindow& window, const std::function<void(int, const QString&)>& take);
+// The change event of a processor window's value label `index`: while the
+// keypad is open (and the label's guard is down) its entry is handed to
+// `take` with the window's sub-topic, on the window's picture in the card's
+// units, errors ignored; a four-digit entry taken is then shown with all its
+// digits, and the guard is put back, as no redraw follows.
+void TakeKeypadEntry(TopicWindow& window, int index, const std::function<void(int, const QString&)>& take);
 
 // The address that the two cells of a page-zero pointer hold, low byte
 // first; the high byte's cell wraps from 00FFh to 0000h.
@@ -86,6 +87,16 @@ void ShowMemoryOutOfRange();
 // taken as the effective address, or refused as above. Returns whether it was
 // taken.
 bool ReadInstructionAddress(const QString& entry);
+// The pointer of JMP (addr): an address as above, kept as the jump's operand
+// (the cursor may move on; the jump reads this pointer each time it runs).
+bool ReadJumpPointer(const QString& entry);
+// The cell the operand in force names with the registers as they now stand
+// becomes the effective address (the memory cursor); a cell outside memory
+// is never taken. Returns whether the cursor moved.
+bool FollowOperandRegisters();
+// The cell the instruction about to run reads first: the pointer of JMP
+// (addr), else the effective address.
+long InstructionOperandCell();
 // The two's-complement value of a displacement byte.
 long branchOffsetOf(int byte);
 

@@ -123,6 +123,13 @@ void EndPreparedInstruction() {
     ProcessorState.PreparedBytes.fill(0);
 }
 
+void ForgetPreparedOperand() {
+    ProcessorRecord& s = ProcessorState;
+    s.Addressing = OperandAddressing::Cell;
+    if (s.PreparedStart < 0) return;
+    ReadInstructionBytes(InstructionPart::Operand, 0);
+}
+
 void StartInstruction(long length) {
     const ProcessorRecord& s = ProcessorState;
     const bool bytesRead = s.PreparedStart >= 0 && s.PreparedBytes.at(static_cast<size_t>(InstructionPart::Operand)) > 0;

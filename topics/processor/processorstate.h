@@ -50,6 +50,16 @@ private:
 enum class InstructionPart { Operand, LoadA, LoadX, LoadY };
 constexpr int InstructionPartCount = 4;
 
+// How the operand entered names the cell the instruction works on: the cell
+// itself (an address, a zero-page address, the cell picked with "Select
+// Addr."), or a base that the index registers and page-zero pointers turn
+// into the cell when the instruction runs, so that an index entered after
+// the operand is the one used. JumpPointer: the operand of JMP (addr), whose
+// pointer is read again each time the jump runs.
+enum class OperandAddressing {
+    Cell, AbsoluteX, AbsoluteY, ZeroPageX, ZeroPageY, IndexedIndirect, IndirectIndexed, JumpPointer
+};
+
 // The processor's whole state. One instance, `ProcessorState`, for the run.
 struct ProcessorRecord {
     long AddressingMode = 1;  // the selected card row 1..8
@@ -77,6 +87,10 @@ struct ProcessorRecord {
     // replaces its part, so the counter stays start + bytes read.
     long PreparedStart = -1;
     std::array<long, InstructionPartCount> PreparedBytes{};
+    // The operand's addressing and its base (the address or zero-page byte
+    // entered); with Cell, EffectiveAddress is the cell.
+    OperandAddressing Addressing = OperandAddressing::Cell;
+    long OperandBase = 0;
 };
 
 extern ProcessorRecord ProcessorState;
@@ -105,6 +119,12 @@ void PrepareInstructionAt(long address);
 // The prepared instruction ran, or the counter was set: the next entry
 // starts a new instruction at the program counter.
 void EndPreparedInstruction();
+// Another instruction was chosen (a card row): the operand bytes read for the
+// last one are not its own. The loads entered before it stay counted; the
+// next press reads the new instruction's bytes at the counter, and it works
+// on the cell the memory cursor marks (immediate data: the last two digits
+// of the operand entered).
+void ForgetPreparedOperand();
 // The instruction about to run: one whose operand the entries read stands
 // where they placed it; any other (pressed again, or with no operand entered)
 // is the instruction at the program counter (after the loads entered before

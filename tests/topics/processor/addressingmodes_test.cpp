@@ -166,7 +166,7 @@ TEST_P(AddressingPage, OpensWithItsCaptionsStartStatePanelsAndNotes) {
     EXPECT_EQ(cell(0x2710), "00");
     if (c.sub != 4 && c.sub != 6) {
         EXPECT_EQ(cell(0), "5A");
-        EXPECT_EQ(flagsOf(cpu()), "00000000");
+        EXPECT_EQ(flagsOf(cpu()), "10000000") << "as a load of ABh leaves them";
         EXPECT_EQ(cpu().RegisterA, "AB");
         EXPECT_EQ(cpu().EffectiveAddress, c.sub == 5 ? 0x80 : 0x7B);
     }
@@ -225,7 +225,7 @@ TEST_F(AddressingTest, AChoiceWithTheKeypadOpenWritesTheStartLabelsWithoutTaking
     ASSERT_EQ(SuppressLabelChange, 0);
     open(3);
     EXPECT_EQ(cpu().RegisterA, "AB");
-    EXPECT_EQ(flagsOf(cpu()), "00000000");
+    EXPECT_EQ(flagsOf(cpu()), "10000000");
     EXPECT_EQ(cpu().EffectiveAddress, 0x7B);
     EXPECT_EQ(w.InputLabel(1).text(), "007Bh");
     EXPECT_TRUE(platform::msgBoxLog().empty());
@@ -284,7 +284,7 @@ TEST_P(AbsoluteAndRelativeLoad, LoadsTheByteWithNAndZ) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AbsoluteAndRelativeLoad,
-                         ::testing::Values(LoadCase{"AbsoluteAboveFFIsRefused", 2, "1FF", "AB", "00000000"},
+                         ::testing::Values(LoadCase{"AbsoluteAboveFFIsRefused", 2, "1FF", "AB", "10000000"},
                                            LoadCase{"AbsoluteZero", 2, "000", "00", "00000010"},
                                            LoadCase{"RelativeZero", 3, "00", "00", "00000010"},
                                            LoadCase{"RelativePlain", 3, "7A", "7A", "00000000"}),
@@ -408,15 +408,24 @@ TEST_F(AddressingTest, BeqNotTakenGoesOnAtTheRamAddress) {
     EXPECT_EQ(cpu().ProgramCounter, 0x1234);
 }
 
-TEST_F(AddressingTest, BeqBelowZeroStopsTheCursorAtZeroAndWrapsTheCounter) {
+// A branch below 0000h wraps round to the top of the address space: the box,
+// the worked lines and the counter name FFF6h, and the next BEQ goes on from
+// there (FFF6h - 15 = FFE7h), as a 6502 does.
+TEST_F(AddressingTest, BeqBelowZeroWrapsTheRamAddressWithTheCounter) {
     AddressingModes& w = open(3);
     enter(w, 0, "00");
     enter(w, 1, "5");
     enter(w, 2, "F1");
     EXPECT_EQ(at(w, 25, 240), "New location = 5 + (-15) + 65536 = 65526d = FFF6h");
     press(w);
-    EXPECT_EQ(cpu().EffectiveAddress, 0);
+    EXPECT_EQ(cpu().EffectiveAddress, 0xFFF6);
     EXPECT_EQ(cpu().ProgramCounter, 0xFFF6);
+    EXPECT_EQ(w.InputLabel(1).text(), "FFF6h");
+    EXPECT_EQ(at(w, 25, 210), "RAM address = 65526d");
+    EXPECT_EQ(at(w, 25, 240), "New location = 65526 + (-15) = 65511d = FFE7h");
+    press(w);
+    EXPECT_EQ(cpu().ProgramCounter, 0xFFE7);
+    EXPECT_EQ(w.InputLabel(1).text(), "FFE7h");
 }
 
 // The new location names the address the branch reaches: the sum in the

@@ -161,14 +161,44 @@ TEST_F(Instr3Test, TheGroupCardShowsEveryRowAndTheSelectedDescription) {
     EXPECT_TRUE(drawn(w, "BVS. Branch if overflow set."));
 }
 
-TEST_F(Instr3Test, AnEmptyPushRowKeepsTheButtonsAndAStackPushNothing) {
-    Instr_3& w = open(8);
-    clickRow(w, 5);
-    EXPECT_EQ(cpu().AddressingMode, 5);
-    EXPECT_EQ(w.Trigger(0).text(), "");
-    EXPECT_EQ(w.SelectButton(0).text(), "LDA #data.");
-    EXPECT_FALSE(w.SelectButton(0).isHidden());
+// A click on a row the group card leaves empty selects the next row that
+// holds an instruction (from the last round to the first), as the other
+// cards do: the button, the description and the press are that row's.
+struct EmptyRowCase {
+    int sub;
+    int clicked;
+    int selected;
+    const char* mnemonic;
+    const char* description;
+};
+
+class GroupCardEmptyRow : public Instr3Test, public ::testing::WithParamInterface<EmptyRowCase> {};
+
+TEST_P(GroupCardEmptyRow, SelectsTheNextRowWithAnInstruction) {
+    const EmptyRowCase& c = GetParam();
+    Instr_3& w = open(c.sub);
+    clickRow(w, c.clicked);
+    EXPECT_EQ(cpu().AddressingMode, c.selected);
+    EXPECT_EQ(w.Trigger(0).text(), c.mnemonic);
+    EXPECT_TRUE(drawn(w, c.description)) << c.description;
+    const long counter = cpu().ProgramCounter;
+    const long stack = cpu().StackPointer;
+    w.Trigger(0).click();
+    EXPECT_EQ(cpu().ProgramCounter, (counter + 1) & 0xFFFF) << "one implied instruction ran";
+    if (c.sub == 8) {
+        EXPECT_EQ(cpu().StackPointer, 0x100 | ((stack - 1) & 0xFF)) << "PHA pushed";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, GroupCardEmptyRow,
+                         ::testing::Values(EmptyRowCase{1, 5, 1, "CLC", "CLC. Clear carry flag."},
+                                           EmptyRowCase{8, 5, 1, "PHA", "PHA. Push accumulator to stack."},
+                                           EmptyRowCase{9, 3, 1, "PLA", "PLA. Pull accumulator from stack."},
+                                           EmptyRowCase{11, 4, 1, "SEC", "SEC. Set Carry."},
+                                           EmptyRowCase{12, 8, 1, "TAX", "TAX. Accumulator content to X"}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.sub) + "_row_" + std::to_string(info.param.clicked);
+                         });
 
 TEST_F(Instr3Test, ASingleInstructionCardSelectsItsOnlyRow) {
     Instr_3& w = open(3);

@@ -100,10 +100,11 @@ TEST_F(OperandEntryTest, IndexedModesRedrawTheMemoryPanelAtTheNewAddress) {
     box.Cls();
     ReadZeroPageXAddress("10");
     text("0014");
-    // (zpage),Y leaves the memory panel to the instruction.
+    // (zpage),Y: the pointer 0500h at 0090h plus Y.
     box.Cls();
+    ProcessorState.ProcessorMemory.write(0x91, "05");
     ReadIndirectIndexedAddress("90");
-    EXPECT_EQ(testing_support::findText(box, "Random Access"), nullptr);
+    text("0504");
 }
 
 TEST_F(OperandEntryTest, AnOperandTypedAgainReplacesTheFirstAndTheCounterStays) {

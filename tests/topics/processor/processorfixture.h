@@ -19,7 +19,9 @@
 #include <QMouseEvent>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
+#include <vector>
 
 class ProcessorTest : public ::testing::Test {
 protected:
@@ -165,3 +167,68 @@ protected:
     }
     static QString cell(long address) { return cpu().ProcessorMemory.cell(address); }
 };
+
+// What a test's own 6502 model says the processor holds after a step.
+struct ExpectedProcessor {
+    long counter = 0;
+    long cursor = 0;  // the memory cursor (EffectiveAddress)
+    int a = 0, x = 0, y = 0;
+    int stackPointer = 0xFF;  // the 8-bit pointer
+    QString flags;            // N V - B D I Z C
+    const std::vector<int>* memory = nullptr;  // cells 0000h..2710h
+    bool counterPanel = true;  // whether the page shows the counter
+};
+
+inline QString hexDigits(long value, int digits) {
+    const long mask = digits == 2 ? 0xFF : 0xFFFF;
+    return QString::number(value & mask, 16).toUpper().rightJustified(digits, u'0');
+}
+
+// The record, every memory cell, the register panels, the counter panel and
+// the status cells against the model (the panels as last drawn).
+inline void expectProcessorHolds(const ExpectedProcessor& e, const platform::PictureBox& box) {
+    const tavimo::ProcessorRecord& s = tavimo::ProcessorState;
+    EXPECT_EQ(hexDigits(s.ProgramCounter, 4), hexDigits(e.counter, 4)) << "counter";
+    EXPECT_EQ(hexDigits(s.EffectiveAddress, 4), hexDigits(e.cursor, 4)) << "memory cursor";
+    EXPECT_EQ(s.RegisterA, hexDigits(e.a, 2));
+    EXPECT_EQ(s.RegisterX, hexDigits(e.x, 2));
+    EXPECT_EQ(s.RegisterY, hexDigits(e.y, 2));
+    EXPECT_EQ(flagsOf(s), e.flags);
+    EXPECT_EQ(hexDigits(s.StackPointer, 4), hexDigits(0x100 | e.stackPointer, 4)) << "stack pointer";
+    if (e.memory) {
+        int wrong = 0;
+        for (long at = 0; at <= tavimo::ProcessorMemoryCells::LastCell && wrong < 3; ++at) {
+            const int held = s.ProcessorMemory.byte(at), expected = (*e.memory)[static_cast<size_t>(at)];
+            if (held == expected) continue;
+            ++wrong;
+            ADD_FAILURE() << "cell " << hexDigits(at, 4).toStdString() << " holds " << s.ProcessorMemory.cell(at).toStdString()
+                          << ", a 6502 leaves " << hexDigits(expected, 2).toStdString();
+        }
+    }
+    EXPECT_EQ(shownOnPage(box, 80, 37), hexDigits(e.a, 2) + "h") << "accumulator panel";
+    EXPECT_EQ(shownOnPage(box, 80, 96), hexDigits(e.x, 2) + "h") << "X panel";
+    EXPECT_EQ(shownOnPage(box, 80, 155), hexDigits(e.y, 2) + "h") << "Y panel";
+    if (e.counterPanel) {
+        EXPECT_EQ(shownOnPage(box, 310, 44), hexDigits(e.counter, 4) + "h") << "counter panel";
+    }
+    // The status cells N V B D I Z C (bit 5 has none).
+    const struct {
+        int x;
+        int bit;
+    } cells[] = {{273, 0}, {293, 1}, {333, 3}, {353, 4}, {373, 5}, {393, 6}, {413, 7}};
+    for (const auto& cell : cells)
+        EXPECT_EQ(shownOnPage(box, cell.x, 137), QString(e.flags.at(cell.bit))) << "status cell " << cell.bit;
+}
+
+// The instruction pressed `times` times, a model stepping with each press
+// (`step`) and the window checked against it after each (`check`); `done`
+// records the steps of the sequence for the trace.
+template <class Step, class Check>
+void pressCheckingEach(int times, int sequence, std::ostringstream& done, Step step, Check check) {
+    for (int p = 0; p < times; ++p) {
+        done << " press";
+        step();
+        SCOPED_TRACE(testing::Message() << "sequence " << sequence << ":" << done.str());
+        check();
+    }
+}

@@ -60,8 +60,11 @@ QString expectedBox(const BoxCase& c, const Snapshot& s, const QString& before) 
     case InForce::Operand: return hex(byteOf(p.OperandText), 2);
     case InForce::Offset: return hex(p.BranchOffset & 0xFF, 2);
     case InForce::Counter: return hex(p.ProgramCounter, 4);
-    case InForce::ReturnOnStack:
-        return hex(256 * byteOf(s.cells[0x1FF]) + byteOf(s.cells[0x1FE]) + 1, 4);
+    case InForce::ReturnOnStack: {
+        // Where RTS goes: the two cells above the stack pointer, low first.
+        const auto above = [&](long by) { return byteOf(s.cells[static_cast<size_t>(0x100 | ((p.StackPointer + by) & 0xFF))]); };
+        return hex((256 * above(2) + above(1) + 1) & 0xFFFF, 4);
+    }
     case InForce::Cell: return hex(byteOf(s.cells[static_cast<size_t>(p.EffectiveAddress)]), 2);
     }
     return {};

@@ -1,0 +1,251 @@
+// The addressing modes pages as machines: seeded sequences of the page's
+// entries in any order and presses of its instruction, each step checked
+// against a 6502 model of the test's own (counter, memory cursor, A, X, Y,
+// flags, stack pointer, every memory cell), with the register and status
+// panels and the worked lines of the branch and the two indexed pages.
+#include "shell/topicwindow.h"
+#include "tests/common/testsupport.h"
+#include "tests/topics/processor/processorfixture.h"
+#include "topics/processor/addressingmodes.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <vector>
+
+using namespace tavimo;
+
+namespace addressingsequences_test {
+
+constexpr long LastCell = 10000;
+
+// A number as the worked lines write it: negative ones in "(-" ... ")".
+QString decimal(long value) { return value < 0 ? "(-" + QString::number(-value) + ")" : QString::number(value); }
+
+enum Page { Immediate, Implied, Absolute, Relative, ZeroPage, AbsoluteIndexed, ZeroPageIndexed, Indirect,
+            IndexedIndirect, IndirectIndexed };
+
+struct Model {
+    Page page = Immediate;
+    long pc = 0, cursor = 0x7B;
+    int a = 0xAB, x = 0x02, y = 0x05, sp = 0xFF;
+    bool n = true, v = false, z = false, c = false;
+    std::vector<int> memory = std::vector<int>(LastCell + 1, 0);
+    long displacement = 0, indexedBase = 123, zeroPageBase = 0, pointer = 0x7B;
+
+    void setNZ(int value) {
+        n = (value & 0x80) != 0;
+        z = (value & 0xFF) == 0;
+    }
+    long pointerAt(long p) const { return memory[p & 0xFF] + 256L * memory[(p + 1) & 0xFF]; }
+    static long highCell(long p) { return (p & ~0xFFL) | ((p + 1) & 0xFF); }
+    void load(int& target, int value, bool counted) {
+        target = value;
+        setNZ(value);
+        if (counted) pc = (pc + 2) & 0xFFFF;
+    }
+    // The examples the indexed pages run after each entry.
+    void runExample() {
+        if (page == AbsoluteIndexed) {
+            cursor = y + indexedBase;
+            memory[cursor] = a;
+        } else if (page == ZeroPageIndexed) {
+            cursor = (zeroPageBase + x) & 0xFF;
+            setNZ(a = memory[cursor]);
+        }
+    }
+    // An entry; false when it is refused.
+    bool enter(int index, long value) {
+        switch (page) {
+        case Immediate: load(index == 0 ? a : index == 1 ? x : y, static_cast<int>(value), true); return true;
+        case Implied: load(a, static_cast<int>(value), true); return true;
+        case Absolute:
+        case Relative:
+            if (index == 0) load(a, static_cast<int>(value), false);
+            else if (index == 1) cursor = value;
+            else displacement = value >= 0x80 ? value - 0x100 : value;
+            return true;
+        case ZeroPage: cursor = value; return true;
+        case AbsoluteIndexed:
+            if (index == 1 && indexedBase + value > LastCell) return false;
+            if (index == 2 && value + y > LastCell) return false;
+            if (index == 0) load(a, static_cast<int>(value), true);
+            if (index == 1) load(y, static_cast<int>(value), true);
+            if (index == 2) indexedBase = value;
+            runExample();
+            return true;
+        case ZeroPageIndexed:
+            if (index == 0) zeroPageBase = value;
+            else load(x, static_cast<int>(value), true);
+            runExample();
+            return true;
+        case Indirect:
+            if (index == 0) load(a, static_cast<int>(value), true);
+            if (index == 1) memory[cursor = pointer = value] = a;
+            if (index == 2) cursor = pointer = value;
+            if (index == 3) memory[pointer] = static_cast<int>(value);
+            if (index == 4) memory[highCell(pointer)] = static_cast<int>(value);
+            if (index == 5) {
+                cursor = pointer = value;
+                // JMP (pointer): the high byte from the pointer's own page.
+                pc = cursor = memory[pointer] + 256L * memory[highCell(pointer)];
+            }
+            return true;
+        case IndexedIndirect:
+        case IndirectIndexed:
+            if (index == 0) load(page == IndexedIndirect ? x : y, static_cast<int>(value), true);
+            if (index == 1) cursor = value;
+            if (index == 2) memory[cursor] = static_cast<int>(value);
+            if (index == 3) {
+                const long target = page == IndexedIndirect ? pointerAt(value + x) : (pointerAt(value) + y) & 0xFFFF;
+                if (target > LastCell) return false;
+                cursor = target;
+                pc = (pc + 2) & 0xFFFF;
+                setNZ(a = memory[cursor]);
+            }
+            return true;
+        }
+        return true;
+    }
+    void press() {
+        switch (page) {
+        case Implied:
+            memory[0x100 | sp] = a;
+            sp = (sp - 1) & 0xFF;
+            break;
+        case Absolute: memory[cursor] = a; break;
+        case Relative:
+            // BEQ: taken on Z, from the RAM address by the displacement, in
+            // the sixteen bits of the counter.
+            if (z) cursor = pc = (cursor + displacement) & 0xFFFF;
+            else pc = cursor;
+            break;
+        case ZeroPage: setNZ(a = memory[cursor]); break;
+        default: break;
+        }
+    }
+};
+
+// The entries of each page: how many value buttons, which of them take an
+// address (and up to what), the instruction button.
+struct PageCard {
+    Page page;
+    int buttons;
+    const char* addressButtons;  // indexes of four-digit address boxes
+    bool instruction;
+};
+const PageCard Cards[] = {{Immediate, 3, "", false},      {Implied, 1, "", true},           {Absolute, 2, "1", true},
+                          {Relative, 3, "1", true},       {ZeroPage, 1, "0", true},         {AbsoluteIndexed, 3, "2", false},
+                          {ZeroPageIndexed, 2, "", false}, {Indirect, 6, "125", false},     {IndexedIndirect, 4, "1", false},
+                          {IndirectIndexed, 4, "1", false}};
+void PrintTo(const PageCard& c, std::ostream* os) { *os << 221 + c.page; }
+
+QString flagText(const Model& m) {
+    auto f = [](bool on) { return on ? QLatin1Char('1') : QLatin1Char('0'); };
+    return QString() + f(m.n) + f(m.v) + "0000" + f(m.z) + f(m.c);
+}
+
+class AddressingSequences : public InstructionWindowTest<TopicWindow, 0>, public ::testing::WithParamInterface<PageCard> {
+protected:
+    static void expectState(TopicWindow& w, const Model& m) {
+        const platform::PictureBox& box = *w.Picture1;
+        expectProcessorHolds({m.pc, m.cursor, m.a, m.x, m.y, m.sp, flagText(m), &m.memory, m.page == Relative}, box);
+        if (m.page == Relative) {
+            const long target = m.cursor + m.displacement;
+            const long reached = target & 0xFFFF;
+            const QString wrap = target < 0 ? " + 65536" : target > 0xFFFF ? " - 65536" : "";
+            EXPECT_EQ(shownOnPage(box, 25, 210), "RAM address = " + QString::number(m.cursor) + "d");
+            EXPECT_EQ(shownOnPage(box, 25, 240), "New location = " + QString::number(m.cursor) + " + " +
+                                                     decimal(m.displacement) + wrap + " = " + QString::number(reached) +
+                                                     "d = " + QString::number(reached, 16).toUpper() + "h");
+            EXPECT_EQ(w.InputLabel(1).text(), hexDigits(m.cursor, 4) + "h") << "the RAM address box";
+        } else if (m.page == AbsoluteIndexed) {
+            const long sum = m.y + m.indexedBase;
+            EXPECT_EQ(shownOnPage(box, 180, 210), "Y Index value = " + QString::number(m.y) + "d");
+            EXPECT_EQ(shownOnPage(box, 180, 240), "Effective Addr = " + QString::number(m.y) + " + " +
+                                                      QString::number(m.indexedBase) + " = " + QString::number(sum) + "d");
+            EXPECT_EQ(shownOnPage(box, 180, 255), "or " + QString::number(sum, 16).toUpper() + "h");
+        } else if (m.page == ZeroPageIndexed) {
+            const long sum = m.x + m.zeroPageBase;
+            EXPECT_EQ(shownOnPage(box, 150, 230), "Resultant Addr = " + QString::number(m.x) + " + " +
+                                                      QString::number(m.zeroPageBase) + " = " + QString::number(sum) + "d");
+            EXPECT_EQ(shownOnPage(box, 150, 245), "or " + hexDigits(sum, 4) + "h");
+        }
+    }
+};
+
+const long Addresses[] = {0x0000, 0x0003, 0x0010, 0x0090, 0x00FF, 0x01FF, 0x02FF, 0x0400,
+                          0x04FF, 0x0500, 0x1234, 0x2700, 0x2710, 0x2711, 0x3000};
+const int Bytes[] = {0x00, 0x05, 0x06, 0x10, 0x20, 0x7F, 0x80, 0x90, 0xF0, 0xFA, 0xFF};
+
+TEST_P(AddressingSequences, EveryStepLeavesWhatA6502Leaves) {
+    const PageCard& card = GetParam();
+    // The pages with an instruction get more sequences: its presses are a
+    // quarter of their steps.
+    const int Sequences = card.instruction ? 8 : 3;
+    constexpr int Steps = 20;
+    std::mt19937 random(static_cast<unsigned>(card.page) * 15485863u + 3u);
+    auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    // Zero often: it sets Z, on which BEQ branches.
+    auto byte = [&] { return pick(4) == 0 ? 0 : pick(2) ? Bytes[pick(11)] : pick(256); };
+    for (int sequence = 0; sequence < Sequences; ++sequence) {
+        TopicWindow& w = open(221 + card.page);
+        auto* window = qobject_cast<AddressingModes*>(&w);
+        ASSERT_NE(window, nullptr);
+        Model m;
+        m.page = card.page;
+        // What the window keeps: the counter, the stack pointer (but on the
+        // stack page), cell 0, the displacement and the zero-page base; the
+        // random bytes the zero-page pages put in page 0.
+        m.pc = cpu().ProgramCounter;
+        m.sp = card.page == Implied ? 0xFF : static_cast<int>(cpu().StackPointer & 0xFF);
+        m.memory[0] = cpu().ProcessorMemory.byte(0);
+        m.displacement = window->Displacement;
+        m.zeroPageBase = window->ZeroPageBase.isEmpty() ? 0 : window->ZeroPageBase.toLong();
+        if (card.page == ZeroPage) m.a = 0xFF;
+        if (card.page == ZeroPage || card.page == ZeroPageIndexed)
+            for (long at = 0; at <= 0xFF; ++at) m.memory[static_cast<size_t>(at)] = cpu().ProcessorMemory.byte(at);
+        m.runExample();
+        std::ostringstream done;
+        {
+            SCOPED_TRACE(testing::Message() << "sequence " << sequence << ": the page opened");
+            expectState(w, m);
+        }
+        for (int step = 0; step < Steps; ++step) {
+            if (card.instruction && pick(4) == 0) {
+                pressCheckingEach(
+                    1 + pick(3), sequence, done, [&] { press(w), m.press(); }, [&] { expectState(w, m); });
+                if (HasFailure()) return;
+                continue;
+            }
+            const int index = pick(card.buttons);
+            const bool address = std::strchr(card.addressButtons, '0' + index) != nullptr;
+            long value = address ? Addresses[pick(15)] : byte();
+            if (card.page == ZeroPage) value = byte();  // the zero-page box takes 00h to FFh
+            if (card.page == Relative) {
+                // Branches near both ends of the address space.
+                static const long near[] = {0x0000, 0x0003, 0x0010, 0x007F, 0x0080, 0x00FF, 0x0100, 0x2710, 0x3000};
+                static const int displacements[] = {0x80, 0x81, 0xD8, 0xE0, 0xFA, 0xFF, 0x06, 0x7F};
+                if (index == 0) value = pick(2) ? 0 : byte();
+                if (index == 1) value = near[pick(9)];
+                if (index == 2) value = displacements[pick(8)];
+            }
+            const QString typed = QString::number(value, 16).toUpper();
+            const bool pastMemory = address && value > LastCell;
+            const bool taken = !pastMemory && m.enter(index, value);
+            done << ' ' << w.SelectButton(index).text().toStdString() << '=' << typed.toStdString()
+                 << (taken ? "" : "(refused)");
+            SCOPED_TRACE(testing::Message() << "sequence " << sequence << ":" << done.str());
+            const size_t messages = platform::msgBoxLog().size();
+            enter(w, index, typed);
+            EXPECT_EQ(platform::msgBoxLog().size(), messages + (taken ? 0u : 1u)) << "a refusal is told";
+            expectState(w, m);
+            if (HasFailure()) return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, AddressingSequences, ::testing::ValuesIn(Cards),
+                         [](const auto& info) { return std::to_string(221 + info.param.page); });
+
+}  // namespace addressingsequences_test
