@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the test executables.
+#include "platform/form.h"
 #include "platform/picturebox.h"
 #include "platform/runtimeerror.h"
 
@@ -25,6 +26,12 @@ template <class T>
 T& found(T* item, const QString& what) {
     if (!item) throw std::runtime_error("not found: " + what.toStdString());
     return *item;
+}
+// The loaded default instance of window class T; none fails the case.
+template <class T>
+T& loadedWindow() {
+    return found(platform::loadedInstance<T>(),
+                 QStringLiteral("no %1 window loaded").arg(QLatin1String(T::staticMetaObject.className())));
 }
 // The first drawn text equal to `text`; none fails the case.
 inline const platform::DrawItem& drawnText(const platform::PictureBox& box, const QString& text) {
