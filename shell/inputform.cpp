@@ -126,7 +126,8 @@ InputForm::InputForm() : platform::Form(platform::dialogParent()) {
     InputValue->installEventFilter(this);
     connect(InputValue, &QLineEdit::textEdited, this, [this] { typedTextEdit(); });
 
-    Label2 = makeLabel(box, "Label2", {360, 2280, 735, 375}, QStringLiteral("Formatted Value"));
+    // A little wider than the label above: "Formatted" stands whole on its row.
+    Label2 = makeLabel(box, "Label2", {360, 2280, 780, 375}, QStringLiteral("Formatted Value"));
     // A preview too wide for its box is written smaller, or on two rows.
     OutputValue = makeLabel<WholeValueLabel>(box, "OutputValue", {1200, 2280, 1935, 375});
     OutputValue->setFont(arial(9, true));

@@ -1,10 +1,12 @@
 #pragma once
 // Helpers shared by the test executables.
+#include "platform/form.h"
 #include "platform/picturebox.h"
 #include "platform/runtimeerror.h"
 
 #include <QString>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace testing_support {
@@ -16,6 +18,25 @@ void resetPlatformForTest();
 std::vector<QString> textsOf(const platform::PictureBox& box);
 // The first drawn text equal to `text`, or nullptr.
 const platform::DrawItem* findText(const platform::PictureBox& box, const QString& text);
+// What a lookup found. A lookup that finds nothing fails the case that
+// made it, and only that case: GoogleTest reports the exception against the
+// case and runs the next, where following a null pointer would end the
+// test program with the cases after it unreported.
+template <class T>
+T& found(T* item, const QString& what) {
+    if (!item) throw std::runtime_error("not found: " + what.toStdString());
+    return *item;
+}
+// The loaded default instance of window class T; none fails the case.
+template <class T>
+T& loadedWindow() {
+    return found(platform::loadedInstance<T>(),
+                 QStringLiteral("no %1 window loaded").arg(QLatin1String(T::staticMetaObject.className())));
+}
+// The first drawn text equal to `text`; none fails the case.
+inline const platform::DrawItem& drawnText(const platform::PictureBox& box, const QString& text) {
+    return found(findText(box, text), QStringLiteral("no text \"%1\" drawn").arg(text));
+}
 // Items of one kind, in the order drawn.
 std::vector<const platform::DrawItem*> itemsOf(const platform::PictureBox& box,
                                                platform::DrawItem::Kind kind);

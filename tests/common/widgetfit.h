@@ -1,14 +1,17 @@
 #pragma once
-// The controls of a window whose text is wider than the control at its font:
-// labels (value boxes and table cells among them), the captions of raised
-// panels, buttons, check boxes, line edits and combo boxes that cut what
-// they show. A label's rows each fit across it and one over the other inside
-// its height (a label that wraps its text, its rows as it wraps them); a
-// value box that writes a long value smaller or on two rows is measured at
-// the size and on the rows it writes; a combo box shows each of its items
-// whole, as the student may choose any of them; a line edit shows what it
-// holds whole (a text typed past its end scrolls, as in any edit box, but
-// what a window or a keypad's longest entry puts there stands whole).
+// The controls of a window that cut their text, across or down, at their
+// font: labels (value boxes and table cells among them, plain or rich
+// text), the captions of raised panels, buttons, check boxes, line edits
+// and combo boxes. Every row of a control is measured: each lies across
+// inside the control and the rows' letters, one over the other, inside its
+// height, whether the control breaks the text into rows itself or not. A
+// label that wraps its text is measured on its rows as it wraps them (a
+// word wider than the label stays whole and runs out of it); a value box
+// that writes a long value smaller or on two rows is measured at the size
+// and on the rows it writes; a combo box shows each of its items whole, as
+// the student may choose any of them; a line edit shows what it holds whole
+// (a text typed past its end scrolls, as in any edit box, but what a window
+// or a keypad's longest entry puts there stands whole).
 #include "shell/panel3d.h"
 #include "shell/wholevaluelabel.h"
 
@@ -22,6 +25,9 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
@@ -77,9 +83,86 @@ inline QRect comboRoom(const QComboBox& c) {
     return c.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &c);
 }
 
+// One row of a text as a control shows it, and its width at its font.
+struct Row {
+    QString text;
+    double width;
+};
+
+// The rows of a plain text as a control `width` pixels wide shows it at
+// `font`: its own rows, each broken at word boundaries where the control
+// wraps (a word wider than the control stays whole and runs out of it).
+inline std::vector<Row> plainRows(const QString& text, const QFont& font, double width, bool wrap) {
+    QString laid = text;
+    laid.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(laid, font);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    std::vector<Row> rows;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrap ? std::max(0.0, width) : 1e6);
+        rows.push_back({laid.mid(line.textStart(), line.textLength()).trimmed(), line.naturalTextWidth()});
+    }
+    layout.endLayout();
+    return rows;
+}
+
+// The rows of a rich text as a label `width` pixels wide lays it out at
+// `font`, each with its place across added to its width.
+inline std::vector<Row> richRows(const QString& html, const QFont& font, double width, bool wrap) {
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setHtml(html);
+    document.setTextWidth(wrap ? std::max(0.0, width) : -1);
+    document.size();  // lays the document out
+    std::vector<Row> rows;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (!layout) continue;
+        const QString text = block.text();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            rows.push_back({text.mid(line.textStart(), line.textLength()).trimmed(),
+                            layout->position().x() + line.x() + line.naturalTextWidth()});
+        }
+    }
+    return rows;
+}
+
+// The height the letters of `rows` need in a room where the block of rows
+// stands at the top, at the foot or (otherwise) centred: from the top of
+// the first row's letters to the foot of the last row's.
+inline double inkHeight(const QFont& font, const QStringList& rows, Qt::Alignment alignment) {
+    if (rows.isEmpty()) return 0;
+    const QFontMetricsF m(font);
+    const double before = m.lineSpacing() * static_cast<double>(rows.size() - 1);
+    const double blocks = before + m.height();
+    const double top = m.ascent() + m.tightBoundingRect(rows.front()).top();
+    const double foot = before + m.ascent() + m.tightBoundingRect(rows.back()).bottom();
+    if (alignment & Qt::AlignTop) return foot;
+    if (alignment & Qt::AlignBottom) return blocks - top;
+    // The block is centred: the first row's letters stay inside the top of a
+    // room at least blocks - 2 top high, the last row's foot inside its
+    // bottom in one at least 2 foot - blocks high.
+    return std::max(blocks - 2 * top, 2 * foot - blocks);
+}
+
+inline QStringList textsOf(const std::vector<Row>& rows) {
+    QStringList texts;
+    for (const Row& r : rows) texts << r.text;
+    return texts;
+}
+
+// The widest of `rows`.
+inline const Row& widest(const std::vector<Row>& rows) {
+    return *std::max_element(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.width < b.width; });
+}
+
 // The height a panel's caption needs, centred in its room, to show its ink
-// whole: from the top of its first row's letters to the foot of its last
-// row's. Rows that fit across stand as the caption breaks them; otherwise
+// whole. Rows that fit across stand as the caption breaks them; otherwise
 // as they wrap, a row's full height each.
 inline double panelInkHeight(const tavimo::Panel3D& panel, const QRect& room) {
     const QFontMetricsF m(panel.font());
@@ -89,14 +172,19 @@ inline double panelInkHeight(const tavimo::Panel3D& panel, const QRect& room) {
             return QFontMetrics(panel.font())
                 .boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, panel.Caption())
                 .height();
-    const double blocks = m.lineSpacing() * static_cast<double>(rows.size() - 1) + m.height();
-    const double top = m.ascent() + m.tightBoundingRect(rows.front()).top();
-    const double foot = m.lineSpacing() * static_cast<double>(rows.size() - 1) + m.ascent() +
-                        m.tightBoundingRect(rows.back()).bottom();
-    // The block of rows is centred: the first row's letters stay inside the
-    // top of a room at least blocks - 2 top high, the last row's foot inside
-    // its bottom in one at least 2 foot - blocks high.
-    return std::max(blocks - 2 * top, 2 * foot - blocks);
+    return inkHeight(panel.font(), rows, Qt::AlignVCenter);
+}
+
+// The cuts of a control's rows: the widest row wider than `across`, the
+// rows' letters taller than `down`.
+inline void cutRows(std::vector<CutText>& cuts, const QWidget* control, const QString& text,
+                    const std::vector<Row>& rows, double across, double high, double down, bool wrapped) {
+    if (rows.empty()) return;
+    const Row& wide = widest(rows);
+    if (wide.width > across + 1)
+        cuts.push_back({control, rows.size() > 1 ? wide.text : text, wide.width, across});
+    if (high > down + 1)
+        cuts.push_back({control, text, high, down, true, wrapped ? 0 : static_cast<int>(rows.size())});
 }
 
 // Every visible control of `window` (itself included) that cuts its text.
@@ -120,31 +208,31 @@ inline std::vector<CutText> cutTexts(const QWidget& window) {
     for (const QWidget* w : widgets) {
         if (!shown(w)) continue;
         if (const auto* l = qobject_cast<const QLabel*>(w)) {
-            if (l->text().isEmpty() || l->textFormat() == Qt::RichText) continue;
-            // A label that wraps its text: its rows inside its height.
-            if (l->wordWrap()) {
-                const int high = l->heightForWidth(l->width());
-                if (high > l->height() + 1)
-                    cuts.push_back({l, l->text(), static_cast<double>(high), static_cast<double>(l->height()), true, 0});
+            if (l->text().isEmpty()) continue;
+            const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+            const double across = room.width() - 2 * std::max(0, l->indent());
+            const bool rich = l->textFormat() == Qt::RichText ||
+                              (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+            if (rich) {
+                // Rows as the label lays its document out; its height as
+                // the label gives it for its width.
+                const std::vector<Row> rows = richRows(l->text(), l->font(), across, l->wordWrap());
+                const double high = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+                cutRows(cuts, l, l->text(), rows, across, high, l->height(), l->wordWrap());
                 continue;
             }
-            const int has = l->contentsRect().width() - 2 * l->margin() - 2 * std::max(0, l->indent());
-            QFontMetricsF m(l->font());
-            QStringList rows = l->text().split(u'\n');
             // A value box that writes a long value smaller or on two rows:
             // its rows at the size it writes them.
+            QFont font = l->font();
+            QString text = l->text();
             if (const auto* whole = qobject_cast<const tavimo::WholeValueLabel*>(l)) {
                 const tavimo::WholeValueLabel::Fit fit = whole->fit();
-                m = QFontMetricsF(fit.font);
-                rows = fit.rows;
+                font = fit.font;
+                text = fit.rows.join(u'\n');
             }
-            double needs = 0;
-            for (const QString& row : rows) needs = std::max(needs, m.horizontalAdvance(row));
-            if (needs > has + 1) cuts.push_back({l, l->text(), needs, static_cast<double>(has)});
-            const double high = m.height() * static_cast<double>(rows.size());
-            if (rows.size() > 1 && high > l->contentsRect().height() + 1)
-                cuts.push_back({l, l->text(), high, static_cast<double>(l->contentsRect().height()), true,
-                                static_cast<int>(rows.size())});
+            const std::vector<Row> rows = plainRows(text, font, across, l->wordWrap());
+            cutRows(cuts, l, l->text(), rows, across, inkHeight(font, textsOf(rows), l->alignment()), room.height(),
+                    l->wordWrap());
         } else if (const auto* panel = qobject_cast<const tavimo::Panel3D*>(w)) {
             // A panel's caption, centred and wrapped inside its frame.
             if (panel->Caption().isEmpty()) continue;
@@ -162,26 +250,29 @@ inline std::vector<CutText> cutTexts(const QWidget& window) {
             if (const auto* tool = qobject_cast<const QToolButton*>(b);
                 tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
                 continue;
-            // Blanks round a caption are no ink to cut.
+            // Blanks round a caption are no ink to cut; beside it a check
+            // box's box, and a little frame either side of a button's.
             QString caption = b->text().trimmed();
             caption.remove(u'&');
-            double needs = b->fontMetrics().horizontalAdvance(caption);
-            if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) needs += 20;
-            else needs += 4;
-            if (needs > b->width()) cuts.push_back({b, b->text(), needs, static_cast<double>(b->width())});
+            const double beside =
+                qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b) ? 20 : 4;
+            const std::vector<Row> rows = plainRows(caption, b->font(), 0, false);
+            cutRows(cuts, b, b->text(), rows, b->width() - beside - 1,
+                    inkHeight(b->font(), textsOf(rows), Qt::AlignVCenter), b->height(), false);
         } else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
             if (e->displayText().isEmpty()) continue;
-            const double needs = QFontMetricsF(e->font()).horizontalAdvance(e->displayText());
             const QRect room = lineEditRoom(*e);
-            if (needs > room.width() + 1) cuts.push_back({e, e->displayText(), needs, static_cast<double>(room.width())});
+            const std::vector<Row> rows = plainRows(e->displayText(), e->font(), 0, false);
+            cutRows(cuts, e, e->displayText(), rows, room.width(),
+                    inkHeight(e->font(), textsOf(rows), Qt::AlignVCenter), room.height(), false);
         } else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
             const QRect room = comboRoom(*c);
-            const QFontMetricsF m(c->font());
             for (int i = 0; i < c->count(); ++i) {
                 const QString item = c->itemText(i);
-                double needs = m.horizontalAdvance(item);
-                if (!c->itemIcon(i).isNull()) needs += c->iconSize().width() + 4;
-                if (needs > room.width() + 1) cuts.push_back({c, item, needs, static_cast<double>(room.width())});
+                const double icon = c->itemIcon(i).isNull() ? 0 : c->iconSize().width() + 4;
+                const std::vector<Row> rows = plainRows(item, c->font(), 0, false);
+                cutRows(cuts, c, item, rows, room.width() - icon,
+                        inkHeight(c->font(), textsOf(rows), Qt::AlignVCenter), room.height(), false);
             }
         }
     }

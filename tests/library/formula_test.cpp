@@ -168,6 +168,7 @@ TEST_F(FormulaTest, ReciprocalSumOfThreeTerms) {
     EXPECT_EQ(ones, 4);
     // The second fraction's "+" stands 10 units after the first bar.
     const DrawItem* plus = findText(box, "+");
+    ASSERT_NE(plus, nullptr);
     EXPECT_EQ(plus->p1, QPointF(lines[0]->p2.x() + 10, 100));
 
     const int cw = CInt(lines[2]->p2.x() - x1);

@@ -3,11 +3,10 @@
 // the multiplier between a unit text and its value.
 #include "library/format.h"
 #include "library/workedvalue.h"
+#include "tests/common/exactnumber.h"
 
 #include <QString>
 
-#include <cmath>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -15,7 +14,7 @@ namespace timeunits_test {
 
 struct TimeCase {
     const char* name;
-    double seconds;
+    const char* seconds;  // as the page holds it: its shortest decimal
 };
 
 std::ostream& operator<<(std::ostream& os, const TimeCase& c) { return os << c.name; }
@@ -26,48 +25,56 @@ class TimeUnits : public ::testing::TestWithParam<TimeCase> {};
 // minutes from a minute, seconds above one second.
 struct Unit {
     const char* name;
-    double seconds;
+    int seconds;
 };
-Unit unitOf(double seconds) {
-    if (seconds >= 3600) return {"hours", 3600};
-    if (seconds >= 60) return {"mins", 60};
+Unit unitOf(const exactnumber::Fraction& seconds) {
+    if (seconds >= exactnumber::Fraction::whole(3600)) return {"hours", 3600};
+    if (seconds >= exactnumber::Fraction::whole(60)) return {"mins", 60};
     return {"s", 1};
+}
+
+// A figure as the formatters write it, worked exactly: rounded to two
+// places, halves away from zero, ".00" left out only where the value is
+// whole.
+std::string writtenFigure(const exactnumber::Fraction& value) {
+    if (value.rounded(0) == value) return value.roundedText(0);
+    return value.roundedText(2);
 }
 
 TEST_P(TimeUnits, AreSixtyAndThirtySixHundredSeconds) {
     const TimeCase& c = GetParam();
-    const Unit unit = unitOf(c.seconds);
-    const double inUnit = c.seconds / unit.seconds;
-    const QString own = tavimo::FormatTime(static_cast<double>(c.seconds));
-    qsizetype end = 0;
-    while (end < own.size() && (own[end].isDigit() || own[end] == u'.')) ++end;
-    ASSERT_EQ(own.mid(end).toStdString(), unit.name) << own.toStdString();
-    const QString number = own.left(end);
-    EXPECT_NEAR(number.toDouble(), inUnit, 0.005 + 1e-9 * inUnit) << own.toStdString();
+    const double seconds = QString::fromLatin1(c.seconds).toDouble();
+    const exactnumber::Fraction exact = exactnumber::Fraction::decimal(c.seconds);
+    const Unit unit = unitOf(exact);
+    const exactnumber::Fraction inUnit = exact / exactnumber::Fraction::whole(unit.seconds);
+    const std::string expected = writtenFigure(inUnit) + unit.name;
+    const QString own = tavimo::FormatTime(seconds);
+    EXPECT_EQ(own.toStdString(), expected) << c.seconds << " s is " << inUnit.toDecimal(9) << " " << unit.name;
 
-    // The worked result: its places kept unless the value ends there.
-    const QString kept = tavimo::KeepPlaces(own, c.seconds);
-    ASSERT_TRUE(kept.endsWith(QLatin1String(unit.name))) << kept.toStdString();
-    const QString keptNumber = kept.chopped(static_cast<qsizetype>(std::strlen(unit.name)));
-    const qsizetype point = keptNumber.indexOf(u'.');
-    const int places = point < 0 ? 0 : static_cast<int>(keptNumber.size() - point - 1);
-    EXPECT_NEAR(keptNumber.toDouble(), inUnit, 0.5 * std::pow(10.0, -places) + 1e-9 * inUnit) << kept.toStdString();
-    if (places == 0) {
-        EXPECT_NEAR(keptNumber.toDouble(), inUnit, 1e-9 * inUnit) << kept.toStdString() << " is written whole";
-    }
-    EXPECT_NEAR(tavimo::UnitMultiplier(kept, c.seconds), 1 / unit.seconds, 1e-12) << kept.toStdString();
+    // The worked result keeps the formatter's places, and its two places
+    // where the value goes on past a whole figure.
+    const QString kept = tavimo::KeepPlaces(own, seconds);
+    EXPECT_EQ(kept.toStdString(), expected) << c.seconds << " s is " << inUnit.toDecimal(9) << " " << unit.name;
+    EXPECT_DOUBLE_EQ(tavimo::UnitMultiplier(kept, seconds), 1.0 / unit.seconds) << kept.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimeUnits,
-                         ::testing::Values(TimeCase{"SixtyNinePointThreeSeconds", 69.3},  // 1.155 minutes
-                                           TimeCase{"SixHundredNinetyThreeSeconds", 693},  // 11.55 minutes
-                                           TimeCase{"JustUnderAMinute", 59.99994},
-                                           TimeCase{"ExactlyAMinute", 60},
-                                           TimeCase{"JustUnderAnHour", 3599.999865},
-                                           TimeCase{"ExactlyAnHour", 3600},
-                                           TimeCase{"SixThousandNineHundredThirtySeconds", 6930},  // 1.925 hours
-                                           TimeCase{"ThousandsOfHours", 6930000},
-                                           TimeCase{"NinetySeconds", 90}),
+                         ::testing::Values(TimeCase{"SixtyNinePointThreeSeconds", "69.3"},  // 1.155 minutes
+                                           TimeCase{"SixHundredNinetyThreeSeconds", "693"},  // 11.55 minutes
+                                           TimeCase{"JustUnderAMinute", "59.99994"},
+                                           TimeCase{"ExactlyAMinute", "60"},
+                                           TimeCase{"JustUnderAnHour", "3599.999865"},
+                                           TimeCase{"ExactlyAnHour", "3600"},
+                                           TimeCase{"SixThousandNineHundredThirtySeconds", "6930"},  // 1.925 hours
+                                           TimeCase{"ThousandsOfHours", "6930000"},
+                                           TimeCase{"NinetySeconds", "90"},
+                                           // Halves below the point that a double
+                                           // holds a hair under or over.
+                                           TimeCase{"OneHundredFivePointThreeSeconds", "105.3"},  // 1.755 minutes
+                                           TimeCase{"SixtyNinePointNineSeconds", "69.9"},  // 1.165 minutes
+                                           TimeCase{"SixtySevenPointFiveSeconds", "67.5"},  // 1.125 minutes
+                                           TimeCase{"FourThousandFiftySeconds", "4050"},  // 1.125 hours
+                                           TimeCase{"TwelveThousandSixHundredNineteenSeconds", "12618"}),  // 3.505 hours
                          [](const ::testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
 
 // The prefixes stay powers of ten.

@@ -24,10 +24,15 @@ namespace {
 
 using testing_support::runtimeErrorOf;
 
+// The chart view inside the control; none fails the case.
+QChartView& viewOf(ChartControl& chart) {
+    return testing_support::found(chart.findChild<QChartView*>(), QStringLiteral("the chart view"));
+}
+
 // The Qt chart the control shows, brought up to date.
 QChart* shownChart(ChartControl& chart) {
     chart.refresh();
-    return chart.findChild<QChartView*>()->chart();
+    return viewOf(chart).chart();
 }
 
 std::vector<QLineSeries*> linesOf(QChart* chart) {
@@ -361,7 +366,7 @@ TEST(ChartControlTest, ClickOnTheChartIsReported) {
     chart.show();  // mouse events reach shown charts only
     int clicks = 0;
     QObject::connect(&chart, &ChartControl::Click, [&] { ++clicks; });
-    QWidget* viewport = chart.findChild<QChartView*>()->viewport();
+    QWidget* viewport = viewOf(chart).viewport();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10),
@@ -419,7 +424,7 @@ void fillFrequencies(ChartControl& chart, double scale) {
 
 QStringList shownTexts(ChartControl& chart) {
     QStringList shown;
-    for (QGraphicsItem* item : chart.findChild<QChartView*>()->scene()->items())
+    for (QGraphicsItem* item : viewOf(chart).scene()->items())
         if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) shown << text->toPlainText();
     return shown;
 }
@@ -435,7 +440,7 @@ std::vector<ShownLabel> shownCategoryLabels(ChartControl& chart) {
     QStringList labels;
     for (int r = 1; r <= chart.RowCount(); r += chart.categoryStep()) labels << chart.label(r).trimmed();
     std::vector<ShownLabel> shown;
-    for (QGraphicsItem* item : chart.findChild<QChartView*>()->scene()->items()) {
+    for (QGraphicsItem* item : viewOf(chart).scene()->items()) {
         auto* text = dynamic_cast<QGraphicsTextItem*>(item);
         if (!text || !text->isVisible() || !labels.contains(text->toPlainText())) continue;
         const double centre = text->sceneBoundingRect().center().x();

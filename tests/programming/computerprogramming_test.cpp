@@ -183,7 +183,7 @@ TEST_F(ComputerProgrammingTest, ViewToggleIsSharedBetweenSubTopics) {
     ASSERT_NE(yes, nullptr);
     EXPECT_EQ(yes->colour, platform::qbColor(12));
     w.Trigger(0).click();
-    EXPECT_EQ(testing_support::findText(*w.Picture1, QStringLiteral("No"))->colour, platform::qbColor(12));
+    EXPECT_EQ(testing_support::drawnText(*w.Picture1, QStringLiteral("No")).colour, platform::qbColor(12));
     EXPECT_EQ(w.ViewToggle, 0);
 }
 
@@ -338,8 +338,8 @@ TEST_F(ComputerProgrammingTest, DefaultPrincipalFallsInTheSecondCase) {
     EXPECT_EQ(w.PrincipalAmount, 10000.0f);
     EXPECT_EQ(textAt(w, 340, 285), QStringLiteral("Interest Added to \u00A310000.00 = \u00A31000.00"));
     EXPECT_EQ(filledBoxesIn(w, platform::rgb(152, 220, 243)), 1);
-    EXPECT_EQ(testing_support::findText(*w.Picture1, QStringLiteral("Block 2."))->colour, platform::qbColor(12));
-    EXPECT_EQ(testing_support::findText(*w.Picture1, QStringLiteral("Block 1."))->colour, platform::qbColor(0));
+    EXPECT_EQ(testing_support::drawnText(*w.Picture1, QStringLiteral("Block 2.")).colour, platform::qbColor(12));
+    EXPECT_EQ(testing_support::drawnText(*w.Picture1, QStringLiteral("Block 1.")).colour, platform::qbColor(0));
 }
 
 TEST_F(ComputerProgrammingTest, PrincipalEnteredOnTheKeypadGivesItsCaseAndInterest) {
@@ -804,7 +804,7 @@ TEST_F(ComputerProgrammingTest, SelectCaseGapIsExplained) {
         typeAndConfirm(entry);
         EXPECT_EQ(filledBoxesIn(w, platform::rgb(152, 220, 243)), 0);
         for (int k = 1; k <= 3; ++k)
-            EXPECT_EQ(testing_support::findText(*w.Picture1, QStringLiteral("Block %1.").arg(k))->colour,
+            EXPECT_EQ(testing_support::drawnText(*w.Picture1, QStringLiteral("Block %1.").arg(k)).colour,
                       platform::qbColor(0));
         EXPECT_TRUE(textAt(w, 340, 285).endsWith(QStringLiteral(" = \u00A30.00"))) << textAt(w, 340, 285).toStdString();
     }

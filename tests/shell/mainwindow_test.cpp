@@ -8,6 +8,7 @@
 #include "shell/copy_right.h"
 #include "shell/tavimotreeindex.h"
 #include "shell/topictable.h"
+#include "tests/common/testsupport.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -177,8 +178,8 @@ TEST_F(MainWindowTest, ContentsAndTitleOpenJustAfterTheMainWindowsFirstPaint) {
     EXPECT_TRUE(order.workspacePainted);
     EXPECT_TRUE(order.shownBeforePaint.isEmpty()) << order.shownBeforePaint.join(u' ').toStdString();
     EXPECT_EQ(order.shownAfterPaint, QStringList({"TavimoTreeIndex", "Copy_right"}));
-    EXPECT_TRUE(platform::loadedInstance<TavimoTreeIndex>()->isShown());
-    EXPECT_TRUE(platform::loadedInstance<Copy_right>()->isVisible());
+    EXPECT_TRUE(testing_support::loadedWindow<TavimoTreeIndex>().isShown());
+    EXPECT_TRUE(testing_support::loadedWindow<Copy_right>().isVisible());
     // The first paint of every later redraw opens nothing again.
     main.MdiArea->viewport()->repaint();
     QCoreApplication::processEvents();
@@ -234,8 +235,8 @@ TEST_F(MainWindowTest, ContentsAndTitleOpenWhenNoPaintComes) {
     EXPECT_TRUE(main.StartWindowsTimer->Enabled());
     EXPECT_EQ(main.StartWindowsTimer->Interval(), 250);
     main.StartWindowsTimer->fire();
-    EXPECT_TRUE(platform::loadedInstance<TavimoTreeIndex>()->isShown());
-    EXPECT_TRUE(platform::loadedInstance<Copy_right>()->isVisible());
+    EXPECT_TRUE(testing_support::loadedWindow<TavimoTreeIndex>().isShown());
+    EXPECT_TRUE(testing_support::loadedWindow<Copy_right>().isVisible());
     EXPECT_FALSE(main.StartWindowsTimer->Enabled());
     // The paint that comes late opens nothing a second time.
     QCoreApplication::processEvents();
@@ -371,7 +372,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsEverythingAndEnds) {
     shelltest::letStartWindowsOpen(main);
     buildWindow(QStringLiteral("Alu"));
     std::int16_t blankOut = 0;
-    platform::loadedInstance<TavimoTreeIndex>()->Contents(203, blankOut, -1);
+    testing_support::loadedWindow<TavimoTreeIndex>().Contents(203, blankOut, -1);
     ASSERT_TRUE(CurrentForm);
 
     EXPECT_TRUE(main.unload(platform::Form::FormControlMenu));
@@ -419,7 +420,7 @@ TEST_P(EarlyWindowTest, CountMatchesTheLoadedWindowsInEveryStartUpOrder) {
     main.load();
     shelltest::letStartWindowsOpen(main);
     if (!beforeStartUp) graph->load();
-    platform::loadedInstance<Copy_right>()->Timer1->fire();
+    testing_support::loadedWindow<Copy_right>().Timer1->fire();
 
     // Main, contents and graph windows are loaded; with one topic window more
     // the closing topic window is the last one, and the toolbar must go.
@@ -441,10 +442,10 @@ TEST_F(MainWindowTest, CountFollowsTheContentsWindowClosedAndReopened) {
     MDIForm1& main = mainWindow();
     main.load();
     shelltest::letStartWindowsOpen(main);
-    platform::loadedInstance<Copy_right>()->Timer1->fire();
+    testing_support::loadedWindow<Copy_right>().Timer1->fire();
     ASSERT_EQ(NonTopicFormCount, 3);
 
-    platform::loadedInstance<TavimoTreeIndex>()->unload(platform::Form::FormControlMenu);
+    testing_support::loadedWindow<TavimoTreeIndex>().unload(platform::Form::FormControlMenu);
     EXPECT_EQ(NonTopicFormCount, 2);
     // Two topic windows open, the contents window closed: closing one of them
     // must keep the toolbar.
@@ -458,7 +459,7 @@ TEST_F(MainWindowTest, CountFollowsTheContentsWindowClosedAndReopened) {
 
     main.ContentsMenu_Click();
     EXPECT_EQ(NonTopicFormCount, 3);
-    EXPECT_EQ(platform::loadedInstance<TavimoTreeIndex>()->Caption(), QStringLiteral("Contents"));
+    EXPECT_EQ(testing_support::loadedWindow<TavimoTreeIndex>().Caption(), QStringLiteral("Contents"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/picturebox.h"
 #include "shell/subtext.h"
 #include "tests/common/printqstring.h"
+#include "tests/common/testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -95,7 +96,7 @@ TEST_P(PopupPlace, StandsBesideThePartInsideTheScreenAndLetsTheNextPartBeClicked
         ASSERT_TRUE(screen.area.contains(shownPart)) << "the part is on the screen";
         clickAt(picture, shownPart.center());
         ASSERT_EQ(shownTitle(), QString::fromLatin1(title));
-        const QRect note = platform::loadedInstance<SubText>()->frameGeometry();
+        const QRect note = testing_support::loadedWindow<SubText>().frameGeometry();
         EXPECT_FALSE(note.intersects(shownPart))
             << "the window " << note.x() << ',' << note.y() << ' ' << note.width() << 'x' << note.height()
             << " covers the part " << shownPart.x() << ',' << shownPart.y() << ' ' << shownPart.width() << 'x'

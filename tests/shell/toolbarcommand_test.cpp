@@ -591,7 +591,7 @@ TEST_F(ToolbarCommandTest, NotesCommandShowsTheNotesForTheCurrentSubTopic) {
     EXPECT_EQ(notes->Caption(), w.Caption());
     EXPECT_TRUE(notes->Theorylabel->Caption().startsWith(QStringLiteral("First paragraph.\n\n")));
     ASSERT_NE(platform::loadedInstance<CalcForm>(), nullptr);
-    EXPECT_FALSE(platform::loadedInstance<CalcForm>()->isShown());
+    EXPECT_FALSE(testing_support::loadedWindow<CalcForm>().isShown());
     EXPECT_EQ(CopySource, CopyTopicNotes);
     EXPECT_TRUE(w.redraws.empty());
 }
@@ -634,7 +634,7 @@ TEST_F(ToolbarCommandTest, GraphCommandShowsTheGraphWindowUnderTheTopicsCaption)
     EXPECT_TRUE(graph->isShown());
     EXPECT_EQ(graph->Caption(), QStringLiteral("Page topic"));
     EXPECT_EQ(CopySource, CopyGraph);
-    EXPECT_FALSE(platform::loadedInstance<Theory>()->isShown());
+    EXPECT_FALSE(testing_support::loadedWindow<Theory>().isShown());
 }
 
 TEST_F(ToolbarCommandTest, RecordingFollowsTheCurrentWindowAndNeedsOne) {

@@ -6,9 +6,11 @@
 // its Scale Up takes it to the second), with every value box and table cell
 // filled with the largest and then the most negative value it takes, and
 // every result box with the longest result it shows. A control cuts its text
-// where the text is wider than the control at its font (or, written on rows,
-// taller): labels, value boxes and table cells, panel captions, buttons,
-// check boxes, line edits and each item of a combo box.
+// where a row of it is wider than the control at its font, or its rows'
+// letters, one over the other, taller than the control, whether the control
+// wraps the text or not: labels (plain, wrapped or rich text), value boxes
+// and table cells, panel captions, buttons, check boxes, line edits and
+// each item of a combo box.
 //
 // The failure lists each finding as window, screen, state, control and text.
 #include "app/topicwindows.h"
@@ -37,6 +39,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
@@ -571,5 +575,110 @@ const Plant Plants[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sweep, PlantedCuts, ::testing::ValuesIn(Plants),
                          [](const ::testing::TestParamInfo<Plant>& info) { return std::string(info.param.name); });
+
+// ---- Planted cuts of rows ------------------------------------------------------------------
+// A label or button alone in a small window, cut across or down on one of
+// its rows: the sweep names it, and the same control given the room its
+// text needs is no finding.
+struct RowPlant {
+    const char* name;
+    bool down;  // cut down (its letters taller than the control), else across
+    // Makes the control in `window`, cut.
+    std::function<QWidget*(QWidget& window)> plant;
+};
+
+// Room for the control's text: as wide as its widest word or row and as
+// high as its rows at that width, a few pixels to spare.
+void giveRoom(QWidget& control) {
+    auto* found = qobject_cast<QLabel*>(&control);
+    if (!found) {
+        control.resize(control.sizeHint() + QSize(4, 4));
+        return;
+    }
+    QLabel& label = *found;
+    const QSize hint = label.sizeHint();
+    int width = hint.width();
+    if (label.wordWrap()) {
+        QString plain = label.text();
+        plain.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        const QFontMetrics m(label.font());
+        for (const QString& word : plain.split(u' ')) width = std::max(width, m.horizontalAdvance(word) + 8);
+    }
+    const int height = label.wordWrap() ? label.heightForWidth(width) : hint.height();
+    label.resize(width + 4, height + 4);
+}
+
+const RowPlant RowPlants[] = {
+    {"WideUnbrokenFigureInAWrappedLabel", false,
+     [](QWidget& window) {
+         // A row that wraps: the figure is one word, four times the label's width.
+         auto* label = new QLabel(QStringLiteral("Total 1234567890123456789012345678 bytes"), &window);
+         label->setWordWrap(true);
+         const int width = QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("1234567890123456789012345678")) / 4;
+         label->resize(width, label->heightForWidth(width) + 40);
+         return label;
+     }},
+    {"OneRowLabelTooShortForItsFont", true,
+     [](QWidget& window) {
+         auto* label = new QLabel(QStringLiteral("Value"), &window);
+         QFont font = label->font();
+         font.setPixelSize(22);
+         label->setFont(font);
+         label->resize(label->sizeHint().width() + 20, 6);
+         return label;
+     }},
+    {"RichTextLabelTooNarrow", false,
+     [](QWidget& window) {
+         auto* label = new QLabel(QStringLiteral("<b>Carry</b> out of the <i>eighth</i> bit"), &window);
+         label->setTextFormat(Qt::RichText);
+         label->resize(label->sizeHint().width() / 2, label->sizeHint().height() + 10);
+         return label;
+     }},
+    {"WrappedRichTextLabelTooShort", true,
+     [](QWidget& window) {
+         auto* label = new QLabel(QStringLiteral("<b>Note.</b> A carry out of the eighth bit sets the carry flag, "
+                                                 "and the sum keeps its lower eight bits."),
+                                  &window);
+         label->setTextFormat(Qt::RichText);
+         label->setWordWrap(true);
+         label->resize(120, label->heightForWidth(120) / 2);
+         return label;
+     }},
+    {"ButtonTooShortForItsCaption", true,
+     [](QWidget& window) {
+         auto* button = new QPushButton(QStringLiteral("Calculate"), &window);
+         button->resize(button->sizeHint().width() + 20, 8);
+         return button;
+     }},
+};
+
+class PlantedRowCuts : public ::testing::TestWithParam<RowPlant> {};
+
+TEST_P(PlantedRowCuts, AreFoundAndNamed) {
+    const RowPlant& p = GetParam();
+    QWidget window;
+    window.resize(800, 400);
+    QWidget* control = p.plant(window);
+    control->setObjectName(QLatin1String(p.name));
+    std::vector<Finding> findings;
+    checkWindow(window, QStringLiteral("Fixture"), QStringLiteral("planted"), findings);
+    ASSERT_FALSE(findings.empty()) << "the planted cut is not found";
+    bool named = false;
+    for (const widgetfit::CutText& cut : widgetfit::cutTexts(window)) {
+        EXPECT_EQ(cut.widget, control) << "only the planted control: " << widgetfit::describe(cut).toStdString();
+        named = named || cut.tooHigh == p.down;
+    }
+    EXPECT_TRUE(named) << "the control is not found cut " << (p.down ? "down" : "across");
+    for (const Finding& f : findings) EXPECT_EQ(f.control, QLatin1String(p.name)) << f.text.toStdString();
+
+    // The same control with room for its text is whole.
+    giveRoom(*control);
+    findings.clear();
+    checkWindow(window, QStringLiteral("Fixture"), QStringLiteral("given room"), findings);
+    report(findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, PlantedRowCuts, ::testing::ValuesIn(RowPlants),
+                         [](const ::testing::TestParamInfo<RowPlant>& info) { return std::string(info.param.name); });
 
 }  // namespace widgetsweep_test

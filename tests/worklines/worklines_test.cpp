@@ -36,28 +36,36 @@
 // outside a page that teaches standard form, and a rounded figure keeps the
 // places the same figure of its size shows in the page's other states.
 //
-// Every value box is also given values of eight and nine significant
-// digits, which every text that writes them shows as typed or rounded to
-// its places (TypedValuesComeBackExactly; every entry it types:
-// WORKLINES_TYPED=1); and a value label shows each entry of the sets above
-// so, unless a message said the entry was changed.
+// Every value box, and every cell of each chart kind of the statistics
+// editor, is also given values of eight and nine significant digits, which
+// every text that writes them shows as typed or rounded to its places
+// (TypedValuesComeBackExactly; every entry it types: WORKLINES_TYPED=1); a
+// box takes some of them, or its messages state limits that take none of
+// their sizes; and a value label shows each entry of the sets above so,
+// unless a message said the entry was changed.
 //
 // The failure names the page, the state, the surface and the line, with the
 // sum worked exactly. One page: --gtest_filter='*position_90'; every row as
 // it is read: WORKLINES_ROWS=1 (with WORKLINES_LINES=1 also the drawn lines
 // of a surface where a row is left unread by a stroke).
+#include "editors/statistics/statseditor.h"
 #include "platform/fonts.h"
+#include "shell/menucommands.h"
+#include "shell/valueentry.h"
 #include "tests/common/crowdedpages.h"
 #include "tests/common/pagedriver.h"
 #include "tests/common/surfaceprobe.h"
 #include "tests/common/workedline.h"
 
+#include <QPointer>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -1516,10 +1524,166 @@ TEST_P(WorkedLines, EveryLineHoldsFromTheFiguresShown) {
 }
 
 
-// Every value box of the page, each in turn, takes values of eight and nine
-// significant digits at the first size it accepts without a message (the
-// sizes tried from hundreds down to tenths, then up to thousands of
-// millions), each written back exactly wherever it is shown.
+// ---- One value box of the typed-value sweep -----------------------------------------
+// What a box takes, how a fresh window types an entry into it, and where
+// the window shows what it took.
+struct TypedBox {
+    QString name;  // as a finding names it: "box 3", "cell Values(0)"
+    BoxKind kind;
+    // The window opened afresh at `seed` (false: it opens none); then
+    // `entry` typed into the box and OK pressed (false: the box takes no
+    // such text).
+    std::function<bool(std::uint32_t seed)> fresh;
+    std::function<bool(const QString& entry)> enter;
+    // Whether the entry counts as tried (a button with no caption of its
+    // own names no value).
+    std::function<bool()> counts;
+    // The window still open after the entry.
+    std::function<bool()> open;
+    // What the box shows; and every text that may write its value, each
+    // with the surface it stands on, once the calculations are shown.
+    std::function<QString()> label;
+    std::function<QStringList()> pictureTexts;
+    std::function<std::vector<std::pair<QString, QString>>()> texts;
+    // What the finding names the entry by ("box 3 \"Volts\" typed 12.3").
+    std::function<QString(const QString& entry)> where;
+    // Surfaces that draw figures worked next to the value (class limits one
+    // or two above it, boundaries half a unit off): there a figure near the
+    // value writes it only where it is the value in single precision with
+    // places the value never had (a single's binary fraction).
+    QStringList neighbourSurfaces;
+};
+
+// Whether `figure` is the entry as single precision holds it, to the
+// figure's places, with more places than the entry, and not the entry
+// itself to them.
+bool singleImage(const QString& figure, const typedvalues::TypedEntry& e) {
+    const std::vector<typedvalues::Figure> figures = typedvalues::figuresIn(figure);
+    if (figures.empty() || !e.decimalReading()) return false;
+    const typedvalues::Figure& f = figures.front();
+    if (f.value.places <= e.value.places) return false;
+    const long double single = static_cast<float>(e.text.toDouble());
+    const long double half = 0.5L * std::pow(10.0L, -f.value.places);
+    return std::fabs(f.value.value() - single) <= half && std::fabs(f.value.value() - e.value.value()) > half;
+}
+
+// The box takes values of eight and nine significant digits at the first
+// size it accepts without a message (the sizes tried from hundreds down to
+// tenths, then up to thousands of millions), each written back exactly
+// wherever it is shown. A box takes at least one of the sizes it is given,
+// or says with a message why it does not; and a message excuses it only
+// where the limits it states take no value of the sizes given. Findings go
+// to `findings`; the entries taken are counted in `typedCount`.
+void sweepTypedBox(const TypedBox& box, std::uint32_t seed, std::mt19937& random, QStringList& findings,
+                   int& typedCount) {
+    using namespace typedvalues;
+    const BoxKind& kind = box.kind;
+    // Sizes by the digits before the point: whole numbers where the box
+    // takes no point.
+    // A box without a point is also given the shorter sizes a narrow
+    // box takes (a byte of two hexadecimal digits).
+    std::vector<int> wholes = kind.point ? std::vector<int>{3, 2, 1, 0, 4, 5, 6, 7, 8} : std::vector<int>{8, 9, 4, 2};
+    int accepted = 0, tried = 0, refusedWithMessage = 0, refusedForAReason = 0;
+    QStringList changed;  // entries the box shows otherwise, with no message
+    QStringList refused;  // entries the box corrected, with a message
+    // The limits the box's messages state, magnitudes: an entry above the
+    // value it was corrected to meets a cap, one below it a floor.
+    long double floor = 0, cap = std::numeric_limits<long double>::infinity();
+    // The magnitudes of the sizes tried: [10^(whole - 1), 10^whole).
+    std::vector<std::pair<long double, long double>> sizesTried;
+    for (const int whole : wholes) {
+        // Two entries at the first size the box takes, and one just
+        // below a half at its second place where the box takes decimals.
+        for (const int size : {8, 9, 0}) {
+            const int significant = kind.point || size == 0 ? size : whole;
+            const bool nearHalf = size == 0;
+            const int digits = nearHalf ? whole + 5 : significant;
+            if (nearHalf && (accepted != 2 || kind.base != 10 || !kind.point || whole < 1 || whole > 3)) continue;
+            if (!nearHalf && accepted >= 2) continue;
+            if (whole > digits || (!kind.point && whole != digits)) continue;
+            const std::optional<TypedEntry> e = entryOf(kind.base, whole, digits, random, nearHalf);
+            if (!e) continue;
+            if (!box.fresh(seed)) continue;
+            const size_t messages = platform::msgBoxLog().size();
+            if (!box.enter(e->text)) continue;
+            if (box.counts()) {
+                ++tried;
+                if (kind.base == 10)
+                    sizesTried.emplace_back(whole == 0 ? 0.1L : std::pow(10.0L, whole - 1), std::pow(10.0L, whole));
+            }
+            const bool open = box.open();
+            if (open && platform::msgBoxLog().size() != messages) {
+                ++refusedWithMessage;
+                // A message other than the range limiter's gives a reason
+                // of its own (a clock reading's minutes, an order of two
+                // values), which excuses the box.
+                if (platform::msgBoxLog().back().title != tavimo::limiter::title()) ++refusedForAReason;
+                const QString shown = box.label();
+                refused << QStringLiteral("%1 shown as \"%2\"").arg(e->text, shown);
+                const std::vector<Figure> corrected = figuresIn(shown);
+                if (kind.base == 10 && !corrected.empty()) {
+                    const long double limit = corrected.front().value.value();
+                    if (e->value.value() > limit) cap = std::min(cap, limit);
+                    else floor = std::max(floor, limit);
+                }
+            }
+            if (!open || platform::msgBoxLog().size() != messages) continue;
+            // A value the box keeps to another size without a message is
+            // not the value typed: the next size is tried, and the box
+            // must take some size of those it is given.
+            // A box with no label of its own shows its value on the page.
+            bool shown = showsEntry(box.label(), *e);
+            if (!shown && box.label().isEmpty())
+                for (const QString& t : box.pictureTexts()) shown = shown || showsEntry(t, *e);
+            if (!shown) changed << QStringLiteral("%1 shown as \"%2\"").arg(e->text, box.label());
+            if (!shown) continue;
+            ++accepted;
+            ++typedCount;
+            pagedriver::showCalculations();
+            if (!box.open()) continue;
+            const QString where = QStringLiteral("seed %1, %2").arg(seed).arg(box.where(e->text));
+            if (qEnvironmentVariableIsSet("WORKLINES_TYPED")) std::printf("  %s\n", qPrintable(where));
+            for (const auto& [surface, text] : box.texts()) {
+                QStringList wrong = wrongFigures(text, *e);
+                if (box.neighbourSurfaces.contains(surface))
+                    wrong.removeIf([&](const QString& figure) { return !singleImage(figure, *e); });
+                if (!wrong.isEmpty())
+                    findings << QStringLiteral("%1: %2 \"%3\" writes %4").arg(where, surface, text, wrong.join(QStringLiteral(", ")));
+            }
+        }
+    }
+    // A box takes at least one of the sizes it is given, or says with a
+    // message why it does not: a box that quietly shows every entry as
+    // another value writes no typed value back.
+    if (tried > 0 && accepted == 0 && refusedWithMessage == 0)
+        findings << QStringLiteral("%1 took none of %2 entries and gave no message: %3")
+                        .arg(box.name)
+                        .arg(tried)
+                        .arg(changed.join(QStringLiteral("; ")));
+    // The range limiter's messages excuse a box only where the limits they
+    // state take no value of the sizes it was given: a box that refuses
+    // every entry although its own limits take values of their sizes
+    // refuses what its kind and limits accept.
+    const bool room = std::any_of(sizesTried.begin(), sizesTried.end(),
+                                  [&](const auto& size) { return floor < size.second && cap >= size.first; });
+    if (tried > 0 && accepted == 0 && refusedWithMessage > 0 && refusedForAReason == 0 && room)
+        findings << QStringLiteral("%1 took none of %2 entries, although the limits its messages state "
+                                   "(from %3 to %4) take values of their sizes: %5")
+                        .arg(box.name)
+                        .arg(tried)
+                        .arg(static_cast<double>(floor))
+                        .arg(static_cast<double>(cap))
+                        .arg((refused + changed).join(QStringLiteral("; ")));
+}
+
+// The texts a surface shows.
+QStringList textsOn(const platform::PictureBox& surface) {
+    QStringList texts;
+    for (const crowdedpages::ShownText& t : crowdedpages::shownTexts(surface)) texts << t.text;
+    return texts;
+}
+
+// Every value box of the page, each in turn, through the sweep above.
 TEST_P(WorkedLines, TypedValuesComeBackExactly) {
     using namespace typedvalues;
     const Page& page = GetParam();
@@ -1535,75 +1699,34 @@ TEST_P(WorkedLines, TypedValuesComeBackExactly) {
     int typedCount = 0;
     for (size_t b = 0; b < boxes.size(); ++b) {
         const auto& [button, kind] = boxes[b];
-        const std::uint32_t seed = allSeeds[b % Seeds];
-        // Sizes by the digits before the point: whole numbers where the box
-        // takes no point.
-        // A box without a point is also given the shorter sizes a narrow
-        // box takes (a byte of two hexadecimal digits).
-        std::vector<int> wholes = kind.point ? std::vector<int>{3, 2, 1, 0, 4, 5, 6, 7, 8} : std::vector<int>{8, 9, 4, 2};
-        int accepted = 0, tried = 0, refusedWithMessage = 0;
-        QStringList changed;  // entries the box shows otherwise, with no message
-        for (const int whole : wholes) {
-            // Two entries at the first size the box takes, and one just
-            // below a half at its second place where the box takes decimals.
-            for (const int size : {8, 9, 0}) {
-                const int significant = kind.point || size == 0 ? size : whole;
-                const bool nearHalf = size == 0;
-                const int digits = nearHalf ? whole + 5 : significant;
-                if (nearHalf && (accepted != 2 || kind.base != 10 || !kind.point || whole < 1 || whole > 3)) continue;
-                if (!nearHalf && accepted >= 2) continue;
-                if (whole > digits || (!kind.point && whole != digits)) continue;
-                const std::optional<TypedEntry> e = entryOf(kind.base, whole, digits, random, nearHalf);
-                if (!e) continue;
-                tavimo::TopicWindow* window = open(page, 0, seed);
-                if (!window) continue;
-                const size_t messages = platform::msgBoxLog().size();
-                if (!enter(*window, button, e->text)) continue;
-                // A button with no caption of its own names no value.
-                if (!window->SelectButton(button).text().isEmpty()) ++tried;
-                window = current();
-                if (window && platform::msgBoxLog().size() != messages) ++refusedWithMessage;
-                if (!window || platform::msgBoxLog().size() != messages) continue;
-                // A value the box keeps to another size without a message is
-                // not the value typed: the next size is tried, and the box
-                // must take some size of those it is given.
-                // A box with no label of its own shows its value on the page.
-                bool shown = showsEntry(window->InputLabel(button).text(), *e);
-                if (!shown && window->InputLabel(button).text().isEmpty())
-                    for (const crowdedpages::ShownText& t : crowdedpages::shownTexts(*window->Picture1))
-                        shown = shown || showsEntry(t.text, *e);
-                if (!shown) changed << QStringLiteral("%1 shown as \"%2\"").arg(e->text, window->InputLabel(button).text());
-                if (!shown) continue;
-                ++accepted;
-                ++typedCount;
-                pagedriver::showCalculations();
-                window = current();
-                if (!window) continue;
-                const QString where = QStringLiteral("seed %1, box %2 \"%3\" typed %4")
-                                          .arg(seed)
-                                          .arg(button)
-                                          .arg(window->SelectButton(button).text().remove(u'&'), e->text);
-                if (qEnvironmentVariableIsSet("WORKLINES_TYPED")) std::printf("  %s\n", qPrintable(where));
-                const auto checkText = [&](const QString& surface, const QString& text) {
-                    const QStringList wrong = wrongFigures(text, *e);
-                    if (!wrong.isEmpty())
-                        findings << QStringLiteral("%1: %2 \"%3\" writes %4").arg(where, surface, text, wrong.join(QStringLiteral(", ")));
-                };
-                checkText(QStringLiteral("label"), window->InputLabel(button).text());
-                for (const crowdedpages::ShownText& t : crowdedpages::shownTexts(*window->Picture1))
-                    checkText(QStringLiteral("picture"), t.text);
-                for (const crowdedpages::ShownText& t : crowdedpages::shownTexts(*window->Calcbox))
-                    checkText(QStringLiteral("calculations"), t.text);
-            }
-        }
-        // A box takes at least one of the sizes it is given, or says with a
-        // message why it does not: a box that quietly shows every entry as
-        // another value writes no typed value back.
-        if (tried > 0 && accepted == 0 && refusedWithMessage == 0)
-            findings << QStringLiteral("box %1 took none of %2 entries and gave no message: %3")
-                            .arg(button)
-                            .arg(tried)
-                            .arg(changed.join(QStringLiteral("; ")));
+        tavimo::TopicWindow* window = nullptr;
+        TypedBox box;
+        box.name = QStringLiteral("box %1").arg(button);
+        box.kind = kind;
+        box.fresh = [&](std::uint32_t seed) {
+            window = open(page, 0, seed);
+            return window != nullptr;
+        };
+        box.enter = [&, button = button](const QString& entry) { return enter(*window, button, entry).has_value(); };
+        box.counts = [&, button = button] { return window && !window->SelectButton(button).text().isEmpty(); };
+        box.open = [&] {
+            window = current();
+            return window != nullptr;
+        };
+        box.label = [&, button = button] { return window->InputLabel(button).text(); };
+        box.pictureTexts = [&] { return textsOn(*window->Picture1); };
+        box.texts = [&, button = button] {
+            std::vector<std::pair<QString, QString>> texts{{QStringLiteral("label"), window->InputLabel(button).text()}};
+            for (const QString& t : textsOn(*window->Picture1)) texts.emplace_back(QStringLiteral("picture"), t);
+            for (const QString& t : textsOn(*window->Calcbox)) texts.emplace_back(QStringLiteral("calculations"), t);
+            return texts;
+        };
+        box.where = [&, button = button](const QString& entry) {
+            return QStringLiteral("box %1 \"%2\" typed %3")
+                .arg(button)
+                .arg(window->SelectButton(button).text().remove(u'&'), entry);
+        };
+        sweepTypedBox(box, allSeeds[b % Seeds], random, findings, typedCount);
     }
     const auto known = std::find_if(KnownTypedFindings.begin(), KnownTypedFindings.end(),
                                     [&](const KnownTyped& k) { return testName == QString::fromUtf8(k.page); });
@@ -1617,6 +1740,106 @@ TEST_P(WorkedLines, TypedValuesComeBackExactly) {
 
 INSTANTIATE_TEST_SUITE_P(AllPages, WorkedLines, ::testing::ValuesIn(pagedriver::allPages(false)),
                          [](const ::testing::TestParamInfo<Page>& info) { return pagedriver::pageTestName(info.param); });
+
+// ---- The statistics editor's chart kinds --------------------------------------------
+// Every cell each chart kind shows in its first two rows, through the
+// sweep above: what a cell takes it writes back exactly in the cell, and
+// the chart and the calculations never write it in single precision (their
+// class limits and boundaries stand next to it on purpose).
+class TypedStatsCells : public pagedriver::PageFixture, public ::testing::WithParamInterface<int> {
+protected:
+    // The editor opened afresh as its menu opens it, on chart kind `chartKind`.
+    static tavimo::StatsEditor* openEditor(int chartKind, std::uint32_t seed) {
+        freshStart(seed);
+        for (const tavimo::EditorWindowEntry& e : tavimo::editorWindowTable()) {
+            if (e.name != QLatin1String("StatsEditor") || !e.factory) continue;
+            auto* w = qobject_cast<tavimo::StatsEditor*>(e.factory());
+            if (!w) return nullptr;
+            w->show();
+            w->Form_Activate();
+            w->Combo1->setCurrentIndex(chartKind);
+            w->Combo1_Click(chartKind);
+            return w;
+        }
+        return nullptr;
+    }
+
+    // The keypad a press on `cell` opens, or nullptr.
+    static tavimo::InputForm* pressCell(tavimo::StatsCell& cell) {
+        cell.click();
+        auto* pad = platform::loadedInstance<tavimo::InputForm>();
+        return pad && pad->isShown() ? pad : nullptr;
+    }
+};
+
+TEST_P(TypedStatsCells, ComeBackExactly) {
+    const int chartKind = GetParam();
+    const std::array<const char*, 3> columns = {"Values", "Values1", "Freq"};
+    const auto cellOf = [&](tavimo::StatsEditor& w, size_t column, int row) {
+        const auto& cells = column == 0 ? w.Values : column == 1 ? w.Values1 : w.Freq;
+        return cells[static_cast<size_t>(row)];
+    };
+    std::mt19937 random(7919u * static_cast<unsigned>(chartKind + 1) +
+                        static_cast<std::uint32_t>(qEnvironmentVariableIntValue("WORKLINES_SALT")));
+    QStringList findings;
+    int typedCount = 0, boxes = 0;
+    for (size_t column = 0; column < columns.size(); ++column) {
+        for (int row = 0; row < 2; ++row) {
+            tavimo::StatsEditor* w = openEditor(chartKind, 5);
+            ASSERT_NE(w, nullptr);
+            tavimo::StatsCell* cell = cellOf(*w, column, row);
+            if (!cell || !cell->isVisibleTo(w)) continue;
+            tavimo::InputForm* pad = pressCell(*cell);
+            if (!pad) continue;
+            const BoxKind kind = boxKindOf(tavimo::findValueKind(pad->Heading->text()));
+            pad->Cancel->click();
+            ++boxes;
+            const QString name = QStringLiteral("cell %1(%2)").arg(QLatin1String(columns[column])).arg(row);
+            QPointer<tavimo::StatsEditor> editor;
+            TypedBox box;
+            box.name = name;
+            box.kind = kind;
+            box.fresh = [&](std::uint32_t seed) {
+                editor = openEditor(chartKind, seed);
+                return !editor.isNull();
+            };
+            box.enter = [&](const QString& entry) {
+                tavimo::InputForm* keypad = pressCell(*cellOf(*editor, column, row));
+                if (!keypad) return false;
+                const tavimo::ValueKind* valueKind = tavimo::findValueKind(keypad->Heading->text());
+                for (const QChar c : entry) {
+                    const std::optional<QChar> taken = tavimo::filterTypedCharacter(valueKind, c);
+                    if (!taken || *taken != c) {
+                        keypad->Cancel->click();
+                        return false;
+                    }
+                }
+                typeAndConfirm(*keypad, entry);
+                return true;
+            };
+            box.counts = [] { return true; };
+            box.open = [&] { return !editor.isNull() && editor->isLoaded(); };
+            box.label = [&] { return cellOf(*editor, column, row)->text(); };
+            box.pictureTexts = [&] { return textsOn(*editor->Picture1); };
+            box.texts = [&] {
+                std::vector<std::pair<QString, QString>> texts{{QStringLiteral("cell"), box.label()}};
+                for (const QString& t : textsOn(*editor->Picture1)) texts.emplace_back(QStringLiteral("chart"), t);
+                for (const QString& t : textsOn(*editor->Calcbox)) texts.emplace_back(QStringLiteral("calculations"), t);
+                return texts;
+            };
+            box.where = [&](const QString& entry) { return QStringLiteral("%1 typed %2").arg(name, entry); };
+            box.neighbourSurfaces = QStringList{QStringLiteral("chart"), QStringLiteral("calculations")};
+            sweepTypedBox(box, 5, random, findings, typedCount);
+        }
+    }
+    EXPECT_GT(boxes, 0) << "chart kind " << chartKind << " shows no cell to type into";
+    EXPECT_TRUE(findings.isEmpty()) << "chart kind " << chartKind << ": " << findings.size()
+                                    << " typed values written otherwise in " << typedCount << " entries:\n  "
+                                    << findings.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChartKind, TypedStatsCells, ::testing::Range(0, tavimo::StatsEditor::KindCount),
+                         [](const ::testing::TestParamInfo<int>& info) { return "kind_" + std::to_string(info.param); });
 
 // A surface of 400 x 100 pixels in 10 point type to draw rows on.
 class SurfaceProbe : public surfaceprobe::Surface<400, 100> {};

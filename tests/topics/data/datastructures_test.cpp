@@ -2,6 +2,7 @@
 // the value limits, and the sorting, merging and searching pages checked
 // against plain reference algorithms.
 #include "datastructuresfixture.h"
+#include "tests/common/testsupport.h"
 
 #include "shell/theory.h"
 #include "shell/toolbarcommand.h"
@@ -66,7 +67,7 @@ TEST_P(DataStructuresSubTopic, OpensWithItsCaptionButtonsFlagsAndNotes) {
 
     w.TheoryButton();
     for (const QString* t : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4}) EXPECT_FALSE(t->isEmpty());
-    EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), caption);
+    EXPECT_EQ(testing_support::loadedWindow<Theory>().Caption(), caption);
 
     for (size_t i = 0; i < c.headings.size(); ++i) {
         w.SelectButton(static_cast<int>(i)).click();

@@ -1,6 +1,7 @@
 // The combinational logic window, driven from the contents tree, its action
 // buttons and the keypad, with every adder level checked against arithmetic.
 #include "combinationallogicfixture.h"
+#include "tests/common/testsupport.h"
 
 #include "shell/frameservices.h"
 #include "shell/theory.h"
@@ -76,7 +77,7 @@ TEST_P(CombinationalLogicSubTopic, OpensWithItsCaptionButtonsFlagsAndNotes) {
     const QString texts[] = {TheoryText1, TheoryText2, TheoryText3, TheoryText4};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= c.notes) << i;
     ASSERT_TRUE(platform::isLoaded<Theory>());
-    EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), caption);
+    EXPECT_EQ(testing_support::loadedWindow<Theory>().Caption(), caption);
 
     // Each value button hands the keypad its heading.
     for (size_t i = 0; i < c.headings.size(); ++i) {

@@ -3,6 +3,7 @@
 // is checked against the Boolean function of its node, worked out here gate
 // by gate.
 #include "logicfixture.h"
+#include "tests/common/testsupport.h"
 
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
@@ -155,7 +156,7 @@ TEST_P(LogicGates2SubTopic, OpensWithItsCaptionButtonsFlagsNotesAndTheDefaultRow
     const QString texts[] = {TheoryText1, TheoryText2, TheoryText3, TheoryText4};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= c.notes) << i;
     ASSERT_TRUE(platform::isLoaded<Theory>());
-    EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), caption);
+    EXPECT_EQ(testing_support::loadedWindow<Theory>().Caption(), caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, LogicGates2SubTopic,

@@ -3,6 +3,7 @@
 // own Boolean operators, and the four-step addition against integer sums.
 #include "instructionsfixture.h"
 #include "redrawroutes.h"
+#include "tests/common/testsupport.h"
 
 #include "library/shared.h"
 #include "shell/theory.h"
@@ -114,7 +115,7 @@ TEST_P(AluOpens, WithItsDefaultsCaptionsButtonsAndNotes) {
     const QString* notes[] = {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(notes[i]->isEmpty(), i >= c.notes) << "paragraph " << i + 1;
     ASSERT_TRUE(platform::isLoaded<Theory>());
-    EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), caption);
+    EXPECT_EQ(testing_support::loadedWindow<Theory>().Caption(), caption);
 
     for (int i = 0; i < 2; ++i) {
         w.SelectButton(i).click();

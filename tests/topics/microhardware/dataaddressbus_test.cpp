@@ -1,6 +1,7 @@
 // The data and address bus window, driven from the contents tree and the
 // keypad; every bit on the lines and the hexadecimal address are checked
 // against the value's own binary and hexadecimal digits.
+#include "tests/common/testsupport.h"
 #include "tests/topics/logic/logicfixture.h"
 
 #include "shell/theory.h"
@@ -73,7 +74,7 @@ TEST_P(DataAddressBusSubTopic, OpensWithItsCaptionButtonFlagsAndNotes) {
     w.TheoryButton();
     for (const QString* t : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4}) EXPECT_FALSE(t->isEmpty());
     ASSERT_TRUE(platform::isLoaded<Theory>());
-    EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), caption);
+    EXPECT_EQ(testing_support::loadedWindow<Theory>().Caption(), caption);
 
     // The keypad takes positive whole numbers, framed by the button's caption.
     w.SelectButton(0).click();

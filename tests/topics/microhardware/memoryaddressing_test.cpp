@@ -3,6 +3,7 @@
 // decoder tables, and the chip-select address against its binary digits.
 #include "instructionsfixture.h"
 #include "redrawroutes.h"
+#include "tests/common/testsupport.h"
 
 #include "library/shared.h"
 #include "shell/theory.h"
@@ -103,7 +104,7 @@ TEST_P(MemoryAddressingOpens, WithItsDefaultsButtonsAndNotes) {
     w.TheoryButton();
     for (const QString* t : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4}) EXPECT_FALSE(t->isEmpty());
     ASSERT_TRUE(platform::isLoaded<Theory>());
-    EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), caption);
+    EXPECT_EQ(testing_support::loadedWindow<Theory>().Caption(), caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, MemoryAddressingOpens,

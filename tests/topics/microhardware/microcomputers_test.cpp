@@ -85,7 +85,7 @@ TEST_P(MicroComputersPage, OpensWithItsCaptionButtonsFlagsAndNotes) {
 
     w.TheoryButton();
     for (const QString* t : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4}) EXPECT_FALSE(t->isEmpty());
-    EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), caption);
+    EXPECT_EQ(testing_support::loadedWindow<Theory>().Caption(), caption);
 
     w.SelectButton(0).click();
     ASSERT_NE(pad(), nullptr);

@@ -1,6 +1,7 @@
 // The microprocessor memory window, driven from the contents tree, its
 // address and R/W buttons and the keypad; every selected row, output and
 // stored word is checked against the decoder's arithmetic (row = 2 A1 + A0).
+#include "tests/common/testsupport.h"
 #include "tests/topics/logic/logicfixture.h"
 
 #include "shell/theory.h"
@@ -125,7 +126,7 @@ TEST_P(MicroMemorySubTopic, OpensWithItsCaptionButtonsFlagsAndNotes) {
     w.TheoryButton();
     for (const QString* t : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4}) EXPECT_FALSE(t->isEmpty());
     ASSERT_TRUE(platform::isLoaded<Theory>());
-    EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), caption);
+    EXPECT_EQ(testing_support::loadedWindow<Theory>().Caption(), caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MicroMemorySubTopic,

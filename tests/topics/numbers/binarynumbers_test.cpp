@@ -5,6 +5,7 @@
 #include "shell/frameservices.h"
 #include "shell/theory.h"
 #include "shell/valueentry.h"
+#include "tests/common/testsupport.h"
 #include "topics/numbers/binarynumbers.h"
 
 #include <cmath>
@@ -564,7 +565,7 @@ TEST_F(BinaryNumbersTest, NotesFillTheParagraphsOfEachSubTopic) {
         const QString texts[] = {TheoryText1, TheoryText2, TheoryText3, TheoryText4};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= paragraphs[sub]) << sub << " " << i;
         ASSERT_TRUE(platform::isLoaded<Theory>());
-        EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), w.Caption());
+        EXPECT_EQ(testing_support::loadedWindow<Theory>().Caption(), w.Caption());
     }
     EXPECT_EQ(TheoryText3, QStringLiteral("It helps to remember that A = 10 : B = 11 : C = 12 etc. Therefore in the "
                                           "default example A \u00D7 4096 = 40960"));

@@ -1,6 +1,7 @@
 // The common events and the topic protocol of the topic-window base, as every
 // topic window gets them.
 #include "numbersfixture.h"
+#include "tests/common/testsupport.h"
 
 #include "library/text.h"
 #include "shell/calcform.h"
@@ -226,7 +227,7 @@ TEST_F(TopicFrameTest, NotesEmptyTheParagraphsAndNameTheNotesWindow) {
     EXPECT_EQ(TheoryText2, QStringLiteral("notes 0"));
     EXPECT_TRUE(TheoryText4.isEmpty());
     ASSERT_TRUE(platform::isLoaded<Theory>());
-    EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), QStringLiteral("PROBE:   Page 0."));
+    EXPECT_EQ(testing_support::loadedWindow<Theory>().Caption(), QStringLiteral("PROBE:   Page 0."));
 }
 
 TEST_F(TopicFrameTest, AClickOnThePictureHidesNotesAndCalculations) {

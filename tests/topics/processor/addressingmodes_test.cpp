@@ -173,7 +173,7 @@ TEST_P(AddressingPage, OpensWithItsCaptionsStartStatePanelsAndNotes) {
 
     // The data line, the description and the page's panels.
     EXPECT_EQ(at(w, 10, 305), c.data);
-    EXPECT_EQ(testing_support::findText(*w.Picture1, c.data)->colour, colour(4));
+    EXPECT_EQ(testing_support::drawnText(*w.Picture1, c.data).colour, colour(4));
     EXPECT_EQ(at(w, 10, 268), "Description.");
     if (*c.line2) {
         EXPECT_EQ(at(w, 10, 281), c.line1);
@@ -372,7 +372,7 @@ TEST_P(Displacement, IsTheSignedByteInTheWorkedLines) {
     EXPECT_EQ(at(w, 25, 210), "RAM address = 4660d");
     EXPECT_EQ(at(w, 25, 225), c.displacement);
     EXPECT_EQ(at(w, 25, 240), c.newLocation);
-    EXPECT_EQ(testing_support::findText(*w.Picture1, c.newLocation)->colour, colour(1));
+    EXPECT_EQ(testing_support::drawnText(*w.Picture1, c.newLocation).colour, colour(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -867,7 +867,7 @@ TEST_F(AddressingTest, IndexedIndirectLoadsFrom0500WithTheDataLineValues) {
     EXPECT_EQ(cpu().ProgramCounter, (pc + 2) & 0xFFFF);
     EXPECT_EQ(at(w, 250, 168), "Example.");
     EXPECT_EQ(at(w, 250, 230), "(90h + #6h = 96h)");
-    EXPECT_EQ(testing_support::findText(*w.Picture1, "(90h + #6h = 96h)")->colour, colour(2));
+    EXPECT_EQ(testing_support::drawnText(*w.Picture1, "(90h + #6h = 96h)").colour, colour(2));
 }
 
 struct WrapCase {
@@ -912,7 +912,7 @@ TEST_F(AddressingTest, IndirectIndexedLoadsFrom0504) {
     EXPECT_EQ(cpu().EffectiveAddress, 0x504);
     EXPECT_EQ(cpu().RegisterA, "56");
     EXPECT_EQ(at(w, 250, 245), "(0500h + #4h = 0504h)");
-    EXPECT_EQ(testing_support::findText(*w.Picture1, "(0500h + #4h = 0504h)")->colour, colour(1));
+    EXPECT_EQ(testing_support::drawnText(*w.Picture1, "(0500h + #4h = 0504h)").colour, colour(1));
 }
 
 // The operand never lands in the accumulator: a load outside the memory leaves it as it was.

@@ -2,6 +2,7 @@
 // clocked by the pulse button (the timers ticked by hand), their control
 // buttons pressed, and every count read off the drawing.
 #include "flipflopfixture.h"
+#include "tests/common/testsupport.h"
 
 #include "tests/topics/microhardware/redrawroutes.h"
 #include "tests/shell/zoomscreens.h"
@@ -127,7 +128,7 @@ TEST_P(CountersEntry, OpensWithCaptionButtonsNotesAndItsEntryCount) {
     const QString texts[] = {TheoryText1, TheoryText2, TheoryText3, TheoryText4};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= c.notes) << i;
     ASSERT_TRUE(platform::isLoaded<Theory>());
-    EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), caption);
+    EXPECT_EQ(testing_support::loadedWindow<Theory>().Caption(), caption);
 }
 
 const EntryCase EntryCases[] = {

@@ -3,6 +3,7 @@
 // and the counters pressed through their counts as a student would. A
 // repaint (resize, scale, print, copy) shows a counter as it stands; only the
 // page's button and a choice of the page step it.
+#include "tests/common/testsupport.h"
 #include "tests/topics/logic/logicfixture.h"
 #include "tests/topics/microhardware/redrawroutes.h"
 
@@ -107,7 +108,7 @@ TEST_P(CountingPage, OpensWithItsCaptionButtonsToolbarAndNotes) {
     const QString texts[] = {TheoryText1, TheoryText2, TheoryText3, TheoryText4};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= c.notes) << i;
     ASSERT_TRUE(platform::isLoaded<Theory>());
-    EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), caption);
+    EXPECT_EQ(testing_support::loadedWindow<Theory>().Caption(), caption);
 }
 
 const PageCase PageCases[] = {

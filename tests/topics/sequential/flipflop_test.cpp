@@ -2,6 +2,7 @@
 // pages driven through every input combination with the buttons: each page's
 // indicators are checked against a gate-level settling of its circuit.
 #include "flipflopfixture.h"
+#include "tests/common/testsupport.h"
 
 #include "shell/shellstate.h"
 #include "shell/theory.h"
@@ -66,7 +67,7 @@ TEST_P(FlipFlopPage, OpensWithItsCaptionButtonsToolbarAndNotes) {
     const QString texts[] = {TheoryText1, TheoryText2, TheoryText3, TheoryText4};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].isEmpty(), i >= c.notes) << i;
     ASSERT_TRUE(platform::isLoaded<Theory>());
-    EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), caption);
+    EXPECT_EQ(testing_support::loadedWindow<Theory>().Caption(), caption);
 }
 
 const PageCase PageCases[] = {

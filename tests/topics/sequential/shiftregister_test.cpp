@@ -3,6 +3,7 @@
 // ticked by hand, and the stages, the data line and the count read off the
 // drawing.
 #include "flipflopfixture.h"
+#include "tests/common/testsupport.h"
 
 #include "tests/topics/microhardware/redrawroutes.h"
 
@@ -128,7 +129,7 @@ TEST_P(ShiftRegisterEntry, OpensWithCaptionOneValueButtonTheClockButtonNotesAndA
     EXPECT_FALSE(TheoryText3.isEmpty());
     EXPECT_TRUE(TheoryText4.isEmpty());
     ASSERT_TRUE(platform::isLoaded<Theory>());
-    EXPECT_EQ(platform::loadedInstance<Theory>()->Caption(), caption);
+    EXPECT_EQ(testing_support::loadedWindow<Theory>().Caption(), caption);
 }
 
 const EntryCase EntryCases[] = {

@@ -357,7 +357,7 @@ TEST_F(SeriesPages, SeasonalChartShowsDeviationsAndTrendByQuarter) {
     const platform::DrawItem* trend = find(*plot.Picture1, QStringLiteral("Trend line"));
     ASSERT_NE(trend, nullptr);
     EXPECT_EQ(trend->colour, ColourFromCode(3));
-    EXPECT_EQ(find(*plot.Picture1, QStringLiteral("Deviations"))->colour, ColourFromCode(6));
+    EXPECT_EQ(testing_support::drawnText(*plot.Picture1, QStringLiteral("Deviations")).colour, ColourFromCode(6));
 }
 
 // ---- The graph window --------------------------------------------------------------------

@@ -39,7 +39,7 @@ TEST_F(ComputerHardwareTest, ScalingKeepsTheKeysTyped) {
     };
     const QStringList before = shown();
     ASSERT_EQ(before.last(), QStringLiteral("01001111 4F O 79"));
-    const double standard = testing_support::findText(*w.Picture1, QStringLiteral("Keyboard Encoder"))->fontSize;
+    const double standard = testing_support::drawnText(*w.Picture1, QStringLiteral("Keyboard Encoder")).fontSize;
     // A Scale Up (as the toolbar's, inside a main window) and then the
     // toolbar's Scale Down.
     for (const bool up : {true, false}) {

@@ -4,6 +4,7 @@
 #include "platform/colour.h"
 #include "shell/frameservices.h"
 #include "shell/toolbarcommand.h"
+#include "tests/common/testsupport.h"
 #include "tests/topics/systems/systemdevelopmentfixture.h"
 
 #include <map>
@@ -61,7 +62,7 @@ TEST_P(DevelopmentSubTopic, OpensWithItsCaptionButtonPanelAndNotes) {
     for (const QString* note : {&tavimo::TheoryText1, &tavimo::TheoryText2, &tavimo::TheoryText3, &tavimo::TheoryText4})
         EXPECT_GT(note->size(), 40) << "a note paragraph is missing";
     ASSERT_NE(platform::loadedInstance<tavimo::Theory>(), nullptr);
-    EXPECT_EQ(platform::loadedInstance<tavimo::Theory>()->Caption(), caption);
+    EXPECT_EQ(testing_support::loadedWindow<tavimo::Theory>().Caption(), caption);
 
     // A new choice of the page unloads the notes window.
     openSub(c.subTopic);
