@@ -1,8 +1,11 @@
 #include "topics/logic/logicinterfacing.h"
 
+#include "library/workedvalue.h"
 #include "platform/runtimeerror.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
+
+#include <cmath>
 
 namespace tavimo {
 
@@ -52,9 +55,10 @@ const Notes NotesOf[LogicInterfacing::SubTopicCount] = {
       "C1 charges through R1 until it reaches the upper threshold (typically 2.9V; the thresholds follow the "
       "supply); the output then goes to logic 0 and C1 discharges through R1.",
       "When C1 falls below the lower threshold (typically 1.9V) the output goes back to logic 1 and the cycle "
-      "repeats: C1 swings between the two thresholds. R1 and C1 set the number of pulses per second. The CMOS "
-      "input draws almost no current, so R1 may be megohms; a TTL input's current through so large an R1 would "
-      "hold C1 above the lower threshold."}},
+      "repeats: C1 swings between the two thresholds. R1 and C1 set the number of pulses per second: charging "
+      "from 1.9V towards 5V takes ln(3.1/2.1) of R1 \xD7 C1 and discharging from 2.9V towards 0V ln(2.9/1.9), so a "
+      "cycle lasts 0.8123 \xD7 R1 \xD7 C1. The CMOS input draws almost no current, so R1 may be megohms; a TTL "
+      "input's current through so large an R1 would hold C1 above the lower threshold."}},
 };
 
 }  // namespace
@@ -101,8 +105,17 @@ bool LogicInterfacing::triggerAction(int /*subTopic*/, int index) {
 double LogicInterfacing::inputVoltage() const { return InputA == QStringLiteral("1") ? 15.0 : 3.0; }
 double LogicInterfacing::timingResistance() const { return InputA == QStringLiteral("1") ? 10000000.0 : 56000.0; }
 double LogicInterfacing::timingCapacitance() const { return InputB == QStringLiteral("1") ? 1e-6 : 2.5e-7; }
+double LogicInterfacing::clockPeriodFactor() {
+    const double v = ClockSupplyVolts, upper = ClockUpperVolts, lower = ClockLowerVolts;
+    return std::log((v - lower) / (v - upper)) + std::log(upper / lower);
+}
+// Four places: fewer would move the frequency worked from k off the
+// circuit's own at the places it is shown (87.97Hz for 87.93Hz).
+QString LogicInterfacing::clockPeriodFactorText() { return DecimalPlacesText(clockPeriodFactor(), 4); }
+// Worked from k as the student reads it, so that the frequency shown is the
+// one the written figures give.
 double LogicInterfacing::clockFrequency() const {
-    return 1.0 / (timingResistance() * timingCapacitance());
+    return 1.0 / (WorkedNumber(clockPeriodFactorText()) * timingResistance() * timingCapacitance());
 }
 
 }  // namespace tavimo

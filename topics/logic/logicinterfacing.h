@@ -35,7 +35,15 @@ public:
     double inputVoltage() const;        // page 2: 15 or 3 volts
     double timingResistance() const;    // page 3: R1 in ohms
     double timingCapacitance() const;   // page 3: C1 in farads
-    double clockFrequency() const;      // page 3: 1 / (R1 x C1)
+    // page 3: C1 swings between the Schmitt input's two thresholds, charging
+    // towards the supply and discharging towards 0V, so a cycle lasts
+    // k x R1 x C1 with k = ln((V - lower) / (V - upper)) + ln(upper / lower).
+    static constexpr double ClockSupplyVolts = 5;
+    static constexpr double ClockUpperVolts = 2.9;
+    static constexpr double ClockLowerVolts = 1.9;
+    static double clockPeriodFactor();        // k itself
+    static QString clockPeriodFactorText();   // k as the page writes it, "0.8123"
+    double clockFrequency() const;            // 1 / (k x R1 x C1), k as written
 
 protected:
     void loadWindow() override;

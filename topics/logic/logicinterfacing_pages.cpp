@@ -188,11 +188,8 @@ namespace {
 // logic 1, the supply, that C1 charges towards.
 constexpr int ClockZeroY = 310;
 constexpr double ClockUnitsPerVolt = 12;
-constexpr double ClockUpperVolts = 2.9;
-constexpr double ClockLowerVolts = 1.9;
-constexpr double ClockUpperY = ClockZeroY - ClockUnitsPerVolt * ClockUpperVolts;
-constexpr double ClockLowerY = ClockZeroY - ClockUnitsPerVolt * ClockLowerVolts;
-constexpr double ClockHighVolts = 5;
+constexpr double ClockUpperY = ClockZeroY - ClockUnitsPerVolt * LogicInterfacing::ClockUpperVolts;
+constexpr double ClockLowerY = ClockZeroY - ClockUnitsPerVolt * LogicInterfacing::ClockLowerVolts;
 constexpr int ClockCycleWidth = 50;  // four cycles end with the threshold lines, clear of their words
 }  // namespace
 
@@ -222,19 +219,23 @@ void LogicInterfacing::DrawClockPulseGenerator() {
     label(350, 60, QStringLiteral("C1 = ") + FormatCapacitance(c1), 2, Bold);
     step([&] { DrawCapacitorVertical(120, 180, QStringLiteral("1"), 2, c1); });
     // R1 and C1 as the student reads them, in plain digits (0.00000025,
-    // never 2.5E-07), and the frequency worked from them.
+    // never 2.5E-07), and the frequency worked from them and the period's
+    // factor k as written: a cycle lasts k x R1 x C1.
     const double r = r1, c = c1;
     const QString rPlain = DecimalPlacesText(r, 15), cPlain = DecimalPlacesText(c, 15);
-    const QString frequency = KeepPlaces(FormatFrequency(clockFrequency(), 0), 1 / (r * c));
+    const QString k = clockPeriodFactorText();
+    const double f = clockFrequency();
+    const QString frequency = KeepPlaces(FormatFrequency(f, 0), f);
     label(350, 80, QStringLiteral("Frequency = ") + frequency, 1, Bold);
 
+    const QString by = QStringLiteral(" ") + Times + u' ';
     step([&] {
         DrawFraction(250, 180, 8, QStringLiteral("Frequency"), 1, -1, QStringLiteral("1"),
-                     QStringLiteral("R1 ") + Times + QStringLiteral(" C1"), Bold);
+                     k + by + QStringLiteral("R1") + by + QStringLiteral("C1"), Bold);
     });
     step([&] {
         const int end = DrawFraction(250, 205, 8, QString(), 1, -1, QStringLiteral("1"),
-                                     rPlain + u' ' + Times + u' ' + cPlain, Bold);
+                                     k + by + rPlain + by + cPlain, Bold);
         PrintText(end + 10, 205, QStringLiteral(" = ") + frequency, 1, 8, Bold);
     });
 
@@ -246,19 +247,21 @@ void LogicInterfacing::DrawClockPulseGenerator() {
     // discharges towards 0V until it falls below the lower one, so it swings
     // between them.
     step([] { DrawLine(2, 50, ClockUpperY, 0, 200, 0, 6, QString()); });
-    label(260, 265, "2.9V upper Schmitt inverter threshold.", 6);
+    label(260, 265, QString::number(ClockUpperVolts) + QStringLiteral("V upper Schmitt inverter threshold."), 6);
     step([] { DrawLine(2, 50, ClockLowerY, 0, 200, 0, 6, QString()); });
-    label(260, 287, "1.9V lower Schmitt inverter threshold.", 6);
+    label(260, 287, QString::number(ClockLowerVolts) + QStringLiteral("V lower Schmitt inverter threshold."), 6);
     step([&] {
         platform::PictureBox& pic = *Picture1;
         const OleColor colour = ColourFromCode(5);
         const double scale = DrawYScale;
         const double perVolt = ClockUnitsPerVolt;
-        const double high = ClockHighVolts, upper = ClockUpperVolts, lower = ClockLowerVolts;
+        const double high = ClockSupplyVolts, upper = ClockUpperVolts, lower = ClockLowerVolts;
         // Charging from the lower threshold and discharging from the upper
-        // one take these shares of the time constant.
+        // one take these shares of the time constant R1 x C1; together they
+        // are the period's factor k, and a cycle, k x R1 x C1, is
+        // ClockCycleWidth units across.
         const double charge = std::log((high - lower) / (high - upper)), discharge = std::log(upper / lower);
-        const double tau = ClockCycleWidth / (charge + discharge);
+        const double tau = ClockCycleWidth / clockPeriodFactor();
         const auto plot = [&](double x, double volts) { pic.PSet(x, (ClockZeroY - perVolt * volts) * scale, colour); };
         for (int i = 50; i + ClockCycleWidth <= 250; i += ClockCycleWidth) {
             for (int n = 0; n <= 80; ++n) {

@@ -5,6 +5,7 @@
 #include "shell/toolbarcommand.h"
 #include "topics/logic/logicinterfacing.h"
 
+#include <cmath>
 #include <sstream>
 
 using namespace tavimo;
@@ -156,18 +157,26 @@ TEST_P(LogicInterfacingClock, FrequencyOfR1AndC1) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Frequency = ") + QString::fromLatin1(c.frequency)));
     EXPECT_TRUE(drew(*w.Picture1, QString::fromUtf8(c.denominator)));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + QString::fromLatin1(c.frequency)));
-    // The frequency agrees with 1 / (R C).
+    // A cycle lasts k R C: C1 charges from 1.9V towards the 5V supply until
+    // 2.9V and discharges towards 0V until 1.9V. k is written to four places
+    // and the frequency worked from it as written.
+    const double k = std::log((5 - 1.9) / (5 - 2.9)) + std::log(2.9 / 1.9);
+    const QString kText = QString::number(k, 'f', 4);
+    EXPECT_EQ(kText, QStringLiteral("0.8123"));
+    EXPECT_TRUE(QString::fromUtf8(c.denominator).startsWith(kText + QStringLiteral(" × ")));
+    EXPECT_TRUE(drew(*w.Picture1, kText + QStringLiteral(" × R1 × C1")));
     const double r = c.smallR ? 56000 : 10000000;
     const double cap = c.largeC ? 1e-6 : 2.5e-7;
-    EXPECT_EQ(QString::number(1 / (r * cap), 'f', 2) + QStringLiteral("Hz"), QString::fromLatin1(c.frequency));
+    EXPECT_EQ(QString::number(1 / (kText.toDouble() * r * cap), 'f', 2) + QStringLiteral("Hz"),
+              QString::fromLatin1(c.frequency));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, LogicInterfacingClock,
-    ::testing::Values(ClockCase{"TenMegaQuarterMicro", false, false, "0.40Hz", "10000000 × 0.00000025"},
-                      ClockCase{"FiftySixKiloQuarterMicro", true, false, "71.43Hz", "56000 × 0.00000025"},
-                      ClockCase{"TenMegaOneMicro", false, true, "0.10Hz", "10000000 × 0.000001"},
-                      ClockCase{"FiftySixKiloOneMicro", true, true, "17.86Hz", "56000 × 0.000001"}),
+    ::testing::Values(ClockCase{"TenMegaQuarterMicro", false, false, "0.49Hz", "0.8123 × 10000000 × 0.00000025"},
+                      ClockCase{"FiftySixKiloQuarterMicro", true, false, "87.93Hz", "0.8123 × 56000 × 0.00000025"},
+                      ClockCase{"TenMegaOneMicro", false, true, "0.12Hz", "0.8123 × 10000000 × 0.000001"},
+                      ClockCase{"FiftySixKiloOneMicro", true, true, "21.98Hz", "0.8123 × 56000 × 0.000001"}),
     [](const ::testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LogicInterfacingTest, ClockPageTextsAndCurves) {

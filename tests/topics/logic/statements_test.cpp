@@ -5,6 +5,7 @@
 #include "logicfixture.h"
 
 #include "library/draw.h"
+#include "tests/common/exactfigures.h"
 #include "shell/shellstate.h"
 
 #include <algorithm>
@@ -76,6 +77,54 @@ std::optional<double> thresholdLabel(const platform::PictureBox& box, const QStr
     return std::nullopt;
 }
 
+// The supply the notes name and the two thresholds the drawing names.
+struct ClockVolts {
+    double supply, upper, lower;
+};
+std::optional<ClockVolts> clockVolts(const QString& notes, const platform::PictureBox& box) {
+    static const QRegularExpression device(QStringLiteral(R"(on a (\d+)V supply)"));
+    const auto m = device.match(notes);
+    const std::optional<double> upper = thresholdLabel(box, QStringLiteral("upper"));
+    const std::optional<double> lower = thresholdLabel(box, QStringLiteral("lower"));
+    if (!m.hasMatch() || !upper || !lower) return std::nullopt;
+    return ClockVolts{m.captured(1).toDouble(), *upper, *lower};
+}
+
+// The heights of the dotted threshold lines in page units, upper first.
+std::vector<double> thresholdLevels(const platform::PictureBox& box) {
+    std::vector<double> levels;
+    for (const platform::DrawItem* d : testing_support::itemsOf(box, platform::DrawItem::Kind::Line))
+        if (d->style == 2 && d->colour == ColourFromCode(6) && std::abs(d->p1.y() - d->p2.y()) < 0.01)
+            levels.push_back(d->p1.y() / YScale);
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+// The capacitor trace in page units, left to right, and where its first
+// cycle turns: the first peak, and the first return to the lowest level
+// after it, where the second cycle starts.
+struct ClockTrace {
+    std::vector<QPointF> points;
+    std::size_t peak = 0, next = 0;
+};
+std::optional<ClockTrace> clockTrace(const platform::PictureBox& box) {
+    ClockTrace t;
+    for (const platform::DrawItem* d : testing_support::itemsOf(box, platform::DrawItem::Kind::Point))
+        if (d->colour == ColourFromCode(5)) t.points.emplace_back(d->p1.x(), d->p1.y() / YScale);
+    if (t.points.size() <= 100) return std::nullopt;
+    auto& p = t.points;
+    std::sort(p.begin(), p.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+    const auto byY = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
+    const double top = std::min_element(p.begin(), p.end(), byY)->y();
+    const double bottom = std::max_element(p.begin(), p.end(), byY)->y();
+    const auto peak = std::find_if(p.begin(), p.end(), [&](const QPointF& q) { return q.y() - top < 1e-6; });
+    const auto next = std::find_if(peak, p.end(), [&](const QPointF& q) { return bottom - q.y() < 1e-6; });
+    if (next == p.end()) return std::nullopt;
+    t.peak = static_cast<std::size_t>(peak - p.begin());
+    t.next = static_cast<std::size_t>(next - p.begin());
+    return t;
+}
+
 // The capacitor of the clock pulse generator charges to the upper threshold
 // and discharges to the lower one: both are drawn and named, and its trace
 // stays between them and reaches both.
@@ -88,11 +137,7 @@ TEST_F(LogicStatements, TheClockCapacitorSwingsBetweenTheTwoThresholds) {
     ASSERT_GT(*upperVolts, *lowerVolts);
     for (const QString& t : testing_support::textsOf(box)) EXPECT_FALSE(t.contains(QStringLiteral("1.5V"))) << t.toStdString();
     // The dotted threshold lines, upper first; 0V is the time axis at 310.
-    std::vector<double> levels;
-    for (const platform::DrawItem* d : testing_support::itemsOf(box, platform::DrawItem::Kind::Line))
-        if (d->style == 2 && d->colour == ColourFromCode(6) && std::abs(d->p1.y() - d->p2.y()) < 0.01)
-            levels.push_back(d->p1.y() / YScale);
-    std::sort(levels.begin(), levels.end());
+    const std::vector<double> levels = thresholdLevels(box);
     ASSERT_EQ(levels.size(), 2u);
     const double zero = 310;
     // The lines stand at the voltages their words name, on one scale.
@@ -192,29 +237,68 @@ TEST_F(LogicStatements, TheClockGeneratorIsAWorkableCircuit) {
 // the first peak stands at that share of a cycle.
 TEST_F(LogicStatements, TheClockTraceChargesTowardsTheSupplyTheNotesName) {
     TopicWindow& w = *open(181);
-    static const QRegularExpression device(QStringLiteral(R"(on a (\d+)V supply)"));
-    const auto m = device.match(notesOf(w));
-    ASSERT_TRUE(m.hasMatch());
-    const double supply = m.captured(1).toDouble();
-    const std::optional<double> upper = thresholdLabel(*w.Picture1, QStringLiteral("upper"));
-    const std::optional<double> lower = thresholdLabel(*w.Picture1, QStringLiteral("lower"));
-    ASSERT_TRUE(upper && lower);
-    std::vector<QPointF> trace;
-    for (const platform::DrawItem* d : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::Point))
-        if (d->colour == ColourFromCode(5)) trace.emplace_back(d->p1.x(), d->p1.y() / YScale);
-    ASSERT_GT(trace.size(), 100u);
-    std::sort(trace.begin(), trace.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-    // The cycles repeat from the trace's start; the second start is the
-    // first return to the lowest level after a peak.
-    const double top = std::min_element(trace.begin(), trace.end(), [](auto& a, auto& b) { return a.y() < b.y(); })->y();
-    const double bottom = std::max_element(trace.begin(), trace.end(), [](auto& a, auto& b) { return a.y() < b.y(); })->y();
-    const auto peak = std::find_if(trace.begin(), trace.end(), [&](const QPointF& p) { return p.y() - top < 1e-6; });
-    ASSERT_NE(peak, trace.end());
-    const auto next = std::find_if(peak, trace.end(), [&](const QPointF& p) { return bottom - p.y() < 1e-6; });
-    ASSERT_NE(next, trace.end());
-    const double rise = std::log((supply - *lower) / (supply - *upper)), fall = std::log(*upper / *lower);
-    const double start = trace.front().x(), cycle = next->x() - start;
-    EXPECT_NEAR((peak->x() - start) / cycle, rise / (rise + fall), 0.01);
+    const std::optional<ClockVolts> v = clockVolts(notesOf(w), *w.Picture1);
+    ASSERT_TRUE(v);
+    const std::optional<ClockTrace> trace = clockTrace(*w.Picture1);
+    ASSERT_TRUE(trace);
+    const double rise = std::log((v->supply - v->lower) / (v->supply - v->upper)), fall = std::log(v->upper / v->lower);
+    const double start = trace->points.front().x(), cycle = trace->points[trace->next].x() - start;
+    EXPECT_NEAR((trace->points[trace->peak].x() - start) / cycle, rise / (rise + fall), 0.01);
+}
+
+// The trace's own time constant, read from the shape of its curves: a fall
+// towards 0V drops by e in one R1 x C1, and a rise towards the supply closes
+// its gap by e in the same. A cycle measured in it is the period's factor k
+// the formula writes, and the period k x R1 x C1 is 1 / f for the frequency
+// the page shows, at every setting of R1 and C1.
+TEST_F(LogicStatements, TheClockTracesPeriodIsTheFrequencyShown) {
+    TopicWindow& w = *open(181);
+    const std::optional<ClockVolts> v = clockVolts(notesOf(w), *w.Picture1);
+    ASSERT_TRUE(v);
+    // Volts from page units, on the scale of the two threshold lines.
+    const std::vector<double> levels = thresholdLevels(*w.Picture1);
+    ASSERT_EQ(levels.size(), 2u);
+    const auto volts = [&](double y) { return v->lower + (levels[1] - y) * (v->upper - v->lower) / (levels[1] - levels[0]); };
+    const std::optional<ClockTrace> trace = clockTrace(*w.Picture1);
+    ASSERT_TRUE(trace);
+    // Two points a third and two thirds along the rise, and along the fall.
+    const std::vector<QPointF>& p = trace->points;
+    const std::size_t rise = trace->peak / 3, fall = (trace->next - trace->peak) / 3;
+    ASSERT_GT(rise, 1u);
+    ASSERT_GT(fall, 1u);
+    const double r1 = volts(p[rise].y()), r2 = volts(p[2 * rise].y());
+    const double f1 = volts(p[trace->peak + fall].y()), f2 = volts(p[trace->peak + 2 * fall].y());
+    const double riseTau = (p[2 * rise].x() - p[rise].x()) / std::log((v->supply - r1) / (v->supply - r2));
+    const double fallTau = (p[trace->peak + 2 * fall].x() - p[trace->peak + fall].x()) / std::log(f1 / f2);
+    EXPECT_NEAR(riseTau / fallTau, 1, 1e-6) << "one R1 x C1 charging and discharging";
+    const double cycles = (p[trace->next].x() - p.front().x()) / fallTau;
+
+    // k as the formula writes it ("Frequency = 1 / (k × R1 × C1)").
+    static const QRegularExpression factor(QStringLiteral("^(\\d+\\.\\d+) \u00D7 R1 \u00D7 C1$"));
+    std::optional<exactfigures::Figure> k;
+    for (const QString& t : testing_support::textsOf(*w.Picture1))
+        if (const auto f = factor.match(t); f.hasMatch()) k = exactfigures::figureOf(f.captured(1));
+    ASSERT_TRUE(k) << "the formula writes the period's factor";
+    EXPECT_LE(std::abs(cycles - static_cast<double>(k->value.approx())), static_cast<double>(k->halfUnit.approx()))
+        << cycles << " time constants a cycle";
+
+    // The period of the drawn cycle is 1 / f for the figures the page shows.
+    for (int press = 0; press < 4; ++press) {
+        if (press) w.Trigger(press % 2).click();
+        QString r, c, f;
+        static const QRegularExpression shown(QStringLiteral(R"(^(R1|C1|Frequency) = (\S+)$)"));
+        for (const QString& t : testing_support::textsOf(*w.Picture1)) {
+            const auto s = shown.match(t);
+            if (!s.hasMatch()) continue;
+            (s.captured(1) == QStringLiteral("R1") ? r : s.captured(1) == QStringLiteral("C1") ? c : f) = s.captured(2);
+        }
+        SCOPED_TRACE((r + u' ' + c).toStdString());
+        const auto rf = exactfigures::figureOf(r), cf = exactfigures::figureOf(c), ff = exactfigures::figureOf(f);
+        ASSERT_TRUE(rf && cf && ff);
+        const long double period = static_cast<long double>(cycles) * rf->value.approx() * cf->value.approx();
+        EXPECT_LE(std::fabs(1 / period - ff->value.approx()), ff->halfUnit.approx()) << f.toStdString() << " for "
+                                                                                       << static_cast<double>(1 / period);
+    }
 }
 
 // The four-bit pages: an entry wider than four bits is worked as the note
