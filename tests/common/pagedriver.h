@@ -169,6 +169,22 @@ protected:
 
     // The page opened through the contents (or the More Topics menu) on a
     // screen of that height (0: the standard size), after a fresh start.
+    // The statistics editor as its menu opens it, showing the chart of kind
+    // `chartKind`; nullptr where the table has no such editor.
+    static tavimo::StatsEditor* showStatsEditor(int chartKind) {
+        for (const tavimo::EditorWindowEntry& e : tavimo::editorWindowTable()) {
+            if (e.name != QLatin1String("StatsEditor") || !e.factory) continue;
+            auto* w = qobject_cast<tavimo::StatsEditor*>(e.factory());
+            if (!w) return nullptr;
+            w->show();
+            w->Form_Activate();
+            w->Combo1->setCurrentIndex(chartKind);
+            w->Combo1_Click(chartKind);
+            return w;
+        }
+        return nullptr;
+    }
+
     static tavimo::TopicWindow* open(const Page& p, int screenHeight, std::uint32_t seed = 5) {
         freshStart(seed);
         tavimo::FitTopicSizeToScreen(screenHeight);

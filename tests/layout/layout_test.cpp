@@ -948,17 +948,7 @@ protected:
     static StatsEditor* openStatsEditor(int kind, int screen = StandardScreenHeight) {
         freshStart();
         FitTopicSizeToScreen(screen);
-        for (const EditorWindowEntry& e : editorWindowTable()) {
-            if (e.name != u"StatsEditor" || !e.factory) continue;
-            auto* editor = qobject_cast<StatsEditor*>(e.factory());
-            if (!editor) return nullptr;
-            editor->show();
-            editor->Form_Activate();
-            editor->Combo1->setCurrentIndex(kind);
-            editor->Combo1_Click(kind);
-            return editor;
-        }
-        return nullptr;
+        return showStatsEditor(kind);
     }
 
     // Presses value button `index`, types the entry and OK; false when the

@@ -1751,17 +1751,7 @@ protected:
     // The editor opened afresh as its menu opens it, on chart kind `chartKind`.
     static tavimo::StatsEditor* openEditor(int chartKind, std::uint32_t seed) {
         freshStart(seed);
-        for (const tavimo::EditorWindowEntry& e : tavimo::editorWindowTable()) {
-            if (e.name != QLatin1String("StatsEditor") || !e.factory) continue;
-            auto* w = qobject_cast<tavimo::StatsEditor*>(e.factory());
-            if (!w) return nullptr;
-            w->show();
-            w->Form_Activate();
-            w->Combo1->setCurrentIndex(chartKind);
-            w->Combo1_Click(chartKind);
-            return w;
-        }
-        return nullptr;
+        return showStatsEditor(chartKind);
     }
 
     // The keypad a press on `cell` opens, or nullptr.
