@@ -83,7 +83,7 @@ TEST(PrefixBounds, AFigureThatReachesTheNextPrefixTakesIt) {
     }
 }
 
-// The top of the frequency and time ranges the issue met: the figure never
+// The top of the frequency and time ranges a student meets: the figure never
 // reads 1000 of a prefix.
 TEST(PrefixBounds, NoFigureReadsAThousandOfItsPrefix) {
     EXPECT_EQ(tavimo::FormatFrequency(999999.999).toStdString(), "1.00MHz");
