@@ -338,7 +338,8 @@ QString FormatOctal(double value) { return platform::Str(value) + u'o'; }
 QString FormatHexadecimal(const QString& hexText) { return hexText.toUpper() + u'h'; }
 
 QString FormatHexFixedWidth(const QString& hexText) {
-    return (QStringLiteral("00") + hexText).right(HexDigits).toUpper() + u'h';
+    // Padded to the full width: a four-digit box shows 5 as 0005h.
+    return (QString(HexDigits, u'0') + hexText).right(HexDigits).toUpper() + u'h';
 }
 
 // ---- Each unit formatter ---------------------------------------------------

@@ -276,7 +276,8 @@ protected:
 TEST_F(FormatHexWidth, TakesTheRightmostHexDigits) {
     struct { int digits; const char* in; const char* out; } cases[] = {
         {2, "a", "0Ah"},   {2, "1ff", "FFh"},  {2, "", "00h"},      {2, "3c", "3Ch"},
-        {4, "ff", "00FFh"}, {4, "a", "00Ah"},  {4, "12345", "2345h"}, {4, "1f3", "01F3h"},
+        {4, "ff", "00FFh"}, {4, "a", "000Ah"}, {4, "12345", "2345h"}, {4, "1f3", "01F3h"},
+        {4, "", "0000h"},   {4, "5", "0005h"},
     };
     for (const auto& c : cases) {
         HexDigits = c.digits;
