@@ -58,6 +58,8 @@ const Case Cases[] = {
     // 4: an operand typed on another card never reaches this one.
     {"LDA's operand, then LDX #", "open 232; b0 10; open 240; row 3; press", -1, 0x04, 0x0010, 0, "", "0=", 1,
      NoOperand},
+    {"LDX's address, then LDA's first row", "open 240; b0 10; open 232; press", 0x05, 0x04, 0x0010, 0, "", "0=", 1,
+     NoOperand},
     {"LDX #'s data, then LDA #", "open 240; row 3; b0 10; open 232; row 3; press", 0x05, 0x04, 0, 0, "", "0=", 1,
      NoOperand},
     {"LDX #'s data, then LDA # typed again", "open 240; row 3; b0 10; open 232; row 3; b0 20; press", 0x20, 0x04,
