@@ -116,6 +116,7 @@ void AddressingModes::drawPageFrame(int subTopic) {
         else step([] { DrawMemoryWindow(); });
         break;
     }
+    step([] { PrintText(10, 268, QStringLiteral("Description."), 0, 8, 1, 1); });
     if (t.line2) {
         QString line2 = QString::fromLatin1(t.line2);
         // A pointer at the last byte of a page takes its high byte from the
@@ -124,26 +125,9 @@ void AddressingModes::drawPageFrame(int subTopic) {
         if (subTopic == 7 && high < pointer)
             line2 = QStringLiteral("first address of its page, ") + addressText(high) +
                     QStringLiteral(", as the HIGH byte: the pointer does not carry into the next page.");
-        // The lines end short of the memory panel beside them: at a Scale Up
-        // step a line too long hands its last words on to the next, and the
-        // description grows upwards, its last line where it stands.
-        QStringList lines{QString::fromLatin1(t.line1), line2};
-        constexpr int PanelLeft = 505 - 4;
-        for (int i = 0; i < lines.size(); ++i) {
-            while (10 + PrintTextWidth(lines[i], 8, 0) > PanelLeft) {
-                const qsizetype cut = lines[i].lastIndexOf(u' ');
-                if (cut <= 0) break;
-                const QString word = lines[i].mid(cut + 1);
-                lines[i] = lines[i].left(cut);
-                if (i + 1 == lines.size()) lines.append(word);
-                else lines[i + 1] = word + u' ' + lines[i + 1];
-            }
-        }
-        const int firstY = 293 - 12 * static_cast<int>(lines.size() - 1);
-        step([&] { PrintText(10, firstY - 13, QStringLiteral("Description."), 0, 8, 1, 1); });
-        for (int i = 0; i < lines.size(); ++i) print(10, firstY + 12 * i, lines[i], 0);
+        print(10, 281, QString::fromLatin1(t.line1), 0);
+        print(10, 293, line2, 0);
     } else {
-        step([] { PrintText(10, 268, QStringLiteral("Description."), 0, 8, 1, 1); });
         print(10, 285, QString::fromLatin1(t.line1), 0);
     }
 }
