@@ -59,7 +59,7 @@ const char* const Instructions[AddressingModes::SubTopicCount] = {
 
 // What a value label shows when its page is chosen.
 enum class LabelStart {
-    Kept, A, X, Y, Address, Displacement, IndexedBase, ZeroPageBase, CellAtAddress, CellAfterAddress
+    Kept, A, X, Y, Address, Displacement, IndexedBase, ZeroPageBase, CellAtAddress, CellAfterAddress, PointerOperand
 };
 
 struct ValueButtonSetUp {
@@ -92,12 +92,12 @@ const PageSetUp PageSetUps[AddressingModes::SubTopicCount] = {
     {{{"LDX #??h", L::X, false},
       {"Ram Addr", L::Address, true},
       {"Change ?", L::CellAtAddress, false},
-      {"LDA (??h, X)", L::A, false}},
+      {"LDA (??h, X)", L::PointerOperand, false}},
      3},
     {{{"LDY #??h", L::Y, false},
       {"Ram Addr", L::Address, true},
       {"Change ?", L::CellAtAddress, false},
-      {"LDA (??h), Y", L::A, false}},
+      {"LDA (??h), Y", L::PointerOperand, false}},
      3},
 };
 
@@ -245,7 +245,7 @@ void AddressingModes::restoreDefaults() {
     // The accumulator as a load of ABh leaves it: N takes its bit 7.
     s.RegisterA = QStringLiteral("AB");
     s.NegativeFlag = 1;
-    s.Addressing = OperandAddressing::Cell;
+    s.Addressing = OperandAddressing::None;
     s.RegisterX = QStringLiteral("02");
     s.RegisterY = QStringLiteral("05");
     s.EffectiveAddress = 123;
@@ -265,6 +265,7 @@ void AddressingModes::setUpSubTopic(int subTopic) {
     const PageSetUp& page = PageSetUps[subTopic];
     const ProcessorRecord& s = cpu();
     IndirectPointer = s.EffectiveAddress;
+    PointerOperand = -1;
     // The start captions are written with the change events held back.
     SuppressLabelChange = -1;
     for (int i = 0; i < 6; ++i) {
@@ -343,6 +344,7 @@ QString AddressingModes::labelInForce(int subTopic, int index) {
     case L::ZeroPageBase: return withH(hexByte(zeroPageBaseOf(ZeroPageBase)));
     case L::CellAtAddress: return cellText(subTopic == Indirect ? IndirectPointer : s.EffectiveAddress);
     case L::CellAfterAddress: return cellText(PointerHighByteAddress(IndirectPointer));
+    case L::PointerOperand: return PointerOperand < 0 ? QString() : withH(hexByte(PointerOperand));
     }
     return QString();
 }
@@ -425,6 +427,9 @@ void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
         runPageExample(subTopic);
         break;
     case Indirect:
+        // An address that names the pointer needs its high byte's cell (the
+        // next one of its page) in memory too: JMP (2710h) cannot read it.
+        if ((index == 1 || index == 2 || index == 5) && !inMemory(PointerHighByteAddress(*value))) return;
         switch (index) {
         case 0: loadThen(LoadAccumulatorFromInput, entry); break;
         case 1:
@@ -458,29 +463,54 @@ void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
         writeLabel(4, cellText(PointerHighByteAddress(IndirectPointer)));
         break;
     case IndexedIndirect:
-    case IndirectIndexed:
+    case IndirectIndexed: {
+        // LDA (zp,X) and LDA (zp),Y: the operand names a pointer in page
+        // zero. Whatever order the index, the pointer's cells and the operand
+        // are entered in, the load works from them as the boxes show them.
+        const bool byX = subTopic == IndexedIndirect;
+        auto targetOf = [&](int operand, int indexRegister) {
+            return byX ? ZeroPagePointerAddress((operand + indexRegister) & 0xFF)
+                       : (ZeroPagePointerAddress(operand) + indexRegister) & 0xFFFF;
+        };
+        const int indexRegister = byteValueOf(byX ? s.RegisterX : s.RegisterY);
         switch (index) {
-        case 0: loadThen(subTopic == IndexedIndirect ? LoadXFromInput : LoadYFromInput, entry); break;
+        case 0:
+            if (PointerOperand >= 0 && !inMemory(targetOf(PointerOperand, byte))) return;
+            loadThen(byX ? LoadXFromInput : LoadYFromInput, entry);
+            break;
         case 1:
             if (const auto a = address()) s.EffectiveAddress = *a;
-            break;
-        case 2: s.ProcessorMemory.writeByte(s.EffectiveAddress, byte); break;
-        case 3:
-            // LDA (zp,X) and LDA (zp),Y: the operand names a pointer in page
-            // zero; only the load changes the accumulator.
-            {
-                const long target = subTopic == IndexedIndirect
-                                        ? ZeroPagePointerAddress((byte + byteValueOf(s.RegisterX)) & 0xFF)
-                                        : (ZeroPagePointerAddress(byte) + byteValueOf(s.RegisterY)) & 0xFFFF;
-                if (!inMemory(target)) return;
-                s.EffectiveAddress = target;
+            return;
+        case 2: {
+            const long at = s.EffectiveAddress;
+            const int held = s.ProcessorMemory.byte(at);
+            s.ProcessorMemory.writeByte(at, byte);
+            if (PointerOperand >= 0 && held >= 0) {
+                const long target = targetOf(PointerOperand, indexRegister);
+                if (target > ProcessorMemoryCells::LastCell) {
+                    s.ProcessorMemory.writeByte(at, held);
+                    inMemory(target);
+                    return;
+                }
             }
-            AdvanceProgramCounter(2);
-            loadAccumulatorFromMemory();
             break;
-        default: break;
         }
+        case 3:
+            if (!inMemory(targetOf(byte, indexRegister))) return;
+            PointerOperand = byte;
+            writeLabel(index, withH(hexByte(byte)));
+            AdvanceProgramCounter(2);
+            break;
+        default: return;
+        }
+        if (PointerOperand < 0) break;
+        const long target = targetOf(PointerOperand, byteValueOf(byX ? s.RegisterX : s.RegisterY));
+        QString operand = s.ProcessorMemory.cell(target);
+        ExecuteLoad(ProcessorRegister::A, operand);
+        // The cursor marks the cell loaded, but stays on a cell just written.
+        if (index != 2) s.EffectiveAddress = target;
         break;
+    }
     default: break;
     }
 }

@@ -49,6 +49,11 @@ public:
     // "L byte addr" or "JMP (????h)". Its labels and the lower and upper byte
     // entries keep to it after JMP has moved the memory cursor to the target.
     long IndirectPointer = 123;
+    // The zero-page operand of LDA (zp,X) on page 8 and LDA (zp),Y on page
+    // 9 as its box shows it, -1 while none is entered on the page. The load
+    // is worked again from it after every entry, so the accumulator always
+    // holds what the boxes and the memory name.
+    int PointerOperand = -1;
 
     // The page title of a sub-topic, empty outside 0..9.
     static QString pageTitleOf(int subTopic);

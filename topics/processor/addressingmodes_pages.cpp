@@ -193,7 +193,7 @@ void AddressingModes::drawWorkedBranch() {
     print(170, 225,
           ProcessorState.ZeroFlag == 1
               ? QStringLiteral("Z set: BEQ branches to the new location.")
-              : QStringLiteral("Z clear: BEQ not taken, goes on at ") + hex(ram & 0xFFFF) + QLatin1Char('h') +
+              : QStringLiteral("Z clear: BEQ not taken, goes on at ") + hexWord(ram) + QLatin1Char('h') +
                     QLatin1Char('.'),
           1);
     const QString wrap = target < 0        ? QStringLiteral(" + ") + fv(0x10000)
@@ -201,7 +201,7 @@ void AddressingModes::drawWorkedBranch() {
                                            : QString();
     print(25, 240,
           QStringLiteral("New location = ") + fv(ram) + QStringLiteral(" + ") + fv(displacement) + wrap +
-              QStringLiteral(" = ") + fv(reached) + QLatin1Char('d') + QStringLiteral(" = ") + hex(reached) +
+              QStringLiteral(" = ") + fv(reached) + QLatin1Char('d') + QStringLiteral(" = ") + hexWord(reached) +
               QLatin1Char('h'),
           1);
     step([] { DrawMemoryWindow(); });
@@ -225,7 +225,7 @@ void AddressingModes::drawWorkedZeroPageIndexed() {
     const long index = byteValueOf(ProcessorState.RegisterX);
     const long base = ZeroPageBase.isEmpty() ? 0 : ZeroPageBase.toLong();
     const long sum = index + base;
-    const QString zeroPageAddress = hex(sum).right(2);
+    const QString zeroPageAddress = hexByte(sum);
     print(150, 215, QStringLiteral("Base Address = ") + fv(base) + QLatin1Char('d'), 12);
     print(150, 230,
           QStringLiteral("Resultant Addr = ") + fv(index) + QStringLiteral(" + ") + fv(base) + QStringLiteral(" = ") +

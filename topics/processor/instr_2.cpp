@@ -102,6 +102,11 @@ long Instr_2::instructionLength(int subTopic, long row) const {
     return InstructionSetWindow::instructionLength(subTopic, row);
 }
 
+bool Instr_2::needsOperand(int subTopic, long row) const {
+    // NOP and the accumulator shifts have no operand.
+    return subTopic != NOP && !(row == 5 && isShiftPage(subTopic));
+}
+
 bool Instr_2::usesMemoryOperand(int subTopic, long row) const {
     // JMP and JSR to an address go there; JMP (addr) reads its pointer.
     if (subTopic == JSR || (subTopic == JMP && row == 1)) return false;

@@ -73,6 +73,7 @@ protected:
     void execute(int subTopic) override;
     long instructionLength(int subTopic, long row) const override;
     bool usesMemoryOperand(int subTopic, long row) const override;
+    bool needsOperand(int subTopic, long row) const override;
 
 private:
     void drawCardPage(int subTopic);

@@ -76,7 +76,7 @@ void writeStartState() {
     s.RegisterA = QStringLiteral("05");
     s.RegisterX = QStringLiteral("04");
     s.RegisterY = QStringLiteral("04");
-    s.Addressing = OperandAddressing::Cell;
+    s.Addressing = OperandAddressing::None;
     static const struct {
         long address;
         const char* text;

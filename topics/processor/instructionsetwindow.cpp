@@ -3,6 +3,7 @@
 #include "library/shared.h"
 #include "platform/form.h"
 #include "platform/runtimeerror.h"
+#include "platform/services.h"
 #include "shell/inputform.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
@@ -64,6 +65,8 @@ void InstructionSetWindow::setUpSubTopic(int subTopic) {
     ignoreErrors([&] { Trigger(0).setText(pageMnemonic(subTopic)); });
     // The operands of the last page are gone with its processor state. The
     // labels are emptied with their change events held back.
+    ProcessorState.Addressing = OperandAddressing::None;
+    ProcessorState.OperandBase = 0;
     SuppressLabelChange = -1;
     for (int i = 0; i < 3; ++i) ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), QString()); });
 }
@@ -113,12 +116,24 @@ void InstructionSetWindow::Picture1_MouseDown(int /*button*/, int /*shift*/, dou
     if (!PickCardRow(x, y)) return;
     const long pickedRow = ProcessorState.AddressingMode;
     ProcessorState.AddressingMode = row;
-    // Another row is another instruction: the bytes and the indexing of the
-    // operand entered were the last one's.
-    if (selectCardRow(m_card, pickedRow) != row) ForgetPreparedOperand();
+    const bool anotherRow = selectCardRow(m_card, pickedRow) != row;
+    // Another row is another instruction: the operand entered, its bytes and
+    // its indexing were the last one's.
+    if (anotherRow) ForgetPreparedOperand();
     ProcessorState.AddressingMode = pickedRow;
+    std::array<QString, 3> captions;
+    for (int i = 0; i < 3; ++i) ignoreErrors([&] { captions[i] = SelectButton(i).text(); });
     ForgetPanelsOverPage(Picture1);
     results();
+    if (!anotherRow) return;
+    // The operand box is empty until an operand is entered for the new row;
+    // a preload box keeps its value while its button enters the same register.
+    SuppressLabelChange = -1;
+    for (int i = 0; i < 3; ++i) {
+        ignoreErrors([&] {
+            if (i == 0 || SelectButton(i).text() != captions[i]) WriteLabelCaption(&InputLabel(i), QString());
+        });
+    }
 }
 
 bool InstructionSetWindow::triggerAction(int subTopic, int index) {
@@ -126,12 +141,33 @@ bool InstructionSetWindow::triggerAction(int subTopic, int index) {
     DrawXOffset = CardXOffset;
     DrawYScale = CardYScale;
     const long row = ProcessorState.AddressingMode;
+    if (needsOperand(subTopic, row)) {
+        // The instruction works on the operand its box shows, or, with the
+        // box empty, asks for one and changes nothing.
+        if (!HasOperandInForce()) {
+            QString caption;
+            ignoreErrors([&] { caption = SelectButton(0).text(); });
+            platform::MsgBox(QStringLiteral("Enter the instruction's operand first: press \"%1\" and type it on the keypad.")
+                                 .arg(caption),
+                             platform::vbOKOnly, QStringLiteral("No operand entered."));
+            return false;
+        }
+        // Its cell, from the operand and the registers as they stand now,
+        // whatever order they were entered in; a cell past memory cannot be
+        // read, and the student is told.
+        const long cell = OperandCellNow();
+        if (usesMemoryOperand(subTopic, row) && !ProcessorMemoryCells::contains(cell)) {
+            ShowMemoryOutOfRange();
+            return false;
+        }
+        if (ProcessorState.Addressing != OperandAddressing::JumpPointer && cell >= 0 &&
+            cell != ProcessorState.EffectiveAddress) {
+            ProcessorState.EffectiveAddress = cell;
+            DrawMemoryWindow();
+        }
+    }
     const long counter = ProcessorState.ProgramCounter;
-    // The instruction works on the cell its operand names with the
-    // registers as they stand now, whatever order they were entered in.
-    if (FollowOperandRegisters()) DrawMemoryWindow();
-    if (!usesMemoryOperand(subTopic, row) || ProcessorMemoryCells::contains(InstructionOperandCell()))
-        StartInstruction(instructionLength(subTopic, row));
+    StartInstruction(instructionLength(subTopic, row));
     // The counter read the instruction's bytes: its panel shows it.
     if (ProcessorState.ProgramCounter != counter) DrawProgramCounter();
     execute(subTopic);
@@ -140,6 +176,8 @@ bool InstructionSetWindow::triggerAction(int subTopic, int index) {
     // Only the panels the instruction changed are redrawn.
     return false;
 }
+
+bool InstructionSetWindow::needsOperand(int /*subTopic*/, long /*row*/) const { return true; }
 
 long InstructionSetWindow::instructionLength(int /*subTopic*/, long row) const {
     // Absolute and absolute indexed: an address of two bytes; the others one.
@@ -165,7 +203,7 @@ void writeInstructionStartState() {
     s.RegisterX = QStringLiteral("04");
     s.RegisterY = QStringLiteral("04");
     EndPreparedInstruction();
-    s.Addressing = OperandAddressing::Cell;
+    s.Addressing = OperandAddressing::None;
     s.ProcessorMemory.fill(QStringLiteral("00"));
     static const struct {
         long address;

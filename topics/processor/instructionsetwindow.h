@@ -42,6 +42,9 @@ protected:
     // effective address (an instruction whose cell lies outside memory is
     // abandoned and does not move the counter).
     virtual bool usesMemoryOperand(int subTopic, long row) const;
+    // Whether the instruction of a row takes an operand from value button 0
+    // (an implied or accumulator instruction does not).
+    virtual bool needsOperand(int subTopic, long row) const;
 
     void setUpSubTopic(int subTopic) override;
     std::optional<QString> valueHeading(int subTopic, int index) override;

@@ -29,7 +29,13 @@ long zeroPagePointer(int pointer) {
     return 256L * high + low;
 }
 
-// What the box of a refused entry shows.
+// What the operand box shows while the operand in force stays: its digits,
+// or nothing when no operand is in force.
+QString operandInForce() {
+    const ProcessorRecord& s = state();
+    if (s.Addressing == OperandAddressing::None || s.OperandText.isEmpty()) return QString();
+    return s.OperandText + QLatin1Char('h');
+}
 QString addressInForce() { return hexWord(state().EffectiveAddress) + QLatin1Char('h'); }
 QString byteInForce(const QString& text) { return hexByte(byteValueOf(text)) + QLatin1Char('h'); }
 
@@ -37,39 +43,42 @@ QString byteInForce(const QString& text) { return hexByte(byteValueOf(text)) + Q
 std::optional<long> byteEntry(const QString& entry, const QString& inForce) {
     return TakeDigitEntry(entry, ProcessorByteBox(), inForce);
 }
-std::optional<long> addressEntry(const QString& entry) {
-    return TakeDigitEntry(entry, ProcessorAddressBox(), addressInForce());
+std::optional<long> addressEntry(const QString& entry, const QString& inForce) {
+    return TakeDigitEntry(entry, ProcessorAddressBox(), inForce);
 }
 
 // The cell an operand names with the registers and pointers given: past
 // LastCell when it lies outside memory. A zero-page index stays in page 0,
-// an indirect sum wraps at 10000h as the address bus does.
-long addressNamed(OperandAddressing kind, long base, int x, int y, long cell) {
+// an indirect sum wraps at 10000h as the address bus does. An operand that
+// names no cell (none, immediate data) gives -1.
+long addressNamed(OperandAddressing kind, long base, int x, int y) {
     switch (kind) {
+    case OperandAddressing::Cell:
+    case OperandAddressing::JumpPointer: return base;
     case OperandAddressing::AbsoluteX: return base + x;
     case OperandAddressing::AbsoluteY: return base + y;
     case OperandAddressing::ZeroPageX: return (base + x) & 0xFF;
     case OperandAddressing::ZeroPageY: return (base + y) & 0xFF;
     case OperandAddressing::IndexedIndirect: return zeroPagePointer(static_cast<int>(base + x));
     case OperandAddressing::IndirectIndexed: return (zeroPagePointer(static_cast<int>(base)) + y) & 0xFFFF;
-    case OperandAddressing::Cell:
-    case OperandAddressing::JumpPointer: break;
+    case OperandAddressing::None:
+    case OperandAddressing::Immediate: break;
     }
-    return cell;
+    return -1;
 }
 
 long addressNamedNow(OperandAddressing kind, long base) {
     const ProcessorRecord& s = state();
-    return addressNamed(kind, base, byteValueOf(s.RegisterX), byteValueOf(s.RegisterY), s.EffectiveAddress);
+    return addressNamed(kind, base, byteValueOf(s.RegisterX), byteValueOf(s.RegisterY));
 }
 
 // Takes a new operand, or refuses one whose cell lies past the last cell:
-// nothing changes, and the box the entry was typed into shows the cell that
-// stays in force. Returns whether it was taken.
+// nothing changes, and the box the entry was typed into shows the operand
+// that stays in force. Returns whether it was taken.
 bool takeOperand(OperandAddressing kind, long base, const QString& operand) {
-    const long address = kind == OperandAddressing::Cell ? base : addressNamedNow(kind, base);
+    const long address = addressNamedNow(kind, base);
     if (address > ProcessorMemoryCells::LastCell) {
-        RefuseAddress(ProcessorAddressBox(), addressInForce());
+        RefuseAddress(ProcessorAddressBox(), operandInForce());
         return false;
     }
     state().OperandText = operand;
@@ -80,7 +89,7 @@ bool takeOperand(OperandAddressing kind, long base, const QString& operand) {
 }
 
 void readAbsoluteIndexed(const QString& entry, OperandAddressing kind) {
-    const std::optional<long> base = addressEntry(entry);
+    const std::optional<long> base = addressEntry(entry, operandInForce());
     if (!base) return;
     if (!takeOperand(kind, *base, hexWord(*base))) return;
     ReadInstructionBytes(InstructionPart::Operand, 3);
@@ -90,7 +99,7 @@ void readAbsoluteIndexed(const QString& entry, OperandAddressing kind) {
 
 // A one-byte operand in page 0: a zero-page address, indexed or a pointer.
 void readZeroPageOperand(const QString& entry, OperandAddressing kind) {
-    const std::optional<long> base = byteEntry(entry, addressInForce());
+    const std::optional<long> base = byteEntry(entry, operandInForce());
     if (!base) return;
     if (!takeOperand(kind, *base, hexByte(*base))) return;
     ReadInstructionBytes(InstructionPart::Operand, 2);
@@ -107,7 +116,7 @@ bool indexKeepsOperandInMemory(const QString& target, int value) {
     if (&target == &s.RegisterX) x = value;
     else if (&target == &s.RegisterY) y = value;
     else return true;
-    if (addressNamed(s.Addressing, s.OperandBase, x, y, s.EffectiveAddress) <= ProcessorMemoryCells::LastCell)
+    if (addressNamed(s.Addressing, s.OperandBase, x, y) <= ProcessorMemoryCells::LastCell)
         return true;
     RefuseAddress(ProcessorAddressBox(), byteInForce(target));
     return false;
@@ -125,8 +134,8 @@ bool preload(QString& target, const QString& entry, InstructionPart part) {
     SetNegativeFlag(bitText((*value & 0x80) != 0));
     ReadInstructionBytes(part, 2);
     DrawProgramCounter();
-    // The cursor follows an index the operand uses.
-    if (FollowOperandRegisters()) DrawMemoryWindow();
+    // The cursor follows an index the operand uses to the cell it now names.
+    if (part != InstructionPart::LoadA && FollowOperandRegisters()) DrawMemoryWindow();
     return true;
 }
 
@@ -139,28 +148,44 @@ DigitBox ProcessorByteBox() { return hexBox(2); }
 DigitBox ProcessorAddressBox() { return addressBox(ProcessorMemoryCells::LastCell); }
 
 bool ReadInstructionAddress(const QString& entry) {
-    const std::optional<long> address = addressEntry(entry);
+    const std::optional<long> address = addressEntry(entry, operandInForce());
     return address && takeOperand(OperandAddressing::Cell, *address, hexWord(*address));
 }
 
 bool ReadJumpPointer(const QString& entry) {
-    if (!ReadInstructionAddress(entry)) return false;
-    state().Addressing = OperandAddressing::JumpPointer;
-    state().OperandBase = state().EffectiveAddress;
-    return true;
+    const std::optional<long> address = addressEntry(entry, operandInForce());
+    if (!address) return false;
+    // The pointer's high byte is read from the next cell of its page: both
+    // cells must lie in memory.
+    if (PointerHighByteAddress(*address) > ProcessorMemoryCells::LastCell) {
+        RefuseAddress(ProcessorAddressBox(), operandInForce());
+        return false;
+    }
+    return takeOperand(OperandAddressing::JumpPointer, *address, hexWord(*address));
+}
+
+bool HasOperandInForce() { return state().Addressing != OperandAddressing::None; }
+
+long OperandCellNow() {
+    const ProcessorRecord& s = state();
+    return addressNamedNow(s.Addressing, s.OperandBase);
 }
 
 bool FollowOperandRegisters() {
     ProcessorRecord& s = state();
-    const long address = addressNamedNow(s.Addressing, s.OperandBase);
+    switch (s.Addressing) {
+    case OperandAddressing::AbsoluteX:
+    case OperandAddressing::AbsoluteY:
+    case OperandAddressing::ZeroPageX:
+    case OperandAddressing::ZeroPageY:
+    case OperandAddressing::IndexedIndirect:
+    case OperandAddressing::IndirectIndexed: break;
+    default: return false;
+    }
+    const long address = OperandCellNow();
     if (address == s.EffectiveAddress || !ProcessorMemoryCells::contains(address)) return false;
     s.EffectiveAddress = address;
     return true;
-}
-
-long InstructionOperandCell() {
-    const ProcessorRecord& s = state();
-    return s.Addressing == OperandAddressing::JumpPointer ? s.OperandBase : s.EffectiveAddress;
 }
 
 void ShowMemoryOutOfRange() {
@@ -197,10 +222,11 @@ void ReadIndirectIndexedAddress(const QString& entry) {
 }
 
 void ReadImmediateOperand(const QString& entry) {
-    const std::optional<long> data = byteEntry(entry, byteInForce(state().OperandText));
+    const std::optional<long> data = byteEntry(entry, operandInForce());
     if (!data) return;
     state().OperandText = hexByte(*data);
-    state().Addressing = OperandAddressing::Cell;
+    state().Addressing = OperandAddressing::Immediate;
+    state().OperandBase = *data;
     ReadInstructionBytes(InstructionPart::Operand, 2);
     DrawProgramCounter();
 }
@@ -243,7 +269,10 @@ void StoreInputAtAddress(const QString& entry) {
 }
 
 void SelectAddressFromInput(const QString& entry) {
-    if (!ReadInstructionAddress(entry)) return;
+    // Only the cursor moves: the instruction keeps the operand its box shows.
+    const std::optional<long> address = addressEntry(entry, addressInForce());
+    if (!address) return;
+    state().EffectiveAddress = *address;
     DrawMemoryWindow();
 }
 

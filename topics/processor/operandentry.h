@@ -87,16 +87,21 @@ void ShowMemoryOutOfRange();
 // taken as the effective address, or refused as above. Returns whether it was
 // taken.
 bool ReadInstructionAddress(const QString& entry);
-// The pointer of JMP (addr): an address as above, kept as the jump's operand
-// (the cursor may move on; the jump reads this pointer each time it runs).
+// The pointer of JMP (addr): an address as above whose next cell in its
+// page (the pointer's high byte) lies in memory too, kept as the jump's
+// operand (the cursor may move on; the jump reads this pointer each time it
+// runs).
 bool ReadJumpPointer(const QString& entry);
-// The cell the operand in force names with the registers as they now stand
-// becomes the effective address (the memory cursor); a cell outside memory
-// is never taken. Returns whether the cursor moved.
+// Whether an operand is in force (its box shows it).
+bool HasOperandInForce();
+// The cell the operand in force names with the registers and page-zero
+// pointers as they now stand (the pointer itself for JMP (addr)); -1 for
+// none or immediate data; past the last cell when it lies outside memory.
+long OperandCellNow();
+// After an index register changed: the cursor moves to the cell the
+// indexed operand in force now names (never outside memory). Returns
+// whether it moved.
 bool FollowOperandRegisters();
-// The cell the instruction about to run reads first: the pointer of JMP
-// (addr), else the effective address.
-long InstructionOperandCell();
 // The two's-complement value of a displacement byte.
 long branchOffsetOf(int byte);
 

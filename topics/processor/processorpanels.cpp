@@ -137,8 +137,12 @@ void drawAddressPanel(const AddressPanel& panel, long firstAddress, long highlig
     drawAddressPanel(panel, PanelRows{firstAddress, highlighted});
 }
 
-// The first row of the memory panel around a cursor.
-long firstMemoryRow(long cursor) { return cursor <= 15 ? 0 : cursor - 10; }
+// The first row of the memory panel around a cursor: the panel shows only
+// cells that exist, so near the last cell its rows end there.
+long firstMemoryRow(long cursor) {
+    constexpr long LastFirstRow = ProcessorMemoryCells::LastCell - (kMemoryPanel.rowCount - 1);
+    return cursor <= 15 ? 0 : std::min(cursor - 10, LastFirstRow);
+}
 
 // ---- Panels over a page ----------------------------------------------------------
 
@@ -272,7 +276,11 @@ void DrawStack() {
     NotePanelOverPage(PanelOverPage::Stack);
     DrawStackPointer();
     const long pointer = ProcessorState.StackPointer;
-    drawOnPicture([&] { drawAddressPanel(kStackPanel, pointer - 3, pointer); });
+    // The stack is page 1: the panel lists its cells only, from three below
+    // the pointer, ending at 01FFh when the pointer is near the top.
+    constexpr long StackTop = 0x1FF, StackBottom = 0x100;
+    const long first = std::clamp(pointer - 3, StackBottom, StackTop - (kStackPanel.rowCount - 1));
+    drawOnPicture([&] { drawAddressPanel(kStackPanel, first, pointer); });
 }
 
 void DrawMemoryWindow() {

@@ -20,8 +20,11 @@ void DrawXRegister();
 void DrawYRegister();
 void DrawProgramCounter();
 void DrawStackPointer();
-// The stack pointer panel and the stack panel.
+// The stack pointer panel and the stack panel: twelve cells of page 1 from
+// three below the pointer, ending at 01FFh near the top of the stack.
 void DrawStack();
+// The memory panel: twenty-two cells around the cursor, its row marked; near
+// the last cell (2710h) the rows end there.
 void DrawMemoryWindow();
 // The cell from which the processor reads the high byte of a two-byte
 // pointer at `pointer`: the next cell of the same page, so that a pointer at

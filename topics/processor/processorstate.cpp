@@ -125,7 +125,8 @@ void EndPreparedInstruction() {
 
 void ForgetPreparedOperand() {
     ProcessorRecord& s = ProcessorState;
-    s.Addressing = OperandAddressing::Cell;
+    s.Addressing = OperandAddressing::None;
+    s.OperandBase = 0;
     if (s.PreparedStart < 0) return;
     ReadInstructionBytes(InstructionPart::Operand, 0);
 }

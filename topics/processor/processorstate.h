@@ -50,14 +50,16 @@ private:
 enum class InstructionPart { Operand, LoadA, LoadX, LoadY };
 constexpr int InstructionPartCount = 4;
 
-// How the operand entered names the cell the instruction works on: the cell
-// itself (an address, a zero-page address, the cell picked with "Select
-// Addr."), or a base that the index registers and page-zero pointers turn
-// into the cell when the instruction runs, so that an index entered after
-// the operand is the one used. JumpPointer: the operand of JMP (addr), whose
-// pointer is read again each time the jump runs.
+// The operand in force: what the card's operand box shows, and how it names
+// the cell the instruction works on when it runs. None: nothing entered (the
+// box is empty). Immediate: the data byte. Cell: an address or zero-page
+// address, the cell itself. The others are a base that the index registers
+// and page-zero pointers, as they stand when the instruction runs, turn into
+// the cell. JumpPointer: the operand of JMP (addr), whose pointer is read
+// each time the jump runs. Moving the memory cursor ("Select Addr.") or
+// writing a cell never changes it.
 enum class OperandAddressing {
-    Cell, AbsoluteX, AbsoluteY, ZeroPageX, ZeroPageY, IndexedIndirect, IndirectIndexed, JumpPointer
+    None, Immediate, Cell, AbsoluteX, AbsoluteY, ZeroPageX, ZeroPageY, IndexedIndirect, IndirectIndexed, JumpPointer
 };
 
 // The processor's whole state. One instance, `ProcessorState`, for the run.
@@ -77,7 +79,11 @@ struct ProcessorRecord {
     // stack pointer. A push writes there and then moves down; a pull moves up
     // and then reads. Both stay in page 1 (0100h..01FFh).
     long StackPointer = 0x1FF;
-    long EffectiveAddress = 0;  // the memory operand's address; the memory panel's cursor
+    // The cell the memory operand names, as the instruction last worked it
+    // out, and the memory panel's cursor, which "Select Addr." also moves to
+    // prepare memory. An instruction works its cell out afresh from the
+    // operand in force (Addressing, OperandBase) when it runs.
+    long EffectiveAddress = 0;
     long ProgramCounter = 0;    // 16 bits, 0..FFFFh
     ProcessorMemoryCells ProcessorMemory;
     QString OperandText;     // the last operand read from the keypad
@@ -87,9 +93,10 @@ struct ProcessorRecord {
     // replaces its part, so the counter stays start + bytes read.
     long PreparedStart = -1;
     std::array<long, InstructionPartCount> PreparedBytes{};
-    // The operand's addressing and its base (the address or zero-page byte
-    // entered); with Cell, EffectiveAddress is the cell.
-    OperandAddressing Addressing = OperandAddressing::Cell;
+    // The operand in force: its addressing and its base (the address,
+    // zero-page byte or data entered). OperandText holds its digits as the
+    // operand box shows them.
+    OperandAddressing Addressing = OperandAddressing::None;
     long OperandBase = 0;
 };
 
@@ -119,11 +126,10 @@ void PrepareInstructionAt(long address);
 // The prepared instruction ran, or the counter was set: the next entry
 // starts a new instruction at the program counter.
 void EndPreparedInstruction();
-// Another instruction was chosen (a card row): the operand bytes read for the
-// last one are not its own. The loads entered before it stay counted; the
-// next press reads the new instruction's bytes at the counter, and it works
-// on the cell the memory cursor marks (immediate data: the last two digits
-// of the operand entered).
+// Another instruction was chosen (a card row, another page): the operand
+// entered for the last one is not its own, and neither are the bytes it read.
+// The loads entered before it stay counted; the new instruction has no
+// operand until one is entered for it.
 void ForgetPreparedOperand();
 // The instruction about to run: one whose operand the entries read stands
 // where they placed it; any other (pressed again, or with no operand entered)

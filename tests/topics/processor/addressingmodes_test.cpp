@@ -104,12 +104,12 @@ const PageCase PageCases[] = {
      "Uses specified address as lower byte of the resultant address and the",
      "specified address + 1 as the HIGH byte. Therefore, 16bit address location where the data is stored.", 4},
     {8, "Indexed Indirect Addressing.", "", {"LDX #??h", "Ram Addr", "Change ?", "LDA (??h, X)"},
-     {"02h", "007Bh", "00h", "ABh"}, "Random Access",
+     {"02h", "007Bh", "00h", ""}, "Random Access",
      "Data. : LDX #06h : Addr 0096h = 00h : addr 0097h = 05h : addr 0500h = 34h : LDA (90h, X)",
      "Adds the value of the X Register to the address which is to be looked",
      "at, i.e. 90h and 91h to get the resultant address.", 4},
     {9, "Indirect Indexed Addressing.", "", {"LDY #??h", "Ram Addr", "Change ?", "LDA (??h), Y"},
-     {"05h", "007Bh", "00h", "ABh"}, "Random Access",
+     {"05h", "007Bh", "00h", ""}, "Random Access",
      "Data. LDY #04h : Addr 0090h = 00h : addr 0091h = 05h : addr 0504h = 56h : LDA (90h), Y.",
      "Adds the value of the Y Register to the contents of the two address", "bytes specified.", 1},
 };
@@ -459,7 +459,7 @@ TEST_P(BranchTarget, IsTheSixteenBitAddressTheCounterTakes) {
     const QString expected = QStringLiteral("New location = %1 = %2d = %3h")
                                  .arg(terms)
                                  .arg(reached)
-                                 .arg(QString::number(reached, 16).toUpper());
+                                 .arg(QString::number(reached, 16).toUpper().rightJustified(4, u'0'));
     EXPECT_EQ(at(w, 25, 240), expected);
     press(w);
     EXPECT_EQ(cpu().ProgramCounter, reached);
@@ -659,7 +659,7 @@ INSTANTIATE_TEST_SUITE_P(
                             0x10},
         ZeroPageIndexedCase{"OneDigitAddress", "05", "02",
                             {"Index value = 2d", "Base Address = 5d", "Resultant Addr = 2 + 5 = 7d", "or 0007h",
-                             "Zero page address = 7h"},
+                             "Zero page address = 07h"},
                             0x07},
         ZeroPageIndexedCase{"FFPlusX02", "FF", "02",
                             {"Index value = 2d", "Base Address = 255d", "Resultant Addr = 2 + 255 = 257d", "or 0101h",
@@ -727,7 +727,8 @@ protected:
 
     void take(const IndirectStep& step) {
         const long value = QString::fromLatin1(step.entry).toLong(nullptr, 16);
-        const bool inMemory = value <= LastCell;
+        // An address that names the pointer needs the cell of its high byte too.
+        const bool inMemory = value <= LastCell && highByteCell(value) <= LastCell;
         switch (step.index) {
         case 0: a = static_cast<int>(value & 0xFF); break;
         case 1:
@@ -758,7 +759,8 @@ protected:
     // highlight, in order.
     std::vector<QString> expectedPanel() {
         std::vector<QString> rows;
-        const long first = cursor <= 15 ? 0 : cursor - 10;
+        // Near the last cell the rows end there.
+        const long first = cursor <= 15 ? 0 : std::min(cursor - 10, LastCell - 21);
         const bool onPointer = cursor == pointer;
         const long high = highByteCell(pointer);
         for (int k = 0; k < 22; ++k) {
@@ -925,10 +927,10 @@ TEST_F(AddressingTest, APointerOutsideTheMemoryLeavesTheAccumulatorAsItWas) {
         const long cursor = cpu().EffectiveAddress;
         platform::clearMsgBoxLog();
         enter(w, 3, "90");
-        // Refused with the message; the box shows the accumulator in force.
+        // Refused with the message; the box stays empty, as no operand is in force.
         EXPECT_EQ(cpu().EffectiveAddress, cursor) << sub;
         EXPECT_EQ(cpu().RegisterA, "AB") << sub;
-        EXPECT_EQ(w.InputLabel(3).text(), "ABh") << sub;
+        EXPECT_EQ(w.InputLabel(3).text(), "") << sub;
         ASSERT_EQ(platform::msgBoxLog().size(), 1u);
         EXPECT_EQ(platform::msgBoxLog()[0].title, "Memory out of range.");
     }

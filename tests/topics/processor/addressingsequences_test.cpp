@@ -32,6 +32,8 @@ struct Model {
     bool n = true, v = false, z = false, c = false;
     std::vector<int> memory = std::vector<int>(LastCell + 1, 0);
     long displacement = 0, indexedBase = 123, zeroPageBase = 0, pointer = 0x7B;
+    // The zero-page operand of LDA (zp,X) / LDA (zp),Y, -1 while none is entered.
+    int pointerOperand = -1;
 
     void setNZ(int value) {
         n = (value & 0x80) != 0;
@@ -80,6 +82,8 @@ struct Model {
             runExample();
             return true;
         case Indirect:
+            // A pointer's high byte is read from the next cell of its page.
+            if ((index == 1 || index == 2 || index == 5) && highCell(value) > LastCell) return false;
             if (index == 0) load(a, static_cast<int>(value), true);
             if (index == 1) memory[cursor = pointer = value] = a;
             if (index == 2) cursor = pointer = value;
@@ -92,18 +96,43 @@ struct Model {
             }
             return true;
         case IndexedIndirect:
-        case IndirectIndexed:
-            if (index == 0) load(page == IndexedIndirect ? x : y, static_cast<int>(value), true);
-            if (index == 1) cursor = value;
-            if (index == 2) memory[cursor] = static_cast<int>(value);
-            if (index == 3) {
-                const long target = page == IndexedIndirect ? pointerAt(value + x) : (pointerAt(value) + y) & 0xFFFF;
-                if (target > LastCell) return false;
-                cursor = target;
+        case IndirectIndexed: {
+            // LDA (zp,X) / LDA (zp),Y as the boxes read, whatever order they
+            // were entered in; the cursor marks the cell loaded, but stays on
+            // a cell just written.
+            const bool byX = page == IndexedIndirect;
+            auto targetOf = [&](long operand, int index) {
+                return byX ? pointerAt(operand + index) : (pointerAt(operand) + index) & 0xFFFF;
+            };
+            int& indexRegister = byX ? x : y;
+            switch (index) {
+            case 0:
+                if (pointerOperand >= 0 && targetOf(pointerOperand, static_cast<int>(value)) > LastCell) return false;
+                load(indexRegister, static_cast<int>(value), true);
+                break;
+            case 1: cursor = value; return true;
+            case 2: {
+                const int held = memory[cursor];
+                memory[cursor] = static_cast<int>(value);
+                if (pointerOperand >= 0 && targetOf(pointerOperand, indexRegister) > LastCell) {
+                    memory[cursor] = held;
+                    return false;
+                }
+                break;
+            }
+            default:
+                if (targetOf(value, indexRegister) > LastCell) return false;
+                pointerOperand = static_cast<int>(value);
                 pc = (pc + 2) & 0xFFFF;
-                setNZ(a = memory[cursor]);
+                break;
+            }
+            if (pointerOperand >= 0) {
+                const long target = targetOf(pointerOperand, indexRegister);
+                setNZ(a = memory[target]);
+                if (index != 2) cursor = target;
             }
             return true;
+        }
         }
         return true;
     }
@@ -157,7 +186,10 @@ protected:
             EXPECT_EQ(shownOnPage(box, 25, 210), "RAM address = " + QString::number(m.cursor) + "d");
             EXPECT_EQ(shownOnPage(box, 25, 240), "New location = " + QString::number(m.cursor) + " + " +
                                                      decimal(m.displacement) + wrap + " = " + QString::number(reached) +
-                                                     "d = " + QString::number(reached, 16).toUpper() + "h");
+                                                     "d = " + hexDigits(reached, 4) + "h");
+            EXPECT_EQ(shownOnPage(box, 170, 225), m.z ? QString("Z set: BEQ branches to the new location.")
+                                                      : "Z clear: BEQ not taken, goes on at " + hexDigits(m.cursor, 4) + "h.");
+            EXPECT_EQ(w.InputLabel(2).text(), hexDigits(m.displacement, 2) + "h") << "the displacement box";
             EXPECT_EQ(w.InputLabel(1).text(), hexDigits(m.cursor, 4) + "h") << "the RAM address box";
         } else if (m.page == AbsoluteIndexed) {
             const long sum = m.y + m.indexedBase;
@@ -170,6 +202,11 @@ protected:
             EXPECT_EQ(shownOnPage(box, 150, 230), "Resultant Addr = " + QString::number(m.x) + " + " +
                                                       QString::number(m.zeroPageBase) + " = " + QString::number(sum) + "d");
             EXPECT_EQ(shownOnPage(box, 150, 245), "or " + hexDigits(sum, 4) + "h");
+            EXPECT_EQ(shownOnPage(box, 150, 260), "Zero page address = " + hexDigits(sum, 2) + "h");
+        } else if (m.page == IndexedIndirect || m.page == IndirectIndexed) {
+            EXPECT_EQ(w.InputLabel(0).text(), hexDigits(m.page == IndexedIndirect ? m.x : m.y, 2) + "h") << "the index box";
+            EXPECT_EQ(w.InputLabel(3).text(), m.pointerOperand < 0 ? QString() : hexDigits(m.pointerOperand, 2) + "h")
+                << "the operand box";
         }
     }
 };
@@ -180,28 +217,32 @@ const int Bytes[] = {0x00, 0x05, 0x06, 0x10, 0x20, 0x7F, 0x80, 0x90, 0xF0, 0xFA,
 
 TEST_P(AddressingSequences, EveryStepLeavesWhatA6502Leaves) {
     const PageCard& card = GetParam();
-    // The pages with an instruction get more sequences: its presses are a
+    // The pages with an instruction get longer sequences: its presses are a
     // quarter of their steps.
-    const int Sequences = card.instruction ? 8 : 3;
-    constexpr int Steps = 20;
-    std::mt19937 random(static_cast<unsigned>(card.page) * 15485863u + 3u);
-    auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
-    // Zero often: it sets Z, on which BEQ branches.
-    auto byte = [&] { return pick(4) == 0 ? 0 : pick(2) ? Bytes[pick(11)] : pick(256); };
-    for (int sequence = 0; sequence < Sequences; ++sequence) {
+    const int Steps = card.instruction ? 24 : 16;
+    const SeedRange seeds = sequenceSeeds(200);
+    for (unsigned sequence = seeds.first; sequence < seeds.first + seeds.count; ++sequence) {
+        std::mt19937 random(static_cast<unsigned>(card.page) * 15485863u + 3u + sequence * 7919u);
+        auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+        // Zero often: it sets Z, on which BEQ branches.
+        auto byte = [&] { return pick(4) == 0 ? 0 : pick(2) ? Bytes[pick(11)] : pick(256); };
+        // Each seed from the window's first opening on a fresh processor.
+        if (platform::isLoaded<AddressingModes>()) platform::instance<AddressingModes>().unload();
+        // Events the windows posted (layouts, deferred deletes) are handed
+        // out between sequences, so that the queue does not grow with the run.
+        QCoreApplication::sendPostedEvents();
+        platform::flushDeletes();
+        resetProcessorState();
         TopicWindow& w = open(221 + card.page);
         auto* window = qobject_cast<AddressingModes*>(&w);
         ASSERT_NE(window, nullptr);
+        // The page's documented opening: A ABh (N set), X 02h, Y 05h, the
+        // cursor at 007Bh, memory clear, the counter and the stack pointer
+        // as the processor started, the displacement 0 and no zero-page
+        // base; the zero-page pages fill page 0 with random bytes, which the
+        // memory panel shows.
         Model m;
         m.page = card.page;
-        // What the window keeps: the counter, the stack pointer (but on the
-        // stack page), cell 0, the displacement and the zero-page base; the
-        // random bytes the zero-page pages put in page 0.
-        m.pc = cpu().ProgramCounter;
-        m.sp = card.page == Implied ? 0xFF : static_cast<int>(cpu().StackPointer & 0xFF);
-        m.memory[0] = cpu().ProcessorMemory.byte(0);
-        m.displacement = window->Displacement;
-        m.zeroPageBase = window->ZeroPageBase.isEmpty() ? 0 : window->ZeroPageBase.toLong();
         if (card.page == ZeroPage) m.a = 0xFF;
         if (card.page == ZeroPage || card.page == ZeroPageIndexed)
             for (long at = 0; at <= 0xFF; ++at) m.memory[static_cast<size_t>(at)] = cpu().ProcessorMemory.byte(at);
@@ -214,7 +255,7 @@ TEST_P(AddressingSequences, EveryStepLeavesWhatA6502Leaves) {
         for (int step = 0; step < Steps; ++step) {
             if (card.instruction && pick(4) == 0) {
                 pressCheckingEach(
-                    1 + pick(3), sequence, done, [&] { press(w), m.press(); }, [&] { expectState(w, m); });
+                    1 + pick(3), static_cast<int>(sequence), done, [&] { press(w), m.press(); }, [&] { expectState(w, m); });
                 if (HasFailure()) return;
                 continue;
             }

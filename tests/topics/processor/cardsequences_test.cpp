@@ -1,9 +1,11 @@
 // The instruction cards as machines: random (seeded) sequences of what a
 // student does on a card, in any order (operands, index and register loads,
-// a cell picked and written, row clicks, the instruction pressed one to three
-// times), each step checked against a 6502 model of the test's own: counter,
-// memory cursor, A, X, Y, flags, stack pointer and every memory cell, and the
-// register, counter, status and memory panels and the box just typed into.
+// a cell picked and written, row clicks, a visit to another card, the
+// instruction pressed one to three times), each step checked against a 6502
+// model of the test's own that works from the operand box and the registers
+// shown: counter, memory cursor, A, X, Y, flags, stack pointer and every
+// memory cell, the register, counter, status and memory panels, every value
+// box, and the message of an entry refused or a press without an operand.
 #include "shell/topicwindow.h"
 #include "tests/common/testsupport.h"
 #include "tests/topics/processor/processorfixture.h"
@@ -72,6 +74,20 @@ void PrintTo(const Card& c, std::ostream* os) { *os << c.position << ' ' << c.mn
 
 enum Part { OperandPart, LoadAPart, LoadXPart, LoadYPart };
 
+bool isIndexed(Mode m) {
+    return m == Mode::AbsoluteX || m == Mode::AbsoluteY || m == Mode::ZeroPageX || m == Mode::ZeroPageY ||
+           m == Mode::IndirectX || m == Mode::IndirectY;
+}
+
+// The cards' documented opening state: A 05, X 04, Y 04, every flag clear,
+// memory clear but for the cells of the cards' examples, row 1 (or the first
+// row with an opcode after it), every box empty and no operand in force. The
+// first window's pages start the counter at 0; the second's keep it; the JSR
+// page starts with an empty stack; the memory cursor is kept.
+const std::pair<long, int> SampleCells[] = {{0x0010, 0xAA}, {0x0090, 0x00}, {0x0091, 0x05}, {0x0096, 0x00},
+                                            {0x0097, 0x05}, {0x0500, 0x34}, {0x0504, 0x56}, {0x1234, 0xAB}};
+bool firstWindow(int position) { return position <= 243; }
+
 struct Model {
     QString mnemonic;
     const char* rows = "";
@@ -83,11 +99,36 @@ struct Model {
     // The instruction being prepared: its first byte and the bytes each part read.
     long start = -1;
     std::array<long, 4> parts{};
-    // The operand: the cell the cursor marks, or a base the registers index.
-    std::optional<Mode> via;
+    // The operand in force, as its box shows it: none, or a mode and the
+    // value typed (an address, a zero-page byte, the data byte).
+    bool has = false;
+    Mode via = Mode::Absolute;
     long base = 0;
-    int data = 0;  // the immediate byte: the low byte of the last operand entered
+    // What the value boxes 0..2 show.
+    std::array<QString, 3> boxes;
 
+    void open(const Card& card) {
+        mnemonic = QString::fromLatin1(card.mnemonic);
+        rows = card.rows;
+        if (firstWindow(card.position)) pc = 0;
+        if (mnemonic == "JSR") sp = 0xFF;
+        a = 5, x = 4, y = 4;
+        n = v = z = c = false;
+        std::fill(memory.begin(), memory.end(), 0);
+        for (const auto& [at, value] : SampleCells) memory[static_cast<size_t>(at)] = value;
+        start = -1;
+        parts = {};
+        has = false;
+        boxes = {};
+        row = selectRow(1);
+    }
+    int selectRow(int clicked) const {
+        for (int step = 0; step < 8; ++step) {
+            const int candidate = (clicked - 1 + step) % 8 + 1;
+            if (rows[candidate - 1] == '1') return candidate;
+        }
+        return clicked;
+    }
     long sum() const { return parts[0] + parts[1] + parts[2] + parts[3]; }
     void read(Part part, long bytes) {
         if (start < 0) start = pc;
@@ -95,6 +136,7 @@ struct Model {
         pc = (start + sum()) & 0xFFFF;
     }
     long pointer(long p) const { return memory[p & 0xFF] + 256L * memory[(p + 1) & 0xFF]; }
+    static long highCell(long p) { return (p & ~0xFFL) | ((p + 1) & 0xFF); }
     long named(Mode m, long b, int xi, int yi) const {
         switch (m) {
         case Mode::AbsoluteX: return b + xi;
@@ -106,62 +148,63 @@ struct Model {
         default: return b;
         }
     }
-    bool indexed() const { return via && *via != Mode::Indirect; }
-    void follow() {
-        if (!indexed()) return;
-        const long at = named(*via, base, x, y);
-        if (inMemory(at)) cursor = at;
-    }
     void setNZ(int value) {
         n = (value & 0x80) != 0;
         z = (value & 0xFF) == 0;
     }
 
-    // What each entry does; false when it is refused (nothing changes).
+    // What each entry does; false when it is refused (nothing changes, the
+    // box shows what it showed).
     bool operand(Mode m, long value) {
-        long at = value;
-        if (m != Mode::Immediate && m != Mode::Absolute && m != Mode::ZeroPage && m != Mode::Indirect)
-            at = named(m, value, x, y);
-        if (m != Mode::Immediate && !inMemory(at)) return false;
-        data = static_cast<int>(value & 0xFF);
-        if (m != Mode::Immediate) cursor = at;
-        via.reset();
-        if (m != Mode::Immediate && m != Mode::Absolute && m != Mode::ZeroPage) via = m;
+        if (m != Mode::Immediate) {
+            const long at = named(m, value, x, y);
+            if (!inMemory(at)) return false;
+            // JMP (addr) reads its high byte from the next cell of the pointer's page.
+            if (m == Mode::Indirect && !inMemory(highCell(value))) return false;
+            cursor = at;
+        }
+        has = true;
+        via = m;
         base = value;
+        boxes[0] = hexDigits(value, wordOperand(m) ? 4 : 2) + "h";
         // JMP (addr)'s pointer is read when the jump runs; the entry moves no counter.
         if (m != Mode::Indirect) read(OperandPart, lengthOf(m));
         return true;
     }
-    bool load(Part part, int value) {
+    bool load(Part part, int value, int boxIndex) {
         int xi = x, yi = y;
         if (part == LoadXPart) xi = value;
         if (part == LoadYPart) yi = value;
-        if (indexed() && !inMemory(named(*via, base, xi, yi))) return false;
-        (part == LoadAPart ? a : part == LoadXPart ? x : y) = value;
+        int& target = part == LoadAPart ? a : part == LoadXPart ? x : y;
+        if (has && isIndexed(via) && !inMemory(named(via, base, xi, yi))) {
+            boxes[static_cast<size_t>(boxIndex)] = hexDigits(target, 2) + "h";
+            return false;
+        }
+        target = value;
         setNZ(value);
         read(part, 2);
-        follow();
+        boxes[static_cast<size_t>(boxIndex)] = hexDigits(value, 2) + "h";
+        // The cursor follows an index to the cell the operand now names.
+        if (part != LoadAPart && has && isIndexed(via)) cursor = named(via, base, x, y);
         return true;
     }
     bool select(long value) {
         if (!inMemory(value)) return false;
         cursor = value;
-        via.reset();
-        data = static_cast<int>(value & 0xFF);
         return true;
     }
     void write(int value) {
-        if (inMemory(cursor)) memory[cursor] = value;
+        if (inMemory(cursor)) memory[static_cast<size_t>(cursor)] = value;
     }
-    void click(int clicked) {
-        int selected = clicked;
-        for (int step = 0; step < 8; ++step) {
-            selected = (clicked - 1 + step) % 8 + 1;
-            if (rows[selected - 1] == '1') break;
-        }
+    // A click on a row; `captionChanged` tells which preload buttons now
+    // enter another register (their boxes empty).
+    void click(int clicked, const std::array<bool, 3>& captionChanged) {
+        const int selected = selectRow(clicked);
         if (selected != row) {
-            via.reset();
+            has = false;
             if (start >= 0) read(OperandPart, 0);
+            for (size_t i = 0; i < 3; ++i)
+                if (i == 0 || captionChanged[i]) boxes[i].clear();
         }
         row = selected;
     }
@@ -170,20 +213,27 @@ struct Model {
         sp = (sp - 1) & 0xFF;
     }
 
-    void press() {
-        follow();
+    // The instruction pressed; returns whether the student is told something
+    // instead (no operand, or a cell past memory): nothing then changes.
+    bool press() {
         const Mode m = modeOf(mnemonic, row);
-        const long cell = via == Mode::Indirect ? base : cursor;
-        const bool usesMemory = m != Mode::Immediate && mnemonic != "JSR" && !(mnemonic == "JMP" && row == 1);
-        const bool placed = start >= 0 && parts[OperandPart] > 0;
         const bool movesItself = m == Mode::Implied || m == Mode::Accumulator;
-        if ((!usesMemory || inMemory(cell)) && !placed && !movesItself) read(OperandPart, lengthOf(m));
-        run(m, cell);
+        if (!movesItself) {
+            if (!has) return true;
+            const long cell = named(via, base, x, y);
+            const bool usesMemory = m != Mode::Immediate && mnemonic != "JSR" && !(mnemonic == "JMP" && row == 1);
+            if (usesMemory && !inMemory(cell)) return true;
+            if (m != Mode::Immediate && m != Mode::Indirect) cursor = cell;
+        }
+        const bool placed = start >= 0 && parts[OperandPart] > 0;
+        if (!placed && !movesItself) read(OperandPart, lengthOf(m));
+        run(m);
         start = -1;
         parts = {};
+        return false;
     }
 
-    void run(Mode m, long cell) {
+    void run(Mode m) {
         const QString& op = mnemonic;
         if (op == "NOP") {
             pc = (pc + 1) & 0xFFFF;
@@ -201,9 +251,7 @@ struct Model {
                 pc = cursor & 0xFFFF;
                 return;
             }
-            const long high = (cell & ~0xFFL) | ((cell + 1) & 0xFF);
-            if (!inMemory(cell) || !inMemory(high)) return;
-            pc = memory[cell] + 256L * memory[high];
+            pc = memory[static_cast<size_t>(base)] + 256L * memory[static_cast<size_t>(highCell(base))];
             cursor = pc;
             return;
         }
@@ -212,8 +260,8 @@ struct Model {
             pc = (pc + 1) & 0xFFFF;
             return;
         }
-        if (m != Mode::Immediate && !inMemory(cursor)) return;
-        const int operand = m == Mode::Immediate ? data : memory[cursor];
+        const int operand = m == Mode::Immediate ? static_cast<int>(base & 0xFF) : memory[static_cast<size_t>(cursor)];
+        int& cell = memory[static_cast<size_t>(m == Mode::Immediate ? 0 : cursor)];
         auto compare = [&](int r) {
             n = ((r - operand) & 0x80) != 0;
             z = r == operand;
@@ -222,9 +270,9 @@ struct Model {
         if (op == "LDA") setNZ(a = operand);
         else if (op == "LDX") setNZ(x = operand);
         else if (op == "LDY") setNZ(y = operand);
-        else if (op == "STA") memory[cursor] = a;
-        else if (op == "STX") memory[cursor] = x;
-        else if (op == "STY") memory[cursor] = y;
+        else if (op == "STA") cell = a;
+        else if (op == "STX") cell = x;
+        else if (op == "STY") cell = y;
         else if (op == "AND") setNZ(a &= operand);
         else if (op == "ORA") setNZ(a |= operand);
         else if (op == "EOR") setNZ(a ^= operand);
@@ -241,10 +289,10 @@ struct Model {
             a = result;
             setNZ(a);
         } else if (op == "INC" || op == "DEC") {
-            memory[cursor] = (operand + (op == "INC" ? 1 : -1)) & 0xFF;
-            setNZ(memory[cursor]);
+            cell = (operand + (op == "INC" ? 1 : -1)) & 0xFF;
+            setNZ(cell);
         } else if (isShift(op)) {
-            memory[cursor] = shift(op, operand);
+            cell = shift(op, operand);
         } else if (op == "BIT") {
             z = (a & operand) == 0;
             n = (operand & 0x80) != 0;
@@ -295,10 +343,11 @@ QString flagText(const Model& m) {
 
 class CardSequences : public InstructionWindowTest<TopicWindow, 0>, public ::testing::WithParamInterface<Card> {
 protected:
-    // Every figure of the state and every panel against the model.
-    static void expectState(TopicWindow& w, const Model& m) {
+    // Every figure of the state, every panel and every value box against the
+    // model; every memory cell too when `memory` is set.
+    static void expectState(TopicWindow& w, const Model& m, bool memory) {
         const platform::PictureBox& box = *w.Picture1;
-        expectProcessorHolds({m.pc, m.cursor, m.a, m.x, m.y, m.sp, flagText(m), &m.memory, true}, box);
+        expectProcessorHolds({m.pc, m.cursor, m.a, m.x, m.y, m.sp, flagText(m), memory ? &m.memory : nullptr, true}, box);
         bool stackOnTop = false;
         const auto [address, content] = cursorRow(box, stackOnTop);
         // The stack panel marks the stack pointer's cell.
@@ -307,6 +356,16 @@ protected:
             EXPECT_EQ(address, hexDigits(marked, 4)) << (stackOnTop ? "the stack pointer's row" : "the cursor's row");
             EXPECT_EQ(content, hexDigits(m.memory[static_cast<size_t>(marked)], 2) + "h") << "the marked cell";
         }
+        for (int i = 0; i < 3; ++i) {
+            if (w.SelectButton(i).isHidden()) continue;
+            EXPECT_EQ(w.InputLabel(i).text(), m.boxes[static_cast<size_t>(i)])
+                << "the box of " << w.SelectButton(i).text().toStdString();
+        }
+    }
+    static const Card* cardAt(int position) {
+        for (const Card& c : Cards)
+            if (c.position == position) return &c;
+        return nullptr;
     }
 };
 
@@ -316,103 +375,150 @@ const long Addresses[] = {0x0000, 0x0010, 0x0090, 0x0096, 0x00FF, 0x01FE, 0x02FF
                           0x0500, 0x0504, 0x1234, 0x26F0, 0x2700, 0x2710, 0x2711, 0x3000};
 const int Bytes[] = {0x00, 0x04, 0x06, 0x10, 0x20, 0x7F, 0x80, 0x90, 0xF0, 0xFF};
 
+// Each seed is a sequence of its own from a fresh processor: the card opened,
+// then any mix of operands, register preloads, cells picked and written, row
+// clicks, visits to another card (an operand typed there) and presses.
 TEST_P(CardSequences, EveryStepLeavesWhatA6502Leaves) {
     const Card& card = GetParam();
-    constexpr int Sequences = 3, Steps = 24;
-    std::mt19937 random(static_cast<unsigned>(card.position) * 7919u);
-    auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
-    auto byte = [&] { return pick(2) ? Bytes[pick(10)] : pick(256); };
-    // Mostly a row with an instruction, sometimes an empty one.
-    std::vector<int> rows;
-    for (int r = 1; r <= 8; ++r)
-        if (card.rows[r - 1] == '1') rows.push_back(r);
-    auto anyRow = [&] { return pick(4) ? rows[static_cast<size_t>(pick(static_cast<int>(rows.size())))] : 1 + pick(8); };
-    for (int sequence = 0; sequence < Sequences; ++sequence) {
-        TopicWindow& w = open(card.position);
+    constexpr int Steps = 16;
+    const SeedRange seeds = sequenceSeeds(200);
+    int failedSequences = 0;
+    for (unsigned seed = seeds.first; seed < seeds.first + seeds.count && failedSequences < 3; ++seed) {
+        std::mt19937 random(static_cast<unsigned>(card.position) * 7919u + seed * 104729u);
+        auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+        auto byte = [&] { return pick(2) ? Bytes[pick(10)] : pick(256); };
+        // Mostly a row with an instruction, sometimes an empty one.
+        std::vector<int> rows;
+        for (int r = 1; r <= 8; ++r)
+            if (card.rows[r - 1] == '1') rows.push_back(r);
+        auto anyRow = [&] { return pick(4) ? rows[static_cast<size_t>(pick(static_cast<int>(rows.size())))] : 1 + pick(8); };
+
+        // Events the windows posted (layouts, deferred deletes) are handed
+        // out between sequences, so that the queue does not grow with the run.
+        QCoreApplication::sendPostedEvents();
+        platform::flushDeletes();
+        resetProcessorState();
+        TopicWindow* shown = &open(card.position);
         Model m;
-        m.mnemonic = QString::fromLatin1(card.mnemonic);
-        m.rows = card.rows;
-        // What the page does not start afresh: the counter, cursor and stack pointer.
-        m.pc = cpu().ProgramCounter;
-        m.cursor = cpu().EffectiveAddress;
-        m.sp = static_cast<int>(cpu().StackPointer & 0xFF);
-        const std::pair<long, int> samples[] = {{0x0010, 0xAA}, {0x0090, 0x00}, {0x0091, 0x05}, {0x0096, 0x00},
-                                                {0x0097, 0x05}, {0x0500, 0x34}, {0x0504, 0x56}, {0x1234, 0xAB}};
-        for (const auto& [at, value] : samples) m.memory[static_cast<size_t>(at)] = value;
+        m.open(card);
         std::ostringstream done;
-        // Each sequence starts on a row of its own.
-        const int first = anyRow();
-        done << "row" << first;
-        clickRow(w, first);
-        m.click(first);
-        for (int step = 0; step < Steps; ++step) {
-            const int choice = pick(20);
-            QString typed;
-            int index = -1;
-            bool taken = true;
-            QString boxShows;
-            const QString button0 = w.SelectButton(0).text();
+        done << "seed " << seed << ":";
+        bool sequenceFailed = false;
+        auto check = [&](bool memory) {
+            SCOPED_TRACE(testing::Message() << done.str());
+            const bool before = HasFailure();
+            expectState(*shown, m, memory);
+            if (!before && HasFailure()) sequenceFailed = true;
+        };
+        check(true);
+        for (int step = 0; step < Steps && !sequenceFailed; ++step) {
+            TopicWindow& w = *shown;
+            const int choice = pick(22);
+            const size_t messages = platform::msgBoxLog().size();
+            bool told = false;
+            bool memory = false;
             if (choice < 6 && !w.SelectButton(0).isHidden() && m.mnemonic != "NOP") {
-                index = 0;
                 const Mode mode = modeOf(m.mnemonic, m.row);
+                QString typed;
+                bool taken = true;
                 if (mode == Mode::Accumulator) {
                     const int value = byte();
                     typed = QString::number(value, 16).toUpper();
-                    taken = m.load(LoadAPart, value);
-                    boxShows = hexDigits(value, 2) + "h";
+                    m.load(LoadAPart, value, 0);
                 } else {
                     const long value = wordOperand(mode) ? Addresses[pick(16)] : byte();
                     typed = QString::number(value, 16).toUpper();
-                    const long cursorBefore = m.cursor;
                     taken = m.operand(mode, value);
-                    boxShows = taken ? hexDigits(value, wordOperand(mode) ? 4 : 2) + "h" : hexDigits(cursorBefore, 4) + "h";
                 }
+                told = !taken;
+                done << ' ' << w.SelectButton(0).text().toStdString() << '=' << typed.toStdString() << (taken ? "" : "(refused)");
+                enter(w, 0, typed);
             } else if (choice < 11) {
-                index = 1 + pick(2);
+                const int index = 1 + pick(2);
                 const QString caption = w.SelectButton(index).text();
                 if (w.SelectButton(index).isHidden() || caption.size() < 3) continue;
                 const Part part = caption.startsWith("LDA") ? LoadAPart : caption.startsWith("LDX") ? LoadXPart : LoadYPart;
                 const int value = byte();
-                typed = QString::number(value, 16).toUpper();
-                const int before = part == LoadAPart ? m.a : part == LoadXPart ? m.x : m.y;
-                taken = m.load(part, value);
-                boxShows = hexDigits(taken ? value : before, 2) + "h";
+                const bool taken = m.load(part, value, index);
+                told = !taken;
+                done << ' ' << caption.toStdString() << '=' << QString::number(value, 16).toUpper().toStdString()
+                     << (taken ? "" : "(refused)");
+                enter(w, index, QString::number(value, 16).toUpper());
             } else if (choice < 13) {
-                index = 3;
                 const long value = Addresses[pick(16)];
-                typed = QString::number(value, 16).toUpper();
-                taken = m.select(value);
+                told = !m.select(value);
+                done << " Select Addr.=" << QString::number(value, 16).toUpper().toStdString() << (told ? "(refused)" : "");
+                enter(w, 3, QString::number(value, 16).toUpper());
             } else if (choice < 14) {
-                index = 4;
                 const int value = byte();
-                typed = QString::number(value, 16).toUpper();
                 m.write(value);
+                memory = true;
+                done << " Addr. Contents=" << QString::number(value, 16).toUpper().toStdString();
+                enter(w, 4, QString::number(value, 16).toUpper());
             } else if (choice < 16) {
                 const int row = anyRow();
                 done << " row" << row;
+                std::array<QString, 3> before;
+                for (int i = 0; i < 3; ++i) before[static_cast<size_t>(i)] = w.SelectButton(i).text();
                 clickRow(w, row);
-                m.click(row);
+                std::array<bool, 3> changed{};
+                for (int i = 0; i < 3; ++i) changed[static_cast<size_t>(i)] = w.SelectButton(i).text() != before[static_cast<size_t>(i)];
+                m.click(row, changed);
+            } else if (choice < 17) {
+                // Another card: its first row, or its data row, with an operand typed.
+                const Card& other = Cards[pick(static_cast<int>(std::size(Cards)))];
+                TopicWindow& o = open(other.position);
+                if (firstWindow(other.position)) m.pc = 0;
+                m.start = -1;
+                m.parts = {};
+                done << " open " << other.position;
+                if (QString::fromLatin1(other.mnemonic) != "NOP") {
+                    if (other.rows[2] == '1' && pick(2)) {
+                        clickRow(o, 3);
+                        const int value = byte();
+                        done << " data=" << QString::number(value, 16).toUpper().toStdString();
+                        enter(o, 0, QString::number(value, 16).toUpper());
+                        m.pc = (m.pc + 2) & 0xFFFF;
+                    } else {
+                        const long value = Addresses[pick(16)];
+                        done << " addr=" << QString::number(value, 16).toUpper().toStdString();
+                        enter(o, 0, QString::number(value, 16).toUpper());
+                        if (inMemory(value)) {
+                            m.cursor = value;
+                            m.pc = (m.pc + 3) & 0xFFFF;
+                        }
+                        told = !inMemory(value);
+                    }
+                }
+                if (other.position == 255) m.sp = 0xFF;
+                done << " open " << card.position;
+                shown = &open(card.position);
+                m.open(card);
+                memory = true;
             } else {
-                pressCheckingEach(
-                    1 + pick(3), sequence, done, [&] { press(w), m.press(); }, [&] { expectState(w, m); });
-                if (HasFailure()) return;
+                const int times = 1 + pick(3);
+                for (int p = 0; p < times && !sequenceFailed; ++p) {
+                    const size_t before = platform::msgBoxLog().size();
+                    const bool refused = m.press();
+                    done << " press" << (refused ? "(told)" : "");
+                    press(w);
+                    {
+                        SCOPED_TRACE(testing::Message() << done.str());
+                        EXPECT_EQ(platform::msgBoxLog().size(), before + (refused ? 1u : 0u))
+                            << "the press is told of a missing operand or a cell past memory";
+                    }
+                    check(true);
+                }
                 continue;
             }
-            if (index >= 0) {
-                done << ' ' << (index == 0 ? button0 : w.SelectButton(index).text()).toStdString() << '=' << typed.toStdString()
-                     << (taken ? "" : "(refused)");
-                SCOPED_TRACE(testing::Message() << "sequence " << sequence << ":" << done.str());
-                const size_t messages = platform::msgBoxLog().size();
-                enter(w, index, typed);
-                EXPECT_EQ(platform::msgBoxLog().size(), messages + (taken ? 0u : 1u)) << "a refusal is told";
-                if (!boxShows.isEmpty()) {
-                    EXPECT_EQ(w.InputLabel(index).text(), boxShows) << "the box typed into";
-                }
+            {
+                SCOPED_TRACE(testing::Message() << done.str());
+                EXPECT_EQ(platform::msgBoxLog().size(), messages + (told ? 1u : 0u)) << "a refusal is told";
             }
-            SCOPED_TRACE(testing::Message() << "sequence " << sequence << ":" << done.str());
-            expectState(w, m);
-            if (HasFailure()) return;
+            check(memory);
         }
+        if (!sequenceFailed) check(true);
+        if (sequenceFailed) ++failedSequences;
     }
 }
 

@@ -282,15 +282,16 @@ TEST_F(Instr1Test, AnAddressPastMemoryIsRefusedWithTheMessage) {
 }
 
 // A refused address changes nothing, and its box shows what stays in force:
-// the effective address, the cell the instruction goes on working on,
-// whether the address was typed whole or worked from the entry.
+// the operand entered before (or nothing), or for "Select Addr." the cell the
+// cursor marks. LDA then works on the operand in force, or asks for one.
 struct RefusedCase {
     const char* name;
     int row;
     std::vector<std::pair<int, const char*>> before;  // accepted entries: value button, text
     int button;
     const char* refused;
-    bool showsAddress;  // the effective address, or else the box's caption before
+    const char* shown;  // what the box shows after the refusal
+    int loads;          // what LDA then loads, -1: it asks for an operand
 };
 
 class Instr1Refused : public Instr1Test, public ::testing::WithParamInterface<RefusedCase> {};
@@ -303,38 +304,41 @@ TEST_P(Instr1Refused, ChangesNothingAndTheBoxShowsWhatIsInForce) {
     for (const auto& [button, text] : c.before) enter(w, button, QString::fromLatin1(text));
     ASSERT_TRUE(platform::msgBoxLog().empty());
     const long address = cpu().EffectiveAddress, counter = cpu().ProgramCounter;
-    const QString operand = cpu().OperandText, shownBefore = w.InputLabel(c.button).text();
+    const QString operand = cpu().OperandText;
     enter(w, c.button, QString::fromLatin1(c.refused));
     ASSERT_EQ(platform::msgBoxLog().size(), 1u);
     EXPECT_EQ(platform::msgBoxLog()[0].title, "Memory out of range.");
     EXPECT_EQ(cpu().EffectiveAddress, address);
     EXPECT_EQ(cpu().ProgramCounter, counter);
     EXPECT_EQ(cpu().OperandText, operand);
-    const QString inForce =
-        c.showsAddress ? QString::number(address, 16).toUpper().rightJustified(4, u'0') + u'h' : shownBefore;
-    EXPECT_EQ(w.InputLabel(c.button).text(), inForce);
-    // LDA then loads the cell in force.
-    const QString kept = cell(address);
+    EXPECT_EQ(w.InputLabel(c.button).text(), QString::fromLatin1(c.shown));
     press(w);
-    EXPECT_EQ(cpu().RegisterA, kept);
+    if (c.loads < 0) {
+        EXPECT_EQ(platform::msgBoxLog().size(), 2u) << "asked for an operand";
+        EXPECT_EQ(cpu().RegisterA, "05");
+    } else {
+        EXPECT_EQ(cpu().RegisterA, QString::number(c.loads, 16).toUpper().rightJustified(2, u'0'));
+    }
 }
 
+// The sample cells: 0090h 00h, 0091h 05h, 0500h 34h, 0504h 56h; X and Y 04h.
 INSTANTIATE_TEST_SUITE_P(
     Entries, Instr1Refused,
-    ::testing::Values(RefusedCase{"AbsoluteFirstEntry", 1, {}, 0, "E000", true},
-                      RefusedCase{"AbsoluteAfterOne", 1, {{0, "0504"}}, 0, "2711", true},
-                      RefusedCase{"SelectAddr", 1, {{3, "1234"}}, 3, "E000", true},
-                      RefusedCase{"AbsoluteXPastTheEnd", 4, {{0, "0500"}}, 0, "2710", true},
-                      RefusedCase{"AbsoluteYPastTheEnd", 5, {{0, "0500"}, {1, "FF"}}, 0, "2700", true},
+    ::testing::Values(RefusedCase{"AbsoluteFirstEntry", 1, {}, 0, "E000", "", -1},
+                      RefusedCase{"AbsoluteAfterOne", 1, {{0, "0504"}}, 0, "2711", "0504h", 0x56},
+                      RefusedCase{"SelectAddr", 1, {{3, "1234"}}, 3, "E000", "1234h", -1},
+                      RefusedCase{"AbsoluteXPastTheEnd", 4, {{0, "0500"}}, 0, "2710", "0500h", 0x56},
+                      RefusedCase{"AbsoluteYPastTheEnd", 5, {{0, "0500"}, {1, "FF"}}, 0, "2700", "0500h", 0x00},
                       RefusedCase{"IndirectXPointer", 6, {{0, "8C"}, {3, "0094"}, {4, "FF"}, {3, "0095"}, {4, "FF"}},
-                                  0, "90", true},
+                                  0, "90", "8Ch", 0x34},
                       RefusedCase{"IndirectYPastTheEnd", 7, {{0, "90"}, {3, "00A0"}, {4, "0F"}, {3, "00A1"}, {4, "27"}},
-                                  0, "A0", true}),
+                                  0, "A0", "90h", 0x56}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The student's steps: an address past memory for the cursor, data, an
-// address past memory for LDA, LDA. Each refusal leaves the address in force
-// in its box, the data goes into the cell the cursor names, and LDA loads it.
+// address past memory for LDA, LDA. The refused operand leaves its box
+// empty, the data goes into the cell the cursor names, and LDA asks for the
+// operand it lacks; an address typed then is the one it loads from.
 TEST_F(Instr1Test, RefusedAddressesLeaveTheBoxesShowingTheCellsUsed) {
     Instr_1& w = open(0);
     const long cursor = cpu().EffectiveAddress;
@@ -345,12 +349,15 @@ TEST_F(Instr1Test, RefusedAddressesLeaveTheBoxesShowingTheCellsUsed) {
     EXPECT_EQ(cell(cursor), "5A");
     enter(w, 0, "E000");
     EXPECT_EQ(platform::msgBoxLog().size(), 2u);
-    EXPECT_EQ(w.InputLabel(0).text(), cursorText);
+    EXPECT_EQ(w.InputLabel(0).text(), "");
     EXPECT_EQ(cpu().ProgramCounter, 0);
     press(w);
-    EXPECT_EQ(cpu().RegisterA, cell(cpu().EffectiveAddress));
-    EXPECT_EQ(QString::number(cpu().EffectiveAddress, 16).toUpper().rightJustified(4, u'0') + u'h',
-              w.InputLabel(0).text());
+    EXPECT_EQ(platform::msgBoxLog().size(), 3u);
+    EXPECT_EQ(cpu().RegisterA, "05");
+    enter(w, 0, QString::number(cursor, 16));
+    press(w);
+    EXPECT_EQ(cpu().RegisterA, "5A");
+    EXPECT_EQ(w.InputLabel(0).text(), cursorText);
 }
 
 // ---- The row pick -----------------------------------------------------------------
@@ -496,41 +503,45 @@ TEST_F(Instr1Test, CmpOfEqualValuesSetsZAndCAndLeavesTheAccumulatorPanel) {
 }
 
 TEST_F(Instr1Test, TheImmediateModeTakesOneByte) {
+    // The data row takes its own byte: an address typed for another row is
+    // not its operand.
     Instr_1& w = open(0);
-    enter(w, 0, "1234");  // an absolute address: the word stays the operand
+    enter(w, 0, "1234");
     clickRow(w, 3);
     press(w);
-    EXPECT_EQ(cpu().RegisterA, "34") << "the last two digits, not the cell at 1234h (AB)";
+    EXPECT_EQ(cpu().RegisterA, "05") << "asked for its data";
+    enter(w, 0, "34");
+    press(w);
+    EXPECT_EQ(cpu().RegisterA, "34");
 
-    // An operand never entered is 00, and memory is not read for it.
-    cpu().OperandText.clear();
-    Instr_1& x = open(8);
-    clickRow(x, 3);
-    press(x);
-    EXPECT_EQ(cpu().RegisterX, "00");
-    EXPECT_EQ(nvzc(), "0010");
-
-    // LDX and LDY keep one byte of a word operand.
+    // LDX and LDY take the byte typed, and its flags.
     for (int sub : {8, 9}) {
         Instr_1& w2 = open(sub);
-        enter(w2, 0, "10FF");
         clickRow(w2, 3);
+        enter(w2, 0, "FF");
         press(w2);
         EXPECT_EQ(sub == 8 ? cpu().RegisterX : cpu().RegisterY, "FF") << sub;
         EXPECT_EQ(nvzc(), "1000") << sub;
     }
 }
 
-TEST_F(Instr1Test, AMemoryOperandOutsideMemoryChangesNothingButRedraws) {
+TEST_F(Instr1Test, AMemoryOperandOutsideMemoryIsToldAndChangesNothing) {
+    // (zpage),Y whose pointer, written after the operand, leads past memory.
     Instr_1& w = open(2);
-    cpu().EffectiveAddress = 20000;  // as a branch of another window can leave it
-    const size_t before = w.Picture1->drawn().size();
+    clickRow(w, 7);
+    enter(w, 0, "90");
+    enter(w, 3, "91");
+    enter(w, 4, "27");
+    enter(w, 3, "90");
+    enter(w, 4, "FF");
+    platform::clearMsgBoxLog();
+    const long counter = cpu().ProgramCounter;
     press(w);
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].title, "Memory out of range.");
     EXPECT_EQ(cpu().RegisterA, "05");
     EXPECT_EQ(nvzc(), "0000");
-    const auto texts = textsSince(*w.Picture1, before);
-    EXPECT_TRUE(contains(texts, "Accumulator."));
-    EXPECT_TRUE(contains(texts, "Random Access"));
+    EXPECT_EQ(cpu().ProgramCounter, counter);
 }
 
 // The processor's own arithmetic, through the window.

@@ -201,7 +201,7 @@ TEST_F(Instr2Test, EntriesMoveTheCounterByTheLengthOfTheInstruction) {
     enter(jmp, 0, "3000");  // a pointer beyond memory is refused too
     EXPECT_EQ(platform::msgBoxLog().size(), 2u);
     EXPECT_EQ(cpu().EffectiveAddress, cursor);
-    EXPECT_EQ(jmp.InputLabel(0).text(), QString::number(cursor, 16).toUpper().rightJustified(4, u'0') + u'h');
+    EXPECT_EQ(jmp.InputLabel(0).text(), "") << "no operand in force";
     EXPECT_EQ(cpu().ProgramCounter, 6);
     enter(jmp, 0, "0090");  // the pointer of the card's example
     EXPECT_EQ(cpu().ProgramCounter, 6);
@@ -339,17 +339,21 @@ TEST_F(Instr2Test, JsrSavesTheReturnAddressForRts) {
     EXPECT_EQ(nvzc(), "0000");
 }
 
+// The memory cursor left past memory (a jump can put it there) is not an
+// operand: the card asks for one and changes nothing.
 TEST_F(Instr2Test, AMemoryOperandBeyondMemoryChangesNothing) {
     for (int page : {CPX, DEC, INC, ASL, LSR, ROL, ROR, BIT}) {
         Instr_2& w = open(page);
         cpu().EffectiveAddress = 0x3000;
         cpu().CarryFlag = 1;
         const long counter = cpu().ProgramCounter;
+        platform::clearMsgBoxLog();
         press(w);
         EXPECT_EQ(nvzc(), "0001") << page;
         EXPECT_EQ(cpu().RegisterA, "05");
         EXPECT_EQ(cpu().ProgramCounter, counter);
-        EXPECT_TRUE(platform::msgBoxLog().empty());
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog()[0].title, "No operand entered.");
     }
 }
 

@@ -199,7 +199,8 @@ TEST_F(OperandEntryTest, SelectingAnAddressMovesOnlyTheCursor) {
     ProcessorState.ProcessorMemory.write(0x1234, "AB");
     SelectAddressFromInput("1234");
     EXPECT_EQ(ProcessorState.EffectiveAddress, 0x1234);
-    EXPECT_EQ(ProcessorState.OperandText, "1234");
+    EXPECT_EQ(ProcessorState.OperandText, "") << "the operand is not the cell picked";
+    EXPECT_EQ(ProcessorState.Addressing, OperandAddressing::None);
     EXPECT_EQ(ProcessorState.ProgramCounter, 0);
     text("ABh");
     SelectAddressFromInput("FFFF");

@@ -105,7 +105,9 @@ struct JsrModel {
     long target = 0;
     long sp = 0xFF;
     std::vector<std::pair<long, int>> writes;  // stack cell, byte
+    bool entered = false;  // with no address entered, JSR asks for one and changes nothing
     void enterAddress(long address) {
+        entered = true;
         if (!placed) {
             pc += 3;
             placed = true;
@@ -113,6 +115,7 @@ struct JsrModel {
         target = address;
     }
     void run() {
+        if (!entered) return;
         if (!placed) pc += 3;
         placed = false;
         const long last = (pc - 1) & 0xFFFF;
@@ -220,11 +223,12 @@ TEST_P(RelativePressedAgain, LineBoxAndCounterNameOneState) {
                                                              .arg(m.ram)
                                                              .arg(d, wrap)
                                                              .arg(reached)
-                                                             .arg(QString::number(reached, 16).toUpper())),
+                                                             .arg(QString::number(reached, 16).toUpper().rightJustified(4, u'0'))),
                   nullptr);
         const QString verdict = m.zero ? QStringLiteral("Z set: BEQ branches to the new location.")
                                        : QStringLiteral("Z clear: BEQ not taken, goes on at ") +
-                                             QString::number(m.ram & 0xFFFF, 16).toUpper() + QStringLiteral("h.");
+                                             QString::number(m.ram & 0xFFFF, 16).toUpper().rightJustified(4, u'0') +
+                                             QStringLiteral("h.");
         EXPECT_NE(testing_support::findText(*w.Picture1, verdict), nullptr) << verdict.toStdString();
     }
 }

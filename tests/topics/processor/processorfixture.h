@@ -232,3 +232,26 @@ void pressCheckingEach(int times, int sequence, std::ostringstream& done, Step s
         check();
     }
 }
+
+// The seeds a sequence test runs: `count` seeds from `first`. The environment
+// variable TAVIMO_SEQUENCE_SEEDS ("FIRST:COUNT", e.g. "5000:300") runs another
+// range; each sequence starts afresh from its seed, so a failing seed named
+// in a trace runs again alone as "SEED:1".
+struct SeedRange {
+    unsigned first = 0;
+    unsigned count = 0;
+};
+inline SeedRange sequenceSeeds(unsigned defaultCount) {
+    SeedRange range{0, defaultCount};
+    const QByteArray asked = qgetenv("TAVIMO_SEQUENCE_SEEDS");
+    const QList<QByteArray> parts = asked.split(':');
+    if (parts.size() == 2) {
+        bool firstOk = false, countOk = false;
+        const unsigned first = parts[0].trimmed().toUInt(&firstOk), count = parts[1].trimmed().toUInt(&countOk);
+        if (firstOk && countOk) range = {first, count};
+        else ADD_FAILURE() << "TAVIMO_SEQUENCE_SEEDS is FIRST:COUNT, not " << asked.toStdString();
+    } else if (!asked.isEmpty()) {
+        ADD_FAILURE() << "TAVIMO_SEQUENCE_SEEDS is FIRST:COUNT, not " << asked.toStdString();
+    }
+    return range;
+}

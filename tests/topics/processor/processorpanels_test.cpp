@@ -139,31 +139,31 @@ TEST_F(PanelTest, MemoryPanelFollowsTheEffectiveAddress) {
     EXPECT_EQ(text("Memory.").p1, at(533, 22));
 }
 
-TEST_F(PanelTest, RowsShowCellsPaddedAndNothingBeyondMemory) {
+// Near the last cell the memory panel's rows end at 2710h; the stack panel
+// lists page 1 only.
+TEST_F(PanelTest, RowsShowCellsPaddedAndOnlyCellsThatExist) {
     ProcessorState.ProcessorMemory.write(9995, "5");
     ProcessorState.ProcessorMemory.write(9996, "AB");
     ProcessorState.EffectiveAddress = 9995;
     DrawMemoryWindow();
     auto rows = rowsOf(box, at(0, 50).y());
     ASSERT_EQ(rows.size(), 22u);
-    EXPECT_EQ(rows[10].address, "270B");
-    EXPECT_EQ(rows[10].content, "05h");
-    EXPECT_EQ(rows[11].content, "ABh");
-    EXPECT_EQ(rows[15].address, "2710");
-    EXPECT_EQ(rows[15].content, "00h");
-    EXPECT_EQ(rows[16].address, "2711");
-    EXPECT_EQ(rows[16].content, "") << "no cell beyond 2710h";
-    EXPECT_EQ(rows[21].content, "");
+    EXPECT_EQ(rows[0].address, "26FB");
+    EXPECT_EQ(rows[16].address, "270B");
+    EXPECT_EQ(rows[16].content, "05h");
+    EXPECT_EQ(rows[16].colour, colour(11)) << "the cursor's row";
+    EXPECT_EQ(rows[17].content, "ABh");
+    EXPECT_EQ(rows[21].address, "2710");
+    EXPECT_EQ(rows[21].content, "00h");
 
     box.Cls();
-    ProcessorState.StackPointer = 1;
+    ProcessorState.StackPointer = 0x101;
     DrawStack();
     rows = rowsOf(box, at(0, 144).y());
     ASSERT_EQ(rows.size(), 12u);
-    EXPECT_EQ(rows[0].address, "FFFE");
-    EXPECT_EQ(rows[0].content, "") << "no cell below 0000h";
-    EXPECT_EQ(rows[2].address, "0000");
-    EXPECT_EQ(rows[2].content, "00h");
+    EXPECT_EQ(rows[0].address, "0100") << "nothing below page 1";
+    EXPECT_EQ(rows[0].content, "00h");
+    EXPECT_EQ(rows[1].colour, colour(11));
 }
 
 TEST_F(PanelTest, StackPanelsShowThePointerAndTheCellsAroundIt) {
@@ -173,8 +173,10 @@ TEST_F(PanelTest, StackPanelsShowThePointerAndTheCellsAroundIt) {
         const char* shown;
         const char* first;
         const char* last;
+        int pointerRow;
     };
-    for (const Case& c : {Case{0x1FD, "FDh", "01FA", "0205"}, Case{0x1FF, "FFh", "01FC", "0207"}}) {
+    for (const Case& c : {Case{0x1F0, "F0h", "01ED", "01F8", 3}, Case{0x1FD, "FDh", "01F4", "01FF", 9},
+                          Case{0x1FF, "FFh", "01F4", "01FF", 11}}) {
         box.Cls();
         ProcessorState.StackPointer = c.pointer;
         DrawStack();
@@ -182,10 +184,12 @@ TEST_F(PanelTest, StackPanelsShowThePointerAndTheCellsAroundIt) {
         const auto rows = rowsOf(box, at(0, 144).y());
         ASSERT_EQ(rows.size(), 12u);
         EXPECT_EQ(rows.front().address, c.first);
-        EXPECT_EQ(rows.back().address, c.last);
-        EXPECT_EQ(rows[3].address, hexWord(c.pointer));
-        for (int k = 0; k < 12; ++k) EXPECT_EQ(rows[k].colour, colour(k == 3 ? 11 : 14)) << k;
-        EXPECT_EQ(rows[0x1FE - c.pointer + 3].content, "36h");
+        EXPECT_EQ(rows.back().address, c.last) << "page 1 ends the stack";
+        EXPECT_EQ(rows[static_cast<size_t>(c.pointerRow)].address, hexWord(c.pointer));
+        for (int k = 0; k < 12; ++k) EXPECT_EQ(rows[k].colour, colour(k == c.pointerRow ? 11 : 14)) << k;
+        if (c.pointer >= 0x1F4) {
+            EXPECT_EQ(rows[0x1FE - 0x1F4].content, "36h");
+        }
     }
     EXPECT_EQ(text("Stack Pointer.").p1, at(473, 6));
     EXPECT_EQ(text("Decimal =  255").p1, at(473, 33));

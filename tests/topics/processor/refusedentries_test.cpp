@@ -17,7 +17,7 @@ using namespace tavimo;
 namespace refusedentries_test {
 
 // What the box shows after the refusal, worked from the state before it.
-enum class InForce { Before, Address, A, X, Y, Operand, Offset, Counter, ReturnOnStack, Cell };
+enum class InForce { Before, Address, A, X, Y, Operand, OperandBox, Offset, Counter, ReturnOnStack, Cell };
 
 struct BoxCase {
     const char* name;
@@ -58,6 +58,8 @@ QString expectedBox(const BoxCase& c, const Snapshot& s, const QString& before) 
     case InForce::X: return hex(byteOf(p.RegisterX), 2);
     case InForce::Y: return hex(byteOf(p.RegisterY), 2);
     case InForce::Operand: return hex(byteOf(p.OperandText), 2);
+    // An operand box: the operand in force, empty while there is none.
+    case InForce::OperandBox: return p.Addressing == OperandAddressing::None ? QString() : p.OperandText + u'h';
     case InForce::Offset: return hex(p.BranchOffset & 0xFF, 2);
     case InForce::Counter: return hex(p.ProgramCounter, 4);
     case InForce::ReturnOnStack: {
@@ -111,19 +113,22 @@ INSTANTIATE_TEST_SUITE_P(
     EveryBox, RefusedEntries,
     ::testing::Values(
         // Instruction set 1: LDA 232, STA 233.
-        BoxCase{"LDA_addr_past_digits", 232, 1, {}, 0, "10100", Memory, InForce::Address},
-        BoxCase{"LDA_addr_past_memory", 232, 1, {}, 0, "2711", Memory, InForce::Address},
-        BoxCase{"STA_addr_past_digits", 233, 1, {}, 0, "10100", Memory, InForce::Address},
-        BoxCase{"STA_addrX_indexed_past_memory", 233, 4, E{{1, "20"}}, 0, "2700", Memory, InForce::Address},
-        BoxCase{"STA_addrY_indexed_past_memory", 233, 5, E{{1, "20"}}, 0, "2700", Memory, InForce::Address},
-        BoxCase{"LDA_zpage_past_digits", 232, 2, {}, 0, "100", Refused, InForce::Address},
-        BoxCase{"LDA_zpageX_past_digits", 232, 8, {}, 0, "1FF", Refused, InForce::Address},
-        BoxCase{"LDA_data_past_digits", 232, 3, {}, 0, "1FF", Refused, InForce::Operand},
+        BoxCase{"LDA_addr_past_digits", 232, 1, {}, 0, "10100", Memory, InForce::OperandBox},
+        BoxCase{"LDA_addr_past_memory", 232, 1, {}, 0, "2711", Memory, InForce::OperandBox},
+        BoxCase{"LDA_addr_past_memory_after_one_taken", 232, 1, E{{0, "0500"}, {3, "0200"}}, 0, "2711", Memory,
+                InForce::OperandBox},
+        BoxCase{"LDA_zpage_past_digits_after_one_taken", 232, 2, E{{0, "90"}}, 0, "100", Refused, InForce::OperandBox},
+        BoxCase{"STA_addr_past_digits", 233, 1, {}, 0, "10100", Memory, InForce::OperandBox},
+        BoxCase{"STA_addrX_indexed_past_memory", 233, 4, E{{1, "20"}}, 0, "2700", Memory, InForce::OperandBox},
+        BoxCase{"STA_addrY_indexed_past_memory", 233, 5, E{{1, "20"}}, 0, "2700", Memory, InForce::OperandBox},
+        BoxCase{"LDA_zpage_past_digits", 232, 2, {}, 0, "100", Refused, InForce::OperandBox},
+        BoxCase{"LDA_zpageX_past_digits", 232, 8, {}, 0, "1FF", Refused, InForce::OperandBox},
+        BoxCase{"LDA_data_past_digits", 232, 3, {}, 0, "1FF", Refused, InForce::OperandBox},
         BoxCase{"LDA_indexed_indirect_past_memory", 232, 6,
-                E{{3, "0040"}, {4, "00"}, {3, "0041"}, {4, "30"}, {1, "00"}}, 0, "40", Memory, InForce::Address},
-        BoxCase{"LDA_indexed_indirect_past_digits", 232, 6, {}, 0, "140", Refused, InForce::Address},
+                E{{3, "0040"}, {4, "00"}, {3, "0041"}, {4, "30"}, {1, "00"}}, 0, "40", Memory, InForce::OperandBox},
+        BoxCase{"LDA_indexed_indirect_past_digits", 232, 6, {}, 0, "140", Refused, InForce::OperandBox},
         BoxCase{"LDA_indirect_indexed_past_memory", 232, 7,
-                E{{3, "0090"}, {4, "FF"}, {3, "0091"}, {4, "26"}, {1, "20"}}, 0, "90", Memory, InForce::Address},
+                E{{3, "0090"}, {4, "FF"}, {3, "0091"}, {4, "26"}, {1, "20"}}, 0, "90", Memory, InForce::OperandBox},
         BoxCase{"STA_preload_A_past_digits", 233, 1, {}, 1, "100", Refused, InForce::A},
         BoxCase{"LDA_preload_X_past_digits", 232, 4, {}, 1, "100", Refused, InForce::X},
         BoxCase{"LDA_preload_Y_past_digits", 232, 5, {}, 1, "12345", Refused, InForce::Y},
@@ -132,14 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"Select_addr_past_memory", 232, 1, {}, 3, "2711", Memory, InForce::Address},
         BoxCase{"Addr_contents_past_digits", 232, 1, E{{3, "0100"}}, 4, "1FF", Refused, InForce::Cell},
         // Instruction set 2: CPX 245, INC 248, JMP 254, JSR 255.
-        BoxCase{"CPX_data_past_digits", 245, 3, {}, 0, "100", Refused, InForce::Operand},
+        BoxCase{"CPX_data_past_digits", 245, 3, {}, 0, "100", Refused, InForce::OperandBox},
         BoxCase{"CPX_preload_past_digits", 245, 1, {}, 1, "100", Refused, InForce::X},
-        BoxCase{"INC_addrX_indexed_past_memory", 248, 4, E{{1, "01"}}, 0, "2710", Memory, InForce::Address},
-        BoxCase{"JMP_addr_past_digits", 254, 1, {}, 0, "12710", Memory, InForce::Address},
-        BoxCase{"JMP_indirect_past_memory", 254, 2, {}, 0, "2711", Memory, InForce::Address},
-        BoxCase{"JSR_addr_past_memory", 255, 1, {}, 0, "3000", Memory, InForce::Address},
+        BoxCase{"INC_addrX_indexed_past_memory", 248, 4, E{{1, "01"}}, 0, "2710", Memory, InForce::OperandBox},
+        BoxCase{"JMP_addr_past_digits", 254, 1, {}, 0, "12710", Memory, InForce::OperandBox},
+        BoxCase{"JMP_indirect_past_memory", 254, 2, {}, 0, "2711", Memory, InForce::OperandBox},
+        BoxCase{"JMP_indirect_high_byte_past_memory", 254, 2, E{{0, "0400"}}, 0, "2710", Memory, InForce::OperandBox},
+        BoxCase{"JSR_addr_past_memory", 255, 1, {}, 0, "3000", Memory, InForce::OperandBox},
         // Instruction set 3: Branching 258, BRK 260, DEX 261, RTI 265, PHA 266, RTS 268, transfers 270.
-        BoxCase{"Branching_addr_past_memory", 258, 1, {}, 0, "10000", Memory, InForce::Address},
+        BoxCase{"Branching_addr_past_memory", 258, 1, {}, 0, "10000", Memory, InForce::OperandBox},
         BoxCase{"Branching_displacement_past_digits", 258, 1, E{{1, "06"}}, 1, "100", Refused, InForce::Offset},
         BoxCase{"BRK_counter_past_memory", 260, 0, {}, 0, "E000", Memory, InForce::Counter},
         BoxCase{"RTI_counter_past_digits", 265, 0, {}, 0, "12345", Memory, InForce::Counter},
@@ -168,53 +174,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 class AfterARefusal : public InstructionWindowTest<TopicWindow, 0> {};
 
-// STA addr,X and INC addr,X pressed after their indexed address was refused
-// work on the cell their box shows, and only on it.
-TEST_F(AfterARefusal, TheInstructionWorksOnTheCellTheBoxShows) {
+// STA addr,X and INC addr,X pressed after their indexed address was refused:
+// the box stays empty, as nothing was entered, and the press asks for an
+// operand and changes nothing.
+TEST_F(AfterARefusal, TheInstructionAsksForTheOperandTheBoxLacks) {
     struct Run {
         int position, row;
         E entries;
-        long changedBy;  // what the pressed instruction does to the cell (STA: A 05h; INC: +1)
     };
-    for (const Run& r : {Run{233, 4, E{{1, "20"}, {0, "2700"}}, -1}, Run{248, 4, E{{1, "01"}, {0, "2710"}}, 1}}) {
+    for (const Run& r : {Run{233, 4, E{{1, "20"}, {0, "2700"}}}, Run{248, 4, E{{1, "01"}, {0, "2710"}}}}) {
         SCOPED_TRACE(r.position);
         TopicWindow& w = open(r.position);
         clickRow(w, r.row);
         for (const auto& [index, text] : r.entries) enter(w, index, QString::fromLatin1(text));
-        const long address = cpu().EffectiveAddress;
-        EXPECT_EQ(w.InputLabel(0).text(), hex(address, 4));
-        std::vector<QString> cells;
-        for (long a = 0; a <= ProcessorMemoryCells::LastCell; ++a) cells.push_back(cell(a));
-        const int held = cells[static_cast<size_t>(address)].trimmed().toInt(nullptr, 16);
-        const int a = cpu().RegisterA.trimmed().toInt(nullptr, 16);
+        EXPECT_EQ(w.InputLabel(0).text(), QString());
+        const Snapshot s = snapshot();
+        platform::clearMsgBoxLog();
         press(w);
-        const int expected = r.changedBy < 0 ? a : (held + 1) & 0xFF;
-        for (long at = 0; at <= ProcessorMemoryCells::LastCell; ++at) {
-            if (at == address) EXPECT_EQ(cell(at).trimmed().toInt(nullptr, 16), expected);
-            else ASSERT_EQ(cell(at), cells[static_cast<size_t>(at)]) << at;
-        }
+        ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("No operand entered."));
+        EXPECT_EQ(cpu().ProgramCounter, s.cpu.ProgramCounter);
+        EXPECT_EQ(cpu().RegisterA, s.cpu.RegisterA);
+        for (long at = 0; at <= ProcessorMemoryCells::LastCell; ++at) ASSERT_EQ(cell(at), s.cells[static_cast<size_t>(at)]) << at;
         platform::unloadAllForms();
         platform::flushDeletes();
         resetProcessorState();
     }
 }
 
-// JSR after its address was refused, or with none entered, is the JSR at the
-// program counter: it pushes the address of its own last byte and goes to the
-// address its box shows.
-TEST_F(AfterARefusal, JsrWithARefusedAddressOrNonePushesItsOwnLastByte) {
+// JSR after its address was refused, or with none entered, asks for it: no
+// byte is pushed and the counter stays.
+TEST_F(AfterARefusal, JsrWithARefusedAddressOrNoneAsksForIt) {
     for (const bool refusedFirst : {false, true}) {
         SCOPED_TRACE(refusedFirst);
         TopicWindow& w = open(255);
         if (refusedFirst) enter(w, 0, QStringLiteral("3000"));
-        const long start = cpu().ProgramCounter;
-        const long target = cpu().EffectiveAddress;
-        const long sp = cpu().StackPointer;
+        const Snapshot s = snapshot();
         press(w);
-        const long last = (start + 2) & 0xFFFF;
-        EXPECT_EQ(cell(0x100 | (sp & 0xFF)).trimmed().toInt(nullptr, 16), last >> 8);
-        EXPECT_EQ(cell(0x100 | ((sp - 1) & 0xFF)).trimmed().toInt(nullptr, 16), last & 0xFF);
-        EXPECT_EQ(cpu().ProgramCounter, target);
+        EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("No operand entered."));
+        EXPECT_EQ(cpu().ProgramCounter, s.cpu.ProgramCounter);
+        EXPECT_EQ(cpu().StackPointer, s.cpu.StackPointer);
+        for (long at = 0x100; at <= 0x1FF; ++at) ASSERT_EQ(cell(at), s.cells[static_cast<size_t>(at)]) << at;
         platform::unloadAllForms();
         platform::flushDeletes();
         resetProcessorState();
