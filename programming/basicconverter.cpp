@@ -684,13 +684,18 @@ private:
     // names where a variable would stand, nor a call of its procedures.
     bool lastStands(const std::vector<Reading>& readings) const {
         const Reading& last = readings.back();
-        if (!takesAnswer(last.v) || !m_known->names.contains(nameOf(last.v))) return false;
+        return takesAnswer(last.v) && m_known->names.contains(nameOf(last.v)) && codeInPrompt(readings) < 0;
+    }
+    // The first earlier reading whose variable or statement the last one
+    // would make prompt text, or -1.
+    int codeInPrompt(const std::vector<Reading>& readings) const {
+        const Reading& last = readings.back();
         for (std::size_t k = 0; k + 1 < readings.size(); ++k) {
             const Reading& r = readings[k];
-            if (variableOf(r.v) != variableOf(last.v) && m_known->names.contains(nameOf(r.v))) return false;
-            if (endsInStatement(r) && callsProcedure(statementAt(r.v.after), false)) return false;
+            if (variableOf(r.v) != variableOf(last.v) && m_known->names.contains(nameOf(r.v))) return int(k);
+            if (endsInStatement(r) && callsProcedure(statementAt(r.v.after), false)) return int(k);
         }
-        return true;
+        return -1;
     }
     // The reading taken; where two stand, the line is refused with both.
     template <class PromptOf>
@@ -699,14 +704,21 @@ private:
         for (std::size_t k = 0; k + 1 < readings.size(); ++k)
             if (earlierStands(readings[k])) standing.push_back(k);
         if (lastStands(readings)) standing.push_back(readings.size() - 1);
-        // Nothing in the program tells: the prompt runs to the last comma.
-        if (standing.empty()) return readings.size() - 1;
+        if (standing.empty()) {
+            // Nothing in the program tells: the prompt runs to the last
+            // comma, unless it would hold the program's own code.
+            const int code = codeInPrompt(readings);
+            if (code < 0) return readings.size() - 1;
+            standing = {std::size_t(code), readings.size() - 1};
+        }
         // Readings that differ only in their prompt give the same answer.
         const bool oneAnswer = std::all_of(standing.begin(), standing.end(), [&](std::size_t k) {
             return variableOf(readings[k].v) == variableOf(readings[standing[0]].v) &&
                    (k + 1 == readings.size() || !endsInStatement(readings[k]));
         });
         if (standing.size() == 1 || oneAnswer) return standing[0];
+        // Both readings stand, or neither does while the prompt would hold
+        // the program's own code.
         const Reading& first = readings[standing[0]];
         const Reading& second = readings[standing[1]];
         const auto described = [&](const Reading& r) {

@@ -611,6 +611,13 @@ std::vector<NamedCase> namedCases() {
                                  "\"Value, X: MsgBox \"Got \" & X\". For the first, put the statement on a line of "
                                  "its own; for the second, write the prompt without the comma before X."),
                   3)},
+        // Neither stands, and the prompt would hold a variable of the program.
+        {"InputStatementCallingNoProcedure", {"START", "INPUT Mark, M: Foo M, T", "PRINT M + T", "FINISH"}, QString(),
+         errorBox(QStringLiteral("This INPUT line reads two ways: the answer into M, with the prompt \"Mark\", then "
+                                 "the statement Foo M, T; or the answer into T, with the prompt \"Mark, M: Foo M\". "
+                                 "For the first, put the statement on a line of its own; for the second, write the "
+                                 "prompt without the comma before M."),
+                  2)},
         // Structural mistakes say what to do.
         {"SubBeforeFinish", {"START", "X = 1", "SUB Greet", "PRINT \"Hi\"", "END SUB", "FINISH"}, QString(),
          errorBox(QStringLiteral("SUB Greet stands inside the program, before its FINISH: end the program with "
