@@ -77,21 +77,47 @@ struct Decimal {
     int pointPos = 0;    // digits before the decimal point
 };
 
+// The digits of a scientific text ("1.25e+02"), trailing zeros kept.
+Decimal fromScientific(const char* from, const char* to, bool negative) {
+    Decimal d;
+    d.negative = negative;
+    const std::string text(from, to);
+    const auto e = text.find('e');
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.') d.digits += text[i];
+    d.pointPos = std::stoi(text.substr(e + 1)) + 1;
+    return d;
+}
+
+void dropTrailingZeros(Decimal& d) {
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+}
+
+// The shortest digits that read back as the value.
 template <class T>
 Decimal toDecimal(T v) {
-    Decimal d;
-    if (v == 0 || !std::isfinite(v)) return d;
-    d.negative = v < 0;
+    if (v == 0 || !std::isfinite(v)) return {};
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
-    std::string text(buf, res.ptr);
-    const auto e = text.find('e');
-    const int exp10 = std::stoi(text.substr(e + 1));
-    std::string mant = text.substr(0, e);
-    for (char c : mant)
-        if (c != '.') d.digits += c;
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-    d.pointPos = exp10 + 1;
+    Decimal d = fromScientific(buf, res.ptr, v < 0);
+    dropTrailingZeros(d);
+    return d;
+}
+
+// Digits of the value itself from which rounding to `figures` digits gives
+// the value's own rounding: its exact decimal rounded to two digits more,
+// or, where those two read "50" (the value may lie on either side of the
+// half), all of its exact decimal (a double has at most 767 digits).
+Decimal figuresOf(double v, int figures) {
+    if (v == 0 || !std::isfinite(v)) return {};
+    char buf[800];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, figures + 1);
+    Decimal d = fromScientific(buf, res.ptr, v < 0);
+    if (d.digits.compare(figures, 2, "50") == 0) {
+        res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 780);
+        d = fromScientific(buf, res.ptr, v < 0);
+    }
+    dropTrailingZeros(d);
     return d;
 }
 
@@ -255,8 +281,9 @@ QString formatOf(Decimal d, const QString& pattern) {
 
 }  // namespace
 
-QString numberText(double v) { return numberTextOf(toDecimal(v), 15); }
-QString numberText(float v) { return numberTextOf(toDecimal(v), 7); }
+// The figures are rounded from the value itself, never from a rounding of it.
+QString numberText(double v) { return numberTextOf(figuresOf(v, 15), 15); }
+QString numberText(float v) { return numberTextOf(figuresOf(v, 7), 7); }
 
 QString Str(double v) {
     const QString t = numberText(v);

@@ -1,5 +1,6 @@
 #include "programming/basicconverter.h"
 
+#include "editors/script/builtins.h"
 #include "editors/script/lexer.h"
 
 #include <QSet>
@@ -75,9 +76,29 @@ private:
     QSet<QString>* m_names = nullptr;
 };
 
+// The names a program's code uses, as a first reading of it found them
+// (outside the INPUT lines that read two ways), and the procedures and
+// constants it defines; all in small letters.
+struct Known {
+    QSet<QString> names;
+    QSet<QString> procedures;
+    QSet<QString> constants;
+};
+
+// A name as the engine compares names: in small letters, without blanks.
+QString comparable(QStringView text) {
+    QString out;
+    for (QChar c : text)
+        if (!isBlank(c)) out += c.toLower();
+    return out;
+}
+
 class Converter {
 public:
-    Converter(const QString& source, bool wholeProgram) : m_src(source), m_tokens(source), m_whole(wholeProgram) {
+    // `known`: the names of a first reading, with which the INPUT lines that
+    // read two ways are decided; without it they take their last comma.
+    Converter(const QString& source, bool wholeProgram, const Known* known = nullptr)
+        : m_src(source), m_tokens(source), m_whole(wholeProgram), m_known(known) {
         m_tokens.collectNames(&m_codeNames);
     }
 
@@ -124,6 +145,9 @@ public:
     std::vector<int> hostNames;  // where in `out` the converter wrote a host name
     std::optional<basic::Problem> problem;
     bool hasStart() const { return m_sawStart; }
+    // True when an INPUT line reads two ways (decided only with `known`).
+    bool readsTwoWays() const { return m_twoWays; }
+    Known known() const { return {m_codeNames, m_procedures, m_constants}; }
 
 private:
     enum class Main { None, Open, Closed };
@@ -167,14 +191,22 @@ private:
         basic::Problem p;
         p.message = message;
         int lineStart = 0;
+        p.row = rowOf(offset, &lineStart);
+        p.column = offset - lineStart + 1;
+        problem = p;
+    }
+    // The row (from 1) of the text's `offset`, and where that row begins.
+    int rowOf(int offset, int* lineStart = nullptr) const {
+        int row = 1;
+        int start = 0;
         for (int i = 0; i < offset && i < m_src.size(); ++i) {
             if (!isBreak(m_src[i])) continue;
             if (m_src[i] == u'\r' && i + 1 < m_src.size() && m_src[i + 1] == u'\n') ++i;
-            ++p.row;
-            lineStart = i + 1;
+            ++row;
+            start = i + 1;
         }
-        p.column = offset - lineStart + 1;
-        problem = p;
+        if (lineStart) *lineStart = start;
+        return row;
     }
     void refuseName(const Token& t) { refuse(t.offset, basic::keywordAsNameMessage(t.text)); }
 
@@ -192,6 +224,8 @@ private:
             m_atStart = true;
             const Token& n = m_tokens.peek();
             if (n.kind != Tok::NewLine && n.kind != Tok::End) m_oneLineIf = true;
+            else if (m_ifAt >= 0 && m_main == Main::Open && m_depth == 0) m_open.push_back({Block::If, m_ifAt});
+            m_ifAt = -1;
         } else if (isKeyword(t, Kw::Else)) {
             m_atStart = true;
         }
@@ -210,8 +244,60 @@ private:
         if (isWord(t, "PRINT")) return print(t);
         if (isWord(t, "INPUT")) return input(t);
         if (isWord(t, "LET")) return let(t);
+        if (m_main == Main::Open && m_depth == 0) structure(t);
         blocks(t);
         plain(t);
+    }
+
+    // The blocks the program opens and has not closed yet (a FINISH inside
+    // one is refused, with the block's row), and a SUB or FUNCTION before
+    // FINISH.
+    enum class Block { If, Select, For, Do, While };
+    void structure(const Token& t) {
+        if (t.kind != Tok::Keyword) return;
+        const Token& n = m_tokens.peek();
+        const auto close = [&](Block b) {
+            if (!m_open.empty() && m_open.back().first == b) m_open.pop_back();
+            else m_blocksUnclear = true;  // the engine names a mismatch
+        };
+        switch (t.keyword) {
+        case Kw::If: m_ifAt = t.offset; break;
+        case Kw::Select: m_open.push_back({Block::Select, t.offset}); break;
+        case Kw::For: m_open.push_back({Block::For, t.offset}); break;
+        case Kw::Do: m_open.push_back({Block::Do, t.offset}); break;
+        case Kw::While: m_open.push_back({Block::While, t.offset}); break;
+        case Kw::Next: close(Block::For); break;
+        case Kw::Loop: close(Block::Do); break;
+        case Kw::Wend: close(Block::While); break;
+        case Kw::End:
+            if (isKeyword(n, Kw::If)) close(Block::If);
+            if (isKeyword(n, Kw::Select)) close(Block::Select);
+            break;
+        case Kw::Sub:
+        case Kw::Function:
+            refuse(t.offset, QStringLiteral("%1 %2 stands inside the program, before its FINISH: end the program "
+                                            "with FINISH first and write the %1 after it, ending it with END %1.")
+                                 .arg(t.keyword == Kw::Sub ? QStringLiteral("SUB") : QStringLiteral("FUNCTION"),
+                                      n.kind == Tok::Ident ? n.text : QString())
+                                 .replace(QStringLiteral("  "), QStringLiteral(" ")));
+            break;
+        default: break;
+        }
+    }
+    // Where a block still open at FINISH should have been closed.
+    void openBlockAtFinish(const Token& finish) {
+        if (m_open.empty() || m_blocksUnclear) return;
+        static const struct {
+            const char* opened;
+            const char* closing;
+        } words[] = {{"IF", "END IF"}, {"SELECT CASE", "END SELECT"}, {"FOR", "NEXT"}, {"DO", "LOOP"},
+                     {"WHILE", "WEND"}};
+        const auto& [block, at] = m_open.back();
+        const auto& w = words[int(block)];
+        refuse(finish.offset, QStringLiteral("FINISH comes before the %2 of the %1 in row %3: close the %1 with a "
+                                             "line %2, then FINISH.")
+                                  .arg(QLatin1String(w.opened), QLatin1String(w.closing))
+                                  .arg(rowOf(at)));
     }
 
     // Keeps count of the procedures and classes the program opens and
@@ -237,10 +323,13 @@ private:
         if (isKeyword(head, Kw::Sub) || isKeyword(head, Kw::Function)) {
             ++m_depth;
             const Token& name = m_tokens.peek(nameAt);
+            if (name.kind == Tok::Ident) m_procedures.insert(name.text.toLower());
             if (name.kind == Tok::Ident && name.text.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0)
                 m_ownMain = true;
             return;
         }
+        if (isKeyword(head, Kw::Const) && m_tokens.peek(nameAt).kind == Tok::Ident)
+            m_constants.insert(m_tokens.peek(nameAt).text.toLower());
         if (isKeyword(head, Kw::Class))
             refuse(head.offset, QStringLiteral("The BASIC window's programs have no classes: write SUB and FUNCTION "
                                                "blocks after FINISH instead."));
@@ -308,6 +397,8 @@ private:
         } else if (m_depth > 0) {
             refuse(t.offset, QStringLiteral("FINISH cannot stand inside a SUB or FUNCTION: end it first with END SUB "
                                             "or END FUNCTION."));
+        } else {
+            openBlockAtFinish(t);
         }
         m_main = Main::Closed;
         replace(t.offset, endOf(t), QStringLiteral("End Sub"));
@@ -532,6 +623,132 @@ private:
         return k;
     }
 
+    // ---- INPUT lines that read two ways -------------------------------------
+    // "INPUT Height, H ' cm, roughly" gives its answer to H with a comment, or
+    // to roughly with the prompt "Height, H ' cm"; "INPUT Mark, M: ADDTO M, T"
+    // to M and then calls ADDTO, or to T. The reading taken is the one in
+    // which the program's names are used as the program uses them.
+    struct Reading {
+        Variable v;
+        int comma = -1;        // the comma before the variable
+        int commaBefore = -1;  // the comma before that one
+    };
+    QString nameOf(const Variable& v) const {
+        return m_src.mid(v.from, v.to - v.from).section(u'(', 0, 0).trimmed().toLower();
+    }
+    QString variableOf(const Variable& v) const { return comparable(QStringView(m_src).mid(v.from, v.to - v.from)); }
+    // A variable that can take an answer: no constant, procedure or
+    // function of the language or of the program.
+    bool takesAnswer(const Variable& v) const {
+        const QString name = nameOf(v);
+        script::Variant constant;
+        return v.name.isEmpty() && !script::findConstant(name, constant) && !script::findBuiltin(name) &&
+               !m_known->procedures.contains(name) && !m_known->constants.contains(name);
+    }
+    // The tokens of the statement that begins at `from`, to its end.
+    std::vector<Token> statementAt(int from) const {
+        std::vector<Token> out;
+        script::TokenScanner scan(m_src, from);
+        for (Token t = scan.next();; t = scan.next()) {
+            if (t.kind == Tok::Continuation) continue;
+            if (t.kind == Tok::NewLine || t.kind == Tok::End || t.kind == Tok::Colon || t.kind == Tok::Comment ||
+                (m_oneLineIf && isKeyword(t, Kw::Else)))
+                return out;
+            out.push_back(std::move(t));
+        }
+    }
+    // True when the statement at `from` calls a procedure of the program
+    // (or, with `builtIn`, a function of the language) by its first word.
+    bool callsProcedure(const std::vector<Token>& statement, bool builtIn) const {
+        if (statement.empty() || statement.front().kind != Tok::Ident) return false;
+        const QString name = statement.front().text.toLower();
+        return m_known->procedures.contains(name) || (builtIn && script::findBuiltin(name));
+    }
+    bool endsInStatement(const Reading& r) const { return r.v.ending == Ending::Colon; }
+    // A reading with a comment or a statement after its variable stands when
+    // its variable takes an answer that the program uses (elsewhere or in
+    // that statement), and its statement calls a procedure.
+    bool earlierStands(const Reading& r) const {
+        if (!takesAnswer(r.v)) return false;
+        const QString name = nameOf(r.v);
+        if (!endsInStatement(r)) return m_known->names.contains(name);
+        const std::vector<Token> statement = statementAt(r.v.after);
+        if (!callsProcedure(statement, true)) return false;
+        return m_known->names.contains(name) ||
+               std::any_of(statement.begin() + 1, statement.end(), [&](const Token& a) {
+                   return a.kind == Tok::Ident && a.text.compare(name, Qt::CaseInsensitive) == 0;
+               });
+    }
+    // The reading of the last comma stands when its variable takes an answer
+    // that the program uses, and its prompt holds none of the program's
+    // names where a variable would stand, nor a call of its procedures.
+    bool lastStands(const std::vector<Reading>& readings) const {
+        const Reading& last = readings.back();
+        return takesAnswer(last.v) && m_known->names.contains(nameOf(last.v)) && codeInPrompt(readings) < 0;
+    }
+    // The first earlier reading whose variable or statement the last one
+    // would make prompt text, or -1.
+    int codeInPrompt(const std::vector<Reading>& readings) const {
+        const Reading& last = readings.back();
+        for (std::size_t k = 0; k + 1 < readings.size(); ++k) {
+            const Reading& r = readings[k];
+            if (variableOf(r.v) != variableOf(last.v) && m_known->names.contains(nameOf(r.v))) return int(k);
+            if (endsInStatement(r) && callsProcedure(statementAt(r.v.after), false)) return int(k);
+        }
+        return -1;
+    }
+    // The reading taken; where two stand, the line is refused with both.
+    template <class PromptOf>
+    std::size_t choose(const Token& input, const std::vector<Reading>& readings, const PromptOf& promptOf) {
+        std::vector<std::size_t> standing;
+        for (std::size_t k = 0; k + 1 < readings.size(); ++k)
+            if (earlierStands(readings[k])) standing.push_back(k);
+        if (lastStands(readings)) standing.push_back(readings.size() - 1);
+        if (standing.empty()) {
+            // Nothing in the program tells: the prompt runs to the last
+            // comma, unless it would hold the program's own code.
+            const int code = codeInPrompt(readings);
+            if (code < 0) return readings.size() - 1;
+            standing = {std::size_t(code), readings.size() - 1};
+        }
+        // Readings that differ only in their prompt give the same answer.
+        const bool oneAnswer = std::all_of(standing.begin(), standing.end(), [&](std::size_t k) {
+            return variableOf(readings[k].v) == variableOf(readings[standing[0]].v) &&
+                   (k + 1 == readings.size() || !endsInStatement(readings[k]));
+        });
+        if (standing.size() == 1 || oneAnswer) return standing[0];
+        // Both readings stand, or neither does while the prompt would hold
+        // the program's own code.
+        const Reading& first = readings[standing[0]];
+        const Reading& second = readings[standing[1]];
+        const auto described = [&](const Reading& r) {
+            QString d = QStringLiteral("the answer into %1, with the prompt \"%2\"")
+                            .arg(m_src.mid(r.v.from, r.v.to - r.v.from), basic::trimSpaces(promptOf(r)));
+            if (r.v.ending == Ending::Comment)
+                d += QStringLiteral(" and the comment ") + basic::trimSpaces(lineFrom(r.v.to));
+            if (endsInStatement(r)) {
+                const std::vector<Token> statement = statementAt(r.v.after);
+                if (!statement.empty())
+                    d += QStringLiteral(", then the statement ") +
+                         m_src.mid(statement.front().offset, endOf(statement.back()) - statement.front().offset);
+            }
+            return d;
+        };
+        refuse(input.offset,
+               QStringLiteral("This INPUT line reads two ways: %1; or %2. For the first, put the %3 on a line of its "
+                              "own; for the second, write the prompt without the comma before %4.")
+                   .arg(described(first), described(second),
+                        endsInStatement(first) ? QStringLiteral("statement") : QStringLiteral("comment"),
+                        m_src.mid(first.v.from, first.v.to - first.v.from)));
+        return readings.size() - 1;
+    }
+    // The rest of the line from `from`.
+    QString lineFrom(int from) const {
+        int to = from;
+        while (to < m_src.size() && !isBreak(m_src[to])) ++to;
+        return m_src.mid(from, to - from);
+    }
+
     void input(const Token& t) {
         const int end = endOf(t);
         const int promptFrom = end < m_src.size() && isBlank(m_src[end]) ? end + 1 : end;
@@ -542,9 +759,7 @@ private:
         QString prompt;
         int lineBreaks = 0;
         int pieceFrom = promptFrom;
-        Variable v;
-        int comma = -1;        // the comma before the variable
-        int commaBefore = -1;  // the comma before that one
+        std::vector<Reading> readings;  // the commas a variable follows, in turn
         int lastComma = -1;
         for (int i = end; i < m_src.size(); ++i) {
             i = nextCommaOrBreak(i);
@@ -553,7 +768,7 @@ private:
             if (isBreak(c)) {
                 // A variable found on this line ends the statement; otherwise
                 // only a line continued with " _" goes on.
-                if (v.from >= 0) break;
+                if (!readings.empty()) break;
                 int j = i - 1;
                 while (j >= pieceFrom && isBlank(m_src[j])) --j;
                 if (j < pieceFrom || m_src[j] != u'_' || (j > 0 && isIdentPart(m_src[j - 1]))) break;
@@ -570,29 +785,42 @@ private:
             lastComma = i;
             const Variable found = inputVariable(i);
             if (found.from < 0) continue;
-            v = found;
-            comma = i;
-            commaBefore = before;
-            if (v.ending == Ending::Line || v.ending == Ending::Else) break;
-            if (v.ending == Ending::Colon && statementFollows(v.after)) break;
+            readings.push_back({found, i, before});
+            if (found.ending == Ending::Line || found.ending == Ending::Else) break;
+            if (found.ending == Ending::Colon && statementFollows(found.after)) break;
             // After a comment or a ":" that begins no statement, a later
-            // comma on the line may still end the prompt.
+            // comma on the line may still end the prompt: the line reads
+            // two ways.
         }
-        if (v.from < 0) {
+        if (readings.empty()) {
             refuse(t.offset, basic::inputMessage());
             plain(t);
             return;
         }
-        prompt += QStringView(m_src).mid(pieceFrom, comma - pieceFrom);
+        const auto promptOf = [&](const Reading& r) {
+            return prompt + m_src.mid(pieceFrom, r.comma - pieceFrom);
+        };
+        std::size_t chosen = readings.size() - 1;
+        if (readings.size() > 1) {
+            m_twoWays = true;
+            if (m_known) chosen = choose(t, readings, promptOf);
+        }
+        const Variable v = readings[chosen].v;
+        const int comma = readings[chosen].comma;
+        const int commaBefore = readings[chosen].commaBefore;
+        prompt = promptOf(readings[chosen]);
         if (!v.name.isEmpty()) refuse(v.from, basic::keywordAsNameMessage(v.name));
         // "INPUT Two numbers, A, B": when the program uses A, the student
-        // meant two variables, and A would never get an answer.
+        // meant two variables, and A would never get an answer. A variable
+        // named twice ("INPUT Enter the radius, r, R") is one answer.
         if (commaBefore >= promptFrom) {
             const Token second = nameBetween(commaBefore, comma);
-            if (second.kind == Tok::Ident && !isWindowWord(second))
+            if (second.kind == Tok::Ident && !isWindowWord(second) &&
+                comparable(QStringView(m_src).mid(commaBefore + 1, comma - commaBefore - 1)) != variableOf(v))
                 m_promptNames.push_back({second.text.toLower(), second.offset});
         }
-        m_codeNames.insert(m_src.mid(v.from, v.to - v.from).section(u'(', 0, 0).trimmed().toLower());
+        // A first reading keeps no name of a line that reads two ways.
+        if (readings.size() == 1 || m_known) m_codeNames.insert(nameOf(v));
         // Each line the statement was continued over stays, continued.
         QString with = m_src.mid(v.from, v.to - v.from) + QStringLiteral(" = ");
         const int answerName = int(with.size());
@@ -628,6 +856,13 @@ private:
         int at = -1;
     } m_nextStop;  // the last answer of nextCommaOrBreak
     QSet<QString> m_codeNames;  // the names the program's code writes (not its prompts)
+    QSet<QString> m_procedures;  // the program's SUB and FUNCTION names
+    QSet<QString> m_constants;   // its CONST names
+    const Known* m_known = nullptr;
+    bool m_twoWays = false;
+    std::vector<std::pair<Block, int>> m_open;  // blocks of the program still open, and where they begin
+    bool m_blocksUnclear = false;               // a block closed that was not the last opened
+    int m_ifAt = -1;                            // the IF of the statement being read
     std::vector<std::pair<QString, int>> m_promptNames;  // a name after a prompt's last comma, and where
 };
 
@@ -654,8 +889,17 @@ basic::Conversion convertText(const QString& program, bool wholeProgram) {
         if (wholeProgram) c.problem = basic::Problem{basic::noStartMessage(), 1, 1};
         return c;
     }
-    Converter converter(trimmed, wholeProgram);
-    converter.run();
+    Converter first(trimmed, wholeProgram);
+    first.run();
+    // An INPUT line that reads two ways is decided by the names the rest of
+    // the program uses, which a first reading gathers.
+    const Known known = first.readsTwoWays() ? first.known() : Known{};
+    std::optional<Converter> second;
+    if (first.readsTwoWays()) {
+        second.emplace(trimmed, wholeProgram, &known);
+        second->run();
+    }
+    Converter& converter = second ? *second : first;
     c.hasStart = converter.hasStart();
     if (wholeProgram && !c.hasStart && basic::holdsMain(program)) {
         c.text = program;
@@ -724,7 +968,8 @@ QString inputMessage() {
 QString answerRule() {
     return QStringLiteral("An answer that reads as a number (digits, with a sign, a decimal point or an exponent "
                           "if wanted, such as 12, -3.5 or 2E3) is held as that number; any other answer (a name, "
-                          "an empty answer, or digits that begin with 0, such as 007) stays text.");
+                          "an empty answer, digits that begin with 0, such as 007, or more than 15 figures, such as "
+                          "a card number) stays text.");
 }
 
 script::Variant typedAnswer(const QString& answer) {
@@ -748,6 +993,7 @@ script::Variant typedAnswer(const QString& answer) {
         fraction = digits();
     }
     if (whole + fraction == 0) return script::Variant(answer);
+    const int mantissaEnd = i;
     if (i < n && (a[i] == u'e' || a[i] == u'E')) {
         ++i;
         if (i < n && (a[i] == u'+' || a[i] == u'-')) ++i;
@@ -755,6 +1001,14 @@ script::Variant typedAnswer(const QString& answer) {
         integral = false;
     }
     if (i != n) return script::Variant(answer);
+    // A number holds 15 figures: an answer with more (a card number) would
+    // not come back as typed, so it stays the text typed.
+    const QString figures = a.left(mantissaEnd).remove(u'.').remove(u'+').remove(u'-');
+    qsizetype first = 0;
+    qsizetype last = figures.size();
+    while (first < last && figures[first] == u'0') ++first;
+    while (last > first && figures[last - 1] == u'0') --last;
+    if (last - first > 15) return script::Variant(answer);
     bool ok = false;
     const double v = a.toDouble(&ok);
     if (!ok || !std::isfinite(v)) return script::Variant(answer);

@@ -18,7 +18,12 @@
 //                      the plain text up to the last comma, the one
 //                      followed by the variable that ends the statement
 //                      (the end of the line, or a ":" before another
-//                      statement); an answer that reads as a number is
+//                      statement). A line that reads two ways (a comment
+//                      or a statement after an earlier variable: "INPUT
+//                      Height, H ' cm, roughly") takes the reading in which
+//                      the program's names are used as the program uses
+//                      them, and is refused where both readings stand.
+//                      An answer that reads as a number is
 //                      held as that number (see typedAnswer), so "+"
 //                      adds typed numbers and joins texts, and ">"
 //                      compares typed numbers as numbers
@@ -29,8 +34,9 @@
 // the program uses A), a LET without "=", START or FINISH with something
 // after them but ":", a second START or FINISH, FINISH without START, START
 // without FINISH, statements after FINISH (they would run before the
-// program), a Class (the engine has none), and a program without START (nor
-// a Main of its own).
+// program), a SUB or FUNCTION before FINISH, a FINISH inside an IF, SELECT
+// CASE, FOR, DO or WHILE block, a Class (the engine has none), and a program
+// without START (nor a Main of its own).
 //
 // What the keywords stand for is reached through host names, which a program
 // cannot write (see script::ScriptEngine::addHostCode): START opens the
@@ -102,8 +108,10 @@ QString plainProgramMessage(const QString& keyword);
 // "5.0" too) and an optional exponent ("2E3"), blanks around allowed; a
 // whole number within Long as an Integer or Long, any other as a Double, as
 // the same digits written in the program would be. Any other answer stays
-// the text typed: a name, an empty answer, and digits that begin with 0
-// (a code such as "007" or "0123"; "0" and "0.5" are numbers).
+// the text typed: a name, an empty answer, digits that begin with 0 (a code
+// such as "007" or "0123"; "0" and "0.5" are numbers), and more figures than
+// a number holds (over 15 from the first to the last that is not 0, such as
+// a card number "4111111111111111").
 script::Variant typedAnswer(const QString& answer);
 // The rule above as the window's INPUT tip says it.
 QString answerRule();

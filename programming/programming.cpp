@@ -37,7 +37,7 @@ struct StatementButton {
 
 const StatementButton StatementButtons[] = {
     {0, "INPUT", "Displays a dialog box for user to enter text. ", "INPUT", {120, 480, 1335, 375},
-     "INPUT user message, variable name or value. There are no quotation marks around the 'user message'."},
+     "INPUT user message, variable name. There are no quotation marks around the 'user message'."},
     {1, "PRINT", "Displays dialog box to print result of calculation or message to screen.", "PRINT",
      {120, 960, 1335, 375},
      "PRINT variable name or \"Message\" or function. Use join '&&' operator and spaces to format line. eg. PRINT \"Message\"&&ABC&&\" Amount = \"&&123"},

@@ -344,6 +344,37 @@ const AnsweredProgram AnsweredPrograms[] = {
       "T = InputBox(\"Time as hh, mm: 2 numbers\"): T = %2", "Y = InputBox(\"Say \"\"yes\"\", or \"\"no\"\"\"): Y = %3",
       "Z = InputBox(\"Then PRINT, else LET: INPUT\"): Z = %4", "Show N & T & Y & Z", "Show N < T", "End Sub"},
      4},
+    // A comment after the variable, holding a comma: the answer stays in the
+    // variable the program uses.
+    {"CommentsAfterTheVariable",
+     {"START", "INPUT Height, H ' cm, roughly", "INPUT Your name, N ' first, last", "INPUT Weight, W ' kg,approx",
+      "INPUT Age, Y ' years, months", "months = Y * 12", "PRINT H / 100", "PRINT N & \" \" & W",
+      "PRINT months", "FINISH"},
+     {"Sub Main()", "H = InputBox(\"Height\"): H = %1 ' cm, roughly", "N = InputBox(\"Your name\"): N = %2 ' first, last",
+      "W = InputBox(\"Weight\"): W = %3 ' kg,approx", "Y = InputBox(\"Age\"): Y = %4 ' years, months",
+      "months = Y * 12", "Show H / 100", "Show N & \" \" & W", "Show months", "End Sub"},
+     4},
+    {"CommentsAfterAnElementAndInsideAnIf",
+     {"START", "DIM V(2)", "INPUT First value, V(1) ' see V(1), V(2)", "V(2) = 5",
+      "IF V(2) > 0 THEN INPUT Second, B ' one word, two", "IF V(2) > 9 THEN INPUT Never, B ' so, two",
+      "PRINT V(1) & \" \" & B", "PRINT V(1) - B", "FINISH"},
+     {"Sub Main()", "DIM V(2)", "V(1) = InputBox(\"First value\"): V(1) = %1 ' see V(1), V(2)", "V(2) = 5",
+      "IF V(2) > 0 THEN B = InputBox(\"Second\"): B = %2 ' one word, two",
+      "IF V(2) > 9 THEN B = InputBox(\"Never\") ' so, two", "Show V(1) & \" \" & B", "Show V(1) - B",
+      "End Sub"},
+     2},
+    // A statement after ":": the answer stays in the variable and the
+    // statement runs, a SUB called with and without brackets, by CALL, in a
+    // one-line IF, and MsgBox with a second argument.
+    {"StatementsAfterTheVariable",
+     {"START", "T = 10", "INPUT Mark, M: ADDTO M, T", "PRINT T", "INPUT Bonus, B: ADDTO (B), T",
+      "INPUT Extra, E: CALL ADDTO(E, T)", "IF T > 0 THEN INPUT Value, X: MsgBox \"Got \" & X, vbOKOnly",
+      "PRINT M & B & E & X", "FINISH", "SUB ADDTO(P, Q)", "PRINT P & \" and \" & Q", "END SUB"},
+     {"Sub Main()", "T = 10", "M = InputBox(\"Mark\"): M = %1: ADDTO M, T", "Show T",
+      "B = InputBox(\"Bonus\"): B = %2: ADDTO (B), T", "E = InputBox(\"Extra\"): E = %3: CALL ADDTO(E, T)",
+      "IF T > 0 THEN X = InputBox(\"Value\"): X = %4: MsgBox \"Got \" & X, vbOKOnly", "Show M & B & E & X",
+      "End Sub", "SUB ADDTO(P, Q)", "Show P & \" and \" & Q", "END SUB"},
+     4},
 };
 
 // Answers for every program: seeded whole numbers from 1 to 999, then
@@ -374,6 +405,11 @@ std::vector<std::vector<Answer>> answerSets(int count) {
         {{"007", "\"007\""}, {"7", "7"}, {"0123", "\"0123\""}, {"", "\"\""}},
         {{"", "\"\""}, {"", "\"\""}, {"1,000", "\"1,000\""}, {"12abc", "\"12abc\""}},
         {{"abc", "\"abc\""}, {"12", "12"}, {"- 5", "\"- 5\""}, {"1E", "\"1E\""}},
+        // More figures than a number holds stay as typed; 15 are a number.
+        {{"4111111111111111", "\"4111111111111111\""}, {"123456789012345", "123456789012345"},
+         {"1000000000000000000000", "1000000000000000000000"}, {"0.1234567890123456", "\"0.1234567890123456\""}},
+        {{"-99999999999999.9", "-99999999999999.9"}, {"1.00000000000000001", "\"1.00000000000000001\""},
+         {"12345678901234.50", "12345678901234.50"}, {"7", "7"}},
     };
     for (const auto& set : fixed) sets.emplace_back(set.begin(), set.begin() + count);
     return sets;
@@ -539,6 +575,85 @@ std::vector<NamedCase> namedCases() {
          {}, {"3"}},
         {"InputWithAComment", {"START", "INPUT First, A ' a number", "PRINT A + 1", "FINISH"}, pane({"4"}), {},
          {"3"}},
+        // A comment or a statement after the variable: the reading in which
+        // the program's names are used as the program uses them.
+        {"InputCommentHoldingACommaOfTheReport", {"START", "INPUT Height, H ' cm, roughly", "PRINT H / 100", "FINISH"},
+         pane({"1.5"}), {}, {"150"}},
+        {"InputCommentNamingAnotherVariable",
+         {"START", "months = 0", "INPUT Age, Y ' years, months", "PRINT Y * 12 + months", "FINISH"}, pane({"24"}),
+         {}, {"2"}},
+        {"InputCommentNamingElements",
+         {"START", "DIM V(2)", "INPUT Value, V(1) ' see V(1), V(2)", "PRINT V(1) & \"|\" & V(2) & \"|\"", "FINISH"},
+         pane({"3||"}), {}, {"3"}},
+        {"InputCommentInAOneLineIf",
+         {"START", "IF 1 > 0 THEN INPUT Height, H ' cm, roughly ELSE H = 0", "PRINT H / 100", "FINISH"},
+         pane({"1.5"}), {}, {"150"}},
+        {"InputStatementOfTheReport",
+         {"START", "T = 10", "INPUT Mark, M: ADDTO M, T", "PRINT T", "FINISH", "SUB ADDTO(A, B)", "PRINT A + B",
+          "END SUB"},
+         pane({"15", "10"}), {}, {"5"}},
+        {"InputStatementInAOneLineIf",
+         {"START", "T = 10", "IF T > 0 THEN INPUT Mark, M: ADDTO M, T", "PRINT T", "FINISH", "SUB ADDTO(A, B)",
+          "PRINT A + B", "END SUB"},
+         pane({"15", "10"}), {}, {"5"}},
+        {"InputMsgBoxWithASecondArgument",
+         {"START", "INPUT Value, X: MsgBox \"Got \" & X, vbOKOnly", "PRINT X", "FINISH"}, pane({"7"}),
+         {QString(), QStringLiteral("Got 7")}, {"7"}},
+        {"InputVariableNamedTwiceIsOneAnswer", {"START", "INPUT Enter the radius, r, R", "PRINT 3 * R", "FINISH"},
+         pane({"6"}), {}, {"2"}},
+        {"InputElementNamedTwiceIsOneAnswer",
+         {"START", "DIM V(2)", "INPUT Value of V(1), V( 1 ), V(1)", "PRINT V(1)", "FINISH"}, pane({"4"}), {}, {"4"}},
+        // Both readings stand: the line is refused with both.
+        {"InputThatReadsTwoWays",
+         {"START", "Style = 0", "INPUT Value, X: MsgBox \"Got \" & X, Style", "PRINT Style", "FINISH"}, QString(),
+         errorBox(QStringLiteral("This INPUT line reads two ways: the answer into X, with the prompt \"Value\", then "
+                                 "the statement MsgBox \"Got \" & X, Style; or the answer into Style, with the prompt "
+                                 "\"Value, X: MsgBox \"Got \" & X\". For the first, put the statement on a line of "
+                                 "its own; for the second, write the prompt without the comma before X."),
+                  3)},
+        // Neither stands, and the prompt would hold a variable of the program.
+        {"InputStatementCallingNoProcedure", {"START", "INPUT Mark, M: Foo M, T", "PRINT M + T", "FINISH"}, QString(),
+         errorBox(QStringLiteral("This INPUT line reads two ways: the answer into M, with the prompt \"Mark\", then "
+                                 "the statement Foo M, T; or the answer into T, with the prompt \"Mark, M: Foo M\". "
+                                 "For the first, put the statement on a line of its own; for the second, write the "
+                                 "prompt without the comma before M."),
+                  2)},
+        // Structural mistakes say what to do.
+        {"SubBeforeFinish", {"START", "X = 1", "SUB Greet", "PRINT \"Hi\"", "END SUB", "FINISH"}, QString(),
+         errorBox(QStringLiteral("SUB Greet stands inside the program, before its FINISH: end the program with "
+                                 "FINISH first and write the SUB after it, ending it with END SUB."),
+                  3)},
+        {"FunctionBeforeFinish",
+         {"START", "PRINT Twice(2)", "FUNCTION Twice(N)", "Twice = 2 * N", "END FUNCTION", "FINISH"}, QString(),
+         errorBox(QStringLiteral("FUNCTION Twice stands inside the program, before its FINISH: end the program with "
+                                 "FINISH first and write the FUNCTION after it, ending it with END FUNCTION."),
+                  3)},
+        {"FinishBeforeEndIf", {"START", "X = 1", "IF X > 0 THEN", "PRINT X", "FINISH"}, QString(),
+         errorBox(QStringLiteral("FINISH comes before the END IF of the IF in row 3: close the IF with a line END IF, "
+                                 "then FINISH."),
+                  5)},
+        {"FinishBeforeEndSelect", {"START", "X = 1", "SELECT CASE X", "CASE 1", "PRINT X", "FINISH"}, QString(),
+         errorBox(QStringLiteral("FINISH comes before the END SELECT of the SELECT CASE in row 3: close the SELECT "
+                                 "CASE with a line END SELECT, then FINISH."),
+                  6)},
+        {"FinishBeforeNext",
+         {"START", "FOR I = 1 TO 3", "IF I > 1 THEN", "PRINT I", "END IF", "FINISH"}, QString(),
+         errorBox(QStringLiteral("FINISH comes before the NEXT of the FOR in row 2: close the FOR with a line NEXT, "
+                                 "then FINISH."),
+                  6)},
+        {"FinishBeforeLoop", {"START", "DO UNTIL X > 2", "X = X + 1: IF X > 1 THEN PRINT X", "FINISH"}, QString(),
+         errorBox(QStringLiteral("FINISH comes before the LOOP of the DO in row 2: close the DO with a line LOOP, "
+                                 "then FINISH."),
+                  4)},
+        {"FinishBeforeWend", {"START", "WHILE X < 2", "X = X + 1", "FINISH"}, QString(),
+         errorBox(QStringLiteral("FINISH comes before the WEND of the WHILE in row 2: close the WHILE with a line "
+                                 "WEND, then FINISH."),
+                  4)},
+        {"ClosedBlocksRun",
+         {"START", "FOR I = 1 TO 2", "SELECT CASE I", "CASE 1", "IF I = 1 THEN ' one", "PRINT \"one\"", "END IF",
+          "CASE ELSE", "DO WHILE I < 3: I = I + 1: LOOP", "PRINT I", "END SELECT", "NEXT", "FINISH", "SUB S",
+          "IF 1 THEN", "END IF", "END SUB"},
+         pane({"one", "3"}), {}},
         {"InputWithoutVariable", {"START", "INPUT Age", "FINISH"}, QString(), errorBox(basic::inputMessage(), 2)},
         {"InputContinuedWithoutVariable", {"START", "INPUT Your _", "age", "FINISH"}, QString(),
          errorBox(basic::inputMessage(), 2)},
@@ -617,6 +732,12 @@ std::vector<NamedCase> namedCases() {
          pane({"Integer 7", "Long 70000", "Double 7", "Double 0.5", "Double 2000", "Integer -12", "String 007",
                "String 1,5"}),
          {}, {"7", "70000", "7.0", " .5 ", "2E3", "-12", "007", "1,5"}},
+        {"LongAnswersStayText",
+         {"START", "FOR I = 1 TO 5", "INPUT Value, A", "PRINT TypeName(A) & \" \" & A", "NEXT", "FINISH"},
+         pane({"String 4111111111111111", "Double 123456789012345", "Double 1E+21", "String 0.1234567890123456",
+               "Double 12345678901234.5"}),
+         {}, {"4111111111111111", "123456789012345", "1000000000000000000000", "0.1234567890123456",
+              "12345678901234.50"}},
         {"NameStaysText", {"START", "INPUT Your name, N", "PRINT \"Hello \" & N", "PRINT Len(N)", "FINISH"},
          pane({"Hello Ann", "3"}), {}, {"Ann"}},
         {"CodeStaysText", {"START", "INPUT Code, N", "PRINT N & \" has \" & Len(N)", "PRINT N = \"007\"", "FINISH"},

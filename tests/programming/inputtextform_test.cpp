@@ -2,6 +2,8 @@
 // window: a statement button opens it, keys build the line, OK inserts it.
 #include "programming/inputtextform.h"
 
+#include "programming/basicconverter.h"
+
 #include "platform/services.h"
 #include "programming/programming.h"
 #include "shell/topicwindow.h"
@@ -333,6 +335,28 @@ TEST_F(LineEntryTest, IsAFixedTopLevelDialogWithATitleOnly) {
     EXPECT_EQ(d.Check1->text(), QStringLiteral("Lower Case"));
     EXPECT_EQ(d.Check1->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(d.InputValue->maxLength(), 1000);
+}
+
+// The INPUT example asks for a variable name, and a line built with a value
+// in its place is refused when it runs.
+TEST_F(LineEntryTest, InputExampleAsksForAVariableName) {
+    constexpr int Input = 0;
+    w->setProgramText(QStringLiteral("START\r\nFINISH"));
+    putCursor(5);
+    InputTextForm& d = open(Input);
+    EXPECT_EQ(d.Message->text(), QStringLiteral("EXAMPLE : INPUT user message, variable name. There are no quotation "
+                                                "marks around the 'user message'."));
+    EXPECT_FALSE(d.Message->text().contains(QStringLiteral("value")));
+    type("AGE");
+    click({KeyComma, 5});
+    EXPECT_EQ(entry(), QStringLiteral("INPUT AGE, 5"));
+    dialog()->OK->click();
+    EXPECT_EQ(w->programText(), QStringLiteral("START\r\nINPUT AGE, 5\r\nFINISH"));
+    platform::clearMsgBoxLog();
+    platform::setMsgBoxHandler([](const platform::MsgBoxCall&) { return int(platform::vbOK); });
+    w->RunButtonClick();
+    ASSERT_EQ(platform::msgBoxLog().size(), 1);
+    EXPECT_EQ(platform::msgBoxLog().front().prompt, basic::inputMessage() + QStringLiteral("\r\nIn Row 2"));
 }
 
 }  // namespace
