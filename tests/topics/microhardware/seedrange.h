@@ -1,5 +1,5 @@
 #pragma once
-// The seeds a random-sequence test runs: its own range, or another one named
+// Which random seeds a sequence test runs: its own range, or another one named
 // in the environment as FIRST:COUNT (MICRO_SEEDS=5000:300 runs seeds 5000 to
 // 5299), so that any other range can be tried without a rebuild.
 #include <QByteArray>
