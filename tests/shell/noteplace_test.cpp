@@ -90,14 +90,9 @@ std::string pageCaseName(const ::testing::TestParamInfo<PageCase>& info) {
     return std::string(info.param.screen.name) + info.param.desktop.name + "Page" + std::to_string(info.param.position);
 }
 
-// A part that opens a note: its title, its rectangle on the screen and a
-// point inside it that opens its own note (where parts overlap, the last one
-// a page tests takes the click).
-struct Part {
-    QString title;
-    QRect rect;
-    QPoint click;
-};
+// A part that opens a note (where parts overlap, the last one a page tests
+// takes the click).
+using Part = shelltest::HotSpotPart;
 
 class NoteTest : public shelltest::NoteScreenTest {
 protected:
@@ -129,39 +124,8 @@ protected:
     }
 
     // Every part of the picture that opens a note, found by clicking the
-    // picture every few pixels with a handler that only notes the hit.
-    static std::vector<Part> partsOf(platform::PictureBox& picture) {
-        constexpr int Step = 5;
-        // By title and rectangle: a page may explain one thing at two places.
-        std::map<std::tuple<QString, int, int, int, int>, Part> found;
-        std::optional<HotSpotPopup> hit;
-        setHotSpotPopupHandler([&hit](const HotSpotPopup& p) { hit = p; });
-        for (int y = 1; y < picture.height(); y += Step) {
-            for (int x = 1; x < picture.width(); x += Step) {
-                hit.reset();
-                const QPoint global = picture.mapToGlobal(QPoint(x, y));
-                QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), QPointF(global), Qt::LeftButton,
-                                  Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(&picture, &press);
-                if (!hit) continue;
-                // The heading in capitals, but a program line quoting a
-                // string as the listing writes it.
-                const QString title = hit->title.contains(u'"') ? hit->title : hit->title.toUpper();
-                const QRect& r = hit->part;
-                auto [at, added] = found.try_emplace(std::tuple(title, r.x(), r.y(), r.width(), r.height()),
-                                                     Part{title, r, global});
-                // Of the points that open it, the one nearest its middle.
-                const QPoint middle = hit->part.center();
-                if (!added && (global - middle).manhattanLength() < (at->second.click - middle).manhattanLength())
-                    at->second.click = global;
-            }
-        }
-        installPopupHandler();
-        QApplication::processEvents();
-        std::vector<Part> parts;
-        for (auto& [key, part] : found) parts.push_back(part);
-        return parts;
-    }
+    // picture every few pixels.
+    static std::vector<Part> partsOf(platform::PictureBox& picture) { return shelltest::hotSpotPartsOf(picture, 5); }
 
     // The fewest other parts a window of `size` covers in the places beside
     // the part clicked: on one of its four sides, `gap` pixels off it, level

@@ -16,7 +16,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QRect>
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace shelltest {
@@ -78,6 +81,49 @@ std::vector<Case> onEachScreen(const ScreenSize (&screens)[N], const Items& item
 inline std::string describeRect(const QRect& r) {
     return std::to_string(r.x()) + ',' + std::to_string(r.y()) + ' ' + std::to_string(r.width()) + 'x' +
            std::to_string(r.height());
+}
+
+// A part of a picture that opens a note: its title, its rectangle on the
+// screen and a point inside it that opens its own note (where parts overlap,
+// the last one a page tests takes the click).
+struct HotSpotPart {
+    QString title;
+    QRect rect;
+    QPoint click;
+};
+
+// Every part of the picture that opens a note, found by pressing the picture
+// every `step` pixels with a handler that only notes the hit; the pop-up
+// handler is installed again afterwards. Titles read as the note writes them:
+// in capitals, but a program line quoting a string as the listing writes it.
+inline std::vector<HotSpotPart> hotSpotPartsOf(platform::PictureBox& picture, int step) {
+    // By title and rectangle: a page may explain one thing at two places.
+    std::map<std::tuple<QString, int, int, int, int>, HotSpotPart> found;
+    std::optional<tavimo::HotSpotPopup> hit;
+    tavimo::setHotSpotPopupHandler([&hit](const tavimo::HotSpotPopup& p) { hit = p; });
+    for (int y = 1; y < picture.height(); y += step) {
+        for (int x = 1; x < picture.width(); x += step) {
+            hit.reset();
+            const QPoint global = picture.mapToGlobal(QPoint(x, y));
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), QPointF(global), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&picture, &press);
+            if (!hit) continue;
+            const QString title = hit->title.contains(u'"') ? hit->title : hit->title.toUpper();
+            const QRect& r = hit->part;
+            auto [at, added] =
+                found.try_emplace(std::tuple(title, r.x(), r.y(), r.width(), r.height()), HotSpotPart{title, r, global});
+            // Of the points that open it, the one nearest its middle.
+            const QPoint middle = hit->part.center();
+            if (!added && (global - middle).manhattanLength() < (at->second.click - middle).manhattanLength())
+                at->second.click = global;
+        }
+    }
+    tavimo::installPopupHandler();
+    QApplication::processEvents();
+    std::vector<HotSpotPart> parts;
+    for (auto& [key, part] : found) parts.push_back(part);
+    return parts;
 }
 
 // The pop-up notes' tests: the notes' handler installed, the screen and the

@@ -116,9 +116,12 @@ const Region ManualRegions[] = {
 };
 
 const Region ComputerRegions[] = {
-    {"Mainframe Computer", 300, 70, 75, 90, MainframeFirst, MainframeSecond},
-    {"Mainframe Computer", 325, 90, 75, 90, MainframeFirst, MainframeSecond},
-    {"Mainframe Computer", 350, 110, 75, 90, MainframeFirst, MainframeSecond},
+    // The three cabinets as drawn, back to front: each from the bar across
+    // its top (3 units wider on the left, 4 on the right) to its foot, so
+    // that a press takes the cabinet it shows and the note keeps off it.
+    {"Mainframe Computer", 297, 75, 82, 85, MainframeFirst, MainframeSecond},
+    {"Mainframe Computer", 322, 95, 82, 85, MainframeFirst, MainframeSecond},
+    {"Mainframe Computer", 347, 115, 82, 85, MainframeFirst, MainframeSecond},
     {"Work Station 'Operator 1.'", 40, 20, 120, 120, WorkstationFirst, WorkstationSecond},
     {"Work Station 'Operator 2.'", 40, 180, 120, 120, WorkstationFirst, WorkstationSecond},
     {"Work Station 'Operator 3.'", 545, 20, 120, 120, WorkstationFirst, WorkstationSecond},

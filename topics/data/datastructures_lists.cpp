@@ -205,7 +205,10 @@ void DataStructures::DrawLinkedList() {
                     const int oldFree = FreePointer;
                     ListPointer[previous] = ListPointer[removed];
                     ListPointer[removed] = oldFree;
-                    ListData[removed] = FreeRecord;
+                    // The row is free again as the table's free rows start:
+                    // its data back to 0, so that an undo leaves the row as
+                    // it was before the insert.
+                    ListData[removed] = 0;
                     FreePointer = lowestFreeRow();
                     return;
                 }

@@ -191,6 +191,18 @@ constexpr double ClockUnitsPerVolt = 12;
 constexpr double ClockUpperY = ClockZeroY - ClockUnitsPerVolt * LogicInterfacing::ClockUpperVolts;
 constexpr double ClockLowerY = ClockZeroY - ClockUnitsPerVolt * LogicInterfacing::ClockLowerVolts;
 constexpr int ClockCycleWidth = 50;  // four cycles end with the threshold lines, clear of their words
+// The output's levels, drawn above the capacitor voltage on the same time
+// axis: logic 1 while C1 charges, logic 0 while it discharges.
+constexpr double ClockOutputHighY = 261, ClockOutputLowY = 270;
+
+// Charging from the lower threshold towards the supply and discharging from
+// the upper one towards 0V take these shares of the time constant R1 x C1;
+// together they are the period's factor k.
+double clockChargeShare() {
+    return std::log((LogicInterfacing::ClockSupplyVolts - LogicInterfacing::ClockLowerVolts) /
+                    (LogicInterfacing::ClockSupplyVolts - LogicInterfacing::ClockUpperVolts));
+}
+double clockDischargeShare() { return std::log(LogicInterfacing::ClockUpperVolts / LogicInterfacing::ClockLowerVolts); }
 }  // namespace
 
 void LogicInterfacing::DrawClockPulseGenerator() {
@@ -239,9 +251,11 @@ void LogicInterfacing::DrawClockPulseGenerator() {
         PrintText(end + 10, 205, QStringLiteral(" = ") + frequency, 1, 8, Bold);
     });
 
-    // The charging waveform: capacitor voltage against time.
+    // The charging waveform: capacitor voltage against time, and above it
+    // the output on the same time axis.
     commands(50, 260, "C8 D50 R230");
-    label(25, 260, "VC", 5);
+    label(25, 276, "VC", 5);
+    label(15, 258, "Vout", 4);
     // The two thresholds of the Schmitt input, 0V on the time axis: C1
     // charges towards the output's logic 1 until it reaches the upper one and
     // discharges towards 0V until it falls below the lower one, so it swings
@@ -256,11 +270,8 @@ void LogicInterfacing::DrawClockPulseGenerator() {
         const double scale = DrawYScale;
         const double perVolt = ClockUnitsPerVolt;
         const double high = ClockSupplyVolts, upper = ClockUpperVolts, lower = ClockLowerVolts;
-        // Charging from the lower threshold and discharging from the upper
-        // one take these shares of the time constant R1 x C1; together they
-        // are the period's factor k, and a cycle, k x R1 x C1, is
-        // ClockCycleWidth units across.
-        const double charge = std::log((high - lower) / (high - upper)), discharge = std::log(upper / lower);
+        // A cycle, k x R1 x C1, is ClockCycleWidth units across.
+        const double charge = clockChargeShare(), discharge = clockDischargeShare();
         const double tau = ClockCycleWidth / clockPeriodFactor();
         const auto plot = [&](double x, double volts) { pic.PSet(x, (ClockZeroY - perVolt * volts) * scale, colour); };
         for (int i = 50; i + ClockCycleWidth <= 250; i += ClockCycleWidth) {
@@ -274,7 +285,22 @@ void LogicInterfacing::DrawClockPulseGenerator() {
             }
         }
     });
-    commands(350, 150, "c4 r25 u25 r25 d25 r25 u25 r25 d25 r25 u25 r25 d25 r25 u25 r25 d25");
+    // The output in step with C1: it turns to logic 1 as C1 falls to the
+    // lower threshold, where each cycle starts, and to logic 0 as C1 reaches
+    // the upper one.
+    const double charging = ClockCycleWidth * clockChargeShare() / clockPeriodFactor();
+    const auto trace = [](double x1, double y1, double x2, double y2) {
+        step([&] {
+            DrawLine(0, static_cast<float>(x1), static_cast<float>(y1), -1, static_cast<float>(x2),
+                     static_cast<float>(y2), 4, QString());
+        });
+    };
+    for (int i = 50; i + ClockCycleWidth <= 250; i += ClockCycleWidth) {
+        if (i > 50) trace(i, ClockOutputLowY, i, ClockOutputHighY);
+        trace(i, ClockOutputHighY, i + charging, ClockOutputHighY);
+        trace(i + charging, ClockOutputHighY, i + charging, ClockOutputLowY);
+        trace(i + charging, ClockOutputLowY, i + ClockCycleWidth, ClockOutputLowY);
+    }
 }
 
 }  // namespace tavimo

@@ -113,7 +113,9 @@ QString DataAddressBus::pageTitle(int subTopic) {
     return QString::fromLatin1(Pages[subTopic].title);
 }
 
-QString DataAddressBus::hexadecimalOf(std::int32_t value) { return QString::number(value, 16).toUpper(); }
+QString DataAddressBus::hexadecimalOf(std::int32_t value) {
+    return QString::number(value, 16).toUpper().rightJustified(4, u'0');
+}
 
 void DataAddressBus::restoreDefaults() {
     DataBusValue = 32;

@@ -32,7 +32,8 @@ public:
 
     // The page title of a sub-topic ("" for a number without a page).
     static QString pageTitle(int subTopic);
-    // The upper-case hexadecimal digits of a value, without leading zeros.
+    // The four upper-case hexadecimal digits of a sixteen-bit address, zeros
+    // in front: one digit for each four lines of the bus (255 is 00FF).
     static QString hexadecimalOf(std::int32_t value);
 
 protected:

@@ -87,6 +87,10 @@ public:
         bool zero = false;          // flag Z
         QString parallelOutput;
         QString serialOutput;
+        // The inputs this run has read: INP A and INP B set them, RUN clears
+        // them. Until an input is read, the run will read the box's value.
+        std::optional<std::int16_t> readA;
+        std::optional<std::int16_t> readB;
         ArchitectureShown() { ram.fill(QStringLiteral("0000")); }
     };
     ArchitectureShown Architecture;
@@ -140,6 +144,7 @@ private:
     void drawRegisterARow();
     void drawAddLine();
     void drawFlags();
+    void drawRestingFlags();
     void drawOutputs();
     // Page 2's value labels: the program counter and the data bus as they
     // stand, written with the change event held back.

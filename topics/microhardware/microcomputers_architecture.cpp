@@ -75,6 +75,9 @@ int MicroComputers::advanceArchitectureStep() {
     // The machine as it stood before this step, so that an entry can perform
     // the step again from there with the new input.
     m_beforeArchitectureStep = a;
+    // RUN starts a new run on a clean machine: RAM cleared, nothing read,
+    // added, flagged or sent out yet.
+    if (step == 0) a = ArchitectureShown();
     a.step = step;
     a.operation = QString::fromLatin1(Program[step].operation);
     a.operand = QString::fromLatin1(Program[step].operand);
@@ -84,10 +87,16 @@ int MicroComputers::advanceArchitectureStep() {
     // 5 into register A and adds it to the accumulator, OUT sends the
     // accumulator to the ports.
     switch (step) {
-    case 0: a.ram.fill(QStringLiteral("0000")); break;
-    case 1: a.accumulatorRow = BinaryA; break;
+    case 0: break;
+    case 1:
+        a.accumulatorRow = BinaryA;
+        a.readA = InputA;
+        break;
     case 2: a.ram[5] = a.accumulatorRow; break;
-    case 3: a.accumulatorRow = BinaryB; break;
+    case 3:
+        a.accumulatorRow = BinaryB;
+        a.readB = InputB;
+        break;
     case 4: a.ram[1] = a.accumulatorRow; break;
     case 5: {
         a.addLit = true;
@@ -135,16 +144,22 @@ void MicroComputers::rwlines(const QString& level) {
 }
 
 void MicroComputers::drawArchitectureLines() {
+    // The values of the run in force: what INP A and INP B have read, and
+    // the boxes' values for an input still to be read. An entry made after
+    // an input was read waits for the next run.
+    const int a = Architecture.readA.value_or(InputA);
+    const int b = Architecture.readB.value_or(InputB);
     erase(10, 10, 120, 15, White);
     text(10, 10, QStringLiteral("Clock Pulse = ") + FormatValue(static_cast<double>(Architecture.step)), Blue, 8, -1);
     erase(130, 10, 400, 15, White);
     text(160, 10,
-         QStringLiteral("Binary Value for A ") + BinaryA + QStringLiteral(" : Binary Value for B ") + BinaryB, Red);
+         QStringLiteral("Binary Value for A ") + fourBits(a) + QStringLiteral(" : Binary Value for B ") + fourBits(b),
+         Red);
     erase(4, 270, 120, 35, White);
     text(15, 270, QStringLiteral("Check."), DarkGrey, 8, -1, 1);
     text(15, 285,
-         FormatValue(static_cast<double>(InputA)) + QStringLiteral(" + ") + FormatValue(static_cast<double>(InputB)) + QStringLiteral(" = ") +
-             FormatValue(static_cast<double>(InputA + InputB)),
+         FormatValue(static_cast<double>(a)) + QStringLiteral(" + ") + FormatValue(static_cast<double>(b)) +
+             QStringLiteral(" = ") + FormatValue(static_cast<double>(a + b)),
          DarkGrey, 8, -1);
     erase(10, 223, 80, 10, Red);
     text(20, 223, InputPortWord, White);
@@ -165,14 +180,15 @@ void MicroComputers::drawRamRow(int location) {
     wideText(RamWordX, y, Architecture.ram[static_cast<size_t>(location)], Blue);
 }
 
+// A register row or an output not yet written shows its cell empty.
 void MicroComputers::drawAccumulatorRow() {
     erase(384, 220, 41, 10, LightGreen);
-    wideText(385, 220, Architecture.accumulatorRow, Blue);
+    if (!Architecture.accumulatorRow.isEmpty()) wideText(385, 220, Architecture.accumulatorRow, Blue);
 }
 
 void MicroComputers::drawRegisterARow() {
     erase(385, 230, 40, 10, LightGreen);
-    wideText(385, 230, Architecture.registerARow, Blue);
+    if (!Architecture.registerARow.isEmpty()) wideText(385, 230, Architecture.registerARow, Blue);
 }
 
 void MicroComputers::drawAddLine() {
@@ -192,20 +208,33 @@ void MicroComputers::drawFlags() {
     else if (a.zero) text(25, 25, QStringLiteral("Result = Zero."), Green, 8, -1);
 }
 
+// Both flags clear and no message, as before any addition.
+void MicroComputers::drawRestingFlags() {
+    erase(103, 57, 32, 11, Grey);
+    wideText(107, 58, QStringLiteral("0   0"), Black);
+    erase(24, 24, 150, 14, White);
+}
+
 void MicroComputers::drawOutputs() {
     erase(508, 246, 50, 13, Green);
-    wideText(510, 248, Architecture.parallelOutput, White);
+    if (!Architecture.parallelOutput.isEmpty()) wideText(510, 248, Architecture.parallelOutput, White);
     erase(508, 286, 50, 13, Green);
-    wideText(510, 288, Architecture.serialOutput, White);
+    if (!Architecture.serialOutput.isEmpty()) wideText(510, 288, Architecture.serialOutput, White);
 }
 
 void MicroComputers::drawArchitectureStep(int step) {
     if (step < 0 || step > LastStep) return;
     switch (step) {
     case 0:
+        // The new run's clean machine.
         erase(RamCellX, 41, RamCellWidth, 62, Yellow);
         for (int location = 5; location >= 0; --location)
             wideText(RamWordX, ramRowY(location), QStringLiteral("0000"), Blue);
+        drawAccumulatorRow();
+        drawRegisterARow();
+        drawAddLine();
+        drawRestingFlags();
+        drawOutputs();
         break;
     case 1: drawAccumulatorRow(); break;
     case 2: drawRamRow(5); break;

@@ -340,14 +340,16 @@ void ComputerSystems::DrawTelephoneSystem() {
     ignoreErrors([] { PrintText(310, 40, QStringLiteral("BT Central Network"), Trunk, 7, -1); });
     ignoreErrors([] { PrintText(470, 80, QStringLiteral("Other Telecom Operators"), OtherOperator, 7, -1); });
     // From x 450 the longest note ends inside the picture; a note that the
-    // other operators' line from (389, 207) up to (529, -53) would touch
-    // there starts clear of it.
+    // other operators' line from (389, 207) up to (529, -53) would come near
+    // there starts clear of it. Line and notes share their colour, so the
+    // gap is wide enough to show them apart: eight pixels from the line's
+    // middle where it passes the note's top.
     for (const OperatorNote& n : OperatorNotes) {
         ignoreErrors([&] {
             const QString note = QString::fromLatin1(n.text);
             const float top = PrintTextInkRows(n.y, note, 7, 0).top;
             const double lineX = 389 + (207 - top) * 140.0 / 260.0;
-            const double clear = 3 * CurrentPicture->unitsPerPixelX();
+            const double clear = 8 * CurrentPicture->unitsPerPixelX();
             PrintText(std::max(450, static_cast<int>(std::ceil(lineX + clear))), n.y, note, OtherOperator, 7, 0);
         });
     }

@@ -567,8 +567,13 @@ TEST_F(DataStructuresList, InsertLinksTheRecordInAndUndoRemovesIt) {
 
     w.Trigger(1).click();
     EXPECT_EQ(w.FreePointer, 10);
-    for (int p = 1; p <= 12; ++p)
+    // The table as it was before the insert: every row's data and pointer.
+    const std::vector<int> presetData = {0, 100, 200, 1000, 400, 500, 600, 700, 800, 900, 0, 0, 0};
+    for (int p = 1; p <= 12; ++p) {
+        EXPECT_EQ(textAt(*w.Picture1, 290, 24 * p + 3), QString::number(presetData[static_cast<size_t>(p)])) << p;
+        EXPECT_EQ(w.ListData[p], presetData[static_cast<size_t>(p)]) << p;
         EXPECT_EQ(shownPointer(w, p), QString::number(presetPointers[static_cast<size_t>(p)])) << p;
+    }
     EXPECT_EQ(textAt(*w.Picture1, 287, 24 * 10 + 3), QStringLiteral("FREE"));
     EXPECT_EQ(traversal(w), keys({"700", "400", "200", "100", "800", "500", "900", "600"}));
 }
@@ -801,7 +806,7 @@ struct ListPaperModel {
             if (freePointer == 12) insertEnabled = true;
             pointer[r[k - 1]] = pointer[r[k]];
             pointer[r[k]] = freePointer;
-            data[r[k]] = 999;
+            data[r[k]] = 0;  // free again, as the table's free rows start
             freePointer = lowestFree();
             return {};
         }

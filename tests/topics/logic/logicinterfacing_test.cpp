@@ -5,8 +5,10 @@
 #include "shell/toolbarcommand.h"
 #include "topics/logic/logicinterfacing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 using namespace tavimo;
 using platform::DrawItem;
@@ -200,6 +202,126 @@ TEST_F(LogicInterfacingTest, ClockPageTextsAndCurves) {
     w.Trigger(1).click();
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("C1 = 1") + QChar(0x00B5) + u'F'));
 }
+
+// The output drawn in step with the capacitor, on the same time axis: the
+// Schmitt inverter's output is 1 while C1 charges from the lower threshold
+// (1.9V) towards the 5V supply and 0 while it discharges from the upper one
+// (2.9V) towards 0V. A cycle of 50 units from x 50 to 250 splits in the
+// ratio ln(3.1/2.1) : ln(2.9/1.9), worked here.
+struct ClockOutputCase {
+    const char* name;
+    bool smallR, largeC;
+};
+
+class ClockOutput : public LogicInterfacingTest, public ::testing::WithParamInterface<ClockOutputCase> {
+protected:
+    static constexpr double YScale = 1.28;
+    struct Segment {
+        double x1, y1, x2, y2;
+    };
+    // The output trace: the lines drawn in red between its two levels.
+    static std::vector<Segment> outputTrace(const platform::PictureBox& box) {
+        std::vector<Segment> out;
+        for (const DrawItem& i : box.drawn()) {
+            if (i.kind != DrawItem::Kind::Line || i.colour != platform::qbColor(4)) continue;
+            const double y1 = i.p1.y() / YScale, y2 = i.p2.y() / YScale;
+            if (std::min(y1, y2) < 255 || std::max(y1, y2) > 275) continue;
+            out.push_back({i.p1.x(), y1, i.p2.x(), y2});
+        }
+        return out;
+    }
+    // The output's level at x: 1 for the upper line, 0 for the lower, -1
+    // where no level line passes.
+    static int levelAt(const std::vector<Segment>& trace, double x, double highY, double lowY) {
+        for (const Segment& s : trace) {
+            if (std::abs(s.y1 - s.y2) > 1e-9) continue;
+            if (x < std::min(s.x1, s.x2) || x > std::max(s.x1, s.x2)) continue;
+            if (std::abs(s.y1 - highY) < 1e-6) return 1;
+            if (std::abs(s.y1 - lowY) < 1e-6) return 0;
+        }
+        return -1;
+    }
+};
+
+TEST_P(ClockOutput, IsOneWhileC1ChargesAndZeroWhileItDischarges) {
+    const ClockOutputCase& c = GetParam();
+    LogicInterfacing& w = openSub(3);
+    if (c.smallR) w.Trigger(0).click();
+    if (c.largeC) w.Trigger(1).click();
+    const platform::PictureBox& box = *w.Picture1;
+
+    // The capacitor voltage as drawn: its points, left to right.
+    std::vector<QPointF> vc;
+    for (const DrawItem& i : box.drawn())
+        if (i.kind == DrawItem::Kind::Point) vc.push_back({i.p1.x(), i.p1.y() / YScale});
+    ASSERT_GE(vc.size(), 100u);
+    std::stable_sort(vc.begin(), vc.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+    // Rising (charging) at x: the drawn voltage a little later stands higher
+    // (smaller y) than a little earlier.
+    const auto voltsAt = [&](double x) {
+        const auto after = std::lower_bound(vc.begin(), vc.end(), x,
+                                            [](const QPointF& p, double v) { return p.x() < v; });
+        if (after == vc.end()) return (310 - vc.back().y()) / 12;
+        return (310 - after->y()) / 12;
+    };
+
+    const std::vector<Segment> trace = outputTrace(box);
+    ASSERT_FALSE(trace.empty()) << "no output trace drawn";
+    double highY = 1e9, lowY = -1e9, left = 1e9, right = -1e9;
+    for (const Segment& s : trace) {
+        highY = std::min({highY, s.y1, s.y2});
+        lowY = std::max({lowY, s.y1, s.y2});
+        left = std::min({left, s.x1, s.x2});
+        right = std::max({right, s.x1, s.x2});
+    }
+    ASSERT_LT(highY, lowY);
+    // One time axis: the output spans the capacitor curve's cycles, x 50 to 250.
+    EXPECT_NEAR(left, 50, 1e-6);
+    EXPECT_NEAR(right, 250, 1e-6);
+    EXPECT_NEAR(vc.front().x(), 50, 1e-6);
+    EXPECT_NEAR(vc.back().x(), 250, 1e-6);
+    // Above the capacitor's curve, which never rises past the upper threshold.
+    for (const QPointF& p : vc) ASSERT_GT(p.y(), lowY) << p.x();
+
+    const double charge = std::log(3.1 / 2.1), discharge = std::log(2.9 / 1.9);
+    const double charging = 50 * charge / (charge + discharge);
+    // The edges: up at the start of each cycle, down where C1 reaches the
+    // upper threshold.
+    std::vector<double> rises, falls;
+    for (const Segment& s : trace) {
+        if (std::abs(s.x1 - s.x2) > 1e-9) continue;
+        (s.y2 < s.y1 ? rises : falls).push_back(s.x1);
+    }
+    std::sort(rises.begin(), rises.end());
+    std::sort(falls.begin(), falls.end());
+    const std::vector<double> expectedRises = {100, 150, 200};
+    ASSERT_EQ(rises.size(), expectedRises.size());
+    ASSERT_EQ(falls.size(), 4u);
+    for (size_t k = 0; k < rises.size(); ++k) EXPECT_NEAR(rises[k], expectedRises[k], 1e-3) << k;
+    for (size_t k = 0; k < falls.size(); ++k) EXPECT_NEAR(falls[k], 50 + 50.0 * k + charging, 1e-3) << k;
+
+    // Along the whole axis, each level against what C1 does there.
+    for (int n = 0; n < 400; ++n) {
+        const double x = 50 + 0.25 + 0.5 * n;
+        const double inCycle = std::fmod(x - 50, 50);
+        if (std::abs(inCycle - charging) < 0.5 || inCycle < 0.5 || inCycle > 49.5) continue;  // an edge
+        const bool charges = inCycle < charging;
+        SCOPED_TRACE(x);
+        EXPECT_EQ(levelAt(trace, x, highY, lowY), charges ? 1 : 0);
+        // The drawn curve agrees: rising where the output is 1.
+        EXPECT_EQ(voltsAt(x + 0.4) > voltsAt(x - 0.4), charges);
+    }
+    // The first cycle starts with C1 at the lower threshold and the output at 1.
+    EXPECT_NEAR(voltsAt(50), 1.9, 1e-3);
+    EXPECT_EQ(levelAt(trace, 50.1, highY, lowY), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ClockOutput,
+                         ::testing::Values(ClockOutputCase{"TenMegaQuarterMicro", false, false},
+                                           ClockOutputCase{"FiftySixKiloQuarterMicro", true, false},
+                                           ClockOutputCase{"TenMegaOneMicro", false, true},
+                                           ClockOutputCase{"FiftySixKiloOneMicro", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LogicInterfacingTest, RedrawsKeepTheStatesAndAChoiceResetsThem) {
     LogicInterfacing& w = openSub(3);

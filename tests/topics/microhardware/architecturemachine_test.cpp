@@ -3,14 +3,18 @@
 // against this test's own model of the page's seven-instruction program, and
 // the cases that pin what the accumulator, register A and the flags hold.
 #include "microcomputersfixture.h"
+#include "seedrange.h"
 
 #include "shell/shellstate.h"
 #include "shell/theory.h"
 
+#include <QApplication>
 #include <array>
 #include <cmath>
 #include <ostream>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace tavimo;
 using microcomputerstest::MicroComputersTest;
@@ -22,7 +26,9 @@ namespace architecturemachine_test {
 // its RAM operand into, six RAM locations, flags O (a sum that needs a fifth
 // bit) and Z (four zero bits kept), and two output ports written by OUT.
 //
-//   0 RUN     RAM cleared          4 STA 1   location 1 := accumulator
+//   0 RUN     a new run: RAM       4 STA 1   location 1 := accumulator
+//             cleared, nothing read,
+//             added, flagged or output
 //   1 INP A   accumulator := A     5 ADD 5   register A := location 5,
 //   2 STA 5   location 5 := acc.             accumulator := acc. + reg. A
 //   3 INP B   accumulator := B     6 STA 3   location 3 := accumulator
@@ -30,7 +36,9 @@ namespace architecturemachine_test {
 //
 // An entry of A or B (its magnitude, rounded, at most 15) performs the
 // instruction last performed again, from the machine as it stood before it;
-// an entry of A clears both flags first.
+// an entry of A clears both flags first. The pulse line names the values of
+// the run in force: the A and B its INP instructions read, and the boxes'
+// values for an input this run has still to read; the check line adds them.
 struct Machine {
     int step = -1;      // the instruction last performed
     int a = 5, b = 9;   // the input boxes
@@ -41,6 +49,9 @@ struct Machine {
     bool flagsWritten = false;
     bool overflow = false, zero = false;
     int output = -1;
+    int readA = -1, readB = -1;  // what INP A and INP B read in this run
+    int runA() const { return readA >= 0 ? readA : a; }
+    int runB() const { return readB >= 0 ? readB : b; }
 };
 
 struct Model {
@@ -50,12 +61,20 @@ struct Model {
     void perform(int step) {
         before = now;
         Machine& m = now;
+        if (step == 0) {
+            // The boxes and the input port outlast the run; the rest starts clean.
+            Machine clean;
+            clean.a = m.a;
+            clean.b = m.b;
+            clean.port = m.port;
+            m = clean;
+        }
         m.step = step;
         switch (step) {
-        case 0: m.ram.fill(0); break;
-        case 1: m.acc = m.a; break;
+        case 0: break;
+        case 1: m.acc = m.readA = m.a; break;
         case 2: m.ram[5] = m.acc; break;
-        case 3: m.acc = m.b; break;
+        case 3: m.acc = m.readB = m.b; break;
         case 4: m.ram[1] = m.acc; break;
         case 5: {
             m.regA = m.ram[5];
@@ -96,10 +115,10 @@ const char* const Instructions[8] = {"RUN ", "INP A", "STA 5", "INP B", "STA 1",
 QString expected(const Machine& m) {
     QString s = QStringLiteral("Clock Pulse = %1|Binary Value for A %2 : Binary Value for B %3|%4 + %5 = %6|%7|%8|")
                     .arg(m.step)
-                    .arg(bits(m.a), bits(m.b))
-                    .arg(m.a)
-                    .arg(m.b)
-                    .arg(m.a + m.b)
+                    .arg(bits(m.runA()), bits(m.runB()))
+                    .arg(m.runA())
+                    .arg(m.runB())
+                    .arg(m.runA() + m.runB())
                     .arg(bits(m.port), QString::fromLatin1(Instructions[m.step]));
     for (int location = 0; location < 6; ++location) s += bits(m.ram[static_cast<size_t>(location)]) + QLatin1Char(' ');
     const QString message = m.overflow ? QStringLiteral("Overflow Error.")
@@ -182,13 +201,95 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"StaThreeStoresTheSum", 6, 0, "1", "1110", "0101", "1110", 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The run in force, as the student meets it: an entry for an input the run
+// has read already waits for the next run, and the check line and the pulse
+// line name the values the program read, beside the output they gave.
+// RUN then starts from a clean machine: nothing in the registers or at the
+// outputs, the flags clear and ADD unlit until ADD.
+struct RunCase {
+    const char* name;
+    std::vector<const char*> steps;  // "C" a Clock press, "A=n" / "B=n" an entry
+    const char* pulse;               // the pulse line after the steps
+    const char* values;              // the line of binary values
+    const char* check;               // the check line
+    const char* accumulator, *registerA, *output;
+    const char* flags;
+    int addColour;  // colour code of the ADD line
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
+class ArchitectureRunInForce : public MicroComputersTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(ArchitectureRunInForce, ShowsTheValuesTheProgramRead) {
+    const RunCase& c = GetParam();
+    MicroComputers& w = openPage(1);
+    for (const char* step : c.steps) {
+        const QString s = QString::fromLatin1(step);
+        if (s == u"C") clock(w, 1);
+        else enter(w, s.mid(2), s.startsWith(u'A') ? 0 : 1);
+    }
+    EXPECT_EQ(shown(w, 10, 10), QString::fromLatin1(c.pulse));
+    EXPECT_EQ(shown(w, 160, 10), QString::fromLatin1(c.values));
+    EXPECT_EQ(shown(w, 15, 285), QString::fromLatin1(c.check));
+    EXPECT_EQ(shown(w, 385, 220), QString::fromLatin1(c.accumulator));
+    EXPECT_EQ(shown(w, 385, 230), QString::fromLatin1(c.registerA));
+    EXPECT_EQ(shown(w, 510, 248), QString::fromLatin1(c.output));
+    EXPECT_EQ(shown(w, 510, 288), QString::fromLatin1(c.output));
+    EXPECT_EQ(flags(w), QString::fromLatin1(c.flags));
+    EXPECT_EQ(colourShown(w, 270, 210), platform::qbColor(c.addColour));
+    // A redraw shows the same.
+    const QString before = everythingShown(w);
+    w.results();
+    EXPECT_EQ(everythingShown(w), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ArchitectureRunInForce,
+    ::testing::Values(
+        // A = 12 typed after INP A read 5: this run adds 5 + 9.
+        RunCase{"EntryAfterInpAWaitsForTheNextRun", {"C", "C", "A=12", "C", "C", "C", "C", "C"}, "Clock Pulse = 7",
+                "Binary Value for A 0101 : Binary Value for B 1001", "5 + 9 = 14", "1110", "0101", "1110",
+                "O0 Z0 \"\"", 4},
+        // The next run reads 12: 12 + 9 = 21, kept as 0101 with the overflow flag.
+        RunCase{"TheNextRunReadsTheNewA",
+                {"C", "C", "A=12", "C", "C", "C", "C", "C", "C", "C", "C", "C", "C", "C", "C"}, "Clock Pulse = 6",
+                "Binary Value for A 1100 : Binary Value for B 1001", "12 + 9 = 21", "0101", "1100", "",
+                "O1 Z0 \"Overflow Error.\"", 4},
+        // Typed before INP A, the new A is the one this run reads.
+        RunCase{"EntryBeforeInpAIsRead", {"A=12", "C"}, "Clock Pulse = 1",
+                "Binary Value for A 1100 : Binary Value for B 1001", "12 + 9 = 21", "1100", "", "", "O0 Z0 \"\"", 4},
+        // B typed after INP B read 9, while ADD is the step shown.
+        RunCase{"EntryAfterInpBWaitsForTheNextRun", {"C", "C", "C", "C", "C", "B=3"}, "Clock Pulse = 5",
+                "Binary Value for A 0101 : Binary Value for B 1001", "5 + 9 = 14", "1110", "0101", "",
+                "O0 Z0 \"\"", 9},
+        // B typed while INP A is the step shown: B is still to be read.
+        RunCase{"EntryBeforeInpBIsRead", {"C", "B=3"}, "Clock Pulse = 1",
+                "Binary Value for A 0101 : Binary Value for B 0011", "5 + 3 = 8", "0101", "", "", "O0 Z0 \"\"", 4},
+        // RUN after a whole run, then INP A: nothing added or sent out yet.
+        RunCase{"ANewRunStartsClean", {"C", "C", "C", "C", "C", "C", "C", "C", "C"}, "Clock Pulse = 1",
+                "Binary Value for A 0101 : Binary Value for B 1001", "5 + 9 = 14", "0101", "", "", "O0 Z0 \"\"", 4},
+        // RUN after an overflow clears the flag and its message.
+        RunCase{"RunClearsTheFlags", {"A=15", "B=15", "C", "C", "C", "C", "C", "C", "C", "C"}, "Clock Pulse = 0",
+                "Binary Value for A 1111 : Binary Value for B 1111", "15 + 15 = 30", "", "", "", "O0 Z0 \"\"", 4},
+        // A typed at the last step: that run is over, and the next RUN shows
+        // the new A with the registers empty again.
+        RunCase{"RunAfterAnEntryAtTheLastStep", {"C", "C", "C", "C", "C", "C", "C", "A=1", "C"}, "Clock Pulse = 0",
+                "Binary Value for A 0001 : Binary Value for B 1001", "1 + 9 = 10", "", "", "", "O0 Z0 \"\"", 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Random runs: each press and entry, in any order, leaves the page showing
-// the model's machine; a redraw at the end shows it again.
+// the model's machine; a redraw at the end shows it again. One run a seed,
+// 300 seeds (MICRO_SEEDS=FIRST:COUNT runs others).
 TEST_F(ArchitectureMachine, RandomPressesAndEntriesMatchTheModel) {
-    std::mt19937 random(126);
+    const microhardwaretest::SeedRange seeds = microhardwaretest::seedRange({126, 300});
     int port = -1;  // the input port keeps the word last entered while the window lives
-    for (int run = 0; run < 24; ++run) {
-        SCOPED_TRACE(run);
+    for (std::uint32_t seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        // What the run before posted (layout, deletions) is handled first,
+        // as the event loop does between a student's actions.
+        QApplication::sendPostedEvents();
+        std::mt19937 random(seed);
         MicroComputers& w = openPage(1);
         Model model;
         model.now.port = port;
@@ -206,7 +307,7 @@ TEST_F(ArchitectureMachine, RandomPressesAndEntriesMatchTheModel) {
                 const int value = static_cast<int>(random() % 21);
                 enter(w, QString::number(value), index);
                 model.enter(index, value);
-                actions += QStringLiteral("%1=%2 ").arg(index == 0 ? u'A' : u'B').arg(value);
+                actions += QStringLiteral("%1=%2 ").arg(QChar(index == 0 ? u'A' : u'B')).arg(value);
             }
             ASSERT_EQ(everythingShown(w), expected(model.now)) << actions.toStdString();
             ASSERT_EQ(SuppressLabelChange, -1);

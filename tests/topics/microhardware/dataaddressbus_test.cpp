@@ -7,6 +7,8 @@
 #include "shell/theory.h"
 #include "topics/microhardware/dataaddressbus.h"
 
+#include <ostream>
+
 using namespace tavimo;
 
 namespace dataaddressbus_test {
@@ -36,6 +38,19 @@ protected:
         QString bits;
         for (int i = 0; i < lines; ++i) bits += ((value >> i) & 1) ? QLatin1Char('1') : QLatin1Char('0');
         return bits;
+    }
+    // The address as four hexadecimal digits, each worked from its own four
+    // lines of the sixteen-line bus (A15 to A12 first): 255 is 00FF.
+    static QString hexOfSixteenLines(std::int64_t value) {
+        const QString bits = bitsOf(value, 16);  // line 0 first
+        QString hex;
+        for (int digit = 3; digit >= 0; --digit) {
+            int nibble = 0;
+            for (int line = 4 * digit + 3; line >= 4 * digit; --line)
+                nibble = 2 * nibble + (bits[line] == u'1' ? 1 : 0);
+            hex += QLatin1Char("0123456789ABCDEF"[nibble]);
+        }
+        return hex;
     }
 };
 
@@ -155,7 +170,7 @@ TEST_P(DataAddressBusEntry, DrawsTheEnteredValueOnEveryLine) {
     } else {
         EXPECT_EQ(w.AddressBusValue, c.stored);
         EXPECT_EQ(shown(w, 30, 15), QStringLiteral("Address in decimal = ") + decimal);
-        EXPECT_EQ(shown(w, 350, 15), QStringLiteral("Hexadecimal = ") + QString::number(c.stored, 16).toUpper());
+        EXPECT_EQ(shown(w, 350, 15), QStringLiteral("Hexadecimal = ") + hexOfSixteenLines(c.stored));
         EXPECT_EQ(lineBits(w, 415, 50, 16), bitsOf(c.stored, 16));
     }
 }
@@ -175,6 +190,38 @@ INSTANTIATE_TEST_SUITE_P(All, DataAddressBusEntry,
                                            DataAddressBusEntryCase{1, "65535", 65535, false},
                                            DataAddressBusEntryCase{1, "65536", 65535, true},
                                            DataAddressBusEntryCase{1, "99999999999", 65535, true}));
+
+// The sixteen-bit bus's address in hexadecimal has four digits, one for each
+// four lines, whatever its value: zeros in front stand for lines at 0.
+struct AddressHexCase {
+    const char* name;
+    const char* entry;
+    const char* hex;
+};
+
+void PrintTo(const AddressHexCase& c, std::ostream* os) { *os << c.name; }
+
+class AddressHex : public DataAddressBusTest, public ::testing::WithParamInterface<AddressHexCase> {};
+
+TEST_P(AddressHex, ShowsFourDigitsOneForEachFourLines) {
+    const AddressHexCase& c = GetParam();
+    DataAddressBus& w = openSub(1);
+    enter(w, QString::fromLatin1(c.entry));
+    const std::int64_t value = QString::fromLatin1(c.entry).toLongLong();
+    ASSERT_EQ(hexOfSixteenLines(value), QString::fromLatin1(c.hex)) << "the case's own figure";
+    EXPECT_EQ(shown(w, 350, 15), QStringLiteral("Hexadecimal = ") + QString::fromLatin1(c.hex));
+    EXPECT_EQ(lineBits(w, 415, 50, 16), bitsOf(value, 16));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, AddressHex,
+                         ::testing::Values(AddressHexCase{"Zero", "0", "0000"}, AddressHexCase{"One", "1", "0001"},
+                                           AddressHexCase{"LowByteFull", "255", "00FF"},
+                                           AddressHexCase{"FirstOfPageOne", "256", "0100"},
+                                           AddressHexCase{"TopLineOnly", "32768", "8000"},
+                                           AddressHexCase{"FourthLineUp", "4096", "1000"},
+                                           AddressHexCase{"BelowTopNibble", "4095", "0FFF"},
+                                           AddressHexCase{"Largest", "65535", "FFFF"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataAddressBusTest, AddressBusDefaultIsF6F6) {
     DataAddressBus& w = openSub(1);

@@ -352,15 +352,18 @@ TEST_F(MicroComputersTest, AnEntryAfterStepThreePerformsStepThreeAgain) {
     EXPECT_EQ(ramRow(w, 1), QStringLiteral("0110"));
 }
 
-TEST_F(MicroComputersTest, AnEntryAfterTheLastStepShowsTheNewValuesAndStaysThere) {
+TEST_F(MicroComputersTest, AnEntryAfterTheLastStepWaitsForTheNextRun) {
     MicroComputers& w = openPage(1);
     clock(w, 7);
     enter(w, QStringLiteral("1"), 0);
     EXPECT_EQ(shown(w, 10, 10), QStringLiteral("Clock Pulse = 7"));
-    EXPECT_EQ(shown(w, 15, 285), QStringLiteral("1 + 9 = 10"));
+    // The run shown read 5 and sent out 5 + 9.
+    EXPECT_EQ(shown(w, 15, 285), QStringLiteral("5 + 9 = 14"));
+    EXPECT_EQ(shown(w, 510, 248), QStringLiteral("1110"));
     EXPECT_EQ(w.StepCounter, -1);
     clock(w, 1);
     EXPECT_EQ(instruction(w), QStringLiteral("RUN "));
+    EXPECT_EQ(shown(w, 15, 285), QStringLiteral("1 + 9 = 10"));
 }
 
 struct LimitCase {

@@ -3,13 +3,16 @@
 // stored word is checked against the decoder's arithmetic (row = 2 A1 + A0).
 #include "tests/common/testsupport.h"
 #include "tests/topics/logic/logicfixture.h"
+#include "seedrange.h"
 
 #include "shell/theory.h"
 #include "topics/microhardware/micromemory.h"
 
+#include <QApplication>
 #include <ostream>
 #include <random>
 #include <set>
+#include <string>
 
 using namespace tavimo;
 using platform::DrawItem;
@@ -378,15 +381,24 @@ TEST_P(RowBox, ShowsTheWordOfTheRowItNames) {
 }
 
 // Seeded random runs of address presses, mode changes and entries of one to
-// eight binary digits, in any order.
+// eight binary digits, in any order: one run a seed, 200 seeds
+// (MICRO_SEEDS=FIRST:COUNT runs others).
 TEST_F(RowBox, RandomStepsShowTheSelectedRowsWord) {
-    std::mt19937 random(219);
-    for (int run = 0; run < 8; ++run) {
-        SCOPED_TRACE(run);
+    const microhardwaretest::SeedRange seeds = microhardwaretest::seedRange({219, 200});
+    for (std::uint32_t seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        // What the run before posted (layout, deletions) is handled first,
+        // as the event loop does between a student's actions.
+        QApplication::sendPostedEvents();
+        std::mt19937 random(seed);
         MicroMemory& w = openSub(1);
-        // The mode lives as long as the window: start each run in write mode.
-        if (w.ReadMode != 0) w.Trigger(2).click();
+        // The mode lives as long as the window: a run that finds the page in
+        // read mode presses R/W first, and that press, like every press,
+        // drives the data lines with the selected row's word.
         Ram ram;
+        ram.reading = w.ReadMode != 0;
+        if (ram.reading) step(w, ram, QStringLiteral("R/W"));
+        ASSERT_FALSE(ram.reading);
         for (int i = 0; i < 30; ++i) {
             const int choice = static_cast<int>(random() % 6);
             if (choice < 3 || ram.reading) {

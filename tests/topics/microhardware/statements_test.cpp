@@ -59,7 +59,7 @@ TEST_P(ArchitectureRun, TheReadWriteLineAndTheFlagsFollowTheInstructions) {
     const int sum = c.a + c.b;
     const QString notes = notesOf(w);
     EXPECT_TRUE(notes.contains(QStringLiteral("the accumulator, which always holds the result of the last operation")));
-    bool added = false;
+    bool added = false, addSeen = false;
     for (int step = 0; step <= 7; ++step) {
         clock(w, 1);
         const QString run = instruction(w).trimmed();
@@ -68,7 +68,13 @@ TEST_P(ArchitectureRun, TheReadWriteLineAndTheFlagsFollowTheInstructions) {
         const bool writes = op == QStringLiteral("STA") || op == QStringLiteral("OUT");
         for (const auto& p : {std::pair{70, 240}, {515, 110}, {495, 210}, {335, 155}})
             EXPECT_EQ(shown(w, p.first, p.second), writes ? QStringLiteral("0") : QStringLiteral("1"));
-        if (op == QStringLiteral("ADD")) added = true;
+        if (op == QStringLiteral("ADD")) added = addSeen = true;
+        if (op == QStringLiteral("RUN")) {
+            // RUN after OUT starts the next run clean: nothing added yet.
+            added = false;
+            EXPECT_EQ(shown(w, 385, 220), QString());
+            EXPECT_EQ(flags(w), QStringLiteral("O0 Z0 \"\""));
+        }
         if (added) {
             EXPECT_EQ(shown(w, 385, 220), fourBits(sum)) << "the accumulator holds the sum";
             const bool overflow = sum > 15, zero = (sum & 15) == 0;
@@ -82,7 +88,7 @@ TEST_P(ArchitectureRun, TheReadWriteLineAndTheFlagsFollowTheInstructions) {
             EXPECT_EQ(shown(w, 510, 248), fourBits(sum));
         }
     }
-    EXPECT_TRUE(added);
+    EXPECT_TRUE(addSeen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sums, ArchitectureRun,

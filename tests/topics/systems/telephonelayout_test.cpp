@@ -1,8 +1,8 @@
 // The UK telephone system page at every Scale Up step: each business's name
 // stands inside its building, every house stands whole inside the picture,
-// and the other operators' line passes the notes beside it without touching
-// them.
+// and the other operators' line passes the notes beside it with a clear gap.
 #include "computersystemsfixture.h"
+#include "operatornotes.h"
 
 #include "tests/common/crowdedpages.h"
 #include "tests/common/linesclear.h"
@@ -49,10 +49,7 @@ TEST_P(TelephoneLayout, NamesInTheirBuildingsHousesWholeAndNotesClearOfTheLines)
         }
     }
     // The notes of the other operators, beside their line, at the top right.
-    findings << linesclear::linesOnTexts(box, where, [&](const linesclear::InkBox& t) {
-        return t.ink.left() >= linesclear::inPixels(box, {440, 0}).x() &&
-               t.ink.top() <= linesclear::inPixels(box, {0, 140 * 1.28}).y();
-    });
+    findings << operatornotes::linesNearNotes(box, where);
     findings << crowdedpages::unreadableTexts(box, where);
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
 }
