@@ -51,6 +51,10 @@ void CalcForm::Form_Activate() {
     centreOverMainWindow(*this);
 }
 
-void CalcForm::Form_Unload() { uncountNonTopicForm(this); }
+void CalcForm::Form_Unload() {
+    // The next Copy must not take the calculations of a window that is gone.
+    if (CopySource == CopyCalculations) CopySource = CopyTopicPicture;
+    uncountNonTopicForm(this);
+}
 
 }  // namespace tavimo

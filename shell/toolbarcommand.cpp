@@ -260,10 +260,34 @@ void RunToolbarCommand(std::int16_t command) {
     });
 }
 
+namespace {
+
+// Whether the shared window of type T stands open: loaded and shown.
+template <class T>
+bool standsOpen() {
+    const T* window = platform::loadedInstance<T>();
+    return window && window->isShown();
+}
+
+// What Copy takes: the output CopySource names while its window stands
+// open, else the page in front (a window closed or put out of sight since it
+// was last active leaves the page to be copied, not its own last picture).
+std::int32_t outputInFront() {
+    switch (CopySource) {
+    case CopyCalculations: return standsOpen<CalcForm>() ? CopySource : CopyTopicPicture;
+    case CopyTopicNotes: return standsOpen<Theory>() ? CopySource : CopyTopicPicture;
+    case CopyGraph: return standsOpen<Plotform>() ? CopySource : CopyTopicPicture;
+    case CopyPopupText: return standsOpen<SubText>() ? CopySource : CopyTopicPicture;
+    default: return CopySource;
+    }
+}
+
+}  // namespace
+
 void CopyToClipboard() {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
-    switch (CopySource) {
+    switch (outputInFront()) {
     case CopyTopicPicture: {
         platform::Form& form = current();
         platform::PictureBox& picture = pictureOf(form);
@@ -275,18 +299,7 @@ void CopyToClipboard() {
     case CopyCalculations: clipboard->setImage(currentTopicWindow().Calcbox->Image()); break;
     case CopyTopicNotes: copyText([] { return platform::instance<Theory>().Theorylabel->Caption(); }); break;
     case CopyPopupText: copyText([] { return platform::instance<SubText>().SubTextLabel->Caption(); }); break;
-    case CopyGraph: {
-        // Copy takes the window in front: a graph window put out of sight
-        // since it was last active leaves the topic picture to be copied.
-        Plotform* graph = platform::loadedInstance<Plotform>();
-        if (graph && graph->isVisible()) {
-            graph->MSChart1->EditCopy();
-            break;
-        }
-        CopySource = CopyTopicPicture;
-        CopyToClipboard();
-        return;
-    }
+    case CopyGraph: platform::instance<Plotform>().MSChart1->EditCopy(); break;
     default: break;
     }
     CopySource = CopyTopicPicture;

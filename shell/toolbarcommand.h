@@ -43,7 +43,8 @@ void RunToolbarCommand(std::int16_t command);
 
 // Empties the clipboard and copies what CopySource names (the topic picture or
 // its chart, the calculations surface, the notes or pop-up text, the graph
-// window's chart); then CopySource is 0. A failure ends it before that reset.
+// window's chart) while its window stands open, else the topic picture in
+// front; then CopySource is 0. A failure ends it before that reset.
 void CopyToClipboard();
 
 // Prints one page of the current topic on the default printer: caption,

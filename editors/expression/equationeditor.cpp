@@ -44,7 +44,8 @@ EquationEditor::EquationEditor()
 
 void EquationEditor::Form_Load() {
     placeAndTakePicture();
-    executeQuietly(QStringLiteral("Public a, b, c, d, y, x"));
+    declareVariables({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                      QStringLiteral("y"), QStringLiteral("x")});
     Label1->setText(QStringLiteral("Notes:  Include numerical operators. :  Radians and degrees multiply or divide by 57.3. "));
     Label5->setText(QStringLiteral(
         "Expression valid?     1 + 2 = 2 + 1 [TRUE] : 1 + 2 = 5 [FALSE]    e.g. a / b = a * b / c"));
@@ -61,7 +62,7 @@ void EquationEditor::results() {
     DrawYScale = 1;
     DrawXOffset = 0;
     try {
-        Label4->setText(engine().eval(EquationTextBox->text()).toString());
+        Label4->setText(evaluateBox().toString());
     } catch (const platform::RuntimeError&) {
         platform::MsgBox(QStringLiteral("Please re-check your entry"), platform::vbOKOnly,
                          QStringLiteral("Equation evaluation error."));

@@ -3,6 +3,8 @@
 #include "editors/expression/editorcontrols.h"
 #include "shell/wholevaluelabel.h"
 
+#include "editors/script/builtins.h"
+#include "editors/script/lexer.h"
 #include "library/shared.h"
 #include "platform/colour.h"
 #include "platform/runtimeerror.h"
@@ -125,6 +127,35 @@ void KeypadEditor::showWithButtonCaptions(const std::array<const char*, 6>& capt
 
 void KeypadEditor::executeQuietly(const QString& statement) {
     platform::ignoreErrors([&] { m_engine->executeStatement(statement); });
+}
+
+void KeypadEditor::declareVariables(const QStringList& names) {
+    m_variables.clear();
+    for (const QString& name : names) m_variables << name.toLower();
+    executeQuietly(QStringLiteral("Public ") + names.join(QStringLiteral(", ")));
+}
+
+QString KeypadEditor::unknownName(const QString& expression) const {
+    script::TokenScanner scanner(expression);
+    script::Tok before = script::Tok::End;
+    for (script::Token t = scanner.next(); t.kind != script::Tok::End; t = scanner.next()) {
+        // A member after a dot belongs to what stands before it.
+        if (t.kind == script::Tok::Ident && before != script::Tok::Dot) {
+            const QString lower = t.text.toLower();
+            script::Variant constant;
+            if (!m_variables.contains(lower) && !script::findBuiltin(lower) && !script::findConstant(lower, constant))
+                return t.text;
+        }
+        before = t.kind;
+    }
+    return {};
+}
+
+script::Variant KeypadEditor::evaluateBox() {
+    const QString expression = EquationTextBox->text();
+    if (const QString name = unknownName(expression); !name.isEmpty())
+        throw script::ScriptError::make(script::errc::VariableUndefined, name);
+    return m_engine->eval(expression);
 }
 
 int KeypadEditor::resultTop() const { return twipsGeometry(Frame).bottom() + 1 + 150; }

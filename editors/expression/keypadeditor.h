@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -61,6 +62,18 @@ protected:
     void showWithButtonCaptions(const std::array<const char*, 6>& captions);
     // Runs a statement; a statement the engine rejects is skipped.
     void executeQuietly(const QString& statement);
+    // Declares the editor's variables in its engine ("Public a, b, ..."):
+    // the names an expression may use are these and the engine's own
+    // functions and constants.
+    void declareVariables(const QStringList& names);
+    // The value of the expression box as shown. An expression that names
+    // anything else ("pi", "x2", "NOT Z") fails as one the engine cannot read
+    // does, with a RuntimeError, before any of it is worked: a name the
+    // editor does not hold would otherwise count as 0.
+    script::Variant evaluateBox();
+    // The first name of `expression` that the editor does not hold, as
+    // written; empty when it holds every name.
+    QString unknownName(const QString& expression) const;
     // A white bordered box for a value.
     static QLabel* valueBox(QWidget* parent, const QRect& twips, double pointSize, bool centred);
     // Where the result row below the edit frame stands (twips in Picture1).
@@ -69,6 +82,7 @@ protected:
     QSize outerSize() const;
 
     Layout m_layout;
+    QStringList m_variables;  // in lower case
     std::unique_ptr<script::ScriptEngine> m_engine;
     ExpressionKeypad* m_keypad = nullptr;
 };

@@ -43,7 +43,9 @@ LogicEditor::LogicEditor()
 void LogicEditor::Form_Load() {
     placeAndTakePicture();
     for (int i = 0; i < 6; ++i) WriteLabelCaption(InputLabel[i], QStringLiteral("0"));
-    executeQuietly(QStringLiteral("Public A, B, C, D, Y, X, J, K"));
+    // J and K are the engine's too, though no button sets them.
+    declareVariables({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                      QStringLiteral("Y"), QStringLiteral("X"), QStringLiteral("J"), QStringLiteral("K")});
     Label1->setText(QStringLiteral("Notes: 0 = FALSE : -1 = logic 1 or TRUE   :   NAND = NOT( X AND Y)   :   NOR = "
                                    "NOT( A OR B)"));
     Label5->setText(QStringLiteral("Examples:      A AND B AND C AND D OR NOT( X OR Y)    :    NOT((A OR B) AND C)"));
@@ -80,7 +82,7 @@ void LogicEditor::EvaluateLogic() {
     DrawXOffset = 0;
     bool value = false;
     try {
-        const script::Variant result = engine().eval(EquationTextBox->text());
+        const script::Variant result = evaluateBox();
         if (result.isEmpty()) {
             // Nothing to evaluate yet: no result rather than a made-up one.
             Label4->clear();

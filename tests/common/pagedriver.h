@@ -14,6 +14,7 @@
 #include "shell/inputform.h"
 #include "shell/instancelock.h"
 #include "shell/menucommands.h"
+#include "shell/sharedwindows.h"
 #include "shell/shellstate.h"
 #include "shell/tavimotreeindex.h"
 #include "shell/toolbarcommand.h"
@@ -217,6 +218,21 @@ protected:
     }
 
     QTemporaryDir m_lockDir;
+};
+
+// The page fixture in a test program whose other tests start from the
+// shell's first state: after each test no shared window stays registered and
+// the shell's and the library's state are reset.
+class ShellPageFixture : public PageFixture {
+protected:
+    void TearDown() override {
+        PageFixture::TearDown();
+        for (const char* name : {"InputForm", "CalcForm", "Theory", "Plotform", "Printing", "SubText", "Copy_right"})
+            tavimo::unregisterSharedWindow(QString::fromLatin1(name));
+        tavimo::resetShellState();
+        tavimo::resetLibraryState();
+        platform::installTestServices();
+    }
 };
 
 }  // namespace pagedriver

@@ -6,7 +6,6 @@
 #include "tests/common/testsupport.h"
 
 #include "platform/services.h"
-#include "shell/sharedwindows.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -32,18 +31,7 @@ void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name << " " << c.t
 
 Page position(int p) { return {PageKind::Position, {}, p, 0}; }
 
-class LimitMessage : public pagedriver::PageFixture, public ::testing::WithParamInterface<LimitCase> {
-protected:
-    // The other tests of this program start from the shell's first state.
-    void TearDown() override {
-        pagedriver::PageFixture::TearDown();
-        for (const char* name : {"InputForm", "CalcForm", "Theory", "Plotform", "Printing", "SubText", "Copy_right"})
-            unregisterSharedWindow(QString::fromLatin1(name));
-        resetShellState();
-        resetLibraryState();
-        platform::installTestServices();
-    }
-};
+class LimitMessage : public pagedriver::ShellPageFixture, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(LimitMessage, ShowsTheLimitAsTypedAndThePageWorksOnIt) {
     const LimitCase& c = GetParam();

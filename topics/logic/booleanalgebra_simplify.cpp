@@ -153,7 +153,8 @@ void BooleanAlgebra::DrawDeMorganSimplification() {
     barredText(s - 12, 75, QStringLiteral("= (A . B) . B"), 9, {{3, 5}, {3, 5, 2}, {12, 1}});
     barredText(79, 90, QStringLiteral("= (A . B) . B"), 9, {{12, 1}});
     barredText(79, 105, QStringLiteral("= A . 0"), 9, {});
-    label(200, 75, "Change NOR to NAND invert variables : DeMorgan's Theorem.", 0);
+    // A NOR is the AND of its inverted inputs (theorem 10b).
+    label(200, 75, "Change NOR to AND invert variables : DeMorgan's Theorem.", 0);
     label(200, 90, "Cancel double negation. : Theorem 8.", 0);
     barredText(200, 105, QStringLiteral("B . B  = 0 : Theorem 6a."), 0, {{4, 1}});
     label(200, 120, "A . 0  = 0 : Theorem 5a.", 0);

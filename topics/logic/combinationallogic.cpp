@@ -111,8 +111,10 @@ const Notes NotesOf[CombinationalLogic::SubTopicCount] = {
       "the least significant pair and N full adders for the others, one for each further pair.",
       "Starting from the least significant bits, each carry out forms the carry in of the next adder. The "
       "carry out of the last adder becomes the most significant bit of the sum.",
-      "In a microprocessor the last carry out is the carry (overflow) flag. In an 8-bit machine, for example, "
-      "a sum above 255 needs a ninth bit, and the carry flag holds it.",
+      "In a microprocessor the last carry out is the carry flag C. In an 8-bit machine, for example, a sum "
+      "above 255 needs a ninth bit, and the carry flag holds it. The overflow flag V is a separate flag, set "
+      "when a sum of two signed numbers is out of range: 200 + 100 sets C and leaves V at 0, while 100 + 100 "
+      "sets V and leaves C at 0.",
       "Parallel adders are built in any width: 8, 16 and 32-bit adders are common."}},
     {{"Decoders are used to address memory. Here the two address bits A0 and A1 select one of four output "
       "lines: the line whose number the address gives is the only one at logic 1.",

@@ -47,7 +47,8 @@ constexpr Page Pages[DataAddressBus::SubTopicCount] = {
 };
 
 const char* const Notes[DataAddressBus::SubTopicCount][4] = {
-    {"The data bus drawn here is eight bits wide; sixteen and thirty-two bit data buses are standard. "
+    {"The data bus drawn here is eight bits wide; PCs have had sixteen, thirty-two and, since the Pentium, "
+     "sixty-four bit data buses. "
      "Picturing the bus as a highway that the bits travel along is only one way of looking at it.",
      "A bus is a set of connections linking the data pins of the RAM, the ROM, the accumulator and so on. "
      "A code such as binary 00110110 (decimal 54) is present at every connection at once.",

@@ -48,7 +48,8 @@ const std::int16_t XOffsets[DataAnalysis::SubTopicCount] = {60, 60, 75, 65, 65, 
 const bool SecondTrigger[DataAnalysis::SubTopicCount] = {true, false, false, true, true, true, false,
                                                           false, true, false, true, false, false};
 
-// The notes; "%PM%" stands for the plus-minus sign and "%DEG%" for the degree sign.
+// The notes; "%PM%" stands for the plus-minus sign, "%DEG%" for the degree sign and "%SQ%" for a
+// superscript two.
 const char* const Notes[DataAnalysis::SubTopicCount][4] = {
     {"Data analysis investigates the numerical relationships in large sets of data. Here the random number "
      "generator supplies the data, which saves typing it in: a bar chart shows 100 values and how often each occurs.",
@@ -120,13 +121,15 @@ const char* const Notes[DataAnalysis::SubTopicCount][4] = {
      "decide the print run.",
      "The standard deviation is straightforward to find; the tolerance tests a range of sales about the mean of the "
      "shops sampled.",
-     "Published tables give the area under the curve to the right of the mean; P from the table times two gives the "
-     "probability that the sample matches the population (the blue area): 68% within %PM%1 standard deviation, "
-     "95% within two and 99.7% within three."},
+     "Published tables give the area under the curve between the mean and P standard deviations to its right; "
+     "twice that area (the blue area) is the probability that the sample mean lies within %PM% the tolerance of the "
+     "population mean: 68% within %PM%1 standard deviation, 95% within two and 99.7% within three."},
     {"Two variables are correlated when they are related mathematically: positively when high values go with high "
      "values, negatively when high values go with low values.",
-     "Correlation runs from 0 to 1 (1 an exact linear relation, 0 random) and from -1 to 0 when negative; a scatter "
-     "graph shows it. Here more observations give a greater correlation, which is not always so.",
+     "The correlation coefficient r runs from -1 to 1: at r = 1 or -1 the relation is exactly linear, rising or "
+     "falling, and at r = 0 there is no linear relation, which is not to say no relation (y = x%SQ% over x from -2 "
+     "to 2 has r = 0); a scatter graph shows it. Here more observations give a greater correlation, which is not "
+     "always so.",
      "Example: the marks in a technical subject and in mathematics, or the skill in two sports.",
      "The sums along the rows and of the columns cross-check calculations worked by hand."},
     {"A moving average smooths out irregularities so that a trend shows.",
@@ -148,6 +151,7 @@ QString noteText(const char* text) {
     QString t = QString::fromUtf8(text);
     t.replace(QStringLiteral("%PM%"), QString(PlusMinus));
     t.replace(QStringLiteral("%DEG%"), QString(Degree));
+    t.replace(QStringLiteral("%SQ%"), QString(QChar(0x00B2)));
     return t;
 }
 

@@ -704,7 +704,10 @@ void DataAnalysis::DrawSamplingTheory() {
                  u' ' + Times +
                  QStringLiteral(" 100 = ") + percentage,
              9);
-        text(10, 125, QStringLiteral("Probability of sample same as population. = ") + probability, 9);
+        // Twice the table's area is the chance that the mean of N shops lies
+        // within the tolerance of the mean of all the shops.
+        text(10, 125, QStringLiteral("Probability that the sample mean lies within ") + PlusMinus + toleranceText, 9);
+        text(10, 140, QStringLiteral("of the population mean = ") + probability, 9);
     });
 }
 

@@ -51,9 +51,9 @@ const Notes NotesOf[ComputerSystems::SubTopicCount] = {
     {{"All computers share one basic hardware structure built around the central processing unit (CPU). "
       "They differ mainly in the width of their data and address buses and registers, and in the speed of "
       "their clock.",
-      "Data buses have grown from 8 bits to 16 or 32 bits in PCs, and to 64 bits or more in mini and "
-      "mainframe computers. Speed follows the clock rate roughly, since most instructions take more than "
-      "one clock cycle.",
+      "Data buses in PCs have grown from 8 bits through 16 and 32 bits to 64 bits, the width of a Pentium's "
+      "data bus; mini and mainframe computers use 32 or 64 bits or more. Speed follows the clock rate "
+      "roughly, since most instructions take more than one clock cycle.",
       "Computers fall into four groups, or platforms. Desktop and laptop microcomputers can be networked "
       "to share a workload. Minicomputers are the mid-range machines that run a supermarket or an office "
       "and serve hundreds of workstations.",

@@ -7,6 +7,7 @@
 
 #include "shell/toolbarcommand.h"
 
+#include <QRegularExpression>
 #include <optional>
 
 using namespace tavimo;
@@ -423,3 +424,66 @@ INSTANTIATE_TEST_SUITE_P(EveryZoomStep, ExampleTwo, ::testing::Values(0, 1, 2, 3
                          [](const auto& info) { return "Step" + std::to_string(info.param); });
 
 }  // namespace
+
+namespace booleanalgebra_expressions_test {
+
+// ---- Example 1 of the De Morgan page: the rule its De Morgan step names ----------------------
+
+// The two-input gates as their truth tables give them.
+struct Gate {
+    const char* name;
+    bool (*of)(bool, bool);
+};
+const Gate Gates[] = {
+    {"AND", [](bool p, bool q) { return p && q; }},
+    {"OR", [](bool p, bool q) { return p || q; }},
+    {"NAND", [](bool p, bool q) { return !(p && q); }},
+    {"NOR", [](bool p, bool q) { return !(p || q); }},
+};
+
+const Gate* gateNamed(const QString& name) {
+    for (const Gate& g : Gates)
+        if (name == QLatin1String(g.name)) return &g;
+    return nullptr;
+}
+
+class ExampleOne : public BooleanAlgebraTest, public ::testing::WithParamInterface<int> {};
+
+// The step from NOT (NOT (A . B) + B) names the gate a NOR becomes when its
+// inputs are inverted: that gate of NOT P and NOT Q is NOR (P, Q) for every P
+// and Q (a NOR is the AND of the inverted inputs, theorem 10b), and the row
+// beside the rule is that gate of NOT (NOT (A . B)) and NOT B.
+TEST_P(ExampleOne, TheDeMorganStepNamesTheGateItsRowIs) {
+    zoomSteps(GetParam());
+    BooleanAlgebra& w = openSub(7);
+    const QString rule = readRow(*w.Picture1, 75, 0, 150);
+    static const QRegularExpression named(QStringLiteral(R"(^Change (\w+) to (\w+) invert variables : DeMorgan's Theorem\.$)"));
+    const auto m = named.match(rule);
+    ASSERT_TRUE(m.hasMatch()) << rule.toStdString();
+    const Gate* from = gateNamed(m.captured(1));
+    const Gate* to = gateNamed(m.captured(2));
+    ASSERT_NE(from, nullptr) << m.captured(1).toStdString();
+    ASSERT_NE(to, nullptr) << m.captured(2).toStdString();
+    EXPECT_STREQ(from->name, "NOR") << "the group under the outer bar is an OR";
+    for (const bool p : {false, true})
+        for (const bool q : {false, true})
+            EXPECT_EQ(to->of(!p, !q), from->of(p, q)) << rule.toStdString() << " for P " << p << " Q " << q;
+
+    // The row beside the rule, read with its bars, against the named gate of
+    // the inverted inputs NOT (A . B) and B.
+    QString row = readRow(*w.Picture1, 75, 9, 0, 150).trimmed();
+    ASSERT_TRUE(row.startsWith(u'=')) << row.toStdString();
+    row = row.mid(1).trimmed();
+    for (int inputs = 0; inputs < 4; ++inputs) {
+        const bool a = inputs & 1, b = inputs & 2;
+        const std::optional<bool> shown = Expression::evaluate(row, inputs);
+        ASSERT_TRUE(shown.has_value()) << row.toStdString();
+        const bool p = !(a && b), q = b;
+        EXPECT_EQ(*shown, to->of(!p, !q)) << row.toStdString() << " for A " << a << " B " << b;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryZoomStep, ExampleOne, ::testing::Values(0, 2, 5),
+                         [](const auto& info) { return "Step" + std::to_string(info.param); });
+
+}  // namespace booleanalgebra_expressions_test

@@ -12,7 +12,9 @@
 #include <cmath>
 #include <QRegularExpression>
 #include <QPointF>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 using namespace tavimo;
@@ -62,8 +64,35 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"C1ChargesToTheUpperThreshold", 181, "until it reaches the upper threshold", "the 1.5V threshold"},
         NoteCase{"C1SwingsBetweenTheThresholds", 181, "C1 swings between the two thresholds", "falls below 1.5V"},
         NoteCase{"GroupingIsTheAssociativeRule", 184, "the associative rule that the inputs of a chain of the same gates "
-                 "can be grouped either way", "can be taken in any order"}),
+                 "can be grouped either way", "can be taken in any order"},
+        NoteCase{"LastCarryOutIsTheCarryFlag", 154, "the last carry out is the carry flag C", "carry (overflow) flag"},
+        NoteCase{"OverflowIsASeparateFlag", 154, "The overflow flag V is a separate flag", "is the overflow flag."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The sums 154's notes work in an 8-bit machine ("200 + 100 sets C and leaves
+// V at 0"), worked here: the carry flag C takes the ninth bit of the unsigned
+// sum; the overflow flag V is set when two bytes of one sign, read as signed
+// numbers from -128 to 127, give a sum of the other sign.
+TEST_F(LogicStatements, TheParallelAdderNotesKeepCarryAndOverflowApart) {
+    const QString notes = notesOf(*open(154));
+    static const QRegularExpression sum(QStringLiteral(R"((\d+) \+ (\d+) sets ([CV]) and leaves ([CV]) at 0)"));
+    std::set<QString> flagsSet;
+    for (auto it = sum.globalMatch(notes); it.hasNext();) {
+        const auto m = it.next();
+        const int a = m.captured(1).toInt(), b = m.captured(2).toInt();
+        SCOPED_TRACE(m.captured(0).toStdString());
+        ASSERT_TRUE(a <= 255 && b <= 255) << "not bytes";
+        const auto signedByte = [](int v) { return v > 127 ? v - 256 : v; };
+        const int total = signedByte(a) + signedByte(b);
+        const std::map<QString, bool> flag = {{QStringLiteral("C"), a + b > 255},
+                                              {QStringLiteral("V"), total < -128 || total > 127}};
+        EXPECT_TRUE(flag.at(m.captured(3))) << m.captured(3).toStdString() << " is not set";
+        EXPECT_FALSE(flag.at(m.captured(4))) << m.captured(4).toStdString() << " is set";
+        flagsSet.insert(m.captured(3));
+    }
+    EXPECT_EQ(flagsSet, (std::set<QString>{QStringLiteral("C"), QStringLiteral("V")}))
+        << "a sum that sets each flag alone: " << notes.toStdString();
+}
 
 // The volts a threshold label of the clock pulse generator names ("2.9V
 // upper Schmitt inverter threshold."), or nothing.

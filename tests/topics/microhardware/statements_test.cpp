@@ -97,4 +97,16 @@ INSTANTIATE_TEST_SUITE_P(Sums, ArchitectureRun,
                                            SumCase{"ZeroAndZero", 0, 0}, SumCase{"NineAndNine", 9, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The data bus page's notes name the widths PCs' data buses have had, the
+// Pentium's 64 bits among them, as the computer systems notes do.
+TEST_F(MicroStatements, TheDataBusNotesNameThePentiumsSixtyFourBits) {
+    TopicWindow* w = open(196);
+    ASSERT_NE(w, nullptr);
+    const QString notes = notesOf(*w);
+    EXPECT_TRUE(notes.contains(QStringLiteral("PCs have had sixteen, thirty-two and, since the Pentium, sixty-four bit "
+                                              "data buses")))
+        << notes.toStdString();
+    EXPECT_FALSE(notes.contains(QStringLiteral("sixteen and thirty-two bit data buses are standard")));
+}
+
 }  // namespace statements_test

@@ -506,7 +506,8 @@ TEST_F(DistributionPages, NoSpreadShadesTheWholeAreaWithNoValueForZ) {
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("=")));
     EXPECT_EQ(countStartingWith(*w.Calcbox, QStringLiteral("= 0")), 1);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Probability (fractional area under curve) = 100%")));
-    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Probability of sample same as population. = 100%")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("Probability that the sample mean lies within \u00B10.80")));
+    EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("of the population mean = 100%")));
     const Fill f = fillOf(*w.Picture1);
     EXPECT_GT(f.light, 0);
     EXPECT_EQ(f.green, 0);

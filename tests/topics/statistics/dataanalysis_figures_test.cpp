@@ -197,7 +197,8 @@ TEST_P(SamplingProbability, FollowsTheTableRowOfZToTwoDecimals) {
         EXPECT_NEAR(shown, 100 * std::erf(t * std::sqrt(n) / std::sqrt(squares / n) / std::sqrt(2.0)), 0.5);
         EXPECT_TRUE(showsResult(*w.Calcbox, s)) << s;
     }
-    EXPECT_NE(find(*w.Calcbox, QStringLiteral("Probability of sample same as population. = ") + line->text.section(u'=', 1).trimmed()),
+    EXPECT_NE(startingWith(*w.Calcbox, QStringLiteral("Probability that the sample mean lies within ")), nullptr);
+    EXPECT_NE(find(*w.Calcbox, QStringLiteral("of the population mean = ") + line->text.section(u'=', 1).trimmed()),
               nullptr);
     if (s > 0) {
         EXPECT_TRUE(showsResult(*w.Calcbox, z)) << z;

@@ -316,6 +316,173 @@ TEST_F(StatisticsStatements, TheCorrelationCheckLineAndNotesHold) {
     EXPECT_TRUE(notes.contains(QStringLiteral("r = 1 or -1 the relationship is linear"))) << notes.toStdString();
 }
 
+// Pearson's r of whole-number pairs, worked exactly: its sign, and its square
+// as a fraction Sxy² / (Sxx × Syy) of sums about the means (times N², so
+// that every sum stays whole).
+struct ExactR {
+    int sign;  // -1, 0 or 1
+    long long numerator, denominator;  // r² = numerator / denominator
+};
+ExactR exactR(const std::vector<std::pair<long long, long long>>& pairs) {
+    const long long n = static_cast<long long>(pairs.size());
+    long long sx = 0, sy = 0;
+    for (const auto& [x, y] : pairs) {
+        sx += x;
+        sy += y;
+    }
+    long long sxy = 0, sxx = 0, syy = 0;
+    for (const auto& [x, y] : pairs) {
+        const long long dx = n * x - sx, dy = n * y - sy;
+        sxy += dx * dy;
+        sxx += dx * dx;
+        syy += dy * dy;
+    }
+    return {sxy > 0 ? 1 : sxy < 0 ? -1 : 0, sxy * sxy, sxx * syy};
+}
+
+// What the page and its topic notes say of r, each against r worked here:
+// r runs from -1 to 1 (y = x and y = -x give exactly 1 and -1), and r = 0
+// means no linear relation, not no relation at all: the notes' own example,
+// y = x² over the range they name, is a strict relation with r = 0.
+TEST_F(StatisticsStatements, TheCorrelationPageAndNotesSayWhatRIs) {
+    std::vector<std::pair<long long, long long>> rising, falling;
+    for (long long x = 1; x <= 5; ++x) {
+        rising.emplace_back(x, 2 * x + 1);
+        falling.emplace_back(x, 7 - 3 * x);
+    }
+    const ExactR one = exactR(rising), minusOne = exactR(falling);
+    ASSERT_EQ(one.sign, 1);
+    ASSERT_EQ(one.numerator, one.denominator) << "r = 1";
+    ASSERT_EQ(minusOne.sign, -1);
+    ASSERT_EQ(minusOne.numerator, minusOne.denominator) << "r = -1";
+
+    DataAnalysis& w = openSub(10);
+    QStringList drawn;
+    for (const QString& t : testing_support::textsOf(*w.Picture1)) drawn << t;
+    const QString page = drawn.join(u' ');
+    const QString notes = notesOf(w);
+    EXPECT_TRUE(page.contains(QStringLiteral("at r = 1 or -1 the relationship is linear,"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("and at r = 0 there is no linear relation."))) << page.toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("r runs from -1 to 1"))) << notes.toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("at r = 1 or -1 the relation is exactly linear"))) << notes.toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("at r = 0 there is no linear relation"))) << notes.toStdString();
+    for (const QString& said : {page, notes}) {
+        EXPECT_FALSE(said.contains(QStringLiteral("random"))) << "r = 0 is no sign of randomness: " << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("from 0 to 1"))) << said.toStdString();
+    }
+
+    // The notes' example of r = 0, worked over the whole numbers of its range.
+    static const QRegularExpression example(QStringLiteral("y = x\u00B2 over x from (-?\\d+) to (-?\\d+) has r = 0"));
+    const auto m = example.match(notes);
+    ASSERT_TRUE(m.hasMatch()) << notes.toStdString();
+    std::vector<std::pair<long long, long long>> square;
+    for (long long x = m.captured(1).toLongLong(); x <= m.captured(2).toLongLong(); ++x) square.emplace_back(x, x * x);
+    ASSERT_GE(square.size(), 3u);
+    EXPECT_EQ(exactR(square).sign, 0) << "y = x squared over that range is no example of r = 0";
+}
+
+// ---- Sampling --------------------------------------------------------------------------------
+
+// A sample of shops' sales and the tolerance typed.
+struct SamplingCase {
+    const char* name;
+    const char* tolerance;
+    std::vector<int> sales;
+};
+
+class SamplingStatements : public StatisticsStatements, public ::testing::WithParamInterface<SamplingCase> {
+protected:
+    // A decimal text as a whole number of hundredths ("81.32" 8132, "100" 10000).
+    static std::optional<long long> hundredths(const QString& text) {
+        static const QRegularExpression decimal(QStringLiteral(R"(^(\d*)(?:\.(\d{1,2}))?$)"));
+        const auto m = decimal.match(text);
+        if (!m.hasMatch() || text.isEmpty()) return std::nullopt;
+        return m.captured(1).toLongLong() * 100 + m.captured(2).leftJustified(2, u'0').toLongLong();
+    }
+    // p / q rounded to a whole number, halves away from zero (p, q > 0).
+    static long long rounded(long long p, long long q) { return (2 * p + q) / (2 * q); }
+    // The square root of v / d to two decimals, in hundredths: the whole h
+    // with (h - 1/2)² <= 10000 v / d < (h + 1/2)².
+    static long long rootHundredths(long long v, long long d) {
+        long long h = 0;
+        while ((2 * h + 1) * (2 * h + 1) * d <= 40000 * v) ++h;
+        return h;
+    }
+};
+
+// The page's last line is the chance that the mean of the N shops sampled
+// lies within the tolerance t of the mean of all the shops: the sample mean
+// spreads about the population mean with the standard error s / root N, so
+// the chance is the normal curve's area within z = t x root N / s of its
+// centre. Worked here from the sales, with the figures the working shows (s,
+// root N and z each to two decimals) and the area to four decimals, it is
+// the figure the page shows, to the hundredth; the notes say the same.
+TEST_P(SamplingStatements, TheProbabilityIsThatOfTheSampleMeanWithinTheTolerance) {
+    const SamplingCase& c = GetParam();
+    DataAnalysis& w = openSub(9);
+    const long long n = static_cast<long long>(c.sales.size());
+    enter(w, QString::fromLatin1(c.tolerance), 1);
+    enter(w, QString::number(n), 0);
+    std::vector<float> draws;
+    for (const int v : c.sales) draws.push_back((v - 1) / 10.0f + 0.001f);  // Rnd x 10 + 1, rounded, = v
+    script(w, draws);
+    w.Trigger(0).click();  // "New Values"
+
+    long long sum = 0, squares = 0;
+    for (const int v : c.sales) {
+        sum += v;
+        squares += static_cast<long long>(v) * v;
+    }
+    // The sum of the squares about the mean, in hundredths, then s and root N.
+    const long long spread = rounded(100 * (n * squares - sum * sum), n);
+    const long long s = rootHundredths(spread, 100 * n);
+    const long long root = rootHundredths(n, 1);
+    // The tolerance as typed, t = tn / td exactly.
+    const QString typed = QString::fromLatin1(c.tolerance);
+    const qsizetype point = typed.indexOf(u'.');
+    long long td = 1;
+    for (qsizetype k = point < 0 ? typed.size() : point + 1; k < typed.size(); ++k) td *= 10;
+    const long long tn = QString(typed).remove(u'.').toLongLong();
+    long long expected = 10000;  // no spread: every sample mean is the population mean
+    if (s > 0) {
+        const long long z = rounded(100 * tn * root, td * s);  // hundredths
+        const double tail = 0.5 * std::erfc(static_cast<double>(z) / 100 / std::sqrt(2.0));
+        expected = 2 * (5000 - std::llround(tail * 10000));
+    }
+    // "Probability that the sample mean lies within ±t" over "of the
+    // population mean = p%".
+    static const QRegularExpression within(QStringLiteral("^Probability that the sample mean lies within \u00B1(\\S+)$"));
+    static const QRegularExpression mean(QStringLiteral("^of the population mean = (\\S+)%$"));
+    std::optional<QRegularExpressionMatch> tolerance, probability;
+    for (const QString& text : testing_support::textsOf(*w.Calcbox)) {
+        if (const auto m = within.match(text); m.hasMatch()) tolerance = m;
+        if (const auto m = mean.match(text); m.hasMatch()) probability = m;
+    }
+    ASSERT_TRUE(tolerance && probability) << "no lines of the probability that the sample mean lies within the tolerance";
+    EXPECT_EQ(tolerance->captured(1).toDouble(), typed.toDouble()) << "the tolerance typed";
+    EXPECT_EQ(hundredths(probability->captured(1)), expected) << probability->captured(0).toStdString() << " against "
+                                                              << expected / 100.0 << "%";
+    for (const QString& text : testing_support::textsOf(*w.Calcbox))
+        EXPECT_FALSE(text.contains(QStringLiteral("same as population"))) << text.toStdString();
+
+    const QString notes = notesOf(w);
+    EXPECT_TRUE(notes.contains(QStringLiteral(
+        "is the probability that the sample mean lies within \u00B1 the tolerance of the population mean")))
+        << notes.toStdString();
+    EXPECT_FALSE(notes.contains(QStringLiteral("matches the population"))) << notes.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, SamplingStatements,
+    ::testing::Values(SamplingCase{"FiveShopsSpreadEvenly", ".8", {1, 3, 5, 7, 9}},
+                      SamplingCase{"TwentyFourShops", ".8", {10, 7, 7, 7, 6, 5, 6, 8, 4, 11, 10, 9, 3, 1, 6, 11, 2, 9, 3, 9, 11, 11, 8, 6}},
+                      SamplingCase{"ThreePlacesOfTolerance", ".375", {2, 4, 4, 4, 5, 5, 7, 9}},
+                      SamplingCase{"WholeTolerance", "1", {4, 5, 5, 5, 6}},
+                      SamplingCase{"WideSpread", ".3", {1, 11, 1, 11, 1}},
+                      SamplingCase{"NoSpread", ".8", {7, 7, 7, 7, 7}},
+                      SamplingCase{"FarBeyondTheTable", "1", {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 6}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Quartiles -------------------------------------------------------------------------------
 
 // The numbers of the quartile view, left to right: the 48 values in
