@@ -14,6 +14,7 @@
 #include "shell/inputform.h"
 #include "shell/instancelock.h"
 #include "shell/menucommands.h"
+#include "shell/sharedwindows.h"
 #include "shell/shellstate.h"
 #include "shell/tavimotreeindex.h"
 #include "shell/toolbarcommand.h"
@@ -143,6 +144,16 @@ protected:
         tavimo::releaseInstanceLock();
         tavimo::setInstanceLockPath(QString());
         tavimo::TavimoTreeIndex::setIndexFolder(QString());
+    }
+
+    // The shell's first state again, for the test programs whose other
+    // cases start from it: the shared windows forgotten, the state reset.
+    static void restoreShellState() {
+        for (const char* name : {"InputForm", "CalcForm", "Theory", "Plotform", "Printing", "SubText", "Copy_right"})
+            tavimo::unregisterSharedWindow(QString::fromLatin1(name));
+        tavimo::resetShellState();
+        tavimo::resetLibraryState();
+        platform::installTestServices();
     }
 
     static void closeAll() {

@@ -37,11 +37,7 @@ protected:
     // The other tests of this program start from the shell's first state.
     void TearDown() override {
         pagedriver::PageFixture::TearDown();
-        for (const char* name : {"InputForm", "CalcForm", "Theory", "Plotform", "Printing", "SubText", "Copy_right"})
-            unregisterSharedWindow(QString::fromLatin1(name));
-        resetShellState();
-        resetLibraryState();
-        platform::installTestServices();
+        restoreShellState();
     }
 };
 
