@@ -13,6 +13,7 @@
 #include "topics/numbers/binaryarithmetic.h"
 #include "topics/numbers/pagedrawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavimo {
@@ -598,7 +599,8 @@ void BinaryArithmetic::DrawFloatingPoint() {
     drawRegisterFrame(190);
     if (first.fits) drawRegisterDigits(193, first);
     drawFirstRegisterLabels();
-    text(120, 275, QStringLiteral("Normalised."), Black, 8, Plain);
+    int headingWidth = 0;
+    step([&] { headingWidth = PrintText(120, 275, QStringLiteral("Normalised."), Black, 8, Plain); });
     drawRegisterFrame(290);
     if (normalised.fits) drawRegisterDigits(293, normalised);
     if (!normalised.fits) {
@@ -617,7 +619,8 @@ void BinaryArithmetic::DrawFloatingPoint() {
                  (nothingLeft ? QStringLiteral(", before its first 1.") : QStringLiteral(".")),
              Grey, 8, Plain);
     }
-    if (normalised.fits && normalised.value() != v) text(200, 275, fractionCutNote(normalised.fraction), Grey, 8, Plain);
+    if (normalised.fits && normalised.value() != v)
+        text(std::max(200, 130 + headingWidth), 275, fractionCutNote(normalised.fraction), Grey, 8, Plain);
 }
 
 }  // namespace tavimo

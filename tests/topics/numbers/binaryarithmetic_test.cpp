@@ -445,8 +445,11 @@ protected:
     // The note that says the first (unnormalised) or the normalised register
     // cuts the number: 0 none, 1 cut, 2 cut before the number's first 1.
     static int cutNotesAt(const platform::PictureBox& box, int row) {
-        const DrawItem* note = row == 1 ? textAt(box, 30, 150) : textAt(box, 200, 275);
-        if (!note || note->text.contains(QStringLiteral("exponent of this number"))) return 0;
+        const DrawItem* note = nullptr;
+        for (const DrawItem* t : box.drawnTexts())
+            if (t->text.startsWith(row == 1 ? QStringLiteral("Unnormalised, the fraction") : QStringLiteral("The fraction is cut")))
+                note = t;
+        if (!note) return 0;
         const QString first = QStringLiteral("Unnormalised, the fraction is cut after 9 binary places");
         if (row == 1 && note->text == first + u'.') return 1;
         if (row == 1 && note->text == first + QStringLiteral(", before its first 1.")) return 2;
