@@ -16,7 +16,22 @@ QString bracketed(bool negative, const QString& text) { return negative ? QStrin
 // The Format pattern of `places` fixed decimals: "0", "0.00".
 QString fixedPattern(int places) { return places <= 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, u'0'); }
 
+// A number written from its point on ("0.000123" for ".000123").
+QString withLeadingZero(const QString& text) { return text.startsWith(u'.') ? u'0' + text : text; }
+
 }  // namespace
+
+UnitTextNumber NumberOfUnitText(const QString& text) {
+    UnitTextNumber n;
+    while (n.end < text.size() && (text[n.end].isDigit() || text[n.end] == u'.')) ++n.end;
+    n.exponent = n.end < text.size() && (text[n.end] == u'E' || text[n.end] == u'e');
+    n.unit = n.end;
+    if (!n.exponent) return n;
+    ++n.unit;
+    if (n.unit < text.size() && (text[n.unit] == u'-' || text[n.unit] == u'+')) ++n.unit;
+    while (n.unit < text.size() && text[n.unit].isDigit()) ++n.unit;
+    return n;
+}
 
 QString FormatTypedValue(double value) {
     const QString own = FormatValue(value, 0);
@@ -108,6 +123,57 @@ QString keptPlaces(const QString& unitText, double value, bool endsWhereItsDecim
 QString KeepPlaces(const QString& unitText, double value) { return keptPlaces(unitText, value, true); }
 
 QString NeverEndingPlaces(const QString& unitText, double value) { return keptPlaces(unitText, value, false); }
+
+QString PlainDigits(double value) {
+    if (value == 0 || !std::isfinite(value)) return QString::number(value);
+    const double m = std::fabs(value);
+    // The power of ten of the leading digit; log10 of a value just under a
+    // power of ten may round up to it (999999999.999999 is under 10^9).
+    int power = static_cast<int>(std::floor(std::log10(m)));
+    if (m < std::pow(10.0, power)) --power;
+    QString digits;
+    if (power > 14) {
+        // A whole number past fifteen figures: its fifteen figures, then
+        // zeros (999999999999999000000, not the binary's 999999999999998951424).
+        const QString e = QString::number(m, 'e', 14);  // "9.99999999999999e+20"
+        digits = e.left(e.indexOf(u'e')).remove(u'.');
+        const int places = e.mid(e.indexOf(u'e') + 1).toInt();
+        digits += QString(std::max(0, places + 1 - static_cast<int>(digits.size())), u'0');
+        return value < 0 ? u'-' + digits : digits;
+    }
+    const int places = std::max(0, 14 - power);
+    digits = QString::number(m, 'f', places);
+    if (digits.contains(u'.')) {
+        while (digits.endsWith(u'0')) digits.chop(1);
+        if (digits.endsWith(u'.')) digits.chop(1);
+    }
+    return value < 0 ? u'-' + digits : digits;
+}
+
+QString TypedInUnit(double value, QString (*format)(double)) {
+    const QString own = withLeadingZero(format(value));
+    if (!(value > 0)) return own;
+    const UnitTextNumber n = NumberOfUnitText(own);
+    const double number = platform::Val(own.left(n.unit));
+    if (n.end == 0 || !(number > 0)) return own;
+    const QString digits = PlainDigits(value * UnitMultiplier(own, value));
+    // The formatter's text where it is the value itself.
+    if (!n.exponent && platform::Val(digits) == number) return own;
+    // Every digit of a value the formatter rounds up to its next prefix
+    // stands in the prefix below, where it is at least 1 (999999.999 is
+    // 999.999999k, not 0.999999999M): the unit of its first three figures.
+    if (platform::Val(digits) < 1) {
+        const double power = std::pow(10.0, std::floor(std::log10(value)) - 2);
+        const double firstFigures = std::floor(value / power) * power;
+        const QString lower = withLeadingZero(format(firstFigures));
+        const UnitTextNumber l = NumberOfUnitText(lower);
+        if (!l.exponent && l.end > 0 && lower.mid(l.unit) != own.mid(n.unit)) {
+            const QString lowerDigits = PlainDigits(value * UnitMultiplier(lower, firstFigures));
+            if (platform::Val(lowerDigits) >= 1) return lowerDigits + lower.mid(l.unit);
+        }
+    }
+    return digits + own.mid(n.unit);
+}
 
 QString EveryDigitInUnit(const QString& unitText, double value) {
     if (!(value > 0) || !std::isfinite(value)) return unitText;

@@ -43,6 +43,25 @@ QString NeverEndingPlaces(const QString& unitText, double value);
 // that unit, else every digit of `value` (to fifteen significant figures)
 // in the same unit: "999999999.999999T", as the student typed it.
 QString EveryDigitInUnit(const QString& unitText, double value);
+// Where the number of a unit text ends ("12.67" of "12.67ms"), whether it
+// goes on in an exponent ("1.6E-07Hz"), and where the unit starts.
+struct UnitTextNumber {
+    qsizetype end = 0;  // the digits and point
+    bool exponent = false;
+    qsizetype unit = 0;  // where the unit starts, after any exponent
+};
+UnitTextNumber NumberOfUnitText(const QString& text);
+// The digits of a value written out in full, never in exponent form, to
+// fifteen significant figures: 0.000000123, 1234.5; a whole number past
+// fifteen figures has zeros after them (999999999999999000000).
+QString PlainDigits(double value);
+// A positive value the student typed, in the unit `format` writes it in:
+// the formatter's own text where that stands for the value exactly (4.70R,
+// 47nF), else every digit typed with the same prefix (100.125µF,
+// 123.4567890123MHz); a value the formatter rounds up to its next prefix
+// keeps its digits in the prefix below (999.9999kHz, never 1.00MHz).
+// Anything else (0, negative) is the formatter's own text.
+QString TypedInUnit(double value, QString (*format)(double));
 // A unit text split about its sign: "-113mV" is "-", "113mV", ""; "(-113mV)"
 // is "(-", "113mV", ")"; an unsigned text is all body.
 struct SignedText {

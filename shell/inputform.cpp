@@ -191,6 +191,11 @@ bool InputForm::Form_QueryUnload(int unloadMode) {
 }
 
 void InputForm::Form_Unload() {
+    // Once closed the keypad hands nothing over, however it closed (OK on an
+    // empty box, Cancel, another window): a value label written afterwards,
+    // such as the defaults of the next page chosen, is no entry and must not
+    // be read as one (from an empty box, as 0).
+    SuppressLabelChange = -1;
     disconnect(qApp, &QGuiApplication::focusWindowChanged, this, nullptr);
     uncountNonTopicForm(this);
 }

@@ -6,6 +6,9 @@
 //     ShowInputPad and clears SuppressLabelChange once it returns.
 //  2. The student works in the keypad; OK writes the formatted value into
 //     CurrentLabel through WriteLabelCaption while the keypad is still open.
+//     However the keypad closes (after that write, on OK with an empty box,
+//     on Cancel, or when another window becomes active) it sets
+//     SuppressLabelChange again: a label written after it is no entry.
 //  3. The label's change handler (connected with OnLabelCaptionChange) returns
 //     at once while SuppressLabelChange is set; otherwise it reads the value
 //     with KeypadEntryText(), bounds it with LimitInputValue where the value

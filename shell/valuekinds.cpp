@@ -97,8 +97,7 @@ QString typedTemperature(double n, bool celsius) {
 }
 QString previewTemperatureC(const QString&, double n) { return typedTemperature(n, true); }
 QString previewTemperatureF(const QString&, double n) { return typedTemperature(n, false); }
-QString previewAngle(const QString&, double n) { return FormatAngle(std::clamp(checked(n), -360.0, 360.0)); }
-QString previewPositiveAngle(const QString&, double n) { return FormatAngle(std::min(checked(n), 360.0)); }
+
 // The digits as they were typed: a single-precision detour would change them.
 QString previewBinary(const QString&, double n) { return FormatBinaryNumber(platform::CLng(n)); }
 QString previewMixedBinary(const QString& t, double) { return FormatMixedBinary(t); }
@@ -114,8 +113,23 @@ QString previewHexFixed(const QString& t, double) {
 }
 QString previewExponent(const QString&, double n) { return FormatScientific(checked(n)); }
 QString previewText(const QString& t, double) { return t; }
-QString previewCapacitance(const QString&, double n) { return FormatCapacitance(checked(n) * 1e-6); }
-QString previewFrequency(const QString&, double n) { return FormatFrequency(checked(n), platform::False); }
+// A value in a unit: what the box will hold, every digit typed in the
+// formatter's unit (47.005k, 123.4567890123MHz, 999.9999kHz), never a
+// rounding of it; the formatter's own text where that is the value, and
+// where its unit is no power of ten from the base (minutes, hours).
+QString everyDigitInUnit(double n, QString (*format)(double)) {
+    const QString own = format(n);
+    const double multiplier = UnitMultiplier(own, n);
+    if (!(multiplier > 0) || multiplier != std::pow(10.0, std::round(std::log10(multiplier)))) return own;
+    const double magnitude = std::fabs(n);
+    const QString typed = TypedInUnit(magnitude, format);
+    if (typed == format(magnitude)) return own;
+    const SignedText sign = SplitSign(own);
+    return sign.before + typed + sign.after;
+}
+QString frequencyText(double n) { return FormatFrequency(n, platform::False); }
+QString previewCapacitance(const QString&, double n) { return everyDigitInUnit(checked(n) * 1e-6, FormatCapacitance); }
+QString previewFrequency(const QString&, double n) { return everyDigitInUnit(checked(n), frequencyText); }
 // The decimal kinds write their figure from the entry itself, never from a
 // single: a single keeps seven or eight digits, so 1.23456789 would come back
 // as 1.2345679 and 123456789 as 123456792. The text is FormatDecimal's: a
@@ -139,10 +153,13 @@ QString previewMoney(const QString&, double n) {
     return n == 0 ? QString() : QChar(0x00A3) + platform::Format(n, QStringLiteral("#0.00"));
 }
 
-// A unit formatter as a preview of the entry.
+QString previewAngle(const QString&, double n) { return everyDigitInUnit(std::clamp(checked(n), -360.0, 360.0), FormatAngle); }
+QString previewPositiveAngle(const QString&, double n) { return everyDigitInUnit(std::min(checked(n), 360.0), FormatAngle); }
+
+// A unit formatter as a preview of the entry, every digit kept.
 template <QString (*F)(double)>
 QString previewBy(const QString&, double n) {
-    return F(checked(n));
+    return everyDigitInUnit(checked(n), F);
 }
 
 // ---- Texts of corrected values --------------------------------------------

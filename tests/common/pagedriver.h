@@ -146,6 +146,16 @@ protected:
         tavimo::TavimoTreeIndex::setIndexFolder(QString());
     }
 
+    // The shell's first state again, for the test programs whose other
+    // cases start from it: the shared windows forgotten, the state reset.
+    static void restoreShellState() {
+        for (const char* name : {"InputForm", "CalcForm", "Theory", "Plotform", "Printing", "SubText", "Copy_right"})
+            tavimo::unregisterSharedWindow(QString::fromLatin1(name));
+        tavimo::resetShellState();
+        tavimo::resetLibraryState();
+        platform::installTestServices();
+    }
+
     static void closeAll() {
         platform::unloadAllForms();
         platform::flushDeletes();
@@ -227,11 +237,7 @@ class ShellPageFixture : public PageFixture {
 protected:
     void TearDown() override {
         PageFixture::TearDown();
-        for (const char* name : {"InputForm", "CalcForm", "Theory", "Plotform", "Printing", "SubText", "Copy_right"})
-            tavimo::unregisterSharedWindow(QString::fromLatin1(name));
-        tavimo::resetShellState();
-        tavimo::resetLibraryState();
-        platform::installTestServices();
+        restoreShellState();
     }
 };
 

@@ -27,6 +27,9 @@ T& found(T* item, const QString& what) {
     if (!item) throw std::runtime_error("not found: " + what.toStdString());
     return *item;
 }
+// A lookup that returns a pointer, checked: FOUND(textAt(box, x, y)).text is
+// the item found, or the case fails naming the lookup as written.
+#define FOUND(lookup) ::testing_support::found((lookup), QStringLiteral(#lookup))
 // The loaded default instance of window class T; none fails the case.
 template <class T>
 T& loadedWindow() {

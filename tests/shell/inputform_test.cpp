@@ -207,6 +207,43 @@ TEST_F(KeypadTest, EveryKindSetsItsKeysTypingUnitButtonsAndPreview) {
     }
 }
 
+// The preview is what the box will hold: every digit typed, in the unit the
+// formatter picks (or, where that rounds up to the next prefix, the prefix
+// below), never a rounding of the entry; OK writes it into the label as shown.
+struct PreviewCase {
+    const char* name;
+    const char* heading;
+    const char* typed;
+    const char* preview;
+};
+
+TEST_F(KeypadTest, ThePreviewIsWhatTheBoxWillHold) {
+    const std::string uF = (QStringLiteral("4.70001") + Micro + u'F').toStdString();
+    const std::string angle = QStringLiteral("12.345\u00B0").toStdString();
+    const PreviewCase cases[] = {
+        {"FrequencyOfManyFigures", "Frequency.", "123456789.0123", "123.4567890123MHz"},
+        {"FrequencyJustUnderAMegahertz", "Frequency.", "999999.9", "999.9999kHz"},
+        {"FrequencyWhole", "Frequency.", "2000", "2kHz"},
+        {"ResistanceOfFiveFigures", "Resistance.", "47005", "47.005k"},
+        {"ResistanceThatIsItsText", "Resistance.", "4700", "4.70k"},
+        {"CapacitanceOfSixFigures", "Capacitance.", "4.70001", uF.c_str()},
+        {"NegativeVoltage", "Voltage.", "-2.123456", "-2.123456V"},
+        {"TimeInMinutesKeepsItsUnit", "Time.", "100", "1.67mins"},
+        {"TimeInMilliseconds", "Time.", "0.0123456", "12.3456ms"},
+        {"AngleOfThreePlaces", "Angle.", "12.345", angle.c_str()},
+        {"LengthOfManyPlaces", "Length.", "250.125", "2.50125m"},
+    };
+    for (const PreviewCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(QString::fromUtf8(c.heading));
+        type(QString::fromUtf8(c.typed));
+        const QString shown = preview();
+        EXPECT_EQ(shown, QString::fromUtf8(c.preview));
+        pad()->OK->click();
+        EXPECT_EQ(label->text(), shown);
+    }
+}
+
 TEST_F(KeypadTest, KindsWithoutUnitsEmptyTheCaptionsButDensitySpeedDistanceLeaveThem) {
     InputForm& pad = open(QStringLiteral("Resistance."));
     WriteLabelCaption(pad.Heading, QStringLiteral("Speed."));
@@ -341,13 +378,13 @@ TEST_F(KeypadTest, TypingAfterAUnitButtonGoesOnFromTheBox) {
     pad()->MultOption(2).click();
     type(QStringLiteral("5"));
     EXPECT_EQ(box(), QStringLiteral("47005"));
-    EXPECT_EQ(preview(), QStringLiteral("47.01k"));
+    EXPECT_EQ(preview(), QStringLiteral("47.005k"));
     pad()->MultOption(2).click();  // the new entry is the base now
     EXPECT_EQ(box(), QStringLiteral("47005000"));
     pad()->OK->click();
     ASSERT_EQ(reads.size(), 1u);
     EXPECT_EQ(reads[0].entry, QStringLiteral("47005000"));
-    EXPECT_EQ(reads[0].caption, QStringLiteral("47.01M"));
+    EXPECT_EQ(reads[0].caption, QStringLiteral("47.005M"));
 }
 
 TEST_F(KeypadTest, KeysAndTypingBuildOneEntry) {
@@ -503,7 +540,8 @@ TEST_F(KeypadTest, OkWritesTheLabelWhileTheDialogIsStillOpenThenCloses) {
     EXPECT_EQ(label->text(), QStringLiteral("42"));
     EXPECT_EQ(pad(), nullptr);
     EXPECT_EQ(NonTopicFormCount, 3);
-    EXPECT_EQ(SuppressLabelChange, 0);
+    // Closed, the keypad hands nothing more over.
+    EXPECT_EQ(SuppressLabelChange, -1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -514,7 +552,9 @@ TEST_F(KeypadTest, OkOnAnEmptyEntryClosesWithoutWriting) {
     EXPECT_EQ(pad(), nullptr);
     EXPECT_TRUE(reads.empty());
     EXPECT_EQ(label->text(), QStringLiteral("old"));
-    EXPECT_EQ(SuppressLabelChange, 0);
+    // As after Cancel: a label written later (the next page's defaults) is
+    // no entry, and is never read from the empty box as 0.
+    EXPECT_EQ(SuppressLabelChange, -1);
     EXPECT_EQ(NonTopicFormCount, 3);
 }
 
@@ -579,7 +619,7 @@ TEST_F(KeypadTest, MessagesWhileOkHandsTheValueOverDoNotCloseIt) {
     pad()->OK->click();
     ASSERT_EQ(reads.size(), 1u);
     EXPECT_EQ(reads[0].entry, QStringLiteral("1"));
-    EXPECT_EQ(SuppressLabelChange, 0);
+    EXPECT_EQ(SuppressLabelChange, -1);
     EXPECT_EQ(pad(), nullptr);
 }
 

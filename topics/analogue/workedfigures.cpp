@@ -1,6 +1,7 @@
 #include "topics/analogue/workedfigures.h"
 
 #include "library/format.h"
+#include "library/workedvalue.h"
 #include "platform/classic.h"
 #include "topics/analogue/workedexact.h"
 
@@ -15,23 +16,8 @@ namespace {
 
 // Where the number of a formatter's text ends, and whether it goes on in an
 // exponent ("1.6E-07Hz").
-struct NumberPart {
-    qsizetype end = 0;   // the digits and point
-    bool exponent = false;
-    qsizetype unit = 0;  // where the unit starts, after any exponent
-};
-NumberPart numberPart(const QString& text) {
-    NumberPart n;
-    while (n.end < text.size() && (text[n.end].isDigit() || text[n.end] == u'.')) ++n.end;
-    n.exponent = n.end < text.size() && (text[n.end] == u'E' || text[n.end] == u'e');
-    n.unit = n.end;
-    if (n.exponent) {
-        ++n.unit;
-        if (n.unit < text.size() && (text[n.unit] == u'-' || text[n.unit] == u'+')) ++n.unit;
-        while (n.unit < text.size() && text[n.unit].isDigit()) ++n.unit;
-    }
-    return n;
-}
+using NumberPart = UnitTextNumber;
+NumberPart numberPart(const QString& text) { return NumberOfUnitText(text); }
 
 // The power of ten between a value and the number its text writes.
 int powerOf(double number, double value) { return static_cast<int>(std::lround(std::log10(number / value))); }
@@ -90,31 +76,7 @@ QString plain(double value) {
     return value < 0 ? QStringLiteral("(-") + digits + u')' : digits;
 }
 
-QString plainDigits(double value) {
-    if (value == 0 || !std::isfinite(value)) return QString::number(value);
-    const double m = std::fabs(value);
-    // The power of ten of the leading digit; log10 of a value just under a
-    // power of ten may round up to it (999999999.999999 is under 10^9).
-    int power = static_cast<int>(std::floor(std::log10(m)));
-    if (m < std::pow(10.0, power)) --power;
-    QString digits;
-    if (power > 14) {
-        // A whole number past fifteen figures: its fifteen figures, then
-        // zeros (999999999999999000000, not the binary's 999999999999998951424).
-        const QString e = QString::number(m, 'e', 14);  // "9.99999999999999e+20"
-        digits = e.left(e.indexOf(u'e')).remove(u'.');
-        const int places = e.mid(e.indexOf(u'e') + 1).toInt();
-        digits += QString(std::max(0, places + 1 - static_cast<int>(digits.size())), u'0');
-        return value < 0 ? u'-' + digits : digits;
-    }
-    const int places = std::max(0, 14 - power);
-    digits = QString::number(m, 'f', places);
-    if (digits.contains(u'.')) {
-        while (digits.endsWith(u'0')) digits.chop(1);
-        if (digits.endsWith(u'.')) digits.chop(1);
-    }
-    return value < 0 ? u'-' + digits : digits;
-}
+QString plainDigits(double value) { return PlainDigits(value); }
 
 QString typedPlain(double value) {
     const QString own = FormatTypedValue(value);
@@ -151,30 +113,7 @@ QString current(double value) {
            QLatin1String(prefixes[step]) + u'A';
 }
 
-QString typed(double value, Formatter format) {
-    const QString own = withLeadingZero(format(value));
-    if (!(value > 0)) return own;
-    const NumberPart n = numberPart(own);
-    const double number = platform::Val(own.left(n.unit));
-    if (n.end == 0 || !(number > 0)) return own;
-    const QString digits = plainDigits(value * UnitMultiplier(own, value));
-    // The formatter's text where it is the value itself.
-    if (!n.exponent && platform::Val(digits) == number) return own;
-    // Every digit of a value the formatter rounds up to its next prefix
-    // stands in the prefix below, where it is at least 1 (999999.999 is
-    // 999.999999k, not 0.999999999M): the unit of its first three figures.
-    if (platform::Val(digits) < 1) {
-        const double power = std::pow(10.0, std::floor(std::log10(value)) - 2);
-        const double firstFigures = std::floor(value / power) * power;
-        const QString lower = withLeadingZero(format(firstFigures));
-        const NumberPart l = numberPart(lower);
-        if (!l.exponent && l.end > 0 && lower.mid(l.unit) != own.mid(n.unit)) {
-            const QString lowerDigits = plainDigits(value * UnitMultiplier(lower, firstFigures));
-            if (platform::Val(lowerDigits) >= 1) return lowerDigits + lower.mid(l.unit);
-        }
-    }
-    return digits + own.mid(n.unit);
-}
+QString typed(double value, Formatter format) { return TypedInUnit(value, format); }
 
 QString inUnitOf(const QString& plainFigure, const QString& unitText) {
     const std::optional<workedexact::Exact> value = workedexact::read(plainFigure);

@@ -86,7 +86,8 @@ const Notes NotesOf[BinaryArithmetic::SubTopicCount] = {
       "binary fraction with the binary point floating to its front. Keep to positive values at first, as "
       "negative ones are harder to follow.",
       "Normalisation strips the leading zeros of the mantissa by shifting it to the left, and lowers the "
-      "exponent by the number of places shifted, so that no precision is wasted.",
+      "exponent by the number of places shifted, so that no mantissa bit is spent on a leading zero. The "
+      "binary places past the ninth are still cut, and the page says so.",
       "Compare the page with your own working by hand or with a calculator."}},
 };
 
@@ -128,7 +129,9 @@ void BinaryArithmetic::setUpSubTopic(int subTopic) {
     std::vector<Pair> pairs;
     switch (subTopic) {
     case 0:
-    case 1: pairs = {{"Decimal No.", FormatValueExact(DecimalValue)}}; break;
+    // The boxes show every digit of the value the page works from, as a
+    // typed entry shows it: -56.125 is "(-56.125)", never "(-56.13)".
+    case 1: pairs = {{"Decimal No.", FormatTypedExact(DecimalValue)}}; break;
     case 2: pairs = {{"Integer No.", FormatDecimal(IntegerValue, -1)}}; break;
     case 3: pairs = {{"Integer No.", FormatDecimal(BcdValue, -1)}}; break;
     case 4:
@@ -136,7 +139,7 @@ void BinaryArithmetic::setUpSubTopic(int subTopic) {
         pairs = {{"Integer No. A", FormatDecimal(NumberA, -1)}, {"Integer No. B", FormatDecimal(NumberB, -1)}};
         break;
     case 6:
-        pairs = {{"Mantissa", FormatValueExact(MantissaValue)},
+        pairs = {{"Mantissa", FormatTypedExact(MantissaValue)},
                  {"Exponent", FormatDecimal(ExponentValue, -1)}};
         break;
     default: return;

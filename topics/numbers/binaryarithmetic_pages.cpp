@@ -13,6 +13,7 @@
 #include "topics/numbers/binaryarithmetic.h"
 #include "topics/numbers/pagedrawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavimo {
@@ -588,16 +589,38 @@ void BinaryArithmetic::DrawFloatingPoint() {
 
     // D, E, F. The register as converted and normalised, from the number itself.
     const double v = mantissa < 0 ? -number : number;
-    const FloatRegister first = convertedRegister(v);
+    // A number whose normalised exponent does not fit is not held at all;
+    // otherwise each row shows its digits where its own exponent fits
+    // (-2^31 fits once normalised, as -1.0 x 2^31), and says where its nine
+    // binary places cut the number.
     const FloatRegister normalised = normalisedRegister(v);
-    const bool fits = first.fits && normalised.fits;
+    FloatRegister first = convertedRegister(v);
+    first.fits = first.fits && normalised.fits;
     drawRegisterFrame(190);
-    if (fits) drawRegisterDigits(193, first);
+    if (first.fits) drawRegisterDigits(193, first);
     drawFirstRegisterLabels();
-    text(120, 275, QStringLiteral("Normalised."), Black, 8, Plain);
+    int headingWidth = 0;
+    step([&] { headingWidth = PrintText(120, 275, QStringLiteral("Normalised."), Black, 8, Plain); });
     drawRegisterFrame(290);
-    if (fits) drawRegisterDigits(293, normalised);
-    else text(30, 150, QStringLiteral("The exponent of this number does not fit in 6 bits (-32 to 31)."), LightRed, 8);
+    if (normalised.fits) drawRegisterDigits(293, normalised);
+    if (!normalised.fits) {
+        text(30, 150, QStringLiteral("The exponent of this number does not fit in 6 bits (-32 to 31)."), LightRed, 8);
+    } else if (!convertedRegister(v).fits) {
+        text(30, 150, QStringLiteral("Unnormalised, the exponent of this number does not fit in 6 bits (-32 to 31)."),
+             LightRed, 8);
+    }
+    // The unnormalised row's note stands above the rows, where the message
+    // of an exponent that does not fit would (neither row is cut then); the
+    // normalised row's beside its heading.
+    if (first.fits && first.value() != v) {
+        const bool nothingLeft = first.fraction == QString(9, u'0') && first.mantissaSign == QStringLiteral("0");
+        text(30, 150,
+             QStringLiteral("Unnormalised, the fraction is cut after 9 binary places") +
+                 (nothingLeft ? QStringLiteral(", before its first 1.") : QStringLiteral(".")),
+             Grey, 8, Plain);
+    }
+    if (normalised.fits && normalised.value() != v)
+        text(std::max(200, 130 + headingWidth), 275, fractionCutNote(normalised.fraction), Grey, 8, Plain);
 }
 
 }  // namespace tavimo

@@ -70,10 +70,18 @@ inline WorkedQuotient workedQuotient(const ExactDecimal& a, const ExactDecimal& 
             return {value, true, value.places()};
         }
     }
-    // One that does not end (or ends past what a line can carry): rounded.
-    const Digits scaled = n * ExactDecimal::power(roundedPlaces + 1) / d;  // one place more, cut
-    const Digits rounded = (scaled + 5) / 10;
-    return {ExactDecimal(negative ? -rounded : rounded, roundedPlaces), false, roundedPlaces};
+    // One that does not end (or ends past what a line can carry): rounded,
+    // with more places where it would round to nothing, so that a tiny
+    // quotient keeps its first figure and its sign (0.00000001 / 3 is
+    // 0.000000003, and (-0.000000003) under unlike signs).
+    int places = roundedPlaces;
+    Digits rounded = 0;
+    for (;; ++places) {
+        const Digits scaled = n * ExactDecimal::power(places + 1) / d;  // one place more, cut
+        rounded = (scaled + 5) / 10;
+        if (rounded != 0 || places >= MostPlaces) break;
+    }
+    return {ExactDecimal(negative ? -rounded : rounded, places), false, places};
 }
 
 }  // namespace tavimo

@@ -6,6 +6,7 @@
 #include "library/formula.h"
 #include "library/shared.h"
 #include "platform/classic.h"
+#include "platform/shownfigures.h"
 #include "topics/numbers/exactdecimal.h"
 #include "topics/numbers/numbersystems.h"
 #include "topics/numbers/numbersystems_draw.h"
@@ -29,28 +30,48 @@ float radians(float degrees) { return degrees * 3.14159265f / 180.0f; }
 
 // The converted temperature, worked exactly from the temperature as typed:
 // from Celsius t × 9 / 5 + 32, which always ends; from Fahrenheit
-// (t - 32) × 5 / 9, rounded halves away from zero to two places from the
-// exact quotient (32.009°F is 0.005°C, so 0.01°C). As FormatTemperature
-// writes it: whole where the value is whole, else two places.
-QString convertedTemperature(double t, bool fromCelsius) {
+// (t - 32) × 5 / 9, which ends where its ninths come out whole (32.0045°F
+// is 0.0025°C). A result that ends within four places (every entry of three
+// places gives one) is written whole, with two places at least where it is
+// not whole (36.875°C is 98.375°F, never 98.38°F; 37°C is 98.60°F); one that
+// ends past them is rounded to two places and marked approximate, so that
+// the formula writes "≈" before it; one that goes on is rounded halves away
+// from zero to two places from the exact quotient, the page's places
+// (32.009°F is 0.005°C, which ends; 53°F is 11.67°C).
+struct ConvertedTemperature {
+    QString text;
+    bool approximate = false;
+};
+
+ConvertedTemperature convertedTemperature(double t, bool fromCelsius) {
     using Digits = ExactDecimal::Digits;
+    constexpr int MostWholePlaces = 4;
     const ExactDecimal typed = ExactDecimal::of(t);
     // The value as a fraction n / d of whole numbers, d positive.
     const ExactDecimal scaled = fromCelsius ? typed * ExactDecimal(18, 1) + ExactDecimal(32, 0)
                                             : (typed - ExactDecimal(32, 0)) * ExactDecimal(5, 0);
+    const int places = scaled.places();
     const Digits n = scaled.digits();
-    const Digits d = ExactDecimal::power(scaled.places()) * (fromCelsius ? 1 : 9);
+    const Digits d = ExactDecimal::power(places) * (fromCelsius ? 1 : 9);
     const Digits m = n < 0 ? -n : n;
+    // Whether it ends is asked of its fraction, whose figures past the typed
+    // places repeat one digit of 1 to 8 where it goes on: fifteen figures
+    // never end it early.
+    const double fraction = static_cast<double>(m % d) / static_cast<double>(d);
+    ConvertedTemperature result;
     QString digits;
-    if (m % d == 0) {
-        digits = ExactDecimal(m / d, 0).text();
+    const bool ends = platform::endsWithin(fraction, places);
+    const ExactDecimal exact(!ends ? 0 : fromCelsius ? m : m / 9, places);
+    if (ends && exact.places() <= MostWholePlaces) {
+        digits = exact.text(2);
     } else {
         const Digits hundredths = (2 * m * 100 + d) / (2 * d);  // halves away from zero
         digits = ExactDecimal(hundredths, 2).text(2);
         if (!digits.contains(u'.')) digits += QStringLiteral(".00");
+        result.approximate = ends;
     }
-    const QString number = n < 0 ? QStringLiteral("(-") + digits + u')' : digits;
-    return number + DegreeSign + (fromCelsius ? u'F' : u'C');
+    result.text = (n < 0 ? QStringLiteral("(-") + digits + u')' : digits) + DegreeSign + (fromCelsius ? u'F' : u'C');
+    return result;
 }
 
 }  // namespace
@@ -191,7 +212,9 @@ void NumberSystems::DrawTemperatureFlowchart() {
     const OleColor left = celsius ? Grey : LightBlue;
     const OleColor right = celsius ? LightBlue : Grey;
     step([&] { Trigger(1).setText(QStringLiteral("Temp. ") + DegreeSign + (celsius ? u'F' : u'C')); });
-    const QString resultText = convertedTemperature(t, celsius);
+    const ConvertedTemperature converted = convertedTemperature(t, celsius);
+    const QString& resultText = converted.text;
+    const QString equalsSign = converted.approximate ? QStringLiteral(" \u2248 ") : QStringLiteral(" = ");
 
     lineBy(10, 15, 470, 295, PaleYellow, QStringLiteral("BF"));
     lineBy(10, 15, 470, 295, Black, QStringLiteral("B"));
@@ -244,13 +267,13 @@ void NumberSystems::DrawTemperatureFlowchart() {
                                   QString(DegreeSign) + QStringLiteral("F = ") + DegreeSign + QStringLiteral("C ") + TimesSign,
                                   Brown, 0, QStringLiteral("9"), QStringLiteral("5"), Bold);
         });
-        text(barEnd + 10, 265, QStringLiteral("+ 32 = ") + resultText, Brown, 7);
+        text(barEnd + 10, 265, QStringLiteral("+ 32") + equalsSign + resultText, Brown, 7);
     } else {
         // The result ends short of the display's left arc (from x 203): a
         // long result starts the formula further left, as far as the panel's
         // edge allows.
         const QString name = QString(DegreeSign) + QStringLiteral("C = (") + DegreeSign + QStringLiteral("F - 32) ") + TimesSign;
-        const QString equals = QStringLiteral(" = ") + resultText;
+        const QString equals = equalsSign + resultText;
         int start = 25;
         step([&] {
             const int width = FractionWidth(7, name, 0, QStringLiteral("5"), QStringLiteral("9"), Bold) + 10 +

@@ -6,6 +6,7 @@
 #include "library/format.h"
 #include "library/shared.h"
 #include "platform/classic.h"
+#include "platform/shownfigures.h"
 #include "topics/numbers/numbersystems.h"
 #include "topics/numbers/numbersystems_draw.h"
 
@@ -108,13 +109,26 @@ std::vector<NumberSystems::DivisionStage> NumberSystems::divisionStages(std::int
 
 QString NumberSystems::quotientText(std::int64_t dividend, std::int64_t divisor) {
     if (divisor == 0) return QString();
-    // Hundredths, rounded half away from zero as the number pattern does.
+    // A quotient that ends is written whole, with every place it has
+    // (12345 / 8 is 1543.125, never 1543.13), and at least two where it is
+    // not whole (6172.50). Whether it ends is asked of the remainder's
+    // fraction, which a double's fifteen figures hold: a fraction of a
+    // divisor below a billion that goes on has no run of nine zeros or nines
+    // to end at. The page's divisors (1 to 99) end within six places.
+    constexpr int MostEndingPlaces = 6;
+    const std::int64_t whole = dividend / divisor;
+    const std::int64_t remainder = dividend % divisor;
+    const double fraction = static_cast<double>(remainder) / static_cast<double>(divisor);
+    for (int places = 0; places <= MostEndingPlaces; ++places) {
+        if (!platform::endsWithin(fraction, places)) continue;
+        const std::int64_t scale = ExactDecimal::power(places);
+        return ExactDecimal(whole * scale + remainder * scale / divisor, places).text(2);
+    }
+    // One that goes on: hundredths, rounded half away from zero as the number
+    // pattern does; three decimals below 0.1.
     const std::int64_t hundredths = (200 * dividend + divisor) / (2 * divisor);
     if (hundredths < 10) return FormatValue(static_cast<double>(static_cast<double>(dividend) / divisor));
-    const QString whole = QString::number(hundredths / 100);
-    // Written whole only where the quotient is whole: 2001 / 1000 is "2.00".
-    if (hundredths % 100 == 0 && dividend % divisor == 0) return whole;
-    return whole + u'.' + QString::number(hundredths % 100).rightJustified(2, u'0');
+    return QString::number(hundredths / 100) + u'.' + QString::number(hundredths % 100).rightJustified(2, u'0');
 }
 
 // ---- Sub-topic 0 ------------------------------------------------------------------
@@ -246,7 +260,14 @@ void NumberSystems::DrawLongMultiplication() {
     const QString t2 = digitsOf(b);
     const int rows = static_cast<int>(t2.size());
     const std::int64_t product = a * b;
-    const int w = 15 * static_cast<int>(plainWhole(product).size());
+    // The rules span the product; the sign stands a gap clear of the second
+    // number's leftmost digit (18 apart, whatever their size), also where
+    // the product is shorter than that number (0 × 1234).
+    int times = 0;
+    step([&] { times = PrintTextWidth(QString(TimesSign), 18, Bold); });
+    constexpr int SignGap = 3;
+    const int w = std::max(15 * static_cast<int>(plainWhole(product).size()),
+                           18 * static_cast<int>(t2.size()) + times + SignGap - 15);
 
     textRightToLeft(280, 70, t1, LightBlue, 18);
     textRightToLeft(280, 90, t2, LightRed, 18);

@@ -336,8 +336,8 @@ TEST_F(RandomPages, TheOrderOfOperationsWorksTheExampleStepByStep) {
     };
     for (const auto& [text, y] : lines) EXPECT_NE(textAt(*w.Picture1, text, y), nullptr) << text.toStdString();
     // The worked parts are light red, the rest black.
-    EXPECT_EQ(textAt(*w.Picture1, "27 / 2", 135)->colour, platform::qbColor(12));
-    EXPECT_EQ(textAt(*w.Picture1, "62", 235)->colour, platform::qbColor(0));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, "27 / 2", 135)).colour, platform::qbColor(12));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, "62", 235)).colour, platform::qbColor(0));
     // 3 (4 + 5) / 2 x 4 + (3^2 + 6) - 7 = 62.
     EXPECT_EQ(3.0 * (4 + 5) / 2 * 4 + (std::pow(3.0, 2) + 6) - 7, 62.0);
 }

@@ -408,15 +408,15 @@ TEST_F(LogicGates2Test, DefaultsAndBothInputsHighOnTheAndAndNandPages) {
     EXPECT_TRUE(switchClosed(*andPage.Picture1, 125, 185));
     EXPECT_FALSE(switchClosed(*andPage.Picture1, 230, 185));
     EXPECT_EQ(shownAt(*andPage.Picture1, 280, 125), QStringLiteral("0"));
-    EXPECT_EQ(textAt(*andPage.Picture1, 320, 180)->text, QStringLiteral("0"));
-    EXPECT_EQ(textAt(*andPage.Picture1, 320, 180)->colour, platform::qbColor(Blue));
+    EXPECT_EQ(FOUND(textAt(*andPage.Picture1, 320, 180)).text, QStringLiteral("0"));
+    EXPECT_EQ(FOUND(textAt(*andPage.Picture1, 320, 180)).colour, platform::qbColor(Blue));
 
     andPage.Trigger(1).click();  // B = 1
     EXPECT_EQ(tableRow(*andPage.Picture1, 140, LightRed), QStringLiteral("111"));
     ASSERT_EQ(bars(*andPage.Picture1).size(), 1u);
     EXPECT_NEAR(bars(*andPage.Picture1)[0]->p1.y(), 139 * YScale, 0.01);
-    EXPECT_EQ(textAt(*andPage.Picture1, 320, 180)->text, QStringLiteral("1"));
-    EXPECT_EQ(textAt(*andPage.Picture1, 320, 180)->colour, platform::qbColor(LightRed));
+    EXPECT_EQ(FOUND(textAt(*andPage.Picture1, 320, 180)).text, QStringLiteral("1"));
+    EXPECT_EQ(FOUND(textAt(*andPage.Picture1, 320, 180)).colour, platform::qbColor(LightRed));
 
     LogicGates2& nand = openSub(3);
     nand.Trigger(1).click();
@@ -468,7 +468,7 @@ TEST_F(LogicGates2Test, NotPageFollowsInputA) {
         SCOPED_TRACE(testing::Message() << "A " << a);
         EXPECT_EQ(shownAt(*w.Picture1, 120, 135), bit(a));
         EXPECT_EQ(shownAt(*w.Picture1, 240, 135), bit(!a));
-        EXPECT_EQ(textAt(*w.Picture1, 240, 135)->colour, platform::qbColor(LightBlue));
+        EXPECT_EQ(FOUND(textAt(*w.Picture1, 240, 135)).colour, platform::qbColor(LightBlue));
         // Both rows in black, the current one again in light blue over a light red bar.
         EXPECT_EQ(tableRow(*w.Picture1, 98, Black), rows[0]);
         EXPECT_EQ(tableRow(*w.Picture1, 113, Black), rows[1]);

@@ -5,6 +5,7 @@
 #include "library/draw.h"
 #include "platform/classic.h"
 #include "shell/toolbarcommand.h"
+#include "tests/common/exactfigures.h"
 #include "tests/common/exactnumber.h"
 #include "topics/numbers/binaryarithmetic.h"
 
@@ -101,15 +102,15 @@ TEST_P(BinaryArithmeticSubTopic, OpensWithItsCaptionsValueButtonsAndFlags) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, BinaryArithmeticSubTopic,
-    ::testing::Values(SubTopicCase{0, "Sign and Magnitude.", {"Decimal No."}, {"(-56.13)"}, "Decimal No."},
-                      SubTopicCase{1, "Ones Complement Numbers.", {"Decimal No."}, {"(-56.13)"}, "Decimal No."},
+    ::testing::Values(SubTopicCase{0, "Sign and Magnitude.", {"Decimal No."}, {"(-56.125)"}, "Decimal No."},
+                      SubTopicCase{1, "Ones Complement Numbers.", {"Decimal No."}, {"(-56.125)"}, "Decimal No."},
                       SubTopicCase{2, "Twos Complement Numbers.", {"Integer No."}, {"(-87)"}, "Integer No."},
                       SubTopicCase{3, "Decimal to BCD.", {"Integer No."}, {"45679"}, "Positive Integer No."},
                       SubTopicCase{4, "Binary Addition.", {"Integer No. A", "Integer No. B"}, {"251", "37"},
                                    "Positive Integer No."},
                       SubTopicCase{5, "Binary Subtraction.", {"Integer No. A", "Integer No. B"}, {"251", "37"},
                                    "Positive Integer No."},
-                      SubTopicCase{6, "Floating Point Binary Numbers.", {"Mantissa", "Exponent"}, {"233.68", "(-3)"},
+                      SubTopicCase{6, "Floating Point Binary Numbers.", {"Mantissa", "Exponent"}, {"233.678", "(-3)"},
                                    "Decimal No."}),
     [](const ::testing::TestParamInfo<SubTopicCase>& info) { return "SubTopic" + std::to_string(info.param.sub); });
 
@@ -132,9 +133,32 @@ TEST_F(BinaryArithmeticTest, SignAndMagnitudeOfTheDefault) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Integer part = 111000")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Fractional part = 0.001")));
     ASSERT_NE(textAt(*w.Picture1, 280, 175), nullptr);
-    EXPECT_EQ(textAt(*w.Picture1, 280, 175)->text, QStringLiteral("1"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 280, 175)).text, QStringLiteral("1"));
     // The fraction row covers the integer row printed first.
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("111000.001")));
+}
+
+// Each page opens with its boxes showing every digit of the value it works
+// from: the figure the page writes is the box's own value.
+TEST_F(BinaryArithmeticTest, BoxesOpenShowingTheValueThePageWorksFrom) {
+    const struct {
+        int subTopic;
+        int box;
+        const char* label;
+        const char* worked;  // the page's text of the value it works from
+    } cases[] = {{0, 0, "(-56.125)", "Decimal Value = -56.125"},
+                 {1, 0, "(-56.125)", "Decimal Number = -56.125"},
+                 {6, 0, "233.678", "Mantissa = 233.678"},
+                 {6, 1, "(-3)", "Exponent = -3"}};
+    for (const auto& c : cases) {
+        BinaryArithmetic& w = openSub(c.subTopic);
+        const QString label = w.InputLabel(c.box).text();
+        EXPECT_EQ(label, QString::fromLatin1(c.label)) << c.subTopic;
+        const QString worked = QString::fromLatin1(c.worked);
+        EXPECT_TRUE(drew(*w.Picture1, worked)) << c.worked;
+        EXPECT_TRUE(exactfigures::valueOf(label) == exactfigures::valueOf(worked.section(QStringLiteral(" = "), 1)))
+            << label.toStdString() << " beside " << c.worked;
+    }
 }
 
 TEST_F(BinaryArithmeticTest, SignAndMagnitudeOfSmallAndZeroValues) {
@@ -226,8 +250,8 @@ TEST_F(BinaryArithmeticTest, OnesComplementRows) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("(Positive Decimal Number)")));
     enter(w, QStringLiteral("0"));
     ASSERT_NE(textAt(*w.Picture1, 345, 150), nullptr);
-    EXPECT_EQ(textAt(*w.Picture1, 345, 150)->text, QStringLiteral("0"));
-    EXPECT_EQ(textAt(*w.Picture1, 345, 175)->text, QStringLiteral("0"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 345, 150)).text, QStringLiteral("0"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 345, 175)).text, QStringLiteral("0"));
 }
 
 TEST_F(BinaryArithmeticTest, TwosComplementWorkedRowByRow) {
@@ -236,7 +260,7 @@ TEST_F(BinaryArithmeticTest, TwosComplementWorkedRowByRow) {
     EXPECT_EQ(columnDigits(*w.Picture1, 350, 110), QStringLiteral("10101000"));
     EXPECT_EQ(columnDigits(*w.Picture1, 350, 175), QStringLiteral("10101001"));
     EXPECT_EQ(columnDigits(*w.Picture1, 350, 255), QStringLiteral("10101001"));
-    EXPECT_EQ(textAt(*w.Picture1, 265, 255)->text, QStringLiteral("1"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 265, 255)).text, QStringLiteral("1"));
     enter(w, QStringLiteral("87"));
     EXPECT_EQ(columnDigits(*w.Picture1, 350, 255), QStringLiteral("01010111"));
     EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Add 1")));
@@ -254,7 +278,7 @@ TEST_F(BinaryArithmeticTest, TwosComplementRowsAgreeWithArithmetic) {
     for (int v = -255; v <= 255; ++v) {
         w.IntegerValue = static_cast<float>(v);
         w.results();
-        const QString sign = textAt(*w.Picture1, 265, 255)->text;
+        const QString sign = FOUND(textAt(*w.Picture1, 265, 255)).text;
         const QString digits = columnDigits(*w.Picture1, 350, 255);
         ASSERT_EQ(digits.size(), 8) << v;
         const int bits = (sign + digits).toInt(nullptr, 2);
@@ -270,15 +294,15 @@ TEST_F(BinaryArithmeticTest, BcdOfTheDefault) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Decimal Number =  45679")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Binary Equivalent = 1011001001101111")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("BCD coded =  0100 0101 0110 0111 1001")));
-    EXPECT_EQ(textAt(*w.Picture1, 60, 82)->text, QStringLiteral("(10000's)"));
-    EXPECT_EQ(textAt(*w.Picture1, 445, 82)->text, QStringLiteral("(1's)"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 60, 82)).text, QStringLiteral("(10000's)"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 445, 82)).text, QStringLiteral("(1's)"));
     platform::clearMsgBoxLog();
     enter(w, QStringLiteral("123456"));
     EXPECT_EQ(messages(), 1u);
     EXPECT_FLOAT_EQ(w.BcdValue, 99999);
     enter(w, QStringLiteral("7"));
-    EXPECT_EQ(textAt(*w.Picture1, 60, 82)->text, QStringLiteral("(1's)"));
-    EXPECT_EQ(textAt(*w.Picture1, 70, 120)->text, QStringLiteral("0111"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 60, 82)).text, QStringLiteral("(1's)"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 70, 120)).text, QStringLiteral("0111"));
     EXPECT_EQ(textAt(*w.Picture1, 160, 82), nullptr);
 }
 
@@ -317,8 +341,8 @@ TEST_F(BinaryArithmeticTest, AdditionPutsTheLargerFirstAndHidesZeroCarries) {
     EXPECT_EQ(columnDigits(*w.Picture1, 300, 140), QStringLiteral("01000"));
     EXPECT_EQ(columnDigits(*w.Picture1, 300, 170), QStringLiteral("100001"));
     EXPECT_EQ(columnDigits(*w.Picture1, 290, 185), QStringLiteral("11000"));
-    EXPECT_EQ(textAt(*w.Picture1, 282, 185)->colour, ColourFromCode(15));
-    EXPECT_EQ(textAt(*w.Picture1, 282 - 36, 185)->colour, ColourFromCode(4));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 282, 185)).colour, ColourFromCode(15));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 282 - 36, 185)).colour, ColourFromCode(4));
 }
 
 TEST_F(BinaryArithmeticTest, OperandsAreHeldToTheirRanges) {
@@ -418,7 +442,64 @@ protected:
         for (int i = 0; i < 5; ++i) r += digit(348 + 20 * i);
         return r;
     }
+    // The note that says the first (unnormalised) or the normalised register
+    // cuts the number: 0 none, 1 cut, 2 cut before the number's first 1.
+    static int cutNotesAt(const platform::PictureBox& box, int row) {
+        const DrawItem* note = nullptr;
+        for (const DrawItem* t : box.drawnTexts())
+            if (t->text.startsWith(row == 1 ? QStringLiteral("Unnormalised, the fraction") : QStringLiteral("The fraction is cut")))
+                note = t;
+        if (!note) return 0;
+        const QString first = QStringLiteral("Unnormalised, the fraction is cut after 9 binary places");
+        if (row == 1 && note->text == first + u'.') return 1;
+        if (row == 1 && note->text == first + QStringLiteral(", before its first 1.")) return 2;
+        if (row == 2 && note->text == QStringLiteral("The fraction is cut after 9 binary places.")) return 1;
+        return -1;
+    }
 };
+
+// The number's own cases: where a register's nine binary places cut it
+// (the default 0.233678 is held as 0.111011110 x 2^-2 = 0.2333984375), where
+// the unnormalised register holds no 1 at all (0.0005), where both hold it
+// whole (0.375), and -2^31, whose normalised exponent 011111 fits although
+// the unnormalised one (32) does not.
+struct RegisterCutCase {
+    const char* name;
+    const char* mantissa;
+    const char* exponent;
+    int firstNote;       // 0 none, 1 cut, 2 cut before its first 1
+    int normalisedNote;  // 0 none, 1 cut
+    const char* normalised;
+    const char* message;  // the message on the page, if any
+};
+
+class FloatingPointCuts : public FloatingPointTest, public ::testing::WithParamInterface<RegisterCutCase> {};
+
+TEST_P(FloatingPointCuts, EachRowSaysWhatItCuts) {
+    const RegisterCutCase& c = GetParam();
+    BinaryArithmetic& w = openSub(6);
+    enter(w, QString::fromLatin1(c.mantissa), 0);
+    enter(w, QString::fromLatin1(c.exponent), 1);
+    EXPECT_EQ(cutNotesAt(*w.Picture1, 1), c.firstNote);
+    EXPECT_EQ(cutNotesAt(*w.Picture1, 2), c.normalisedNote);
+    EXPECT_EQ(registerAt(*w.Picture1, 293), QString::fromLatin1(c.normalised));
+    const QString message = QString::fromUtf8(c.message);
+    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("The exponent of this number does not fit")) +
+                  countStartingWith(*w.Picture1, QStringLiteral("Unnormalised, the exponent")),
+              message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) { EXPECT_TRUE(drew(*w.Picture1, message)); }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FloatingPointCuts,
+    ::testing::Values(RegisterCutCase{"TheDefault", "233.678", "-3", 1, 1, "0 111011110 1 11110", ""},
+                      RegisterCutCase{"NoOneInTheFirstRow", "0.5", "-3", 2, 1, "0 100000110 1 10110", ""},
+                      RegisterCutCase{"HeldWhole", "0.375", "0", 0, 0, "0 110000000 1 11111", ""},
+                      RegisterCutCase{"MinusTwoToThe31", "-2.147483648", "9", 0, 0, "1 000000000 0 11111",
+                              "Unnormalised, the exponent of this number does not fit in 6 bits (-32 to 31)."},
+                      RegisterCutCase{"TwoToThe31", "2.147483648", "9", 0, 0, "_ _________ _ _____",
+                              "The exponent of this number does not fit in 6 bits (-32 to 31)."}),
+    [](const ::testing::TestParamInfo<RegisterCutCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FloatingPointTest, TheDecimalFormsOfTheNumber) {
     BinaryArithmetic& w = openSub(6);
@@ -633,6 +714,14 @@ TEST_F(FloatingPointTest, EveryStateIsNormalisedOrSaysItsExponentDoesNotFit) {
             const long long firstFraction = std::stoll((v * powerOfTwo(9 - first)).truncated().toString());
             EXPECT_EQ(registerAt(*w.Picture1, 193), QStringLiteral("0 ") + bits(firstFraction, 9) + QStringLiteral(" 0 ") + bits(first, 5))
                 << trace;
+            // Each row that cuts the number says so: nine binary places hold
+            // it only where it is a whole number of 2^(E-9).
+            const auto cuts = [&](int exponent) {
+                const Fraction scaled = v * powerOfTwo(9 - exponent);
+                return !(Fraction(scaled.truncated()) == scaled);
+            };
+            EXPECT_EQ(cutNotesAt(*w.Picture1, 1), cuts(first) ? (firstFraction == 0 ? 2 : 1) : 0) << trace;
+            EXPECT_EQ(cutNotesAt(*w.Picture1, 2), cuts(E) ? 1 : 0) << trace;
             // The decimal mantissa, normalised as well: from 0.1 to below 1,
             // and with its exponent the number itself.
             const DrawItem* decimal = nullptr;

@@ -213,18 +213,65 @@ TEST_F(LongHandTest, ADivisorOfZeroNeverReachesThePage) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("45656")));
 }
 
-TEST_F(LongHandTest, QuotientTextRoundsLikeTheNumberPattern) {
+TEST_F(LongHandTest, QuotientTextIsWholeWhereItEndsElseRounded) {
     EXPECT_EQ(NumberSystems::quotientText(45656, 17), QStringLiteral("2685.65"));
     EXPECT_EQ(NumberSystems::quotientText(100, 4), QStringLiteral("25"));
-    EXPECT_EQ(NumberSystems::quotientText(1, 8), QStringLiteral("0.13"));  // 0.125 rounds up
+    // A quotient that ends is written whole: 0.125, never 0.13.
+    EXPECT_EQ(NumberSystems::quotientText(1, 8), QStringLiteral("0.125"));
+    EXPECT_EQ(NumberSystems::quotientText(12345, 8), QStringLiteral("1543.125"));
+    EXPECT_EQ(NumberSystems::quotientText(1, 64), QStringLiteral("0.015625"));
+    EXPECT_EQ(NumberSystems::quotientText(12345, 2), QStringLiteral("6172.50"));
     EXPECT_EQ(NumberSystems::quotientText(1, 40), QStringLiteral("0.025"));
     EXPECT_EQ(NumberSystems::quotientText(0, 7), QStringLiteral("0"));
     // Places that a quotient going on past them rounds to 0 are kept.
     EXPECT_EQ(NumberSystems::quotientText(1, 99), QStringLiteral("0.010"));
-    EXPECT_EQ(NumberSystems::quotientText(2001, 1000), QStringLiteral("2.00"));
+    EXPECT_EQ(NumberSystems::quotientText(2001, 1000), QStringLiteral("2.001"));
     EXPECT_EQ(NumberSystems::quotientText(9999, 100), QStringLiteral("99.99"));
-    EXPECT_EQ(NumberSystems::quotientText(99999, 1000), QStringLiteral("100.00"));
+    EXPECT_EQ(NumberSystems::quotientText(99999, 1000), QStringLiteral("99.999"));
+    // Fifteen figures of a nine-digit quotient that goes on are no ending.
     EXPECT_EQ(NumberSystems::quotientText(999999999, 7), QStringLiteral("142857142.71"));
+    EXPECT_EQ(NumberSystems::quotientText(999999999, 99), QStringLiteral("10101010.09"));
+}
+
+// The calculation line of the division page over every divisor it takes,
+// typed on the keypad: the quotient worked here in fractions, written whole
+// where it ends, else rounded halves away from zero to two places (three
+// below 0.1).
+TEST_F(LongHandTest, TheCalculationLineIsTheExactQuotientWhereItEnds) {
+    using exactfigures::Fraction;
+    NumberSystems& w = openSub(3);
+    for (const char* dividend : {"12345", "1", "1000", "999999999", "0"}) {
+        enter(w, QString::fromLatin1(dividend), 1);
+        for (int divisor = 1; divisor <= 99; ++divisor) {
+            enter(w, QString::number(divisor), 0);
+            const Fraction q = exactfigures::typed(dividend) / exactfigures::whole(divisor);
+            QString expected;
+            for (int places = 0; places <= 6 && expected.isEmpty(); ++places)
+                if (q.rounded(places) == q) expected = QString::fromStdString(q.roundedText(places == 0 ? 0 : std::max(places, 2)));
+            if (expected.isEmpty())
+                expected = QString::fromStdString(q.rounded(2) < Fraction::of(1, 10) ? q.roundedText(3) : q.roundedText(2));
+            EXPECT_TRUE(drew(*w.Calcbox, QString::fromLatin1(dividend) + u' ' + Divide + u' ' + QString::number(divisor) +
+                                             QStringLiteral(" = ") + expected))
+                << dividend << " / " << divisor << " should be " << expected.toStdString();
+        }
+    }
+}
+
+// Multiplying 0 by a long number: the sign stands clear of the second
+// number, and the rules span both.
+TEST_F(LongHandTest, TheTimesSignStandsClearOfTheSecondNumber) {
+    NumberSystems& w = openSub(2);
+    for (const char* a : {"0", "1", "5", "9999"}) {
+        for (const char* b : {"1234", "9999", "7"}) {
+            enter(w, QString::fromLatin1(a), 0);
+            enter(w, QString::fromLatin1(b), 1);
+            const platform::DrawItem& sign = testing_support::drawnText(*w.Picture1, QString(Times));
+            double left = 1e9;
+            for (const platform::DrawItem* t : textsOnRow(*w.Picture1, 90))
+                if (t != &sign && t->text != QString(Times)) left = std::min(left, t->p1.x());
+            EXPECT_LT(sign.p1.x() + sign.textWidth, left) << a << " x " << b;
+        }
+    }
 }
 
 // ---- Random operands against arithmetic ----------------------------------------------

@@ -32,6 +32,11 @@ protected:
         return negative && v > 0 ? -v : v;
     }
 
+    // The bars are drawing, not figures: their lengths are worked in single
+    // precision, a few millionths of a unit from the exact proportion, and
+    // checked to a thousandth of a drawing unit (well under a pixel).
+    static constexpr double BarUnits = 1e-3;
+
     // The filled box whose one corner lies at (x, y) of the picture; its other corner.
     // With `below` only a box that lies below y counts.
     static std::optional<QPointF> boxFrom(const platform::PictureBox& box, double x, double y, bool below = false) {
@@ -80,9 +85,9 @@ TEST_F(PagesTest, AdditionOfTheDefaults) {
     NumberSystems& w = openSub(5);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Sum = 23.60 + 13.50")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= 37.10")));
-    EXPECT_NEAR(barHeight(*w.Picture1, 300), 80 * 23.6 / 37.1, 0.5);
-    EXPECT_NEAR(barHeight(*w.Picture1, 350), 80 * 13.5 / 37.1, 0.5);
-    EXPECT_NEAR(barHeight(*w.Picture1, 400), 80, 0.5);
+    EXPECT_NEAR(barHeight(*w.Picture1, 300), 80 * 23.6 / 37.1, BarUnits);
+    EXPECT_NEAR(barHeight(*w.Picture1, 350), 80 * 13.5 / 37.1, BarUnits);
+    EXPECT_NEAR(barHeight(*w.Picture1, 400), 80, BarUnits);
 }
 
 TEST_F(PagesTest, AdditionWithANegativeValueHangsBelowTheAxis) {
@@ -91,18 +96,18 @@ TEST_F(PagesTest, AdditionWithANegativeValueHangsBelowTheAxis) {
     enter(w, QStringLiteral("-30"), 1);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Sum = 10 + (-30)")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= (-20)")));
-    EXPECT_NEAR(barHeight(*w.Picture1, 300), 20, 0.5);
-    EXPECT_NEAR(barHeight(*w.Picture1, 350), -60, 0.5);
-    EXPECT_NEAR(barHeight(*w.Picture1, 400), -40, 0.5);
+    EXPECT_NEAR(barHeight(*w.Picture1, 300), 20, BarUnits);
+    EXPECT_NEAR(barHeight(*w.Picture1, 350), -60, BarUnits);
+    EXPECT_NEAR(barHeight(*w.Picture1, 400), -40, BarUnits);
 }
 
 TEST_F(PagesTest, SubtractionOfTheDefaults) {
     NumberSystems& w = openSub(6);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Check   10.10 + 13.50 = 23.60")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= 10.10")));
-    EXPECT_NEAR(barLength(*w.Picture1, 70), 110, 0.05);
-    EXPECT_NEAR(barLength(*w.Picture1, 80), 62.9, 0.05);
-    EXPECT_NEAR(barLength(*w.Picture1, 90), 47.1, 0.05);
+    EXPECT_NEAR(barLength(*w.Picture1, 70), 220 * 23.6 / 47.2, BarUnits);
+    EXPECT_NEAR(barLength(*w.Picture1, 80), 220 * 13.5 / 47.2, BarUnits);
+    EXPECT_NEAR(barLength(*w.Picture1, 90), 220 * 10.1 / 47.2, BarUnits);
 }
 
 TEST_F(PagesTest, ZeroValuesDrawBarsOfNoLength) {
@@ -111,48 +116,11 @@ TEST_F(PagesTest, ZeroValuesDrawBarsOfNoLength) {
         enter(w, QStringLiteral("0"), 0);
         enter(w, QStringLiteral("0"), 1);
         if (sub == 5) {
-            for (int left : {300, 350, 400}) EXPECT_NEAR(barHeight(*w.Picture1, left), 0, 0.01);
+            for (int left : {300, 350, 400}) EXPECT_EQ(barHeight(*w.Picture1, left), 0);
             EXPECT_NE(textAt(*w.Picture1, 315, 165), nullptr);
         } else {
-            for (int top : {70, 80, 90}) EXPECT_NEAR(barLength(*w.Picture1, top), 0, 0.01);
+            for (int top : {70, 80, 90}) EXPECT_EQ(barLength(*w.Picture1, top), 0);
             EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Check   0 + 0 = 0")));
-        }
-    }
-}
-
-// Over signs and zeros: the answer lines, the check line and the bars agree
-// with arithmetic.
-TEST_F(PagesTest, SignedSumsAndDifferencesAgreeWithArithmetic) {
-    const double values[] = {-99999, -30, -2.5, 0, 4.75, 13.5, 99998.75, 99999};
-    NumberSystems& add = openSub(5);
-    for (double x : values) {
-        for (double y : values) {
-            add.ValueX = static_cast<float>(x);
-            add.ValueY = static_cast<float>(y);
-            add.results();
-            const auto* sum = textAt(*add.Picture1, 50, 70);
-            ASSERT_NE(sum, nullptr);
-            EXPECT_NEAR(number(sum->text.mid(2)), x + y, 0.005) << x << " + " << y;
-            const double scale = x == 0 && y == 0 ? 0 : 80 / (std::fabs(x) + std::fabs(y));
-            EXPECT_NEAR(barHeight(*add.Picture1, 400), scale * (x + y), 0.5) << x << " + " << y;
-        }
-    }
-    NumberSystems& sub = openSub(6);
-    for (double x : values) {
-        for (double y : values) {
-            sub.ValueX = static_cast<float>(x);
-            sub.ValueY = static_cast<float>(y);
-            sub.results();
-            const auto* check = textStartingWith(*sub.Picture1, QStringLiteral("Check   "));
-            ASSERT_NE(check, nullptr);
-            const QStringList parts = check->text.mid(8).split(QRegularExpression(QStringLiteral(" [+=] ")));
-            ASSERT_EQ(parts.size(), 3);
-            EXPECT_NEAR(number(parts[0]), x - y, 0.005);
-            EXPECT_NEAR(number(parts[0]) + number(parts[1]), number(parts[2]), 0.011) << check->text.toStdString();
-            const double total = std::fabs(x) + std::fabs(y) + std::fabs(x - y);
-            const double scale = total == 0 ? 0 : 220 / total;
-            EXPECT_NEAR(barLength(*sub.Picture1, 90), scale * (x - y), 0.05) << x << " - " << y;
-            EXPECT_LE(std::fabs(barLength(*sub.Picture1, 70)), 110.01);
         }
     }
 }
@@ -202,60 +170,6 @@ TEST_F(PagesTest, DivisionOfTheDefaults) {
     enter(w, QStringLiteral("4"), 1);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Put another way, 4 can be divided into 0   ' 0'   times leaving a "
                                                  "remainder of   '0'.")));
-}
-
-// Over zeros and decimals: every sign line, the answer, the check and the
-// remainder sentence agree with arithmetic.
-TEST_F(PagesTest, SignLinesAgreeWithArithmetic) {
-    const double values[] = {0, 0.5, 2.5, 7, 63.2, 100};
-    NumberSystems& mul = openSub(7);
-    NumberSystems& div = openSub(8);
-    for (double a : values) {
-        for (double b : values) {
-            mul.ValueA = a;
-            mul.ValueB = b;
-            SubTopic[51] = 7;
-            mul.results();
-            const int signs[4][2] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
-            for (int k = 0; k < 4; ++k) {
-                const auto row = textsOnRow(*mul.Picture1, 20 + 40 * k);
-                ASSERT_FALSE(row.empty());
-                const QString line = row.back()->text;
-                const QStringList parts = line.split(QRegularExpression(QStringLiteral(" [") + Times + QStringLiteral("=] ")));
-                ASSERT_EQ(parts.size(), 3) << line.toStdString();
-                EXPECT_NEAR(number(parts[0]), signs[k][0] * a, 1e-4) << line.toStdString();
-                EXPECT_NEAR(number(parts[1]), signs[k][1] * b, 1e-4) << line.toStdString();
-                EXPECT_NEAR(number(parts[2]), signs[k][0] * signs[k][1] * a * b, 1e-3) << line.toStdString();
-            }
-            SubTopic[51] = 8;
-            div.ValueA = a;
-            div.ValueB = b;
-            div.results();
-            if (b == 0) {
-                EXPECT_TRUE(drew(*div.Picture1, QStringLiteral("Dividing by zero has resulted in an error.")));
-                continue;
-            }
-            const double q = a / b;
-            for (int k = 0; k < 4; ++k) {
-                const auto row = textsOnRow(*div.Picture1, 20 + 40 * k);
-                ASSERT_GE(row.size(), 2u);
-                const QString divisor = row[1]->text;  // "q = r"
-                EXPECT_NEAR(number(row[0]->text.section(u' ', 0, 0)), signs[k][0] * a, 1e-4);
-                EXPECT_NEAR(number(divisor.section(QStringLiteral(" = "), 0, 0)), signs[k][1] * b, 1e-4);
-                EXPECT_NEAR(number(divisor.section(QStringLiteral(" = "), 1)), signs[k][0] * signs[k][1] * q,
-                            1e-5 * std::max(1.0, q));
-            }
-            const auto* check = textStartingWith(*div.Picture1, QStringLiteral("Check   "));
-            ASSERT_NE(check, nullptr);
-            EXPECT_NEAR(number(check->text.section(QStringLiteral(" = "), 1)), a, 1e-4);
-            const auto* sentence = textStartingWith(*div.Picture1, QStringLiteral("Put another way"));
-            ASSERT_NE(sentence, nullptr);
-            const double times = number(sentence->text.section(u'\'', 1, 1));
-            const double remainder = number(sentence->text.section(u'\'', 3, 3));
-            EXPECT_EQ(times, std::floor(q)) << sentence->text.toStdString();
-            EXPECT_NEAR(remainder, a - std::floor(q) * b, 0.006) << sentence->text.toStdString();
-        }
-    }
 }
 
 // ---- Exact decimals ------------------------------------------------------------------------
@@ -313,6 +227,95 @@ QString wideText(WideDecimal d) {
 }
 
 QString decimalText(Decimal d) { return wideText({d.n, d.p}); }
+
+__int128 wideTenTo(int p) {
+    __int128 t = 1;
+    while (p-- > 0) t *= 10;
+    return t;
+}
+
+WideDecimal wideOf(const char* typed) {
+    const bool negative = *typed == '-';
+    const Decimal d = decimalOf(negative ? typed + 1 : typed);
+    return {negative ? -static_cast<__int128>(d.n) : d.n, d.p};
+}
+
+WideDecimal atPlaces(WideDecimal d, int p) { return {d.n * wideTenTo(p - d.p), p}; }
+WideDecimal operator+(WideDecimal a, WideDecimal b) {
+    const int p = std::max(a.p, b.p);
+    return {atPlaces(a, p).n + atPlaces(b, p).n, p};
+}
+WideDecimal operator-(WideDecimal a) { return {-a.n, a.p}; }
+WideDecimal operator-(WideDecimal a, WideDecimal b) { return a + (-b); }
+WideDecimal operator*(WideDecimal a, WideDecimal b) { return {a.n * b.n, a.p + b.p}; }
+
+// A figure as the signed pages write it: every digit, at least `fewest`
+// decimals where it is not whole, negative in brackets: 23.60, (-20).
+QString figureText(WideDecimal d, int fewest) {
+    QString t = wideText(d);
+    const qsizetype point = t.indexOf(u'.');
+    if (point < 0) return t;
+    const qsizetype end = t.endsWith(u')') ? t.size() - 1 : t.size();
+    const int places = static_cast<int>(end - point - 1);
+    if (places < fewest) t.insert(end, QString(fewest - places, u'0'));
+    return t;
+}
+
+// The quotient a / b as the division page writes it: exact wherever it ends
+// (its divisor in lowest terms is made of twos and fives), else rounded half
+// away from zero to eight places, its zeros kept, or to more where eight
+// would show nothing, so that a tiny quotient keeps its first figure and
+// its sign (0.00000001 / 3 is 0.000000003).
+struct ShownQuotient {
+    WideDecimal value;
+    bool rounded = false;
+    QString text() const {
+        if (!rounded) return wideText(value);
+        // Its places kept, zeros and all: 1.00000000 for 0.99999999999.
+        QString t = wideText(value);
+        qsizetype end = t.endsWith(u')') ? t.size() - 1 : t.size();
+        if (!t.contains(u'.')) t.insert(end++, u'.');
+        const int places = static_cast<int>(end - t.indexOf(u'.') - 1);
+        t.insert(end, QString(value.p - places, u'0'));
+        return t;
+    }
+};
+
+ShownQuotient shownQuotient(WideDecimal a, WideDecimal b) {
+    const int p = std::max(a.p, b.p);
+    const __int128 wa = atPlaces(a, p).n, wb = atPlaces(b, p).n;
+    __int128 g = wa < 0 ? -wa : wa, r = wb < 0 ? -wb : wb;
+    while (r != 0) {
+        const __int128 t = g % r;
+        g = r;
+        r = t;
+    }
+    __int128 rest = (wb < 0 ? -wb : wb) / (g == 0 ? 1 : g);
+    int twos = 0, fives = 0;
+    while (rest % 2 == 0) rest /= 2, ++twos;
+    while (rest % 5 == 0) rest /= 5, ++fives;
+    if (rest == 1) {
+        const int places = std::max(twos, fives);
+        return {{wa * wideTenTo(places) / wb, places}, false};
+    }
+    for (int places = 8;; ++places) {
+        const __int128 more = wa * wideTenTo(places + 1) / wb;
+        const __int128 rounded = (more + (more < 0 ? -5 : 5)) / 10;
+        if (rounded != 0) return {{rounded, places}, true};
+    }
+}
+
+// The check line of a division: the quotient shown times b, and by how much
+// that falls short of a or goes over it.
+QString expectedCheck(WideDecimal a, WideDecimal b, const ShownQuotient& q) {
+    const WideDecimal product = q.value * b;
+    const WideDecimal left = a - product;
+    QString expected = QStringLiteral("Check   ") + q.text() + u' ' + Times + u' ' + wideText(b) + QStringLiteral(" = ") +
+                       wideText(product);
+    if (left.n > 0) expected += QStringLiteral(", ") + wideText(left) + QStringLiteral(" short of ") + wideText(a);
+    if (left.n < 0) expected += QStringLiteral(", ") + wideText(-left) + QStringLiteral(" over ") + wideText(a);
+    return expected;
+}
 
 struct DecimalCase {
     const char* name;
@@ -380,20 +383,6 @@ INSTANTIATE_TEST_SUITE_P(Pages, ExactDecimals, ::testing::ValuesIn(DecimalCases)
 
 // ---- The check line of a division -----------------------------------------------------------
 
-__int128 wideTenTo(int p) {
-    __int128 t = 1;
-    while (p-- > 0) t *= 10;
-    return t;
-}
-
-WideDecimal wideOf(const char* typed) {
-    const bool negative = *typed == '-';
-    const Decimal d = decimalOf(negative ? typed + 1 : typed);
-    return {negative ? -static_cast<__int128>(d.n) : d.n, d.p};
-}
-
-WideDecimal atPlaces(WideDecimal d, int p) { return {d.n * wideTenTo(p - d.p), p}; }
-
 class DivisionCheck : public PagesTest, public ::testing::WithParamInterface<DecimalCase> {};
 
 // The check multiplies the answer back. A quotient that does not end within
@@ -414,46 +403,10 @@ TEST_P(DivisionCheck, IsTrueForTheQuotientShown) {
         enter(w, QString::fromLatin1(c.b), 1);
     }
 
-    // The quotient as long division gives it: exact wherever it ends (its
-    // divisor in lowest terms is made of twos and fives), else rounded half
-    // away from zero to eight places, its zeros kept.
-    const int p = std::max(a.p, b.p);
-    const __int128 wa = atPlaces(a, p).n, wb = atPlaces(b, p).n;
-    __int128 g = wa < 0 ? -wa : wa, r = wb < 0 ? -wb : wb;
-    while (r != 0) {
-        const __int128 t = g % r;
-        g = r;
-        r = t;
-    }
-    __int128 rest = (wb < 0 ? -wb : wb) / (g == 0 ? 1 : g);
-    int twos = 0, fives = 0;
-    while (rest % 2 == 0) rest /= 2, ++twos;
-    while (rest % 5 == 0) rest /= 5, ++fives;
-    const int places = std::max(twos, fives);
-    WideDecimal q;
-    bool rounded = false;
-    if (rest == 1) {
-        q = {wa * wideTenTo(places) / wb, places};
-    } else {
-        const __int128 nine = wa * wideTenTo(9) / wb;
-        q = {(nine + (nine < 0 ? -5 : 5)) / 10, 8};
-        rounded = true;
-    }
-    // A rounded quotient keeps its eight places: 0.00000000, never 0.
-    const auto quotientText = [&](WideDecimal d) {
-        if (!rounded) return wideText(d);
-        const __int128 m = d.n < 0 ? -d.n : d.n;
-        QString t = QString::fromStdString(std::to_string(static_cast<long long>(m / wideTenTo(8)))) + u'.' +
-                    QString::fromStdString(std::to_string(static_cast<long long>(m % wideTenTo(8)))).rightJustified(8, u'0');
-        return d.n < 0 ? QStringLiteral("(-") + t + u')' : t;
-    };
-    const WideDecimal product{q.n * b.n, q.p + b.p};
-    const int pp = std::max(product.p, a.p);
-    const WideDecimal left{atPlaces(a, pp).n - atPlaces(product, pp).n, pp};
-    QString expected = QStringLiteral("Check   ") + quotientText(q) + u' ' + Times + u' ' + wideText(b) +
-                       QStringLiteral(" = ") + wideText(product);
-    if (left.n > 0) expected += QStringLiteral(", ") + wideText(left) + QStringLiteral(" short of ") + wideText(a);
-    if (left.n < 0) expected += QStringLiteral(", ") + wideText({-left.n, left.p}) + QStringLiteral(" over ") + wideText(a);
+    const ShownQuotient shown = shownQuotient(a, b);
+    const auto quotientText = [](const ShownQuotient& q) { return q.text(); };
+    const ShownQuotient& q = shown;
+    const QString expected = expectedCheck(a, b, shown);
 
     const platform::DrawItem* check = textStartingWith(*w.Picture1, QStringLiteral("Check   "));
     ASSERT_NE(check, nullptr);
@@ -496,7 +449,8 @@ const DecimalCase CheckCases[] = {
     {"Defaults", "63.2", "51.723"},
     {"LargeQuotient", "100", "0.03"},
     {"LargeQuotientOfDecimals", "99.99", "0.07"},
-    {"RoundedToNothing", "0.00000001", "3"},
+    {"TinyQuotientKeepsItsFirstFigure", "0.00000001", "3"},
+    {"TinyNegativeQuotient", "-0.00000001", "3"},
     {"NegativeDividend", "-1", "3"},
     {"NegativeDivisor", "22", "-7"},
     {"BothNegative", "-2", "-3"},
@@ -513,6 +467,100 @@ const DecimalCase CheckCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Pages, DivisionCheck, ::testing::ValuesIn(CheckCases),
                          [](const ::testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
+
+
+// ---- Signed sums, differences, products and quotients ------------------------------------
+
+// Over signs and zeros: the answer lines and the check line are the exact
+// figures, and the bars stand in proportion to them.
+TEST_F(PagesTest, SignedSumsAndDifferencesAreExact) {
+    const char* const values[] = {"-99999", "-30", "-2.5", "0", "4.75", "13.5", "99998.75", "99999"};
+    NumberSystems& add = openSub(5);
+    for (const char* x : values) {
+        for (const char* y : values) {
+            const WideDecimal wx = wideOf(x), wy = wideOf(y);
+            add.ValueX = QString::fromLatin1(x).toDouble();
+            add.ValueY = QString::fromLatin1(y).toDouble();
+            add.results();
+            EXPECT_EQ(FOUND(textAt(*add.Picture1, 50, 70)).text, QStringLiteral("= ") + figureText(wx + wy, 2))
+                << x << " + " << y;
+            const double scale = wx.n == 0 && wy.n == 0 ? 0 : 80 / (std::fabs(add.ValueX) + std::fabs(add.ValueY));
+            EXPECT_NEAR(barHeight(*add.Picture1, 400), scale * (add.ValueX + add.ValueY), BarUnits) << x << " + " << y;
+        }
+    }
+    NumberSystems& sub = openSub(6);
+    for (const char* x : values) {
+        for (const char* y : values) {
+            const WideDecimal wx = wideOf(x), wy = wideOf(y);
+            sub.ValueX = QString::fromLatin1(x).toDouble();
+            sub.ValueY = QString::fromLatin1(y).toDouble();
+            sub.results();
+            EXPECT_EQ(FOUND(textStartingWith(*sub.Picture1, QStringLiteral("Check   "))).text,
+                      QStringLiteral("Check   ") + figureText(wx - wy, 2) + QStringLiteral(" + ") + figureText(wy, 2) +
+                          QStringLiteral(" = ") + figureText(wx, 2));
+            const double difference = sub.ValueX - sub.ValueY;
+            const double total = std::fabs(sub.ValueX) + std::fabs(sub.ValueY) + std::fabs(difference);
+            const double scale = total == 0 ? 0 : 220 / total;
+            EXPECT_NEAR(barLength(*sub.Picture1, 90), scale * difference, BarUnits) << x << " - " << y;
+            EXPECT_LE(std::fabs(barLength(*sub.Picture1, 70)), 110 + BarUnits);
+        }
+    }
+}
+
+// Over zeros and decimals: every sign line, the answer, the check and the
+// remainder sentence are the exact figures (a quotient that goes on at its
+// eight places).
+TEST_F(PagesTest, SignLinesAreExact) {
+    const char* const values[] = {"0", "0.5", "2.5", "7", "63.2", "100", "0.00000001", "3"};
+    NumberSystems& mul = openSub(7);
+    NumberSystems& div = openSub(8);
+    const int signs[4][2] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+    const auto signed_ = [](WideDecimal d, int sign) { return sign < 0 ? -d : d; };
+    for (const char* a : values) {
+        for (const char* b : values) {
+            const WideDecimal wa = wideOf(a), wb = wideOf(b);
+            mul.ValueA = QString::fromLatin1(a).toDouble();
+            mul.ValueB = QString::fromLatin1(b).toDouble();
+            SubTopic[51] = 7;
+            mul.results();
+            for (int k = 0; k < 4; ++k) {
+                const auto row = textsOnRow(*mul.Picture1, 20 + 40 * k);
+                ASSERT_FALSE(row.empty());
+                const WideDecimal p = signed_(wa, signs[k][0]), q = signed_(wb, signs[k][1]);
+                EXPECT_EQ(row.back()->text,
+                          wideText(p) + u' ' + Times + u' ' + wideText(q) + QStringLiteral(" = ") + wideText(p * q));
+            }
+            SubTopic[51] = 8;
+            div.ValueA = mul.ValueA;
+            div.ValueB = mul.ValueB;
+            div.results();
+            if (wb.n == 0) {
+                EXPECT_TRUE(drew(*div.Picture1, QStringLiteral("Dividing by zero has resulted in an error.")));
+                continue;
+            }
+            for (int k = 0; k < 4; ++k) {
+                const auto row = textsOnRow(*div.Picture1, 20 + 40 * k);
+                ASSERT_GE(row.size(), 2u);
+                const WideDecimal p = signed_(wa, signs[k][0]), q = signed_(wb, signs[k][1]);
+                EXPECT_EQ(row[0]->text, wideText(p) + u' ' + Divide);
+                EXPECT_EQ(row[1]->text, wideText(q) + QStringLiteral(" = ") + shownQuotient(p, q).text())
+                    << a << " / " << b << " row " << k;
+            }
+            const ShownQuotient shown = shownQuotient(wa, wb);
+            const platform::DrawItem& check = FOUND(textStartingWith(*div.Picture1, QStringLiteral("Check   ")));
+            const QString expected = expectedCheck(wa, wb, shown);
+            EXPECT_TRUE(check.text == expected || expected.startsWith(check.text)) << check.text.toStdString();
+            const int places = std::max(wa.p, wb.p);
+            const __int128 times = atPlaces(wa, places).n / atPlaces(wb, places).n;
+            const WideDecimal remainder = wa - WideDecimal{times, 0} * wb;
+            const QString sentence = QStringLiteral("Put another way, ") + wideText(wb) +
+                                     QStringLiteral(" can be divided into ") + wideText(wa) + QStringLiteral("   ' ") +
+                                     wideText({times, 0}) + QStringLiteral("'   times leaving a remainder of   '") +
+                                     wideText(remainder) + QStringLiteral("'.");
+            EXPECT_EQ(FOUND(textStartingWith(*div.Picture1, QStringLiteral("Put another way"))).text, sentence);
+        }
+    }
+}
 
 // With the keypad's longest figures in both boxes, every text of the page
 // (the four lines, the check, the sentence) is readable and inside the
@@ -549,11 +597,11 @@ TEST_F(PagesTest, SequenceOfTheDefaults) {
     const char* terms[] = {"(-7)", "(-4)", "(-1)", "2", "5"};
     for (int i = 1; i <= 5; ++i) {
         ASSERT_NE(textAt(*w.Picture1, 80 * i + 10, 90), nullptr) << i;
-        EXPECT_EQ(textAt(*w.Picture1, 80 * i + 10, 90)->text, QString::fromLatin1(terms[i - 1]));
+        EXPECT_EQ(FOUND(textAt(*w.Picture1, 80 * i + 10, 90)).text, QString::fromLatin1(terms[i - 1]));
     }
-    EXPECT_EQ(textAt(*w.Picture1, 490, 90)->text, QStringLiteral("..."));
-    EXPECT_EQ(textAt(*w.Picture1, 90, 131)->text, QStringLiteral("(-7) + 3 = (-4)"));
-    EXPECT_EQ(textAt(*w.Picture1, 330, 164)->text, QStringLiteral("2 + 3 = 5"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 490, 90)).text, QStringLiteral("..."));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 90, 131)).text, QStringLiteral("(-7) + 3 = (-4)"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 330, 164)).text, QStringLiteral("2 + 3 = 5"));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Sum of the terms = (-5)")));
     EXPECT_EQ(w.Caption(), QStringLiteral("Finding Next Number in a Sequence."));
 }
@@ -577,13 +625,13 @@ TEST_F(PagesTest, SequenceLengthsAndDecimals) {
         EXPECT_LE(dots->p1.x() + dots->textWidth, w.Picture1->ScaleLeft() + w.Picture1->ScaleWidth());
     }
     enter(w, QStringLiteral("2"), 2);
-    EXPECT_EQ(textAt(*w.Picture1, 250, 90)->text, QStringLiteral("..."));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 250, 90)).text, QStringLiteral("..."));
     EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("(-7) + 3")), 1);
     enter(w, QStringLiteral("5"), 2);
     enter(w, QStringLiteral("0.5"), 0);
     enter(w, QStringLiteral("0.2"), 1);
     const char* terms[] = {"0.50", "0.70", "0.90", "1.10", "1.30"};
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(textAt(*w.Picture1, 80 * i + 10, 90)->text, QString::fromLatin1(terms[i - 1]));
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(FOUND(textAt(*w.Picture1, 80 * i + 10, 90)).text, QString::fromLatin1(terms[i - 1]));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Sum of the terms = 4.50")));
     enter(w, QStringLiteral("0"), 1);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Sum of the terms = 2.50")));
@@ -616,10 +664,10 @@ TEST_F(TemperatureTest, FahrenheitInputMarksTheLeftBranch) {
     EXPECT_EQ(arrowAt(*w.Picture1, 160, 77), ColourFromCode(9));
     EXPECT_EQ(arrowAt(*w.Picture1, 320, 77), ColourFromCode(8));
     EXPECT_EQ(arrowAt(*w.Picture1, 240, 245), ColourFromCode(9));
-    EXPECT_NEAR(mercuryTop(*w.Picture1), 25 + 2.5 * (100 - 11.67), 0.5);
+    EXPECT_NEAR(mercuryTop(*w.Picture1), 25 + 2.5 * (100 - 105.0 / 9), BarUnits);
     enter(w, QStringLiteral("212"));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("100") + Degree + u'C'));
-    EXPECT_NEAR(mercuryTop(*w.Picture1), 25, 0.5);
+    EXPECT_NEAR(mercuryTop(*w.Picture1), 25, BarUnits);
 }
 
 // °C = (°F - 32) × 5/9: the bracket is part of the formula, and the result
@@ -631,13 +679,13 @@ TEST_P(FahrenheitToCelsius, TheFormulaKeepsItsBracketAndGivesTheResult) {
     enter(w, QString::fromLatin1(GetParam()));
     EXPECT_TRUE(drew(*w.Picture1, QString(Degree) + QStringLiteral("C = (") + Degree + QStringLiteral("F - 32) ") + Times));
     EXPECT_FALSE(drew(*w.Picture1, QString(Degree) + QStringLiteral("C = ") + Degree + QStringLiteral("F - 32 ") + Times));
-    const double celsius = (std::atof(GetParam()) - 32) * 5 / 9;
-    QString number = QString::number(celsius, 'f', 2);
-    if (number.endsWith(QStringLiteral(".00"))) number.chop(3);
+    const exactfigures::Fraction celsius =
+        (exactfigures::typed(GetParam()) - exactfigures::whole(32)) * exactfigures::Fraction::of(5, 9);
+    const QString number = convertedFigure(celsius);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + number + Degree + u'C')) << number.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, FahrenheitToCelsius, ::testing::Values("32", "53", "98.6", "150", "212"),
+INSTANTIATE_TEST_SUITE_P(Pages, FahrenheitToCelsius, ::testing::Values("32", "53", "98.6", "150", "212", "32.0045", "32.45"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return "F" + QString::fromLatin1(info.param).replace(u'.', u'_').toStdString();
                          });
@@ -651,10 +699,10 @@ TEST_F(TemperatureTest, TheUnitButtonSwitchesToCelsiusInput) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("+ 32 = 127.40") + Degree + u'F'));
     EXPECT_EQ(arrowAt(*w.Picture1, 160, 77), ColourFromCode(8));
     EXPECT_EQ(arrowAt(*w.Picture1, 320, 77), ColourFromCode(9));
-    EXPECT_NEAR(mercuryTop(*w.Picture1), 142.5, 0.5);
+    EXPECT_NEAR(mercuryTop(*w.Picture1), 142.5, BarUnits);
     enter(w, QStringLiteral("0"));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("32") + Degree + u'F'));
-    EXPECT_NEAR(mercuryTop(*w.Picture1), 275, 0.5);
+    EXPECT_NEAR(mercuryTop(*w.Picture1), 275, BarUnits);
 }
 
 TEST_F(TemperatureTest, FlowchartSymbolsByTheirExactNames) {
@@ -746,13 +794,13 @@ TEST_F(MatrixTest, MultiplicationOfTheWorkedExample) {
     NumberSystems& w = openSub(13);
     w.RandomNumber = elements({1, 2, 3, 4, 5, 6, 1, 0, 2, 0, 1, 3});
     w.Trigger(0).click();
-    EXPECT_EQ(textAt(*w.Picture1, 40, 53)->text, QStringLiteral("3 4"));
-    EXPECT_EQ(textAt(*w.Picture1, 130, 63)->text, QStringLiteral("0 1 3"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 40, 53)).text, QStringLiteral("3 4"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 130, 63)).text, QStringLiteral("0 1 3"));
     const int product[3][3] = {{1, 2, 8}, {3, 4, 18}, {5, 6, 28}};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             ASSERT_NE(textAt(*w.Picture1, 250 + 50 * j, 37 + 16 * i), nullptr);
-            EXPECT_EQ(textAt(*w.Picture1, 250 + 50 * j, 37 + 16 * i)->text, QString::number(product[i][j]));
+            EXPECT_EQ(FOUND(textAt(*w.Picture1, 250 + 50 * j, 37 + 16 * i)).text, QString::number(product[i][j]));
         }
     const auto row = textsOnRow(*w.Calcbox, 27, 1);
     ASSERT_EQ(row.size(), 3u);
@@ -770,18 +818,18 @@ TEST_F(MatrixTest, RandomProductsAgreeInEveryPosition) {
         w.results();
         int a[3][2], b[2][3];
         for (int i = 0; i < 3; ++i) {
-            const QStringList r = textAt(*w.Picture1, 40, 37 + 16 * i)->text.split(u' ');
+            const QStringList r = FOUND(textAt(*w.Picture1, 40, 37 + 16 * i)).text.split(u' ');
             a[i][0] = r[0].toInt();
             a[i][1] = r[1].toInt();
         }
         for (int i = 0; i < 2; ++i) {
-            const QStringList r = textAt(*w.Picture1, 130, 43 + 20 * i)->text.split(u' ');
+            const QStringList r = FOUND(textAt(*w.Picture1, 130, 43 + 20 * i)).text.split(u' ');
             for (int j = 0; j < 3; ++j) b[i][j] = r[j].toInt();
         }
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
                 const int expected = a[i][0] * b[0][j] + a[i][1] * b[1][j];
-                EXPECT_EQ(textAt(*w.Picture1, 250 + 50 * j, 37 + 16 * i)->text, QString::number(expected));
+                EXPECT_EQ(FOUND(textAt(*w.Picture1, 250 + 50 * j, 37 + 16 * i)).text, QString::number(expected));
                 const auto calc = textsOnRow(*w.Calcbox, 27 + 16 * i, 1);
                 ASSERT_EQ(calc.size(), 3u);
                 EXPECT_EQ(calc[j]->text, QStringLiteral("%1 %5 %2 + %3 %5 %4")

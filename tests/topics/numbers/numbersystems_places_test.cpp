@@ -80,9 +80,9 @@ TEST_F(PlacesTest, IntegerPlaceValuesAndDecimalParts) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("n ") + QChar(0x00D7) + QStringLiteral(" 1000")));
     w.Trigger(0).click();
     EXPECT_NE(textAt(*w.Picture1, 50, 50, PlaceOffset), nullptr);
-    EXPECT_EQ(textAt(*w.Picture1, 50, 50, PlaceOffset)->text, QStringLiteral(".1"));
-    EXPECT_EQ(textAt(*w.Picture1, 225, 140, PlaceOffset)->text, QStringLiteral(".1"));
-    EXPECT_EQ(textAt(*w.Picture1, 400, 130, PlaceOffset)->text, QStringLiteral(".009"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 50, 50, PlaceOffset)).text, QStringLiteral(".1"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 225, 140, PlaceOffset)).text, QStringLiteral(".1"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 400, 130, PlaceOffset)).text, QStringLiteral(".009"));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("1000")));  // a denominator of the fractions
 }
 
@@ -167,10 +167,10 @@ TEST_F(PlacesTest, MarkersStandOverTheirValuesOnTheNumberLine) {
     enter(w, QStringLiteral("-100"), 0);
     enter(w, QStringLiteral("100"), 1);
     ASSERT_NE(textAt(*w.Picture1, -20, 220, DirectedOffset), nullptr);
-    EXPECT_EQ(textAt(*w.Picture1, -20, 220, DirectedOffset)->text, QStringLiteral("x = (-100)"));
-    EXPECT_EQ(textAt(*w.Picture1, 480, 240, DirectedOffset)->text, QStringLiteral("y = +100"));
-    EXPECT_EQ(textAt(*w.Picture1, -25, 275, DirectedOffset)->text, QStringLiteral("(-100)"));
-    EXPECT_EQ(textAt(*w.Picture1, 475, 275, DirectedOffset)->text, QStringLiteral("100"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, -20, 220, DirectedOffset)).text, QStringLiteral("x = (-100)"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 480, 240, DirectedOffset)).text, QStringLiteral("y = +100"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, -25, 275, DirectedOffset)).text, QStringLiteral("(-100)"));
+    EXPECT_EQ(FOUND(textAt(*w.Picture1, 475, 275, DirectedOffset)).text, QStringLiteral("100"));
     EXPECT_NEAR(barLength(*w.Picture1, 110), -60, 0.01);
     EXPECT_NEAR(barLength(*w.Picture1, 120), 60, 0.01);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Answer = (-200)")));

@@ -5,6 +5,7 @@
 #include "numbersfixture.h"
 
 #include "library/draw.h"
+#include "tests/common/exactfigures.h"
 #include "platform/classic.h"
 #include "shell/menucommands.h"
 #include "topics/numbers/numbersystems.h"
@@ -58,6 +59,22 @@ protected:
         for (const platform::DrawItem* item : textsOnRow(box, y))
             if (std::fabs(item->p1.x() - (x + offset)) < 0.5) return item;
         return nullptr;
+    }
+
+    // A converted temperature as the page writes it, from its exact value:
+    // whole where it ends within four places, with two places at least
+    // where it is not whole (98.375, 98.60, 212); otherwise rounded halves
+    // away from zero to two places (11.67), after "≈" where it ends past
+    // four places (`approximate`).
+    static QString convertedFigure(const exactfigures::Fraction& value, bool* approximate = nullptr) {
+        if (approximate) *approximate = false;
+        for (int places = 0; places <= 24; ++places) {
+            if (!(value.rounded(places) == value)) continue;
+            if (places <= 4) return QString::fromStdString(value.roundedText(places == 0 ? 0 : std::max(places, 2)));
+            if (approximate) *approximate = true;
+            break;
+        }
+        return QString::fromStdString(value.roundedText(2));
     }
 
     static std::vector<QString> messages() {

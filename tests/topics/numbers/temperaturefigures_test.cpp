@@ -1,8 +1,8 @@
 // The temperature conversion with entries of up to ten figures (what its
 // keypad takes), tiny ones and exact halves: the converted temperature is
-// the exact value,
-// worked here in fractions, rounded halves away from zero to two places,
-// and written whole only where it is whole.
+// the exact value, worked here in fractions, written whole where it ends
+// within four places (36.875°C is 98.375°F) and otherwise rounded halves
+// away from zero to two places, after "≈" where it ends past them.
 #include "numbersystemsfixture.h"
 
 #include "tests/common/exactfigures.h"
@@ -25,6 +25,11 @@ std::ostream& operator<<(std::ostream& os, const TemperatureCase& c) { return os
 
 const TemperatureCase Cases[] = {
     {"HalfAboveFreezing", false, "32.009"},
+    {"EndsAtFourPlaces", false, "32.0045"},
+    {"EndsAtThreePlacesFromCelsius", true, "36.875"},
+    {"EndsAtOnePlaceFromCelsius", true, "37"},
+    {"EndsPastFourPlacesFromCelsius", true, "99.999999999999"},
+    {"EndsPastFourPlacesFromFahrenheit", false, "32.000000000009"},
     {"HalfAboveOneDegree", false, "33.809"},
     {"HalfAboveFiveDegrees", false, "41.009"},
     {"HalfAboveTenDegrees", false, "50.009"},
@@ -40,7 +45,7 @@ const TemperatureCase Cases[] = {
 
 class TemperatureFigures : public numberstest::NumberSystemsTest, public ::testing::WithParamInterface<TemperatureCase> {};
 
-TEST_P(TemperatureFigures, TheConversionIsTheExactValueToTwoPlaces) {
+TEST_P(TemperatureFigures, TheConversionIsTheExactValueWholeOrToTwoPlaces) {
     const TemperatureCase& c = GetParam();
     NumberSystems& w = openSub(11);
     if (c.fromCelsius) w.Trigger(1).click();
@@ -48,12 +53,17 @@ TEST_P(TemperatureFigures, TheConversionIsTheExactValueToTwoPlaces) {
     const Fraction t = exactfigures::typed(c.typed);
     const Fraction result = c.fromCelsius ? t * Fraction::of(9, 5) + Fraction::whole(32)
                                           : (t - Fraction::whole(32)) * Fraction::of(5, 9);
-    std::string expected = result.rounded(2) == result && result.rounded(0) == result ? result.roundedText(0) : result.roundedText(2);
+    bool approximate = false;
+    const std::string expected = convertedFigure(result, &approximate).toStdString();
     const QString unit = QString(QChar(0x00B0)) + (c.fromCelsius ? u'F' : u'C');
-    bool found = false;
-    for (const QString& s : testing_support::textsOf(*w.Picture1))
-        found = found || s == QString::fromStdString(expected) + unit;
-    EXPECT_TRUE(found) << c.typed << " should convert to " << expected << " (held " << QString::number(w.Temperature, 'g', 17).toStdString() << ")";
+    const QString figure = QString::fromStdString(expected) + unit;
+    bool displayed = false, worked = false;
+    for (const QString& s : testing_support::textsOf(*w.Picture1)) {
+        displayed = displayed || s == figure;
+        worked = worked || s.endsWith((approximate ? QStringLiteral("\u2248 ") : QStringLiteral("= ")) + figure);
+    }
+    EXPECT_TRUE(displayed) << c.typed << " should convert to " << expected << " (held " << QString::number(w.Temperature, 'g', 17).toStdString() << ")";
+    EXPECT_TRUE(worked) << c.typed << (approximate ? " should be worked as about " : " should be worked as ") << expected;
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, TemperatureFigures, ::testing::ValuesIn(Cases),
@@ -61,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, TemperatureFigures, ::testing::ValuesIn(Cases)
 
 // Three-place entries both ways, spread over each unit's range: the box
 // writes the value the page converts (32.005°F, never 32.01°F), and the
-// converted temperature is that figure's own conversion to two places.
+// converted temperature is that figure's own conversion, whole where it
+// ends (every Celsius entry does), else to two places.
 class ThreePlaceEntries : public numberstest::NumberSystemsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ThreePlaceEntries, TheBoxShowsTheValueTheResultIsWorkedFrom) {
@@ -84,7 +95,7 @@ TEST_P(ThreePlaceEntries, TheBoxShowsTheValueTheResultIsWorkedFrom) {
         EXPECT_TRUE(shown == exactfigures::typed(typed.c_str())) << typed << " shows " << label.toStdString();
         const Fraction result = fromCelsius ? shown * Fraction::of(9, 5) + Fraction::whole(32)
                                             : (shown - Fraction::whole(32)) * Fraction::of(5, 9);
-        const std::string expected = result.rounded(0) == result ? result.roundedText(0) : result.roundedText(2);
+        const std::string expected = convertedFigure(result).toStdString();
         EXPECT_TRUE(testing_support::findText(*w.Picture1, QString::fromStdString(expected) + other) != nullptr)
             << typed << " in the box " << label.toStdString() << " should convert to " << expected;
     }
