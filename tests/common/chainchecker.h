@@ -120,19 +120,31 @@ inline std::vector<Break> breaksIn(const QString& line, const Rules& rules = {})
     return found;
 }
 
-// Every row of a surface, its texts joined left to right.
-inline std::vector<QString> rowsOf(const platform::PictureBox& box) {
+// Every line of a surface: the texts of a row, left to right, each joined
+// to the one before it where it starts within `reach` units of its end (a
+// result printed after a fraction or a label); texts further apart on one
+// row are lines of their own.
+inline std::vector<QString> rowsOf(const platform::PictureBox& box, double reach = 25) {
     std::map<long long, std::vector<const platform::DrawItem*>> rows;
     for (const platform::DrawItem* t : box.drawnTexts()) rows[std::llround(t->p1.y() * 2)].push_back(t);
     std::vector<QString> out;
+    const auto keep = [&](const QString& line) {
+        if (line.contains(u'=') || line.contains(u'≈')) out.push_back(line);
+    };
     for (auto& [y, texts] : rows) {
         std::stable_sort(texts.begin(), texts.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
         QString line;
+        double end = 0;
         for (const platform::DrawItem* t : texts) {
+            if (!line.isEmpty() && t->p1.x() > end + reach) {
+                keep(line);
+                line.clear();
+            }
             if (!line.isEmpty() && !line.endsWith(u' ') && !t->text.startsWith(u' ')) line += u' ';
             line += t->text;
+            end = std::max(end, t->p1.x() + t->textWidth);
         }
-        if (line.contains(u'=') || line.contains(u'≈')) out.push_back(line);
+        keep(line);
     }
     return out;
 }
