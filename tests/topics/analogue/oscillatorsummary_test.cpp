@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <string>
+#include <tuple>
 
 namespace oscillatorsummary_test {
 
@@ -104,11 +105,13 @@ TEST_F(OscillatorsTest, TheWienNoteSetsTheGainToThreeAsTheDividerShowsAThird) {
 
 // Below the lowest supply that oscillates the UJT oscillator's period and
 // frequency lines say so, clear of the output pulses and of their label.
-class UjtSilent : public oscillatorstest::OscillatorsTest, public ::testing::WithParamInterface<const char*> {};
+class UjtSilent : public oscillatorstest::OscillatorsTest,
+                  public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
 
 TEST_P(UjtSilent, TheNoteStandsClearOfThePulsesAndTheirLabel) {
+    crowdedpages::openAtZoomStep(std::get<1>(GetParam()));
     Oscillators& w = openSub(6);
-    enter(w, QString::fromLatin1(GetParam()), 0);
+    enter(w, QString::fromLatin1(std::get<0>(GetParam())), 0);
     ASSERT_TRUE(drew(*w.Picture1, QStringLiteral("Frequency: none, the circuit does not oscillate (VBB too low).")) ||
                 countStartingWith(*w.Picture1, QStringLiteral("Frequency: none")) > 0);
     const auto aboutOscillation = [](const linesclear::InkBox& t) {
@@ -124,7 +127,10 @@ TEST_P(UjtSilent, TheNoteStandsClearOfThePulsesAndTheirLabel) {
     EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Supplies, UjtSilent, ::testing::Values("2", "1", "0.5", "2.7"),
-                         [](const auto& info) { return "Vbb" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(SuppliesAndScaleUpSteps, UjtSilent,
+                         ::testing::Combine(::testing::Values("2", "1", "0.5", "2.7"), ::testing::Values(0, 2, 5)),
+                         [](const auto& info) {
+                             return "Supply" + std::to_string(info.index / 3) + "Step" + std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace oscillatorsummary_test
