@@ -320,6 +320,12 @@ double decimalOf(float v) { return valueOf(toDecimal(v)); }
 
 bool endsWithin(double v, int places) {
     if (!std::isfinite(v)) return false;
+    // A double whose own shortest digits run past fifteen figures ends only
+    // where its fifteen-figure decimal leaves two of them to spare: then what
+    // lies beyond is the residue of binary arithmetic (0.30000000000000004).
+    // Where the fifteen figures are all in use the value goes on past what a
+    // double holds, and nothing beyond them may be taken as its end.
+    if (toDecimal(v).digits.size() > 15 && shownDecimal(v).digits.size() > 13) return false;
     const Decimal d = shownDecimal(v);
     return d.digits.empty() || static_cast<int>(d.digits.size()) - d.pointPos <= places;
 }

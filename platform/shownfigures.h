@@ -18,7 +18,10 @@ double decimalOf(float v);
 // Whether the decimal a double stands for (its shortest digits to 15
 // significant digits) ends within `places` decimals: 0.30000000000000004
 // ends at one place, 1.0000000000000167 at none of the first fourteen. A
-// figure written with fewer places than the value has never claims to be
+// double of more than fifteen shortest digits ends only where the fifteen
+// leave two figures to spare; a value that fills them (0.12193263111263527,
+// 15915494309189535000) goes on past what the double holds and never ends.
+// A figure written with fewer places than the value has never claims to be
 // the value. Every figure the program writes asks here whether it ends;
 // none decides it with a value near enough.
 bool endsWithin(double v, int places);

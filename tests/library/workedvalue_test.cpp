@@ -126,7 +126,20 @@ const EndsCase EndsCases[] = {
     {"AnHourAndABit", "1.00000000002", 2},
     {"EndsAtItsPlaces", "0.0002", 4},
     {"Half", "2.5", 1},
+    // Values that fill every figure a double holds go on past them: none is
+    // taken as ending at its fifteenth figure.
+    {"AProductOfLongFactors", "0.121932631112635269", 15},
+    {"FifteenFiguresAndMore", "1.23456789012345678", 14},
 };
+
+// What binary arithmetic leaves past fifteen figures is no part of the value:
+// a sum or product of short decimals ends where the decimals do.
+TEST(EndsOfBinaryResults, WhereTheirDecimalsDo) {
+    EXPECT_TRUE(platform::endsWithin(0.1 + 0.2, 1));
+    EXPECT_TRUE(platform::endsWithin(8.75 * 8.66, 3));
+    EXPECT_FALSE(platform::endsWithin(8.75 * 8.66, 2));
+    EXPECT_TRUE(platform::endsWithin(1.1 * 1.1, 2));
+}
 
 class Ends : public ::testing::TestWithParam<EndsCase> {};
 

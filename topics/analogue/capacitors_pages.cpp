@@ -102,7 +102,10 @@ void Capacitors::DrawCapacitiveReactance() {
     // The reactance keeps its places unless it ends there: 16003.58R is
     // "16.00k", not "16k"; one too small for ohms takes its prefix (1.59mΩ).
     const auto reactanceText = [](double v) { return workedfigures::result(v, workedfigures::resistance); };
-    const QString reactance = reactanceText(xc);
+    // A reactance of more figures than a double holds is worked to thirty
+    // (15915494309189533576.89T): one figure for the page and the working.
+    const QString reactance = workedfigures::heldResult(heldReactance(fRead, cRead), workedfigures::resistance);
+    const bool held = reactance != reactanceText(xc);
     commands(130, 68, "C0 U10 R50 BD56 L50 U10");
     sineSource(117, 88, 2);
     step([&] { DrawCapacitorVertical(180, 58, QString(), 12, CapacitorC); });
@@ -124,9 +127,19 @@ void Capacitors::DrawCapacitiveReactance() {
         step([&] {
             // F and C as typed, in their units, and pi with as many places
             // as give the reactance shown.
-            const auto n = workedfigures::factorTexts(
-                {workedfigures::PiFactor}, [&](const std::vector<double>& x) { return 1 / (2 * x[0] * fRead * cRead); },
-                reactanceText, reactance);
+            const auto n =
+                held ? std::vector<QString>{workedfigures::piPlacesFor(
+                           [&](const QString& pi) {
+                               return workedfigures::heldResult(1 / (workedfigures::heldDecimal(fRead) * 2 *
+                                                                     workedfigures::heldDecimal(pi) *
+                                                                     workedfigures::heldDecimal(cRead)),
+                                                                workedfigures::resistance);
+                           },
+                           reactance)}
+                     : workedfigures::factorTexts(
+                           {workedfigures::PiFactor},
+                           [&](const std::vector<double>& x) { return 1 / (2 * x[0] * fRead * cRead); }, reactanceText,
+                           reactance);
             const QString fTyped = workedfigures::typed(fRead, boxFrequency);
             const QString cTyped = workedfigures::typed(cRead, workedfigures::capacitance);
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
@@ -228,9 +241,21 @@ void Capacitors::DrawSeriesCapacitors() {
     step([] { DrawHorizontalDimension(116, 44, 26, 2, QStringLiteral("V1"), -1, 0); });
     step([] { DrawHorizontalDimension(171, 44, 25, 5, QStringLiteral("V2"), -1, 0); });
     step([] { DrawHorizontalDimension(223, 44, 26, 12, QStringLiteral("V3"), -1, 0); });
-    step([&] { DrawCapacitor(120, 77, QStringLiteral("1"), 2, CapacitorC1, -1); });
-    step([&] { DrawCapacitor(170, 77, QStringLiteral("2"), 5, CapacitorC2, -1); });
-    step([&] { DrawCapacitor(220, 77, QStringLiteral("3"), 12, CapacitorC3, -1); });
+    // The values stand centred under their capacitors, 50 apart; where two
+    // long ones would run together the outer ones move out, C1's to the
+    // left and C3's to the right, to stand a gap clear of C2's.
+    int valueDx[3] = {0, 0, 0};
+    step([&] {
+        constexpr int Gap = 6, Spacing = 50;
+        int widths[3];
+        const double values[3] = {CapacitorC1, CapacitorC2, CapacitorC3};
+        for (int k = 0; k < 3; ++k) widths[k] = PrintTextWidth(sym::valueText<FormatCapacitance>(values[k]), 7, Plain);
+        valueDx[0] = std::min(0, Spacing - (widths[0] + widths[1] + 1) / 2 - Gap);
+        valueDx[2] = std::max(0, (widths[1] + widths[2] + 1) / 2 + Gap - Spacing);
+    });
+    step([&] { DrawCapacitor(120, 77, QStringLiteral("1"), 2, CapacitorC1, -1, valueDx[0]); });
+    step([&] { DrawCapacitor(170, 77, QStringLiteral("2"), 5, CapacitorC2, -1, valueDx[1]); });
+    step([&] { DrawCapacitor(220, 77, QStringLiteral("3"), 12, CapacitorC3, -1, valueDx[2]); });
 
     // Worked in double from the values as typed: the total reactance is the
     // sum of the three, the reactance of the total capacitance.

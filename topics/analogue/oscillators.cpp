@@ -71,7 +71,9 @@ const char* const NotesOf[Oscillators::SubTopicCount][4] = {
      "together to keep the 60\u00B0 cascading."},
     {"The Wien bridge uses an AC voltage divider for its positive feedback, with R1 = R2 and C1 = C2; the feedback "
      "\u03B2 is set by the reactance of the capacitors within the divider, giving a sine wave at a fixed frequency.",
-     "The gain comes largely from the negative feedback across R4.",
+     "The negative feedback through R3 and R4 sets the amplifier's gain to 1 + R3/R4, which must be 3 (R3 = 2 "
+     "\u00D7 R4): at resonance the divider passes a third of the output back, the feedback \u03B2 is 1/3, and "
+     "A\u03B2 = 1 keeps the circuit oscillating.",
      "Click \"Change Freq\" and enter frequencies around the natural frequency: the feedback amplitude peaks there, "
      "and the 0\u00B0 phase angle holds only at resonance.",
      nullptr},

@@ -59,8 +59,13 @@ QString frequencyText(double f) { return workedfigures::frequency(f); }
 // (0.00000064975 = 649.75nHz).
 QString frequencyFigures(workedfigures::Held worked) {
     const double d = static_cast<double>(worked);
-    const QString unitText = workedfigures::result(d, frequencyText);
-    const QString plain = worked >= 1 ? workedfigures::heldPlain(worked, 2) : PlainOfUnitText(unitText, d);
+    const QString unitText = workedfigures::heldResult(worked, frequencyText);
+    // The plain figure carries the places that make the unit text its
+    // rounding (1004.999 = 1.00kHz, never 1005.00 = 1.00kHz).
+    const QString plain =
+        worked >= 1 ? workedfigures::placesThatRoundTo(
+                          2, [&](int places) { return workedfigures::heldPlain(worked, places); }, unitText)
+                    : PlainOfUnitText(unitText, d);
     return plain + QStringLiteral(" = ") + unitText;
 }
 
@@ -86,10 +91,28 @@ WorkedFrequency workedFrequency(std::initializer_list<workedfigures::Factor> fac
     std::vector<double> shown;
     WorkedFrequency w;
     w.factors = workedfigures::factorTexts(factors, work, format, format(exact), &shown);
-    std::vector<workedfigures::Held> decimals;
-    for (const QString& f : w.factors) decimals.push_back(workedfigures::heldDecimal(f));
-    w.result = frequencyFigures(held(decimals));
+    const auto heldOf = [&](const std::vector<QString>& texts) {
+        std::vector<workedfigures::Held> decimals;
+        for (const QString& f : texts) decimals.push_back(workedfigures::heldDecimal(f));
+        return held(decimals);
+    };
+    // A frequency of more figures than a double holds is the one worked
+    // with pi to thirty places, the page's own; pi in the working takes as
+    // many places as give it.
+    const QString truth = frequencyFigures(held({workedfigures::heldPi()}));
+    if (truth != format(exact) && w.factors.size() == 1)
+        w.factors = {workedfigures::piPlacesFor([&](const QString& pi) { return frequencyFigures(heldOf({pi})); },
+                                                truth)};
+    w.result = frequencyFigures(heldOf(w.factors));
     return w;
+}
+
+// The frequency of a page's picture: the double's text, or where that
+// holds too few figures, the one worked to thirty (heldResult).
+QString pictureFrequency(double exact, workedfigures::Held held) {
+    QString text = FormatFrequency(exact, 0);
+    step([&] { text = workedfigures::heldResult(held, frequencyText); });
+    return text;
 }
 
 }  // namespace
@@ -201,8 +224,11 @@ void Oscillators::DrawPositiveFeedback() {
     if (unchanged) {
         newGainText = avTyped;
     } else if (!oscillates) {
-        wx::Rounded gain = wx::quotient(avX, gainDenominatorX, 2);
-        for (int places = 3; rises && places <= 30 && !(wx::difference(gain.value, avX).digits() > 0); ++places)
+        // At least the typed gain's places, so that the two compare figure
+        // by figure (0.03997 now 0.03998, never 0.04).
+        const int fewest = std::max(2, avX.places());
+        wx::Rounded gain = wx::quotient(avX, gainDenominatorX, fewest);
+        for (int places = fewest + 1; rises && places <= 30 && !(wx::difference(gain.value, avX).digits() > 0); ++places)
             gain = wx::quotient(avX, gainDenominatorX, places);
         newGainText = gain.text();
     }
@@ -244,11 +270,17 @@ void Oscillators::DrawPositiveFeedback() {
     feedbackX = fewestThatHold(
         std::max(DecimalPlaces(PlainOfUnitText(feedbackVolts, feedbackD)), oscillates ? 0 : DecimalPlaces(vinTyped)),
         [&](int places) { return settled(feedbackNumeratorX, places); },
-        [&](const wx::Rounded& f) { return oscillates || volts(wx::sum(vinX, f.value)) == effectiveText; });
+        [&](const wx::Rounded& f) {
+            return workedfigures::roundsTo(f.text(), feedbackVolts) &&
+                   (oscillates || volts(wx::sum(vinX, f.value)) == effectiveText);
+        });
     wx::Rounded newOutputX, newGainX;
     if (!oscillates) {
         newOutputX = fewestThatHold(DecimalPlaces(PlainOfUnitText(newOutputText, newOutputD)),
-                                    [&](int places) { return settled(outputX, places); }, makesFeedback);
+                                    [&](int places) { return settled(outputX, places); },
+                                    [&](const wx::Rounded& f) {
+                                        return makesFeedback(f) && workedfigures::roundsTo(f.text(), newOutputText);
+                                    });
         // The new gain keeps four places at every size (5.7143, 21.3740),
         // more where the new output needs them.
         newGainX = fewestThatHold(
@@ -269,7 +301,8 @@ void Oscillators::DrawPositiveFeedback() {
     // far left as a long note needs; one too long for that goes on two rows.
     {
         const QString head = QStringLiteral("Feedback @ ") + bText + QStringLiteral("% = "),
-                      tail = u'+' + feedbackVolts + QStringLiteral("p-p");
+                      tail = (feedbackExact.isZero() ? QString() : QStringLiteral("+")) + feedbackVolts +
+                                    QStringLiteral("p-p");
         constexpr int Leftmost = 140 + 4, Rightmost = 480 - 4;
         int width = 0;
         step([&] { width = PrintTextWidth(head + tail, 8, Plain); });
@@ -498,8 +531,9 @@ void Oscillators::DrawRfOscillator() {
     // The frequency as the working gives it (50.33mHz, never 0.05Hz).
     const double exact = 1 / (2 * std::numbers::pi * std::sqrt(l1 * c1));
     FrequencyF = exact;
-    QString fText = FormatFrequency(exact, 0);
-    step([&] { fText = workedfigures::result(exact, frequencyText); });
+    const QString fText = pictureFrequency(
+        exact, 1 / (2 * workedfigures::heldPi() *
+                    workedfigures::heldSqrt(workedfigures::heldDecimal(l1) * workedfigures::heldDecimal(c1))));
     text(420, 200, QStringLiteral("f = ") + fText, 6, 10, Bold);
 
     drawWorkedSheet(148, [&] {
@@ -699,8 +733,9 @@ void Oscillators::DrawPhaseShiftOscillator() {
     sine(500, 85, 30, 9);
 
     // The frequency as the working gives it, with its prefix (649.75nHz).
-    QString fText = workedfigures::frequency(f);
-    step([&] { fText = workedfigures::result(f, frequencyText); });
+    const QString fText =
+        pictureFrequency(f, 1 / (2 * workedfigures::heldPi() * workedfigures::heldDecimal(r) *
+                                 workedfigures::heldDecimal(c) * workedfigures::heldSqrt(6)));
     text(-20, 50, QStringLiteral("f = ") + fText, 6, 8, Bold);
     text(200, 50, QStringLiteral(" = ") + phaseText, 5, 8, Bold);
 

@@ -36,10 +36,6 @@ constexpr double LowestOscillatingVbb = 19.0 / 7.0;
 
 const QString NoOscillation = QStringLiteral("the circuit does not oscillate (VBB too low)");
 
-// Worked in double from VBB as typed.
-double peakVoltage(double vbb) { return vbb * StandOff + JunctionDrop; }
-double baseCurrent(double vbb) { return vbb / BaseResistance; }
-
 // A label with a subscript ("Vsub(E)").
 void scripted(int x, int y, const QString& t, OleColor colour) {
     step([&] { PrintSubSupText(x, y, t, colour, 8, Plain); });
@@ -333,8 +329,13 @@ void Oscillators::DrawUnijunctionTransistor() {
     // The results keep their places unless they end there (600.00mV for
     // 0.6000007V), and a current too small for microamperes takes the
     // prefix that shows it (100pA).
-    const QString vPeakText = workedfigures::result(peakVoltage(vbb), workedfigures::voltage);
-    const QString ib2Text = workedfigures::result(baseCurrent(vbb), workedfigures::current);
+    // Both end: each is written whole, every digit its decimal has
+    // (2.04398639V and 206.28377µA for a VBB of 2.0628377).
+    const ExactDecimal vbbExact = typedExact(vbb);
+    const QString vPeakText = workedfigures::wholeResult(
+        workedexact::sum(ExactDecimal::of(JunctionDrop), workedexact::product(ExactDecimal::of(StandOff), vbbExact)), workedfigures::voltage);
+    static_assert(BaseResistance == 10000, "VBB over RB1 + RB2 moves its point four places");
+    const QString ib2Text = workedfigures::wholeResult(vbbExact.shifted(-4), workedfigures::current);
     // VBB as typed, never in an exponent.
     const QString vbbTyped = FormatTypedExact(vbb);
 
@@ -525,7 +526,9 @@ void Oscillators::DrawUjtOscillator() {
     const QString tHead = QStringLiteral("t = C1 ") + Times + QStringLiteral(" R1 ") + Times + QStringLiteral(" Logsub( e)");
     const QString tNumerator = QStringLiteral("VBB - VEB1sat");
     const QString tDenominator = QStringLiteral("VBB - n ") + Times + QStringLiteral(" VBB - Vd");
-    const QString tEnd = t ? QStringLiteral(") = ") + tText : QStringLiteral(")  -  ") + NoOscillation;
+    // Where it does not oscillate the period's formula ends with its
+    // bracket: the frequency's row says why, clear of the pulses.
+    const QString tEnd = t ? QStringLiteral(") = ") + tText : QStringLiteral(")");
     // A period too long for the line even from -20 is written a size
     // smaller, every figure kept.
     int tStart = 10;
@@ -547,23 +550,40 @@ void Oscillators::DrawUjtOscillator() {
         text(currentXLess(0) + 10, 290, QStringLiteral(" = ") + frequencyText, 2);
     } else {
         text(currentXLess(0) + 5, 260, tEnd, 12);
-        text(-20, 290, QStringLiteral("Frequency: none, ") + NoOscillation + u'.', 2);
+        // The note wraps at its words to end short of the output pulses and
+        // their label (from x 340), a row of 13 a line.
+        const QStringList words = (QStringLiteral("Frequency: none, ") + NoOscillation + u'.').split(u' ');
+        QStringList rows{QString()};
+        step([&] {
+            for (const QString& word : words) {
+                const QString longer = rows.back().isEmpty() ? word : rows.back() + u' ' + word;
+                if (!rows.back().isEmpty() && -20 + PrintTextWidth(longer, 8, Plain) > 340 - 8) rows << word;
+                else rows.back() = longer;
+            }
+        });
+        if (rows.size() == 1 && rows.front().isEmpty()) rows.front() = words.join(u' ');
+        for (int k = 0; k < rows.size(); ++k) text(-20, 290 + 13 * k, rows[k], 2);
     }
 
     // The period in seconds with as many places as make the frequency shown,
-    // and never fewer than its text in ms or µs holds.
+    // and never fewer than its text in ms or µs holds; its text in ms or µs
+    // is its rounding (0.00001742498 = 17.42µs, never 0.000017425 = 17.42µs).
     QString periodShown;
     if (t && worked->exact) {
         const ExactDecimal& exact = *worked->exact;
-        for (int places = std::max(0, DecimalPlaces(PlainOfUnitText(tText, *t)));; ++places) {
+        const int fewest = std::max(0, DecimalPlaces(PlainOfUnitText(tText, *t)));
+        for (int places = fewest; places <= fewest + 40; ++places) {
             const workedexact::Rounded shown = workedexact::rounded(exact, places);
             periodShown = shown.text();
-            if (shown.exact || frequencyOf(reciprocal(shown.value), 1 / workedexact::toDouble(shown.value)) == frequencyText)
+            if (shown.exact ||
+                (frequencyOf(reciprocal(shown.value), 1 / workedexact::toDouble(shown.value)) == frequencyText &&
+                 workedfigures::roundsTo(periodShown, tText)))
                 break;
         }
     } else if (t) {
         periodShown = PlacesThatHold(*t, DecimalPlaces(PlainOfUnitText(tText, *t)), [&](const QString& shown) {
-            return frequencyOf(std::nullopt, 1 / WorkedNumber(shown)) == frequencyText;
+            return frequencyOf(std::nullopt, 1 / WorkedNumber(shown)) == frequencyText &&
+                   workedfigures::roundsTo(shown, tText);
         });
     }
     drawWorkedSheet(148, [&] {

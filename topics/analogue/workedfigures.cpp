@@ -43,6 +43,8 @@ QString prefixOf(int power) {
 // yocto (10^-24) at most. `unit` is the unit's name and `smallest` the power of ten
 // the formatter multiplies its smallest unit by (6 for µs).
 QString withSmallPrefix(double value, QString (*format)(double), const QString& unit, int smallest, double least = 0.1) {
+    // A zero needs no prefix: 0V, never 0µV.
+    if (value == 0) return QStringLiteral("0") + unit;
     const QString own = format(value);
     if (!(value > 0) || !std::isfinite(value)) return own;
     const NumberPart n = numberPart(own);
@@ -127,6 +129,31 @@ QString inUnitOf(const QString& plainFigure, const QString& unitText) {
     return workedexact::Rounded{value->shifted(power), places, false}.text() + unitText.mid(n.unit);
 }
 
+bool roundsTo(const QString& plainFigure, const QString& unitText) {
+    const std::optional<workedexact::Exact> value = workedexact::read(plainFigure);
+    const SignedText sign = SplitSign(unitText);
+    const NumberPart n = numberPart(sign.body);
+    const std::optional<workedexact::Exact> shown = workedexact::read(sign.body.left(n.end));
+    if (!value || !shown || n.end == 0 || n.exponent) return true;
+    const workedexact::Exact magnitude = value->isNegative() ? -*value : *value;
+    if (magnitude.isZero()) return shown->isZero();
+    const double multiplier = UnitMultiplier(sign.body, workedexact::toDouble(magnitude));
+    const int power = static_cast<int>(std::lround(std::log10(multiplier)));
+    if (std::fabs(std::pow(10.0, power) / multiplier - 1) > 1e-9) return true;
+    const workedexact::Exact inUnit = magnitude.shifted(power);
+    const int places = DecimalPlaces(sign.body.left(n.end));
+    if (places == 0) return inUnit == *shown;
+    return workedexact::rounded(inUnit, places).value == *shown;
+}
+
+QString placesThatRoundTo(int fewest, const std::function<QString(int)>& figureAt, const QString& unitText) {
+    for (int places = fewest; places < fewest + 12; ++places) {
+        const QString f = figureAt(places);
+        if (roundsTo(f, unitText)) return f;
+    }
+    return figureAt(fewest + 12);
+}
+
 QString result(double value, Formatter format) {
     // A value ends at the text's places only where its decimal does:
     // 499999999999.5V is 500000000.00kV, never 500000000kV.
@@ -161,6 +188,15 @@ QString exactResult(const ExactDecimal& value, Formatter format) {
                            : r.value == workedexact::rounded(ExactDecimal::of(number), places).value ? body.left(n.end)
                                                                                         : r.value.text(places);
     return before + digits + body.mid(n.end) + after;
+}
+
+QString wholeResult(const ExactDecimal& value, Formatter format) {
+    const QString rounded = exactResult(value, format);
+    // The text's own figure where it is the value (4.10V for 4.1).
+    if (workedexact::read(PlainOfUnitText(rounded, workedexact::toDouble(value))) == value) return rounded;
+    const SignedText sign = SplitSign(rounded);
+    const ExactDecimal magnitude = value.isNegative() ? -value : value;
+    return sign.before + inUnitOf(magnitude.text(), sign.body) + sign.after;
 }
 
 namespace {
@@ -203,6 +239,37 @@ QString heldPlain(Held value, int places) {
     if (!(scaled < static_cast<Held>(1e37L))) return plainDigits(static_cast<double>(value));
     const __int128 digits = static_cast<__int128>(scaled + static_cast<Held>(0.5));
     return workedexact::Rounded{ExactDecimal(digits, places), places, false}.text();
+}
+
+QString heldResult(Held value, Formatter format) {
+    const double d = static_cast<double>(value);
+    const QString own = result(d, format);
+    const SignedText sign = SplitSign(own);
+    const NumberPart n = numberPart(sign.body);
+    if (n.end == 0 || n.exponent || !std::isfinite(d) || d == 0) return own;
+    if (!(std::fabs(platform::Val(sign.body.left(n.end))) >= 1e13)) return own;
+    const double multiplier = UnitMultiplier(sign.body, std::fabs(d));
+    const int power = static_cast<int>(std::lround(std::log10(multiplier)));
+    Held scaled = value < 0 ? -value : value;
+    for (int k = 0; k < power; ++k) scaled *= 10;
+    for (int k = 0; k > power; --k) scaled /= 10;
+    return sign.before + heldPlain(scaled, std::max(2, DecimalPlaces(sign.body.left(n.end)))) + sign.body.mid(n.end) +
+           sign.after;
+}
+
+QString piText(int places) {
+    static const QString Digits = QStringLiteral("3.1415926535897932384626433832795");
+    places = std::clamp(places, 0, 30);
+    const std::optional<workedexact::Exact> pi = workedexact::read(Digits);
+    return pi ? workedexact::rounded(*pi, places).text() : Digits.left(2 + places);
+}
+
+QString piPlacesFor(const std::function<QString(const QString&)>& resultOf, const QString& target) {
+    for (int places = 2; places < 30; ++places) {
+        const QString pi = piText(places);
+        if (resultOf(pi) == target) return pi;
+    }
+    return piText(30);
 }
 
 ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d) {

@@ -64,6 +64,17 @@ QString typed(double value, Formatter format);
 // ("142.86pV"), every place it carries kept.
 QString inUnitOf(const QString& plainFigure, const QString& unitText);
 
+// Whether a plain figure ("1.1148", "0.000017425") written in the unit of
+// `unitText` ("1.11V", "17.42µs") and rounded, halves away from zero, to its
+// places is that text's figure: the unit figure of a chain follows from the
+// figure before it. A unit figure written whole is the plain figure exactly.
+// A text without a power-of-ten unit (minutes, an exponent) is not compared.
+bool roundsTo(const QString& plainFigure, const QString& unitText);
+// `figureAt(places)` with the fewest places, from `fewest` on, that rounds to
+// `unitText` (1.11482 at three places is 1.115, a half that reads 1.12V, so
+// 1.1148 for 1.11V); with twelve more where none does.
+QString placesThatRoundTo(int fewest, const std::function<QString(int)>& figureAt, const QString& unitText);
+
 // A worked result of a value worked in double: `format`'s text with its
 // places kept unless the value ends there (3.68µF, 113.00mV, 693ps).
 QString result(double value, Formatter format);
@@ -79,6 +90,10 @@ QString roundedResult(double value, Formatter format);
 // value goes on past them. A double holds fifteen figures, this every one:
 // 12994736842105263.16V is 12994736842105.26kV.
 QString exactResult(const ExactDecimal& value, Formatter format);
+// `format`'s text of a decimal worked exactly, written whole: where the
+// value ends past the text's places every digit of it stands in the text's
+// unit (2.04398639V, 206.28377µA, never "= 2.04V" for a value that ends).
+QString wholeResult(const ExactDecimal& value, Formatter format);
 // `n / d` worked to thirty significant figures, as exactResult reads a
 // quotient that does not end. d is not 0.
 ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d);
@@ -99,6 +114,17 @@ Held heldSqrt(Held value);
 // kept, rounded halves away from zero: 159154943091895335.77 at two, never
 // the fifteen figures of a double filled with zeros.
 QString heldPlain(Held value, int places);
+
+// `format`'s text of a value worked to some thirty figures: the double's
+// text where fifteen figures hold its number, else the held value in the
+// same unit with the text's places, every figure its own
+// (15915494309189533576.89T, never 15915494309189500000T).
+QString heldResult(Held value, Formatter format);
+// Pi written with `places` decimals (2 to 30), rounded from its own digits.
+QString piText(int places);
+// Pi's text with the fewest places, from two, for which `resultOf` (the
+// line worked from that text) reads `target`; with thirty where none does.
+QString piPlacesFor(const std::function<QString(const QString&)>& resultOf, const QString& target);
 
 // Pi as a factor: its own digits, to as many places as the line needs.
 inline const Factor PiFactor{std::numbers::pi, plain};

@@ -194,11 +194,11 @@ TEST_P(CapacitorCircuits, EveryWorkedLineGivesTheResultItShows) {
             ASSERT_EQ(sides.size(), 2) << line.toStdString();
             const QStringList factors = workedlines::factorsOf(sides[0]);
             ASSERT_EQ(factors.size(), 2) << line.toStdString();
-            const auto a = figureOf(factors[0]), b = figureOf(factors[1]), result = figureOf(sides[1]);
             expectShown(factors[0], xc[k], "Xc");
             expectShown(factors[1], current, "I");
             expectShown(sides[1], current * xc[k], "V");
-            EXPECT_NEAR(a.value * b.value, result.value, result.halfUnit * 1.0001) << line.toStdString();
+            EXPECT_TRUE(shownfigures::roundsExactly(sides[1], exactfigures::valueOf(factors[0]) * exactfigures::valueOf(factors[1])))
+                << line.toStdString();
         }
         return;
     }
@@ -207,25 +207,11 @@ TEST_P(CapacitorCircuits, EveryWorkedLineGivesTheResultItShows) {
     const QString sum = rowStarting(*w.Calcbox, QStringLiteral("C = ")).mid(4);
     const QStringList sides = sum.split(QStringLiteral(" = "));
     ASSERT_EQ(sides.size(), 2) << sum.toStdString();
-    double added = 0;
-    for (const QString& term : sides[0].split(QStringLiteral(" + "))) added += figureOf(term).value;
-    const auto total = figureOf(sides[1]);
-    EXPECT_NEAR(added, total.value, total.halfUnit * 1.0001) << sum.toStdString();
-    const auto wholeOnlyWhereWhole = [](const QString& shown, double worked) {
-        const QString number = shown.section(QRegularExpression(QStringLiteral("[^0-9.]")), 0, 0);
-        if (!number.isEmpty() && !number.contains(u'.')) {
-            EXPECT_NEAR(figureOf(shown).value, worked, 1e-9 * std::fabs(worked)) << shown.toStdString() << " is not whole";
-        }
-    };
-    wholeOnlyWhereWhole(sides[1], added);
-    // Worked exactly, the total rounds to its places halves away from zero.
+    // Worked exactly, the total rounds to its places halves away from zero;
+    // a total written whole is the sum itself.
     exactfigures::Fraction exact;
-    for (const QString& term : sides[0].split(QStringLiteral(" + "))) exact = exact + exactfigures::figureOf(term)->value;
-    const std::optional<exactfigures::Figure> shownTotal = exactfigures::figureOf(sides[1]);
-    ASSERT_TRUE(shownTotal.has_value()) << sum.toStdString();
-    const exactfigures::Fraction gap = exactfigures::abs(exact - shownTotal->value);
-    EXPECT_TRUE(gap < shownTotal->halfUnit || (gap == shownTotal->halfUnit && shownTotal->value.abs() > exact.abs()))
-        << sum.toStdString();
+    for (const QString& term : sides[0].split(QStringLiteral(" + "))) exact = exact + exactfigures::valueOf(term);
+    EXPECT_TRUE(shownfigures::roundsExactly(sides[1], exact)) << sum.toStdString();
     const double totalXc = 1 / (2 * pi * f * (cs[0] + cs[1] + cs[2]));
     const double ys[4] = {55, 85, 115, 145};
     const double currents[4] = {v / totalXc, v / xc[0], v / xc[1], v / xc[2]};
@@ -235,13 +221,11 @@ TEST_P(CapacitorCircuits, EveryWorkedLineGivesTheResultItShows) {
         // "I1 = V / Xc1 = I1": numerator over denominator gives the result.
         const workedlines::Fraction q = workedlines::fractionAt(*w.Calcbox, ys[k]);
         ASSERT_FALSE(q.result.isEmpty());
-        const auto top = figureOf(q.top), bottom = figureOf(q.bottom), result = figureOf(q.result);
         expectShown(q.top, v, "V");
         expectShown(q.bottom, reactances[k], "Xc");
         expectShown(q.result, currents[k], "I");
-        EXPECT_NEAR(top.value / bottom.value, result.value, result.halfUnit * 1.0001)
+        EXPECT_TRUE(shownfigures::roundsExactly(q.result, exactfigures::valueOf(q.top) / exactfigures::valueOf(q.bottom)))
             << q.top.toStdString() << " / " << q.bottom.toStdString() << " " << q.result.toStdString();
-        wholeOnlyWhereWhole(q.result, top.value / bottom.value);
     }
 }
 

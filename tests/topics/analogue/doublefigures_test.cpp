@@ -175,7 +175,8 @@ const FeedbackCase FeedbackCases[] = {
     {"SeventeenFigures", "0.5", "12345", "0.0081004455245"},
     {"TinyGainRises", "1", "0.000001", "2.5"},
     {"AsItOpens", "0.2", "5", "2.5"},
-    {"FifteenDigits", "1.23456789012345", "3.14159265358979", "1.23456789"},
+    // Fifteen characters: all the keypad holds.
+    {"FifteenDigits", "1.2345678901234", "3.1415926535897", "1.23456789"},
     {"ExactHalf", "2", "2.5", "20"},
 };
 

@@ -2,6 +2,7 @@
 // oscillators window: values typed on the keypad, the mode button pressed,
 // the animation's timers ticked by hand, and the drawing read back.
 #include "oscillatorsfixture.h"
+#include "shownfigures.h"
 #include "workedlines.h"
 
 #include "library/workedvalue.h"
@@ -227,7 +228,6 @@ protected:
 
 TEST_P(WienWorkedLines, EveryFigureMultipliesOut) {
     using workedlines::expectShown;
-    using workedlines::figureOf;
     const WienWorkedCase& c = GetParam();
     Oscillators& w = wien(false);
     for (const auto& [index, text] : c.rcEntries) enter(w, QString::fromLatin1(text), index);
@@ -244,10 +244,10 @@ TEST_P(WienWorkedLines, EveryFigureMultipliesOut) {
     expectShown(factors[1], pi, "pi");
     expectShown(factors[2], c.frequencyMode ? f : r, "R or F");
     expectShown(factors[3], cap, "C");
-    double denominator = 1;
-    for (const QString& factor : factors) denominator *= figureOf(factor).value;
-    const auto result = figureOf(first.result);
-    EXPECT_NEAR(1 / denominator, result.value, result.halfUnit * 1.0001) << first.bottom.toStdString() << " " << first.result.toStdString();
+    exactfigures::Fraction denominator = exactfigures::whole(1);
+    for (const QString& factor : factors) denominator = denominator * exactfigures::valueOf(factor);
+    EXPECT_TRUE(shownfigures::roundsExactly(first.result, exactfigures::whole(1) / denominator))
+        << first.bottom.toStdString() << " " << first.result.toStdString();
     const double xc = 1 / (2 * pi * f * cap);
     expectShown(first.result, c.frequencyMode ? xc : 1 / (2 * pi * r * cap), "f or Xc");
     if (!c.frequencyMode) return;
@@ -261,8 +261,8 @@ TEST_P(WienWorkedLines, EveryFigureMultipliesOut) {
     expectShown(i.top, vin, "Vin");
     expectShown(i.bottom, std::hypot(re, im), "|Z1 + Z2|");
     expectShown(i.result, current, "I");
-    const auto iResult = figureOf(i.result);
-    EXPECT_NEAR(figureOf(i.top).value / figureOf(i.bottom).value, iResult.value, iResult.halfUnit * 1.0001);
+    const exactfigures::Fraction iWorked = exactfigures::valueOf(i.top) / exactfigures::valueOf(i.bottom);
+    EXPECT_TRUE(shownfigures::roundsExactly(i.result, iWorked)) << i.top.toStdString() << " / " << i.bottom.toStdString();
 
     const QStringList out = workedlines::factorsOf(productOnRow(*w.Calcbox, 180));
     ASSERT_EQ(out.size(), 2) << productOnRow(*w.Calcbox, 180).toStdString();
@@ -270,16 +270,10 @@ TEST_P(WienWorkedLines, EveryFigureMultipliesOut) {
     expectShown(out[1], z2, "Z2");
     const QString vout = resultOnRow(*w.Calcbox, 180);
     expectShown(vout, current * z2, "Vout");
-    EXPECT_NEAR(figureOf(out[0]).value * figureOf(out[1]).value, figureOf(vout).value, figureOf(vout).halfUnit * 1.0001)
+    // Worked exactly from the figures as shown, rounded halves away from
+    // zero to the result's places; a result written whole is the value.
+    EXPECT_TRUE(shownfigures::roundsExactly(vout, exactfigures::valueOf(out[0]) * exactfigures::valueOf(out[1])))
         << out.join(QStringLiteral(" x ")).toStdString() << " " << vout.toStdString();
-    // A result written whole is whole: 112.999mV is not "113mV".
-    for (const auto& [shown, worked] : {std::pair{i.result, figureOf(i.top).value / figureOf(i.bottom).value},
-                                        std::pair{vout, figureOf(out[0]).value * figureOf(out[1]).value}}) {
-        const QString number = shown.section(QStringLiteral("= "), 1).section(QRegularExpression(QStringLiteral("[^0-9.]")), 0, 0);
-        if (!number.contains(u'.')) {
-            EXPECT_NEAR(figureOf(shown).value, worked, 1e-9 * std::fabs(worked)) << shown.toStdString() << " is not whole";
-        }
-    }
     expectShown(resultOnRow(*w.Calcbox, 60), z1, "Z1");
     expectShown(resultOnRow(*w.Calcbox, 100), z2, "Z2");
 
@@ -290,15 +284,6 @@ TEST_P(WienWorkedLines, EveryFigureMultipliesOut) {
     EXPECT_EQ(shownAt(*w.Picture1, 35, 190).trimmed(), QStringLiteral("= ") + out[1]) << "Z2 on the picture and in the output's line";
     EXPECT_EQ(resultOnRow(*w.Calcbox, 100), QStringLiteral("= ") + out[1]) << "Z2 in its line and in the output's";
     EXPECT_EQ(shownAt(*w.Picture1, 30, 295), vout) << "Vout on the picture and in its line";
-    // The output's line worked exactly from its own figures, rounded to the
-    // places of its result, halves away from zero.
-    const std::optional<exactfigures::Figure> iShown = exactfigures::figureOf(out[0]), z2Shown = exactfigures::figureOf(out[1]),
-                                              voutShown = exactfigures::figureOf(vout.mid(2));
-    ASSERT_TRUE(iShown && z2Shown && voutShown);
-    const exactfigures::Fraction worked = iShown->value * z2Shown->value;
-    const exactfigures::Fraction gap = exactfigures::abs(worked - voutShown->value);
-    EXPECT_TRUE(gap < voutShown->halfUnit || (gap == voutShown->halfUnit && voutShown->value.abs() > worked.abs()))
-        << out.join(QStringLiteral(" x ")).toStdString() << " " << vout.toStdString();
     // Worked through pi and roots, no figure of the divider ends: each
     // keeps two places at least (1.00V, never 1V for 0.99999999999999887V).
     for (const QString& shown : {i.result, vout, resultOnRow(*w.Calcbox, 60), resultOnRow(*w.Calcbox, 100), first.result}) {
@@ -609,8 +594,14 @@ TEST_P(UjtOscillator, ThePeriodAndFrequencyOrThatItDoesNotOscillate) {
         EXPECT_TRUE(hasStarting(*w.Calcbox, QStringLiteral(") = ")));
         EXPECT_TRUE(has(*w.Calcbox, QStringLiteral("= ") + QString::fromUtf8(c.frequency)));
     } else {
-        EXPECT_TRUE(has(*w.Picture1, ")  -  the circuit does not oscillate (VBB too low)"));
-        EXPECT_TRUE(has(*w.Picture1, "Frequency: none, the circuit does not oscillate (VBB too low)."));
+        // The period's formula ends with its bracket; the frequency's rows
+        // say why, wrapped short of the output pulses where they would reach them.
+        EXPECT_TRUE(has(*w.Picture1, ")"));
+        EXPECT_FALSE(hasStarting(*w.Picture1, ")  -  "));
+        QStringList note;
+        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+            if (t->colour == platform::qbColor(2) && std::abs(t->p1.x() - (XOffset - 20)) < 0.5) note << t->text;
+        EXPECT_EQ(note.join(u' '), QStringLiteral("Frequency: none, the circuit does not oscillate (VBB too low)."));
         EXPECT_TRUE(hasStarting(*w.Calcbox, "t: the circuit does not oscillate (VBB too low)"));
         EXPECT_TRUE(has(*w.Calcbox, "Frequency: none, the circuit does not oscillate (VBB too low)."));
         EXPECT_FALSE(hasStarting(*w.Picture1, ") = "));
@@ -681,7 +672,11 @@ TEST_P(KeptEntries, ComeBackWholeInTheirBoxes) {
     Oscillators& back = openSub(0);
     EXPECT_EQ(back.InputLabel(1).text(), QString::fromLatin1(c.gainBox));
     EXPECT_EQ(back.InputLabel(2).text(), QString::fromLatin1(c.percentBox));
-    EXPECT_EQ(countStartingWith(*back.Picture1, QStringLiteral("Feedback @ ") + QString::fromLatin1(c.percentBox) + QStringLiteral(" = +")), 1);
+    // A feedback of 0 is written without a sign (0V), any other with its +.
+    const bool none = QString::fromLatin1(c.percent) == QStringLiteral("0") || QString::fromLatin1(c.gain) == QStringLiteral("0");
+    EXPECT_EQ(countStartingWith(*back.Picture1, QStringLiteral("Feedback @ ") + QString::fromLatin1(c.percentBox) +
+                                                    (none ? QStringLiteral(" = 0V") : QStringLiteral(" = +"))),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

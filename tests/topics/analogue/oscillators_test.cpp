@@ -1,6 +1,7 @@
 // The oscillators window, opened from the "More Topics" menu and driven through
 // its value buttons, its action button and the keypad.
 #include "oscillatorsfixture.h"
+#include "shownfigures.h"
 #include "workedlines.h"
 
 #include "library/draw.h"
@@ -320,11 +321,8 @@ TEST_P(EffectiveInput, IsTheInputWithBetaOfTheOutputShown) {
     ASSERT_EQ(terms.size(), 2) << line.toStdString();
     expectShown(terms[0], vin, "input");
     expectShown(terms[1], beta * output, "feedback of the output");
-    const double worked = figureOf(terms[0]).value + figureOf(terms[1]).value;
-    for (int k = 2; k <= 3; ++k) {
-        const auto shown = figureOf(sides[k]);
-        EXPECT_NEAR(worked, shown.value, shown.halfUnit * 1.0001) << line.toStdString();
-    }
+    const exactfigures::Fraction worked = exactfigures::valueOf(terms[0]) + exactfigures::valueOf(terms[1]);
+    for (int k = 2; k <= 3; ++k) EXPECT_TRUE(shownfigures::roundsExactly(sides[k], worked)) << line.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -211,11 +211,17 @@ TEST_P(FeedbackWorking, EveryLineRecomputesAndTheDiagramAddsUp) {
             if (t->text.startsWith(u'+') && t->text.endsWith(QStringLiteral("p-p")))
                 feedbackNote = feedbackNote.trimmed() + u' ' + t->text;
     }
-    const qsizetype percentEnd = feedbackNote.indexOf(QStringLiteral("% = +"));
+    // A feedback of 0 is written with no sign: 0V.
+    const bool none = valueOf(fed[3]).isZero();
+    const QString sign = none ? QStringLiteral("% = ") : QStringLiteral("% = +");
+    const qsizetype percentEnd = feedbackNote.indexOf(sign);
     ASSERT_GT(percentEnd, 0) << feedbackNote.toStdString();
     const QString percentShown = feedbackNote.mid(11, percentEnd - 11);
     EXPECT_TRUE(valueOf(percentShown) == typed(c.percent)) << "the percentage as typed: " << percentShown.toStdString();
-    EXPECT_EQ(feedbackNote.mid(percentEnd), QStringLiteral("% = +") + fed[3] + QStringLiteral("p-p"));
+    EXPECT_EQ(feedbackNote.mid(percentEnd), sign + fed[3] + QStringLiteral("p-p"));
+    if (none) {
+        EXPECT_EQ(fed[3], QStringLiteral("0V"));
+    }
     // "Original gain Av was A now increased to g": the gain as typed.
     const QString gainLine = lineStarting(picture, QStringLiteral("Original gain Av was "));
     const QString gainTyped = gainLine.mid(21).section(u' ', 0, 0);

@@ -35,4 +35,23 @@ inline ::testing::AssertionResult showsItsValue(const QString& shown) {
     return ::testing::AssertionFailure() << "'" << shown.toStdString() << "' does not show the first figures of its value";
 }
 
+// A result ("= 6.28mA", "1.52mA") is `exact` rounded to its places, halves
+// away from zero, with nothing to spare: a half rounded toward zero fails. A
+// result written without a point is the value itself.
+inline ::testing::AssertionResult roundsExactly(QString shown, const exactfigures::Fraction& exact) {
+    shown = shown.trimmed();
+    if (shown.startsWith(QStringLiteral("= "))) shown = shown.mid(2);
+    const std::optional<exactfigures::Figure> f = exactfigures::figureOf(shown);
+    if (!f) return ::testing::AssertionFailure() << "no number in '" << shown.toStdString() << "'";
+    static const QRegularExpression point(QStringLiteral("^[-+(]*[0-9]*\\."));
+    const exactfigures::Fraction gap = exactfigures::abs(f->value - exact);
+    if (gap.isZero()) return ::testing::AssertionSuccess();
+    if (!point.match(shown).hasMatch())
+        return ::testing::AssertionFailure() << "'" << shown.toStdString() << "' is written whole but the value is "
+                                             << exact.toDecimal(15);
+    if (gap < f->halfUnit || (gap == f->halfUnit && f->value.abs() > exact.abs())) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "'" << shown.toStdString() << "' is not " << exact.toDecimal(15)
+                                         << " rounded to its places";
+}
+
 }  // namespace shownfigures
