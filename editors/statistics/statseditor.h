@@ -184,12 +184,12 @@ public:
         // 0.50 ... 2.50).
         QString mark(int i, int power = 0) const;
     };
-    // The steps a scale is marked in: 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 7, 8
-    // or 9 times a power of ten.
-    static constexpr std::int64_t RoundDigits[] = {10, 12, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90};
+    // The steps a scale is marked in: 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6 or 8
+    // times a power of ten.
+    static constexpr std::int64_t RoundDigits[] = {10, 12, 15, 20, 25, 30, 40, 50, 60, 80};
     // The least round whole step whose ten steps reach `largest`: the scale
     // of counts (frequencies, cumulative frequencies). Up to a largest value
-    // of 100 that is the largest rounded up to tens, over ten (37: 4); with
+    // of 60 that is the largest rounded up to tens, over ten (37: 4); with
     // nothing counted it is 1, so the scale reads 0 to 10.
     static ScaleStep countStep(std::int64_t largest);
     // The box plot values of the rows 0 to LastRow as the captions hold them.

@@ -1076,6 +1076,9 @@ void StatsEditor::DrawFrequencyPie() {
     const int n = LastRow;
     std::int32_t total = 0;  // T, in 32 bits
     for (int i = 0; i <= n; ++i) total += FrequencyArray[static_cast<std::size_t>(i)];
+    // With nothing to share there is no sector to label: the rows stand in
+    // the key beside the empty circle, each with its 0.
+    const bool nothing = total == 0;
     if (total == 0) total = 1;
     constexpr double Radians = 0.017453292;
     constexpr double CentreX = 300, CentreY = 220, Radius = 180;
@@ -1097,10 +1100,11 @@ void StatsEditor::DrawFrequencyPie() {
         labels.push_back(l);
         s = e;
     }
-    bool readable = true;
-    step([&] { readable = layPieLabels(labels, CentreX, CentreY, Radius); });
+    bool readable = !nothing;
+    if (readable) step([&] { readable = layPieLabels(labels, CentreX, CentreY, Radius); });
     // Where no placing round the pie reads (many thin sectors crowded
-    // together), the pairs stand instead in a key beside the pie: a square
+    // together, or nothing to share), the pairs stand instead in a key
+    // beside the pie: a square
     // in each sector's colour, then its name and its value, row under row
     // in the order of the rows.
     constexpr double KeyX = 492, KeyPitch = 16, KeySquare = 8;

@@ -217,11 +217,11 @@ TEST_F(Charts, UnequalHistogramDrawsTheRealDensities) {
     StatsEditor& w = open();
     chooseKind(w, 4);
     // The tallest density, 76, stands under the formula: the scale rises
-    // a step past 80 so that the bar ends below it.
-    EXPECT_EQ(scaleLabels(w, 40).last(), QStringLiteral("90"));
+    // past 80 to the next round top, 100, so that the bar ends below it.
+    EXPECT_EQ(scaleLabels(w, 40).last(), QStringLiteral("100"));
     const auto b = bars(w, 11);
     ASSERT_EQ(b.size(), 13u);
-    const double k = 370.0 / 90;
+    const double k = 370.0 / 100;
     EXPECT_NEAR(height(b[2]), 7.0 / 5 * k, 0.01);   // 1.4, not 1
     EXPECT_NEAR(height(b[0]), 64.0 / 12 * k, 0.01);  // 5.33, not 5
     EXPECT_NEAR(height(b[9]), 76 * k, 0.01);
@@ -306,12 +306,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 20 over 56 to 60, the class under the formula's last letters.
         FormulaCase{"EqualClassesTallestUnderTheFormulasEnd", 3, {{11, 20}}, "5.0"},
         FormulaCase{"EqualClassesEveryClassTall", 3, {{0, 50}, {3, 50}, {6, 50}, {9, 50}, {12, 50}}, "12.0"},
-        FormulaCase{"UnequalClassesAsTheyOpen", 4, {}, "90"},
+        FormulaCase{"UnequalClassesAsTheyOpen", 4, {}, "100"},
         // 999 over 25 to 33 is 111 a unit; its bar ends below the formula
         // on a scale of 150, not 120.
         FormulaCase{"UnequalClassesTallestUnderTheFormula", 4, {{5, 999}}, "150"},
         // 999 over 2 to 13 is 83.25 a unit, left of the formula.
-        FormulaCase{"UnequalClassesTallestOnTheLeft", 4, {{0, 999}}, "90"}),
+        FormulaCase{"UnequalClassesTallestOnTheLeft", 4, {{0, 999}}, "100"}),
     [](const ::testing::TestParamInfo<FormulaCase>& info) { return std::string(info.param.name); });
 
 // ---- The vertical scale keeps to the picture ---------------------------------------
@@ -404,6 +404,10 @@ TEST_F(Charts, PieWithAllZeroFrequenciesDrawsNoSector) {
     EXPECT_NE(text(w, QStringLiteral("JAN 07")), nullptr);
     EXPECT_NE(text(w, QStringLiteral("MAY 07")), nullptr);
     EXPECT_TRUE(items(w, Item::Kind::Pie).empty());
+    // Nothing shared: the rows stand in the key beside the empty circle, a
+    // square of each row's colour and its name, with no line to the circle.
+    EXPECT_EQ(items(w, Item::Kind::FilledBox).size(), 5u);
+    EXPECT_TRUE(items(w, Item::Kind::Line).empty());
 }
 
 // Each sector is its share of 360 degrees; together they close the circle.

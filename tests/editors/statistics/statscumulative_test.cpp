@@ -634,9 +634,9 @@ TEST_F(Cumulative, TotalsBeyond16BitsAreAddedIn32Bits) {
     EXPECT_EQ(w.boxPlotValues().total, total);
     EXPECT_NE(text(w, QString::number(total)), nullptr);
     EXPECT_EQ(dots(w).size(), 17u);
-    // The scale tops at 70000, ten steps of 7000.
-    EXPECT_EQ(scaleLabels(w, 45).back(), QStringLiteral("70000"));
-    EXPECT_LE(std::abs(dots(w).back().y() - (400 - total * 290.0 / 70000)), 0.5);
+    // The scale tops at 80000, ten steps of 8000.
+    EXPECT_EQ(scaleLabels(w, 45).back(), QStringLiteral("80000"));
+    EXPECT_LE(std::abs(dots(w).back().y() - (400 - total * 290.0 / 80000)), 0.5);
     EXPECT_NE(text(w, QStringLiteral("Highest value = 80")), nullptr);
 }
 

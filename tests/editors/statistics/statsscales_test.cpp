@@ -30,8 +30,8 @@ Fraction tenTo(int power) {
 }
 
 // The round steps a scale may take, tenths of these times a power of ten:
-// 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 7, 8 and 9.
-constexpr std::int64_t RoundTenths[] = {10, 12, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90};
+// 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6 and 8.
+constexpr std::int64_t RoundTenths[] = {10, 12, 15, 20, 25, 30, 40, 50, 60, 80};
 
 // The index into RoundTenths and the power of ten of a round step; nothing
 // when the step is not round.
