@@ -223,7 +223,7 @@ int StatsEditor::printDensityScale(const ScaleStep& s) {
         return texts;
     };
     // Plain numbers at a readable size; where they are too wide, a step of
-    // two digits (12 x 10^-5) in tenths of its power (0, 1.2, 2.4 ... 12).
+    // two digits (12 x 10^-5) in tenths of its power (0.0, 1.2, 2.4 ... 12.0).
     int power = 0;
     QStringList texts = numbers(0);
     int size = 8;

@@ -743,7 +743,7 @@ TEST_P(PieLeaders, EachLineAndValueBelongsToItsOwnName) {
     const PieScreenCase& c = GetParam();
     tavimo::FitTopicSizeToScreen(c.screenHeight * 15);
     if (c.seed != 0) {
-        // As the snapshot tool's --seed: the random service from the seed, the
+        // As the snapshot tool's --seed does: the random service from that number, the
         // clock at that many seconds past midnight.
         platform::Randomize(c.seed);
         const unsigned seed = c.seed;
