@@ -168,12 +168,30 @@ public:
     // join moved pairs to their sectors, inside the picture: on the middle of
     // its sector where that is free, else on a ring round the pie in the
     // order of the sectors, joined to its sector by a line.
-    void layPieLabels(std::vector<PieLabel>& labels, double centreX, double centreY, double radius) const;
+    // Whether every pair then reads.
+    bool layPieLabels(std::vector<PieLabel>& labels, double centreX, double centreY, double radius) const;
     static void PrintVerticalText(int x, int& y, const QString& text, int colour);
 
-    // The top of the rounded frequency scale for a largest value: the next
-    // multiple of 10 at or above it (0 stays 0).
-    static double roundedScaleTop(double largest);
+    // A step of a scale, held exactly: digits x 10^exponent.
+    struct ScaleStep {
+        std::int64_t digits;
+        int exponent;
+        double value() const;
+        // The decimal places of the step itself (0.25: 2; 1.5: 1; 20: 0).
+        int places() const;
+        // The mark of i steps, divided by 10^power, written with the places
+        // the step has there: every mark of a scale in one form (0.00, 0.25,
+        // 0.50 ... 2.50).
+        QString mark(int i, int power = 0) const;
+    };
+    // The steps a scale is marked in: 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6 or 8
+    // times a power of ten.
+    static constexpr std::int64_t RoundDigits[] = {10, 12, 15, 20, 25, 30, 40, 50, 60, 80};
+    // The least round whole step whose ten steps reach `largest`: the scale
+    // of counts (frequencies, cumulative frequencies). Up to a largest value
+    // of 60 that is the largest rounded up to tens, over ten (37: 4); with
+    // nothing counted it is 1, so the scale reads 0 to 10.
+    static ScaleStep countStep(std::int64_t largest);
     // The box plot values of the rows 0 to LastRow as the captions hold them.
     BoxPlotValues boxPlotValues() const;
 
@@ -190,24 +208,21 @@ private:
     void drawTicks(double xs);
     int labelSize() const;
     // The labels under the horizontal axis, each centred on its x on the
-    // line under the ticks. A label that would run into the one before it
-    // goes on a second line just below; one that fits on neither is left out,
-    // as a crowded axis labels every other mark.
+    // line under the ticks. A label that would run into another goes on a
+    // second line just below, between two of the first line and never under
+    // one; one that fits on neither is left out, as a crowded axis labels
+    // every other mark. The first and the last always stand.
     struct AxisLabel {
         double x;
         QString text;
     };
     void printAxisLabels(const std::vector<AxisLabel>& labels, int size);
-    // The numbers of a vertical scale, each right-aligned at `right` with its
-    // top at its y. They print at size 8 when the widest fits between `left`
-    // (at least 2 units in from the picture's left edge) and `right`;
-    // otherwise one size smaller, down to 6. Every number they take (whole
-    // frequencies, tenths of a total to two places) fits at 6.
-    struct ScaleLabel {
-        int y;
-        double value;
-    };
-    void printScaleLabels(int right, const std::vector<ScaleLabel>& labels, QString (*format)(double), int left = 0);
+    // The eleven marks of a count scale, each right-aligned at `right` with
+    // its top at `bottom` - `pitch` i. They print at size 8 when the widest
+    // fits between `left` (at least 2 units in from the picture's left edge)
+    // and `right`; otherwise one size smaller, down to 6. Every mark they
+    // take (whole counts to 524272 and a round step above) fits at 6.
+    void printCountScale(const ScaleStep& step, int right, int bottom, int pitch, int left = 0);
     void drawFrequencyFormula();
     // Where the density formula ends on the right (picture units).
     static double formulaRight();
@@ -217,17 +232,9 @@ private:
         std::int64_t frequency, width;
         bool underFormula;
     };
-    // A step of a density scale, held exactly: digits x 10^exponent.
-    struct ScaleStep {
-        std::int64_t digits;
-        int exponent;
-        double value() const;
-    };
     // The step of the ten equal steps of a density scale: the least round
-    // step (1, 1.2, 1.5, 2, 2.5, 3, 4 ... 9 times a power of ten, or any
-    // whole number) whose top holds every class's density, a bar under the
-    // formula ending below it. With no frequency at all the scale reads 0
-    // to 10.
+    // step whose top holds every class's density, a bar under the formula
+    // ending below it. With no frequency at all the scale reads 0 to 10.
     static ScaleStep densityStep(const std::vector<DensityClass>& classes);
     // The eleven numbers of a density scale, right-aligned at x 40: each its
     // own value, plain where they fit beside the vertical title, else in a

@@ -5,7 +5,6 @@
 
 #include "library/commandstring.h"
 #include "library/draw.h"
-#include "library/format.h"
 #include "library/formula.h"
 #include "library/shared.h"
 #include "library/text.h"
@@ -40,11 +39,61 @@ int whole(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
 
 }  // namespace
 
-double StatsEditor::roundedScaleTop(double largest) {
-    if (largest <= 0) return 0;
-    // A whole frequency that ends in 0 divides by 10 exactly and stays; any
-    // other rises to the next ten.
-    return std::ceil(largest / 10.0) * 10.0;
+// ---- Scales -------------------------------------------------------------------------
+
+namespace {
+
+// n x 10^exponent written out exactly with `places` decimals (n x 10^exponent
+// has no more than that).
+QString decimalText(std::int64_t n, int exponent, int places) {
+    // The value in units of the last place: n x 10^(exponent + places).
+    QString digits = QString::number(n < 0 ? -n : n);
+    const int shift = exponent + places;
+    if (shift > 0 && n != 0) digits += QString(shift, u'0');
+    else digits.chop(std::min<int>(-shift, static_cast<int>(digits.size())));
+    if (digits.isEmpty()) digits = QStringLiteral("0");
+    if (places > 0) {
+        if (digits.size() <= places) digits.prepend(QString(places - digits.size() + 1, u'0'));
+        digits.insert(digits.size() - places, u'.');
+    }
+    return n < 0 ? QStringLiteral("-") + digits : digits;
+}
+
+}  // namespace
+
+double StatsEditor::ScaleStep::value() const {
+    double v = static_cast<double>(digits);
+    for (int e = exponent; e > 0; --e) v *= 10;
+    double power = 1;
+    for (int e = exponent; e < 0; ++e) power *= 10;
+    return v / power;
+}
+
+int StatsEditor::ScaleStep::places() const {
+    if (digits == 0) return 0;
+    std::int64_t d = digits;
+    int e = exponent;
+    while (d % 10 == 0) d /= 10, ++e;
+    return std::max(0, -e);
+}
+
+QString StatsEditor::ScaleStep::mark(int i, int power) const {
+    const ScaleStep shifted{digits, exponent - power};
+    return decimalText(i * digits, exponent - power, shifted.places());
+}
+
+StatsEditor::ScaleStep StatsEditor::countStep(std::int64_t largest) {
+    // Whole steps only: d x 10^e with e >= -1, and d a multiple of ten when
+    // e is -1 (1 to 9).
+    for (int exponent = -1; exponent <= 18; ++exponent)
+        for (const std::int64_t digits : RoundDigits) {
+            if (exponent == -1 && digits % 10 != 0) continue;
+            // Ten steps reach the largest: 10 x digits x 10^e >= largest.
+            __int128 top = __int128(digits);
+            for (int e = exponent + 1; e > 0; --e) top *= 10;
+            if (top >= largest) return {digits, exponent};
+        }
+    return {10, -1};
 }
 
 void StatsEditor::PrintVerticalText(int x, int& y, const QString& text, int colour) {
@@ -72,28 +121,26 @@ int verticalTitleRight() {
 
 }  // namespace
 
-void StatsEditor::printScaleLabels(int right, const std::vector<ScaleLabel>& labels, QString (*format)(double),
-                                   int left) {
-    const int Margin = std::max(2, left);  // units kept clear on the left
-    auto widest = [&](QString (*as)(double), int size) {
+void StatsEditor::printCountScale(const ScaleStep& scale, int right, int bottom, int pitch, int left) {
+    const int margin = std::max(2, left);  // units kept clear on the left
+    QStringList marks;
+    for (int i = 0; i <= 10; ++i) marks << scale.mark(i);
+    const auto widest = [&](int size) {
         int most = 0;
-        for (const ScaleLabel& l : labels) step([&] { most = std::max(most, PrintTextWidth(as(l.value), size, Plain)); });
+        for (const QString& m : marks) step([&] { most = std::max(most, PrintTextWidth(m, size, Plain)); });
         return most;
     };
-    QString (*const as)(double) = format;
     int size = 8;
-    while (size > 6 && widest(as, size) > right - Margin) --size;
-    for (const ScaleLabel& l : labels) step([&] { PrintTextRight(right, l.y, as(l.value), 0, size, Plain); });
+    while (size > 6 && widest(size) > right - margin) --size;
+    for (int i = 0; i <= 10; ++i) step([&] { PrintTextRight(right, bottom - pitch * i, marks[i], 0, size, Plain); });
 }
 
 double StatsEditor::drawFrequencyScale(double largest) {
-    double top = roundedScaleTop(std::max(0.0, largest));
-    const double stepValue = top / 10.0;
-    if (top == 0) top = 1;
-    std::vector<ScaleLabel> labels;
-    for (int i = 0; i <= 10; ++i) labels.push_back({390 - 37 * i, i * stepValue});
-    printScaleLabels(40, labels, [](double v) { return trimmed(v); }, verticalTitleRight());
-    return 370.0 / top;
+    // Ten round steps from 0 up to or past the largest frequency; with
+    // nothing counted, 0 to 10, every point on the axis.
+    const ScaleStep scale = countStep(static_cast<std::int64_t>(std::max(0.0, largest)));
+    printCountScale(scale, 40, 390, 37, verticalTitleRight());
+    return 370.0 / (10 * scale.value());
 }
 
 void StatsEditor::drawTicks(double xs) {
@@ -132,14 +179,6 @@ double StatsEditor::formulaRight() {
     return FormulaX + width + 4;
 }
 
-double StatsEditor::ScaleStep::value() const {
-    double v = static_cast<double>(digits);
-    for (int e = exponent; e > 0; --e) v *= 10;
-    double power = 1;
-    for (int e = exponent; e < 0; ++e) power *= 10;
-    return v / power;
-}
-
 StatsEditor::ScaleStep StatsEditor::densityStep(const std::vector<DensityClass>& classes) {
     using Big = __int128;
     // A bar of density f / w stands f / w * 370 / T high on a scale of top
@@ -161,46 +200,14 @@ StatsEditor::ScaleStep StatsEditor::densityStep(const std::vector<DensityClass>&
         }
         return true;
     };
-    // The least whole step.
-    std::int64_t whole = 0;
-    for (const DensityClass& c : classes) {
-        if (c.frequency <= 0) continue;
-        const auto [a, b] = factors(c);
-        const Big room = Big(10) * std::max<std::int64_t>(1, c.width) * b;
-        whole = std::max(whole, static_cast<std::int64_t>((Big(c.frequency) * a + room - 1) / room));
-    }
-    if (whole == 0) return {1, 0};
-    // The least round step below 10, where one holds: 0.00012 is 12 x 10^-5.
-    constexpr std::int64_t Round[] = {10, 12, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90};
-    for (int exponent = -16; exponent <= -1; ++exponent)
-        for (const std::int64_t digits : Round)
-            if (holds(digits, exponent)) {
-                // 1 to 9 against a whole step: the smaller of the two.
-                if (exponent == -1 && digits > whole * 10) return {whole, 0};
-                return {digits, exponent};
-            }
-    return {whole, 0};
+    const bool anything = std::any_of(classes.begin(), classes.end(), [](const DensityClass& c) { return c.frequency > 0; });
+    if (!anything) return {1, 0};
+    // The least round step that holds: 0.00012 is 12 x 10^-5, 1500 is 15 x 10^2.
+    for (int exponent = -16; exponent <= 18; ++exponent)
+        for (const std::int64_t digits : RoundDigits)
+            if (holds(digits, exponent)) return {digits, exponent};
+    return {1, 0};
 }
-
-namespace {
-
-// n x 10^exponent written out exactly, with no zeros after the point.
-QString decimalText(std::int64_t n, int exponent) {
-    if (n == 0) return QStringLiteral("0");
-    QString digits = QString::number(n);
-    if (exponent >= 0) return digits + QString(exponent, u'0');
-    int places = -exponent;
-    while (places > 0 && digits.endsWith(u'0')) {
-        digits.chop(1);
-        --places;
-    }
-    if (places == 0) return digits;
-    if (digits.size() <= places) digits.prepend(QString(places - digits.size() + 1, u'0'));
-    digits.insert(digits.size() - places, u'.');
-    return digits;
-}
-
-}  // namespace
 
 int StatsEditor::printDensityScale(const ScaleStep& s) {
     constexpr int Right = 40;
@@ -212,11 +219,11 @@ int StatsEditor::printDensityScale(const ScaleStep& s) {
     };
     const auto numbers = [&](int power) {
         QStringList texts;
-        for (int i = 0; i <= 10; ++i) texts << decimalText(i * s.digits, s.exponent - power);
+        for (int i = 0; i <= 10; ++i) texts << s.mark(i, power);
         return texts;
     };
     // Plain numbers at a readable size; where they are too wide, a step of
-    // two digits (12 x 10^-5) in tenths of its power (0, 1.2, 2.4 ... 12).
+    // two digits (12 x 10^-5) in tenths of its power (0.0, 1.2, 2.4 ... 12.0).
     int power = 0;
     QStringList texts = numbers(0);
     int size = 8;
@@ -256,19 +263,42 @@ void drawAxes(const char* commands) {
 void StatsEditor::printAxisLabels(const std::vector<AxisLabel>& labels, int size) {
     constexpr int Lines[] = {410, 419};
     constexpr double Gap = 3;  // units between two labels of one line
-    double lastRight[] = {-1e9, -1e9};
-    for (const AxisLabel& label : labels) {
+    struct Placed {
+        double centre, left, right;
+    };
+    std::vector<Placed> placed[2];
+    std::vector<int> lineOf(labels.size(), -1);
+    const auto clear = [&](int line, const Placed& p) {
+        for (const Placed& q : placed[line])
+            if (p.left < q.right + Gap && q.left < p.right + Gap) return false;
+        if (line == 0) return true;
+        // On the lower line a label stands between two of the upper line,
+        // never under one: "1" under "2" would read as 12.
+        for (const Placed& q : placed[0])
+            if (std::abs(p.centre - q.centre) < std::max(p.right - p.left, q.right - q.left) / 2 + Gap) return false;
+        return true;
+    };
+    const auto place = [&](std::size_t k) {
+        const AxisLabel& label = labels[k];
         double width = 0;
         step([&] { width = PrintTextWidth(label.text, size, Plain); });
         const int centre = whole(label.x);
-        const double left = centre - width / 2;
-        for (int line = 0; line < 2; ++line) {
-            if (left < lastRight[line] + Gap) continue;
-            step([&] { PrintTextCentred(centre, Lines[line], label.text, 0, size, Plain); });
-            lastRight[line] = left + width;
-            break;
-        }
-    }
+        const Placed p{double(centre), centre - width / 2, centre + width / 2};
+        for (int line = 0; line < 2; ++line)
+            if (clear(line, p)) {
+                placed[line].push_back(p);
+                lineOf[k] = line;
+                return;
+            }
+    };
+    // The ends of the axis first, so that both always read; then the others
+    // from the left, each where it has room.
+    if (!labels.empty()) place(0);
+    if (labels.size() > 1) place(labels.size() - 1);
+    for (std::size_t k = 1; k + 1 < labels.size(); ++k) place(k);
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        if (lineOf[k] >= 0)
+            step([&] { PrintTextCentred(whole(labels[k].x), Lines[lineOf[k]], labels[k].text, 0, size, Plain); });
 }
 
 // ---- Kind 0 -------------------------------------------------------------------------
@@ -383,7 +413,11 @@ void StatsEditor::DrawHistogram() {
         classes.push_back({static_cast<std::int64_t>(platform::roundHalfEven(h[static_cast<std::size_t>(i)])),
                            static_cast<std::int64_t>(w), !plainFrequencies && right > FormulaX && left < formulaEnd});
     }
-    const ScaleStep scaleStep = densityStep(classes);
+    // Classes one unit wide plot plain frequencies, on the polygons' scale of
+    // counts.
+    std::int64_t largest = 0;
+    for (const DensityClass& c : classes) largest = std::max(largest, c.frequency);
+    const ScaleStep scaleStep = plainFrequencies ? countStep(largest) : densityStep(classes);
     const int power = printDensityScale(scaleStep);
     const double k = 370.0 / (10 * scaleStep.value()) / w;  // units a frequency
     step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
@@ -451,9 +485,10 @@ void StatsEditor::DrawUnequalHistogram() {
         const double x = leftOf(r), barWidth = barWidthOf(r);
         labels.push_back({x, trimmed(ValueArray[r])});
         // Where a gap follows, its start is marked too: the class ends one
-        // before it.
+        // before it; and so is the end of the last class, at the end of the
+        // axis (x2 + 1, where a next class would start).
         const double end = ValueArray[r] + std::max(0.0, width[r]);
-        if (i < n && ValueArray[r + 1] > end) labels.push_back({x + barWidth, trimmed(end)});
+        if (i == n || ValueArray[r + 1] > end) labels.push_back({x + barWidth, trimmed(end)});
         step([&] {
             DrawLine(0, float(x), float(OriginY), 0, float(barWidth), float(-DensityArray[r] * k), 11,
                      QStringLiteral("BF"));
@@ -535,10 +570,10 @@ bool segmentsMeet(QPointF a, QPointF b, QPointF c, QPointF d) {
 
 }  // namespace
 
-void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, double centreY, double radius) const {
+bool StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, double centreY, double radius) const {
     const platform::PictureBox& pic = *Picture1;
     const double ux = pic.unitsPerPixelX(), uy = pic.unitsPerPixelY();
-    if (ux <= 0 || uy <= 0 || labels.empty()) return;
+    if (ux <= 0 || uy <= 0 || labels.empty()) return true;
     const auto toPixels = [&](double x, double y) { return QPointF((x - pic.ScaleLeft()) / ux, (y - pic.ScaleTop()) / uy); };
     const auto toUnits = [&](QPointF p) { return QPointF(p.x() * ux + pic.ScaleLeft(), p.y() * uy + pic.ScaleTop()); };
     const auto rounded = [&](QPointF pixels) {
@@ -1003,6 +1038,16 @@ void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, do
                 break;
             }
         }
+        // Where moving only the pairs at fault leaves some unread, every pair
+        // stands on the ring in the order of its sector.
+        for (const double lead : {14.0, 10.0, 6.0, 20.0, 30.0, 1000.0}) {
+            if (found) break;
+            std::fill(moved.begin(), moved.end(), true);
+            const std::vector<QPoint> tried = layout(ringOf(lead));
+            const std::size_t wrong = faults(tried).size();
+            if (wrong < fewest) fewest = wrong, best = tried, bestMoved = moved;
+            found = wrong == 0;
+        }
         if (fewest < faults(at).size() || found) {
             moved = bestMoved;
             at = best;
@@ -1011,6 +1056,7 @@ void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, do
             std::fill(moved.begin(), moved.end(), false);
         }
     }
+    const bool readable = reads(at);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         PieLabel& l = labels[i];
         l.at = at[i];
@@ -1022,6 +1068,7 @@ void StatsEditor::layPieLabels(std::vector<PieLabel>& labels, double centreX, do
             l.leaderTo = toUnits(lineEnd(i, box));
         }
     }
+    return readable;
 }
 
 void StatsEditor::DrawFrequencyPie() {
@@ -1029,6 +1076,9 @@ void StatsEditor::DrawFrequencyPie() {
     const int n = LastRow;
     std::int32_t total = 0;  // T, in 32 bits
     for (int i = 0; i <= n; ++i) total += FrequencyArray[static_cast<std::size_t>(i)];
+    // With nothing to share there is no sector to label: the rows stand in
+    // the key beside the empty circle, each with its 0.
+    const bool nothing = total == 0;
     if (total == 0) total = 1;
     constexpr double Radians = 0.017453292;
     constexpr double CentreX = 300, CentreY = 220, Radius = 180;
@@ -1050,11 +1100,31 @@ void StatsEditor::DrawFrequencyPie() {
         labels.push_back(l);
         s = e;
     }
-    step([&] { layPieLabels(labels, CentreX, CentreY, Radius); });
+    bool readable = !nothing;
+    if (readable) step([&] { readable = layPieLabels(labels, CentreX, CentreY, Radius); });
+    // Where no placing round the pie reads (many thin sectors crowded
+    // together, or nothing to share), the pairs stand instead in a key
+    // beside the pie: a square
+    // in each sector's colour, then its name and its value, row under row
+    // in the order of the rows.
+    constexpr double KeyX = 492, KeyPitch = 16, KeySquare = 8;
+    const double keyTop = CentreY - (n + 1) * KeyPitch / 2;
     for (int i = 0; i <= n; ++i) {
         const PieLabel& l = labels[static_cast<std::size_t>(i)];
-        step([&] { PrintTextCentred(l.at.x(), l.at.y() - l.half, l.name, 0, LabelSize, Plain); });
-        step([&] { PrintTextCentred(l.at.x(), l.at.y() + l.half, l.value, 0, LabelSize, Plain); });
+        if (readable) {
+            step([&] { PrintTextCentred(l.at.x(), l.at.y() - l.half, l.name, 0, LabelSize, Plain); });
+            step([&] { PrintTextCentred(l.at.x(), l.at.y() + l.half, l.value, 0, LabelSize, Plain); });
+        } else {
+            const double y = keyTop + i * KeyPitch;
+            step([&] {
+                DrawLine(0, float(KeyX), float(y + 2), 0, float(KeySquare), float(KeySquare), static_cast<OleColor>(i),
+                         QStringLiteral("BF"));
+            });
+            step([&] { DrawLine(0, float(KeyX), float(y + 2), 0, float(KeySquare), float(KeySquare), 0, QStringLiteral("B")); });
+            int width = 0;
+            step([&] { width = PrintText(int(KeyX + KeySquare + 4), int(y), l.name, 0, LabelSize, Plain); });
+            step([&] { PrintText(int(KeyX + KeySquare + 4) + width + 4, int(y), l.value, 0, LabelSize, Plain); });
+        }
         // A start of 0 would be no pie edge at all; a sector of no width is
         // left out.
         const double drawnStart = std::max(l.from, 0.001);
@@ -1065,12 +1135,13 @@ void StatsEditor::DrawFrequencyPie() {
             });
     }
     step([&] { DrawCircle(0, float(CentreX), float(CentreY), float(Radius), 0); });
-    for (const PieLabel& l : labels)
-        if (l.leader)
-            step([&] {
-                DrawLine(0, float(l.leaderFrom.x()), float(l.leaderFrom.y()), -1, float(l.leaderTo.x()),
-                         float(l.leaderTo.y()), 0, QString());
-            });
+    if (readable)
+        for (const PieLabel& l : labels)
+            if (l.leader)
+                step([&] {
+                    DrawLine(0, float(l.leaderFrom.x()), float(l.leaderFrom.y()), -1, float(l.leaderTo.x()),
+                             float(l.leaderTo.y()), 0, QString());
+                });
 }
 
 }  // namespace tavimo

@@ -7,7 +7,6 @@
 #include "library/commandstring.h"
 #include "library/draw.h"
 #include "library/exactdecimal.h"
-#include "library/format.h"
 #include "library/shared.h"
 #include "library/text.h"
 #include "platform/classic.h"
@@ -163,7 +162,7 @@ constexpr double CapHeight = 12;  // the grey ends of the whiskers
 constexpr double LabelTop = 53, LabelRowHeight = 10;
 constexpr int LabelRows = 4;
 constexpr double AxisTop = 100, AxisY = 400;
-constexpr double TotalY = 110;  // where the polygon reaches N
+constexpr double ScaleTopY = 110;  // the top mark of the scale
 constexpr double LabelGap = 3;  // between two labels of one row
 constexpr double PictureWidth = 581;
 
@@ -468,18 +467,17 @@ void StatsEditor::DrawCumulativePolygon() {
     }
 
     // The polygon: from 0 at the first class's lower boundary up through the
-    // cumulative frequency at each class's upper boundary; N stands at
-    // TotalY, under the box plot's band. With no observations every point
-    // lies on the axis.
-    const double kc = total > 0 ? (AxisY - TotalY) / total : 0.0;
+    // cumulative frequency at each class's upper boundary, on a scale of ten
+    // round steps that reaches N; its top mark stands at ScaleTopY, under
+    // the box plot's band. With no observations the scale reads 0 to 10 and
+    // every point lies on the axis.
+    const ScaleStep scale = countStep(total);
+    const double kc = (AxisY - ScaleTopY) / (10 * scale.value());
     step([&] { PrintText(5, 2, QStringLiteral("Cumulative Frequency"), 0, 8, Bold); });
     step([&] { DrawCommandString(50, int(AxisTop), QStringLiteral("c0 d300 r520")); });
-    // Each label stands at the height of its value, i tenths of N at
-    // 400 - 29 i, its top 5 units above.
-    const int tenth = whole((AxisY - TotalY) / 10);
-    std::vector<ScaleLabel> scale;
-    for (int i = 0; i <= 10; ++i) scale.push_back({int(AxisY) - 5 - tenth * i, i * double(total) / 10});
-    printScaleLabels(45, scale, [](double v) { return FormatValue(v); });
+    // Each mark stands at the height of its value, i steps at 400 - 29 i,
+    // its top 5 units above.
+    printCountScale(scale, 45, int(AxisY) - 5, whole((AxisY - ScaleTopY) / 10));
     const int size = n <= 10 ? 8 : 6;
     std::vector<AxisLabel> boundaries;
     std::vector<QPointF> polygon;

@@ -43,12 +43,16 @@ constexpr const char* Notes[StatsEditor::KindCount][4] = {
      "the height of each rectangle must reflect its width through the frequency density formula.",
      "Enter both the frequencies and the class limits. Some of the default classes are one unit wide (x1 = x2), and "
      "each x1 must follow the previous x2 without a gap.",
-     "The horizontal scale shows x1 only; x2 of a class is one less than the next x1. A gap left between two "
-     "classes holds no observations: it is drawn empty, and its start is marked too.",
+     "The horizontal scale shows x1 of each class, and at the end of the axis the value one past x2 of the last "
+     "class; x2 of a class is one less than the next x1. A gap left between two classes holds no observations: it is drawn empty, and its start is "
+     "marked too.",
      "Change the defaults, and prove the height of each bar with a calculator."},
     // 5 Cumulative frequency polygon.
-    {"Cumulative frequency is the sum of the preceding frequencies. Plotted against the class intervals it gives a "
-     "cumulative frequency polygon; a freehand line of best fit through the points is a curve called an ogive.",
+    {"The cumulative frequency of a class is the running total of the frequencies up to and including that class: "
+     "the number of observations up to its upper limit. In the default table the first class, 1 to 5, carries its "
+     "own 2 (2 <= 5), and the second adds its 23 (25 <= 10). Plotted against the class intervals the running totals "
+     "give a cumulative frequency polygon; a freehand line of best fit through the points is a curve called an "
+     "ogive.",
      "A cumulative frequency table shows how many observations fall within a range of values. For grouped data the "
      "points stand at the class boundaries (5.5 between the classes 1 to 5 and 6 to 10), and the median and the "
      "quartiles are read where the polygon reaches N/2, N/4 and 3N/4: lower class boundary + (N/2 - cumulative "

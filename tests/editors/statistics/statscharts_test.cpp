@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     Editor, FrequencyScale,
     ::testing::Values(ScaleCase{"Largest37", 0, {1, 37, 5, 2, 3}, {"0", "4", "8", "12", "16", "20", "24", "28", "32", "36", "40"}},
                       ScaleCase{"Largest10", 0, {1, 10, 5, 2, 3}, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
-                      ScaleCase{"AllZero", 0, {0, 0, 0, 0, 0}, QStringList(11, QStringLiteral("0"))},
+                      ScaleCase{"AllZero", 0, {0, 0, 0, 0, 0}, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
                       ScaleCase{"GroupedLargest40", 1, {40, 1, 1, 1, 1}, {"0", "4", "8", "12", "16", "20", "24", "28", "32", "36", "40"}},
                       ScaleCase{"BarChartLargest41", 2, {41, 1, 1, 1, 1}, {"0", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50"}}),
     [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
@@ -178,7 +178,7 @@ TEST_F(Charts, HistogramDividesByTheWidthOfFiveAndShowsTheFormula) {
     ASSERT_EQ(largest, 20);
     // The density 20 / 5 = 4 at the top, in steps of a tenth of it.
     EXPECT_EQ(scaleLabels(w, 40),
-              (QStringList{"0", "0.4", "0.8", "1.2", "1.6", "2", "2.4", "2.8", "3.2", "3.6", "4"}));
+              (QStringList{"0.0", "0.4", "0.8", "1.2", "1.6", "2.0", "2.4", "2.8", "3.2", "3.6", "4.0"}));
     EXPECT_NE(text(w, QStringLiteral("Width of class interval (x2 - x1 + 1)")), nullptr);
     EXPECT_NE(text(w, QStringLiteral("Frequency of class interval")), nullptr);
     // The last label stands at the end of the axis: x1 of the next class.
@@ -200,11 +200,10 @@ TEST_F(Charts, HistogramWithEqualLimitsPlotsPlainFrequencies) {
     enter(w.Values1[0], QStringLiteral("1"));
     EXPECT_EQ(w.Values1[12]->text(), QStringLiteral("13"));
     const double largest = *std::max_element(w.FrequencyArray.begin(), w.FrequencyArray.begin() + 13);
-    // The fixed draws' largest frequency is 9: it tops the scale, in steps
-    // of a tenth of it.
+    // The fixed draws' largest frequency is 9: a plain frequency scale, as
+    // the polygons have, reads 0 to 10 in whole steps.
     ASSERT_EQ(largest, 9);
-    EXPECT_EQ(scaleLabels(w, 40),
-              (QStringList{"0", "0.9", "1.8", "2.7", "3.6", "4.5", "5.4", "6.3", "7.2", "8.1", "9"}));
+    EXPECT_EQ(scaleLabels(w, 40), numbers(0, 1, 11));
     EXPECT_EQ(text(w, QStringLiteral("Frequency of class interval")), nullptr);
     EXPECT_NE(text(w, QStringLiteral("14")), nullptr);  // x1 of row 12 plus 1
     const Item* first = text(w, QStringLiteral("F"));
@@ -218,11 +217,11 @@ TEST_F(Charts, UnequalHistogramDrawsTheRealDensities) {
     StatsEditor& w = open();
     chooseKind(w, 4);
     // The tallest density, 76, stands under the formula: the scale rises
-    // a step past 80 so that the bar ends below it.
-    EXPECT_EQ(scaleLabels(w, 40).last(), QStringLiteral("90"));
+    // past 80 to the next round top, 100, so that the bar ends below it.
+    EXPECT_EQ(scaleLabels(w, 40).last(), QStringLiteral("100"));
     const auto b = bars(w, 11);
     ASSERT_EQ(b.size(), 13u);
-    const double k = 370.0 / 90;
+    const double k = 370.0 / 100;
     EXPECT_NEAR(height(b[2]), 7.0 / 5 * k, 0.01);   // 1.4, not 1
     EXPECT_NEAR(height(b[0]), 64.0 / 12 * k, 0.01);  // 5.33, not 5
     EXPECT_NEAR(height(b[9]), 76 * k, 0.01);
@@ -301,17 +300,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The tallest class, 10 over 1 to 5, stands left of the formula: the
         // scale tops at its density.
-        FormulaCase{"EqualClassesTallestOnTheLeft", 3, {}, "2"},
+        FormulaCase{"EqualClassesTallestOnTheLeft", 3, {}, "2.0"},
         // 20 over 31 to 35 is 4 a unit, under the formula.
-        FormulaCase{"EqualClassesTallestUnderTheFormula", 3, {{6, 20}}, "5"},
+        FormulaCase{"EqualClassesTallestUnderTheFormula", 3, {{6, 20}}, "5.0"},
         // 20 over 56 to 60, the class under the formula's last letters.
-        FormulaCase{"EqualClassesTallestUnderTheFormulasEnd", 3, {{11, 20}}, "5"},
-        FormulaCase{"EqualClassesEveryClassTall", 3, {{0, 50}, {3, 50}, {6, 50}, {9, 50}, {12, 50}}, "12"},
-        FormulaCase{"UnequalClassesAsTheyOpen", 4, {}, "90"},
-        // 999 over 25 to 33 is 111 a unit.
-        FormulaCase{"UnequalClassesTallestUnderTheFormula", 4, {{5, 999}}, "130"},
+        FormulaCase{"EqualClassesTallestUnderTheFormulasEnd", 3, {{11, 20}}, "5.0"},
+        FormulaCase{"EqualClassesEveryClassTall", 3, {{0, 50}, {3, 50}, {6, 50}, {9, 50}, {12, 50}}, "12.0"},
+        FormulaCase{"UnequalClassesAsTheyOpen", 4, {}, "100"},
+        // 999 over 25 to 33 is 111 a unit; its bar ends below the formula
+        // on a scale of 150, not 120.
+        FormulaCase{"UnequalClassesTallestUnderTheFormula", 4, {{5, 999}}, "150"},
         // 999 over 2 to 13 is 83.25 a unit, left of the formula.
-        FormulaCase{"UnequalClassesTallestOnTheLeft", 4, {{0, 999}}, "90"}),
+        FormulaCase{"UnequalClassesTallestOnTheLeft", 4, {{0, 999}}, "100"}),
     [](const ::testing::TestParamInfo<FormulaCase>& info) { return std::string(info.param.name); });
 
 // ---- The vertical scale keeps to the picture ---------------------------------------
@@ -350,9 +350,6 @@ TEST_P(LargeScale, EveryNumberStandsInsideThePictureAndReadsItsHeight) {
     }
     const double top = labels.back()->text.toDouble();
     EXPECT_GE(top, largest - 1e-9);
-    if (c.kind == 5) {
-        EXPECT_EQ(top, largest) << "the top names the total";
-    }
     // Each number is its mark's value, i tenths of the top, every digit of it.
     const std::optional<exactfigures::Fraction> topValue = exactfigures::numberOf(labels.back()->text, false);
     ASSERT_TRUE(topValue.has_value()) << labels.back()->text.toStdString();
@@ -407,6 +404,10 @@ TEST_F(Charts, PieWithAllZeroFrequenciesDrawsNoSector) {
     EXPECT_NE(text(w, QStringLiteral("JAN 07")), nullptr);
     EXPECT_NE(text(w, QStringLiteral("MAY 07")), nullptr);
     EXPECT_TRUE(items(w, Item::Kind::Pie).empty());
+    // Nothing shared: the rows stand in the key beside the empty circle, a
+    // square of each row's colour and its name, with no line to the circle.
+    EXPECT_EQ(items(w, Item::Kind::FilledBox).size(), 5u);
+    EXPECT_TRUE(items(w, Item::Kind::Line).empty());
 }
 
 // Each sector is its share of 360 degrees; together they close the circle.
@@ -526,6 +527,8 @@ struct PieShown {
     };
     std::vector<Pair> pairs;
     std::vector<QLineF> lines;
+    // Filled squares beside the pie (a key), pixels, with their colours.
+    std::vector<std::pair<QRectF, platform::OleColor>> squares;
 };
 
 class PieCharts : public Charts {
@@ -560,6 +563,9 @@ protected:
         }
         for (const Item* l : items(w, Item::Kind::Line))
             p.lines.emplace_back(linesclear::inPixels(box, l->p1), linesclear::inPixels(box, l->p2));
+        for (const Item* b : items(w, Item::Kind::FilledBox))
+            p.squares.emplace_back(QRectF(linesclear::inPixels(box, b->p1), linesclear::inPixels(box, b->p2)).normalized(),
+                                   b->fillColour);
         return p;
     }
 
@@ -603,6 +609,17 @@ protected:
             for (double a = pair.from; a <= pair.to + 1e-9 && !beside; a += 0.25)
                 beside = linesclear::distance(ray(a), pair.box()) == 0;
             if (!beside) beside = linesclear::distance(ray((pair.from + pair.to) / 2), pair.box()) == 0;
+            // Or in a key: a square of its sector's colour just left of its
+            // name, on its line, and the value after the name on the same line.
+            for (const auto& [square, colour] : p.squares) {
+                if (beside) break;
+                const double across = pair.name.ink.left() - square.right();
+                const double middle = square.center().y();
+                beside = colour == tavimo::ColourFromCode(static_cast<platform::OleColor>(i)) && across >= 0 &&
+                         across <= 10 && middle >= pair.name.ink.top() - 2 && middle <= pair.name.ink.bottom() + 2 &&
+                         pair.value.ink.left() > pair.name.ink.right() && pair.value.ink.left() - pair.name.ink.right() <= 12 &&
+                         std::abs(pair.value.ink.center().y() - pair.name.ink.center().y()) <= 3;
+            }
             for (const QLineF& l : p.lines) {
                 if (beside) break;
                 for (const auto& [start, end] : {std::pair{l.p1(), l.p2()}, std::pair{l.p2(), l.p1()}}) {
@@ -725,7 +742,14 @@ protected:
 TEST_P(PieLeaders, EachLineAndValueBelongsToItsOwnName) {
     const PieScreenCase& c = GetParam();
     tavimo::FitTopicSizeToScreen(c.screenHeight * 15);
-    if (c.seed != 0) platform::Randomize(c.seed);
+    if (c.seed != 0) {
+        // As the snapshot tool's --seed does: the random service from that number, the
+        // clock at that many seconds past midnight.
+        platform::Randomize(c.seed);
+        const unsigned seed = c.seed;
+        platform::setClockHandler(
+            [seed] { return QDateTime(QDate(2026, 1, 1), QTime(0, 0).addSecs(static_cast<int>(seed % 86400))); });
+    }
     StatsEditor& w = pieOf(PieGrid{c.name.c_str(), c.frequencies});
     const PieShown p = shown(w);
     ASSERT_EQ(p.pairs.size(), c.frequencies.size());
@@ -851,6 +875,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PieScreenCase>& info) {
         return std::string(info.param.name) + (info.param.screenHeight == 768 ? "At1024x768" : "At1440x900");
     });
+
+// A hundred tables of thirteen months as a student might type them: many
+// months at 0, a few small counts, the rest up to 50; on both screens.
+std::vector<PieScreenCase> monthTables() {
+    std::vector<PieScreenCase> out;
+    for (unsigned table = 1; table <= 100; ++table) {
+        std::mt19937 random(table);
+        std::vector<int> f;
+        for (int r = 0; r < 13; ++r) {
+            const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+            f.push_back(kind < 3 ? 0 : kind < 5 ? std::uniform_int_distribution<int>(1, 3)(random)
+                                                : std::uniform_int_distribution<int>(4, 50)(random));
+        }
+        for (const int screen : {900, 768})
+            out.push_back({"Months" + std::to_string(table) + (screen == 768 ? "At1024x768" : "At1440x900"), f, screen});
+    }
+    for (const int screen : {900, 768}) {
+        const std::string at = screen == 768 ? "At1024x768" : "At1440x900";
+        out.push_back({"ZerosAmongTheMonths" + at, {0, 0, 25, 10, 1, 0, 0, 1, 19, 17, 45, 46, 7}, screen});
+        out.push_back({"EditorsOwnSeed1083" + at, keep(13), screen, 1083});
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(MonthTables, PieLeaders, ::testing::ValuesIn(monthTables()),
+                         [](const ::testing::TestParamInfo<PieScreenCase>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(RandomPie, PieLeaders, ::testing::ValuesIn(randomPies()),
                          [](const ::testing::TestParamInfo<PieScreenCase>& info) { return info.param.name; });

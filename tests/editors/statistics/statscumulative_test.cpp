@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <QRegularExpression>
 
 using namespace statstest;
 using tavimo::StatsEditor;
@@ -453,12 +454,12 @@ TEST_F(Cumulative, PolygonClimbsThroughTheCumulativeFrequencies) {
     const int expected[] = {0, 2, 25, 30, 44, 66, 126, 313, 617, 902, 1058, 1136, 1172, 1190, 1197, 1201, 1202};
     const auto d = dots(w);
     ASSERT_EQ(d.size(), 17u);
+    // The scale tops at 1500 (ten steps of 150; 120 would end at 1200, short
+    // of N = 1202) at y 110, under the box plot's band.
     for (std::size_t i = 0; i < 17; ++i) {
         EXPECT_DOUBLE_EQ(d[i].x(), 50 + 30.0 * i);
-        EXPECT_DOUBLE_EQ(d[i].y(), std::round(400 - expected[i] * 290.0 / 1202)) << i;
+        EXPECT_LE(std::abs(d[i].y() - (400 - expected[i] * 290.0 / 1500)), 0.5) << i;
     }
-    // N stands at y 110, under the box plot's band.
-    EXPECT_DOUBLE_EQ(d.back().y(), 110);
     // Under each point its class boundary: 0.5, 5.5, ... 80.5.
     for (std::size_t i = 0; i < 17; ++i) {
         const Item* label = nullptr;
@@ -467,25 +468,31 @@ TEST_F(Cumulative, PolygonClimbsThroughTheCumulativeFrequencies) {
         ASSERT_NE(label, nullptr) << i;
         EXPECT_NEAR(label->p1.x() + label->textWidth / 2, 50 + 30.0 * i, 0.6) << i;
     }
-    // The table: running totals right-aligned at 370, "<=" and the upper limit.
+    // The table: running totals right-aligned under one another, 14 apart,
+    // where the polygon leaves room for them.
+    const Item* first = nullptr;
+    for (const Item* c : texts(w))
+        if (c->text == QStringLiteral("2") && c->p1.y() > 100 && c->p1.y() < 400 && c->p1.x() > 45) first = c;
+    ASSERT_NE(first, nullptr);
+    const double right = first->p1.x() + first->textWidth;
     for (std::size_t i = 1; i < 17; ++i) {
         const Item* t = nullptr;
         for (const Item* c : texts(w))
-            if (c->text == QString::number(expected[i]) && std::abs(c->p1.x() + c->textWidth - 370) < 0.6) t = c;
+            if (c->text == QString::number(expected[i]) && std::abs(c->p1.x() + c->textWidth - right) < 1) t = c;
         ASSERT_NE(t, nullptr) << i;
-        EXPECT_DOUBLE_EQ(t->p1.y(), 170 + 14.0 * (i - 1));
+        EXPECT_DOUBLE_EQ(t->p1.y(), first->p1.y() + 14.0 * (i - 1));
     }
 }
 
 TEST_F(Cumulative, ScaleLabelsStandAtTheHeightOfTheirValues) {
     StatsEditor& w = openCumulative();
     const QStringList labels = scaleLabels(w, 45);
-    EXPECT_EQ(labels, (QStringList{"0", "120.20", "240.40", "360.60", "480.80", "601", "721.20", "841.40", "961.60",
-                                   "1081.80", "1202"}));
+    // Round steps of 150 up to 1500, past N = 1202, all in one form.
+    EXPECT_EQ(labels, (QStringList{"0", "150", "300", "450", "600", "750", "900", "1050", "1200", "1350", "1500"}));
     int i = 0;
     for (const Item* t : texts(w)) {
         if (std::abs(t->p1.x() + t->textWidth - 45) >= 0.6) continue;
-        // i tenths of N stand at 400 - 290 (i N / 10) / N; the text's top 5 above.
+        // i steps stand at 400 - 290 (150 i) / 1500; the text's top 5 above.
         EXPECT_DOUBLE_EQ(t->p1.y() + 5, 400 - 29.0 * i) << t->text.toStdString();
         ++i;
     }
@@ -559,12 +566,16 @@ TEST_P(TableRows, EndWithTheLastClassInUseAndAddOnlyItsObservations) {
         EXPECT_EQ(rows[i].total, QString::number(running[i])) << "row " << i;
         EXPECT_EQ(rows[i].limit, w.Values1[i]->text()) << "row " << i;
     }
-    // The polygon ends at the same N: its last dot at the top of the scale,
-    // which names N.
-    EXPECT_EQ(dots(w).size(), static_cast<std::size_t>(c.values + 2));
+    // The polygon ends at the same N: its last dot at N's height on the
+    // scale, whose top mark (at y 110) reaches N.
+    const auto d = dots(w);
+    EXPECT_EQ(d.size(), static_cast<std::size_t>(c.values + 2));
     const QStringList scale = scaleLabels(w, 45);
-    ASSERT_FALSE(scale.isEmpty());
-    EXPECT_EQ(scale.back(), QString::number(total));
+    ASSERT_EQ(scale.size(), 11);
+    const double top = scale.back().toDouble();
+    EXPECT_GE(top, total);
+    ASSERT_FALSE(d.empty());
+    EXPECT_LE(std::abs(d.back().y() - (400 - total * 290.0 / top)), 0.5);
     // The five values come from the same rows: the highest value is the
     // upper limit of the last class in use that holds observations.
     int last = c.values;
@@ -595,7 +606,9 @@ TEST_P(NoObservations, LeaveOutTheFiveValuesAndTheBoxPlot) {
     const int n = GetParam();
     chooseValues(w, n);
     for (int i = 0; i <= n; ++i) enter(w.Freq[static_cast<std::size_t>(i)], QStringLiteral("0"));
-    EXPECT_EQ(scaleLabels(w, 45), QStringList(11, QStringLiteral("0")));
+    // Nothing to count: the scale reads 0 to 10 in steps of 1, as every
+    // chart's does with no frequencies.
+    EXPECT_EQ(scaleLabels(w, 45), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     for (const Item* t : texts(w))
         for (const char* word : {"Lowest", "Highest", "Median", "Quartile"})
             EXPECT_FALSE(t->text.contains(QLatin1String(word))) << t->text.toStdString();
@@ -621,8 +634,76 @@ TEST_F(Cumulative, TotalsBeyond16BitsAreAddedIn32Bits) {
     EXPECT_EQ(w.boxPlotValues().total, total);
     EXPECT_NE(text(w, QString::number(total)), nullptr);
     EXPECT_EQ(dots(w).size(), 17u);
-    EXPECT_DOUBLE_EQ(dots(w).back().y(), 110);
+    // The scale tops at 80000, ten steps of 8000.
+    EXPECT_EQ(scaleLabels(w, 45).back(), QStringLiteral("80000"));
+    EXPECT_LE(std::abs(dots(w).back().y() - (400 - total * 290.0 / 80000)), 0.5);
     EXPECT_NE(text(w, QStringLiteral("Highest value = 80")), nullptr);
 }
 
 }  // namespace
+
+namespace statscumulative_test {
+
+// The notes of the cumulative kind, read as the student reads them (Notes on
+// the toolbar), say what the chart's table shows: the cumulative frequency of
+// a class is the running total up to and including it, so the first class
+// carries its own frequency. Their worked example is checked against the
+// default table, added up here, and against the table the chart draws; no
+// note of any kind calls it the sum of the preceding frequencies.
+TEST_F(Cumulative, NotesGiveTheRunningTotalUpToAndIncludingTheClass) {
+    StatsEditor& w = openCumulative();
+    // The chart's table: the running total before each "<=" and the upper
+    // limit after it, row by row from the top.
+    std::vector<std::pair<QString, QString>> drawnRows;
+    {
+        std::vector<const Item*> signs;
+        for (const Item* t : texts(w))
+            if (t->text == QLatin1String("<=")) signs.push_back(t);
+        std::sort(signs.begin(), signs.end(), [](const Item* a, const Item* b) { return a->p1.y() < b->p1.y(); });
+        for (const Item* sign : signs) {
+            QString before, after;
+            for (const Item* t : texts(w)) {
+                if (std::abs(t->p1.y() - sign->p1.y()) > 0.01 || t == sign) continue;
+                if (t->p1.x() < sign->p1.x()) before = t->text;
+                else after = t->text;
+            }
+            drawnRows.emplace_back(before, after);
+        }
+    }
+    w.Toolbar1->actions().at(0)->trigger();  // "Notes"
+    ASSERT_TRUE(w.Label9->isVisibleTo(&w));
+    const QString notes = w.Label9->text();
+    EXPECT_TRUE(notes.contains(QStringLiteral("running total of the frequencies up to and including that class")))
+        << notes.toStdString();
+
+    // "the first class, 1 to 5, carries its own 2 (2 <= 5), and the second
+    // adds its 23 (25 <= 10)".
+    const QRegularExpression example(QStringLiteral(
+        R"(first class, (\d+) to (\d+), carries its own (\d+) \((\d+) <= (\d+)\), and the second adds its (\d+) \((\d+) <= (\d+)\))"));
+    const QRegularExpressionMatch m = example.match(notes);
+    ASSERT_TRUE(m.hasMatch()) << notes.toStdString();
+    const int f0 = w.Freq[0]->text().toInt(), f1 = w.Freq[1]->text().toInt();
+    EXPECT_EQ(m.captured(1), w.Values[0]->text());
+    EXPECT_EQ(m.captured(2), w.Values1[0]->text());
+    EXPECT_EQ(m.captured(3).toInt(), f0) << "the first class's own frequency";
+    EXPECT_EQ(m.captured(4).toInt(), f0) << "the first cumulative frequency is the class's own";
+    EXPECT_EQ(m.captured(5), w.Values1[0]->text());
+    EXPECT_EQ(m.captured(6).toInt(), f1);
+    EXPECT_EQ(m.captured(7).toInt(), f0 + f1) << "the second adds its own to the first";
+    EXPECT_EQ(m.captured(8), w.Values1[1]->text());
+    // The chart's table reads the same.
+    ASSERT_GE(drawnRows.size(), 2u);
+    EXPECT_EQ(drawnRows[0].first.trimmed(), m.captured(4));
+    EXPECT_EQ(drawnRows[0].second, m.captured(5));
+    EXPECT_EQ(drawnRows[1].first.trimmed(), m.captured(7));
+    EXPECT_EQ(drawnRows[1].second, m.captured(8));
+
+    // No kind's notes say "the sum of the preceding frequencies".
+    for (int kind = 0; kind < StatsEditor::KindCount; ++kind) {
+        chooseKind(w, kind);
+        w.Toolbar1->actions().at(0)->trigger();
+        EXPECT_FALSE(w.Label9->text().contains(QStringLiteral("preceding"), Qt::CaseInsensitive)) << "kind " << kind;
+    }
+}
+
+}  // namespace statscumulative_test

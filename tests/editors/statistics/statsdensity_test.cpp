@@ -254,7 +254,10 @@ TEST_P(UnequalGap, IsDrawnAsAnEmptyStretchOfTheAxis) {
     }
     // The axis marks both ends of the gap under them.
     for (const auto& [label, value] : {std::pair{"15", 15.0}, std::pair{"20", 20.0}, std::pair{"30", 30.0}}) {
-        const Item* t = text(w, QString::fromLatin1(label));
+        // On the axis, under the bars (a scale mark may read the same).
+        const Item* t = nullptr;
+        for (const Item* c : texts(w))
+            if (c->text == QString::fromLatin1(label) && c->p1.y() >= 405) t = c;
         ASSERT_NE(t, nullptr) << label;
         EXPECT_NEAR(t->p1.x() + t->textWidth / 2, at(value), 0.6) << label;
     }

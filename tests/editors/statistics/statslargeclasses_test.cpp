@@ -264,10 +264,13 @@ TEST_F(UnequalClasses, DrawEachDensityFromTheWholeLimits) {
     }
     // 64 / 3 = 21.33 is the tallest: the scale reaches past it.
     EXPECT_GE(top, 64.0 / 3);
-    // The axis names x1 of each class; a crowded axis leaves some out.
+    // The axis names x1 of each class and the end of the last; a crowded
+    // axis leaves some out, but never the two ends.
     QStringList lowerLimits;
     for (const std::array<std::int64_t, 3>& row : table) lowerLimits << number(row[0]);
-    EXPECT_NE(text(w, lowerLimits[0]), nullptr);
+    lowerLimits << number(table.back()[1] + 1);
+    EXPECT_NE(text(w, lowerLimits.front()), nullptr);
+    EXPECT_NE(text(w, lowerLimits.back()), nullptr);
     for (const Item* t : texts(w))
         if (t->p1.y() >= 405 && t->p1.y() < 425) {
             EXPECT_TRUE(lowerLimits.contains(t->text)) << t->text.toStdString();
