@@ -125,13 +125,6 @@ void drawLineThrough(const Point& p1, const Point& p2) {
     }
 }
 
-// The magenta dimensions of the line between the two points; no horizontal
-// one without a label.
-void drawDifferences(const Point& p1, const Point& p2, const QString& across, const QString& up) {
-    if (!across.isEmpty()) horizontalDimension(std::min(p1.x, p2.x), 290, std::abs(p2.x - p1.x) / 2, 5, across);
-    verticalDimension(100, std::max(p1.y, p2.y), (std::abs(p2.y - p1.y) - 15) / 2, 5, up);
-}
-
 // Whether a place (picture units) lies inside the picture and off every
 // text drawn so far, each taken as `height` high (the height of its own
 // font's line when 0).
@@ -148,6 +141,22 @@ bool isClearOfDrawnTexts(const QRectF& place, double height = 0) {
         if (QRectF(d.p1, QSizeF(d.textWidth, h)).intersects(place)) return false;
     }
     return true;
+}
+
+// The magenta dimensions of the line between the two points; no horizontal
+// one without a label. The upright one's label, where the dimension is too
+// short to hold it, stands left of it, or right of it where on the left it
+// would lie on a text drawn before (a number of the distance scale).
+void drawDifferences(const Point& p1, const Point& p2, const QString& across, const QString& up) {
+    if (!across.isEmpty()) horizontalDimension(std::min(p1.x, p2.x), 290, std::abs(p2.x - p1.x) / 2, 5, across);
+    const float bottom = std::max(p1.y, p2.y), length = (std::abs(p2.y - p1.y) - 15) / 2;
+    bool labelRight = false;
+    if (length < 1 && !up.isEmpty()) ignoreErrors([&] {
+        const int width = PrintTextWidth(up, 8, 0);
+        const TextInkRows rows = PrintTextInkRows(platform::CInt(bottom - (length + 13)), up, 8, 0);
+        labelRight = !isClearOfDrawnTexts(QRectF(DrawXOffset + 100 - 6 - width, rows.top, width, rows.bottom - rows.top));
+    });
+    verticalDimension(100, bottom, length, 5, up, labelRight);
 }
 
 // A point's label stands to the left above the point; where that would lie
@@ -358,10 +367,11 @@ QString differenceText(double from, double to) {
 }
 
 // The speed in miles an hour that a distance and a time in minutes give, as
-// their figures show them (each a whole number of units of its places):
-// rounded halves away from zero to two places, three below 0.1 and as many
-// more as show two figures of a slower speed, worked in whole numbers so
-// that no binary rounding moves a half; written whole only where it is whole.
+// their figures show them (each a whole number of units of its places),
+// with its sign: " = " and the speed whole where it ends, else " ≈ " and
+// the speed rounded halves away from zero to two places, three below 0.1
+// and as many more as show two figures of a slower speed. Worked in whole
+// numbers, so that no binary rounding moves a half or a digit.
 QString speedText(const QString& milesText, int milePlaces, const QString& minutesText, int minutePlaces) {
     __extension__ typedef __int128 Whole;
     const auto power = [](int places) {
@@ -387,13 +397,37 @@ QString speedText(const QString& milesText, int milePlaces, const QString& minut
     const Whole top = units(milesText, milePlaces) * 60 * power(minutePlaces);
     const Whole bottom = units(minutesText, minutePlaces) * power(milePlaces);
     if (bottom <= 0) return {};
-    if (top % bottom == 0) return QString::number(static_cast<long long>(top / bottom));
+    // The whole part and the first `places` decimals of top / bottom by long
+    // division, with what remains after them.
+    const auto divided = [&](int places, Whole& remains) {
+        QString digits = QString::number(static_cast<long long>(top / bottom));
+        remains = top % bottom;
+        if (places > 0) digits += u'.';
+        for (int i = 0; i < places; ++i) {
+            remains *= 10;
+            digits += QChar(u'0' + static_cast<int>(remains / bottom));
+            remains %= bottom;
+        }
+        return digits;
+    };
+    // Whether the speed ends: the shared rule, on the speed's decimal to
+    // fifteen figures; the figure written whole is its long division, which
+    // leaves nothing where the speed ends there.
+    const double speed = static_cast<double>(static_cast<long double>(top) / static_cast<long double>(bottom));
+    const int whole = speed >= 1 ? static_cast<int>(std::floor(std::log10(speed))) + 1 : 0;
+    for (int places = 0; places <= std::max(0, 15 - whole); ++places) {
+        if (!platform::endsWithin(speed, places)) continue;
+        Whole remains = 0;
+        const QString digits = divided(places, remains);
+        if (remains == 0) return QStringLiteral(" = ") + digits;
+        break;
+    }
     const auto rounded = [&](int places) { return (2 * top * power(places) + bottom) / (2 * bottom); };
     int places = top * 10 < bottom ? 3 : 2;
     while (places < 12 && rounded(places) < 10 && top * 10 < bottom) ++places;
     const Whole shown = rounded(places);
     const QString digits = QString::number(static_cast<long long>(shown)).rightJustified(places + 1, u'0');
-    return digits.left(digits.size() - places) + u'.' + digits.right(places);
+    return QStringLiteral(" \u2248 ") + digits.left(digits.size() - places) + u'.' + digits.right(places);
 }
 
 }  // namespace
@@ -544,8 +578,7 @@ void Graphing::DrawDistanceTimeGraph() {
     const bool noTime = minutes == 0;
     drawDifferences(s, e, noTime ? QString() : hoursText, milesText);
     const QString result = noTime ? QStringLiteral(" = no speed (0 hours)")
-                                  : QStringLiteral(" = ") + speedText(milesText, milePlaces, minutesText, minutePlaces) +
-                                        QStringLiteral(" m.p.h.");
+                                  : speedText(milesText, milePlaces, minutesText, minutePlaces) + QStringLiteral(" m.p.h.");
     int end = fraction(320, 370, QStringLiteral("Speed"), 6, -1, QStringLiteral("Distance in miles"), QStringLiteral("Time in hours"));
     print(end + 10, 370, result, 6);
 
