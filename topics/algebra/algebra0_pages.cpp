@@ -590,9 +590,13 @@ void Algebra0::DrawLikeTerms() {
          QStringLiteral("(") + I(r[2]) + QStringLiteral("a  - ") + I(r[5]) + QStringLiteral("a) + (") + I(r[3]) +
              QStringLiteral("b + 1b)") + QStringLiteral(" + (") + I(r[4]) + QStringLiteral(" - ") + I(r[6]) + QStringLiteral(")"),
          6, "Calculate inside the brackets.");
-    line(245,
-         I(r[2] - r[5]) + QStringLiteral("a + ") + I(r[3] + 1) + QStringLiteral("b + ") + I(r[4] - r[6]), 6,
-         "Simplified expression.");
+    // The simplified expression keeps only the terms that are not 0, as the
+    // note says (0a = 0): 0a + 3b + 0 is 3b.
+    QStringList terms;
+    if (r[2] - r[5] != 0) terms << I(r[2] - r[5]) + QStringLiteral("a");
+    terms << I(r[3] + 1) + QStringLiteral("b");
+    if (r[4] - r[6] != 0) terms << I(r[4] - r[6]);
+    line(245, terms.join(QStringLiteral(" + ")), 6, "Simplified expression.");
     ignoreErrors([&] {
         PrintText(20, 295,
                   QStringLiteral("Note a = 1 ") + Times + QStringLiteral(" a. : 0a = 0 : negative values are enclosed in brackets."),
