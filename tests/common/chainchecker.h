@@ -1,0 +1,165 @@
+#pragma once
+// Chains of figures, worked as a student with a calculator works them: every
+// "=" (or "≈") of a worked line between a sum and a figure, or between two
+// figures, read with the one reader of worked lines (workedline.h) and
+// worked in exact fractions.
+//
+//  - A figure beside a sum is the sum worked exactly and rounded to the
+//    figure's places, halves away from zero; a figure written whole is the
+//    sum exactly (after "≈" the sum rounded, a whole figure too).
+//  - A figure after a figure ("= 1.1148 = 1.11V") is the rounding of the
+//    figure before it, as shown, to its own places, or the exact value of
+//    the sum the chain started from. "0.20 × 5.5741 = 1.115 = 1.11V" breaks:
+//    1.115 is a half, and rounds to 1.12V.
+//  - With `wholeWhereItEnds`, a figure written after "=" beside a sum whose
+//    value ends (its decimal stops, 2.04398639) is that value whole; a
+//    figure rounded from it stands after "≈".
+//
+// Usage:
+//   #include "tests/common/chainchecker.h"
+//   EXPECT_TRUE(chainchecker::chainsHold(*window.Calcbox));          // every row of a surface
+//   EXPECT_TRUE(chainchecker::chainHolds(QStringLiteral("x = 1 / 8 = 0.125")));
+//   for (const chainchecker::Break& b : chainchecker::breaksOn(box)) ... // the steps that fail
+#include "platform/picturebox.h"
+#include "tests/common/workedline.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace chainchecker {
+
+using exactnumber::Fraction;
+using exactnumber::Whole;
+
+struct Rules {
+    workedline::Options reading;
+    // A value that ends is written whole after "=", or rounded after "≈".
+    bool wholeWhereItEnds = false;
+};
+
+// One step of a chain that does not follow.
+struct Break {
+    QString line;
+    QString from;  // the sum or figure before the "="
+    QString to;    // the figure after it
+    QString why;
+};
+
+// Whether a fraction's decimal ends, and at how many places.
+inline bool endsAt(const Fraction& value, int& places) {
+    for (places = 0; places <= 60; ++places)
+        if (value.rounded(places) == value) return true;
+    return false;
+}
+
+// The steps of one line that do not follow.
+inline std::vector<Break> breaksIn(const QString& line, const Rules& rules = {}) {
+    using workedline::Part;
+    using workedline::Token;
+    std::vector<Break> found;
+    const std::vector<Token> all = workedline::tokens(line);
+    std::vector<std::vector<Token>> parts(1);
+    std::vector<bool> about{false};
+    for (const Token& t : all) {
+        if (t.kind == Token::Equals) {
+            parts.emplace_back();
+            about.push_back(t.text == u"≈");
+        } else if (t.kind == Token::Colon) {
+            // A colon ends a label or starts a new statement: a chain never
+            // runs across it.
+            parts.assign(1, {});
+            about.assign(1, false);
+            continue;
+        } else {
+            parts.back().push_back(t);
+        }
+    }
+    // A note after the last figure ("= 26 at 5V") ends it.
+    {
+        std::vector<Token>& last = parts.back();
+        for (size_t k = 1; k < last.size(); ++k)
+            if (last[k].kind == Token::Word && last[k].spaceBefore && workedline::sentenceWord(last[k].text)) {
+                last.resize(k);
+                break;
+            }
+    }
+    std::vector<Part> worked;
+    for (const auto& p : parts) worked.push_back(workedline::PartReader(p).read());
+    const auto isFigure = [](const Part& p) { return p.ok && p.operators == 0 && p.numbers == 1; };
+    const auto isSum = [](const Part& p) { return p.ok && p.operators > 0 && !p.dividesByZero; };
+    const Part* chainSum = nullptr;  // the sum the current chain started from
+    for (size_t k = 1; k < worked.size(); ++k) {
+        const Part& before = worked[k - 1];
+        const Part& after = worked[k];
+        if (!before.ok) chainSum = nullptr;
+        if (isSum(before)) chainSum = &before;
+        if (!isFigure(after)) continue;
+        Break b{line, before.text, after.text, {}};
+        if (isSum(before)) {
+            if (!workedline::partShows(before, after, about[k], rules.reading.wholeQuotients)) {
+                b.why = QStringLiteral("the sum is ") + workedline::workedText(before.value, after.halfUnit);
+            } else if (rules.wholeWhereItEnds && !about[k] && !(before.value == after.value)) {
+                int places = 0;
+                if (endsAt(before.value, places))
+                    b.why = QStringLiteral("the sum ends (%1): write it whole, or the rounded figure after \u2248")
+                                .arg(QString::fromStdString(before.value.toDecimal(places)));
+            }
+        } else if (isFigure(before)) {
+            const bool rounding = workedline::partShows(before, after, about[k]);
+            const bool exact = chainSum && !chainSum->dividesByZero && chainSum->value == after.value;
+            if (!rounding && !exact)
+                b.why = QStringLiteral("%1 rounded to the places of %2 is not %2").arg(before.text, after.text);
+        }
+        if (!b.why.isEmpty()) found.push_back(b);
+    }
+    return found;
+}
+
+// Every row of a surface, its texts joined left to right.
+inline std::vector<QString> rowsOf(const platform::PictureBox& box) {
+    std::map<long long, std::vector<const platform::DrawItem*>> rows;
+    for (const platform::DrawItem* t : box.drawnTexts()) rows[std::llround(t->p1.y() * 2)].push_back(t);
+    std::vector<QString> out;
+    for (auto& [y, texts] : rows) {
+        std::stable_sort(texts.begin(), texts.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+        QString line;
+        for (const platform::DrawItem* t : texts) {
+            if (!line.isEmpty() && !line.endsWith(u' ') && !t->text.startsWith(u' ')) line += u' ';
+            line += t->text;
+        }
+        if (line.contains(u'=') || line.contains(u'≈')) out.push_back(line);
+    }
+    return out;
+}
+
+inline std::vector<Break> breaksOn(const platform::PictureBox& box, const Rules& rules = {}) {
+    std::vector<Break> found;
+    for (const QString& line : rowsOf(box)) {
+        const std::vector<Break> b = breaksIn(line, rules);
+        found.insert(found.end(), b.begin(), b.end());
+    }
+    return found;
+}
+
+inline ::testing::AssertionResult described(const std::vector<Break>& breaks) {
+    if (breaks.empty()) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult r = ::testing::AssertionFailure();
+    for (const Break& b : breaks)
+        r << "\n  '" << b.line.toStdString() << "': " << b.from.toStdString() << " = " << b.to.toStdString() << ": "
+          << b.why.toStdString();
+    return r;
+}
+
+inline ::testing::AssertionResult chainHolds(const QString& line, const Rules& rules = {}) {
+    return described(breaksIn(line, rules));
+}
+inline ::testing::AssertionResult chainsHold(const platform::PictureBox& box, const Rules& rules = {}) {
+    return described(breaksOn(box, rules));
+}
+
+}  // namespace chainchecker

@@ -1,0 +1,53 @@
+// The chain checker on its own: chains of figures that follow step by step,
+// and the double roundings and rounded endings it reports.
+#include "tests/common/chainchecker.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace chainchecker_test {
+
+struct ChainCase {
+    const char* name;
+    const char* line;
+    int breaks;  // steps that do not follow
+    bool wholeWhereItEnds = false;
+};
+
+std::ostream& operator<<(std::ostream& os, const ChainCase& c) { return os << c.name; }
+
+const ChainCase ChainCases[] = {
+    {"FiguresThatFollow", "New Output = 0.20 × 5.5741 = 1.1148 = 1.11V", 0},
+    {"HalfRoundedDown", "New Output = 0.20 × 5.5741 = 1.115 = 1.11V", 1},
+    {"HalfExactFromTheFigures", "New Output = 0.20 × 5.475 = 1.095 = 1.09V", 1},
+    {"HalfExactRoundedUp", "New Output = 0.20 × 5.475 = 1.095 = 1.10V", 0},
+    {"UnitFigureFromAHalfInMillivolts", "Feedback = 0.021922 × 44.4086 = 0.973525 = 973.52mV", 1},
+    {"MicrosecondsFromAHalf", "t = 0.69 × 0.0000252536 = 0.000017425 = 17.42µs", 1},
+    {"MicrosecondsFollowing", "t = 0.69 × 0.0000252536 = 0.00001742498 = 17.42µs", 0},
+    {"ExactValueAfterARoundedFigure", "f = 1 / 8 = 0.13 = 0.125", 0},
+    {"SumRoundedTheWrongWay", "Xc = 1 / 3 = 0.34", 1},
+    {"WholeFigureNotTheSum", "I = 7 / 2 = 3", 1},
+    {"AboutMarksARounding", "I = 7 / 2 ≈ 4", 0},
+    {"ZeroNeedsNoPlaces", "Feedback = 0 × 1.5 = 0 = 0V", 0},
+    {"EndingWrittenWhole", "VR1 = 0.7 × 2.0628377 = 1.44398639 = 1.44398639V", 0, true},
+    {"EndingRoundedAfterEquals", "VR1 = 0.7 × 2.0628377 = 1.44V", 1, true},
+    {"EndingRoundedAfterAbout", "VR1 = 0.7 × 2.0628377 ≈ 1.44V", 0, true},
+    {"NeverEndingRounded", "x = 2 / 3 = 0.67", 0, true},
+    {"ChainAfterALabelColon", "Period: 1.005 = 1.00", 1},
+};
+
+class ChainLines : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(ChainLines, ReportsEachStepThatDoesNotFollow) {
+    const ChainCase& c = GetParam();
+    chainchecker::Rules rules;
+    rules.wholeWhereItEnds = c.wholeWhereItEnds;
+    const auto found = chainchecker::breaksIn(QString::fromUtf8(c.line), rules);
+    EXPECT_EQ(static_cast<int>(found.size()), c.breaks) << chainchecker::described(found).message();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChainLines, ::testing::ValuesIn(ChainCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace chainchecker_test
