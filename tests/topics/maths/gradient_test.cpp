@@ -45,6 +45,11 @@ protected:
             if (i < static_cast<int>(entries.size()) && entries[static_cast<std::size_t>(i)])
                 enter(w, QString::fromLatin1(entries[static_cast<std::size_t>(i)]), i);
     }
+    // The figure after a worked row's last "=" or "≈".
+    static QString figureAfterSign(const workedrows::Row& row) {
+        const QString line = row.line();
+        return line.mid(std::max(line.lastIndexOf(u'='), line.lastIndexOf(QChar(0x2248))) + 1).trimmed();
+    }
     static const platform::DrawItem* lineFrom(const platform::PictureBox& box, platform::OleColor code, QPointF p) {
         for (const platform::DrawItem* d : linesIn(box, code))
             if (std::abs(d->p1.x() - p.x()) < 0.01 && std::abs(d->p1.y() - p.y()) < 0.01) return d;
@@ -73,9 +78,10 @@ TEST_F(GradientTest, TheRulerAtItsDefaultsMeasuresThePointOnTheCurve) {
     // 8.5 cos 56° = 4.7532 across, 8.5 sin 56° = 7.0468 up, tan 56° = 1.4826.
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("4.75")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("7.05")));
-    EXPECT_EQ(resultAt(*w.Picture1, 370), QStringLiteral("= +1.48"));
+    // 7.05 / 4.75 is 1.4842...: the ratio is rounded.
+    EXPECT_EQ(resultAt(*w.Picture1, 370), QStringLiteral("\u2248 +1.48"));
     EXPECT_EQ(w.Label2->text(), QStringLiteral(" 56") + Degree);
-    EXPECT_EQ(resultAt(*w.Calcbox, 25), QStringLiteral("= +1.48"));
+    EXPECT_EQ(resultAt(*w.Calcbox, 25), QStringLiteral("\u2248 +1.48"));
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("4.75")));
     // The curve drawn is the one named: y = -8.08 + 0.12x².
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("y = -8.08 + 0.12x") + QChar(0x00B2)));
@@ -119,17 +125,23 @@ TEST_P(GradientAngles, TheArrowsTurnTheRulerAndTheSignFollowsTheSlope) {
     // places, three below 0.1.
     const bool whole = std::abs(std::abs(tangent) - std::round(std::abs(tangent))) < 1e-12;
     const int places = std::abs(tangent) < 0.1 ? 3 : 2;
-    if (expected.isEmpty())
-        expected = QStringLiteral("= ") + (tangent > 0 ? u'+' : u'-') +
-                   (whole ? QString::number(std::round(std::abs(tangent)))
-                          : QString::number(std::round(std::abs(tangent) * std::pow(10, places)) / std::pow(10, places), 'f', places));
+    if (expected.isEmpty()) {
+        const QString figure = (tangent > 0 ? QStringLiteral("+") : QStringLiteral("-")) +
+                               (whole ? QString::number(std::round(std::abs(tangent)))
+                                      : QString::number(std::round(std::abs(tangent) * std::pow(10, places)) / std::pow(10, places), 'f', places));
+        // After "=" where it is the quotient of the legs shown, after "≈"
+        // where it is that quotient rounded.
+        const workedrows::Row legs = workedrows::rowAt(*w.Calcbox, 25);
+        const bool exact = exactfigures::valueOf(figure) == exactfigures::valueOf(legs.numerator) / exactfigures::valueOf(legs.denominator);
+        expected = (exact ? QStringLiteral("= ") : QStringLiteral("\u2248 ")) + figure;
+    }
     EXPECT_EQ(resultAt(*w.Picture1, 370), expected);
     EXPECT_EQ(resultAt(*w.Calcbox, 25), expected);
     // The angle, whole, after a space.
     EXPECT_EQ(w.Label2->text(), QStringLiteral(" ") + QString::number(static_cast<int>(c.angle)) + Degree);
     if (c.across && c.up) {
         const workedrows::Row ratio = workedrows::rowAt(*w.Calcbox, 25);
-        const QString shown = ratio.result();
+        const QString shown = figureAfterSign(ratio);
         // The change in y is negative where the ruler falls to the right.
         EXPECT_EQ(ratio.numerator.startsWith(u'-'), tangent < 0) << ratio.numerator.toStdString();
         const QString up = QString(ratio.numerator).remove(u'-'), across = ratio.denominator;
@@ -168,7 +180,7 @@ TEST_F(GradientTest, EveryAnglesRatioIsItsLegsQuotient) {
         const std::optional<exactfigures::Figure> up = exactfigures::figureOf(QString(ratio.numerator).remove(u'-'));
         const std::optional<exactfigures::Figure> across = exactfigures::figureOf(ratio.denominator);
         ASSERT_TRUE(up && across) << angle << ": " << ratio.numerator.toStdString() << " / " << ratio.denominator.toStdString();
-        EXPECT_TRUE(exactfigures::holds(QString(ratio.result()).remove(u'+').remove(u'-'), up->value / across->value))
+        EXPECT_TRUE(exactfigures::holds(figureAfterSign(ratio).remove(u'+').remove(u'-'), up->value / across->value))
             << angle << ": " << ratio.numerator.toStdString() << " / " << ratio.denominator.toStdString() << " = "
             << ratio.result().toStdString();
     }
@@ -314,7 +326,8 @@ TEST_P(GradientLines, TheGradientAndAngleCarryTheSignOfTheSlope) {
     // The gradient itself, said with its sign, and how the angle is measured.
     const auto said = textsAtY(*w.Picture1, 380);
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Gradient = "))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Gradient = ")) || said[0].startsWith(QStringLiteral("Gradient \u2248 ")))
+        << said[0].toStdString();
     EXPECT_NEAR(numberIn(said[0].mid(11)), gradient, 0.0051) << said[0].toStdString();
     EXPECT_TRUE(said[0].contains(QStringLiteral("measured from the positive x direction")));
     const QString worked = resultAt(*w.Calcbox, 115);
@@ -326,7 +339,7 @@ TEST_P(GradientLines, TheGradientAndAngleCarryTheSignOfTheSlope) {
         }
     }
     if (gradient < 0) {
-        EXPECT_TRUE(said[0].startsWith(QStringLiteral("Gradient = -")));
+        EXPECT_TRUE(said[0].startsWith(QStringLiteral("Gradient = -")) || said[0].startsWith(QStringLiteral("Gradient \u2248 -")));
         EXPECT_TRUE(angle.startsWith(QStringLiteral("= -")));
     }
 }
@@ -621,7 +634,8 @@ TEST_P(WorkedDifferences, SubstituteTheCoordinatesAsNamed) {
                                             : std::atan(static_cast<double>(exactfigures::approx(dy / dx))) * 180 / 3.14159265358979323846L;
     EXPECT_TRUE(exactfigures::holdsNear(angle.left(angle.indexOf(Degree)), degrees)) << angle.toStdString();
     if (!dx.isZero()) {
-        const QString gradient = workedrows::rowAt(*w.Calcbox, 115).result();
+        // "=" before the quotient itself, "≈" before it rounded.
+        const QString gradient = figureAfterSign(workedrows::rowAt(*w.Calcbox, 115));
         EXPECT_TRUE(exactfigures::holds(gradient, dy / dx)) << gradient.toStdString();
     }
 }
