@@ -175,68 +175,46 @@ void Algebra0::DrawHangingWeight(int x, int y, const QString& label) {
             DrawLine(12, x - half, row, -1, x + half, row, 8, QString());
         }
     });
-    // The label prints smaller where it would stand past the weight's sides,
-    // and on two rows or more where even the smallest type does not hold
-    // its digits on one: each row as long as the weight is wide at its top.
+    // The label prints smaller where it would stand past the weight's sides.
+    // A figure too long for even the smallest type stands whole on one row
+    // under the weight's foot, in black: cut into rows inside the weight,
+    // its pieces would read as two numbers.
     int size = 7;
     while (size > SmallestLabelSize && measureTextWidth(label, size, 0) > LabelRoom) --size;
     if (measureTextWidth(label, size, 0) <= LabelRoom) {
         ignoreErrors([&] { PrintTextCentred(x, b + 25, label, 15, size, 0); });
         return;
     }
-    for (int count = 2; count <= 5; ++count) {
-        for (size = 7; size >= SmallestLabelSize; --size) {
-            // The ink of a row printed at 0: its top and foot.
-            double inkTop = 0, inkFoot = 0;
-            ignoreErrors([&] {
-                const TextInkRows ink = PrintTextInkRows(0, label, size, 0);
-                inkTop = ink.top;
-                inkFoot = ink.bottom;
-            });
-            const double pitch = inkFoot - inkTop + 2;
-            // The rows' ink centred on the weight's middle, 25 units down.
-            const double firstTop = b + 25 - pitch * count / 2.0 + 1 - inkTop;
-            QStringList rows;
-            qsizetype at = 0;
-            for (int row = 0; row < count && at < label.size(); ++row) {
-                const double rowTop = firstTop + pitch * row + inkTop;
-                const double room = 30 + 30 * (rowTop - (b + 5)) / 41.0 - 2;
-                qsizetype length = 1;
-                while (at + length < label.size() && measureTextWidth(label.mid(at, length + 1), size, 0) <= room) ++length;
-                if (measureTextWidth(label.mid(at, length), size, 0) > room) break;
-                rows << label.mid(at, length);
-                at += length;
-            }
-            if (at < label.size()) continue;
-            for (int row = 0; row < rows.size(); ++row)
-                ignoreErrors([&] {
-                    PrintTextCentred(x, static_cast<int>(std::lround(firstTop + pitch * row)), rows[row], 15, size, 0);
-                });
-            return;
-        }
-    }
-    ignoreErrors([&] { PrintTextCentred(x, b + 25, label, 15, SmallestLabelSize, 0); });
+    ignoreErrors([&] { PrintTextCentred(x, b + 5 + 41 + 3, label, 0, 7, 0); });
 }
 
 namespace {
 
 // The two results as the weights and the lines write them: each the value
-// itself where it ends, else rounded to its places; where the two differ
-// but their figures read the same (35/3 and 11.67 are both 11.67 to two
-// places), a rounded one goes on to as many places as show them apart.
+// itself where it ends, else rounded to its places. Where the two differ,
+// their figures read in the same order as the results: where rounding
+// would make them read the same or the wrong way round (35/3 is 11.67,
+// beside 11.667), both are written to the places at which they differ
+// (11.6667 and 11.667), each the value itself where it ends there.
 std::pair<QString, QString> resultFigures(const std::optional<ExactNumber>& e1, const std::optional<ExactNumber>& e2) {
     std::pair<QString, QString> figures{e1 ? F(*e1) : QString(), e2 ? F(*e2) : QString()};
-    if (!e1 || !e2 || *e1 == *e2 || figures.first != figures.second) return figures;
-    // A figure that is the value stays as it is; a rounded one takes more places.
+    if (!e1 || !e2 || *e1 == *e2) return figures;
+    const std::optional<ExactNumber> shown1 = ExactNumber::ofText(figures.first), shown2 = ExactNumber::ofText(figures.second);
+    const auto placesOf = [](QString figure) {
+        figure.remove(u')');
+        const qsizetype point = figure.indexOf(u'.');
+        return point < 0 ? 0 : static_cast<int>(figure.size() - point - 1);
+    };
+    const int shownPlaces = std::max(placesOf(figures.first), placesOf(figures.second));
+    if (shown1 && shown2 && (*shown1 <=> *shown2) == (*e1 <=> *e2) && !(e1->roundedTo(shownPlaces) == e2->roundedTo(shownPlaces)))
+        return figures;
     const auto atPlaces = [](const ExactNumber& value, int places) {
-        const QString own = F(value);
-        if (ExactNumber::ofText(own) == value) return own;
-        const QString digits = value.magnitude().fixed(places);
+        const QString digits = value.magnitude().fixed(value.placesOf(places).value_or(places));
         return value.isNegative() ? QStringLiteral("(-") + digits + u')' : digits;
     };
-    for (int places = 3; places <= 40 && figures.first == figures.second; ++places)
-        figures = {atPlaces(*e1, places), atPlaces(*e2, places)};
-    return figures;
+    int places = 2;
+    while (e1->roundedTo(places) == e2->roundedTo(places)) ++places;
+    return {atPlaces(*e1, places), atPlaces(*e2, places)};
 }
 
 }  // namespace
@@ -612,9 +590,13 @@ void Algebra0::DrawLikeTerms() {
          QStringLiteral("(") + I(r[2]) + QStringLiteral("a  - ") + I(r[5]) + QStringLiteral("a) + (") + I(r[3]) +
              QStringLiteral("b + 1b)") + QStringLiteral(" + (") + I(r[4]) + QStringLiteral(" - ") + I(r[6]) + QStringLiteral(")"),
          6, "Calculate inside the brackets.");
-    line(245,
-         I(r[2] - r[5]) + QStringLiteral("a + ") + I(r[3] + 1) + QStringLiteral("b + ") + I(r[4] - r[6]), 6,
-         "Simplified expression.");
+    // The simplified expression keeps only the terms that are not 0, as the
+    // note says (0a = 0): 0a + 3b + 0 is 3b.
+    QStringList terms;
+    if (r[2] - r[5] != 0) terms << I(r[2] - r[5]) + QStringLiteral("a");
+    terms << I(r[3] + 1) + QStringLiteral("b");
+    if (r[4] - r[6] != 0) terms << I(r[4] - r[6]);
+    line(245, terms.join(QStringLiteral(" + ")), 6, "Simplified expression.");
     ignoreErrors([&] {
         PrintText(20, 295,
                   QStringLiteral("Note a = 1 ") + Times + QStringLiteral(" a. : 0a = 0 : negative values are enclosed in brackets."),

@@ -126,8 +126,11 @@ void Algebra0::DrawShorthandRules() {
         // rows, where its figures are long.
         const int end = k <= 2 ? valuesX - 10 : right;
         if (k == 9) {
-            // A negative a has no real fourth root: its worked text is left out.
-            if (!a.isNegative()) printWithin(here() + 15, y, QStringLiteral(" = ") + algebra::fourthRootText(a), 12, 8, 0, end);
+            // The root after "=" where it ends, after "≈" where it is rounded;
+            // a negative a has no real fourth root, and the line says so.
+            const QString worked = a.isNegative() ? QStringLiteral(" : a negative a has no real fourth root")
+                                                  : algebra::fourthRootEqualsText(a);
+            printWithin(here() + 15, y, worked, 12, 8, 0, end);
         } else if (k == 12) {
             // Too long for one line under the rule: the parts run in the
             // notes' rows to the right of the longest note, and go on in the

@@ -560,8 +560,12 @@ void AlgebraEditor::zeroValues() {
         InputLabel[i]->setText(QStringLiteral("0"));
         executeQuietly(QString::fromLatin1(VariableNames[i]) + QStringLiteral(" = 0"));
     }
+    // The R variables start again from 0. No line is worked here, so no box
+    // shows a result: an empty line has none, and the result of a line with
+    // an expression changes with the values (5 + a is 5, not 0), shown again
+    // at the next "=".
     for (int k = 0; k < Lines; ++k) {
-        Label4[k]->setText(QStringLiteral("0"));
+        Label4[k]->clear();
         executeQuietly(QStringLiteral("R%1 = 0").arg(k + 1));
     }
 }

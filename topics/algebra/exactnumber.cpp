@@ -378,4 +378,10 @@ QString fourthRootText(const ExactNumber& value) {
     return rounded(places).fixed(places);
 }
 
+QString fourthRootEqualsText(const ExactNumber& value) {
+    const QString figure = fourthRootText(value);
+    const std::optional<ExactNumber> root = ExactNumber::ofText(figure);
+    return (root && *root * *root * *root * *root == value ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ")) + figure;
+}
+
 }  // namespace tavimo::algebra

@@ -88,5 +88,8 @@ QString areaText(const ExactNumber& squareCentimetres);
 // as exactText writes it; else rounded halves away from zero to two places
 // (more for a root below 0.1), its places kept.
 QString fourthRootText(const ExactNumber& value);
+// The sign and figure of that root after a worked line: " = " before a root
+// that ends, " ≈ " before a rounded one.
+QString fourthRootEqualsText(const ExactNumber& value);
 
 }  // namespace tavimo::algebra

@@ -77,9 +77,10 @@ const char* const NotesOf[Graphing::SubTopicCount][4] = {
      "Explore further in the Graph Editor with any equation from a textbook."},
     {"a, b and c are constants, and x and y are the plotting positions. The vertex is the most positive or most "
      "negative point of the curve; y is a function of x.",
-     "b shifts the curve right and left, c shifts it up and down, and a sets its shape. Try an x range below 10.",
+     "The vertex lies at x = -b/2a, y = c - b\xB2/4a: b moves it both across and up or down, c shifts the curve up "
+     "and down, and a sets its shape. Try an x range below 10.",
      "A positive a opens the curve upwards, like a valley, and a negative a downwards, like a hill; a larger a "
-     "makes it steeper, and b shifts it.",
+     "makes it steeper, and b moves its vertex along the curve y = c - ax\xB2.",
      "'Calculations' shows how y is derived, for positive values of x only. Explore further in the Graph Editor."},
     {"Simultaneous linear equations have one solution that satisfies both equations.",
      "The point where the two lines intersect is the answer.",

@@ -27,14 +27,6 @@ using namespace graphingdraw;
 
 namespace {
 
-// A gradient as FormatValue writes it, but never written whole where it is
-// not whole: 12 / 11.992 is "1.00", not "1", which would claim it exact.
-QString ratioText(double v) {
-    const QString own = FormatValue(v);
-    const bool whole = platform::endsWithin(v, 0);
-    return own.contains(u'.') || own.contains(u'E') || whole ? own : DecimalPlacesText(v, 2);
-}
-
 // The origin of the gradient grid and its units: a graph point (x, y) lies at
 // picture (295 + 12x, 164 - 12y).
 constexpr float OriginX = 295, OriginY = 164, Unit = 12;
@@ -125,13 +117,6 @@ void drawLineThrough(const Point& p1, const Point& p2) {
     }
 }
 
-// The magenta dimensions of the line between the two points; no horizontal
-// one without a label.
-void drawDifferences(const Point& p1, const Point& p2, const QString& across, const QString& up) {
-    if (!across.isEmpty()) horizontalDimension(std::min(p1.x, p2.x), 290, std::abs(p2.x - p1.x) / 2, 5, across);
-    verticalDimension(100, std::max(p1.y, p2.y), (std::abs(p2.y - p1.y) - 15) / 2, 5, up);
-}
-
 // Whether a place (picture units) lies inside the picture and off every
 // text drawn so far, each taken as `height` high (the height of its own
 // font's line when 0).
@@ -148,6 +133,22 @@ bool isClearOfDrawnTexts(const QRectF& place, double height = 0) {
         if (QRectF(d.p1, QSizeF(d.textWidth, h)).intersects(place)) return false;
     }
     return true;
+}
+
+// The magenta dimensions of the line between the two points; no horizontal
+// one without a label. The upright one's label, where the dimension is too
+// short to hold it, stands left of it, or right of it where on the left it
+// would lie on a text drawn before (a number of the distance scale).
+void drawDifferences(const Point& p1, const Point& p2, const QString& across, const QString& up) {
+    if (!across.isEmpty()) horizontalDimension(std::min(p1.x, p2.x), 290, std::abs(p2.x - p1.x) / 2, 5, across);
+    const float bottom = std::max(p1.y, p2.y), length = (std::abs(p2.y - p1.y) - 15) / 2;
+    bool labelRight = false;
+    if (length < 1 && !up.isEmpty()) ignoreErrors([&] {
+        const int width = PrintTextWidth(up, 8, 0);
+        const TextInkRows rows = PrintTextInkRows(platform::CInt(bottom - (length + 13)), up, 8, 0);
+        labelRight = !isClearOfDrawnTexts(QRectF(DrawXOffset + 100 - 6 - width, rows.top, width, rows.bottom - rows.top));
+    });
+    verticalDimension(100, bottom, length, 5, up, labelRight);
 }
 
 // A point's label stands to the left above the point; where that would lie
@@ -294,13 +295,19 @@ void Graphing::DrawGradientAtPoint() {
         else verticalDimension(beside, bottom, length, 9, up, right);
     }
 
+    // The ratio after "=" where it is the quotient of the legs shown, after
+    // "≈" where it is that quotient rounded.
     QString result;
     switch (gradient.kind) {
-    case RulerGradient::Flat: result = QStringLiteral("0"); break;
-    case RulerGradient::Vertical: result = QStringLiteral("undefined"); break;
-    default:
-        result = (gradient.kind == RulerGradient::Rising ? QStringLiteral("+") : QStringLiteral("-")) + ratio;
+    case RulerGradient::Flat: result = QStringLiteral(" = 0"); break;
+    case RulerGradient::Vertical: result = QStringLiteral(" = undefined"); break;
+    default: {
+        const ExactDecimal shownUp = ExactDecimal::of(WorkedNumber(up)), shownAcross = ExactDecimal::of(WorkedNumber(across));
+        const bool exact = ExactDecimal::of(WorkedNumber(ratio)) * shownAcross == shownUp;
+        result = (exact ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ")) +
+                 (gradient.kind == RulerGradient::Rising ? QStringLiteral("+") : QStringLiteral("-")) + ratio;
         break;
+    }
     }
     // The worked change in y is negative where the ruler falls to the right.
     const QString rise = gradient.kind == RulerGradient::Falling ? QStringLiteral("-") + up : up;
@@ -317,7 +324,7 @@ void Graphing::DrawGradientAtPoint() {
     measureCurrentX([&] { fractionEnd = ratioFraction(); });
     fractionBacking(20, 370, fractionEnd, QStringLiteral("Vertical units"), QStringLiteral("Horizontal units"));
     int end = ratioFraction();
-    print(end + 10, 370, QStringLiteral(" = ") + result, 1);
+    print(end + 10, 370, result, 1);
     if (gradient.kind == RulerGradient::Vertical)
         print(20, 345, QStringLiteral("A vertical line has no horizontal units: its gradient is undefined."), 1, 7);
     fraction(555, 200, QStringLiteral("Gradient"), 1, -1, QStringLiteral("dy"), QStringLiteral("dx"));
@@ -327,7 +334,7 @@ void Graphing::DrawGradientAtPoint() {
 
     drawWorkedSheet(148, [&] {
         const int right = fraction(10, 25, QStringLiteral("Gradient"), 9, -1, rise, across);
-        print(right + 10, 25, QStringLiteral(" = ") + result, 9);
+        print(right + 10, 25, result, 9);
     });
 }
 
@@ -357,43 +364,91 @@ QString differenceText(double from, double to) {
     return WorkedNumber(own) == WorkedNumber(exact) ? own : exact;
 }
 
-// The speed in miles an hour that a distance and a time in minutes give, as
-// their figures show them (each a whole number of units of its places):
-// rounded halves away from zero to two places, three below 0.1 and as many
-// more as show two figures of a slower speed, worked in whole numbers so
-// that no binary rounding moves a half; written whole only where it is whole.
-QString speedText(const QString& milesText, int milePlaces, const QString& minutesText, int minutePlaces) {
-    __extension__ typedef __int128 Whole;
-    const auto power = [](int places) {
-        Whole p = 1;
-        for (int i = 0; i < places; ++i) p *= 10;
-        return p;
+__extension__ typedef __int128 Whole;
+
+Whole powerOfTen(int places) {
+    Whole p = 1;
+    for (int i = 0; i < places; ++i) p *= 10;
+    return p;
+}
+
+// A figure's digits as whole units of `places` places, read from its text
+// ("(-14.345)" is 14345 units of three places), so a figure of sixteen
+// digits stays exact; its sign left out.
+Whole unitsOf(const QString& figure, int places) {
+    QString digits = figure;
+    digits.remove(QStringLiteral("(-")).remove(u')').remove(u'-').remove(u'+');
+    const qsizetype point = digits.indexOf(u'.');
+    const int written = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
+    Whole u = 0;
+    for (const QChar c : digits)
+        if (c.isDigit()) u = u * 10 + c.digitValue();
+    for (int i = written; i < places; ++i) u *= 10;
+    for (int i = places; i < written; ++i) u /= 10;
+    return u;
+}
+
+// The quotient top / bottom of two whole numbers (bottom above 0) with its
+// sign: " = " and the quotient whole where it ends, else " ≈ " and the
+// quotient rounded halves away from zero to two places, three below 0.1
+// and as many more as show two figures of a smaller one. Worked in whole
+// numbers, so that no binary rounding moves a half or a digit.
+QString dividedText(Whole top, Whole bottom) {
+    // The whole part and the first `places` decimals by long division, with
+    // what remains after them.
+    const auto divided = [&](int places, Whole& remains) {
+        QString digits = QString::number(static_cast<long long>(top / bottom));
+        remains = top % bottom;
+        if (places > 0) digits += u'.';
+        for (int i = 0; i < places; ++i) {
+            remains *= 10;
+            digits += QChar(u'0' + static_cast<int>(remains / bottom));
+            remains %= bottom;
+        }
+        return digits;
     };
-    // A figure's digits as whole units of `places` places, read from its
-    // text, so a figure of sixteen digits stays exact.
-    const auto units = [](const QString& figure, int places) {
-        QString digits = figure;
-        digits.remove(QStringLiteral("(-")).remove(u')').remove(u'-');
-        const qsizetype point = digits.indexOf(u'.');
-        const int written = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
-        Whole u = 0;
-        for (const QChar c : digits)
-            if (c.isDigit()) u = u * 10 + c.digitValue();
-        for (int i = written; i < places; ++i) u *= 10;
-        for (int i = places; i < written; ++i) u /= 10;
-        return u;
-    };
-    // miles × 60 / minutes = top / bottom
-    const Whole top = units(milesText, milePlaces) * 60 * power(minutePlaces);
-    const Whole bottom = units(minutesText, minutePlaces) * power(milePlaces);
-    if (bottom <= 0) return {};
-    if (top % bottom == 0) return QString::number(static_cast<long long>(top / bottom));
-    const auto rounded = [&](int places) { return (2 * top * power(places) + bottom) / (2 * bottom); };
+    // Whether the quotient ends: the shared rule, on its decimal to fifteen
+    // figures; the figure written whole is its long division, which leaves
+    // nothing where the quotient ends there.
+    const double value = static_cast<double>(static_cast<long double>(top) / static_cast<long double>(bottom));
+    const int whole = value >= 1 ? static_cast<int>(std::floor(std::log10(value))) + 1 : 0;
+    for (int places = 0; places <= std::max(0, 15 - whole); ++places) {
+        if (!platform::endsWithin(value, places)) continue;
+        Whole remains = 0;
+        const QString digits = divided(places, remains);
+        if (remains == 0) return QStringLiteral(" = ") + digits;
+        break;
+    }
+    const auto rounded = [&](int places) { return (2 * top * powerOfTen(places) + bottom) / (2 * bottom); };
     int places = top * 10 < bottom ? 3 : 2;
     while (places < 12 && rounded(places) < 10 && top * 10 < bottom) ++places;
     const Whole shown = rounded(places);
     const QString digits = QString::number(static_cast<long long>(shown)).rightJustified(places + 1, u'0');
-    return digits.left(digits.size() - places) + u'.' + digits.right(places);
+    return QStringLiteral(" \u2248 ") + digits.left(digits.size() - places) + u'.' + digits.right(places);
+}
+
+// The speed in miles an hour that a distance and a time in minutes give, as
+// their figures show them (each a whole number of units of its places),
+// with its sign, as dividedText writes it.
+QString speedText(const QString& milesText, int milePlaces, const QString& minutesText, int minutePlaces) {
+    // miles × 60 / minutes = top / bottom
+    const Whole top = unitsOf(milesText, milePlaces) * 60 * powerOfTen(minutePlaces);
+    const Whole bottom = unitsOf(minutesText, minutePlaces) * powerOfTen(milePlaces);
+    if (bottom <= 0) return {};
+    return dividedText(top, bottom);
+}
+
+// The gradient rise / run of two figures as written, with its sign after
+// "=" or "≈" as dividedText writes it: "+" for a rise, "-" for a fall, none
+// for 0 (" = +1.1476", " ≈ -1.15").
+QString gradientText(const QString& riseText, const QString& runText) {
+    const int places = std::max(DecimalPlaces(riseText), DecimalPlaces(runText));
+    const Whole rise = unitsOf(riseText, places), run = unitsOf(runText, places);
+    if (run == 0) return {};
+    const bool falling = (WorkedNumber(riseText) < 0) != (WorkedNumber(runText) < 0);
+    const QString worked = dividedText(rise, run);
+    const QString sign = rise == 0 ? QString() : falling ? QStringLiteral("-") : QStringLiteral("+");
+    return worked.left(3) + sign + worked.mid(3);
 }
 
 }  // namespace
@@ -464,18 +519,16 @@ void Graphing::DrawGradientBetweenPoints() {
     if (!angle) result = QStringLiteral(" = no line: the two points are the same");
     else if (d.run == 0) result = QStringLiteral(" = ") + FormatAngle(*angle).trimmed() + QStringLiteral(": a vertical line, its gradient is undefined");
     else result = QStringLiteral(" = ") + FormatAngle(*angle).trimmed();
-    // The gradient itself, signed as on the ruler page.
+    // The gradient itself, signed as on the ruler page, after "=" where it is
+    // the quotient of the differences shown, after "≈" where it is rounded.
     QString gradient;
-    if (angle && d.run != 0) {
-        const double m = d.rise / d.run;
-        gradient = (m > 0 ? QStringLiteral("+") : m < 0 ? QStringLiteral("-") : QString()) + ratioText(std::abs(m));
-    }
+    if (angle && d.run != 0) gradient = gradientText(d.riseText, d.runText);
     const QString tan = QStringLiteral("Gradient of the line = tansup(-1)");
     int end = fraction(20, 350, tan, 6, 0, firstOnRight ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1"),
                        firstOnRight ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1"));
     print(end + 10, 350, result, 6);
     if (!gradient.isEmpty())
-        printOnBacking(20, 380, QStringLiteral("Gradient = ") + gradient +
+        printOnBacking(20, 380, QStringLiteral("Gradient") + gradient +
                            QStringLiteral(".  The angle is measured from the positive x direction: negative below it."), 6, 7);
 
     drawWorkedSheet(167, [&] {
@@ -486,7 +539,7 @@ void Graphing::DrawGradientBetweenPoints() {
         print(right + 10, 65, result, 9);
         if (!gradient.isEmpty()) {
             const int right2 = fraction(10, 115, QStringLiteral("Gradient"), 9, -1, d.riseText, d.runText);
-            print(right2 + 10, 115, QStringLiteral(" = ") + gradient, 9);
+            print(right2 + 10, 115, gradient, 9);
         }
     });
 }
@@ -544,8 +597,7 @@ void Graphing::DrawDistanceTimeGraph() {
     const bool noTime = minutes == 0;
     drawDifferences(s, e, noTime ? QString() : hoursText, milesText);
     const QString result = noTime ? QStringLiteral(" = no speed (0 hours)")
-                                  : QStringLiteral(" = ") + speedText(milesText, milePlaces, minutesText, minutePlaces) +
-                                        QStringLiteral(" m.p.h.");
+                                  : speedText(milesText, milePlaces, minutesText, minutePlaces) + QStringLiteral(" m.p.h.");
     int end = fraction(320, 370, QStringLiteral("Speed"), 6, -1, QStringLiteral("Distance in miles"), QStringLiteral("Time in hours"));
     print(end + 10, 370, result, 6);
 

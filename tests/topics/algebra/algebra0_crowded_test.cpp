@@ -194,8 +194,11 @@ TEST_P(HeavyWeights, EachLabelFitsItsWeightAndShowsTheTrueResultRounded) {
             found << labelsOffTheirWeights(*w.Picture1, where);
             const std::vector<QString> labels = weightLabels(*w.Picture1);
             ASSERT_EQ(labels.size(), 2u) << where.toStdString();
-            for (size_t side = 0; side < 2; ++side)
+            for (size_t side = 0; side < 2; ++side) {
                 EXPECT_TRUE(showsRounded(labels[side], results[side][0], results[side][1])) << where.toStdString();
+                // On one row: a figure cut into rows reads as two numbers.
+                EXPECT_TRUE(drew(*w.Picture1, labels[side])) << labels[side].toStdString() << " is cut into rows, " << where.toStdString();
+            }
         });
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
 }

@@ -292,6 +292,39 @@ struct Rules {
     const char* fourthRoot;  // of a: itself where it ends, else rounded half up; empty: none (a negative)
 };
 
+// Rule 9's worked text as the student reads it (its blanks left out): "="
+// and the fourth root of a where the root ends, "≈" and the root rounded
+// halves away from zero to its places where it does not, and for a
+// negative a the words that it has none.
+::testing::AssertionResult workedFourthRoot(const QString& worked, const char* typedA) {
+    using shownlines::Fraction;
+    const Fraction a = exactfigures::typed(typedA);
+    if (a.negative()) {
+        if (worked == QStringLiteral(":anegativeahasnorealfourthroot")) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "'" << worked.toStdString() << "' does not say there is no real fourth root";
+    }
+    if (worked.isEmpty()) return ::testing::AssertionFailure() << "no worked text";
+    const QChar sign = worked.front();
+    const QString figure = worked.mid(1);
+    const std::optional<Fraction> f = shownlines::figure(figure);
+    if (!f) return ::testing::AssertionFailure() << "no figure in '" << worked.toStdString() << "'";
+    const auto fourth = [](const Fraction& x) { return x * x * x * x; };
+    const bool ends = fourth(*f) == a;
+    if (ends) {
+        if (sign == u'=') return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "'" << worked.toStdString() << "': the root ends, and stands after =";
+    }
+    if (sign != QChar(0x2248))
+        return ::testing::AssertionFailure() << "'" << worked.toStdString() << "': a rounded root stands after the sign of rounding";
+    const qsizetype point = figure.indexOf(u'.');
+    const int places = point < 0 ? 0 : static_cast<int>(figure.size() - point - 1);
+    const Fraction half = Fraction::decimal("5", -places - 1);
+    // The root r rounds to f: (f - half)^4 <= a < (f + half)^4.
+    if (fourth(*f - half) <= a && a < fourth(*f + half)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "'" << worked.toStdString() << "' is not the fourth root of " << typedA
+                                         << " rounded to its places";
+}
+
 const Rules RuleCases[] = {
     {"Defaults", "1.3", "2.8", "1.07"},
     {"LargestA", "999", "-999", "5.62"},
@@ -301,6 +334,11 @@ const Rules RuleCases[] = {
     {"SmallestA", "0.0000000000001", "999", "0.001"},
     {"SmallAAndB", "0.0001234567", "0.00000000001", "0.11"},
     {"FourDecimals", "998.9999", "0.0001", "5.62"},
+    {"RootEndsAtOnePlace", "0.0081", "1", "0.30"},
+    {"WholeRoot", "16", "1", "2"},
+    {"ZeroA", "0", "1", "0"},
+    {"NegativeA", "-1.3", "2.8", ""},
+    {"NegativeHalfA", "-0.5", "0.5", ""},
 };
 
 class ExactRules : public AlgebraTest, public ::testing::WithParamInterface<Rules> {};
@@ -350,8 +388,10 @@ TEST_P(ExactRules, TheWorkedValuesAreTheTrueOnesRounded) {
     QString sum = QStringLiteral("= ") + A + x + B;
     for (int i = 0; i < 4; ++i) sum += QStringLiteral(" + ") + A + x + B;
     EXPECT_EQ(QString(ruleTwelveSum(*w.Picture1)).remove(u' '), QString(sum + equals(Dec{5, 0} * a * b)).remove(u' '));
+    // Rule 9: the fourth root, worked here.
+    EXPECT_TRUE(workedFourthRoot(workedAt(195), c.a));
     if (*c.fourthRoot) {
-        EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= ") + QString::fromLatin1(c.fourthRoot))) << c.fourthRoot;
+        EXPECT_TRUE(workedAt(195).endsWith(QString::fromLatin1(c.fourthRoot))) << c.fourthRoot;
     }
 }
 

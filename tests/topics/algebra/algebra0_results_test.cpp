@@ -187,7 +187,7 @@ const RootCase RootCases[] = {
 
 class FourthRoots : public AlgebraTest, public ::testing::WithParamInterface<RootCase> {};
 
-TEST_P(FourthRoots, ARootThatEndsIsWrittenWhole) {
+TEST_P(FourthRoots, ARootThatEndsIsWrittenWholeAndARoundedOneAfterTheSignOfRounding) {
     const RootCase& c = GetParam();
     const Fraction a = typed(c.a);
     Algebra0& w = openSub(2);
@@ -196,11 +196,14 @@ TEST_P(FourthRoots, ARootThatEndsIsWrittenWhole) {
     enter(w, QString::fromLatin1(c.a), 0);
     // Rule 9's worked text: its light red text on the rule's row.
     const QString worked = joined(textsBetween(*w.Picture1, 190, 201, [](const platform::DrawItem& t) { return t.colour == platform::qbColor(12); }));
+    // A negative a has none, and the line says so.
     if (a.negative()) {
-        EXPECT_TRUE(worked.isEmpty()) << worked.toStdString();
+        EXPECT_EQ(worked, QStringLiteral(": a negative a has no real fourth root"));
         return;
     }
-    ASSERT_TRUE(worked.startsWith(QStringLiteral("= "))) << worked.toStdString();
+    // "=" before a root that ends, "≈" before a rounded one.
+    const QString sign = c.root ? QStringLiteral("= ") : QStringLiteral("\u2248 ");
+    ASSERT_TRUE(worked.startsWith(sign)) << worked.toStdString();
     const QString shown = worked.mid(2);
     const std::optional<Fraction> root = figure(shown);
     ASSERT_TRUE(root.has_value()) << shown.toStdString();

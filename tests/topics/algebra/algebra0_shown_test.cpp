@@ -269,13 +269,16 @@ TEST_P(RulesLines, EveryWorkedValueHoldsFromTheFiguresShown) {
             // The fourth root of a, to its places: a lies between the fourth
             // powers of the figure less and plus half a unit.
             if (a.negative()) {
-                EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+                EXPECT_EQ(text, QStringLiteral(": a negative a has no real fourth root"));
                 continue;
             }
             const std::optional<exactfigures::Figure> root = exactfigures::figureOf(afterEquals(text));
             ASSERT_TRUE(root.has_value()) << text.toStdString();
             const Fraction low = root->value - root->halfUnit, high = root->value + root->halfUnit;
             EXPECT_TRUE((low.negative() || low * low * low * low <= a) && a <= high * high * high * high) << text.toStdString();
+            // "=" before the root itself, "≈" before a rounded one.
+            const bool ends = root->value * root->value * root->value * root->value == a;
+            EXPECT_TRUE(text.trimmed().startsWith(ends ? QChar(u'=') : QChar(0x2248))) << text.toStdString();
             continue;
         }
         // Figures of 0 and 1 alone read as binary digits: such a line is

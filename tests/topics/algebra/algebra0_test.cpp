@@ -207,20 +207,20 @@ TEST_F(AlgebraTest, ShowCalculationsDrawsTheWorkedValuesInThePage) {
     EXPECT_EQ(ruleTwelveSum(*w.Picture1), QStringLiteral("= ") + ab + QStringLiteral(" + ") + ab + QStringLiteral(" + ") +
                                               ab + QStringLiteral(" + ") + ab + QStringLiteral(" + ") + ab +
                                               QStringLiteral(" = 18.20"));
-    // The fourth root of 1.3 is 1.0677: 1.07.
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= 1.07")));
+    // The fourth root of 1.3 is 1.0677...: 1.07, rounded.
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("\u2248 1.07")));
     // A new value keeps the worked values and follows them.
     enter(w, QStringLiteral("2"), 0);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= 2 ") + x + QStringLiteral(" 2.80 = 5.60")));
-    // A negative a has no fourth root: that worked text alone is left out.
+    // A negative a has no real fourth root: rule 9's worked text says so.
     enter(w, QStringLiteral("-16"), 0);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= 2 ") + x + QStringLiteral(" (-16) = (-16) + (-16) = (-32)")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("= (-16) ") + x + QStringLiteral(" 2.80 = (-44.80)")));
     EXPECT_EQ(rulesShown(w), 12);
-    int fourthRoots = 0;
+    std::vector<QString> fourthRoots;
     for (const platform::DrawItem* item : w.Picture1->drawnTexts())
-        if (std::abs(item->p1.y() - std::round(195 * 1.28)) < 1.5 && item->colour == platform::qbColor(12)) ++fourthRoots;
-    EXPECT_EQ(fourthRoots, 0);
+        if (std::abs(item->p1.y() - std::round(195 * 1.28)) < 1.5 && item->colour == platform::qbColor(12)) fourthRoots.push_back(item->text);
+    EXPECT_EQ(fourthRoots, std::vector<QString>{QStringLiteral(": a negative a has no real fourth root")});
     // "Next Example" clears the worked values.
     w.Trigger(0).click();
     EXPECT_EQ(InlineCalculations, 0);

@@ -44,7 +44,8 @@ TEST_F(AlgebraEditorTest, ItOpensWithEverythingCleared) {
     AlgebraEditor& e = openEditor();
     for (int k = 0; k < 8; ++k) {
         EXPECT_TRUE(e.ExpressionTextBox[k]->text().isEmpty());
-        EXPECT_EQ(e.Label4[k]->text(), QStringLiteral("0"));
+        // An empty line has no result: nothing beside it.
+        EXPECT_TRUE(e.Label4[k]->text().isEmpty()) << "line " << k + 1 << ": " << e.Label4[k]->text().toStdString();
         EXPECT_EQ(e.Label11[k]->text(), QStringLiteral("R%1").arg(k + 1));
     }
     for (QLabel* l : e.InputLabel) EXPECT_EQ(l->text(), QStringLiteral("0"));
@@ -71,6 +72,26 @@ TEST_F(AlgebraEditorTest, TheSamplesGiveTheSameValueAtEveryStage) {
     EXPECT_TRUE(e.ExpressionTextBox[4]->text().isEmpty());
     e.Clear[1]->click();
     EXPECT_EQ(e.InputLabel[0]->text(), QStringLiteral("0"));
+    for (QLabel* l : e.Label4) EXPECT_TRUE(l->text().isEmpty()) << l->text().toStdString();
+}
+
+// Clearing the values works no line: a result box shows no result worked
+// from the values before; "=" then works every line from the zeros.
+TEST_F(AlgebraEditorTest, ClearValuesLeavesNoResultOfTheOldValues) {
+    AlgebraEditor& e = openEditor();
+    e.Clear[1]->click();  // Sample Values
+    e.Clear[0]->click();  // Sample Expressions
+    ASSERT_EQ(results(e)[0], QStringLiteral("-20"));
+    e.Clear[1]->click();  // Clear Values
+    for (QLabel* l : e.Label4) EXPECT_TRUE(l->text().isEmpty()) << l->text().toStdString();
+    for (QLabel* l : e.InputLabel) EXPECT_EQ(l->text(), QStringLiteral("0"));
+    e.ReFreshButton->click();
+    // a = b = 0: 3a + 2a is 0, a(b + c) and ab + ac are 0, and
+    // (3a - 2b - 4)(-a + 4b - 3) and its expansions are (-4)(-3) = 12; the
+    // second line adds the R values of the pass before, all 0.
+    const std::vector<QString> expected = {"0", "0", "0", "0", "12", "12", "12", "12"};
+    EXPECT_EQ(results(e), expected);
+    EXPECT_TRUE(platform::msgBoxLog().empty());
 }
 
 TEST_F(AlgebraEditorTest, ACounterLineCarriesItsResultThroughOneRefresh) {

@@ -86,12 +86,14 @@ protected:
         return rows.join(u' ');
     }
 
-    // The white labels on the balance's weights, the leftmost first: each
-    // weight's rows, top to bottom, joined.
+    // The labels of the balance's weights, the leftmost first: the white
+    // rows on each weight, top to bottom, joined, or the black one under it
+    // (above the expressions) where the figure is too long for the weight.
     static std::vector<QString> weightLabels(const platform::PictureBox& box) {
         std::vector<std::pair<double, std::vector<const platform::DrawItem*>>> weights;  // centre, rows
         for (const platform::DrawItem* t : box.drawnTexts()) {
-            if (t->colour != platform::qbColor(15) || t->text.trimmed().isEmpty()) continue;
+            const bool under = t->colour == platform::qbColor(0) && t->p1.y() < 170 * 1.28;
+            if ((t->colour != platform::qbColor(15) && !under) || t->text.trimmed().isEmpty()) continue;
             const double centre = t->p1.x() + t->textWidth / 2;
             auto on = std::find_if(weights.begin(), weights.end(), [&](const auto& w) { return std::abs(w.first - centre) < 20; });
             if (on == weights.end()) weights.push_back({centre, {t}});

@@ -7,6 +7,7 @@
 #include "platform/classic.h"
 #include "shell/toolbarcommand.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -410,7 +411,7 @@ TEST_F(RandomPages, TheLikeTermsSimplifyToTheSameExpression) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("8a")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("2a + 2b + 2 - 2a + b - 4")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("(2a  - 2a) + (2b + 1b) + (2 - 4)")));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("0a + 3b + (-2)")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("3b + (-2)")));
     for (int press = 0; press < 5; ++press) {
         w.Trigger(0).click();
         const auto& r = w.LikeTerms;
@@ -420,9 +421,44 @@ TEST_F(RandomPages, TheLikeTermsSimplifyToTheSameExpression) {
         }
         // r0 a + r1 a - a and r2 a + r3 b + r4 - r5 a + b - r6, collected.
         EXPECT_TRUE(drew(*w.Picture1, whole(r[0] + r[1] - 1) + QStringLiteral("a")));
-        EXPECT_TRUE(drew(*w.Picture1, whole(r[2] - r[5]) + QStringLiteral("a + ") + whole(r[3] + 1) + QStringLiteral("b + ") +
-                                          whole(r[4] - r[6])));
+        QStringList terms;
+        if (r[2] != r[5]) terms << whole(r[2] - r[5]) + QStringLiteral("a");
+        terms << whole(r[3] + 1) + QStringLiteral("b");
+        if (r[4] != r[6]) terms << whole(r[4] - r[6]);
+        EXPECT_TRUE(drew(*w.Picture1, terms.join(QStringLiteral(" + "))));
     }
+}
+
+// The simplified expression of like terms keeps only the terms that are not
+// 0, as the page's note says (0a = 0): "0a + 3b + 0" is "3b". Every seed
+// from 1 to 100, each worked here from the expression the page groups.
+TEST_F(RandomPages, TheSimplifiedLikeTermsDropTheirZeroTerms) {
+    const QRegularExpression grouped(QStringLiteral("^(\\d+)a \\+ (\\d+)b \\+ (\\d+) - (\\d+)a \\+ b - (\\d+)$"));
+    int zeroTerms = 0;
+    for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Algebra0& w = openSeeded(6, seed);
+        const platform::PictureBox& box = *w.Picture1;
+        QRegularExpressionMatch m;
+        for (const QString& t : texts(box))
+            if (const QRegularExpressionMatch found = grouped.match(t); found.hasMatch()) m = found;
+        ASSERT_TRUE(m.hasMatch()) << "no expression of like terms";
+        const int r3 = m.captured(1).toInt(), r4 = m.captured(2).toInt(), r5 = m.captured(3).toInt(), r6 = m.captured(4).toInt(),
+                  r7 = m.captured(5).toInt();
+        // r3 a + r4 b + r5 - r6 a + b - r7 = (r3 - r6) a + (r4 + 1) b + (r5 - r7)
+        QStringList terms;
+        if (r3 != r6) terms << whole(r3 - r6) + QStringLiteral("a");
+        terms << whole(r4 + 1) + QStringLiteral("b");
+        if (r5 != r7) terms << whole(r5 - r7);
+        zeroTerms += (r3 == r6) + (r5 == r7);
+        // The line from x 100 on the simplified row (y 245), its reason after it.
+        std::vector<QString> row;
+        for (const platform::DrawItem* t : box.drawnTexts())
+            if (std::abs(t->p1.y() - std::round(245 * 1.28)) < 1.5 && std::abs(t->p1.x() - 100) < 0.5) row.push_back(t->text);
+        ASSERT_EQ(row.size(), 1u);
+        EXPECT_EQ(row.front(), terms.join(QStringLiteral(" + ")));
+    }
+    EXPECT_GT(zeroTerms, 0) << "no seed gave a zero term";
 }
 
 // The note under the like terms says how negative values are written, in

@@ -37,6 +37,13 @@ const SignCase SignCases[] = {
     {"TwoThirdsAgainstNearlyTwoThirds", {"2", "1", "0", "3", "66665", "1", "0", "99998"}},
     {"ThirdAgainstEightThrees", {"1", "1", "0", "3", "0.33333333", "1", "0", "1"}},
     {"NegativeThirdsAgainstTheirTwoPlaces", {"-1", "1", "0", "3", "-0.33", "1", "0", "1"}},
+    // Unequal results whose rounded figure would read past the other's exact one.
+    {"ThirdsAgainstThreePlaces", {"35", "1", "0", "3", "11.667", "1", "0", "1"}},
+    {"TwoThirdsAgainstFourPlaces", {"2", "1", "0", "3", "0.6667", "1", "0", "1"}},
+    {"SevenThirdsAgainstFourPlaces", {"7", "1", "0", "3", "2.3333", "1", "0", "1"}},
+    {"SeventhAgainstThirteenPlaces", {"1", "1", "0", "7", "0.1428571428571", "1", "0", "1"}},
+    {"ThreePlacesAgainstThirds", {"11.667", "1", "0", "1", "35", "1", "0", "3"}},
+    {"NegativeThirdsAgainstThreePlaces", {"-35", "1", "0", "3", "-11.667", "1", "0", "1"}},
 };
 
 class BalanceSign : public AlgebraTest, public ::testing::WithParamInterface<SignCase> {};
@@ -102,6 +109,22 @@ TEST_P(BalanceSign, TheSignBetweenTheExpressionsIsTrue) {
     EXPECT_EQ(results[0] == results[1], expected == u"=") << results[0].toStdString() << " and " << results[1].toStdString();
     EXPECT_TRUE(exactfigures::holds(results[0], *e1));
     EXPECT_TRUE(exactfigures::holds(results[1], *e2));
+    // Each figure is its result to the figure's places, halves away from 0,
+    // and two unequal ones read in the results' own order, at the places
+    // at which they differ.
+    const auto placesOf = [](const QString& f) {
+        const qsizetype point = f.indexOf(u'.');
+        return point < 0 ? 0 : static_cast<int>(QString(f).remove(u')').size() - point - 1);
+    };
+    const std::optional<Fraction> f0 = figure(results[0]), f1 = figure(results[1]);
+    ASSERT_TRUE(f0 && f1) << results[0].toStdString() << " and " << results[1].toStdString();
+    EXPECT_TRUE(*f0 == e1->rounded(placesOf(results[0]))) << results[0].toStdString();
+    EXPECT_TRUE(*f1 == e2->rounded(placesOf(results[1]))) << results[1].toStdString();
+    if (expected == u"=") return;
+    EXPECT_EQ(*f0 < *f1, *e1 < *e2) << results[0].toStdString() << " and " << results[1].toStdString()
+                                    << " read in the wrong order";
+    const int places = std::max(placesOf(results[0]), placesOf(results[1]));
+    EXPECT_FALSE(e1->rounded(places) == e2->rounded(places)) << "they do not differ at " << places << " places";
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, BalanceSign, ::testing::ValuesIn(SignCases),

@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 #include <cstdlib>
+#include <random>
+#include <string>
 
 using namespace tavimo;
 using mathstest::GraphingTest;
@@ -43,6 +45,11 @@ protected:
             if (i < static_cast<int>(entries.size()) && entries[static_cast<std::size_t>(i)])
                 enter(w, QString::fromLatin1(entries[static_cast<std::size_t>(i)]), i);
     }
+    // The figure after a worked row's last "=" or "≈".
+    static QString figureAfterSign(const workedrows::Row& row) {
+        const QString line = row.line();
+        return line.mid(std::max(line.lastIndexOf(u'='), line.lastIndexOf(QChar(0x2248))) + 1).trimmed();
+    }
     static const platform::DrawItem* lineFrom(const platform::PictureBox& box, platform::OleColor code, QPointF p) {
         for (const platform::DrawItem* d : linesIn(box, code))
             if (std::abs(d->p1.x() - p.x()) < 0.01 && std::abs(d->p1.y() - p.y()) < 0.01) return d;
@@ -71,9 +78,10 @@ TEST_F(GradientTest, TheRulerAtItsDefaultsMeasuresThePointOnTheCurve) {
     // 8.5 cos 56° = 4.7532 across, 8.5 sin 56° = 7.0468 up, tan 56° = 1.4826.
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("4.75")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("7.05")));
-    EXPECT_EQ(resultAt(*w.Picture1, 370), QStringLiteral("= +1.48"));
+    // 7.05 / 4.75 is 1.4842...: the ratio is rounded.
+    EXPECT_EQ(resultAt(*w.Picture1, 370), QStringLiteral("\u2248 +1.48"));
     EXPECT_EQ(w.Label2->text(), QStringLiteral(" 56") + Degree);
-    EXPECT_EQ(resultAt(*w.Calcbox, 25), QStringLiteral("= +1.48"));
+    EXPECT_EQ(resultAt(*w.Calcbox, 25), QStringLiteral("\u2248 +1.48"));
     EXPECT_TRUE(drew(*w.Calcbox, QStringLiteral("4.75")));
     // The curve drawn is the one named: y = -8.08 + 0.12x².
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("y = -8.08 + 0.12x") + QChar(0x00B2)));
@@ -117,17 +125,23 @@ TEST_P(GradientAngles, TheArrowsTurnTheRulerAndTheSignFollowsTheSlope) {
     // places, three below 0.1.
     const bool whole = std::abs(std::abs(tangent) - std::round(std::abs(tangent))) < 1e-12;
     const int places = std::abs(tangent) < 0.1 ? 3 : 2;
-    if (expected.isEmpty())
-        expected = QStringLiteral("= ") + (tangent > 0 ? u'+' : u'-') +
-                   (whole ? QString::number(std::round(std::abs(tangent)))
-                          : QString::number(std::round(std::abs(tangent) * std::pow(10, places)) / std::pow(10, places), 'f', places));
+    if (expected.isEmpty()) {
+        const QString figure = (tangent > 0 ? QStringLiteral("+") : QStringLiteral("-")) +
+                               (whole ? QString::number(std::round(std::abs(tangent)))
+                                      : QString::number(std::round(std::abs(tangent) * std::pow(10, places)) / std::pow(10, places), 'f', places));
+        // After "=" where it is the quotient of the legs shown, after "≈"
+        // where it is that quotient rounded.
+        const workedrows::Row legs = workedrows::rowAt(*w.Calcbox, 25);
+        const bool exact = exactfigures::valueOf(figure) == exactfigures::valueOf(legs.numerator) / exactfigures::valueOf(legs.denominator);
+        expected = (exact ? QStringLiteral("= ") : QStringLiteral("\u2248 ")) + figure;
+    }
     EXPECT_EQ(resultAt(*w.Picture1, 370), expected);
     EXPECT_EQ(resultAt(*w.Calcbox, 25), expected);
     // The angle, whole, after a space.
     EXPECT_EQ(w.Label2->text(), QStringLiteral(" ") + QString::number(static_cast<int>(c.angle)) + Degree);
     if (c.across && c.up) {
         const workedrows::Row ratio = workedrows::rowAt(*w.Calcbox, 25);
-        const QString shown = ratio.result();
+        const QString shown = figureAfterSign(ratio);
         // The change in y is negative where the ruler falls to the right.
         EXPECT_EQ(ratio.numerator.startsWith(u'-'), tangent < 0) << ratio.numerator.toStdString();
         const QString up = QString(ratio.numerator).remove(u'-'), across = ratio.denominator;
@@ -166,7 +180,7 @@ TEST_F(GradientTest, EveryAnglesRatioIsItsLegsQuotient) {
         const std::optional<exactfigures::Figure> up = exactfigures::figureOf(QString(ratio.numerator).remove(u'-'));
         const std::optional<exactfigures::Figure> across = exactfigures::figureOf(ratio.denominator);
         ASSERT_TRUE(up && across) << angle << ": " << ratio.numerator.toStdString() << " / " << ratio.denominator.toStdString();
-        EXPECT_TRUE(exactfigures::holds(QString(ratio.result()).remove(u'+').remove(u'-'), up->value / across->value))
+        EXPECT_TRUE(exactfigures::holds(figureAfterSign(ratio).remove(u'+').remove(u'-'), up->value / across->value))
             << angle << ": " << ratio.numerator.toStdString() << " / " << ratio.denominator.toStdString() << " = "
             << ratio.result().toStdString();
     }
@@ -312,7 +326,8 @@ TEST_P(GradientLines, TheGradientAndAngleCarryTheSignOfTheSlope) {
     // The gradient itself, said with its sign, and how the angle is measured.
     const auto said = textsAtY(*w.Picture1, 380);
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Gradient = "))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Gradient = ")) || said[0].startsWith(QStringLiteral("Gradient \u2248 ")))
+        << said[0].toStdString();
     EXPECT_NEAR(numberIn(said[0].mid(11)), gradient, 0.0051) << said[0].toStdString();
     EXPECT_TRUE(said[0].contains(QStringLiteral("measured from the positive x direction")));
     const QString worked = resultAt(*w.Calcbox, 115);
@@ -324,7 +339,7 @@ TEST_P(GradientLines, TheGradientAndAngleCarryTheSignOfTheSlope) {
         }
     }
     if (gradient < 0) {
-        EXPECT_TRUE(said[0].startsWith(QStringLiteral("Gradient = -")));
+        EXPECT_TRUE(said[0].startsWith(QStringLiteral("Gradient = -")) || said[0].startsWith(QStringLiteral("Gradient \u2248 -")));
         EXPECT_TRUE(angle.startsWith(QStringLiteral("= -")));
     }
 }
@@ -433,61 +448,125 @@ INSTANTIATE_TEST_SUITE_P(Graphing, EqualTimes, ::testing::ValuesIn(EqualTimesCas
 
 // The worked speed: the distance and the time as the student typed them,
 // exactly (a time that is no short decimal of an hour as minutes over 60),
-// and the speed they give to its last place.
+// and the speed they give: after "=" the speed itself where it ends (within
+// the fifteen figures a figure of the page holds), else after "≈" rounded
+// halves away from zero to two places, or three and more below 0.1, where
+// it shows two figures that are not 0.
 struct SpeedCase {
     const char* name;
     const char* entries[4];  // start time, end time, start miles, end miles
 };
 
-class WorkedSpeeds : public GradientTest, public ::testing::WithParamInterface<SpeedCase> {};
+class SpeedCheck : public GradientTest {
+protected:
+    // Types the journey and checks both speeds the page writes against the
+    // speed worked here.
+    static void checkJourney(Graphing& w, const char* const entries[4]) {
+        using exactfigures::Fraction;
+        using exactfigures::typed;
+        using exactfigures::valueOf;
+        platform::clearMsgBoxLog();
+        enterJourney(w, {entries[0], entries[1], entries[2], entries[3]});
+        EXPECT_EQ(platform::msgBoxLog().size(), 0u);
+        // Clock readings: hundreds are hours, the rest minutes.
+        const auto minutesOf = [](const char* clock) {
+            const Fraction t = typed(clock);
+            const Fraction hours((t / exactfigures::whole(100)).truncated());
+            return hours * exactfigures::whole(60) + (t - hours * exactfigures::whole(100));
+        };
+        const Fraction minutes = exactfigures::abs(minutesOf(entries[1]) - minutesOf(entries[0]));
+        const Fraction miles = exactfigures::abs(typed(entries[3]) - typed(entries[2]));
+        const Fraction speed = miles * exactfigures::whole(60) / minutes;
+
+        const workedrows::Row row = workedrows::rowAt(*w.Calcbox, 25);
+        const QStringList distance = row.numerator.split(u' ');
+        ASSERT_EQ(distance.size(), 2) << row.numerator.toStdString();
+        EXPECT_TRUE(valueOf(distance[0]) == miles) << row.numerator.toStdString();
+        EXPECT_EQ(distance[1], miles == exactfigures::whole(1) ? QStringLiteral("mile") : QStringLiteral("miles"));
+        const QStringList time = row.denominator.split(u' ');
+        ASSERT_EQ(time.size(), 2) << row.denominator.toStdString();
+        const QStringList overSixty = time[0].split(u'/');
+        const Fraction hoursShown = overSixty.size() == 2 ? valueOf(overSixty[0]) / valueOf(overSixty[1]) : valueOf(time[0]);
+        EXPECT_TRUE(hoursShown * exactfigures::whole(60) == minutes) << row.denominator.toStdString();
+        EXPECT_TRUE(valueOf(distance[0]) / hoursShown == speed) << "the speed of the figures shown";
+        EXPECT_EQ(time[1], time[0] == QStringLiteral("1") ? QStringLiteral("hours").chopped(1) : QStringLiteral("hours"));
+
+        // The result after the fraction: its sign, its figure and the unit.
+        const std::vector<QString> texts = textsAtY(*w.Calcbox, 25);
+        ASSERT_FALSE(texts.empty());
+        const QString result = texts.back();
+        EXPECT_EQ(resultAt(*w.Picture1, 370), result) << "the picture and the working write one speed";
+        ASSERT_TRUE(result.endsWith(QStringLiteral(" m.p.h."))) << result.toStdString();
+        const bool about = result.startsWith(QChar(0x2248));
+        ASSERT_TRUE(about || result.startsWith(u'=')) << result.toStdString();
+        const QString shown = result.mid(1).chopped(7).trimmed();
+        const qsizetype point = shown.indexOf(u'.');
+        const int places = point < 0 ? 0 : static_cast<int>(shown.size() - point - 1);
+        // Whether the speed ends within the figures a page figure holds:
+        // fifteen, less its whole digits.
+        int wholeDigits = 0;
+        for (Fraction p = exactfigures::whole(1); !(speed < p); p = p * exactfigures::whole(10)) ++wholeDigits;
+        int ends = -1;
+        for (int p = 0; p <= std::max(0, 15 - wholeDigits) && ends < 0; ++p)
+            if (speed.rounded(p) == speed) ends = p;
+        if (ends >= 0) {
+            EXPECT_FALSE(about) << result.toStdString() << ": the speed ends and is written whole";
+            EXPECT_TRUE(valueOf(shown) == speed) << result.toStdString() << " is not " << speed.toDecimal(ends);
+            EXPECT_EQ(places, ends) << result.toStdString();
+        } else {
+            EXPECT_TRUE(about) << result.toStdString() << ": a rounded speed stands after the sign of rounding";
+            EXPECT_TRUE(valueOf(shown) == speed.rounded(places)) << result.toStdString() << " is not "
+                                                                  << speed.roundedText(places) << " (halves away from 0)";
+            const bool slow = speed.rounded(2) < Fraction::decimal("0.1");
+            if (slow) {
+                EXPECT_GE(places, 3) << result.toStdString();
+                EXPECT_GE(QString(shown).remove(u'.').toLongLong(), 10) << result.toStdString();
+            } else {
+                EXPECT_EQ(places, 2) << result.toStdString();
+            }
+        }
+    }
+};
+
+class WorkedSpeeds : public SpeedCheck, public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(WorkedSpeeds, RecomputeFromTheDistanceAndTimeShown) {
-    using exactfigures::Fraction;
-    using exactfigures::typed;
-    using exactfigures::valueOf;
-    const SpeedCase& c = GetParam();
     Graphing& w = openSub(9);
-    enterJourney(w, {c.entries[0], c.entries[1], c.entries[2], c.entries[3]});
-    EXPECT_EQ(platform::msgBoxLog().size(), 0u);
-    // Clock readings: hundreds are hours, the rest minutes.
-    const auto minutesOf = [](const char* clock) {
-        const Fraction t = typed(clock);
-        const Fraction hours((t / exactfigures::whole(100)).truncated());
-        return hours * exactfigures::whole(60) + (t - hours * exactfigures::whole(100));
-    };
-    const Fraction minutes = exactfigures::abs(minutesOf(c.entries[1]) - minutesOf(c.entries[0]));
-    const Fraction miles = exactfigures::abs(typed(c.entries[3]) - typed(c.entries[2]));
-    const Fraction speed = miles * exactfigures::whole(60) / minutes;
+    checkJourney(w, GetParam().entries);
+}
 
-    const workedrows::Row row = workedrows::rowAt(*w.Calcbox, 25);
-    const QStringList distance = row.numerator.split(u' ');
-    ASSERT_EQ(distance.size(), 2) << row.numerator.toStdString();
-    EXPECT_TRUE(valueOf(distance[0]) == miles) << row.numerator.toStdString();
-    EXPECT_EQ(distance[1], miles == exactfigures::whole(1) ? QStringLiteral("mile") : QStringLiteral("miles"));
-    const QStringList time = row.denominator.split(u' ');
-    ASSERT_EQ(time.size(), 2) << row.denominator.toStdString();
-    const QStringList overSixty = time[0].split(u'/');
-    const Fraction hoursShown = overSixty.size() == 2 ? valueOf(overSixty[0]) / valueOf(overSixty[1]) : valueOf(time[0]);
-    EXPECT_TRUE(hoursShown * exactfigures::whole(60) == minutes) << row.denominator.toStdString();
-    EXPECT_EQ(time[1], time[0] == QStringLiteral("1") ? QStringLiteral("hours").chopped(1) : QStringLiteral("hours"));
-    const QString result = row.result();
-    ASSERT_TRUE(result.endsWith(QStringLiteral(" m.p.h."))) << result.toStdString();
-    const QString speedShown = result.chopped(7);
-    EXPECT_TRUE(exactfigures::holds(speedShown, valueOf(distance[0]) / hoursShown)) << "as worked";
-    EXPECT_TRUE(exactfigures::holds(speedShown, speed)) << "the true speed";
-    // Written whole only where it is whole; else to two places, or three
-    // and more below 0.1, where it shows two figures that are not 0.
-    if (speedShown.contains(u'.')) {
-        const qsizetype places = speedShown.size() - speedShown.indexOf(u'.') - 1;
-        const bool slow = speed < exactfigures::Fraction::decimal("0.1");
-        EXPECT_EQ(places == 2, !slow) << speedShown.toStdString();
-        if (slow) {
-            EXPECT_GE(QString(speedShown).remove(u'.').toLongLong(), 10) << speedShown.toStdString();
+// Seeded journeys over the working day: whole minutes, miles with up to
+// nine places, each a state typed on top of the one before.
+TEST_F(SpeedCheck, SeededJourneysWriteEachSpeedWholeOrAfterTheSignOfRounding) {
+    Graphing& w = openSub(9);
+    std::mt19937 random(131);
+    const auto clock = [&](int earliest) {
+        std::uniform_int_distribution<int> minute(earliest, 8 * 60);
+        const int m = minute(random);
+        return std::to_string(900 + (m / 60) * 100 + m % 60);
+    };
+    const auto milesText = [&] {
+        std::uniform_int_distribution<long long> units(0, 240000000000LL);
+        std::uniform_int_distribution<int> places(0, 9);
+        const int p = places(random);
+        long long u = units(random);
+        for (int i = p; i < 9; ++i) u /= 10;
+        std::string digits = std::to_string(u);
+        if (p > 0) {
+            if (digits.size() <= static_cast<size_t>(p)) digits.insert(0, static_cast<size_t>(p) + 1 - digits.size(), '0');
+            digits.insert(digits.size() - static_cast<size_t>(p), ".");
         }
-    } else {
-        EXPECT_TRUE(valueOf(speedShown) == speed) << speedShown.toStdString() << " is written whole";
+        return digits;
+    };
+    for (int state = 0; state < 100; ++state) {
+        const std::string start = clock(0), end = clock(1), from = milesText(), to = milesText();
+        if (start == end) continue;
+        const bool ordered = std::stod(start) < std::stod(end);
+        const std::string first = ordered ? start : end, second = ordered ? end : start;
+        const char* const entries[4] = {first.c_str(), second.c_str(), from.c_str(), to.c_str()};
+        SCOPED_TRACE(first + " to " + second + ", " + from + " to " + to + " miles");
+        checkJourney(w, entries);
     }
-    EXPECT_EQ(resultAt(*w.Picture1, 370), QStringLiteral("= ") + result);
 }
 
 const SpeedCase SpeedCases[] = {
@@ -503,6 +582,10 @@ const SpeedCase SpeedCases[] = {
     {"SlowerThanATenth", {"1300", "1340", "0", "0.003"}},
     {"HalfAThousandthUp", {"1300", "1400", "0", "0.0005"}},
     {"LateAfternoon", {"1630", "1700", "10", "12.5"}},
+    // A speed that ends at its ninth place: 153.022548725 miles in five hours.
+    {"EndsAtTheNinthPlace", {"900", "1400", "0.166232275", "153.188781"}},
+    {"EndsAtTheThirdPlace", {"900", "1300", "0", "0.5"}},
+    {"ThirdsOfAMile", {"900", "1300", "0", "0.2"}},
     // Times a hair past the hour: 60.000000001 minutes are no short decimal
     // of an hour, 60.000000003 are 1.00000000005 hours exactly.
     {"ABillionthOfAMinutePast", {"1300", "1400.000000001", "125", "163"}},
@@ -551,7 +634,8 @@ TEST_P(WorkedDifferences, SubstituteTheCoordinatesAsNamed) {
                                             : std::atan(static_cast<double>(exactfigures::approx(dy / dx))) * 180 / 3.14159265358979323846L;
     EXPECT_TRUE(exactfigures::holdsNear(angle.left(angle.indexOf(Degree)), degrees)) << angle.toStdString();
     if (!dx.isZero()) {
-        const QString gradient = workedrows::rowAt(*w.Calcbox, 115).result();
+        // "=" before the quotient itself, "≈" before it rounded.
+        const QString gradient = figureAfterSign(workedrows::rowAt(*w.Calcbox, 115));
         EXPECT_TRUE(exactfigures::holds(gradient, dy / dx)) << gradient.toStdString();
     }
 }

@@ -6,6 +6,7 @@
 #include "tests/common/exactfigures.h"
 #include "tests/topics/maths/graphingfixture.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace tavimo;
@@ -32,6 +33,10 @@ const GradientCase Cases[] = {
     {"ExactHalf", "0", "0", "8", "0.04"},
     {"Falling", "-3.3333333", "11.999999", "7.1111111", "-0.0000001"},
     {"Whole", "1", "1", "3", "9"},
+    // (-14.345) / 12.5 is -1.1476 exactly; 2.345 / 1 is 2.345.
+    {"EndsAtTheFourthPlace", "-0.5", "12", "12", "-2.345"},
+    {"EndsAtTheThirdPlace", "0", "0", "1", "2.345"},
+    {"Thirds", "0", "0", "3", "1"},
 };
 
 class GradientFigures : public mathstest::GraphingTest, public ::testing::WithParamInterface<GradientCase> {};
@@ -42,17 +47,31 @@ TEST_P(GradientFigures, TheGradientIsRiseOverRunToItsPlaces) {
     const char* entries[] = {c.x1, c.y1, c.x2, c.y2};
     for (int i = 0; i < 4; ++i) enter(w, QString::fromLatin1(entries[i]), i);
     const Fraction m = (typed(c.y2) - typed(c.y1)) / (typed(c.x2) - typed(c.x1));
+    // "Gradient = " and the quotient itself where it ends, "Gradient ≈ " and
+    // it rounded where it does not.
     QString shown;
+    bool about = false;
     for (const QString& t : testing_support::textsOf(*w.Picture1))
-        if (t.startsWith(QStringLiteral("Gradient = "))) shown = t.mid(11).section(QStringLiteral(".  "), 0, 0);
+        if (t.startsWith(QStringLiteral("Gradient = ")) || t.startsWith(QStringLiteral("Gradient \u2248 "))) {
+            shown = t.mid(11).section(QStringLiteral(".  "), 0, 0);
+            about = t[9] == QChar(0x2248);
+        }
     ASSERT_FALSE(shown.isEmpty());
     const std::optional<exactfigures::Figure> f = exactfigures::figureOf(shown);
     ASSERT_TRUE(f.has_value()) << shown.toStdString();
     const qsizetype point = shown.indexOf(u'.');
     const int places = point < 0 ? 0 : static_cast<int>(shown.size() - point - 1);
     EXPECT_EQ(f->value, m.rounded(places)) << shown.toStdString() << " for " << m.toDecimal(12);
-    if (places < 2) {
-        EXPECT_EQ(m, m.rounded(places)) << shown.toStdString() << " written whole for " << m.toDecimal(12);
+    // Whether the gradient ends, within the fifteen figures a figure holds.
+    int wholeDigits = 0;
+    for (Fraction p = Fraction::whole(1); !(m.abs() < p); p = p * Fraction::whole(10)) ++wholeDigits;
+    bool ends = false;
+    for (int p = 0; p <= std::max(0, 15 - wholeDigits) && !ends; ++p) ends = m.rounded(p) == m;
+    EXPECT_EQ(about, !ends) << shown.toStdString() << " for " << m.toDecimal(20);
+    if (ends) {
+        EXPECT_EQ(f->value, m) << shown.toStdString() << " written whole for " << m.toDecimal(12);
+    } else {
+        EXPECT_EQ(places, m.abs().rounded(2) < Fraction::decimal("0.1") ? std::max(places, 3) : 2) << shown.toStdString();
     }
 }
 

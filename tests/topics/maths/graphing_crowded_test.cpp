@@ -65,4 +65,45 @@ TEST_P(CrowdedGradient, EveryTextReadableAtEveryZoomStep) {
 INSTANTIATE_TEST_SUITE_P(EveryBoxAtItsExtreme, CrowdedGradient, ::testing::ValuesIn(crowds()),
                          [](const ::testing::TestParamInfo<Crowd>& info) { return crowdName(info.param); });
 
+// ---- The distance/time graph: distances too short for their dimension ---------------------
+
+// Two points a mile or two apart: the distance's label does not fit between
+// the dimension's arrows and stands beside it, clear of the distance
+// scale's numbers, at every Scale Up step.
+struct ShortDistance {
+    const char* name;
+    const char* entries[4];  // start time, end time, start miles, end miles (nullptr: as set)
+};
+
+void PrintTo(const ShortDistance& c, std::ostream* os) { *os << c.name; }
+
+const ShortDistance ShortDistances[] = {
+    {"EndMilesJustUnderTheStart", {nullptr, nullptr, nullptr, "123.456789"}},
+    {"ATenthOfAMile", {nullptr, nullptr, nullptr, "125.1"}},
+    {"AtTheFoot", {"900", "1000", "0", "5.123456789"}},
+    {"AtTheTop", {"900", "1700", "240", "239.999999"}},
+    {"BesideSixty", {"1000", "1200", "60", "61.23456789"}},
+    {"NoDistance", {nullptr, nullptr, "120", "120"}},
+};
+
+class ShortDistances_ : public mathstest::GraphingTest, public ::testing::WithParamInterface<ShortDistance> {};
+
+TEST_P(ShortDistances_, TheDistanceStandsClearOfTheScale) {
+    const ShortDistance& c = GetParam();
+    menu();
+    const QStringList findings = crowdedpages::findingsAtEveryZoomStep(
+        [&]() -> TopicWindow* { return &openSub(9); }, {"AsTyped", "...."},
+        [&](TopicWindow& page, const QString&, QStringList&) {
+            auto& w = static_cast<Graphing&>(page);
+            // The end time first, where it moves on past the one in force.
+            if (c.entries[1]) enter(w, QString::fromLatin1(c.entries[1]), 1);
+            for (const int i : {0, 2, 3})
+                if (c.entries[i]) enter(w, QString::fromLatin1(c.entries[i]), i);
+        });
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphing, ShortDistances_, ::testing::ValuesIn(ShortDistances),
+                         [](const ::testing::TestParamInfo<ShortDistance>& info) { return std::string(info.param.name); });
+
 }  // namespace graphing_crowded_test

@@ -642,4 +642,86 @@ TEST_F(GraphingTest, HugeCoefficientsDrawWithoutFailing) {
     EXPECT_EQ(w.MSChart1->RowCount(), 201);
 }
 
+// ---- The quadratic's note: what b does --------------------------------------------------
+
+// The note of y = ax² + bx + c says b moves the vertex (-b/2a, c - b²/4a)
+// across and up or down, along the curve y = c - ax². For each case the
+// test works the vertex itself at two values of b, typed on the keypad, and
+// finds it where the chart plots the curve's lowest (or highest) point.
+struct VertexCase {
+    const char* name;
+    const char* a;
+    const char* c;
+    const char* b1;
+    const char* b2;
+    bool acrossAndUpOrDown;  // the vertex moves both ways (worked below as well)
+};
+
+class QuadraticVertex : public GraphingTest, public ::testing::WithParamInterface<VertexCase> {};
+
+TEST_P(QuadraticVertex, TheNoteSaysWhereBMovesTheVertex) {
+    const VertexCase& v = GetParam();
+    Graphing& w = openSub(5);
+    enter(w, QString::fromLatin1(v.a), 0);
+    enter(w, QString::fromLatin1(v.c), 2);
+    enter(w, QStringLiteral("10"), 3);  // x from -10 to 10
+    RunToolbarCommand(ToolNotes);
+    const QString notes = TheoryText1 + u' ' + TheoryText2 + u' ' + TheoryText3 + u' ' + TheoryText4;
+    EXPECT_FALSE(notes.contains(QStringLiteral("b shifts the curve right and left"))) << notes.toStdString();
+    EXPECT_FALSE(notes.contains(QStringLiteral("b shifts it"))) << notes.toStdString();
+    const QChar two(0x00B2);
+    EXPECT_TRUE(notes.contains(QStringLiteral("The vertex lies at x = -b/2a, y = c - b") + two +
+                               QStringLiteral("/4a: b moves it both across and up or down")))
+        << notes.toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("b moves its vertex along the curve y = c - ax") + two)) << notes.toStdString();
+
+    const Fraction a = typed(v.a), c = typed(v.c);
+    struct Vertex {
+        Fraction x, y;
+    };
+    std::vector<Vertex> vertices;
+    for (const char* typedB : {v.b1, v.b2}) {
+        SCOPED_TRACE(typedB);
+        enter(w, QString::fromLatin1(typedB), 1);
+        const Fraction b = typed(typedB);
+        // The note's vertex, and the subject's: the curve is symmetric about
+        // it, f(x0 - 1) = f(x0 + 1), and it lies on y = c - ax².
+        const Vertex vx{-b / (Fraction::whole(2) * a), c - b * b / (Fraction::whole(4) * a)};
+        const auto f = [&](const Fraction& x) { return a * x * x + b * x + c; };
+        EXPECT_TRUE(f(vx.x) == vx.y);
+        EXPECT_TRUE(f(vx.x - Fraction::whole(1)) == f(vx.x + Fraction::whole(1)));
+        EXPECT_TRUE(vx.y == c - a * vx.x * vx.x);
+        vertices.push_back(vx);
+        // The chart's lowest point for a positive a, highest for a negative
+        // one, at the whole x nearest the vertex.
+        platform::ChartControl& chart = *w.MSChart1;
+        ASSERT_EQ(chart.RowCount(), 21);
+        int best = 0;
+        for (int row = 1; row <= 21; ++row) {
+            const std::optional<double> y = chart.value(row, 1), at = chart.value(best == 0 ? 1 : best, 1);
+            ASSERT_TRUE(y && at);
+            if (best == 0 || (a.positive() ? *y < *at : *y > *at)) best = row;
+        }
+        const Fraction nearest = (vx.x).rounded(0);
+        EXPECT_TRUE(Fraction::whole(best - 11) == nearest) << "the chart's turning point is at x = " << best - 11 << ", not "
+                                                            << nearest.toDecimal(0);
+    }
+    const bool across = !(vertices[0].x == vertices[1].x), upOrDown = !(vertices[0].y == vertices[1].y);
+    EXPECT_TRUE(across);
+    EXPECT_EQ(across && upOrDown, v.acrossAndUpOrDown) << "(" << vertices[0].x.toDecimal(4) << ", " << vertices[0].y.toDecimal(4)
+                                                      << ") to (" << vertices[1].x.toDecimal(4) << ", " << vertices[1].y.toDecimal(4) << ")";
+}
+
+const VertexCase VertexCases[] = {
+    // (-0.94, -6.81) to (-1.88, -15.25)
+    {"DefaultsBFrom6To12", "3.2", "-4", "6", "12", true},
+    {"NegativeA", "-2", "1", "4", "-6", true},
+    // b to -b mirrors the vertex across the vertical axis at the same height.
+    {"BToMinusB", "-2", "1", "4", "-4", false},
+    {"ThreePlaces", "0.125", "-2.5", "-1.006", "2.345", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Graphing, QuadraticVertex, ::testing::ValuesIn(VertexCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
