@@ -232,7 +232,7 @@ TEST_F(ShiftRegisterTest, AnEmptyKeypadEntryChangesNothingAndTheNextSubTopicShow
     enter(w, QString());
     EXPECT_EQ(w.InputLabel(0).text(), "00001010");
     EXPECT_EQ(countLine(w), "Clock Pulse. 1");
-    EXPECT_EQ(SuppressLabelChange, 0) << "the keypad left the label's change live";
+    EXPECT_NE(SuppressLabelChange, 0) << "the closed keypad left the label's change live";
     openAt(175);
     EXPECT_EQ(w.InputLabel(0).text(), "11101011");
     pulse(w);
