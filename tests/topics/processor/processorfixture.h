@@ -233,7 +233,7 @@ void pressCheckingEach(int times, int sequence, std::ostringstream& done, Step s
     }
 }
 
-// The seeds a sequence test runs: `count` seeds from `first`. The environment
+// Which seeds a sequence test runs: `count` seeds from `first`. The environment
 // variable TAVIMO_SEQUENCE_SEEDS ("FIRST:COUNT", e.g. "5000:300") runs another
 // range; each sequence starts afresh from its seed, so a failing seed named
 // in a trace runs again alone as "SEED:1".
