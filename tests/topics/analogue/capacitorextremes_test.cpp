@@ -3,10 +3,11 @@
 // the smallest and largest entries the boxes take, entries of thirteen and
 // fourteen figures and entries scaled by the keypad's unit buttons, at every
 // Scale Up step, on the page, its worked calculations and the legend of the
-// reactance chart.
+// reactance chart; and the columns of values clear of the circuit's lines.
 #include "moretopicsfixture.h"
 
 #include "tests/common/crowdedpages.h"
+#include "tests/common/linesclear.h"
 #include "tests/common/printqstring.h"
 
 #include "shell/inputform.h"
@@ -83,6 +84,19 @@ protected:
     }
 };
 
+// The texts of the page and its worked calculations that leave their
+// picture or lie on another, and the columns of values, right of the
+// circuit, that come near its lines.
+QStringList pageFindings(const Capacitors& w, const QString& where) {
+    QStringList findings = crowdedpages::unreadableTexts(w, where);
+    constexpr double ColumnsFrom = 355;  // of the picture's 701 units across
+    const platform::PictureBox& page = *w.Picture1;
+    findings << linesclear::linesOnTexts(page, where, [&page](const linesclear::InkBox& t) {
+        return t.ink.left() >= ColumnsFrom * page.width() / 701;
+    });
+    return findings;
+}
+
 // The number of value boxes each page shows.
 constexpr int BoxesOf[Capacitors::SubTopicCount] = {2, 5, 5};
 constexpr int StatesPerPage = 30;
@@ -100,7 +114,7 @@ TEST_P(CapacitorExtremes, EveryTextInsideItsPictureAndClear) {
             for (int box = 0; box < BoxesOf[subTopic]; ++box)
                 typed << type(*w, box, Entries[pick(random)], random);
             const QString where = QStringLiteral("page %1, step %2, boxes %3").arg(subTopic).arg(zoom).arg(typed.join(u'/'));
-            QStringList findings = crowdedpages::unreadableTexts(*w, where);
+            QStringList findings = pageFindings(*w, where);
             if (Plotform* plot = platform::loadedInstance<Plotform>(); plot && subTopic == 0)
                 findings << crowdedpages::unreadableTexts(*plot->Picture1, where + QStringLiteral(" legend"));
             EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
@@ -138,7 +152,7 @@ TEST_P(NamedStates, StayReadableAndKeepTheirLinesOnAResize) {
         for (int box = 0; box < BoxesOf[c.subTopic]; ++box)
             if (c.typed[box]) enter(*w, QString::fromLatin1(c.typed[box]), box);
         const QString where = QStringLiteral("%1, step %2").arg(QString::fromLatin1(c.name)).arg(zoom);
-        const QStringList findings = crowdedpages::unreadableTexts(*w, where);
+        const QStringList findings = pageFindings(*w, where);
         EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
 
         if (c.subTopic == 0) {
