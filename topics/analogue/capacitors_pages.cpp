@@ -225,7 +225,7 @@ void Capacitors::drawReactanceLegendAndChart(double c, double f) {
     const QString typedC = fv(CapacitorC), typedF = workedfigures::typed(SupplyFrequency, boxFrequency);
     // Three columns of two rows; a column starts at its place, or where the
     // longer text of the column before it ends, whichever is further right.
-    // Where long values take the third past the strip's right edge, the
+    // Where long values take the third past what shows of the strip, the
     // texts stand in two columns of three rows instead, closer together.
     struct Column {
         int x;
