@@ -2,6 +2,8 @@
 // the three series of the chart over the range x1 to x2.
 #include "editors/expression/grapheditor.h"
 
+#include "editors/expression/expressionnames.h"
+
 #include "library/exactdecimal.h"
 #include "library/shared.h"
 #include "platform/classic.h"
@@ -18,6 +20,14 @@ namespace tavimo {
 namespace {
 
 using platform::ignoreErrors;
+
+// The names an expression may use besides the engine's functions and
+// constants: the single variables, the arrays, their sums g and h and the
+// constants pi and r. x1 and x2 are the range, which the engine never holds.
+const QStringList HeldNames = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                               QStringLiteral("m"), QStringLiteral("n"), QStringLiteral("x"), QStringLiteral("k"),
+                               QStringLiteral("q"), QStringLiteral("g"), QStringLiteral("h"), QStringLiteral("pi"),
+                               QStringLiteral("r")};
 
 // The pen style of each series' statistics lines; they take its colour.
 const int StatLineStyles[3] = {platform::chartpen::Dotted, platform::chartpen::DashDot, platform::chartpen::Dashed};
@@ -116,7 +126,12 @@ void GraphEditor::PlotEquations() {
     int broken = 0;
     for (int k = 0; k < 3; ++k) {
         try {
-            const script::Variant value = m_engine->eval(EquationTextBox[k]->text());
+            const QString expression = EquationTextBox[k]->text();
+            // A name the editor does not hold would be worked as 0 at every
+            // x: the expression is refused, as one the engine cannot read is.
+            if (const QString name = firstUnknownName(expression, HeldNames); !name.isEmpty())
+                throw script::ScriptError::make(script::errc::VariableUndefined, name);
+            const script::Variant value = m_engine->eval(expression);
             Label4[k]->setText(resultText(value, Check2->isChecked()));
         } catch (const platform::RuntimeError& e) {
             Label4[k]->setText(resultText(script::Variant(), false));

@@ -1,10 +1,9 @@
 #include "editors/expression/keypadeditor.h"
 
 #include "editors/expression/editorcontrols.h"
+#include "editors/expression/expressionnames.h"
 #include "shell/wholevaluelabel.h"
 
-#include "editors/script/builtins.h"
-#include "editors/script/lexer.h"
 #include "library/shared.h"
 #include "platform/colour.h"
 #include "platform/runtimeerror.h"
@@ -135,25 +134,9 @@ void KeypadEditor::declareVariables(const QStringList& names) {
     executeQuietly(QStringLiteral("Public ") + names.join(QStringLiteral(", ")));
 }
 
-QString KeypadEditor::unknownName(const QString& expression) const {
-    script::TokenScanner scanner(expression);
-    script::Tok before = script::Tok::End;
-    for (script::Token t = scanner.next(); t.kind != script::Tok::End; t = scanner.next()) {
-        // A member after a dot belongs to what stands before it.
-        if (t.kind == script::Tok::Ident && before != script::Tok::Dot) {
-            const QString lower = t.text.toLower();
-            script::Variant constant;
-            if (!m_variables.contains(lower) && !script::findBuiltin(lower) && !script::findConstant(lower, constant))
-                return t.text;
-        }
-        before = t.kind;
-    }
-    return {};
-}
-
 script::Variant KeypadEditor::evaluateBox() {
     const QString expression = EquationTextBox->text();
-    if (const QString name = unknownName(expression); !name.isEmpty())
+    if (const QString name = firstUnknownName(expression, m_variables); !name.isEmpty())
         throw script::ScriptError::make(script::errc::VariableUndefined, name);
     return m_engine->eval(expression);
 }

@@ -71,9 +71,6 @@ protected:
     // does, with a RuntimeError, before any of it is worked: a name the
     // editor does not hold would otherwise count as 0.
     script::Variant evaluateBox();
-    // The first name of `expression` that the editor does not hold, as
-    // written; empty when it holds every name.
-    QString unknownName(const QString& expression) const;
     // A white bordered box for a value.
     static QLabel* valueBox(QWidget* parent, const QRect& twips, double pointSize, bool centred);
     // Where the result row below the edit frame stands (twips in Picture1).

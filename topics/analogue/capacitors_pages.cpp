@@ -12,6 +12,7 @@
 #include "library/text.h"
 #include "library/workedvalue.h"
 #include "platform/classic.h"
+#include "platform/fonts.h"
 #include "platform/runtimeerror.h"
 #include "shell/plotform.h"
 #include "topics/analogue/capacitors.h"
@@ -80,6 +81,42 @@ std::vector<QString> quotientFigures(double typedVoltage, double denominator, wo
         {{denominator, workedfigures::plain}}, [v](const std::vector<double>& x) { return v / x[0]; }, formatResult, shown);
     return {numerator, heldFactor(d[0], held, [&](double x) { return formatResult(v / x) == shown; })};
 }
+// Every topic picture is this many units across.
+constexpr int PictureUnits = 701;
+// The width of a text as PrintText draws it in `size` points, decided once at
+// the standard size (one unit a pixel, no Scale Up step), so that a resize or
+// a Scale Up step draws the same lines: its advance there, the 6% by which a
+// small text grows faster than its picture at the first Scale Up step, and
+// two units to spare.
+int standardWidth(const QString& t, int size, int bold) {
+    const auto font = platform::surfaceFont(QStringLiteral("Verdana"), size + 1, bold != Plain, false, false);
+    return static_cast<int>(std::ceil(font->advance(t.trimmed()) * 1.06)) + 2;
+}
+// The room right of x up to the picture's right edge.
+int roomRightOf(int x) { return PictureUnits - DrawXOffset - x; }
+// A column of lines in `size` point bold, `pitch` apart from `top`. A line too
+// wide for the room right of x breaks after its " = ": the name stays, the
+// value goes on a line of its own below it, indented, or where even that is
+// too wide, ending at the picture's right edge but starting no further left
+// than `leftmost`; the lines after it move down.
+void resultColumn(int x, int leftmost, int top, int pitch, int size,
+                  const std::vector<std::pair<QString, OleColor>>& lines) {
+    constexpr int Indent = 10;
+    int y = top;
+    for (const auto& [line, colour] : lines) {
+        const qsizetype equals = line.indexOf(QStringLiteral(" = "));
+        if (equals > 0 && standardWidth(line, size, Bold) > roomRightOf(x)) {
+            text(x, y, line.left(equals + 2), colour, size, Bold);
+            y += pitch;
+            const QString value = line.mid(equals + 3);
+            const int valueX = std::clamp(x + roomRightOf(x) - standardWidth(value, size, Bold), leftmost, x + Indent);
+            text(valueX, y, value, colour, size, Bold);
+        } else {
+            text(x, y, line, colour, size, Bold);
+        }
+        y += pitch;
+    }
+}
 // A frequency as its value box writes it, or where that would take an
 // exponent, with the prefix that shows it (1.6E-07Hz is 160nHz).
 QString boxFrequency(double f) {
@@ -112,10 +149,23 @@ void Capacitors::DrawCapacitiveReactance() {
     // C and F as their value boxes write them, every digit typed.
     const QString capacitance = fv(CapacitorC);
     const QString frequency = workedfigures::typed(SupplyFrequency, boxFrequency);
-    text(300, 40, QStringLiteral("C = ") + capacitance, 12, 10, Bold);
-    text(300, 60, QStringLiteral("Frequency = ") + frequency, 2, 10, Bold);
-    text(300, 80, QStringLiteral("Reactance of ") + capacitance + QStringLiteral(" at ") + frequency, 1, 10, Bold);
-    text(300, 100, QStringLiteral("Xc = ") + reactance, 9, 10, Bold);
+    // The column stands at 300, or clear of the capacitor's value where a
+    // long one reaches it; "Reactance of C at F" too wide for the room right
+    // of it takes two lines, "at F" on the second.
+    constexpr int CapacitorValueX = 195, Gap = 4;
+    const int columnX = std::max(
+        300, CapacitorValueX + standardWidth(sym::valueText<FormatCapacitance>(CapacitorC), 7, Plain) + Gap);
+    std::vector<std::pair<QString, OleColor>> column = {{QStringLiteral("C = ") + capacitance, 12},
+                                                        {QStringLiteral("Frequency = ") + frequency, 2}};
+    const QString reactanceOf = QStringLiteral("Reactance of ") + capacitance + QStringLiteral(" at ") + frequency;
+    if (standardWidth(reactanceOf, 10, Bold) <= roomRightOf(columnX)) {
+        column.push_back({reactanceOf, 1});
+    } else {
+        column.push_back({QStringLiteral("Reactance of ") + capacitance, 1});
+        column.push_back({QStringLiteral("at ") + frequency, 1});
+    }
+    column.push_back({QStringLiteral("Xc = ") + reactance, 9});
+    resultColumn(columnX, columnX, 40, 20, 10, column);
     step([&] {
         DrawFraction(0, 250, 10, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
                      QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" freq ") + Times +
@@ -169,39 +219,53 @@ void Capacitors::drawReactanceLegendAndChart(double c, double f) {
     const double xcf = 1 / (TwoPi * c * f);
     double divisor = 1;
     const QString unit = reactanceUnit(xcf, divisor);
+    using workedfigures::heldResult;
     using workedfigures::resistance;
     // C and F as their value boxes write them, every digit typed.
     const QString typedC = fv(CapacitorC), typedF = workedfigures::typed(SupplyFrequency, boxFrequency);
     // Three columns of two rows; a column starts at its place, or where the
     // longer text of the column before it ends, whichever is further right.
-    const struct Column {
+    // Where long values take the third past what shows of the strip, the
+    // texts stand in two columns of three rows instead, closer together.
+    struct Column {
         int x;
-        QString rows[2];
-        OleColor colours[2];
-    } columns[] = {
-        {10,
-         {QStringLiteral("Capacitance = ") + typedC, QStringLiteral("Frequency = ") + typedF},
-         {12, 2}},
-        {140,
-         {QStringLiteral("Reactance @ ") + typedF + QStringLiteral(" = ") + resistance(xcf),
-          QStringLiteral("Freq. range = ") + FormatFrequency(0.001) + QStringLiteral(" to ") + FormatFrequency(n)},
-         {1, 0}},
-        {350,
-         {QStringLiteral("Min Reactance = ") + resistance(1 / (TwoPi * c * n)),
-          QStringLiteral("Max Reactance = ") + resistance(1 / (TwoPi * c * 0.001))},
-         {8, 8}},
+        std::vector<std::pair<QString, OleColor>> rows;
     };
-    constexpr int ColumnGap = 15;
-    int leftmost = 0;
-    for (const Column& column : columns) {
-        const int x = std::max(column.x, leftmost);
-        int widest = 0;
-        for (int row = 0; row < 2; ++row) {
-            text(x, 2 + 18 * row, column.rows[row], column.colours[row]);
-            step([&] { widest = std::max(widest, PrintTextWidth(column.rows[row], 8, Plain)); });
+    // The reactances worked to as many figures as the page's own, each its
+    // own at any size (1591549430918953.36T, never 1591549430918950.00T).
+    const std::pair<QString, OleColor> capacitance{QStringLiteral("Capacitance = ") + typedC, 12},
+        frequency{QStringLiteral("Frequency = ") + typedF, 2},
+        reactanceAt{QStringLiteral("Reactance @ ") + typedF + QStringLiteral(" = ") + heldResult(heldReactance(f, c), resistance), 1},
+        range{QStringLiteral("Freq. range = ") + FormatFrequency(0.001) + QStringLiteral(" to ") + FormatFrequency(n), 0},
+        minimum{QStringLiteral("Min Reactance = ") + heldResult(heldReactance(n, c), resistance), 8},
+        maximum{QStringLiteral("Max Reactance = ") + heldResult(heldReactance(0.001, c), resistance), 8};
+    // Where the texts of `columns` end, `gap` apart; drawn `pitch` apart from
+    // `top` when `draw`.
+    const auto place = [](const std::vector<Column>& columns, int gap, int top, int pitch, bool draw) {
+        int leftmost = 0;
+        for (const Column& column : columns) {
+            const int x = std::max(column.x, leftmost);
+            int widest = 0;
+            for (std::size_t row = 0; row < column.rows.size(); ++row) {
+                if (draw) text(x, top + pitch * static_cast<int>(row), column.rows[row].first, column.rows[row].second);
+                step([&] { widest = std::max(widest, PrintTextWidth(column.rows[row].first, 8, Plain)); });
+            }
+            leftmost = x + widest + gap;
         }
-        leftmost = x + widest + ColumnGap;
-    }
+        return leftmost - gap;
+    };
+    const std::vector<Column> twoRows = {{10, {capacitance, frequency}}, {140, {reactanceAt, range}}, {350, {minimum, maximum}}};
+    const std::vector<Column> threeRows = {{4, {capacitance, frequency, range}}, {140, {reactanceAt, minimum, maximum}}};
+    // What shows of the strip: it reaches past the white box that holds it
+    // and the chart, which cuts it off.
+    double stripWidth = 0;
+    step([&] {
+        stripWidth = std::min(plot->Picture1->ScaleWidth(),
+                              (plot->Picture2->width() - plot->Picture1->x()) * plot->Picture1->ScaleWidth() /
+                                  plot->Picture1->width());
+    });
+    if (place(twoRows, 15, 2, 18, false) <= stripWidth - 2) place(twoRows, 15, 2, 18, true);
+    else place(threeRows, 10, 0, 13, true);
     FontIncrement = zoom;
 
     // Each row's reactance at its own labelled frequency; the row of 0 Hz,
@@ -272,20 +336,20 @@ void Capacitors::DrawSeriesCapacitors() {
                                                     workedfigures::capacitance);
     const QString v1Text = kept<workedfigures::voltage>(v1), v2Text = kept<workedfigures::voltage>(v2),
                   v3Text = kept<workedfigures::voltage>(v3);
-    const std::pair<QString, OleColor> lines[] = {
+    const std::vector<std::pair<QString, OleColor>> lines = {
         {QStringLiteral("V = ") + typedVoltage, 6},
         {QStringLiteral("freq = ") + typedFrequency, 9},
         {QStringLiteral("C1 = ") + typedC[0], 8},
         {QStringLiteral("C2 = ") + typedC[1], 8},
         {QStringLiteral("C3 = ") + typedC[2], 8},
         {QStringLiteral("Total C = ") + totalText, 8},
-        {QStringLiteral("Total Xc = ") + workedfigures::resistance(totalXc), 4},
+        {QStringLiteral("Total Xc = ") + workedfigures::heldResult(heldXc[0] + heldXc[1] + heldXc[2], workedfigures::resistance), 4},
         {QStringLiteral("I = ") + workedfigures::current(i), 1},
         {QStringLiteral("V1 = ") + v1Text, 2},
         {QStringLiteral("V2 = ") + v2Text, 5},
         {QStringLiteral("V3 = ") + v3Text, 12},
     };
-    for (int k = 0; k < 11; ++k) text(420, 10 + 15 * k, lines[k].first, lines[k].second, 8, Bold);
+    resultColumn(420, 300, 10, 15, 8, lines);
 
     step([] {
         DrawReciprocalSum(0, 220, 8, QStringLiteral("Total C"), 1, -1, QStringLiteral("C1"), QStringLiteral("C2"),
@@ -357,21 +421,22 @@ void Capacitors::DrawParallelCapacitors() {
     const double i = v / totalXc;
     const double i1 = v / xc1, i2 = v / xc2, i3 = v / xc3;
 
+    const workedfigures::Held heldTotalXc = heldReactance(f, totalC);
     const QString i1Text = workedfigures::current(i1), i2Text = workedfigures::current(i2), i3Text = workedfigures::current(i3);
-    const std::pair<QString, OleColor> lines[] = {
+    const std::vector<std::pair<QString, OleColor>> lines = {
         {QStringLiteral("V = ") + typedVoltage, 5},
         {QStringLiteral("freq = ") + typedFrequency, 9},
         {QStringLiteral("C1 = ") + typedC[0], 2},
         {QStringLiteral("C2 = ") + typedC[1], 6},
         {QStringLiteral("C3 = ") + typedC[2], 12},
         {QStringLiteral("Total C = ") + FormatCapacitance(totalC), 8},
-        {QStringLiteral("Total Xc = ") + workedfigures::resistance(totalXc), 4},
+        {QStringLiteral("Total Xc = ") + workedfigures::heldResult(heldTotalXc, workedfigures::resistance), 4},
         {QStringLiteral("I = ") + workedfigures::current(i), 1},
         {QStringLiteral("I1 = ") + i1Text, 2},
         {QStringLiteral("I2 = ") + i2Text, 6},
         {QStringLiteral("I3 = ") + i3Text, 12},
     };
-    for (int k = 0; k < 11; ++k) text(420, 10 + 15 * k, lines[k].first, lines[k].second, 8, Bold);
+    resultColumn(420, 300, 10, 15, 8, lines);
 
     text(0, 220, QStringLiteral("C = C1 + C2 + C3"), 8, 8, Bold);
     step([] { DrawFraction(0, 255, 8, QStringLiteral("I"), 1, -1, QStringLiteral("V"), QStringLiteral("Total Xc"), Bold); });
@@ -382,7 +447,6 @@ void Capacitors::DrawParallelCapacitors() {
     // The worked results keep their places unless they end there: a total
     // of 10000.998µF is "10001.00µF", not "10001µF".
     using workedfigures::kept;
-    const workedfigures::Held heldTotalXc = heldReactance(f, totalC);
     drawWorkedSheet(200, [&] {
         text(10, 25,
              QStringLiteral("C = ") + fv(CapacitorC1) + QStringLiteral(" + ") + fv(CapacitorC2) + QStringLiteral(" + ") +
