@@ -80,12 +80,6 @@ public:
     // where the circuit cannot oscillate (VBB at or below 19/7 V, where the
     // peak point is not above the saturation level).
     static std::optional<double> ujtPeriod(double vbb, double r1, double c1);
-    // The Wien divider at frequency f: |Z1|, |Z2| and |Z1 + Z2| of R1-C1 in
-    // series and R2 parallel C2.
-    struct WienDivider {
-        double xc, z1, z2, zSum;
-    };
-    static WienDivider wienDivider(double r, double c, double f);
 
 protected:
     void loadWindow() override;
