@@ -535,8 +535,7 @@ void Oscillators::DrawRfOscillator() {
              QStringLiteral("c6 m+3,+3 m+5,-15 R") + QString::number(400 + denominatorWidth - rootTop));
 
     // The frequency as the working gives it (50.33mHz, never 0.05Hz).
-    const double exact = 1 / (2 * std::numbers::pi * std::sqrt(l1 * c1));
-    FrequencyF = exact;
+    const double exact = rfFrequency(l1, c1);
     const QString fText = pictureFrequency(
         exact, 1 / (2 * workedfigures::heldPi() *
                     workedfigures::heldSqrt(workedfigures::heldDecimal(l1) * workedfigures::heldDecimal(c1))));
@@ -692,8 +691,7 @@ void Oscillators::DrawPhaseShiftOscillator() {
                             QPoint(440, 295), QPoint(480, 295)})
         step([&] { DrawDot(p.x(), p.y(), 0); });
 
-    const double f = 1 / (2 * std::numbers::pi * r * c * std::sqrt(6.0));
-    FrequencyF = f;
+    const double f = phaseShiftFrequency(r, c);
     // φ3, the last section on its own, and the shift of each section in the
     // loaded ladder.
     const double phase = std::atan(1 / (2 * std::numbers::pi * f * r * c)) * 180 / std::numbers::pi;
