@@ -6,6 +6,7 @@
 #include "library/formula.h"
 #include "library/semiconductors.h"
 #include "library/shared.h"
+#include "library/text.h"
 #include "library/workedvalue.h"
 #include "platform/classic.h"
 #include "topics/analogue/oscillatordraw.h"
@@ -140,7 +141,12 @@ void Oscillators::DrawWienBridgeOscillator() {
     step([&] { naturalText = frequencyText(naturalWith(workedfigures::heldPi())); });
 
     if (!frequencyMode) {
-        text(420, 280, QStringLiteral("f = ") + naturalText, 12);
+        // At 420, or as much further left as a long frequency needs to end
+        // inside the picture.
+        const QString fText = QStringLiteral("f = ") + naturalText;
+        int fX = 420;
+        step([&] { fX = StartInsideRightEdge(fX, PrintTextWidth(fText, 8, Plain)); });
+        text(fX, 280, fText, 12);
         step([] {
             DrawFraction(0, 60, 8, QStringLiteral("f"), 12, -1, QStringLiteral("1"),
                          twoPiTimes({QStringLiteral("pi"), QStringLiteral("R1,2"), QStringLiteral("C1,2")}), Plain);
@@ -170,7 +176,7 @@ void Oscillators::DrawWienBridgeOscillator() {
     const Divider d = dividerAt(rHeld, reactanceWith(workedfigures::heldPi()));
     const Held current = vinHeld / d.zSum;
     const Held vout = current * d.z2;
-    const auto resistance = [](Held v, int places = 2) { return heldFigure(v, FormatResistance, places); };
+    const auto resistance = [](Held v, int places = 2) { return heldFigure(v, workedfigures::resistance, places); };
     QString xcText, z1Text, voutText;
     step([&] { xcText = resistance(d.xc).text; });
     step([&] { z1Text = resistance(d.z1).text; });
@@ -188,7 +194,7 @@ void Oscillators::DrawWienBridgeOscillator() {
         };
         for (int significant = 7; significant <= 30; ++significant) {
             currentPlaces = placesFor(current, workedfigures::current, significant);
-            z2Places = placesFor(d.z2, FormatResistance, significant);
+            z2Places = placesFor(d.z2, workedfigures::resistance, significant);
             const auto i = baseDecimal(heldFigure(current, workedfigures::current, currentPlaces).text, current);
             const auto z = baseDecimal(resistance(d.z2, z2Places).text, d.z2);
             if (i && z && workedfigures::roundsTo(workedexact::product(*i, *z).text(), voutText)) break;
@@ -200,9 +206,23 @@ void Oscillators::DrawWienBridgeOscillator() {
 
     text(-20, 5, QStringLiteral("Natural resonant frequency ") + naturalText, 12);
     text(-20, 20, QStringLiteral("Frequency forced to ") + workedfigures::result(f, workedfigures::frequency), 13);
-    text(35, 90, QStringLiteral("= ") + xcText, 9);
-    text(35, 135, QStringLiteral(" = ") + z1Text, 5);
-    text(35, 190, QStringLiteral(" = ") + z2Text, 6);
+    // Each figure stands under its formula, clear of the wiring on its
+    // right: a long one starts further left, to the formulas' left edge,
+    // and one too long even from there is written a size smaller.
+    const auto figure = [](int x, int y, const QString& shown, platform::OleColor colour, int right) {
+        int size = 8;
+        step([&] {
+            while (size > 6 && -20 + PrintTextWidth(shown, size, Plain) > right) --size;
+            x = std::max(-20, std::min(x, right - PrintTextWidth(shown, size, Plain)));
+        });
+        text(x, y, shown, colour, size);
+    };
+    // R1's lead comes down at x 188 past the reactance and Z1; R2's lead and
+    // the wire to it (x 150, from y 195) stand right of Z2 and I, and the
+    // divider's note at x 200 right of Vout.
+    figure(35, 90, QStringLiteral("= ") + xcText, 9, 188 - 4);
+    figure(35, 135, QStringLiteral(" = ") + z1Text, 5, 188 - 4);
+    figure(35, 190, QStringLiteral(" = ") + z2Text, 6, 150 - 4);
     text(200, 290, QStringLiteral("R1,C1 and R2,C2 form AC voltage divider network."), 8);
 
     step([] {
@@ -224,11 +244,11 @@ void Oscillators::DrawWienBridgeOscillator() {
     step([] {
         DrawFraction(-20, 220, 8, QStringLiteral("I"), 3, -1, QStringLiteral("Vin"), QStringLiteral("|Z1 + Z2|"), Plain);
     });
-    text(30, 245, QStringLiteral(" = ") + currentText, 3);
+    figure(30, 245, QStringLiteral(" = ") + currentText, 3, 150 - 4);
     step([] {
         PrintSubSupText(10, 270, QStringLiteral("Vsub(out) = I ") + Times + QStringLiteral(" Z2"), 1, 8, Plain);
     });
-    text(30, 295, QStringLiteral(" = ") + voutText, 1);
+    figure(30, 295, QStringLiteral(" = ") + voutText, 1, 200 - 4);
     QString vinText = FormatVoltage(vin);
     step([&] { vinText = typed(vin, workedfigures::voltage); });
     marker(410, 270, 95, 4, vinText);

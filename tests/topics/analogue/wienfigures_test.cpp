@@ -10,6 +10,7 @@
 
 #include "tests/common/chainchecker.h"
 #include "tests/common/exactfigures.h"
+#include "tests/common/linesclear.h"
 
 #include <QRegularExpression>
 
@@ -59,10 +60,15 @@ Subject subjectOf(const Fraction& r, const Fraction& c, const Fraction& f, const
     return s;
 }
 
-// The text drawn at a page point, read from the surface's record.
-QString shownAt(const platform::PictureBox& box, double x, double y) {
-    for (const platform::DrawItem* t : box.drawnTexts())
-        if (std::abs(t->p1.x() - (x + 60)) < 0.5 && std::abs(t->p1.y() - y * 1.28) < 0.5) return t->text;
+// The picture's text in `colour` that starts with `head` and holds a figure
+// after it; wherever a long figure stands.
+QString shownFigure(const platform::PictureBox& box, platform::OleColor colour, const QString& head) {
+    for (const platform::DrawItem* t : box.drawnTexts()) {
+        const QString text = t->text.trimmed();
+        if (t->colour == platform::qbColor(colour) && text.startsWith(head) && text.size() > head.size() &&
+            text.at(head.size()).isDigit())
+            return text;
+    }
     return {};
 }
 
@@ -124,13 +130,27 @@ protected:
     }
 
     // Every figure of the page, on the picture and in the working.
+    // The figures on the picture stand inside it, clear of every line.
+    static void expectFiguresClear(const platform::PictureBox& box) {
+        const auto isFigure = [](const linesclear::InkBox& t) {
+            const QString text = t.text.trimmed();
+            return text.startsWith(QStringLiteral("= ")) || text.startsWith(QStringLiteral("f = ")) ||
+                   text.startsWith(QStringLiteral("Natural"));
+        };
+        const QStringList crossed = linesclear::linesOnTexts(box, QStringLiteral("picture"), isFigure);
+        EXPECT_TRUE(crossed.isEmpty()) << crossed.join(u'\n').toStdString();
+        for (const linesclear::InkBox& t : linesclear::inkOfTexts(box))
+            EXPECT_TRUE(t.ink.left() >= 0 && t.ink.right() <= box.width()) << t.text.toStdString() << " leaves the picture";
+    }
+
     static void expectFigures(Oscillators& w, const WienEntry& e) {
+        expectFiguresClear(*w.Picture1);
         EXPECT_EQ(shownfigures::withExponents(*w.Picture1), QStringList()) << "picture";
         EXPECT_EQ(shownfigures::withExponents(*w.Calcbox), QStringList()) << "calculations";
         const Subject s = subject(e);
         const Fraction c = Fraction::decimal(e.c, -6);
         if (!e.vin) {
-            const QString picture = shownAt(*w.Picture1, 420, 280);
+            const QString picture = shownFigure(*w.Picture1, 12, QStringLiteral("f = "));
             ASSERT_TRUE(picture.startsWith(QStringLiteral("f = "))) << picture.toStdString();
             EXPECT_TRUE(isRoundingOf(picture, s.natural, "f"));
             const QString sheet = QString::fromStdString(resultOnRow(*w.Calcbox, 25));
@@ -145,15 +165,16 @@ protected:
             EXPECT_EQ(exactfigures::valueOf(factors[3]), c) << "C as typed: " << factors[3].toStdString();
             return;
         }
-        EXPECT_TRUE(isRoundingOf(shownAt(*w.Picture1, -20, 5), s.natural, "natural frequency"));
+        EXPECT_TRUE(isRoundingOf(shownFigure(*w.Picture1, 12, QStringLiteral("Natural resonant frequency ")), s.natural,
+                                 "natural frequency"));
         const struct {
             const char* what;
-            double x, y, sheetY;
+            platform::OleColor colour;
+            double sheetY;
             Fraction exact;
-        } figures[] = {{"Xc", 35, 90, 25, s.xc},       {"Z1", 35, 135, 60, s.z1},  {"Z2", 35, 190, 100, s.z2},
-                       {"I", 30, 245, 150, s.current}, {"Vout", 30, 295, 180, s.vout}};
+        } figures[] = {{"Xc", 9, 25, s.xc}, {"Z1", 5, 60, s.z1}, {"Z2", 6, 100, s.z2}, {"I", 3, 150, s.current}, {"Vout", 1, 180, s.vout}};
         for (const auto& f : figures) {
-            const QString picture = shownAt(*w.Picture1, f.x, f.y).trimmed();
+            const QString picture = shownFigure(*w.Picture1, f.colour, QStringLiteral("= "));
             EXPECT_TRUE(isRoundingOf(picture, f.exact, f.what));
             EXPECT_EQ(resultOnRow(*w.Calcbox, f.sheetY), picture.toStdString()) << f.what << " on the picture and in the working";
         }
