@@ -221,8 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
         WienEntry{"SmallestRAndVin", "0.0000000000001", "0.001", "0.0000000000001", "1000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Seeded entries of every size in the frequency mode: each figure is its own
-// and each chain of the working holds step by step.
+// Seeded entries of every size, R and C and then the divider at a forced
+// frequency: each figure is its own and each chain of the working holds step
+// by step.
 TEST_F(WienFigures, SeededDividersHoldEveryFigure) {
     std::mt19937 random(134);
     // A value of up to fifteen characters, its point anywhere.
@@ -239,7 +240,7 @@ TEST_F(WienFigures, SeededDividersHoldEveryFigure) {
     };
     Oscillators& w = openSub(3);
     w.Trigger(0).click();
-    for (int k = 0; k < 25; ++k) {
+    for (int k = 0; k < 16; ++k) {
         std::string r, c, vin, f;
         for (std::string* v : {&r, &c, &vin, &f}) {
             do *v = v == &c ? typedValue(-6, 3) : typedValue(-4, 12);
@@ -249,6 +250,11 @@ TEST_F(WienFigures, SeededDividersHoldEveryFigure) {
         w.Trigger(0).click();
         enter(w, QString::fromStdString(r), 0);
         enter(w, QString::fromStdString(c), 1);
+        {
+            SCOPED_TRACE("R " + r + " C " + c + "µF");
+            expectFigures(w, WienEntry{"seeded", r.c_str(), c.c_str(), nullptr, nullptr});
+            ASSERT_TRUE(chainsHold(*w.Calcbox)) << "calculations";
+        }
         w.Trigger(0).click();
         enter(w, QString::fromStdString(vin), 0);
         enter(w, QString::fromStdString(f), 1);
