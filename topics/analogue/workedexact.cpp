@@ -106,7 +106,7 @@ std::optional<Rounded> ratio(const std::string& numerator, int numeratorPlaces, 
         const std::string removed = q.substr(q.size() - cut);
         q.erase(q.size() - cut);
         // The first digit dropped decides: 5 or more is a half or more.
-        up = drop <= removed.size() + q.size() && cut == drop && !removed.empty() && removed.front() >= '5';
+        up = cut == drop && !removed.empty() && removed.front() >= '5';
         exact = exact && removed.find_first_not_of('0') == std::string::npos;
     }
     Digits v = 0;
