@@ -31,8 +31,8 @@ struct Figure {
 
 // The power of ten of a unit written after a number ("ms" -3, "Kbytes" 3,
 // "V" 0, a resistance's "k" to "T"; "fs" -15 to "yHz" -24, the smallest
-// prefixes read only before a unit of time, frequency, capacitance, potential
-// or current).
+// prefixes read only before a unit of time, frequency, capacitance, potential,
+// current or resistance).
 inline int unitPower(const QString& unit) {
     if (unit == QStringLiteral("G")) return 9;
     if (unit == QStringLiteral("T")) return 12;
@@ -40,7 +40,7 @@ inline int unitPower(const QString& unit) {
     static const QString small = QStringLiteral("fazy");
     if (small.contains(unit[0]) &&
         (unit.mid(1) == QStringLiteral("s") || unit.mid(1) == QStringLiteral("Hz") || unit.mid(1) == QStringLiteral("F") ||
-         unit.mid(1) == QStringLiteral("V") || unit.mid(1) == QStringLiteral("A")))
+         unit.mid(1) == QStringLiteral("V") || unit.mid(1) == QStringLiteral("A") || unit.mid(1) == QStringLiteral("\u03A9")))
         return -15 - 3 * static_cast<int>(small.indexOf(unit[0]));
     if (unit == QStringLiteral("mins") || unit == QStringLiteral("hours") || unit == QStringLiteral("mile") ||
         unit == QStringLiteral("miles") || unit == QStringLiteral("m.p.h."))

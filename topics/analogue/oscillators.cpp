@@ -10,6 +10,7 @@
 #include "topics/analogue/workedfigures.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace tavimo {
 
@@ -202,6 +203,29 @@ void Oscillators::setUpSubTopic(int subTopic) {
         ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), buttons[i].format(*buttons[i].value)); });
     }
     if (!buttons.empty()) LastValueIndex = static_cast<std::int16_t>(buttons.size() - 1);
+    storePageFrequency(subTopic);
+}
+
+double Oscillators::rfFrequency(double l1, double c1) { return 1 / (2 * std::numbers::pi * std::sqrt(l1 * c1)); }
+
+double Oscillators::phaseShiftFrequency(double r, double c) {
+    return 1 / (2 * std::numbers::pi * r * c * std::sqrt(6.0));
+}
+
+std::optional<double> Oscillators::pageFrequency(int subTopic) const {
+    switch (subTopic) {
+    case 1: return rfFrequency(InductorL1, CapacitanceC);
+    case 2: return phaseShiftFrequency(ResistanceR, CapacitanceC);
+    case 4: return astableFrequency(AstableR1, AstableC1, AstableR2, AstableC2);
+    default: return std::nullopt;
+    }
+}
+
+// The page's frequency becomes the Wien bridge page's forced frequency
+// when the page is chosen and when one of its values is entered; drawing
+// the page only shows it.
+void Oscillators::storePageFrequency(int subTopic) {
+    if (const std::optional<double> f = pageFrequency(subTopic)) FrequencyF = *f;
 }
 
 void Oscillators::drawPage(int subTopic) {
@@ -246,6 +270,7 @@ void Oscillators::takeEnteredValue(int subTopic, int index) {
     if (&value == &FeedbackPercent) ignoreErrors([&] { LimitInputValue(FeedbackPercent, FeedbackLimit, -1); });
     if (&value == &SourceVoltage && (subTopic == 5 || subTopic == 6))
         ignoreErrors([&] { LimitInputValue(SourceVoltage, SourceVoltageLimit, -1); });
+    storePageFrequency(subTopic);
 }
 
 // The one action button switches the Wien bridge page between its two kinds

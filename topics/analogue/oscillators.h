@@ -76,16 +76,18 @@ public:
     void Timer2_Timer();
     void AnimationStep();
 
+    // The frequencies the RF, phase-shift and astable pages work out; the
+    // one a page shows is the Wien bridge page's forced frequency from the
+    // moment the page is chosen or one of its values entered.
+    static double rfFrequency(double l1, double c1);
+    static double phaseShiftFrequency(double r, double c);
+    static double astableFrequency(double r1, double c1, double r2, double c2);
+    std::optional<double> pageFrequency(int subTopic) const;
+
     // The UJT oscillator's period for a supply VBB, R1 and C1, or nothing
     // where the circuit cannot oscillate (VBB at or below 19/7 V, where the
     // peak point is not above the saturation level).
     static std::optional<double> ujtPeriod(double vbb, double r1, double c1);
-    // The Wien divider at frequency f: |Z1|, |Z2| and |Z1 + Z2| of R1-C1 in
-    // series and R2 parallel C2.
-    struct WienDivider {
-        double xc, z1, z2, zSum;
-    };
-    static WienDivider wienDivider(double r, double c, double f);
 
 protected:
     void loadWindow() override;
@@ -109,6 +111,7 @@ private:
     };
     std::vector<ValueButton> buttonsOf(int subTopic);
     void setTimers(bool on);
+    void storePageFrequency(int subTopic);
 };
 
 }  // namespace tavimo

@@ -99,6 +99,10 @@ void waveNames() {
 
 }  // namespace
 
+double Oscillators::astableFrequency(double r1, double c1, double r2, double c2) {
+    return astableTimes(r1, c1, r2, c2).f;
+}
+
 void Oscillators::DrawAstableMultivibrator() {
     // Every drawing clears the picture: the waveforms start again at the left.
     step([&] {
@@ -178,7 +182,6 @@ void Oscillators::DrawAstableMultivibrator() {
         text(static_cast<int>(std::lround(t.w2 / 2 + (t.w1 + 32))), 75, QStringLiteral("t2"), 3);
         waveNames();
     }
-    FrequencyF = t.f;
     // The periods and the frequency worked exactly from the values as typed,
     // every figure the value's however large (7215007215007215.01GHz), each
     // keeping its places unless it ends there (164.994Hz is "164.99Hz", not
@@ -285,7 +288,6 @@ void Oscillators::AnimationStep() {
     markerFigure(530, 12, tr1On ? high : low);
 
     const AstableTimes t = astableTimes(AstableR1, AstableC1, AstableR2, AstableC2);
-    FrequencyF = t.f;
 
     // Both collector waveforms grow by the half period of the new state.
     const float width = tr1On ? t.w1 : t.w2;

@@ -201,11 +201,13 @@ void Oscillators::DrawPositiveFeedback() {
     // new output; the input and it make the effective input, which the
     // amplifier turns into the new output. While it oscillates only the
     // feedback of the original output is known.
-    const wx::Exact feedbackNumeratorX = wx::product(betaX, outputX);
     const double newOutputD = oscillates ? 0.0 : outputD / gainDenominatorD;
     const double newOutput = newOutputD;
+    // beta times the output has as many figures as the two together, more
+    // than the decimal holds near the pole: it is worked whole inside the
+    // quotient.
     const wx::Exact feedbackExact =
-        oscillates ? feedbackNumeratorX : workedfigures::exactQuotient(feedbackNumeratorX, gainDenominatorX);
+        workedfigures::exactQuotient(betaX, outputX, oscillates ? ExactDecimal(1, 0) : gainDenominatorX);
     const wx::Exact effectiveExact =
         oscillates ? wx::sum(vinX, feedbackExact) : workedfigures::exactQuotient(vinX, gainDenominatorX);
     const double feedbackD = wx::toDouble(feedbackExact);
@@ -243,6 +245,10 @@ void Oscillators::DrawPositiveFeedback() {
     const auto settled = [&](const wx::Exact& numerator, int places) {
         return oscillates ? wx::rounded(numerator, places) : wx::quotient(numerator, gainDenominatorX, places);
     };
+    const auto settledFeedback = [&](int places) {
+        return oscillates ? wx::productRounded(betaX, outputX, places)
+                          : wx::productQuotient(betaX, outputX, gainDenominatorX, places);
+    };
     const auto fewestThatHold = [](int fewest, const std::function<wx::Rounded(int)>& figureAt,
                                    const std::function<bool(const wx::Rounded&)>& holds) {
         // A figure that ends is written whole, every digit of it, where
@@ -263,13 +269,13 @@ void Oscillators::DrawPositiveFeedback() {
     // beta times a figure, to the feedback's places, is the feedback shown.
     wx::Rounded feedbackX;
     const auto makesFeedback = [&](const wx::Rounded& f) {
-        return wx::rounded(wx::product(betaX, f.value), feedbackX.places).value == feedbackX.value;
+        return wx::productRounded(betaX, f.value, feedbackX.places).value == feedbackX.value;
     };
     // The feedback carries at least the input's places, so that the sum of
     // the two as shown is the effective input to its last place.
     feedbackX = fewestThatHold(
         std::max(DecimalPlaces(PlainOfUnitText(feedbackVolts, feedbackD)), oscillates ? 0 : DecimalPlaces(vinTyped)),
-        [&](int places) { return settled(feedbackNumeratorX, places); },
+        settledFeedback,
         [&](const wx::Rounded& f) {
             return workedfigures::roundsTo(f.text(), feedbackVolts) &&
                    (oscillates || volts(wx::sum(vinX, f.value)) == effectiveText);
@@ -286,7 +292,7 @@ void Oscillators::DrawPositiveFeedback() {
         newGainX = fewestThatHold(
             std::max(4, DecimalPlaces(newGainText)), [&](int places) { return settled(avX, places); },
             [&](const wx::Rounded& g) {
-                return wx::rounded(wx::product(vinX, g.value), newOutputX.places).value == newOutputX.value;
+                return wx::productRounded(vinX, g.value, newOutputX.places).value == newOutputX.value;
             });
     }
     // The original output is the product of the two typed figures, which
@@ -529,8 +535,7 @@ void Oscillators::DrawRfOscillator() {
              QStringLiteral("c6 m+3,+3 m+5,-15 R") + QString::number(400 + denominatorWidth - rootTop));
 
     // The frequency as the working gives it (50.33mHz, never 0.05Hz).
-    const double exact = 1 / (2 * std::numbers::pi * std::sqrt(l1 * c1));
-    FrequencyF = exact;
+    const double exact = rfFrequency(l1, c1);
     const QString fText = pictureFrequency(
         exact, 1 / (2 * workedfigures::heldPi() *
                     workedfigures::heldSqrt(workedfigures::heldDecimal(l1) * workedfigures::heldDecimal(c1))));
@@ -686,8 +691,7 @@ void Oscillators::DrawPhaseShiftOscillator() {
                             QPoint(440, 295), QPoint(480, 295)})
         step([&] { DrawDot(p.x(), p.y(), 0); });
 
-    const double f = 1 / (2 * std::numbers::pi * r * c * std::sqrt(6.0));
-    FrequencyF = f;
+    const double f = phaseShiftFrequency(r, c);
     // φ3, the last section on its own, and the shift of each section in the
     // loaded ladder.
     const double phase = std::atan(1 / (2 * std::numbers::pi * f * r * c)) * 180 / std::numbers::pi;

@@ -6,17 +6,19 @@
 #include "library/formula.h"
 #include "library/semiconductors.h"
 #include "library/shared.h"
+#include "library/text.h"
 #include "library/workedvalue.h"
 #include "platform/classic.h"
 #include "topics/analogue/oscillatordraw.h"
 #include "topics/analogue/oscillators.h"
+#include "topics/analogue/workedexact.h"
 #include "topics/analogue/workedfigures.h"
 
 #include <cmath>
 #include <algorithm>
-#include <complex>
 #include <functional>
 #include <numbers>
+#include <optional>
 
 namespace tavimo {
 
@@ -31,31 +33,44 @@ QString twoPiTimes(std::initializer_list<QString> rest) {
     return out;
 }
 
-// A value that never ends in `format`'s unit with `places` decimals at
-// least, every zero kept: 1.76777k, 565.69µA.
-QString atPlaces(double value, workedfigures::Formatter format, int places) {
-    const QString own = workedfigures::roundedResult(value, format);
-    const auto [before, body, after] = SplitSign(own);
-    qsizetype end = 0;
-    while (end < body.size() && (body[end].isDigit() || body[end] == u'.')) ++end;
-    const int have = DecimalPlaces(body.left(end));
-    if (end == 0 || places <= have) return own;
-    QString number = body.left(end);
-    if (!number.contains(u'.')) number += u'.';
-    return NeverEndingPlaces(before + number + QString(places - have, u'0') + body.mid(end) + after, value);
+using workedfigures::Held;
+using workedfigures::HeldFigure;
+using workedfigures::heldDecimal;
+using workedfigures::heldFigure;
+using workedfigures::heldSqrt;
+
+// The divider at a forced frequency, worked to some thirty figures: the
+// reactance Xc, |Z1| of R1 and C1 in series, |Z2| of R2 parallel C2, and
+// |Z1 + Z2|. Z1 and Z2 differ in phase, so the current comes from the
+// magnitude of their complex sum, not the sum of their magnitudes:
+// Z1 = R - jXc and Z2 = (R Xc² - j R² Xc) / (R² + Xc²).
+struct Divider {
+    Held xc, z1, z2, zSum;
+};
+Divider dividerAt(Held r, Held xc) {
+    const Held squares = r * r + xc * xc;
+    const Held root = heldSqrt(squares);
+    const Held real = r + r * xc * xc / squares, imaginary = xc + r * r * xc / squares;
+    return {xc, root, r * xc / root, heldSqrt(real * real + imaginary * imaginary)};
+}
+
+// The value of a figure in a unit ("1.185262mA") as a decimal in the base
+// unit, every digit of it.
+std::optional<workedexact::Exact> baseDecimal(const QString& unitText, Held value) {
+    return workedexact::read(PlainOfUnitText(SplitSign(unitText).body, static_cast<double>(value)));
+}
+
+// `held` with the fewest decimals, from `fewest` on, whose plain figure
+// `holds` accepts; with twelve more where none does.
+QString heldPlacesThatHold(Held held, int fewest, const std::function<bool(const QString&)>& holds) {
+    for (int places = fewest; places < fewest + 12; ++places) {
+        const QString figure = workedfigures::heldPlain(held, places);
+        if (holds(figure)) return figure;
+    }
+    return workedfigures::heldPlain(held, fewest + 12);
 }
 
 }  // namespace
-
-Oscillators::WienDivider Oscillators::wienDivider(double r, double c, double f) {
-    // R1 and C1 in series, R2 parallel C2: their phases differ, so the current
-    // comes from the magnitude of the complex sum, not the sum of magnitudes.
-    const double xc = 1 / (2 * std::numbers::pi * f * c);
-    const std::complex<double> z1(r, -xc);
-    const std::complex<double> zc(0, -xc);
-    const std::complex<double> z2 = (r * zc) / (r + zc);
-    return {xc, std::abs(z1), std::abs(z2), std::abs(z1 + z2)};
-}
 
 void Oscillators::DrawWienBridgeOscillator() {
     const bool frequencyMode = WienFrequencyMode != 0;
@@ -113,15 +128,25 @@ void Oscillators::DrawWienBridgeOscillator() {
     const double r = ResistanceR == 0 ? 1.0 : ResistanceR;
     const double c = CapacitanceC;
     const double vin = SourceVoltage, f = FrequencyF;
-    const double natural = 1 / (2 * std::numbers::pi * r * c);
-    // Every value worked from pi or a root never ends: its figures keep two
-    // places at least (1.00V, never 1V for 0.99999999999999887).
-    const auto frequencyResult = [](double v) { return workedfigures::roundedResult(v, workedfigures::frequency); };
+    // Every figure is worked to some thirty figures from the values as
+    // typed, so that a frequency or an impedance of more figures than a
+    // double holds has each of its own (15915494309189533576.89T, never
+    // 15915494309189500000T), the same on the picture and in the working.
+    // Worked from pi or a root, no figure ends: each keeps two places at
+    // least (1.00V, never 1V).
+    const Held rHeld = heldDecimal(r), cHeld = heldDecimal(c), fHeld = heldDecimal(f), vinHeld = heldDecimal(vin);
+    const auto naturalWith = [&](Held pi) { return 1 / (2 * pi * rHeld * cHeld); };
+    const auto frequencyText = [](Held v) { return heldFigure(v, workedfigures::frequency).text; };
     QString naturalText;
-    step([&] { naturalText = frequencyResult(natural); });
+    step([&] { naturalText = frequencyText(naturalWith(workedfigures::heldPi())); });
 
     if (!frequencyMode) {
-        text(420, 280, QStringLiteral("f = ") + naturalText, 12);
+        // At 420, or as much further left as a long frequency needs to end
+        // inside the picture.
+        const QString fText = QStringLiteral("f = ") + naturalText;
+        int fX = 420;
+        step([&] { fX = StartInsideRightEdge(fX, PrintTextWidth(fText, 8, Plain)); });
+        text(fX, 280, fText, 12);
         step([] {
             DrawFraction(0, 60, 8, QStringLiteral("f"), 12, -1, QStringLiteral("1"),
                          twoPiTimes({QStringLiteral("pi"), QStringLiteral("R1,2"), QStringLiteral("C1,2")}), Plain);
@@ -136,11 +161,10 @@ void Oscillators::DrawWienBridgeOscillator() {
             step([&] {
                 // R and C as typed, and pi with as many places as give the
                 // frequency shown.
-                const auto n = workedfigures::factorTexts(
-                    {workedfigures::PiFactor}, [&](const std::vector<double>& v) { return 1 / (2 * v[0] * r * c); },
-                    frequencyResult, naturalText);
+                const QString pi = workedfigures::piPlacesFor(
+                    [&](const QString& p) { return frequencyText(naturalWith(heldDecimal(p))); }, naturalText);
                 const int end = DrawFraction(10, 25, 8, QStringLiteral("f"), 9, -1, QStringLiteral("1"),
-                                             twoPiTimes({n[0], typed(r, FormatResistance), typed(c, FormatCapacitance)}),
+                                             twoPiTimes({pi, typed(r, FormatResistance), typed(c, FormatCapacitance)}),
                                              Plain);
                 PrintText(end + 10, 25, QStringLiteral(" = ") + naturalText, 9, 8, Plain);
             });
@@ -148,49 +172,57 @@ void Oscillators::DrawWienBridgeOscillator() {
         return;
     }
 
-    const WienDivider d = wienDivider(r, c, f);
-    const double current = vin / d.zSum;
-    const double vout = current * d.z2;
-    // The summary writes each figure as the working does, from the value
-    // itself (318260207332.95kV, never a single's 318260180000kV).
-    using workedfigures::roundedResult;
-    const auto resistance = [](double v) { return roundedResult(v, FormatResistance); };
-    QString currentText, voutText;
-    step([&] { currentText = roundedResult(current, workedfigures::current); });
-    step([&] { voutText = roundedResult(vout, workedfigures::voltage); });
-    // I and Z2 to seven significant figures (1.767767k, 565.6854µA), or as many
-    // more as make their product Vout's figure: one value of each wherever
-    // it stands, and Vout = I × Z2 worked from them as shown.
+    const auto reactanceWith = [&](Held pi) { return 1 / (2 * pi * fHeld * cHeld); };
+    const Divider d = dividerAt(rHeld, reactanceWith(workedfigures::heldPi()));
+    const Held current = vinHeld / d.zSum;
+    const Held vout = current * d.z2;
+    const auto resistance = [](Held v, int places = 2) { return heldFigure(v, workedfigures::resistance, places); };
+    QString xcText, z1Text, voutText;
+    step([&] { xcText = resistance(d.xc).text; });
+    step([&] { z1Text = resistance(d.z1).text; });
+    step([&] { voutText = heldFigure(vout, workedfigures::voltage).text; });
+    // I and Z2 to seven significant figures (1.185262mA, 1.342573k), or as
+    // many more as make their product, worked exactly from the figures as
+    // shown, Vout's figure: one value of each wherever it stands.
     int currentPlaces = 2, z2Places = 2;
     step([&] {
         // The places of `significant` figures in the unit `format` writes `v` in.
-        const auto placesFor = [](double v, workedfigures::Formatter format, int significant) {
-            const double number = platform::Val(SplitSign(roundedResult(v, format)).body);
+        const auto placesFor = [](Held v, workedfigures::Formatter format, int significant) {
+            const double number = platform::Val(SplitSign(heldFigure(v, format).text).body);
             if (!(number > 0)) return 2;
             return std::max(2, significant - 1 - static_cast<int>(std::floor(std::log10(number))));
         };
-        const auto shownValue = [](const QString& text, double v) {
-            return platform::Val(SplitSign(text).body) / UnitMultiplier(text, std::fabs(v));
-        };
-        for (int significant = 7; significant <= 15; ++significant) {
+        for (int significant = 7; significant <= 30; ++significant) {
             currentPlaces = placesFor(current, workedfigures::current, significant);
-            z2Places = placesFor(d.z2, FormatResistance, significant);
-            const double i = shownValue(atPlaces(current, workedfigures::current, currentPlaces), current);
-            const double z = shownValue(atPlaces(d.z2, FormatResistance, z2Places), d.z2);
-            if (roundedResult(i * z, workedfigures::voltage) == voutText) break;
+            z2Places = placesFor(d.z2, workedfigures::resistance, significant);
+            const auto i = baseDecimal(heldFigure(current, workedfigures::current, currentPlaces).text, current);
+            const auto z = baseDecimal(resistance(d.z2, z2Places).text, d.z2);
+            if (i && z && workedfigures::roundsTo(workedexact::product(*i, *z).text(), voutText)) break;
         }
     });
-    step([&] { currentText = atPlaces(current, workedfigures::current, currentPlaces); });
+    QString currentText, z2Text;
+    step([&] { currentText = heldFigure(current, workedfigures::current, currentPlaces).text; });
+    step([&] { z2Text = resistance(d.z2, z2Places).text; });
 
     text(-20, 5, QStringLiteral("Natural resonant frequency ") + naturalText, 12);
     text(-20, 20, QStringLiteral("Frequency forced to ") + workedfigures::result(f, workedfigures::frequency), 13);
-    QString xcText, z1Text, z2Text;
-    step([&] { xcText = resistance(d.xc); });
-    step([&] { z1Text = resistance(d.z1); });
-    step([&] { z2Text = atPlaces(d.z2, FormatResistance, z2Places); });
-    text(35, 90, QStringLiteral("= ") + xcText, 9);
-    text(35, 135, QStringLiteral(" = ") + z1Text, 5);
-    text(35, 190, QStringLiteral(" = ") + z2Text, 6);
+    // Each figure stands under its formula, clear of the wiring on its
+    // right: a long one starts further left, to the formulas' left edge,
+    // and one too long even from there is written a size smaller.
+    const auto figure = [](int x, int y, const QString& shown, platform::OleColor colour, int right) {
+        int size = 8;
+        step([&] {
+            while (size > 6 && -20 + PrintTextWidth(shown, size, Plain) > right) --size;
+            x = std::max(-20, std::min(x, right - PrintTextWidth(shown, size, Plain)));
+        });
+        text(x, y, shown, colour, size);
+    };
+    // R1's lead comes down at x 188 past the reactance and Z1; R2's lead and
+    // the wire to it (x 150, from y 195) stand right of Z2 and I, and the
+    // divider's note at x 200 right of Vout.
+    figure(35, 90, QStringLiteral("= ") + xcText, 9, 188 - 4);
+    figure(35, 135, QStringLiteral(" = ") + z1Text, 5, 188 - 4);
+    figure(35, 190, QStringLiteral(" = ") + z2Text, 6, 150 - 4);
     text(200, 290, QStringLiteral("R1,C1 and R2,C2 form AC voltage divider network."), 8);
 
     step([] {
@@ -212,19 +244,20 @@ void Oscillators::DrawWienBridgeOscillator() {
     step([] {
         DrawFraction(-20, 220, 8, QStringLiteral("I"), 3, -1, QStringLiteral("Vin"), QStringLiteral("|Z1 + Z2|"), Plain);
     });
-    text(30, 245, QStringLiteral(" = ") + currentText, 3);
+    figure(30, 245, QStringLiteral(" = ") + currentText, 3, 150 - 4);
     step([] {
         PrintSubSupText(10, 270, QStringLiteral("Vsub(out) = I ") + Times + QStringLiteral(" Z2"), 1, 8, Plain);
     });
-    text(30, 295, QStringLiteral(" = ") + voutText, 1);
+    figure(30, 295, QStringLiteral(" = ") + voutText, 1, 200 - 4);
     QString vinText = FormatVoltage(vin);
     step([&] { vinText = typed(vin, workedfigures::voltage); });
     marker(410, 270, 95, 4, vinText);
     marker(285, 270, 46, 1, voutText);
     // The waves' heights are drawing coordinates.
-    const double waveScale = 80 / (vout + vin);
+    const double voutVolts = static_cast<double>(vout);
+    const double waveScale = 80 / (voutVolts + vin);
     sine(500, 85, static_cast<float>(waveScale * vin), 12);
-    sine(210, 100, static_cast<float>(vout * waveScale), 2);
+    sine(210, 100, static_cast<float>(voutVolts * waveScale), 2);
     // The negative feedback's wave stands after Vout's value, however long.
     int waveX = 350;
     step([&] { waveX = std::max(waveX, 285 + PrintTextWidth(voutText, 8, Plain) + 4); });
@@ -232,37 +265,31 @@ void Oscillators::DrawWienBridgeOscillator() {
 
     drawWorkedSheet(234, [&] {
         // Each line's figures with as many places as make its result follow,
-        // the typed values as typed. A result keeps its places unless it ends
-        // there (113.00mV, not 113mV).
-        using workedfigures::factorTexts;
+        // the typed values as typed.
         // Under a root sign R and Xc stand as plain ohms, R every digit typed
         // and Xc with two places, or as many more as make the result follow
         // (a small Xc to its first three figures).
         const QString rPlain = workedfigures::plainDigits(r);
-        const auto xcPlain = [&](const std::function<double(double)>& z, const QString& shown) {
-            const int fewest = std::max(2, 2 - static_cast<int>(std::floor(std::log10(d.xc))));
-            return PlacesThatHold(d.xc, fewest, [&](const QString& t) { return resistance(z(WorkedNumber(t))) == shown; });
-        };
-        const QString z1Xc = xcPlain([&](double xc) { return std::hypot(r, xc); }, z1Text);
-        const QString z2Xc = PlacesThatHold(d.xc, std::max(2, 2 - static_cast<int>(std::floor(std::log10(d.xc)))),
-                                            [&](const QString& t) {
-                                                const double xc = WorkedNumber(t);
-                                                return atPlaces(r * xc / std::hypot(r, xc), FormatResistance, z2Places) == z2Text;
-                                            });
+        const int fewest = std::max(2, 2 - static_cast<int>(std::floor(std::log10(static_cast<double>(d.xc)))));
+        const QString z1Xc = heldPlacesThatHold(d.xc, fewest, [&](const QString& t) {
+            return resistance(dividerAt(rHeld, heldDecimal(t)).z1).text == z1Text;
+        });
+        const QString z2Xc = heldPlacesThatHold(d.xc, fewest, [&](const QString& t) {
+            return resistance(dividerAt(rHeld, heldDecimal(t)).z2, z2Places).text == z2Text;
+        });
         // Pi with as many places as make the reactance line give its result
         // and both figures of Xc the roots go on with (3.1416 where 3.14
         // would give 1592.36 for 1591.55).
-        const auto xcFigures = [&](double xc) {
-            return resistance(xc) + u'|' + DecimalPlacesText(xc, DecimalPlaces(z1Xc)) + u'|' +
-                   DecimalPlacesText(xc, DecimalPlaces(z2Xc));
+        const auto xcFigures = [&](Held xc) {
+            return resistance(xc).text + u'|' + workedfigures::heldPlain(xc, DecimalPlaces(z1Xc)) + u'|' +
+                   workedfigures::heldPlain(xc, DecimalPlaces(z2Xc));
         };
-        const auto x = factorTexts({workedfigures::PiFactor},
-                                   [&](const std::vector<double>& v) { return 1 / (2 * v[0] * f * c); }, xcFigures,
-                                   xcFigures(d.xc));
+        const QString pi = workedfigures::piPlacesFor(
+            [&](const QString& p) { return xcFigures(reactanceWith(heldDecimal(p))); }, xcFigures(d.xc));
         auto root = [&](const QString& xc) { return rPlain + Squared + QStringLiteral(" + ") + xc + Squared; };
         step([&] {
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xsub(c)"), 9, -1, QStringLiteral("1"),
-                                         twoPiTimes({x[0], typed(f, workedfigures::frequency), typed(c, FormatCapacitance)}),
+                                         twoPiTimes({pi, typed(f, workedfigures::frequency), typed(c, FormatCapacitance)}),
                                          Plain);
             PrintText(end + 10, 25, QStringLiteral(" = ") + xcText, 9, 8, Plain);
         });
@@ -279,13 +306,16 @@ void Oscillators::DrawWienBridgeOscillator() {
             PrintText(std::max(end, currentXLess(0)) + 10, 100, QStringLiteral(" = ") + z2Text, 9, 8, Plain);
         });
         step([&] {
-            // The magnitude of the complex sum Z1 + Z2.
-            const auto currentResult = [&](double v) { return atPlaces(v, workedfigures::current, currentPlaces); };
-            const QString shown = currentText;
-            const auto n = factorTexts({{d.zSum, FormatResistance}},
-                                       [&](const std::vector<double>& v) { return vin / v[0]; }, currentResult, shown);
-            const int end = DrawFraction(10, 150, 8, QStringLiteral("I"), 9, -1, typed(vin, workedfigures::voltage), n[0], Plain);
-            PrintText(end + 10, 150, QStringLiteral(" = ") + shown, 9, 8, Plain);
+            // The magnitude of the complex sum Z1 + Z2, with as many places
+            // as make Vin over it the current shown.
+            QString sum;
+            for (int places = 2; places <= 30; ++places) {
+                const HeldFigure z = resistance(d.zSum, places);
+                sum = z.text;
+                if (heldFigure(vinHeld / z.shown, workedfigures::current, currentPlaces).text == currentText) break;
+            }
+            const int end = DrawFraction(10, 150, 8, QStringLiteral("I"), 9, -1, typed(vin, workedfigures::voltage), sum, Plain);
+            PrintText(end + 10, 150, QStringLiteral(" = ") + currentText, 9, 8, Plain);
         });
         step([&] {
             PrintSubSupText(10, 180, QStringLiteral("Vsub(out) = ") + currentText + u' ' + Times + u' ' + z2Text, 9, 8, Plain);

@@ -1,9 +1,11 @@
 #include "topics/analogue/workedexact.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace tavimo::workedexact {
 
@@ -49,6 +51,69 @@ Exact nearest(long double v) {
     Digits whole = 0;
     if (!p || __builtin_mul_overflow(digits, *p, &whole)) return {digits, 0};
     return {whole, 0};
+}
+
+// A magnitude's decimal digits, the first not 0 ("0" for 0).
+std::string digitsOf(Digits m) {
+    std::string s;
+    do {
+        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
+        m /= 10;
+    } while (m != 0);
+    return s;
+}
+
+// The product of two numbers written in decimal digits, every digit kept.
+std::string times(const std::string& a, const std::string& b) {
+    std::vector<int> out(a.size() + b.size(), 0);
+    for (size_t i = a.size(); i-- > 0;)
+        for (size_t j = b.size(); j-- > 0;) out[i + j + 1] += (a[i] - '0') * (b[j] - '0');
+    for (size_t k = out.size(); k-- > 1;) {
+        out[k - 1] += out[k] / 10;
+        out[k] %= 10;
+    }
+    std::string s;
+    for (int d : out)
+        if (!s.empty() || d != 0) s += static_cast<char>('0' + d);
+    return s.empty() ? std::string("0") : s;
+}
+
+// (numerator × 10^-numeratorPlaces) / (denominator × 10^-denominatorPlaces)
+// rounded to `places` decimals, halves away from zero, worked digit by digit
+// however many the numerator has; nothing where the denominator is not
+// above 0 or the rounded value outgrows what the decimal holds.
+std::optional<Rounded> ratio(const std::string& numerator, int numeratorPlaces, Digits denominator,
+                             int denominatorPlaces, int places, bool negative) {
+    // The long division keeps a remainder times ten, plus a digit, under
+    // the denominator's tenfold, which the digits hold for a denominator up
+    // to 10^37.
+    static const Digits largest = *tenTo(37);
+    if (!(denominator > 0) || denominator > largest) return std::nullopt;
+    const int shift = denominatorPlaces - numeratorPlaces + places;
+    std::string n = numerator;
+    if (shift > 0) n.append(static_cast<size_t>(shift), '0');
+    std::string q;
+    Digits r = 0;
+    for (char c : n) {
+        r = r * 10 + (c - '0');
+        q += static_cast<char>('0' + static_cast<int>(r / denominator));
+        r %= denominator;
+    }
+    bool exact = r == 0, up = r >= denominator - r;
+    if (shift < 0) {
+        const size_t drop = static_cast<size_t>(-shift);
+        const size_t cut = std::min(drop, q.size());
+        const std::string removed = q.substr(q.size() - cut);
+        q.erase(q.size() - cut);
+        // The first digit dropped decides: 5 or more is a half or more.
+        up = cut == drop && !removed.empty() && removed.front() >= '5';
+        exact = exact && removed.find_first_not_of('0') == std::string::npos;
+    }
+    Digits v = 0;
+    for (char c : q)
+        if (__builtin_mul_overflow(v, Digits(10), &v) || __builtin_add_overflow(v, Digits(c - '0'), &v)) return std::nullopt;
+    if (up && __builtin_add_overflow(v, Digits(1), &v)) return std::nullopt;
+    return Rounded{Exact{negative ? -v : v, places}, places, exact};
 }
 
 }  // namespace
@@ -110,43 +175,33 @@ Rounded rounded(const Exact& a, int places) {
 }
 
 Rounded quotient(const Exact& n, const Exact& d, int places) {
-    // Past what the digits hold the quotient is near, never exact.
-    const auto fallback = [&] {
-        Rounded r = rounded(nearest(approx(n) / approx(d)), places);
-        r.exact = false;
-        return r;
-    };
     const bool negative = n.isNegative() != d.isNegative();
-    const Digits nd = magnitude(n.digits()), dd = magnitude(d.digits());
-    // n / d = (nd / dd) × 10^(d's places - n's places)
-    const int shift = d.places() - n.places() + places;
-    Digits q = nd / dd, r = nd % dd;
-    bool exact = true, up = false;
-    if (shift >= 0) {
-        for (int i = 0; i < shift; ++i) {
-            Digits r10 = 0;
-            if (__builtin_mul_overflow(r, Digits(10), &r10) || __builtin_mul_overflow(q, Digits(10), &q) ||
-                __builtin_add_overflow(q, r10 / dd, &q))
-                return fallback();
-            r = r10 % dd;
-        }
-        exact = r == 0;
-        Digits r10 = 0;
-        if (__builtin_mul_overflow(r, Digits(10), &r10)) return fallback();
-        up = r10 / dd >= 5;
-    } else {
-        const std::optional<Digits> p = tenTo(-shift);
-        if (!p) return {Exact{}, places, nd == 0};
-        const Digits m = q % *p;
-        q /= *p;
-        exact = m == 0 && r == 0;
-        up = m >= *p / 2;
+    if (const std::optional<Rounded> r =
+            ratio(digitsOf(magnitude(n.digits())), n.places(), magnitude(d.digits()), d.places(), places, negative)) {
+        // A figure written whole is whole: one that is not keeps a place.
+        if (!r->exact && places <= 0) return quotient(n, d, 1);
+        return *r;
     }
-    // A figure written whole is whole: one that is not keeps a place.
-    if (!exact && places <= 0) return quotient(n, d, 1);
-    if (up) ++q;
-    return {Exact{negative ? -q : q, places}, places, exact};
+    // Past what the digits hold the quotient is near, never exact.
+    Rounded r = rounded(nearest(approx(n) / approx(d)), std::max(places, 1));
+    r.exact = false;
+    return r;
 }
+
+Rounded productQuotient(const Exact& a, const Exact& b, const Exact& d, int places) {
+    const bool negative = (a.isNegative() != b.isNegative()) != d.isNegative();
+    const std::string digits = times(digitsOf(magnitude(a.digits())), digitsOf(magnitude(b.digits())));
+    if (const std::optional<Rounded> r =
+            ratio(digits, a.places() + b.places(), magnitude(d.digits()), d.places(), places, negative)) {
+        if (!r->exact && places <= 0) return productQuotient(a, b, d, 1);
+        return *r;
+    }
+    Rounded r = rounded(nearest(approx(a) * approx(b) / approx(d)), std::max(places, 1));
+    r.exact = false;
+    return r;
+}
+
+Rounded productRounded(const Exact& a, const Exact& b, int places) { return productQuotient(a, b, Exact{1, 0}, places); }
 
 QString Rounded::text() const {
     QString t = value.text();

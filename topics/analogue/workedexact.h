@@ -38,7 +38,14 @@ struct Rounded {
 };
 Rounded rounded(const Exact& a, int places);
 // n / d rounded to `places` decimals, halves away from zero. d is not 0.
+// Worked digit by digit, it is exact wherever the rounded value fits the
+// decimal, however many digits n and d have between them.
 Rounded quotient(const Exact& n, const Exact& d, int places);
+// a × b / d and a × b rounded the same way, the product kept whole however
+// long (0.19999999999999 × 88183420723099.4960846606199 has forty-one
+// figures, past what the decimal holds). d is not 0.
+Rounded productQuotient(const Exact& a, const Exact& b, const Exact& d, int places);
+Rounded productRounded(const Exact& a, const Exact& b, int places);
 
 // The double nearest the decimal.
 double toDouble(const Exact& a);

@@ -257,6 +257,29 @@ QString heldResult(Held value, Formatter format) {
            sign.after;
 }
 
+HeldFigure heldFigure(Held value, Formatter format, int places) {
+    const double d = static_cast<double>(value);
+    const QString own = roundedResult(d, format);
+    const SignedText sign = SplitSign(own);
+    const NumberPart n = numberPart(sign.body);
+    if (n.end == 0 || n.exponent || !std::isfinite(d) || d == 0) return {own, value};
+    const double multiplier = UnitMultiplier(sign.body, std::fabs(d));
+    const int power = static_cast<int>(std::lround(std::log10(multiplier)));
+    // Minutes and hours are no power of ten: the formatter's own figure.
+    if (std::fabs(std::pow(10.0, power) / multiplier - 1) > 1e-9) return {own, value};
+    Held ten = 1;
+    for (int k = 0; k < std::abs(power); ++k) ten *= 10;
+    const Held magnitude = value < 0 ? -value : value;
+    const Held inUnit = power >= 0 ? magnitude * ten : magnitude / ten;
+    // Under 1 of the smallest prefix a figure keeps three significant
+    // figures (0.000785yV, never 0.001yV).
+    const double unitNumber = static_cast<double>(inUnit);
+    const int significant = unitNumber > 0 && unitNumber < 1 ? 2 - static_cast<int>(std::floor(std::log10(unitNumber))) : 2;
+    const QString digits = heldPlain(inUnit, std::max({significant, places, DecimalPlaces(sign.body.left(n.end))}));
+    const Held shown = power >= 0 ? heldDecimal(digits) / ten : heldDecimal(digits) * ten;
+    return {sign.before + digits + sign.body.mid(n.end) + sign.after, value < 0 ? -shown : shown};
+}
+
 QString piText(int places) {
     static const QString Digits = QStringLiteral("3.1415926535897932384626433832795");
     places = std::clamp(places, 0, 30);
@@ -272,14 +295,23 @@ QString piPlacesFor(const std::function<QString(const QString&)>& resultOf, cons
     return piText(30);
 }
 
+namespace {
+// The places of thirty figures from the first that is not 0, however small
+// the value: 1.00000000000001E-20 keeps its last 1.
+int thirtyFigures(double approx) {
+    approx = std::fabs(approx);
+    const int whole = approx > 0 && std::isfinite(approx) ? static_cast<int>(std::floor(std::log10(approx))) + 1 : 0;
+    return std::clamp(30 - whole, 2, 60);
+}
+}  // namespace
+
 ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d) {
-    const double approx = std::fabs(workedexact::toDouble(n) / workedexact::toDouble(d));
-    // Thirty figures from the first that is not 0, however small the
-    // quotient: 1.00000000000001E-20 keeps its last 1.
-    const int whole =
-        approx > 0 && std::isfinite(approx) ? static_cast<int>(std::floor(std::log10(approx))) + 1 : 0;
-    const int places = std::clamp(30 - whole, 2, 60);
-    return workedexact::quotient(n, d, places).value;
+    return workedexact::quotient(n, d, thirtyFigures(workedexact::toDouble(n) / workedexact::toDouble(d))).value;
+}
+
+ExactDecimal exactQuotient(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& d) {
+    const double approx = workedexact::toDouble(a) * workedexact::toDouble(b) / workedexact::toDouble(d);
+    return workedexact::productQuotient(a, b, d, thirtyFigures(approx)).value;
 }
 
 Figure figure(double value, Formatter format, int places) {

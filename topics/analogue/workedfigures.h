@@ -97,6 +97,9 @@ QString wholeResult(const ExactDecimal& value, Formatter format);
 // `n / d` worked to thirty significant figures, as exactResult reads a
 // quotient that does not end. d is not 0.
 ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d);
+// `a × b / d` the same way, the product kept whole however many figures it
+// has.
+ExactDecimal exactQuotient(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& d);
 
 // Values worked to some thirty figures where a double holds fifteen: a
 // frequency or reactance of eighteen figures before its point keeps its
@@ -120,6 +123,17 @@ QString heldPlain(Held value, int places);
 // same unit with the text's places, every figure its own
 // (15915494309189533576.89T, never 15915494309189500000T).
 QString heldResult(Held value, Formatter format);
+// A figure of a value worked to some thirty figures that never ends
+// (worked through pi or a root): in the unit `format` writes the nearest
+// double in, the held value's own figures rounded halves away from zero to
+// `places` decimals, or to the text's own places, two at least
+// (15915494309189533576.89T, 942.8092µA, never a double's zeros); and the
+// value the text stands for.
+struct HeldFigure {
+    QString text;
+    Held shown;
+};
+HeldFigure heldFigure(Held value, Formatter format, int places = 2);
 // Pi written with `places` decimals (2 to 30), rounded from its own digits.
 QString piText(int places);
 // Pi's text with the fewest places, from two, for which `resultOf` (the

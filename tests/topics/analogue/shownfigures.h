@@ -54,4 +54,11 @@ inline ::testing::AssertionResult roundsExactly(QString shown, const exactfigure
                                          << " rounded to its places";
 }
 
+// The figure that ends a text, after its last blank: "636.62Hz" of
+// "Natural resonant frequency 636.62Hz", "+28.57mVp-p" of a feedback note.
+inline QString lastFigureOf(const QString& text) {
+    const QString t = text.trimmed();
+    return t.mid(t.lastIndexOf(u' ') + 1);
+}
+
 }  // namespace shownfigures

@@ -1,0 +1,114 @@
+// The positive feedback page near its pole: with a loop gain Av × beta a
+// hair under 1, 1 - Av × beta cancels to its last figures, and every figure
+// worked from it (the new gain, the new output, the feedback and the
+// effective input) is the value of the typed decimals rounded to its own
+// places, however many figures the difference leaves. The test works each
+// in exact fractions from the figures typed.
+#include "oscillatorsfixture.h"
+#include "shownfigures.h"
+
+#include "tests/common/chainchecker.h"
+#include "tests/common/exactfigures.h"
+
+#include <string>
+
+namespace feedbackpole_test {
+
+using namespace tavimo;
+using exactfigures::Fraction;
+using exactfigures::whole;
+
+struct PoleCase {
+    const char* name;
+    const char* vin;      // volts
+    const char* gain;
+    const char* percent;  // Feedback %
+};
+
+std::ostream& operator<<(std::ostream& os, const PoleCase& c) { return os << c.name; }
+
+// The worked line that starts with `head`, split at its " = ".
+QStringList rowParts(const platform::PictureBox& box, const QString& head) {
+    for (const platform::DrawItem* t : box.drawnTexts())
+        if (t->text.startsWith(head)) return t->text.split(QStringLiteral(" = "));
+    return {};
+}
+
+// The result that ends row `y`: the last text on it that starts with "= ".
+QString resultOnRow(const platform::PictureBox& box, double y) {
+    const platform::DrawItem* last = nullptr;
+    for (const platform::DrawItem* t : box.drawnTexts())
+        if (std::abs(t->p1.y() - y) < 0.5 && t->text.trimmed().startsWith(QStringLiteral("= ")) &&
+            (!last || t->p1.x() > last->p1.x()))
+            last = t;
+    return last ? last->text.trimmed() : QString();
+}
+
+::testing::AssertionResult isRoundingOf(const QString& shown, const Fraction& exact, const char* what) {
+    ::testing::AssertionResult r = shownfigures::roundsExactly(shownfigures::lastFigureOf(shown), exact);
+    if (!r) r << " (" << what << ")";
+    return r;
+}
+
+class FeedbackPole : public oscillatorstest::OscillatorsTest, public ::testing::WithParamInterface<PoleCase> {};
+
+TEST_P(FeedbackPole, EveryFigureIsTheTypedDecimalsWorkedExactly) {
+    const PoleCase& c = GetParam();
+    Oscillators& w = openSub(0);
+    enter(w, QString::fromLatin1(c.vin), 0);
+    enter(w, QString::fromLatin1(c.gain), 1);
+    enter(w, QString::fromLatin1(c.percent), 2);
+    const Fraction vin = exactfigures::typed(c.vin), av = exactfigures::typed(c.gain);
+    const Fraction beta = exactfigures::typed(c.percent) / whole(100);
+    const Fraction denominator = whole(1) - av * beta;
+    ASSERT_TRUE(denominator.positive()) << "the loop gain stays under 1";
+    const Fraction gain = av / denominator, output = vin * gain, feedback = beta * output, effective = vin / denominator;
+    EXPECT_EQ(effective, vin + feedback) << "the test's own figures agree";
+
+    const platform::PictureBox& sheet = *w.Calcbox;
+    EXPECT_TRUE(isRoundingOf(resultOnRow(sheet, 90), gain, "New Av"));
+    const QStringList newOutput = rowParts(sheet, QStringLiteral("New Output = "));
+    ASSERT_EQ(newOutput.size(), 4) << newOutput.join(u'|').toStdString();
+    EXPECT_TRUE(isRoundingOf(newOutput[2], output, "New Output"));
+    EXPECT_TRUE(isRoundingOf(newOutput[3], output, "New Output in its unit"));
+    const QStringList fed = rowParts(sheet, QStringLiteral("Feedback = "));
+    ASSERT_EQ(fed.size(), 4) << fed.join(u'|').toStdString();
+    EXPECT_TRUE(isRoundingOf(fed[2], feedback, "Feedback"));
+    EXPECT_TRUE(isRoundingOf(fed[3], feedback, "Feedback in its unit"));
+    const QStringList input = rowParts(sheet, QStringLiteral("Effective Input = "));
+    ASSERT_EQ(input.size(), 4) << input.join(u'|').toStdString();
+    EXPECT_TRUE(isRoundingOf(input[3], effective, "Effective Input in its unit"));
+    EXPECT_TRUE(chainchecker::chainsHold(sheet)) << "calculations";
+
+    // The picture writes the same figures.
+    const QStringList gainLine = rowParts(*w.Picture1, QStringLiteral("Original gain Av was "));
+    ASSERT_EQ(gainLine.size(), 1);
+    EXPECT_TRUE(isRoundingOf(gainLine[0], gain, "the picture's new gain"));
+    bool feedbackNote = false;
+    for (const platform::DrawItem* t : w.Picture1->drawnTexts())
+        if (t->text.endsWith(QStringLiteral("p-p")) && t->text.contains(u'+')) {
+            feedbackNote = true;
+            EXPECT_TRUE(isRoundingOf(t->text.chopped(3), feedback, "the picture's feedback"));
+        }
+    EXPECT_TRUE(feedbackNote);
+    EXPECT_EQ(shownfigures::withExponents(*w.Picture1), QStringList());
+    EXPECT_EQ(shownfigures::withExponents(sheet), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FeedbackPole,
+    ::testing::Values(
+        PoleCase{"FiveAtTwentyLessAHair", "0.2", "5", "19.99999999999"},
+        PoleCase{"FiveAtTwentyLessLess", "0.2", "5", "19.999999999999"},
+        PoleCase{"ThirdsAtThirty", "0.2", "3.333333333333", "30"},
+        PoleCase{"LongerThirdsAtThirty", "0.2", "3.3333333333333", "30"},
+        PoleCase{"SevenAtASeventh", "0.2", "7", "14.285714285714"},
+        // (1 + 10^-13) × (1 - 10^-13): 1 - Av × beta is 10^-26.
+        PoleCase{"OneAndAHairAtAllButAHair", "0.2", "1.0000000000001", "99.99999999999"},
+        PoleCase{"LargestGainAtAHundredThousandth", "0.2", "100000", "0.0009999999999"},
+        PoleCase{"LongInputNearThePole", "999.99999999999", "5", "19.99999999999"},
+        PoleCase{"SmallInputNearThePole", "0.0000000000001", "3.333333333333", "30"},
+        PoleCase{"LongEverything", "1.2345678901234", "4.9999999999999", "19.999999999999"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace feedbackpole_test
