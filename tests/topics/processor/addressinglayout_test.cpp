@@ -221,4 +221,19 @@ TEST_F(PagesAtEveryStep, TheIndirectPageStaysClearWithPointersAtRandom) {
     }
 }
 
+// Every box of every page filled with its largest or most negative entry, at
+// every zoom step.
+const crowdedpages::Extremes BoxStates[] = {{"Largest", "LLLLLL"}, {"MostNegative", "NNNNNN"}};
+
+TEST_F(PagesAtEveryStep, EveryPageWithItsBoxesAtTheirExtremesStaysReadable) {
+    for (int sub = 0; sub < Pages; ++sub)
+        for (const crowdedpages::Extremes& state : BoxStates) {
+            SCOPED_TRACE(testing::Message() << "page " << FirstPosition + sub << " boxes " << state.name);
+            const QStringList findings = crowdedpages::findingsAtEveryZoomStep(
+                [&]() -> TopicWindow* { return &open(sub); }, state,
+                [](TopicWindow& w, const QString& where, QStringList& out) { out << textsAcrossPanels(*w.Picture1, where); });
+            EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+        }
+}
+
 }  // namespace addressinglayout_test
