@@ -123,6 +123,11 @@ struct Placement {
     PopupSurroundings around;
     QMargins frame;
     quint64 hit = 0;
+    // The part and the other parts in the picture's own units, by which the
+    // window finds them again once the picture is drawn at another size.
+    QPointer<platform::PictureBox> picture;
+    QRectF partInUnits;
+    std::vector<QRectF> spotsInUnits;
 };
 
 Placement& lastPlacement() {
@@ -313,6 +318,33 @@ void place(SubText& window, const PopupSurroundings& around) {
     last.hit = popupPage().hits;
 }
 
+// A rectangle of the screen in a picture's units, and back.
+QRectF inUnits(const platform::PictureBox& picture, const QRect& r) {
+    const QPointF from = picture.mapFromGlobal(QPointF(r.topLeft()));
+    return {from.x() * picture.unitsPerPixelX() + picture.ScaleLeft(),
+            from.y() * picture.unitsPerPixelY() + picture.ScaleTop(), r.width() * picture.unitsPerPixelX(),
+            r.height() * picture.unitsPerPixelY()};
+}
+
+QRect onScreen(const platform::PictureBox& picture, const QRectF& r) {
+    const QPointF topLeft((r.left() - picture.ScaleLeft()) / picture.unitsPerPixelX(),
+                          (r.top() - picture.ScaleTop()) / picture.unitsPerPixelY());
+    const QSizeF size(r.width() / picture.unitsPerPixelX(), r.height() / picture.unitsPerPixelY());
+    return QRectF(picture.mapToGlobal(topLeft), size).toAlignedRect();
+}
+
+// Places the window for a part of a picture and keeps where the parts lie in
+// its units.
+void placeForPart(SubText& window, const PopupSurroundings& around, platform::PictureBox* picture) {
+    place(window, around);
+    Placement& last = lastPlacement();
+    last.picture = picture;
+    if (!last.picture) return;
+    last.partInUnits = inUnits(*last.picture, around.part);
+    last.spotsInUnits.clear();
+    for (const QRect& spot : around.spots) last.spotsInUnits.push_back(inUnits(*last.picture, spot));
+}
+
 }  // namespace
 
 std::optional<QRect> placeNextToPart(const PopupSurroundings& around, const QSize& window) {
@@ -420,6 +452,24 @@ void SubText::Form_Unload() {
     uncountNonTopicForm(this);
 }
 
+void placePopupAfterRescale() {
+    SubText* window = platform::loadedInstance<SubText>();
+    const Placement& last = lastPlacement();
+    if (!window || !window->isShown() || last.hit != popupPage().hits || !last.picture ||
+        popupPage().owner != CurrentForm.data())
+        return;
+    const platform::PictureBox& picture = *last.picture;
+    PopupSurroundings around = surroundingsOf(onScreen(picture, last.partInUnits),
+                                              QRect(picture.mapToGlobal(QPoint(0, 0)), picture.size()), *window);
+    for (const QRectF& spot : last.spotsInUnits) around.spots.push_back(onScreen(picture, spot));
+    const std::vector<QRectF> spots = last.spotsInUnits;
+    const QRectF part = last.partInUnits;
+    place(*window, around);
+    Placement& placed = lastPlacement();
+    placed.partInUnits = part;
+    placed.spotsInUnits = spots;
+}
+
 void installPopupHandler() {
     setHotSpotPopupHandler([](const HotSpotPopup& popup) {
         ParagraphBreak = kHotSpotParagraphBreak;
@@ -440,7 +490,7 @@ void installPopupHandler() {
         if (!popup.part.isEmpty()) {
             around = surroundingsOf(popup.part, popup.picture, window);
             around.spots = otherSpots(popup.part);
-            place(window, around);
+            placeForPart(window, around, CurrentPicture.data());
         } else {
             window.fitToShare(1);
         }
@@ -452,13 +502,16 @@ void installPopupHandler() {
         // Once the click has tested every part of the picture, the window
         // moves off those after the part too, when that is needed.
         QPointer<SubText> shown(&window);
+        QPointer<platform::PictureBox> picture(CurrentPicture.data());
         const QRect part = popup.part;
         QMetaObject::invokeMethod(
             &window,
-            [shown, around, part, hit]() mutable {
-                if (!shown || !shown->isShown() || popupPage().hits != hit) return;
+            [shown, picture, around, part, hit]() mutable {
+                if (!shown || !shown->isShown() || popupPage().hits != hit || !picture) return;
+                // The page drawn at another size since: the parts have moved.
+                if (QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size()) != around.picture) return;
                 around.spots = otherSpots(part);
-                place(*shown, around);
+                placeForPart(*shown, around, picture.data());
             },
             Qt::QueuedConnection);
     });

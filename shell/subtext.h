@@ -81,6 +81,11 @@ void closePopupOfAnotherPage();
 // shows another view of the page calls this, as the part is gone from view.
 void closePopupOf(const platform::Form* page);
 
+// After a Scale Up or Scale Down of the current page: the pop-up window that
+// explains a part of it takes the type of the new size and stands beside the
+// part where the page now draws it.
+void placePopupAfterRescale();
+
 // Makes hot-spot hits show the pop-up window: the paragraph break becomes two
 // line feeds, the window takes the topic window's caption and the hot spot's
 // text, and it is shown without waiting. Start-up calls this once.

@@ -179,6 +179,7 @@ void scaleDown() {
         box->setScaleHeight(CalcboxHeight);
         box->setScaleWidth(CalcboxScaleWidth);
         redraw();
+        placePopupAfterRescale();
     });
 }
 
@@ -197,6 +198,7 @@ bool scaleUp() {
         current().setLeft(platform::CLng(main->Width() / 2.0 - current().Width() / 2.0));
         current().setTop(0);
         redraw();
+        placePopupAfterRescale();
         scaled = true;
     });
     return scaled;

@@ -8,9 +8,13 @@
 #include "library/format.h"
 #include "library/shared.h"
 #include "library/text.h"
+#include "platform/fonts.h"
 #include "platform/runtimeerror.h"
 #include "topics/processor/processorpanels.h"
 #include "topics/processor/processorstate.h"
+
+#include <QStringList>
+#include <algorithm>
 
 namespace tavimo {
 
@@ -80,6 +84,50 @@ void step(F&& drawing) {
     ignoreErrors(drawing);
 }
 
+// The description stands in lines 12 apart, the last at y 293, under its
+// heading; a page of one line has it at 285.
+constexpr int DescriptionLastLine = 293, DescriptionPitch = 12, DescriptionHeadingAbove = 13;
+constexpr int DescriptionLeft = 10;
+// The memory panel, on every page from the third, reaches down beside the
+// description: its left edge, and the room a line keeps from it.
+constexpr int MemoryPanelLeft = 505, PanelGap = 5;
+
+// How wide a line of the description reads against the page, in page units:
+// its width in the type of each Scale Up step (9 points and up) over the
+// picture's width at that step (at least 1.2 times the one before), the
+// widest of them. It depends on no window's size, so the lines it breaks
+// are the same at every size, in print and on the screen.
+double widestOnThePage(const QString& line) {
+    double widest = 0, pictureGrowth = 1;
+    int increment = 0;
+    for (int zoomStep = 0; zoomStep <= 5; ++zoomStep) {
+        const auto font = platform::surfaceFont(QStringLiteral("Verdana"), 9 + increment, false, false, false);
+        widest = std::max(widest, font->metrics().horizontalAdvance(line) / pictureGrowth);
+        pictureGrowth *= 1.2;
+        increment = increment == 0 ? 2 : increment + 1;
+    }
+    return widest;
+}
+
+// The description's lines as a page shows them. Beside the memory panel a
+// line that would run under it gives its last words to the start of the
+// next line, the last line to a line of its own.
+QStringList descriptionLines(const QString& line1, const QString& line2, bool besidePanel) {
+    QStringList lines{line1};
+    if (!line2.isEmpty()) lines << line2;
+    constexpr int Room = MemoryPanelLeft - PanelGap - DescriptionLeft;
+    for (qsizetype i = 0; besidePanel && i < lines.size(); ++i) {
+        qsizetype cut = lines[i].size();
+        while (cut > 0 && widestOnThePage(lines[i].left(cut)) > Room) cut = lines[i].lastIndexOf(u' ', cut - 1);
+        if (cut <= 0 || cut == lines[i].size()) continue;
+        const QString rest = lines[i].mid(cut + 1);
+        lines[i].truncate(cut);
+        if (i + 1 == lines.size()) lines << rest;
+        else lines[i + 1] = rest + u' ' + lines[i + 1];
+    }
+    return lines;
+}
+
 }  // namespace
 
 void AddressingModes::drawPage(int subTopic) {
@@ -116,20 +164,24 @@ void AddressingModes::drawPageFrame(int subTopic) {
         else step([] { DrawMemoryWindow(); });
         break;
     }
-    step([] { PrintText(10, 268, QStringLiteral("Description."), 0, 8, 1, 1); });
-    if (t.line2) {
-        QString line2 = QString::fromLatin1(t.line2);
-        // A pointer at the last byte of a page takes its high byte from the
-        // start of that page, not from the next cell.
-        const long high = PointerHighByteAddress(pointer);
-        if (subTopic == 7 && high < pointer)
-            line2 = QStringLiteral("first address of its page, ") + addressText(high) +
-                    QStringLiteral(", as the HIGH byte: the pointer does not carry into the next page.");
-        print(10, 281, QString::fromLatin1(t.line1), 0);
-        print(10, 293, line2, 0);
-    } else {
-        print(10, 285, QString::fromLatin1(t.line1), 0);
+    if (!t.line2) {
+        step([] { PrintText(DescriptionLeft, 268, QStringLiteral("Description."), 0, 8, 1, 1); });
+        print(DescriptionLeft, 285, QString::fromLatin1(t.line1), 0);
+        return;
     }
+    QString line2 = QString::fromLatin1(t.line2);
+    // A pointer at the last byte of a page takes its high byte from the
+    // start of that page, not from the next cell.
+    const long high = PointerHighByteAddress(pointer);
+    if (subTopic == 7 && high < pointer)
+        line2 = QStringLiteral("first address of its page, ") + addressText(high) +
+                QStringLiteral(", as the HIGH byte: the pointer does not carry into the next page.");
+    const QStringList lines = descriptionLines(QString::fromLatin1(t.line1), line2, subTopic >= 2);
+    // Lines added by a break stand above the others.
+    const int top = DescriptionLastLine - DescriptionPitch * (static_cast<int>(lines.size()) - 1);
+    step([&] { PrintText(DescriptionLeft, top - DescriptionHeadingAbove, QStringLiteral("Description."), 0, 8, 1, 1); });
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        print(DescriptionLeft, top + DescriptionPitch * static_cast<int>(i), lines[i], 0);
 }
 
 void AddressingModes::DrawStatusBitsLegend(int x, int y) {

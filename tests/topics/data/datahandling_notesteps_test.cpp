@@ -176,6 +176,66 @@ TEST_P(NotesAtEveryStep, StandOnTheScreenAndOffThePartClicked) {
     EXPECT_TRUE(all.isEmpty()) << all.join(u'\n').toStdString();
 }
 
+// A note left open while the student presses Scale Up, then clicked to be
+// read: at each new size it takes the size's type and stands on the screen
+// and off its part, where the page now draws that part.
+TEST_P(NotesAtEveryStep, StayOnTheScreenAndOffTheirPartWhenThePageGrows) {
+    const QRect screen = GetParam().screen.area;
+    shelltest::startedOnDesktop(m_main, screen, GetParam().desktop.frame);
+    TopicWindow* w = open(GetParam().position);
+    ASSERT_NE(w, nullptr);
+    platform::PictureBox& picture = *w->Picture1;
+    RunToolbarCommand(ToolScaleDown);
+    QApplication::processEvents();
+    QStringList findings;
+    const std::vector<shelltest::HotSpotPart> standard = shelltest::hotSpotPartsOf(picture, 6);
+    for (size_t i = 0; i < standard.size(); ++i) {
+        RunToolbarCommand(ToolScaleDown);
+        QApplication::processEvents();
+        // The parts at each size, found before the note opens.
+        std::vector<std::vector<shelltest::HotSpotPart>> partsAtSteps{standard};
+        for (int up = 0; up < crowdedpages::LargestZoomStep; ++up) {
+            const float before = FontIncrement;
+            RunToolbarCommand(ToolScaleUp);
+            QApplication::processEvents();
+            if (FontIncrement == before) break;
+            partsAtSteps.push_back(shelltest::hotSpotPartsOf(picture, 6));
+        }
+        RunToolbarCommand(ToolScaleDown);
+        QApplication::processEvents();
+        size_t rank = 0;
+        for (size_t k = 0; k < i; ++k) rank += standard[k].title == standard[i].title ? 1 : 0;
+        platform::unloadInstance<SubText>();
+        clickAt(picture, standard[i].click);
+        for (size_t step = 1; step < partsAtSteps.size(); ++step) {
+            RunToolbarCommand(ToolScaleUp);
+            QApplication::processEvents();
+            const QString where = QStringLiteral("%1 at font increment %2").arg(standard[i].title).arg(FontIncrement);
+            SubText* note = platform::loadedInstance<SubText>();
+            if (!note || !note->isVisible()) {
+                findings << where + QStringLiteral(": the note has closed");
+                break;
+            }
+            note->Form_Activate();  // the student clicks it to read it
+            QApplication::processEvents();
+            const QRect r = noteOnScreen(*note);
+            const QString rect = QString::fromStdString(shelltest::describeRect(r));
+            if (!screen.contains(r)) findings << QStringLiteral("%1: the note at %2 leaves the screen").arg(where, rect);
+            // Where the page draws the part now: of the parts of its title
+            // (in order across the page) the one of the same rank.
+            const shelltest::HotSpotPart* part = nullptr;
+            for (size_t k = 0, seen = 0; k < partsAtSteps[step].size() && !part; ++k)
+                if (partsAtSteps[step][k].title == standard[i].title && seen++ == rank) part = &partsAtSteps[step][k];
+            if (!part) {
+                findings << where + QStringLiteral(": the part is not found at this size");
+                continue;
+            }
+            if (r.intersects(part->rect)) findings << QStringLiteral("%1: the note at %2 covers its part").arg(where, rect);
+        }
+    }
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, NotesAtEveryStep, ::testing::ValuesIn(pageCases()), [](const auto& info) {
     return std::string(info.param.screen.name) + info.param.desktop.name + "Page" +
            std::to_string(info.param.position);

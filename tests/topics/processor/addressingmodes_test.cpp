@@ -66,52 +66,60 @@ struct PageCase {
     std::vector<const char*> labels;
     const char* panel;  // a text of the page's extra panel
     const char* data;
-    const char* line1;
-    const char* line2;  // "" for page 0's single line
+    // The description's lines, top to bottom; the memory panel beside the
+    // lines of the pages from the third breaks a long line, and the lines
+    // added stand above.
+    std::vector<const char*> description;
     int notes;
 };
 
 const PageCase PageCases[] = {
     {0, "Immediate Addressing", "", {"LDA #??h", "LDX #??h", "LDY #??h"}, {"ABh", "02h", "05h"},
      "Status Register Bits.", "Data. LDA #20h : LDX #FFh : LDY #1Ch.",
-     "Loads a register (not a memory location) with an immediate value.", "", 4},
+     {"Loads a register (not a memory location) with an immediate value."}, 4},
     {1, "Implied Addressing.", "PHA", {"LDA #??h"}, {"ABh"}, "Stack.", "Data.  LDA  #C5h.",
-     "Pushing contents of a register onto the Stack. Stack upper byte, address 01",
-     "(page 1.) for this example the top of stack address is made 01FFh. Stack address is then decremented.", 4},
+     {"Pushing contents of a register onto the Stack. Stack upper byte, address 01",
+      "(page 1.) for this example the top of stack address is made 01FFh. Stack address is then decremented."},
+     4},
     {2, "Absolute Addressing.", "STA", {"LDA #??h", "RAM addr"}, {"ABh", "007Bh"}, "Random Access",
      "Data. LDA #AAh : RAM Address 01CD. RAM available 0000h - 2710h = 10K.",
-     "To access a particular RAM location. For example", "addressing memory mapped peripherals.", 2},
+     {"To access a particular RAM location. For example", "addressing memory mapped peripherals."}, 2},
     {3, "Offset or Relative Addressing.", "BEQ", {"LDA #??h", "RAM addr", "Displace"}, {"ABh", "007Bh", "00h"},
      "Program Counter.", "Data. addr = 1234h : LDA #00h : Displ = 00-7Fh fwd, 80-FFh back : RAM available 0000h - 2710h = 10K.",
-     "Branch to address (program counter + displacement) set by", "BEQ instruction if Z (zero flag) is set.", 4},
+     {"Branch to address (program counter + displacement) set by", "BEQ instruction if Z (zero flag) is set."}, 4},
     {4, "Zero Page Addressing.", "LDA zpage", {"RAM addr"}, {"007Bh"}, "Random Access",
      "Data. Zero page address 90h. RAM available 0000h - 2710h = 10K. 00d - FFh include Random Data.",
-     "Subset of absolute addressing. The address specified is only 8 bits wide. Upper",
-     "8 bits are set to zero. Only access to addresses from 0000h to 00FFh available, i.e. zero page.", 3},
+     {"Subset of absolute addressing. The address specified is only 8 bits wide.",
+      "Upper 8 bits are set to zero. Only access to addresses from 0000h to 00FFh", "available, i.e. zero page."},
+     3},
     {5, "Absolute Indexed Addressing.", "", {"LDA #??h", "LDY #??h", "STA ????h"}, {"ABh", "05h", "007Bh"},
      "Random Access", "Data. LDA #12h : LDX #13h: LDY #10h : STA 0400h, Y.",
-     "A base address is specified along with an Index Register value X or Y.",
-     "The effective address is the sum the Base Address + Index Register value.", 3},
+     {"A base address is specified along with an Index Register value X or Y.",
+      "The effective address is the sum the Base Address + Index Register value."},
+     3},
     {6, "Zero Page Indexed.", "", {"Zero Addr", "LDX #??h"}, {"00h", "02h"}, "Random Access",
      "Zero page addr. F0h : LDX #20h : Random zero page memory contents.",
-     "Absolute indexed addressing subset. Base address range limited to 00h - FFh.",
-     "Upper 8 bits of resultant address are always 00.", 3},
+     {"Absolute indexed addressing subset. Base address range limited to 00h - FFh.",
+      "Upper 8 bits of resultant address are always 00."},
+     3},
     {7, "Indirect Addressing.", "",
      {"LDA #??h", "STA #??h", "L byte addr", "L byte #??h", "U byte #??h", "JMP (????h)"},
      {"ABh", "007Bh", "007Bh", "00h", "00h", "007Bh"},
      "Random Access",
      "LDA FF : STA 0500h : Lower byte addr 0400h : Lower byte #00h : Upper byte = #05h : JMP (0400h).",
-     "Uses specified address as lower byte of the resultant address and the",
-     "specified address + 1 as the HIGH byte. Therefore, 16bit address location where the data is stored.", 4},
+     {"Uses specified address as lower byte of the resultant address and the",
+      "specified address + 1 as the HIGH byte. Therefore, 16bit address location", "where the data is stored."},
+     4},
     {8, "Indexed Indirect Addressing.", "", {"LDX #??h", "Ram Addr", "Change ?", "LDA (??h, X)"},
      {"02h", "007Bh", "00h", ""}, "Random Access",
      "Data. : LDX #06h : Addr 0096h = 00h : addr 0097h = 05h : addr 0500h = 34h : LDA (90h, X)",
-     "Adds the value of the X Register to the address which is to be looked",
-     "at, i.e. 90h and 91h to get the resultant address.", 4},
+     {"Adds the value of the X Register to the address which is to be looked",
+      "at, i.e. 90h and 91h to get the resultant address."},
+     4},
     {9, "Indirect Indexed Addressing.", "", {"LDY #??h", "Ram Addr", "Change ?", "LDA (??h), Y"},
      {"05h", "007Bh", "00h", ""}, "Random Access",
      "Data. LDY #04h : Addr 0090h = 00h : addr 0091h = 05h : addr 0504h = 56h : LDA (90h), Y.",
-     "Adds the value of the Y Register to the contents of the two address", "bytes specified.", 1},
+     {"Adds the value of the Y Register to the contents of the two address", "bytes specified."}, 1},
 };
 
 class AddressingPage : public AddressingTest, public ::testing::WithParamInterface<PageCase> {};
@@ -174,12 +182,15 @@ TEST_P(AddressingPage, OpensWithItsCaptionsStartStatePanelsAndNotes) {
     // The data line, the description and the page's panels.
     EXPECT_EQ(at(w, 10, 305), c.data);
     EXPECT_EQ(testing_support::drawnText(*w.Picture1, c.data).colour, colour(4));
-    EXPECT_EQ(at(w, 10, 268), "Description.");
-    if (*c.line2) {
-        EXPECT_EQ(at(w, 10, 281), c.line1);
-        EXPECT_EQ(at(w, 10, 293), c.line2);
+    const int lines = static_cast<int>(c.description.size());
+    if (lines == 1) {
+        EXPECT_EQ(at(w, 10, 268), "Description.");
+        EXPECT_EQ(at(w, 10, 285), c.description[0]);
     } else {
-        EXPECT_EQ(at(w, 10, 285), c.line1);
+        // The last line at 293, the others 12 above each other, the heading 13 above the first.
+        const int top = 293 - 12 * (lines - 1);
+        EXPECT_EQ(at(w, 10, top - 13), "Description.");
+        for (int i = 0; i < lines; ++i) EXPECT_EQ(at(w, 10, top + 12 * i), c.description[static_cast<size_t>(i)]) << i;
     }
     for (const char* panel : {"Accumulator.", "X Index Register.", "Y Index Register.", "Status Register.", c.panel})
         EXPECT_TRUE(shows(w, panel)) << panel;
@@ -802,7 +813,9 @@ protected:
         EXPECT_EQ(shownPanel(w), expectedPanel());
         const bool wraps = (pointer & 0xFF) == 0xFF;
         EXPECT_EQ(wrapRules(w), wraps && cursor == pointer ? 1 : 0);
-        EXPECT_EQ(at(w, 10, 293),
+        // The description's three lines, the memory panel beside them.
+        EXPECT_EQ(at(w, 10, 269), "Uses specified address as lower byte of the resultant address and the");
+        EXPECT_EQ(at(w, 10, 281) + u' ' + at(w, 10, 293),
                   wraps ? QStringLiteral("first address of its page, ") + hex(highByteCell(pointer), 4) +
                               QStringLiteral("h, as the HIGH byte: the pointer does not carry into the next page.")
                         : QStringLiteral("specified address + 1 as the HIGH byte. Therefore, 16bit address location "
