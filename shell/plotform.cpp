@@ -27,6 +27,17 @@ constexpr QRect LegendDesign{0, 4920, 9500, 615};
 constexpr int ChartWidthLess = 100;    // chart width under the window width
 constexpr int ChartHeightLess = 700;   // chart height under the window height, less the legend
 constexpr int LegendGap = 15;          // from the chart's bottom to the legend's top
+constexpr int BoxLess = 15;            // the white box's size under the window's inner size, pixels
+
+const GraphSize& graphSize(bool large) { return large ? LargeGraph : StandardGraph; }
+// The chart's height in twips in a window of `size`.
+int chartHeightIn(const GraphSize& size) { return size.height - LegendDesign.height() - ChartHeightLess; }
+// The white box in a window of `size`, pixels.
+QSize whiteBox(const GraphSize& size) {
+    return {size.width / platform::TwipsPerPixel - BoxLess, size.height / platform::TwipsPerPixel - BoxLess};
+}
+// The legend strip's top in twips inside the white box.
+int legendTopIn(const GraphSize& size) { return chartHeightIn(size) + ChartDesign.y() + LegendGap; }
 
 }  // namespace
 
@@ -36,7 +47,10 @@ Plotform::Plotform() : SharedWindow(QStringLiteral("Plotform")) {
     Picture2 = new platform::PictureBox(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setBackColor(platform::rgb(255, 255, 255));
-    Picture2->setGeometry(BoxAt, BoxAt, 517, 407);
+    // The white box and the legend strip as the standard size shows them,
+    // before the window first sizes itself.
+    const QSize box = whiteBox(StandardGraph);
+    Picture2->setGeometry(BoxAt, BoxAt, box.width(), box.height());
 
     MSChart1 = new platform::ChartControl(Picture2);
     MSChart1->setObjectName(QStringLiteral("MSChart1"));
@@ -45,7 +59,9 @@ Plotform::Plotform() : SharedWindow(QStringLiteral("Plotform")) {
     Picture1 = new platform::PictureBox(Picture2);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setBackColor(platform::SystemWindowBackground);
-    placeTwips(Picture1, LegendDesign);
+    const QSize room = legendRoom(false);
+    constexpr int Twips = platform::TwipsPerPixel;
+    placeTwips(Picture1, {LegendDesign.x(), legendTopIn(StandardGraph), room.width() * Twips, room.height() * Twips});
 
     setOuterSize(StandardGraph.width, StandardGraph.height);
 }
@@ -64,22 +80,32 @@ void Plotform::Form_Activate() {
         setCaption(CurrentForm->Caption());
     });
 
-    const GraphSize& size = FontIncrement != 0 ? LargeGraph : StandardGraph;
+    const bool large = FontIncrement != 0;
+    const GraphSize& size = graphSize(large);
     setOuterSize(size.width, size.height);
     Picture1->setVisible(true);
 
     const QRect chart = twipsGeometry(MSChart1);
-    const int chartHeight = Height() - LegendDesign.height() - ChartHeightLess;
     const int chartWidth = Width() - ChartWidthLess;
-    placeTwips(MSChart1, {chart.x(), chart.y(), chartWidth, chartHeight});
+    placeTwips(MSChart1, {chart.x(), chart.y(), chartWidth, chartHeightIn(size)});
 
-    Picture2->resize(ScaleWidth() - 15, ScaleHeight() - 15);
+    Picture2->resize(whiteBox(size));
 
-    const QRect legend = twipsGeometry(Picture1);
-    placeTwips(Picture1, {legend.x(), chartHeight + chart.y() + LegendGap, legend.width(), legend.height()});
+    // The strip as wide as the white box and down to its bottom: a legend
+    // laid out for legendRoom shows whole.
+    const QSize room = legendRoom(large);
+    constexpr int Twips = platform::TwipsPerPixel;
+    placeTwips(Picture1, {LegendDesign.x(), legendTopIn(size), room.width() * Twips, room.height() * Twips});
 
     centreOverMainWindow(*this);
     keepClearOfTheMenus();
+}
+
+QSize Plotform::legendRoom(bool large) {
+    constexpr int Twips = platform::TwipsPerPixel;
+    const GraphSize& size = graphSize(large);
+    const QSize box = whiteBox(size);
+    return {box.width() - LegendDesign.x() / Twips, box.height() - legendTopIn(size) / Twips};
 }
 
 void Plotform::keepClearOfTheMenus() {

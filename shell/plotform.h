@@ -20,9 +20,16 @@ public:
     void Form_Load() override;
     // Caption from CurrentForm; size by the zoom step (large at any step but
     // 0); chart and legend strip fitted; centred over the main window, its
-    // title bar below the main window's menu bar and toolbar.
+    // title bar below the main window's menu bar and toolbar. The legend strip
+    // fills the white box below the chart (legendRoom).
     void Form_Activate() override;
     void Form_Unload() override;
+
+    // The legend strip's size in pixels at the window's standard size or,
+    // when `large`, at the size of any Scale Up step but 0: the white box
+    // below the chart, all of it showing. Fixed by the window's size alone,
+    // so that a legend laid out for it comes out the same at every redraw.
+    static QSize legendRoom(bool large);
 
 private:
     // Moves the window down into the work area below the menu bar and the

@@ -266,12 +266,16 @@ TEST_F(SharedWindowsTest, GraphWindowSizesItselfChartAndLegendByTheZoomStep) {
         const QRect chart = twipsGeometry(graph.MSChart1);
         EXPECT_EQ(chart.size(), c.chart);
         EXPECT_EQ(chart.topLeft(), QPoint(-240, -120));
-        const QRect legend = twipsGeometry(graph.Picture1);
-        EXPECT_EQ(legend, QRect(0, c.legendTop, 9500, 615));
         EXPECT_TRUE(graph.Picture1->isVisibleTo(&graph));
         EXPECT_EQ(graph.Picture2->pos(), QPoint(8, 8));
         EXPECT_EQ(graph.Picture2->width(), graph.ScaleWidth() - 15);
         EXPECT_EQ(graph.Picture2->height(), graph.ScaleHeight() - 15);
+        // The legend strip from its top below the chart to the white box's
+        // right and bottom edges, all of it showing.
+        const int top = c.legendTop / platform::TwipsPerPixel;
+        const QRect strip(0, top, graph.Picture2->width(), graph.Picture2->height() - top);
+        EXPECT_EQ(graph.Picture1->geometry(), strip);
+        EXPECT_EQ(Plotform::legendRoom(c.zoom != 0), strip.size());
         EXPECT_EQ(graph.Caption(), QStringLiteral("Ohm's law"));
         EXPECT_EQ(CopySource, CopyGraph);
         // The legend lies over the chart.

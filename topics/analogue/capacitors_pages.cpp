@@ -225,17 +225,20 @@ void Capacitors::drawReactanceLegendAndChart(double c, double f) {
     const QString typedC = fv(CapacitorC), typedF = workedfigures::typed(SupplyFrequency, boxFrequency);
     // Three columns of two rows; a column starts at its place, or where the
     // longer text of the column before it ends, whichever is further right.
-    // Where long values take the third past what shows of the strip, the
-    // texts stand in two columns of three rows instead, closer together.
+    // Where long values take the third past the strip, the texts stand in two
+    // columns of three rows instead, closer together; where even then the
+    // reactance's line is too long, it breaks after its " = ", the reactance
+    // on a row of its own below it.
     struct Column {
         int x;
         std::vector<std::pair<QString, OleColor>> rows;
     };
     // The reactances worked to as many figures as the page's own, each its
     // own at any size (1591549430918953.36T, never 1591549430918950.00T).
+    const QString reactanceAtF = QStringLiteral("Reactance @ ") + typedF + QStringLiteral(" ="),
+                  reactanceValue = heldResult(heldReactance(f, c), resistance);
     const std::pair<QString, OleColor> capacitance{QStringLiteral("Capacitance = ") + typedC, 12},
-        frequency{QStringLiteral("Frequency = ") + typedF, 2},
-        reactanceAt{QStringLiteral("Reactance @ ") + typedF + QStringLiteral(" = ") + heldResult(heldReactance(f, c), resistance), 1},
+        frequency{QStringLiteral("Frequency = ") + typedF, 2}, reactanceAt{reactanceAtF + u' ' + reactanceValue, 1},
         range{QStringLiteral("Freq. range = ") + FormatFrequency(0.001) + QStringLiteral(" to ") + FormatFrequency(n), 0},
         minimum{QStringLiteral("Min Reactance = ") + heldResult(heldReactance(n, c), resistance), 8},
         maximum{QStringLiteral("Max Reactance = ") + heldResult(heldReactance(0.001, c), resistance), 8};
@@ -256,16 +259,17 @@ void Capacitors::drawReactanceLegendAndChart(double c, double f) {
     };
     const std::vector<Column> twoRows = {{10, {capacitance, frequency}}, {140, {reactanceAt, range}}, {350, {minimum, maximum}}};
     const std::vector<Column> threeRows = {{4, {capacitance, frequency, range}}, {140, {reactanceAt, minimum, maximum}}};
-    // What shows of the strip: it reaches past the white box that holds it
-    // and the chart, which cuts it off.
-    double stripWidth = 0;
-    step([&] {
-        stripWidth = std::min(plot->Picture1->ScaleWidth(),
-                              (plot->Picture2->width() - plot->Picture1->x()) * plot->Picture1->ScaleWidth() /
-                                  plot->Picture1->width());
-    });
+    const std::vector<Column> fourRows = {
+        {4, {capacitance, frequency, range}},
+        {140, {{reactanceAtF, 1}, {reactanceValue, 1}, minimum, maximum}}};
+    // The strip the graph window shows at its standard size, which its large
+    // one holds too: whatever the graph window's size now, and whether it is
+    // sized for this Scale Up step yet, every redraw lays the legend out the
+    // same way and it shows whole.
+    const int stripWidth = Plotform::legendRoom(false).width();
     if (place(twoRows, 15, 2, 18, false) <= stripWidth - 2) place(twoRows, 15, 2, 18, true);
-    else place(threeRows, 10, 0, 13, true);
+    else if (place(threeRows, 10, 0, 13, false) <= stripWidth - 2) place(threeRows, 10, 0, 13, true);
+    else place(fourRows, 10, 0, 13, true);
     FontIncrement = zoom;
 
     // Each row's reactance at its own labelled frequency; the row of 0 Hz,

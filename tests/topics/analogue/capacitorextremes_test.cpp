@@ -10,8 +10,12 @@
 #include "tests/common/linesclear.h"
 #include "tests/common/printqstring.h"
 
+#include "tests/shell/screenfixture.h"
+
 #include "shell/inputform.h"
+#include "shell/mdiform1.h"
 #include "shell/plotform.h"
+#include "shell/toolbarcommand.h"
 #include "topics/analogue/capacitors.h"
 
 #include <QApplication>
@@ -199,5 +203,107 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(ScaleUpSteps, CapacitorExtremes, ::testing::Range(0, crowdedpages::LargestZoomStep + 1),
                          [](const auto& info) { return "Step" + std::to_string(info.param); });
+
+// The legend of the reactance chart, shown by the toolbar's Show graph on
+// either screen at every Scale Up step: every text of it inside what shows
+// of the strip (the white box below the chart cuts off the rest) and clear of
+// the others; the reactance's line read whole on one row or broken after its
+// " = "; and a resize of the topic window and showing the graph again draw
+// the same legend.
+struct LegendState {
+    const char* name;
+    const char* typed[2];  // C in microfarads, F in hertz; nullptr: the page's own
+};
+
+void PrintTo(const LegendState& s, std::ostream* os) { *os << s.name; }
+
+struct LegendCase {
+    shelltest::ScreenSize screen;
+    LegendState state;
+};
+
+void PrintTo(const LegendCase& c, std::ostream* os) { *os << c.screen.name << c.state.name; }
+
+class LegendShows : public moretopicstest::MoreTopicsTest, public ::testing::WithParamInterface<LegendCase> {
+protected:
+    void TearDown() override {
+        platform::setScreenAreaHandler({});
+        MoreTopicsTest::TearDown();
+    }
+};
+
+// Each legend text with where it stands: a redraw puts every one back.
+QStringList placedTexts(const platform::PictureBox& box) {
+    QStringList texts;
+    for (const platform::DrawItem* t : box.drawnTexts())
+        texts << QStringLiteral("%1 at %2,%3").arg(t->text).arg(t->p1.x()).arg(t->p1.y());
+    return texts;
+}
+
+TEST_P(LegendShows, WholeAtEveryStepAndTheSameOnARedraw) {
+    const LegendCase& c = GetParam();
+    MDIForm1& main = shelltest::startedOnScreen(m_main, c.screen.area);
+    for (int zoom = 0; zoom <= crowdedpages::LargestZoomStep; ++zoom) {
+        crowdedpages::openAtZoomStep(zoom);
+        auto* w = qobject_cast<Capacitors*>(openFromMenu("CapacitorsMenu", 0));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(FontIncrement, zoom == 0 ? 0 : zoom + 1) << "the window opens at Scale Up step " << zoom;
+        for (int box = 0; box < 2; ++box)
+            if (c.state.typed[box]) enter(*w, QString::fromLatin1(c.state.typed[box]), box);
+        QAction* showGraph = main.toolbarButton(ToolGraph);
+        ASSERT_NE(showGraph, nullptr);
+        showGraph->trigger();
+        QApplication::processEvents();
+        const QString where = QStringLiteral("%1 %2, step %3").arg(QString::fromLatin1(c.screen.name),
+                                                                    QString::fromLatin1(c.state.name)).arg(zoom);
+        Plotform* plot = platform::loadedInstance<Plotform>();
+        ASSERT_NE(plot, nullptr) << where.toStdString();
+        ASSERT_TRUE(plot->isVisible()) << where.toStdString();
+
+        // The strip shows whole in the white box, and its texts stay in it.
+        const QRect strip = plot->Picture1->geometry();
+        EXPECT_TRUE(plot->Picture2->rect().contains(strip))
+            << where.toStdString() << ": the strip " << shelltest::describeRect(strip)
+            << " reaches past the white box " << shelltest::describeRect(plot->Picture2->rect());
+        const QStringList findings = crowdedpages::unreadableTexts(*plot->Picture1, where + QStringLiteral(" legend"));
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+
+        // "Reactance @ F = Xc", F as its box shows it, whole or broken after
+        // its " = ".
+        const QStringList texts = drawnTexts(*plot->Picture1);
+        const QString at = QStringLiteral("Reactance @ ") + w->InputLabel(1).text() + QStringLiteral(" =");
+        const auto line = std::find_if(texts.begin(), texts.end(), [&](const QString& t) { return t.startsWith(at); });
+        ASSERT_NE(line, texts.end()) << where.toStdString() << ": no \"" << at.toStdString() << "\"";
+        if (*line == at) {
+            ASSERT_NE(line + 1, texts.end()) << where.toStdString() << ": the reactance does not follow its line";
+            EXPECT_FALSE((line + 1)->contains(u' ')) << where.toStdString() << ": " << (line + 1)->toStdString();
+        }
+
+        const QStringList legend = placedTexts(*plot->Picture1);
+        w->setWidth(w->Width() + 900);
+        w->setHeight(w->Height() + 450);
+        QApplication::sendPostedEvents();
+        showGraph->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(placedTexts(*plot->Picture1), legend) << where.toStdString() << ", resized";
+        platform::unloadInstance<Plotform>();
+        w->unload();
+        platform::flushDeletes();
+    }
+}
+
+const LegendState LegendStates[] = {
+    {"AsOpened", {nullptr, nullptr}},
+    {"SmallestCapacitanceAtTheSmallestFrequency", {Smallest, Smallest}},
+    {"SmallestCapacitanceAtTheLargestFrequency", {Smallest, Largest}},
+    {"LargestCapacitanceAtTheSmallestFrequency", {Largest, Smallest}},
+    {"FourteenFigures", {"9999.9999999999", "0.0000000123456"}},
+};
+
+const shelltest::ScreenSize LegendScreens[] = {{"Small", QRect(0, 0, 1024, 768)}, {"Wide", QRect(0, 0, 1440, 900)}};
+
+INSTANTIATE_TEST_SUITE_P(Screens, LegendShows,
+                         ::testing::ValuesIn(shelltest::onEachScreen<LegendCase>(LegendScreens, LegendStates)),
+                         [](const auto& info) { return std::string(info.param.screen.name) + info.param.state.name; });
 
 }  // namespace capacitorextremes_test
