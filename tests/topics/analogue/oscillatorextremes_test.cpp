@@ -3,7 +3,8 @@
 // drawn on the page (R3's body, wires and waves), whatever the boxes hold: a
 // seeded sweep of the smallest and largest entries the boxes take, entries of
 // thirteen and fourteen figures, the same in the keypad's small unit, at
-// every Scale Up step; and named states at their extremes.
+// every Scale Up step; and named states at their extremes. The positive
+// feedback page's notes of waves drawn smaller keep clear of its wiring.
 #include "oscillatorsfixture.h"
 
 #include "tests/common/crowdedpages.h"
@@ -133,6 +134,90 @@ INSTANTIATE_TEST_SUITE_P(
                       NamedState{"SmallestVinAtTheLargestFrequency", "0.0000000000001", "999999999999999"},
                       // Vout in yoctovolts, too long to stand from its marker.
                       NamedState{"SmallestVinAtThirteenFigureMegahertz", "0.0000000000001", "7931520919205", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The positive feedback page's notes that say its waves are drawn smaller
+// ("Drawn", the factor, "to fit") stand clear of every line, box and wave,
+// whatever the boxes hold, at every Scale Up step.
+class DrawnSmallerNotes : public oscillatorstest::OscillatorsTest, public ::testing::WithParamInterface<int> {};
+
+QStringList notesFindings(const Oscillators& w, const QString& where) {
+    const auto isNote = [](const linesclear::InkBox& t) {
+        return t.text.startsWith(QStringLiteral("Drawn")) || t.text.startsWith(QChar(0x00D7)) ||
+               t.text == QStringLiteral("to fit");
+    };
+    QStringList findings = linesclear::linesOnTexts(*w.Picture1, where, isNote);
+    QStringList texts = crowdedpages::unreadableTexts(*w.Picture1, where);
+    // Only the findings that name a note.
+    for (const QString& f : texts)
+        if (f.contains(QStringLiteral("\"Drawn")) || f.contains(QStringLiteral("\"to fit")) ||
+            f.contains(QStringLiteral("\"") + QChar(0x00D7)))
+            findings << f;
+    return findings;
+}
+
+TEST_P(DrawnSmallerNotes, ClearOfTheWiring) {
+    const int zoom = GetParam();
+    crowdedpages::openAtZoomStep(zoom);
+    auto* w = qobject_cast<Oscillators*>(openFromMenu("OscillatorsMenu", 0));
+    ASSERT_NE(w, nullptr);
+    std::mt19937 random(static_cast<unsigned>(7400 + 10 * zoom));
+    std::uniform_int_distribution<size_t> pick(0, std::size(Entries) - 1);
+    int notes = 0;
+    for (int state = 0; state < States; ++state) {
+        QStringList typed;
+        for (int box = 0; box < 3; ++box) typed << typedentries::typeEntry(*w, box, Entries[pick(random)], random);
+        const QString where = QStringLiteral("step %1, Vin/gain/feedback %2").arg(zoom).arg(typed.join(u'/'));
+        for (const platform::DrawItem* t : w->Picture1->drawnTexts()) notes += t->text.startsWith(QStringLiteral("Drawn"));
+        const QStringList findings = notesFindings(*w, where);
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+    }
+    // The sweep reaches the notes.
+    EXPECT_GT(notes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaleUpSteps, DrawnSmallerNotes, ::testing::Range(0, crowdedpages::LargestZoomStep + 1),
+                         [](const auto& info) { return "Step" + std::to_string(info.param); });
+
+// Named entries: near the feedback pole both groups of waves are drawn
+// smaller; with the smallest gain the input side's factor needs fifteen
+// places, too long for its row at the note's size.
+struct NoteState {
+    const char* name;
+    const char* vin;
+    const char* gain;
+    const char* feedback;
+    int notes;  // "Drawn" notes on the page
+};
+
+void PrintTo(const NoteState& s, std::ostream* os) { *os << s.name; }
+
+class DrawnSmallerNamed : public oscillatorstest::OscillatorsTest, public ::testing::WithParamInterface<NoteState> {};
+
+TEST_P(DrawnSmallerNamed, ClearAtEveryStep) {
+    const NoteState& c = GetParam();
+    for (int zoom = 0; zoom <= crowdedpages::LargestZoomStep; ++zoom) {
+        crowdedpages::openAtZoomStep(zoom);
+        auto* w = qobject_cast<Oscillators*>(openFromMenu("OscillatorsMenu", 0));
+        ASSERT_NE(w, nullptr);
+        enter(*w, QString::fromLatin1(c.vin), 0);
+        enter(*w, QString::fromLatin1(c.gain), 1);
+        enter(*w, QString::fromLatin1(c.feedback), 2);
+        const QString where = QStringLiteral("%1, step %2").arg(QString::fromLatin1(c.name)).arg(zoom);
+        int notes = 0;
+        for (const platform::DrawItem* t : w->Picture1->drawnTexts()) notes += t->text.startsWith(QStringLiteral("Drawn"));
+        EXPECT_EQ(notes, c.notes) << where.toStdString();
+        const QStringList findings = notesFindings(*w, where);
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+        w->unload();
+        platform::flushDeletes();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extremes, DrawnSmallerNamed,
+    ::testing::Values(NoteState{"NearThePole", "1.2345678901234", "4.9999999999999", "19.999999999999", 2},
+                      NoteState{"SmallestGain", "1", "0.0000000000001", "2.5", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace oscillatorextremes_test
