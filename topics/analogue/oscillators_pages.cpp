@@ -422,7 +422,9 @@ void Oscillators::DrawPositiveFeedback() {
     };
     // The note ends short of `right`: a note too long for that goes on two
     // rows, the second where the one row would stand.
-    auto reducedNote = [](int x, int y, double factor, int right) {
+    // Its rows stand upwards from `y`, the last at `y`, or, `downwards`,
+    // the first at `y` and the rest below it, clear of a wave above.
+    auto reducedNote = [](int x, int y, double factor, int right, bool downwards) {
         // The factor to its first two figures, in plain digits however
         // small (0.56, 0.000015), never in an exponent.
         if (!(factor < 1) || !(factor > 0)) return;
@@ -432,20 +434,25 @@ void Oscillators::DrawPositiveFeedback() {
         const QString toFit = QStringLiteral(" to fit");
         // One row, or two, or where even the factor's row is too long (a
         // factor of 0.0000000000015), three: "Drawn", the factor, "to fit".
-        int rows = 1;
+        // A factor too long for its own row at that size is written a size
+        // smaller.
+        int rows = 1, factorSize = 7;
         step([&] {
             if (x + PrintTextWidth(drawn + toFit, 7, Plain) > right) rows = 2;
             if (x + PrintTextWidth(drawn, 7, Plain) > right) rows = 3;
+            while (rows == 3 && factorSize > 6 && x + PrintTextWidth(factorText, factorSize, Plain) > right) --factorSize;
         });
         if (rows == 1) {
             text(x, y, drawn + toFit, 8, 7);
         } else if (rows == 2) {
-            text(x, y - 10, drawn, 8, 7);
-            text(x, y, toFit.trimmed(), 8, 7);
+            const int first = downwards ? y : y - 10;
+            text(x, first, drawn, 8, 7);
+            text(x, first + 10, toFit.trimmed(), 8, 7);
         } else {
-            text(x, y - 15, QStringLiteral("Drawn"), 8, 7);
-            text(x, y - 5, factorText, 8, 7);
-            text(x, y + 5, toFit.trimmed(), 8, 7);
+            const int first = downwards ? y : y - 15;
+            text(x, first, QStringLiteral("Drawn"), 8, 7);
+            text(x, first + 10, factorText, 8, factorSize);
+            text(x, first + 20, toFit.trimmed(), 8, 7);
         }
     };
     const double inputSide =
@@ -457,13 +464,14 @@ void Oscillators::DrawPositiveFeedback() {
     step([&] { feedbackWaveX = std::clamp(110 + PrintTextWidth(feedbackMarker, 8, Plain) + 4, 205, FeedbackWaveRightmost); });
     sine(feedbackWaveX, 230, static_cast<float>(inputSide * waveScale * feedback), 5);
     if (!oscillates) sine(210, 80, static_cast<float>(inputSide * waveScale * effective), 1);
-    // Short of the input stage's feedback wire (x 100).
-    reducedNote(-20, 215, inputSide, 100 - 4);
+    // Short of the input stage's feedback wire (x 100), below the input
+    // wave's lowest reach.
+    reducedNote(-20, 215, inputSide, 100 - 4, true);
     const double outputSide = fitting(OutputWaveRoom, {waveScale * scaleBase, oscillates ? 0.0 : waveScale * newOutput});
     sine(520, 240, static_cast<float>(outputSide * waveScale * scaleBase), 3);
     if (!oscillates) sine(520, 240, static_cast<float>(outputSide * waveScale * newOutput), 12);
     // Inside the picture's right edge.
-    reducedNote(505, 165, outputSide, 701 - 60 - 4);
+    reducedNote(505, 165, outputSide, 701 - 60 - 4, false);
 }
 
 // ---- Sub-topic 1 -------------------------------------------------------------------

@@ -251,16 +251,41 @@ void Oscillators::DrawWienBridgeOscillator() {
     figure(30, 295, QStringLiteral(" = ") + voutText, 1, 200 - 4);
     QString vinText = FormatVoltage(vin);
     step([&] { vinText = typed(vin, workedfigures::voltage); });
-    marker(410, 270, 95, 4, vinText);
-    marker(285, 270, 46, 1, voutText);
+    // Vin's figure stands beside its marker where it ends short of R3's
+    // body (x 442); a longer one stands right of the R3 and R4 column,
+    // between their names and below the output wave, where the row is clear.
+    bool vinBeside = true;
+    step([&] { vinBeside = 410 + PrintTextWidth(vinText, 8, Plain) <= 442 - 4; });
+    marker(410, 270, 95, 4, vinBeside ? vinText : QString());
+    if (!vinBeside) {
+        int vinX = 462;
+        step([&] { vinX = StartInsideRightEdge(vinX, PrintTextWidth(vinText, 8, Plain)); });
+        text(vinX, 192, vinText, 4);
+    }
+    // Vout's figure stands in its marker's gap, from the marker on, where it
+    // ends short of the R3 and R4 column (x 442); a longer one starts further
+    // left, no further than C2's lead (x 225), and one too long even from
+    // there is written a size smaller.
+    int voutX = 285, voutSize = 8, voutEnd = 285;
+    step([&] {
+        constexpr int Leftmost = 225 + 4, Rightmost = 442 - 4;
+        voutEnd = 285 + PrintTextWidth(voutText, 8, Plain);
+        if (voutEnd <= Rightmost) return;
+        while (voutSize > 6 && Leftmost + PrintTextWidth(voutText, voutSize, Plain) > Rightmost) --voutSize;
+        const int width = PrintTextWidth(voutText, voutSize, Plain);
+        voutX = std::max(Leftmost, Rightmost - width);
+        voutEnd = voutX + width;
+    });
+    const bool voutBeside = voutX == 285 && voutSize == 8;
+    marker(285, 270, 46, 1, voutBeside ? voutText : QString());
+    if (!voutBeside) text(voutX, 270 - (46 + 13), voutText, 1, voutSize);
     // The waves' heights are drawing coordinates.
     const double voutVolts = static_cast<double>(vout);
     const double waveScale = 80 / (voutVolts + vin);
     sine(500, 85, static_cast<float>(waveScale * vin), 12);
     sine(210, 100, static_cast<float>(voutVolts * waveScale), 2);
     // The negative feedback's wave stands after Vout's value, however long.
-    int waveX = 350;
-    step([&] { waveX = std::max(waveX, 285 + PrintTextWidth(voutText, 8, Plain) + 4); });
+    const int waveX = std::clamp(voutEnd + 4, 350, 442 - 4 - 31);
     sine(waveX, 225, static_cast<float>(waveScale * vin / 3), 5);
 
     drawWorkedSheet(234, [&] {

@@ -9,6 +9,7 @@
 #include "tests/common/crowdedpages.h"
 #include "tests/common/linesclear.h"
 #include "tests/common/printqstring.h"
+#include "tests/topics/analogue/typedentries.h"
 
 #include "tests/shell/screenfixture.h"
 
@@ -27,66 +28,12 @@ namespace capacitorextremes_test {
 
 using namespace tavimo;
 
-// What a box gets typed.
-enum class Entry {
-    Smallest,         // 0.0000000000001, fifteen characters
-    Largest,          // fifteen nines, which the window limits
-    LongFigures,      // thirteen or fourteen figures, a random point
-    LongInSmallUnit,  // thirteen or fourteen figures, then the third unit button (pF, MHz, µV)
-};
+using typedentries::Entry;
 
 constexpr Entry Entries[] = {Entry::Smallest, Entry::Largest, Entry::LongFigures, Entry::LongFigures,
                              Entry::LongInSmallUnit};
 
-// Thirteen or fourteen figures with the point anywhere that keeps the entry
-// to the keypad's fifteen characters.
-QString longFigures(std::mt19937& random) {
-    const int figures = std::uniform_int_distribution<int>(13, 14)(random);
-    std::uniform_int_distribution<int> digit(0, 9);
-    std::string digits(1, static_cast<char>('1' + std::uniform_int_distribution<int>(0, 8)(random)));
-    while (static_cast<int>(digits.size()) < figures) digits += static_cast<char>('0' + digit(random));
-    // "0." and fourteen figures would be sixteen characters.
-    const int whole = std::uniform_int_distribution<int>(figures == 14 ? 1 : 0, figures)(random);
-    if (whole == 0) {
-        // "0." and the figures, and as many noughts between as fit.
-        const int zeros = figures < 13 ? std::uniform_int_distribution<int>(0, 13 - figures)(random) : 0;
-        return QString::fromStdString("0." + std::string(static_cast<size_t>(zeros), '0') + digits);
-    }
-    if (whole == figures) return QString::fromStdString(digits);
-    return QString::fromStdString(digits.substr(0, static_cast<size_t>(whole)) + "." +
-                                  digits.substr(static_cast<size_t>(whole)));
-}
-
-class CapacitorExtremes : public moretopicstest::MoreTopicsTest, public ::testing::WithParamInterface<int> {
-protected:
-    // Value button `index`, the entry typed key by key, a unit button where
-    // the entry asks for one, OK; what was done, for the findings.
-    static QString type(Capacitors& w, int index, Entry entry, std::mt19937& random) {
-        QString text;
-        switch (entry) {
-        case Entry::Smallest: text = QStringLiteral("0.0000000000001"); break;
-        case Entry::Largest: text = QString(15, u'9'); break;
-        case Entry::LongFigures:
-        case Entry::LongInSmallUnit: text = longFigures(random); break;
-        }
-        w.SelectButton(index).click();
-        InputForm* keypad = pad();
-        EXPECT_NE(keypad, nullptr);
-        if (!keypad) return text;
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(keypad->InputValue, &press);
-        }
-        EXPECT_EQ(keypad->InputValue->text(), text);
-        QString done = text;
-        if (entry == Entry::LongInSmallUnit) {
-            keypad->MultOption(3).click();
-            done += QStringLiteral(" ") + keypad->MultOption(3).text();
-        }
-        keypad->OK->click();
-        return done;
-    }
-};
+class CapacitorExtremes : public moretopicstest::MoreTopicsTest, public ::testing::WithParamInterface<int> {};
 
 // The texts of the page and its worked calculations that leave their
 // picture or lie on another, and the columns of values, right of the
@@ -116,7 +63,7 @@ TEST_P(CapacitorExtremes, EveryTextInsideItsPictureAndClear) {
         for (int state = 0; state < StatesPerPage; ++state) {
             QStringList typed;
             for (int box = 0; box < BoxesOf[subTopic]; ++box)
-                typed << type(*w, box, Entries[pick(random)], random);
+                typed << typedentries::typeEntry(*w, box, Entries[pick(random)], random);
             const QString where = QStringLiteral("page %1, step %2, boxes %3").arg(subTopic).arg(zoom).arg(typed.join(u'/'));
             QStringList findings = pageFindings(*w, where);
             if (Plotform* plot = platform::loadedInstance<Plotform>(); plot && subTopic == 0)
