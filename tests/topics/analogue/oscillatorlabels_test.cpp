@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         LabelState{"UjtPeakOfMicrovolts", 5, false, {{0, "2.0166614299610", true}}},
         LabelState{"UjtPeakOfTheSmallestMicrovolts", 5, false, {{0, "0.0000000000001", true}}},
         LabelState{"UjtPeakOfFourteenFigures", 5, false, {{0, "1.2345678901234"}}},
+        LabelState{"AstableSmallestR2", 4, false, {{2, "0.0000000000001"}}},
+        LabelState{"AstableLargestR2", 4, false, {{2, "999999999999999"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace oscillatorlabels_test
