@@ -36,11 +36,7 @@ void PrintTo(const LabelState& s, std::ostream* os) { *os << s.name; }
 
 class OscillatorLabels : public oscillatorstest::OscillatorsTest, public ::testing::WithParamInterface<LabelState> {};
 
-QStringList drawnTexts(const platform::PictureBox& box) {
-    QStringList texts;
-    for (const platform::DrawItem* t : box.drawnTexts()) texts << t->text;
-    return texts;
-}
+using oscillatorstest::drawnTexts;
 
 TEST_P(OscillatorLabels, StayApartAtEveryStepAndKeepTheirLinesOnAResize) {
     const LabelState& c = GetParam();
