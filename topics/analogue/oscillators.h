@@ -62,10 +62,10 @@ public:
     // The UJT's emitter characteristic with its left edge at `base`.
     void DrawEmitterCharacteristic(int base);
     // Where the stroke under an n that stands for eta goes.
-    int etaStrokeX(int textX, const QString& upToN);
+    int etaStrokeX(int textX, const QString& upToN, int size = 8);
     // The stroke down from the foot of the n that ends `upToN`, in a text
-    // printed at (textX, textY) in Verdana 8: it makes the n read as eta.
-    void etaStroke(int textX, int textY, const QString& upToN, float length, platform::OleColor colour);
+    // printed at (textX, textY) in Verdana `size`: it makes the n read as eta.
+    void etaStroke(int textX, int textY, const QString& upToN, float length, platform::OleColor colour, int size = 8);
 
     // ---- The astable animation --------------------------------------------
     // Timer1 hands over to Timer2, whose every tick is one step: the

@@ -132,19 +132,24 @@ void Oscillators::DrawAstableMultivibrator() {
     step([&] { DrawCapacitor(415, 93, QStringLiteral("2"), 5, c2, 0, c2Dx); });
     step([] { DrawResistorVertical(201, 37, QString(), 0, 1000); });
     step([] { DrawResistorVertical(489, 37, QString(), 0, 1000); });
-    // R1's value stands under its name, as on the other resistors, where it
-    // ends clear of R2's body (from 382); a longer one stands on the row
-    // above the body, between the rail and the body, from R1's lead to R2's.
-    step([&] {
-        DrawResistorVertical(300, 37, QStringLiteral("1"), 9, 0);
-        const QString value = sym::valueText<FormatResistance>(r1);
-        const bool under = 311 + PrintTextWidth(value, 7, Plain) <= 380;
-        // Too long even for the row above (ending short of R2's lead at 390),
-        // it is written a size smaller, every figure kept.
-        const int size = under || 304 + PrintTextWidth(value, 7, Plain) <= 388 ? 7 : 6;
-        PrintText(under ? 311 : 304, under ? 63 : 34, value, 9, size, Plain);
-    });
-    step([&] { DrawResistorVertical(390, 37, QStringLiteral("2"), 9, r2); });
+    // R1's and R2's values stand under their names, as on the other
+    // resistors, where they end clear of the next resistor's body (8 left of
+    // its lead); a longer one stands on the row above the body, between the
+    // rail and the body, from its own lead to the next one's.
+    const auto timingResistor = [](int x, const QString& name, double ohms, int nextLead) {
+        step([&] {
+            DrawResistorVertical(x, 37, name, 9, 0);
+            const QString value = sym::valueText<FormatResistance>(ohms);
+            const int width = PrintTextWidth(value, 7, Plain);
+            const bool under = x + 11 + width <= nextLead - 10;
+            // Too long even for the row above (ending short of the next
+            // lead), it is written a size smaller, every figure kept.
+            const int size = under || x + 4 + width <= nextLead - 2 ? 7 : 6;
+            PrintText(under ? x + 11 : x + 4, under ? 63 : 34, value, 9, size, Plain);
+        });
+    };
+    timingResistor(300, QStringLiteral("1"), r1, 390);
+    timingResistor(390, QStringLiteral("2"), r2, 489);
     commands(201, 27,
              QStringLiteral("c0 nd20 r99 nd20 r90 nd20 r99 nr40 d20 bd54 nr40 u8 l25 bl40 l35 bl90 l35 bl39 l25"));
     commands(201, 170, QStringLiteral("c0 d40 r288 nu40 r40"));

@@ -15,6 +15,7 @@
 #include "topics/analogue/workedexact.h"
 #include "topics/analogue/workedfigures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -273,18 +274,18 @@ std::optional<double> Oscillators::ujtPeriod(double vbb, double r1, double c1) {
     return p ? std::optional<double>(p->seconds) : std::nullopt;
 }
 
-int Oscillators::etaStrokeX(int textX, const QString& upToN) {
+int Oscillators::etaStrokeX(int textX, const QString& upToN, int size) {
     // The right leg of the n that ends `upToN`, printed from textX: a short
     // stroke down from it makes the n read as eta.
-    return textX + measureTextWidth(upToN, 8, Plain) - 2;
+    return textX + measureTextWidth(upToN, size, Plain) - 2;
 }
 
-void Oscillators::etaStroke(int textX, int textY, const QString& upToN, float length, OleColor colour) {
+void Oscillators::etaStroke(int textX, int textY, const QString& upToN, float length, OleColor colour, int size) {
     // From the foot of the n's leg, so that the stroke continues the leg
     // and never crosses the letter, at every size.
     float foot = static_cast<float>(textY) + 9;
-    step([&] { foot = PrintTextInkRows(textY, QStringLiteral("n"), 8, Plain).bottom; });
-    line(static_cast<float>(etaStrokeX(textX, upToN)), foot, 0, length, colour);
+    step([&] { foot = PrintTextInkRows(textY, QStringLiteral("n"), size, Plain).bottom; });
+    line(static_cast<float>(etaStrokeX(textX, upToN, size)), foot, 0, length, colour);
 }
 
 // ---- The emitter characteristic ---------------------------------------------------------------
@@ -398,10 +399,23 @@ void Oscillators::DrawUnijunctionTransistor() {
     });
     text(currentXLess(0) + 10, 240, QStringLiteral(" = .7"), 12);
     etaStroke(-20, 240, QStringLiteral("Intrinsic stand-off ratio ( n"), 3, 12);
-    scripted(10, 270, QStringLiteral("Vsub(Epeak)"), 13);
+    // The peak point's line ends a blank short of VE's label (from x 300): a line too
+    // long for that starts further left, as far as the column of the lines
+    // above and below it (x -20), and one too long even from there is
+    // written a size or two smaller, every figure kept.
+    const QString peakLine = QStringLiteral("= Vd + (n ") + Times + QStringLiteral(" VBB) = ") + vPeakText;
+    const QString peakName = QStringLiteral("Vsub(Epeak)");
+    int peakLeft = 10, peakSize = 8;
+    step([&] {
+        const auto lineWidth = [&](int size) { return SubSupTextWidth(peakName, 8, Plain) + PrintTextWidth(peakLine, size, Plain); };
+        constexpr int LabelLeft = 300 - 10;
+        peakLeft = std::clamp(LabelLeft - lineWidth(8), -20, 10);
+        while (peakSize > 6 && peakLeft + lineWidth(peakSize) > LabelLeft) --peakSize;
+    });
+    scripted(peakLeft, 270, peakName, 13);
     const int peakX = currentXLess(DrawXOffset);
-    text(peakX, 270, QStringLiteral("= Vd + (n ") + Times + QStringLiteral(" VBB) = ") + vPeakText, 13);
-    etaStroke(peakX, 270, QStringLiteral("= Vd + (n"), 3, 13);
+    text(peakX, 270, peakLine, 13, peakSize);
+    etaStroke(peakX, 270, QStringLiteral("= Vd + (n"), 3, 13, peakSize);
     step([] {
         DrawFraction(-20, 295, 8, QStringLiteral("IB2"), 1, -1, QStringLiteral("VBB"), QStringLiteral("RB1 + RB2"), Plain);
     });

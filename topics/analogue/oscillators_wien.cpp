@@ -14,8 +14,8 @@
 #include "topics/analogue/workedexact.h"
 #include "topics/analogue/workedfigures.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -81,11 +81,25 @@ void Oscillators::DrawWienBridgeOscillator() {
     const double rShown = ResistanceR, cShown = CapacitanceC;
     // R1 and R2 read as their value box, every digit typed.
     const QString rValue = EveryDigitInUnit(sym::valueText<FormatResistance>(rShown), rShown);
+    // R1's value stands centred under R1 and C1's under C1; where the two
+    // would meet, R1's moves left until a blank stands between them, no
+    // further than the wire down from R1's left lead (x 188), and C1's moves
+    // right by what is still wanting.
+    int r1Centre = 240 + 37, c1Dx = 0;
+    step([&] {
+        const int rWidth = PrintTextWidth(rValue, 7, Plain);
+        const int cWidth = PrintTextWidth(sym::valueText<FormatCapacitance>(cShown), 7, Plain);
+        constexpr int Blank = 6;
+        const int wanting = std::max(0, (r1Centre + (rWidth + 1) / 2) - (340 + 27 - cWidth / 2 - Blank));
+        const int left = std::min(wanting, std::max(0, r1Centre - rWidth / 2 - (188 + Blank)));
+        r1Centre -= left;
+        c1Dx = wanting - left;
+    });
     step([&] {
         DrawResistor(240, 65, QStringLiteral("1"), 5, 0);
-        PrintTextCentred(240 + 37, 65 + 7, rValue, 5, 7, 0);
+        PrintTextCentred(r1Centre, 65 + 7, rValue, 5, 7, 0);
     });
-    step([&] { DrawCapacitor(340, 65, QStringLiteral("1"), 5, cShown, 0); });
+    step([&] { DrawCapacitor(340, 65, QStringLiteral("1"), 5, cShown, 0, c1Dx); });
     // R2's value stands beside it, short of C2's plates (from x 215); a value
     // too wide for that room stands on R2's other side, beside its upper lead
     // and above the current's formula of the frequency mode, ending a few

@@ -91,11 +91,7 @@ void PrintTo(const NamedState& s, std::ostream* os) { *os << s.name; }
 
 class WienNamed : public oscillatorstest::OscillatorsTest, public ::testing::WithParamInterface<NamedState> {};
 
-QStringList drawnTexts(const platform::PictureBox& box) {
-    QStringList texts;
-    for (const platform::DrawItem* t : box.drawnTexts()) texts << t->text;
-    return texts;
-}
+using oscillatorstest::drawnTexts;
 
 TEST_P(WienNamed, VinsFigureStaysReadableAndKeepsItsLinesOnAResize) {
     const NamedState& c = GetParam();

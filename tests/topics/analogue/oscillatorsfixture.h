@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -32,6 +33,14 @@ struct UjtEntries {
     const char* r1;
     const char* c1;
 };
+
+// The texts drawn on a surface, in the order drawn: a redraw that keeps its
+// lines draws the same list again.
+inline QStringList drawnTexts(const platform::PictureBox& box) {
+    QStringList texts;
+    for (const platform::DrawItem* t : box.drawnTexts()) texts << t->text;
+    return texts;
+}
 
 class OscillatorsTest : public moretopicstest::MoreTopicsTest {
 protected:
