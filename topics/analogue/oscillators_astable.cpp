@@ -140,11 +140,12 @@ void Oscillators::DrawAstableMultivibrator() {
         step([&] {
             DrawResistorVertical(x, 37, name, 9, 0);
             const QString value = sym::valueText<FormatResistance>(ohms);
-            const int width = PrintTextWidth(value, 7, Plain);
-            const bool under = x + 11 + width <= nextLead - 10;
+            const bool under = x + 11 + PrintTextWidth(value, 7, Plain) <= nextLead - 10;
             // Too long even for the row above (ending short of the next
-            // lead), it is written a size smaller, every figure kept.
-            const int size = under || x + 4 + width <= nextLead - 2 ? 7 : 6;
+            // lead, where the next value's row starts), it is written a
+            // size smaller, or two, every figure kept.
+            int size = 7;
+            while (!under && size > 5 && x + 4 + PrintTextWidth(value, size, Plain) > nextLead - 2) --size;
             PrintText(under ? x + 11 : x + 4, under ? 63 : 34, value, 9, size, Plain);
         });
     };

@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelState{"UjtPeakOfTheSmallestMicrovolts", 5, false, {{0, "0.0000000000001", true}}},
         LabelState{"UjtPeakOfFourteenFigures", 5, false, {{0, "1.2345678901234"}}},
         LabelState{"AstableSmallestR2", 4, false, {{2, "0.0000000000001"}}},
+        LabelState{"AstableSmallestR1AndR2", 4, false, {{0, "0.0000000000001"}, {2, "0.0000000000001"}}},
         LabelState{"AstableLargestR2", 4, false, {{2, "999999999999999"}}},
         LabelState{"WienLargestRSmallestC", 3, false, {{0, "999999999999999"}, {1, "0.0000000000001"}}},
         LabelState{"WienFourteenFigureRAndC", 3, false, {{0, "1234567890.1234"}, {1, "0.0000000000001"}}}),
