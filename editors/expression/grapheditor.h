@@ -121,7 +121,8 @@ public:
     static QColor seriesColour(int series);
 
 private:
-    void plotSeries(int series, int first, int last, int divisor);
+    // Plots one series over the range; returns how many points have a value.
+    int plotSeries(int series, int first, int last, int divisor);
     void writeRangeLabels();
     // Takes a bound typed for x1 (index 7) or x2 (8): false, with a message,
     // where it would leave x1 at or above x2.

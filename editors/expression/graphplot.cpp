@@ -176,16 +176,37 @@ void GraphEditor::PlotEquations() {
         MSChart1->setDivisionsPerTick(d);
         MSChart1->setLabelTick(true);
     });
-    for (int series = 1; series <= 3; ++series) plotSeries(series, f * PlotX1, f * PlotX2, v);
+    std::vector<int> nothingPlotted;
+    for (int series = 1; series <= 3; ++series)
+        if (plotSeries(series, f * PlotX1, f * PlotX2, v) == 0 &&
+            !EquationTextBox[static_cast<std::size_t>(series - 1)]->text().trimmed().isEmpty())
+            nothingPlotted.push_back(series);
+    // A line the chart leaves out altogether is named, so that no expression
+    // goes missing from the chart without a word.
+    if (!nothingPlotted.empty()) {
+        QString names;
+        for (std::size_t i = 0; i < nothingPlotted.size(); ++i) {
+            if (i > 0) names += i + 1 == nothingPlotted.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+            names += QStringLiteral("No. %1").arg(nothingPlotted[i]);
+        }
+        const QString range = QStringLiteral(" from x = %1 to %2").arg(bound(PlotX1), bound(PlotX2));
+        platform::MsgBox((nothingPlotted.size() == 1 ? QStringLiteral("Expression ") + names + QStringLiteral(" has")
+                                                     : QStringLiteral("Expressions ") + names + QStringLiteral(" have")) +
+                             QStringLiteral(" no value that can be plotted") + range +
+                             (nothingPlotted.size() == 1 ? QStringLiteral(": the chart shows no line for it.")
+                                                         : QStringLiteral(": the chart shows no line for them.")),
+                         platform::vbOKOnly, QStringLiteral("Expression evaluation error."));
+    }
     // The clipboard stays the student's: Copy and Print take the chart's
     // picture when they are asked, so a plot does not pay for drawing one.
 }
 
-void GraphEditor::plotSeries(int series, int first, int last, int divisor) {
+int GraphEditor::plotSeries(int series, int first, int last, int divisor) {
     ignoreErrors([&] { MSChart1->setColumn(series); });
     const QString expression = EquationTextBox[static_cast<std::size_t>(series - 1)]->text();
     const QString x = QStringLiteral("x");
     int row = 1;
+    int plotted = 0;
     for (int i = first; i <= last; ++i) {
         ignoreErrors([&] { MSChart1->setRow(row); });
         const script::Variant xValue = pointValue(i, divisor);
@@ -193,9 +214,17 @@ void GraphEditor::plotSeries(int series, int first, int last, int divisor) {
         ignoreErrors([&] { m_engine->setVariable(x, xValue); });
         // Where the expression has no value (Sqr of a negative, 1 / 0) the
         // point is left out, a gap in the line, rather than keeping the cell
-        // of an earlier plot.
-        if (!ignoreErrors([&] { MSChart1->setData(m_engine->eval(expression).toString()); }))
-            ignoreErrors([&] { MSChart1->setData(QString()); });
+        // of an earlier plot. A comparison is plotted as the number it
+        // counts as, True -1 and False 0, the value its box shows.
+        bool point = false;
+        const bool hasValue = ignoreErrors([&] {
+            script::Variant value = m_engine->eval(expression);
+            if (value.type() == script::Variant::Boolean) value = value.toNumeric();
+            MSChart1->setData(value.toString());
+            point = !value.isEmpty();
+        });
+        if (point) ++plotted;
+        if (!hasValue) ignoreErrors([&] { MSChart1->setData(QString()); });
         if (series == 1) ignoreErrors([&] { MSChart1->setRowLabel(platform::Str(xValue.toDouble())); });
         ++row;
     }
@@ -203,6 +232,7 @@ void GraphEditor::plotSeries(int series, int first, int last, int divisor) {
     ignoreErrors([&] { MSChart1->setStatLineColor(series, colour.red(), colour.green(), colour.blue()); });
     ignoreErrors([&] { MSChart1->setStatLineFlags(series, StatisticsFlags); });
     ignoreErrors([&] { MSChart1->setStatLineStyle(series, StatisticsFlags, StatLineStyles[series - 1]); });
+    return plotted;
 }
 
 }  // namespace tavimo

@@ -285,12 +285,32 @@ void StatsEditor::Combo1_Click(int index) {
 }
 
 void StatsEditor::Combo2_Click(int index) {
-    Label9->hide();
-    LastRow = static_cast<int>(platform::roundHalfEven(platform::Val(Combo2->itemText(index))));
-    ShowDataColumns();
-    // Equal classes all follow from the first, also those now brought in.
+    const int chosen = static_cast<int>(platform::roundHalfEven(platform::Val(Combo2->itemText(index))));
     const int kind = chartKind();
-    if (kind == GroupedPolygon || kind == Histogram || kind == CumulativePolygon) FillClassRanges();
+    const bool equalClasses = kind == GroupedPolygon || kind == Histogram || kind == CumulativePolygon;
+    // The classes brought in follow the ones in use: equal ones as wide as
+    // the first, unequal ones each keeping its width. Where they would pass
+    // the largest limit a cell holds, the table keeps the rows it had.
+    if (equalClasses || kind == UnequalHistogram) {
+        ClassTable t = classTable();
+        if (equalClasses) fillEqualClasses(t, chosen);
+        else followOn(t, 1, chosen);
+        const double highest = highestLimit(t, chosen);
+        if (highest > MaxClassLimit) {
+            Combo2->setCurrentIndex(Combo2->findText(platform::Str(static_cast<double>(LastRow))));
+            platform::MsgBox(QStringLiteral("With No. Values %1 the classes would end at %2, past %3, the largest class "
+                                            "limit a cell holds. No. Values stays at %4.")
+                                 .arg(chosen)
+                                 .arg(trimmed(highest), trimmed(MaxClassLimit))
+                                 .arg(LastRow),
+                             platform::vbOKOnly, QStringLiteral("Input range limited."));
+            return;
+        }
+        writeClasses(t, chosen);
+    }
+    Label9->hide();
+    LastRow = chosen;
+    ShowDataColumns();
     RedrawChart();
 }
 
@@ -359,15 +379,17 @@ void StatsEditor::Values_Change(int row) {
     RedrawChart();
 }
 
-// A class runs from x1 up to x2 and starts after the class before it. An x2
-// below its own x1, or an x1 inside the class before, is moved to the nearest
-// limit that keeps that order, with the range limiter's message, and the cell
-// shows it. A class that a new limit reaches into is moved along whole, as
-// far as it needs, so the table is typed from the top down and every class
-// the chart draws stays after the one before it. No limit of the table goes
-// past MaxClassLimit: an entry that would take a class there (itself, or a
-// class filled or moved along after it) is held to the nearest value that
-// keeps the table within it, again with the limiter's message.
+// A class runs from x1 up to x2, and each x1 follows the x2 of the class
+// before it without a gap. A typed x2 moves the classes after it along, each
+// keeping its width, whether the class grows or shrinks. A typed x1 moves the
+// end of the class before it to one less, and keeps its own class's x2 (a
+// class whose x1 passes its x2 keeps its width instead, and the classes after
+// it move along). An x2 below its own x1, or an x1 that would leave the class
+// before it no room, is moved to the nearest limit that keeps the order, with
+// the range limiter's message, and the cell shows it. No limit of the rows in
+// use goes past MaxClassLimit: an entry that would take a class there is held
+// to the nearest value that keeps them within it, again with the limiter's
+// message.
 void StatsEditor::LimitClassEntry(int column, int row) {
     const int kind = chartKind();
     const bool equalClasses = kind == GroupedPolygon || kind == Histogram || kind == CumulativePolygon;
@@ -381,12 +403,12 @@ void StatsEditor::LimitClassEntry(int column, int row) {
     const double before = value;
     const Flag held = SuppressLabelChange;
     if (column == 0) {
-        // Only the unequal classes have an x1 after another class.
-        if (kind == UnequalHistogram && row > 0) LimitInputValue(value, limit(Values1[r - 1]) + 1, 2);
+        // The class before keeps at least one unit: x2 = x1 for it.
+        if (kind == UnequalHistogram && row > 0) LimitInputValue(value, limit(Values[r - 1]) + 1, 2);
     } else {
         LimitInputValue(value, limit(Values[r]), 2);
     }
-    if (highestLimitAfter(column, row, value) > MaxClassLimit) {
+    if (highestLimit(classesAfter(column, row, value), LastRow) > MaxClassLimit) {
         // The value the chart was drawn from fits; the table grows steadily
         // from it towards the entry, so the nearest value that fits lies
         // between the two.
@@ -394,57 +416,68 @@ void StatsEditor::LimitClassEntry(int column, int row) {
         double breaks = value;
         while (std::fabs(breaks - fits) > 1) {
             const double middle = std::floor((fits + breaks) / 2);
-            (highestLimitAfter(column, row, middle) <= MaxClassLimit ? fits : breaks) = middle;
+            (highestLimit(classesAfter(column, row, middle), LastRow) <= MaxClassLimit ? fits : breaks) = middle;
         }
         LimitInputValue(value, fits, fits < value ? 1 : 2);
     }
+    // The limiter wrote the value it kept into the cell; every limit it moves
+    // is written too, and the chart is drawn from them next.
+    if (value != before) writeCell(entered, trimmed(value));
+    writeClasses(classesAfter(column, row, value), LastRow);
+    SuppressLabelChange = held;
+}
+
+StatsEditor::ClassTable StatsEditor::classTable() const {
+    ClassTable t{};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Rows); ++i)
+        t[i] = {platform::Val(Values[i]->text()), platform::Val(Values1[i]->text())};
+    return t;
+}
+
+StatsEditor::ClassTable StatsEditor::classesAfter(int column, int row, double value) const {
+    ClassTable t = classTable();
+    const auto r = static_cast<std::size_t>(row);
     if (column == 0) {
         // A class keeps its width when its x1 passes its x2 (the x1 it had
         // is the one the chart was last drawn from).
-        const double x2 = limit(Values1[r]);
-        const double width = x2 - ValueArray[r];
-        if (value > x2) writeCell(Values1[r], trimmed(value + std::max(0.0, width)));
-    }
-    // The limiter wrote the value it kept into the cell; the chart is drawn
-    // from that value next.
-    if (value != before) writeCell(entered, trimmed(value));
-    SuppressLabelChange = held;
-    if (kind != UnequalHistogram) return;
-    // The classes after it move along, each keeping its width.
-    for (std::size_t i = r + 1; i < static_cast<std::size_t>(Rows); ++i) {
-        const double start = limit(Values1[i - 1]) + 1, x1 = limit(Values[i]);
-        if (x1 >= start) break;
-        writeCell(Values[i], trimmed(start));
-        writeCell(Values1[i], trimmed(limit(Values1[i]) + (start - x1)));
-    }
-}
-
-double StatsEditor::highestLimitAfter(int column, int row, double value) const {
-    const auto limit = [](const QLabel* cell) { return platform::Val(cell->text()); };
-    std::array<std::array<double, 2>, Rows> t{};
-    for (std::size_t i = 0; i < static_cast<std::size_t>(Rows); ++i) t[i] = {limit(Values[i]), limit(Values1[i])};
-    const auto r = static_cast<std::size_t>(row);
-    if (column == 0) {
         const double width = t[r][1] - ValueArray[r];
         if (value > t[r][1]) t[r][1] = value + std::max(0.0, width);
         t[r][0] = value;
+        if (r > 0 && chartKind() == UnequalHistogram) t[r - 1][1] = value - 1;
     } else {
         t[r][1] = value;
     }
-    if (chartKind() != UnequalHistogram) {
-        // FillClassRanges: each class one after the one before, as wide as the first.
-        const double w = platform::roundHalfEven(t[0][1] - t[0][0]);
-        return std::max(t[0][1], t[0][1] + (Rows - 1) * (w + 1));
+    if (chartKind() == UnequalHistogram) followOn(t, row + 1, LastRow);
+    else fillEqualClasses(t, LastRow);
+    return t;
+}
+
+void StatsEditor::writeClasses(const ClassTable& t, int lastRow) {
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(lastRow) && i < static_cast<std::size_t>(Rows); ++i) {
+        if (platform::Val(Values[i]->text()) != t[i][0]) writeCell(Values[i], trimmed(t[i][0]));
+        if (platform::Val(Values1[i]->text()) != t[i][1]) writeCell(Values1[i], trimmed(t[i][1]));
     }
+}
+
+void StatsEditor::fillEqualClasses(ClassTable& t, int lastRow) {
+    const double w = platform::roundHalfEven(t[0][1] - t[0][0]);
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(lastRow) && i < static_cast<std::size_t>(Rows); ++i)
+        t[i] = {t[i - 1][1] + 1, t[i - 1][1] + 1 + w};
+}
+
+void StatsEditor::followOn(ClassTable& t, int from, int to) {
+    for (int i = std::max(1, from); i <= to && i < Rows; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        const double shift = t[r - 1][1] + 1 - t[r][0];
+        t[r][0] += shift;
+        t[r][1] += shift;
+    }
+}
+
+double StatsEditor::highestLimit(const ClassTable& t, int lastRow) {
     double highest = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(Rows); ++i) {
-        if (i > r && t[i][0] <= t[i - 1][1]) {
-            const double shift = t[i - 1][1] + 1 - t[i][0];
-            t[i][0] += shift;
-            t[i][1] += shift;
-        }
-        highest = std::max({highest, t[i][0], t[i][1]});
-    }
+    for (int i = 0; i <= lastRow && i < Rows; ++i)
+        highest = std::max({highest, t[static_cast<std::size_t>(i)][0], t[static_cast<std::size_t>(i)][1]});
     return highest;
 }
 
@@ -608,13 +641,9 @@ void StatsEditor::ShowChartNotes() {
 void StatsEditor::FillClassRanges() {
     // The class limits are written from code: one filled table, one redraw
     // afterwards by the caller, and no change event of these writes runs.
-    const double width = platform::roundHalfEven(platform::Val(Values1[0]->text()) - platform::Val(Values[0]->text()));
-    for (int i = 1; i <= LastRow && i < Rows; ++i) {
-        const auto r = static_cast<std::size_t>(i);
-        const double x1 = platform::Val(Values1[r - 1]->text()) + 1;
-        writeCell(Values[r], trimmed(x1));
-        writeCell(Values1[r], trimmed(x1 + width));
-    }
+    ClassTable t = classTable();
+    fillEqualClasses(t, LastRow);
+    writeClasses(t, LastRow);
 }
 
 platform::Form* statsEditorWindow() { return &platform::instance<StatsEditor>(); }

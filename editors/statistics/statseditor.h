@@ -140,10 +140,21 @@ public:
     // Keeps an entered class limit (column 0 x1, 1 x2) in order with its class
     // and the class before it, and moves the classes after it along.
     void LimitClassEntry(int column, int row);
-    // The highest class limit the table would hold (all 16 rows, as the
-    // equal classes are filled from the first or the unequal ones moved
-    // along) if `value` were entered into column `column` of row `row`.
-    double highestLimitAfter(int column, int row, double value) const;
+    // x1 and x2 of the 16 rows.
+    using ClassTable = std::array<std::array<double, 2>, Rows>;
+    // The class limits as the cells hold them.
+    ClassTable classTable() const;
+    // The class limits of the rows in use if `value` were entered into column
+    // `column` of row `row`: the equal classes filled from the first, or the
+    // unequal ones moved so that each follows the one before.
+    ClassTable classesAfter(int column, int row, double value) const;
+    // Moves classes `from` to `to` each to start one after the class before
+    // it ends, keeping its width.
+    static void followOn(ClassTable& t, int from, int to);
+    // Classes 1 to `lastRow` each one after the one before, as wide as the first.
+    static void fillEqualClasses(ClassTable& t, int lastRow);
+    // The highest limit of rows 0 to `lastRow`.
+    static double highestLimit(const ClassTable& t, int lastRow);
 
     // Charts (statseditor_charts.cpp, statseditor_cumulative.cpp).
     void DrawFrequencyPolygon();
@@ -201,6 +212,8 @@ public:
 private:
     StatsCell* cell(int column, int row) const;
     void writeCell(QLabel* cell, const QString& text);
+    // Writes the limits of rows 0 to `lastRow` that differ from the cells.
+    void writeClasses(const ClassTable& t, int lastRow);
     void refreshArrays();
     void chartCaption();
     // The rounded frequency scale of the charts 0 to 2 for `largest`, and its k.
@@ -218,11 +231,12 @@ private:
     };
     void printAxisLabels(const std::vector<AxisLabel>& labels, int size);
     // The eleven marks of a count scale, each right-aligned at `right` with
-    // its top at `bottom` - `pitch` i. They print at size 8 when the widest
+    // its top at `bottom` - `pitch` i, or with `onValue` its figures centred
+    // on that height. They print at size 8 when the widest
     // fits between `left` (at least 2 units in from the picture's left edge)
     // and `right`; otherwise one size smaller, down to 6. Every mark they
     // take (whole counts to 524272 and a round step above) fits at 6.
-    void printCountScale(const ScaleStep& step, int right, int bottom, int pitch, int left = 0);
+    void printCountScale(const ScaleStep& step, int right, int bottom, int pitch, int left = 0, bool onValue = false);
     void drawFrequencyFormula();
     // Where the density formula ends on the right (picture units).
     static double formulaRight();

@@ -121,7 +121,22 @@ int verticalTitleRight() {
 
 }  // namespace
 
-void StatsEditor::printCountScale(const ScaleStep& scale, int right, int bottom, int pitch, int left) {
+namespace {
+
+// The top of a scale number at `size` whose figures stand centred on the
+// height `valueY` of the value it marks.
+int markTop(double valueY, int size) {
+    double middle = 0;
+    step([&] {
+        const TextInkRows ink = PrintTextInkRows(0, QStringLiteral("0123456789"), size, Plain);
+        middle = (ink.top + ink.bottom) / 2;
+    });
+    return whole(valueY - middle);
+}
+
+}  // namespace
+
+void StatsEditor::printCountScale(const ScaleStep& scale, int right, int bottom, int pitch, int left, bool onValue) {
     const int margin = std::max(2, left);  // units kept clear on the left
     QStringList marks;
     for (int i = 0; i <= 10; ++i) marks << scale.mark(i);
@@ -132,14 +147,18 @@ void StatsEditor::printCountScale(const ScaleStep& scale, int right, int bottom,
     };
     int size = 8;
     while (size > 6 && widest(size) > right - margin) --size;
-    for (int i = 0; i <= 10; ++i) step([&] { PrintTextRight(right, bottom - pitch * i, marks[i], 0, size, Plain); });
+    for (int i = 0; i <= 10; ++i)
+        step([&] {
+            const int top = onValue ? markTop(bottom - pitch * i, size) : bottom - pitch * i;
+            PrintTextRight(right, top, marks[i], 0, size, Plain);
+        });
 }
 
 double StatsEditor::drawFrequencyScale(double largest) {
     // Ten round steps from 0 up to or past the largest frequency; with
     // nothing counted, 0 to 10, every point on the axis.
     const ScaleStep scale = countStep(static_cast<std::int64_t>(std::max(0.0, largest)));
-    printCountScale(scale, 40, 390, 37, verticalTitleRight());
+    printCountScale(scale, 40, int(OriginY), 37, verticalTitleRight(), true);
     return 370.0 / (10 * scale.value());
 }
 
@@ -235,7 +254,7 @@ int StatsEditor::printDensityScale(const ScaleStep& s) {
     }
     while (size > 6 && widest(texts, size) > room) --size;
     for (int i = 0; i <= 10; ++i)
-        step([&] { PrintTextRight(Right, 390 - 37 * i, texts[i], 0, size, Plain); });
+        step([&] { PrintTextRight(Right, markTop(OriginY - 37 * i, size), texts[i], 0, size, Plain); });
     return power;
 }
 
@@ -453,17 +472,18 @@ void StatsEditor::DrawUnequalHistogram() {
         // no width keeps its frequency as its height.
         DensityArray[r] = width[r] > 0 ? FrequencyArray[r] / width[r] : FrequencyArray[r];
     }
-    // The axis runs from the first class's x1 to the end of the last class;
-    // each bar stands over its own limits, so a gap the table leaves between
-    // two classes is drawn as a gap.
-    const double from = ValueArray[0];
-    double to = from;
+    // Each x1 follows the x2 before it, so the bars stand side by side from
+    // the origin, each as wide as its share of the total width W, and fill
+    // the axis.
+    double total = 0;
+    std::array<double, Rows + 1> before{};  // the width of the classes before each
     for (int i = 0; i <= n; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        to = std::max(to, ValueArray[r] + std::max(0.0, width[r]));
+        before[r] = total;
+        total += std::max(0.0, width[r]);
     }
-    const double unit = to > from ? AxisLength / (to - from) : 0.0;
-    auto leftOf = [&](std::size_t r) { return OriginX + (ValueArray[r] - from) * unit; };
+    const double unit = total > 0 ? AxisLength / total : 0.0;
+    auto leftOf = [&](std::size_t r) { return OriginX + before[r] * unit; };
     auto barWidthOf = [&](std::size_t r) { return std::max(0.0, width[r]) * unit; };
     drawAxes("c0 d370 r480");
     const double formulaEnd = formulaRight();
@@ -484,11 +504,9 @@ void StatsEditor::DrawUnequalHistogram() {
         const auto r = static_cast<std::size_t>(i);
         const double x = leftOf(r), barWidth = barWidthOf(r);
         labels.push_back({x, trimmed(ValueArray[r])});
-        // Where a gap follows, its start is marked too: the class ends one
-        // before it; and so is the end of the last class, at the end of the
-        // axis (x2 + 1, where a next class would start).
-        const double end = ValueArray[r] + std::max(0.0, width[r]);
-        if (i == n || ValueArray[r + 1] > end) labels.push_back({x + barWidth, trimmed(end)});
+        // The end of the last class is marked at the end of the axis: x2 + 1,
+        // where a next class would start.
+        if (i == n) labels.push_back({x + barWidth, trimmed(ValueArray[r] + std::max(0.0, width[r]))});
         step([&] {
             DrawLine(0, float(x), float(OriginY), 0, float(barWidth), float(-DensityArray[r] * k), 11,
                      QStringLiteral("BF"));

@@ -42,10 +42,10 @@ constexpr const char* Notes[StatsEditor::KindCount][4] = {
     {"Observed data do not always fit into equal class intervals. The horizontal positions are simple to draw, but "
      "the height of each rectangle must reflect its width through the frequency density formula.",
      "Enter both the frequencies and the class limits. Some of the default classes are one unit wide (x1 = x2), and "
-     "each x1 must follow the previous x2 without a gap.",
+     "each x1 follows the previous x2 without a gap: a new x2 moves the classes after it along, each keeping its "
+     "width, and a new x1 moves the end of the class before it.",
      "The horizontal scale shows x1 of each class, and at the end of the axis the value one past x2 of the last "
-     "class; x2 of a class is one less than the next x1. A gap left between two classes holds no observations: it is drawn empty, and its start is "
-     "marked too.",
+     "class; x2 of a class is one less than the next x1.",
      "Change the defaults, and prove the height of each bar with a calculator."},
     // 5 Cumulative frequency polygon.
     {"The cumulative frequency of a class is the running total of the frequencies up to and including that class: "

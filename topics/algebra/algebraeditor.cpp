@@ -1,5 +1,6 @@
 #include "topics/algebra/algebraeditor.h"
 
+#include "editors/expression/expressionnames.h"
 #include "editors/script/parser.h"
 #include "library/draw.h"
 #include "library/shared.h"
@@ -163,6 +164,16 @@ QString boxFigure(double value) {
 
 const char* const VariableNames[AlgebraEditor::Variables] = {"a", "b", "c", "d", "m", "n", "x",
                                                               "y", "j", "k", "p", "q", "s", "t"};
+
+// The names a line may use besides the engine's functions and constants:
+// the fourteen variables, the results R1 to R8 and the constants pi and r.
+QStringList heldNames() {
+    QStringList names;
+    for (const char* name : VariableNames) names << QString::fromLatin1(name);
+    for (int k = 1; k <= AlgebraEditor::Lines; ++k) names << QStringLiteral("r%1").arg(k);
+    names << QStringLiteral("pi") << QStringLiteral("r");
+    return names;
+}
 const char* const SampleValues[AlgebraEditor::Variables] = {"-4",  "6",    "-4",    "25", "0",   "5",   "10",
                                                              "25.63", "19.3", "-56.2", "44", "-12", "250", "-42"};
 const char* const SampleExpressions[AlgebraEditor::Lines] = {
@@ -505,6 +516,15 @@ bool AlgebraEditor::EvaluateExpressions() {
     DrawXOffset = 0;
     QString tag;
     try {
+        // A name the editor does not hold would be worked as an empty
+        // variable, 0, without a word: a line that holds one is refused
+        // before any line is worked, so every result box keeps what it showed.
+        static const QStringList held = heldNames();
+        for (int k = 0; k < Lines; ++k)
+            if (const QString name = firstUnknownName(ExpressionTextBox[k]->text(), held); !name.isEmpty()) {
+                tag = QStringLiteral("No. %1").arg(k + 1);
+                throw script::ScriptError::make(script::errc::VariableUndefined, name);
+            }
         m_engine->executeStatement(QStringLiteral("x = ") + InputLabel[6]->text());
         for (int k = 0; k < Lines; ++k) {
             tag = QStringLiteral("No. %1").arg(k + 1);

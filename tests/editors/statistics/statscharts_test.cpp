@@ -63,10 +63,15 @@ TEST_P(FrequencyScale, RoundsTheLargestValueUpToTens) {
     chooseValues(w, 4);
     typeFrequencies(w, GetParam().frequencies);
     EXPECT_EQ(scaleLabels(w, 40), GetParam().labels);
-    // The label of i steps stands with its top at 390 - 37 i.
+    // The label of i steps marks the height 400 - 37 i: its figures stand
+    // centred on it, within a unit (the text's top is a whole unit).
     int i = 0;
     for (const Item* t : texts(w))
-        if (std::abs(t->p1.x() + t->textWidth - 40) < 0.6) { EXPECT_DOUBLE_EQ(t->p1.y(), 390 - 37 * i++); }
+        if (std::abs(t->p1.x() + t->textWidth - 40) < 0.6) {
+            EXPECT_NEAR(inkMiddle(w, t), 400 - 37 * i, 1.0) << t->text.toStdString();
+            ++i;
+        }
+    EXPECT_EQ(i, 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -129,15 +129,17 @@ TEST_P(DensityScale, EveryNumberIsItsMarksValueAndTheBarsStandOnIt) {
         EXPECT_EQ(marks[static_cast<std::size_t>(i)], step * Fraction::whole(i))
             << "mark " << i << " reads " << labels[i].toStdString() << " with the power " << power;
     const Fraction top = marks[10];
-    // Mark i of the scale stands 37 i units up: its number's top at 390 - 37 i.
+    // Mark i of the scale stands 37 i units up: its number's figures
+    // centred on 400 - 37 i, within a unit (the text's top is a whole unit).
     int i = 0;
     for (const Item* t : texts(w)) {
         if (std::abs(t->p1.x() + t->textWidth - 40) >= 0.6 || t->p1.y() < 20) continue;
         ASSERT_LT(i, 11);
         EXPECT_EQ(t->text, labels[i]);
-        EXPECT_DOUBLE_EQ(t->p1.y(), 390 - 37 * i) << t->text.toStdString();
+        EXPECT_NEAR(inkMiddle(w, t), 400 - 37 * i, 1.0) << t->text.toStdString();
         ++i;
     }
+    EXPECT_EQ(i, 11);
 
     // Each bar at its density f / (x2 - x1 + 1) on that scale, the top
     // holding the tallest, which fills a fair share of the plot.
@@ -214,14 +216,15 @@ std::vector<DensityCase> densityCases() {
 INSTANTIATE_TEST_SUITE_P(ClassWidths, DensityScale, ::testing::ValuesIn(densityCases()),
                          [](const ::testing::TestParamInfo<DensityCase>& info) { return info.param.name; });
 
-// ---- A gap between two unequal classes ---------------------------------------------
+// ---- A lower limit typed ahead of its class ---------------------------------------
 
-class UnequalGap : public StatsEditorTest, public ::testing::WithParamInterface<int> {};
+class UnequalLowerLimit : public StatsEditorTest, public ::testing::WithParamInterface<int> {};
 
-// x1 of row 3 typed as 30 after row 2 ends at 19: the classes from 20 to 29
-// hold nothing, so the axis leaves them empty; the class starts where its 30
-// stands, and the end of the class before is marked 20.
-TEST_P(UnequalGap, IsDrawnAsAnEmptyStretchOfTheAxis) {
+// x1 of row 3 typed as 30 after row 2 ends at 19: row 2 now ends at 29, so
+// no stretch of the axis is left without a class; row 3 keeps its x2, 33.
+// The bars stand side by side, each over its own limits, and the axis marks
+// the class starts 15 and 30.
+TEST_P(UnequalLowerLimit, MovesTheEndOfTheClassBefore) {
     tavimo::FitTopicSizeToScreen(GetParam() * 15);
     StatsEditor& w = open();
     chooseKind(w, StatsEditor::UnequalHistogram);
@@ -237,7 +240,9 @@ TEST_P(UnequalGap, IsDrawnAsAnEmptyStretchOfTheAxis) {
         classes.push_back({w.Values[r]->text().toLongLong(), w.Values1[r]->text().toLongLong()});
     }
     ASSERT_EQ(classes.size(), 13u);
+    EXPECT_EQ(classes[2], (std::pair<std::int64_t, std::int64_t>{15, 29}));
     EXPECT_EQ(classes[3], (std::pair<std::int64_t, std::int64_t>{30, 33}));
+    for (std::size_t i = 1; i < classes.size(); ++i) EXPECT_EQ(classes[i].first, classes[i - 1].second + 1) << "row " << i;
     const double start = double(classes.front().first), span = double(classes.back().second + 1) - start;
     const auto at = [&](double value) { return 50 + 480 * (value - start) / span; };
 
@@ -249,11 +254,13 @@ TEST_P(UnequalGap, IsDrawnAsAnEmptyStretchOfTheAxis) {
         const double left = std::min(bars[i]->p1.x(), bars[i]->p2.x()), right = std::max(bars[i]->p1.x(), bars[i]->p2.x());
         EXPECT_NEAR(left, at(double(classes[i].first)), 0.01) << "row " << i;
         EXPECT_NEAR(right, at(double(classes[i].second + 1)), 0.01) << "row " << i;
-        // Nothing stands over 20 to 29.
-        EXPECT_FALSE(left < at(30) - 0.01 && right > at(20) + 0.01) << "row " << i << " stands over the gap";
     }
-    // The axis marks both ends of the gap under them.
-    for (const auto& [label, value] : {std::pair{"15", 15.0}, std::pair{"20", 20.0}, std::pair{"30", 30.0}}) {
+    // Row 2 stands at 7 over its 15 units.
+    const QStringList scale = scaleLabels(w, 40);
+    ASSERT_EQ(scale.size(), 11);
+    EXPECT_NEAR(std::abs(bars[2]->p2.y() - bars[2]->p1.y()), 7.0 / 15 * 370 / scale.last().toDouble(), 1e-4);
+    // The axis marks the class starts under them.
+    for (const auto& [label, value] : {std::pair{"15", 15.0}, std::pair{"30", 30.0}}) {
         // On the axis, under the bars (a scale mark may read the same).
         const Item* t = nullptr;
         for (const Item* c : texts(w))
@@ -261,11 +268,11 @@ TEST_P(UnequalGap, IsDrawnAsAnEmptyStretchOfTheAxis) {
         ASSERT_NE(t, nullptr) << label;
         EXPECT_NEAR(t->p1.x() + t->textWidth / 2, at(value), 0.6) << label;
     }
-    const QStringList unreadable = crowdedpages::unreadableTexts(*w.Picture1, QStringLiteral("gap"));
+    const QStringList unreadable = crowdedpages::unreadableTexts(*w.Picture1, QStringLiteral("lower limit"));
     EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothScreens, UnequalGap, ::testing::Values(900, 768),
+INSTANTIATE_TEST_SUITE_P(BothScreens, UnequalLowerLimit, ::testing::Values(900, 768),
                          [](const ::testing::TestParamInfo<int>& info) { return "At" + std::to_string(info.param); });
 
 }  // namespace statsdensity_test

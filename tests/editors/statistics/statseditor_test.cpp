@@ -265,7 +265,12 @@ TEST_F(StatsEditorTest, UnequalClassesAreEnteredCellByCell) {
     chooseKind(w, 4);
     enter(w.Values1[0], QStringLiteral("12"));
     EXPECT_EQ(w.Values1[0]->text(), QStringLiteral("12"));
-    EXPECT_EQ(w.Values[1]->text(), QStringLiteral("14"));  // no filling in this kind
+    // No filling of equal classes in this kind: the next class follows, one
+    // unit wide as it was (14 to 14), and so do the ones after it.
+    EXPECT_EQ(w.Values[1]->text(), QStringLiteral("13"));
+    EXPECT_EQ(w.Values1[1]->text(), QStringLiteral("13"));
+    EXPECT_EQ(w.Values[2]->text(), QStringLiteral("14"));
+    EXPECT_EQ(w.Values1[2]->text(), QStringLiteral("18"));
 }
 
 TEST_F(StatsEditorTest, EveryChartIsDrawnAtZoomStepZeroAndTheStepComesBack) {

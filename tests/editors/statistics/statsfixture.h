@@ -6,6 +6,7 @@
 #include "app/topicwindows.h"
 #include "editors/statistics/statseditor.h"
 #include "library/shared.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "shell/inputform.h"
@@ -69,6 +70,13 @@ protected:
         for (const Item& i : w.Picture1->drawn())
             if (i.kind == kind) out.push_back(&i);
         return out;
+    }
+    // The height of the middle of a drawn text's ink, picture units down
+    // from the top, from the font it was drawn in.
+    static double inkMiddle(const tavimo::StatsEditor& w, const Item* t) {
+        const auto font = platform::surfaceFont(t->fontName, t->fontSize, t->bold, t->italic, t->underline);
+        const QRectF ink = font->metrics().tightBoundingRect(t->text);
+        return t->p1.y() + (font->metrics().ascent() + ink.center().y()) * w.Picture1->unitsPerPixelY();
     }
     // Texts whose right end is at x (the scale labels), in drawing order.
     static QStringList scaleLabels(const tavimo::StatsEditor& w, double rightEnd) {

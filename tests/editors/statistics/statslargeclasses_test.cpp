@@ -10,6 +10,7 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -214,6 +215,138 @@ INSTANTIATE_TEST_SUITE_P(
         // x1 of row 15 passes its x2 and keeps the class one wide.
         BeyondCase{"UnequalLastLowerLimit", 4, 15, 0, 10000000000, Largest}),
     [](const ::testing::TestParamInfo<BeyondCase>& info) { return std::string(info.param.name); });
+
+// ---- The bound follows the rows in use ----------------------------------------------
+
+// x2 of row 0 with "No. Values" n: the n + 1 equal classes from 1 end at
+// (n + 1) x2, so x2 is held to Largest / (n + 1); the unequal classes as they
+// open run on past x2 of row 0 by the widths of rows 1 to n.
+struct RowsCase {
+    const char* name;
+    int kind;
+    int values;  // "No. Values"
+    std::int64_t typed;
+};
+
+// The unequal table as it opens: x2 of rows 0 to 15.
+constexpr std::array<std::int64_t, 16> UnequalUpper = {13, 14, 19, 23, 24, 33, 37, 41, 43, 44, 49, 54, 55, 61, 64, 65};
+
+std::int64_t largestFirstUpper(int kind, int values) {
+    if (kind == StatsEditor::UnequalHistogram) return Largest - (UnequalUpper[static_cast<std::size_t>(values)] - UnequalUpper[0]);
+    return Largest / (values + 1);
+}
+
+class RowsInUse : public StatsEditorTest, public ::testing::WithParamInterface<RowsCase> {};
+
+TEST_P(RowsInUse, BoundTheFirstClass) {
+    const RowsCase& c = GetParam();
+    StatsEditor& w = open();
+    chooseKind(w, c.kind);
+    chooseValues(w, c.values);
+    ASSERT_EQ(w.LastRow, c.values);
+    const std::int64_t largest = largestFirstUpper(c.kind, c.values);
+    const std::int64_t kept = std::min(c.typed, largest);
+    enter(w.Values1[0], number(c.typed));
+    if (kept == c.typed) {
+        EXPECT_EQ(messageCount(), 0u) << lastMessage().toStdString();
+    } else {
+        ASSERT_EQ(messageCount(), 1u);
+        EXPECT_EQ(platform::msgBoxLog().back().title, LimitTitle);
+        EXPECT_EQ(platform::msgBoxLog().back().prompt, RestrictedTo + number(kept));
+    }
+    EXPECT_EQ(w.Values1[0]->text(), number(kept));
+    // The rows in use follow the first class, the last ending within ten digits.
+    for (int i = 1; i <= c.values; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        EXPECT_EQ(w.Values[r]->text().toLongLong(), w.Values1[r - 1]->text().toLongLong() + 1) << "row " << i;
+        expectWhole(w.Values[r]);
+        expectWhole(w.Values1[r]);
+    }
+    const auto last = static_cast<std::size_t>(c.values);
+    const std::int64_t end = c.kind == StatsEditor::UnequalHistogram
+                                 ? kept + (UnequalUpper[last] - UnequalUpper[0])
+                                 : (c.values + 1) * kept;
+    EXPECT_EQ(w.Values1[last]->text(), number(end));
+    EXPECT_LE(end, Largest);
+    expectNoExponents(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, RowsInUse,
+    ::testing::Values(
+        // Thirteen classes of 700000000 end at 9100000000, inside ten digits.
+        RowsCase{"TwelveValuesTakeSevenHundredMillion", StatsEditor::Histogram, 12, 700000000},
+        RowsCase{"TwelveValuesHeldToTheirBound", StatsEditor::GroupedPolygon, 12, 800000000},
+        RowsCase{"TwelveValuesLargestThatFits", StatsEditor::Histogram, 12, Largest / 13},
+        RowsCase{"FourValuesTakeTwoBillion", StatsEditor::Histogram, 4, 1999999999},
+        RowsCase{"FourValuesHeldToTheirBound", StatsEditor::GroupedPolygon, 4, 5000000000},
+        RowsCase{"UnequalFourValues", StatsEditor::UnequalHistogram, 4, 9999999990},
+        RowsCase{"UnequalTwelveValues", StatsEditor::UnequalHistogram, 12, 9999999990}),
+    [](const ::testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.name); });
+
+// More values whose classes would pass the largest limit a cell holds are
+// refused with a word: the table keeps the rows it had.
+struct MoreCase {
+    const char* name;
+    int kind;
+    int values;
+    std::int64_t firstUpper;
+    int more;  // the "No. Values" then chosen
+};
+
+class MoreValues : public StatsEditorTest, public ::testing::WithParamInterface<MoreCase> {};
+
+TEST_P(MoreValues, PastTheLargestLimitAreRefused) {
+    const MoreCase& c = GetParam();
+    StatsEditor& w = open();
+    chooseKind(w, c.kind);
+    chooseValues(w, c.values);
+    enter(w.Values1[0], number(c.firstUpper));
+    ASSERT_EQ(messageCount(), 0u) << lastMessage().toStdString();
+    QStringList before;
+    for (std::size_t i = 0; i < 16; ++i) before << w.Values[i]->text() << w.Values1[i]->text();
+    const int redraws = w.redrawCount();
+    chooseValues(w, c.more);
+    const auto more = static_cast<std::size_t>(c.more);
+    const std::int64_t end = c.kind == StatsEditor::UnequalHistogram
+                                 ? c.firstUpper + (UnequalUpper[more] - UnequalUpper[0])
+                                 : (c.more + 1) * c.firstUpper;
+    if (end <= Largest) {
+        EXPECT_EQ(messageCount(), 0u) << lastMessage().toStdString();
+        EXPECT_EQ(w.LastRow, c.more);
+        EXPECT_EQ(w.Values1[more]->text(), number(end));
+        for (int i = 1; i <= c.more; ++i) {
+            const auto r = static_cast<std::size_t>(i);
+            EXPECT_EQ(w.Values[r]->text().toLongLong(), w.Values1[r - 1]->text().toLongLong() + 1) << "row " << i;
+        }
+        return;
+    }
+    ASSERT_EQ(messageCount(), 1u);
+    EXPECT_EQ(platform::msgBoxLog().back().title, LimitTitle);
+    EXPECT_EQ(platform::msgBoxLog().back().prompt,
+              QStringLiteral("With No. Values %1 the classes would end at %2, past %3, the largest class limit a cell "
+                             "holds. No. Values stays at %4.")
+                  .arg(c.more)
+                  .arg(number(end), number(Largest))
+                  .arg(c.values));
+    EXPECT_EQ(w.LastRow, c.values);
+    EXPECT_EQ(w.Combo2->currentText(), QStringLiteral(" %1").arg(c.values));
+    EXPECT_FALSE(w.Values[static_cast<std::size_t>(c.values)]->isHidden());
+    EXPECT_TRUE(w.Values[static_cast<std::size_t>(c.values) + 1]->isHidden());
+    QStringList after;
+    for (std::size_t i = 0; i < 16; ++i) after << w.Values[i]->text() << w.Values1[i]->text();
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(w.redrawCount(), redraws);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, MoreValues,
+    ::testing::Values(MoreCase{"ThirteenClassesToSixteen", StatsEditor::Histogram, 12, 700000000, 15},
+                      MoreCase{"ThirteenClassesToFourteen", StatsEditor::GroupedPolygon, 12, 700000000, 13},
+                      MoreCase{"ThirteenClassesToFifteen", StatsEditor::Histogram, 12, 700000000, 14},
+                      MoreCase{"UnequalOneMore", StatsEditor::UnequalHistogram, 4, Largest - 11, 5},
+                      MoreCase{"UnequalFitsWithMore", StatsEditor::UnequalHistogram, 4, 1000000000, 15}),
+    [](const ::testing::TestParamInfo<MoreCase>& info) { return std::string(info.param.name); });
 
 // ---- Unequal classes past single precision ------------------------------------------
 

@@ -323,13 +323,11 @@ TEST_P(UnequalAxis, LabelsEachStandAtTheirValueClearOfOneAnother) {
         ASSERT_EQ(w.Values1[i]->text(), QString::number(c.classes[i].second)) << "row " << i;
     }
     const std::int64_t from = c.classes.front().first, to = c.classes.back().second + 1;
-    // The values the axis may name: each class's start, and the end of a
-    // class that a gap or the end of the axis follows.
+    // The values the axis may name: each class's start, and the end of the
+    // last class at the end of the axis.
     std::vector<std::int64_t> marks;
-    for (std::size_t i = 0; i < c.classes.size(); ++i) {
-        marks.push_back(c.classes[i].first);
-        if (i + 1 == c.classes.size() || c.classes[i + 1].first > c.classes[i].second + 1) marks.push_back(c.classes[i].second + 1);
-    }
+    for (const auto& cls : c.classes) marks.push_back(cls.first);
+    marks.push_back(c.classes.back().second + 1);
     const auto xOf = [&](std::int64_t v) { return 50 + 480 * static_cast<double>(v - from) / static_cast<double>(to - from); };
 
     std::vector<const Item*> labels;
@@ -363,15 +361,16 @@ TEST_P(UnequalAxis, LabelsEachStandAtTheirValueClearOfOneAnother) {
     EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
 }
 
-// Seeded tables of five classes typed from the top down: widths of 1 unit
-// up to a million, some gaps between classes; and the named cases.
+// Seeded tables of five classes typed from the top down, each starting one
+// after the class before: widths of 1 unit up to a million; and the named
+// cases.
 std::vector<AxisCase> axisCases() {
     std::vector<AxisCase> out;
     for (const int screen : {900, 768}) {
         const std::string at = "At" + std::to_string(screen);
         out.push_back({"OneWideThenAMillion" + at, {{1, 1}, {2, 2}, {3, 1000000}, {1000001, 1000001}, {1000002, 1000002}}, screen});
         out.push_back({"AllOneWide" + at, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, screen});
-        out.push_back({"GapBeforeTheLast" + at, {{2, 13}, {14, 14}, {15, 19}, {20, 23}, {40, 40}}, screen});
+        out.push_back({"WideLast" + at, {{2, 13}, {14, 14}, {15, 19}, {20, 23}, {24, 40}}, screen});
         for (unsigned seed = 1; seed <= 10; ++seed) {
             std::mt19937 random(seed * 104729u + static_cast<unsigned>(screen));
             std::vector<std::pair<std::int64_t, std::int64_t>> classes;
@@ -381,9 +380,7 @@ std::vector<AxisCase> axisCases() {
                 const std::int64_t widest = Widest[std::uniform_int_distribution<int>(0, 4)(random)];
                 const std::int64_t width = std::uniform_int_distribution<std::int64_t>(1, widest)(random);
                 classes.emplace_back(x1, x1 + width - 1);
-                x1 += width + (std::uniform_int_distribution<int>(0, 3)(random) == 0
-                                   ? std::uniform_int_distribution<std::int64_t>(1, widest)(random)
-                                   : 0);
+                x1 += width;
             }
             out.push_back({"Seed" + std::to_string(seed) + at, classes, screen});
         }

@@ -9,6 +9,9 @@
 
 #include <QMdiArea>
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 using namespace tavimo;
 using algebratest::AlgebraTest;
@@ -291,5 +294,135 @@ INSTANTIATE_TEST_SUITE_P(
                       Comparison{"BracketedSides", "(0.1 + 0.2 = 0.3)", "True"},
                       Comparison{"NoComparison", "0.1 + 0.2", "0.3"}),
     [](const ::testing::TestParamInfo<Comparison>& info) { return std::string(info.param.name); });
+
+// ---- Names the editor does not hold -------------------------------------------------
+
+// The sample values the student loads with "Sample Values".
+constexpr double A = -4, B = 6, C = -4, D = 25, X = 10, Y = 25.63, Pi = 3.142, R = 57.3;
+
+struct NameCase {
+    const char* name;
+    int line;                       // 0 to 7
+    std::vector<const char*> keys;  // keypad keys pressed, in order; empty: `typed` is typed
+    const char* typed;              // typed on the keyboard into the edit box
+    bool refused;
+    double value;  // the result the line shows when it is worked
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+// The engine's general form of a result: up to 15 significant digits.
+QString general(double v) { return QString::number(v, 'g', 15); }
+
+// The names a line may use are the editor's own: a line that names anything
+// else is refused with "Please re-check your entry for Expression No. k"
+// before any line is worked, so every result box keeps what it showed.
+class NamesTest : public AlgebraEditorTest {
+protected:
+    AlgebraEditor& openWithSamples() {
+        AlgebraEditor& e = openEditor();
+        e.Clear[1]->click();  // Sample Values
+        e.Clear[0]->click();  // Sample Expressions
+        return e;
+    }
+    static void type(QLineEdit* box, const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+    }
+};
+
+class UnknownNames : public NamesTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(UnknownNames, AreRefusedBeforeAnyLineIsWorked) {
+    const NameCase& c = GetParam();
+    AlgebraEditor& e = openWithSamples();
+    const std::vector<QString> before = results(e);
+    // The samples as they show: line 1 is 3a + 2a, line 3 a(b + c).
+    ASSERT_EQ(before[0], general(3 * A + 2 * A));
+    ASSERT_EQ(before[2], general(A * (B + C)));
+    platform::clearMsgBoxLog();
+
+    const auto line = static_cast<std::size_t>(c.line);
+    e.Command1[line]->click();
+    e.TextInputBox->clear();
+    e.keypad().WorkingText.clear();
+    if (c.keys.empty()) {
+        type(e.TextInputBox, QString::fromLatin1(c.typed));
+    } else {
+        for (const char* k : c.keys) key(e, QString::fromLatin1(k));
+    }
+    ASSERT_EQ(e.TextInputBox->text().trimmed(), QString::fromLatin1(c.typed));
+    e.MoveTo->click();
+    EXPECT_EQ(e.ExpressionTextBox[line]->text(), QString::fromLatin1(c.typed));
+
+    if (!c.refused) {
+        EXPECT_TRUE(platform::msgBoxLog().empty()) << platform::msgBoxLog().front().prompt.toStdString();
+        EXPECT_EQ(e.Label4[line]->text(), general(c.value));
+        return;
+    }
+    // One word, with the line's number, and nothing worked.
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Please re-check your entry for Expression No. %1").arg(c.line + 1));
+    EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Expression evaluation error."));
+    EXPECT_EQ(platform::msgBoxLog()[0].buttons, platform::vbOKOnly);
+    EXPECT_EQ(results(e), before);
+    // "=" refuses it again the same way, still working nothing.
+    platform::clearMsgBoxLog();
+    e.ReFreshButton->click();
+    EXPECT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(results(e), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, UnknownNames,
+    ::testing::Values(
+        // Names the editor does not hold.
+        NameCase{"TwoZ", 0, {}, "2 * z", true, 0}, NameCase{"EqualsDoubleA", 1, {}, "a = aa", true, 0},
+        NameCase{"XTwo", 7, {}, "x2 + 1", true, 0}, NameCase{"UnknownFunction", 4, {}, "Sqrt(4)", true, 0},
+        NameCase{"KeypadDoubleA", 2, {"2", " * ", "a", "a", " + ", "a"}, "2 * aa + a", true, 0},
+        NameCase{"RNine", 3, {}, "R9 + a", true, 0}, NameCase{"NumberBeforeALetter", 5, {}, "2a", true, 0},
+        // What it holds: variables in either case, results, constants, functions.
+        NameCase{"TwoA", 0, {}, "2 * a", false, 2 * A},
+        NameCase{"CapitalVariables", 1, {}, "A * B", false, A * B},
+        NameCase{"KeypadVariables", 2, {"a", " * ", "b", " + ", "x", " * ", "y"}, "a * b + x * y", false, A * B + X * Y},
+        NameCase{"Constants", 3, {"pi", " * ", "r"}, "pi * r", false, Pi * R},
+        NameCase{"Function", 4, {"Sqr(", "d", ")"}, "Sqr(d)", false, std::sqrt(D)},
+        // Line 1 shows 3a + 2a; R1 holds it for the later lines.
+        NameCase{"Result", 6, {}, "R1 * 2", false, (3 * A + 2 * A) * 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A counter shows whether a line was worked: line 1 "R8" and line 8 "R8 + 5"
+// grow by 5 at every pass. A refused line stops the counter where it was.
+TEST_F(NamesTest, ARefusedLineStopsEveryLineIncludingACounter) {
+    AlgebraEditor* e = &openEditor();
+    e->ExpressionTextBox[0]->setText(QStringLiteral("R8"));
+    e->ExpressionTextBox[7]->setText(QStringLiteral("R8 + 5"));
+    e->ReFreshButton->click();  // one pass from R8 = 0
+    ASSERT_EQ(e->Label4[0]->text(), general(0));
+    ASSERT_EQ(e->Label4[7]->text(), general(5));
+    e->ReFreshButton->click();
+    ASSERT_EQ(e->Label4[0]->text(), general(5));
+    ASSERT_EQ(e->Label4[7]->text(), general(10));
+    platform::clearMsgBoxLog();
+    // Typed straight into line 4, then "=".
+    e->ExpressionTextBox[3]->setFocus();
+    type(e->ExpressionTextBox[3], QStringLiteral("k * kk"));
+    e->ReFreshButton->click();
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Please re-check your entry for Expression No. 4"));
+    EXPECT_EQ(e->Label4[0]->text(), general(5));
+    EXPECT_EQ(e->Label4[3]->text(), QString());
+    EXPECT_EQ(e->Label4[7]->text(), general(10));
+    // Mended, the counter goes on from where it stood.
+    e->ExpressionTextBox[3]->setText(QStringLiteral("k * k"));
+    platform::clearMsgBoxLog();
+    e->ReFreshButton->click();
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+    EXPECT_EQ(e->Label4[0]->text(), general(10));
+    EXPECT_EQ(e->Label4[3]->text(), general(0));  // k is 0 after opening
+    EXPECT_EQ(e->Label4[7]->text(), general(15));
+}
 
 }  // namespace
