@@ -220,6 +220,8 @@ void report(double stored, int mode) {
     const QString heading = platform::isLoaded<InputForm>() ? KeypadHeading() : InputHeading;
     const ValueKind* kind = findValueKind(heading);
     QString text = kind && kind->limitedText ? kind->limitedText(stored) : QString();
+    // A zero is written as the box writes one: no prefix ("0V", never "0µV").
+    if (kind && kind->limitedText && kind->readsNumber && stored == 0) text = kind->preview(QStringLiteral("0"), 0);
     // A whole number of a whole-number kind is written with every digit (a
     // limit of 99999999), never in the common text's exponent form.
     const bool wholeKind = kind && (kind->heading == QLatin1String("Positive Integer No.") ||

@@ -117,8 +117,37 @@ QString previewText(const QString& t, double) { return t; }
 // formatter's unit (47.005k, 123.4567890123MHz, 999.9999kHz), never a
 // rounding of it; the formatter's own text where that is the value, and
 // where its unit is no power of ten from the base (minutes, hours).
+// The unit a formatter writes without a prefix: the unit of its smallest
+// values, less the prefix they carry ("µV" is "V", "pF" is "F", "µs" is "s";
+// "cm", "R" and "°" carry none).
+QString baseUnitOf(QString (*format)(double)) {
+    constexpr double Tiny = 1e-12;
+    const QString body = format(Tiny).trimmed();
+    QString unit = body.mid(NumberOfUnitText(body).unit);
+    if (UnitMultiplier(body, Tiny) != 1 && !unit.isEmpty()) unit.remove(0, 1);
+    return unit;
+}
+// The value in a formatter's unit, as a box writes it. A zero needs no
+// prefix: "0V", "0F", "0s", never "0µV". A value whose figure the formatter
+// writes as 0 (an angle of 1E-12 is "0.00°") keeps every digit, as every
+// other kind's does: "0.000000000001°".
 QString everyDigitInUnit(double n, QString (*format)(double)) {
+    if (n == 0) {
+        const QString own = format(0);
+        const QString body = own.trimmed();
+        const QString unit = body.mid(NumberOfUnitText(body).unit);
+        return own.left(own.size() - unit.size()) + baseUnitOf(format);
+    }
     const QString own = format(n);
+    {
+        const SignedText sign = SplitSign(own.trimmed());
+        const UnitTextNumber figure = NumberOfUnitText(sign.body);
+        const QString unit = baseUnitOf(format);
+        if (figure.end > 0 && !figure.exponent && platform::Val(sign.body.left(figure.end)) == 0 &&
+            sign.body.mid(figure.unit) == unit)
+            return (sign.before.isEmpty() && n < 0 ? QStringLiteral("-") : sign.before) + PlainDigits(std::fabs(n)) +
+                   unit + sign.after;
+    }
     const double multiplier = UnitMultiplier(own, n);
     if (!(multiplier > 0) || multiplier != std::pow(10.0, std::round(std::log10(multiplier)))) return own;
     const double magnitude = std::fabs(n);

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
+#include "tests/common/exactfigures.h"
 #include "tests/common/testsupport.h"
 
 #include <QApplication>
@@ -13,7 +14,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWindow>
+#include <algorithm>
 #include <cctype>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace tavimo;
@@ -891,5 +894,138 @@ INSTANTIATE_TEST_SUITE_P(
         TypedDigitsCase{"MoneyHalfAPound", "Money.", "0.5", "\u00A30.50"},
         TypedDigitsCase{"MoneyOnAHalfPenny", "Money.", "2.675", "\u00A32.68"}),
     [](const ::testing::TestParamInfo<TypedDigitsCase>& info) { return std::string(info.param.name); });
+
+// ---- Zeros and the smallest entries in every unit ------------------------------------------
+
+// A kind that writes its value in a unit: the unit with no prefix, and the
+// power of ten of that unit an entry stands for (a capacitance is typed in
+// microfarads).
+struct UnitKind {
+    const char* heading;
+    const char* base;
+    int entryPower = 0;
+    bool zeroBecomesOne = false;  // OK replaces a zero by 1, with its message
+};
+
+std::vector<UnitKind> unitKinds() {
+    return {
+        {"Angle.", "\u00B0"},          {"Positive Angle.", "\u00B0"},  {"Resistance.", "R", 0, true},
+        {"Weight.", "g"},              {"Density.", "g/cm\u00B3"},     {"Speed.", "mph"},
+        {"Distance.", "miles"},        {"Velocity.", "cm/s"},          {"Voltampere.", "VA"},
+        {"Voltage.", "V", 0, true},    {"Positive Voltage.", "V", 0, true}, {"Current.", "A"},
+        {"Amps/Volt.", "A/V"},         {"Amp Hours.", "Ah"},           {"Capacitance.", "F", -6, true},
+        {"Inductance.", "H", 0, true}, {"Frequency.", "Hz", 0, true},  {"Power.", "W"},
+        {"Time.", "s"},                {"Flux.", "Wb"},                {"Joules.", "J"},
+        {"Bytes.", "bytes"},           {"Newton.", "N"},               {"Area.", "cm\u00B2"},
+        {"Length.", "cm"},             {"Volume.", "cm\u00B3"},        {"Cubed.", "cm\u00B3"},
+    };
+}
+
+// The power of ten of a unit's prefix, by the test's own table.
+std::optional<int> prefixPower(const QString& unit, const QString& base) {
+    if (unit == base) return 0;
+    if (!unit.endsWith(base)) return std::nullopt;
+    const QString prefix = unit.left(unit.size() - base.size());
+    const std::pair<const char*, int> prefixes[] = {{"p", -12}, {"n", -9}, {"\u00B5", -6}, {"m", -3},
+                                                    {"k", 3},   {"K", 3},  {"M", 6},       {"G", 9}};
+    for (const auto& [p, power] : prefixes)
+        if (prefix == QString::fromUtf8(p)) return power;
+    return std::nullopt;
+}
+
+// The value a box text stands for in the kind's base unit: its figure (a
+// minus sign before it) times its prefix's power of ten.
+std::optional<exactnumber::Fraction> boxValue(const QString& text, const QString& base) {
+    qsizetype end = text.startsWith(u'-') ? 1 : 0;
+    while (end < text.size() && (text[end].isDigit() || text[end] == u'.')) ++end;
+    const std::optional<exactnumber::Fraction> number = exactfigures::numberOf(text.left(end), false);
+    const std::optional<int> power = prefixPower(text.mid(end), base);
+    if (!number || !power) return std::nullopt;
+    return *number * exactnumber::Fraction::decimal("1", *power);
+}
+
+class UnitBoxes : public KeypadTest, public ::testing::WithParamInterface<UnitKind> {};
+
+// A zero needs no prefix, in the preview and in the box: "0V", "0F", "0s",
+// never "0µV", "0pF", "0µs"; keyed "0", "0.000", or with the sign key.
+TEST_P(UnitBoxes, ZeroIsWrittenWithNoPrefix) {
+    const UnitKind& c = GetParam();
+    const QString zero = u'0' + QString::fromUtf8(c.base);
+    const QString heading = QString::fromUtf8(c.heading);
+    const KeySet kindKeys = findValueKind(heading)->keys;
+    std::vector<QString> keyed = {QStringLiteral("0")};
+    if (kindKeys[KeyPoint]) keyed.push_back(QStringLiteral("0.000"));
+    if (kindKeys[KeySign]) keyed.push_back(QStringLiteral("0-"));
+    for (const QString& entry : keyed) {
+        SCOPED_TRACE(entry.toStdString());
+        reads.clear();
+        platform::clearMsgBoxLog();
+        open(heading);
+        keys(entry);
+        ASSERT_TRUE(exactfigures::numberOf(box()) == exactnumber::Fraction()) << box().toStdString();
+        // (An angle keeps the blank before a figure that is not negative.)
+        EXPECT_EQ(preview().trimmed(), zero);
+        const QString shown = preview();
+        pad()->OK->click();
+        ASSERT_EQ(reads.size(), 1u);
+        if (c.zeroBecomesOne) {
+            EXPECT_EQ(platform::msgBoxLog().size(), 1u);
+        } else {
+            EXPECT_EQ(label->text(), shown);
+        }
+    }
+}
+
+// The smallest entries the box takes, a millionth of a millionth, keep every
+// digit in every unit: the preview and the box stand for the value in the
+// input box, exactly.
+TEST_P(UnitBoxes, TheSmallestEntryKeepsEveryDigit) {
+    const UnitKind& c = GetParam();
+    const QString heading = QString::fromUtf8(c.heading);
+    const QString base = QString::fromUtf8(c.base);
+    const KeySet kindKeys = findValueKind(heading)->keys;
+    if (!kindKeys[KeyPoint]) GTEST_SKIP() << "whole numbers only";
+    // Fifteen characters, all the box takes; the sign key negates the entry.
+    std::vector<QString> keyed = {QStringLiteral("0.000000000001"), QStringLiteral("0.0000000000125")};
+    if (kindKeys[KeySign]) keyed.push_back(QStringLiteral("0.000000000001-"));
+    for (const QString& entry : keyed) {
+        SCOPED_TRACE(entry.toStdString());
+        reads.clear();
+        open(heading);
+        keys(entry);
+        const std::optional<exactnumber::Fraction> inBox = exactfigures::numberOf(box());
+        ASSERT_TRUE(inBox.has_value()) << box().toStdString();
+        const exactnumber::Fraction typed = *inBox * exactnumber::Fraction::decimal("1", c.entryPower);
+        const QString shown = preview();
+        const auto value = boxValue(shown, base);
+        ASSERT_TRUE(value.has_value()) << shown.toStdString();
+        EXPECT_TRUE(*value == typed) << shown.toStdString() << " for " << box().toStdString();
+        pad()->OK->click();
+        EXPECT_EQ(label->text(), shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryUnit, UnitBoxes, ::testing::ValuesIn(unitKinds()),
+                         [](const ::testing::TestParamInfo<UnitKind>& info) {
+                             std::string name;
+                             for (const char ch : std::string(info.param.heading))
+                                 if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                             return name;
+                         });
+
+// The kinds with units are all in the table above.
+TEST_F(KeypadTest, EveryKindWithAUnitIsCheckedAtZero) {
+    std::vector<QString> listed;
+    for (const UnitKind& k : unitKinds()) listed.push_back(QString::fromUtf8(k.heading));
+    const std::vector<QString> unitless = {
+        "Temperature C.", "Temperature F.", "Binary No.", "Mixed Binary No.", "Octal.", "Hexadecimal.", "HEX.",
+        "Exponent No.", "Alpha Numeric.", "Integer No.", "Positive Integer No.", "Decimal No.",
+        "Positive Decimal No.", "Money."};
+    for (const ValueKind& kind : valueKinds()) {
+        const bool inTable = std::find(listed.begin(), listed.end(), kind.heading) != listed.end();
+        const bool without = std::find(unitless.begin(), unitless.end(), kind.heading) != unitless.end();
+        EXPECT_NE(inTable, without) << kind.heading.toStdString();
+    }
+}
 
 }  // namespace inputform_test

@@ -298,7 +298,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitTextCase{"BinaryEightDigits", "Binary No.", 11111111, -1, 111111111, "11111111"},
                       LimitTextCase{"WholeNumberBeyondSingle", "Positive Integer No.", 99999999, -1, 1e9, "99999999"},
                       LimitTextCase{"DecimalTenMillion", "Decimal No.", 1e7, -1, 5e7, "10000000"},
-                      LimitTextCase{"FrequencyLargest", "Frequency.", 1e12, -1, 5e12, "1000GHz"}),
+                      LimitTextCase{"FrequencyLargest", "Frequency.", 1e12, -1, 5e12, "1000GHz"},
+                      // A zero needs no prefix, as the keypad writes it.
+                      LimitTextCase{"VoltageHeldAtZero", "Voltage.", 0, -1, 5, "0V"},
+                      LimitTextCase{"TimeHeldAtZero", "Time.", 0, 1, 2.5, "0s"},
+                      LimitTextCase{"CapacitanceHeldAtZero", "Capacitance.", 0, -1, 1e-6, "0F"}),
     [](const ::testing::TestParamInfo<LimitTextCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LimitTest, AnExponentKindKeepsItsExponentForm) {

@@ -2,6 +2,7 @@
 // data analysis window.
 #include "library/commandstring.h"
 #include "library/draw.h"
+#include "library/exactdecimal.h"
 #include "library/format.h"
 #include "library/formatexact.h"
 #include "library/formula.h"
@@ -220,14 +221,43 @@ QString withPlaces(long long units, int places) {
     return negative ? QStringLiteral("(-") + digits + u')' : digits;
 }
 
-// The coefficient as the page writes it: 1, -1 and 0 only where it is
-// exactly that, otherwise with its decimals (0.9974 is 1.00, not 1): two
-// places, three below 0.1, a last 0 kept (0.0195 is 0.020, not 0.02).
-QString coefficientText(double r, bool exact) {
-    if (exact) return FormatValueExact(r);
-    const long long hundredths = std::llround(r * 100);
-    if (hundredths >= 10 || hundredths <= -10) return withPlaces(hundredths, 2);
-    return withPlaces(std::llround(r * 1000), 3);
+// The coefficient r = numerator / sqrt(spread) as the page writes it, decided
+// in whole numbers, never from the root's binary digits. 1, -1 and 0 where r
+// is exactly that; otherwise two places, three where r itself lies below
+// 0.1 (0.0983 is 0.098, never 0.10), a last 0 kept (0.0195 is 0.020, 0.9974
+// is 1.00), rounded once from r, halves away from zero. An r whose decimal
+// ends (the spread a square) is written whole, with those places at least.
+QString coefficientText(long long numerator, __int128 spread) {
+    using Wide = __int128;
+    const bool negative = numerator < 0;
+    const Wide top = negative ? -static_cast<Wide>(numerator) : static_cast<Wide>(numerator);
+    if (spread <= 0 || top == 0) return QStringLiteral("0");
+    if (top * top == spread) return negative ? QStringLiteral("(-1)") : QStringLiteral("1");
+    const int places = 100 * top * top < spread ? 3 : 2;
+    const Wide scale = ExactDecimal::power(places);
+    // Where the spread is the square of a whole number q, r is top / q, which
+    // may end.
+    Wide q = static_cast<Wide>(std::llround(std::sqrt(static_cast<double>(spread))));
+    while (q * q > spread) --q;
+    while ((q + 1) * (q + 1) <= spread) ++q;
+    if (q * q == spread) {
+        for (int k = 0; k <= 18; ++k) {
+            const Wide shifted = top * ExactDecimal::power(k);
+            if (shifted % q != 0) continue;
+            const ExactDecimal value(negative ? -(shifted / q) : shifted / q, k);
+            if (value.places() > places) return value.bracketed(places);
+            break;
+        }
+    }
+    // k = |r| x 10^places rounded: the largest k with k - 1/2 <= |r| x 10^places,
+    // that is (2k - 1)^2 x spread <= 4 top^2 x 10^(2 places).
+    const Wide bound = 4 * top * top * scale * scale;
+    Wide k = static_cast<Wide>(std::llround(static_cast<double>(top) / std::sqrt(static_cast<double>(spread)) *
+                                            static_cast<double>(scale)));
+    const auto within = [&](Wide j) { return j <= 0 || (2 * j - 1) * (2 * j - 1) * spread <= bound; };
+    while (!within(k)) --k;
+    while (within(k + 1)) ++k;
+    return withPlaces(static_cast<long long>(negative ? -k : k), places);
 }
 
 }  // namespace
@@ -279,15 +309,8 @@ void DataAnalysis::DrawCorrelation() {
     }
     const long long numerator = n * sum.xy - sum.x * sum.y;
     const long long spreadX = n * sum.xx - sum.x * sum.x, spreadY = n * sum.yy - sum.y * sum.y;
-    const double spread = static_cast<double>(spreadX) * static_cast<double>(spreadY);
     // r runs from -1 to 1; a spread of 0 (all X or all Y equal) leaves it 0.
-    double r = spread > 0 ? static_cast<double>(numerator) / std::sqrt(spread) : 0.0;
-    // Exactly 1 or -1 only when the pairs lie on one line, exactly 0 only
-    // when the numerator is: told apart in whole numbers, not by the root.
-    const bool onALine = spread > 0 && numerator != 0 &&
-                         static_cast<__int128>(numerator) * numerator == static_cast<__int128>(spreadX) * spreadY;
-    if (onALine) r = numerator > 0 ? 1.0 : -1.0;
-    const QString rText = coefficientText(r, onALine || r == 0);
+    const QString rText = coefficientText(numerator, static_cast<__int128>(spreadX) * spreadY);
 
     const int rows = std::min(n, 10);
     for (int i = 1; i <= rows; ++i) {

@@ -3,6 +3,7 @@
 #include "library/arrows.h"
 #include "library/commandstring.h"
 #include "library/draw.h"
+#include "library/exactdecimal.h"
 #include "library/format.h"
 #include "library/formula.h"
 #include "library/shared.h"
@@ -83,9 +84,6 @@ Wide typedUnits(double v, int places) {
         if (c.isDigit()) units = units * 10 + c.digitValue();
     return v < 0 ? -units : units;
 }
-
-// a / b to the nearest whole number, halves away from zero (b > 0).
-Wide divideRoundedWide(Wide a, Wide b) { return a >= 0 ? (2 * a + b) / (2 * b) : -((-2 * a + b) / (2 * b)); }
 
 }  // namespace
 
@@ -454,11 +452,24 @@ void DataAnalysis::DrawEvenDistribution() {
     const long long span = static_cast<long long>(wholeUpper) + 1 - a;
     const auto roundedUnits = [&](int i) { return a * 10000 + span * tenThousandths(i); };
     const auto floorDivide = [](long long x, long long d) { return x >= 0 ? x / d : -((-x + d - 1) / d); };
-    // The value of point i as listed: actual values to two decimals, halves
-    // away from zero; rounded values the whole number at or below.
-    const auto pointHundredths = [&](int i) -> long long {
-        if (rounded) return 100 * floorDivide(roundedUnits(i), 10000);
-        return static_cast<long long>(divideRoundedWide(actualUnits(i), boundScale * 100));
+    // An actual value ends: its working is a product and a sum of decimals,
+    // so it is written whole, every place it has (11.345, never 11.35).
+    const auto actualText = [&](int i) { return ExactDecimal(actualUnits(i), boundPlaces + 4).plain().trimmed(); };
+    // The rounded-down value of point i: the whole number at or below.
+    const auto wholeBelow = [&](int i) { return floorDivide(roundedUnits(i), 10000); };
+    // Point i stands at 155 - 2 x its value, to the nearest whole unit of the
+    // grid (halves to even), worked from the value listed.
+    const auto pointAt = [&](int i) -> int {
+        if (rounded) return platform::CInt(155 - 2 * static_cast<double>(wholeBelow(i)));
+        const Wide scale = boundScale * 10000;
+        const Wide twice = 155 * scale - 2 * actualUnits(i);  // y in units of `scale`
+        Wide whole = twice / scale, rest = twice % scale;
+        if (rest < 0) {
+            --whole;
+            rest += scale;
+        }
+        if (2 * rest > scale || (2 * rest == scale && whole % 2 != 0)) ++whole;
+        return static_cast<int>(whole);
     };
     const OleColor pointColour = rounded ? 9 : 12;
     // The numbers of the values stand between the grid lines at 155 and 165;
@@ -475,7 +486,7 @@ void DataAnalysis::DrawEvenDistribution() {
     });
     std::array<int, 21> pointY{};
     for (int i = 1; i <= 20; ++i)
-        pointY[static_cast<std::size_t>(i)] = platform::CInt(155 - 2 * fromHundredths(pointHundredths(i)));
+        pointY[static_cast<std::size_t>(i)] = pointAt(i);
     // A large dot's radius (3 across) in the page's units down, and a unit to spare.
     const double dotReach = 3 / static_cast<double>(DrawYScale) + 1;
     const auto numberClear = [&](int i, int centre) {
@@ -526,6 +537,10 @@ void DataAnalysis::DrawEvenDistribution() {
         // Rounded values: each value in full, then the whole number at or
         // below it in a column of its own, so each line says what it works.
         int valueEnd = 0, downEnd = 0;
+        // Actual values stand right-aligned 60 units past the "=", in one
+        // column; one too wide for that moves the column right, so that the
+        // widest keeps a digit's gap from its "=".
+        std::array<int, 21> equalsEnd{}, columnEnd{};
         for (int i = 1; i <= 20; ++i) {
             const int y = 15 * i + 5;
             // Four decimals always, as a table of random numbers prints them.
@@ -536,7 +551,8 @@ void DataAnalysis::DrawEvenDistribution() {
                  9);
             text(nextX(), y, QStringLiteral(" = "), 9);
             if (!rounded) {
-                textRight(nextX(60), y, keptHundredths(pointHundredths(i), actualUnits(i) % (boundScale * 100) == 0), 9);
+                equalsEnd[static_cast<std::size_t>(i)] = nextX(0);
+                columnEnd[static_cast<std::size_t>(i)] = nextX(60);
                 continue;
             }
             if (i == 1) {
@@ -549,7 +565,17 @@ void DataAnalysis::DrawEvenDistribution() {
                 textRight(downEnd, 5, QStringLiteral("Rounded down"), 9);
             }
             textRight(valueEnd, y, tenThousandthsText(roundedUnits(i)), 9);
-            textRight(downEnd, y, shortest(fromHundredths(pointHundredths(i))), 9);
+            textRight(downEnd, y, str(static_cast<double>(wholeBelow(i))).trimmed(), 9);
+        }
+        if (!rounded) {
+            double right = *std::max_element(columnEnd.begin() + 1, columnEnd.end());
+            step([&] {
+                const double gap = CurrentPicture->TextWidth(QStringLiteral("0"));
+                for (int i = 1; i <= 20; ++i)
+                    right = std::max(right, equalsEnd[static_cast<std::size_t>(i)] + gap +
+                                                CurrentPicture->TextWidth(actualText(i)));
+            });
+            for (int i = 1; i <= 20; ++i) textRight(static_cast<int>(std::ceil(right)), 15 * i + 5, actualText(i), 9);
         }
         if (rounded) text(10, 325, QStringLiteral("Rounded down values use whole numbers ") + wholeNumbersText, 9);
     });

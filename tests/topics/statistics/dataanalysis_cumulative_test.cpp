@@ -298,11 +298,11 @@ double coefficient(const DataAnalysis& w, int n) {
 }
 
 // r as the page writes a coefficient that is not whole: to two places,
-// three where it rounds below 0.1, its last 0 kept; a negative value in
+// three where it lies below 0.1, its last 0 kept; a negative value in
 // brackets.
 QString shownR(double r) {
     const double m = std::abs(r);
-    const int places = std::round(m * 100) < 10 ? 3 : 2;
+    const int places = m < 0.1 ? 3 : 2;
     const QString digits = QString::number(m, 'f', places);
     return QStringLiteral("= ") + (r < 0 ? QStringLiteral("(-") + digits + u')' : digits);
 }
@@ -378,7 +378,7 @@ TEST_P(CoefficientTexts, AreWholeOnlyWhenExact) {
         const int places = static_cast<int>(figure.size() - figure.indexOf(u'.') - 1 - (figure.endsWith(u')') ? 1 : 0));
         EXPECT_TRUE(figure.contains(u'.') && places >= 2) << figure.toStdString() << " for r = " << r;
         // Two places, three below 0.1: a last 0 is kept.
-        EXPECT_EQ(places, std::abs(r) < 0.095 ? 3 : 2) << figure.toStdString() << " for r = " << r;
+        EXPECT_EQ(places, std::abs(r) < 0.1 ? 3 : 2) << figure.toStdString() << " for r = " << r;
         EXPECT_EQ(figure, QString::fromLatin1(c.rounded)) << "r = " << r;
         const double value = valueOf(figure);
         EXPECT_LE(std::abs(value - r), 0.5 * std::pow(10.0, -places) + 1e-12) << figure.toStdString() << " for r = " << r;

@@ -2,14 +2,15 @@
 // opened at a seed of the random service, the bounds typed on the keypad,
 // the mode switched with its button. Every line of the working is read back
 // and worked here in exact fractions from the figures as shown: an actual
-// value is (U - L) x RND + L rounded to two places, halves away from zero,
-// written whole only where it is whole; a rounded-down value is written in
-// full and then as the whole number at or below it. The points stand at the
+// value (U - L) x RND + L ends, and is written whole after "=", every place
+// it has; a rounded-down value is written in full and then as the whole
+// number at or below it. The points stand at the
 // values listed, and the point numbers stay clear of the points at every
 // Scale Up step.
 #include "tests/topics/statistics/exactworking.h"
 #include "tests/topics/statistics/statisticsfixture.h"
 
+#include "tests/common/chainchecker.h"
 #include "tests/common/crowdedpages.h"
 
 #include "platform/services.h"
@@ -44,14 +45,7 @@ std::string evenName(const ::testing::TestParamInfo<EvenCase>& info) { return in
 
 class EvenPage : public StatisticsPages {
 protected:
-    // The page as the snapshot tool opens it with --seed: the random service
-    // seeded and the clock at that many seconds past midnight.
-    DataAnalysis& openSeeded(unsigned seed) {
-        platform::Randomize(seed);
-        platform::setClockHandler(
-            [seed] { return QDateTime(QDate(2026, 1, 1), QTime(0, 0).addSecs(static_cast<int>(seed % 86400))); });
-        return openSub(8);
-    }
+    DataAnalysis& openSeeded(unsigned seed) { return openSeededSub(8, seed); }
     // The rows of the calculations, top to bottom, each its texts left to right.
     static std::vector<std::vector<const platform::DrawItem*>> rows(const platform::PictureBox& box) {
         std::map<double, std::vector<const platform::DrawItem*>> byY;
@@ -175,10 +169,8 @@ TEST_P(EvenLines, EachLineWorksItsValueFromTheFiguresShown) {
         if (!c.rounded) {
             ASSERT_EQ(row.size(), 3u) << where;
             const QString shown = row[2]->text;
-            EXPECT_TRUE(roundsTo(v, shown)) << where << " = " << shown.toStdString() << " for " << show(v);
-            if (placesOf(shown) < 2) {
-                EXPECT_TRUE(figure(shown) == v) << where << " = " << shown.toStdString() << " reads as exact";
-            }
+            EXPECT_TRUE(figure(shown) == v) << where << " = " << shown.toStdString() << " for " << show(v);
+            EXPECT_EQ(row[1]->text.trimmed(), QStringLiteral("="));
             listed = figure(shown);
         } else {
             ASSERT_EQ(row.size(), 4u) << where;
@@ -246,6 +238,45 @@ std::vector<EvenCase> evenCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EvenLines, ::testing::ValuesIn(evenCases()), evenName);
+
+// ---- Every row at many seeds ---------------------------------------------------------------
+
+// At a run of seeds, in both modes, with the page's bounds and with bounds of
+// many places: every row's working, read as shown and worked exactly, gives
+// the figure after its "=", and a value that ends (every actual value does)
+// stands whole, never rounded after "=".
+TEST_F(EvenPage, EveryRowAtManySeedsGivesTheValueWrittenWhole) {
+    struct Bounds {
+        const char* lower;
+        const char* upper;
+    };
+    const Bounds bounds[] = {{nullptr, nullptr}, {"-12.345", "0.995"}, {"-2.71828183", "3.14159265"}};
+    chainchecker::Rules rules;
+    rules.wholeWhereItEnds = true;
+    for (const Bounds& b : bounds) {
+        for (unsigned seed = 1000; seed < 1060; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + (b.lower ? std::string(" bounds ") + b.lower : std::string()));
+            DataAnalysis& w = openSeeded(seed);
+            if (b.lower) {
+                enter(w, QString::fromLatin1(b.lower), 0);
+                enter(w, QString::fromLatin1(b.upper), 1);
+            }
+            for (int mode = 0; mode < 2; ++mode) {
+                if (mode == 1) w.Trigger(1).click();
+                int worked = 0;
+                for (const auto& row : rows(*w.Calcbox)) {
+                    if (row.size() < 3 || row[1]->text.trimmed() != QStringLiteral("=")) continue;
+                    ++worked;
+                    const QString line = row[0]->text + row[1]->text + row[2]->text;
+                    EXPECT_TRUE(chainchecker::chainHolds(line, rules));
+                    EXPECT_TRUE(figure(row[2]->text) == figure(row[0]->text)) << line.toStdString();
+                }
+                EXPECT_EQ(worked, 20);
+            }
+            w.Trigger(1).click();  // back to actual values
+        }
+    }
+}
 
 // ---- Rounded down: both end points, in either order of the bounds ------------------------
 

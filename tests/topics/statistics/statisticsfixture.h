@@ -4,6 +4,7 @@
 #include "tests/topics/numbers/numbersfixture.h"
 
 #include "library/draw.h"
+#include "platform/services.h"
 #include "tests/shell/zoomscreens.h"
 #include "topics/statistics/dataanalysis.h"
 
@@ -22,6 +23,14 @@ protected:
         auto* w = qobject_cast<tavimo::DataAnalysis*>(open(100 + subTopic));
         EXPECT_NE(w, nullptr);
         return *w;
+    }
+    // A page as the snapshot tool opens it with --seed: the random service
+    // seeded and the clock at that many seconds past midnight.
+    tavimo::DataAnalysis& openSeededSub(int subTopic, unsigned seed) {
+        platform::Randomize(seed);
+        platform::setClockHandler(
+            [seed] { return QDateTime(QDate(2026, 1, 1), QTime(0, 0).addSecs(static_cast<int>(seed % 86400))); });
+        return openSub(subTopic);
     }
     // The page's draws, in order, from `draws` (repeated when they run out).
     static void script(tavimo::DataAnalysis& w, std::vector<float> draws) {
