@@ -7,6 +7,7 @@
 // memory cell, the register, counter, status and memory panels, every value
 // box, and the message of an entry refused or a press without an operand.
 #include "shell/topicwindow.h"
+#include "tests/common/printqstring.h"
 #include "tests/common/testsupport.h"
 #include "tests/topics/processor/processorfixture.h"
 
@@ -78,15 +79,20 @@ bool isIndexed(Mode m) {
     return m == Mode::AbsoluteX || m == Mode::AbsoluteY || m == Mode::ZeroPageX || m == Mode::ZeroPageY ||
            m == Mode::IndirectX || m == Mode::IndirectY;
 }
+// Whether the register a part loads is the index of a mode.
+bool indexes(Part part, Mode m) {
+    if (part == LoadXPart) return m == Mode::AbsoluteX || m == Mode::ZeroPageX || m == Mode::IndirectX;
+    if (part == LoadYPart) return m == Mode::AbsoluteY || m == Mode::ZeroPageY || m == Mode::IndirectY;
+    return false;
+}
 
 // The cards' documented opening state: A 05, X 04, Y 04, every flag clear,
 // memory clear but for the cells of the cards' examples, row 1 (or the first
-// row with an opcode after it), every box empty and no operand in force. The
-// first window's pages start the counter at 0; the second's keep it; the JSR
-// page starts with an empty stack; the memory cursor is kept.
+// row with an opcode after it), every box empty and no operand in force, the
+// counter at 0. The JSR page starts with an empty stack; the memory cursor
+// is kept.
 const std::pair<long, int> SampleCells[] = {{0x0010, 0xAA}, {0x0090, 0x00}, {0x0091, 0x05}, {0x0096, 0x00},
                                             {0x0097, 0x05}, {0x0500, 0x34}, {0x0504, 0x56}, {0x1234, 0xAB}};
-bool firstWindow(int position) { return position <= 243; }
 
 struct Model {
     QString mnemonic;
@@ -110,7 +116,7 @@ struct Model {
     void open(const Card& card) {
         mnemonic = QString::fromLatin1(card.mnemonic);
         rows = card.rows;
-        if (firstWindow(card.position)) pc = 0;
+        pc = 0;
         if (mnemonic == "JSR") sp = 0xFF;
         a = 5, x = 4, y = 4;
         n = v = z = c = false;
@@ -184,8 +190,9 @@ struct Model {
         setNZ(value);
         read(part, 2);
         boxes[static_cast<size_t>(boxIndex)] = hexDigits(value, 2) + "h";
-        // The cursor follows an index to the cell the operand now names.
-        if (part != LoadAPart && has && isIndexed(via)) cursor = named(via, base, x, y);
+        // The cursor follows an index to the cell the operand now names; the
+        // register STX or STY stores indexes nothing and leaves it.
+        if (has && indexes(part, via)) cursor = named(via, base, x, y);
         return true;
     }
     bool select(long value) {
@@ -468,7 +475,7 @@ TEST_P(CardSequences, EveryStepLeavesWhatA6502Leaves) {
                 // Another card: its first row, or its data row, with an operand typed.
                 const Card& other = Cards[pick(static_cast<int>(std::size(Cards)))];
                 TopicWindow& o = open(other.position);
-                if (firstWindow(other.position)) m.pc = 0;
+                m.pc = 0;
                 m.start = -1;
                 m.parts = {};
                 done << " open " << other.position;
