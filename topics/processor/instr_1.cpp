@@ -12,13 +12,6 @@ enum Page { LDA, STA, ADC, AND, ORA, EOR, CMP, SBC, LDX, LDY, STX, STY };
 
 bool isArithmeticPage(int page) { return page >= ADC && page <= SBC; }
 
-// The processor as every page of this window starts, the program counter
-// back at 0.
-void writeStartState() {
-    writeInstructionStartState();
-    ProcessorState.ProgramCounter = 0;
-}
-
 using EntryProcedure = void (*)(const QString&);
 
 // The operand of the selected row (value button 0).
@@ -88,7 +81,7 @@ EntryProcedure thirdButtonProcedure(int page, long row) {
 
 Instr_1::Instr_1() : InstructionSetWindow(QStringLiteral("Instr_1"), Slot, QStringLiteral("INSTRUCTION SET 1")) {}
 
-void Instr_1::restoreDefaults() { writeStartState(); }
+void Instr_1::restoreDefaults() { writeInstructionStartState(); }
 
 int Instr_1::hexDigitsOf(int /*subTopic*/, long row, int index) const {
     const bool wordOperand = (index == 0 && (row == 1 || row == 4 || row == 5)) || index == 3;

@@ -64,7 +64,6 @@ EntryProcedure secondButtonProcedure(int page, long row) {
 
 Instr_2::Instr_2() : InstructionSetWindow(QStringLiteral("Instr_2"), Slot, QStringLiteral("INSTRUCTION SET 2")) {}
 
-// The program counter keeps counting across pages and windows.
 void Instr_2::restoreDefaults() { writeInstructionStartState(); }
 
 void Instr_2::setUpSubTopic(int subTopic) {

@@ -14,8 +14,9 @@
 // only the panels it changes.
 //
 // The window keeps no state of its own: everything lives in ProcessorState.
-// Choosing a page restores this window's registers, flags and memory; the
-// program counter keeps counting across pages and windows.
+// Choosing a page starts the processor afresh, as the first window's pages
+// do: registers, flags and memory as the cards' examples need them and the
+// program counter at 0.
 #include "topics/processor/instructionsetwindow.h"
 
 #include <QString>

@@ -74,7 +74,12 @@ void Instr_2::JMPsub() {
 }
 
 void Instr_2::JSRsub() {
-    if (state().AddressingMode == 1) ExecuteJumpToSubroutine();
+    if (state().AddressingMode != 1) return;
+    ExecuteJumpToSubroutine();
+    // The memory panel's last row shows below the stack panel: the whole
+    // panel is drawn again from the cells the push wrote, the stack over it.
+    DrawMemoryWindow();
+    DrawStack();
 }
 
 void Instr_2::NOPsub() { ExecuteNoOperation(); }

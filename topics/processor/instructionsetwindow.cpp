@@ -202,6 +202,7 @@ void writeInstructionStartState() {
     s.RegisterA = QStringLiteral("05");
     s.RegisterX = QStringLiteral("04");
     s.RegisterY = QStringLiteral("04");
+    s.ProgramCounter = 0;
     EndPreparedInstruction();
     s.Addressing = OperandAddressing::None;
     s.ProcessorMemory.fill(QStringLiteral("00"));

@@ -64,8 +64,9 @@ private:
     void takeEntry(int subTopic, int index, const QString& entry);
 };
 
-// The registers A 05, X 04, Y 04, every flag clear, row 1 selected, and
-// memory cleared but for the cells the cards' examples use.
+// The processor as every card of the two windows opens: the registers A 05,
+// X 04, Y 04, every flag clear, row 1 selected, the program counter at 0,
+// and memory cleared but for the cells the cards' examples use.
 void writeInstructionStartState();
 
 }  // namespace tavimo

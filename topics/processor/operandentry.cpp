@@ -134,8 +134,9 @@ bool preload(QString& target, const QString& entry, InstructionPart part) {
     SetNegativeFlag(bitText((*value & 0x80) != 0));
     ReadInstructionBytes(part, 2);
     DrawProgramCounter();
-    // The cursor follows an index the operand uses to the cell it now names.
-    if (part != InstructionPart::LoadA && FollowOperandRegisters()) DrawMemoryWindow();
+    // The cursor follows an index the operand uses to the cell it now names;
+    // any other register leaves it where it is.
+    if (FollowOperandRegisters(part)) DrawMemoryWindow();
     return true;
 }
 
@@ -171,17 +172,19 @@ long OperandCellNow() {
     return addressNamedNow(s.Addressing, s.OperandBase);
 }
 
-bool FollowOperandRegisters() {
+bool FollowOperandRegisters(InstructionPart loaded) {
     ProcessorRecord& s = state();
+    InstructionPart index = InstructionPart::Operand;
     switch (s.Addressing) {
     case OperandAddressing::AbsoluteX:
-    case OperandAddressing::AbsoluteY:
     case OperandAddressing::ZeroPageX:
+    case OperandAddressing::IndexedIndirect: index = InstructionPart::LoadX; break;
+    case OperandAddressing::AbsoluteY:
     case OperandAddressing::ZeroPageY:
-    case OperandAddressing::IndexedIndirect:
-    case OperandAddressing::IndirectIndexed: break;
+    case OperandAddressing::IndirectIndexed: index = InstructionPart::LoadY; break;
     default: return false;
     }
+    if (loaded != index) return false;
     const long address = OperandCellNow();
     if (address == s.EffectiveAddress || !ProcessorMemoryCells::contains(address)) return false;
     s.EffectiveAddress = address;

@@ -16,6 +16,7 @@
 // force: the cell the instruction works on for an address box, the
 // register, operand or cell for a byte box.
 #include "shell/entryrules.h"
+#include "topics/processor/processorstate.h"
 
 #include <QLabel>
 #include <QString>
@@ -98,10 +99,12 @@ bool HasOperandInForce();
 // pointers as they now stand (the pointer itself for JMP (addr)); -1 for
 // none or immediate data; past the last cell when it lies outside memory.
 long OperandCellNow();
-// After an index register changed: the cursor moves to the cell the
-// indexed operand in force now names (never outside memory). Returns
-// whether it moved.
-bool FollowOperandRegisters();
+// After a register load (LoadX or LoadY): when the operand in force is
+// indexed by that register, the cursor moves to the cell the operand now
+// names (never outside memory). A register the operand does not index (the
+// register STX or STY stores) leaves the cursor where it is. Returns whether
+// it moved.
+bool FollowOperandRegisters(InstructionPart loaded);
 // The two's-complement value of a displacement byte.
 long branchOffsetOf(int byte);
 

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,21 @@ struct PanelRows {
 
 constexpr OleColor kWrapRule = 4;  // red: where the rows go back to the page's start
 
+// One row of an address panel: its address and content, or the row's
+// strip blanked in the panel's colour first when `blank` is set (a row
+// redrawn over what it showed).
+void drawPanelRow(const AddressPanel& panel, const PanelRows& rows, int k, bool blank) {
+    const int y = panel.top + 40 + 11 * k;
+    const long address = rows.addressOfRow(k);
+    if (blank) {
+        // Inside the rulings above and below the row and either side of the
+        // line between the columns.
+        DrawLine(0, 506, y + 0.5F, -1, 564, y + 10.5F, panel.fill, QStringLiteral("BF"));
+        DrawLine(0, 566, y + 0.5F, -1, 614, y + 10.5F, panel.fill, QStringLiteral("BF"));
+    }
+    drawMemoryRow(address, y, address == rows.highlighted || address == rows.alsoHighlighted);
+}
+
 void drawAddressPanel(const AddressPanel& panel, const PanelRows& rows) {
     const int rowsTop = panel.top + 40;
     DrawPanelBox(505, panel.top, 110, panel.height, panel.fill, panel.ink);
@@ -129,7 +145,7 @@ void drawAddressPanel(const AddressPanel& panel, const PanelRows& rows) {
         const long address = rows.addressOfRow(k);
         if (k > 0 && address < rows.addressOfRow(k - 1))
             DrawLine(12, 505, rowsTop + 11 * k, 0, panel.ruleLength, 0, kWrapRule, QString());
-        drawMemoryRow(address, rowsTop + 11 * k, address == rows.highlighted || address == rows.alsoHighlighted);
+        drawPanelRow(panel, rows, k, false);
     }
 }
 
@@ -142,6 +158,58 @@ void drawAddressPanel(const AddressPanel& panel, long firstAddress, long highlig
 long firstMemoryRow(long cursor) {
     constexpr long LastFirstRow = ProcessorMemoryCells::LastCell - (kMemoryPanel.rowCount - 1);
     return cursor <= 15 ? 0 : std::min(cursor - 10, LastFirstRow);
+}
+
+// ---- The memory panel under the stack ----------------------------------------------
+
+// The rows of the memory panel that a page of the instruction windows shows,
+// as last drawn on its picture: a push draws the stack panel over the
+// memory panel's middle, and the rows left in sight above it are redrawn
+// from the cells as they now stand, so that a stack cell the memory panel
+// also lists shows one content in both.
+struct ShownMemoryRows {
+    QPointer<platform::PictureBox> picture;
+    std::optional<PanelRows> rows;
+};
+
+std::vector<ShownMemoryRows>& shownMemoryRows() {
+    static std::vector<ShownMemoryRows> shown;
+    return shown;
+}
+
+ShownMemoryRows* shownMemoryOf(const platform::PictureBox* picture) {
+    auto& shown = shownMemoryRows();
+    shown.erase(std::remove_if(shown.begin(), shown.end(), [](const ShownMemoryRows& m) { return !m.picture; }),
+                shown.end());
+    for (ShownMemoryRows& m : shown)
+        if (m.picture == picture) return &m;
+    return nullptr;
+}
+
+// A page of the instruction windows is about to be drawn on the picture: its
+// memory panel is the one it draws.
+void startPageMemoryRows(platform::PictureBox* picture) {
+    if (!picture) return;
+    if (ShownMemoryRows* m = shownMemoryOf(picture)) m->rows.reset();
+    else shownMemoryRows().push_back({picture, std::nullopt});
+}
+
+void drawMemoryPanel(const PanelRows& rows) {
+    if (ShownMemoryRows* m = shownMemoryOf(CurrentPicture.data())) m->rows = rows;
+    drawOnPicture([&] { drawAddressPanel(kMemoryPanel, rows); });
+}
+
+// The memory panel's rows above the stack panel, drawn again from the cells.
+void redrawMemoryRowsAboveStack() {
+    const ShownMemoryRows* m = shownMemoryOf(CurrentPicture.data());
+    if (!m || !m->rows) return;
+    const PanelRows rows = *m->rows;
+    drawOnPicture([&] {
+        // A row's text stands within the ten units under its ruling; the
+        // stack panel's top edge crosses the eleventh.
+        for (int k = 0; kMemoryPanel.top + 40 + 11 * k + 10 <= kStackPanel.top; ++k)
+            drawPanelRow(kMemoryPanel, rows, k, true);
+    });
 }
 
 // ---- Panels over a page ----------------------------------------------------------
@@ -216,6 +284,7 @@ void DrawPageWithPanelsOver(const std::function<void()>& page) {
         PageDrawing(const PageDrawing&) = delete;
         PageDrawing& operator=(const PageDrawing&) = delete;
     } drawing;
+    startPageMemoryRows(CurrentPicture.data());
     page();
     const std::vector<KeptPanel>* panels = panelsOf(CurrentPicture.data(), false);
     if (!panels || panels->empty()) return;
@@ -274,6 +343,9 @@ void DrawStackPointer() {
 
 void DrawStack() {
     NotePanelOverPage(PanelOverPage::Stack);
+    // The stack panel covers the memory panel's middle: the rows left in
+    // sight show the cells as the stack now holds them.
+    redrawMemoryRowsAboveStack();
     DrawStackPointer();
     const long pointer = ProcessorState.StackPointer;
     // The stack is page 1: the panel lists its cells only, from three below
@@ -286,7 +358,7 @@ void DrawStack() {
 void DrawMemoryWindow() {
     NotePanelOverPage(PanelOverPage::Memory);
     const long cursor = ProcessorState.EffectiveAddress;
-    drawOnPicture([&] { drawAddressPanel(kMemoryPanel, firstMemoryRow(cursor), cursor); });
+    drawMemoryPanel(PanelRows{firstMemoryRow(cursor), cursor});
 }
 
 long PointerHighByteAddress(long pointer) { return (pointer & ~0xFFL) | ((pointer + 1) & 0xFF); }
@@ -294,8 +366,7 @@ long PointerHighByteAddress(long pointer) { return (pointer & ~0xFFL) | ((pointe
 void DrawPointerMemoryWindow(long pointer) {
     NotePanelOverPage(PanelOverPage::Memory, [pointer] { DrawPointerMemoryWindow(pointer); });
     const long high = PointerHighByteAddress(pointer);
-    const PanelRows rows{firstMemoryRow(pointer), pointer, high, high < pointer ? pointer : -1};
-    drawOnPicture([&] { drawAddressPanel(kMemoryPanel, rows); });
+    drawMemoryPanel(PanelRows{firstMemoryRow(pointer), pointer, high, high < pointer ? pointer : -1});
 }
 
 void DrawRegisterPanels() {

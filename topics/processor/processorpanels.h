@@ -21,7 +21,10 @@ void DrawYRegister();
 void DrawProgramCounter();
 void DrawStackPointer();
 // The stack pointer panel and the stack panel: twelve cells of page 1 from
-// three below the pointer, ending at 01FFh near the top of the stack.
+// three below the pointer, ending at 01FFh near the top of the stack. On a
+// page of the instruction windows the stack panel stands over the memory
+// panel's middle; the memory rows left in sight above it are drawn again
+// first, so that a cell both panels list shows the same content in each.
 void DrawStack();
 // The memory panel: twenty-two cells around the cursor, its row marked; near
 // the last cell (2710h) the rows end there.

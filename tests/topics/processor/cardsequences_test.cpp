@@ -4,9 +4,12 @@
 // instruction pressed one to three times), each step checked against a 6502
 // model of the test's own that works from the operand box and the registers
 // shown: counter, memory cursor, A, X, Y, flags, stack pointer and every
-// memory cell, the register, counter, status and memory panels, every value
-// box, and the message of an entry refused or a press without an operand.
+// memory cell; every line the page shows of the register, counter, status,
+// stack pointer, stack and memory panels; every value box, "Select Addr."
+// and "Addr. Contents" among them; and the message of an entry refused or a
+// press without an operand.
 #include "shell/topicwindow.h"
+#include "tests/common/printqstring.h"
 #include "tests/common/testsupport.h"
 #include "tests/topics/processor/processorfixture.h"
 
@@ -78,15 +81,20 @@ bool isIndexed(Mode m) {
     return m == Mode::AbsoluteX || m == Mode::AbsoluteY || m == Mode::ZeroPageX || m == Mode::ZeroPageY ||
            m == Mode::IndirectX || m == Mode::IndirectY;
 }
+// Whether the register a part loads is the index of a mode.
+bool indexes(Part part, Mode m) {
+    if (part == LoadXPart) return m == Mode::AbsoluteX || m == Mode::ZeroPageX || m == Mode::IndirectX;
+    if (part == LoadYPart) return m == Mode::AbsoluteY || m == Mode::ZeroPageY || m == Mode::IndirectY;
+    return false;
+}
 
 // The cards' documented opening state: A 05, X 04, Y 04, every flag clear,
 // memory clear but for the cells of the cards' examples, row 1 (or the first
-// row with an opcode after it), every box empty and no operand in force. The
-// first window's pages start the counter at 0; the second's keep it; the JSR
-// page starts with an empty stack; the memory cursor is kept.
+// row with an opcode after it), every box empty and no operand in force, the
+// counter at 0. The JSR page starts with an empty stack; the memory cursor
+// is kept.
 const std::pair<long, int> SampleCells[] = {{0x0010, 0xAA}, {0x0090, 0x00}, {0x0091, 0x05}, {0x0096, 0x00},
                                             {0x0097, 0x05}, {0x0500, 0x34}, {0x0504, 0x56}, {0x1234, 0xAB}};
-bool firstWindow(int position) { return position <= 243; }
 
 struct Model {
     QString mnemonic;
@@ -110,7 +118,7 @@ struct Model {
     void open(const Card& card) {
         mnemonic = QString::fromLatin1(card.mnemonic);
         rows = card.rows;
-        if (firstWindow(card.position)) pc = 0;
+        pc = 0;
         if (mnemonic == "JSR") sp = 0xFF;
         a = 5, x = 4, y = 4;
         n = v = z = c = false;
@@ -184,8 +192,9 @@ struct Model {
         setNZ(value);
         read(part, 2);
         boxes[static_cast<size_t>(boxIndex)] = hexDigits(value, 2) + "h";
-        // The cursor follows an index to the cell the operand now names.
-        if (part != LoadAPart && has && isIndexed(via)) cursor = named(via, base, x, y);
+        // The cursor follows an index to the cell the operand now names; the
+        // register STX or STY stores indexes nothing and leaves it.
+        if (has && indexes(part, via)) cursor = named(via, base, x, y);
         return true;
     }
     bool select(long value) {
@@ -335,6 +344,82 @@ std::pair<QString, QString> cursorRow(const platform::PictureBox& box, bool& sta
     return {address->text, content};
 }
 
+// What the page should show of a panel's line: its text and colour, or
+// nothing for a line the page does not show (it is then not asked).
+struct ExpectedLine {
+    const char* what;
+    int x, y;
+    QString text;
+    platform::OleColor colour = 0;
+    bool anyColour = true;
+    int rightTo = -1;
+};
+
+// Every line of the memory panel and, where the page shows it, of the stack
+// and stack pointer panels, and the decimal and binary lines of the register
+// and counter panels, against the model.
+void expectPanelLines(const platform::PictureBox& box, const Model& m) {
+    std::vector<ExpectedLine> lines;
+    auto decimal = [](long value) { return QStringLiteral("Decimal = ") + platform::Str(static_cast<double>(value)); };
+    auto binary = [](long value, int digits) {
+        return QString::number(value, 2).rightJustified(digits, u'0');
+    };
+    // The register panels: decimal and binary lines (the binary digits stand
+    // after their label, wherever its width ends).
+    const struct {
+        const char* what;
+        int top;
+        int value;
+    } registers[] = {{"accumulator", 23, m.a}, {"X", 82, m.x}, {"Y", 141, m.y}};
+    for (const auto& r : registers) {
+        lines.push_back({r.what, 40, r.top + 30, decimal(r.value)});
+        lines.push_back({r.what, 41, r.top + 40, binary(r.value, 8), 0, true, 200});
+    }
+    lines.push_back({"counter", 263, 60, decimal(m.pc)});
+    lines.push_back({"counter", 264, 70, binary(m.pc, 16), 0, true, 440});
+    // The memory panel: twenty-two cells from ten before the cursor (from 0
+    // near the start, ending at the last cell near the end), the cursor's
+    // row marked.
+    const long first = m.cursor <= 15 ? 0 : std::min(m.cursor - 10, LastCell - 21);
+    for (int k = 0; k < 22; ++k) {
+        const long at = first + k;
+        const platform::OleColor ink = ColourFromCode(at == m.cursor ? 11 : 14);
+        lines.push_back({"memory address", 520, 50 + 11 * k, hexDigits(at, 4), ink, false});
+        lines.push_back({"memory content", 570, 50 + 11 * k, hexDigits(m.memory[static_cast<size_t>(at)], 2) + "h", ink, false});
+    }
+    // The stack panel: twelve cells of page 1 from three below the pointer,
+    // ending at 01FFh, the pointer's cell marked; and the pointer's panel.
+    const long pointer = 0x100 | m.sp;
+    const long firstStack = std::clamp(pointer - 3, 0x100L, 0x1FFL - 11);
+    for (int j = 0; j < 12; ++j) {
+        const long at = firstStack + j;
+        const platform::OleColor ink = ColourFromCode(at == pointer ? 11 : 14);
+        lines.push_back({"stack address", 520, 144 + 11 * j, hexDigits(at, 4), ink, false});
+        lines.push_back({"stack content", 570, 144 + 11 * j, hexDigits(m.memory[static_cast<size_t>(at)], 2) + "h", ink, false});
+    }
+    lines.push_back({"stack pointer", 513, 17, hexDigits(m.sp, 2) + "h"});
+    lines.push_back({"stack pointer", 473, 33, decimal(m.sp)});
+    lines.push_back({"stack pointer", 473, 43, "Binary = " + binary(m.sp, 8)});
+
+    std::vector<LinePlace> places;
+    for (const ExpectedLine& l : lines)
+        places.push_back(placeAt(pagePoint(l.x, l.y), l.rightTo < 0 ? -1.0 : pagePoint(l.rightTo, l.y).x()));
+    readPlaces(box, places);
+    // The stack pointer's panel is drawn with the stack, and the memory panel
+    // drawn again covers both.
+    const bool stackShown = !places[places.size() - 3].text.isEmpty();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const ExpectedLine& l = lines[i];
+        const LinePlace& p = places[i];
+        // Lines of a panel that is not on the page, or that another panel covers.
+        if (p.covered || (!stackShown && QString::fromLatin1(l.what).startsWith("stack"))) continue;
+        EXPECT_EQ(p.text, l.text) << l.what << " line at " << l.x << ", " << l.y;
+        if (!l.anyColour && !p.text.isEmpty()) {
+            EXPECT_EQ(p.colour, l.colour) << l.what << " line " << l.text.toStdString() << (l.colour == ColourFromCode(11) ? " is the marked one" : " is not marked");
+        }
+    }
+}
+
 QString flagText(const Model& m) {
     auto b = [](bool f) { return f ? QLatin1Char('1') : QLatin1Char('0'); };
     return QString() + b(m.n) + b(m.v) + QLatin1Char('0') + QLatin1Char('0') + QLatin1Char('0') + QLatin1Char('0') +
@@ -361,6 +446,14 @@ protected:
             EXPECT_EQ(w.InputLabel(i).text(), m.boxes[static_cast<size_t>(i)])
                 << "the box of " << w.SelectButton(i).text().toStdString();
         }
+        // "Select Addr." and "Addr. Contents" show what they enter in the
+        // memory panel, its marked row and that row's content, never in a box
+        // of their own: the panel's lines are compared below.
+        for (int i : {3, 4}) {
+            EXPECT_FALSE(w.SelectButton(i).isHidden()) << w.SelectButton(i).text().toStdString();
+            EXPECT_TRUE(w.InputLabel(i).isHidden()) << "the box of " << w.SelectButton(i).text().toStdString();
+        }
+        expectPanelLines(box, m);
     }
     static const Card* cardAt(int position) {
         for (const Card& c : Cards)
@@ -468,7 +561,7 @@ TEST_P(CardSequences, EveryStepLeavesWhatA6502Leaves) {
                 // Another card: its first row, or its data row, with an operand typed.
                 const Card& other = Cards[pick(static_cast<int>(std::size(Cards)))];
                 TopicWindow& o = open(other.position);
-                if (firstWindow(other.position)) m.pc = 0;
+                m.pc = 0;
                 m.start = -1;
                 m.parts = {};
                 done << " open " << other.position;

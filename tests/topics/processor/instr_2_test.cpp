@@ -53,7 +53,7 @@ class Instr2Pages : public Instr2Test, public ::testing::WithParamInterface<Inst
 
 TEST_P(Instr2Pages, OpensWithItsCaptionsStartStateCardAndNotes) {
     const Instr2PageCase& c = GetParam();
-    cpu().ProgramCounter = 0x0123;  // left by any processor window
+    cpu().ProgramCounter = 0x0123;  // left by any processor window: the card starts at 0
     cpu().EffectiveAddress = 0x1234;
     cpu().StackPointer = 0x1F0;
     cpu().OperandText = QStringLiteral("77");
@@ -84,7 +84,7 @@ TEST_P(Instr2Pages, OpensWithItsCaptionsStartStateCardAndNotes) {
     EXPECT_EQ(cpu().RegisterY, "04");
     EXPECT_EQ(flagsOf(cpu()), "00000000");
     EXPECT_EQ(cpu().AddressingMode, 1);
-    EXPECT_EQ(cpu().ProgramCounter, 0x0123);
+    EXPECT_EQ(cpu().ProgramCounter, 0);
     EXPECT_EQ(cpu().EffectiveAddress, 0x1234);
     EXPECT_EQ(cpu().StackPointer, c.sub == JSR ? 0x1FF : 0x1F0);
     EXPECT_EQ(cpu().OperandText, "77");
@@ -93,7 +93,7 @@ TEST_P(Instr2Pages, OpensWithItsCaptionsStartStateCardAndNotes) {
                                                     {0x500, "34"}, {0x504, "56"}, {0x1234, "AB"}};
     for (const auto& [address, text] : samples) EXPECT_EQ(cell(address), text) << address;
 
-    for (const char* t : {"05h", "04h", "0123h", "Status Register.", "Random Access"})
+    for (const char* t : {"05h", "04h", "0000h", "Status Register.", "Random Access"})
         EXPECT_NE(testing_support::findText(*w.Picture1, t), nullptr) << t;
     for (int i = 0; i < 2; ++i) {
         const bool shown = i < static_cast<int>(c.buttons.size());
@@ -186,15 +186,17 @@ TEST_F(Instr2Test, EntriesMoveTheCounterByTheLengthOfTheInstruction) {
     press(w);  // NOP is one byte
     EXPECT_EQ(cpu().ProgramCounter, 4);
 
-    Instr_2& asl = open(ASL);  // the counter keeps counting across pages
+    Instr_2& asl = open(ASL);  // every page starts the counter at 0
+    EXPECT_EQ(cpu().ProgramCounter, 0);
     clickRow(asl, 5);
     enter(asl, 0, "C1");
     EXPECT_EQ(cpu().RegisterA, "C1");
-    EXPECT_EQ(cpu().ProgramCounter, 6);
+    EXPECT_EQ(cpu().ProgramCounter, 2);
 
     Instr_2& jmp = open(JMP);
+    EXPECT_EQ(cpu().ProgramCounter, 0);
     enter(jmp, 0, "3000");  // an absolute address beyond memory is refused
-    EXPECT_EQ(cpu().ProgramCounter, 6);
+    EXPECT_EQ(cpu().ProgramCounter, 0);
     EXPECT_FALSE(platform::msgBoxLog().empty());
     clickRow(jmp, 2);
     const long cursor = cpu().EffectiveAddress;
@@ -202,9 +204,9 @@ TEST_F(Instr2Test, EntriesMoveTheCounterByTheLengthOfTheInstruction) {
     EXPECT_EQ(platform::msgBoxLog().size(), 2u);
     EXPECT_EQ(cpu().EffectiveAddress, cursor);
     EXPECT_EQ(jmp.InputLabel(0).text(), "") << "no operand in force";
-    EXPECT_EQ(cpu().ProgramCounter, 6);
+    EXPECT_EQ(cpu().ProgramCounter, 0);
     enter(jmp, 0, "0090");  // the pointer of the card's example
-    EXPECT_EQ(cpu().ProgramCounter, 6);
+    EXPECT_EQ(cpu().ProgramCounter, 0);
     press(jmp);
     EXPECT_EQ(cpu().ProgramCounter, 0x0500);
 }
@@ -316,21 +318,25 @@ TEST_F(Instr2Test, JmpTakesTheAddressOrThePointer) {
 }
 
 TEST_F(Instr2Test, JsrSavesTheReturnAddressForRts) {
-    cpu().ProgramCounter = 0x1234;
     Instr_2& w = open(JSR);
     ASSERT_EQ(cpu().StackPointer, 0x1FF);
+    // A first call takes the program to 1234h, where the next JSR stands.
+    enter(w, 0, "1234");
+    press(w);
+    ASSERT_EQ(cpu().ProgramCounter, 0x1234);
+    ASSERT_EQ(cpu().StackPointer, 0x1FD);
     enter(w, 0, "0500");
     ASSERT_EQ(cpu().ProgramCounter, 0x1237);
     press(w);
     // The address of the JSR's last byte, high byte first.
-    EXPECT_EQ(cell(0x1FF), "12");
-    EXPECT_EQ(cell(0x1FE), "36");
-    EXPECT_EQ(cpu().StackPointer, 0x1FD);
+    EXPECT_EQ(cell(0x1FD), "12");
+    EXPECT_EQ(cell(0x1FC), "36");
+    EXPECT_EQ(cpu().StackPointer, 0x1FB);
     EXPECT_EQ(cpu().ProgramCounter, 0x500);
     EXPECT_NE(testing_support::findText(*w.Picture1, "0500h"), nullptr);
     ExecuteReturnFromSubroutine();
     EXPECT_EQ(cpu().ProgramCounter, 0x1237);
-    EXPECT_EQ(cpu().StackPointer, 0x1FF);
+    EXPECT_EQ(cpu().StackPointer, 0x1FD);
 
     // The stack stays in page 1 however deep the calls go.
     for (int i = 0; i < 200; ++i) press(w);

@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -254,4 +256,67 @@ inline SeedRange sequenceSeeds(unsigned defaultCount) {
         ADD_FAILURE() << "TAVIMO_SEQUENCE_SEEDS is FIRST:COUNT, not " << asked.toStdString();
     }
     return range;
+}
+
+// What the page shows at the places of the panels' lines: for each place,
+// the last text drawn with its top-left corner there, unless a fill drawn
+// after it covers that corner (a panel drawn over another). One pass over
+// the record from its end, however many places are asked.
+struct LinePlace {
+    QPointF at;            // on the surface
+    double rightTo = -1;   // a place whose text starts anywhere from at.x() to here
+    QString text;          // what shows there ("" where nothing does)
+    platform::OleColor colour = 0;
+    bool settled = false;
+    bool covered = false;  // a fill drawn later covers the place
+};
+
+inline LinePlace placeAt(QPointF at, double rightTo = -1) {
+    LinePlace place;
+    place.at = at;
+    place.rightTo = rightTo;
+    return place;
+}
+
+// A place of a processor page (offset 30, y scale 1.28) on the surface.
+inline QPointF pagePoint(int x, int y) { return {static_cast<double>(x + 30), static_cast<double>(platform::CInt(y * 1.28f))}; }
+
+inline void readPlaces(const platform::PictureBox& box, std::vector<LinePlace>& places) {
+    using Kind = platform::DrawItem::Kind;
+    QRectF all;
+    for (const LinePlace& p : places) all |= QRectF(p.at, QPointF(std::max(p.at.x(), p.rightTo) + 1, p.at.y() + 1));
+    size_t open = places.size();
+    const std::vector<platform::DrawItem>& drawn = box.drawn();
+    for (size_t i = drawn.size(); i-- > 0 && open > 0;) {
+        const platform::DrawItem& d = drawn[i];
+        if (d.kind == Kind::Text) {
+            if (d.p1.y() < all.top() - 0.5 || d.p1.y() > all.bottom() + 0.5) continue;
+            for (LinePlace& p : places) {
+                if (p.settled || std::abs(d.p1.y() - p.at.y()) >= 0.5) continue;
+                const bool there = p.rightTo < 0 ? std::abs(d.p1.x() - p.at.x()) < 0.5
+                                                 : d.p1.x() > p.at.x() - 0.5 && d.p1.x() < p.rightTo + 0.5;
+                if (!there) continue;
+                p.text = d.text;
+                p.colour = d.colour;
+                p.settled = true;
+                --open;
+            }
+        } else if (d.drawMode == platform::PictureBox::CopyPen && (d.kind == Kind::FilledBox || (d.kind == Kind::Box && d.filled))) {
+            const QRectF fill = QRectF(d.p1, d.p2).normalized();
+            if (!fill.adjusted(-0.5, -0.5, 0.5, 0.5).intersects(all)) continue;
+            for (LinePlace& p : places) {
+                if (p.settled || !fill.contains(p.at)) continue;
+                p.settled = p.covered = true;
+                --open;
+            }
+        }
+    }
+}
+
+// The text a processor page shows with its top-left corner at a place, as
+// readPlaces reads it: "" where none shows.
+inline QString shownLine(const platform::PictureBox& box, int x, int y) {
+    std::vector<LinePlace> place{placeAt(pagePoint(x, y))};
+    readPlaces(box, place);
+    return place[0].text;
 }
