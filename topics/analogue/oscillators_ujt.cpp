@@ -456,6 +456,71 @@ void Oscillators::PlotChargeCycle(std::int16_t& x) {
     }
 }
 
+namespace {
+
+// Where the circuit does not oscillate C1 charges through R1 from 0 towards
+// its final voltage, VBB, and the UJT fires only if C1 reaches the peak
+// point VEpeak = .7 VBB + .6 on the way: that is, only above 2V. Up to 2V
+// C1 levels off at VBB, below or at the peak point, and the UJT never fires.
+// Above 2V, up to 19/7V, C1 reaches the peak point and the UJT fires, but
+// the peak point is not above the saturation level (2.5V) to which the UJT
+// would discharge C1: C1 is not discharged, the UJT stays on and passes
+// R1's current through Rout, a steady output. No pulses, no period.
+// The two levels stand to one scale, the higher 45 units above 0V.
+void drawWithoutCycles(double vbb) {
+    namespace wx = workedexact;
+    const double peak = StandOff * vbb + JunctionDrop;
+    const bool fires = wx::difference(typedExact(vbb), ExactDecimal(2, 0)).digits() > 0;
+    const double top = std::max(vbb, peak);
+    const auto levelY = [&](double v) { return static_cast<float>(240 - 45 * v / top); };
+    const float peakY = levelY(peak), finalY = levelY(vbb);
+
+    commands(340, 180, QStringLiteral("c0 d60 r170"));
+    step([] { DrawArrowUp(340, 180, 0, 6); });
+    step([] { DrawArrowRight(510, 240, 0, 7); });
+    text(515, 233, QStringLiteral("Time"), 0);
+    text(350, 180, QStringLiteral("Voltage across C1"), 0);
+    // The final voltage and the peak point, each named left of the axis: the
+    // higher level's name above its line, the lower one's below its own.
+    step([&] { DrawLine(2, 340, finalY, 0, 170, 0, 6, QString()); });
+    step([&] { DrawLine(3, 340, peakY, 0, 170, 0, 13, QString()); });
+    const bool peakHigher = peakY <= finalY;
+    const auto name = [&](float y, bool higher, const QString& label, OleColor colour) {
+        int width = 0;
+        step([&] { width = SubSupTextWidth(label, 8, Plain); });
+        scripted(336 - width, static_cast<int>(std::lround(higher ? y - 11 : y + 1)), label, colour);
+    };
+    name(finalY, !peakHigher, QStringLiteral("Vsub(BB)"), 6);
+    name(peakY, peakHigher, QStringLiteral("Vsub(Epeak)"), 13);
+
+    // C1's voltage, 170 units of time: towards VBB with a time constant of 40
+    // units where it never reaches the peak point; where it does, with the
+    // time constant that brings it there at 100 units, and held there after.
+    // (A supply a hair above 2V leaves a gap below double precision: the
+    // curve then rises at once and reaches the peak point at 100 all the same.)
+    double timeConstant = 40;
+    if (fires) {
+        const double ratio = std::log(vbb / (vbb - peak));
+        timeConstant = std::isfinite(ratio) && ratio > 0 ? 100 / ratio : 2.5;
+    }
+    const double firing = fires ? 100 : 170;
+    const auto charge = [&](double s) { return vbb * (1 - std::exp(-s / timeConstant)); };
+    for (int s = 0; s < 170; s += 2) {
+        const double a = std::min<double>(s, firing), b = std::min<double>(s + 2, firing);
+        const float y1 = s < firing ? levelY(charge(a)) : peakY;
+        const float y2 = s + 2 <= firing ? levelY(charge(b)) : peakY;
+        step([&] { DrawLine(0, static_cast<float>(340 + s), y1, -1, static_cast<float>(342 + s), y2, 11, QString()); });
+    }
+
+    // The output: nothing across Rout until the UJT fires, then R1's current
+    // for as long as it stays on.
+    if (fires) commands(340, 280, QStringLiteral("c4 r100 u20 r70"));
+    else commands(340, 280, QStringLiteral("c4 r170"));
+    scripted(350, 290, QStringLiteral("Output developed across Rsub(out)"), 4);
+}
+
+}  // namespace
+
 void Oscillators::DrawUjtOscillator() {
     const double vbb = SourceVoltage, r1 = ResistanceR, c1 = CapacitanceC;
 
@@ -499,31 +564,39 @@ void Oscillators::DrawUjtOscillator() {
     step([] { DrawGround(150, 235); });
     dots({{45, 130}, {150, 235}, {110, 25}, {110, 160}, {110, 235}});
 
-    // The capacitor's voltage: an illustration, the same for all values.
-    commands(340, 180, QStringLiteral("c0 d60 r170 bu5 y3 c8 l170"));
-    step([] { DrawArrowUp(340, 180, 0, 6); });
-    step([&] {
-        std::int16_t x = static_cast<std::int16_t>(DrawXOffset + 340);
-        PlotChargeCycle(x);
-        for (int k = 0; k < 2; ++k) {
-            x = static_cast<std::int16_t>(std::lround(CurrentSurface().CurrentX()));
+    // The capacitor's voltage and the output: where the circuit oscillates
+    // an illustration, the same for all values; where it does not, what C1
+    // does instead.
+    const std::optional<UjtPeriod> worked = periodOf(vbb, r1, c1);
+    if (worked) {
+        // Three charge and discharge cycles of C1 between the saturation
+        // level and the peak point, and the output pulse of each discharge.
+        commands(340, 180, QStringLiteral("c0 d60 r170 bu5 y3 c8 l170"));
+        step([] { DrawArrowUp(340, 180, 0, 6); });
+        step([&] {
+            std::int16_t x = static_cast<std::int16_t>(DrawXOffset + 340);
             PlotChargeCycle(x);
-        }
-    });
-    step([] { DrawArrowRight(510, 240, 0, 7); });
-    text(515, 233, QStringLiteral("Time"), 0);
-    text(350, 180, QStringLiteral("Voltage across C1"), 0);
-    scripted(285, 225, QStringLiteral("Vsub(EB1 sat)"), 0);
-    commands(340, 280, QStringLiteral("c4 r49 u20 r5 d20 r49 u20 r5 d20 r49 u20 r5 d20 r5"));
-    scripted(350, 290, QStringLiteral("Output developed across Rsub(out)"), 4);
-    step([] { DrawHorizontalDimension(400, 260, 18, 12, QStringLiteral("t"), -1, -1); });
+            for (int k = 0; k < 2; ++k) {
+                x = static_cast<std::int16_t>(std::lround(CurrentSurface().CurrentX()));
+                PlotChargeCycle(x);
+            }
+        });
+        step([] { DrawArrowRight(510, 240, 0, 7); });
+        text(515, 233, QStringLiteral("Time"), 0);
+        text(350, 180, QStringLiteral("Voltage across C1"), 0);
+        scripted(285, 225, QStringLiteral("Vsub(EB1 sat)"), 0);
+        commands(340, 280, QStringLiteral("c4 r49 u20 r5 d20 r49 u20 r5 d20 r49 u20 r5 d20 r5"));
+        scripted(350, 290, QStringLiteral("Output developed across Rsub(out)"), 4);
+        step([] { DrawHorizontalDimension(400, 260, 18, 12, QStringLiteral("t"), -1, -1); });
+    } else {
+        drawWithoutCycles(vbb);
+    }
 
     DrawEmitterCharacteristic(340);
 
     // The period and the frequency, where the circuit oscillates at all.
     // Both worked to every figure written, however large the frequency
     // (1071428571429500000000.00GHz); the double period only draws.
-    const std::optional<UjtPeriod> worked = periodOf(vbb, r1, c1);
     const std::optional<double> t = worked ? std::optional<double>(worked->seconds) : std::nullopt;
     QString frequencyText;
     // The frequency keeps its places unless it ends there.

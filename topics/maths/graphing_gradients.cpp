@@ -55,16 +55,18 @@ void horizontalDimension(float x, float y, float halfLength, OleColor colour, co
     if (!label.isEmpty() && !fits) printOnBacking(platform::CInt(x + half - width / 2.0), platform::CInt(y + 3), label, colour);
 }
 // The upright one's label stands left of it where it does not fit, or right
-// of it where `labelRight` asks.
-void verticalDimension(float x, float y, float length, OleColor colour, const QString& label, bool labelRight = false) {
+// of it where `labelRight` asks; `lift` raises a label beside it.
+void verticalDimension(float x, float y, float length, OleColor colour, const QString& label, bool labelRight = false,
+                       int lift = 0) {
     int width = 0;
     ignoreErrors([&] { width = PrintTextWidth(label, 8, 0); });
     const bool fits = length >= 1;
     if (!label.isEmpty() && fits) backing(platform::CInt(x - width / 2.0), platform::CInt(y - (length + 13)), width, label, 8, Plain);
     ignoreErrors([&] { DrawVerticalDimension(x, y, length, colour, -1, fits ? label : QString(), -1, -1); });
     if (!label.isEmpty() && !fits) {
-        if (labelRight) printOnBacking(platform::CInt(x + 6), platform::CInt(y - (length + 13)), label, colour);
-        else printRightOnBacking(platform::CInt(x - 6), platform::CInt(y - (length + 13)), label, colour);
+        const int labelY = platform::CInt(y - (length + 13)) - lift;
+        if (labelRight) printOnBacking(platform::CInt(x + 6), labelY, label, colour);
+        else printRightOnBacking(platform::CInt(x - 6), labelY, label, colour);
     }
 }
 
@@ -138,17 +140,25 @@ bool isClearOfDrawnTexts(const QRectF& place, double height = 0) {
 // The magenta dimensions of the line between the two points; no horizontal
 // one without a label. The upright one's label, where the dimension is too
 // short to hold it, stands left of it, or right of it where on the left it
-// would lie on a text drawn before (a number of the distance scale).
+// would lie on a text drawn before (a number of the distance scale). Beside a
+// dimension at the foot of the grid it stands up clear of the grid's bottom
+// line, its backing too, where it would otherwise lie across that line (and
+// against the numbers of the scale below it).
 void drawDifferences(const Point& p1, const Point& p2, const QString& across, const QString& up) {
     if (!across.isEmpty()) horizontalDimension(std::min(p1.x, p2.x), 290, std::abs(p2.x - p1.x) / 2, 5, across);
     const float bottom = std::max(p1.y, p2.y), length = (std::abs(p2.y - p1.y) - 15) / 2;
     bool labelRight = false;
+    int lift = 0;
     if (length < 1 && !up.isEmpty()) ignoreErrors([&] {
         const int width = PrintTextWidth(up, 8, 0);
-        const TextInkRows rows = PrintTextInkRows(platform::CInt(bottom - (length + 13)), up, 8, 0);
+        TextInkRows rows = PrintTextInkRows(platform::CInt(bottom - (length + 13)), up, 8, 0);
+        // The backing reaches a unit past the ink; a unit more keeps it off the line.
+        lift = std::max(0, static_cast<int>(std::ceil(rows.bottom - (GridBottom - 3))));
+        rows.top -= static_cast<float>(lift);
+        rows.bottom -= static_cast<float>(lift);
         labelRight = !isClearOfDrawnTexts(QRectF(DrawXOffset + 100 - 6 - width, rows.top, width, rows.bottom - rows.top));
     });
-    verticalDimension(100, bottom, length, 5, up, labelRight);
+    verticalDimension(100, bottom, length, 5, up, labelRight, lift);
 }
 
 // A point's label stands to the left above the point; where that would lie

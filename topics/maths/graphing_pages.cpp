@@ -135,7 +135,7 @@ void Graphing::DrawHorizontalLineGraph() {
     DrawLineGraphGrid();
     for (int k = 0; k <= 80; k += 10) print(50 + 6 * k, 310, platform::Str(static_cast<double>(10 * k)), 1);
     printRight(320, 330, QStringLiteral("Values of x"), 1, 8, Bold);
-    print(130, 385, QStringLiteral("All values of x will be shifted up or down by the amount n."), 4);
+    print(130, 385, QStringLiteral("All values of y will be shifted up or down by the amount n."), 4);
     lineBy(50, static_cast<float>(164 - 1.2 * n), 480, 0, 12);
     print(10, 340, QStringLiteral("y = ") + typedFigure(n), 4, 10, Bold);
     drawWorkedSheet(148, [&] {
@@ -150,7 +150,7 @@ void Graphing::DrawVerticalLineGraph() {
     for (int k = 0; k <= 80; k += 10) print(50 + 6 * k, 310, platform::Str(static_cast<double>(10 * k - 400)), 1);
     printRight(320, 330, QStringLiteral("Values of n"), 1, 8, Bold);
     lineBy(static_cast<float>(291 + 0.6 * n), 308, 0, -290, 12);
-    print(130, 385, QStringLiteral("All values of y will be shifted right or left by the amount n."), 1);
+    print(130, 385, QStringLiteral("All values of x will be shifted right or left by the amount n."), 1);
     print(10, 340, QStringLiteral("x = ") + typedFigure(n), 1, 10, Bold);
     drawWorkedSheet(148, [&] {
         print(10, 15, QStringLiteral("n = ") + typedFigure(n), 9);

@@ -4,6 +4,7 @@
 #include "topics/microhardware/microcomputers.h"
 
 #include "library/binaryhex.h"
+#include "library/draw.h"
 #include "library/format.h"
 #include "library/gates.h"
 #include "library/shared.h"
@@ -191,8 +192,21 @@ void MicroComputers::drawRegisterARow() {
     if (!Architecture.registerARow.isEmpty()) wideText(385, 230, Architecture.registerARow, Blue);
 }
 
+// "ADD" in the decoder's list, lit while ADD is the step shown. One "ADD"
+// stands there at a time: ink drawn over ink reads heavier, so the ink of
+// the one before is cleared first, and the operation lines that the cleared
+// cell reaches are drawn again across it.
 void MicroComputers::drawAddLine() {
-    text(270, 210, QStringLiteral("ADD"), Architecture.addLit ? LightBlue : Red);
+    const QString add = QStringLiteral("ADD");
+    ignoreErrors([&] {
+        const TextInkRows ink = PrintTextInkRows(210, add, 8, 0);
+        const int width = PrintTextWidth(add, 8, 0);
+        const float top = ink.top - 0.5f, bottom = ink.bottom + 0.5f;
+        DrawLine(0, 268, top, 0, static_cast<float>(width + 4), bottom - top, White, QStringLiteral("BF"));
+        for (int y = 180; y <= 230; y += 10)
+            if (y >= top - 1 && y <= bottom + 1) DrawLine(0, 268, static_cast<float>(y), 0, static_cast<float>(width + 4), 0, Red, QString());
+    });
+    text(270, 210, add, Architecture.addLit ? LightBlue : Red);
 }
 
 void MicroComputers::drawFlags() {

@@ -59,8 +59,9 @@ const char* const NotesOf[FlipFlop::SubTopicCount][4] = {
      "of the simple RS flip-flop."},
     {"Two AND gates in front of the RS flip-flop pass the Set and Reset levels only while the clock is at "
      "logic 1, so a change of S or R counts only while the flip-flop is clocked.",
-     "The triangle at the clock input of the symbol marks a flip-flop timed by the leading, positive-going "
-     "edge of the clock.",
+     "It is a gated latch, triggered by the level of the clock and not by an edge: while the clock stays at "
+     "1, Q follows S and R, and a Set or Reset then changes Q at once. Flip-flops that change only at an "
+     "edge of the clock are the master-slave and J-K flip-flops.",
      "The indeterminate state of S = R = 1 is still there. The J-K flip-flop is designed to overcome it.",
      nullptr},
     {"The D type flip-flop is a data latch: it stores the level of its D (data) input.",

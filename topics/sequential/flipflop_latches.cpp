@@ -247,6 +247,7 @@ void drawSymbolBlock(int x, int y, OleColor fill, std::initializer_list<SymbolLa
 
 }  // namespace
 
+// A latch clocked by level: its clock input carries no edge triangle.
 void FlipFlop::DrawClockedRSSymbol(int x, int y) {
     drawSymbolBlock(x, y, 13,
                     {{"R", 5, 8, false, false},
@@ -254,7 +255,7 @@ void FlipFlop::DrawClockedRSSymbol(int x, int y) {
                      {"Clk", 7, 21, false, false},
                      {"Q", 37, 8, false, true},
                      {"Q", 37, 35, true, true}},
-                    11, 14, "c0 R15 BR50 R15 BD27 L15 BL50 L15 BU14 R15 BU4 F4 G4", "Clk-R-S symbol.", 0);
+                    11, 14, "c0 R15 BR50 R15 BD27 L15 BL50 L15 BU14 R15", "Clk-R-S symbol.", 0);
 }
 
 void FlipFlop::DrawDTypeSymbol(int x, int y) {

@@ -639,6 +639,138 @@ TEST_F(OscillatorPages, TheChargeGraphHasThreeCyclesOfPointsAtTheirSpacing) {
     EXPECT_EQ(w.Calcbox->ScaleHeight(), 148);
 }
 
+// What C1 and the output do at each supply, worked here from the device the
+// page names (stand-off ratio .7, junction drop .6V, saturation level 2.5V).
+// C1 charges through R1 towards VBB; the UJT fires when C1 reaches the peak
+// point VEpeak = .7 VBB + .6, which it does only where VEpeak is below VBB
+// (VBB above 2V); it then discharges C1 to the saturation level and lets it
+// charge again, which needs the peak point above that level (VBB above 19/7V).
+// Only then are there cycles, pulses and a period; below, C1 charges once,
+// levelling off at VBB short of the peak point or held at the peak point
+// once the UJT has fired, and the output shows no pulse.
+struct UjtSupplyCase {
+    const char* name;
+    const char* vbb;  // typed
+};
+
+class UjtSupply : public OscillatorPages, public ::testing::WithParamInterface<UjtSupplyCase> {
+protected:
+    // A typed decimal as a whole number of units of its last place.
+    struct Typed {
+        long long units;
+        long long scale;  // 10^places
+    };
+    static Typed typed(const char* text) {
+        Typed t{0, 1};
+        bool point = false;
+        for (const char* c = text; *c; ++c) {
+            if (*c == '.') point = true;
+            else {
+                t.units = t.units * 10 + (*c - '0');
+                if (point) t.scale *= 10;
+            }
+        }
+        return t;
+    }
+};
+
+TEST_P(UjtSupply, ChargesDischargesAndPulsesOnlyWhereTheDeviceOscillates) {
+    const UjtSupplyCase& c = GetParam();
+    Oscillators& w = openSub(6);
+    enter(w, QString::fromLatin1(c.vbb), 0);
+    const Typed v = typed(c.vbb);
+    // VBB > .7 VBB + .6 <=> 3 VBB > 6; .7 VBB + .6 > 2.5 <=> 7 VBB > 19.
+    const bool fires = 3 * v.units > 6 * v.scale;
+    const bool oscillates = fires && 7 * v.units > 19 * v.scale;
+    const double vbb = static_cast<double>(v.units) / static_cast<double>(v.scale);
+    const double peak = 0.7 * vbb + 0.6;
+
+    const platform::PictureBox& pic = *w.Picture1;
+    const double graphTop = 180 * 1.28 - 0.5, axisY = 240 * 1.28, graphLeft = 340 + XOffset;
+    // The output's upright strokes: one up and one down a pulse.
+    int uprights = 0;
+    for (const platform::DrawItem* l : testing_support::itemsOf(pic, platform::DrawItem::Kind::Line))
+        if (l->colour == platform::qbColor(4) && l->p1.x() == l->p2.x() && l->p1.x() >= graphLeft &&
+            std::min(l->p1.y(), l->p2.y()) > 255 * 1.28)
+            ++uprights;
+    const std::vector<QPointF> discharge = points(pic, 1);
+    EXPECT_EQ(has(pic, QStringLiteral("t")), oscillates) << "the period marked over the pulses";
+    EXPECT_EQ(hasStarting(pic, QStringLiteral("Frequency: none")), !oscillates);
+    if (oscillates) {
+        EXPECT_EQ(points(pic, 11).size(), 3u * 161);
+        EXPECT_EQ(discharge.size(), 3u * 161);
+        EXPECT_EQ(uprights, 6);
+        return;
+    }
+    EXPECT_TRUE(discharge.empty()) << "C1 is never discharged";
+    EXPECT_TRUE(points(pic, 11).empty());
+    EXPECT_EQ(uprights, fires ? 1 : 0) << "a steady output once the UJT has fired, none before";
+
+    // The two levels, to one scale from 0V on the time axis.
+    const auto level = [&](int code) -> std::optional<double> {
+        for (const platform::DrawItem* l : testing_support::itemsOf(pic, platform::DrawItem::Kind::Line))
+            if (l->colour == platform::qbColor(code) && l->p1.y() == l->p2.y() && l->p1.y() > graphTop &&
+                std::min(l->p1.x(), l->p2.x()) >= graphLeft - 0.5 && std::abs(l->p2.x() - l->p1.x()) > 100)
+                return l->p1.y();
+        return std::nullopt;
+    };
+    const std::optional<double> finalY = level(6), peakY = level(13);
+    ASSERT_TRUE(finalY && peakY);
+    EXPECT_NEAR((axisY - *finalY) / (axisY - *peakY), vbb / peak, 1e-3) << "VBB and VEpeak to one scale";
+    EXPECT_NEAR(std::min(*finalY, *peakY), (240 - 45) * 1.28, 0.01) << "the higher level at the top of the graph";
+
+    // C1's voltage: from 0V, never falling, never past the peak point.
+    std::vector<QPointF> curve;
+    for (const platform::DrawItem* l : testing_support::itemsOf(pic, platform::DrawItem::Kind::Line))
+        if (l->colour == platform::qbColor(11) && l->p1.x() >= graphLeft - 0.5) {
+            if (curve.empty()) curve.push_back(l->p1);
+            else EXPECT_NEAR(curve.back().x(), l->p1.x(), 1e-3) << "one unbroken curve";
+            curve.push_back(l->p2);
+        }
+    ASSERT_GE(curve.size(), 50u);
+    EXPECT_NEAR(curve.front().y(), axisY, 0.01);
+    EXPECT_NEAR(curve.front().x(), graphLeft, 0.01);
+    EXPECT_NEAR(curve.back().x(), graphLeft + 170, 0.01);
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        EXPECT_LE(curve[i].y(), curve[i - 1].y() + 1e-6) << "C1's voltage falls at " << i;
+        EXPECT_GE(curve[i].y(), *peakY - 1e-3) << "C1 passes the peak point at " << i;
+    }
+    if (fires) {
+        // The output steps up once, well before the end: the UJT fires there,
+        // C1 having reached the peak point, where it is held from then on.
+        std::optional<double> stepX;
+        for (const platform::DrawItem* l : testing_support::itemsOf(pic, platform::DrawItem::Kind::Line))
+            if (l->colour == platform::qbColor(4) && l->p1.x() == l->p2.x() && l->p1.x() >= graphLeft &&
+                std::min(l->p1.y(), l->p2.y()) > 255 * 1.28)
+                stepX = l->p1.x();
+        ASSERT_TRUE(stepX.has_value());
+        EXPECT_LT(*stepX, graphLeft + 170 * 3 / 4);
+        int held = 0;
+        for (const QPointF& p : curve)
+            if (p.x() >= *stepX - 1e-6) {
+                EXPECT_NEAR(p.y(), *peakY, 1e-3) << "at " << p.x();
+                ++held;
+            }
+        EXPECT_GT(held, 10);
+    } else {
+        // Levels off towards VBB, within a few per cent of it by the end.
+        EXPECT_LT(std::abs(curve.back().y() - *finalY), 0.05 * (axisY - *finalY) + 1e-6);
+        EXPECT_GE(curve.back().y(), *finalY - 1e-6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Supplies, UjtSupply,
+                         ::testing::Values(UjtSupplyCase{"Reset5V", "5"}, UjtSupplyCase{"Fifty", "50"},
+                                           UjtSupplyCase{"AHairAboveNineteenSevenths", "2.7142857142858"},
+                                           UjtSupplyCase{"AHairBelowNineteenSevenths", "2.7142857142857"},
+                                           UjtSupplyCase{"TwoPointSix", "2.6"},
+                                           UjtSupplyCase{"SaturationLevel", "2.5"},
+                                           UjtSupplyCase{"TwoPointTwo", "2.2"},
+                                           UjtSupplyCase{"AHairAboveTwo", "2.0000000000001"},
+                                           UjtSupplyCase{"Two", "2"}, UjtSupplyCase{"One", "1"},
+                                           UjtSupplyCase{"Half", "0.5"}, UjtSupplyCase{"AMillivolt", "0.001"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(OscillatorPages, TheCharacteristicsCurrentScaleHoldsOneToThreeOnTheOscillatorPage) {
     Oscillators& w = openSub(6);
     EXPECT_EQ(currentScale(*w.Picture1, 370), "1 2 3");

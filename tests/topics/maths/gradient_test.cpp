@@ -1,6 +1,7 @@
 // The graphing window's gradient pages and distance/time graph (sub-topics
 // 7 to 9), driven from the "More Topics" menu, the rotate arrows, the value
 // buttons and the keypad.
+#include "tests/common/crowdedpages.h"
 #include "tests/common/exactfigures.h"
 #include "tests/common/workedrows.h"
 #include "tests/topics/maths/graphingfixture.h"
@@ -729,5 +730,57 @@ const OrderCase OrderCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Graphing, JourneyOrder, ::testing::ValuesIn(OrderCases),
                          [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+// A leg of a mile or so from the foot of the distance scale: its upright
+// dimension is too short to hold its label, which stands beside it, clear of
+// the time axis (no backing of it across the axis) and of the hours written
+// under the axis, and a few units from the foot of the dimension it names.
+struct FootLeg {
+    const char* name;
+    const char* startMiles;
+    const char* endMiles;
+    const char* label;  // the distance as the dimension names it
+};
+
+class FootLegs : public GradientTest, public ::testing::WithParamInterface<FootLeg> {};
+
+TEST_P(FootLegs, TheLabelStandsAboveTheTimeAxis) {
+    const FootLeg& c = GetParam();
+    Graphing& w = openSub(9);
+    enterJourney(w, {"900", "1000", c.startMiles, c.endMiles});
+    const platform::PictureBox& pic = *w.Picture1;
+    const double axis = 308 / pic.unitsPerPixelY();  // the time axis, in pixels
+    const auto shown = crowdedpages::shownTexts(pic);
+    const crowdedpages::ShownText* label = nullptr;
+    for (const auto& t : shown)
+        if (t.text == QLatin1String(c.label)) label = &t;
+    ASSERT_NE(label, nullptr) << "the distance's label shows";
+    EXPECT_LT(label->ink.bottom(), axis - 1) << "the label's ink stands above the axis";
+    EXPECT_GT(label->ink.bottom(), axis - 6) << "and beside the foot of its dimension";
+    // Its backing, the white box drawn just before it, ends short of the axis.
+    const platform::DrawItem* backing = nullptr;
+    for (const platform::DrawItem& d : pic.drawn()) {
+        if (d.kind == platform::DrawItem::Kind::Text && d.text == QLatin1String(c.label) && d.colour == platform::qbColor(5))
+            break;
+        if (d.kind == platform::DrawItem::Kind::FilledBox && d.fillColour == platform::qbColor(15)) backing = &d;
+    }
+    ASSERT_NE(backing, nullptr);
+    EXPECT_LT(std::max(backing->p1.y(), backing->p2.y()), 308 - 0.5) << "the backing cuts the time axis";
+    // A unit clear of every other text, the hours under the axis among them.
+    const double unit = 1 / pic.unitsPerPixelX();
+    for (const auto& t : shown) {
+        if (&t == label) continue;
+        EXPECT_FALSE(label->ink.adjusted(-unit, -unit, unit, unit).intersects(t.ink))
+            << c.label << " touches " << t.text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphing, FootLegs,
+                         ::testing::Values(FootLeg{"OneMileUp", "0", "1", "1"}, FootLeg{"OneMileDown", "1", "0", "1"},
+                                           FootLeg{"HalfAMile", "0", "0.5", "0.50"},
+                                           FootLeg{"TwoMiles", "0", "2", "2"},
+                                           FootLeg{"TenMiles", "0", "10", "10"},
+                                           FootLeg{"AMileAboveTheFoot", "3", "4", "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace gradient_test

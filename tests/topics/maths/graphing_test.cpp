@@ -265,6 +265,33 @@ TEST_F(GraphingTest, VerticalLineStandsAtItsPlace) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("-400")));
 }
 
+// The sentence under each line graph names the value that n moves and the
+// way it moves, read off the red line itself as the student changes n.
+TEST_F(GraphingTest, TheShiftSentenceNamesTheValueThatNMoves) {
+    for (int sub : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "sub-topic " << sub);
+        Graphing& w = openSub(sub);
+        // Where the red line starts, for n = 0 and n = 50.
+        const auto lineStart = [&](const char* n) {
+            enter(w, QString::fromLatin1(n), 0);
+            const auto lines = linesIn(*w.Picture1, 12);
+            EXPECT_EQ(lines.size(), 1u);
+            return lines.empty() ? QPointF() : lines.front()->p1;
+        };
+        const QPointF before = lineStart("0"), after = lineStart("50");
+        const bool movesUp = after.y() != before.y();
+        const bool movesAcross = after.x() != before.x();
+        ASSERT_NE(movesUp, movesAcross) << "n moves the line one way";
+        // Up or down the grid is a change of y; right or left a change of x.
+        const QString expected = movesUp ? QStringLiteral("All values of y will be shifted up or down by the amount n.")
+                                         : QStringLiteral("All values of x will be shifted right or left by the amount n.");
+        QString sentence;
+        for (const QString& t : testing_support::textsOf(*w.Picture1))
+            if (t.startsWith(QStringLiteral("All values of"))) sentence = t;
+        EXPECT_EQ(sentence, expected);
+    }
+}
+
 // ---- The chart pages -----------------------------------------------------------------------
 
 TEST_F(GraphingTest, EveryRowOfTheTableIsPlottedSymmetrically) {

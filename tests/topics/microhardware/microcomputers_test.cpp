@@ -5,6 +5,7 @@
 #include "microcomputersfixture.h"
 #include "redrawroutes.h"
 
+#include "platform/fonts.h"
 #include "platform/printer.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
@@ -521,6 +522,47 @@ TEST_P(ArchitectureRedraw, ShowsWhatEveryStepSoFarWrote) {
 
 INSTANTIATE_TEST_SUITE_P(AfterPresses, ArchitectureRedraw, ::testing::Range(0, 10),
                          [](const auto& info) { return std::to_string(info.param) + "Presses"; });
+
+// ---- "ADD" in the decoder's list ---------------------------------------------------
+
+// Pulse by pulse through two runs and on into a third, "ADD" stands once in
+// the list, lit (light blue) exactly while the instruction register holds
+// ADD, and plain red otherwise: never a red one over a light blue one, nor a
+// red one over the red one of the run before.
+TEST_F(MicroComputersTest, TheListShowsOneAddLitOnlyWhileAddIsTheInstruction) {
+    MicroComputers& w = openPage(1);
+    // The "ADD" texts at the list's ADD place whose ink no filled box drawn
+    // after them wholly covers: what the student sees there, in the order
+    // drawn. A second one over the first thickens its ink.
+    const auto addsShowing = [&] {
+        const platform::PictureBox& pic = *w.Picture1;
+        std::vector<std::pair<const platform::DrawItem*, QRectF>> showing;
+        for (const platform::DrawItem& d : pic.drawn()) {
+            if (d.kind == platform::DrawItem::Kind::Text && d.text == QLatin1String("ADD") && placedAt(d, 270, 210, Offset)) {
+                const auto font = platform::surfaceFont(d.fontName, d.fontSize, d.bold, d.italic, d.underline);
+                const QRectF ink = font->metrics().tightBoundingRect(d.text);
+                const double ux = pic.unitsPerPixelX(), uy = pic.unitsPerPixelY(), ascent = font->metrics().ascent();
+                showing.emplace_back(&d, QRectF(d.p1.x() + ink.left() * ux, d.p1.y() + (ascent + ink.top()) * uy,
+                                                ink.width() * ux, ink.height() * uy));
+            } else if (d.kind == platform::DrawItem::Kind::FilledBox) {
+                const QRectF box = QRectF(d.p1, d.p2).normalized();
+                std::erase_if(showing, [&](const auto& s) { return box.contains(s.second); });
+            }
+        }
+        std::vector<const platform::DrawItem*> out;
+        for (const auto& s : showing) out.push_back(s.first);
+        return out;
+    };
+    for (int press = 0; press <= 18; ++press) {
+        if (press > 0) clock(w, 1);
+        SCOPED_TRACE(testing::Message() << press << " presses, " << shown(w, 10, 10).toStdString() << ", "
+                                        << instruction(w).toStdString());
+        const bool decoded = instruction(w) == QLatin1String("ADD 5");
+        const auto adds = addsShowing();
+        ASSERT_EQ(adds.size(), 1u);
+        EXPECT_EQ(adds.front()->colour, platform::qbColor(decoded ? 9 : 4));
+    }
+}
 
 // ---- The ROM box holds its program ----------------------------------------------
 

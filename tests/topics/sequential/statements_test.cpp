@@ -2,6 +2,9 @@
 // page's three lines of input conditions against the JK flip-flop's own
 // rule, Q+ = J.NOT Q + NOT K.Q, worked out here for every pair of levels.
 #include "flipflopfixture.h"
+#include "tests/common/testsupport.h"
+
+#include "shell/shellstate.h"
 
 #include <QRegularExpression>
 #include <map>
@@ -79,6 +82,59 @@ TEST_F(FlipFlopTest, TheJKConditionLinesNameEachPairOfInputsWithWhatItDoes) {
         ASSERT_EQ(w.LevelB != 0, p.second != 0);
         EXPECT_TRUE(shows(w, l->note));
     }
+}
+
+// ---- The clocked RS page: a latch clocked by level ------------------------------------------
+
+constexpr int ClockedRSSubTopic = 2;
+
+// The page's circuit, driven as the student drives it, follows S and R for
+// as long as the clock is held at 1: a Reset with the clock already high
+// changes Q, with no clock edge between. Its notes and its symbol therefore
+// teach a latch triggered by the level of the clock, never an edge-triggered
+// flip-flop.
+TEST_F(FlipFlopTest, TheClockedRSPageTeachesALatchThatFollowsItsInputsWhileTheClockIsHigh) {
+    FlipFlop& w = openSub(ClockedRSSubTopic);
+    w.Trigger(2).click();  // Clock, held at 1 from here on
+    ASSERT_EQ(at(w, 50, 120), "1");
+    EXPECT_EQ(tQ(w), "1");  // opened with S = 1, R = 0
+    w.Trigger(0).click();   // S to 0
+    w.Trigger(1).click();   // R to 1
+    ASSERT_EQ(at(w, 50, 120), "1") << "the clock has not moved";
+    EXPECT_EQ(tQ(w), "0") << "Reset with the clock held at 1 changes Q";
+    EXPECT_EQ(tNotQ(w), "1");
+
+    w.TheoryButton();
+    const QString notes = QStringList{TheoryText1, TheoryText2, TheoryText3, TheoryText4}.join(u' ');
+    for (const char* says : {"while the clock stays at 1, Q follows S and R", "not by an edge",
+                             "master-slave and J-K"})
+        EXPECT_TRUE(notes.contains(QLatin1String(says))) << notes.toStdString();
+    for (const char* never : {"triangle", "positive-going", "leading"})
+        EXPECT_FALSE(notes.contains(QLatin1String(never), Qt::CaseInsensitive)) << notes.toStdString();
+
+    // The symbol block: no stroke inside its box, where an edge triangle at
+    // the clock input would stand; its leads end on the box's sides.
+    const platform::DrawItem& caption = testing_support::drawnText(*w.Picture1, QStringLiteral("Clk-R-S symbol."));
+    const platform::DrawItem* block = nullptr;
+    for (const platform::DrawItem* b : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::Box))
+        if (std::abs(b->p1.x() - (caption.p1.x() + 15)) < 0.5) block = b;
+    const platform::DrawItem& outline = FOUND(block);
+    const QRectF inside = QRectF(outline.p1, outline.p2).normalized().adjusted(0.5, 0.5, -0.5, -0.5);
+    int strokes = 0;
+    for (const platform::DrawItem* l : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::Line)) {
+        if (inside.contains(l->p1) || inside.contains(l->p2)) ++strokes;
+        if (inside.contains((l->p1 + l->p2) / 2)) ++strokes;
+    }
+    EXPECT_EQ(strokes, 0) << "a stroke inside the clocked RS symbol";
+    // Three inputs (R, Clk, S) and two outputs (Q, NOT Q) lead into it.
+    int leads = 0;
+    for (const platform::DrawItem* l : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::Line)) {
+        const bool onSide = std::abs(l->p1.x() - outline.p1.x()) < 0.5 || std::abs(l->p2.x() - outline.p1.x()) < 0.5 ||
+                            std::abs(l->p1.x() - outline.p2.x()) < 0.5 || std::abs(l->p2.x() - outline.p2.x()) < 0.5;
+        const double y = l->p1.y();
+        if (onSide && l->p1.y() == l->p2.y() && y > inside.top() && y < inside.bottom()) ++leads;
+    }
+    EXPECT_EQ(leads, 5);
 }
 
 }  // namespace statements_test
