@@ -191,30 +191,40 @@ void Algebra0::DrawHangingWeight(int x, int y, const QString& label) {
 namespace {
 
 // The two results as the weights and the lines write them: each the value
-// itself where it ends, else rounded to its places. Where the two differ,
-// their figures read in the same order as the results: where rounding
-// would make them read the same or the wrong way round (35/3 is 11.67,
-// beside 11.667), both are written to the places at which they differ
-// (11.6667 and 11.667), each the value itself where it ends there.
+// itself where it ends, else rounded. Where the two differ, a rounded one
+// goes on to the places at which they differ (1/6 beside 0.1666666666666 is
+// 0.1666666666667, 35/3 beside 11.667 is 11.6667), so that the two figures
+// read differently and in the same order as the results; a figure that is
+// the value itself stays whole.
 std::pair<QString, QString> resultFigures(const std::optional<ExactNumber>& e1, const std::optional<ExactNumber>& e2) {
     std::pair<QString, QString> figures{e1 ? F(*e1) : QString(), e2 ? F(*e2) : QString()};
     if (!e1 || !e2 || *e1 == *e2) return figures;
-    const std::optional<ExactNumber> shown1 = ExactNumber::ofText(figures.first), shown2 = ExactNumber::ofText(figures.second);
+    const auto isValue = [](const QString& figure, const ExactNumber& value) {
+        const std::optional<ExactNumber> shown = ExactNumber::ofText(figure);
+        return shown && *shown == value;
+    };
+    const bool whole1 = isValue(figures.first, *e1), whole2 = isValue(figures.second, *e2);
+    if (whole1 && whole2) return figures;
     const auto placesOf = [](QString figure) {
         figure.remove(u')');
         const qsizetype point = figure.indexOf(u'.');
         return point < 0 ? 0 : static_cast<int>(figure.size() - point - 1);
     };
-    const int shownPlaces = std::max(placesOf(figures.first), placesOf(figures.second));
-    if (shown1 && shown2 && (*shown1 <=> *shown2) == (*e1 <=> *e2) && !(e1->roundedTo(shownPlaces) == e2->roundedTo(shownPlaces)))
-        return figures;
-    const auto atPlaces = [](const ExactNumber& value, int places) {
+    const auto atPlaces = [&](const QString& figure, const ExactNumber& value, int places) {
+        places = std::max(places, placesOf(figure));
         const QString digits = value.magnitude().fixed(value.placesOf(places).value_or(places));
         return value.isNegative() ? QStringLiteral("(-") + digits + u')' : digits;
     };
-    int places = 2;
+    // The fewest places at which the two round apart; more where a rounded
+    // figure at its own places would still read as the other or past it.
+    int places = 0;
     while (e1->roundedTo(places) == e2->roundedTo(places)) ++places;
-    return {atPlaces(*e1, places), atPlaces(*e2, places)};
+    for (;; ++places) {
+        const QString first = whole1 ? figures.first : atPlaces(figures.first, *e1, places);
+        const QString second = whole2 ? figures.second : atPlaces(figures.second, *e2, places);
+        const std::optional<ExactNumber> shown1 = ExactNumber::ofText(first), shown2 = ExactNumber::ofText(second);
+        if (shown1 && shown2 && (*shown1 <=> *shown2) == (*e1 <=> *e2)) return {first, second};
+    }
 }
 
 }  // namespace

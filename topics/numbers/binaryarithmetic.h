@@ -8,6 +8,7 @@
 //   3 Decimal to BCD.
 #include "platform/vbarray.h"
 #include "shell/topicwindow.h"
+#include "topics/numbers/exactdecimal.h"
 
 #include <QString>
 
@@ -68,6 +69,8 @@ public:
     struct FloatRegister {
         bool fits = true;  // the exponent lies in -32 .. 31
         int exponent = 0;
+        int mantissa = 0;  // the ten mantissa bits as a whole number of -512 .. 511: the mantissa is mantissa / 512
+        bool cut = false;  // the nine binary places hold less than the number
         QString mantissaSign;
         QString fraction;  // nine digits
         QString exponentSign;
@@ -77,11 +80,16 @@ public:
     static constexpr int MinExponent = -32;
     static constexpr int MaxExponent = 31;
     // The number as converted: the binary point moved to the front of its
-    // whole part (exponent 0 for a number below 1).
-    static FloatRegister convertedRegister(double v);
-    // The same number normalised: a positive fraction begins 0.1, a negative
-    // one 1.0; zero stays zero with exponent 0.
-    static FloatRegister normalisedRegister(double v);
+    // whole part (exponent 0 for a number below 1), the fraction cut after
+    // nine binary places. The number is worked exactly from its decimal
+    // digits.
+    static FloatRegister convertedRegister(const ExactDecimal& number);
+    // That register normalised: its mantissa bits shifted to the left, zeros
+    // coming in at the right, while the sign bit and the first fraction digit
+    // are the same, the exponent lowered by one a shift; so a positive
+    // fraction begins 0.1, a negative one 1.0, and the register holds the
+    // same value. Zero stays zero with exponent 0.
+    static FloatRegister normalisedRegister(const FloatRegister& converted);
 
 protected:
     void loadWindow() override;

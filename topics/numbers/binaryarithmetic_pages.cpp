@@ -417,58 +417,53 @@ void exponentBits(int e, QString& sign, QString& digits) {
     digits = QString::number(code & 31, 2).rightJustified(5, u'0');
 }
 
-// The mantissa bits of a magnitude count d (value d / 512), negated in twos
-// complement when negative: the sign bit and nine fraction digits.
-void mantissaBits(long d, bool negative, QString& sign, QString& fraction) {
-    const long code = negative && d != 0 ? 1024 - d : d;
-    sign = code & 512 ? QStringLiteral("1") : QStringLiteral("0");
-    fraction = QString::number(code & 511, 2).rightJustified(9, u'0');
-}
-
-BinaryArithmetic::FloatRegister makeRegister(long d, bool negative, int exponent) {
+BinaryArithmetic::FloatRegister makeRegister(int mantissa, int exponent) {
     BinaryArithmetic::FloatRegister r;
     r.exponent = exponent;
+    r.mantissa = mantissa;
     r.fits = exponent >= BinaryArithmetic::MinExponent && exponent <= BinaryArithmetic::MaxExponent;
-    mantissaBits(d, negative, r.mantissaSign, r.fraction);
+    const int code = mantissa & 1023;  // twos complement in ten bits
+    r.mantissaSign = code & 512 ? QStringLiteral("1") : QStringLiteral("0");
+    r.fraction = QString::number(code & 511, 2).rightJustified(9, u'0');
     exponentBits(exponent, r.exponentSign, r.exponentDigits);
     return r;
 }
 
 }  // namespace
 
-double BinaryArithmetic::FloatRegister::value() const {
-    const long code = (mantissaSign == QStringLiteral("1") ? 512 : 0) + fraction.toLong(nullptr, 2);
-    const double mantissa = (code >= 512 ? code - 1024 : code) / 512.0;
-    return std::ldexp(mantissa, exponent);
-}
+double BinaryArithmetic::FloatRegister::value() const { return std::ldexp(mantissa / 512.0, exponent); }
 
-BinaryArithmetic::FloatRegister BinaryArithmetic::convertedRegister(double v) {
-    const double magnitude = std::fabs(v);
-    if (!std::isfinite(magnitude) || magnitude == 0) return makeRegister(0, false, std::isfinite(magnitude) ? 0 : 1000);
-    int places = 0;
-    if (magnitude >= 1) std::frexp(magnitude, &places);
-    const long d = static_cast<long>(std::floor(std::ldexp(magnitude, 9 - places)));
-    // A negative number too small for nine digits is held as zero.
-    return makeRegister(d, v < 0 && d != 0, places);
-}
-
-BinaryArithmetic::FloatRegister BinaryArithmetic::normalisedRegister(double v) {
-    const double magnitude = std::fabs(v);
-    if (!std::isfinite(magnitude) || magnitude == 0) return makeRegister(0, false, std::isfinite(magnitude) ? 0 : 1000);
+BinaryArithmetic::FloatRegister BinaryArithmetic::convertedRegister(const ExactDecimal& number) {
+    using Digits = ExactDecimal::Digits;
+    // The number's magnitude is digits / scale, worked in whole numbers.
+    const Digits digits = number.isNegative() ? -number.digits() : number.digits();
+    const Digits scale = ExactDecimal::power(number.places());
+    // The exponent: the count of binary digits of the whole part, so that
+    // the magnitude lies from 2^(exponent - 1) to below 2^exponent; 0 below 1.
     int exponent = 0;
-    const double f = std::frexp(magnitude, &exponent);  // 0.5 <= f < 1
-    long d = static_cast<long>(std::floor(std::ldexp(f, 9)));
-    if (v < 0 && d == 256) {
-        // A normalised negative fraction begins 1.0: -0.5 x 2^e is written
-        // -1 x 2^(e-1), and a magnitude just above 0.5 takes the next count up.
-        if (f == 0.5) {
-            d = 512;
-            --exponent;
-        } else {
-            d = 257;
-        }
+    for (Digits whole = digits / scale; whole != 0; whole /= 2) ++exponent;
+    // The first nine binary places of magnitude / 2^exponent, cut.
+    Digits numerator = digits, denominator = scale;
+    if (exponent <= 9) numerator <<= 9 - exponent;
+    else denominator <<= exponent - 9;
+    const int count = static_cast<int>(numerator / denominator);
+    FloatRegister r = makeRegister(number.isNegative() ? -count : count, exponent);
+    r.cut = numerator % denominator != 0;
+    return r;
+}
+
+BinaryArithmetic::FloatRegister BinaryArithmetic::normalisedRegister(const FloatRegister& converted) {
+    int mantissa = converted.mantissa;
+    int exponent = converted.exponent;
+    // The sign bit and the first fraction digit are the same exactly when
+    // the mantissa lies from -256 to 255; each shift doubles it.
+    while (mantissa != 0 && mantissa >= -256 && mantissa < 256) {
+        mantissa *= 2;
+        --exponent;
     }
-    return makeRegister(d, v < 0, exponent);
+    FloatRegister r = makeRegister(mantissa, exponent);
+    r.cut = converted.cut;
+    return r;
 }
 
 namespace {
@@ -556,7 +551,7 @@ void BinaryArithmetic::DrawFloatingPoint() {
                                     QStringLiteral(" 10\u200Asup(") + standardPower + u')',
                         Brown, 8, Bold);
     });
-    const double number = e >= 0 ? m * std::pow(10.0, e) : m / std::pow(10.0, -e);
+    const int typedExponent = e;
     const QString ordinary = shiftedText(m, e);
     text(30, 70, QStringLiteral("Ordinary form = ") + s + ordinary, LightBlue, 8);
 
@@ -587,17 +582,18 @@ void BinaryArithmetic::DrawFloatingPoint() {
     });
     text(120, 170, QStringLiteral("Convert mantissa and exponent to binary and add sign bits."), Black, 8, Plain);
 
-    // D, E, F. The register as converted and normalised, from the number itself.
-    const double v = mantissa < 0 ? -number : number;
+    // D, E, F. The register as converted, worked from the number's own
+    // digits, and that register normalised.
     // A number whose normalised exponent does not fit is not held at all;
     // otherwise each row shows its digits where its own exponent fits
-    // (-2^31 fits once normalised, as -1.0 x 2^31), and says where its nine
-    // binary places cut the number.
-    const FloatRegister normalised = normalisedRegister(v);
-    FloatRegister first = convertedRegister(v);
-    first.fits = first.fits && normalised.fits;
+    // (-2^31 fits once normalised, as 1.000000000 x 2^31).
+    FloatRegister first;
+    if (std::isfinite(mantissa) && std::fabs(mantissa) < 1e15) first = convertedRegister(ExactDecimal::of(mantissa).shifted(typedExponent));
+    else first = makeRegister(0, MaxExponent + 1);
+    const FloatRegister normalised = normalisedRegister(first);
+    const bool firstShown = first.fits && normalised.fits;
     drawRegisterFrame(190);
-    if (first.fits) drawRegisterDigits(193, first);
+    if (firstShown) drawRegisterDigits(193, first);
     drawFirstRegisterLabels();
     int headingWidth = 0;
     step([&] { headingWidth = PrintText(120, 275, QStringLiteral("Normalised."), Black, 8, Plain); });
@@ -605,21 +601,23 @@ void BinaryArithmetic::DrawFloatingPoint() {
     if (normalised.fits) drawRegisterDigits(293, normalised);
     if (!normalised.fits) {
         text(30, 150, QStringLiteral("The exponent of this number does not fit in 6 bits (-32 to 31)."), LightRed, 8);
-    } else if (!convertedRegister(v).fits) {
+    } else if (!first.fits) {
         text(30, 150, QStringLiteral("Unnormalised, the exponent of this number does not fit in 6 bits (-32 to 31)."),
              LightRed, 8);
     }
-    // The unnormalised row's note stands above the rows, where the message
-    // of an exponent that does not fit would (neither row is cut then); the
-    // normalised row's beside its heading.
-    if (first.fits && first.value() != v) {
-        const bool nothingLeft = first.fraction == QString(9, u'0') && first.mantissaSign == QStringLiteral("0");
+    // Where the nine binary places cut the number, the unnormalised row's
+    // note says so above the rows, where the message of an exponent that
+    // does not fit would stand (neither row is cut then). Normalising only
+    // shifts, and the normalised row holds the same value: it needs a note
+    // of its own, beside its heading, only where the row above is empty.
+    if (firstShown && first.cut) {
+        const bool nothingLeft = first.mantissa == 0;
         text(30, 150,
              QStringLiteral("Unnormalised, the fraction is cut after 9 binary places") +
                  (nothingLeft ? QStringLiteral(", before its first 1.") : QStringLiteral(".")),
              Grey, 8, Plain);
     }
-    if (normalised.fits && normalised.value() != v)
+    if (!firstShown && normalised.fits && normalised.cut)
         text(std::max(200, 130 + headingWidth), 275, fractionCutNote(normalised.fraction), Grey, 8, Plain);
 }
 

@@ -802,7 +802,8 @@ void BinaryNumbers::DrawHexadecimalToDecimal() {
     step([&] {
         const int w = PrintText(250, 30, QStringLiteral("Hexadecimal Number = "), Brown, 10, Bold);
         const int wi = PrintText(250 + w + 10, 30, ipart, LightBlue, 10, Bold);
-        PrintText(250 + w + 10 + wi, 30, QStringLiteral(".") + ltrim(fpart), Green, 10, Bold);
+        // A whole number stands without a point, as on the octal page.
+        if (!ltrim(fpart).isEmpty()) PrintText(250 + w + 10 + wi, 30, QStringLiteral(".") + ltrim(fpart), Green, 10, Bold);
     });
 
     // Values in double precision: a long number keeps all the digits it can.

@@ -44,6 +44,18 @@ const SignCase SignCases[] = {
     {"SeventhAgainstThirteenPlaces", {"1", "1", "0", "7", "0.1428571428571", "1", "0", "1"}},
     {"ThreePlacesAgainstThirds", {"11.667", "1", "0", "1", "35", "1", "0", "3"}},
     {"NegativeThirdsAgainstThreePlaces", {"-35", "1", "0", "3", "-11.667", "1", "0", "1"}},
+    // Unequal results whose two-place figures already read apart, but not
+    // at the places at which the results differ (1/6 and 0.1666666666666
+    // round apart only at the 13th place).
+    {"SixthAgainstThirteenSixes", {"1", "1", "0", "6", "0.1666666666666", "1", "0", "1"}},
+    {"SixthAgainstElevenSixes", {"1", "1", "0", "6", "0.16666666666", "1", "0", "1"}},
+    {"SixthAgainstTenSixes", {"1", "1", "0", "6", "0.1666666666", "1", "0", "1"}},
+    {"ThirteenSixesAgainstASixth", {"0.1666666666666", "1", "0", "1", "1", "1", "0", "6"}},
+    {"NegativeSixthAgainstTwelveSixes", {"-1", "1", "0", "6", "-0.166666666666", "1", "0", "1"}},
+    {"TwoThirdsAgainstThirteenPlacesAbove", {"2", "1", "0", "3", "0.6666666666667", "1", "0", "1"}},
+    {"SeventhAgainstSixPlaces", {"1", "1", "0", "7", "0.142857", "1", "0", "1"}},
+    {"ThirdAgainstAnEighth", {"1", "1", "0", "3", "1", "1", "0", "8"}},
+    {"NinthsApartAtTheFifthPlace", {"1", "1", "0", "9", "11111", "1", "0", "99999"}},
 };
 
 class BalanceSign : public AlgebraTest, public ::testing::WithParamInterface<SignCase> {};
@@ -125,6 +137,21 @@ TEST_P(BalanceSign, TheSignBetweenTheExpressionsIsTrue) {
                                     << " read in the wrong order";
     const int places = std::max(placesOf(results[0]), placesOf(results[1]));
     EXPECT_FALSE(e1->rounded(places) == e2->rounded(places)) << "they do not differ at " << places << " places";
+    // A figure that is the value itself is written whole; a rounded one goes
+    // on at least to the places at which the two results round apart.
+    int apart = 0;
+    while (e1->rounded(apart) == e2->rounded(apart)) ++apart;
+    const Fraction* values[2] = {&*e1, &*e2};
+    const std::optional<Fraction> shownFigures[2] = {f0, f1};
+    for (int k = 0; k < 2; ++k) {
+        // A result that ends within twelve places is short enough to write whole.
+        if (values[k]->rounded(12) == *values[k] && values[k]->abs() < Fraction::whole(1000000)) {
+            EXPECT_TRUE(*shownFigures[k] == *values[k]) << results[k].toStdString() << " is not written whole";
+        }
+        if (*shownFigures[k] == *values[k]) continue;
+        EXPECT_GE(placesOf(results[k]), apart) << results[k].toStdString() << " is rounded before the " << apart
+                                                << "th place, where the results differ";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, BalanceSign, ::testing::ValuesIn(SignCases),

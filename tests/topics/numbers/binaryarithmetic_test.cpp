@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <optional>
 #include <random>
 
 using namespace tavimo;
@@ -458,11 +459,14 @@ protected:
     }
 };
 
-// The number's own cases: where a register's nine binary places cut it
-// (the default 0.233678 is held as 0.111011110 x 2^-2 = 0.2333984375), where
-// the unnormalised register holds no 1 at all (0.0005), where both hold it
-// whole (0.375), and -2^31, whose normalised exponent 011111 fits although
-// the unnormalised one (32) does not.
+// The number's own cases: where the unnormalised register's nine binary
+// places cut it (the default 0.233678 is held as 0.001110111 = 0.232421875,
+// and normalised as 0.111011100 x 2^-2, the same value), where the
+// unnormalised register holds no 1 at all (0.0005, and then nothing is left
+// to normalise), where both hold it whole (0.375), and -2^31, whose
+// normalised exponent 011111 fits although the unnormalised one (32) does
+// not: there the normalised row says what it cuts (-2147483649 is held as
+// -2^31).
 struct RegisterCutCase {
     const char* name;
     const char* mantissa;
@@ -492,10 +496,12 @@ TEST_P(FloatingPointCuts, EachRowSaysWhatItCuts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FloatingPointCuts,
-    ::testing::Values(RegisterCutCase{"TheDefault", "233.678", "-3", 1, 1, "0 111011110 1 11110", ""},
-                      RegisterCutCase{"NoOneInTheFirstRow", "0.5", "-3", 2, 1, "0 100000110 1 10110", ""},
+    ::testing::Values(RegisterCutCase{"TheDefault", "233.678", "-3", 1, 0, "0 111011100 1 11110", ""},
+                      RegisterCutCase{"NoOneInTheFirstRow", "0.5", "-3", 2, 0, "0 000000000 0 00000", ""},
                       RegisterCutCase{"HeldWhole", "0.375", "0", 0, 0, "0 110000000 1 11111", ""},
                       RegisterCutCase{"MinusTwoToThe31", "-2.147483648", "9", 0, 0, "1 000000000 0 11111",
+                              "Unnormalised, the exponent of this number does not fit in 6 bits (-32 to 31)."},
+                      RegisterCutCase{"JustPastMinusTwoToThe31", "-2.147483649", "9", 0, 1, "1 000000000 0 11111",
                               "Unnormalised, the exponent of this number does not fit in 6 bits (-32 to 31)."},
                       RegisterCutCase{"TwoToThe31", "2.147483648", "9", 0, 0, "_ _________ _ _____",
                               "The exponent of this number does not fit in 6 bits (-32 to 31)."}),
@@ -518,9 +524,9 @@ TEST_F(FloatingPointTest, TheDefaultNumberShowsANormalisingShift) {
     BinaryArithmetic& w = openSub(6);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Ordinary form = 0.233678")));
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral(", exponent = 0")));
-    // 0.233678 = 0.001110111... x 2^0 = 0.111011110... x 2^-2.
+    // 0.233678 = 0.001110111... x 2^0, shifted two places: 0.111011100 x 2^-2.
     EXPECT_EQ(registerAt(*w.Picture1, 193), QStringLiteral("0 001110111 0 00000"));
-    EXPECT_EQ(registerAt(*w.Picture1, 293), QStringLiteral("0 111011110 1 11110"));
+    EXPECT_EQ(registerAt(*w.Picture1, 293), QStringLiteral("0 111011100 1 11110"));
 }
 
 struct RegisterCase {
@@ -545,29 +551,36 @@ TEST_P(FloatingPointRegisters, ShowTheNumberInBinary) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FloatingPointRegisters,
     ::testing::Values(RegisterCase{"Half", "0.5", "0", "0 100000000 0 00000", "0 100000000 0 00000"},
-                      RegisterCase{"FiveHundredths", "0.05", "0", "0 000011001 0 00000", "0 110011001 1 11100"},
+                      RegisterCase{"FiveHundredths", "0.05", "0", "0 000011001 0 00000", "0 110010000 1 11100"},
                       RegisterCase{"Zero", "0", "0", "0 000000000 0 00000", "0 000000000 0 00000"},
                       RegisterCase{"Three", "3", "0", "0 110000000 0 00010", "0 110000000 0 00010"},
                       RegisterCase{"MinusThree", "-3", "0", "1 010000000 0 00010", "1 010000000 0 00010"},
                       RegisterCase{"MinusHalf", "-0.5", "0", "1 100000000 0 00000", "1 000000000 1 11111"},
-                      RegisterCase{"MinusTiny", "-0.0001", "0", "0 000000000 0 00000", "1 001011101 1 10011"},
+                      RegisterCase{"MinusTiny", "-0.0001", "0", "0 000000000 0 00000", "0 000000000 0 00000"},
+                      // Negative numbers a little past a power of two: cut, they are
+                      // the power itself, and normalise to 1.000000000.
+                      RegisterCase{"JustPastMinus512", "-513", "0", "1 100000000 0 01010", "1 000000000 0 01001"},
+                      RegisterCase{"JustPastMinus1024", "-1.025", "3", "1 100000000 0 01011", "1 000000000 0 01010"},
+                      RegisterCase{"JustPastMinusHalf", "-0.5001", "0", "1 100000000 0 00000", "1 000000000 1 11111"},
+                      RegisterCase{"JustPastMinusOne", "-1.0001", "0", "1 100000000 0 00001", "1 000000000 0 00000"},
+                      RegisterCase{"JustPastMinusTwo", "-2.001", "0", "1 100000000 0 00010", "1 000000000 0 00001"},
                       RegisterCase{"TooLarge", "3", "10", "_ _________ _ _____", "_ _________ _ _____"}),
     [](const ::testing::TestParamInfo<RegisterCase>& info) { return std::string(info.param.name); });
 
-// For a spread of mantissas and exponents the value each register holds is
-// the number on the page to within the last of its nine fraction digits, and
-// the normalised fraction begins 0.1 (positive) or 1.0 (negative).
+// For a spread of mantissas and exponents the unnormalised register holds
+// the number to within the last of its nine fraction digits, and the normalised
+// one the same value with a fraction that begins 0.1 (positive) or 1.0
+// (negative).
 TEST_F(FloatingPointTest, RegistersHoldTheNumber) {
     const double mantissas[] = {233.678, -233.678, 0.05, -0.05, 1, -1, 0.999, 7.25, -7.25, 123456, 0.0003, -0.75};
     for (double mantissa : mantissas) {
         for (int exponent = -12; exponent <= 12; ++exponent) {
             const double v = mantissa * std::pow(10.0, exponent);
-            for (const auto& r : {BinaryArithmetic::convertedRegister(v), BinaryArithmetic::normalisedRegister(v)}) {
-                if (!r.fits) continue;
-                EXPECT_LE(std::fabs(r.value() - v), std::ldexp(1.0, r.exponent - 9)) << mantissa << "e" << exponent;
-            }
-            const auto n = BinaryArithmetic::normalisedRegister(v);
-            if (n.fits) { EXPECT_NE(n.mantissaSign, n.fraction.left(1)) << mantissa << "e" << exponent; }
+            const auto r = BinaryArithmetic::convertedRegister(ExactDecimal::of(mantissa).shifted(exponent));
+            EXPECT_LE(std::fabs(r.value() - v), std::ldexp(1.0, r.exponent - 9)) << mantissa << "e" << exponent;
+            const auto n = BinaryArithmetic::normalisedRegister(r);
+            EXPECT_EQ(n.value(), r.value()) << mantissa << "e" << exponent;
+            if (n.mantissa != 0) { EXPECT_NE(n.mantissaSign, n.fraction.left(1)) << mantissa << "e" << exponent; }
         }
     }
 }
@@ -580,8 +593,11 @@ TEST_F(FloatingPointTest, TheExponentIsHeldToTwelve) {
     EXPECT_FLOAT_EQ(w.ExponentValue, -12);
     enter(w, QStringLiteral("0.000001"), 0);
     EXPECT_DOUBLE_EQ(w.MantissaValue, 0.000001);
-    // 10^-18 is far below 2^-32.
-    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("The exponent of this number does not fit")), 1);
+    // 10^-18 has no 1 in the first nine binary places: the unnormalised
+    // register holds 0, and so does the normalised one.
+    EXPECT_EQ(countStartingWith(*w.Picture1, QStringLiteral("The exponent of this number does not fit")), 0);
+    EXPECT_EQ(cutNotesAt(*w.Picture1, 1), 2);
+    EXPECT_EQ(registerAt(*w.Picture1, 293), QStringLiteral("0 000000000 0 00000"));
 }
 
 // The ordinary form is the number written out in full: the mantissa's typed
@@ -664,81 +680,195 @@ INSTANTIATE_TEST_SUITE_P(
                       OrdinaryCase{"ATenth", "0.1", 0}, OrdinaryCase{"NegativeBelowATenth", "-0.05", -2}),
     [](const ::testing::TestParamInfo<OrdinaryCase>& info) { return std::string(info.param.name); });
 
-// Every state of a grid of mantissas and exponents, worked here in exact
-// fractions: the number m x 10^e is f x 2^E with f from 0.5 to below 1; the
-// normalised register holds the sign 0, the first nine binary places of f
-// and E in six bits of twos complement, and the first register the number's
-// binary places before and after the point. An E that six bits cannot hold
-// (below -32 or above 31) leaves both registers empty and says so.
-TEST_F(FloatingPointTest, EveryStateIsNormalisedOrSaysItsExponentDoesNotFit) {
-    using exactnumber::Fraction;
-    using exactnumber::Whole;
+// ---- Every state worked in exact fractions ------------------------------------------
+
+using exactnumber::Fraction;
+using exactnumber::Whole;
+
+Fraction powerOfTwo(int n) {
+    Whole p(1);
+    for (int i = 0; i < std::abs(n); ++i) p = p * Whole(2);
+    return n >= 0 ? Fraction(p) : Fraction(1) / Fraction(p);
+}
+
+// A register row as drawn ("1 000000000 0 01001"): its ten mantissa bits
+// (the sign bit first) and its exponent, and the value they hold: the
+// mantissa in fractional twos complement (-1 for the sign bit, 2^-i for
+// fraction digit i) times 2 to the exponent, a six-bit twos complement.
+struct ShownRegister {
+    QString bits;
+    int exponent = 0;
+    Fraction value;
+};
+
+std::optional<ShownRegister> shownRegister(QString row) {
+    row.remove(u' ');
+    if (row.size() != 16 || row.contains(u'_')) return std::nullopt;
+    ShownRegister r;
+    r.bits = row.left(10);
+    Fraction mantissa = r.bits[0] == u'1' ? Fraction::whole(-1) : Fraction();
+    for (int i = 1; i < 10; ++i)
+        if (r.bits[i] == u'1') mantissa = mantissa + powerOfTwo(-i);
+    r.exponent = row.mid(10).toInt(nullptr, 2);
+    if (r.exponent >= 32) r.exponent -= 64;
+    r.value = mantissa * powerOfTwo(r.exponent);
+    return r;
+}
+
+QString registerText(const QString& bits, int exponent) {
+    const QString e = QString::number(exponent & 63, 2).rightJustified(6, u'0');
+    return bits.left(1) + u' ' + bits.mid(1) + u' ' + e.left(1) + u' ' + e.mid(1);
+}
+
+class FloatingPointStates : public FloatingPointTest {
+protected:
+    // Types the mantissa (with its sign) and the exponent, and checks both
+    // registers against the number m x 10^e worked here: the unnormalised
+    // register holds its first nine binary places at exponent 0 (below 1)
+    // or at the count of binary digits of its whole part, cut, in twos
+    // complement when negative; normalising shifts those ten bits to the
+    // left until the top two differ, zeros coming in at the right, and
+    // lowers the exponent by one a place. The normalised row holds the
+    // value of the unnormalised one; an exponent six bits cannot hold
+    // leaves its row empty and says so. Returns whether the normalised
+    // exponent fits.
+    bool checkState(BinaryArithmetic& w, const std::string& mantissa, int e) {
+        enter(w, QString::fromStdString(mantissa), 0);
+        if (w.ExponentValue != e) enter(w, QString::number(e), 1);
+        const std::string trace = mantissa + " x 10^" + std::to_string(e);
+        const bool minus = mantissa.front() == '-';
+        const Fraction v = Fraction::decimal(minus ? mantissa.substr(1) : mantissa, e);
+        int E0 = 0;
+        while (v >= powerOfTwo(E0)) ++E0;
+        const long long count = std::stoll((v * powerOfTwo(9 - E0)).truncated().toString());
+        const bool cut = !(Fraction::whole(count) * powerOfTwo(E0 - 9) == v);
+        const long long code = minus && count != 0 ? 1024 - count : count;
+        const QString bits = QString::number(code, 2).rightJustified(10, u'0');
+        const Fraction held = Fraction::whole(minus ? -count : count) * powerOfTwo(E0 - 9);
+        // The shift: up to the first bit that differs from the sign bit.
+        int shift = 0;
+        if (count != 0)
+            while (bits[shift + 1] == bits[0]) ++shift;
+        const QString normalisedBits = bits.mid(shift) + QString(shift, u'0');
+        const int E1 = E0 - shift;
+        const auto fits = [](int exponent) { return exponent >= -32 && exponent <= 31; };
+        const platform::PictureBox& box = *w.Picture1;
+
+        EXPECT_EQ(countStartingWith(box, QStringLiteral("The exponent of this number does not fit in 6 bits")), fits(E1) ? 0 : 1)
+            << trace;
+        if (!fits(E1)) {
+            EXPECT_EQ(registerAt(box, 193), QStringLiteral("_ _________ _ _____")) << trace;
+            EXPECT_EQ(registerAt(box, 293), QStringLiteral("_ _________ _ _____")) << trace;
+            return false;
+        }
+        EXPECT_EQ(countStartingWith(box, QStringLiteral("Unnormalised, the exponent of this number does not fit")),
+                  fits(E0) ? 0 : 1)
+            << trace;
+        const std::optional<ShownRegister> normalised = shownRegister(registerAt(box, 293));
+        EXPECT_TRUE(normalised.has_value()) << trace;
+        if (!normalised) return true;
+        EXPECT_EQ(registerAt(box, 293), registerText(normalisedBits, E1)) << trace;
+        // Normalising changes no value: the normalised row holds the cut number.
+        EXPECT_EQ(normalised->value, held) << trace << ": " << registerAt(box, 293).toStdString();
+        // Its top two bits differ (zero stays zero at exponent 0).
+        if (count != 0) {
+            EXPECT_NE(normalised->bits[0], normalised->bits[1]) << trace;
+        } else {
+            EXPECT_EQ(registerAt(box, 293), QStringLiteral("0 000000000 0 00000")) << trace;
+        }
+        if (fits(E0)) {
+            EXPECT_EQ(registerAt(box, 193), registerText(bits, E0)) << trace;
+            const std::optional<ShownRegister> first = shownRegister(registerAt(box, 193));
+            EXPECT_TRUE(first.has_value()) << trace;
+            if (first) {
+                EXPECT_EQ(first->value, normalised->value) << trace;
+                // The exponent is lowered by the places the bits moved.
+                int moved = 0;
+                while (moved < 10 && first->bits.mid(moved) + QString(moved, u'0') != normalised->bits) ++moved;
+                EXPECT_LT(moved, 10) << trace;
+                EXPECT_EQ(normalised->exponent, first->exponent - moved) << trace;
+            }
+        } else {
+            EXPECT_EQ(registerAt(box, 193), QStringLiteral("_ _________ _ _____")) << trace;
+        }
+        // What the nine places cut is said once: above the rows, or beside
+        // the normalised heading where the unnormalised row is empty.
+        EXPECT_EQ(cutNotesAt(box, 1), fits(E0) && cut ? (count == 0 ? 2 : 1) : 0) << trace;
+        EXPECT_EQ(cutNotesAt(box, 2), !fits(E0) && cut ? 1 : 0) << trace;
+        return true;
+    }
+};
+
+// A 12 x 10 grid of mantissas and exponents at both signs. The decimal
+// mantissa is normalised as well: from 0.1 to below 1, and with its exponent
+// the number itself.
+TEST_F(FloatingPointStates, AGridOfNumbersIsNormalisedOrSaysItsExponentDoesNotFit) {
     const char* mantissas[] = {"0.5", "999999", "1", "233.678", "0.001953125", "0.05", "7.25", "0.1", "123456", "0.0003", "0.999", "3"};
     const int exponents[] = {-12, -9, -6, -3, -1, 0, 1, 3, 9, 12};
-    const auto powerOfTwo = [](int n) {
-        Whole p(1);
-        for (int i = 0; i < std::abs(n); ++i) p = p * Whole(2);
-        return n >= 0 ? Fraction(p) : Fraction(1) / Fraction(p);
-    };
-    const auto bits = [](long long v, int width) { return QString::number(v, 2).rightJustified(width, u'0').right(width); };
     BinaryArithmetic& w = openSub(6);
-    int outOfRange = 0;
-    for (const char* mantissa : mantissas) {
-        enter(w, QString::fromLatin1(mantissa), 0);
-        for (int e : exponents) {
-            enter(w, QString::number(e), 1);
-            const std::string trace = std::string(mantissa) + " x 10^" + std::to_string(e);
-            const Fraction v = Fraction::decimal(mantissa, e);
-            // 2^(E-1) <= v < 2^E
-            int E = 0;
-            while (v >= powerOfTwo(E)) ++E;
-            while (v < powerOfTwo(E - 1)) --E;
-            const bool fits = E >= -32 && E <= 31;
-            const int messagesShown =
-                countStartingWith(*w.Picture1, QStringLiteral("The exponent of this number does not fit in 6 bits"));
-            EXPECT_EQ(messagesShown, fits ? 0 : 1) << trace;
-            if (!fits) {
-                ++outOfRange;
-                EXPECT_EQ(registerAt(*w.Picture1, 193), QStringLiteral("_ _________ _ _____")) << trace;
-                EXPECT_EQ(registerAt(*w.Picture1, 293), QStringLiteral("_ _________ _ _____")) << trace;
-                continue;
+    int outOfRange = 0, states = 0;
+    for (const char* magnitude : mantissas) {
+        for (const std::string sign : {"", "-"}) {
+            const std::string mantissa = sign + magnitude;
+            for (int e : exponents) {
+                ++states;
+                if (!checkState(w, mantissa, e)) ++outOfRange;
+                const std::string trace = mantissa + " x 10^" + std::to_string(e);
+                const DrawItem* decimal = nullptr;
+                for (const DrawItem* t : w.Picture1->drawnTexts())
+                    if (t->text.startsWith(QStringLiteral("Decimal floating point mantissa = "))) decimal = t;
+                const DrawItem* exponent = nullptr;
+                for (const DrawItem* t : w.Picture1->drawnTexts())
+                    if (t->text.startsWith(QStringLiteral(", exponent = "))) exponent = t;
+                ASSERT_TRUE(decimal && exponent) << trace;
+                QString shown = decimal->text.mid(34);
+                EXPECT_EQ(shown.startsWith(u'-'), !sign.empty()) << trace;
+                shown.remove(u'-');
+                const Fraction m = Fraction::decimal(shown.toStdString());
+                EXPECT_TRUE(m >= Fraction::of(1, 10) && m < Fraction(1)) << decimal->text.toStdString();
+                EXPECT_EQ(m * Fraction::decimal("1", exponent->text.mid(13).toInt()), Fraction::decimal(magnitude, e)) << trace;
             }
-            const long long fraction = std::stoll((v * powerOfTwo(9 - E)).truncated().toString());
-            const long long exponentCode = E < 0 ? 64 + E : E;
-            const QString normalised = QStringLiteral("0 ") + bits(fraction, 9) + u' ' + bits(exponentCode >> 5, 1) + u' ' +
-                                       bits(exponentCode & 31, 5);
-            EXPECT_EQ(registerAt(*w.Picture1, 293), normalised) << trace;
-            // The first register: the binary places of a number below 1 at
-            // exponent 0, or of one of 1 or more at its own E.
-            const int first = v < Fraction(1) ? 0 : E;
-            const long long firstFraction = std::stoll((v * powerOfTwo(9 - first)).truncated().toString());
-            EXPECT_EQ(registerAt(*w.Picture1, 193), QStringLiteral("0 ") + bits(firstFraction, 9) + QStringLiteral(" 0 ") + bits(first, 5))
-                << trace;
-            // Each row that cuts the number says so: nine binary places hold
-            // it only where it is a whole number of 2^(E-9).
-            const auto cuts = [&](int exponent) {
-                const Fraction scaled = v * powerOfTwo(9 - exponent);
-                return !(Fraction(scaled.truncated()) == scaled);
-            };
-            EXPECT_EQ(cutNotesAt(*w.Picture1, 1), cuts(first) ? (firstFraction == 0 ? 2 : 1) : 0) << trace;
-            EXPECT_EQ(cutNotesAt(*w.Picture1, 2), cuts(E) ? 1 : 0) << trace;
-            // The decimal mantissa, normalised as well: from 0.1 to below 1,
-            // and with its exponent the number itself.
-            const DrawItem* decimal = nullptr;
-            for (const DrawItem* t : w.Picture1->drawnTexts())
-                if (t->text.startsWith(QStringLiteral("Decimal floating point mantissa = "))) decimal = t;
-            const DrawItem* exponent = nullptr;
-            for (const DrawItem* t : w.Picture1->drawnTexts())
-                if (t->text.startsWith(QStringLiteral(", exponent = "))) exponent = t;
-            ASSERT_TRUE(decimal && exponent) << trace;
-            const Fraction m = Fraction::decimal(decimal->text.mid(34).toStdString());
-            EXPECT_TRUE(m >= Fraction::of(1, 10) && m < Fraction(1)) << decimal->text.toStdString();
-            EXPECT_EQ(m * Fraction::decimal("1", exponent->text.mid(13).toInt()), v) << trace;
         }
     }
     // The grid holds states of both kinds.
     EXPECT_GT(outOfRange, 0);
-    EXPECT_LT(outOfRange, static_cast<int>(std::size(mantissas) * std::size(exponents)));
+    EXPECT_LT(outOfRange, states);
+}
+
+// The number in standard form: its digits with one figure of 1 to 9 before
+// the point, and the power of ten.
+std::pair<std::string, int> standardForm(const Fraction& v) {
+    int n = 0;
+    while (v >= Fraction::decimal("1", n + 1)) ++n;
+    while (v < Fraction::decimal("1", n)) --n;
+    std::string digits = (v / Fraction::decimal("1", n)).toDecimal(24);
+    while (digits.back() == '0') digits.pop_back();
+    if (digits.back() == '.') digits.pop_back();
+    return {digits, n};
+}
+
+// Every power of two from 2^-12 to 2^31 at both signs, and numbers a little
+// above and below each (by a unit in the fourth and in the seventh figure),
+// typed in standard form. Negative numbers a little past a power of two are
+// cut to the power itself, which normalises to 1.000000000 at one exponent
+// less; -2^31 fits once normalised.
+TEST_F(FloatingPointStates, PowersOfTwoAndTheirNeighboursKeepTheirValueWhenNormalised) {
+    BinaryArithmetic& w = openSub(6);
+    int held = 0;
+    for (int k = -12; k <= 31; ++k) {
+        const Fraction power = powerOfTwo(k);
+        const int n = standardForm(power).second;
+        const Fraction fourth = Fraction::decimal("1", n - 3), seventh = Fraction::decimal("1", n - 6);
+        for (const Fraction& v : {power, power + fourth, power - fourth, power + seventh, power - seventh}) {
+            const auto [digits, exponent] = standardForm(v);
+            ASSERT_LE(digits.size(), 14u) << digits;
+            for (const std::string sign : {"", "-"})
+                if (checkState(w, sign + digits, exponent)) ++held;
+            if (HasFailure()) return;
+        }
+    }
+    // Only the positive numbers from 2^31 have no room in six bits.
+    EXPECT_EQ(held, 44 * 5 * 2 - 3);
 }
 
 struct MantissaCase {

@@ -644,6 +644,20 @@ TEST_P(HexEntries, ConvertEveryDigitTheLabelShows) {
     QString result;
     for (const platform::DrawItem* t : line) result += t->text;
     EXPECT_EQ(result, QString::number(whole) + fractionText);
+    // The number converted, read the same way: its fraction after a point,
+    // a whole number with no point after it.
+    const platform::DrawItem* number = nullptr;
+    for (const platform::DrawItem* t : page.drawnTexts())
+        if (t->text.startsWith(QLatin1String("Hexadecimal Number"))) number = t;
+    ASSERT_NE(number, nullptr);
+    std::vector<const platform::DrawItem*> numberLine;
+    for (const platform::DrawItem* t : page.drawnTexts())
+        if (t->p1.y() == number->p1.y() && t->p1.x() > number->p1.x()) numberLine.push_back(t);
+    std::sort(numberLine.begin(), numberLine.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+    QString numberShown;
+    for (const platform::DrawItem* t : numberLine) numberShown += t->text;
+    EXPECT_EQ(numberShown, (wholeDigits.isEmpty() ? QStringLiteral("0") : wholeDigits) +
+                               (fractionDigits.isEmpty() ? QString() : u'.' + fractionDigits));
     if (!fraction.isZero()) {
         EXPECT_EQ(after(page, QStringLiteral("Added = ")), u' ' + fractionText);
     }
@@ -663,6 +677,10 @@ INSTANTIATE_TEST_SUITE_P(
         HexEntryCase{"Default", "AA23.16", "AA23.16", "AA23.16", HexMessage::None},
         HexEntryCase{"Half", "0.8", "0.8", "0.8", HexMessage::None},
         HexEntryCase{"Whole", "1F", "1F", "1F", HexMessage::None},
+        HexEntryCase{"WholeOfFourDigits", "44D1", "44D1", "44D1", HexMessage::None},
+        HexEntryCase{"WholeTypedWithAPoint", "44D1.", "44D1.", "44D1.", HexMessage::None},
+        HexEntryCase{"Zero", "0", "0", "0", HexMessage::None},
+        HexEntryCase{"SevenWholeDigits", "FFFFFFF", "FFFFFFF", "FFFFFFF", HexMessage::None},
         HexEntryCase{"LeadingZerosBeforeThePoint", "00012.8", "12.8", "00012.8", HexMessage::None},
         HexEntryCase{"ZerosBeyondTheFifthPlace", "1.8000000", "1.8", "1.8", HexMessage::None},
         HexEntryCase{"SixFsAfterAZero", "0.FFFFFF", "0.FFFFF", "0.FFFFF", HexMessage::PlacesCut},
