@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -158,30 +159,49 @@ bool oneSlipApart(const QString& a, const QString& b) {
 Decision decide(const std::vector<ReadingFacts>& r, const std::function<bool(const QString&)>& used) {
     const int n = int(r.size());
     using Call = ReadingFacts::Call;
+    // Each reading in turn, with what the readings before it hold (once
+    // over the line, however many commas it has).
     std::vector<bool> valid(n);
+    bool ownCallBefore = false;
+    bool commentBefore = false;
     for (int i = 0; i < n; ++i) {
-        bool ok = r[i].takesAnswer;
-        for (int k = 0; k < i && ok; ++k) {
-            if (r[k].statement && r[k].call == Call::Own) ok = false;
-            // A statement inside a comment calls what only code could.
-            if (r[i].statement && r[i].call == Call::Unknown && r[k].blankComment && valid[k]) ok = false;
-        }
-        valid[i] = ok;
+        // A statement inside a comment calls what only code could.
+        valid[i] = r[i].takesAnswer && !ownCallBefore &&
+                   !(r[i].statement && r[i].call == Call::Unknown && commentBefore);
+        if (r[i].statement && r[i].call == Call::Own) ownCallBefore = true;
+        if (r[i].blankComment && valid[i]) commentBefore = true;
     }
-    // The earlier reading whose code the prompt of reading `i` would hold, or -1.
-    const auto codeInPrompt = [&](int i) {
-        for (int k = 0; k < i; ++k) {
-            if (r[k].takesAnswer && r[k].variable != r[i].variable && used(r[k].name)) return k;
-            if (!r[k].statement || r[k].call != Call::Unknown) continue;
-            bool code = r[k].mentionsItself || r[k].misspelt;
-            for (const auto& [name, at] : r[k].statementNames)
-                if (at < r[i].comma && used(name)) code = true;
-            if (code) return k;
-        }
-        return -1;
+    // The earlier reading whose code the prompt of each reading would hold,
+    // or -1: the first whose variable the program uses (unless it is the
+    // reading's own), or whose statement calls an unknown name with the
+    // program's names (all of it before the reading's comma, or the part
+    // before its comma where it is the reading just before).
+    const auto unknownCall = [&](int k, int before) {
+        if (!r[k].statement || r[k].call != Call::Unknown) return false;
+        if (r[k].mentionsItself || r[k].misspelt) return true;
+        return std::any_of(r[k].statementNames.begin(), r[k].statementNames.end(),
+                           [&](const auto& name) { return name.second < before && used(name.first); });
     };
+    std::vector<int> code(n, -1);
+    int usedFirst = -1;   // the first reading whose variable is used
+    int usedOther = -1;   // the first after it whose variable is another
+    int callBefore = -1;  // the first unknown call wholly in the prompts from two readings on
+    for (int i = 0; i < n; ++i) {
+        std::vector<int> found;
+        if (usedFirst >= 0 && r[usedFirst].variable != r[i].variable) found.push_back(usedFirst);
+        else if (usedOther >= 0) found.push_back(usedOther);
+        if (callBefore >= 0) found.push_back(callBefore);
+        if (i > 0 && unknownCall(i - 1, r[i].comma)) found.push_back(i - 1);
+        if (!found.empty()) code[i] = *std::min_element(found.begin(), found.end());
+        // What reading i adds for the readings after it.
+        if (r[i].takesAnswer && used(r[i].name)) {
+            if (usedFirst < 0) usedFirst = i;
+            else if (usedOther < 0 && r[i].variable != r[usedFirst].variable) usedOther = i;
+        }
+        if (i > 0 && callBefore < 0 && unknownCall(i - 1, INT_MAX)) callBefore = i - 1;
+    }
     const auto stands = [&](int i) {
-        if (!valid[i] || codeInPrompt(i) >= 0) return false;
+        if (!valid[i] || code[i] >= 0) return false;
         const bool calls = r[i].call == Call::Own || r[i].call == Call::Builtin;
         if (r[i].statement && i + 1 < n && !calls) return false;
         return used(r[i].name) || (r[i].statement && calls && r[i].mentionsItself);
@@ -198,12 +218,11 @@ Decision decide(const std::vector<ReadingFacts>& r, const std::function<bool(con
         return {standing[0], standing[1]};
     }
     for (int i = 0; i < n; ++i)
-        if (valid[i] && r[i].blankComment && codeInPrompt(i) < 0) return {i, -1};
+        if (valid[i] && r[i].blankComment && code[i] < 0) return {i, -1};
     int last = n - 1;
     while (last > 0 && !valid[last]) --last;
     if (!valid[last]) return {n - 1, -1};  // the engine or the window names what is wrong
-    const int code = codeInPrompt(last);
-    if (code >= 0) return {code, last};
+    if (code[last] >= 0) return {code[last], last};
     return {last, -1};
 }
 
