@@ -3,11 +3,14 @@
 #include "editors/script/builtins.h"
 #include "editors/script/lexer.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace tavimo {
@@ -57,11 +60,14 @@ public:
         peek();
         Token t = std::move(m_ahead.front());
         m_ahead.pop_front();
-        if (t.kind == Tok::Ident && m_names && !isWindowWord(t)) m_names->insert(t.text.toLower());
+        if (t.kind == Tok::Ident && m_names && !isWindowWord(t) && t.offset >= m_quietUntil)
+            m_names->insert(t.text.toLower());
         return t;
     }
     // Keeps the names of every token taken (not those only looked at).
     void collectNames(QSet<QString>* names) { m_names = names; }
+    // Keeps no names of the tokens before `offset`.
+    void quietUntil(int offset) { m_quietUntil = std::max(m_quietUntil, offset); }
 
 private:
     Token read() {
@@ -74,16 +80,159 @@ private:
     std::unique_ptr<script::TokenScanner> m_scanner;
     std::deque<Token> m_ahead;
     QSet<QString>* m_names = nullptr;
+    int m_quietUntil = 0;
+};
+
+// ---- INPUT lines that read two ways ------------------------------------------
+// "INPUT Height, H ' cm, roughly" gives its answer to H with a comment, or
+// to roughly with the prompt "Height, H ' cm"; "INPUT Mark, M: ADDTO M, T"
+// to M and then calls ADDTO, or to T. What decides between the readings of
+// one line, each reading in turn.
+struct ReadingFacts {
+    QString name;      // its variable's name, in small letters
+    QString variable;  // its variable as the engine compares it (with an index)
+    int comma = -1;    // where the comma before the variable stands
+    bool comment = false;       // a comment follows the variable
+    bool blankComment = false;  // ... written as one: a blank before or after its apostrophe (not "it's")
+    bool statement = false;     // ":" and a statement follow the variable
+    bool takesAnswer = true;    // no constant, keyword, procedure or function of the language or the program
+    enum class Call { None, Own, Builtin, Unknown };
+    Call call = Call::None;      // what the statement calls
+    bool misspelt = false;       // it calls a name one slip from a procedure of the program
+    bool mentionsItself = false;  // the statement uses the variable
+    std::vector<std::pair<QString, int>> statementNames;  // the names the statement writes, and where
+};
+
+// The reading an INPUT line takes, or the two it is refused with.
+struct Decision {
+    int chosen = -1;
+    int other = -1;  // the second reading that stands beside the first, when refused
+    bool refused() const { return other >= 0; }
+    bool operator==(const Decision&) const = default;
 };
 
 // The names a program's code uses, as a first reading of it found them
 // (outside the INPUT lines that read two ways), and the procedures and
-// constants it defines; all in small letters.
+// constants it defines; all in small letters. `decisions`: the reading each
+// INPUT line that reads two ways takes, by where its INPUT stands.
 struct Known {
     QSet<QString> names;
     QSet<QString> procedures;
+    QHash<QString, QString> procedureNames;  // each procedure's name as written
     QSet<QString> constants;
+    QHash<int, Decision> decisions;
 };
+
+// True when `a` and `b` differ by one slip: a letter left out, added, changed,
+// or two neighbours swapped.
+bool oneSlipApart(const QString& a, const QString& b) {
+    if (a == b || std::abs(a.size() - b.size()) > 1) return false;
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (a.size() != b.size()) {
+        const QString& longer = a.size() > b.size() ? a : b;
+        const QString& shorter = a.size() > b.size() ? b : a;
+        return QStringView(longer).mid(i + 1) == QStringView(shorter).mid(i);
+    }
+    if (QStringView(a).mid(i + 1) == QStringView(b).mid(i + 1)) return true;
+    return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
+           QStringView(a).mid(i + 2) == QStringView(b).mid(i + 2);
+}
+
+// Decides one INPUT line that reads two ways by the names `used` tells the
+// program uses. One rule:
+// - a reading is a reading only where its variable takes an answer, its
+//   prompt holds no call of the program's own procedures, and, after a
+//   reading that leaves the rest of the line a comment (written as one, not
+//   an apostrophe inside a word as in "it's"), its statement calls none but
+//   the program's procedures and the language's functions (a comment is
+//   never run);
+// - its prompt holds code where an earlier reading's variable is a name the
+//   program uses, or an earlier statement calls an unknown name with the
+//   program's names (a misspelt procedure: the line is refused, naming it);
+// - a reading stands where its variable is a name the program uses, or its
+//   statement calls a procedure or function with the answer; an earlier
+//   statement must call one;
+// - one standing reading is taken, and two are refused with both; where none
+//   stands, the first comment, else the last reading, unless its prompt
+//   holds code.
+Decision decide(const std::vector<ReadingFacts>& r, const std::function<bool(const QString&)>& used) {
+    const int n = int(r.size());
+    using Call = ReadingFacts::Call;
+    // Each reading in turn, with what the readings before it hold (once
+    // over the line, however many commas it has).
+    std::vector<bool> valid(n);
+    bool ownCallBefore = false;
+    bool commentBefore = false;
+    for (int i = 0; i < n; ++i) {
+        // A statement inside a comment calls what only code could.
+        valid[i] = r[i].takesAnswer && !ownCallBefore &&
+                   !(r[i].statement && r[i].call == Call::Unknown && commentBefore);
+        if (r[i].statement && r[i].call == Call::Own) ownCallBefore = true;
+        if (r[i].blankComment && valid[i]) commentBefore = true;
+    }
+    // The earlier reading whose code the prompt of each reading would hold,
+    // or -1: the first whose variable the program uses (unless it is the
+    // reading's own), or whose statement calls an unknown name with the
+    // program's names (all of it before the reading's comma, or the part
+    // before its comma where it is the reading just before).
+    const auto unknownCall = [&](int k, int before) {
+        if (!r[k].statement || r[k].call != Call::Unknown) return false;
+        if (r[k].mentionsItself || r[k].misspelt) return true;
+        return std::any_of(r[k].statementNames.begin(), r[k].statementNames.end(),
+                           [&](const auto& name) { return name.second < before && used(name.first); });
+    };
+    std::vector<int> code(n, -1);
+    int usedFirst = -1;   // the first reading whose variable is used
+    int usedOther = -1;   // the first after it whose variable is another
+    int callBefore = -1;  // the first unknown call wholly in the prompts from two readings on
+    for (int i = 0; i < n; ++i) {
+        std::vector<int> found;
+        if (usedFirst >= 0 && r[usedFirst].variable != r[i].variable) found.push_back(usedFirst);
+        else if (usedOther >= 0) found.push_back(usedOther);
+        if (callBefore >= 0) found.push_back(callBefore);
+        if (i > 0 && unknownCall(i - 1, r[i].comma)) found.push_back(i - 1);
+        if (!found.empty()) code[i] = *std::min_element(found.begin(), found.end());
+        // What reading i adds for the readings after it.
+        if (r[i].takesAnswer && used(r[i].name)) {
+            if (usedFirst < 0) usedFirst = i;
+            else if (usedOther < 0 && r[i].variable != r[usedFirst].variable) usedOther = i;
+        }
+        if (i > 0 && callBefore < 0 && unknownCall(i - 1, INT_MAX)) callBefore = i - 1;
+    }
+    const auto stands = [&](int i) {
+        if (!valid[i] || code[i] >= 0) return false;
+        const bool calls = r[i].call == Call::Own || r[i].call == Call::Builtin;
+        if (r[i].statement && i + 1 < n && !calls) return false;
+        return used(r[i].name) || (r[i].statement && calls && r[i].mentionsItself);
+    };
+    std::vector<int> standing;
+    for (int i = 0; i < n; ++i)
+        if (stands(i)) standing.push_back(i);
+    if (!standing.empty()) {
+        // Readings that differ only in their prompt give the same answer.
+        const bool oneAnswer = std::all_of(standing.begin(), standing.end(), [&](int k) {
+            return r[k].variable == r[standing[0]].variable && (k + 1 == n || !r[k].statement);
+        });
+        if (standing.size() == 1 || oneAnswer) return {standing[0], -1};
+        return {standing[0], standing[1]};
+    }
+    for (int i = 0; i < n; ++i)
+        if (valid[i] && r[i].blankComment && code[i] < 0) return {i, -1};
+    int last = n - 1;
+    while (last > 0 && !valid[last]) --last;
+    if (!valid[last]) return {n - 1, -1};  // the engine or the window names what is wrong
+    if (code[last] >= 0) return {code[last], last};
+    return {last, -1};
+}
+
+// The names a reading puts to use when it is taken: its variable and what
+// its statement writes.
+QSet<QString> namesOf(const ReadingFacts& r) {
+    QSet<QString> names{r.name};
+    for (const auto& [name, at] : r.statementNames) names.insert(name);
+    return names;
+}
 
 // A name as the engine compares names: in small letters, without blanks.
 QString comparable(QStringView text) {
@@ -147,7 +296,14 @@ public:
     bool hasStart() const { return m_sawStart; }
     // True when an INPUT line reads two ways (decided only with `known`).
     bool readsTwoWays() const { return m_twoWays; }
-    Known known() const { return {m_codeNames, m_procedures, m_constants}; }
+    Known known() const { return {m_codeNames, m_procedures, m_procedureNames, m_constants, {}}; }
+    // The lines that read two ways, each with the facts of its readings
+    // (from a first reading, with the procedures and constants it found).
+    std::vector<std::pair<int, std::vector<ReadingFacts>>> twoWayLines(const Known& known) const {
+        std::vector<std::pair<int, std::vector<ReadingFacts>>> lines;
+        for (const TwoWayLine& line : m_twoWayLines) lines.push_back({line.input, factsOf(line, known)});
+        return lines;
+    }
 
 private:
     enum class Main { None, Open, Closed };
@@ -224,7 +380,7 @@ private:
             m_atStart = true;
             const Token& n = m_tokens.peek();
             if (n.kind != Tok::NewLine && n.kind != Tok::End) m_oneLineIf = true;
-            else if (m_ifAt >= 0 && m_main == Main::Open && m_depth == 0) m_open.push_back({Block::If, m_ifAt});
+            else if (m_ifAt >= 0 && tracked()) tracked()->push_back({Block::If, m_ifAt});
             m_ifAt = -1;
         } else if (isKeyword(t, Kw::Else)) {
             m_atStart = true;
@@ -244,6 +400,7 @@ private:
         if (isWord(t, "PRINT")) return print(t);
         if (isWord(t, "INPUT")) return input(t);
         if (isWord(t, "LET")) return let(t);
+        if (auto* open = tracked()) trackBlocks(t, *open);
         if (m_main == Main::Open && m_depth == 0) structure(t);
         blocks(t);
         plain(t);
@@ -253,47 +410,117 @@ private:
     // one is refused, with the block's row), and a SUB or FUNCTION before
     // FINISH.
     enum class Block { If, Select, For, Do, While };
-    void structure(const Token& t) {
+    using OpenBlocks = std::vector<std::pair<Block, int>>;
+    // The blocks open in the program or the procedure being read (none
+    // counted elsewhere).
+    OpenBlocks* tracked() {
+        if (m_main == Main::Open && m_depth == 0) return &m_open;
+        if (m_depth == 1 && m_inProcedure) return &m_procedureOpen;
+        return nullptr;
+    }
+    void trackBlocks(const Token& t, OpenBlocks& open) {
         if (t.kind != Tok::Keyword) return;
         const Token& n = m_tokens.peek();
-        const auto close = [&](Block b) {
-            if (!m_open.empty() && m_open.back().first == b) m_open.pop_back();
-            else m_blocksUnclear = true;  // the engine names a mismatch
-        };
         switch (t.keyword) {
         case Kw::If: m_ifAt = t.offset; break;
-        case Kw::Select: m_open.push_back({Block::Select, t.offset}); break;
-        case Kw::For: m_open.push_back({Block::For, t.offset}); break;
-        case Kw::Do: m_open.push_back({Block::Do, t.offset}); break;
-        case Kw::While: m_open.push_back({Block::While, t.offset}); break;
-        case Kw::Next: close(Block::For); break;
-        case Kw::Loop: close(Block::Do); break;
-        case Kw::Wend: close(Block::While); break;
+        case Kw::Select: open.push_back({Block::Select, t.offset}); break;
+        case Kw::For: open.push_back({Block::For, t.offset}); break;
+        case Kw::Do: open.push_back({Block::Do, t.offset}); break;
+        case Kw::While: open.push_back({Block::While, t.offset}); break;
+        case Kw::Next: close(t, Block::For, open); break;
+        case Kw::Loop: close(t, Block::Do, open); break;
+        case Kw::Wend: close(t, Block::While, open); break;
         case Kw::End:
-            if (isKeyword(n, Kw::If)) close(Block::If);
-            if (isKeyword(n, Kw::Select)) close(Block::Select);
-            break;
-        case Kw::Sub:
-        case Kw::Function:
-            refuse(t.offset, QStringLiteral("%1 %2 stands inside the program, before its FINISH: end the program "
-                                            "with FINISH first and write the %1 after it, ending it with END %1.")
-                                 .arg(t.keyword == Kw::Sub ? QStringLiteral("SUB") : QStringLiteral("FUNCTION"),
-                                      n.kind == Tok::Ident ? n.text : QString())
-                                 .replace(QStringLiteral("  "), QStringLiteral(" ")));
+            if (isKeyword(n, Kw::If)) close(t, Block::If, open);
+            if (isKeyword(n, Kw::Select)) close(t, Block::Select, open);
             break;
         default: break;
         }
     }
+    void structure(const Token& t) {
+        if (t.kind != Tok::Keyword) return;
+        const Token& n = m_tokens.peek();
+        switch (t.keyword) {
+        case Kw::End:
+            if (isKeyword(n, Kw::Sub) || isKeyword(n, Kw::Function)) {
+                const QString block = n.keyword == Kw::Sub ? QStringLiteral("SUB") : QStringLiteral("FUNCTION");
+                refuse(t.offset, QStringLiteral("END %1 stands inside the program, before its FINISH, where no %1 is "
+                                                "open: remove it (the program ends with FINISH), or write the %1 "
+                                                "and its END %1 after FINISH.")
+                                     .arg(block));
+            }
+            break;
+        case Kw::Sub:
+        case Kw::Function: procedureBeforeFinish(t, t, 0); break;
+        case Kw::Public:
+        case Kw::Private: {
+            std::size_t k = 0;
+            if (m_tokens.peek(k).kind == Tok::Ident &&
+                m_tokens.peek(k).text.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0)
+                ++k;
+            const Token& head = m_tokens.peek(k);
+            if (isKeyword(head, Kw::Sub) || isKeyword(head, Kw::Function)) procedureBeforeFinish(t, head, k + 1);
+            break;
+        }
+        default: break;
+        }
+    }
+    // "SUB Greet" (or "PUBLIC SUB Greet") before FINISH: `t` is its first
+    // word, `head` its SUB or FUNCTION, and its name is `nameAt` tokens ahead.
+    void procedureBeforeFinish(const Token& t, const Token& head, std::size_t nameAt) {
+        const QString block = head.keyword == Kw::Sub ? QStringLiteral("SUB") : QStringLiteral("FUNCTION");
+        // The words as the student wrote them, in capitals, and the name.
+        QString written;
+        for (QChar c : QStringView(m_src).mid(t.offset, endOf(head) - t.offset)) {
+            if (!isBlank(c)) written += c.toUpper();
+            else if (!written.endsWith(u' ')) written += u' ';
+        }
+        const Token& name = m_tokens.peek(nameAt);
+        if (name.kind == Tok::Ident) written += QStringLiteral(" ") + name.text;
+        refuse(t.offset, QStringLiteral("%1 stands inside the program, before its FINISH: end the program with FINISH "
+                                        "first and write the %2 after it, ending it with END %2.")
+                             .arg(written, block));
+    }
+    // A block's last line: it closes the block opened last, or is refused.
+    void close(const Token& t, Block b, OpenBlocks& blocks) {
+        if (!blocks.empty() && blocks.back().first == b) {
+            blocks.pop_back();
+            return;
+        }
+        if (&blocks == &m_open) m_blocksUnclear = true;
+        const auto& w = BlockWords[int(b)];
+        const bool open = std::any_of(blocks.begin(), blocks.end(), [&](const auto& o) { return o.first == b; });
+        if (!open) {
+            refuse(t.offset, QStringLiteral("This %1 closes no %2: no %2 is open above it in the %4. Remove the %1, "
+                                            "or begin its block above it with a line %3.")
+                                 .arg(QLatin1String(w.closing), QLatin1String(w.opened), QLatin1String(w.opening),
+                                      &blocks == &m_open ? QStringLiteral("program") : m_procedureWord));
+            return;
+        }
+        const auto& [last, at] = blocks.back();
+        const auto& l = BlockWords[int(last)];
+        refuse(t.offset, QStringLiteral("%1 comes before the %2 of the %3 in row %4: close the %3 with a line %2, "
+                                        "then %1.")
+                             .arg(QLatin1String(w.closing), QLatin1String(l.closing), QLatin1String(l.opened))
+                             .arg(rowOf(at)));
+    }
+    // The words of each block: how the student opens it (as named and as
+    // written) and closes it.
+    struct BlockWord {
+        const char* opened;
+        const char* opening;
+        const char* closing;
+    };
+    static constexpr BlockWord BlockWords[] = {{"IF", "IF condition THEN", "END IF"},
+                                               {"SELECT CASE", "SELECT CASE value", "END SELECT"},
+                                               {"FOR", "FOR I = 1 TO 10", "NEXT"},
+                                               {"DO", "DO WHILE condition", "LOOP"},
+                                               {"WHILE", "WHILE condition", "WEND"}};
     // Where a block still open at FINISH should have been closed.
     void openBlockAtFinish(const Token& finish) {
         if (m_open.empty() || m_blocksUnclear) return;
-        static const struct {
-            const char* opened;
-            const char* closing;
-        } words[] = {{"IF", "END IF"}, {"SELECT CASE", "END SELECT"}, {"FOR", "NEXT"}, {"DO", "LOOP"},
-                     {"WHILE", "WEND"}};
         const auto& [block, at] = m_open.back();
-        const auto& w = words[int(block)];
+        const auto& w = BlockWords[int(block)];
         refuse(finish.offset, QStringLiteral("FINISH comes before the %2 of the %1 in row %3: close the %1 with a "
                                              "line %2, then FINISH.")
                                   .arg(QLatin1String(w.opened), QLatin1String(w.closing))
@@ -306,10 +533,12 @@ private:
         const Token& n = m_tokens.peek();
         if (isKeyword(t, Kw::End)) {
             if (isKeyword(n, Kw::Sub) || isKeyword(n, Kw::Function) || isKeyword(n, Kw::Class) ||
-                (n.kind == Tok::Ident && n.text.compare(QLatin1String("property"), Qt::CaseInsensitive) == 0))
+                (n.kind == Tok::Ident && n.text.compare(QLatin1String("property"), Qt::CaseInsensitive) == 0)) {
                 m_depth = std::max(0, m_depth - 1);
-            else if (m_main == Main::Closed && m_depth == 0)
+                if (m_depth == 0) m_inProcedure = false;
+            } else if (m_main == Main::Closed && m_depth == 0) {
                 afterFinish(t);
+            }
             return;
         }
         std::size_t k = 0;
@@ -321,9 +550,16 @@ private:
         const Token& head = isKeyword(t, Kw::Public) || isKeyword(t, Kw::Private) ? m_tokens.peek(k) : t;
         const std::size_t nameAt = &head == &t ? 0 : k + 1;
         if (isKeyword(head, Kw::Sub) || isKeyword(head, Kw::Function)) {
-            ++m_depth;
+            if (++m_depth == 1) {
+                m_inProcedure = true;
+                m_procedureOpen.clear();
+                m_procedureWord = isKeyword(head, Kw::Sub) ? QStringLiteral("SUB") : QStringLiteral("FUNCTION");
+            }
             const Token& name = m_tokens.peek(nameAt);
-            if (name.kind == Tok::Ident) m_procedures.insert(name.text.toLower());
+            if (name.kind == Tok::Ident) {
+                m_procedures.insert(name.text.toLower());
+                m_procedureNames.insert(name.text.toLower(), name.text);
+            }
             if (name.kind == Tok::Ident && name.text.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0)
                 m_ownMain = true;
             return;
@@ -624,110 +860,134 @@ private:
     }
 
     // ---- INPUT lines that read two ways -------------------------------------
-    // "INPUT Height, H ' cm, roughly" gives its answer to H with a comment, or
-    // to roughly with the prompt "Height, H ' cm"; "INPUT Mark, M: ADDTO M, T"
-    // to M and then calls ADDTO, or to T. The reading taken is the one in
-    // which the program's names are used as the program uses them.
+    // The readings of a line: the commas a variable follows, in turn. The
+    // reading taken is decided for all such lines of the program together
+    // (see decide and decideTogether).
     struct Reading {
         Variable v;
         int comma = -1;        // the comma before the variable
         int commaBefore = -1;  // the comma before that one
     };
+    // A line that reads two ways, as the first reading of the program found it.
+    struct TwoWayLine {
+        int input = -1;  // where its INPUT stands
+        std::vector<Reading> readings;
+        bool oneLineIf = false;  // it stands inside a one-line IF (an ELSE ends its statements)
+    };
     QString nameOf(const Variable& v) const {
         return m_src.mid(v.from, v.to - v.from).section(u'(', 0, 0).trimmed().toLower();
     }
     QString variableOf(const Variable& v) const { return comparable(QStringView(m_src).mid(v.from, v.to - v.from)); }
-    // A variable that can take an answer: no constant, procedure or
-    // function of the language or of the program.
-    bool takesAnswer(const Variable& v) const {
-        const QString name = nameOf(v);
-        script::Variant constant;
-        return v.name.isEmpty() && !script::findConstant(name, constant) && !script::findBuiltin(name) &&
-               !m_known->procedures.contains(name) && !m_known->constants.contains(name);
-    }
     // The tokens of the statement that begins at `from`, to its end.
-    std::vector<Token> statementAt(int from) const {
+    std::vector<Token> statementAt(int from, bool oneLineIf) const {
         std::vector<Token> out;
         script::TokenScanner scan(m_src, from);
         for (Token t = scan.next();; t = scan.next()) {
             if (t.kind == Tok::Continuation) continue;
             if (t.kind == Tok::NewLine || t.kind == Tok::End || t.kind == Tok::Colon || t.kind == Tok::Comment ||
-                (m_oneLineIf && isKeyword(t, Kw::Else)))
+                (oneLineIf && isKeyword(t, Kw::Else)))
                 return out;
             out.push_back(std::move(t));
         }
     }
-    // True when the statement at `from` calls a procedure of the program
-    // (or, with `builtIn`, a function of the language) by its first word.
-    bool callsProcedure(const std::vector<Token>& statement, bool builtIn) const {
-        if (statement.empty() || statement.front().kind != Tok::Ident) return false;
-        const QString name = statement.front().text.toLower();
-        return m_known->procedures.contains(name) || (builtIn && script::findBuiltin(name));
-    }
-    bool endsInStatement(const Reading& r) const { return r.v.ending == Ending::Colon; }
-    // A reading with a comment or a statement after its variable stands when
-    // its variable takes an answer that the program uses (elsewhere or in
-    // that statement), and its statement calls a procedure.
-    bool earlierStands(const Reading& r) const {
-        if (!takesAnswer(r.v)) return false;
-        const QString name = nameOf(r.v);
-        if (!endsInStatement(r)) return m_known->names.contains(name);
-        const std::vector<Token> statement = statementAt(r.v.after);
-        if (!callsProcedure(statement, true)) return false;
-        return m_known->names.contains(name) ||
-               std::any_of(statement.begin() + 1, statement.end(), [&](const Token& a) {
-                   return a.kind == Tok::Ident && a.text.compare(name, Qt::CaseInsensitive) == 0;
-               });
-    }
-    // The reading of the last comma stands when its variable takes an answer
-    // that the program uses, and its prompt holds none of the program's
-    // names where a variable would stand, nor a call of its procedures.
-    bool lastStands(const std::vector<Reading>& readings) const {
-        const Reading& last = readings.back();
-        return takesAnswer(last.v) && m_known->names.contains(nameOf(last.v)) && codeInPrompt(readings) < 0;
-    }
-    // The first earlier reading whose variable or statement the last one
-    // would make prompt text, or -1.
-    int codeInPrompt(const std::vector<Reading>& readings) const {
-        const Reading& last = readings.back();
-        for (std::size_t k = 0; k + 1 < readings.size(); ++k) {
-            const Reading& r = readings[k];
-            if (variableOf(r.v) != variableOf(last.v) && m_known->names.contains(nameOf(r.v))) return int(k);
-            if (endsInStatement(r) && callsProcedure(statementAt(r.v.after), false)) return int(k);
+    // The name a statement calls: its first word, or the word after CALL,
+    // unless the statement assigns to it or reaches into it.
+    static QString calledName(const std::vector<Token>& statement) {
+        std::size_t k = 0;
+        if (!statement.empty() && isKeyword(statement[0], Kw::Call)) k = 1;
+        if (k >= statement.size() || statement[k].kind != Tok::Ident || isWindowWord(statement[k])) return {};
+        std::size_t next = k + 1;
+        if (k == 0 && next < statement.size() && statement[next].kind == Tok::LParen) {
+            // "V(1) = 5" assigns to an element.
+            int depth = 0;
+            for (; next < statement.size(); ++next) {
+                if (statement[next].kind == Tok::LParen) ++depth;
+                if (statement[next].kind == Tok::RParen && --depth == 0) break;
+            }
+            ++next;
         }
-        return -1;
+        if (k == 0 && next < statement.size() &&
+            (statement[next].kind == Tok::Eq || statement[next].kind == Tok::Dot))
+            return {};
+        return statement[k].text.toLower();
     }
-    // The reading taken; where two stand, the line is refused with both.
+    // What decides between the readings of `line`, with the program's
+    // procedures and constants.
+    std::vector<ReadingFacts> factsOf(const TwoWayLine& line, const Known& known) const {
+        std::vector<ReadingFacts> facts;
+        for (const Reading& r : line.readings) {
+            ReadingFacts f;
+            f.name = nameOf(r.v);
+            f.variable = variableOf(r.v);
+            f.comma = r.comma;
+            f.comment = r.v.ending == Ending::Comment;
+            if (f.comment) {
+                const int quote = int(m_src.indexOf(u'\'', r.v.to));
+                f.blankComment = quote > r.v.to || quote + 1 >= m_src.size() || isBlank(m_src[quote + 1]) ||
+                                 isBreak(m_src[quote + 1]);
+            }
+            f.statement = r.v.ending == Ending::Colon;
+            script::Variant constant;
+            f.takesAnswer = r.v.name.isEmpty() && !script::findConstant(f.name, constant) &&
+                            !script::findBuiltin(f.name) && !known.procedures.contains(f.name) &&
+                            !known.constants.contains(f.name);
+            if (f.statement) {
+                const std::vector<Token> statement = statementAt(r.v.after, line.oneLineIf);
+                const QString called = calledName(statement);
+                if (known.procedures.contains(called)) f.call = ReadingFacts::Call::Own;
+                else if (!called.isEmpty() && script::findBuiltin(called)) f.call = ReadingFacts::Call::Builtin;
+                else if (!called.isEmpty()) f.call = ReadingFacts::Call::Unknown;
+                if (f.call == ReadingFacts::Call::Unknown)
+                    f.misspelt = std::any_of(known.procedures.begin(), known.procedures.end(),
+                                             [&](const QString& p) { return oneSlipApart(called, p); });
+                for (const Token& a : statement) {
+                    // What follows an INPUT is its prompt, and its own
+                    // variable counts where its line is read.
+                    if (isWord(a, "INPUT")) break;
+                    if (a.kind != Tok::Ident || isWindowWord(a)) continue;
+                    const QString name = a.text.toLower();
+                    f.statementNames.push_back({name, a.offset});
+                    if (name == f.name && name != called) f.mentionsItself = true;
+                }
+            }
+            facts.push_back(std::move(f));
+        }
+        return facts;
+    }
+    // The line is refused with the two readings that stand.
     template <class PromptOf>
-    std::size_t choose(const Token& input, const std::vector<Reading>& readings, const PromptOf& promptOf) {
-        std::vector<std::size_t> standing;
-        for (std::size_t k = 0; k + 1 < readings.size(); ++k)
-            if (earlierStands(readings[k])) standing.push_back(k);
-        if (lastStands(readings)) standing.push_back(readings.size() - 1);
-        if (standing.empty()) {
-            // Nothing in the program tells: the prompt runs to the last
-            // comma, unless it would hold the program's own code.
-            const int code = codeInPrompt(readings);
-            if (code < 0) return readings.size() - 1;
-            standing = {std::size_t(code), readings.size() - 1};
+    void refuseTwoWays(const Token& input, const Reading& first, const Reading& second, bool oneLineIf,
+                       const PromptOf& promptOf) {
+        const bool statementFirst = first.v.ending == Ending::Colon;
+        // A statement that calls a name nothing defines says so, and which
+        // procedure it may have meant.
+        QString note;
+        if (statementFirst && m_known) {
+            const std::vector<Token> statement = statementAt(first.v.after, oneLineIf);
+            const QString called = calledName(statement);
+            if (!called.isEmpty() && !m_known->procedures.contains(called) && !script::findBuiltin(called)) {
+                const auto word = std::find_if(statement.begin(), statement.end(), [&](const Token& a) {
+                    return a.kind == Tok::Ident && a.text.toLower() == called;
+                });
+                // The first in alphabetical order of those one slip away.
+                QString meant;
+                for (const QString& p : m_known->procedures)
+                    if (oneSlipApart(called, p) && (meant.isEmpty() || p < meant)) meant = p;
+                if (!meant.isEmpty()) meant = m_known->procedureNames.value(meant, meant);
+                note = meant.isEmpty() ? QStringLiteral(" %1 is no SUB or FUNCTION of the program, nor a function of "
+                                                        "the language.")
+                                             .arg(word->text)
+                                       : QStringLiteral(" %1 is no SUB or FUNCTION of the program: %2 is.")
+                                             .arg(word->text, meant);
+            }
         }
-        // Readings that differ only in their prompt give the same answer.
-        const bool oneAnswer = std::all_of(standing.begin(), standing.end(), [&](std::size_t k) {
-            return variableOf(readings[k].v) == variableOf(readings[standing[0]].v) &&
-                   (k + 1 == readings.size() || !endsInStatement(readings[k]));
-        });
-        if (standing.size() == 1 || oneAnswer) return standing[0];
-        // Both readings stand, or neither does while the prompt would hold
-        // the program's own code.
-        const Reading& first = readings[standing[0]];
-        const Reading& second = readings[standing[1]];
         const auto described = [&](const Reading& r) {
             QString d = QStringLiteral("the answer into %1, with the prompt \"%2\"")
                             .arg(m_src.mid(r.v.from, r.v.to - r.v.from), basic::trimSpaces(promptOf(r)));
             if (r.v.ending == Ending::Comment)
                 d += QStringLiteral(" and the comment ") + basic::trimSpaces(lineFrom(r.v.to));
-            if (endsInStatement(r)) {
-                const std::vector<Token> statement = statementAt(r.v.after);
+            if (r.v.ending == Ending::Colon) {
+                const std::vector<Token> statement = statementAt(r.v.after, oneLineIf);
                 if (!statement.empty())
                     d += QStringLiteral(", then the statement ") +
                          m_src.mid(statement.front().offset, endOf(statement.back()) - statement.front().offset);
@@ -736,11 +996,10 @@ private:
         };
         refuse(input.offset,
                QStringLiteral("This INPUT line reads two ways: %1; or %2. For the first, put the %3 on a line of its "
-                              "own; for the second, write the prompt without the comma before %4.")
+                              "own; for the second, write the prompt without the comma before %4.%5")
                    .arg(described(first), described(second),
-                        endsInStatement(first) ? QStringLiteral("statement") : QStringLiteral("comment"),
-                        m_src.mid(first.v.from, first.v.to - first.v.from)));
-        return readings.size() - 1;
+                        statementFirst ? QStringLiteral("statement") : QStringLiteral("comment"),
+                        m_src.mid(first.v.from, first.v.to - first.v.from), note));
     }
     // The rest of the line from `from`.
     QString lineFrom(int from) const {
@@ -801,9 +1060,30 @@ private:
             return prompt + m_src.mid(pieceFrom, r.comma - pieceFrom);
         };
         std::size_t chosen = readings.size() - 1;
+        bool refused = false;
         if (readings.size() > 1) {
             m_twoWays = true;
-            if (m_known) chosen = choose(t, readings, promptOf);
+            if (!m_known) {
+                // Decided later, with the names of the whole program; what
+                // follows the last variable is code only in that reading.
+                m_twoWayLines.push_back({t.offset, readings, m_oneLineIf});
+                const Variable& last = readings.back().v;
+                if (last.ending == Ending::Colon && !statementFollows(last.after)) {
+                    const std::vector<Token> rest = statementAt(last.after, m_oneLineIf);
+                    if (!rest.empty()) m_tokens.quietUntil(endOf(rest.back()));
+                }
+            } else if (const auto d = m_known->decisions.constFind(t.offset); d != m_known->decisions.cend()) {
+                chosen = std::size_t(d->chosen);
+                if (d->refused()) {
+                    refuseTwoWays(t, readings[d->chosen], readings[d->other], m_oneLineIf, promptOf);
+                    refused = true;
+                    chosen = readings.size() - 1;
+                    // Nothing of a line refused counts as a name the program uses.
+                    int lineEnd = t.offset;
+                    while (lineEnd < m_src.size() && !isBreak(m_src[lineEnd])) ++lineEnd;
+                    m_tokens.quietUntil(lineEnd);
+                }
+            }
         }
         const Variable v = readings[chosen].v;
         const int comma = readings[chosen].comma;
@@ -819,8 +1099,9 @@ private:
                 comparable(QStringView(m_src).mid(commaBefore + 1, comma - commaBefore - 1)) != variableOf(v))
                 m_promptNames.push_back({second.text.toLower(), second.offset});
         }
-        // A first reading keeps no name of a line that reads two ways.
-        if (readings.size() == 1 || m_known) m_codeNames.insert(nameOf(v));
+        // A first reading keeps no name of a line that reads two ways, nor
+        // does a line refused.
+        if (readings.size() == 1 || (m_known && !refused)) m_codeNames.insert(nameOf(v));
         // Each line the statement was continued over stays, continued.
         QString with = m_src.mid(v.from, v.to - v.from) + QStringLiteral(" = ");
         const int answerName = int(with.size());
@@ -857,11 +1138,16 @@ private:
     } m_nextStop;  // the last answer of nextCommaOrBreak
     QSet<QString> m_codeNames;  // the names the program's code writes (not its prompts)
     QSet<QString> m_procedures;  // the program's SUB and FUNCTION names
+    QHash<QString, QString> m_procedureNames;  // ... and each as written
     QSet<QString> m_constants;   // its CONST names
     const Known* m_known = nullptr;
     bool m_twoWays = false;
+    std::vector<TwoWayLine> m_twoWayLines;  // found by a first reading
     std::vector<std::pair<Block, int>> m_open;  // blocks of the program still open, and where they begin
     bool m_blocksUnclear = false;               // a block closed that was not the last opened
+    bool m_inProcedure = false;                 // a SUB or FUNCTION is being read
+    OpenBlocks m_procedureOpen;                 // the blocks open in it
+    QString m_procedureWord;                    // SUB or FUNCTION
     int m_ifAt = -1;                            // the IF of the statement being read
     std::vector<std::pair<QString, int>> m_promptNames;  // a name after a prompt's last comma, and where
 };
@@ -870,6 +1156,41 @@ private:
 // the converted text and that the converter did not write becomes a
 // character that no name holds (the engine reports it as an invalid
 // character, as it would the "@").
+// Decides the INPUT lines that read two ways together: the names a line's
+// reading takes into use (its variable, what its statement writes) count as
+// used for the other lines, until no line's reading changes.
+void decideTogether(const std::vector<std::pair<int, std::vector<ReadingFacts>>>& lines, Known& known) {
+    const std::size_t n = lines.size();
+    std::vector<Decision> decisions(n);
+    std::vector<QSet<QString>> taken(n);  // the names each line's decision takes into use
+    QHash<QString, int> takenBy;         // how many lines take each name into use
+    const auto take = [&](std::size_t i, const Decision& d) {
+        for (const QString& name : taken[i]) --takenBy[name];
+        taken[i] = d.refused() ? QSet<QString>{} : namesOf(lines[i].second[d.chosen]);
+        for (const QString& name : taken[i]) ++takenBy[name];
+        decisions[i] = d;
+    };
+    // Rounds go down and up the program in turn, so that a name reaches the
+    // lines above and below it quickly; a program whose lines keep changing
+    // each other (none written to be read) stops after a bounded count.
+    constexpr std::size_t MaxRounds = 64;
+    for (std::size_t round = 0; round < MaxRounds; ++round) {
+        bool changed = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = round % 2 == 0 ? k : n - 1 - k;
+            const auto used = [&](const QString& name) {
+                return known.names.contains(name) || takenBy.value(name) - (taken[i].contains(name) ? 1 : 0) > 0;
+            };
+            const Decision d = decide(lines[i].second, used);
+            if (round > 0 && d == decisions[i]) continue;
+            take(i, d);
+            changed = true;
+        }
+        if (!changed) break;
+    }
+    for (std::size_t i = 0; i < n; ++i) known.decisions.insert(lines[i].first, decisions[i]);
+}
+
 void keepHostNamesOut(QString& text, const std::vector<int>& hostNames) {
     if (!text.contains(u'@')) return;
     script::TokenScanner scan(text, 0, true);
@@ -893,9 +1214,10 @@ basic::Conversion convertText(const QString& program, bool wholeProgram) {
     first.run();
     // An INPUT line that reads two ways is decided by the names the rest of
     // the program uses, which a first reading gathers.
-    const Known known = first.readsTwoWays() ? first.known() : Known{};
+    Known known = first.readsTwoWays() ? first.known() : Known{};
     std::optional<Converter> second;
     if (first.readsTwoWays()) {
+        decideTogether(first.twoWayLines(known), known);
         second.emplace(trimmed, wholeProgram, &known);
         second->run();
     }

@@ -22,7 +22,9 @@
 //                      or a statement after an earlier variable: "INPUT
 //                      Height, H ' cm, roughly") takes the reading in which
 //                      the program's names are used as the program uses
-//                      them, and is refused where both readings stand.
+//                      them (the INPUT lines of a program decided together,
+//                      each counting the names the others' readings use),
+//                      and is refused where both readings stand.
 //                      An answer that reads as a number is
 //                      held as that number (see typedAnswer), so "+"
 //                      adds typed numbers and joins texts, and ">"
@@ -34,9 +36,11 @@
 // the program uses A), a LET without "=", START or FINISH with something
 // after them but ":", a second START or FINISH, FINISH without START, START
 // without FINISH, statements after FINISH (they would run before the
-// program), a SUB or FUNCTION before FINISH, a FINISH inside an IF, SELECT
-// CASE, FOR, DO or WHILE block, a Class (the engine has none), and a program
-// without START (nor a Main of its own).
+// program), a SUB or FUNCTION (PUBLIC or PRIVATE too) before FINISH, an END
+// SUB or END FUNCTION inside the program, a FINISH inside an IF, SELECT
+// CASE, FOR, DO or WHILE block, a block's last line (END IF, END SELECT,
+// NEXT, LOOP, WEND) that closes no block or not the one opened last, a Class
+// (the engine has none), and a program without START (nor a Main of its own).
 //
 // What the keywords stand for is reached through host names, which a program
 // cannot write (see script::ScriptEngine::addHostCode): START opens the

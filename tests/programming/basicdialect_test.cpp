@@ -22,29 +22,8 @@ const QString NoBreakSpace = QString(QChar(0xA0));
 
 QString lines(const QStringList& l) { return l.join(QStringLiteral("\r\n")); }
 
-// What a run through the window's RUN button left: the run pane, the
-// message boxes and the prompts of the input boxes.
-struct Outcome {
-    QString pane;
-    QStringList messages;  // title, then prompt, of every message box
-    QStringList prompts;
-};
-
-struct Window : ::testing::Test, programmingtest::AnsweredWindow {
-    void SetUp() override { openAnswered(); }
-    void TearDown() override { programmingtest::leaveWithoutSaving(); }
-
-    Outcome run(const QString& program, const QStringList& typed = {}) {
-        platform::clearMsgBoxLog();
-        answers = typed;
-        prompts.clear();
-        w->setProgramText(program);
-        w->RunButtonClick();
-        Outcome o{w->runText(), {}, prompts};
-        for (const auto& m : platform::msgBoxLog()) o.messages << m.title << m.prompt;
-        return o;
-    }
-};
+using programmingtest::Outcome;
+struct Window : programmingtest::RunWindow {};
 
 // The one message box of a refused or failed run.
 QStringList errorBox(const QString& message, int row) {
@@ -616,7 +595,8 @@ std::vector<NamedCase> namedCases() {
          errorBox(QStringLiteral("This INPUT line reads two ways: the answer into M, with the prompt \"Mark\", then "
                                  "the statement Foo M, T; or the answer into T, with the prompt \"Mark, M: Foo M\". "
                                  "For the first, put the statement on a line of its own; for the second, write the "
-                                 "prompt without the comma before M."),
+                                 "prompt without the comma before M. Foo is no SUB or FUNCTION of the program, nor a "
+                                 "function of the language."),
                   2)},
         // Structural mistakes say what to do.
         {"SubBeforeFinish", {"START", "X = 1", "SUB Greet", "PRINT \"Hi\"", "END SUB", "FINISH"}, QString(),
@@ -862,10 +842,11 @@ TEST(LongLines, ConvertEveryStatement) {
     EXPECT_EQ(c.text.count(basic::PrintName), 20000);
     EXPECT_EQ(c.text.count(basic::InputName), 10000);
 
-    // Prompts with apostrophes and commas, each INPUT ending at its ":".
+    // Prompts with apostrophes and commas, each INPUT ending at its ":"
+    // (C is the name the program uses).
     const basic::Conversion quoted = basic::convert(QStringLiteral("START\r\n") +
                                                     QStringLiteral("INPUT a, A ' b, C:").repeated(10000) +
-                                                    QStringLiteral("\r\nFINISH"));
+                                                    QStringLiteral("\r\nPRINT C\r\nFINISH"));
     EXPECT_FALSE(quoted.problem.has_value());
     EXPECT_EQ(quoted.text.count(QStringLiteral("C = ") + basic::AnswerName + QStringLiteral("(") + basic::InputName +
                                 QStringLiteral("(\"a, A ' b\"))")),

@@ -3,6 +3,7 @@
 #include "tests/common/printqstring.h"
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 
@@ -38,6 +39,32 @@ struct AnsweredWindow {
             return answers.isEmpty() ? QString() : answers.takeFirst();
         });
         w = &platform::instance<tavimo::Programming>();
+    }
+};
+
+// What a run through the window's RUN button left: the run pane, the
+// message boxes and the prompts of the input boxes.
+struct Outcome {
+    QString pane;
+    QStringList messages;  // title, then prompt, of every message box
+    QStringList prompts;
+    bool operator==(const Outcome&) const = default;
+};
+
+// The BASIC window, answered, whose programs run through its RUN button.
+struct RunWindow : ::testing::Test, AnsweredWindow {
+    void SetUp() override { openAnswered(); }
+    void TearDown() override { leaveWithoutSaving(); }
+
+    Outcome run(const QString& program, const QStringList& typed = {}) {
+        platform::clearMsgBoxLog();
+        answers = typed;
+        prompts.clear();
+        w->setProgramText(program);
+        w->RunButtonClick();
+        Outcome o{w->runText(), {}, prompts};
+        for (const auto& m : platform::msgBoxLog()) o.messages << m.title << m.prompt;
+        return o;
     }
 };
 

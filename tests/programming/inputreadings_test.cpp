@@ -1,0 +1,468 @@
+// An INPUT line that holds a comment or a statement after its variable reads
+// more than one way; the window gives the answer to the name the student
+// meant, decided over the whole program, or says at the line's row why it
+// cannot. Window programs made by a seeded generator run against the plain
+// scripts this test writes for them, and the programs of the reports run as
+// a table.
+#include "platform/services.h"
+#include "programming/basicconverter.h"
+#include "programming/programming.h"
+#include "tests/programming/programmingtest.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace tavimo;
+
+namespace inputreadings_test {
+
+QString lines(const QStringList& l) { return l.join(QStringLiteral("\r\n")); }
+
+using programmingtest::Outcome;
+struct InputWindow : programmingtest::RunWindow {};
+
+// The window names the column too where the program holds "()".
+QStringList errorBox(const QString& message, int row, int column = 0) {
+    QString where = QStringLiteral("\r\nIn Row ") + QString::number(row);
+    if (column > 0) where += QStringLiteral(", column ") + QString::number(column);
+    return {QStringLiteral("Error in program"), message + where};
+}
+
+QString pane(const QStringList& l) { return QStringLiteral("\r\n") + l.join(QStringLiteral("\r\n")); }
+
+const QStringList AddTo = {"SUB ADDTO(X, Y)", "Y = Y + X", "END SUB"};
+const QStringList Area = {"SUB AREA(X, Y)", "PRINT \"Area = \" & X * Y", "END SUB"};
+
+// ---- The programs of the report -------------------------------------------------------------
+
+struct NamedCase {
+    const char* name;
+    QStringList program;
+    QStringList answers;
+    QString pane;          // the run pane afterwards
+    QStringList messages;  // title and prompt of each message box
+    QStringList prompts;   // of the input boxes, when they are checked
+};
+
+void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
+
+QString twoWays(const QString& first, const QString& second, const QString& what, const QString& variable,
+                const QString& note = {}) {
+    return QStringLiteral("This INPUT line reads two ways: %1; or %2. For the first, put the %3 on a line of its "
+                          "own; for the second, write the prompt without the comma before %4.%5")
+        .arg(first, second, what, variable, note);
+}
+
+// The refusal of "INPUT Mark, M: ADTO M, ..." at `row`: the answer into M
+// and then `statement`, or the reading `second`.
+QStringList misspeltRefused(const QString& statement, const QString& second, int row) {
+    const QString first = QStringLiteral("the answer into M, with the prompt \"Mark\", then the statement ");
+    return errorBox(twoWays(first + statement, second, QStringLiteral("statement"), QStringLiteral("M"),
+                            QStringLiteral(" ADTO is no SUB or FUNCTION of the program: ADDTO is.")),
+                    row);
+}
+
+// The refusal of a block's last line `closing` at `row` where no block it
+// closes is open in the `block` (the program, a SUB or FUNCTION).
+QStringList strayClosing(const QString& closing, const QString& opened, const QString& block,
+                         const QString& opening, int row) {
+    return errorBox(QStringLiteral("This %1 closes no %2: no %2 is open above it in the %3. Remove the %1, or begin "
+                                   "its block above it with a line %4.")
+                        .arg(closing, opened, block, opening),
+                    row);
+}
+
+std::vector<NamedCase> namedCases() {
+    return {
+        // 1. A variable used only on another INPUT line is used.
+        {"AreaOfTwoInputLines",
+         QStringList{"START", "INPUT Length, L ' in cm, approximately", "INPUT Width, W: AREA L, W", "FINISH"} + Area,
+         {"20", "3"}, pane({"Area = 60"}), {}, {"Length", "Width"}},
+        {"RunningTotalOfTwoInputLines",
+         QStringList{"START", "T = 0", "INPUT First mark, A ' out of 10, inclusive", "INPUT Second mark, B: ADDTO A, T",
+                     "ADDTO B, T", "PRINT T", "FINISH"} +
+             AddTo,
+         {"4", "5"}, pane({"9"}), {}, {"First mark", "Second mark"}},
+        // The comment's last word is a name the program uses: the names the
+        // other INPUT line's reading uses decide.
+        {"NameOfAnotherInputLineOutweighsTheComment",
+         QStringList{"START", "T = 10", "INPUT Length, L ' see, T", "INPUT Width, W: AREA L, W", "PRINT T", "FINISH"} +
+             Area,
+         {"20", "3"}, pane({"Area = 60", "10"}), {}, {"Length", "Width"}},
+        // The line that tells comes after the line it decides, and is decided
+        // itself by a third.
+        {"NamesReachEarlierLines",
+         QStringList{"START", "T = 10", "INPUT Length, L ' see, T", "INPUT Height, H ' see, T",
+                     "INPUT Width, W: AREA L, H ' times, W", "PRINT W & T", "FINISH"} +
+             Area,
+         {"20", "3", "7"}, pane({"Area = 60", "710"}), {}, {"Length", "Height", "Width"}},
+        // 2. A constant, keyword, procedure or function is never a reading's variable.
+        {"MsgBoxWithAConstant",
+         {"START", "INPUT Press Enter to start, K: MsgBox \"Ready\", vbOKOnly", "PRINT \"Go\"", "FINISH"}, {""},
+         pane({"Go"}), {QString(), QStringLiteral("Ready")}, {"Press Enter to start"}},
+        {"CommentEndingInAConstant", {"START", "INPUT Press Enter, K ' then, vbCr", "PRINT \"Go\"", "FINISH"}, {""},
+         pane({"Go"}), {}, {"Press Enter"}},
+        {"CommentEndingInAProcedure",
+         QStringList{"START", "INPUT Press Enter, K ' then, ADDTO", "PRINT \"Go\"", "FINISH"} + AddTo, {""},
+         pane({"Go"}), {}, {"Press Enter"}},
+        {"CommentEndingInAFunction", {"START", "INPUT Press Enter, K ' then, Len", "PRINT \"Go\"", "FINISH"}, {""},
+         pane({"Go"}), {}, {"Press Enter"}},
+        {"CommentEndingInAStatementWord", {"START", "INPUT Press Enter, K ' then, PRINT", "PRINT \"Go\"", "FINISH"},
+         {""}, pane({"Go"}), {}, {"Press Enter"}},
+        {"CommentEndingInAConstantOfTheProgram",
+         {"START", "INPUT Press Enter, K ' then, LIMIT", "PRINT \"Go\" & LIMIT", "FINISH", "CONST LIMIT = 3"}, {""},
+         pane({"Go3"}), {}, {"Press Enter"}},
+        // 3. A comment is never run.
+        {"CommentHoldingAColon", {"START", "INPUT Press Enter, K ' note, x: see below", "PRINT \"Go\"", "FINISH"},
+         {""}, pane({"Go"}), {}, {"Press Enter"}},
+        {"CommentHoldingAColonAfterAUsedVariable",
+         {"START", "INPUT Mark, M ' note, x: see below", "PRINT M * 2", "FINISH"}, {"4"}, pane({"8"}), {}, {"Mark"}},
+        // 4. A misspelt procedure is named at its row.
+        {"MisspeltProcedure", QStringList{"START", "T = 10", "INPUT Mark, M: ADTO M, T", "PRINT T", "FINISH"} + AddTo,
+         {"5"}, QString(),
+         misspeltRefused(QStringLiteral("ADTO M, T"),
+                         QStringLiteral("the answer into T, with the prompt \"Mark, M: ADTO M\""), 3),
+         {}},
+        {"MisspeltProcedureBeforeAComment",
+         QStringList{"START", "T = 10", "INPUT Mark, M: ADTO M, T ' add, roughly", "PRINT M + T", "FINISH"} + AddTo,
+         {"5"}, QString(),
+         misspeltRefused(QStringLiteral("ADTO M, T"),
+                         QStringLiteral("the answer into roughly, with the prompt \"Mark, M: ADTO M, T ' add\""), 3),
+         {}},
+        {"UnknownProcedureWithAVariableOfTheProgram",
+         {"START", "INPUT Mark, M: Foo M, T", "PRINT M + T", "FINISH"}, {"5"}, QString(),
+         errorBox(twoWays(QStringLiteral("the answer into M, with the prompt \"Mark\", then the statement Foo M, T"),
+                          QStringLiteral("the answer into T, with the prompt \"Mark, M: Foo M\""),
+                          QStringLiteral("statement"), QStringLiteral("M"),
+                          QStringLiteral(" Foo is no SUB or FUNCTION of the program, nor a function of the "
+                                         "language.")),
+                  2),
+         {}},
+        // 5. A prompt holding a call of the program's own procedure is no reading.
+        {"StatementBeforeACommentWithCommas",
+         QStringList{"START", "T = 10", "INPUT Mark, M: ADDTO M, T ' add, roughly", "PRINT M + T", "FINISH"} + AddTo,
+         {"5"}, pane({"20"}), {}, {"Mark"}},
+        {"StatementWithBracketsBeforeAComment",
+         QStringList{"START", "T = 10", "INPUT Mark, M: ADDTO (M), T ' add, see, T", "PRINT T", "FINISH"} + AddTo,
+         {"5"}, pane({"15"}), {}, {"Mark"}},
+        // 6. A refusal stands at the row it is about.
+        {"ACorrectLineBeforeAStatementWithACommentIsNotRefused",
+         QStringList{"START", "T = 10", "INPUT Your score, please, N", "INPUT Mark, M: ADDTO M, T ' see, please",
+                     "PRINT N + T", "FINISH"} +
+             AddTo,
+         {"1", "5"}, pane({"16"}), {}, {"Your score, please", "Mark"}},
+        {"ARefusalAfterALineWithACommaInItsPrompt",
+         QStringList{"START", "T = 10", "INPUT Your score, please, N", "INPUT Mark, M: ADTO M, please", "PRINT N + T",
+                     "FINISH"} +
+             AddTo,
+         {"1", "5"}, QString(),
+         misspeltRefused(QStringLiteral("ADTO M, please"),
+                         QStringLiteral("the answer into please, with the prompt \"Mark, M: ADTO M\""), 4),
+         {}},
+        {"ALineThatReadsTwoWaysIsRefusedAtItsRow",
+         {"START", "Style = 0", "INPUT Your score, please, N", "INPUT Value, X: MsgBox \"Got \" & X, Style",
+          "PRINT N & Style", "FINISH"},
+         {"1", "5"}, QString(),
+         errorBox(twoWays(QStringLiteral("the answer into X, with the prompt \"Value\", then the statement MsgBox "
+                                         "\"Got \" & X, Style"),
+                          QStringLiteral("the answer into Style, with the prompt \"Value, X: MsgBox \"Got \" & X\""),
+                          QStringLiteral("statement"), QStringLiteral("X")),
+                  4),
+         {}},
+        // 7. Block messages, at their own rows.
+        {"PublicSubBeforeFinish", {"START", "X = 1", "PUBLIC SUB S()", "PRINT 1", "END SUB", "FINISH"}, {}, QString(),
+         errorBox(QStringLiteral("PUBLIC SUB S stands inside the program, before its FINISH: end the program with "
+                                 "FINISH first and write the SUB after it, ending it with END SUB."),
+                  3, 1),
+         {}},
+        {"PrivateFunctionBeforeFinish",
+         {"START", "PRINT F()", "Private  Function F()", "F = 1", "END FUNCTION", "FINISH"}, {}, QString(),
+         errorBox(QStringLiteral("PRIVATE FUNCTION F stands inside the program, before its FINISH: end the program "
+                                 "with FINISH first and write the FUNCTION after it, ending it with END FUNCTION."),
+                  3, 1),
+         {}},
+        {"StrayEndIf", {"START", "X = 1", "IF X > 0 THEN PRINT X", "END IF", "FINISH"}, {}, QString(),
+         strayClosing(QStringLiteral("END IF"), QStringLiteral("IF"), QStringLiteral("program"),
+                      QStringLiteral("IF condition THEN"), 4),
+         {}},
+        {"StrayNext", {"START", "X = 1", "NEXT", "FINISH"}, {}, QString(),
+         strayClosing(QStringLiteral("NEXT"), QStringLiteral("FOR"), QStringLiteral("program"),
+                      QStringLiteral("FOR I = 1 TO 10"), 3),
+         {}},
+        {"StrayLoopInsideAnIf", {"START", "IF 1 THEN", "LOOP", "END IF", "FINISH"}, {}, QString(),
+         strayClosing(QStringLiteral("LOOP"), QStringLiteral("DO"), QStringLiteral("program"),
+                      QStringLiteral("DO WHILE condition"), 3),
+         {}},
+        {"StrayEndIfInASub", {"START", "S", "FINISH", "SUB S", "PRINT 1", "END IF", "END SUB"}, {}, QString(),
+         strayClosing(QStringLiteral("END IF"), QStringLiteral("IF"), QStringLiteral("SUB"),
+                      QStringLiteral("IF condition THEN"), 6),
+         {}},
+        {"WendBeforeNextInAFunction",
+         {"START", "PRINT F()", "FINISH", "FUNCTION F()", "FOR I = 1 TO 2", "WHILE I < 2", "I = I + 1", "NEXT", "WEND",
+          "END FUNCTION"},
+         {}, QString(),
+         errorBox(QStringLiteral("NEXT comes before the WEND of the WHILE in row 6: close the WHILE with a line WEND, "
+                                 "then NEXT."),
+                  8, 1),
+         {}},
+        {"NextBeforeEndIf", {"START", "FOR I = 1 TO 2", "IF I > 1 THEN", "PRINT I", "NEXT", "END IF", "FINISH"}, {},
+         QString(),
+         errorBox(QStringLiteral("NEXT comes before the END IF of the IF in row 3: close the IF with a line END IF, "
+                                 "then NEXT."),
+                  5),
+         {}},
+        {"EndSubInsideTheProgram", {"START", "X = 1", "END SUB", "PRINT X", "FINISH"}, {}, QString(),
+         errorBox(QStringLiteral("END SUB stands inside the program, before its FINISH, where no SUB is open: remove "
+                                 "it (the program ends with FINISH), or write the SUB and its END SUB after FINISH."),
+                  3),
+         {}},
+        {"EndFunctionInsideTheProgram", {"START", "X = 1", "End Function", "FINISH"}, {}, QString(),
+         errorBox(QStringLiteral("END FUNCTION stands inside the program, before its FINISH, where no FUNCTION is "
+                                 "open: remove it (the program ends with FINISH), or write the FUNCTION and its END "
+                                 "FUNCTION after FINISH."),
+                  3),
+         {}},
+        {"BlocksClosedInTurnRun",
+         {"START", "FOR I = 1 TO 2", "IF I > 1 THEN", "PRINT I", "ELSE IF I = 1 THEN", "PRINT -I", "END IF", "END IF",
+          "NEXT", "DO WHILE I < 5: I = I + 1: LOOP", "WHILE I < 7", "I = I + 1", "WEND", "PRINT I", "EXIT SUB",
+          "FINISH"},
+         {}, pane({"-1", "2", "7"}), {}, {}},
+    };
+}
+
+struct ReportedPrograms : InputWindow, ::testing::WithParamInterface<NamedCase> {};
+
+TEST_P(ReportedPrograms, RunsAsMeantOrSaysWhyAtItsRow) {
+    const NamedCase& c = GetParam();
+    const Outcome o = run(lines(c.program), c.answers);
+    EXPECT_EQ(o.pane, c.pane) << lines(c.program).toStdString();
+    EXPECT_EQ(o.messages, c.messages) << lines(c.program).toStdString();
+    if (!c.prompts.isEmpty()) {
+        EXPECT_EQ(o.prompts, c.prompts);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, ReportedPrograms, ::testing::ValuesIn(namedCases()),
+                         [](const ::testing::TestParamInfo<NamedCase>& info) { return std::string(info.param.name); });
+
+// ---- Generated programs ---------------------------------------------------------------------
+
+// A window program and the plain script it stands for, or the row and name
+// of the misspelt procedure the window must name.
+struct Generated {
+    QStringList basic;
+    QStringList plain;
+    QStringList answers;
+    int misspeltRow = 0;  // from 1; 0: none
+    QString misspelt;
+    bool onOtherLine = false;  // a variable is used only on another INPUT line
+};
+
+// Prompts, some holding commas, apostrophes and colons.
+const char* const Prompts[] = {"Length",         "Your mark",          "Width in cm",
+                               "Enter a number", "Your name, don't use capitals", "Price, it's in pounds",
+                               "Time as hh, mm: 2 numbers", "Score (0 to 10)"};
+// Comments after the variable, holding commas, constants, procedure and
+// function names, statement words and colons; none ends in a name of the
+// program.
+const char* const Comments[] = {"in cm, approximately", "out of 10, inclusive", "see, please",  "then, vbCr",
+                                "then, vbOKOnly",       "then, ADDTO",          "then, AREA",   "then, PRINT",
+                                "note, x: see below",   "rough, Len",           "adds to T, roughly",
+                                "first, last",          "kg,approx",            "one word, two"};
+// A variable's names in the program.
+const char* const Variables[] = {"A", "B", "L", "W", "M", "K", "N", "H", "Q", "R"};
+
+enum class Use { Code, InputLine, Nowhere };
+
+class Generator {
+public:
+    explicit Generator(std::uint32_t seed) : m_random(seed) {}
+
+    Generated make() {
+        const int n = pick(1, 4);
+        std::vector<QString> vars;
+        std::vector<int> order(std::size(Variables));
+        for (std::size_t k = 0; k < order.size(); ++k) order[k] = int(k);
+        std::shuffle(order.begin(), order.end(), m_random);
+        for (int j = 0; j < n; ++j) vars.push_back(QString::fromLatin1(Variables[order[j]]));
+        std::vector<Use> use(n);
+        for (int j = 0; j < n; ++j) use[j] = Use(pick(0, 2));
+        // A variable used only on another INPUT line: that line's statement
+        // calls AREA with it.
+        std::vector<QString> tail(n);
+        std::vector<bool> tailSet(n, false);
+        for (int j = 0; j < n; ++j) {
+            if (use[j] != Use::InputLine) continue;
+            std::vector<int> carriers;
+            for (int k = 0; k < n; ++k)
+                if (k != j && !tailSet[k]) carriers.push_back(k);
+            if (carriers.empty()) {
+                use[j] = Use::Nowhere;
+                continue;
+            }
+            const int k = carriers[pick(0, int(carriers.size()) - 1)];
+            tail[k] = QStringLiteral(": AREA %1, %2").arg(vars[j], vars[k]) + ownCallComment();
+            tailSet[k] = true;
+        }
+        Generated g;
+        g.onOtherLine = std::find(use.begin(), use.end(), Use::InputLine) != use.end();
+        const bool misspelt = pick(0, 6) == 0;
+        int misspeltLine = -1;
+        for (int j = 0; j < n; ++j) {
+            if (tailSet[j]) continue;
+            if (misspelt && misspeltLine < 0) {
+                misspeltLine = j;
+                const char* const forms[] = {": ADTO %1, T", ": ADTO (%1), T", ": CALL ADTO(%1, T)", ": AREE %1, T",
+                                             ": ADTO %1, T ' add, roughly"};
+                tail[j] = QString::fromLatin1(forms[pick(0, int(std::size(forms)) - 1)]).arg(vars[j]);
+                g.misspelt = tail[j].contains(QStringLiteral("AREE")) ? QStringLiteral("AREE") : QStringLiteral("ADTO");
+                continue;
+            }
+            tail[j] = tailFor(vars[j], use[j], vars);
+        }
+        // The program and its plain script, line by line.
+        g.basic << QStringLiteral("START") << QStringLiteral("T = 10");
+        g.plain << QStringLiteral("Sub Main()") << QStringLiteral("T = 10");
+        for (int j = 0; j < n; ++j) {
+            const QString prompt = QString::fromLatin1(Prompts[pick(0, int(std::size(Prompts)) - 1)]);
+            const QString answer = QString::number(pick(1, 99));
+            g.answers << answer;
+            g.basic << QStringLiteral("INPUT ") + prompt + QStringLiteral(", ") + vars[j] + tail[j];
+            g.plain << vars[j] + QStringLiteral(" = InputBox(\"") + prompt + QStringLiteral("\"): ") + vars[j] +
+                           QStringLiteral(" = ") + answer + tail[j];
+            if (j == misspeltLine) g.misspeltRow = int(g.basic.size());
+        }
+        for (int j = 0; j < n; ++j) {
+            if (use[j] != Use::Code) continue;
+            g.basic << QStringLiteral("PRINT \"%1 = \" & %1").arg(vars[j]);
+            g.plain << QStringLiteral("Show \"%1 = \" & %1").arg(vars[j]);
+        }
+        g.basic << QStringLiteral("PRINT T") << QStringLiteral("FINISH");
+        g.plain << QStringLiteral("Show T") << QStringLiteral("End Sub");
+        for (const QString& l : AddTo + Area) {
+            g.basic << l;
+            g.plain << QString(l).replace(QStringLiteral("PRINT "), QStringLiteral("Show "));
+        }
+        return g;
+    }
+
+private:
+    int pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(m_random); }
+
+    // Sometimes a comment with commas after a call of the program's procedure.
+    QString ownCallComment() {
+        const char* const comments[] = {"", "", " ' add, roughly", " ' see, T", " ' times, please"};
+        return QString::fromLatin1(comments[pick(0, int(std::size(comments)) - 1)]);
+    }
+
+    // What follows the variable `v` of a line.
+    QString tailFor(const QString& v, Use use, const std::vector<QString>& vars) {
+        switch (pick(0, 2)) {
+        case 0: return QString();
+        case 1: {
+            QString comment = QString::fromLatin1(Comments[pick(0, int(std::size(Comments)) - 1)]);
+            // A name of the program after the comment's last comma, where the
+            // program uses the variable.
+            if (use != Use::Nowhere && pick(0, 2) == 0) {
+                const QString other = vars[pick(0, int(vars.size()) - 1)];
+                comment = QStringLiteral("see, ") + (pick(0, 1) ? QStringLiteral("T") : other);
+            }
+            return QStringLiteral(" ' ") + comment;
+        }
+        default: {
+            const char* const statements[] = {": ADDTO %1, T", ": ADDTO (%1), T", ": CALL ADDTO(%1, T)",
+                                              ": MsgBox \"Got \" & %1, vbOKOnly", ": T = T + %1",
+                                              ": IF %1 > 50 THEN T = T + 1", ": AREA %1, T"};
+            const int k = pick(0, int(std::size(statements)) - 1);
+            QString s = QString::fromLatin1(statements[k]).arg(v);
+            if (k == 0 || k == 1 || k == 6) s += ownCallComment();
+            return s;
+        }
+        }
+    }
+
+    std::mt19937 m_random;
+};
+
+// The seeds the generator test runs: its own, or FIRST:COUNT named in the
+// environment as INPUT_SEEDS (INPUT_SEEDS=5000:300 runs seeds 5000 to 5299).
+std::pair<std::uint32_t, std::uint32_t> seedRange(std::uint32_t first, std::uint32_t count) {
+    const QList<QByteArray> parts = qgetenv("INPUT_SEEDS").split(':');
+    if (parts.size() != 2) return {first, count};
+    bool firstOk = false, countOk = false;
+    const uint f = parts[0].trimmed().toUInt(&firstOk);
+    const uint c = parts[1].trimmed().toUInt(&countOk);
+    return firstOk && countOk && c > 0 ? std::pair{f, c} : std::pair{first, count};
+}
+
+// Every generated program runs as its plain script: the answers go to the
+// names the plain script gives them to, with the same prompts, and no
+// correct program is refused, no comment runs; a misspelt procedure is named
+// at its row.
+TEST_F(InputWindow, GeneratedProgramsRunAsTheirPlainScripts) {
+    const auto [first, count] = seedRange(1, 1000);
+    int wrongName = 0, refused = 0, commentRun = 0, misspeltSilent = 0;
+    QStringList shown;
+    for (std::uint32_t seed = first; seed < first + count; ++seed) {
+        const Generated g = Generator(seed).make();
+        const Outcome b = run(lines(g.basic), g.answers);
+        const QString example = QStringLiteral("seed %1:\n%2\n").arg(seed).arg(g.basic.join(u'\n'));
+        if (g.misspeltRow > 0) {
+            const QString box = b.messages.size() == 2 ? b.messages[1] : QString();
+            const QString row = QStringLiteral("In Row ") + QString::number(g.misspeltRow);
+            if (!box.contains(g.misspelt) || (!box.endsWith(row) && !box.contains(row + u','))) {
+                ++misspeltSilent;
+                if (shown.size() < 5) shown << example + QStringLiteral("misspelt procedure: ") + b.messages.join(u'|');
+            }
+            continue;
+        }
+        const Outcome s = run(lines(g.plain), g.answers);
+        if (b == s) continue;
+        // A program the plain script runs and the window stops: at a word of
+        // a comment (the engine names it), or refused.
+        const QString box = b.messages.join(u'|');
+        const QString error = QStringLiteral("Error in program");
+        if (box.startsWith(error) && !s.messages.join(u'|').startsWith(error)) {
+            if (box.contains(QStringLiteral("'see'")) || box.contains(QStringLiteral("'below'"))) ++commentRun;
+            else ++refused;
+        } else {
+            ++wrongName;
+        }
+        if (shown.size() < 5)
+            shown << example + QStringLiteral("window: ") + b.pane + u'|' + box + u'|' + b.prompts.join(u'/') +
+                         QStringLiteral("\nplain: ") + s.pane + u'|' + s.messages.join(u'|') + u'|' +
+                         s.prompts.join(u'/');
+    }
+    EXPECT_EQ(wrongName, 0) << "answers in another name";
+    EXPECT_EQ(refused, 0) << "correct programs refused";
+    EXPECT_EQ(commentRun, 0) << "comments run";
+    EXPECT_EQ(misspeltSilent, 0) << "misspelt procedures not named";
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QStringLiteral("\n\n")).toStdString();
+}
+
+// The generator makes every kind of program it is meant to: INPUT lines
+// that read two ways, variables used only on another INPUT line, misspelt
+// procedures and comments that hold a statement.
+TEST(InputGenerator, MakesEveryKindOfProgram) {
+    int twoWays = 0, onOtherLine = 0, misspelt = 0, commentStatements = 0, ownCallsBeforeComments = 0;
+    for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+        const Generated g = Generator(seed).make();
+        const QString text = g.basic.join(u'\n');
+        if (g.misspeltRow > 0) ++misspelt;
+        if (g.onOtherLine) ++onOtherLine;
+        if (text.contains(QStringLiteral("x: see below"))) ++commentStatements;
+        if (text.contains(QStringLiteral(", T ' "))) ++ownCallsBeforeComments;
+        for (const QString& l : g.basic)
+            if (l.startsWith(QStringLiteral("INPUT ")) && l.count(u',') >= 2) ++twoWays;
+    }
+    EXPECT_GT(twoWays, 200);
+    EXPECT_GT(onOtherLine, 40);
+    EXPECT_GT(misspelt, 30);
+    EXPECT_GT(commentStatements, 10);
+    EXPECT_GT(ownCallsBeforeComments, 20);
+}
+
+}  // namespace inputreadings_test
