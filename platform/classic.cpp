@@ -134,12 +134,61 @@ Decimal shownDecimal(double v) {
     return d;
 }
 
+double valueOf(const Decimal& d);
+
+// Every digit of a double's binary fraction that rounding it to `keep`
+// significant figures needs: two more than those, or all of them where the
+// two read "50".
+Decimal exactFigures(double v, int keep) { return figuresOf(v, std::max(keep, 0)); }
+
+// The position of a double's first figure (1 for 1.5, -1 for 0.015), from
+// its exact decimal: seventeen figures never carry into a new one.
+int pointPosOf(double v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 16);
+    return fromScientific(buf, res.ptr, false).pointPos;
+}
+
+// The distance between a double and a decimal, in units of the double's
+// last binary place.
+double lastPlacesApart(double v, const Decimal& d);
+
+// The decimal a double stands for where a written figure is rounded from it
+// to `keep` significant figures, so that it is rounded once, from its value:
+// - a double that reads back from its own fifteen-figure decimal is that
+//   decimal (the 0.285 a student typed, not 0.28499999999999998);
+// - a double within four units of its last binary place of a decimal of at
+//   most thirteen figures is what binary arithmetic made of that decimal
+//   (75.77499999999999 is 8.75 x 8.66, 75.775; 0.30000000000000004 is 0.3);
+// - every other double is its own exact decimal, however many figures the
+//   rounding reaches: 306872183003.5444946... is 306872183003.54 at two
+//   places, never a rounding of 306872183003.545, its fifteen figures.
+Decimal valueFigures(double v, int keep) {
+    if (v == 0 || !std::isfinite(v)) return {};
+    Decimal shown = figuresOf(v, 15);
+    roundDigits(shown, 15, HalfRule::AwayFromZero);
+    if (valueOf(shown) == v) return shown;
+    if (shown.digits.size() <= 13 && lastPlacesApart(v, shown) <= 4) return shown;
+    return exactFigures(v, keep);
+}
+
 // The double nearest a decimal.
 double valueOf(const Decimal& d) {
     if (d.digits.empty()) return 0.0;
     std::string s = d.negative ? "-0." : "0.";
     s += d.digits + "e" + std::to_string(d.pointPos);
     return std::strtod(s.c_str(), nullptr);
+}
+
+double lastPlacesApart(double v, const Decimal& d) {
+    // The decimal to some nineteen figures, past what the double holds by
+    // three: the units of the last place are exact to a thousandth of one.
+    std::string s = d.negative ? "-0." : "0.";
+    s += d.digits + "e" + std::to_string(d.pointPos);
+    const long double decimal = std::strtold(s.c_str(), nullptr);
+    const double towards = static_cast<double>(decimal);
+    const double step = std::fabs(std::nextafter(v, towards == v ? v * 2 : towards) - v);
+    return static_cast<double>(std::fabs(static_cast<long double>(v) - decimal) / step);
 }
 
 // Keeps `keep` digits (counted from the first digit); may carry into a new digit.
@@ -295,7 +344,34 @@ QString Str(float v) {
     return v >= 0 ? QStringLiteral(" ") + t : t;
 }
 
-QString Format(double v, const QString& pattern) { return formatOf(shownDecimal(v), pattern); }
+// The significant figures a pattern keeps of a value: three in standard
+// form, else those up to its last place; where its last places are '#'
+// (every digit there is), fifteen at most past its '0' places, all a double
+// holds of a value (999999999.999999T is never 999999999.999998927T).
+namespace {
+struct Kept {
+    int figures = 0;
+    bool capped = false;
+};
+Kept figuresKept(double v, const QString& pattern) {
+    if (v == 0 || !std::isfinite(v)) return {};
+    if (pattern.compare(QLatin1String("Scientific"), Qt::CaseInsensitive) == 0) return {3, false};
+    const int dot = pattern.indexOf(u'.');
+    const QString decimals = dot < 0 ? QString() : pattern.mid(dot + 1);
+    const int pointPos = pointPosOf(v);
+    const int all = pointPos + static_cast<int>(decimals.size());
+    const int fixed = pointPos + static_cast<int>(decimals.count(u'0'));
+    const int cap = std::max(15, fixed);
+    return all > cap ? Kept{cap, true} : Kept{all, false};
+}
+}  // namespace
+
+QString Format(double v, const QString& pattern) {
+    const Kept kept = figuresKept(v, pattern);
+    Decimal d = valueFigures(v, kept.figures);
+    if (kept.capped) roundDigits(d, kept.figures, HalfRule::AwayFromZero);
+    return formatOf(d, pattern);
+}
 QString Format(float v, const QString& pattern) { return formatOf(toDecimal(v), pattern); }
 
 double Round(double v, int places) {
@@ -305,7 +381,7 @@ double Round(double v, int places) {
 }
 
 double roundShown(double v, int places) {
-    Decimal d = shownDecimal(v);
+    Decimal d = valueFigures(v, v == 0 || !std::isfinite(v) ? 0 : pointPosOf(v) + places);
     roundPlaces(d, places, HalfRule::AwayFromZero);
     return valueOf(d);
 }

@@ -35,8 +35,9 @@ QString Str(double v);
 QString Str(float v);
 
 // Format with a numeric pattern made of '0', '#' and one '.' ("0.00", "#0.00",
-// "0.0#######", "0"), rounding halves away from zero on the decimal digits of
-// the value; or the named pattern "Scientific" ("1.23E+03").
+// "0.0#######", "0"), rounding halves away from zero, once, from the decimal
+// the value stands for (see roundShown), '#' places keeping fifteen
+// significant figures at most; or the named pattern "Scientific" ("1.23E+03").
 QString Format(double v, const QString& pattern);
 QString Format(float v, const QString& pattern);
 

@@ -6,11 +6,16 @@ namespace platform {
 
 // The value's exact decimal rounded to `places` decimals, halves away from
 // zero (8.75 x 8.66 = 75.775 shows 75.78, 0.0625 shows 0.063 at three
-// places). A double's exact decimal is its shortest digits read to 15
-// significant digits, so what binary arithmetic leaves beyond them
-// (75.77499999999999) falls away; a single's is its own shortest digits (the
-// 4.7 it was given, not 4.69999980926514). The result is the double nearest
-// that decimal; a value that rounds to nothing is 0.
+// places), rounded once, as Format rounds it. A double read from a decimal of
+// at most 15 significant digits is that decimal; one within four units of
+// its last binary place of a decimal of at most 13 is that decimal, what
+// binary arithmetic left beyond it (75.77499999999999) falling away; any
+// other double is its own exact decimal, every figure of it, so that a
+// figure of more than fifteen figures is never rounded from a rounding of it
+// (306872183003.5444946 is 306872183003.54 at two places). A single's
+// decimal is its own shortest digits (the 4.7 it was given, not
+// 4.69999980926514). The result is the double nearest that decimal; a value
+// that rounds to nothing is 0.
 double roundShown(double v, int places);
 double roundShown(float v, int places);
 // The double nearest a single's own shortest digits (4.7f gives 4.7).

@@ -7,10 +7,16 @@
 //  - A figure beside a sum is the sum worked exactly and rounded to the
 //    figure's places, halves away from zero; a figure written whole is the
 //    sum exactly (after "≈" the sum rounded, a whole figure too).
-//  - A figure after a figure ("= 1.1148 = 1.11V") is the rounding of the
-//    figure before it, as shown, to its own places, or the exact value of
-//    the sum the chain started from. "0.20 × 5.5741 = 1.115 = 1.11V" breaks:
-//    1.115 is a half, and rounds to 1.12V.
+//  - A figure after a figure ("= 1.1148 = 1.11V") is both the rounding of
+//    the figure before it, as shown, to its own places (what is shown
+//    follows), and the rounding of the exact value the chain stands for:
+//    the sum it started from, or its first figure. Each rounded figure is
+//    rounded once, from the value, never from a rounding of it.
+//    "0.20 × 5.5741 = 1.115 = 1.11V" breaks: 1.115 is a half, and rounds to
+//    1.12V; "0.20 × 5.5741 = 1.115 = 1.12V" breaks too: the value, 1.11482,
+//    is 1.11V. "1 / 8 = 0.13 = 0.125" breaks: 0.13 is not 0.125. A rounded
+//    figure keeps the places of the figure after it: "= 0.0002 = 200.00µV"
+//    for a value that goes on past 0.0002 breaks (write 0.00020000).
 //  - With `wholeWhereItEnds`, a figure written after "=" beside a sum whose
 //    value ends (its decimal stops, 2.04398639) is that value whole; a
 //    figure rounded from it stands after "≈".
@@ -92,12 +98,14 @@ inline std::vector<Break> breaksIn(const QString& line, const Rules& rules = {})
     for (const auto& p : parts) worked.push_back(workedline::PartReader(p).read());
     const auto isFigure = [](const Part& p) { return p.ok && p.operators == 0 && p.numbers == 1; };
     const auto isSum = [](const Part& p) { return p.ok && p.operators > 0 && !p.dividesByZero; };
-    const Part* chainSum = nullptr;  // the sum the current chain started from
+    // The sum the current chain started from, or its first figure: the
+    // value every figure of the chain stands for.
+    const Part* chainStart = nullptr;
     for (size_t k = 1; k < worked.size(); ++k) {
         const Part& before = worked[k - 1];
         const Part& after = worked[k];
-        if (!before.ok) chainSum = nullptr;
-        if (isSum(before)) chainSum = &before;
+        if (!before.ok || (!isSum(before) && !isFigure(before))) chainStart = nullptr;
+        if (isSum(before) || (isFigure(before) && !chainStart)) chainStart = &before;
         if (!isFigure(after)) continue;
         Break b{line, before.text, after.text, {}};
         if (isSum(before)) {
@@ -110,10 +118,16 @@ inline std::vector<Break> breaksIn(const QString& line, const Rules& rules = {})
                                 .arg(QString::fromStdString(before.value.toDecimal(places)));
             }
         } else if (isFigure(before)) {
-            const bool rounding = workedline::partShows(before, after, about[k]);
-            const bool exact = chainSum && !chainSum->dividesByZero && chainSum->value == after.value;
-            if (!rounding && !exact)
+            if (!workedline::partShows(before, after, about[k]))
                 b.why = QStringLiteral("%1 rounded to the places of %2 is not %2").arg(before.text, after.text);
+            else if (chainStart != &before &&
+                     !workedline::partShows(*chainStart, after, about[k], rules.reading.wholeQuotients))
+                b.why = QStringLiteral("rounded from a rounding: the value, %1, is not %2")
+                            .arg(workedline::workedText(chainStart->value, after.halfUnit), after.text);
+            else if (chainStart && chainStart != &before && !chainStart->dividesByZero && !about[k] &&
+                     !(chainStart->value == before.value) && after.halfUnit < before.halfUnit)
+                b.why = QStringLiteral("%1 is rounded, with fewer places than %2: it reads as the value")
+                            .arg(before.text, after.text);
         }
         if (!b.why.isEmpty()) found.push_back(b);
     }

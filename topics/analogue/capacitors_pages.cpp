@@ -59,27 +59,42 @@ QString fv(double v) { return workedfigures::typed(v, FormatCapacitance); }
 workedfigures::Held heldReactance(double f, double c) {
     return 1 / (workedfigures::heldDecimal(f) * 2 * workedfigures::heldPi() * workedfigures::heldDecimal(c));
 }
-// A plain factor of a worked line from 10^13 up, where two places take more
-// figures than a double holds: the value worked in long double with the
-// places the line writes it with (159154943091895335.77,
-// never 159154943091895000; 59497174987624.42, never 59497174987624.40),
-// where the line's result still follows from it.
+// A plain factor of a worked line rounded once from its value worked in
+// long double, with the places the line writes it with, where the line's
+// result still follows from it: a double's fifteen figures do not decide a
+// figure of fourteen, and from 10^13 up, where two places take more figures
+// than a double holds, they would be zeros (159154943091895335.77, never
+// 159154943091895000; 59497174987624.42, never 59497174987624.40).
 QString heldFactor(const QString& shown, workedfigures::Held held, const std::function<bool(double)>& gives) {
-    if (!(held >= static_cast<workedfigures::Held>(1e13))) return shown;
-    const QString text = workedfigures::heldPlain(held, std::max(2, DecimalPlaces(shown)));
-    return gives(platform::Val(text)) ? text : shown;
+    const int places = held >= static_cast<workedfigures::Held>(1e13) ? std::max(2, DecimalPlaces(shown)) : DecimalPlaces(shown);
+    const QString text = workedfigures::heldPlain(held, places);
+    return text.isEmpty() || !gives(platform::Val(text)) ? shown : text;
 }
 // The numerator and denominator of a worked quotient of the typed voltage:
 // the voltage every digit typed, the denominator a plain number with as
 // many places as make the quotient the result shown (`held` its value
 // worked in long double).
 std::vector<QString> quotientFigures(double typedVoltage, double denominator, workedfigures::Held held,
-                                     workedfigures::Formatter formatResult, const QString& shown) {
+                                     const workedfigures::ResultFormatter& formatResult, const QString& shown) {
     const QString numerator = FormatTypedExact(typedVoltage);
     const double v = WorkedNumber(numerator);
     const std::vector<QString> d = workedfigures::factorTexts(
         {{denominator, workedfigures::plain}}, [v](const std::vector<double>& x) { return v / x[0]; }, formatResult, shown);
     return {numerator, heldFactor(d[0], held, [&](double x) { return formatResult(v / x) == shown; })};
+}
+// A current written in the unit of the largest of the branch currents it is
+// the total of, with their places (131.95nA beside 31.42nA and 69.12nA,
+// never 0.13µA), rounded once from its own value; its own text where that
+// unit would take a thousand or more.
+QString currentInUnitOf(double value, const QString& branch, double branchValue) {
+    const QString own = workedfigures::kept<workedfigures::current>(value);
+    const UnitTextNumber n = NumberOfUnitText(branch);
+    if (!(value > 0) || !(branchValue > 0) || n.end == 0 || n.exponent || !std::isfinite(value)) return own;
+    const double multiplier = UnitMultiplier(branch, branchValue);
+    const double inUnit = value * multiplier;
+    if (!(FormatValue(inUnit, 0).toDouble() < 1000)) return own;
+    const int places = std::max(2, DecimalPlaces(branch.left(n.end)));
+    return KeepPlaces(platform::Format(inUnit, QStringLiteral("0.") + QString(places, u'0')) + branch.mid(n.unit), value);
 }
 // Every topic picture is this many units across.
 constexpr int PictureUnits = 701;
@@ -135,14 +150,11 @@ void Capacitors::DrawCapacitiveReactance() {
     // Pi and C and F as the student typed them, the same for the page, the
     // legend and the chart.
     const double fRead = SupplyFrequency, cRead = CapacitorC;
-    const double xc = 1.0 / (TwoPi * fRead * cRead);
     // The reactance keeps its places unless it ends there: 16003.58R is
     // "16.00k", not "16k"; one too small for ohms takes its prefix (1.59mΩ).
-    const auto reactanceText = [](double v) { return workedfigures::result(v, workedfigures::resistance); };
-    // A reactance of more figures than a double holds is worked to thirty
+    // It is worked to some thirty figures and rounded once from them
     // (15915494309189533576.89T): one figure for the page and the working.
     const QString reactance = workedfigures::heldResult(heldReactance(fRead, cRead), workedfigures::resistance);
-    const bool held = reactance != reactanceText(xc);
     commands(130, 68, "C0 U10 R50 BD56 L50 U10");
     sineSource(117, 88, 2);
     step([&] { DrawCapacitorVertical(180, 58, QString(), 12, CapacitorC); });
@@ -176,20 +188,18 @@ void Capacitors::DrawCapacitiveReactance() {
     drawWorkedSheet(148, [&] {
         step([&] {
             // F and C as typed, in their units, and pi with as many places
-            // as give the reactance shown.
-            const auto n =
-                held ? std::vector<QString>{workedfigures::piPlacesFor(
-                           [&](const QString& pi) {
-                               return workedfigures::heldResult(1 / (workedfigures::heldDecimal(fRead) * 2 *
-                                                                     workedfigures::heldDecimal(pi) *
-                                                                     workedfigures::heldDecimal(cRead)),
-                                                                workedfigures::resistance);
-                           },
-                           reactance)}
-                     : workedfigures::factorTexts(
-                           {workedfigures::PiFactor},
-                           [&](const std::vector<double>& x) { return 1 / (2 * x[0] * fRead * cRead); }, reactanceText,
-                           reactance);
+            // as give the reactance shown, the line worked to some thirty
+            // figures as the reactance is (a double's fifteen do not decide
+            // a figure of twelve figures and two places).
+            const QString pi = workedfigures::piPlacesFor(
+                [&](const QString& pi) {
+                    return workedfigures::heldResult(
+                        1 / (workedfigures::heldDecimal(fRead) * 2 * workedfigures::heldDecimal(pi) *
+                             workedfigures::heldDecimal(cRead)),
+                        workedfigures::resistance);
+                },
+                reactance);
+            const std::vector<QString> n{pi};
             const QString fTyped = workedfigures::typed(fRead, boxFrequency);
             const QString cTyped = workedfigures::typed(cRead, workedfigures::capacitance);
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
@@ -427,6 +437,11 @@ void Capacitors::DrawParallelCapacitors() {
 
     const workedfigures::Held heldTotalXc = heldReactance(f, totalC);
     const QString i1Text = workedfigures::current(i1), i2Text = workedfigures::current(i2), i3Text = workedfigures::current(i3);
+    // The total in the unit of its largest branch.
+    const double branches[] = {i1, i2, i3};
+    const QString branchTexts[] = {i1Text, i2Text, i3Text};
+    const int largest = static_cast<int>(std::max_element(std::begin(branches), std::end(branches)) - std::begin(branches));
+    const auto totalCurrent = [&](double value) { return currentInUnitOf(value, branchTexts[largest], branches[largest]); };
     const std::vector<std::pair<QString, OleColor>> lines = {
         {QStringLiteral("V = ") + typedVoltage, 5},
         {QStringLiteral("freq = ") + typedFrequency, 9},
@@ -435,7 +450,7 @@ void Capacitors::DrawParallelCapacitors() {
         {QStringLiteral("C3 = ") + typedC[2], 12},
         {QStringLiteral("Total C = ") + FormatCapacitance(totalC), 8},
         {QStringLiteral("Total Xc = ") + workedfigures::heldResult(heldTotalXc, workedfigures::resistance), 4},
-        {QStringLiteral("I = ") + workedfigures::current(i), 1},
+        {QStringLiteral("I = ") + totalCurrent(i), 1},
         {QStringLiteral("I1 = ") + i1Text, 2},
         {QStringLiteral("I2 = ") + i2Text, 6},
         {QStringLiteral("I3 = ") + i3Text, 12},
@@ -458,8 +473,8 @@ void Capacitors::DrawParallelCapacitors() {
                  QStringLiteral(" = ") + workedfigures::result(typedTotal, workedfigures::capacitance),
              9);
         step([&] {
-            const QString current = kept<workedfigures::current>(i);
-            const auto f = quotientFigures(AppliedVoltage, totalXc, heldTotalXc, kept<workedfigures::current>, current);
+            const QString current = totalCurrent(i);
+            const auto f = quotientFigures(AppliedVoltage, totalXc, heldTotalXc, totalCurrent, current);
             const int end = DrawFraction(10, 55, 8, QStringLiteral("I"), 9, -1, f[0], f[1], Plain);
             PrintText(end + 10, 55, QStringLiteral("= ") + current, 9, 8, Plain);
         });

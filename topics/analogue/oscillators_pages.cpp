@@ -260,21 +260,29 @@ void Oscillators::DrawPositiveFeedback() {
             if (holds(whole)) return whole;
             break;
         }
-        for (int places = fewest; places < fewest + 12; ++places) {
+        // Else the fewest places that hold, however many the pole takes,
+        // while the figure is worked exactly (the decimal holds 38 digits;
+        // past them a quotient is only near).
+        wx::Rounded last = figureAt(fewest);
+        for (int places = fewest; places <= fewest + 36; ++places) {
             const wx::Rounded f = figureAt(places);
+            if (f.value.text().size() > 37) break;
             if (holds(f)) return f;
+            last = f;
         }
-        return figureAt(fewest + 12);
+        return last;
     };
     // beta times a figure, to the feedback's places, is the feedback shown.
     wx::Rounded feedbackX;
     const auto makesFeedback = [&](const wx::Rounded& f) {
         return wx::productRounded(betaX, f.value, feedbackX.places).value == feedbackX.value;
     };
-    // The feedback carries at least the input's places, so that the sum of
-    // the two as shown is the effective input to its last place.
+    // A rounded figure carries every place of its unit figure (0.00020000
+    // for 200.00µV: "0.0002" would read as the value). The feedback carries
+    // at least the input's places, so that the sum of the two as shown is
+    // the effective input to its last place.
     feedbackX = fewestThatHold(
-        std::max(DecimalPlaces(PlainOfUnitText(feedbackVolts, feedbackD)), oscillates ? 0 : DecimalPlaces(vinTyped)),
+        std::max(workedfigures::plainPlaces(feedbackVolts, feedbackD), oscillates ? 0 : DecimalPlaces(vinTyped)),
         settledFeedback,
         [&](const wx::Rounded& f) {
             return workedfigures::roundsTo(f.text(), feedbackVolts) &&
@@ -282,7 +290,7 @@ void Oscillators::DrawPositiveFeedback() {
         });
     wx::Rounded newOutputX, newGainX;
     if (!oscillates) {
-        newOutputX = fewestThatHold(DecimalPlaces(PlainOfUnitText(newOutputText, newOutputD)),
+        newOutputX = fewestThatHold(workedfigures::plainPlaces(newOutputText, newOutputD),
                                     [&](int places) { return settled(outputX, places); },
                                     [&](const wx::Rounded& f) {
                                         return makesFeedback(f) && workedfigures::roundsTo(f.text(), newOutputText);

@@ -129,6 +129,18 @@ QString inUnitOf(const QString& plainFigure, const QString& unitText) {
     return workedexact::Rounded{value->shifted(power), places, false}.text() + unitText.mid(n.unit);
 }
 
+int plainPlaces(const QString& unitText, double value) {
+    const SignedText sign = SplitSign(unitText);
+    const NumberPart n = numberPart(sign.body);
+    const int places = DecimalPlaces(sign.body.left(n.end));
+    const double magnitude = std::fabs(value);
+    if (n.end == 0 || n.exponent || !(magnitude > 0) || !std::isfinite(magnitude)) return places;
+    const double multiplier = UnitMultiplier(sign.body, magnitude);
+    const int power = static_cast<int>(std::lround(std::log10(multiplier)));
+    if (std::fabs(std::pow(10.0, power) / multiplier - 1) > 1e-9) return places;
+    return std::max(0, places + power);
+}
+
 bool roundsTo(const QString& plainFigure, const QString& unitText) {
     const std::optional<workedexact::Exact> value = workedexact::read(plainFigure);
     const SignedText sign = SplitSign(unitText);
@@ -247,14 +259,21 @@ QString heldResult(Held value, Formatter format) {
     const SignedText sign = SplitSign(own);
     const NumberPart n = numberPart(sign.body);
     if (n.end == 0 || n.exponent || !std::isfinite(d) || d == 0) return own;
-    if (!(std::fabs(platform::Val(sign.body.left(n.end))) >= 1e13)) return own;
+    const QString number = sign.body.left(n.end);
     const double multiplier = UnitMultiplier(sign.body, std::fabs(d));
     const int power = static_cast<int>(std::lround(std::log10(multiplier)));
+    // Minutes and hours are no power of ten: the formatter's own figure.
+    if (std::fabs(std::pow(10.0, power) / multiplier - 1) > 1e-9) return own;
     Held scaled = value < 0 ? -value : value;
     for (int k = 0; k < power; ++k) scaled *= 10;
     for (int k = 0; k > power; --k) scaled /= 10;
-    return sign.before + heldPlain(scaled, std::max(2, DecimalPlaces(sign.body.left(n.end)))) + sign.body.mid(n.end) +
-           sign.after;
+    // The figure rounded once, from the held value, at the text's places:
+    // a double's fifteen figures decide a figure of fourteen only where its
+    // own last figures happen to be right (306872183003.5445 is .54, where
+    // the double's text would round its fifteen figures, .545, to .55).
+    // From 10^13 two places take more figures than a double holds.
+    const int places = std::fabs(platform::Val(number)) >= 1e13 ? std::max(2, DecimalPlaces(number)) : DecimalPlaces(number);
+    return sign.before + heldPlain(scaled, places) + sign.body.mid(n.end) + sign.after;
 }
 
 HeldFigure heldFigure(Held value, Formatter format, int places) {

@@ -64,6 +64,12 @@ QString typed(double value, Formatter format);
 // ("142.86pV"), every place it carries kept.
 QString inUnitOf(const QString& plainFigure, const QString& unitText);
 
+// The places of the plain figure a unit text's figure stands for, every
+// place it carries (200.00µV is 0.00020000, eight; 2.00aV twenty), whether
+// or not the double `value` it writes ends sooner; its own places for a
+// text without a power-of-ten unit.
+int plainPlaces(const QString& unitText, double value);
+
 // Whether a plain figure ("1.1148", "0.000017425") written in the unit of
 // `unitText` ("1.11V", "17.42µs") and rounded, halves away from zero, to its
 // places is that text's figure: the unit figure of a chain follows from the
@@ -119,8 +125,9 @@ Held heldSqrt(Held value);
 QString heldPlain(Held value, int places);
 
 // `format`'s text of a value worked to some thirty figures: the double's
-// text where fifteen figures hold its number, else the held value in the
-// same unit with the text's places, every figure its own
+// unit and places, the figure rounded once from the held value, every figure
+// its own (306872183003.54T, never the 306872183003.55T of a double's
+// fifteen figures rounded again); from 10^13 two places at least
 // (15915494309189533576.89T, never 15915494309189500000T).
 QString heldResult(Held value, Formatter format);
 // A figure of a value worked to some thirty figures that never ends

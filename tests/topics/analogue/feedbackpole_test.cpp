@@ -108,7 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
         PoleCase{"LargestGainAtAHundredThousandth", "0.2", "100000", "0.0009999999999"},
         PoleCase{"LongInputNearThePole", "999.99999999999", "5", "19.99999999999"},
         PoleCase{"SmallInputNearThePole", "0.0000000000001", "3.333333333333", "30"},
-        PoleCase{"LongEverything", "1.2345678901234", "4.9999999999999", "19.999999999999"}),
+        PoleCase{"LongEverything", "1.2345678901234", "4.9999999999999", "19.999999999999"},
+        // The feedback of 282514091.85857811388127...: the new output takes
+        // thirteen places before 0.96153846078269 times it rounds to it.
+        PoleCase{"FeedbackNeedsThirteenPlacesOfOutput", "0.2220567544092", "1.04", "96.153846078269"},
+        // A new output of 0.000200000000000002...: written 0.00020000 for
+        // 200.00µV, never 0.0002, which would read as the value.
+        PoleCase{"TinyGainTinyFeedbackKeepsItsPlaces", "0.2", "0.001", "0.000000000001"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace feedbackpole_test
