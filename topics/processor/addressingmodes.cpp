@@ -316,6 +316,7 @@ void AddressingModes::SelectButton_Click(int index) {
     ignoreErrors([&] { subTopic = currentSubTopic(); });
     const ValueButtonSetUp* b = valueButtonOf(subTopic, index);
     HexDigits = b && b->address ? 4 : 2;
+    ignoreErrors([&] { m_boxBeforeEntry = InputLabel(index).text(); });
     // The keypad is told its heading; the shared heading stays as it was.
     const QString heading = InputHeading;
     TopicWindow::SelectButton_Click(index);
@@ -368,16 +369,18 @@ void AddressingModes::takeEnteredValue(int subTopic, int index) {
 void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
     ProcessorRecord& s = cpu();
     if (!valueButtonOf(subTopic, index)) return;
-    // The box is asked first: an entry it refuses changes nothing.
+    // The box is asked first: an entry it refuses changes nothing, and the
+    // box shows again what it showed.
     const DigitBox box = boxOf(subTopic, index);
-    const std::optional<long> value = TakeDigitEntry(entry, box, labelInForce(subTopic, index));
+    const QString inForce = m_boxBeforeEntry;
+    const std::optional<long> value = TakeDigitEntry(entry, box, inForce);
     if (!value) return;
     const int byte = box.address ? 0 : static_cast<int>(*value);
     // An address worked from the entry (indexed, or read from a pointer)
     // that lies past memory is refused as an address entered past it.
     auto inMemory = [&](long address) {
         if (address <= ProcessorMemoryCells::LastCell) return true;
-        RefuseAddress(ProcessorAddressBox(), labelInForce(subTopic, index));
+        RefuseAddress(ProcessorAddressBox(), inForce);
         return false;
     };
     auto address = [&] { return value; };
@@ -473,6 +476,13 @@ void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
                        : (ZeroPagePointerAddress(operand) + indexRegister) & 0xFFFF;
         };
         const int indexRegister = byteValueOf(byX ? s.RegisterX : s.RegisterY);
+        // "Ram Addr" and "Change ?" name the cell the next change writes, the
+        // cursor's, and its content, wherever the load or an entry left the
+        // cursor.
+        auto showCursorCell = [&] {
+            writeLabel(1, addressText(s.EffectiveAddress));
+            writeLabel(2, cellText(s.EffectiveAddress));
+        };
         switch (index) {
         case 0:
             if (PointerOperand >= 0 && !inMemory(targetOf(PointerOperand, byte))) return;
@@ -480,6 +490,7 @@ void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
             break;
         case 1:
             if (const auto a = address()) s.EffectiveAddress = *a;
+            showCursorCell();
             return;
         case 2: {
             const long at = s.EffectiveAddress;
@@ -503,12 +514,14 @@ void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
             break;
         default: return;
         }
-        if (PointerOperand < 0) break;
-        const long target = targetOf(PointerOperand, byteValueOf(byX ? s.RegisterX : s.RegisterY));
-        QString operand = s.ProcessorMemory.cell(target);
-        ExecuteLoad(ProcessorRegister::A, operand);
-        // The cursor marks the cell loaded, but stays on a cell just written.
-        if (index != 2) s.EffectiveAddress = target;
+        if (PointerOperand >= 0) {
+            const long target = targetOf(PointerOperand, byteValueOf(byX ? s.RegisterX : s.RegisterY));
+            QString operand = s.ProcessorMemory.cell(target);
+            ExecuteLoad(ProcessorRegister::A, operand);
+            // The cursor marks the cell loaded, but stays on a cell just written.
+            if (index != 2) s.EffectiveAddress = target;
+        }
+        showCursorCell();
         break;
     }
     default: break;

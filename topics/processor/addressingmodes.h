@@ -103,6 +103,9 @@ private:
     static DigitBox boxOf(int subTopic, int index);
     // The label of a value button, written without running its change event.
     void writeLabel(int index, const QString& caption);
+    // What the box of the value button last clicked showed before the keypad
+    // opened: what it shows again when its entry is refused.
+    QString m_boxBeforeEntry;
 
     // The frame of every page: caption, data line, panels, description.
     void drawPageFrame(int subTopic);

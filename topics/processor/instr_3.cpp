@@ -163,10 +163,16 @@ void Instr_3::setUpSubTopic(int subTopic) {
         ignoreErrors([&] { WriteLabelCaption(&InputLabel(1), hexByte(ProcessorState.BranchOffset) + QLatin1Char('h')); });
 }
 
-void Instr_3::showReturnAddress() {
+void Instr_3::showReturnAddress() { showInBox(0, hexWord(returnAddressOnStack()) + QLatin1Char('h')); }
+
+// The "Prog Counter" box of the BRK and RTI pages names the counter the
+// instruction left.
+void Instr_3::showCounter() { showInBox(0, hexWord(ProcessorState.ProgramCounter) + QLatin1Char('h')); }
+
+void Instr_3::showInBox(int index, const QString& text) {
     const platform::Flag suppressed = SuppressLabelChange;
     SuppressLabelChange = -1;
-    ignoreErrors([&] { WriteLabelCaption(&InputLabel(0), hexWord(returnAddressOnStack()) + QLatin1Char('h')); });
+    ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), text); });
     SuppressLabelChange = suppressed;
 }
 
@@ -214,6 +220,7 @@ void Instr_3::flagButton(int subTopic, bool act) {
 }
 
 void Instr_3::SelectButton_Click(int index) {
+    ignoreErrors([&] { m_boxBeforeEntry = InputLabel(index).text(); });
     SuppressLabelChange = -1;
     ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), QString()); });
     int subTopic = -1;
@@ -238,8 +245,10 @@ void Instr_3::takeEntry(int subTopic, int index, const QString& entry) {
         if (index == 0) {
             // The branch instruction sits at the address entered; the program
             // counter points past its two bytes. An address past the last
-            // cell is refused like any other.
-            if (!ReadInstructionAddress(entry)) break;
+            // cell is refused like any other, and the box shows again the
+            // address it showed.
+            const std::optional<long> address = TakeDigitEntry(entry, ProcessorAddressBox(), m_boxBeforeEntry);
+            if (!address || !ReadInstructionAddress(hexWord(*address))) break;
             PrepareInstructionAt(s.EffectiveAddress);
             ReadInstructionBytes(InstructionPart::Operand, 2);
             DrawProgramCounter();
@@ -306,13 +315,19 @@ void Instr_3::execute(int subTopic) {
     const long row = ProcessorState.AddressingMode;
     const bool movesAByte = row == 1 || row == 2;
     switch (subTopic) {
-    case Branching: ExecuteBranch(); break;
+    case Branching:
+        ExecuteBranch();
+        // The next press runs the branch where the processor goes on: the
+        // address box names it, as the cursor marks it.
+        showInBox(0, hexWord(ProcessorState.EffectiveAddress) + QLatin1Char('h'));
+        break;
     case ClearFlags: ExecuteClearFlag(); break;
     case Brk:
         ExecuteBreak(InterruptVector);
         keepStackClearOfMemory();
         ignoreErrors([&] { SelectButton(0).setEnabled(false); });
         IntAddr();
+        showCounter();
         break;
     case Dex: DecrementX(); break;
     case Inx: IncrementX(); break;
@@ -323,6 +338,7 @@ void Instr_3::execute(int subTopic) {
         keepStackClearOfMemory();
         DrawStackPointer();
         IntAddr();
+        showCounter();
         break;
     case Push:
         ExecutePush();

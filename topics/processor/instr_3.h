@@ -86,6 +86,12 @@ private:
     void takeEntry(int subTopic, int index, const QString& entry);
     // The RTS page's box names the address RTS goes to, from the stack.
     void showReturnAddress();
+    void showCounter();
+    // A value box written without running its change event.
+    void showInBox(int index, const QString& text);
+    // What the box of the value button last clicked showed before the keypad
+    // opened: what it shows again when its entry is refused.
+    QString m_boxBeforeEntry;
 };
 
 }  // namespace tavimo

@@ -2,8 +2,9 @@
 // entries in any order and presses of its instruction, each step checked
 // against a 6502 model of the test's own (counter, memory cursor, A, X, Y,
 // flags, stack pointer, every memory cell), with the register and status
-// panels and the worked lines of the branch and the two indexed pages.
+// panels, every value box and every worked line of each page.
 #include "shell/topicwindow.h"
+#include "tests/common/printqstring.h"
 #include "tests/common/testsupport.h"
 #include "tests/topics/processor/processorfixture.h"
 #include "topics/processor/addressingmodes.h"
@@ -34,6 +35,9 @@ struct Model {
     long displacement = 0, indexedBase = 123, zeroPageBase = 0, pointer = 0x7B;
     // The zero-page operand of LDA (zp,X) / LDA (zp),Y, -1 while none is entered.
     int pointerOperand = -1;
+    // The addresses of STA and JMP (pointer) on the indirect page, as their
+    // boxes show them: the cursor's until one is entered.
+    long storedAt = 0x7B, jumpedThrough = 0x7B;
 
     void setNZ(int value) {
         n = (value & 0x80) != 0;
@@ -85,12 +89,12 @@ struct Model {
             // A pointer's high byte is read from the next cell of its page.
             if ((index == 1 || index == 2 || index == 5) && highCell(value) > LastCell) return false;
             if (index == 0) load(a, static_cast<int>(value), true);
-            if (index == 1) memory[cursor = pointer = value] = a;
+            if (index == 1) memory[cursor = pointer = storedAt = value] = a;
             if (index == 2) cursor = pointer = value;
             if (index == 3) memory[pointer] = static_cast<int>(value);
             if (index == 4) memory[highCell(pointer)] = static_cast<int>(value);
             if (index == 5) {
-                cursor = pointer = value;
+                cursor = pointer = jumpedThrough = value;
                 // JMP (pointer): the high byte from the pointer's own page.
                 pc = cursor = memory[pointer] + 256L * memory[highCell(pointer)];
             }
@@ -179,35 +183,108 @@ protected:
     static void expectState(TopicWindow& w, const Model& m) {
         const platform::PictureBox& box = *w.Picture1;
         expectProcessorHolds({m.pc, m.cursor, m.a, m.x, m.y, m.sp, flagText(m), &m.memory, m.page == Relative}, box);
+        // Every value box the page shows.
+        const std::vector<QString> boxes = boxesOf(m);
+        for (int i = 0; i < 6; ++i) {
+            const bool shown = i < static_cast<int>(boxes.size());
+            EXPECT_EQ(!w.SelectButton(i).isHidden(), shown) << "value button " << i << " shown";
+            if (shown) {
+                EXPECT_EQ(w.InputLabel(i).text(), boxes[static_cast<size_t>(i)])
+                    << "the box of " << w.SelectButton(i).text().toStdString();
+            }
+        }
+        // Every worked line.
         if (m.page == Relative) {
             const long target = m.cursor + m.displacement;
             const long reached = target & 0xFFFF;
             const QString wrap = target < 0 ? " + 65536" : target > 0xFFFF ? " - 65536" : "";
             EXPECT_EQ(shownOnPage(box, 25, 210), "RAM address = " + QString::number(m.cursor) + "d");
+            EXPECT_EQ(shownOnPage(box, 25, 225), "displacement = " + decimal(m.displacement) + "d");
             EXPECT_EQ(shownOnPage(box, 25, 240), "New location = " + QString::number(m.cursor) + " + " +
                                                      decimal(m.displacement) + wrap + " = " + QString::number(reached) +
                                                      "d = " + hexDigits(reached, 4) + "h");
             EXPECT_EQ(shownOnPage(box, 170, 225), m.z ? QString("Z set: BEQ branches to the new location.")
                                                       : "Z clear: BEQ not taken, goes on at " + hexDigits(m.cursor, 4) + "h.");
-            EXPECT_EQ(w.InputLabel(2).text(), hexDigits(m.displacement, 2) + "h") << "the displacement box";
-            EXPECT_EQ(w.InputLabel(1).text(), hexDigits(m.cursor, 4) + "h") << "the RAM address box";
         } else if (m.page == AbsoluteIndexed) {
             const long sum = m.y + m.indexedBase;
             EXPECT_EQ(shownOnPage(box, 180, 210), "Y Index value = " + QString::number(m.y) + "d");
+            EXPECT_EQ(shownOnPage(box, 180, 225), "Base Address = " + QString::number(m.indexedBase) + "d");
             EXPECT_EQ(shownOnPage(box, 180, 240), "Effective Addr = " + QString::number(m.y) + " + " +
                                                       QString::number(m.indexedBase) + " = " + QString::number(sum) + "d");
             EXPECT_EQ(shownOnPage(box, 180, 255), "or " + QString::number(sum, 16).toUpper() + "h");
         } else if (m.page == ZeroPageIndexed) {
             const long sum = m.x + m.zeroPageBase;
+            EXPECT_EQ(shownOnPage(box, 150, 200), "Index value = " + QString::number(m.x) + "d");
+            EXPECT_EQ(shownOnPage(box, 150, 215), "Base Address = " + QString::number(m.zeroPageBase) + "d");
             EXPECT_EQ(shownOnPage(box, 150, 230), "Resultant Addr = " + QString::number(m.x) + " + " +
                                                       QString::number(m.zeroPageBase) + " = " + QString::number(sum) + "d");
             EXPECT_EQ(shownOnPage(box, 150, 245), "or " + hexDigits(sum, 4) + "h");
             EXPECT_EQ(shownOnPage(box, 150, 260), "Zero page address = " + hexDigits(sum, 2) + "h");
+        } else if (m.page == Indirect) {
+            // The description names the cell the high byte comes from.
+            const long high = Model::highCell(m.pointer);
+            const QString second = high < m.pointer
+                                       ? "first address of its page, " + hexDigits(high, 4) +
+                                             "h, as the HIGH byte: the pointer does not carry into the next page."
+                                       : "specified address + 1 as the HIGH byte. Therefore, 16bit address location where "
+                                         "the data is stored.";
+            EXPECT_EQ(description(box), "Uses specified address as lower byte of the resultant address and the " + second);
         } else if (m.page == IndexedIndirect || m.page == IndirectIndexed) {
-            EXPECT_EQ(w.InputLabel(0).text(), hexDigits(m.page == IndexedIndirect ? m.x : m.y, 2) + "h") << "the index box";
-            EXPECT_EQ(w.InputLabel(3).text(), m.pointerOperand < 0 ? QString() : hexDigits(m.pointerOperand, 2) + "h")
-                << "the operand box";
+            // The example column: a worked example of its own, which adds up.
+            const bool byX = m.page == IndexedIndirect;
+            const QString lines[] = {"Example.",
+                                     byX ? "Load X Register #06h" : "Load Y Register #04h",
+                                     "Load memory addresses",
+                                     "LDA with contents of",
+                                     byX ? "(90h + #6h = 96h)" : "addr 0091h and 0090h",
+                                     byX ? "addr 0097h and 0096h = 0500h" : "(0500h + #4h = 0504h)",
+                                     byX ? "content of addr 0500h = 34h" : "content of addr 0504h = 56h"};
+            const int rows[] = {168, 185, 200, 215, 230, 245, 260};
+            for (int row = 0; row < 7; ++row) EXPECT_EQ(shownOnPage(box, 250, rows[row]).trimmed(), lines[row]);
         }
+    }
+    // What each value box shows: the register, address, byte or cell it
+    // enters, as the machine holds it.
+    static std::vector<QString> boxesOf(const Model& m) {
+        const auto byteBox = [](long value) { return hexDigits(value, 2) + "h"; };
+        const auto wordBox = [](long value) { return hexDigits(value, 4) + "h"; };
+        const auto cellBox = [&](long at) { return at <= LastCell ? byteBox(m.memory[static_cast<size_t>(at)]) : QString("--"); };
+        switch (m.page) {
+        case Immediate: return {byteBox(m.a), byteBox(m.x), byteBox(m.y)};
+        case Implied: return {byteBox(m.a)};
+        case Absolute: return {byteBox(m.a), wordBox(m.cursor)};
+        case Relative: return {byteBox(m.a), wordBox(m.cursor), byteBox(m.displacement)};
+        case ZeroPage: return {wordBox(m.cursor)};
+        case AbsoluteIndexed: return {byteBox(m.a), byteBox(m.y), wordBox(m.indexedBase)};
+        case ZeroPageIndexed: return {byteBox(m.zeroPageBase), byteBox(m.x)};
+        case Indirect:
+            return {byteBox(m.a),        wordBox(m.storedAt),
+                    wordBox(m.pointer),  cellBox(m.pointer),
+                    cellBox(Model::highCell(m.pointer)), wordBox(m.jumpedThrough)};
+        case IndexedIndirect:
+        case IndirectIndexed:
+            // "Ram Addr" and "Change ?" name the cell the next change writes:
+            // the cursor's.
+            return {byteBox(m.page == IndexedIndirect ? m.x : m.y), wordBox(m.cursor), cellBox(m.cursor),
+                    m.pointerOperand < 0 ? QString() : byteBox(m.pointerOperand)};
+        }
+        return {};
+    }
+    // The description's lines as one text, blanks simplified: the texts at
+    // its left edge after its heading.
+    static QString description(const platform::PictureBox& box) {
+        QStringList lines;
+        bool under = false;
+        for (const platform::DrawItem* t : box.drawnTexts()) {
+            if (std::abs(t->p1.x() - 40) >= 0.5) continue;
+            if (t->text == "Description.") {
+                under = true;
+                lines.clear();
+            } else if (under) {
+                lines << t->text;
+            }
+        }
+        return lines.join(' ').simplified();
     }
 };
 

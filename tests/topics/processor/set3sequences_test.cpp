@@ -1,13 +1,18 @@
 // The instruction set 3 cards as machines: seeded sequences of register
-// loads, addresses, displacements, flag buttons, row clicks and presses (one
-// to three at a time) in any order, each step checked against a 6502 model of
-// the test's own: counter, memory cursor, A, X, Y, flags, stack pointer, every
-// memory cell, the panels and the RTS page's box.
+// loads, addresses, displacements, flag buttons, row clicks, presses (one to
+// three at a time), the page chosen again and visits to another page of the
+// window, in any order, each step checked against a 6502 model of the test's
+// own, started from the window's documented opening: counter, memory cursor,
+// A, X, Y, flags, stack pointer, every memory cell, the panels, every value
+// box and the captions of the buttons.
 #include "shell/topicwindow.h"
+#include "tests/common/printqstring.h"
 #include "tests/common/testsupport.h"
 #include "tests/topics/processor/processorfixture.h"
+#include "topics/processor/instr_3.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -19,14 +24,35 @@ namespace set3sequences_test {
 constexpr long LastCell = 10000;
 
 enum Page { Branching, ClearFlags, Brk, Dex, Inx, Dey, Iny, Rti, Push, Pull, Rts, SetFlags, Transfers };
+constexpr int PageCount = 13;
 
 struct Card {
     Page page;
     int rows;  // the rows with an instruction: 1..rows
 };
-const Card Cards[] = {{Branching, 8}, {ClearFlags, 4}, {Brk, 1}, {Dex, 1},      {Inx, 1},    {Dey, 1}, {Iny, 1},
-                      {Rti, 1},       {Push, 2},       {Pull, 2}, {Rts, 1},     {SetFlags, 3}, {Transfers, 6}};
+const Card Cards[PageCount] = {{Branching, 8}, {ClearFlags, 4}, {Brk, 1}, {Dex, 1},  {Inx, 1},       {Dey, 1},       {Iny, 1},
+                               {Rti, 1},       {Push, 2},       {Pull, 2}, {Rts, 1}, {SetFlags, 3}, {Transfers, 6}};
 void PrintTo(const Card& c, std::ostream* os) { *os << 258 + c.page; }
+
+// What the buttons of each page read: the instruction of each row, the value
+// buttons, and the flag button of each row ("" where it is hidden).
+const char* const Mnemonics[PageCount][8] = {
+    {"BCC", "BCS", "BEQ", "BMI", "BNE", "BPL", "BVC", "BVS"}, {"CLC", "CLD", "CLI", "CLV"}, {"BRK"}, {"DEX"}, {"INX"},
+    {"DEY"}, {"INY"}, {"RTI"}, {"PHA", "PHP"}, {"PLA", "PLP"}, {"RTS"}, {"SEC", "SED", "SEI"},
+    {"TAX", "TAY", "TSX", "TXA", "TXS", "TYA"}};
+const char* const ValueButtons[PageCount][3] = {
+    {"addr.", "Displacement."}, {}, {"Prog Counter"}, {"LDX ??h"}, {"LDX ??h"}, {"LDY ??h"}, {"LDY ??h"},
+    {"Prog Counter"}, {"LDA #data."}, {"LDA #data."}, {"Subroutine ?"}, {}, {"LDA #data.", "LDX #data.", "LDY #data."}};
+const char* const BranchFlagButtons[8] = {"Reset Carry", "Reset Carry", "Reset Zero", "Reset Sign",
+                                          "Reset Zero",  "Reset Sign",  "Reset Overflow", "Reset Overflow"};
+const char* const FlagPageButtons[4] = {"Reset Carry", "Reset Decimal", "Reset Interrupt", "Reset Overflow"};
+
+// The sample cells every choice of a page writes.
+const std::pair<long, int> SampleCells[] = {{0x0000, 0x00}, {0x0010, 0xAA}, {0x0090, 0x00}, {0x0091, 0x05}, {0x0096, 0x00},
+                                            {0x0097, 0x05}, {0x0500, 0x34}, {0x0504, 0x56}, {0x1234, 0xAB}};
+
+QString word(long value) { return hexDigits(value, 4) + "h"; }
+QString byteText(long value) { return hexDigits(value, 2) + "h"; }
 
 struct Model {
     Page page = Branching;
@@ -40,6 +66,48 @@ struct Model {
     long operandBytes = 0;
     long loads[3] = {0, 0, 0};  // the loads of A, X and Y run before the instruction
     long offset = 0;
+    // While a break is pending the counter cannot be loaded.
+    bool breakPending = false;
+    // What the value boxes 0..2 show.
+    std::array<QString, 3> boxes;
+
+    // The window loaded on a fresh processor: memory clear, the interrupt
+    // frame (status 86h, return address 03EAh) with the stack pointer below
+    // it, the cursor at 0000h and no displacement; then the page chosen.
+    void load(Page first) {
+        std::fill(memory.begin(), memory.end(), 0);
+        writeFrame();
+        cursor = 0;
+        offset = 0;
+        choose(first);
+    }
+    void writeFrame() {
+        memory[0x1FD] = 0x86;
+        memory[0x1FE] = 0xEA;
+        memory[0x1FF] = 0x03;
+        sp = 0xFC;
+    }
+    // A page chosen: row 1, the counter at 0, A 05h, X 04h, Y 04h, every flag
+    // clear, the sample cells, every box empty; memory, the stack, the cursor
+    // and the displacement stay. The RTI page starts from the interrupt
+    // frame with the status 10111101.
+    void choose(Page p) {
+        page = p;
+        row = 1;
+        pc = 0;
+        end();
+        a = 5, x = 4, y = 4;
+        n = v = b = d = i = z = c = false;
+        for (const auto& [at, value] : SampleCells) memory[static_cast<size_t>(at)] = value;
+        breakPending = false;
+        boxes = {};
+        // The displacement stays in force, and its box says so.
+        if (p == Branching) boxes[1] = byteText(offset);
+        if (p == Rti) {
+            writeFrame();
+            setStatus(0b10111101);
+        }
+    }
 
     void read(int part, long bytes) {  // part -1: the operand, 0..2 a load of A, X, Y
         if (start < 0) start = pc;
@@ -78,29 +146,90 @@ struct Model {
     long returnAddress() const {
         return (memory[0x100 | ((sp + 1) & 0xFF)] + 256L * memory[0x100 | ((sp + 2) & 0xFF)] + 1) & 0xFFFF;
     }
-    // The flag that a row's second button sets or resets.
+    int rowsOfPage() const {
+        int rows = 0;
+        while (rows < 8 && Mnemonics[page][rows]) ++rows;
+        return rows;
+    }
+    // The flag that a row's flag button sets or resets; nullptr for none.
     bool* flagOfRow() {
         if (page == Branching) {
             bool* flags[] = {&c, &c, &z, &n, &z, &n, &v, &v};
             return flags[row - 1];
         }
-        bool* flags[] = {&c, &d, &i, &v};
-        return flags[row - 1];
+        if (page == ClearFlags || page == SetFlags) {
+            bool* flags[] = {&c, &d, &i, &v};
+            return flags[row - 1];
+        }
+        return nullptr;
     }
-    void load(int which, int value) {
-        (which == 0 ? a : which == 1 ? x : y) = value;
-        setNZ(value);
-        read(which, 2);
+    QString flagButton() const {
+        if (page == Branching) return QString::fromLatin1(BranchFlagButtons[row - 1]);
+        if (page == ClearFlags || page == SetFlags) return QString::fromLatin1(FlagPageButtons[row - 1]);
+        if (page == Brk) return QStringLiteral("Reset Break");
+        return QString();
+    }
+    void flagClicked() {
+        if (page == Brk) {
+            b = false;
+            breakPending = false;
+        } else if (bool* flag = flagOfRow()) {
+            *flag = !*flag;
+        }
+    }
+    // A click on a row: an empty row selects the next row with an instruction.
+    void click(int clicked) { row = clicked <= rowsOfPage() ? clicked : 1; }
+    // Whether a value button enters an address (four digits).
+    bool addressButton(int index) const {
+        return page == Branching ? index == 0 : page == Brk || page == Rti || page == Rts;
     }
 
-    // Returns whether a message tells of a return past memory.
+    // An entry through a value button; false when it is refused (nothing
+    // changes, and the box shows what is in force).
+    bool enter(int index, const QString& caption, long value) {
+        if (addressButton(index) && value > LastCell) {
+            if (page == Brk || page == Rti) boxes[0] = word(pc);
+            return false;
+        }
+        if (page == Branching && index == 0) {
+            end();
+            start = value;
+            read(-1, 2);
+            cursor = value;
+            boxes[0] = word(value);
+        } else if (page == Branching) {
+            offset = value >= 0x80 ? value - 0x100 : value;
+            boxes[1] = byteText(value);
+        } else if (page == Brk || page == Rti) {
+            pc = value;
+            end();
+            boxes[0] = word(value);
+        } else if (page == Rts) {
+            sp = 0xFF;
+            const long stored = (value - 1) & 0xFFFF;
+            push(static_cast<int>(stored >> 8));
+            push(static_cast<int>(stored & 0xFF));
+        } else {
+            const int which = caption.startsWith("LDA") ? 0 : caption.startsWith("LDX") ? 1 : 2;
+            (which == 0 ? a : which == 1 ? x : y) = static_cast<int>(value);
+            setNZ(static_cast<int>(value));
+            read(which, 2);
+            boxes[static_cast<size_t>(index)] = byteText(value);
+        }
+        return true;
+    }
+
+    // The instruction pressed; returns whether a message tells of a return
+    // past memory (nothing then changes).
     bool press() {
         switch (page) {
         case Branching: {
             if (!(start >= 0 && operandBytes > 0)) read(-1, 2);
             const bool taken[] = {!c, c, z, n, !z, !n, !v, v};
             if (taken[row - 1]) pc = (pc + offset) & 0xFFFF;
+            // The next press runs the branch there: the address box names it.
             cursor = pc;
+            boxes[0] = word(pc);
             break;
         }
         case ClearFlags:
@@ -114,7 +243,9 @@ struct Model {
             push(static_cast<int>(back & 0xFF));
             push(status() | 0x30);
             b = i = true;
-            pc = 0x1F40;
+            pc = Instr_3::InterruptVector;
+            breakPending = true;
+            boxes[0] = word(pc);
             break;
         }
         case Dex: x = (x - 1) & 0xFF, setNZ(x), pc = (pc + 1) & 0xFFFF; break;
@@ -125,6 +256,7 @@ struct Model {
             setStatus(pull());
             const int low = pull();
             pc = low + 256L * pull();
+            boxes[0] = word(pc);
             break;
         }
         case Push:
@@ -160,6 +292,9 @@ struct Model {
     }
 };
 
+// The failures the running test has recorded so far.
+int failureCount() { return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
+
 QString flagText(const Model& m) {
     auto f = [](bool on) { return on ? QLatin1Char('1') : QLatin1Char('0'); };
     return QString() + f(m.n) + f(m.v) + QLatin1Char('0') + f(m.b) + f(m.d) + f(m.i) + f(m.z) + f(m.c);
@@ -167,10 +302,27 @@ QString flagText(const Model& m) {
 
 class Set3Sequences : public InstructionWindowTest<TopicWindow, 0>, public ::testing::WithParamInterface<Card> {
 protected:
+    // Every figure of the state, the panels, every value box and the
+    // captions of the buttons against the model.
     static void expectState(TopicWindow& w, const Model& m) {
         expectProcessorHolds({m.pc, m.cursor, m.a, m.x, m.y, m.sp, flagText(m), &m.memory, true}, *w.Picture1);
-        if (m.page == Rts) {
-            EXPECT_EQ(w.InputLabel(0).text(), hexDigits(m.returnAddress(), 4) + "h") << "where RTS goes";
+        EXPECT_EQ(w.Trigger(0).text(), QString::fromLatin1(Mnemonics[m.page][m.row - 1])) << "the instruction button";
+        const QString flag = m.flagButton();
+        EXPECT_EQ(w.Trigger(1).isHidden(), flag.isEmpty()) << "the flag button shown";
+        if (!flag.isEmpty()) {
+            EXPECT_EQ(w.Trigger(1).text(), flag) << "the flag button";
+        }
+        for (int i = 0; i < 3; ++i) {
+            const char* caption = ValueButtons[m.page][i];
+            EXPECT_EQ(w.SelectButton(i).isHidden(), caption == nullptr) << "value button " << i << " shown";
+            if (!caption) continue;
+            EXPECT_EQ(w.SelectButton(i).text(), QString::fromLatin1(caption)) << "value button " << i;
+            // The RTS page's box names the address RTS goes to, from the stack.
+            const QString box = m.page == Rts ? word(m.returnAddress()) : m.boxes[static_cast<size_t>(i)];
+            EXPECT_EQ(w.InputLabel(i).text(), box) << "the box of " << caption;
+        }
+        if (m.page == Brk || m.page == Rti) {
+            EXPECT_EQ(w.SelectButton(0).isEnabled(), !m.breakPending) << "the counter can be loaded";
         }
     }
 };
@@ -178,123 +330,135 @@ protected:
 const long Addresses[] = {0x0000, 0x0003, 0x0080, 0x00FF, 0x0100, 0x034A, 0x1234, 0x2700, 0x2710, 0x2711, 0x3000};
 const int Bytes[] = {0x00, 0x01, 0x06, 0x7F, 0x80, 0xFA, 0xFF};
 
+// Each seed is a sequence of its own from a fresh processor: the window
+// loaded on the card's page, then any mix of entries, flag buttons, row
+// clicks, presses, the page chosen again and another page visited (its
+// instruction pressed there once) before coming back.
 TEST_P(Set3Sequences, EveryStepLeavesWhatA6502Leaves) {
     const Card& card = GetParam();
-    constexpr int Sequences = 3, Steps = 24;
-    std::mt19937 random(static_cast<unsigned>(card.page) * 104729u + 17u);
-    auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
-    auto byte = [&] { return pick(2) ? Bytes[pick(7)] : pick(256); };
-    for (int sequence = 0; sequence < Sequences; ++sequence) {
-        TopicWindow& w = open(258 + card.page);
+    constexpr int Steps = 24;
+    const SeedRange seeds = sequenceSeeds(200);
+    int failedSequences = 0;
+    for (unsigned seed = seeds.first; seed < seeds.first + seeds.count && failedSequences < 3; ++seed) {
+        std::mt19937 random(static_cast<unsigned>(card.page) * 104729u + 17u + seed * 7919u);
+        auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+        auto byte = [&] { return pick(2) ? Bytes[pick(7)] : pick(256); };
+
+        // Each seed from the window's first opening on a fresh processor.
+        if (platform::isLoaded<Instr_3>()) platform::instance<Instr_3>().unload();
+        // Events the windows posted (layouts, deferred deletes) are handed
+        // out between sequences, so that the queue does not grow with the run.
+        QCoreApplication::sendPostedEvents();
+        platform::flushDeletes();
+        resetProcessorState();
+        TopicWindow* shown = &open(258 + card.page);
         Model m;
-        m.page = card.page;
-        m.cursor = cpu().EffectiveAddress;
-        // The displacement stays in force from the last sequence, and its box shows it.
-        m.offset = cpu().BranchOffset;
-        if (card.page == Branching) {
-            EXPECT_EQ(w.InputLabel(1).text(), hexDigits(m.offset, 2) + "h");
-        }
-        if (sequence == 0) {
-            // The window starts from clear memory with an interrupt frame:
-            // return address 03EAh, status 86h, the stack pointer below them.
-            m.memory[0x1FD] = 0x86;
-            m.memory[0x1FE] = 0xEA;
-            m.memory[0x1FF] = 0x03;
-            m.sp = 0xFC;
-        } else {
-            // Choosing a page again keeps the stack as the last sequence left it.
-            for (long at = 0; at <= LastCell; ++at) m.memory[static_cast<size_t>(at)] = cpu().ProcessorMemory.byte(at);
-            m.sp = static_cast<int>(cpu().StackPointer & 0xFF);
-        }
-        const std::pair<long, int> samples[] = {{0x0000, 0x00}, {0x0010, 0xAA}, {0x0090, 0x00}, {0x0091, 0x05},
-                                                {0x0096, 0x00}, {0x0097, 0x05}, {0x0500, 0x34}, {0x0504, 0x56},
-                                                {0x1234, 0xAB}};
-        for (const auto& [at, value] : samples) m.memory[static_cast<size_t>(at)] = value;
-        if (card.page == Rti) {
-            m.memory[0x1FD] = 0x86;
-            m.memory[0x1FE] = 0xEA;
-            m.memory[0x1FF] = 0x03;
-            m.sp = 0xFC;
-            m.setStatus(0b10111101);
-        }
+        m.load(card.page);
         std::ostringstream done;
-        {
-            SCOPED_TRACE("the page opened");
-            expectState(w, m);
-        }
-        for (int step = 0; step < Steps; ++step) {
-            const int choice = pick(20);
+        done << "seed " << seed << ":";
+        bool sequenceFailed = false;
+        auto check = [&] {
+            SCOPED_TRACE(testing::Message() << done.str());
+            const int before = failureCount();
+            expectState(*shown, m);
+            if (failureCount() > before) sequenceFailed = true;
+        };
+        // One press on the page shown, the message of a return past memory checked.
+        auto pressOnce = [&] {
+            const size_t messages = platform::msgBoxLog().size();
+            const bool told = m.press();
+            done << " press" << (told ? "(told)" : "");
+            press(*shown);
+            SCOPED_TRACE(testing::Message() << done.str());
+            EXPECT_EQ(platform::msgBoxLog().size(), messages + (told ? 1u : 0u)) << "a return past memory is told";
+        };
+        auto choose = [&](Page page) {
+            done << " open " << 258 + page;
+            shown = &open(258 + page);
+            m.choose(page);
+        };
+        check();
+        for (int step = 0; step < Steps && !sequenceFailed; ++step) {
+            TopicWindow& w = *shown;
+            const int choice = pick(22);
             if (choice < 8) {
                 const int index = pick(3);
                 if (w.SelectButton(index).isHidden() || !w.SelectButton(index).isEnabled() ||
                     w.SelectButton(index).text().isEmpty())
                     continue;
                 const QString caption = w.SelectButton(index).text();
-                const bool address = card.page == Branching ? index == 0 : card.page == Brk || card.page == Rti || card.page == Rts;
-                const long value = address ? Addresses[pick(11)] : byte();
+                const long value = m.addressButton(index) ? Addresses[pick(11)] : byte();
                 const QString typed = QString::number(value, 16).toUpper();
-                const bool refused = address && value > LastCell;
-                done << ' ' << caption.toStdString() << '=' << typed.toStdString() << (refused ? "(refused)" : "");
-                if (!refused) {
-                    if (card.page == Branching && index == 0) {
-                        m.end();
-                        m.start = value;
-                        m.read(-1, 2);
-                        m.cursor = value;
-                    } else if (card.page == Branching) {
-                        m.offset = value >= 0x80 ? value - 0x100 : value;
-                    } else if (card.page == Brk || card.page == Rti) {
-                        m.pc = value;
-                        m.end();
-                    } else if (card.page == Rts) {
-                        m.sp = 0xFF;
-                        const long stored = (value - 1) & 0xFFFF;
-                        m.push(static_cast<int>(stored >> 8));
-                        m.push(static_cast<int>(stored & 0xFF));
-                    } else {
-                        const int which = caption.startsWith("LDA") ? 0 : caption.startsWith("LDX") ? 1 : 2;
-                        m.load(which, static_cast<int>(value));
-                    }
-                }
-                SCOPED_TRACE(testing::Message() << "sequence " << sequence << ":" << done.str());
+                const bool taken = m.enter(index, caption, value);
+                done << ' ' << caption.toStdString() << '=' << typed.toStdString() << (taken ? "" : "(refused)");
                 const size_t messages = platform::msgBoxLog().size();
                 enter(w, index, typed);
-                EXPECT_EQ(platform::msgBoxLog().size(), messages + (refused ? 1u : 0u)) << "a refusal is told";
+                SCOPED_TRACE(testing::Message() << done.str());
+                EXPECT_EQ(platform::msgBoxLog().size(), messages + (taken ? 0u : 1u)) << "a refusal is told";
             } else if (choice < 10) {
                 if (w.Trigger(1).isHidden()) continue;
                 done << " [" << w.Trigger(1).text().toStdString() << ']';
                 w.Trigger(1).click();
-                if (card.page == Brk) m.b = false;
-                else *m.flagOfRow() = !*m.flagOfRow();
+                m.flagClicked();
             } else if (choice < 13) {
                 const int row = 1 + pick(8);
                 done << " row" << row;
                 clickRow(w, row);
-                // An empty row selects the next row with an instruction.
-                m.row = row <= card.rows ? row : 1;
+                m.click(row);
+            } else if (choice < 14) {
+                choose(card.page);
+            } else if (choice < 15) {
+                // Another page: its instruction pressed once there, then back.
+                const Page other = static_cast<Page>((card.page + 1 + pick(PageCount - 1)) % PageCount);
+                choose(other);
+                check();
+                pressOnce();
+                check();
+                choose(card.page);
             } else {
-                size_t messages = 0;
-                bool told = false;
-                pressCheckingEach(
-                    1 + pick(3), sequence, done,
-                    [&] {
-                        messages = platform::msgBoxLog().size();
-                        w.Trigger(0).click();
-                        told = m.press();
-                    },
-                    [&] {
-                        EXPECT_EQ(platform::msgBoxLog().size(), messages + (told ? 1u : 0u)) << "a return past memory is told";
-                        expectState(w, m);
-                    });
-                if (HasFailure()) return;
+                const int times = 1 + pick(3);
+                for (int p = 0; p < times && !sequenceFailed; ++p) {
+                    pressOnce();
+                    check();
+                }
                 continue;
             }
-            SCOPED_TRACE(testing::Message() << "sequence " << sequence << ":" << done.str());
-            expectState(w, m);
-            if (HasFailure()) return;
+            check();
         }
+        if (sequenceFailed) ++failedSequences;
     }
 }
+
+// The address and counter boxes after the steps that move what they name.
+struct BoxCase {
+    const char* name;
+    int position;
+    std::vector<std::pair<int, const char*>> entries;  // value button, typed
+    bool pressed;
+    QString box0;
+};
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
+class Set3Boxes : public InstructionWindowTest<TopicWindow, 0>, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(Set3Boxes, ShowWhatTheMachineHolds) {
+    const BoxCase& c = GetParam();
+    TopicWindow& w = open(c.position);
+    for (const auto& [index, typed] : c.entries) enter(w, index, QString::fromLatin1(typed));
+    if (c.pressed) press(w);
+    EXPECT_EQ(w.InputLabel(0).text(), c.box0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, Set3Boxes,
+    ::testing::Values(
+        // A refused address leaves the address box as it was, not the displacement typed since.
+        BoxCase{"RefusedBranchAddress", 258, {{0, "1234"}, {1, "6"}, {0, "3000"}}, false, "1234h"},
+        // BCC with carry clear: 1234h + 2 + 6; the next press runs the branch there.
+        BoxCase{"BranchTaken", 258, {{0, "1234"}, {1, "6"}}, true, "123Ch"},
+        BoxCase{"BreakTakesTheVector", 260, {{0, "1234"}}, true, "1F40h"},
+        BoxCase{"ReturnFromInterrupt", 265, {{0, "1234"}}, true, "03EAh"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Cards, Set3Sequences, ::testing::ValuesIn(Cards),
                          [](const auto& info) { return std::to_string(258 + info.param.page); });
