@@ -387,7 +387,7 @@ private:
     std::mt19937 m_random;
 };
 
-// The seeds the generator test runs: its own, or FIRST:COUNT named in the
+// Which seeds the generator test runs: its own, or FIRST:COUNT named in the
 // environment as INPUT_SEEDS (INPUT_SEEDS=5000:300 runs seeds 5000 to 5299).
 std::pair<std::uint32_t, std::uint32_t> seedRange(std::uint32_t first, std::uint32_t count) {
     const QList<QByteArray> parts = qgetenv("INPUT_SEEDS").split(':');
