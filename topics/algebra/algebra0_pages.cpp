@@ -303,7 +303,12 @@ void Algebra0::DrawBalancedEquation() {
         } else {
             // The result ends before Expression 2's column, or inside the
             // picture: in a smaller type where its digits are many.
-            const QString result = QStringLiteral("Result = ") + (index == 0 ? results.first : results.second);
+            // "=" before the value itself or the page's own rounding of it;
+            // a figure carried past those places to tell the results apart
+            // is rounded still, and stands after "≈".
+            const QString figure = index == 0 ? results.first : results.second;
+            const bool carried = figure != F(*e) && !(ExactNumber::ofText(figure) == *e);
+            const QString result = (carried ? QStringLiteral("Result \u2248 ") : QStringLiteral("Result = ")) + figure;
             const int resultRight = index == 0 ? 395 : pictureRight;
             const int resultSize = sizeThatFits(10, [&](int s) { return x + measureTextWidth(result, s, -1) <= resultRight; });
             ignoreErrors([&] { PrintText(x, resultY, result, colour, resultSize, -1); });
