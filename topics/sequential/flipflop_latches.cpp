@@ -258,13 +258,14 @@ void FlipFlop::DrawClockedRSSymbol(int x, int y) {
                     11, 14, "c0 R15 BR50 R15 BD27 L15 BL50 L15 BU14 R15", "Clk-R-S symbol.", 0);
 }
 
+// A data latch clocked by level, as the page works it: no edge triangle either.
 void FlipFlop::DrawDTypeSymbol(int x, int y) {
     drawSymbolBlock(x, y, 11,
                     {{"D", 5, 8, false, false},
                      {"Clk", 7, 21, false, false},
                      {"Q", 37, 8, false, true},
                      {"Q", 37, 35, true, true}},
-                    9, 12, "c0 R15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15 BU4 F4 G4", "D Type symbol.", 8);
+                    9, 12, "c0 R15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15", "D Type symbol.", 8);
 }
 
 void FlipFlop::DrawTTypeSymbol(int x, int y) {

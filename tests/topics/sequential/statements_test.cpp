@@ -87,6 +87,27 @@ TEST_F(FlipFlopTest, TheJKConditionLinesNameEachPairOfInputsWithWhatItDoes) {
 // ---- The clocked RS page: a latch clocked by level ------------------------------------------
 
 constexpr int ClockedRSSubTopic = 2;
+constexpr int DTypeSubTopic = 3;
+
+// The box of the small symbol block drawn above `caption`, or none.
+const platform::DrawItem* symbolBlock(const FlipFlop& w, const char* caption) {
+    const platform::DrawItem& text = testing_support::drawnText(*w.Picture1, QString::fromLatin1(caption));
+    const platform::DrawItem* block = nullptr;
+    for (const platform::DrawItem* b : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::Box))
+        if (std::abs(b->p1.x() - (text.p1.x() + 15)) < 0.5) block = b;
+    return block;
+}
+
+// Strokes with an end or their middle inside the box `outline`.
+int strokesInside(const FlipFlop& w, const platform::DrawItem& outline) {
+    const QRectF inside = QRectF(outline.p1, outline.p2).normalized().adjusted(0.5, 0.5, -0.5, -0.5);
+    int strokes = 0;
+    for (const platform::DrawItem* l : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::Line)) {
+        if (inside.contains(l->p1) || inside.contains(l->p2)) ++strokes;
+        if (inside.contains((l->p1 + l->p2) / 2)) ++strokes;
+    }
+    return strokes;
+}
 
 // The page's circuit, driven as the student drives it, follows S and R for
 // as long as the clock is held at 1: a Reset with the clock already high
@@ -114,18 +135,9 @@ TEST_F(FlipFlopTest, TheClockedRSPageTeachesALatchThatFollowsItsInputsWhileTheCl
 
     // The symbol block: no stroke inside its box, where an edge triangle at
     // the clock input would stand; its leads end on the box's sides.
-    const platform::DrawItem& caption = testing_support::drawnText(*w.Picture1, QStringLiteral("Clk-R-S symbol."));
-    const platform::DrawItem* block = nullptr;
-    for (const platform::DrawItem* b : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::Box))
-        if (std::abs(b->p1.x() - (caption.p1.x() + 15)) < 0.5) block = b;
-    const platform::DrawItem& outline = FOUND(block);
+    const platform::DrawItem& outline = FOUND(symbolBlock(w, "Clk-R-S symbol."));
     const QRectF inside = QRectF(outline.p1, outline.p2).normalized().adjusted(0.5, 0.5, -0.5, -0.5);
-    int strokes = 0;
-    for (const platform::DrawItem* l : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::Line)) {
-        if (inside.contains(l->p1) || inside.contains(l->p2)) ++strokes;
-        if (inside.contains((l->p1 + l->p2) / 2)) ++strokes;
-    }
-    EXPECT_EQ(strokes, 0) << "a stroke inside the clocked RS symbol";
+    EXPECT_EQ(strokesInside(w, outline), 0) << "a stroke inside the clocked RS symbol";
     // Three inputs (R, Clk, S) and two outputs (Q, NOT Q) lead into it.
     int leads = 0;
     for (const platform::DrawItem* l : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::Line)) {
@@ -135,6 +147,19 @@ TEST_F(FlipFlopTest, TheClockedRSPageTeachesALatchThatFollowsItsInputsWhileTheCl
         if (onSide && l->p1.y() == l->p2.y() && y > inside.top() && y < inside.bottom()) ++leads;
     }
     EXPECT_EQ(leads, 5);
+}
+
+// The D type page is the same kind of latch: Q follows D while the clock is
+// held at 1, so its symbol carries no edge triangle at the clock input
+// either.
+TEST_F(FlipFlopTest, TheDTypePageTeachesALatchWithNoEdgeTriangle) {
+    FlipFlop& w = openSub(DTypeSubTopic);
+    const platform::DrawItem& outline = FOUND(symbolBlock(w, "D Type symbol."));
+    EXPECT_EQ(strokesInside(w, outline), 0) << "a stroke inside the D type symbol";
+    w.Trigger(1).click();  // Clock, held at 1 from here on
+    w.Trigger(0).click();  // D to 0 with no clock edge between
+    const platform::DrawItem& held = FOUND(symbolBlock(w, "D Type symbol."));
+    EXPECT_EQ(strokesInside(w, held), 0);
 }
 
 }  // namespace statements_test
