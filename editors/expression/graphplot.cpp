@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 namespace tavimo {
@@ -120,33 +121,39 @@ void GraphEditor::PlotEquations() {
     }
     // Every box shows its value at this x, or nothing where it has none. An
     // expression without a value here is named and the graphs are still
-    // plotted, with a gap where each has none; any other error ends the plot.
+    // plotted, with a gap where each has none. An expression the editor
+    // refuses (a name it does not hold, a syntax error, anything else the
+    // engine cannot work) changes nothing: all three are worked before any
+    // box is written, so that every value box and the chart stay as they
+    // were and the refused text stays in its box to be mended.
     std::vector<int> undefinedHere;  // a division by zero, a root or logarithm it cannot take
     std::vector<int> tooLargeHere;   // beyond any number (0 / 0 is one, as is Exp(1000))
-    int broken = 0;
-    for (int k = 0; k < 3; ++k) {
+    std::array<QString, 3> results;
+    int refused = 0;
+    for (int k = 0; k < 3 && refused == 0; ++k) {
         try {
-            const QString expression = EquationTextBox[k]->text();
+            const QString expression = EquationTextBox[static_cast<std::size_t>(k)]->text();
             // A name the editor does not hold would be worked as 0 at every
             // x: the expression is refused, as one the engine cannot read is.
             if (const QString name = firstUnknownName(expression, HeldNames); !name.isEmpty())
                 throw script::ScriptError::make(script::errc::VariableUndefined, name);
             const script::Variant value = m_engine->eval(expression);
-            Label4[k]->setText(resultText(value, Check2->isChecked()));
+            results[static_cast<std::size_t>(k)] = resultText(value, Check2->isChecked());
         } catch (const platform::RuntimeError& e) {
-            Label4[k]->setText(resultText(script::Variant(), false));
+            results[static_cast<std::size_t>(k)] = resultText(script::Variant(), false);
             if (e.number() == script::errc::DivisionByZero || e.number() == script::errc::InvalidCall)
                 undefinedHere.push_back(k + 1);
             else if (e.number() == script::errc::Overflow)
                 tooLargeHere.push_back(k + 1);
-            else if (broken == 0)
-                broken = k + 1;
+            else
+                refused = k + 1;
         }
     }
-    if (broken != 0) {
-        failed(QStringLiteral(" No. %1").arg(broken));
+    if (refused != 0) {
+        failed(QStringLiteral(" No. %1").arg(refused));
         return;
     }
+    for (std::size_t k = 0; k < 3; ++k) Label4[k]->setText(results[k]);
     if (!undefinedHere.empty() || !tooLargeHere.empty()) {
         const QString x =
             QString::number(m_engine->variable(QStringLiteral("x")).toDouble(), 'g', QLocale::FloatingPointShortest);

@@ -95,7 +95,7 @@ void Algebra0::DrawSimplestAlgebra() {
         // The width's label stands between the arrows, or centred under them
         // where the rectangle is too narrow to hold it.
         ignoreErrors([&] {
-            const QString label = QStringLiteral("a = ") + algebra::lengthText(W);
+            const QString label = QStringLiteral("a") + algebra::lengthEqualsText(W);
             const int half = static_cast<int>(platform::roundHalfEven(double(w) / 2));
             const bool fits = 2 * half >= SubSupTextWidth(label, 8, 0) + 8;
             DrawHorizontalDimension(250, 25 + h + 10, half, 2, fits ? label : QString(), -1, -1);
@@ -107,7 +107,7 @@ void Algebra0::DrawSimplestAlgebra() {
         // beside its arrowheads where the rectangle is too low for the
         // arrowheads (7 units long) to leave it clear.
         ignoreErrors([&] {
-            const QString label = QStringLiteral("b = ") + algebra::lengthText(H);
+            const QString label = QStringLiteral("b") + algebra::lengthEqualsText(H);
             const float x = 250 + w + 10, y = 25 + h, length = h / 2 - 8;
             const int top = platform::CInt(y - (length + 13));
             const TextInkRows ink = PrintTextInkRows(top, label, 8, 0);
@@ -139,13 +139,13 @@ void Algebra0::DrawSimplestAlgebra() {
     perimeter(205, QStringLiteral("c = a + b + a + b"), a + QStringLiteral(" + ") + b + QStringLiteral(" + ") + a + QStringLiteral(" + ") + b);
     perimeter(225, QStringLiteral("c = 2w + 2h"), QStringLiteral("2 ") + Times + QStringLiteral(" ") + a + QStringLiteral(" + 2 ") + Times + QStringLiteral(" ") + b);
     perimeter(245, QStringLiteral("c = 2(a + b)"), QStringLiteral("2 ") + Times + QStringLiteral(" (") + a + QStringLiteral(" + ") + b + QStringLiteral(")"));
-    perimeter(265, QStringLiteral("c = ") + algebra::lengthText(ExactNumber(2) * W + ExactNumber(2) * H), QString());
+    perimeter(265, QStringLiteral("c") + algebra::lengthEqualsText(ExactNumber(2) * W + ExactNumber(2) * H), QString());
     const int areaX = std::max(AreaX, perimeterEnd + 20);
     const int right = pictureRight();
     heading(areaX, 180, QStringLiteral("Area (d)"), 12);
     formula(areaX, 205, QStringLiteral("d = a ") + Times + QStringLiteral(" b"), 12, a + QStringLiteral(" ") + Times + QStringLiteral(" ") + b, right);
     formula(areaX, 225, QStringLiteral("d = ab "), 12, QString(), right);
-    formula(areaX, 245, QStringLiteral("d = ") + algebra::areaText(W * H), 12, QString(), right);
+    formula(areaX, 245, QStringLiteral("d") + algebra::areaEqualsText(W * H), 12, QString(), right);
     ignoreErrors([&] {
         PrintText(20, 295,
                   QStringLiteral("Note. 2a is the same as 2 ") + Times + QStringLiteral(" a   :   2(a + b) = 2 ") + Times +
@@ -290,7 +290,7 @@ void Algebra0::DrawBalancedEquation() {
             });
         } else if (N[i] == N[i + 3]) {
             // The sum ends before Expression 2's column, or inside the picture.
-            const QString sum = F(N[i + 1]) + QStringLiteral(" + ") + F(N[i + 2]) + QStringLiteral(" = ") + F(*e);
+            const QString sum = F(N[i + 1]) + QStringLiteral(" + ") + F(N[i + 2]) + algebra::equalsText(*e);
             const int sumRight = index == 0 ? 395 : pictureRight;
             const int sumSize = sizeThatFits(10, [&](int s) { return x + measureTextWidth(sum, s, -1) <= sumRight; });
             const int sumX = std::max(x, std::min(x + 85, sumRight - measureTextWidth(sum, sumSize, -1)));
@@ -303,12 +303,10 @@ void Algebra0::DrawBalancedEquation() {
         } else {
             // The result ends before Expression 2's column, or inside the
             // picture: in a smaller type where its digits are many.
-            // "=" before the value itself or the page's own rounding of it;
-            // a figure carried past those places to tell the results apart
-            // is rounded still, and stands after "≈".
+            // "=" before the value itself, "≈" before a rounded figure, at
+            // the page's places or carried past them to tell the results apart.
             const QString figure = index == 0 ? results.first : results.second;
-            const bool carried = figure != F(*e) && !(ExactNumber::ofText(figure) == *e);
-            const QString result = (carried ? QStringLiteral("Result \u2248 ") : QStringLiteral("Result = ")) + figure;
+            const QString result = QStringLiteral("Result") + algebra::equalsSign(figure, *e) + figure;
             const int resultRight = index == 0 ? 395 : pictureRight;
             const int resultSize = sizeThatFits(10, [&](int s) { return x + measureTextWidth(result, s, -1) <= resultRight; });
             ignoreErrors([&] { PrintText(x, resultY, result, colour, resultSize, -1); });
@@ -418,21 +416,23 @@ void Algebra0::DrawAddSubtractEquations() {
         int y;
         QString left, right, why;
     };
+    // "=" before a result that is the value itself, "≈" before a rounded one.
+    const auto sign = [](const ExactNumber& value) { return algebra::equalsSign(F(value), value); };
     // N1 = N2 + a, so a = N1 - N2.
     const std::vector<Row> addition = {
         {25, N1 + QStringLiteral(" = "), N2 + QStringLiteral(" + a"), QStringLiteral("Subtract ") + N2 + QStringLiteral(" from each side.")},
         {50, N1 + QStringLiteral(" - ") + N2 + QStringLiteral(" = "), N2 + QStringLiteral(" + a - ") + N2, QStringLiteral("Rearrange R.H. side.")},
         {75, N1 + QStringLiteral(" - ") + N2 + QStringLiteral(" = "), QStringLiteral(" a + ") + N2 + QStringLiteral(" - ") + N2,
          QStringLiteral("Calculate each side.")},
-        {100, F(n1 - n2) + QStringLiteral(" = "), QStringLiteral(" a"), QStringLiteral("Swap variable 'a' to L.H.S.")},
-        {125, QStringLiteral("a = "), F(n1 - n2), QString()}};
+        {100, F(n1 - n2) + sign(n1 - n2), QStringLiteral(" a"), QStringLiteral("Swap variable 'a' to L.H.S.")},
+        {125, QStringLiteral("a") + sign(n1 - n2), F(n1 - n2), QString()}};
     // a - N1 = N2, so a = N2 + N1.
     const std::vector<Row> subtraction = {
         {200, QStringLiteral("a - ") + N1 + QStringLiteral(" = "), N2, QStringLiteral("Add ") + N1 + QStringLiteral(" to each side.")},
         {225, QStringLiteral("a - ") + N1 + QStringLiteral(" + ") + N1 + QStringLiteral(" = "), N2 + QStringLiteral(" + ") + N1,
          QStringLiteral("Calculate each side.")},
         {250, QStringLiteral("a = "), N2 + QStringLiteral(" + ") + N1, QStringLiteral("Add R.H.S.")},
-        {275, QStringLiteral("a = "), F(n2 + n1), QString()}};
+        {275, QStringLiteral("a") + sign(n2 + n1), F(n2 + n1), QString()}};
     // The values at 500, or as far left as the longer needs to end inside
     // the picture; the last lines of the subtraction stand clear of them.
     const QString value1 = QStringLiteral("N1 = ") + N1, value2 = QStringLiteral("N2 = ") + N2;
@@ -492,7 +492,8 @@ void Algebra0::DrawMultiplyDivideEquations() {
     const QString firstWhy = solvable ? QStringLiteral("Divide each side by ") + N1
                                       : QStringLiteral("0") + Times + QStringLiteral("a is 0 for every a: each side cannot be divided by 0.");
     const QString cancelWhy = QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + N1;
-    const QString quotientLine = quotientA ? QStringLiteral(" = ") + F(*quotientA)
+    // An answer after "=" is the value itself; a rounded one stands after "≈".
+    const QString quotientLine = quotientA ? algebra::equalsText(*quotientA)
                                  : solvable ? QStringLiteral(": ") + Division0
                                  : n2.isZero() ? QStringLiteral(": any value of a (0") + Times + QStringLiteral("a = 0 for every a)")
                                                : QStringLiteral(": no value of a (0") + Times + QStringLiteral("a is never ") + N2 + u')';
@@ -501,7 +502,7 @@ void Algebra0::DrawMultiplyDivideEquations() {
     const QString timesN1 = Times + QStringLiteral(" ") + N1;
     const QString productRight = QStringLiteral(" = ") + N2 + QStringLiteral(" ") + Times + QStringLiteral(" ") + N1;
     const QString multiplyWhy = QStringLiteral("Cancel ") + N1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + N1;
-    const QString productLine = productA ? QStringLiteral(" = ") + F(*productA) : QStringLiteral(": ") + Division0;
+    const QString productLine = productA ? algebra::equalsText(*productA) : QStringLiteral(": ") + Division0;
     const QString answerWhy = QStringLiteral("Answer.");
 
     // The values stand 8 units higher where the note at the foot reaches
@@ -812,7 +813,9 @@ void Algebra0::DrawComplexEquation() {
         ignoreErrors([&] { PrintText(305, 203, QStringLiteral("Each side cannot be divided by 0."), 9, 8, 0); });
     }
     if (answer) {
-        equationLine(300, 305, 235, QStringLiteral(" a = "), F(*answer), 6);
+        // "=" before the answer itself, "≈" before a rounded one.
+        const QString figure = F(*answer);
+        equationLine(300, 305, 235, QStringLiteral(" a") + algebra::equalsSign(figure, *answer), figure, 6);
         reasonWithin(QStringLiteral("Best answer that will satisfy [a]."), 238, 9);
     } else if (everyA) {
         equationLine(300, 305, 235, QStringLiteral(" a = "), QStringLiteral("any value"), 6);

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace tavimo::algebra {
 
@@ -106,6 +107,14 @@ ExactNumber powerOfTen(int n) {
     ExactNumber p(1);
     for (int i = 0; i < n; ++i) p = p * ExactNumber(10);
     return p;
+}
+
+// The fewest places from `fewest` on at which a magnitude below 0.1,
+// `rounded` to those places, shows two significant figures or more.
+int placesForTwoFigures(int fewest, const std::function<ExactNumber(int)>& rounded) {
+    int places = fewest;
+    while (places < 40 && rounded(places) < ExactNumber(1) / powerOfTen(places - 1)) ++places;
+    return places;
 }
 
 }  // namespace
@@ -294,7 +303,8 @@ QString roundedText(const ExactNumber& value) {
         text = m.fixed(2);
         if (m.roundedTo(0) == m) text.chop(3);  // a whole number too long to show has no places to keep
     } else if (!m.roundedTo(3).isZero()) {
-        text = m.fixed(3);
+        // Two significant figures at least: 0.0027027… is 0.0027, never 0.003.
+        text = m.fixed(placesForTwoFigures(3, [&](int places) { return m.roundedTo(places); }));
     } else {
         // Seven significant digits in plain figures, never in exponent form:
         // the first place that shows a digit, and six more.
@@ -325,30 +335,55 @@ QString exactText(const ExactNumber& value) {
     return roundedText(value);
 }
 
-namespace {
-
-// " = " before a figure that is the value itself, " ≈ " before a rounded one.
 QString equalsSign(const QString& figure, const ExactNumber& value) {
     return ExactNumber::ofText(figure) == value ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");
 }
-
-}  // namespace
 
 QString equalsText(const ExactNumber& value) {
     const QString figure = exactText(value);
     return equalsSign(figure, value) + figure;
 }
 
+namespace {
+
+// A length or an area as the figure of its unit and the unit.
+struct InUnit {
+    ExactNumber figure;
+    QString unit;
+};
+
+InUnit lengthInUnit(const ExactNumber& centimetres) {
+    if (centimetres >= ExactNumber(100000)) return {centimetres / ExactNumber(100000), QStringLiteral("km")};
+    if (centimetres >= ExactNumber(100)) return {centimetres / ExactNumber(100), QStringLiteral("m")};
+    return {centimetres, QStringLiteral("cm")};
+}
+
+InUnit areaInUnit(const ExactNumber& squareCentimetres) {
+    const QChar squared(0x00B2);
+    if (squareCentimetres >= ExactNumber(10000)) return {squareCentimetres / ExactNumber(10000), QStringLiteral("m") + squared};
+    return {squareCentimetres, QStringLiteral("cm") + squared};
+}
+
+}  // namespace
+
 QString lengthText(const ExactNumber& centimetres) {
-    if (centimetres >= ExactNumber(100000)) return exactText(centimetres / ExactNumber(100000)) + QStringLiteral("km");
-    if (centimetres >= ExactNumber(100)) return exactText(centimetres / ExactNumber(100)) + QStringLiteral("m");
-    return exactText(centimetres) + QStringLiteral("cm");
+    const InUnit l = lengthInUnit(centimetres);
+    return exactText(l.figure) + l.unit;
+}
+
+QString lengthEqualsText(const ExactNumber& centimetres) {
+    const InUnit l = lengthInUnit(centimetres);
+    return equalsText(l.figure) + l.unit;
 }
 
 QString areaText(const ExactNumber& squareCentimetres) {
-    const QChar squared(0x00B2);
-    if (squareCentimetres >= ExactNumber(10000)) return exactText(squareCentimetres / ExactNumber(10000)) + QStringLiteral("m") + squared;
-    return exactText(squareCentimetres) + QStringLiteral("cm") + squared;
+    const InUnit a = areaInUnit(squareCentimetres);
+    return exactText(a.figure) + a.unit;
+}
+
+QString areaEqualsText(const ExactNumber& squareCentimetres) {
+    const InUnit a = areaInUnit(squareCentimetres);
+    return equalsText(a.figure) + a.unit;
 }
 
 QString fourthRootText(const ExactNumber& value) {
@@ -371,10 +406,9 @@ QString fourthRootText(const ExactNumber& value) {
         const ExactNumber root = rounded(places);
         if (fourth(root) == value) return exactText(root);
     }
-    // One that never ends keeps its places: two, three below 0.1, or as many
-    // more as it takes to show a figure that is not 0.
-    int places = rounded(2) >= ExactNumber(1) / ExactNumber(10) ? 2 : 3;
-    while (places < 8 && rounded(places).isZero()) ++places;
+    // One that never ends keeps its places: two, or below 0.1 as many as
+    // show two significant figures (0.00056, never 0.001).
+    const int places = rounded(2) >= ExactNumber(1) / ExactNumber(10) ? 2 : placesForTwoFigures(3, rounded);
     return rounded(places).fixed(places);
 }
 

@@ -73,20 +73,28 @@ QString exactText(const ExactNumber& value);
 // The sign and figure after a worked line's last step: " = " and the value
 // where exactText writes the value itself, else " ≈ " and the value rounded
 // as exactText writes it, so that a rounded figure never stands after "=".
+// Every answer of the algebra pages is written so.
 QString equalsText(const ExactNumber& value);
-// A value rounded halves away from zero to two places, three below 0.1,
-// seven significant digits in plain figures where three show nothing
-// (0.00002000020, never 2.00002E-05); its places kept (only a value that ends
-// there is written whole), a 0 before the point, a negative value as "(-"
-// number ")".
+// The sign alone: " = " before a figure that is `value` itself, " ≈ " before
+// a rounded one.
+QString equalsSign(const QString& figure, const ExactNumber& value);
+// A value rounded halves away from zero to two places; below 0.1 to three,
+// or as many more as show two significant figures (0.0027, 0.00067, never
+// 0.003 or 0.001); seven significant digits in plain figures where three
+// places show nothing (0.00002000020, never 2.00002E-05); its places kept
+// (only a value that ends there is written whole), a 0 before the point, a
+// negative value as "(-" number ")".
 QString roundedText(const ExactNumber& value);
 // A length in centimetres in cm, m or km; an area in cm² or m²; each
-// figure as exactText writes it.
+// figure as exactText writes it. The EqualsText forms put the sign of
+// equalsText before the figure: " = 3.5m", " ≈ 12.35m²".
 QString lengthText(const ExactNumber& centimetres);
+QString lengthEqualsText(const ExactNumber& centimetres);
 QString areaText(const ExactNumber& squareCentimetres);
+QString areaEqualsText(const ExactNumber& squareCentimetres);
 // The fourth root of a value of 0 or more: the root itself where it ends,
-// as exactText writes it; else rounded halves away from zero to two places
-// (more for a root below 0.1), its places kept.
+// as exactText writes it; else rounded halves away from zero to two places,
+// below 0.1 to as many as show two significant figures, its places kept.
 QString fourthRootText(const ExactNumber& value);
 // The sign and figure of that root after a worked line: " = " before a root
 // that ends, " ≈ " before a rounded one.

@@ -4,7 +4,7 @@
 // expression the chart can plot nowhere in the range is named in a message,
 // never left out of the chart without a word.
 #include "editors/expression/grapheditor.h"
-#include "tests/editors/expression/editorfixture.h"
+#include "tests/editors/expression/graphfixture.h"
 
 #include <QKeyEvent>
 #include <cmath>
@@ -14,23 +14,7 @@ using namespace tavimo;
 
 namespace graphcomparisons_test {
 
-class GraphComparisonTest : public editortest::EditorTest {
-protected:
-    GraphEditor& open() { return openFromMenu<GraphEditor>(2); }
-    // Types `text` into an equation box key by key, as the keyboard does.
-    static void type(QLineEdit* box, const QString& text) {
-        box->clear();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &press);
-        }
-        ASSERT_EQ(box->text(), text);
-    }
-    static void enter(GraphEditor& w, int index, const QString& value) {
-        w.SelectButton[static_cast<std::size_t>(index)]->click();
-        answerPad(value);
-    }
-};
+using GraphComparisonTest = editortest::GraphEditorFixture;
 
 struct ComparisonCase {
     const char* name;
@@ -46,8 +30,8 @@ class Comparisons : public GraphComparisonTest, public ::testing::WithParamInter
 TEST_P(Comparisons, ArePlottedAtMinusOneAndZero) {
     const ComparisonCase& c = GetParam();
     GraphEditor& w = open();
-    enter(w, 7, QStringLiteral("-20"));
-    enter(w, 8, QStringLiteral("20"));
+    enterValue(w, 7, QStringLiteral("-20"));
+    enterValue(w, 8, QStringLiteral("20"));
     const auto k = static_cast<std::size_t>(c.line);
     type(w.EquationTextBox[k], QString::fromLatin1(c.typed));
     w.ReFreshButton->click();
@@ -81,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the box shows its value, and a message says why its line is missing.
 TEST_F(GraphComparisonTest, AnExpressionWithNoPointInTheRangeIsNamed) {
     GraphEditor& w = open();
-    enter(w, 6, QStringLiteral("2000"));
+    enterValue(w, 6, QStringLiteral("2000"));
     ASSERT_EQ(messageCount(), 0u) << lastMessage().toStdString();
     type(w.EquationTextBox[1], QStringLiteral("Sqr(x - 1000)"));
     w.ReFreshButton->click();

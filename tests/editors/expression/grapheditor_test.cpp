@@ -220,6 +220,7 @@ class GraphErrors : public GraphEditorTest, public ::testing::WithParamInterface
 TEST_P(GraphErrors, NameTheExpressionAndKeepThePlot) {
     GraphEditor& w = open();
     const double before = *cell(w, 1, 1);
+    const QString valuesBefore[3] = {w.Label4[0]->text(), w.Label4[1]->text(), w.Label4[2]->text()};
     w.EquationTextBox[0]->setText(QStringLiteral("x * 2"));
     w.EquationTextBox[static_cast<std::size_t>(GetParam().box)]->setText(QString::fromUtf8(GetParam().expression));
     w.ReFreshButton->click();
@@ -227,7 +228,8 @@ TEST_P(GraphErrors, NameTheExpressionAndKeepThePlot) {
                                  QString::fromUtf8(GetParam().tag));
     EXPECT_EQ(platform::msgBoxLog().back().buttons, platform::vbOKOnly);
     EXPECT_DOUBLE_EQ(*cell(w, 1, 1), before);  // the chart keeps its plot
-    if (GetParam().box > 0) { EXPECT_EQ(w.Label4[0]->text(), QStringLiteral(" = 20.00")); }
+    // No box is worked, the ones before the refused one neither.
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(w.Label4[k]->text(), valuesBefore[k]) << "box " << k + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, GraphErrors,

@@ -3,10 +3,10 @@
 // constants pi and r, and the engine's functions and constants. Any other
 // name ("x2", "z", "y" of "y = m * x + c") is a mistake of the entry: the
 // student gets "Please re-check your entry for Expression" with the box's
-// number, the box shows no value and the chart keeps the plot it had, where
+// number, every value box and the chart keep what they showed, where
 // the name would otherwise have been worked as 0 at every x.
 #include "editors/expression/grapheditor.h"
-#include "tests/editors/expression/editorfixture.h"
+#include "tests/editors/expression/graphfixture.h"
 
 #include <QKeyEvent>
 #include <cmath>
@@ -48,35 +48,13 @@ struct NameCase {
 
 void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 
-// " = " and the value to two places, halves away from nought (no case lies
-// on a half).
-QString shown(double v) {
-    const double hundredths = std::round(std::abs(v) * 100);
-    return QStringLiteral(" = ") + (v < 0 && hundredths > 0 ? QStringLiteral("-") : QString()) +
-           QString::number(hundredths / 100, 'f', 2);
-}
+QString shown(double v) { return editortest::shownToTwoPlaces(v); }
 
 // The chart holds each value as the engine writes it, to fifteen figures.
 double charted(double v) { return QString::number(v, 'g', 15).toDouble(); }
 
-class GraphNamesTest : public editortest::EditorTest {
+class GraphNamesTest : public editortest::GraphEditorFixture {
 protected:
-    GraphEditor& open() { return openFromMenu<GraphEditor>(2); }
-
-    // Types `text` into expression box `box` key by key, after emptying it.
-    static void type(GraphEditor& w, int box, const QString& text) {
-        QLineEdit* line = w.EquationTextBox[static_cast<std::size_t>(box)];
-        line->clear();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(line, &press);
-        }
-        ASSERT_EQ(line->text(), text);
-    }
-    static void enterValue(GraphEditor& w, int index, const QString& value) {
-        w.SelectButton[static_cast<std::size_t>(index)]->click();
-        answerPad(value);
-    }
     // Every row of series `box` + 1 holds `value` at its x.
     static void expectSeries(GraphEditor& w, int box, const std::function<double(double)>& value, const char* what) {
         ASSERT_EQ(w.MSChart1->RowCount(), X2 - X1 + 1);
@@ -116,9 +94,9 @@ TEST_P(GraphNames, AreWorkedOrRefused) {
     EXPECT_EQ(lastMessage(), QStringLiteral("Expression evaluation error.: Please re-check your entry for Expression No. %1")
                                  .arg(c.box + 1));
     EXPECT_EQ(platform::msgBoxLog().back().buttons, platform::vbOKOnly);
-    // Nothing is worked from it: no value in its box, and the chart keeps
-    // the plot it had, this box's line too.
-    EXPECT_EQ(w.Label4[c.box]->text(), QStringLiteral(" = "));
+    // Nothing is worked from it: its box keeps the value it showed, and the
+    // chart keeps the plot it had, this box's line too.
+    EXPECT_EQ(w.Label4[c.box]->text(), shown(firstPlot(c.box, ChosenX)));
     for (int k = 0; k < 3; ++k)
         expectSeries(w, k, [k](double x) { return firstPlot(k, x); }, FirstPlot[k]);
 }
@@ -176,7 +154,8 @@ TEST_F(GraphNamesTest, KeypadNamesAreWorkedATypedUnknownRefused) {
     w.ReFreshButton->click();
     ASSERT_EQ(messageCount(), 2u);
     EXPECT_EQ(lastMessage(), message);
-    EXPECT_EQ(w.Label4[2]->text(), QStringLiteral(" = "));
+    // The third box keeps the value of its default equation at x = 10.
+    EXPECT_EQ(w.Label4[2]->text(), shown(-A * 10 * 10 + B * 10 + C));
     EXPECT_EQ(w.Label4[1]->text(), shown(2 * PiConstant));
     // The third line keeps the plot of its default equation, -a x^2 + b x + c.
     expectSeries(w, 2, [](double x) { return -A * x * x + B * x + C; }, "-a * x^2 + b * x + c");

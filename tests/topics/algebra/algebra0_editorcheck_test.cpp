@@ -101,8 +101,8 @@ TEST_P(MultiplyDivideInTheEditor, TheEquationsAreTrueWithThePagesAnswers) {
         return joined(textsBetween(box, y, y, [](const platform::DrawItem& t) { return t.colour != platform::qbColor(4); }));
     };
     const QString multiplication = withoutReasons(25);
-    const QString quotient = withoutReasons(90).mid(withoutReasons(90).indexOf(u'=') + 1).trimmed();
-    const QString product = withoutReasons(250).mid(withoutReasons(250).indexOf(u'=') + 1).trimmed();
+    const QString quotient = afterSign(withoutReasons(90));
+    const QString product = afterSign(withoutReasons(250));
     const workedrows::Row division = workedrows::rowAt(box, 190 * 1.28);
     const QString divisionLine = division.numerator + QStringLiteral(" / ") + division.denominator + u' ' + division.line();
     AlgebraEditor& e = openEditor(w);
@@ -131,7 +131,7 @@ TEST_F(EditorCheck, TheNoteTellsWhatTheEditorShowsForTheAnswer) {
         Algebra0& w = openWith(5, c);
         const QString note = rowAt(*w.Picture1, 295);
         const QString answer = rowAt(*w.Picture1, 90);
-        const QString a = answer.mid(answer.indexOf(u'=') + 1).section(u' ', 1, 1);
+        const QString a = afterSign(answer).section(u' ', 0, 0);
         const bool rounded = figure(a) != typed(c.second) / typed(c.first);
         EXPECT_EQ(rounded, QString::fromLatin1(c.name) == QStringLiteral("Thirds")) << answer.toStdString();
         AlgebraEditor& e = openEditor(w);

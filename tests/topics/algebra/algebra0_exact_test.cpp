@@ -18,7 +18,8 @@ namespace algebra0_exact_test {
 using namespace exactdecimal;
 
 // The page's number text of n / d: two decimals (".00" dropped for a whole
-// value), three below 0.1, seven significant digits in plain figures below
+// value), three below 0.1 or as many more as show two significant figures,
+// seven significant digits in plain figures below
 // 0.0005 (the tables keep those values to exact decimals), a 0 before the
 // point, negative as "(-" number ")".
 QString shown(Dec n, Dec d = {1, 0}) {
@@ -32,12 +33,16 @@ QString shown(Dec n, Dec d = {1, 0}) {
         text.insert(text.size() - 2, ".");
         const int scale = std::max(n.scale, d.scale);
         if (atScale(n, scale).units % atScale(d, scale).units == 0) text.resize(text.size() - 3);
-    } else if (const __int128 three = roundedUnits(n, d, 3); three > 0) {
-        text = digitsOf(three + 1000);
+    } else if (roundedUnits(n, d, 3) > 0) {
+        // Three places, or as many more as show two significant figures.
+        int places = 3;
+        __int128 units = roundedUnits(n, d, places);
+        while (units < 10) units = roundedUnits(n, d, ++places);
+        text = digitsOf(units + tenTo(places));
         text = "0." + text.substr(1);
-        // Its trailing zeros go where the three places are the value itself.
+        // Its trailing zeros go where those places are the value itself.
         __int128 num = n.units, den = d.units;
-        const int shift = 3 + d.scale - n.scale;
+        const int shift = places + d.scale - n.scale;
         EXPECT_TRUE(shift >= 0 ? timesTenTo(num, shift) : timesTenTo(den, -shift));
         if (num % den == 0)
             while (text.back() == '0') text.pop_back();
@@ -88,6 +93,17 @@ QString written(Dec n, Dec d = {1, 0}) {
     return rounded;
 }
 
+// The sign before what the page writes for n / d: "=" before the value
+// itself, "≈" before a rounded figure.
+QString sign(Dec n, Dec d = {1, 0}) {
+    using shownlines::Fraction;
+    const auto fraction = [](Dec v) {
+        const Fraction f = Fraction::decimal(digitsOf(v.units < 0 ? -v.units : v.units), -v.scale);
+        return v.units < 0 ? -f : f;
+    };
+    return shownlines::figure(written(n, d)) == fraction(n) / fraction(d) ? QStringLiteral("=") : QStringLiteral("\u2248");
+}
+
 struct Pair {
     const char* name;
     const char* n1;
@@ -121,8 +137,8 @@ TEST_P(ExactMultiplyDivide, QuotientAndProductAreTheTrueOnesRounded) {
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("N1 = ") + written(n1))) << written(n1).toStdString();
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("N2 = ") + written(n2))) << written(n2).toStdString();
     // N1 a = N2 and a / N1 = N2.
-    EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + written(n2, n1), 90)) << written(n2, n1).toStdString();
-    EXPECT_TRUE(textAt(*w.Picture1, QStringLiteral("= ") + written(n2 * n1), 250)) << written(n2 * n1).toStdString();
+    EXPECT_TRUE(textAt(*w.Picture1, sign(n2, n1) + u' ' + written(n2, n1), 90)) << written(n2, n1).toStdString();
+    EXPECT_TRUE(textAt(*w.Picture1, sign(n2 * n1) + u' ' + written(n2 * n1), 250)) << written(n2 * n1).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExactMultiplyDivide, ::testing::ValuesIn(MultiplyPairs), pairName);
@@ -186,9 +202,10 @@ TEST_P(ExactBalance, TheWeightShowsTheTrueResultRounded) {
     EXPECT_TRUE(showsRounded(labels[0], e, dec(c.n[3])));
     EXPECT_EQ(labels[0], result);
     // Where N1 and N4 cancel, the line is the sum N2 + N3.
+    const QString equals = u' ' + sign(e, dec(c.n[3])) + u' ';
     const QString line = std::string(c.n[0]) == c.n[3]
-                             ? written(dec(c.n[1])) + QStringLiteral(" + ") + written(dec(c.n[2])) + QStringLiteral(" = ") + result
-                             : QStringLiteral("Result = ") + result;
+                             ? written(dec(c.n[1])) + QStringLiteral(" + ") + written(dec(c.n[2])) + equals + result
+                             : QStringLiteral("Result") + equals + result;
     EXPECT_TRUE(drew(*w.Picture1, line)) << line.toStdString();
 }
 
@@ -331,7 +348,7 @@ const Rules RuleCases[] = {
     {"MostNegativeA", "-999", "999", ""},
     {"PointOneAndPointTwo", "0.1", "0.2", "0.56"},
     {"RootEndsOnAHalf", "1.020150500625", "1", "1.005"},
-    {"SmallestA", "0.0000000000001", "999", "0.001"},
+    {"SmallestA", "0.0000000000001", "999", "0.00056"},
     {"SmallAAndB", "0.0001234567", "0.00000000001", "0.11"},
     {"FourDecimals", "998.9999", "0.0001", "5.62"},
     {"RootEndsAtOnePlace", "0.0081", "1", "0.30"},

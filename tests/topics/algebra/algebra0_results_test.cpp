@@ -62,14 +62,19 @@ TEST_P(BalanceResults, TheWeightAndTheLineWriteTheOneResult) {
     const Fraction result = n1 * (n2 + n3) / n4;
     const bool cancels = n1 == n4;
     // Expression 1's line: "Result = " and the result, or where N1 and N4
-    // cancel, "N2 + N3 = " and the sum.
+    // cancel, "N2 + N3 = " and the sum; "≈" in place of "=" before a
+    // rounded figure.
     const platform::OleColor blue = platform::qbColor(9);
+    const QString about = QStringLiteral(" \u2248 ");
     QString line;
     for (const platform::DrawItem* t : box.drawnTexts())
-        if (t->colour == blue && t->text.contains(QStringLiteral(" = ")) && !t->text.startsWith(u'N')) line = t->text;
+        if (t->colour == blue && (t->text.contains(QStringLiteral(" = ")) || t->text.contains(about)) && !t->text.startsWith(u'N'))
+            line = t->text;
     ASSERT_FALSE(line.isEmpty());
-    const QString shown = line.mid(line.lastIndexOf(QStringLiteral(" = ")) + 3);
-    EXPECT_EQ(line.startsWith(QStringLiteral("Result = ")), !cancels) << line.toStdString();
+    const qsizetype sign = std::max(line.lastIndexOf(QStringLiteral(" = ")), line.lastIndexOf(about));
+    const QString shown = line.mid(sign + 3);
+    EXPECT_EQ(line.startsWith(QStringLiteral("Result ")), !cancels) << line.toStdString();
+    EXPECT_EQ(line.mid(sign, 3) == QStringLiteral(" = "), figure(shown) == result) << line.toStdString();
     EXPECT_TRUE(writtenByTheRule(shown, result)) << line.toStdString();
     // The weight writes the same figure, on as many rows as it takes.
     const std::vector<QString> weights = weightLabels(box);
@@ -78,7 +83,7 @@ TEST_P(BalanceResults, TheWeightAndTheLineWriteTheOneResult) {
     // The line works from the figures shown above it: the fraction's
     // numerator over its denominator, or the sum itself.
     if (cancels) {
-        EXPECT_TRUE(writtenByTheRule(shown, *valueOf(line.left(line.lastIndexOf(QStringLiteral(" = ")))))) << line.toStdString();
+        EXPECT_TRUE(writtenByTheRule(shown, *valueOf(line.left(sign)))) << line.toStdString();
         return;
     }
     const platform::DrawItem* numerator = nullptr;
@@ -214,16 +219,25 @@ TEST_P(FourthRoots, ARootThatEndsIsWrittenWholeAndARoundedOneAfterTheSignOfRound
         EXPECT_TRUE(writtenByTheRule(shown, exact)) << shown.toStdString();
         return;
     }
-    // A root that never ends: rounded halves away from zero to two places,
-    // three below 0.1, its places kept. The rounded figure r is right when
+    // A root that never ends: rounded halves away from zero to two places;
+    // below 0.1 three, or as many more as show two significant figures;
+    // its places kept. The rounded figure r is right when
     // a lies between (r - half a unit)^4 and (r + half a unit)^4.
     EXPECT_NE(fourth(*root), a) << shown.toStdString();
     const qsizetype point = shown.indexOf(u'.');
     const int places = point < 0 ? 0 : static_cast<int>(shown.size() - point - 1);
     const Fraction half = Fraction::decimal("5", -places - 1);
     EXPECT_TRUE(fourth(*root - half) <= a && a < fourth(*root + half)) << shown.toStdString();
+    // Below 0.1, as many places as show two significant figures: three, or
+    // more where three show fewer.
     const bool belowATenth = fourth(Fraction::decimal(".095")) > a;
-    EXPECT_EQ(places, belowATenth ? 3 : 2) << shown.toStdString();
+    const int significant = significantFigures(shown);
+    if (belowATenth) {
+        EXPECT_GE(significant, 2) << shown.toStdString() << " shows fewer than two significant figures";
+        EXPECT_TRUE(places == 3 || significant == 2) << shown.toStdString() << " has more places than two figures take";
+    } else {
+        EXPECT_EQ(places, 2) << shown.toStdString();
+    }
     EXPECT_TRUE(shown.startsWith(QStringLiteral("0.")) || !shown.startsWith(u'.')) << shown.toStdString();
 }
 

@@ -138,7 +138,9 @@ TEST_P(AlgebraLimit, ALongValueIsHeldToWhatThePageShows) {
         const shownlines::Fraction N2 = shownlines::Fraction::whole(static_cast<long long>(n2));
         const auto answerAt = [&](int y) {
             for (const platform::DrawItem* t : w.Picture1->drawnTexts())
-                if (std::abs(t->p1.y() - std::round(y * 1.28)) < 1.5 && t->text.startsWith(QStringLiteral("= "))) return t->text.mid(2);
+                if (std::abs(t->p1.y() - std::round(y * 1.28)) < 1.5 &&
+                    (t->text.startsWith(QStringLiteral("= ")) || t->text.startsWith(QStringLiteral("\u2248 "))))
+                    return t->text.mid(2);
             return QString();
         };
         EXPECT_TRUE(shownlines::writtenByTheRule(answerAt(90), N2 / N1));

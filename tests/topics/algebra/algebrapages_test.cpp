@@ -40,15 +40,15 @@ std::vector<PageCase> pageCases() {
         {"RectangleInMetres", 0, {{0, "250"}, {1, "50"}}, {"a = 2.50m", "b = 50cm", "c = 6m", QStringLiteral("d = 1.25m") + QChar(0x00B2)}, {}},
         {"RectangleOfNoSize", 0, {{0, "0"}, {1, "0"}},
          {"No rectangle to draw: width and height add up to 0.", "c = 0cm", QStringLiteral("d = 0cm") + QChar(0x00B2)}, {"a = 0cm"}},
-        {"BalanceDefaults", 1, {}, {"Result = 11.67", "11.67"}, {"No result", "Result = 11.66667"}},
+        {"BalanceDefaults", 1, {}, {"Result \u2248 11.67", "11.67"}, {"No result", "Result = 11.66667", "Result = 11.67"}},
         {"BalanceCancelling", 1, {{0, "6"}}, {"10 + 4 = 14", "N1 and N4 cancel above and below the line.", "Brackets no longer necessary.",
-                                              "Result = 11.67"}, {}},
+                                              "Result \u2248 11.67"}, {}},
         {"BalanceSmallResult", 1, {{1, "0.1"}, {2, "0"}, {3, "2"}}, {"Result = 0.25"}, {}},
-        {"BalanceZeroDenominator", 1, {{3, "0"}}, {"No result: N4 is 0 (division by 0).", "Result = 11.67"}, {}},
+        {"BalanceZeroDenominator", 1, {{3, "0"}}, {"No result: N4 is 0 (division by 0).", "Result \u2248 11.67"}, {}},
         {"AddSubtractDefaults", 4, {}, {"5 =", "10 + a", "(-5) =", "15", "Subtract 10 from each side.", "Add 5 to each side."}, {}},
         {"AddSubtractNegative", 4, {{0, "-3"}}, {"(-3) =", "10 + a", "(-13) =", "7"}, {}},
         {"MultiplyDivideDefaults", 5, {}, {"= 15", "= 60", "Divide each side by 2", "Cancel 2 L.H.S and multiply R.H.S. by 2"}, {}},
-        {"MultiplyDivideThirds", 5, {{0, "3"}, {1, "10"}}, {"= 3.33", "= 30"}, {}},
+        {"MultiplyDivideThirds", 5, {{0, "3"}, {1, "10"}}, {"\u2248 3.33", "= 30"}, {"= 3.33"}},
         {"MultiplyDivideByZero", 5, {{0, "0"}}, {": no value of a (0" + QString(QChar(0x00D7)) + "a is never 30)", ": cannot be solved (division by 0)"},
          {"= 0", "Answer."}},
         {"ComplexDefaults", 7, {}, {"16" + X + "a + 12" + X + "a + 12 =", "28" + X + "a + 12 =", "11 + 3" + X + "a", "25" + X + "a =",
@@ -87,7 +87,7 @@ TEST_F(AlgebraTest, TheOneStepAnswersSolveTheirEquations) {
         const char* answers[4];
     } cases[] = {
         {"5", "10", {"(-5)", "15", "2", "50"}},
-        {"-3", "10", {"(-13)", "7", "(-3.33)", "(-30)"}},
+        {"-3", "10", {"(-13)", "7", "\u2248 (-3.33)", "(-30)"}},
         {"2.5", "-7", {"9.50", "(-4.50)", "(-2.80)", "(-17.50)"}},
         {"0.25", "0.75", {"(-0.50)", "1", "3", "0.1875"}},
     };
@@ -102,9 +102,14 @@ TEST_F(AlgebraTest, TheOneStepAnswersSolveTheirEquations) {
         Algebra0& mul = openSub(5);
         enter(mul, QString::fromLatin1(c.n1), 0);
         enter(mul, QString::fromLatin1(c.n2), 1);
-        // N1 a = N2 and a / N1 = N2.
-        EXPECT_TRUE(textAt(*mul.Picture1, QStringLiteral("= ") + QString::fromLatin1(c.answers[2]), 90)) << c.answers[2];
-        EXPECT_TRUE(textAt(*mul.Picture1, QStringLiteral("= ") + QString::fromLatin1(c.answers[3]), 250)) << c.answers[3];
+        // N1 a = N2 and a / N1 = N2: "=" before an answer that is the
+        // value itself, "≈" (written in the table) before a rounded one.
+        const auto signed_ = [](const char* answer) {
+            const QString a = QString::fromUtf8(answer);
+            return a.startsWith(QChar(0x2248)) ? a : QStringLiteral("= ") + a;
+        };
+        EXPECT_TRUE(textAt(*mul.Picture1, signed_(c.answers[2]), 90)) << c.answers[2];
+        EXPECT_TRUE(textAt(*mul.Picture1, signed_(c.answers[3]), 250)) << c.answers[3];
     }
 }
 

@@ -121,26 +121,13 @@ TEST_P(BalanceSign, TheSignBetweenTheExpressionsIsTrue) {
                 results[k] = t->text.mid(9);
             }
     if (results[0].isEmpty() || results[1].isEmpty()) return;
-    // "=" stands before the value itself or its rounding at the page's own
-    // places (two, three below a tenth, seven figures below a thousandth),
-    // "≈" before a figure carried past those to tell the results apart.
-    const auto pagePlaces = [](const Fraction& v) {
-        const Fraction m = v.abs();
-        if (m == Fraction(0)) return 0;
-        if (!(m.rounded(2) < Fraction(1, 10))) return 2;
-        if (!(m.rounded(3) == Fraction(0))) return 3;
-        int first = 4;
-        while (m < Fraction(1, exactnumber::Whole::powerOfTen(first))) ++first;
-        return first + 6;
-    };
+    // "=" stands before the value itself, "≈" before every rounded figure:
+    // at the page's own places or carried past them to tell the results apart.
     for (int k = 0; k < 2; ++k) {
         const Fraction& exact = k == 0 ? *e1 : *e2;
         const std::optional<Fraction> shownFigure = figure(results[k]);
         ASSERT_TRUE(shownFigure) << results[k].toStdString();
-        const qsizetype point = results[k].indexOf(u'.');
-        const int places = point < 0 ? 0 : static_cast<int>(QString(results[k]).remove(u')').size() - point - 1);
-        const bool asThePageRoundsIt = places <= pagePlaces(exact);
-        EXPECT_EQ(resultSigns[k], *shownFigure == exact || asThePageRoundsIt ? QStringLiteral("=") : QStringLiteral("\u2248"))
+        EXPECT_EQ(resultSigns[k], *shownFigure == exact ? QStringLiteral("=") : QStringLiteral("\u2248"))
             << results[k].toStdString();
     }
     EXPECT_EQ(results[0] == results[1], expected == u"=") << results[0].toStdString() << " and " << results[1].toStdString();

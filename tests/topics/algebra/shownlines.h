@@ -130,20 +130,41 @@ inline ::testing::AssertionResult showsExactly(const QString& shown, const Fract
     return exactfigures::holds(shown, exact);
 }
 
-// A result written as the pages write one: the value itself, every digit,
-// where it ends within the 20 characters of a figure (a whole number
-// however long); else rounded halves
-// away from zero to two places (three for a value below 0.1, seven
-// significant digits where three would show 0), its places kept, so that it
-// never reads as whole or as ending where it does not. A
-// negative value in brackets, a 0 before the point, no exponent.
-inline ::testing::AssertionResult writtenByTheRule(const QString& shown, const Fraction& exact) {
+// The digits of a figure written as the pages write one, a 0 before its
+// point and a negative in brackets ("0.33" of "(-0.33)"); nothing for any
+// other text.
+inline std::optional<QString> plainDigits(const QString& shown) {
     const QString t = shown.trimmed();
     const bool bracketed = t.startsWith(QLatin1String("(-")) && t.endsWith(u')');
     const QString digits = bracketed ? t.mid(2).chopped(1) : t;
     static const QRegularExpression plain(QStringLiteral("^(0|[1-9][0-9]*)(\\.[0-9]+)?$"));
-    if (!plain.match(digits).hasMatch())
+    if (!plain.match(digits).hasMatch()) return std::nullopt;
+    return digits;
+}
+
+// The significant figures of a figure's digits: from the first that is not
+// 0, trailing zeros counted ("0.0027" 2, "0.010" 2, "3.33" 3).
+inline int significantFigures(QString digits) {
+    digits.remove(u'.');
+    while (digits.startsWith(u'0')) digits.remove(0, 1);
+    return static_cast<int>(digits.size());
+}
+
+// A result written as the pages write one: the value itself, every digit,
+// where it ends within the 20 characters of a figure (a whole number
+// however long); else rounded halves
+// away from zero to two places (below 0.1 three, or as many more as show
+// two significant figures; seven significant digits where three would
+// show 0), its places kept, so that it
+// never reads as whole or as ending where it does not. A
+// negative value in brackets, a 0 before the point, no exponent.
+inline ::testing::AssertionResult writtenByTheRule(const QString& shown, const Fraction& exact) {
+    const QString t = shown.trimmed();
+    const bool bracketed = t.startsWith(QLatin1String("(-"));
+    const std::optional<QString> plain = plainDigits(t);
+    if (!plain)
         return ::testing::AssertionFailure() << "'" << shown.toStdString() << "' is not a plain figure with a 0 before its point";
+    const QString digits = *plain;
     if (bracketed != exact.negative())
         return ::testing::AssertionFailure() << "'" << shown.toStdString() << "' has the wrong sign, or a negative without brackets";
     const Fraction value = *figure(t);
@@ -156,6 +177,8 @@ inline ::testing::AssertionResult writtenByTheRule(const QString& shown, const F
     // digits, their trailing zeros dropped.
     const bool tiny = exact.abs().rounded(3).isZero();
     int places = exact.abs().rounded(2) >= Fraction::decimal(".1") ? 2 : 3;
+    // Below 0.1, as many places as show two significant figures.
+    while (!tiny && exact.abs().rounded(places) < Fraction::decimal("1", 1 - places)) ++places;
     if (tiny) {
         places = 6;
         while (Fraction::decimal("1", -places + 6) > exact.abs()) ++places;
@@ -233,6 +256,13 @@ inline ::testing::AssertionResult onlyFigures(const std::vector<QString>& texts,
                 return ::testing::AssertionFailure() << "'" << text.toStdString() << "' writes " << f.toDecimal(8)
                                                      << ", none of the page's values";
     return ::testing::AssertionSuccess();
+}
+
+// What a row writes after its last sign, "=" or "≈": "3.33" of "a ≈ 3.33",
+// "15 Answer." of "a = 15 Answer.".
+inline QString afterSign(const QString& row) {
+    const qsizetype at = std::max(row.lastIndexOf(u'='), row.lastIndexOf(QChar(0x2248)));
+    return row.mid(at + 1).trimmed();
 }
 
 // A figure as the student types it on a keypad or in an expression: the
