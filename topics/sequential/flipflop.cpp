@@ -60,13 +60,15 @@ const char* const NotesOf[FlipFlop::SubTopicCount][4] = {
     {"Two AND gates in front of the RS flip-flop pass the Set and Reset levels only while the clock is at "
      "logic 1, so a change of S or R counts only while the flip-flop is clocked.",
      "It is a gated latch, triggered by the level of the clock and not by an edge: while the clock stays at "
-     "1, Q follows S and R, and a Set or Reset then changes Q at once. Flip-flops that change only at an "
-     "edge of the clock are the master-slave and J-K flip-flops.",
+     "1, Q follows S and R, and a Set or Reset then changes Q at once. An edge-triggered flip-flop changes "
+     "only as its clock rises or falls: the T type, master-slave and J-K flip-flops of this window "
+     "change their outputs at the falling edge, and the stages of the dividers, counters and shift "
+     "registers in the Counting, Counters and Shift Registers windows change at an edge of their clock too.",
      "The indeterminate state of S = R = 1 is still there. The J-K flip-flop is designed to overcome it.",
      nullptr},
     {"The D type flip-flop is a data latch: it stores the level of its D (data) input.",
-     "While the clock is low the latch keeps what it holds; when a clock pulse is applied, Q goes to the "
-     "level of D.",
+     "While the clock is low the latch keeps what it holds; while the clock is at 1, Q goes to the level "
+     "of D and follows every change of D. The latch is clocked by the level of the clock, not by an edge.",
      "The D level reaches the reset gate through an inverter, so the two gates always receive opposite "
      "levels and the disallowed state cannot occur.",
      nullptr},
@@ -75,13 +77,16 @@ const char* const NotesOf[FlipFlop::SubTopicCount][4] = {
      "sent.",
      "An exclusive-OR gate gives 1 when its two inputs differ and 0 when they are the same.",
      "Real gates do not switch instantly, so the levels are read once the clocking has completed.",
-     "The changed output is read after the T input has fallen back to 0, at the end of the pulse."},
+     "The output changes at the falling edge, when the T input falls back to 0 at the end of the pulse; "
+     "the bubble in front of the edge triangle at the symbol's T input marks an input that acts on the "
+     "falling edge."},
     {"The master-slave circuit stops the flip-flop from being triggered falsely while its inputs change.",
-     "The rising clock edge latches the data at S and R into the master, while the inverted clock holds "
-     "the slave isolated from it.",
+     "While the clock is high the master takes the data at S and R (a change of S or R before the clock "
+     "falls still reaches it), and the inverted clock holds the slave isolated from it.",
      "The falling clock edge latches the master, isolating it from the inputs, and clocks its data into "
      "the slave, which drives the outputs.",
-     "The slave then stays isolated until the master is loaded by the next pulse."},
+     "While the clock is low the slave follows the master, which holds what it took; when the next pulse "
+     "rises the slave is isolated again, so the outputs change only at the falling edge."},
     {"The J-K flip-flop overcomes the limits of the R-S flip-flop: it has no disallowed state.",
      "It can be set up to work as any other kind of flip-flop, and real devices add separate Set and Reset "
      "terminals that act at once, without the clock.",
@@ -117,6 +122,8 @@ void FlipFlop::restoreDefaults() {
     // A falling edge belongs to the page whose rising edge it follows.
     m_risingPage = -1;
     m_fallingEdgePage = -1;
+    m_master.reset();
+    m_masterForced = false;
 }
 
 void FlipFlop::setUpSubTopic(int subTopic) {
@@ -140,12 +147,22 @@ void FlipFlop::drawPage(int subTopic) {
     case JK: DrawJKPage(); break;
     default: break;
     }
-    if (subTopic != m_fallingEdgePage) return;
-    switch (subTopic) {
-    case TType: DrawTTypeFallingEdge(); break;
-    case MasterSlave: DrawMasterSlaveFallingEdge(); break;
-    case JK: DrawJKFallingEdge(); break;
-    default: break;
+    // While its clock is high a page shows its rising edge; after its last
+    // pulse, until the next press or pulse, its falling edge.
+    if (subTopic == m_risingPage) {
+        switch (subTopic) {
+        case TType: DrawTTypeRisingEdge(); break;
+        case MasterSlave: DrawMasterSlaveRisingEdge(); break;
+        case JK: DrawJKRisingEdge(); break;
+        default: break;
+        }
+    } else if (subTopic == m_fallingEdgePage) {
+        switch (subTopic) {
+        case TType: DrawTTypeFallingEdge(); break;
+        case MasterSlave: DrawMasterSlaveFallingEdge(); break;
+        case JK: DrawJKFallingEdge(); break;
+        default: break;
+        }
     }
 }
 
@@ -156,9 +173,9 @@ void FlipFlop::fillNotes(int subTopic) {
 bool FlipFlop::triggerAction(int subTopic, int index) {
     m_fallingEdgePage = -1;
     if (subTopic == TType) {
-        // "Toggle" raises T and starts a pulse; the rising edge draws it.
+        // "Toggle" starts a pulse: T rises at its rising edge, 200 ms on,
+        // so that a redraw before it shows T as it still is.
         if (index != 0) return true;
-        LevelA = -1;
         Timer1->setEnabled(true);
         return false;
     }
@@ -168,8 +185,14 @@ bool FlipFlop::triggerAction(int subTopic, int index) {
         return true;
     }
     switch (index) {
-    case 0: LevelA = toggled(LevelA); break;
-    case 1: LevelB = toggled(LevelB); break;
+    case 0:
+    case 1:
+        if (index == 0) LevelA = toggled(LevelA);
+        else LevelB = toggled(LevelB);
+        // A master whose clock is high takes the changed input at once.
+        if (subTopic == m_risingPage && subTopic == MasterSlave) clockMasterSlaveMaster();
+        if (subTopic == m_risingPage && subTopic == JK) clockJKMaster();
+        break;
     case 2:
         LevelC = toggled(LevelC);
         Timer1->setEnabled(subTopic == MasterSlave || subTopic == JK);
@@ -179,7 +202,36 @@ bool FlipFlop::triggerAction(int subTopic, int index) {
     return true;
 }
 
-void FlipFlop::deactivated() { m_risingPage = -1; }
+void FlipFlop::deactivated() {
+    // The pulse is dropped with its clock high: a master forced by S and R
+    // both high is released with them.
+    if (m_masterForced) m_master.reset();
+    m_masterForced = false;
+    m_risingPage = -1;
+}
+
+// ---- The masters while the clock is high --------------------------------------------------
+
+void FlipFlop::clockMasterSlaveMaster() {
+    const bool s = LevelA != 0;
+    const bool r = LevelB != 0;
+    if (s != r) {
+        m_master = s;
+        m_masterForced = false;
+    } else if (s) {
+        m_masterForced = true;
+    } else if (m_masterForced) {
+        // Both inputs released together: the latch settles either way.
+        m_master.reset();
+        m_masterForced = false;
+    }
+}
+
+void FlipFlop::clockJKMaster() {
+    const bool q = SlaveState != 0;
+    if (LevelA != 0 && !q) MasterState = -1;
+    else if (LevelB != 0 && q) MasterState = 0;
+}
 
 // ---- The clock pulse ------------------------------------------------------------------
 
@@ -194,27 +246,25 @@ void FlipFlop::Timer1_Timer() {
     m_fallingEdgePage = -1;
     int sub = -1;
     ignoreErrors([&] { sub = currentSubTopic(); });
-    switch (sub) {
-    case TType:
-        LevelA = -1;
-        results();
-        DrawTTypeRisingEdge();
-        break;
-    case MasterSlave: DrawMasterSlaveRisingEdge(); break;
-    case JK:
-        // The master latches (J AND NOT Q) OR (NOT K AND Q) of the slave's Q:
-        // set, reset, hold or toggle.
-        MasterState = platform::toFlag(((LevelA != 0) && SlaveState == 0) || (LevelB == 0 && SlaveState != 0));
-        DrawJKRisingEdge();
-        break;
-    default:
+    if (sub != TType && sub != MasterSlave && sub != JK) {
         // No edge on this page: the pulse ends here.
         Timer1->setEnabled(false);
         return;
     }
-    m_risingPage = sub;
+    if (sub == TType) LevelA = -1;
+    // A tick while the clock is still high (a second press during the pulse)
+    // raises nothing: the masters already follow their inputs.
+    if (sub != m_risingPage) {
+        if (sub == MasterSlave) clockMasterSlaveMaster();
+        // The master latches (J AND NOT Q) OR (NOT K AND Q) of the slave's Q:
+        // set, reset, hold or toggle.
+        if (sub == JK)
+            MasterState = platform::toFlag(((LevelA != 0) && SlaveState == 0) || (LevelB == 0 && SlaveState != 0));
+        m_risingPage = sub;
+    }
     Timer1->setEnabled(false);
     Timer2->setEnabled(true);
+    results();
 }
 
 void FlipFlop::Timer2_Timer() {
@@ -234,24 +284,22 @@ void FlipFlop::Timer2_Timer() {
         // The flip-flop takes the exclusive-OR output of the high clock.
         LevelC = platform::toFlag((LevelA != 0) != (LevelC != 0));
         LevelA = 0;
-        m_fallingEdgePage = sub;
-        results();
-        Timer2->setEnabled(false);
         break;
     case MasterSlave:
-        Timer2->setEnabled(false);
-        m_fallingEdgePage = sub;
-        results();
+        // The clock's fall closes the master: a master forced by S and R both
+        // high is released with them and settles either way.
+        if (m_masterForced) m_master.reset();
+        m_masterForced = false;
         break;
     case JK:
-        Timer2->setEnabled(false);
-        // The slave takes what the master latched at the rising edge.
+        // The slave takes what the master holds.
         SlaveState = MasterState;
-        m_fallingEdgePage = sub;
-        results();
         break;
-    default: Timer2->setEnabled(false); break;
+    default: break;
     }
+    Timer2->setEnabled(false);
+    m_fallingEdgePage = sub;
+    results();
 }
 
 }  // namespace tavimo

@@ -14,13 +14,17 @@
 // then shown ends the pulse.
 //
 // The drawing only shows the levels: the T page's stored state changes at the
-// falling edge of its pulse, and the JK page's master and slave at the rising
-// and falling edges, never while a page draws.
+// falling edge of its pulse; the masters of the master-slave and JK pages take
+// their inputs while the clock is high (at the rising edge and at every press
+// until the falling edge), and their slaves take the master at the falling
+// edge. Nothing changes while a page draws, and a page drawn while its clock
+// is high shows the clock high.
 #include "platform/colour.h"
 #include "shell/topicwindow.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace tavimo {
 
@@ -100,12 +104,27 @@ private:
     // What the two RS pages draw after their circuits: the table of states,
     // the input cells, the outputs and the highlighted row.
     void FinishRSPage(bool s, bool r, const RSPageLayout& layout);
+    // The master-slave page's master and slave levels of one moment.
+    void DrawMasterSlaveLevels(bool withSlave);
     // A tick draws on the picture with the drawing values results leaves.
     void beginTick();
 
-    // The page whose rising edge the pending falling edge belongs to; -1
-    // when no rising edge has been drawn since the page was chosen.
+    // The master-slave page's master while its clock is high: a clocked RS
+    // latch. S and R apart set or reset it; both low leave it; both high force
+    // both its outputs low (m_masterForced), and its level is unknown once
+    // they are released together.
+    void clockMasterSlaveMaster();
+    // The JK page's master while its clock is high: J with NOT Q sets it, K
+    // with Q resets it, Q being the slave's output, held while the clock is high.
+    void clockJKMaster();
+
+    // The page whose clock is high: its rising edge has been drawn and its
+    // falling edge is pending; -1 when no page's clock is high.
     int m_risingPage = -1;
+    // The master-slave page's master level; unknown until a pulse has set or
+    // reset it after the page was chosen.
+    std::optional<bool> m_master;
+    bool m_masterForced = false;
     // The page whose last pulse has ended: its drawing shows the falling edge
     // until the next press or pulse.
     int m_fallingEdgePage = -1;

@@ -2,7 +2,7 @@
 // gate feeding a NAND latch), the master-slave flip-flop and the JK
 // flip-flop, with what the rising and the falling edge of a clock pulse draw
 // over them. The pages and edges only draw; the state changes at the edges are
-// the timers' (flipflop.cpp).
+// the timers' and, while a clock is high, the input buttons' (flipflop.cpp).
 #include "library/arrows.h"
 #include "library/commandstring.h"
 #include "library/draw.h"
@@ -75,7 +75,9 @@ void FlipFlop::DrawClockedRSBlock(int x, int y, const QString& blockLabel) {
     label(x + 7, y + 41, "Clk", 4, Bold);
     label(x + 80, y + 8, "Q", 12, Bold);
     barred(x + 80, y + 80, "Q", 12, Bold);
-    commands(x - 30, y + 20, "c0 R30 BR100 R30 BD60 L30 BL100 L50 BU30 R50 BU6 F6 G6");
+    // The master and the slave are latches clocked by level: no edge
+    // triangle at their clock inputs.
+    commands(x - 30, y + 20, "c0 R30 BR100 R30 BD60 L30 BL100 L50 BU30 R50");
     label(x + 25, y + 112, blockLabel, 8);
 }
 
@@ -126,37 +128,60 @@ void FlipFlop::DrawMasterSlavePage() {
     if (s && r) label(120, 230, "(1,1 is a disallowed state.)", 4, Bold);
     else if (s == r) label(120, 230, "(0,0: the outputs stay as they were.)", 4, Bold);
     step([&] { Trigger(2).setEnabled(s != r); });
-    // The clock at rest, and the inverted clock at the slave.
-    bitCell(60, 113, 12, false);
-    bitCell(300, 125, 2, true);
+    // The clock, at rest unless a pulse is high, and the inverted clock at
+    // the slave.
+    const bool high = m_risingPage == MasterSlave;
+    bitCell(60, 113, 12, high);
+    bitCell(300, 125, 2, !high);
+}
+
+namespace {
+// A level the page cannot know: the latch has settled one way or the other.
+void unknownCell(int x, int y, OleColor colour) {
+    box(x - 1, y, 10, 12, 15, "BF");
+    label(x, y, "?", colour, Bold);
+}
+}  // namespace
+
+void FlipFlop::DrawMasterSlaveLevels(bool withSlave) {
+    // S and R both high force both outputs of the master low while the clock
+    // is high.
+    if (m_masterForced) {
+        bitCell(250, 75, 1, false);
+        bitCell(250, 153, 1, false);
+    } else if (m_master) {
+        bitCell(250, 75, 1, *m_master);
+        bitCell(250, 153, 1, !*m_master);
+    } else {
+        unknownCell(250, 75, 1);
+        unknownCell(250, 153, 1);
+    }
+    if (!withSlave) return;
+    // The slave has taken the master's outputs.
+    if (m_master) {
+        bitCell(490, 92, 1, *m_master);
+        bitCell(490, 135, 1, !*m_master);
+    } else {
+        unknownCell(490, 92, 1);
+        unknownCell(490, 135, 1);
+    }
 }
 
 void FlipFlop::DrawMasterSlaveRisingEdge() {
-    const bool s = LevelA != 0;
-    const bool r = LevelB != 0;
-    bitCell(60, 113, 12, true);
-    bitCell(300, 125, 2, false);
     commands(60, 280, "c12 r25 u25 r25");
     step([] { DrawArrowUp(85, 265, 12, 7); });
     commands(200, 255, "c2 r25 d25 r25 ");
     label(45, 285, "Clock pulse.", 12, Bold);
     label(165, 285, "Inverted clock pulse.", 2, Bold);
-    // The master takes S and R.
-    bitCell(250, 75, 1, s);
-    bitCell(250, 153, 1, r);
+    // The master follows S and R while the clock is high.
+    DrawMasterSlaveLevels(false);
 }
 
 void FlipFlop::DrawMasterSlaveFallingEdge() {
-    const bool s = LevelA != 0;
-    const bool r = LevelB != 0;
     commands(60, 280, "c12 r25 u25 r25 d25 r25");
     commands(200, 255, "c2 r25 d25 r25 u25 r25");
     step([] { DrawArrowUp(250, 265, 2, 7); });
-    bitCell(250, 75, 1, s);
-    bitCell(250, 153, 1, r);
-    // The slave takes the master's outputs.
-    bitCell(490, 92, 1, s);
-    bitCell(490, 135, 1, r);
+    DrawMasterSlaveLevels(true);
     label(45, 285, "Clock pulse.", 12, Bold);
     label(165, 285, "Inverted clock pulse.", 2, Bold);
 }

@@ -268,10 +268,13 @@ void FlipFlop::DrawDTypeSymbol(int x, int y) {
                     9, 12, "c0 R15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15", "D Type symbol.", 8);
 }
 
+// The T type toggles at the falling edge of its clock: an edge triangle with
+// a bubble in front of it.
 void FlipFlop::DrawTTypeSymbol(int x, int y) {
     drawSymbolBlock(x, y, 13,
                     {{"T", 7, 21, false, false}, {"Q", 37, 8, false, true}, {"Q", 37, 35, true, true}}, 11, 11,
-                    "C0 BR15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15 BU4 F4 G4", "T Type symbol.", 8);
+                    "C0 BR15 BR50 R15 BD27 L15 BL50 BL15 BU14 R9 BR6 BU4 F4 G4", "T Type symbol.", 8);
+    step([&] { DrawCircle(0, static_cast<float>(x - 3), static_cast<float>(y + 25), 3, 0); });
 }
 
 }  // namespace tavimo

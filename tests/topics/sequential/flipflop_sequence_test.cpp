@@ -1,0 +1,489 @@
+// The clocked pages of the flip-flop window driven through sequences of
+// presses and clock edges, inputs changed between a pulse's rising and
+// falling edge and pulses sent twice, each level shown checked after every
+// step against this file's own models of the circuits: a clocked RS latch of
+// NOR gates, a D latch, a T flip-flop that toggles at the falling edge, a
+// master-slave pair of clocked RS latches and a master-slave JK flip-flop.
+//
+// A step is a character: '0', '1', '2' press Trigger(0..2); '^' the Timer1
+// tick (the rising edge); 'v' the Timer2 tick (the falling edge); '*' a redraw.
+#include "flipflopfixture.h"
+
+#include <QByteArray>
+#include <QList>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace tavimo;
+
+namespace flipflop_sequence_test {
+
+using sequentialtest::FlipFlopTest;
+
+// ---- The circuits ---------------------------------------------------------------------------
+
+// A latch of two cross-coupled NOR gates with active-high set and reset
+// inputs. Its level is unknown until an input has set or reset it, and again
+// after both inputs, held high together, are released together.
+struct NorLatch {
+    std::optional<bool> q;
+    bool forced = false;  // both inputs high: both outputs low
+
+    void drive(bool set, bool reset) {
+        if (set && reset) {
+            forced = true;
+        } else if (set || reset) {
+            q = set;
+            forced = false;
+        } else if (forced) {
+            q.reset();
+            forced = false;
+        }
+    }
+    // Q and NOT Q as a page shows them: "1", "0" or "?".
+    QString shownQ() const { return forced ? QStringLiteral("0") : q ? digit(*q) : QStringLiteral("?"); }
+    QString shownNotQ() const { return forced ? QStringLiteral("0") : q ? digit(!*q) : QStringLiteral("?"); }
+    static QString digit(bool level) { return level ? QStringLiteral("1") : QStringLiteral("0"); }
+};
+
+// What a page shows at one place ("" for nothing).
+struct Shown {
+    const char* what;
+    int x, y;
+    QString text;
+};
+// A pair of complementary outputs, and whether the circuit can show them
+// equal at this moment.
+struct OutputPair {
+    const char* what;
+    int qx, qy, notQx, notQy;
+    bool mayBeEqual;
+};
+
+// What the page does with each step, and what it should then show.
+class Circuit {
+public:
+    virtual ~Circuit() = default;
+    virtual void press(int button) = 0;
+    virtual void rise() {}
+    virtual void fall() {}
+    virtual std::vector<Shown> picture() const = 0;
+    virtual std::vector<OutputPair> outputs() const = 0;
+    // Q of the page's outputs.
+    virtual QString q() const = 0;
+    virtual bool buttonEnabled(int) const { return true; }
+
+protected:
+    static QString bit(bool level) { return NorLatch::digit(level); }
+};
+
+// Two AND gates pass S and R to a NOR latch while the clock level is high.
+class ClockedRSLatch : public Circuit {
+public:
+    void press(int button) override {
+        bool& level = button == 0 ? m_s : button == 1 ? m_r : m_clock;
+        level = !level;
+        m_latch.drive(m_s && m_clock, m_r && m_clock);
+    }
+    bool holds() const { return !(m_s && m_clock) && !(m_r && m_clock); }
+    std::vector<Shown> picture() const override {
+        // Where the latch holds, the page says it cannot know the level.
+        const QString q = holds() ? QStringLiteral("?") : m_latch.shownQ();
+        const QString notQ = holds() ? QStringLiteral("?") : m_latch.shownNotQ();
+        return {{"S", 50, 195, bit(m_s)},
+                {"R", 50, 43, bit(m_r)},
+                {"clock", 50, 120, bit(m_clock)},
+                {"gated R", 280, 47, bit(m_r && m_clock)},
+                {"gated S", 280, 193, bit(m_s && m_clock)},
+                {"Q", 445, 60, q},
+                {"NOT Q", 445, 182, notQ},
+                {"NOT Q fed back", 300, 92, holds() ? QString() : notQ},
+                {"Q fed back", 300, 148, holds() ? QString() : q}};
+    }
+    std::vector<OutputPair> outputs() const override { return {{"Q", 445, 60, 445, 182, m_latch.forced}}; }
+    QString q() const override { return holds() ? QStringLiteral("?") : m_latch.shownQ(); }
+
+private:
+    bool m_s = true, m_r = false, m_clock = false;
+    NorLatch m_latch;
+};
+
+// Q takes D while the clock level is high.
+class DLatch : public Circuit {
+public:
+    void press(int button) override {
+        bool& level = button == 0 ? m_d : m_clock;
+        level = !level;
+        if (m_clock) m_q = m_d;
+    }
+    std::vector<Shown> picture() const override {
+        const QString q = m_clock ? bit(*m_q) : QStringLiteral("?");
+        const QString notQ = m_clock ? bit(!*m_q) : QStringLiteral("?");
+        return {{"D", 40, 55, bit(m_d)},
+                {"NOT D", 40, 195, bit(!m_d)},
+                {"clock", 80, 75, bit(m_clock)},
+                {"upper NAND", 280, 47, bit(!(m_d && m_clock))},
+                {"lower NAND", 280, 193, bit(!(!m_d && m_clock))},
+                {"Q", 445, 60, q},
+                {"NOT Q", 445, 182, notQ}};
+    }
+    std::vector<OutputPair> outputs() const override { return {{"Q", 445, 60, 445, 182, false}}; }
+    QString q() const override { return m_clock ? bit(*m_q) : QStringLiteral("?"); }
+
+private:
+    bool m_d = true, m_clock = false;
+    std::optional<bool> m_q;
+};
+
+// Toggles at the falling edge of the pulse on T; "Toggle" only sends it.
+class TFlipFlop : public Circuit {
+public:
+    void press(int) override {}
+    void rise() override { m_t = true; }
+    void fall() override {
+        if (m_t) m_q = !m_q;
+        m_t = false;
+    }
+    std::vector<Shown> picture() const override {
+        // The exclusive-OR of T and the fed-back NOT Q waits at the latch.
+        const bool exclusiveOr = m_t != !m_q;
+        return {{"T", 40, 35, bit(m_t)},
+                {"Q", 445, 60, bit(m_q)},
+                {"NOT Q", 445, 182, bit(!m_q)},
+                {"NOT Q fed back", 300, 92, bit(!m_q)},
+                {"Q fed back", 300, 148, bit(m_q)},
+                {"NOT Q at the exclusive-OR", 50, 88, bit(!m_q)},
+                {"exclusive-OR", 210, 47, bit(exclusiveOr)},
+                {"its inverse", 210, 193, bit(!exclusiveOr)}};
+    }
+    std::vector<OutputPair> outputs() const override { return {{"Q", 445, 60, 445, 182, false}}; }
+    QString q() const override { return bit(m_q); }
+
+private:
+    bool m_t = false;
+    bool m_q = true;  // the page opens with Q at 1
+};
+
+// A master and a slave latch on one clock. Its page shows the levels with the
+// edges of a pulse: the master while the clock is high, master and slave
+// after the falling edge until the next press; nothing at rest.
+enum class Phase { Rest, High, AfterFall };
+
+class MasterAndSlave : public Circuit {
+public:
+    // The first two buttons toggle the inputs.
+    void press(int button) override {
+        if (button == 0) m_a = !m_a;
+        if (button == 1) m_b = !m_b;
+        settle();
+        if (m_phase != Phase::High) m_phase = Phase::Rest;
+    }
+    void rise() override {
+        m_clock = true;
+        settle();
+        m_phase = Phase::High;
+    }
+    void fall() override {
+        if (!m_clock) return;
+        m_clock = false;
+        settle();
+        m_phase = Phase::AfterFall;
+    }
+
+protected:
+    // The latches as the inputs and the clock now drive them.
+    virtual void settle() = 0;
+    bool m_a = true, m_b = false, m_clock = false;
+    NorLatch m_master, m_slave;
+    Phase m_phase = Phase::Rest;
+};
+
+// Two clocked RS latches: the master clocked while the clock is high, the
+// slave, fed from the master, while it is low. S and R are the inputs.
+class MasterSlavePair : public MasterAndSlave {
+public:
+    bool buttonEnabled(int button) const override { return button != 2 || m_s != m_r; }
+    std::vector<Shown> picture() const override {
+        const bool master = m_phase != Phase::Rest;
+        const bool slave = m_phase == Phase::AfterFall;
+        const char* note = m_s && m_r     ? "(1,1 is a disallowed state.)"
+                           : !m_s && !m_r ? "(0,0: the outputs stay as they were.)"
+                                          : "";
+        return {{"S", 60, 82, bit(m_s)},
+                {"R", 60, 140, bit(m_r)},
+                {"clock", 60, 113, bit(m_clock)},
+                {"inverted clock", 300, 125, bit(!m_clock)},
+                {"equal inputs", 120, 230, QString::fromLatin1(note)},
+                {"master Q", 250, 75, master ? m_master.shownQ() : QString()},
+                {"master NOT Q", 250, 153, master ? m_master.shownNotQ() : QString()},
+                {"Q", 490, 92, slave ? m_slave.shownQ() : QString()},
+                {"NOT Q", 490, 135, slave ? m_slave.shownNotQ() : QString()}};
+    }
+    std::vector<OutputPair> outputs() const override {
+        return {{"master", 250, 75, 250, 153, m_master.forced}, {"Q", 490, 92, 490, 135, m_slave.forced}};
+    }
+    QString q() const override { return m_phase == Phase::AfterFall ? m_slave.shownQ() : QString(); }
+
+private:
+    void settle() override {
+        m_master.drive(m_s && m_clock, m_r && m_clock);
+        if (m_clock) return;
+        // The slave follows the master's outputs while the clock is low; the
+        // master, closed, is never forced then.
+        if (m_master.q) m_slave.drive(*m_master.q, !*m_master.q);
+        else m_slave.q.reset();
+    }
+    const bool& m_s = m_a;
+    const bool& m_r = m_b;
+};
+
+// The master-slave JK flip-flop: J with NOT Q sets the master and K with Q
+// resets it while the clock is high; the slave takes the master while it is
+// low. A window made afresh holds 0 in both.
+class JKMasterSlave : public MasterAndSlave {
+public:
+    JKMasterSlave() {
+        m_master.q = false;
+        m_slave.q = false;
+    }
+    std::vector<Shown> picture() const override {
+        const bool levels = m_phase != Phase::Rest;
+        const bool slave = m_phase == Phase::AfterFall;
+        const bool q = *m_slave.q;
+        auto when = [](bool shown, const QString& text) { return shown ? text : QString(); };
+        return {{"J", 15, 85, bit(m_j)},
+                {"K", 15, 140, bit(m_k)},
+                {"clock", 10, 180, when(levels, bit(m_clock))},
+                {"slave's clock", 380, 125, when(levels, bit(!m_clock))},
+                {"J AND NOT Q", 165, 75, when(levels, bit(m_j && !q))},
+                {"K AND Q", 165, 135, when(levels, bit(m_k && q))},
+                {"master Q", 320, 75, when(levels, m_master.shownQ())},
+                {"master NOT Q", 320, 135, when(levels, m_master.shownNotQ())},
+                {"Q", 545, 75, when(slave, m_slave.shownQ())},
+                {"NOT Q", 545, 135, when(slave, m_slave.shownNotQ())}};
+    }
+    std::vector<OutputPair> outputs() const override {
+        return {{"master", 320, 75, 320, 135, false}, {"Q", 545, 75, 545, 135, false}};
+    }
+    QString q() const override { return m_phase == Phase::AfterFall ? m_slave.shownQ() : QString(); }
+
+private:
+    void settle() override {
+        const bool q = *m_slave.q;
+        m_master.drive(m_j && !q && m_clock, m_k && q && m_clock);
+        if (!m_clock) m_slave.drive(*m_master.q, !*m_master.q);
+    }
+    const bool& m_j = m_a;
+    const bool& m_k = m_b;
+};
+
+std::unique_ptr<Circuit> circuitOf(int sub) {
+    switch (sub) {
+    case FlipFlop::ClockedRS: return std::make_unique<ClockedRSLatch>();
+    case FlipFlop::DType: return std::make_unique<DLatch>();
+    case FlipFlop::TType: return std::make_unique<TFlipFlop>();
+    case FlipFlop::MasterSlave: return std::make_unique<MasterSlavePair>();
+    case FlipFlop::JK: return std::make_unique<JKMasterSlave>();
+    default: return nullptr;
+    }
+}
+
+// ---- Driving a page beside its circuit -------------------------------------------------------
+
+class Sequences : public FlipFlopTest {
+protected:
+    // Opens the page afresh (a new window: the JK page's master and slave
+    // start at 0).
+    FlipFlop& openFresh(int sub) {
+        FlipFlop& w = openSub(sub);
+        EXPECT_EQ(w.MasterState, 0);
+        EXPECT_EQ(w.SlaveState, 0);
+        return w;
+    }
+    static void closeWindow(FlipFlop& w) {
+        w.unload();
+        platform::flushDeletes();
+    }
+
+    // One step on the page and the circuit; false when the step cannot be
+    // taken (a hidden or disabled button, a timer not running).
+    static bool take(FlipFlop& w, Circuit& c, char step) {
+        switch (step) {
+        case '0':
+        case '1':
+        case '2': {
+            const int button = step - '0';
+            if (w.Trigger(button).isHidden() || !w.Trigger(button).isEnabled()) return false;
+            w.Trigger(button).click();
+            c.press(button);
+            return true;
+        }
+        case '^':
+            if (!w.Timer1->Enabled()) return false;
+            w.Timer1->fire();
+            c.rise();
+            return true;
+        case 'v':
+            if (!w.Timer2->Enabled()) return false;
+            w.Timer2->fire();
+            c.fall();
+            return true;
+        case '*': w.results(); return true;
+        default: return false;
+        }
+    }
+
+    // Every place of the circuit's picture, the buttons it enables, and no
+    // pair of outputs shown equal where the circuit cannot make them so.
+    static void expectShows(const FlipFlop& w, const Circuit& c, const std::string& steps) {
+        SCOPED_TRACE("after \"" + steps + "\"");
+        for (const Shown& s : c.picture()) EXPECT_EQ(at(w, s.x, s.y), s.text) << s.what;
+        for (int button = 0; button < 3; ++button) {
+            if (w.Trigger(button).isHidden()) continue;
+            EXPECT_EQ(w.Trigger(button).isEnabled(), c.buttonEnabled(button)) << "Trigger(" << button << ")";
+        }
+        for (const OutputPair& p : c.outputs()) {
+            const QString q = at(w, p.qx, p.qy), notQ = at(w, p.notQx, p.notQy);
+            const bool level = q == QLatin1String("0") || q == QLatin1String("1");
+            if (!level || q != notQ) continue;
+            EXPECT_TRUE(p.mayBeEqual) << p.what << " and its inverse both show " << q.toStdString();
+        }
+    }
+};
+
+// ---- Named sequences -------------------------------------------------------------------------------
+
+struct SequenceCase {
+    const char* name;
+    int sub;
+    const char* steps;
+    const char* q;  // Q shown at the end, worked by hand: "1", "0", "?" or "" (none)
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
+
+class NamedSequence : public Sequences, public ::testing::WithParamInterface<SequenceCase> {};
+
+TEST_P(NamedSequence, ShowsWhatTheCircuitHoldsAfterEveryStep) {
+    const SequenceCase& c = GetParam();
+    FlipFlop& w = openFresh(c.sub);
+    const auto circuit = circuitOf(c.sub);
+    ASSERT_TRUE(circuit);
+    expectShows(w, *circuit, "");
+    std::string taken;
+    for (const char* step = c.steps; *step; ++step) {
+        ASSERT_TRUE(take(w, *circuit, *step)) << "step " << *step << " after \"" << taken << "\"";
+        taken += *step;
+        expectShows(w, *circuit, taken);
+    }
+    EXPECT_EQ(circuit->q(), QString::fromLatin1(c.q)) << "the model against the hand-worked Q";
+    EXPECT_TRUE(idle(w)) << "every pulse has ended";
+}
+
+// Opening levels: clocked RS S 1 R 0 clock 0; D type D 1 clock 0; T type Q 1;
+// master-slave S 1 R 0; JK J 1 K 0 with master and slave at 0.
+const SequenceCase SequenceCases[] = {
+    // A latch follows its inputs for as long as its clock level is high.
+    {"ClockedRSResetWhileTheClockIsHigh", FlipFlop::ClockedRS, "201", "0"},
+    {"ClockedRSInputsChangedWhileTheClockIsLow", FlipFlop::ClockedRS, "01", "?"},
+    {"ClockedRSBothHighForcesBothLow", FlipFlop::ClockedRS, "21", "0"},
+    {"ClockedRSBothHighReleasedByTheClock", FlipFlop::ClockedRS, "212", "?"},
+    {"ClockedRSBothHighReleasedOneByOne", FlipFlop::ClockedRS, "210", "0"},
+    {"DTypeFollowsDWhileTheClockIsHigh", FlipFlop::DType, "10", "0"},
+    {"DTypeHoldsWhileTheClockIsLow", FlipFlop::DType, "101", "?"},
+    // The T type toggles once per pulse, at its falling edge.
+    {"TOnePulse", FlipFlop::TType, "0^v", "0"},
+    {"TRedrawnBeforeAndDuringThePulse", FlipFlop::TType, "0*^*v*", "0"},
+    {"TPressedAgainWhileHighFallingEdgeFirst", FlipFlop::TType, "0^0v", "0"},
+    {"TPressedAgainWhileHighRisingTickFirst", FlipFlop::TType, "0^0^v", "0"},
+    {"TTwoPulses", FlipFlop::TType, "0^v0^v", "1"},
+    // The master holds what it took while the clock was high.
+    {"MasterSlaveResetThenBothLowBeforeTheFall", FlipFlop::MasterSlave, "012^1v", "0"},
+    {"MasterSlaveSetThenBothLowBeforeTheFall", FlipFlop::MasterSlave, "2^0v", "1"},
+    {"MasterSlaveResetWhileTheClockIsHigh", FlipFlop::MasterSlave, "2^01v", "0"},
+    {"MasterSlaveBothHighAtTheFall", FlipFlop::MasterSlave, "2^1v", "?"},
+    {"MasterSlaveBothHighReleasedOneByOne", FlipFlop::MasterSlave, "2^10v", "0"},
+    {"MasterSlaveEqualInputsBeforeTheRisingEdge", FlipFlop::MasterSlave, "20^v", "?"},
+    {"MasterSlaveHoldAfterAPulseKeepsQ", FlipFlop::MasterSlave, "2^v012^1v", "0"},
+    {"MasterSlaveClockPressedAgainWhileHigh", FlipFlop::MasterSlave, "2^2^v", "1"},
+    {"MasterSlaveClockPressedAgainFallingEdgeFirst", FlipFlop::MasterSlave, "2^012v^v", "0"},
+    {"MasterSlaveRedrawnWhileHigh", FlipFlop::MasterSlave, "2^*01*v*", "0"},
+    // The JK master is a latch while the clock is high; Q holds still.
+    {"JKJRaisedWhileTheClockIsHigh", FlipFlop::JK, "02^0v", "1"},
+    {"JKKRaisedWhileTheClockIsHigh", FlipFlop::JK, "2^v02^1v", "0"},
+    {"JKToggleThenBothLowWhileHigh", FlipFlop::JK, "12^01v", "1"},
+    {"JKToggleClockPressedAgainWhileHigh", FlipFlop::JK, "12^2^v", "1"},
+    {"JKToggleClockPressedAgainFallingEdgeFirst", FlipFlop::JK, "12^2v^v", "0"},
+    {"JKRedrawnWhileHigh", FlipFlop::JK, "12^*0*v*", "1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, NamedSequence, ::testing::ValuesIn(SequenceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Random sequences -----------------------------------------------------------------------------
+
+// The seeds to run: FIRST:COUNT from FLIPFLOP_SEEDS, else the lean default.
+struct SeedRange {
+    unsigned first = 0;
+    unsigned count = 0;
+};
+SeedRange seedRange() {
+    SeedRange range{0, 25};
+    const QByteArray asked = qgetenv("FLIPFLOP_SEEDS");
+    if (asked.isEmpty()) return range;
+    const QList<QByteArray> parts = asked.split(':');
+    bool firstOk = false, countOk = false;
+    if (parts.size() == 2) {
+        range.first = parts[0].trimmed().toUInt(&firstOk);
+        range.count = parts[1].trimmed().toUInt(&countOk);
+    }
+    if (!firstOk || !countOk) ADD_FAILURE() << "FLIPFLOP_SEEDS is FIRST:COUNT, not " << asked.toStdString();
+    return range;
+}
+
+struct RandomCase {
+    const char* name;
+    int sub;
+};
+
+void PrintTo(const RandomCase& c, std::ostream* os) { *os << c.name; }
+
+class RandomSequence : public Sequences, public ::testing::WithParamInterface<RandomCase> {};
+
+// Any press, tick or redraw the page allows, in any order: what it shows
+// after each step is what the circuit holds.
+TEST_P(RandomSequence, ShowsOnlyWhatTheCircuitCanHold) {
+    const RandomCase& c = GetParam();
+    const SeedRange seeds = seedRange();
+    const std::string choices = "012^v*";
+    for (unsigned seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed << " (FLIPFLOP_SEEDS=" << seed << ":1)");
+        std::mt19937 random(seed * 7919u + static_cast<unsigned>(c.sub));
+        FlipFlop& w = openFresh(c.sub);
+        const auto circuit = circuitOf(c.sub);
+        ASSERT_TRUE(circuit);
+        std::string taken;
+        while (taken.size() < 40) {
+            const char step = choices[random() % choices.size()];
+            if (!take(w, *circuit, step)) continue;
+            taken += step;
+            expectShows(w, *circuit, taken);
+            if (HasFailure()) break;
+        }
+        closeWindow(w);
+        if (HasFailure()) break;
+    }
+}
+
+const RandomCase RandomCases[] = {
+    {"ClockedRS", FlipFlop::ClockedRS}, {"DType", FlipFlop::DType}, {"TType", FlipFlop::TType},
+    {"MasterSlave", FlipFlop::MasterSlave}, {"JK", FlipFlop::JK},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, RandomSequence, ::testing::ValuesIn(RandomCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace flipflop_sequence_test
