@@ -15,32 +15,27 @@
 //                      line
 //   LET name = value   "name = value"
 //   INPUT prompt, var  "var = @Answer(@InputBox("prompt"))": the prompt is
-//                      the plain text up to the last comma, the one
-//                      followed by the variable that ends the statement
-//                      (the end of the line, or a ":" before another
-//                      statement). A line that reads two ways (a comment
-//                      or a statement after an earlier variable: "INPUT
-//                      Height, H ' cm, roughly") takes the reading in which
-//                      the program's names are used as the program uses
-//                      them (the INPUT lines of a program decided together,
-//                      each counting the names the others' readings use),
-//                      and is refused where both readings stand.
-//                      An answer that reads as a number is
-//                      held as that number (see typedAnswer), so "+"
-//                      adds typed numbers and joins texts, and ">"
-//                      compares typed numbers as numbers
+//                      the plain text up to the first comma that is
+//                      followed by one variable and the end of the
+//                      statement (see basic::InputLineReader). An answer
+//                      that reads as a number is held as that number (see
+//                      typedAnswer), so "+" adds typed numbers and joins
+//                      texts, and ">" compares typed numbers as numbers
 //
 // Forms the window cannot run as the student meant are refused with a
 // message at their own row: a keyword used as a name ("PRINT = 5"), an INPUT
-// without its variable, an INPUT with two ("INPUT Two numbers, A, B" where
-// the program uses A), a LET without "=", START or FINISH with something
-// after them but ":", a second START or FINISH, FINISH without START, START
-// without FINISH, statements after FINISH (they would run before the
-// program), a SUB or FUNCTION (PUBLIC or PRIVATE too) before FINISH, an END
-// SUB or END FUNCTION inside the program, a FINISH inside an IF, SELECT
-// CASE, FOR, DO or WHILE block, a block's last line (END IF, END SELECT,
-// NEXT, LOOP, WEND) that closes no block or not the one opened last, a Class
-// (the engine has none), and a program without START (nor a Main of its own).
+// line no comma of which fits, an INPUT whose variable is a
+// SUB or FUNCTION of the program (outside that FUNCTION), an INPUT whose
+// statement after ":" calls what is neither a procedure of the program nor
+// a function of the language, a call anywhere of a name one slip from a
+// procedure of the program ("ADTO" for "ADDTO"), "PRINT A, B", a LET without
+// "=", START or FINISH with something after them but ":", a second START or
+// FINISH, FINISH without START, START without FINISH, statements after
+// FINISH (they would run before the program), a SUB or FUNCTION (PUBLIC or
+// PRIVATE too) before FINISH, an END SUB or END FUNCTION inside the program,
+// the block lines that do not fit the blocks open in the program or in a
+// SUB or FUNCTION (see basic::OpenBlocks), a Class (the engine has none),
+// and a program without START (nor a Main of its own).
 //
 // What the keywords stand for is reached through host names, which a program
 // cannot write (see script::ScriptEngine::addHostCode): START opens the
@@ -102,6 +97,9 @@ Conversion convert(const QString& program);
 // The messages of the refused forms.
 QString keywordAsNameMessage(const QString& keyword);
 QString inputMessage();
+// A call of `name` (as written) that is no procedure of the program nor a
+// function of the language; `meant`: the procedure one slip from it, if any.
+QString unknownCallMessage(const QString& name, const QString& meant);
 QString letMessage();
 QString noStartMessage();
 // A statement word used in a program that has a Main of its own and no START.
