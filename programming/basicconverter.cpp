@@ -2,15 +2,15 @@
 
 #include "editors/script/builtins.h"
 #include "editors/script/lexer.h"
+#include "programming/basicblocks.h"
+#include "programming/inputline.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <deque>
-#include <functional>
 #include <memory>
 
 namespace tavimo {
@@ -38,7 +38,6 @@ bool isKeyword(const Token& t, Kw k) { return t.kind == Tok::Keyword && t.keywor
 // Blanks as the engine reads them.
 bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == QChar(0xA0) || c == u'\f' || c == u'\v'; }
 bool isBreak(QChar c) { return c == u'\r' || c == u'\n'; }
-bool isIdentPart(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 int endOf(const Token& t) { return t.offset + t.length; }
 
@@ -60,14 +59,8 @@ public:
         peek();
         Token t = std::move(m_ahead.front());
         m_ahead.pop_front();
-        if (t.kind == Tok::Ident && m_names && !isWindowWord(t) && t.offset >= m_quietUntil)
-            m_names->insert(t.text.toLower());
         return t;
     }
-    // Keeps the names of every token taken (not those only looked at).
-    void collectNames(QSet<QString>* names) { m_names = names; }
-    // Keeps no names of the tokens before `offset`.
-    void quietUntil(int offset) { m_quietUntil = std::max(m_quietUntil, offset); }
 
 private:
     Token read() {
@@ -79,48 +72,6 @@ private:
     const QString& m_text;
     std::unique_ptr<script::TokenScanner> m_scanner;
     std::deque<Token> m_ahead;
-    QSet<QString>* m_names = nullptr;
-    int m_quietUntil = 0;
-};
-
-// ---- INPUT lines that read two ways ------------------------------------------
-// "INPUT Height, H ' cm, roughly" gives its answer to H with a comment, or
-// to roughly with the prompt "Height, H ' cm"; "INPUT Mark, M: ADDTO M, T"
-// to M and then calls ADDTO, or to T. What decides between the readings of
-// one line, each reading in turn.
-struct ReadingFacts {
-    QString name;      // its variable's name, in small letters
-    QString variable;  // its variable as the engine compares it (with an index)
-    int comma = -1;    // where the comma before the variable stands
-    bool comment = false;       // a comment follows the variable
-    bool blankComment = false;  // ... written as one: a blank before or after its apostrophe (not "it's")
-    bool statement = false;     // ":" and a statement follow the variable
-    bool takesAnswer = true;    // no constant, keyword, procedure or function of the language or the program
-    enum class Call { None, Own, Builtin, Unknown };
-    Call call = Call::None;      // what the statement calls
-    bool misspelt = false;       // it calls a name one slip from a procedure of the program
-    bool mentionsItself = false;  // the statement uses the variable
-    std::vector<std::pair<QString, int>> statementNames;  // the names the statement writes, and where
-};
-
-// The reading an INPUT line takes, or the two it is refused with.
-struct Decision {
-    int chosen = -1;
-    int other = -1;  // the second reading that stands beside the first, when refused
-    bool refused() const { return other >= 0; }
-    bool operator==(const Decision&) const = default;
-};
-
-// The names a program's code uses, as a first reading of it found them
-// (outside the INPUT lines that read two ways), and the procedures and
-// constants it defines; all in small letters. `decisions`: the reading each
-// INPUT line that reads two ways takes, by where its INPUT stands.
-struct Known {
-    QSet<QString> names;
-    QSet<QString> procedures;
-    QHash<QString, QString> procedureNames;  // each procedure's name as written
-    QSet<QString> constants;
-    QHash<int, Decision> decisions;
 };
 
 // True when `a` and `b` differ by one slip: a letter left out, added, changed,
@@ -139,116 +90,10 @@ bool oneSlipApart(const QString& a, const QString& b) {
            QStringView(a).mid(i + 2) == QStringView(b).mid(i + 2);
 }
 
-// Decides one INPUT line that reads two ways by the names `used` tells the
-// program uses. One rule:
-// - a reading is a reading only where its variable takes an answer, its
-//   prompt holds no call of the program's own procedures, and, after a
-//   reading that leaves the rest of the line a comment (written as one, not
-//   an apostrophe inside a word as in "it's"), its statement calls none but
-//   the program's procedures and the language's functions (a comment is
-//   never run);
-// - its prompt holds code where an earlier reading's variable is a name the
-//   program uses, or an earlier statement calls an unknown name with the
-//   program's names (a misspelt procedure: the line is refused, naming it);
-// - a reading stands where its variable is a name the program uses, or its
-//   statement calls a procedure or function with the answer; an earlier
-//   statement must call one;
-// - one standing reading is taken, and two are refused with both; where none
-//   stands, the first comment, else the last reading, unless its prompt
-//   holds code.
-Decision decide(const std::vector<ReadingFacts>& r, const std::function<bool(const QString&)>& used) {
-    const int n = int(r.size());
-    using Call = ReadingFacts::Call;
-    // Each reading in turn, with what the readings before it hold (once
-    // over the line, however many commas it has).
-    std::vector<bool> valid(n);
-    bool ownCallBefore = false;
-    bool commentBefore = false;
-    for (int i = 0; i < n; ++i) {
-        // A statement inside a comment calls what only code could.
-        valid[i] = r[i].takesAnswer && !ownCallBefore &&
-                   !(r[i].statement && r[i].call == Call::Unknown && commentBefore);
-        if (r[i].statement && r[i].call == Call::Own) ownCallBefore = true;
-        if (r[i].blankComment && valid[i]) commentBefore = true;
-    }
-    // The earlier reading whose code the prompt of each reading would hold,
-    // or -1: the first whose variable the program uses (unless it is the
-    // reading's own), or whose statement calls an unknown name with the
-    // program's names (all of it before the reading's comma, or the part
-    // before its comma where it is the reading just before).
-    const auto unknownCall = [&](int k, int before) {
-        if (!r[k].statement || r[k].call != Call::Unknown) return false;
-        if (r[k].mentionsItself || r[k].misspelt) return true;
-        return std::any_of(r[k].statementNames.begin(), r[k].statementNames.end(),
-                           [&](const auto& name) { return name.second < before && used(name.first); });
-    };
-    std::vector<int> code(n, -1);
-    int usedFirst = -1;   // the first reading whose variable is used
-    int usedOther = -1;   // the first after it whose variable is another
-    int callBefore = -1;  // the first unknown call wholly in the prompts from two readings on
-    for (int i = 0; i < n; ++i) {
-        std::vector<int> found;
-        if (usedFirst >= 0 && r[usedFirst].variable != r[i].variable) found.push_back(usedFirst);
-        else if (usedOther >= 0) found.push_back(usedOther);
-        if (callBefore >= 0) found.push_back(callBefore);
-        if (i > 0 && unknownCall(i - 1, r[i].comma)) found.push_back(i - 1);
-        if (!found.empty()) code[i] = *std::min_element(found.begin(), found.end());
-        // What reading i adds for the readings after it.
-        if (r[i].takesAnswer && used(r[i].name)) {
-            if (usedFirst < 0) usedFirst = i;
-            else if (usedOther < 0 && r[i].variable != r[usedFirst].variable) usedOther = i;
-        }
-        if (i > 0 && callBefore < 0 && unknownCall(i - 1, INT_MAX)) callBefore = i - 1;
-    }
-    const auto stands = [&](int i) {
-        if (!valid[i] || code[i] >= 0) return false;
-        const bool calls = r[i].call == Call::Own || r[i].call == Call::Builtin;
-        if (r[i].statement && i + 1 < n && !calls) return false;
-        return used(r[i].name) || (r[i].statement && calls && r[i].mentionsItself);
-    };
-    std::vector<int> standing;
-    for (int i = 0; i < n; ++i)
-        if (stands(i)) standing.push_back(i);
-    if (!standing.empty()) {
-        // Readings that differ only in their prompt give the same answer.
-        const bool oneAnswer = std::all_of(standing.begin(), standing.end(), [&](int k) {
-            return r[k].variable == r[standing[0]].variable && (k + 1 == n || !r[k].statement);
-        });
-        if (standing.size() == 1 || oneAnswer) return {standing[0], -1};
-        return {standing[0], standing[1]};
-    }
-    for (int i = 0; i < n; ++i)
-        if (valid[i] && r[i].blankComment && code[i] < 0) return {i, -1};
-    int last = n - 1;
-    while (last > 0 && !valid[last]) --last;
-    if (!valid[last]) return {n - 1, -1};  // the engine or the window names what is wrong
-    if (code[last] >= 0) return {code[last], last};
-    return {last, -1};
-}
-
-// The names a reading puts to use when it is taken: its variable and what
-// its statement writes.
-QSet<QString> namesOf(const ReadingFacts& r) {
-    QSet<QString> names{r.name};
-    for (const auto& [name, at] : r.statementNames) names.insert(name);
-    return names;
-}
-
-// A name as the engine compares names: in small letters, without blanks.
-QString comparable(QStringView text) {
-    QString out;
-    for (QChar c : text)
-        if (!isBlank(c)) out += c.toLower();
-    return out;
-}
-
 class Converter {
 public:
-    // `known`: the names of a first reading, with which the INPUT lines that
-    // read two ways are decided; without it they take their last comma.
-    Converter(const QString& source, bool wholeProgram, const Known* known = nullptr)
-        : m_src(source), m_tokens(source), m_whole(wholeProgram), m_known(known) {
-        m_tokens.collectNames(&m_codeNames);
+    Converter(const QString& source, bool wholeProgram)
+        : m_src(source), m_tokens(source), m_whole(wholeProgram), m_inputs(source) {
     }
 
     void run() {
@@ -273,11 +118,7 @@ public:
                 plain(t);
             }
         }
-        // A word after the last comma of a prompt that the program uses as a
-        // name was meant as a second variable.
-        for (const auto& [name, offset] : m_promptNames) {
-            if (m_codeNames.contains(name)) refuse(offset, basic::inputMessage(), true);
-        }
+        checkNames();
         if (m_whole) {
             if (m_main == Main::Open)
                 refuse(m_startOffset, QStringLiteral("START has no FINISH: end the program with a line FINISH."));
@@ -294,16 +135,6 @@ public:
     std::vector<int> hostNames;  // where in `out` the converter wrote a host name
     std::optional<basic::Problem> problem;
     bool hasStart() const { return m_sawStart; }
-    // True when an INPUT line reads two ways (decided only with `known`).
-    bool readsTwoWays() const { return m_twoWays; }
-    Known known() const { return {m_codeNames, m_procedures, m_procedureNames, m_constants, {}}; }
-    // The lines that read two ways, each with the facts of its readings
-    // (from a first reading, with the procedures and constants it found).
-    std::vector<std::pair<int, std::vector<ReadingFacts>>> twoWayLines(const Known& known) const {
-        std::vector<std::pair<int, std::vector<ReadingFacts>>> lines;
-        for (const TwoWayLine& line : m_twoWayLines) lines.push_back({line.input, factsOf(line, known)});
-        return lines;
-    }
 
 private:
     enum class Main { None, Open, Closed };
@@ -380,7 +211,7 @@ private:
             m_atStart = true;
             const Token& n = m_tokens.peek();
             if (n.kind != Tok::NewLine && n.kind != Tok::End) m_oneLineIf = true;
-            else if (m_ifAt >= 0 && tracked()) tracked()->push_back({Block::If, m_ifAt});
+            else if (m_ifAt >= 0 && tracked()) tracked()->open(Block::If, m_ifAt);
             m_ifAt = -1;
         } else if (isKeyword(t, Kw::Else)) {
             m_atStart = true;
@@ -400,40 +231,57 @@ private:
         if (isWord(t, "PRINT")) return print(t);
         if (isWord(t, "INPUT")) return input(t);
         if (isWord(t, "LET")) return let(t);
+        if (const Token called = callAhead(t); called.kind == Tok::Ident) m_calls.push_back({called.text, called.offset});
         if (auto* open = tracked()) trackBlocks(t, *open);
         if (m_main == Main::Open && m_depth == 0) structure(t);
         blocks(t);
         plain(t);
     }
 
-    // The blocks the program opens and has not closed yet (a FINISH inside
-    // one is refused, with the block's row), and a SUB or FUNCTION before
-    // FINISH.
-    enum class Block { If, Select, For, Do, While };
-    using OpenBlocks = std::vector<std::pair<Block, int>>;
+    // The blocks the program and its procedures open and close, and a SUB
+    // or FUNCTION before FINISH.
+    using Block = basic::OpenBlocks::Block;
     // The blocks open in the program or the procedure being read (none
     // counted elsewhere).
-    OpenBlocks* tracked() {
+    basic::OpenBlocks* tracked() {
         if (m_main == Main::Open && m_depth == 0) return &m_open;
         if (m_depth == 1 && m_inProcedure) return &m_procedureOpen;
         return nullptr;
     }
-    void trackBlocks(const Token& t, OpenBlocks& open) {
+    void report(const Token& t, const std::optional<QString>& message) {
+        if (message) refuse(t.offset, *message);
+    }
+    void trackBlocks(const Token& t, basic::OpenBlocks& open) {
         if (t.kind != Tok::Keyword) return;
         const Token& n = m_tokens.peek();
         switch (t.keyword) {
         case Kw::If: m_ifAt = t.offset; break;
-        case Kw::Select: open.push_back({Block::Select, t.offset}); break;
-        case Kw::For: open.push_back({Block::For, t.offset}); break;
-        case Kw::Do: open.push_back({Block::Do, t.offset}); break;
-        case Kw::While: open.push_back({Block::While, t.offset}); break;
-        case Kw::Next: close(t, Block::For, open); break;
-        case Kw::Loop: close(t, Block::Do, open); break;
-        case Kw::Wend: close(t, Block::While, open); break;
-        case Kw::End:
-            if (isKeyword(n, Kw::If)) close(t, Block::If, open);
-            if (isKeyword(n, Kw::Select)) close(t, Block::Select, open);
+        case Kw::Select: open.open(Block::Select, t.offset); break;
+        case Kw::For: {
+            const Token& counter = m_tokens.peek(isKeyword(n, Kw::Each) ? 1 : 0);
+            open.open(Block::For, t.offset, counter.kind == Tok::Ident ? counter.text : QString());
             break;
+        }
+        case Kw::Do: open.open(Block::Do, t.offset); break;
+        case Kw::While: open.open(Block::While, t.offset); break;
+        case Kw::Next:
+            report(t, open.close(Block::For,
+                                 n.kind == Tok::Ident && atStatementEnd(m_tokens.peek(1)) ? n.text : QString()));
+            break;
+        case Kw::Loop: report(t, open.close(Block::Do)); break;
+        case Kw::Wend: report(t, open.close(Block::While)); break;
+        case Kw::End:
+            if (isKeyword(n, Kw::If)) report(t, open.close(Block::If));
+            if (isKeyword(n, Kw::Select)) report(t, open.close(Block::Select));
+            if (atStatementEnd(n)) report(t, open.loneEnd());
+            break;
+        case Kw::Else:
+            if (!m_oneLineIf) report(t, open.middle(QStringLiteral("ELSE"), Block::If));
+            break;
+        case Kw::ElseIf:
+            if (!m_oneLineIf) report(t, open.middle(QStringLiteral("ELSEIF"), Block::If));
+            break;
+        case Kw::Case: report(t, open.middle(QStringLiteral("CASE"), Block::Select)); break;
         default: break;
         }
     }
@@ -481,52 +329,6 @@ private:
                                         "first and write the %2 after it, ending it with END %2.")
                              .arg(written, block));
     }
-    // A block's last line: it closes the block opened last, or is refused.
-    void close(const Token& t, Block b, OpenBlocks& blocks) {
-        if (!blocks.empty() && blocks.back().first == b) {
-            blocks.pop_back();
-            return;
-        }
-        if (&blocks == &m_open) m_blocksUnclear = true;
-        const auto& w = BlockWords[int(b)];
-        const bool open = std::any_of(blocks.begin(), blocks.end(), [&](const auto& o) { return o.first == b; });
-        if (!open) {
-            refuse(t.offset, QStringLiteral("This %1 closes no %2: no %2 is open above it in the %4. Remove the %1, "
-                                            "or begin its block above it with a line %3.")
-                                 .arg(QLatin1String(w.closing), QLatin1String(w.opened), QLatin1String(w.opening),
-                                      &blocks == &m_open ? QStringLiteral("program") : m_procedureWord));
-            return;
-        }
-        const auto& [last, at] = blocks.back();
-        const auto& l = BlockWords[int(last)];
-        refuse(t.offset, QStringLiteral("%1 comes before the %2 of the %3 in row %4: close the %3 with a line %2, "
-                                        "then %1.")
-                             .arg(QLatin1String(w.closing), QLatin1String(l.closing), QLatin1String(l.opened))
-                             .arg(rowOf(at)));
-    }
-    // The words of each block: how the student opens it (as named and as
-    // written) and closes it.
-    struct BlockWord {
-        const char* opened;
-        const char* opening;
-        const char* closing;
-    };
-    static constexpr BlockWord BlockWords[] = {{"IF", "IF condition THEN", "END IF"},
-                                               {"SELECT CASE", "SELECT CASE value", "END SELECT"},
-                                               {"FOR", "FOR I = 1 TO 10", "NEXT"},
-                                               {"DO", "DO WHILE condition", "LOOP"},
-                                               {"WHILE", "WHILE condition", "WEND"}};
-    // Where a block still open at FINISH should have been closed.
-    void openBlockAtFinish(const Token& finish) {
-        if (m_open.empty() || m_blocksUnclear) return;
-        const auto& [block, at] = m_open.back();
-        const auto& w = BlockWords[int(block)];
-        refuse(finish.offset, QStringLiteral("FINISH comes before the %2 of the %1 in row %3: close the %1 with a "
-                                             "line %2, then FINISH.")
-                                  .arg(QLatin1String(w.opened), QLatin1String(w.closing))
-                                  .arg(rowOf(at)));
-    }
-
     // Keeps count of the procedures and classes the program opens and
     // closes, and refuses statements that stand after FINISH outside them.
     void blocks(const Token& t) {
@@ -534,6 +336,8 @@ private:
         if (isKeyword(t, Kw::End)) {
             if (isKeyword(n, Kw::Sub) || isKeyword(n, Kw::Function) || isKeyword(n, Kw::Class) ||
                 (n.kind == Tok::Ident && n.text.compare(QLatin1String("property"), Qt::CaseInsensitive) == 0)) {
+                if (m_depth == 1 && m_inProcedure && (isKeyword(n, Kw::Sub) || isKeyword(n, Kw::Function)))
+                    report(t, m_procedureOpen.partEnds(QStringLiteral("END ") + m_procedureWord));
                 m_depth = std::max(0, m_depth - 1);
                 if (m_depth == 0) m_inProcedure = false;
             } else if (m_main == Main::Closed && m_depth == 0) {
@@ -552,20 +356,21 @@ private:
         if (isKeyword(head, Kw::Sub) || isKeyword(head, Kw::Function)) {
             if (++m_depth == 1) {
                 m_inProcedure = true;
-                m_procedureOpen.clear();
                 m_procedureWord = isKeyword(head, Kw::Sub) ? QStringLiteral("SUB") : QStringLiteral("FUNCTION");
+                m_procedureOpen.reset(m_procedureWord);
             }
             const Token& name = m_tokens.peek(nameAt);
             if (name.kind == Tok::Ident) {
                 m_procedures.insert(name.text.toLower());
                 m_procedureNames.insert(name.text.toLower(), name.text);
+                m_procedureKinds.insert(name.text.toLower(),
+                                        isKeyword(head, Kw::Sub) ? QStringLiteral("SUB") : QStringLiteral("FUNCTION"));
+                if (m_depth == 1) m_procedureName = name.text.toLower();
             }
             if (name.kind == Tok::Ident && name.text.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0)
                 m_ownMain = true;
             return;
         }
-        if (isKeyword(head, Kw::Const) && m_tokens.peek(nameAt).kind == Tok::Ident)
-            m_constants.insert(m_tokens.peek(nameAt).text.toLower());
         if (isKeyword(head, Kw::Class))
             refuse(head.offset, QStringLiteral("The BASIC window's programs have no classes: write SUB and FUNCTION "
                                                "blocks after FINISH instead."));
@@ -634,7 +439,7 @@ private:
             refuse(t.offset, QStringLiteral("FINISH cannot stand inside a SUB or FUNCTION: end it first with END SUB "
                                             "or END FUNCTION."));
         } else {
-            openBlockAtFinish(t);
+            report(t, m_open.partEnds(QStringLiteral("FINISH")));
         }
         m_main = Main::Closed;
         replace(t.offset, endOf(t), QStringLiteral("End Sub"));
@@ -642,15 +447,20 @@ private:
     }
 
     // The rest of a statement as an expression. Returns where its last token
-    // ends, or -1 when the statement ends at once.
-    int expression() {
+    // ends, or -1 when the statement ends at once; `comma`: where a comma
+    // outside brackets stands, if one does.
+    int expression(int* comma = nullptr) {
         int last = -1;
+        int depth = 0;
         Tok previous = Tok::End;
         while (!atStatementEnd(m_tokens.peek())) {
             const Token t = m_tokens.take();
             last = endOf(t);
             if (t.kind == Tok::Invalid) m_unreadable = true;
             if (isWindowWord(t) && previous != Tok::Dot) refuseName(t);
+            if (t.kind == Tok::LParen) ++depth;
+            if (t.kind == Tok::RParen) --depth;
+            if (t.kind == Tok::Comma && depth <= 0 && comma && *comma < 0) *comma = t.offset;
             previous = t.kind;
         }
         if (last >= 0) m_previous = previous;
@@ -675,8 +485,12 @@ private:
             insert(expression(), QStringLiteral(")"));
             return;
         }
-        // PRINT alone prints an empty line.
-        if (expression() < 0) insert(blankAfter ? end + 1 : end, QStringLiteral("\"\""));
+        // PRINT alone prints an empty line. "PRINT A, B" prints one value.
+        int comma = -1;
+        if (expression(&comma) < 0) insert(blankAfter ? end + 1 : end, QStringLiteral("\"\""));
+        if (comma >= 0)
+            refuse(t.offset, QStringLiteral("PRINT prints one value: join values with the & operator, with spaces in "
+                                            "quotes between them, as in: PRINT \"Amount = \" & A & \"  \" & B"));
     }
     // True when the statement ahead begins with a bracket whose match is
     // followed by "=".
@@ -727,157 +541,6 @@ private:
         expression();
     }
 
-    // The variable of an INPUT after the comma at `comma`: a name, with or
-    // without one bracketed index list, and then the end of the statement.
-    enum class Ending { Line, Comment, Colon, Else };
-    struct Variable {
-        int from = -1;
-        int to = -1;
-        QString name;  // the window word it is, if any
-        Ending ending = Ending::Line;
-        int after = -1;  // where what follows its colon begins
-    };
-    Variable inputVariable(int comma) {
-        if (quoteCommentAt(comma + 1)) return {};
-        script::TokenScanner scan(m_src, comma + 1);
-        auto nextToken = [&] {
-            for (;;) {
-                Token t = scan.next();
-                if (t.kind != Tok::Continuation) return t;
-            }
-        };
-        Token t = nextToken();
-        if (t.kind != Tok::Ident) return {};
-        Variable v;
-        v.from = t.offset;
-        v.to = endOf(t);
-        if (isWindowWord(t)) v.name = t.text;
-        // A comment after the variable is seen without reading it: it runs
-        // to the end of the line.
-        const auto next = [&] {
-            if (quoteCommentAt(v.to)) {
-                Token comment;
-                comment.kind = Tok::Comment;
-                comment.offset = v.to;
-                return comment;
-            }
-            return nextToken();
-        };
-        t = next();
-        if (t.kind == Tok::LParen) {
-            for (t = nextToken(); t.kind != Tok::RParen; t = nextToken()) {
-                if (t.kind == Tok::LParen || t.kind == Tok::NewLine || t.kind == Tok::Colon || t.kind == Tok::End ||
-                    t.kind == Tok::Comment || t.kind == Tok::Invalid)
-                    return {};
-            }
-            v.to = endOf(t);
-            t = next();
-        }
-        if (t.kind == Tok::Comment) v.ending = Ending::Comment;
-        else if (t.kind == Tok::Colon) v.ending = Ending::Colon;
-        else if (m_oneLineIf && isKeyword(t, Kw::Else)) v.ending = Ending::Else;
-        else if (t.kind != Tok::NewLine && t.kind != Tok::End) return {};
-        v.after = endOf(t);
-        if (m_src.mid(v.from, v.to - v.from).contains(u'\n') || m_src.mid(v.from, v.to - v.from).contains(u'\r'))
-            return {};
-        return v;
-    }
-
-    // True when what begins at `from` (after a ":") reads as a statement:
-    // nothing, a statement word, or a name that is assigned, called or
-    // reached into. "Time as hh: mm" goes on as text.
-    bool statementFollows(int from) const {
-        if (quoteCommentAt(from)) return true;
-        script::TokenScanner scan(m_src, from);
-        auto next = [&] {
-            for (;;) {
-                Token t = scan.next();
-                if (t.kind != Tok::Continuation) return t;
-            }
-        };
-        const Token t = next();
-        switch (t.kind) {
-        case Tok::NewLine:
-        case Tok::End:
-        case Tok::Colon:
-        case Tok::Comment: return true;
-        case Tok::Keyword:
-            switch (t.keyword) {
-            case Kw::Call: case Kw::Case: case Kw::Class: case Kw::Const: case Kw::Dim: case Kw::Do:
-            case Kw::Else: case Kw::ElseIf: case Kw::End: case Kw::Erase: case Kw::Exit: case Kw::For:
-            case Kw::Function: case Kw::If: case Kw::Loop: case Kw::Next: case Kw::On: case Kw::Option:
-            case Kw::Private: case Kw::Public: case Kw::ReDim: case Kw::Select: case Kw::Set: case Kw::Sub:
-            case Kw::Wend: case Kw::While: case Kw::With: return true;
-            default: return false;
-            }
-        case Tok::Ident: {
-            if (isWindowWord(t)) return true;
-            const Token n = next();
-            return n.kind == Tok::Eq || n.kind == Tok::Dot || n.kind == Tok::LParen || n.kind == Tok::NewLine ||
-                   n.kind == Tok::End || n.kind == Tok::Colon || n.kind == Tok::Comment;
-        }
-        default: return false;
-        }
-    }
-
-    // The one name (with or without an index list) that stands between the
-    // commas at `from` and `to`, or an empty token.
-    Token nameBetween(int from, int to) const {
-        if (quoteCommentAt(from + 1)) return {};
-        script::TokenScanner scan(m_src, from + 1);
-        Token t = scan.next();
-        if (t.kind != Tok::Ident || quoteCommentAt(endOf(t))) return {};
-        Token n = scan.next();
-        if (n.kind == Tok::LParen) {
-            int depth = 1;
-            while (depth > 0) {
-                n = scan.next();
-                if (n.kind == Tok::LParen) ++depth;
-                if (n.kind == Tok::RParen) --depth;
-                if (n.kind == Tok::NewLine || n.kind == Tok::End || n.kind == Tok::Colon || n.offset >= to) return {};
-                if (quoteCommentAt(endOf(n))) return {};
-            }
-            n = scan.next();
-        }
-        return n.kind == Tok::Comma && n.offset == to ? t : Token{};
-    }
-
-    // True when a comment with "'" begins at `i`, after blanks.
-    bool quoteCommentAt(int i) const {
-        while (i < m_src.size() && isBlank(m_src[i])) ++i;
-        return i < m_src.size() && m_src[i] == u'\'';
-    }
-
-    // The next comma or line break from `i` on (the end of the text when
-    // none). The answer is kept, so that the INPUTs of one long line do not
-    // each search the line again.
-    int nextCommaOrBreak(int i) {
-        if (i >= m_nextStop.from && i <= m_nextStop.at) return m_nextStop.at;
-        int k = i;
-        while (k < m_src.size() && m_src[k] != u',' && !isBreak(m_src[k])) ++k;
-        m_nextStop = {i, k};
-        return k;
-    }
-
-    // ---- INPUT lines that read two ways -------------------------------------
-    // The readings of a line: the commas a variable follows, in turn. The
-    // reading taken is decided for all such lines of the program together
-    // (see decide and decideTogether).
-    struct Reading {
-        Variable v;
-        int comma = -1;        // the comma before the variable
-        int commaBefore = -1;  // the comma before that one
-    };
-    // A line that reads two ways, as the first reading of the program found it.
-    struct TwoWayLine {
-        int input = -1;  // where its INPUT stands
-        std::vector<Reading> readings;
-        bool oneLineIf = false;  // it stands inside a one-line IF (an ELSE ends its statements)
-    };
-    QString nameOf(const Variable& v) const {
-        return m_src.mid(v.from, v.to - v.from).section(u'(', 0, 0).trimmed().toLower();
-    }
-    QString variableOf(const Variable& v) const { return comparable(QStringView(m_src).mid(v.from, v.to - v.from)); }
     // The tokens of the statement that begins at `from`, to its end.
     std::vector<Token> statementAt(int from, bool oneLineIf) const {
         std::vector<Token> out;
@@ -892,7 +555,7 @@ private:
     }
     // The name a statement calls: its first word, or the word after CALL,
     // unless the statement assigns to it or reaches into it.
-    static QString calledName(const std::vector<Token>& statement) {
+    static Token calledName(const std::vector<Token>& statement) {
         std::size_t k = 0;
         if (!statement.empty() && isKeyword(statement[0], Kw::Call)) k = 1;
         if (k >= statement.size() || statement[k].kind != Tok::Ident || isWindowWord(statement[k])) return {};
@@ -909,212 +572,122 @@ private:
         if (k == 0 && next < statement.size() &&
             (statement[next].kind == Tok::Eq || statement[next].kind == Tok::Dot))
             return {};
-        return statement[k].text.toLower();
+        return statement[k];
     }
-    // What decides between the readings of `line`, with the program's
-    // procedures and constants.
-    std::vector<ReadingFacts> factsOf(const TwoWayLine& line, const Known& known) const {
-        std::vector<ReadingFacts> facts;
-        for (const Reading& r : line.readings) {
-            ReadingFacts f;
-            f.name = nameOf(r.v);
-            f.variable = variableOf(r.v);
-            f.comma = r.comma;
-            f.comment = r.v.ending == Ending::Comment;
-            if (f.comment) {
-                const int quote = int(m_src.indexOf(u'\'', r.v.to));
-                f.blankComment = quote > r.v.to || quote + 1 >= m_src.size() || isBlank(m_src[quote + 1]) ||
-                                 isBreak(m_src[quote + 1]);
-            }
-            f.statement = r.v.ending == Ending::Colon;
-            script::Variant constant;
-            f.takesAnswer = r.v.name.isEmpty() && !script::findConstant(f.name, constant) &&
-                            !script::findBuiltin(f.name) && !known.procedures.contains(f.name) &&
-                            !known.constants.contains(f.name);
-            if (f.statement) {
-                const std::vector<Token> statement = statementAt(r.v.after, line.oneLineIf);
-                const QString called = calledName(statement);
-                if (known.procedures.contains(called)) f.call = ReadingFacts::Call::Own;
-                else if (!called.isEmpty() && script::findBuiltin(called)) f.call = ReadingFacts::Call::Builtin;
-                else if (!called.isEmpty()) f.call = ReadingFacts::Call::Unknown;
-                if (f.call == ReadingFacts::Call::Unknown)
-                    f.misspelt = std::any_of(known.procedures.begin(), known.procedures.end(),
-                                             [&](const QString& p) { return oneSlipApart(called, p); });
-                for (const Token& a : statement) {
-                    // What follows an INPUT is its prompt, and its own
-                    // variable counts where its line is read.
-                    if (isWord(a, "INPUT")) break;
-                    if (a.kind != Tok::Ident || isWindowWord(a)) continue;
-                    const QString name = a.text.toLower();
-                    f.statementNames.push_back({name, a.offset});
-                    if (name == f.name && name != called) f.mentionsItself = true;
-                }
-            }
-            facts.push_back(std::move(f));
+    // The name a statement that begins with `t` calls, as written, and where:
+    // its first word, or the word after CALL, unless the statement assigns
+    // to it or reaches into it; an empty token when it calls nothing.
+    Token callAhead(const Token& t) {
+        if (isKeyword(t, Kw::Call)) {
+            const Token& n = m_tokens.peek();
+            return n.kind == Tok::Ident && !isWindowWord(n) ? n : Token{};
         }
-        return facts;
-    }
-    // The line is refused with the two readings that stand.
-    template <class PromptOf>
-    void refuseTwoWays(const Token& input, const Reading& first, const Reading& second, bool oneLineIf,
-                       const PromptOf& promptOf) {
-        const bool statementFirst = first.v.ending == Ending::Colon;
-        // A statement that calls a name nothing defines says so, and which
-        // procedure it may have meant.
-        QString note;
-        if (statementFirst && m_known) {
-            const std::vector<Token> statement = statementAt(first.v.after, oneLineIf);
-            const QString called = calledName(statement);
-            if (!called.isEmpty() && !m_known->procedures.contains(called) && !script::findBuiltin(called)) {
-                const auto word = std::find_if(statement.begin(), statement.end(), [&](const Token& a) {
-                    return a.kind == Tok::Ident && a.text.toLower() == called;
-                });
-                // The first in alphabetical order of those one slip away.
-                QString meant;
-                for (const QString& p : m_known->procedures)
-                    if (oneSlipApart(called, p) && (meant.isEmpty() || p < meant)) meant = p;
-                if (!meant.isEmpty()) meant = m_known->procedureNames.value(meant, meant);
-                note = meant.isEmpty() ? QStringLiteral(" %1 is no SUB or FUNCTION of the program, nor a function of "
-                                                        "the language.")
-                                             .arg(word->text)
-                                       : QStringLiteral(" %1 is no SUB or FUNCTION of the program: %2 is.")
-                                             .arg(word->text, meant);
+        if (t.kind != Tok::Ident || isWindowWord(t)) return {};
+        std::size_t k = 0;
+        if (m_tokens.peek().kind == Tok::LParen) {
+            // "V(1) = 5" assigns to an element.
+            int depth = 0;
+            for (;; ++k) {
+                const Token& a = m_tokens.peek(k);
+                if (atStatementEnd(a)) return t;
+                if (a.kind == Tok::LParen) ++depth;
+                if (a.kind == Tok::RParen && --depth == 0) break;
             }
+            ++k;
         }
-        const auto described = [&](const Reading& r) {
-            QString d = QStringLiteral("the answer into %1, with the prompt \"%2\"")
-                            .arg(m_src.mid(r.v.from, r.v.to - r.v.from), basic::trimSpaces(promptOf(r)));
-            if (r.v.ending == Ending::Comment)
-                d += QStringLiteral(" and the comment ") + basic::trimSpaces(lineFrom(r.v.to));
-            if (r.v.ending == Ending::Colon) {
-                const std::vector<Token> statement = statementAt(r.v.after, oneLineIf);
-                if (!statement.empty())
-                    d += QStringLiteral(", then the statement ") +
-                         m_src.mid(statement.front().offset, endOf(statement.back()) - statement.front().offset);
-            }
-            return d;
-        };
-        refuse(input.offset,
-               QStringLiteral("This INPUT line reads two ways: %1; or %2. For the first, put the %3 on a line of its "
-                              "own; for the second, write the prompt without the comma before %4.%5")
-                   .arg(described(first), described(second),
-                        statementFirst ? QStringLiteral("statement") : QStringLiteral("comment"),
-                        m_src.mid(first.v.from, first.v.to - first.v.from), note));
-    }
-    // The rest of the line from `from`.
-    QString lineFrom(int from) const {
-        int to = from;
-        while (to < m_src.size() && !isBreak(m_src[to])) ++to;
-        return m_src.mid(from, to - from);
+        const Token& n = m_tokens.peek(k);
+        return n.kind == Tok::Eq || n.kind == Tok::Dot ? Token{} : t;
     }
 
     void input(const Token& t) {
         const int end = endOf(t);
-        const int promptFrom = end < m_src.size() && isBlank(m_src[end]) ? end + 1 : end;
-        // The prompt is plain text, whatever it holds (apostrophes, colons,
-        // quotes, keywords), up to the last comma that is followed by the
-        // variable and the end of the statement: the end of the line, or a
-        // ":" before another statement.
-        QString prompt;
-        int lineBreaks = 0;
-        int pieceFrom = promptFrom;
-        std::vector<Reading> readings;  // the commas a variable follows, in turn
-        int lastComma = -1;
-        for (int i = end; i < m_src.size(); ++i) {
-            i = nextCommaOrBreak(i);
-            if (i >= m_src.size()) break;
-            const QChar c = m_src[i];
-            if (isBreak(c)) {
-                // A variable found on this line ends the statement; otherwise
-                // only a line continued with " _" goes on.
-                if (!readings.empty()) break;
-                int j = i - 1;
-                while (j >= pieceFrom && isBlank(m_src[j])) --j;
-                if (j < pieceFrom || m_src[j] != u'_' || (j > 0 && isIdentPart(m_src[j - 1]))) break;
-                prompt += QStringView(m_src).mid(pieceFrom, j - pieceFrom);
-                if (c == u'\r' && i + 1 < m_src.size() && m_src[i + 1] == u'\n') ++i;
-                ++lineBreaks;
-                pieceFrom = i + 1;
-                while (pieceFrom < m_src.size() && isBlank(m_src[pieceFrom])) ++pieceFrom;
-                i = pieceFrom - 1;
-                continue;
-            }
-            if (c != u',') continue;
-            const int before = lastComma;
-            lastComma = i;
-            const Variable found = inputVariable(i);
-            if (found.from < 0) continue;
-            readings.push_back({found, i, before});
-            if (found.ending == Ending::Line || found.ending == Ending::Else) break;
-            if (found.ending == Ending::Colon && statementFollows(found.after)) break;
-            // After a comment or a ":" that begins no statement, a later
-            // comma on the line may still end the prompt: the line reads
-            // two ways.
-        }
-        if (readings.empty()) {
+        basic::InputReading r = m_inputs.read(end, m_oneLineIf);
+        if (!r.found) {
             refuse(t.offset, basic::inputMessage());
             plain(t);
             return;
         }
-        const auto promptOf = [&](const Reading& r) {
-            return prompt + m_src.mid(pieceFrom, r.comma - pieceFrom);
-        };
-        std::size_t chosen = readings.size() - 1;
-        bool refused = false;
-        if (readings.size() > 1) {
-            m_twoWays = true;
-            if (!m_known) {
-                // Decided later, with the names of the whole program; what
-                // follows the last variable is code only in that reading.
-                m_twoWayLines.push_back({t.offset, readings, m_oneLineIf});
-                const Variable& last = readings.back().v;
-                if (last.ending == Ending::Colon && !statementFollows(last.after)) {
-                    const std::vector<Token> rest = statementAt(last.after, m_oneLineIf);
-                    if (!rest.empty()) m_tokens.quietUntil(endOf(rest.back()));
-                }
-            } else if (const auto d = m_known->decisions.constFind(t.offset); d != m_known->decisions.cend()) {
-                chosen = std::size_t(d->chosen);
-                if (d->refused()) {
-                    refuseTwoWays(t, readings[d->chosen], readings[d->other], m_oneLineIf, promptOf);
-                    refused = true;
-                    chosen = readings.size() - 1;
-                    // Nothing of a line refused counts as a name the program uses.
-                    int lineEnd = t.offset;
-                    while (lineEnd < m_src.size() && !isBreak(m_src[lineEnd])) ++lineEnd;
-                    m_tokens.quietUntil(lineEnd);
-                }
-            }
+        const QString variable = m_src.mid(r.variableFrom, r.variableTo - r.variableFrom);
+        script::TokenScanner scan(m_src, r.variableFrom);
+        const Token name = scan.next();
+        if (isWindowWord(name)) refuse(name.offset, basic::keywordAsNameMessage(name.text));
+        m_inputVariables.push_back({name.text, name.offset, m_inProcedure && m_procedureWord == QLatin1String("FUNCTION")
+                                                                ? m_procedureName
+                                                                : QString()});
+        // The statement after its ":" calls a name: checked once the
+        // program's procedures are known.
+        if (r.ending == basic::InputReading::Ending::Colon) {
+            const std::vector<Token> statement = statementAt(r.after, m_oneLineIf);
+            const Token called = calledName(statement);
+            if (called.kind == Tok::Ident)
+                m_inputCalls.push_back({t.offset, variable, called.text,
+                                        m_src.mid(statement.front().offset,
+                                                  endOf(statement.back()) - statement.front().offset)});
         }
-        const Variable v = readings[chosen].v;
-        const int comma = readings[chosen].comma;
-        const int commaBefore = readings[chosen].commaBefore;
-        prompt = promptOf(readings[chosen]);
-        if (!v.name.isEmpty()) refuse(v.from, basic::keywordAsNameMessage(v.name));
-        // "INPUT Two numbers, A, B": when the program uses A, the student
-        // meant two variables, and A would never get an answer. A variable
-        // named twice ("INPUT Enter the radius, r, R") is one answer.
-        if (commaBefore >= promptFrom) {
-            const Token second = nameBetween(commaBefore, comma);
-            if (second.kind == Tok::Ident && !isWindowWord(second) &&
-                comparable(QStringView(m_src).mid(commaBefore + 1, comma - commaBefore - 1)) != variableOf(v))
-                m_promptNames.push_back({second.text.toLower(), second.offset});
-        }
-        // A first reading keeps no name of a line that reads two ways, nor
-        // does a line refused.
-        if (readings.size() == 1 || (m_known && !refused)) m_codeNames.insert(nameOf(v));
         // Each line the statement was continued over stays, continued.
-        QString with = m_src.mid(v.from, v.to - v.from) + QStringLiteral(" = ");
+        QString with = variable + QStringLiteral(" = ");
         const int answerName = int(with.size());
         with += basic::AnswerName + QStringLiteral("(");
         const int inputName = int(with.size());
-        with += basic::InputName + QStringLiteral("(\"") + prompt.replace(u'"', QStringLiteral("\"\"")) +
+        with += basic::InputName + QStringLiteral("(\"") + r.prompt.replace(u'"', QStringLiteral("\"\"")) +
                 QStringLiteral("\"))");
-        for (int k = 0; k < lineBreaks; ++k) with += QStringLiteral(" _") + CrLf;
-        replace(t.offset, v.to, with, answerName, inputName);
+        for (int k = 0; k < r.lineBreaks; ++k) with += QStringLiteral(" _") + CrLf;
+        replace(t.offset, r.variableTo, with, answerName, inputName);
         // What follows the variable is read afresh: the prompt may hold what
         // would otherwise read as a string or a comment.
-        m_tokens.restart(v.to);
+        m_tokens.restart(r.variableTo);
         m_previous = Tok::Ident;
+    }
+
+    // ---- names the program defines ------------------------------------------
+    // The checks that need the program's procedures, known once it is read.
+    void checkNames() {
+        for (const InputCall& c : m_inputCalls) {
+            if (definedCall(c.called.toLower())) continue;
+            const QString meant = meantProcedure(c.called.toLower());
+            refuse(c.input,
+                   QStringLiteral("This INPUT line gives its answer to %1, then runs the statement %2; but %3")
+                           .arg(c.variable, c.statement, basic::unknownCallMessage(c.called, meant)) +
+                       (meant.isEmpty() ? QStringLiteral(" If the prompt goes on after %1, write it without the "
+                                                         "comma before %1.")
+                                              .arg(c.variable)
+                                        : QString()),
+                   true);
+        }
+        for (const auto& [written, at] : m_calls) {
+            const QString called = written.toLower();
+            if (definedCall(called)) continue;
+            const QString meant = meantProcedure(called);
+            if (!meant.isEmpty()) refuse(at, basic::unknownCallMessage(written, meant), true);
+        }
+        for (const InputVariable& v : m_inputVariables) {
+            const QString n = v.name.toLower();
+            if (!m_procedureKinds.contains(n) || n == v.function) continue;
+            const QString kind = m_procedureKinds.value(n);
+            refuse(v.at,
+                   QStringLiteral("INPUT cannot give its answer to %1: it is a %2 of the program%3. Choose another "
+                                  "name for the variable.")
+                       .arg(v.name, kind,
+                            kind == QLatin1String("FUNCTION") ? QStringLiteral(", whose value only its own lines set")
+                                                              : QString()),
+                   true);
+        }
+    }
+    // True when a statement may call `name` (in small letters): a procedure
+    // of the program, a function or statement of the language, or the output
+    // object's Show and Clear.
+    bool definedCall(const QString& name) const {
+        return m_procedures.contains(name) || script::findBuiltin(name) || name == QLatin1String("show") ||
+               name == QLatin1String("clear") || name == QLatin1String("randomize") ||
+               name == QLatin1String("stop") || name == QLatin1String("let");
+    }
+    // The procedure of the program, as written, one slip from `name` (the
+    // first in alphabetical order), or nothing.
+    QString meantProcedure(const QString& name) const {
+        QString meant;
+        for (const QString& p : m_procedures)
+            if (oneSlipApart(name, p) && (meant.isEmpty() || p < meant)) meant = p;
+        return meant.isEmpty() ? meant : m_procedureNames.value(meant, meant);
     }
 
     const QString& m_src;
@@ -1132,65 +705,37 @@ private:
     bool m_ownMain = false;
     bool m_sawStart = false;
     int m_problemOffset = 0;
-    struct {
-        int from = -1;
-        int at = -1;
-    } m_nextStop;  // the last answer of nextCommaOrBreak
-    QSet<QString> m_codeNames;  // the names the program's code writes (not its prompts)
     QSet<QString> m_procedures;  // the program's SUB and FUNCTION names
     QHash<QString, QString> m_procedureNames;  // ... and each as written
-    QSet<QString> m_constants;   // its CONST names
-    const Known* m_known = nullptr;
-    bool m_twoWays = false;
-    std::vector<TwoWayLine> m_twoWayLines;  // found by a first reading
-    std::vector<std::pair<Block, int>> m_open;  // blocks of the program still open, and where they begin
-    bool m_blocksUnclear = false;               // a block closed that was not the last opened
-    bool m_inProcedure = false;                 // a SUB or FUNCTION is being read
-    OpenBlocks m_procedureOpen;                 // the blocks open in it
+    QHash<QString, QString> m_procedureKinds;  // ... and whether each is a SUB or a FUNCTION
+    basic::InputLineReader m_inputs;
+    // What the checks of the program's names look at (see checkNames).
+    struct InputCall {
+        int input = 0;       // where the INPUT stands
+        QString variable;    // its variable
+        QString called;      // the name its statement calls, as written
+        QString statement;   // the statement
+    };
+    std::vector<InputCall> m_inputCalls;
+    std::vector<std::pair<QString, int>> m_calls;  // the names statements call, as written, and where
+    struct InputVariable {
+        QString name;      // as written
+        int at = 0;
+        QString function;  // the FUNCTION it stands in, in small letters, if any
+    };
+    std::vector<InputVariable> m_inputVariables;
+    QString m_procedureName;  // the SUB or FUNCTION being read, in small letters
+    basic::OpenBlocks m_open{[this](int at) { return rowOf(at); }};  // blocks of the program still open
+    bool m_inProcedure = false;  // a SUB or FUNCTION is being read
+    basic::OpenBlocks m_procedureOpen{[this](int at) { return rowOf(at); }};  // the blocks open in it
     QString m_procedureWord;                    // SUB or FUNCTION
     int m_ifAt = -1;                            // the IF of the statement being read
-    std::vector<std::pair<QString, int>> m_promptNames;  // a name after a prompt's last comma, and where
 };
 
 // Only the converter writes host names: every "@" that would begin one in
 // the converted text and that the converter did not write becomes a
 // character that no name holds (the engine reports it as an invalid
 // character, as it would the "@").
-// Decides the INPUT lines that read two ways together: the names a line's
-// reading takes into use (its variable, what its statement writes) count as
-// used for the other lines, until no line's reading changes.
-void decideTogether(const std::vector<std::pair<int, std::vector<ReadingFacts>>>& lines, Known& known) {
-    const std::size_t n = lines.size();
-    std::vector<Decision> decisions(n);
-    std::vector<QSet<QString>> taken(n);  // the names each line's decision takes into use
-    QHash<QString, int> takenBy;         // how many lines take each name into use
-    const auto take = [&](std::size_t i, const Decision& d) {
-        for (const QString& name : taken[i]) --takenBy[name];
-        taken[i] = d.refused() ? QSet<QString>{} : namesOf(lines[i].second[d.chosen]);
-        for (const QString& name : taken[i]) ++takenBy[name];
-        decisions[i] = d;
-    };
-    // Rounds go down and up the program in turn, so that a name reaches the
-    // lines above and below it quickly; a program whose lines keep changing
-    // each other (none written to be read) stops after a bounded count.
-    constexpr std::size_t MaxRounds = 64;
-    for (std::size_t round = 0; round < MaxRounds; ++round) {
-        bool changed = false;
-        for (std::size_t k = 0; k < n; ++k) {
-            const std::size_t i = round % 2 == 0 ? k : n - 1 - k;
-            const auto used = [&](const QString& name) {
-                return known.names.contains(name) || takenBy.value(name) - (taken[i].contains(name) ? 1 : 0) > 0;
-            };
-            const Decision d = decide(lines[i].second, used);
-            if (round > 0 && d == decisions[i]) continue;
-            take(i, d);
-            changed = true;
-        }
-        if (!changed) break;
-    }
-    for (std::size_t i = 0; i < n; ++i) known.decisions.insert(lines[i].first, decisions[i]);
-}
-
 void keepHostNamesOut(QString& text, const std::vector<int>& hostNames) {
     if (!text.contains(u'@')) return;
     script::TokenScanner scan(text, 0, true);
@@ -1210,18 +755,8 @@ basic::Conversion convertText(const QString& program, bool wholeProgram) {
         if (wholeProgram) c.problem = basic::Problem{basic::noStartMessage(), 1, 1};
         return c;
     }
-    Converter first(trimmed, wholeProgram);
-    first.run();
-    // An INPUT line that reads two ways is decided by the names the rest of
-    // the program uses, which a first reading gathers.
-    Known known = first.readsTwoWays() ? first.known() : Known{};
-    std::optional<Converter> second;
-    if (first.readsTwoWays()) {
-        decideTogether(first.twoWayLines(known), known);
-        second.emplace(trimmed, wholeProgram, &known);
-        second->run();
-    }
-    Converter& converter = second ? *second : first;
+    Converter converter(trimmed, wholeProgram);
+    converter.run();
     c.hasStart = converter.hasStart();
     if (wholeProgram && !c.hasStart && basic::holdsMain(program)) {
         c.text = program;
@@ -1283,61 +818,15 @@ QString keywordAsNameMessage(const QString& keyword) {
 }
 
 QString inputMessage() {
-    return QStringLiteral("INPUT needs its prompt, then a comma and the one variable that takes the answer, as in: "
-                          "INPUT Your age, Age. INPUT takes one variable: for two answers write two INPUT lines.");
+    return QStringLiteral("INPUT needs its prompt, then a comma and the one variable that takes the answer, with "
+                          "nothing after it but a comment or \":\" and another statement, as in: INPUT Your age, Age "
+                          "' in years. INPUT takes one variable: for two answers write two INPUT lines.");
 }
 
-QString answerRule() {
-    return QStringLiteral("An answer that reads as a number (digits, with a sign, a decimal point or an exponent "
-                          "if wanted, such as 12, -3.5 or 2E3) is held as that number; any other answer (a name, "
-                          "an empty answer, digits that begin with 0, such as 007, or more than 15 figures, such as "
-                          "a card number) stays text.");
-}
-
-script::Variant typedAnswer(const QString& answer) {
-    const QString a = answer.trimmed();
-    int i = 0;
-    const int n = int(a.size());
-    auto digits = [&] {
-        const int from = i;
-        while (i < n && a[i] >= u'0' && a[i] <= u'9') ++i;
-        return i - from;
-    };
-    if (i < n && (a[i] == u'+' || a[i] == u'-')) ++i;
-    const int whole = digits();
-    // A code such as 007 keeps its zeros: it stays text.
-    if (whole > 1 && a[i - whole] == u'0') return script::Variant(answer);
-    bool integral = true;
-    int fraction = 0;
-    if (i < n && a[i] == u'.') {
-        ++i;
-        integral = false;
-        fraction = digits();
-    }
-    if (whole + fraction == 0) return script::Variant(answer);
-    const int mantissaEnd = i;
-    if (i < n && (a[i] == u'e' || a[i] == u'E')) {
-        ++i;
-        if (i < n && (a[i] == u'+' || a[i] == u'-')) ++i;
-        if (digits() == 0) return script::Variant(answer);
-        integral = false;
-    }
-    if (i != n) return script::Variant(answer);
-    // A number holds 15 figures: an answer with more (a card number) would
-    // not come back as typed, so it stays the text typed.
-    const QString figures = a.left(mantissaEnd).remove(u'.').remove(u'+').remove(u'-');
-    qsizetype first = 0;
-    qsizetype last = figures.size();
-    while (first < last && figures[first] == u'0') ++first;
-    while (last > first && figures[last - 1] == u'0') --last;
-    if (last - first > 15) return script::Variant(answer);
-    bool ok = false;
-    const double v = a.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return script::Variant(answer);
-    // As the same digits written in a program: a whole number within Long is
-    // an Integer or a Long, any other a Double.
-    if (integral && std::fabs(v) <= 2147483647.0) return script::Variant(int(v));
-    return script::Variant(v);
+QString unknownCallMessage(const QString& name, const QString& meant) {
+    if (meant.isEmpty())
+        return QStringLiteral("%1 is no SUB or FUNCTION of the program, nor a function of the language.").arg(name);
+    return QStringLiteral("%1 is no SUB or FUNCTION of the program: %2 is.").arg(name, meant);
 }
 
 QString letMessage() {

@@ -15,39 +15,34 @@
 //                      line
 //   LET name = value   "name = value"
 //   INPUT prompt, var  "var = @Answer(@InputBox("prompt"))": the prompt is
-//                      the plain text up to the last comma, the one
-//                      followed by the variable that ends the statement
-//                      (the end of the line, or a ":" before another
-//                      statement). A line that reads two ways (a comment
-//                      or a statement after an earlier variable: "INPUT
-//                      Height, H ' cm, roughly") takes the reading in which
-//                      the program's names are used as the program uses
-//                      them (the INPUT lines of a program decided together,
-//                      each counting the names the others' readings use),
-//                      and is refused where both readings stand.
-//                      An answer that reads as a number is
-//                      held as that number (see typedAnswer), so "+"
-//                      adds typed numbers and joins texts, and ">"
-//                      compares typed numbers as numbers
+//                      the plain text up to the first comma that is
+//                      followed by one variable and the end of the
+//                      statement (see basic::InputLineReader). An answer
+//                      that reads as a number is held as that number (see
+//                      typedAnswer), so "+" adds typed numbers and joins
+//                      texts, and ">" compares typed numbers as numbers
 //
 // Forms the window cannot run as the student meant are refused with a
 // message at their own row: a keyword used as a name ("PRINT = 5"), an INPUT
-// without its variable, an INPUT with two ("INPUT Two numbers, A, B" where
-// the program uses A), a LET without "=", START or FINISH with something
-// after them but ":", a second START or FINISH, FINISH without START, START
-// without FINISH, statements after FINISH (they would run before the
-// program), a SUB or FUNCTION (PUBLIC or PRIVATE too) before FINISH, an END
-// SUB or END FUNCTION inside the program, a FINISH inside an IF, SELECT
-// CASE, FOR, DO or WHILE block, a block's last line (END IF, END SELECT,
-// NEXT, LOOP, WEND) that closes no block or not the one opened last, a Class
-// (the engine has none), and a program without START (nor a Main of its own).
+// line no comma of which fits, an INPUT whose variable is a
+// SUB or FUNCTION of the program (outside that FUNCTION), an INPUT whose
+// statement after ":" calls what is neither a procedure of the program nor
+// a function of the language, a call anywhere of a name one slip from a
+// procedure of the program ("ADTO" for "ADDTO"), "PRINT A, B", a LET without
+// "=", START or FINISH with something after them but ":", a second START or
+// FINISH, FINISH without START, START without FINISH, statements after
+// FINISH (they would run before the program), a SUB or FUNCTION (PUBLIC or
+// PRIVATE too) before FINISH, an END SUB or END FUNCTION inside the program,
+// the block lines that do not fit the blocks open in the program or in a
+// SUB or FUNCTION (see basic::OpenBlocks), a Class (the engine has none),
+// and a program without START (nor a Main of its own).
 //
 // What the keywords stand for is reached through host names, which a program
 // cannot write (see script::ScriptEngine::addHostCode): START opens the
 // procedure "@Main", PRINT calls "@PRINT" and INPUT the built-in
 // "@InputBox" and the window's "@Answer". A student's own Main, Show, Output or InputBox is an
 // ordinary name and changes nothing of what the keywords do.
-#include "editors/script/variant.h"
+#include "programming/typedanswer.h"
 
 #include <QString>
 #include <optional>
@@ -102,23 +97,13 @@ Conversion convert(const QString& program);
 // The messages of the refused forms.
 QString keywordAsNameMessage(const QString& keyword);
 QString inputMessage();
+// A call of `name` (as written) that is no procedure of the program nor a
+// function of the language; `meant`: the procedure one slip from it, if any.
+QString unknownCallMessage(const QString& name, const QString& meant);
 QString letMessage();
 QString noStartMessage();
 // A statement word used in a program that has a Main of its own and no START.
 QString plainProgramMessage(const QString& keyword);
-
-// An answer typed into an INPUT box is held as the number it reads as: an
-// optional sign, digits with an optional decimal point (".5", "5." and
-// "5.0" too) and an optional exponent ("2E3"), blanks around allowed; a
-// whole number within Long as an Integer or Long, any other as a Double, as
-// the same digits written in the program would be. Any other answer stays
-// the text typed: a name, an empty answer, digits that begin with 0 (a code
-// such as "007" or "0123"; "0" and "0.5" are numbers), and more figures than
-// a number holds (over 15 from the first to the last that is not 0, such as
-// a card number "4111111111111111").
-script::Variant typedAnswer(const QString& answer);
-// The rule above as the window's INPUT tip says it.
-QString answerRule();
 
 // True when the code of the text (not its strings or comments) writes "Main()".
 bool holdsMain(const QString& text);

@@ -528,18 +528,20 @@ std::vector<NamedCase> namedCases() {
          errorBox(QStringLiteral("PRINT") + KeywordName, 2)},
         {"SmallLettersAreNames", {"START", "print = 5", "PRINT print", "FINISH"}, pane({"5"}), {}},
         // INPUT.
-        // A word after a prompt's last comma that the program never uses is prompt.
+        // A name between two commas is prompt: the first comma followed by
+        // a variable and the end of the statement ends the prompt, whatever
+        // names the program uses.
         {"InputTwoVariables", {"START", "INPUT Two numbers, A, B", "PRINT B", "FINISH"}, pane({"7"}), {}, {"7"}},
-        // One the program uses was meant as a second variable.
-        {"InputTwoVariablesBothUsed", {"START", "INPUT Two numbers, A, B", "PRINT A + B", "FINISH"}, QString(),
-         errorBox(basic::inputMessage(), 2), {"3", "4"}},
-        {"InputTwoIndexedVariables", {"START", "DIM V(2)", "INPUT Two values, V(1), V(2)", "PRINT V(1)", "FINISH"},
-         QString(), errorBox(basic::inputMessage(), 3), {"3", "4"}},
+        {"InputTwoVariablesBothUsed", {"START", "INPUT Two numbers, A, B", "PRINT A & \"|\" & B", "FINISH"},
+         pane({"|3"}), {}, {"3", "4"}},
+        {"InputTwoIndexedVariables",
+         {"START", "DIM V(2)", "INPUT Two values, V(1), V(2)", "PRINT V(1) & \"|\" & V(2)", "FINISH"}, pane({"|3"}),
+         {}, {"3", "4"}},
         {"InputPromptEndingInAStatementWord",
          {"START", "INPUT Name, then PRINT, N", "PRINT \"Hello \" & N", "INPUT Say, print, P", "PRINT P", "FINISH"},
          pane({"Hello Ann", "hi"}), {}, {"Ann", "hi"}},
-        {"InputSecondVariableBeforeAnEarlierRefusal", {"START", "INPUT Two numbers, A, B", "PRINT = A", "FINISH"},
-         QString(), errorBox(basic::inputMessage(), 2)},
+        {"InputSecondVariableBeforeARefusal", {"START", "INPUT Two numbers, A, B", "PRINT = A", "FINISH"},
+         QString(), errorBox(QStringLiteral("PRINT") + KeywordName, 3)},
         {"InputPromptWithAnApostropheAfterAComma",
          {"START", "INPUT Your name, don't use capitals, N", "PRINT \"Hello \" & N", "FINISH"}, pane({"Hello ann"}),
          {}, {"ann"}},
@@ -554,8 +556,7 @@ std::vector<NamedCase> namedCases() {
          {}, {"3"}},
         {"InputWithAComment", {"START", "INPUT First, A ' a number", "PRINT A + 1", "FINISH"}, pane({"4"}), {},
          {"3"}},
-        // A comment or a statement after the variable: the reading in which
-        // the program's names are used as the program uses them.
+        // A comment or a statement after the variable, whatever it names.
         {"InputCommentHoldingACommaOfTheReport", {"START", "INPUT Height, H ' cm, roughly", "PRINT H / 100", "FINISH"},
          pane({"1.5"}), {}, {"150"}},
         {"InputCommentNamingAnotherVariable",
@@ -582,21 +583,14 @@ std::vector<NamedCase> namedCases() {
          pane({"6"}), {}, {"2"}},
         {"InputElementNamedTwiceIsOneAnswer",
          {"START", "DIM V(2)", "INPUT Value of V(1), V( 1 ), V(1)", "PRINT V(1)", "FINISH"}, pane({"4"}), {}, {"4"}},
-        // Both readings stand: the line is refused with both.
-        {"InputThatReadsTwoWays",
-         {"START", "Style = 0", "INPUT Value, X: MsgBox \"Got \" & X, Style", "PRINT Style", "FINISH"}, QString(),
-         errorBox(QStringLiteral("This INPUT line reads two ways: the answer into X, with the prompt \"Value\", then "
-                                 "the statement MsgBox \"Got \" & X, Style; or the answer into Style, with the prompt "
-                                 "\"Value, X: MsgBox \"Got \" & X\". For the first, put the statement on a line of "
-                                 "its own; for the second, write the prompt without the comma before X."),
-                  3)},
-        // Neither stands, and the prompt would hold a variable of the program.
+        {"InputMsgBoxWithAVariableOfTheProgram",
+         {"START", "Style = 0", "INPUT Value, X: MsgBox \"Got \" & X, Style", "PRINT Style", "FINISH"}, pane({"0"}),
+         {QString(), QStringLiteral("Got 5")}, {"5"}},
+        // A statement that calls what nothing defines is named.
         {"InputStatementCallingNoProcedure", {"START", "INPUT Mark, M: Foo M, T", "PRINT M + T", "FINISH"}, QString(),
-         errorBox(QStringLiteral("This INPUT line reads two ways: the answer into M, with the prompt \"Mark\", then "
-                                 "the statement Foo M, T; or the answer into T, with the prompt \"Mark, M: Foo M\". "
-                                 "For the first, put the statement on a line of its own; for the second, write the "
-                                 "prompt without the comma before M. Foo is no SUB or FUNCTION of the program, nor a "
-                                 "function of the language."),
+         errorBox(QStringLiteral("This INPUT line gives its answer to M, then runs the statement Foo M, T; but Foo is "
+                                 "no SUB or FUNCTION of the program, nor a function of the language. If the prompt "
+                                 "goes on after M, write it without the comma before M."),
                   2)},
         // Structural mistakes say what to do.
         {"SubBeforeFinish", {"START", "X = 1", "SUB Greet", "PRINT \"Hi\"", "END SUB", "FINISH"}, QString(),
@@ -842,15 +836,23 @@ TEST(LongLines, ConvertEveryStatement) {
     EXPECT_EQ(c.text.count(basic::PrintName), 20000);
     EXPECT_EQ(c.text.count(basic::InputName), 10000);
 
-    // Prompts with apostrophes and commas, each INPUT ending at its ":"
-    // (C is the name the program uses).
+    // Prompts with apostrophes and commas, each INPUT ending at the ":"
+    // after its variable.
     const basic::Conversion quoted = basic::convert(QStringLiteral("START\r\n") +
-                                                    QStringLiteral("INPUT a, A ' b, C:").repeated(10000) +
+                                                    QStringLiteral("INPUT it's a, b, C:").repeated(10000) +
                                                     QStringLiteral("\r\nPRINT C\r\nFINISH"));
     EXPECT_FALSE(quoted.problem.has_value());
     EXPECT_EQ(quoted.text.count(QStringLiteral("C = ") + basic::AnswerName + QStringLiteral("(") + basic::InputName +
-                                QStringLiteral("(\"a, A ' b\"))")),
+                                QStringLiteral("(\"it's a, b\"))")),
               10000);
+
+    // Elements whose brackets never close, each after a comma of one long
+    // INPUT line, and an INPUT that ends the line.
+    const basic::Conversion open = basic::convert(QStringLiteral("START\r\nINPUT x") +
+                                                  QStringLiteral(", A(1").repeated(20000) +
+                                                  QStringLiteral(", B\r\nPRINT B\r\nFINISH"));
+    EXPECT_FALSE(open.problem.has_value());
+    EXPECT_EQ(open.text.count(basic::InputName), 1);
 }
 
 }  // namespace basicdialect_test

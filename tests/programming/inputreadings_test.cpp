@@ -1,15 +1,16 @@
-// An INPUT line that holds a comment or a statement after its variable reads
-// more than one way; the window gives the answer to the name the student
-// meant, decided over the whole program, or says at the line's row why it
-// cannot. Window programs made by a seeded generator run against the plain
-// scripts this test writes for them, and the programs of the reports run as
-// a table.
+// An INPUT line that holds a comment or a statement after its variable:
+// the window reads it by its own text alone (the first comma followed by
+// one variable and the end of the statement), whatever names the rest of
+// the program uses, and says at the line's row what it cannot run. Window
+// programs made by a seeded generator run against the plain scripts this
+// test writes for them, and the programs of the reports run as a table.
 #include "platform/services.h"
 #include "programming/basicconverter.h"
 #include "programming/programming.h"
 #include "tests/programming/programmingtest.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -19,24 +20,16 @@ using namespace tavimo;
 
 namespace inputreadings_test {
 
-QString lines(const QStringList& l) { return l.join(QStringLiteral("\r\n")); }
-
+using programmingtest::errorBox;
 using programmingtest::Outcome;
+QString lines(const QStringList& l) { return programmingtest::programLines(l); }
+QString pane(const QStringList& l) { return programmingtest::runPane(l); }
 struct InputWindow : programmingtest::RunWindow {};
-
-// The window names the column too where the program holds "()".
-QStringList errorBox(const QString& message, int row, int column = 0) {
-    QString where = QStringLiteral("\r\nIn Row ") + QString::number(row);
-    if (column > 0) where += QStringLiteral(", column ") + QString::number(column);
-    return {QStringLiteral("Error in program"), message + where};
-}
-
-QString pane(const QStringList& l) { return QStringLiteral("\r\n") + l.join(QStringLiteral("\r\n")); }
 
 const QStringList AddTo = {"SUB ADDTO(X, Y)", "Y = Y + X", "END SUB"};
 const QStringList Area = {"SUB AREA(X, Y)", "PRINT \"Area = \" & X * Y", "END SUB"};
 
-// ---- The programs of the report -------------------------------------------------------------
+// ---- The programs of the reports ------------------------------------------------------------
 
 struct NamedCase {
     const char* name;
@@ -49,20 +42,26 @@ struct NamedCase {
 
 void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
 
-QString twoWays(const QString& first, const QString& second, const QString& what, const QString& variable,
-                const QString& note = {}) {
-    return QStringLiteral("This INPUT line reads two ways: %1; or %2. For the first, put the %3 on a line of its "
-                          "own; for the second, write the prompt without the comma before %4.%5")
-        .arg(first, second, what, variable, note);
+// The refusal of an INPUT line that gives its answer to `variable` and then
+// runs `statement`, which calls `called`: no procedure of the program, one
+// slip from `meant` (if any).
+QString unknownCall(const QString& variable, const QString& statement, const QString& called,
+                    const QString& meant = {}) {
+    QString m = QStringLiteral("This INPUT line gives its answer to %1, then runs the statement %2; but ")
+                    .arg(variable, statement);
+    if (!meant.isEmpty())
+        return m + QStringLiteral("%1 is no SUB or FUNCTION of the program: %2 is.").arg(called, meant);
+    return m + QStringLiteral("%1 is no SUB or FUNCTION of the program, nor a function of the language. If the prompt "
+                              "goes on after %2, write it without the comma before %2.")
+                   .arg(called, variable);
 }
 
-// The refusal of "INPUT Mark, M: ADTO M, ..." at `row`: the answer into M
-// and then `statement`, or the reading `second`.
-QStringList misspeltRefused(const QString& statement, const QString& second, int row) {
-    const QString first = QStringLiteral("the answer into M, with the prompt \"Mark\", then the statement ");
-    return errorBox(twoWays(first + statement, second, QStringLiteral("statement"), QStringLiteral("M"),
-                            QStringLiteral(" ADTO is no SUB or FUNCTION of the program: ADDTO is.")),
-                    row);
+// An INPUT into a procedure of the program.
+QString intoProcedure(const QString& name, const QString& kind) {
+    return QStringLiteral("INPUT cannot give its answer to %1: it is a %2 of the program%3. Choose another name for "
+                          "the variable.")
+        .arg(name, kind,
+             kind == QLatin1String("FUNCTION") ? QStringLiteral(", whose value only its own lines set") : QString());
 }
 
 // The refusal of a block's last line `closing` at `row` where no block it
@@ -77,7 +76,9 @@ QStringList strayClosing(const QString& closing, const QString& opened, const QS
 
 std::vector<NamedCase> namedCases() {
     return {
-        // 1. A variable used only on another INPUT line is used.
+        // 1. The first comma followed by a variable and the end of the
+        // statement ends the prompt, whatever the comment or statement after
+        // it names, and whether or not the program uses the variable.
         {"AreaOfTwoInputLines",
          QStringList{"START", "INPUT Length, L ' in cm, approximately", "INPUT Width, W: AREA L, W", "FINISH"} + Area,
          {"20", "3"}, pane({"Area = 60"}), {}, {"Length", "Width"}},
@@ -86,23 +87,38 @@ std::vector<NamedCase> namedCases() {
                      "ADDTO B, T", "PRINT T", "FINISH"} +
              AddTo,
          {"4", "5"}, pane({"9"}), {}, {"First mark", "Second mark"}},
-        // The comment's last word is a name the program uses: the names the
-        // other INPUT line's reading uses decide.
-        {"NameOfAnotherInputLineOutweighsTheComment",
+        {"CommentEndingInANameTheProgramUses",
          QStringList{"START", "T = 10", "INPUT Length, L ' see, T", "INPUT Width, W: AREA L, W", "PRINT T", "FINISH"} +
              Area,
          {"20", "3"}, pane({"Area = 60", "10"}), {}, {"Length", "Width"}},
-        // The line that tells comes after the line it decides, and is decided
-        // itself by a third.
-        {"NamesReachEarlierLines",
+        {"CommentsEndingInNamesOnSeveralLines",
          QStringList{"START", "T = 10", "INPUT Length, L ' see, T", "INPUT Height, H ' see, T",
                      "INPUT Width, W: AREA L, H ' times, W", "PRINT W & T", "FINISH"} +
              Area,
          {"20", "3", "7"}, pane({"Area = 60", "710"}), {}, {"Length", "Height", "Width"}},
-        // 2. A constant, keyword, procedure or function is never a reading's variable.
+        {"PauseBeforeTheRunningTotal",
+         {"START", "Total = 10", "INPUT Press Enter to see the result, K ' then we show, Total",
+          "PRINT \"Total = \" & Total", "FINISH"},
+         {""}, pane({"Total = 10"}), {}, {"Press Enter to see the result"}},
+        {"CommentEndingInAnotherVariable", {"START", "B = 1", "INPUT Height, H ' cm, B", "PRINT B", "FINISH"},
+         {"150"}, pane({"1"}), {}, {"Height"}},
+        {"CommentsNamingEachOthersVariables",
+         {"START", "INPUT First, A ' then, B", "INPUT Second, B ' after, A", "PRINT A", "PRINT B", "FINISH"},
+         {"1", "2"}, pane({"1", "2"}), {}, {"First", "Second"}},
         {"MsgBoxWithAConstant",
          {"START", "INPUT Press Enter to start, K: MsgBox \"Ready\", vbOKOnly", "PRINT \"Go\"", "FINISH"}, {""},
          pane({"Go"}), {QString(), QStringLiteral("Ready")}, {"Press Enter to start"}},
+        {"PauseBeforeAMsgBoxAndACommentWithACommaInIt",
+         {"START", "INPUT Press Enter to start, K: MsgBox \"Ready\", vbOKOnly ' a pause, please", "PRINT \"Go\"",
+          "FINISH"},
+         {""}, pane({"Go"}), {QString(), QStringLiteral("Ready")}, {"Press Enter to start"}},
+        {"MsgBoxBeforeACommentEndingInTheVariable",
+         {"START", "INPUT Your age, A: MsgBox \"Thanks\", vbOKOnly ' stored in, A", "PRINT A + 1", "FINISH"}, {"15"},
+         pane({"16"}), {QString(), QStringLiteral("Thanks")}, {"Your age"}},
+        {"MsgBoxWithAVariableOfTheProgram",
+         {"START", "Style = 0", "INPUT Your score, please, N", "INPUT Value, X: MsgBox \"Got \" & X, Style",
+          "PRINT N & Style", "FINISH"},
+         {"1", "5"}, pane({"10"}), {QString(), QStringLiteral("Got 5")}, {"Your score, please", "Value"}},
         {"CommentEndingInAConstant", {"START", "INPUT Press Enter, K ' then, vbCr", "PRINT \"Go\"", "FINISH"}, {""},
          pane({"Go"}), {}, {"Press Enter"}},
         {"CommentEndingInAProcedure",
@@ -115,64 +131,76 @@ std::vector<NamedCase> namedCases() {
         {"CommentEndingInAConstantOfTheProgram",
          {"START", "INPUT Press Enter, K ' then, LIMIT", "PRINT \"Go\" & LIMIT", "FINISH", "CONST LIMIT = 3"}, {""},
          pane({"Go3"}), {}, {"Press Enter"}},
-        // 3. A comment is never run.
+        {"ElementWithABracketedIndex",
+         {"START", "DIM M(3), K(2)", "K(1) = 2", "INPUT Mark, M(K(1))", "PRINT M(2) * 2", "FINISH"}, {"7"},
+         pane({"14"}), {}, {"Mark"}},
+        {"ElementWithABracketedIndexBeforeAComment",
+         {"START", "DIM M(3), K(2)", "K(1) = 2", "INPUT Mark, M(K(1)) ' first, K", "PRINT M(2) & K(1)", "FINISH"},
+         {"7"}, pane({"72"}), {}, {"Mark"}},
+        // 2. A comment is never run.
         {"CommentHoldingAColon", {"START", "INPUT Press Enter, K ' note, x: see below", "PRINT \"Go\"", "FINISH"},
          {""}, pane({"Go"}), {}, {"Press Enter"}},
         {"CommentHoldingAColonAfterAUsedVariable",
          {"START", "INPUT Mark, M ' note, x: see below", "PRINT M * 2", "FINISH"}, {"4"}, pane({"8"}), {}, {"Mark"}},
-        // 4. A misspelt procedure is named at its row.
+        // 3. A FUNCTION's own name takes the answer inside the FUNCTION; a
+        // procedure's name anywhere else is refused, as are the names of
+        // the language (the engine names them).
+        {"FunctionReturnNameBeforeAComment",
+         {"START", "M = ASKMARK()", "PRINT M * 2", "FINISH", "FUNCTION ASKMARK()",
+          "INPUT Mark, ASKMARK ' out of 10, roughly", "END FUNCTION"},
+         {"7"}, pane({"14"}), {}, {"Mark"}},
+        {"FunctionReturnNameBeforeAMsgBox",
+         {"START", "M = ASKMARK()", "PRINT M * 2", "FINISH", "FUNCTION ASKMARK()",
+          "INPUT Mark, ASKMARK: MsgBox \"Got \" & ASKMARK, vbOKOnly", "END FUNCTION"},
+         {"7"}, pane({"14"}), {QString(), QStringLiteral("Got 7")}, {"Mark"}},
+        {"FunctionNameOutsideItsFunction",
+         {"START", "INPUT Mark, ASKMARK ' out of 10, roughly", "PRINT ASKMARK()", "FINISH", "FUNCTION ASKMARK()",
+          "ASKMARK = 1", "END FUNCTION"},
+         {"7"}, QString(), errorBox(intoProcedure("ASKMARK", "FUNCTION"), 2, 13), {}},
+        {"FunctionNameInsideAnotherFunction",
+         {"START", "PRINT ONE() + TWO()", "FINISH", "FUNCTION ONE()", "INPUT Mark, TWO", "ONE = 1", "END FUNCTION",
+          "FUNCTION TWO()", "TWO = 2", "END FUNCTION"},
+         {"7"}, QString(), errorBox(intoProcedure("TWO", "FUNCTION"), 5, 13), {}},
+        {"SubName", QStringList{"START", "INPUT Mark, ADDTO ' out of 10", "FINISH"} + AddTo, {"7"}, QString(),
+         errorBox(intoProcedure("ADDTO", "SUB"), 2), {}},
+        {"FunctionOfTheLanguage", {"START", "INPUT Time taken, Time ' in seconds, roughly", "PRINT Time", "FINISH"},
+         {"7"}, QString(), errorBox(QStringLiteral("Illegal assignment: 'Time'"), 2), {}},
+        {"ConstantOfTheProgram",
+         {"START", "INPUT Gravity, G ' m/s2, roughly", "PRINT G * 10", "FINISH", "CONST G = 9.81"}, {"7"}, QString(),
+         errorBox(QStringLiteral("Illegal assignment: 'G'"), 2), {}},
+        // 4. A statement after the variable that calls what nothing defines
+        // is named at its row, with the procedure one slip away.
         {"MisspeltProcedure", QStringList{"START", "T = 10", "INPUT Mark, M: ADTO M, T", "PRINT T", "FINISH"} + AddTo,
-         {"5"}, QString(),
-         misspeltRefused(QStringLiteral("ADTO M, T"),
-                         QStringLiteral("the answer into T, with the prompt \"Mark, M: ADTO M\""), 3),
-         {}},
+         {"5"}, QString(), errorBox(unknownCall("M", "ADTO M, T", "ADTO", "ADDTO"), 3), {}},
+        {"MisspeltProcedureNamingNeitherVariable",
+         QStringList{"START", "T = 10", "INPUT Mark, M: ADTO K, Q", "PRINT T", "FINISH"} + AddTo, {"5"}, QString(),
+         errorBox(unknownCall("M", "ADTO K, Q", "ADTO", "ADDTO"), 3), {}},
         {"MisspeltProcedureBeforeAComment",
          QStringList{"START", "T = 10", "INPUT Mark, M: ADTO M, T ' add, roughly", "PRINT M + T", "FINISH"} + AddTo,
-         {"5"}, QString(),
-         misspeltRefused(QStringLiteral("ADTO M, T"),
-                         QStringLiteral("the answer into roughly, with the prompt \"Mark, M: ADTO M, T ' add\""), 3),
-         {}},
-        {"UnknownProcedureWithAVariableOfTheProgram",
-         {"START", "INPUT Mark, M: Foo M, T", "PRINT M + T", "FINISH"}, {"5"}, QString(),
-         errorBox(twoWays(QStringLiteral("the answer into M, with the prompt \"Mark\", then the statement Foo M, T"),
-                          QStringLiteral("the answer into T, with the prompt \"Mark, M: Foo M\""),
-                          QStringLiteral("statement"), QStringLiteral("M"),
-                          QStringLiteral(" Foo is no SUB or FUNCTION of the program, nor a function of the "
-                                         "language.")),
-                  2),
-         {}},
-        // 5. A prompt holding a call of the program's own procedure is no reading.
+         {"5"}, QString(), errorBox(unknownCall("M", "ADTO M, T", "ADTO", "ADDTO"), 3), {}},
+        {"MisspeltProcedureWithCall",
+         QStringList{"START", "T = 10", "INPUT Mark, M: CALL ADTO(M, T)", "PRINT T", "FINISH"} + AddTo, {"5"},
+         QString(), errorBox(unknownCall("M", "CALL ADTO(M, T)", "ADTO", "ADDTO"), 3), {}},
+        {"UnknownProcedureWithAVariableOfTheProgram", {"START", "INPUT Mark, M: Foo M, T", "PRINT M + T", "FINISH"},
+         {"5"}, QString(), errorBox(unknownCall("M", "Foo M, T", "Foo"), 2), {}},
+        {"ARefusalAfterALineWithACommaInItsPrompt",
+         QStringList{"START", "T = 10", "INPUT Your score, please, N", "INPUT Mark, M: ADTO M, please", "PRINT N + T",
+                     "FINISH"} +
+             AddTo,
+         {"1", "5"}, QString(), errorBox(unknownCall("M", "ADTO M, please", "ADTO", "ADDTO"), 4), {}},
+        // 5. A statement of the program's own procedure runs.
         {"StatementBeforeACommentWithCommas",
          QStringList{"START", "T = 10", "INPUT Mark, M: ADDTO M, T ' add, roughly", "PRINT M + T", "FINISH"} + AddTo,
          {"5"}, pane({"20"}), {}, {"Mark"}},
         {"StatementWithBracketsBeforeAComment",
          QStringList{"START", "T = 10", "INPUT Mark, M: ADDTO (M), T ' add, see, T", "PRINT T", "FINISH"} + AddTo,
          {"5"}, pane({"15"}), {}, {"Mark"}},
-        // 6. A refusal stands at the row it is about.
         {"ACorrectLineBeforeAStatementWithACommentIsNotRefused",
          QStringList{"START", "T = 10", "INPUT Your score, please, N", "INPUT Mark, M: ADDTO M, T ' see, please",
                      "PRINT N + T", "FINISH"} +
              AddTo,
          {"1", "5"}, pane({"16"}), {}, {"Your score, please", "Mark"}},
-        {"ARefusalAfterALineWithACommaInItsPrompt",
-         QStringList{"START", "T = 10", "INPUT Your score, please, N", "INPUT Mark, M: ADTO M, please", "PRINT N + T",
-                     "FINISH"} +
-             AddTo,
-         {"1", "5"}, QString(),
-         misspeltRefused(QStringLiteral("ADTO M, please"),
-                         QStringLiteral("the answer into please, with the prompt \"Mark, M: ADTO M\""), 4),
-         {}},
-        {"ALineThatReadsTwoWaysIsRefusedAtItsRow",
-         {"START", "Style = 0", "INPUT Your score, please, N", "INPUT Value, X: MsgBox \"Got \" & X, Style",
-          "PRINT N & Style", "FINISH"},
-         {"1", "5"}, QString(),
-         errorBox(twoWays(QStringLiteral("the answer into X, with the prompt \"Value\", then the statement MsgBox "
-                                         "\"Got \" & X, Style"),
-                          QStringLiteral("the answer into Style, with the prompt \"Value, X: MsgBox \"Got \" & X\""),
-                          QStringLiteral("statement"), QStringLiteral("X")),
-                  4),
-         {}},
-        // 7. Block messages, at their own rows.
+        // 6. Block messages, at their own rows.
         {"PublicSubBeforeFinish", {"START", "X = 1", "PUBLIC SUB S()", "PRINT 1", "END SUB", "FINISH"}, {}, QString(),
          errorBox(QStringLiteral("PUBLIC SUB S stands inside the program, before its FINISH: end the program with "
                                  "FINISH first and write the SUB after it, ending it with END SUB."),
@@ -258,22 +286,39 @@ struct Generated {
     QStringList answers;
     int misspeltRow = 0;  // from 1; 0: none
     QString misspelt;
-    bool onOtherLine = false;  // a variable is used only on another INPUT line
+    // What kinds of line the program holds.
+    bool onOtherLine = false;    // a variable is used only on another INPUT line
+    bool unusedNamed = false;    // a variable used nowhere, before a comment ending in a name the program uses
+    bool languageName = false;   // a variable named like a function or constant
+    bool functionReturn = false;  // a FUNCTION's own name takes the answer
+    bool element = false;        // an array element with a bracketed index
+    bool builtinBeforeComment = false;  // a function of the language called before a comment
 };
 
 // Prompts, some holding commas, apostrophes and colons.
-const char* const Prompts[] = {"Length",         "Your mark",          "Width in cm",
-                               "Enter a number", "Your name, don't use capitals", "Price, it's in pounds",
-                               "Time as hh, mm: 2 numbers", "Score (0 to 10)"};
+const char* const Prompts[] = {"Length",
+                               "Your mark",
+                               "Width in cm",
+                               "Enter a number",
+                               "Your name, don't use capitals",
+                               "Price, it's in pounds",
+                               "Time as hh, mm: 2 numbers",
+                               "Score (0 to 10)",
+                               "Press Enter to see the result",
+                               "Student's mark"};
 // Comments after the variable, holding commas, constants, procedure and
-// function names, statement words and colons; none ends in a name of the
-// program.
+// function names, statement words and colons.
 const char* const Comments[] = {"in cm, approximately", "out of 10, inclusive", "see, please",  "then, vbCr",
                                 "then, vbOKOnly",       "then, ADDTO",          "then, AREA",   "then, PRINT",
                                 "note, x: see below",   "rough, Len",           "adds to T, roughly",
-                                "first, last",          "kg,approx",            "one word, two"};
+                                "first, last",          "kg,approx",            "one word, two",
+                                "then we show, T",      "m/s2, roughly"};
 // A variable's names in the program.
 const char* const Variables[] = {"A", "B", "L", "W", "M", "K", "N", "H", "Q", "R"};
+// Names of the language and a constant of the program, which take no answer.
+const char* const LanguageNames[] = {"Time", "Len", "vbCr", "G"};
+// An array element whose index holds brackets (X(1) is 2).
+const QString Element = QStringLiteral("V(X(1))");
 
 enum class Use { Code, InputLine, Nowhere };
 
@@ -282,12 +327,20 @@ public:
     explicit Generator(std::uint32_t seed) : m_random(seed) {}
 
     Generated make() {
+        Generated g;
         const int n = pick(1, 4);
         std::vector<QString> vars;
         std::vector<int> order(std::size(Variables));
         for (std::size_t k = 0; k < order.size(); ++k) order[k] = int(k);
         std::shuffle(order.begin(), order.end(), m_random);
         for (int j = 0; j < n; ++j) vars.push_back(QString::fromLatin1(Variables[order[j]]));
+        if (pick(0, 3) == 0) {
+            vars[pick(0, n - 1)] = Element;
+            g.element = true;
+        } else if (pick(0, 7) == 0) {
+            vars[pick(0, n - 1)] = QString::fromLatin1(LanguageNames[pick(0, int(std::size(LanguageNames)) - 1)]);
+            g.languageName = true;
+        }
         std::vector<Use> use(n);
         for (int j = 0; j < n; ++j) use[j] = Use(pick(0, 2));
         // A variable used only on another INPUT line: that line's statement
@@ -307,7 +360,6 @@ public:
             tail[k] = QStringLiteral(": AREA %1, %2").arg(vars[j], vars[k]) + ownCallComment();
             tailSet[k] = true;
         }
-        Generated g;
         g.onOtherLine = std::find(use.begin(), use.end(), Use::InputLine) != use.end();
         const bool misspelt = pick(0, 6) == 0;
         int misspeltLine = -1;
@@ -315,24 +367,26 @@ public:
             if (tailSet[j]) continue;
             if (misspelt && misspeltLine < 0) {
                 misspeltLine = j;
-                const char* const forms[] = {": ADTO %1, T", ": ADTO (%1), T", ": CALL ADTO(%1, T)", ": AREE %1, T",
-                                             ": ADTO %1, T ' add, roughly"};
-                tail[j] = QString::fromLatin1(forms[pick(0, int(std::size(forms)) - 1)]).arg(vars[j]);
+                const char* const forms[] = {": ADTO %1, T",       ": ADTO (%1), T", ": CALL ADTO(%1, T)",
+                                             ": AREE %1, T",       ": ADTO Z, Y",    ": ADTO %1, T ' add, roughly"};
+                tail[j] = QString::fromLatin1(forms[pick(0, int(std::size(forms)) - 1)]);
+                if (tail[j].contains(QStringLiteral("%1"))) tail[j] = tail[j].arg(vars[j]);
                 g.misspelt = tail[j].contains(QStringLiteral("AREE")) ? QStringLiteral("AREE") : QStringLiteral("ADTO");
                 continue;
             }
-            tail[j] = tailFor(vars[j], use[j], vars);
+            tail[j] = tailFor(vars[j], vars, g);
+            if (use[j] == Use::Nowhere && endsInAName(tail[j], vars)) g.unusedNamed = true;
         }
         // The program and its plain script, line by line.
         g.basic << QStringLiteral("START") << QStringLiteral("T = 10");
         g.plain << QStringLiteral("Sub Main()") << QStringLiteral("T = 10");
+        if (g.element) {
+            const QString dim = QStringLiteral("DIM V(3), X(2): X(1) = 2");
+            g.basic << dim;
+            g.plain << dim;
+        }
         for (int j = 0; j < n; ++j) {
-            const QString prompt = QString::fromLatin1(Prompts[pick(0, int(std::size(Prompts)) - 1)]);
-            const QString answer = QString::number(pick(1, 99));
-            g.answers << answer;
-            g.basic << QStringLiteral("INPUT ") + prompt + QStringLiteral(", ") + vars[j] + tail[j];
-            g.plain << vars[j] + QStringLiteral(" = InputBox(\"") + prompt + QStringLiteral("\"): ") + vars[j] +
-                           QStringLiteral(" = ") + answer + tail[j];
+            inputLine(g, vars[j], tail[j]);
             if (j == misspeltLine) g.misspeltRow = int(g.basic.size());
         }
         for (int j = 0; j < n; ++j) {
@@ -340,9 +394,22 @@ public:
             g.basic << QStringLiteral("PRINT \"%1 = \" & %1").arg(vars[j]);
             g.plain << QStringLiteral("Show \"%1 = \" & %1").arg(vars[j]);
         }
+        // A FUNCTION whose INPUT gives its answer to the FUNCTION's own name.
+        g.functionReturn = pick(0, 3) == 0;
+        if (g.functionReturn) {
+            g.basic << QStringLiteral("PRINT \"ASK = \" & ASK()");
+            g.plain << QStringLiteral("Show \"ASK = \" & ASK()");
+        }
         g.basic << QStringLiteral("PRINT T") << QStringLiteral("FINISH");
         g.plain << QStringLiteral("Show T") << QStringLiteral("End Sub");
-        for (const QString& l : AddTo + Area) {
+        if (g.functionReturn) {
+            g.basic << QStringLiteral("FUNCTION ASK()");
+            g.plain << QStringLiteral("Function ASK()");
+            inputLine(g, QStringLiteral("ASK"), tailFor(QStringLiteral("ASK"), vars, g));
+            g.basic << QStringLiteral("END FUNCTION");
+            g.plain << QStringLiteral("End Function");
+        }
+        for (const QString& l : AddTo + Area + QStringList{QStringLiteral("CONST G = 9.81")}) {
             g.basic << l;
             g.plain << QString(l).replace(QStringLiteral("PRINT "), QStringLiteral("Show "));
         }
@@ -352,6 +419,23 @@ public:
 private:
     int pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(m_random); }
 
+    // An INPUT line into `variable` with `tail` after it, and its plain twin.
+    void inputLine(Generated& g, const QString& variable, const QString& tail) {
+        const QString prompt = QString::fromLatin1(Prompts[pick(0, int(std::size(Prompts)) - 1)]);
+        const QString answer = QString::number(pick(1, 99));
+        g.answers << answer;
+        g.basic << QStringLiteral("INPUT ") + prompt + QStringLiteral(", ") + variable + tail;
+        g.plain << variable + QStringLiteral(" = InputBox(\"") + prompt + QStringLiteral("\"): ") + variable +
+                       QStringLiteral(" = ") + answer + tail;
+    }
+
+    // True when a comment of `tail` ends in a name the program uses.
+    static bool endsInAName(const QString& tail, const std::vector<QString>& vars) {
+        if (!tail.startsWith(QStringLiteral(" ' "))) return false;
+        const QString last = tail.section(u',', -1).trimmed();
+        return last == QLatin1String("T") || std::find(vars.begin(), vars.end(), last) != vars.end();
+    }
+
     // Sometimes a comment with commas after a call of the program's procedure.
     QString ownCallComment() {
         const char* const comments[] = {"", "", " ' add, roughly", " ' see, T", " ' times, please"};
@@ -359,26 +443,32 @@ private:
     }
 
     // What follows the variable `v` of a line.
-    QString tailFor(const QString& v, Use use, const std::vector<QString>& vars) {
+    QString tailFor(const QString& v, const std::vector<QString>& vars, Generated& g) {
         switch (pick(0, 2)) {
         case 0: return QString();
         case 1: {
             QString comment = QString::fromLatin1(Comments[pick(0, int(std::size(Comments)) - 1)]);
-            // A name of the program after the comment's last comma, where the
-            // program uses the variable.
-            if (use != Use::Nowhere && pick(0, 2) == 0) {
+            // A name of the program after the comment's last comma.
+            if (pick(0, 2) == 0) {
                 const QString other = vars[pick(0, int(vars.size()) - 1)];
                 comment = QStringLiteral("see, ") + (pick(0, 1) ? QStringLiteral("T") : other);
             }
             return QStringLiteral(" ' ") + comment;
         }
         default: {
-            const char* const statements[] = {": ADDTO %1, T", ": ADDTO (%1), T", ": CALL ADDTO(%1, T)",
-                                              ": MsgBox \"Got \" & %1, vbOKOnly", ": T = T + %1",
-                                              ": IF %1 > 50 THEN T = T + 1", ": AREA %1, T"};
+            const char* const statements[] = {": ADDTO %1, T",
+                                              ": ADDTO (%1), T",
+                                              ": CALL ADDTO(%1, T)",
+                                              ": MsgBox \"Got \" & %1, vbOKOnly",
+                                              ": T = T + %1",
+                                              ": IF %1 > 50 THEN T = T + 1",
+                                              ": AREA %1, T",
+                                              ": MsgBox \"Got \" & %1, vbOKOnly ' a pause, please",
+                                              ": MsgBox %1 ' shown, T"};
             const int k = pick(0, int(std::size(statements)) - 1);
             QString s = QString::fromLatin1(statements[k]).arg(v);
             if (k == 0 || k == 1 || k == 6) s += ownCallComment();
+            if (k >= 7) g.builtinBeforeComment = true;
             return s;
         }
         }
@@ -401,25 +491,33 @@ std::pair<std::uint32_t, std::uint32_t> seedRange(std::uint32_t first, std::uint
 // Every generated program runs as its plain script: the answers go to the
 // names the plain script gives them to, with the same prompts, and no
 // correct program is refused, no comment runs; a misspelt procedure is named
-// at its row.
+// at its row. A name of the language or a constant stops both at the same
+// row with the engine's words.
 TEST_F(InputWindow, GeneratedProgramsRunAsTheirPlainScripts) {
     const auto [first, count] = seedRange(1, 1000);
     int wrongName = 0, refused = 0, commentRun = 0, misspeltSilent = 0;
     QStringList shown;
+    // The window names the column of the pane, the plain script that of its
+    // own line: only the rows are compared.
+    const auto rowsOnly = [](Outcome o) {
+        static const QRegularExpression column(QStringLiteral(", column \\d+$"));
+        for (QString& m : o.messages) m.remove(column);
+        return o;
+    };
     for (std::uint32_t seed = first; seed < first + count; ++seed) {
         const Generated g = Generator(seed).make();
-        const Outcome b = run(lines(g.basic), g.answers);
+        const Outcome b = rowsOnly(run(lines(g.basic), g.answers));
         const QString example = QStringLiteral("seed %1:\n%2\n").arg(seed).arg(g.basic.join(u'\n'));
         if (g.misspeltRow > 0) {
             const QString box = b.messages.size() == 2 ? b.messages[1] : QString();
             const QString row = QStringLiteral("In Row ") + QString::number(g.misspeltRow);
-            if (!box.contains(g.misspelt) || (!box.endsWith(row) && !box.contains(row + u','))) {
+            if (!box.contains(g.misspelt) || !box.endsWith(row)) {
                 ++misspeltSilent;
                 if (shown.size() < 5) shown << example + QStringLiteral("misspelt procedure: ") + b.messages.join(u'|');
             }
             continue;
         }
-        const Outcome s = run(lines(g.plain), g.answers);
+        const Outcome s = rowsOnly(run(lines(g.plain), g.answers));
         if (b == s) continue;
         // A program the plain script runs and the window stops: at a word of
         // a comment (the engine names it), or refused.
@@ -444,24 +542,37 @@ TEST_F(InputWindow, GeneratedProgramsRunAsTheirPlainScripts) {
 }
 
 // The generator makes every kind of program it is meant to: INPUT lines
-// that read two ways, variables used only on another INPUT line, misspelt
-// procedures and comments that hold a statement.
+// with commas after the variable, variables used only on another INPUT line
+// or nowhere, names of the language, FUNCTION return names, elements with
+// bracketed indexes, misspelt procedures, calls before comments and
+// comments that hold a statement.
 TEST(InputGenerator, MakesEveryKindOfProgram) {
-    int twoWays = 0, onOtherLine = 0, misspelt = 0, commentStatements = 0, ownCallsBeforeComments = 0;
+    int commasAfter = 0, onOtherLine = 0, unusedNamed = 0, languageNames = 0, functionReturns = 0, elements = 0,
+        builtinsBeforeComments = 0, misspelt = 0, commentStatements = 0, ownCallsBeforeComments = 0;
     for (std::uint32_t seed = 1; seed <= 400; ++seed) {
         const Generated g = Generator(seed).make();
         const QString text = g.basic.join(u'\n');
-        if (g.misspeltRow > 0) ++misspelt;
-        if (g.onOtherLine) ++onOtherLine;
+        misspelt += g.misspeltRow > 0;
+        onOtherLine += g.onOtherLine;
+        unusedNamed += g.unusedNamed;
+        languageNames += g.languageName;
+        functionReturns += g.functionReturn;
+        elements += g.element;
+        builtinsBeforeComments += g.builtinBeforeComment;
         if (text.contains(QStringLiteral("x: see below"))) ++commentStatements;
         if (text.contains(QStringLiteral(", T ' "))) ++ownCallsBeforeComments;
         for (const QString& l : g.basic)
-            if (l.startsWith(QStringLiteral("INPUT ")) && l.count(u',') >= 2) ++twoWays;
+            if (l.startsWith(QStringLiteral("INPUT ")) && l.count(u',') >= 2) ++commasAfter;
     }
-    EXPECT_GT(twoWays, 200);
+    EXPECT_GT(commasAfter, 200);
     EXPECT_GT(onOtherLine, 40);
+    EXPECT_GT(unusedNamed, 20);
+    EXPECT_GT(languageNames, 20);
+    EXPECT_GT(functionReturns, 60);
+    EXPECT_GT(elements, 60);
+    EXPECT_GT(builtinsBeforeComments, 30);
     EXPECT_GT(misspelt, 30);
-    EXPECT_GT(commentStatements, 10);
+    EXPECT_GT(commentStatements, 4);
     EXPECT_GT(ownCallsBeforeComments, 20);
 }
 

@@ -42,6 +42,18 @@ struct AnsweredWindow {
     }
 };
 
+// A program's lines as the program pane holds them.
+inline QString programLines(const QStringList& l) { return l.join(QStringLiteral("\r\n")); }
+// The run pane after printing `shown`: an empty first line, then each line.
+inline QString runPane(const QStringList& shown) { return QStringLiteral("\r\n") + shown.join(QStringLiteral("\r\n")); }
+// The window's error box for `message` at `row` (and `column`, which the
+// window names where the program holds "()"): its title and its prompt.
+inline QStringList errorBox(const QString& message, int row, int column = 0) {
+    QString where = QStringLiteral("\r\nIn Row ") + QString::number(row);
+    if (column > 0) where += QStringLiteral(", column ") + QString::number(column);
+    return {QStringLiteral("Error in program"), message + where};
+}
+
 // What a run through the window's RUN button left: the run pane, the
 // message boxes and the prompts of the input boxes.
 struct Outcome {

@@ -335,13 +335,15 @@ TEST(InputRows, CountAsTheEngineCounts) {
     platform::installTestServices();
 }
 
-// A PRINT the engine cannot carry out is named as the student wrote it.
-TEST_F(StudentNames, AFailedPrintIsNamedPrint) {
+// A PRINT of two values separated by a comma says to join them, as the
+// PRINT help does, at the PRINT's row.
+TEST_F(StudentNames, APrintOfTwoValuesSaysToJoinThem) {
     w->setProgramText(lines({"START", "PRINT 1, 2", "FINISH"}));
     w->RunButtonClick();
     ASSERT_EQ(platform::msgBoxLog().size(), 1u);
     EXPECT_EQ(platform::msgBoxLog()[0].prompt,
-              QStringLiteral("Wrong number of arguments or invalid property assignment: 'PRINT'\r\nIn Row 2"));
+              QStringLiteral("PRINT prints one value: join values with the & operator, with spaces in quotes between "
+                             "them, as in: PRINT \"Amount = \" & A & \"  \" & B\r\nIn Row 2"));
 }
 
 }  // namespace studentnames_test

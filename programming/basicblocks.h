@@ -1,0 +1,53 @@
+#pragma once
+// The blocks (IF, SELECT CASE, FOR, DO, WHILE) open in the main part of a
+// BASIC window program or in one of its SUBs or FUNCTIONs, and the message
+// for each block line that does not fit them: a last line (END IF, NEXT...)
+// that closes no block or not the one opened last, "NEXT I" after "FOR J",
+// an ELSE, ELSEIF or CASE outside its block, END alone, and the end of the
+// part (FINISH, END SUB, END FUNCTION) while a block is still open. Each
+// message names what was written and what to do.
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tavimo::basic {
+
+class OpenBlocks {
+public:
+    enum class Block { If, Select, For, Do, While };
+
+    // `rowOf` gives the program pane's row (from 1) of a text offset.
+    explicit OpenBlocks(std::function<int(int)> rowOf) : m_rowOf(std::move(rowOf)) {}
+
+    // Starts a part afresh: "program", "SUB" or "FUNCTION".
+    void reset(const QString& part);
+
+    // A block opens at `at`; a FOR names its variable.
+    void open(Block b, int at, const QString& variable = {});
+    // A last line that closes a block of the kind `b`; `variable`: the name
+    // after NEXT, if any.
+    std::optional<QString> close(Block b, const QString& variable = {});
+    // ELSE, ELSEIF or CASE (as `word`, in capitals) at the start of a
+    // statement: `b` is the block it belongs to.
+    std::optional<QString> middle(const QString& word, Block b) const;
+    // END with nothing after it.
+    std::optional<QString> loneEnd() const;
+    // The part ends with `closing` (FINISH, END SUB, END FUNCTION).
+    std::optional<QString> partEnds(const QString& closing) const;
+
+private:
+    struct Open {
+        Block block;
+        int at;
+        QString variable;  // a FOR's, in small letters, as written in `written`
+        QString written;
+    };
+    std::function<int(int)> m_rowOf;
+    std::vector<Open> m_open;
+    QString m_part = QStringLiteral("program");
+    bool m_unclear = false;  // a block was closed that was not the last opened
+};
+
+}  // namespace tavimo::basic

@@ -1,0 +1,129 @@
+// The one rule that reads an INPUT line: the prompt runs to the first comma
+// followed by one variable (a name, or an element whose index may hold
+// brackets) and the end of the statement (the end of the line, a comment,
+// or ":" and a statement); an apostrophe after the variable begins a
+// comment unless it stands between two letters. Each line is read alone.
+#include "programming/inputline.h"
+#include "tests/common/printqstring.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace inputline_test {
+
+using tavimo::basic::InputLineReader;
+using tavimo::basic::InputReading;
+using Ending = InputReading::Ending;
+
+struct LineCase {
+    const char* name;
+    const char* line;      // the INPUT line, from its INPUT
+    const char* variable;  // the variable read, as written; nullptr: no comma fits
+    const char* prompt = "";
+    Ending ending = Ending::Line;
+    bool oneLineIf = false;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+InputReading readLine(const QString& line, bool oneLineIf) {
+    InputLineReader reader(line);
+    return reader.read(int(QStringLiteral("INPUT").size()), oneLineIf);
+}
+
+const LineCase Lines[] = {
+    {"Plain", "INPUT First Number, FIRSTNO", "FIRSTNO", "First Number"},
+    {"PauseBeforeACommentNamingAVariable", "INPUT Press Enter to see the result, K ' then we show, Total", "K",
+     "Press Enter to see the result", Ending::Comment},
+    {"CommentEndingInAName", "INPUT Height, H ' cm, B", "H", "Height", Ending::Comment},
+    {"CommentsNamingEachOther", "INPUT Second, B ' after, A", "B", "Second", Ending::Comment},
+    {"FunctionName", "INPUT Mark, ASKMARK ' out of 10, roughly", "ASKMARK", "Mark", Ending::Comment},
+    {"FunctionNameBeforeAMsgBox", "INPUT Mark, ASKMARK: MsgBox \"Got \" & ASKMARK, vbOKOnly", "ASKMARK", "Mark",
+     Ending::Colon},
+    {"NameOfTheLanguage", "INPUT Time taken, Time ' in seconds, roughly", "Time", "Time taken", Ending::Comment},
+    {"ConstantName", "INPUT Gravity, G ' m/s2, roughly", "G", "Gravity", Ending::Comment},
+    {"MsgBoxBeforeACommentWithACcomma", "INPUT Press Enter to start, K: MsgBox \"Ready\", vbOKOnly ' a pause, please",
+     "K", "Press Enter to start", Ending::Colon},
+    {"MsgBoxBeforeACommentEndingInTheVariable", "INPUT Your age, A: MsgBox \"Thanks\", vbOKOnly ' stored in, A", "A",
+     "Your age", Ending::Colon},
+    {"CallOfTheProgramsProcedure", "INPUT Second mark, B: ADDTO A, T", "B", "Second mark", Ending::Colon},
+    {"MisspeltCallNamingNeitherVariable", "INPUT Mark, M: ADTO K, Q", "M", "Mark", Ending::Colon},
+    {"CommentHoldingAColon", "INPUT Press Enter, K ' note, x: see below", "K", "Press Enter", Ending::Comment},
+    {"VariableNamedTwice", "INPUT Enter the radius, r, R", "R", "Enter the radius, r"},
+    {"ApostropheBetweenLetters", "INPUT Price, it's in pounds, P", "P", "Price, it's in pounds"},
+    {"ApostropheInDont", "INPUT Your name, don't use capitals, N", "N", "Your name, don't use capitals"},
+    {"ApostropheInThePrompt", "INPUT Student's mark, M", "M", "Student's mark"},
+    {"ElementWithABracketedIndex", "INPUT Mark, M(K(1))", "M(K(1))", "Mark"},
+    {"ElementBeforeAComment", "INPUT Mark, M(K(1), 2) ' first, K", "M(K(1), 2)", "Mark", Ending::Comment},
+    {"ElementWithABlankBeforeItsIndex", "INPUT Value, V (1)", "V (1)", "Value"},
+    {"ApostropheRightAfterAnIndex", "INPUT Value, V(1)'first", "V(1)", "Value", Ending::Comment},
+    {"ApostropheRightAfterTheName", "INPUT Age, A' years", "A", "Age", Ending::Comment},
+    {"RemAfterTheVariable", "INPUT Age, A Rem in years", "A", "Age", Ending::Comment},
+    {"ColonBeforeText", "INPUT Time as hh, mm: 2 numbers, T", "T", "Time as hh, mm: 2 numbers"},
+    {"ColonInThePrompt", "INPUT Time (h:m), T: PRINT T", "T", "Time (h:m)", Ending::Colon},
+    {"StatementWordsAfterCommas", "INPUT Name, then PRINT, N", "N", "Name, then PRINT"},
+    {"ColonAndNothing", "INPUT Age, A:", "A", "Age", Ending::Colon},
+    {"SecondInputOnTheLine", "INPUT First, A: INPUT Second, B", "A", "First", Ending::Colon},
+    {"ElseOfAOneLineIf", "INPUT Age, A ELSE A = 0", "A", "Age", Ending::Else, true},
+    {"ContinuedPrompt", "INPUT Your _\r\n age, A", "A", "Your age"},
+    {"ContinuedBeforeTheVariable", "INPUT Your age, _\r\nA", "A", "Your age"},
+    {"EmptyPrompt", "INPUT , Age", "Age", ""},
+    // No comma fits.
+    {"NoComma", "INPUT Age", nullptr},
+    {"NothingAfterTheComma", "INPUT Your age,", nullptr},
+    {"ApostropheBetweenLettersAfterTheVariable", "INPUT Price, it's in pounds", nullptr},
+    {"TwoNamesAfterTheLastComma", "INPUT Your age, in years", nullptr},
+    {"IndexNeverClosed", "INPUT Mark, M(K(1)", nullptr},
+    {"KeywordAfterTheComma", "INPUT Pick one, Then", nullptr},
+    {"CommentAfterTheComma", "INPUT Age, ' A", nullptr},
+    {"ElseOutsideAOneLineIf", "INPUT Age, A ELSE A = 0", nullptr},
+    {"LineEndsBeforeTheVariable", "INPUT Your age,\r\nA = 1", nullptr},
+};
+
+class Reads : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(Reads, AsTheLineAloneSays) {
+    const LineCase& c = GetParam();
+    const QString line = QString::fromUtf8(c.line);
+    const InputReading r = readLine(line, c.oneLineIf);
+    if (!c.variable) {
+        EXPECT_FALSE(r.found) << line.mid(r.variableFrom, r.variableTo - r.variableFrom).toStdString();
+        return;
+    }
+    ASSERT_TRUE(r.found);
+    EXPECT_EQ(line.mid(r.variableFrom, r.variableTo - r.variableFrom), QString::fromUtf8(c.variable));
+    EXPECT_EQ(r.prompt, QString::fromUtf8(c.prompt));
+    EXPECT_EQ(int(r.ending), int(c.ending));
+    EXPECT_EQ(line[r.comma], u',');
+    EXPECT_LT(r.comma, r.variableFrom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Reads, ::testing::ValuesIn(Lines),
+                         [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// What follows a ":" after the variable begins the next statement where it
+// is one, and is read from where the reading says.
+TEST(InputLine, StatementAfterTheColonBeginsWhereTheReadingSays) {
+    const QString line = QStringLiteral("INPUT Mark, M:  ADDTO M, T");
+    const InputReading r = readLine(line, false);
+    ASSERT_TRUE(r.found);
+    EXPECT_EQ(line.mid(r.after).trimmed(), QStringLiteral("ADDTO M, T"));
+}
+
+// One reader reads every INPUT of a text, each from its own INPUT word,
+// and none of them depends on another.
+TEST(InputLine, OneReaderReadsEachInputOfAText) {
+    const QString text = QStringLiteral("INPUT First, A ' then, B: INPUT x\r\nINPUT Second, B ' after, A");
+    InputLineReader reader(text);
+    const InputReading first = reader.read(5, false);
+    const int second = int(text.indexOf(QStringLiteral("INPUT Second"))) + 5;
+    const InputReading next = reader.read(second, false);
+    ASSERT_TRUE(first.found);
+    ASSERT_TRUE(next.found);
+    EXPECT_EQ(text.mid(first.variableFrom, first.variableTo - first.variableFrom), QStringLiteral("A"));
+    EXPECT_EQ(text.mid(next.variableFrom, next.variableTo - next.variableFrom), QStringLiteral("B"));
+    EXPECT_EQ(next.prompt, QStringLiteral("Second"));
+    EXPECT_FALSE(reader.read(int(text.indexOf(QStringLiteral("INPUT x"))) + 5, false).found);
+}
+
+}  // namespace inputline_test
