@@ -5,6 +5,7 @@
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 
+#include <string>
 #include <vector>
 
 namespace shelltest {
@@ -31,12 +32,41 @@ inline const std::vector<int>& zoomScreens() {
     return screens;
 }
 
+// The main window heights (twips) of a 1024 x 768 and a 1440 x 900 screen.
+constexpr int Screen1024x768Height = 768 * 15;
+constexpr int Screen1440x900Height = 900 * 15;
+
+// A size a page is checked at: its name and the main window height that
+// gives it.
+struct CheckedSize {
+    std::string name;
+    int height;
+};
+
+// Every zoom step as the screen rule sizes it, then the two screens' own
+// sizes as they start.
+inline std::vector<CheckedSize> stepsAndScreens() {
+    std::vector<CheckedSize> sizes;
+    for (std::size_t step = 0; step < zoomScreens().size(); ++step)
+        sizes.push_back({"zoom step " + std::to_string(step), zoomScreens()[step]});
+    sizes.push_back({"1024 x 768 screen", Screen1024x768Height});
+    sizes.push_back({"1440 x 900 screen", Screen1440x900Height});
+    return sizes;
+}
+
 // Every window closed, and the next ones sized as the screen rule sizes them
 // at zoom step `zoom`.
 inline void openNextAtZoomStep(std::size_t zoom) {
     platform::unloadAllForms();
     platform::flushDeletes();
     tavimo::FitTopicSizeToScreen(zoomScreens()[zoom]);
+}
+
+// Every window closed, and the next ones sized as `size` gives them.
+inline void openNextAt(const CheckedSize& size) {
+    platform::unloadAllForms();
+    platform::flushDeletes();
+    tavimo::FitTopicSizeToScreen(size.height);
 }
 
 }  // namespace shelltest

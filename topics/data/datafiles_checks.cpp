@@ -290,7 +290,9 @@ void DataFiles::DrawCyclicRedundancyCheck() {
 
     ignoreErrors([] { PrintText(70, 143, QStringLiteral("Simplified Data Packet."), 8, 7, -1, 1); });
     ignoreErrors([] { DrawLine(0, 70, 160, 0, 560, 50, 7, QStringLiteral("BFS")); });
-    ignoreErrors([] { DrawLine(0, 150, 160, 0, 0, 50, 0, QString()); });
+    // The address column is wide enough for an address of eleven digits
+    // (the 1234 of the opening) to end clear of its line.
+    ignoreErrors([] { DrawLine(0, 155, 160, 0, 0, 50, 0, QString()); });
     ignoreErrors([] { DrawLine(0, 435, 160, 0, 0, 50, 0, QString()); });
 
     ignoreErrors([] { PrintText(80, 165, QStringLiteral("Address"), 3, 6, -1, 1); });

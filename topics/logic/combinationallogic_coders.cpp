@@ -215,8 +215,10 @@ void CombinationalLogic::DrawMultiplexer() {
     });
     step([] { DrawLargeDot(552, 140, kBlue); });
 
-    label(15, 20, "A0", kMagenta, Bold);
-    label(15, 52, "A1", kLightBlue, Bold);
+    // The select names stand as far left as the data names, so that each
+    // stands as clear of its level as they do.
+    label(10, 20, "A0", kMagenta, Bold);
+    label(10, 52, "A1", kLightBlue, Bold);
     label(500, 160, "Data out.", kBlue, Bold);
     for (int n = 0; n < 4; ++n) label(10, 69 + 50 * n, QStringLiteral("D%1").arg(n), kLightRed, Bold);
     label(350, 280, "Entries are limited to 00001111, so", kBlack);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace tavimo {
@@ -54,15 +55,25 @@ void horizontalDimension(float x, float y, float halfLength, OleColor colour, co
     ignoreErrors([&] { DrawHorizontalDimension(x, y, half, colour, fits ? label : QString(), -1, -1); });
     if (!label.isEmpty() && !fits) printOnBacking(platform::CInt(x + half - width / 2.0), platform::CInt(y + 3), label, colour);
 }
+// No left limit on a dimension's label.
+constexpr int AnyLeft = std::numeric_limits<int>::min();
+
 // The upright one's label stands left of it where it does not fit, or right
-// of it where `labelRight` asks; `lift` raises a label beside it.
+// of it where `labelRight` asks; `lift` raises a label beside it. A label in
+// the line's gap is centred on it, or starts at `leftLimit` where centred it
+// would reach further left, over what stands there.
 void verticalDimension(float x, float y, float length, OleColor colour, const QString& label, bool labelRight = false,
-                       int lift = 0) {
+                       int lift = 0, int leftLimit = AnyLeft) {
     int width = 0;
     ignoreErrors([&] { width = PrintTextWidth(label, 8, 0); });
     const bool fits = length >= 1;
-    if (!label.isEmpty() && fits) backing(platform::CInt(x - width / 2.0), platform::CInt(y - (length + 13)), width, label, 8, Plain);
-    ignoreErrors([&] { DrawVerticalDimension(x, y, length, colour, -1, fits ? label : QString(), -1, -1); });
+    const int top = platform::CInt(y - (length + 13));
+    const int centredLeft = platform::CInt(x - width / 2.0);
+    const bool centred = centredLeft >= leftLimit;
+    const int left = centred ? centredLeft : leftLimit;
+    if (!label.isEmpty() && fits) backing(left, top, width, label, 8, Plain);
+    ignoreErrors([&] { DrawVerticalDimension(x, y, length, colour, -1, fits && centred ? label : QString(), -1, -1); });
+    if (!label.isEmpty() && fits && !centred) print(left, top, label, colour);
     if (!label.isEmpty() && !fits) {
         const int labelY = platform::CInt(y - (length + 13)) - lift;
         if (labelRight) printOnBacking(platform::CInt(x + 6), labelY, label, colour);
@@ -143,8 +154,9 @@ bool isClearOfDrawnTexts(const QRectF& place, double height = 0) {
 // would lie on a text drawn before (a number of the distance scale). Beside a
 // dimension at the foot of the grid it stands up clear of the grid's bottom
 // line, its backing too, where it would otherwise lie across that line (and
-// against the numbers of the scale below it).
-void drawDifferences(const Point& p1, const Point& p2, const QString& across, const QString& up) {
+// against the numbers of the scale below it), and above a text drawn there.
+// `upLeftLimit` is the least x at which the rise's label may start.
+void drawDifferences(const Point& p1, const Point& p2, const QString& across, const QString& up, int upLeftLimit = AnyLeft) {
     if (!across.isEmpty()) horizontalDimension(std::min(p1.x, p2.x), 290, std::abs(p2.x - p1.x) / 2, 5, across);
     const float bottom = std::max(p1.y, p2.y), length = (std::abs(p2.y - p1.y) - 15) / 2;
     bool labelRight = false;
@@ -156,9 +168,17 @@ void drawDifferences(const Point& p1, const Point& p2, const QString& across, co
         lift = std::max(0, static_cast<int>(std::ceil(rows.bottom - (GridBottom - 3))));
         rows.top -= static_cast<float>(lift);
         rows.bottom -= static_cast<float>(lift);
-        labelRight = !isClearOfDrawnTexts(QRectF(DrawXOffset + 100 - 6 - width, rows.top, width, rows.bottom - rows.top));
+        labelRight = 100 - 6 - width < upLeftLimit ||
+                     !isClearOfDrawnTexts(QRectF(DrawXOffset + 100 - 6 - width, rows.top, width, rows.bottom - rows.top));
+        // Where a text drawn before (the time's label on its dimension) stands
+        // at the side chosen, the label rises until it is clear of it.
+        constexpr int MostRise = 40;
+        const double left = DrawXOffset + (labelRight ? 100 + 6 : 100 - 6 - width);
+        int rise = 0;
+        while (rise < MostRise && !isClearOfDrawnTexts(QRectF(left, rows.top - rise, width, rows.bottom - rows.top))) ++rise;
+        if (rise < MostRise) lift += rise;
     });
-    verticalDimension(100, bottom, length, 5, up, labelRight, lift);
+    verticalDimension(100, bottom, length, 5, up, labelRight, lift, upLeftLimit);
 }
 
 // A point's label stands to the left above the point; where that would lie
@@ -556,6 +576,13 @@ void Graphing::DrawGradientBetweenPoints() {
 
 // ---- Sub-topic 9: the distance/time graph -----------------------------------------------------
 
+namespace {
+
+const QString DistanceScaleNote = QStringLiteral("Distance scale = 10 miles per square.");
+const QString TimeScaleNote = QStringLiteral("Time scale 0.2hours (12mins) per square.");
+
+}  // namespace
+
 // A time of the working day, 24-hour clock reading: 1330 is half past one.
 double Graphing::clockHours(double time) {
     const double hours = std::floor(time / 100.0);
@@ -565,8 +592,8 @@ double Graphing::clockHours(double time) {
 void Graphing::DrawDistanceTimeGrid(const QString& topLabel) {
     DrawScaledGrid(QStringLiteral("Distance"), 240, topLabel);
     for (int i = 9; i <= 17; ++i) print(60 * i - 500, 310, QString::number(i * 100), 1);
-    print(-20, 365, QStringLiteral("Distance scale = 10 miles per square."), 4);
-    print(-20, 385, QStringLiteral("Time scale 0.2hours (12mins) per square."), 1);
+    print(-20, 365, DistanceScaleNote, 4);
+    print(-20, 385, TimeScaleNote, 1);
     printRight(375, 330, QStringLiteral("Time - Hours (working day)"), 1, 8, Bold);
 }
 
@@ -605,10 +632,25 @@ void Graphing::DrawDistanceTimeGraph() {
     // of no length would draw its arrowheads over its label, and the result
     // says 0 hours.
     const bool noTime = minutes == 0;
-    drawDifferences(s, e, noTime ? QString() : hoursText, milesText);
+    // A distance's label keeps right of the distance axis and its scale.
+    drawDifferences(s, e, noTime ? QString() : hoursText, milesText, ScaledGridLeft + 5);
     const QString result = noTime ? QStringLiteral(" = no speed (0 hours)")
                                   : speedText(milesText, milePlaces, minutesText, minutePlaces) + QStringLiteral(" m.p.h.");
-    int end = fraction(320, 370, QStringLiteral("Speed"), 6, -1, QStringLiteral("Distance in miles"), QStringLiteral("Time in hours"));
+    // The speed's line starts at 320, or further left where its result would
+    // run past the right edge, as far as the scale notes beside it allow.
+    const auto speedFraction = [&](int x) {
+        return fraction(x, 370, QStringLiteral("Speed"), 6, -1, QStringLiteral("Distance in miles"),
+                        QStringLiteral("Time in hours"));
+    };
+    int fractionEnd = 320;
+    measureCurrentX([&] { fractionEnd = speedFraction(320); });
+    const int notesEnd = -20 + std::max(measureTextWidth(DistanceScaleNote, 8, Plain), measureTextWidth(TimeScaleNote, 8, Plain));
+    int speedX = 320;
+    ignoreErrors([&] {
+        speedX = std::max(StartInsideRightEdge(320, fractionEnd - 320 + 10 + measureTextWidth(result, 8, Plain)), notesEnd + 15);
+        speedX = std::min(speedX, 320);
+    });
+    int end = speedFraction(speedX);
     print(end + 10, 370, result, 6);
 
     drawWorkedSheet(148, [&] {

@@ -89,7 +89,7 @@ void Graphing::PrintTextDownwards(int x, int& y, const QString& text, OleColor c
 // The wide grid with its axes at the bottom left: 40 squares across, 24 down,
 // a numbered vertical scale from topValue down by 240.
 void Graphing::DrawScaledGrid(const QString& title, int topValue, const QString& topLabel) {
-    constexpr int gridLeft = 50, gridTop = 140;
+    constexpr int gridLeft = ScaledGridLeft, gridTop = 140;
     int y = 110;
     PrintTextDownwards(10, y, title, 4, Bold);
     int line = 1;

@@ -20,6 +20,8 @@ inline const QChar Squared(0x00B2);
 inline const QChar Times(0x00D7);
 constexpr int Bold = -1;
 constexpr int Plain = 0;
+// The scaled grid's left edge, where its value axis stands.
+constexpr int ScaledGridLeft = 50;
 
 // Returns the width printed (0 when the step failed).
 inline int print(int x, int y, const QString& t, OleColor colour, int size = 8, int bold = Plain) {

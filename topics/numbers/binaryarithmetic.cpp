@@ -85,9 +85,10 @@ const Notes NotesOf[BinaryArithmetic::SubTopicCount] = {
       "The same holds in binary: negative values are held in 2's complement, and the mantissa becomes a "
       "binary fraction with the binary point floating to its front. Keep to positive values at first, as "
       "negative ones are harder to follow.",
-      "Normalisation strips the leading zeros of the mantissa by shifting it to the left, and lowers the "
-      "exponent by the number of places shifted, so that no mantissa bit is spent on a leading zero. The "
-      "binary places past the ninth are still cut, and the page says so.",
+      "Normalisation shifts the mantissa to the left until its first fraction bit differs from its sign bit, "
+      "and lowers the exponent by the number of places shifted: it strips the leading zeros of a positive "
+      "mantissa and the leading ones of a negative mantissa in 2's complement, so that no mantissa bit is "
+      "spent on a copy of the sign. The binary places past the ninth are still cut, and the page says so.",
       "Compare the page with your own working by hand or with a calculator."}},
 };
 

@@ -108,7 +108,8 @@ const char* const Notes[DataAnalysis::SubTopicCount][4] = {
      "The box plot needs five values: the lowest, the highest, the median and the two quartiles. With 1000 sorted "
      "values the median is the mean of the 500th and 501st, and each quartile is the median of its half of the "
      "data: the lower quartile the mean of the 250th and 251st, the upper quartile the mean of the 750th and 751st. "
-     "It compares two groups; a shift of the median between the quartiles shows skew."},
+     "The box plot and the class table are worked from the same 1000 values, so the cumulative frequencies show "
+     "the class of each. It compares two groups; a shift of the median between the quartiles shows skew."},
     {"Simulations need random values with a continuous even distribution.",
      "Three sources, a program's or spreadsheet's random function, a scientific calculator and published tables, "
      "each give values spread evenly from 0 to 1.",

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace tavimo {
 
@@ -54,6 +55,35 @@ void scaleToTotal(std::array<std::int16_t, 11>& f, long long sum) {
     }
 }
 
+// The values the page analyses: the random values of each class, as many
+// as the shaped frequency of the class, so that the data follow the bell
+// of the class table. A class with more values than it drew takes its
+// values again in turn; each class's values stay in ascending order, so the
+// data stand sorted in positions 1 to 1000. Where nothing could be shaped
+// the values stay as drawn.
+template <typename ClassOf>
+void spreadAsShaped(const std::array<std::int16_t, 1001>& drawn, const std::array<std::int16_t, 11>& f,
+                    const ClassOf& classOf, std::array<std::int16_t, 1001>& data) {
+    std::array<std::vector<std::int16_t>, 11> inClass;
+    for (int k = 1; k <= 1000; ++k) inClass[static_cast<std::size_t>(classOf(drawn[k]))].push_back(drawn[k]);
+    int filled = 0;
+    bool drawnInEach = true;
+    for (std::size_t i = 1; i <= 10; ++i) {
+        filled += f[i];
+        drawnInEach = drawnInEach && (f[i] == 0 || !inClass[i].empty());
+    }
+    if (filled != 1000 || !drawnInEach) {
+        data = drawn;
+        return;
+    }
+    int k = 1;
+    for (std::size_t i = 1; i <= 10; ++i) {
+        const std::vector<std::int16_t>& values = inClass[i];
+        const auto count = static_cast<std::size_t>(f[i]);
+        for (std::size_t j = 0; j < count; ++j) data[static_cast<std::size_t>(k++)] = values[j * values.size() / count];
+    }
+}
+
 }  // namespace
 
 // ---- Sub-topic 7 ----------------------------------------------------------------------
@@ -74,18 +104,42 @@ void DataAnalysis::DrawCumulativeFrequency() {
     }
     text(120, 230, QStringLiteral("Total of 1000 random values between 0 and ") + str(static_cast<double>(r)), 9);
 
-    for (int k = 1; k <= 1000; ++k) {
-        std::int16_t v = 0;
-        step([&] { v = platform::CInt(static_cast<double>(r * RandomNumber())); });
-        SampleValues[k] = v;
-    }
-    std::sort(SampleValues.begin() + 1, SampleValues.end());
+    // The random values, spread evenly over 0 to the range.
+    std::array<std::int16_t, 1001> drawn{};
+    for (int k = 1; k <= 1000; ++k) step([&] { drawn[k] = platform::CInt(static_cast<double>(r * RandomNumber())); });
+    std::sort(drawn.begin() + 1, drawn.end());
 
-    // Box plot: the median at x 230, the other four values about it, with
-    // 1100 units shared among the five values. With 1000 values the median is
-    // the mean of the 500th and 501st; each quartile is the median of its
-    // half of the data, the mean of the 250th and 251st or of the 750th and
-    // 751st.
+    // Ten contiguous classes from 0 to the range: each starts one above the
+    // upper bound of the class before it, so every value is in exactly one.
+    // Each bound i tenths of the range, worked from the range itself so that
+    // no step's rounding carries into the next.
+    for (int i = 1; i <= 10; ++i) {
+        std::int16_t upper = 0;
+        step([&] { upper = platform::CInt(i == 10 ? r : r * i / 10); });
+        ClassUpper[i] = upper;
+        ClassLower[i] = static_cast<std::int16_t>(i == 1 ? 0 : ClassUpper[i - 1] + 1);
+    }
+    const auto classOf = [&](int v) {
+        for (int i = 1; i <= 10; ++i)
+            if (ClassLower[i] <= v && v <= ClassUpper[i]) return i;
+        return 0;
+    };
+    ClassFrequencies.fill(0);
+    for (int k = 1; k <= 1000; ++k) ++ClassFrequencies[classOf(drawn[k])];
+    ClassFrequencies[0] = 0;
+    long long shapedSum = 0;
+    for (int i = 1; i <= 10; ++i) {
+        step([&] { ClassFrequencies[i] = platform::CInt(ClassFrequencies[i] * ClassWeights[i]); });
+        shapedSum += ClassFrequencies[i];
+    }
+    scaleToTotal(ClassFrequencies, shapedSum);
+    spreadAsShaped(drawn, ClassFrequencies, classOf, SampleValues);
+
+    // Box plot of the same 1000 values that the class table counts: the
+    // median at x 230, the other four values about it, with 1100 units
+    // shared among the five values. With 1000 values the median is the mean
+    // of the 500th and 501st; each quartile is the median of its half of the
+    // data, the mean of the 250th and 251st or of the 750th and 751st.
     const auto middleOf = [&](int k) { return (SampleValues[k] + SampleValues[k + 1]) / 2.0; };
     const double five[5] = {static_cast<double>(SampleValues[1]), middleOf(250), middleOf(500), middleOf(750),
                             static_cast<double>(SampleValues[1000])};
@@ -106,32 +160,6 @@ void DataAnalysis::DrawCumulativeFrequency() {
     textCentred(X(five[3]), 293, label("Upper Quartile", five[3]), 8, 7);
     step([&] { DrawLine(0, X(five[4]), 260, -1, X(five[4]), 300, 8, QString()); });
     textCentred(X(five[4]), 303, label("Highest value", five[4]), 8, 7);
-
-    // Ten contiguous classes from 0 to the range: each starts one above the
-    // upper bound of the class before it, so every value is in exactly one.
-    // Each bound i tenths of the range, worked from the range itself so that
-    // no step's rounding carries into the next.
-    for (int i = 1; i <= 10; ++i) {
-        std::int16_t upper = 0;
-        step([&] { upper = platform::CInt(i == 10 ? r : r * i / 10); });
-        ClassUpper[i] = upper;
-        ClassLower[i] = static_cast<std::int16_t>(i == 1 ? 0 : ClassUpper[i - 1] + 1);
-    }
-    ClassFrequencies.fill(0);
-    for (int k = 1; k <= 1000; ++k) {
-        for (int i = 1; i <= 10; ++i) {
-            if (ClassLower[i] <= SampleValues[k] && SampleValues[k] <= ClassUpper[i]) {
-                ++ClassFrequencies[i];
-                break;
-            }
-        }
-    }
-    long long shapedSum = 0;
-    for (int i = 1; i <= 10; ++i) {
-        step([&] { ClassFrequencies[i] = platform::CInt(ClassFrequencies[i] * ClassWeights[i]); });
-        shapedSum += ClassFrequencies[i];
-    }
-    scaleToTotal(ClassFrequencies, shapedSum);
 
     // Running sums: C after each class, kept rounded for the polygon.
     float running[11] = {};

@@ -2,6 +2,9 @@
 // fraction that goes on past the bits shown is said to be cut.
 #include "numbersfixture.h"
 
+#include "shell/shellstate.h"
+
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -53,5 +56,75 @@ INSTANTIATE_TEST_SUITE_P(Entries, DecimalToBinaryFraction,
                                            FractionCase{"Quarter", "7.25", 25},
                                            FractionCase{"Half", "3.5", 50}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Normalising, as the note says it: the mantissa shifts left until its first
+// fraction bit differs from its sign bit, stripping the leading copies of
+// the sign (zeros of a positive mantissa, ones of a negative one in 2's
+// complement), and the exponent falls by the places shifted. Read from the
+// two register rows the page draws and from the note's sentence.
+struct NormalisingCase {
+    const char* name;
+    const char* mantissa;
+    int shifts;                // leading copies of the sign, worked by hand
+    const char* strippedWords; // how the note names them
+};
+
+class FloatingPointNormalising : public numberstest::NumbersTest, public ::testing::WithParamInterface<NormalisingCase> {};
+
+// The register row drawn at page row y (offset 60, scale 1.28): the mantissa
+// sign and nine fraction digits, and the exponent sign and five digits.
+QString registerRow(const platform::PictureBox& box, int y) {
+    const auto digitAt = [&](int x) {
+        for (const platform::DrawItem* t : box.drawnTexts())
+            if (std::abs(t->p1.x() - (x + 60)) < 0.5 && std::abs(t->p1.y() - std::nearbyint(y * 1.28)) < 0.5) return t->text;
+        return QStringLiteral("_");
+    };
+    QString row = digitAt(126);
+    for (int i = 0; i < 9; ++i) row += digitAt(148 + 20 * i);
+    row += digitAt(326);
+    for (int i = 0; i < 5; ++i) row += digitAt(348 + 20 * i);
+    return row;
+}
+
+// A 6-bit 2's complement exponent row read as a number.
+int exponentOf(const QString& row) {
+    const int bits = row.mid(10, 6).toInt(nullptr, 2);
+    return bits >= 32 ? bits - 64 : bits;
+}
+
+TEST_P(FloatingPointNormalising, TheNoteSaysWhatTheRowsStrip) {
+    const NormalisingCase& c = GetParam();
+    TopicWindow& w = *open(83);
+    enter(w, QString::fromLatin1(c.mantissa), 0);
+    enter(w, QStringLiteral("0"), 1);
+    const QString first = registerRow(*w.Picture1, 193), normalised = registerRow(*w.Picture1, 293);
+    ASSERT_FALSE(first.contains(u'_')) << first.toStdString();
+    ASSERT_FALSE(normalised.contains(u'_')) << normalised.toStdString();
+    const QChar sign = first[0];
+    int k = 0;
+    while (k < 9 && first[1 + k] == sign) ++k;
+    EXPECT_EQ(k, c.shifts) << first.toStdString();
+    // The same sign; the fraction shifted left k places, zeros coming in;
+    // the exponent k lower.
+    EXPECT_EQ(normalised[0], sign);
+    EXPECT_EQ(normalised.mid(1, 9), first.mid(1 + k, 9 - k) + QString(k, u'0'));
+    EXPECT_NE(normalised[1], sign);
+    EXPECT_EQ(exponentOf(normalised), exponentOf(first) - k);
+
+    w.TheoryButton();
+    const QString note = TheoryText3;
+    EXPECT_TRUE(note.contains(QStringLiteral("until its first fraction bit differs from its sign bit"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("lowers the exponent by the number of places shifted")));
+    EXPECT_TRUE(note.contains(QString::fromLatin1(c.strippedWords))) << c.strippedWords;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signs, FloatingPointNormalising,
+    // 0.05 = 0.000011001... in binary: four leading zeros; -0.05 in 2's
+    // complement is 1.111100111: four leading ones.
+    ::testing::Values(NormalisingCase{"Positive", "0.05", 4, "strips the leading zeros of a positive mantissa"},
+                      NormalisingCase{"Negative", "-0.05", 4,
+                                      "the leading ones of a negative mantissa in 2's complement"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace statements_test

@@ -71,6 +71,7 @@ void expectTableOfTheData(const DataAnalysis& w, const std::vector<int>& data, i
         EXPECT_EQ(shownAt(375, i), QString::number(running)) << "class " << i;
     }
     EXPECT_EQ(running, 1000);
+    expectDataFollowTheTable(w, data);
     for (int i = 1; i <= 10; ++i)
         for (int j = 1; j <= 10; ++j) {
             const long long whole_i = shaped[i] * 1000 / shapedSum, whole_j = shaped[j] * 1000 / shapedSum;
@@ -137,11 +138,15 @@ TEST_P(CumulativeSeeds, FrequenciesAddUpToTheStatedTotal) {
     platform::setClockHandler(
         [seed] { return QDateTime(QDate(2026, 1, 1), QTime(0, 0).addSecs(static_cast<int>(seed % 86400))); });
     DataAnalysis& w = openSub(7);
+    const auto draws = recordDraws(w);
     for (const int range : {480, 10, 37}) {
         if (range != 480) enter(w, QString::number(range));
         else w.Trigger(0).click();
-        const std::vector<int> data(w.SampleValues.begin() + 1, w.SampleValues.end());
-        expectTableOfTheData(w, data, range, "seed " + std::to_string(seed) + ", range " + std::to_string(range));
+        // The last 1000 draws of the drawing are the values it analyses.
+        ASSERT_GE(draws->size(), 1000u);
+        std::vector<int> drawn;
+        for (auto d = draws->end() - 1000; d != draws->end(); ++d) drawn.push_back(roundEven(double(range) * double(*d)));
+        expectTableOfTheData(w, drawn, range, "seed " + std::to_string(seed) + ", range " + std::to_string(range));
     }
 }
 
@@ -182,9 +187,10 @@ INSTANTIATE_TEST_SUITE_P(Ranges, SmallRanges,
 
 TEST_F(StatisticsPages, BoxPlotStandsOnTheMedianLine) {
     DataAnalysis& w = openSub(7);
-    // Values 0 to 999 spread evenly over 0 to 480: the lowest, the quartiles
-    // (medians of the two halves), the median (the mean of the 500th and
-    // 501st) and the highest are 0, 120, 240, 360 and 480.
+    // Values 0 to 999 spread evenly over 0 to 480, shaped into the bell of
+    // the class table: the lowest, the quartiles (medians of the two
+    // halves), the median (the mean of the 500th and 501st) and the highest
+    // of the shaped values.
     std::vector<int> data;
     for (int k = 999; k >= 0; --k) data.push_back(roundEven(k * 480 / 999.0));
     script(w, cumulativeDraws(480, data));
@@ -192,14 +198,16 @@ TEST_F(StatisticsPages, BoxPlotStandsOnTheMedianLine) {
     // The block of 15 x 20 values for the eye: the block's draws are all .5.
     const std::vector<QString> drawn = texts(*w.Picture1);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), QStringLiteral("240")), 300);
-    std::vector<int> sorted = data;
+    // The box plot of the values the class table counts.
+    expectDataFollowTheTable(w, data);
+    std::vector<int> sorted = pageData(w);
     std::sort(sorted.begin(), sorted.end());
     const double five[5] = {double(sorted[0]), (sorted[249] + sorted[250]) / 2.0, (sorted[499] + sorted[500]) / 2.0,
                             (sorted[749] + sorted[750]) / 2.0, double(sorted[999])};
-    for (int k = 1; k <= 1000; ++k) EXPECT_EQ(w.SampleValues[k], sorted[k - 1]);
 
     const char* names[5] = {"Lowest value", "Lower Quartile", "Median", "Upper Quartile", "Highest value"};
-    const double s = 1100.0f / (five[0] + five[1] + five[2] + five[3] + five[4]);
+    // The scale is kept in single precision.
+    const double s = static_cast<float>(1100.0 / (five[0] + five[1] + five[2] + five[3] + five[4]));
     for (int i = 0; i < 5; ++i) {
         const platform::DrawItem* label = find(*w.Picture1, QString::fromLatin1(names[i]) + u' ' + QString::number(five[i]));
         ASSERT_NE(label, nullptr) << names[i];

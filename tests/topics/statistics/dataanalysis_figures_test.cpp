@@ -276,10 +276,13 @@ TEST_P(BoxPlotOf1000, MedianAndQuartilesOfAnEvenCount) {
     const BoxCase& c = GetParam();
     DataAnalysis& w = openSub(7);
     enter(w, QString::number(c.range));
-    std::vector<int> data = c.data(c.range);
-    script(w, cumulativeDraws(static_cast<float>(c.range), data));
+    const std::vector<int> drawn = c.data(c.range);
+    script(w, cumulativeDraws(static_cast<float>(c.range), drawn));
     w.Trigger(0).click();  // "New Values"
 
+    // The values the class table counts, those the box plot reads.
+    expectDataFollowTheTable(w, drawn);
+    std::vector<int> data = pageData(w);
     std::sort(data.begin(), data.end());
     // An even count: the median is the mean of the two middle values, and
     // each quartile the median of its half of the data.

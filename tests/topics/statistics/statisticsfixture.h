@@ -9,6 +9,7 @@
 #include "topics/statistics/dataanalysis.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -16,6 +17,59 @@
 namespace statisticstest {
 
 constexpr double YScale = 1.28;  // the pages' vertical scale on Picture1
+
+// The numbers ending at x (right-aligned there), in the order drawn; a
+// value too small for four decimals shows in E notation.
+inline std::vector<const platform::DrawItem*> numbersEndingAt(const platform::PictureBox& box, double endX) {
+    static const QRegularExpression number(QStringLiteral(R"(^\(?-?[\d.]+(E[-+]\d+)?\)?$)"));
+    std::vector<const platform::DrawItem*> out;
+    for (const platform::DrawItem* t : box.drawnTexts())
+        if (std::abs(t->p1.x() + t->textWidth - endX) < 1.5 && number.match(t->text).hasMatch()) out.push_back(t);
+    return out;
+}
+
+// The page's own draws, recorded as it takes them; the generator stays
+// the page's.
+inline std::shared_ptr<std::vector<float>> recordDraws(tavimo::DataAnalysis& w) {
+    auto record = std::make_shared<std::vector<float>>();
+    w.RandomNumber = [record, own = w.RandomNumber] {
+        const float v = own();
+        record->push_back(v);
+        return v;
+    };
+    return record;
+}
+
+// The 1000 values the cumulative frequency page analyses, positions 1 to
+// 1000 of the window's data.
+inline std::vector<int> pageData(const tavimo::DataAnalysis& w) {
+    return std::vector<int>(w.SampleValues.begin() + 1, w.SampleValues.end());
+}
+
+// The cumulative frequency page's data follow its class table: 1000
+// values in ascending order, each one of the random values drawn
+// (`drawn`), and in each class as many as the table's frequency shows,
+// so that the running totals count them.
+inline void expectDataFollowTheTable(const tavimo::DataAnalysis& w, std::vector<int> drawn) {
+    const std::vector<int> data = pageData(w);
+    ASSERT_EQ(data.size(), 1000u);
+    EXPECT_TRUE(std::is_sorted(data.begin(), data.end()));
+    std::sort(drawn.begin(), drawn.end());
+    for (int v : data) EXPECT_TRUE(std::binary_search(drawn.begin(), drawn.end(), v)) << v << " was not drawn";
+    const auto frequencies = numbersEndingAt(*w.Calcbox, 180);
+    const auto totals = numbersEndingAt(*w.Calcbox, 375);
+    ASSERT_EQ(frequencies.size(), 10u);
+    ASSERT_EQ(totals.size(), 10u);
+    int running = 0;
+    for (int i = 1; i <= 10; ++i) {
+        const auto n = std::count_if(data.begin(), data.end(),
+                                     [&](int v) { return w.ClassLower[i] <= v && v <= w.ClassUpper[i]; });
+        running += static_cast<int>(n);
+        EXPECT_EQ(frequencies[static_cast<std::size_t>(i - 1)]->text.trimmed(), QString::number(n)) << "class " << i;
+        EXPECT_EQ(totals[static_cast<std::size_t>(i - 1)]->text.trimmed(), QString::number(running)) << "class " << i;
+    }
+    EXPECT_EQ(running, 1000);
+}
 
 class StatisticsPages : public numberstest::NumbersTest {
 protected:
@@ -48,14 +102,9 @@ protected:
             if (d->colour == tavimo::ColourFromCode(code)) out.push_back(d);
         return out;
     }
-    // The numbers ending at x (right-aligned there), in the order drawn; a
-    // value too small for four decimals shows in E notation.
+    // The numbers ending at x (right-aligned there), in the order drawn.
     static std::vector<const platform::DrawItem*> column(const platform::PictureBox& box, double endX) {
-        static const QRegularExpression number(QStringLiteral(R"(^\(?-?[\d.]+(E[-+]\d+)?\)?$)"));
-        std::vector<const platform::DrawItem*> out;
-        for (const platform::DrawItem* t : box.drawnTexts())
-            if (std::abs(t->p1.x() + t->textWidth - endX) < 1.5 && number.match(t->text).hasMatch()) out.push_back(t);
-        return out;
+        return numbersEndingAt(box, endX);
     }
     // The number a text shows, "(-0.12)" read as -0.12.
     static double valueOf(QString text) {
