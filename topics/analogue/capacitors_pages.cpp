@@ -131,35 +131,42 @@ std::optional<workedexact::Exact> checkedSum(const workedexact::Exact& a, const 
     if (__builtin_add_overflow(x, y, &s)) return std::nullopt;
     return ExactDecimal(s, places);
 }
-// The drop across capacitor k of three in series, V × (1/Ck) / (1/C1 +
-// 1/C2 + 1/C3): V times the product of the other two over the sum of the
-// three products of two, from the typed decimals. Where it ends within
-// thirty places, its value; nothing where it goes on, or where its digits
-// outgrow the decimal and that cannot be told.
-std::optional<workedexact::Exact> seriesDrop(double v, const double (&c)[3], int k) {
+// The products of two of three capacitors in series, C2C3, C1C3 and C1C2
+// (each without the capacitor of its index), and their sum, from the typed
+// decimals; nothing where their digits outgrow the decimal.
+struct SeriesProducts {
+    workedexact::Exact without[3];
+    workedexact::Exact sum;
+};
+std::optional<SeriesProducts> seriesProducts(const double (&c)[3]) {
     const workedexact::Exact x[3] = {ExactDecimal::of(c[0]), ExactDecimal::of(c[1]), ExactDecimal::of(c[2])};
     const auto p01 = checkedProduct(x[0], x[1]), p02 = checkedProduct(x[0], x[2]), p12 = checkedProduct(x[1], x[2]);
     if (!p01 || !p02 || !p12) return std::nullopt;
     const auto partial = checkedSum(*p01, *p02);
     const auto total = partial ? checkedSum(*partial, *p12) : std::nullopt;
     if (!total || !(total->digits() > 0)) return std::nullopt;
-    const workedexact::Exact& others = k == 0 ? *p12 : k == 1 ? *p02 : *p01;
-    const workedexact::Rounded r = workedexact::productQuotient(ExactDecimal::of(v), others, *total, 30);
+    return SeriesProducts{{*p12, *p02, *p01}, *total};
+}
+// a × b / d where it ends within thirty places.
+std::optional<workedexact::Exact> endingQuotient(const workedexact::Exact& a, const workedexact::Exact& b, const workedexact::Exact& d) {
+    const workedexact::Rounded r = workedexact::productQuotient(a, b, d, 30);
     if (!r.exact) return std::nullopt;
     return r.value;
 }
+// The drop across capacitor k of three in series, V × (1/Ck) / (1/C1 +
+// 1/C2 + 1/C3): V times the product of the other two over the sum of the
+// three products of two. Where it ends within thirty places, its value;
+// nothing where it goes on, or where its digits outgrow the decimal and
+// that cannot be told.
+std::optional<workedexact::Exact> seriesDrop(double v, const double (&c)[3], int k) {
+    const std::optional<SeriesProducts> p = seriesProducts(c);
+    return p ? endingQuotient(ExactDecimal::of(v), p->without[k], p->sum) : std::nullopt;
+}
 // The total of three capacitors in series, C1C2C3 / (C1C2 + C1C3 + C2C3),
-// from the typed decimals, where it ends within thirty places.
+// where it ends within thirty places.
 std::optional<workedexact::Exact> seriesTotal(const double (&c)[3]) {
-    const workedexact::Exact x[3] = {ExactDecimal::of(c[0]), ExactDecimal::of(c[1]), ExactDecimal::of(c[2])};
-    const auto p01 = checkedProduct(x[0], x[1]), p02 = checkedProduct(x[0], x[2]), p12 = checkedProduct(x[1], x[2]);
-    if (!p01 || !p02 || !p12) return std::nullopt;
-    const auto partial = checkedSum(*p01, *p02);
-    const auto total = partial ? checkedSum(*partial, *p12) : std::nullopt;
-    if (!total || !(total->digits() > 0)) return std::nullopt;
-    const workedexact::Rounded r = workedexact::productQuotient(*p01, x[2], *total, 30);
-    if (!r.exact) return std::nullopt;
-    return r.value;
+    const std::optional<SeriesProducts> p = seriesProducts(c);
+    return p ? endingQuotient(p->without[2], ExactDecimal::of(c[2]), p->sum) : std::nullopt;
 }
 // A result worked from typed decimals: where its value is known to end,
 // the text of that value; else the value worked to some thirty figures,
