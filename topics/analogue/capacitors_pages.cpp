@@ -16,12 +16,14 @@
 #include "platform/runtimeerror.h"
 #include "shell/plotform.h"
 #include "topics/analogue/capacitors.h"
+#include "topics/analogue/workedexact.h"
 #include "topics/analogue/workedfigures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 
 namespace tavimo {
 
@@ -56,8 +58,18 @@ void sineSource(int x, int y, OleColor colour) {
 QString fv(double v) { return workedfigures::typed(v, FormatCapacitance); }
 // A reactance worked in long double from the values as typed: a figure of
 // more than fifteen figures is its own, not a double's filled with zeros.
-workedfigures::Held heldReactance(double f, double c) {
-    return 1 / (workedfigures::heldDecimal(f) * 2 * workedfigures::heldPi() * workedfigures::heldDecimal(c));
+workedfigures::Held heldReactance(double f, workedfigures::Held c) {
+    return 1 / (workedfigures::heldDecimal(f) * 2 * workedfigures::heldPi() * c);
+}
+workedfigures::Held heldReactance(double f, double c) { return heldReactance(f, workedfigures::heldDecimal(c)); }
+// Capacitances as typed, worked from their decimals to some thirty figures,
+// never from the binary doubles: 0.1pF + 0.2pF + 0.3pF is 0.6pF, whose
+// reactance at 1mHz is 265258238486492.23, where the doubles' sum gives .18.
+workedfigures::Held heldParallel(double c1, double c2, double c3) {
+    return workedfigures::heldDecimal(c1) + workedfigures::heldDecimal(c2) + workedfigures::heldDecimal(c3);
+}
+workedfigures::Held heldSeries(double c1, double c2, double c3) {
+    return 1 / (1 / workedfigures::heldDecimal(c1) + 1 / workedfigures::heldDecimal(c2) + 1 / workedfigures::heldDecimal(c3));
 }
 // A plain factor of a worked line rounded once from its value worked in
 // long double, with the places the line writes it with, where the line's
@@ -66,6 +78,11 @@ workedfigures::Held heldReactance(double f, double c) {
 // than a double holds, they would be zeros (159154943091895335.77, never
 // 159154943091895000; 59497174987624.42, never 59497174987624.40).
 QString heldFactor(const QString& shown, workedfigures::Held held, const std::function<bool(double)>& gives) {
+    // From 10^28 a plain figure with its two places takes more figures than
+    // the working carries, and would end in zeros that are not the value's:
+    // the reactance stands in its unit, every figure its own
+    // (5305164769729844525629458.78T).
+    if (held >= static_cast<workedfigures::Held>(1e28)) return workedfigures::heldResult(held, workedfigures::resistance);
     const int places = held >= static_cast<workedfigures::Held>(1e13) ? std::max(2, DecimalPlaces(shown)) : DecimalPlaces(shown);
     const QString text = workedfigures::heldPlain(held, places);
     return text.isEmpty() || !gives(platform::Val(text)) ? shown : text;
@@ -96,6 +113,75 @@ QString currentInUnitOf(double value, const QString& branch, double branchValue)
     const int places = std::max(2, DecimalPlaces(branch.left(n.end)));
     return KeepPlaces(platform::Format(inUnit, QStringLiteral("0.") + QString(places, u'0')) + branch.mid(n.unit), value);
 }
+// A product or sum of two decimals, or nothing where its digits outgrow
+// what the decimal holds.
+std::optional<workedexact::Exact> checkedProduct(const workedexact::Exact& a, const workedexact::Exact& b) {
+    ExactDecimal::Digits d = 0;
+    if (__builtin_mul_overflow(a.digits(), b.digits(), &d)) return std::nullopt;
+    return ExactDecimal(d, a.places() + b.places());
+}
+std::optional<workedexact::Exact> checkedSum(const workedexact::Exact& a, const workedexact::Exact& b) {
+    const int places = std::max(a.places(), b.places());
+    ExactDecimal::Digits x = a.digits(), y = b.digits();
+    for (int k = a.places(); k < places; ++k)
+        if (__builtin_mul_overflow(x, ExactDecimal::Digits(10), &x)) return std::nullopt;
+    for (int k = b.places(); k < places; ++k)
+        if (__builtin_mul_overflow(y, ExactDecimal::Digits(10), &y)) return std::nullopt;
+    ExactDecimal::Digits s = 0;
+    if (__builtin_add_overflow(x, y, &s)) return std::nullopt;
+    return ExactDecimal(s, places);
+}
+// The products of two of three capacitors in series, C2C3, C1C3 and C1C2
+// (each without the capacitor of its index), and their sum, from the typed
+// decimals; nothing where their digits outgrow the decimal.
+struct SeriesProducts {
+    workedexact::Exact without[3];
+    workedexact::Exact sum;
+};
+std::optional<SeriesProducts> seriesProducts(const double (&c)[3]) {
+    const workedexact::Exact x[3] = {ExactDecimal::of(c[0]), ExactDecimal::of(c[1]), ExactDecimal::of(c[2])};
+    const auto p01 = checkedProduct(x[0], x[1]), p02 = checkedProduct(x[0], x[2]), p12 = checkedProduct(x[1], x[2]);
+    if (!p01 || !p02 || !p12) return std::nullopt;
+    const auto partial = checkedSum(*p01, *p02);
+    const auto total = partial ? checkedSum(*partial, *p12) : std::nullopt;
+    if (!total || !(total->digits() > 0)) return std::nullopt;
+    return SeriesProducts{{*p12, *p02, *p01}, *total};
+}
+// a × b / d where it ends within thirty places.
+std::optional<workedexact::Exact> endingQuotient(const workedexact::Exact& a, const workedexact::Exact& b, const workedexact::Exact& d) {
+    const workedexact::Rounded r = workedexact::productQuotient(a, b, d, 30);
+    if (!r.exact) return std::nullopt;
+    return r.value;
+}
+// The drop across capacitor k of three in series, V × (1/Ck) / (1/C1 +
+// 1/C2 + 1/C3): V times the product of the other two over the sum of the
+// three products of two. Where it ends within thirty places, its value;
+// nothing where it goes on, or where its digits outgrow the decimal and
+// that cannot be told.
+std::optional<workedexact::Exact> seriesDrop(double v, const double (&c)[3], int k) {
+    const std::optional<SeriesProducts> p = seriesProducts(c);
+    return p ? endingQuotient(ExactDecimal::of(v), p->without[k], p->sum) : std::nullopt;
+}
+// The total of three capacitors in series, C1C2C3 / (C1C2 + C1C3 + C2C3),
+// where it ends within thirty places.
+std::optional<workedexact::Exact> seriesTotal(const double (&c)[3]) {
+    const std::optional<SeriesProducts> p = seriesProducts(c);
+    return p ? endingQuotient(p->without[2], ExactDecimal::of(c[2]), p->sum) : std::nullopt;
+}
+// A result worked from typed decimals: where its value is known to end,
+// the text of that value; else the value worked to some thirty figures,
+// rounded once to two places at least, every zero kept (99.99zF is never
+// written 100zF because a double ends there).
+QString workedResult(const std::optional<workedexact::Exact>& exact, workedfigures::Held held, workedfigures::Formatter format) {
+    return exact ? workedfigures::exactResult(*exact, format) : workedfigures::heldFigure(held, format).text;
+}
+// The sign before a part of a total the page writes rounded: "=" where its
+// figure is its value, else "≈", so that parts that do not add up to the
+// total as written say why (2.42V + 5.15V + 2.42V beside 10V).
+QString partSign(const QString& figure, double value, const std::optional<workedexact::Exact>& exact) {
+    const bool whole = exact && workedexact::read(PlainOfUnitText(figure, value)) == *exact;
+    return whole ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");
+}
 // Every topic picture is this many units across.
 constexpr int PictureUnits = 701;
 // The width of a text as PrintText draws it in `size` points, decided once at
@@ -119,7 +205,8 @@ void resultColumn(int x, int leftmost, int top, int pitch, int size,
     constexpr int Indent = 10;
     int y = top;
     for (const auto& [line, colour] : lines) {
-        const qsizetype equals = line.indexOf(QStringLiteral(" = "));
+        qsizetype equals = line.indexOf(QStringLiteral(" = "));
+        if (equals < 0) equals = line.indexOf(QStringLiteral(" \u2248 "));
         if (equals > 0 && standardWidth(line, size, Bold) > roomRightOf(x)) {
             text(x, y, line.left(equals + 2), colour, size, Bold);
             y += pitch;
@@ -338,18 +425,33 @@ void Capacitors::DrawSeriesCapacitors() {
     // Worked in double from the values as typed: the total reactance is the
     // sum of the three, the reactance of the total capacitance.
     const double xc1 = 1 / (f * TwoPi * c1), xc2 = 1 / (f * TwoPi * c2), xc3 = 1 / (f * TwoPi * c3);
-    const double totalXc = xc1 + xc2 + xc3;
-    const double i = v / totalXc;
-    const double v1 = i * xc1, v2 = i * xc2, v3 = i * xc3;
     const workedfigures::Held heldXc[] = {heldReactance(f, c1), heldReactance(f, c2), heldReactance(f, c3)};
+    // The total reactance and the current worked from the typed decimals to
+    // some thirty figures, never from the sum of three doubles.
+    const workedfigures::Held heldTotalXc = heldXc[0] + heldXc[1] + heldXc[2];
+    const double totalXc = static_cast<double>(heldTotalXc);
+    const workedfigures::Held heldI = workedfigures::heldDecimal(v) / heldTotalXc;
+    const double i = static_cast<double>(heldI);
+    const double v1 = static_cast<double>(heldI * heldXc[0]), v2 = static_cast<double>(heldI * heldXc[1]),
+                 v3 = static_cast<double>(heldI * heldXc[2]);
 
     // The total worked from the values as typed, and the drops, each keeping
     // its places unless it ends there (1.00pF for 0.9999996pF, not 1pF).
     using workedfigures::kept;
-    const QString totalText = workedfigures::result(1 / (1 / CapacitorC1 + 1 / CapacitorC2 + 1 / CapacitorC3),
-                                                    workedfigures::capacitance);
-    const QString v1Text = kept<workedfigures::voltage>(v1), v2Text = kept<workedfigures::voltage>(v2),
-                  v3Text = kept<workedfigures::voltage>(v3);
+    const double cs[3] = {c1, c2, c3};
+    const QString totalText = workedResult(seriesTotal(cs), heldSeries(c1, c2, c3), workedfigures::capacitance);
+    // Each drop exactly, where it ends: its figure then stands after "=".
+    // One that goes on keeps two places at least.
+    const std::optional<workedexact::Exact> drops[3] = {seriesDrop(v, cs, 0), seriesDrop(v, cs, 1), seriesDrop(v, cs, 2)};
+    const auto dropText = [&](int k, double value) {
+        return drops[k] ? kept<workedfigures::voltage>(value) : workedResult(std::nullopt, heldI * heldXc[k], workedfigures::voltage);
+    };
+    const QString v1Text = dropText(0, v1), v2Text = dropText(1, v2), v3Text = dropText(2, v3);
+    // What the working's product of a drop is written by.
+    const auto dropFormat = [&](int k) -> workedfigures::ResultFormatter {
+        if (drops[k]) return kept<workedfigures::voltage>;
+        return [](double x) { return workedfigures::roundedResult(x, workedfigures::voltage); };
+    };
     const std::vector<std::pair<QString, OleColor>> lines = {
         {QStringLiteral("V = ") + typedVoltage, 6},
         {QStringLiteral("freq = ") + typedFrequency, 9},
@@ -357,11 +459,11 @@ void Capacitors::DrawSeriesCapacitors() {
         {QStringLiteral("C2 = ") + typedC[1], 8},
         {QStringLiteral("C3 = ") + typedC[2], 8},
         {QStringLiteral("Total C = ") + totalText, 8},
-        {QStringLiteral("Total Xc = ") + workedfigures::heldResult(heldXc[0] + heldXc[1] + heldXc[2], workedfigures::resistance), 4},
+        {QStringLiteral("Total Xc = ") + workedfigures::heldResult(heldTotalXc, workedfigures::resistance), 4},
         {QStringLiteral("I = ") + workedfigures::current(i), 1},
-        {QStringLiteral("V1 = ") + v1Text, 2},
-        {QStringLiteral("V2 = ") + v2Text, 5},
-        {QStringLiteral("V3 = ") + v3Text, 12},
+        {QStringLiteral("V1") + partSign(v1Text, v1, drops[0]) + v1Text, 2},
+        {QStringLiteral("V2") + partSign(v2Text, v2, drops[1]) + v2Text, 5},
+        {QStringLiteral("V3") + partSign(v3Text, v3, drops[2]) + v3Text, 12},
     };
     resultColumn(420, 300, 10, 15, 8, lines);
 
@@ -382,7 +484,7 @@ void Capacitors::DrawSeriesCapacitors() {
         });
         step([&] {
             const QString current = kept<workedfigures::current>(i);
-            const auto f = quotientFigures(AppliedVoltage, totalXc, heldXc[0] + heldXc[1] + heldXc[2],
+            const auto f = quotientFigures(AppliedVoltage, totalXc, heldTotalXc,
                                            kept<workedfigures::current>, current);
             const int end = DrawFraction(10, 70, 8, QStringLiteral("I"), 9, -1, f[0], f[1], Plain);
             PrintText(end + 10, 70, QStringLiteral("= ") + current, 9, 8, Plain);
@@ -395,8 +497,8 @@ void Capacitors::DrawSeriesCapacitors() {
             std::vector<double> shown;
             auto f = workedfigures::factorTexts({{xcs[k], workedfigures::plain}, {i, workedfigures::current}},
                                                 [](const std::vector<double>& x) { return x[0] * x[1]; },
-                                                kept<workedfigures::voltage>, results[k], &shown);
-            f[0] = heldFactor(f[0], heldXc[k], [&](double x) { return kept<workedfigures::voltage>(x * shown[1]) == results[k]; });
+                                                dropFormat(k), results[k], &shown);
+            f[0] = heldFactor(f[0], heldXc[k], [&](double x) { return dropFormat(k)(x * shown[1]) == results[k]; });
             text(10, 100 + 30 * k, QStringLiteral("V%1 = ").arg(k + 1) + f[0] + u' ' + Times + u' ' + f[1] + QStringLiteral(" = ") + results[k],
                  9);
         }
@@ -426,16 +528,20 @@ void Capacitors::DrawParallelCapacitors() {
     step([&] { DrawCapacitor(170, 85, QStringLiteral("2"), 6, CapacitorC2, 0); });
     step([&] { DrawCapacitor(170, 130, QStringLiteral("3"), 12, CapacitorC3, 0); });
 
-    // The total of the figures as typed, in double precision.
-    const double typedTotal = CapacitorC1 + CapacitorC2 + CapacitorC3;
-    const double totalC = typedTotal;
-    CapacitorC = typedTotal;
-    const double totalXc = 1 / (f * TwoPi * totalC);
+    // The total of the figures as typed, worked from their decimals: exact
+    // for its text, to some thirty figures for the reactance and current
+    // worked from it.
+    const workedexact::Exact totalExact =
+        workedexact::sum(workedexact::sum(ExactDecimal::of(c1), ExactDecimal::of(c2)), ExactDecimal::of(c3));
+    const workedfigures::Held heldTotal = heldParallel(c1, c2, c3);
+    const double totalC = static_cast<double>(heldTotal);
+    CapacitorC = totalC;
+    const workedfigures::Held heldTotalXc = heldReactance(f, heldTotal);
+    const double totalXc = static_cast<double>(heldTotalXc);
     const double xc1 = 1 / (f * TwoPi * c1), xc2 = 1 / (f * TwoPi * c2), xc3 = 1 / (f * TwoPi * c3);
-    const double i = v / totalXc;
+    const double i = static_cast<double>(workedfigures::heldDecimal(v) / heldTotalXc);
     const double i1 = v / xc1, i2 = v / xc2, i3 = v / xc3;
-
-    const workedfigures::Held heldTotalXc = heldReactance(f, totalC);
+    const QString totalText = workedfigures::exactResult(totalExact, workedfigures::capacitance);
     const QString i1Text = workedfigures::current(i1), i2Text = workedfigures::current(i2), i3Text = workedfigures::current(i3);
     // The total in the unit of its largest branch.
     const double branches[] = {i1, i2, i3};
@@ -448,12 +554,13 @@ void Capacitors::DrawParallelCapacitors() {
         {QStringLiteral("C1 = ") + typedC[0], 2},
         {QStringLiteral("C2 = ") + typedC[1], 6},
         {QStringLiteral("C3 = ") + typedC[2], 12},
-        {QStringLiteral("Total C = ") + FormatCapacitance(totalC), 8},
+        {QStringLiteral("Total C = ") + totalText, 8},
         {QStringLiteral("Total Xc = ") + workedfigures::heldResult(heldTotalXc, workedfigures::resistance), 4},
         {QStringLiteral("I = ") + totalCurrent(i), 1},
-        {QStringLiteral("I1 = ") + i1Text, 2},
-        {QStringLiteral("I2 = ") + i2Text, 6},
-        {QStringLiteral("I3 = ") + i3Text, 12},
+        // A branch current is worked through pi: it never ends.
+        {QStringLiteral("I1") + partSign(i1Text, i1, std::nullopt) + i1Text, 2},
+        {QStringLiteral("I2") + partSign(i2Text, i2, std::nullopt) + i2Text, 6},
+        {QStringLiteral("I3") + partSign(i3Text, i3, std::nullopt) + i3Text, 12},
     };
     resultColumn(420, 300, 10, 15, 8, lines);
 
@@ -470,7 +577,7 @@ void Capacitors::DrawParallelCapacitors() {
         text(10, 25,
              QStringLiteral("C = ") + fv(CapacitorC1) + QStringLiteral(" + ") + fv(CapacitorC2) + QStringLiteral(" + ") +
                  fv(CapacitorC3) +
-                 QStringLiteral(" = ") + workedfigures::result(typedTotal, workedfigures::capacitance),
+                 QStringLiteral(" = ") + totalText,
              9);
         step([&] {
             const QString current = totalCurrent(i);

@@ -60,6 +60,10 @@ QString frequencyText(double f) { return workedfigures::frequency(f); }
 QString frequencyFigures(workedfigures::Held worked) {
     const double d = static_cast<double>(worked);
     const QString unitText = workedfigures::heldResult(worked, frequencyText);
+    // From 10^28 the plain figure with its two places takes more figures
+    // than the working carries: the frequency stands in its unit alone
+    // (6497473343613967565882.23GHz), never a plain figure of false digits.
+    if (worked >= static_cast<workedfigures::Held>(1e28)) return unitText;
     // The plain figure carries the places that make the unit text its
     // rounding (1004.999 = 1.00kHz, never 1005.00 = 1.00kHz).
     const QString plain =

@@ -61,6 +61,13 @@ QString withSmallPrefix(double value, QString (*format)(double), const QString& 
         power -= 3;
         number = value * std::pow(10.0, power);
     }
+    // Under 1 of the smallest prefix a figure keeps three significant
+    // figures (0.000000628yA): the fifteen a double's text would write take
+    // their last from the binary, not the value.
+    if (power >= 24 && number < 1) {
+        const int places = 2 - static_cast<int>(std::floor(std::log10(number)));
+        return platform::Format(number, QStringLiteral("0.") + QString(places, u'0')) + prefixOf(power) + unit;
+    }
     return FormatValue(number, 0) + prefixOf(power) + unit;
 }
 

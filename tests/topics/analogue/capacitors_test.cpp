@@ -127,21 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
     Defaults, CapacitorsPage,
     ::testing::Values(PageCase{"Series",
                                1,
-                               {"Total C = 24.23nF", "Total Xc = 6.57k", "I = 1.52mA", "V1 = 2.42V", "V2 = 5.15V",
-                                "V3 = 2.42V"}},
+                               {"Total C = 24.23nF", "Total Xc = 6.57k", "I = 1.52mA", "V1 \u2248 2.42V", "V2 \u2248 5.15V",
+                                "V3 \u2248 2.42V"}},
                       PageCase{"Parallel",
                                2,
-                               {"Total C = 247nF", "Total Xc = 644.35R", "I = 15.52mA", "I1 = 6.28mA", "I2 = 2.95mA",
-                                "I3 = 6.28mA"}}),
+                               {"Total C = 247nF", "Total Xc = 644.35R", "I = 15.52mA", "I1 \u2248 6.28mA", "I2 \u2248 2.95mA",
+                                "I3 \u2248 6.28mA"}}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CapacitorsTest, SeriesVoltagesAddUpAndEqualCapacitorsShareThem) {
     Capacitors& w = openSub(1);
     enter(w, QStringLiteral("0.1"), 3);  // C2 = 0.1 uF, as C1 and C3
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Total C = 33.33nF")));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("V1 = 3.33V")));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("V2 = 3.33V")));
-    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("V3 = 3.33V")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("V1 \u2248 3.33V")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("V2 \u2248 3.33V")));
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("V3 \u2248 3.33V")));
 }
 
 TEST_F(CapacitorsTest, ValuesSurviveRedrawsButNotANewChoice) {

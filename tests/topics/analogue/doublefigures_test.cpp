@@ -52,6 +52,13 @@ QString after(const platform::PictureBox& box, const QString& head) {
     return {};
 }
 
+// The figure of a part of a total (a drop, a branch current): after
+// "name ≈ " where it is rounded, "name = " where it is its value.
+QString partAfter(const platform::PictureBox& box, const QString& name) {
+    const QString rounded = after(box, name + QStringLiteral(" \u2248 "));
+    return rounded.isEmpty() ? after(box, name + QStringLiteral(" = ")) : rounded;
+}
+
 // ---- Capacitors in series and in parallel -----------------------------------------
 
 struct NetworkCase {
@@ -100,7 +107,7 @@ TEST_P(NetworkFigures, SeriesResultsAreTheValuesToTheirPlaces) {
     EXPECT_TRUE(rightToItsPlaces(after(*w.Picture1, QStringLiteral("Total Xc = ")), total));
     EXPECT_TRUE(rightToItsPlaces(after(*w.Picture1, QStringLiteral("I = ")), current));
     for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(rightToItsPlaces(after(*w.Picture1, QStringLiteral("V%1 = ").arg(k + 1)), current * xc[k])) << "V" << k + 1;
+        EXPECT_TRUE(rightToItsPlaces(partAfter(*w.Picture1, QStringLiteral("V%1").arg(k + 1)), current * xc[k])) << "V" << k + 1;
 }
 
 TEST_P(NetworkFigures, ParallelResultsAreTheValuesToTheirPlaces) {
@@ -115,7 +122,7 @@ TEST_P(NetworkFigures, ParallelResultsAreTheValuesToTheirPlaces) {
     EXPECT_TRUE(rightToItsPlaces(after(*w.Picture1, QStringLiteral("Total Xc = ")), totalXc));
     EXPECT_TRUE(rightToItsPlaces(after(*w.Picture1, QStringLiteral("I = ")), v / totalXc));
     for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(rightToItsPlaces(after(*w.Picture1, QStringLiteral("I%1 = ").arg(k + 1)), v * twoPiF * cs[k])) << "I" << k + 1;
+        EXPECT_TRUE(rightToItsPlaces(partAfter(*w.Picture1, QStringLiteral("I%1").arg(k + 1)), v * twoPiF * cs[k])) << "I" << k + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, NetworkFigures, ::testing::ValuesIn(NetworkCases),
