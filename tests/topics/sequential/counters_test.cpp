@@ -191,14 +191,20 @@ const PulseCase PulseCases[] = {
 INSTANTIATE_TEST_SUITE_P(SubTopics, CountersPulse, ::testing::ValuesIn(PulseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CountersTest, TwoPressesWithinOnePulseLeaveTheCount) {
+// One pulse at a time: a second press, before or after the rising edge has
+// shown, is no second pulse and withdraws none; the falling edge the page
+// shows counts once.
+TEST_F(CountersTest, ASecondPressWithinAPulseIsNoSecondPulse) {
     Counters& w = openCounter(0);
     w.Trigger(0).click();
     w.Trigger(0).click();
     tick(w.Timer1);
     EXPECT_EQ(clockLevel(w), "1");
+    w.Trigger(0).click();
+    EXPECT_FALSE(w.Timer1->Enabled()) << "the pulse runs on to its falling edge";
     tick(w.Timer2);
-    EXPECT_EQ(outputs(w), "0000");
+    EXPECT_EQ(clockLevel(w), "0");
+    EXPECT_EQ(outputs(w), "0001");
     EXPECT_TRUE(idle(w));
 }
 
@@ -366,9 +372,8 @@ TEST_F(CountersTest, UpDownPressedWithAPulsePendingCountsItAtOnceInTheNewDirecti
     w.Trigger(0).click();
     w.Trigger(1).click();
     EXPECT_EQ(outputs(w), "00000001");
-    tick(w.Timer1);
-    tick(w.Timer2);
-    EXPECT_EQ(outputs(w), "00000001") << "the falling edge finds nothing left";
+    EXPECT_EQ(clockLevel(w), "0");
+    EXPECT_TRUE(idle(w)) << "the pulse has ended: no edge is left to show";
 }
 
 TEST_F(CountersTest, ResetWithAPulsePendingCountsThePulseFirstAndEndsAtZero) {
@@ -377,9 +382,7 @@ TEST_F(CountersTest, ResetWithAPulsePendingCountsThePulseFirstAndEndsAtZero) {
     w.Trigger(2).click();
     EXPECT_EQ(outputs(w), "00000000");
     EXPECT_TRUE(shows(w, "Counter Reset"));
-    tick(w.Timer1);
-    tick(w.Timer2);
-    EXPECT_EQ(outputs(w), "00000000");
+    EXPECT_TRUE(idle(w)) << "the pulse has ended: no edge is left to show";
 }
 
 // ---- Divide-by-seven counter ---------------------------------------------------------------------
@@ -415,9 +418,8 @@ TEST_F(CountersTest, MasterResetWithAPulsePendingDropsItAndShowsTheNotice) {
     EXPECT_EQ(outputs(w), "000");
     EXPECT_EQ(at(w, 300, 281), "Master Reset.");
     EXPECT_EQ(countBox(w), "") << "no pulse was counted";
-    tick(w.Timer1);
-    tick(w.Timer2);
-    EXPECT_EQ(outputs(w), "000") << "the dropped pulse never counts";
+    EXPECT_TRUE(idle(w)) << "the dropped pulse shows no edge";
+    EXPECT_EQ(outputs(w), "000");
     clockOnce(w);
     EXPECT_EQ(outputs(w), "001");
 }

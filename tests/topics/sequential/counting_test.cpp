@@ -486,17 +486,32 @@ TEST_F(CountingTest, OpeningTheCounterOnANewWindowCountsOnce) {
     EXPECT_EQ(third.DivideByTwoState, 1) << "the load drew the divider without a step";
 }
 
-TEST_F(CountingTest, ChoosingACountingPageAgainStepsIt) {
+// The divide-by-four page shows no clock: every choice of it is a pulse. The
+// divide-by-two and the 4-bit counter pages open with their clock high, and
+// step only where that clock rises: not when chosen again with it standing
+// high, but when chosen after it was released.
+TEST_F(CountingTest, ChoosingACountingPageAgainStepsItOnlyWhereItsClockRises) {
     Counting& w = openSub(4);
     openSub(4);
     EXPECT_EQ(dividerLabel(w), QStringLiteral("Clock Pulse.   1"));
     openSub(5);
     openSub(5);
-    EXPECT_EQ(counterLabel(w), QStringLiteral("Clock Pulse.2"));
+    EXPECT_EQ(counterLabel(w), QStringLiteral("Clock Pulse.1")) << "the clock stood high";
+    EXPECT_EQ(counterOutputs(w), "0000");
+    w.Trigger(0).click();  // "Clock": the falling edge
+    EXPECT_EQ(counterOutputs(w), "0001");
+    openSub(5);
+    EXPECT_EQ(counterLabel(w), QStringLiteral("Clock Pulse.2")) << "the clock rose";
+    w.Trigger(0).click();
+    EXPECT_EQ(counterOutputs(w), "0010") << "one falling edge, one count";
     openSub(3);
     EXPECT_EQ(at(w, 460, 105), "1");
     openSub(3);
-    EXPECT_EQ(at(w, 460, 105), "0");
+    EXPECT_EQ(at(w, 460, 105), "1") << "the clock stood high";
+    w.Trigger(0).click();  // "Release Clock"
+    EXPECT_EQ(at(w, 460, 105), "1");
+    openSub(3);
+    EXPECT_EQ(at(w, 460, 105), "0") << "the clock rose";
 }
 
 // ---- A repaint never counts -----------------------------------------------------------------------
