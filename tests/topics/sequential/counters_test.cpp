@@ -2,6 +2,7 @@
 // clocked by the pulse button (the timers ticked by hand), their control
 // buttons pressed, and every count read off the drawing.
 #include "flipflopfixture.h"
+#include "sequencefixture.h"
 #include "tests/common/testsupport.h"
 
 #include "tests/topics/microhardware/redrawroutes.h"
@@ -52,22 +53,7 @@ protected:
 
     // The Q outputs as drawn, Q(n-1) first.
     static QString outputs(const Counters& w) {
-        QString bits;
-        switch (SubTopic[Slot]) {
-        case Counters::Ripple:
-            for (int k = 3; k >= 0; --k) bits += at(w, 130 + 140 * k, 60);
-            break;
-        case Counters::UpDown:
-            for (int k = 7; k >= 0; --k) bits += at(w, 340, 76 + 18 * k);
-            break;
-        case Counters::DivideBySeven: bits = at(w, 419, 155) + at(w, 277, 155) + at(w, 139, 155); break;
-        case Counters::SyncUp: bits = at(w, 560, 160) + at(w, 424, 155) + at(w, 282, 155) + at(w, 144, 155); break;
-        case Counters::SyncDown:
-            for (int x : {553, 413, 273, 133}) bits += at(w, x, 138);
-            break;
-        default: break;
-        }
-        return bits;
+        return sequentialtest::counterOutputs(SubTopic[Slot], [&w](int x, int y) { return at(w, x, y); });
     }
     static QString countBox(const Counters& w) { return at(w, 20, 254); }
     // The clock-level indicator where the page placed it.
@@ -261,26 +247,7 @@ class CountersCycle : public CountersTest, public ::testing::WithParamInterface<
 protected:
     // The gate indicators as the count drives them.
     static void expectGates(const Counters& w, int sub, int v) {
-        const bool q0 = v & 1, q1 = v & 2, q2 = v & 4;
-        switch (sub) {
-        case Counters::DivideBySeven:
-            EXPECT_EQ(at(w, 319, 125), bit(q0 && q1));
-            EXPECT_EQ(at(w, 461, 125), bit(q0 && q1 && q2));
-            break;
-        case Counters::SyncUp:
-            EXPECT_EQ(at(w, 324, 125), bit(q0 && q1));
-            EXPECT_EQ(at(w, 466, 125), bit(q0 && q1 && q2));
-            break;
-        case Counters::SyncDown: {
-            EXPECT_EQ(at(w, 322, 125), bit(!q0 && !q1));
-            EXPECT_EQ(at(w, 464, 125), bit(!q0 && !q1 && !q2));
-            QString notQ;
-            for (int x : {553, 413, 273, 133}) notQ += at(w, x, 175);
-            EXPECT_EQ(notQ, binary(15 - v, 4));
-            break;
-        }
-        default: break;
-        }
+        sequentialtest::expectCounterGates(sub, v, [&w](int x, int y) { return at(w, x, y); });
     }
 };
 

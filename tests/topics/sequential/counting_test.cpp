@@ -3,6 +3,7 @@
 // and the counters pressed through their counts as a student would. A
 // repaint (resize, scale, print, copy) shows a counter as it stands; only the
 // page's button and a choice of the page step it.
+#include "sequencefixture.h"
 #include "tests/common/testsupport.h"
 #include "tests/topics/logic/logicfixture.h"
 #include "tests/topics/microhardware/redrawroutes.h"
@@ -36,13 +37,7 @@ protected:
 
     // What shows at page point (x, y): the page draws with x offset 0 and
     // the window's y scale 1.25.
-    static QString at(const Counting& w, int x, int y) {
-        QString shown;
-        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
-            if (std::abs(t->p1.x() - x) < 0.5 && std::abs(t->p1.y() - platform::CInt(static_cast<float>(y) * 1.25f)) < 0.5)
-                shown = t->text;
-        return shown;
-    }
+    static QString at(const Counting& w, int x, int y) { return sequentialtest::countingAt(*w.Picture1, x, y); }
     static bool shows(const Counting& w, const QString& text) { return drew(*w.Picture1, text); }
     static QString bit(bool level) { return level ? QStringLiteral("1") : QStringLiteral("0"); }
 
