@@ -72,8 +72,9 @@ const char* const NotesOf[Counters::SubTopicCount][4] = {
      "The Q outputs give the binary count, from 0000 to 1111 and round to 0000 again.", nullptr},
     {"A synchronous down counter is built like the up counter, but its AND gates are fed from the NOT Q "
      "outputs instead of the Q outputs.",
-     "NOT Q is always the opposite of Q. The Q outputs give the count, which goes down by one on every "
-     "pulse, from 1111 to 0000 and round to 1111 again.",
+     "NOT Q is always the opposite of Q. As in the up counter, every stage takes the falling edge of the "
+     "clock. The Q outputs give the count, which goes down by one on every pulse, from 1111 to 0000 and "
+     "round to 1111 again.",
      nullptr, nullptr},
 };
 

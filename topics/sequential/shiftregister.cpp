@@ -55,7 +55,8 @@ const char* const NotesOf[ShiftRegister::SubTopicCount][3] = {
      "four-bit register and out again takes 12 pulses."},
     {"Here the data is loaded as a four-bit parallel word. Each parallel input reaches its stage through an "
      "OR gate, whose output goes high when either of its inputs is at 1.",
-     "The first clock pulse loads the word through the D inputs. The parallel inputs must then return to 0, "
+     "The falling edge of the first clock pulse loads the word through the D inputs. The parallel inputs "
+     "must then return to 0, "
      "or the word would be loaded again on every pulse.",
      "Once it is loaded, the word is clocked on through the register one stage per pulse, as in a serial "
      "shift register, until it has left through Q3."},
