@@ -42,7 +42,9 @@ constexpr bool TriggersShown[Counters::SubTopicCount][3] = {
 
 const char* const NotesOf[Counters::SubTopicCount][4] = {
     {"A ripple counter is a chain of toggle flip-flops. The clock pulses drive the first stage, and the Q "
-     "output of each stage clocks the next, so the outputs count up in binary.",
+     "output of each stage clocks the next. Each stage toggles on the falling edge at its clock input, "
+     "marked by the triangle and the small circle, so a stage toggles each time the stage before it falls "
+     "from 1 to 0 and the outputs count up in binary.",
      "The number of stages sets the largest count: n stages give 2 to the power n states, so these four "
      "stages count from 0 to 15 and then start again at 0.",
      "The name comes from the way a clock pulse ripples through the stages, one after the other, rather "
@@ -58,19 +60,21 @@ const char* const NotesOf[Counters::SubTopicCount][4] = {
      "next; the reset can return the count to 0 at any preset count."},
     {"A counter can divide the clock pulses by any number and give a count-out pulse once in every cycle. "
      "This one counts seven clock pulses.",
-     "The pulse that brings the count to 111 sets the count-out. The D type latches it on the falling clock "
-     "edge and its output applies a master reset to the JK stages, which start the next count from 000; "
-     "the next pulse gives 001 and clears the D type again.",
+     "The pulse that would bring the count to 111 drives the count-out AND gate high, and its output at "
+     "once applies a master reset to the JK stages, which start the next count from 000: the count runs "
+     "through the seven states 000 to 110. The D type holds that short count-out for one clock period: its "
+     "output is 1 from that pulse until the next falling clock edge, which gives 001.",
      nullptr, nullptr},
-    {"With J and K tied together a JK stage toggles on the clock pulse when both are at 1, and keeps its "
-     "state when both are at 0. Every stage is clocked by the same pulse.",
+    {"With J and K tied together a JK stage toggles on the falling edge of the clock when both are at 1, "
+     "and keeps its state when both are at 0. Every stage is clocked by the same pulse.",
      "Q0 toggles on every pulse and Q1 on every second one; the later stages toggle only when their AND "
      "gate sees all the earlier outputs at 1.",
      "The Q outputs give the binary count, from 0000 to 1111 and round to 0000 again.", nullptr},
     {"A synchronous down counter is built like the up counter, but its AND gates are fed from the NOT Q "
      "outputs instead of the Q outputs.",
-     "NOT Q is always the opposite of Q. The Q outputs give the count, which goes down by one on every "
-     "pulse, from 1111 to 0000 and round to 1111 again.",
+     "NOT Q is always the opposite of Q. As in the up counter, every stage takes the falling edge of the "
+     "clock. The Q outputs give the count, which goes down by one on every pulse, from 1111 to 0000 and "
+     "round to 1111 again.",
      nullptr, nullptr},
 };
 
@@ -90,6 +94,9 @@ QString Counters::pageTitle(int subTopic) {
 // ---- The topic protocol -------------------------------------------------------------
 
 void Counters::restoreDefaults() {
+    // A pulse under way belongs to the page it was started on: the choice
+    // of a page ends it uncounted.
+    stopPulse();
     ClockPending = 0;
     ControlInput = -1;
     CountValue = 0;
@@ -128,9 +135,11 @@ void Counters::fillNotes(int subTopic) {
 
 bool Counters::triggerAction(int subTopic, int index) {
     if (index == 0) {
-        // A second press before the falling edge withdraws the pulse; the
-        // indicator still shows it.
-        ClockPending = ClockPending != 0 ? 0 : -1;
+        // One pulse at a time: a press while a pulse is under way is no
+        // second pulse, and nothing withdraws a pulse whose rising edge may
+        // already show.
+        if (ClockPending != 0) return false;
+        ClockPending = -1;
         Timer1->setEnabled(true);
         return false;
     }
@@ -149,7 +158,9 @@ bool Counters::triggerAction(int subTopic, int index) {
         return true;
     }
     if (subTopic == DivideBySeven && index == 1) {
-        // The master reset clears the JK stages and drops a pending pulse.
+        // The master reset clears the JK stages and drops a pending pulse,
+        // whose ticks then have no edge left to show.
+        stopPulse();
         ClockPending = 0;
         CountValue = 0;
         m_pulseShown = false;
@@ -159,9 +170,17 @@ bool Counters::triggerAction(int subTopic, int index) {
     return false;
 }
 
+void Counters::stopPulse() {
+    if (Timer1) Timer1->setEnabled(false);
+    if (Timer2) Timer2->setEnabled(false);
+}
+
 void Counters::applyPendingPulse() {
     if (ClockPending == 0) return;
     ClockPending = 0;
+    // The pulse ends here, whatever ended it: its ticks would otherwise show
+    // a second falling edge that counts nothing.
+    stopPulse();
     int sub = -1;
     ignoreErrors([&] { sub = currentSubTopic(); });
     m_resetShown = false;
@@ -189,11 +208,7 @@ void Counters::applyPendingPulse() {
 }
 
 void Counters::results() {
-    if (ClockPending != 0) {
-        Timer1->setEnabled(false);
-        Timer2->setEnabled(false);
-        applyPendingPulse();
-    }
+    applyPendingPulse();
     TopicWindow::results();
 }
 

@@ -28,7 +28,8 @@ public:
     enum Page { Ripple, UpDown, DivideBySeven, SyncUp, SyncDown };
 
     // ---- The window's state (booleans: -1 true, 0 false) ---------------------------
-    // A clock pulse waits for its falling edge; the clock button toggles it.
+    // A clock pulse waits for its falling edge; the clock button sets it
+    // when no pulse is under way.
     std::int16_t ClockPending = 0;
     // Up/down counter: the UP/DOWN input (true counts up).
     std::int16_t ControlInput = -1;
@@ -72,8 +73,10 @@ protected:
     void deactivated() override;
 
 private:
-    // Clocks the counter of the current sub-topic once if a pulse is pending.
+    // Clocks the counter of the current sub-topic once if a pulse is pending;
+    // the pulse's ticks stop.
     void applyPendingPulse();
+    void stopPulse();
     // The clock-level indicator of a sub-topic, drawn by a page or a tick.
     void DrawClockIndicator(int subTopic, bool level, int xOffset);
     void DrawMasterResetNotice();

@@ -9,7 +9,7 @@
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 #include "topics/sequential/counters.h"
-#include "topics/sequential/flipflopdrawing.h"
+#include "topics/sequential/countingdrawing.h"
 
 #include <algorithm>
 
@@ -86,8 +86,10 @@ void Counters::DrawJKStage(int x, int y) {
     step([&] { PrintText(x + 56, y + 50, QStringLiteral("Q"), 12, 7, Bold, 2); });
     label(x + 6, y + 10, "J", 14, Bold, 7);
     label(x + 6, y + 50, "K", 14, Bold, 7);
+    // A falling-edge clock input: the edge triangle and the small circle.
     hline(x - 22, y + 35, 14, 6);
     circle(x - 5, y + 35, 3, 6);
+    countingdraw::edgeTriangle(x, y + 35, 11);
     commands(x + 71, y + 13, "C12 R16 BD40 L16 BL92 C4 R20 BU40 L20");
     vline(x - 22, y + 13, 40, 4);
     label(x + 8, y + 72, "JK Flip flop.", 8);
@@ -102,6 +104,7 @@ void Counters::DrawResetJKStage(int x, int y) {
     label(x + 6, y + 50, "K", 15, Bold, 7);
     hline(x - 22, y + 35, 13, 6);
     circle(x - 6, y + 35, 4, 6);
+    countingdraw::edgeTriangle(x, y + 35, 15);
     commands(x - 5, y + 38, "C12 BU25 BR76 R16 BD40 L16 BL92 C4 R20 BU40 L20");
     vline(x - 22, y + 13, 40, 4);
     terminals({{x + 90, y + 53}}, 12);

@@ -43,18 +43,22 @@ const char* const NotesOf[Counting::SubTopicCount][4] = {
      "change together, in step with the clock.",
      "The two AND gates pass Set or Reset to the flip-flop only while the clock is high.",
      nullptr},
-    {"The data latch takes the level of its D input, set with S1, when a clock pulse is applied.",
+    {"The data latch follows the level of its D input, set with S1, for as long as the clock is held "
+     "high, and keeps the last level it took when the clock is released.",
      "NOT Q is always the opposite of Q.",
      "The CLR (clear) and PR (preset) inputs are held inactive: they are inverting inputs tied to logic 1.",
      nullptr},
-    {"The divide-by-two counter is an application of the D latch.",
-     "Q follows D at each clock pulse, and D is tied to NOT Q, so the output changes state on every pulse.",
+    {"The divide-by-two counter is an application of the edge-triggered D flip-flop.",
+     "Q takes the level of D at the rising edge of each clock pulse, and D is tied to NOT Q, so the output "
+     "changes state once on every pulse. A D latch, which follows D for as long as the clock is high, "
+     "would change state again and again during one pulse.",
      "NOT Q therefore goes high once for every two clock pulses: the output runs at half the clock rate.",
      nullptr},
-    {"D latches can be cascaded, the NOT Q output of each stage clocking the next, to divide by four, eight or "
-     "sixteen.",
-     "The stages react to the edge of the clock, here the rising one. A small circle on an input marks a "
-     "falling-edge or active-low input, as on CLR and PR.",
+    {"Edge-triggered D flip-flops can be cascaded, the NOT Q output of each stage clocking the next, to "
+     "divide by four, eight or sixteen.",
+     "The stages react to the edge of the clock, here the rising one: the triangle at each CLK input marks "
+     "an edge-triggered input. A small circle on an input marks a falling-edge or active-low input, as on "
+     "CLR and PR.",
      "An LED lights when a high level drives current through it and its resistor.",
      "Q1 changes on every clock pulse and Q2 on every second pulse, so Q2 Q1 count in binary. The LEDs are "
      "driven from the NOT Q outputs: an LED is lit while its Q is 0, so the LEDs show the complement of the "
@@ -93,8 +97,9 @@ QString Counting::pageTitle(int subTopic) {
 // ---- What counts -----------------------------------------------------------------------
 
 Counting::CountState Counting::countState(int page) const {
-    return {page,        DivideByTwoState, DividerPulseCount, DividerStage1, DividerStage2,
-            BinaryCount, CounterBit1,      CounterBit2,       CounterBit3,   CounterBit4};
+    return {page,        DivideByTwoState, DividerPulseCount, DividerStage1,      DividerStage2,
+            BinaryCount, CounterBit1,      CounterBit2,       CounterBit3,        CounterBit4,
+            m_divideByTwoClock, m_counterClock};
 }
 
 void Counting::restore(const CountState& s) {
@@ -107,6 +112,8 @@ void Counting::restore(const CountState& s) {
     CounterBit2 = s.bit2;
     CounterBit3 = s.bit3;
     CounterBit4 = s.bit4;
+    m_divideByTwoClock = s.divideByTwoClock;
+    m_counterClock = s.counterClock;
 }
 
 void Counting::loadWindow() { m_loading = true; }

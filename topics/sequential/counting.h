@@ -10,7 +10,10 @@
 // page.
 //
 // The last three pages count: a press of the page's button or a choice of the
-// page takes one counting step as the page is drawn. Any other drawing
+// page takes one counting step as the page is drawn. On the divide-by-two and
+// the 4-bit counter pages, whose clock the page shows, the step is that of a
+// rising clock: a choice of the page while its clock already stood high
+// takes none. Any other drawing
 // (opening the window's first picture, resize, scale, print, copy) shows the
 // page as it stands: it is drawn again from the fields the last counting
 // drawing started from, so it shows exactly what that drawing showed.
@@ -76,6 +79,7 @@ private:
     struct CountState {
         int page;
         std::int16_t divideByTwo, pulseCount, stage1, stage2, binaryCount, bit1, bit2, bit3, bit4;
+        bool divideByTwoClock, counterClock;
     };
     CountState countState(int page) const;
     void restore(const CountState& s);
@@ -84,6 +88,12 @@ private:
     bool m_counting = false;  // the next drawing is a press or a choice of page
     bool m_steps = false;     // the drawing under way takes its counting step
     std::optional<CountState> m_drawnFrom;
+    // The clock level the divide-by-two page and the 4-bit counter page last
+    // showed (low before they are first shown): a page steps only where its
+    // clock rises, so a choice of the page while its clock stood high is no
+    // pulse.
+    bool m_divideByTwoClock = false;
+    bool m_counterClock = false;
 };
 
 }  // namespace tavimo

@@ -121,10 +121,14 @@ void Counting::DrawDivideByTwoPage() {
     const bool clock = high(MainSwitch);
     step([&] { Trigger(0).setText(clock ? QStringLiteral("Release Clock") : QStringLiteral("Clock Pulse")); });
     bitCell(220, 115, 4, clock);
-    // The rising edge: Q takes D, which is NOT Q.
-    if (clock && m_steps) {
-        DivideByTwoState = static_cast<std::int16_t>(DivideByTwoState + 1);
-        if (DivideByTwoState > 2) DivideByTwoState = 1;
+    // The rising edge: Q takes D, which is NOT Q. A clock that stood high
+    // already (the page chosen again) has no edge.
+    if (m_steps) {
+        if (clock && !m_divideByTwoClock) {
+            DivideByTwoState = static_cast<std::int16_t>(DivideByTwoState + 1);
+            if (DivideByTwoState > 2) DivideByTwoState = 1;
+        }
+        m_divideByTwoClock = clock;
     }
     const bool q = DivideByTwoState == 2;
     levelBox(270, 165, !q, 12);
@@ -226,16 +230,18 @@ void Counting::DrawFourBitCounterPage() {
     if (BinaryCount > 15) BinaryCount = 0;
     const bool clock = high(MainSwitch);
     if (clock) {
-        // The clock high: the count runs one ahead of the outputs.
+        // The clock high: the count runs one ahead of the outputs. It rose
+        // unless it stood high already (the page chosen again).
         commands(80, 230, "c9 r15 u25 d10");
         step([] { DrawArrowUp(95, 215, 9, 7); });
-        if (m_steps) BinaryCount = static_cast<std::int16_t>(BinaryCount + 1);
+        if (m_steps && !m_counterClock) BinaryCount = static_cast<std::int16_t>(BinaryCount + 1);
         step([&] { Trigger(0).setText(QStringLiteral("Clock")); });
     } else {
         commands(80, 230, "c9 r15 u25 r15 d25 u15");
         step([] { DrawArrowDown(110, 220, 9, 7); });
         step([&] { Trigger(0).setText(QStringLiteral("Release Clock")); });
     }
+    if (m_steps) m_counterClock = clock;
     bitCell(80, 130, 9, clock);
     step([&] { text(80, 233, QStringLiteral("Clock Pulse.") + FormatValue(static_cast<double>(BinaryCount), 0), 9, 8, Bold); });
     if (!clock) {

@@ -136,7 +136,9 @@ void Counting::DrawDataLatchPage() {
     ring(360, 96, 5);
     ring(430, 96, 5);
     step([] { DrawResistorVertical(170, 220, QStringLiteral("1"), 8, 1000); });
-    commands(170, 120, "c0 d60 r150 u5 m+10,+5 m-10,+5 u5 l150 d40 bd56 r70 nu140 r330");
+    // The clock line meets CLK with no edge triangle: the latch follows D for
+    // as long as the clock is high.
+    commands(170, 120, "c0 d60 nr150 d40 bd56 r70 nu140 r330");
     commands(270, 120, "c0 r50 br150 r50");
     ring(524, 120);
     // Ends clear of the push button's knob at every size.

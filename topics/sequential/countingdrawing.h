@@ -21,6 +21,13 @@ inline void text(int x, int y, const QString& t, OleColor colour, int size, int 
     step([&] { PrintText(x, y, t, colour, size, bold, bar ? 2 : 0); });
 }
 
+// The edge triangle of a clock input that acts on an edge, drawn inside the
+// block from its left side at (x, y): 5 units either side of y, its point 5
+// units in. A falling-edge input has its small circle outside the block too.
+inline void edgeTriangle(int x, int y, OleColor colour) {
+    step([&] { DrawCommandString(x, y, QStringLiteral("c%1 bu5 f5 g5").arg(colour)); });
+}
+
 // The division sign.
 inline QString divided() { return QString(QChar(0xF7)); }
 

@@ -43,8 +43,9 @@ const char* const NotesOf[ShiftRegister::SubTopicCount][3] = {
     {"A shift register moves its data one place along on every clock pulse. In this right shift register "
      "the incoming data stream enters stage Q0, least significant bit first, and moves one stage to the "
      "right with each pulse.",
-     "Each stage is a D-type flip-flop. When it is clocked, its Q output takes the level that is on its D "
-     "input, so every stage takes over the level that the stage before it held.",
+     "Each stage is a D-type flip-flop. At the falling edge of the clock, marked by the triangle and the "
+     "small circle at Clk, its Q output takes the level that is on its D input, so every stage takes over "
+     "the level that the stage before it held.",
      "After four pulses the register holds four bits of the word; the pulses after that move the data on, "
      "and it finally leaves the register through Q3."},
     {"Shifting left is done by feeding the Q output of each stage to the D input of the stage below it, so "
@@ -54,7 +55,8 @@ const char* const NotesOf[ShiftRegister::SubTopicCount][3] = {
      "four-bit register and out again takes 12 pulses."},
     {"Here the data is loaded as a four-bit parallel word. Each parallel input reaches its stage through an "
      "OR gate, whose output goes high when either of its inputs is at 1.",
-     "The first clock pulse loads the word through the D inputs. The parallel inputs must then return to 0, "
+     "The falling edge of the first clock pulse loads the word through the D inputs. The parallel inputs "
+     "must then return to 0, "
      "or the word would be loaded again on every pulse.",
      "Once it is loaded, the word is clocked on through the register one stage per pulse, as in a serial "
      "shift register, until it has left through Q3."},
@@ -120,6 +122,8 @@ bool ShiftRegister::dataLineLevel(double word, int pulses) { return wordBit(word
 // ---- The topic protocol -----------------------------------------------------------------------
 
 void ShiftRegister::restoreDefaults() {
+    // A pulse under way belongs to the page it was started on.
+    stopPulse();
     SerialWord = 11101011;
     ParallelWord = 1101;
     ClockCount = 0;
@@ -186,6 +190,7 @@ void ShiftRegister::Timer1_Timer() {
     DrawXOffset = 60;
     DrawYScale = 1.28f;
     ignoreErrors([] { DrawBitBox(30, 215, 6, -1); });
+    m_clockHigh = true;
     Timer1->setEnabled(false);
     Timer2->setEnabled(true);
 }
@@ -195,9 +200,29 @@ void ShiftRegister::Timer2_Timer() {
     DrawXOffset = 60;
     DrawYScale = 1.28f;
     ignoreErrors([] { DrawBitBox(30, 215, 6, 0); });
+    m_clockHigh = false;
     if (ClockCount < MaxClockCount) ++ClockCount;
     Timer2->setEnabled(false);
     results();
+}
+
+void ShiftRegister::stopPulse() {
+    if (Timer1) Timer1->setEnabled(false);
+    if (Timer2) Timer2->setEnabled(false);
+    m_clockHigh = false;
+}
+
+// The frame has stopped the timers. A clock that has risen falls now, and
+// its falling edge clocks the stages; the next drawing shows them. A pulse
+// that has not risen yet is dropped.
+void ShiftRegister::deactivated() {
+    if (!m_clockHigh) return;
+    m_clockHigh = false;
+    if (ClockCount < MaxClockCount) ++ClockCount;
+}
+
+void ShiftRegister::drawClockLevel() {
+    ignoreErrors([&] { DrawBitBox(30, 215, 6, m_clockHigh ? -1 : 0); });
 }
 
 }  // namespace tavimo

@@ -8,7 +8,10 @@
 // The student types the word ("8 bit word", a binary number) and gives clock
 // pulses with "Clock Pulse": the Timer1 tick (200 ms after the press) shows
 // the clock level "1", the Timer2 tick (500 ms later) shows "0", counts the
-// pulse and redraws. The drawings hold no register of their own: they derive
+// pulse and redraws. The stages take the falling edge: a drawing between the
+// two ticks shows the clock at 1 and the stages as they were, and a pulse
+// whose rising edge has shown when the window loses the focus ends with its
+// falling edge there. The drawings hold no register of their own: they derive
 // the four stages, the data line and the stream from the word and the number
 // of pulses every time they run, so any redraw shows the same state.
 #include "shell/topicwindow.h"
@@ -76,8 +79,16 @@ protected:
     std::optional<QString> valueHeading(int subTopic, int index) override;
     void takeEnteredValue(int subTopic, int index) override;
     bool triggerAction(int subTopic, int index) override;
+    void deactivated() override;
 
 private:
+    // The clock is high: the rising edge of a pulse has been drawn and its
+    // falling edge has not. A drawing in between shows the clock at 1.
+    bool m_clockHigh = false;
+    // Ends a pulse under way, uncounted.
+    void stopPulse();
+    // The clock-level indicator at the level the clock stands.
+    void drawClockLevel();
     // What the three drawings share: stages, clock bus, clock indicator.
     void drawCommonParts();
     // The count line under the clock bus.

@@ -5,7 +5,7 @@
 #include "library/arrows.h"
 #include "library/format.h"
 #include "platform/classic.h"
-#include "topics/sequential/flipflopdrawing.h"
+#include "topics/sequential/countingdrawing.h"
 #include "topics/sequential/shiftregister.h"
 
 #include <array>
@@ -115,7 +115,9 @@ void ShiftRegister::DrawShiftStage(int x, int y) {
     step([&] { PrintText(x + 56, y + 50, QStringLiteral("Q"), 14, 7, Bold, 2); });
     label(x + 6, y + 10, "D", 14, Bold, 7);
     commands(x - 22, y + 35, "C6 R15 br5 bd3 bl3 C4 BU27 BR76 R16 BD40 L16 BL92 C4 BU40 R20");
+    // The stages take the falling edge: the edge triangle and the small circle.
     step([&] { DrawCircle(0, static_cast<float>(x - 3), static_cast<float>(y + 35), 3, 6); });
+    countingdraw::edgeTriangle(x, y + 35, 15);
     label(x, y + 72, "D-type Flip flop.", 8);
 }
 
@@ -160,7 +162,7 @@ void ShiftRegister::DrawRightShiftRegister() {
     drawCountLine();
     const std::array<bool, 4> q = rightShiftStages(SerialWord, ClockCount);
     bitCell(l.dataIn.x, l.dataIn.y, l.streamColour, dataLineLevel(SerialWord, ClockCount));
-    bitCell(30, 215, 6, false);
+    drawClockLevel();
     for (size_t k = 0; k < 4; ++k) bitCell(l.stageCells[k].x, l.stageCells[k].y, l.stageCellColours[k], q[k]);
 }
 
@@ -175,7 +177,7 @@ void ShiftRegister::DrawLeftShiftRegister() {
     drawCountLine();
     const std::array<bool, 4> q = leftShiftStages(SerialWord, ClockCount);
     bitCell(l.dataIn.x, l.dataIn.y, l.streamColour, dataLineLevel(SerialWord, ClockCount));
-    bitCell(30, 215, 6, false);
+    drawClockLevel();
     for (size_t k = 0; k < 4; ++k) bitCell(l.stageCells[k].x, l.stageCells[k].y, l.stageCellColours[k], q[k]);
 }
 
@@ -209,7 +211,7 @@ void ShiftRegister::DrawParallelLoadRegister() {
 
     // Each D input is its parallel input ORed with the stage before it.
     const std::array<bool, 4> q = parallelLoadStages(ParallelWord, ClockCount);
-    bitCell(30, 215, 6, false);
+    drawClockLevel();
     const Point dInputs[3] = {{179, 127}, {319, 127}, {459, 127}};
     for (size_t k = 0; k < 3; ++k) levelBox(dInputs[k].x, dInputs[k].y, in[k + 1] || q[k], 4);
     const Point outputs[4] = {{139, 157}, {278, 157}, {419, 157}, {552, 157}};

@@ -2,6 +2,7 @@
 // clocked by the pulse button (the timers ticked by hand), their control
 // buttons pressed, and every count read off the drawing.
 #include "flipflopfixture.h"
+#include "sequencefixture.h"
 #include "tests/common/testsupport.h"
 
 #include "tests/topics/microhardware/redrawroutes.h"
@@ -52,22 +53,7 @@ protected:
 
     // The Q outputs as drawn, Q(n-1) first.
     static QString outputs(const Counters& w) {
-        QString bits;
-        switch (SubTopic[Slot]) {
-        case Counters::Ripple:
-            for (int k = 3; k >= 0; --k) bits += at(w, 130 + 140 * k, 60);
-            break;
-        case Counters::UpDown:
-            for (int k = 7; k >= 0; --k) bits += at(w, 340, 76 + 18 * k);
-            break;
-        case Counters::DivideBySeven: bits = at(w, 419, 155) + at(w, 277, 155) + at(w, 139, 155); break;
-        case Counters::SyncUp: bits = at(w, 560, 160) + at(w, 424, 155) + at(w, 282, 155) + at(w, 144, 155); break;
-        case Counters::SyncDown:
-            for (int x : {553, 413, 273, 133}) bits += at(w, x, 138);
-            break;
-        default: break;
-        }
-        return bits;
+        return sequentialtest::counterOutputs(SubTopic[Slot], [&w](int x, int y) { return at(w, x, y); });
     }
     static QString countBox(const Counters& w) { return at(w, 20, 254); }
     // The clock-level indicator where the page placed it.
@@ -191,14 +177,20 @@ const PulseCase PulseCases[] = {
 INSTANTIATE_TEST_SUITE_P(SubTopics, CountersPulse, ::testing::ValuesIn(PulseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CountersTest, TwoPressesWithinOnePulseLeaveTheCount) {
+// One pulse at a time: a second press, before or after the rising edge has
+// shown, is no second pulse and withdraws none; the falling edge the page
+// shows counts once.
+TEST_F(CountersTest, ASecondPressWithinAPulseIsNoSecondPulse) {
     Counters& w = openCounter(0);
     w.Trigger(0).click();
     w.Trigger(0).click();
     tick(w.Timer1);
     EXPECT_EQ(clockLevel(w), "1");
+    w.Trigger(0).click();
+    EXPECT_FALSE(w.Timer1->Enabled()) << "the pulse runs on to its falling edge";
     tick(w.Timer2);
-    EXPECT_EQ(outputs(w), "0000");
+    EXPECT_EQ(clockLevel(w), "0");
+    EXPECT_EQ(outputs(w), "0001");
     EXPECT_TRUE(idle(w));
 }
 
@@ -255,26 +247,7 @@ class CountersCycle : public CountersTest, public ::testing::WithParamInterface<
 protected:
     // The gate indicators as the count drives them.
     static void expectGates(const Counters& w, int sub, int v) {
-        const bool q0 = v & 1, q1 = v & 2, q2 = v & 4;
-        switch (sub) {
-        case Counters::DivideBySeven:
-            EXPECT_EQ(at(w, 319, 125), bit(q0 && q1));
-            EXPECT_EQ(at(w, 461, 125), bit(q0 && q1 && q2));
-            break;
-        case Counters::SyncUp:
-            EXPECT_EQ(at(w, 324, 125), bit(q0 && q1));
-            EXPECT_EQ(at(w, 466, 125), bit(q0 && q1 && q2));
-            break;
-        case Counters::SyncDown: {
-            EXPECT_EQ(at(w, 322, 125), bit(!q0 && !q1));
-            EXPECT_EQ(at(w, 464, 125), bit(!q0 && !q1 && !q2));
-            QString notQ;
-            for (int x : {553, 413, 273, 133}) notQ += at(w, x, 175);
-            EXPECT_EQ(notQ, binary(15 - v, 4));
-            break;
-        }
-        default: break;
-        }
+        sequentialtest::expectCounterGates(sub, v, [&w](int x, int y) { return at(w, x, y); });
     }
 };
 
@@ -366,9 +339,8 @@ TEST_F(CountersTest, UpDownPressedWithAPulsePendingCountsItAtOnceInTheNewDirecti
     w.Trigger(0).click();
     w.Trigger(1).click();
     EXPECT_EQ(outputs(w), "00000001");
-    tick(w.Timer1);
-    tick(w.Timer2);
-    EXPECT_EQ(outputs(w), "00000001") << "the falling edge finds nothing left";
+    EXPECT_EQ(clockLevel(w), "0");
+    EXPECT_TRUE(idle(w)) << "the pulse has ended: no edge is left to show";
 }
 
 TEST_F(CountersTest, ResetWithAPulsePendingCountsThePulseFirstAndEndsAtZero) {
@@ -377,9 +349,7 @@ TEST_F(CountersTest, ResetWithAPulsePendingCountsThePulseFirstAndEndsAtZero) {
     w.Trigger(2).click();
     EXPECT_EQ(outputs(w), "00000000");
     EXPECT_TRUE(shows(w, "Counter Reset"));
-    tick(w.Timer1);
-    tick(w.Timer2);
-    EXPECT_EQ(outputs(w), "00000000");
+    EXPECT_TRUE(idle(w)) << "the pulse has ended: no edge is left to show";
 }
 
 // ---- Divide-by-seven counter ---------------------------------------------------------------------
@@ -415,9 +385,8 @@ TEST_F(CountersTest, MasterResetWithAPulsePendingDropsItAndShowsTheNotice) {
     EXPECT_EQ(outputs(w), "000");
     EXPECT_EQ(at(w, 300, 281), "Master Reset.");
     EXPECT_EQ(countBox(w), "") << "no pulse was counted";
-    tick(w.Timer1);
-    tick(w.Timer2);
-    EXPECT_EQ(outputs(w), "000") << "the dropped pulse never counts";
+    EXPECT_TRUE(idle(w)) << "the dropped pulse shows no edge";
+    EXPECT_EQ(outputs(w), "000");
     clockOnce(w);
     EXPECT_EQ(outputs(w), "001");
 }

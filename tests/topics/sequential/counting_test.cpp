@@ -3,6 +3,7 @@
 // and the counters pressed through their counts as a student would. A
 // repaint (resize, scale, print, copy) shows a counter as it stands; only the
 // page's button and a choice of the page step it.
+#include "sequencefixture.h"
 #include "tests/common/testsupport.h"
 #include "tests/topics/logic/logicfixture.h"
 #include "tests/topics/microhardware/redrawroutes.h"
@@ -36,13 +37,7 @@ protected:
 
     // What shows at page point (x, y): the page draws with x offset 0 and
     // the window's y scale 1.25.
-    static QString at(const Counting& w, int x, int y) {
-        QString shown;
-        for (const platform::DrawItem* t : w.Picture1->drawnTexts())
-            if (std::abs(t->p1.x() - x) < 0.5 && std::abs(t->p1.y() - platform::CInt(static_cast<float>(y) * 1.25f)) < 0.5)
-                shown = t->text;
-        return shown;
-    }
+    static QString at(const Counting& w, int x, int y) { return sequentialtest::countingAt(*w.Picture1, x, y); }
     static bool shows(const Counting& w, const QString& text) { return drew(*w.Picture1, text); }
     static QString bit(bool level) { return level ? QStringLiteral("1") : QStringLiteral("0"); }
 
@@ -486,17 +481,32 @@ TEST_F(CountingTest, OpeningTheCounterOnANewWindowCountsOnce) {
     EXPECT_EQ(third.DivideByTwoState, 1) << "the load drew the divider without a step";
 }
 
-TEST_F(CountingTest, ChoosingACountingPageAgainStepsIt) {
+// The divide-by-four page shows no clock: every choice of it is a pulse. The
+// divide-by-two and the 4-bit counter pages open with their clock high, and
+// step only where that clock rises: not when chosen again with it standing
+// high, but when chosen after it was released.
+TEST_F(CountingTest, ChoosingACountingPageAgainStepsItOnlyWhereItsClockRises) {
     Counting& w = openSub(4);
     openSub(4);
     EXPECT_EQ(dividerLabel(w), QStringLiteral("Clock Pulse.   1"));
     openSub(5);
     openSub(5);
-    EXPECT_EQ(counterLabel(w), QStringLiteral("Clock Pulse.2"));
+    EXPECT_EQ(counterLabel(w), QStringLiteral("Clock Pulse.1")) << "the clock stood high";
+    EXPECT_EQ(counterOutputs(w), "0000");
+    w.Trigger(0).click();  // "Clock": the falling edge
+    EXPECT_EQ(counterOutputs(w), "0001");
+    openSub(5);
+    EXPECT_EQ(counterLabel(w), QStringLiteral("Clock Pulse.2")) << "the clock rose";
+    w.Trigger(0).click();
+    EXPECT_EQ(counterOutputs(w), "0010") << "one falling edge, one count";
     openSub(3);
     EXPECT_EQ(at(w, 460, 105), "1");
     openSub(3);
-    EXPECT_EQ(at(w, 460, 105), "0");
+    EXPECT_EQ(at(w, 460, 105), "1") << "the clock stood high";
+    w.Trigger(0).click();  // "Release Clock"
+    EXPECT_EQ(at(w, 460, 105), "1");
+    openSub(3);
+    EXPECT_EQ(at(w, 460, 105), "0") << "the clock rose";
 }
 
 // ---- A repaint never counts -----------------------------------------------------------------------

@@ -280,7 +280,10 @@ TEST_P(ShiftRegisterPulse, TheRisingTickLandsOnTheIndicatorWhateverScaleAnotherW
 INSTANTIATE_TEST_SUITE_P(SubTopics, ShiftRegisterPulse, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return std::to_string(info.param); });
 
-TEST_F(ShiftRegisterTest, DeactivationDropsAnUnfinishedPulse) {
+// A clock that has risen cannot stay up once the window stops its timers:
+// its falling edge clocks the stages, which the next drawing shows. A pulse
+// that has not risen yet is dropped.
+TEST_F(ShiftRegisterTest, DeactivationEndsARisenPulseWithItsFallingEdgeAndDropsOneNotRisen) {
     ShiftRegister& w = openAt(174);
     w.Trigger(0).click();
     tick(w.Timer1);
@@ -288,10 +291,20 @@ TEST_F(ShiftRegisterTest, DeactivationDropsAnUnfinishedPulse) {
     EXPECT_TRUE(idle(w));
     w.Form_Activate();
     w.results();
-    EXPECT_EQ(countLine(w), "Clock Pulse. 0");
-    EXPECT_EQ(stages(w), "0000");
-    pulse(w);
+    EXPECT_EQ(clockLevel(w), "0");
     EXPECT_EQ(countLine(w), "Clock Pulse. 1");
+    EXPECT_EQ(stages(w), "1000");
+    pulse(w);
+    EXPECT_EQ(countLine(w), "Clock Pulse. 2");
+
+    w.Trigger(0).click();  // deactivated before the rising edge
+    w.Form_Deactivate();
+    EXPECT_TRUE(idle(w));
+    w.Form_Activate();
+    w.results();
+    EXPECT_EQ(clockLevel(w), "0");
+    EXPECT_EQ(countLine(w), "Clock Pulse. 2");
+    EXPECT_EQ(stages(w), "1100");
 }
 
 class ShiftRegisterRedraw : public ShiftRegisterTest, public ::testing::WithParamInterface<redrawtest::Route> {};
