@@ -10,6 +10,7 @@
 #include "shell/calcform.h"
 #include "shell/menucommands.h"
 #include "shell/plotform.h"
+#include "shell/sharedwindows.h"
 #include "shell/theory.h"
 #include "shell/toolbarcommand.h"
 #include "tests/common/printqstring.h"
@@ -102,6 +103,10 @@ protected:
     void TearDown() override {
         platform::setScreenAreaHandler({});
         ShellTest::TearDown();
+        // The shared windows the page opened are forgotten with it, so that
+        // a later case counts only the windows it loads itself.
+        for (const char* name : {"Theory", "CalcForm", "Plotform", "InputForm"})
+            tavimo::unregisterSharedWindow(QString::fromLatin1(name));
     }
 
     // The window's outer rectangle, title bar included: where the desktop has

@@ -326,9 +326,6 @@ void MicroComputers::redrawAfterEntry(int subTopic, int index) {
             Architecture.flagsWritten = true;
             Architecture.overflow = Architecture.zero = false;
             drawFlags();
-            InputPortWord = BinaryA;
-        } else {
-            InputPortWord = BinaryB;
         }
         StepCounter = static_cast<std::int16_t>(step - 1);
         ArchitectureClockStep();

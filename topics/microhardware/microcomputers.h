@@ -43,7 +43,6 @@ public:
     QString BinaryA = QStringLiteral("0101");
     QString BinaryB = QStringLiteral("1001");
     // Live as long as the window.
-    QString InputPortWord;
     QString SumWord;
     // Page 2.
     QString ProgramCounterHex = QStringLiteral("0F3C");
@@ -94,6 +93,11 @@ public:
         ArchitectureShown() { ram.fill(QStringLiteral("0000")); }
     };
     ArchitectureShown Architecture;
+
+    // The word page 1's input port holds: the word the last INP of the run
+    // read, or, before INP A has read, the word it will read (A's box). What
+    // the port shows is what the program reads.
+    QString inputPortWord() const;
 
     // ---- Pages -----------------------------------------------------------------
     void DrawBasicMicroComputerPage();

@@ -163,7 +163,13 @@ void MicroComputers::drawArchitectureLines() {
              QStringLiteral(" = ") + FormatValue(static_cast<double>(a + b)),
          DarkGrey, 8, -1);
     erase(10, 223, 80, 10, Red);
-    text(20, 223, InputPortWord, White);
+    text(20, 223, inputPortWord(), White);
+}
+
+QString MicroComputers::inputPortWord() const {
+    const ArchitectureShown& a = Architecture;
+    if (a.readB) return fourBits(*a.readB);
+    return fourBits(a.readA.value_or(InputA));
 }
 
 void MicroComputers::drawInstructionRegister() {

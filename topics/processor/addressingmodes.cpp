@@ -282,7 +282,17 @@ void AddressingModes::setUpSubTopic(int subTopic) {
         fillPageZeroAtRandom();
     }
     if (subTopic == ZeroPageIndexed) fillPageZeroAtRandom();
+    if (subTopic == Relative) branchFromRamAddress();
     ignoreErrors([&] { runPageExample(subTopic); });
+}
+
+// BEQ stands so that the counter, once it has read the branch, holds the
+// RAM address: the counter panel shows the counter that the worked sum adds
+// the displacement to.
+void AddressingModes::branchFromRamAddress() {
+    ProcessorRecord& s = cpu();
+    s.ProgramCounter = s.EffectiveAddress & 0xFFFF;
+    EndPreparedInstruction();
 }
 
 void AddressingModes::fillPageZeroAtRandom() {
@@ -404,6 +414,7 @@ void AddressingModes::takeEntry(int subTopic, int index, const QString& entry) {
             ExecuteLoad(ProcessorRegister::A, operand);
         } else if (index == 1) {
             if (const auto a = address()) s.EffectiveAddress = *a;
+            if (subTopic == Relative) branchFromRamAddress();
         } else if (index == 2 && subTopic == Relative) {
             Displacement = static_cast<std::int16_t>(branchOffsetOf(byte));
             // The label shows the byte that counts.

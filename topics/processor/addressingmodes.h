@@ -92,6 +92,9 @@ private:
     void runPageExample(int subTopic);
     // Page zero filled with random bytes from the platform's generator.
     static void fillPageZeroAtRandom();
+    // The relative page: the program counter at the RAM address, where the
+    // branch goes on from.
+    static void branchFromRamAddress();
     // One value entry of a page; false when an address was refused.
     void takeEntry(int subTopic, int index, const QString& entry);
     // An address typed for a value button: its value, or nothing when it lies

@@ -220,9 +220,9 @@ void Instr_3::flagButton(int subTopic, bool act) {
 }
 
 void Instr_3::SelectButton_Click(int index) {
+    // The box keeps what it shows while the keypad is open, and after a
+    // keypad closed without a value.
     ignoreErrors([&] { m_boxBeforeEntry = InputLabel(index).text(); });
-    SuppressLabelChange = -1;
-    ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), QString()); });
     int subTopic = -1;
     ignoreErrors([&] { subTopic = currentSubTopic(); });
     HexDigits = 4;

@@ -76,10 +76,11 @@ std::optional<QString> InstructionSetWindow::valueHeading(int /*subTopic*/, int 
 }
 
 void InstructionSetWindow::SelectButton_Click(int index) {
-    SuppressLabelChange = -1;
-    // An empty label makes every confirmed entry a change, also one equal to
-    // the value shown; a refused entry shows what stays in force.
-    ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), QString()); });
+    // The box keeps what it shows while the keypad is open: a keypad closed
+    // without a value (Cancel, or OK with nothing typed) leaves the operand
+    // or register in force, and its box says so. Every confirmed entry is a
+    // change, also one equal to the value shown; a refused one shows again
+    // what stays in force.
     int subTopic = -1;
     ignoreErrors([&] { subTopic = currentSubTopic(); });
     HexDigits = hexDigitsOf(subTopic, ProcessorState.AddressingMode, index);

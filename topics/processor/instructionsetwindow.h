@@ -16,7 +16,8 @@ class InstructionSetWindow : public TopicWindow {
 public:
     // A mouse-down on the card's table picks the row under the pointer.
     void Picture1_MouseDown(int button, int shift, double x, double y);
-    // Empties the value label and sets the keypad's hexadecimal width first.
+    // Sets the keypad's hexadecimal width first; the value label keeps
+    // what it shows.
     void SelectButton_Click(int index) override;
     // Hands the entry to takeEntry(); only the panels that it draws change.
     void InputLabel_Change(int index) override;

@@ -39,10 +39,11 @@ namespace architecturemachine_test {
 // an entry of A clears both flags first. The pulse line names the values of
 // the run in force: the A and B its INP instructions read, and the boxes'
 // values for an input this run has still to read; the check line adds them.
+// The input port holds the word INP reads: the one the last INP of the run
+// read, or, before INP A, the one it will read (A's box).
 struct Machine {
     int step = -1;      // the instruction last performed
     int a = 5, b = 9;   // the input boxes
-    int port = -1;      // the word last entered, -1 before any entry
     int acc = -1;       // -1: the register has not been written yet
     int regA = -1;
     std::array<int, 6> ram{};
@@ -52,6 +53,7 @@ struct Machine {
     int readA = -1, readB = -1;  // what INP A and INP B read in this run
     int runA() const { return readA >= 0 ? readA : a; }
     int runB() const { return readB >= 0 ? readB : b; }
+    int port() const { return readB >= 0 ? readB : runA(); }
 };
 
 struct Model {
@@ -62,11 +64,10 @@ struct Model {
         before = now;
         Machine& m = now;
         if (step == 0) {
-            // The boxes and the input port outlast the run; the rest starts clean.
+            // The boxes outlast the run; the rest starts clean.
             Machine clean;
             clean.a = m.a;
             clean.b = m.b;
-            clean.port = m.port;
             m = clean;
         }
         m.step = step;
@@ -97,7 +98,6 @@ struct Model {
         now = before;
         now.a = a;
         now.b = b;
-        now.port = kept;
         if (index == 0) {
             now.flagsWritten = true;
             now.overflow = now.zero = false;
@@ -119,7 +119,7 @@ QString expected(const Machine& m) {
                     .arg(m.runA())
                     .arg(m.runB())
                     .arg(m.runA() + m.runB())
-                    .arg(bits(m.port), QString::fromLatin1(Instructions[m.step]));
+                    .arg(bits(m.port()), QString::fromLatin1(Instructions[m.step]));
     for (int location = 0; location < 6; ++location) s += bits(m.ram[static_cast<size_t>(location)]) + QLatin1Char(' ');
     const QString message = m.overflow ? QStringLiteral("Overflow Error.")
                                        : (m.zero ? QStringLiteral("Result = Zero.") : QString());
@@ -214,7 +214,8 @@ struct RunCase {
     const char* check;               // the check line
     const char* accumulator, *registerA, *output;
     const char* flags;
-    int addColour;  // colour code of the ADD line
+    int addColour;     // colour code of the ADD line
+    const char* port;  // the input port: the word INP reads
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
@@ -238,6 +239,7 @@ TEST_P(ArchitectureRunInForce, ShowsTheValuesTheProgramRead) {
     EXPECT_EQ(shown(w, 510, 288), QString::fromLatin1(c.output));
     EXPECT_EQ(flags(w), QString::fromLatin1(c.flags));
     EXPECT_EQ(colourShown(w, 270, 210), platform::qbColor(c.addColour));
+    EXPECT_EQ(shown(w, 20, 223), QString::fromLatin1(c.port)) << "the input port";
     // A redraw shows the same.
     const QString before = everythingShown(w);
     w.results();
@@ -250,32 +252,32 @@ INSTANTIATE_TEST_SUITE_P(
         // A = 12 typed after INP A read 5: this run adds 5 + 9.
         RunCase{"EntryAfterInpAWaitsForTheNextRun", {"C", "C", "A=12", "C", "C", "C", "C", "C"}, "Clock Pulse = 7",
                 "Binary Value for A 0101 : Binary Value for B 1001", "5 + 9 = 14", "1110", "0101", "1110",
-                "O0 Z0 \"\"", 4},
+                "O0 Z0 \"\"", 4, "1001"},
         // The next run reads 12: 12 + 9 = 21, kept as 0101 with the overflow flag.
         RunCase{"TheNextRunReadsTheNewA",
                 {"C", "C", "A=12", "C", "C", "C", "C", "C", "C", "C", "C", "C", "C", "C", "C"}, "Clock Pulse = 6",
                 "Binary Value for A 1100 : Binary Value for B 1001", "12 + 9 = 21", "0101", "1100", "",
-                "O1 Z0 \"Overflow Error.\"", 4},
+                "O1 Z0 \"Overflow Error.\"", 4, "1001"},
         // Typed before INP A, the new A is the one this run reads.
         RunCase{"EntryBeforeInpAIsRead", {"A=12", "C"}, "Clock Pulse = 1",
-                "Binary Value for A 1100 : Binary Value for B 1001", "12 + 9 = 21", "1100", "", "", "O0 Z0 \"\"", 4},
+                "Binary Value for A 1100 : Binary Value for B 1001", "12 + 9 = 21", "1100", "", "", "O0 Z0 \"\"", 4, "1100"},
         // B typed after INP B read 9, while ADD is the step shown.
         RunCase{"EntryAfterInpBWaitsForTheNextRun", {"C", "C", "C", "C", "C", "B=3"}, "Clock Pulse = 5",
                 "Binary Value for A 0101 : Binary Value for B 1001", "5 + 9 = 14", "1110", "0101", "",
-                "O0 Z0 \"\"", 9},
+                "O0 Z0 \"\"", 9, "1001"},
         // B typed while INP A is the step shown: B is still to be read.
         RunCase{"EntryBeforeInpBIsRead", {"C", "B=3"}, "Clock Pulse = 1",
-                "Binary Value for A 0101 : Binary Value for B 0011", "5 + 3 = 8", "0101", "", "", "O0 Z0 \"\"", 4},
+                "Binary Value for A 0101 : Binary Value for B 0011", "5 + 3 = 8", "0101", "", "", "O0 Z0 \"\"", 4, "0101"},
         // RUN after a whole run, then INP A: nothing added or sent out yet.
         RunCase{"ANewRunStartsClean", {"C", "C", "C", "C", "C", "C", "C", "C", "C"}, "Clock Pulse = 1",
-                "Binary Value for A 0101 : Binary Value for B 1001", "5 + 9 = 14", "0101", "", "", "O0 Z0 \"\"", 4},
+                "Binary Value for A 0101 : Binary Value for B 1001", "5 + 9 = 14", "0101", "", "", "O0 Z0 \"\"", 4, "0101"},
         // RUN after an overflow clears the flag and its message.
         RunCase{"RunClearsTheFlags", {"A=15", "B=15", "C", "C", "C", "C", "C", "C", "C", "C"}, "Clock Pulse = 0",
-                "Binary Value for A 1111 : Binary Value for B 1111", "15 + 15 = 30", "", "", "", "O0 Z0 \"\"", 4},
+                "Binary Value for A 1111 : Binary Value for B 1111", "15 + 15 = 30", "", "", "", "O0 Z0 \"\"", 4, "1111"},
         // A typed at the last step: that run is over, and the next RUN shows
         // the new A with the registers empty again.
         RunCase{"RunAfterAnEntryAtTheLastStep", {"C", "C", "C", "C", "C", "C", "C", "A=1", "C"}, "Clock Pulse = 0",
-                "Binary Value for A 0001 : Binary Value for B 1001", "1 + 9 = 10", "", "", "", "O0 Z0 \"\"", 4}),
+                "Binary Value for A 0001 : Binary Value for B 1001", "1 + 9 = 10", "", "", "", "O0 Z0 \"\"", 4, "0001"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Random runs: each press and entry, in any order, leaves the page showing
@@ -283,7 +285,6 @@ INSTANTIATE_TEST_SUITE_P(
 // 300 seeds (MICRO_SEEDS=FIRST:COUNT runs others).
 TEST_F(ArchitectureMachine, RandomPressesAndEntriesMatchTheModel) {
     const microhardwaretest::SeedRange seeds = microhardwaretest::seedRange({126, 300});
-    int port = -1;  // the input port keeps the word last entered while the window lives
     for (std::uint32_t seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         // What the run before posted (layout, deletions) is handled first,
@@ -292,7 +293,6 @@ TEST_F(ArchitectureMachine, RandomPressesAndEntriesMatchTheModel) {
         std::mt19937 random(seed);
         MicroComputers& w = openPage(1);
         Model model;
-        model.now.port = port;
         model.perform(0);
         ASSERT_EQ(everythingShown(w), expected(model.now));
         QString actions;
@@ -312,7 +312,6 @@ TEST_F(ArchitectureMachine, RandomPressesAndEntriesMatchTheModel) {
             ASSERT_EQ(everythingShown(w), expected(model.now)) << actions.toStdString();
             ASSERT_EQ(SuppressLabelChange, -1);
         }
-        port = model.now.port;
         w.results();
         EXPECT_EQ(everythingShown(w), expected(model.now)) << actions.toStdString() << "redraw";
     }

@@ -385,7 +385,10 @@ TEST_P(ArchitectureLimit, AnInputAboveFifteenIsLimitedWithTheRangeMessage) {
         enter(w, QString::fromLatin1(c.entry), index);
         EXPECT_EQ(index == 0 ? w.InputA : w.InputB, c.stored);
         EXPECT_EQ(index == 0 ? w.BinaryA : w.BinaryB, QString::fromLatin1(c.bits));
-        EXPECT_EQ(w.InputPortWord, QString::fromLatin1(c.bits));
+        // Before INP A has read, the port holds the word it will read: A's.
+        const QString port = index == 0 ? QString::fromLatin1(c.bits) : QStringLiteral("0101");
+        EXPECT_EQ(w.inputPortWord(), port);
+        EXPECT_EQ(shown(w, 20, 223), port);
         EXPECT_EQ(w.InputLabel(index).text(), QString::number(c.stored));
         if (c.limited) {
             ASSERT_EQ(platform::msgBoxLog().size(), 1u);
@@ -452,7 +455,7 @@ QString stateOf(MicroComputers& w) {
                     .arg(w.InputWord)
                     .arg(w.InputA)
                     .arg(w.InputB)
-                    .arg(w.InputPortWord, w.SumWord)
+                    .arg(w.inputPortWord(), w.SumWord)
                     .arg(b.step)
                     .arg(b.inputRegister, b.outputRegister, b.ramLocation5)
                     .arg(a.step)

@@ -164,11 +164,13 @@ TEST_P(AddressingPage, OpensWithItsCaptionsStartStatePanelsAndNotes) {
     }
 
     // The start state; cell 0, the counter and the stack pointer are kept
-    // (but for the stack page and the random page zero of pages 4 and 6).
+    // (but for the stack page, the random page zero of pages 4 and 6 and the
+    // counter of the branch page, which stands at the RAM address the
+    // worked sum starts from).
     EXPECT_EQ(cpu().RegisterX, "02");
     EXPECT_EQ(cpu().RegisterY, "05");
     EXPECT_EQ(cpu().AddressingMode, 1);
-    EXPECT_EQ(cpu().ProgramCounter, 0x0321);
+    EXPECT_EQ(cpu().ProgramCounter, c.sub == 3 ? 0x007B : 0x0321);
     EXPECT_EQ(cpu().StackPointer, c.sub == 1 ? 0x1FF : 0x1F0);
     EXPECT_EQ(cell(0x2000), "00");
     EXPECT_EQ(cell(0x2710), "00");

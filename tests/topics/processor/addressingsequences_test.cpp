@@ -1,8 +1,11 @@
 // The addressing modes pages as machines: seeded sequences of the page's
 // entries in any order and presses of its instruction, each step checked
 // against a 6502 model of the test's own (counter, memory cursor, A, X, Y,
-// flags, stack pointer, every memory cell), with the register and status
-// panels, every value box and every worked line of each page.
+// flags, stack pointer, every memory cell), with every line of the register,
+// status, counter, memory, stack and stack pointer panels the page shows,
+// every value box and every worked line of each page. The zero-page pages
+// fill page 0 with the seeded generator's bytes, which the model draws from
+// the same seed itself.
 #include "shell/topicwindow.h"
 #include "tests/common/printqstring.h"
 #include "tests/common/testsupport.h"
@@ -10,6 +13,7 @@
 #include "topics/processor/addressingmodes.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -45,6 +49,16 @@ struct Model {
     }
     long pointerAt(long p) const { return memory[p & 0xFF] + 256L * memory[(p + 1) & 0xFF]; }
     static long highCell(long p) { return (p & ~0xFFL) | ((p + 1) & 0xFF); }
+    // Page 0 as the zero-page pages fill it: 256 draws of the generator
+    // (std::mt19937 from `seed`, 24 bits a draw as a fraction of 1), each
+    // 255 times the draw rounded to a whole byte, halves to even.
+    void fillPageZero(std::uint32_t seed) {
+        std::mt19937 generator(seed);
+        for (long at = 0; at <= 0xFF; ++at) {
+            const double draw = static_cast<double>(generator() >> 8) / 16777216.0;
+            memory[static_cast<size_t>(at)] = static_cast<int>(std::nearbyint(255.0 * draw));
+        }
+    }
     void load(int& target, int value, bool counted) {
         target = value;
         setNZ(value);
@@ -68,7 +82,9 @@ struct Model {
         case Absolute:
         case Relative:
             if (index == 0) load(a, static_cast<int>(value), false);
-            else if (index == 1) cursor = value;
+            // The relative page's counter stands at the RAM address, from
+            // which the branch goes on.
+            else if (index == 1) cursor = value, pc = page == Relative ? value : pc;
             else displacement = value >= 0x80 ? value - 0x100 : value;
             return true;
         case ZeroPage: cursor = value; return true;
@@ -182,7 +198,20 @@ class AddressingSequences : public InstructionWindowTest<TopicWindow, 0>, public
 protected:
     static void expectState(TopicWindow& w, const Model& m) {
         const platform::PictureBox& box = *w.Picture1;
-        expectProcessorHolds({m.pc, m.cursor, m.a, m.x, m.y, m.sp, flagText(m), &m.memory, m.page == Relative}, box);
+        ExpectedProcessor expected{m.pc, m.cursor, m.a, m.x, m.y, m.sp, flagText(m), &m.memory, m.page == Relative};
+        expectProcessorHolds(expected, box);
+        // The panels' lines: no memory panel on the immediate and implied
+        // pages (the implied page shows the stack); on the indirect page,
+        // while the cursor stands on the pointer, both its cells marked and,
+        // after a pointer at the last byte of a page, the rows going on at
+        // the start of that page.
+        expected.memoryPanel = m.page != Immediate && m.page != Implied;
+        if (m.page == Indirect && m.cursor == m.pointer) {
+            const long high = Model::highCell(m.pointer);
+            expected.alsoMarked = high;
+            expected.wrapAfter = high < m.pointer ? m.pointer : -1;
+        }
+        expectPanelLines(box, expected);
         // Every value box the page shows.
         const std::vector<QString> boxes = boxesOf(m);
         for (int i = 0; i < 6; ++i) {
@@ -310,6 +339,11 @@ TEST_P(AddressingSequences, EveryStepLeavesWhatA6502Leaves) {
         QCoreApplication::sendPostedEvents();
         platform::flushDeletes();
         resetProcessorState();
+        // The page chosen once more on the window just opened, with the
+        // generator seeded first: the zero-page pages draw page 0 from it.
+        open(221 + card.page);
+        const std::uint32_t generatorSeed = 1000u + sequence;
+        platform::Randomize(generatorSeed);
         TopicWindow& w = open(221 + card.page);
         auto* window = qobject_cast<AddressingModes*>(&w);
         ASSERT_NE(window, nullptr);
@@ -321,8 +355,8 @@ TEST_P(AddressingSequences, EveryStepLeavesWhatA6502Leaves) {
         Model m;
         m.page = card.page;
         if (card.page == ZeroPage) m.a = 0xFF;
-        if (card.page == ZeroPage || card.page == ZeroPageIndexed)
-            for (long at = 0; at <= 0xFF; ++at) m.memory[static_cast<size_t>(at)] = cpu().ProcessorMemory.byte(at);
+        if (card.page == ZeroPage || card.page == ZeroPageIndexed) m.fillPageZero(generatorSeed);
+        if (card.page == Relative) m.pc = m.cursor;
         m.runExample();
         std::ostringstream done;
         {

@@ -323,103 +323,6 @@ struct Model {
     }
 };
 
-// ---- Reading the window ----------------------------------------------------------------
-
-// The last text drawn in the cursor colour in the address column of the
-// memory panel, or of the stack panel drawn over it, and the content beside
-// it: the row the cursor marks; `stackOnTop` tells which panel was drawn last.
-std::pair<QString, QString> cursorRow(const platform::PictureBox& box, bool& stackOnTop) {
-    const platform::DrawItem* address = nullptr;
-    const auto texts = box.drawnTexts();
-    stackOnTop = false;
-    for (const platform::DrawItem* t : texts) {
-        if (t->text == "Random Access") stackOnTop = false;
-        if (t->text == "Microprocessor") stackOnTop = true;
-        if (std::abs(t->p1.x() - 550) < 0.5 && t->colour == ColourFromCode(11)) address = t;
-    }
-    if (!address) return {};
-    QString content;
-    for (const platform::DrawItem* t : texts)
-        if (std::abs(t->p1.x() - 600) < 0.5 && std::abs(t->p1.y() - address->p1.y()) < 0.5) content = t->text;
-    return {address->text, content};
-}
-
-// What the page should show of a panel's line: its text and colour, or
-// nothing for a line the page does not show (it is then not asked).
-struct ExpectedLine {
-    const char* what;
-    int x, y;
-    QString text;
-    platform::OleColor colour = 0;
-    bool anyColour = true;
-    int rightTo = -1;
-};
-
-// Every line of the memory panel and, where the page shows it, of the stack
-// and stack pointer panels, and the decimal and binary lines of the register
-// and counter panels, against the model.
-void expectPanelLines(const platform::PictureBox& box, const Model& m) {
-    std::vector<ExpectedLine> lines;
-    auto decimal = [](long value) { return QStringLiteral("Decimal = ") + platform::Str(static_cast<double>(value)); };
-    auto binary = [](long value, int digits) {
-        return QString::number(value, 2).rightJustified(digits, u'0');
-    };
-    // The register panels: decimal and binary lines (the binary digits stand
-    // after their label, wherever its width ends).
-    const struct {
-        const char* what;
-        int top;
-        int value;
-    } registers[] = {{"accumulator", 23, m.a}, {"X", 82, m.x}, {"Y", 141, m.y}};
-    for (const auto& r : registers) {
-        lines.push_back({r.what, 40, r.top + 30, decimal(r.value)});
-        lines.push_back({r.what, 41, r.top + 40, binary(r.value, 8), 0, true, 200});
-    }
-    lines.push_back({"counter", 263, 60, decimal(m.pc)});
-    lines.push_back({"counter", 264, 70, binary(m.pc, 16), 0, true, 440});
-    // The memory panel: twenty-two cells from ten before the cursor (from 0
-    // near the start, ending at the last cell near the end), the cursor's
-    // row marked.
-    const long first = m.cursor <= 15 ? 0 : std::min(m.cursor - 10, LastCell - 21);
-    for (int k = 0; k < 22; ++k) {
-        const long at = first + k;
-        const platform::OleColor ink = ColourFromCode(at == m.cursor ? 11 : 14);
-        lines.push_back({"memory address", 520, 50 + 11 * k, hexDigits(at, 4), ink, false});
-        lines.push_back({"memory content", 570, 50 + 11 * k, hexDigits(m.memory[static_cast<size_t>(at)], 2) + "h", ink, false});
-    }
-    // The stack panel: twelve cells of page 1 from three below the pointer,
-    // ending at 01FFh, the pointer's cell marked; and the pointer's panel.
-    const long pointer = 0x100 | m.sp;
-    const long firstStack = std::clamp(pointer - 3, 0x100L, 0x1FFL - 11);
-    for (int j = 0; j < 12; ++j) {
-        const long at = firstStack + j;
-        const platform::OleColor ink = ColourFromCode(at == pointer ? 11 : 14);
-        lines.push_back({"stack address", 520, 144 + 11 * j, hexDigits(at, 4), ink, false});
-        lines.push_back({"stack content", 570, 144 + 11 * j, hexDigits(m.memory[static_cast<size_t>(at)], 2) + "h", ink, false});
-    }
-    lines.push_back({"stack pointer", 513, 17, hexDigits(m.sp, 2) + "h"});
-    lines.push_back({"stack pointer", 473, 33, decimal(m.sp)});
-    lines.push_back({"stack pointer", 473, 43, "Binary = " + binary(m.sp, 8)});
-
-    std::vector<LinePlace> places;
-    for (const ExpectedLine& l : lines)
-        places.push_back(placeAt(pagePoint(l.x, l.y), l.rightTo < 0 ? -1.0 : pagePoint(l.rightTo, l.y).x()));
-    readPlaces(box, places);
-    // The stack pointer's panel is drawn with the stack, and the memory panel
-    // drawn again covers both.
-    const bool stackShown = !places[places.size() - 3].text.isEmpty();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const ExpectedLine& l = lines[i];
-        const LinePlace& p = places[i];
-        // Lines of a panel that is not on the page, or that another panel covers.
-        if (p.covered || (!stackShown && QString::fromLatin1(l.what).startsWith("stack"))) continue;
-        EXPECT_EQ(p.text, l.text) << l.what << " line at " << l.x << ", " << l.y;
-        if (!l.anyColour && !p.text.isEmpty()) {
-            EXPECT_EQ(p.colour, l.colour) << l.what << " line " << l.text.toStdString() << (l.colour == ColourFromCode(11) ? " is the marked one" : " is not marked");
-        }
-    }
-}
-
 QString flagText(const Model& m) {
     auto b = [](bool f) { return f ? QLatin1Char('1') : QLatin1Char('0'); };
     return QString() + b(m.n) + b(m.v) + QLatin1Char('0') + QLatin1Char('0') + QLatin1Char('0') + QLatin1Char('0') +
@@ -432,7 +335,8 @@ protected:
     // model; every memory cell too when `memory` is set.
     static void expectState(TopicWindow& w, const Model& m, bool memory) {
         const platform::PictureBox& box = *w.Picture1;
-        expectProcessorHolds({m.pc, m.cursor, m.a, m.x, m.y, m.sp, flagText(m), memory ? &m.memory : nullptr, true}, box);
+        const ExpectedProcessor expected{m.pc, m.cursor, m.a, m.x, m.y, m.sp, flagText(m), memory ? &m.memory : nullptr, true};
+        expectProcessorHolds(expected, box);
         bool stackOnTop = false;
         const auto [address, content] = cursorRow(box, stackOnTop);
         // The stack panel marks the stack pointer's cell.
@@ -453,7 +357,7 @@ protected:
             EXPECT_FALSE(w.SelectButton(i).isHidden()) << w.SelectButton(i).text().toStdString();
             EXPECT_TRUE(w.InputLabel(i).isHidden()) << "the box of " << w.SelectButton(i).text().toStdString();
         }
-        expectPanelLines(box, m);
+        expectPanelLines(box, {m.pc, m.cursor, m.a, m.x, m.y, m.sp, flagText(m), &m.memory, true});
     }
     static const Card* cardAt(int position) {
         for (const Card& c : Cards)

@@ -230,9 +230,10 @@ TEST_F(Instr1Test, TheKeypadTakesFourDigitsForWordOperandsOnly) {
         ASSERT_NE(pad(), nullptr);
         EXPECT_EQ(HexDigits, c.digits) << c.row << " " << c.index;
         EXPECT_EQ(pad()->Heading->text(), "HEX.");
-        EXPECT_EQ(w.InputLabel(c.index).text(), "") << "emptied before the keypad opens";
+        EXPECT_EQ(w.InputLabel(c.index).text(), "old") << "the box keeps what it shows while the keypad is open";
         EXPECT_EQ(SuppressLabelChange, 0);
         pad()->Cancel->click();
+        EXPECT_EQ(w.InputLabel(c.index).text(), "old") << "and after Cancel";
     }
 }
 

@@ -172,8 +172,9 @@ TEST_F(Instr2Test, TheKeypadAsksForFourDigitsOnlyForAddresses) {
         ASSERT_NE(pad(), nullptr);
         EXPECT_EQ(HexDigits, c.digits) << c.page << " " << c.row << " " << c.index;
         EXPECT_EQ(pad()->Heading->text(), "HEX.");
-        EXPECT_EQ(w.InputLabel(c.index).text(), "");
+        EXPECT_EQ(w.InputLabel(c.index).text(), "old") << "the box keeps what it shows while the keypad is open";
         pad()->Cancel->click();
+        EXPECT_EQ(w.InputLabel(c.index).text(), "old") << "and after Cancel";
     }
 }
 

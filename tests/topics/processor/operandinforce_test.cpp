@@ -17,8 +17,9 @@ namespace operandinforce_test {
 
 struct Case {
     const char* name;
-    // "open P", "row R", "bI VALUE" (value button I, the keypad, OK),
-    // "press", separated by "; ".
+    // "open P", "row R", "bI VALUE" (value button I, the keypad, OK), "cI"
+    // (value button I, then the keypad's Cancel), "eI" (value button I, then
+    // OK on the empty keypad), "press", separated by "; ".
     const char* steps;
     int a = -1, x = -1;  // -1: not checked
     long cursor = -1, counter = -1;
@@ -64,6 +65,21 @@ const Case Cases[] = {
      NoOperand},
     {"LDX #'s data, then LDA # typed again", "open 240; row 3; b0 10; open 232; row 3; b0 20; press", 0x20, 0x04,
      0, 2, "", "0=20h"},
+    // 8: a keypad closed without a value leaves the box with the operand or
+    // register it showed, and the instruction works on it.
+    {"LDA addr, its keypad cancelled", "open 232; b0 504; c0; press", 0x56, -1, 0x0504, 3, "", "0=0504h"},
+    {"LDA addr, its keypad left empty", "open 232; b0 504; e0; press", 0x56, -1, 0x0504, 3, "", "0=0504h"},
+    {"LDA addr cancelled twice, then typed again", "open 232; b0 504; c0; e0; b0 500; press", 0x34, -1, 0x0500, 3,
+     "", "0=0500h"},
+    {"ADC data with its LDA data cancelled", "open 234; row 3; b0 10; b1 20; c1; e0; press", 0x30, -1, -1, 4, "",
+     "0=10h 1=20h"},
+    {"STA zpage,X with LDX cancelled", "open 233; row 8; b0 10; b1 6; c1; c0; press", -1, 0x06, 0x0016, 4,
+     "0016=05", "0=10h 1=06h"},
+    {"a branch whose address and displacement keypads are cancelled", "open 258; b0 1234; b1 6; c0; e1; press", -1,
+     -1, 0x123C, 0x123C, "", "0=123Ch 1=06h"},
+    {"DEX after its LDX keypad is cancelled", "open 261; b0 7A; c0; press", -1, 0x79, -1, 3, "", "0=7Ah"},
+    {"the addressing page's RAM address cancelled", "open 223; b1 1CD; c1; e0; press", 0xAB, -1, 0x01CD, -1,
+     "01CD=AB", "0=ABh 1=01CDh"},
     // 6: a refused entry leaves every box and register as it was.
     {"addr,X past memory, then X FF",
      "open 232; b3 FF; b4 77; b3 0; b4 11; row 4; b0 2710; b1 FF; press", 0x05, 0xFF, 0, 2, "00FF=77 0000=11",
@@ -109,6 +125,12 @@ TEST_P(OperandInForce, TheInstructionWorksOnTheOperandItsBoxShows) {
         if (words[0] == "row") clickRow(*w, words[1].toInt());
         else if (words[0] == "press") press(*w);
         else if (words[0].startsWith(u'b')) enter(*w, words[0].mid(1).toInt(), words[1]);
+        else if (words[0].startsWith(u'c') || words[0].startsWith(u'e')) {
+            w->SelectButton(words[0].mid(1).toInt()).click();
+            ASSERT_NE(pad(), nullptr);
+            if (words[0].startsWith(u'c')) pad()->Cancel->click();
+            else pad()->OK->click();
+        }
         else FAIL() << "unknown step";
     }
     ASSERT_NE(w, nullptr);

@@ -179,6 +179,12 @@ struct ExpectedProcessor {
     QString flags;            // N V - B D I Z C
     const std::vector<int>* memory = nullptr;  // cells 0000h..2710h
     bool counterPanel = true;  // whether the page shows the counter
+    bool memoryPanel = true;   // whether the page shows the memory panel
+    // The memory panel around a two-byte pointer: its second cell marked
+    // too, and after a pointer at the last byte of a page the rows going on
+    // at the start of that page (-1: none).
+    long alsoMarked = -1;
+    long wrapAfter = -1;
 };
 
 inline QString hexDigits(long value, int digits) {
@@ -319,4 +325,104 @@ inline QString shownLine(const platform::PictureBox& box, int x, int y) {
     std::vector<LinePlace> place{placeAt(pagePoint(x, y))};
     readPlaces(box, place);
     return place[0].text;
+}
+
+// The last text drawn in the cursor colour in the address column of the
+// memory panel, or of the stack panel drawn over it, and the content beside
+// it: the row the cursor marks; `stackOnTop` tells which panel was drawn last.
+inline std::pair<QString, QString> cursorRow(const platform::PictureBox& box, bool& stackOnTop) {
+    const platform::DrawItem* address = nullptr;
+    const auto texts = box.drawnTexts();
+    stackOnTop = false;
+    for (const platform::DrawItem* t : texts) {
+        if (t->text == "Random Access") stackOnTop = false;
+        if (t->text == "Microprocessor") stackOnTop = true;
+        if (std::abs(t->p1.x() - 550) < 0.5 && t->colour == tavimo::ColourFromCode(11)) address = t;
+    }
+    if (!address) return {};
+    QString content;
+    for (const platform::DrawItem* t : texts)
+        if (std::abs(t->p1.x() - 600) < 0.5 && std::abs(t->p1.y() - address->p1.y()) < 0.5) content = t->text;
+    return {address->text, content};
+}
+
+// What the page should show of a panel's line: its text and colour, or
+// nothing for a line the page does not show (it is then not asked).
+struct ExpectedLine {
+    const char* what;
+    int x, y;
+    QString text;
+    platform::OleColor colour = 0;
+    bool anyColour = true;
+    int rightTo = -1;
+};
+
+// Every line of the memory panel and, where the page shows it, of the stack
+// and stack pointer panels, and the decimal and binary lines of the register
+// and counter panels, against the model.
+inline void expectPanelLines(const platform::PictureBox& box, const ExpectedProcessor& m) {
+    std::vector<ExpectedLine> lines;
+    auto decimal = [](long value) { return QStringLiteral("Decimal = ") + platform::Str(static_cast<double>(value)); };
+    auto binary = [](long value, int digits) {
+        return QString::number(value, 2).rightJustified(digits, u'0');
+    };
+    // The register panels: decimal and binary lines (the binary digits stand
+    // after their label, wherever its width ends).
+    const struct {
+        const char* what;
+        int top;
+        int value;
+    } registers[] = {{"accumulator", 23, m.a}, {"X", 82, m.x}, {"Y", 141, m.y}};
+    const long LastCell = tavimo::ProcessorMemoryCells::LastCell;
+    const std::vector<int>& memory = *m.memory;
+    for (const auto& r : registers) {
+        lines.push_back({r.what, 40, r.top + 30, decimal(r.value)});
+        lines.push_back({r.what, 41, r.top + 40, binary(r.value, 8), 0, true, 200});
+    }
+    if (m.counterPanel) {
+        lines.push_back({"counter", 263, 60, decimal(m.counter)});
+        lines.push_back({"counter", 264, 70, binary(m.counter, 16), 0, true, 440});
+    }
+    // The memory panel: twenty-two cells from ten before the cursor (from 0
+    // near the start, ending at the last cell near the end), the cursor's
+    // row marked.
+    const long first = m.cursor <= 15 ? 0 : std::min(m.cursor - 10, LastCell - 21);
+    for (int k = 0; k < 22 && m.memoryPanel; ++k) {
+        long at = first + k;
+        if (m.wrapAfter >= 0 && at > m.wrapAfter) at -= 0x100;
+        const platform::OleColor ink = tavimo::ColourFromCode(at == m.cursor || at == m.alsoMarked ? 11 : 14);
+        lines.push_back({"memory address", 520, 50 + 11 * k, hexDigits(at, 4), ink, false});
+        lines.push_back({"memory content", 570, 50 + 11 * k, hexDigits(memory[static_cast<size_t>(at)], 2) + "h", ink, false});
+    }
+    // The stack panel: twelve cells of page 1 from three below the pointer,
+    // ending at 01FFh, the pointer's cell marked; and the pointer's panel.
+    const long pointer = 0x100 | m.stackPointer;
+    const long firstStack = std::clamp(pointer - 3, 0x100L, 0x1FFL - 11);
+    for (int j = 0; j < 12; ++j) {
+        const long at = firstStack + j;
+        const platform::OleColor ink = tavimo::ColourFromCode(at == pointer ? 11 : 14);
+        lines.push_back({"stack address", 520, 144 + 11 * j, hexDigits(at, 4), ink, false});
+        lines.push_back({"stack content", 570, 144 + 11 * j, hexDigits(memory[static_cast<size_t>(at)], 2) + "h", ink, false});
+    }
+    lines.push_back({"stack pointer", 513, 17, hexDigits(m.stackPointer, 2) + "h"});
+    lines.push_back({"stack pointer", 473, 33, decimal(m.stackPointer)});
+    lines.push_back({"stack pointer", 473, 43, "Binary = " + binary(m.stackPointer, 8)});
+
+    std::vector<LinePlace> places;
+    for (const ExpectedLine& l : lines)
+        places.push_back(placeAt(pagePoint(l.x, l.y), l.rightTo < 0 ? -1.0 : pagePoint(l.rightTo, l.y).x()));
+    readPlaces(box, places);
+    // The stack pointer's panel is drawn with the stack, and the memory panel
+    // drawn again covers both.
+    const bool stackShown = !places[places.size() - 3].text.isEmpty();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const ExpectedLine& l = lines[i];
+        const LinePlace& p = places[i];
+        // Lines of a panel that is not on the page, or that another panel covers.
+        if (p.covered || (!stackShown && QString::fromLatin1(l.what).startsWith("stack"))) continue;
+        EXPECT_EQ(p.text, l.text) << l.what << " line at " << l.x << ", " << l.y;
+        if (!l.anyColour && !p.text.isEmpty()) {
+            EXPECT_EQ(p.colour, l.colour) << l.what << " line " << l.text.toStdString() << (l.colour == tavimo::ColourFromCode(11) ? " is the marked one" : " is not marked");
+        }
+    }
 }

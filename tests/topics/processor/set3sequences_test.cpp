@@ -2,9 +2,12 @@
 // loads, addresses, displacements, flag buttons, row clicks, presses (one to
 // three at a time), the page chosen again and visits to another page of the
 // window, in any order, each step checked against a 6502 model of the test's
-// own, started from the window's documented opening: counter, memory cursor,
-// A, X, Y, flags, stack pointer, every memory cell, the panels, every value
-// box and the captions of the buttons.
+// own, started from the window's documented opening on a fresh processor or
+// after another processor window: counter, memory cursor, A, X, Y, flags,
+// stack pointer, every memory cell, every line of the register, counter,
+// status, memory, stack and stack pointer panels, every value box and the
+// captions of the buttons. A visit to instruction set 1 (an address typed on
+// its LDA card) may come between any two steps.
 #include "shell/topicwindow.h"
 #include "tests/common/printqstring.h"
 #include "tests/common/testsupport.h"
@@ -47,7 +50,8 @@ const char* const BranchFlagButtons[8] = {"Reset Carry", "Reset Carry", "Reset Z
                                           "Reset Zero",  "Reset Sign",  "Reset Overflow", "Reset Overflow"};
 const char* const FlagPageButtons[4] = {"Reset Carry", "Reset Decimal", "Reset Interrupt", "Reset Overflow"};
 
-// The sample cells every choice of a page writes.
+// The sample cells every choice of a page writes; instruction set 1 clears
+// memory to its own (the same but for cell 0000h, which it clears too).
 const std::pair<long, int> SampleCells[] = {{0x0000, 0x00}, {0x0010, 0xAA}, {0x0090, 0x00}, {0x0091, 0x05}, {0x0096, 0x00},
                                             {0x0097, 0x05}, {0x0500, 0x34}, {0x0504, 0x56}, {0x1234, 0xAB}};
 
@@ -71,15 +75,23 @@ struct Model {
     // What the value boxes 0..2 show.
     std::array<QString, 3> boxes;
 
-    // The window loaded on a fresh processor: memory clear, the interrupt
-    // frame (status 86h, return address 03EAh) with the stack pointer below
-    // it, the cursor at 0000h and no displacement; then the page chosen.
-    void load(Page first) {
+    // The window loaded: memory clear, the interrupt frame (status 86h,
+    // return address 03EAh) with the stack pointer below it; the cursor
+    // where the processor left it (0000h on a fresh one) and no displacement
+    // on a fresh processor; then the page chosen.
+    void load(Page first, long cursorBefore) {
         std::fill(memory.begin(), memory.end(), 0);
         writeFrame();
-        cursor = 0;
-        offset = 0;
+        cursor = cursorBefore;
         choose(first);
+    }
+    // A visit to instruction set 1's LDA card with an address typed on
+    // "addr": memory cleared to its sample cells, the cursor on the address
+    // when it lies in memory (a refused one leaves it).
+    void visitSet1(long typed) {
+        std::fill(memory.begin(), memory.end(), 0);
+        for (const auto& [at, value] : SampleCells) memory[static_cast<size_t>(at)] = value;
+        if (typed <= LastCell) cursor = typed;
     }
     void writeFrame() {
         memory[0x1FD] = 0x86;
@@ -305,7 +317,9 @@ protected:
     // Every figure of the state, the panels, every value box and the
     // captions of the buttons against the model.
     static void expectState(TopicWindow& w, const Model& m) {
-        expectProcessorHolds({m.pc, m.cursor, m.a, m.x, m.y, m.sp, flagText(m), &m.memory, true}, *w.Picture1);
+        const ExpectedProcessor expected{m.pc, m.cursor, m.a, m.x, m.y, m.sp, flagText(m), &m.memory, true};
+        expectProcessorHolds(expected, *w.Picture1);
+        expectPanelLines(*w.Picture1, expected);
         EXPECT_EQ(w.Trigger(0).text(), QString::fromLatin1(Mnemonics[m.page][m.row - 1])) << "the instruction button";
         const QString flag = m.flagButton();
         EXPECT_EQ(w.Trigger(1).isHidden(), flag.isEmpty()) << "the flag button shown";
@@ -344,18 +358,31 @@ TEST_P(Set3Sequences, EveryStepLeavesWhatA6502Leaves) {
         auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
         auto byte = [&] { return pick(2) ? Bytes[pick(7)] : pick(256); };
 
-        // Each seed from the window's first opening on a fresh processor.
+        // Each seed from the window's first opening on a fresh processor,
+        // every other seed after instruction set 1 worked on it first.
         if (platform::isLoaded<Instr_3>()) platform::instance<Instr_3>().unload();
         // Events the windows posted (layouts, deferred deletes) are handed
         // out between sequences, so that the queue does not grow with the run.
         QCoreApplication::sendPostedEvents();
         platform::flushDeletes();
         resetProcessorState();
-        TopicWindow* shown = &open(258 + card.page);
-        Model m;
-        m.load(card.page);
         std::ostringstream done;
         done << "seed " << seed << ":";
+        Model m;
+        long cursorBefore = 0;
+        auto visitSet1 = [&] {
+            const long typed = Addresses[pick(11)];
+            done << " open 232 addr=" << QString::number(typed, 16).toUpper().toStdString();
+            TopicWindow& lda = open(232);
+            enter(lda, 0, QString::number(typed, 16).toUpper());
+            return typed;
+        };
+        if (seed % 2 == 1) {
+            const long typed = visitSet1();
+            if (typed <= LastCell) cursorBefore = typed;
+        }
+        TopicWindow* shown = &open(258 + card.page);
+        m.load(card.page, cursorBefore);
         bool sequenceFailed = false;
         auto check = [&] {
             SCOPED_TRACE(testing::Message() << done.str());
@@ -406,6 +433,10 @@ TEST_P(Set3Sequences, EveryStepLeavesWhatA6502Leaves) {
                 clickRow(w, row);
                 m.click(row);
             } else if (choice < 14) {
+                choose(card.page);
+            } else if (choice < 15 && pick(3) == 0) {
+                // Instruction set 1, then this page again.
+                m.visitSet1(visitSet1());
                 choose(card.page);
             } else if (choice < 15) {
                 // Another page: its instruction pressed once there, then back.
