@@ -13,7 +13,9 @@ namespace platform {
 class Form : public QWidget {
     Q_OBJECT
 public:
-    enum UnloadMode { FormControlMenu = 0, FormCode = 1, AppWindows = 2 };
+    // FormMDIForm: the main window is closing and every window has agreed
+    // to the end of the program (Form_QueryEnd).
+    enum UnloadMode { FormControlMenu = 0, FormCode = 1, AppWindows = 2, FormMDIForm = 4 };
 
     explicit Form(QWidget* parent = nullptr);
     ~Form() override;
@@ -25,6 +27,11 @@ public:
     virtual void Form_Resize() {}
     // Return true to keep the window open.
     virtual bool Form_QueryUnload(int /*unloadMode*/) { return false; }
+    // The program is about to end: asked of every window while all of them
+    // are still open, before any closes. Return true to keep the program
+    // running (the student cancelled); a window that asks here is unloaded
+    // afterwards with FormMDIForm and need not ask again.
+    virtual bool Form_QueryEnd() { return false; }
     virtual void Form_Unload() {}
 
     // Registers the window as loaded and runs Form_Load (once).

@@ -178,7 +178,11 @@ void ComputerProgramming::drawPage(int subTopic) {
         &ComputerProgramming::DrawSelectCase,           &ComputerProgramming::DrawForNextLoop,
         &ComputerProgramming::DrawDoUntilLoop,          &ComputerProgramming::DrawProcedures,
     };
-    if (subTopic >= 0 && subTopic < SubTopicCount) (this->*pages[subTopic])();
+    if (subTopic < 0 || subTopic >= SubTopicCount) return;
+    // The entry is read once into a local: called in place from the table, its
+    // index is read twice, and the sanitizer build then takes it for unset.
+    const Page chosen = pages[subTopic];
+    (this->*chosen)();
 }
 
 void ComputerProgramming::beginPage(int subTopic, const QString& tip) {

@@ -420,7 +420,12 @@ QString readProgramFile(const QString& path, QString& text, Encoding& encoding) 
 
 }  // namespace
 
-bool Programming::Form_QueryUnload(int /*unloadMode*/) {
+bool Programming::Form_QueryUnload(int unloadMode) {
+    // When the program ends the question was asked before any window closed.
+    return unloadMode != FormMDIForm && Form_QueryEnd();
+}
+
+bool Programming::Form_QueryEnd() {
     bool cancel = false;
     AskToSaveProgram(cancel);
     return cancel;

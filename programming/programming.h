@@ -48,9 +48,11 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
-    // Closing the window: a changed program is offered for saving first;
-    // Cancel keeps the window open.
+    // Closing the window, or the program ending (asked while every window is
+    // still open): a changed program is offered for saving first; Cancel
+    // keeps the window, and the program, open.
     bool Form_QueryUnload(int unloadMode) override;
+    bool Form_QueryEnd() override;
 
     void InsertAtCursor(const QString& text);
     // Inserts a statement of a statement button so that it never breaks a

@@ -398,20 +398,25 @@ void MDIForm1::MDIForm_Resize() {
 }
 
 bool MDIForm1::Form_QueryUnload(int /*unloadMode*/) {
+    // Every window that may keep the program running (the BASIC window asking
+    // to save a changed program) is asked while all of them are still open:
+    // the student's Cancel leaves every window, its values and its caption as
+    // they were, and nothing is lost.
+    for (platform::Form* f : platform::loadedForms())
+        if (f != this && f->isLoaded() && f->Form_QueryEnd()) return true;
     runSharedWindowSteps({Step{"CalcForm", U}, Step{"Copy_right", U}, Step{"SubText", U}, Step{"Plotform", U},
                           Step{"InputForm", U}, Step{"Theory", U}});
-    // The child windows close first; one that keeps itself open (the BASIC
-    // window when the student cancels its save prompt) keeps the program
-    // running, so no unsaved work is lost.
+    // Then the child windows close; one that still keeps itself open keeps
+    // the program running.
     for (platform::Form* f : platform::loadedForms())
-        if (f != this && f->isMdiChild() && !f->unload(platform::Form::AppWindows)) return true;
+        if (f != this && f->isMdiChild() && !f->unload(platform::Form::FormMDIForm)) return true;
     return false;
 }
 
 void MDIForm1::Form_Unload() {
     // The child windows close before the program ends.
     for (platform::Form* f : platform::loadedForms())
-        if (f != this && f->isMdiChild()) f->unload(platform::Form::AppWindows);
+        if (f != this && f->isMdiChild()) f->unload(platform::Form::FormMDIForm);
     releaseInstanceLock();
     EndProgram();
 }

@@ -1,5 +1,6 @@
 #include "editors/script/builtins.h"
 
+#include "editors/script/numberformat.h"
 #include "editors/script/runtime.h"
 #include "editors/script/scripterror.h"
 #include "platform/classic.h"
@@ -402,35 +403,26 @@ bool tristate(Args a, std::size_t index, bool usual) {
     return t == kUseDefault ? usual : t != 0;
 }
 
-// FormatNumber(value, places, leading digit, parentheses, grouping), with
-// the usual settings of an English desktop: two places, a 0 before the point
-// of a fraction, a minus sign for a negative value and the thousands grouped
-// with commas. Halves round away from zero.
-Variant fnFormatNumber(EngineCore&, Args a) {
-    int places = a.size() > 1 ? wholeArg(a[1]) : -1;
-    if (places == -1) places = 2;  // -1: the usual number of places
-    if (places < 0 || places > 20) raise(errc::InvalidCall);
-    const bool leadingDigit = tristate(a, 2, true);
-    const bool parentheses = tristate(a, 3, false);
-    const bool grouping = tristate(a, 4, true);
-    QString pattern = QStringLiteral("0");
-    if (places > 0) pattern += u'.' + QString(places, u'0');
-    const Variant n = a[0].toNumeric();
-    QString digits = n.type() == Variant::Single ? platform::Format(n.rawSingle(), pattern)
-                                                 : platform::Format(n.toDouble(), pattern);
-    // A value that rounds to 0 has no sign.
-    const bool negative = digits.startsWith(u'-');
-    if (negative) digits.remove(0, 1);
-    const qsizetype point = digits.indexOf(u'.');
-    QString whole = point < 0 ? digits : digits.left(point);
-    const QString fraction = point < 0 ? QString() : digits.mid(point);
-    if (whole == u'0' && !fraction.isEmpty() && !leadingDigit) whole.clear();
-    if (grouping)
-        for (qsizetype k = whole.size() - 3; k > 0; k -= 3) whole.insert(k, u',');
-    const QString body = whole + fraction;
-    if (!negative) return Variant(body);
-    return Variant(parentheses ? u'(' + body + u')' : u'-' + body);
+// FormatNumber, FormatCurrency and FormatPercent(value, places, leading
+// digit, parentheses, grouping): the number's own figures rounded to the
+// places, halves away from zero, each argument left out or vbUseDefault
+// taking the usual setting of an English desktop.
+Variant formatted(Args a, NumberStyle style) {
+    NumberLayout layout;
+    const int places = a.size() > 1 ? wholeArg(a[1]) : -1;
+    if (places != -1) {  // -1: the usual number of places
+        if (places < 0 || places > 20) raise(errc::InvalidCall);
+        layout.places = places;
+    }
+    layout.leadingDigit = tristate(a, 2, layout.leadingDigit);
+    layout.parentheses = tristate(a, 3, layout.parentheses);
+    layout.grouping = tristate(a, 4, layout.grouping);
+    return Variant(formatNumberText(a[0], style, layout));
 }
+
+Variant fnFormatNumber(EngineCore&, Args a) { return formatted(a, NumberStyle::Number); }
+Variant fnFormatCurrency(EngineCore&, Args a) { return formatted(a, NumberStyle::Currency); }
+Variant fnFormatPercent(EngineCore&, Args a) { return formatted(a, NumberStyle::Percent); }
 
 // ---- arrays and types ---------------------------------------------------
 
@@ -599,7 +591,7 @@ constexpr ArgDefault kFromEnd = defaultNumber(-1);   // InStrRev's start: the la
 constexpr ArgDefault kBinary = defaultNumber(0);     // vbBinaryCompare
 constexpr ArgDefault kOKOnly = defaultNumber(0);     // vbOKOnly
 constexpr ArgDefault kWhole = defaultNumber(0);      // Round: no decimal places
-constexpr ArgDefault kRegional = defaultNumber(-1);  // FormatNumber: the usual number of places
+constexpr ArgDefault kRegional = defaultNumber(-1);  // FormatNumber and its kin: the usual number of places
 constexpr ArgDefault kUsualSetting = defaultNumber(kUseDefault);  // a Tristate: vbUseDefault
 constexpr ArgDefault kSunday = defaultNumber(1);     // vbSunday
 constexpr ArgDefault kSpace{ArgDefault::Text, 0, " "};
@@ -615,7 +607,9 @@ constexpr Builtin kBuiltins[] = {
     {"CSng", 1, 1, fnCSng}, {"CStr", 1, 1, fnCStr}, {"Date", 0, 0, fnDate}, {"DateSerial", 3, 3, fnDateSerial},
     {"Day", 1, 1, fnDay}, {"Eval", 0, 255, fnEval}, {"Execute", 0, 255, fnExecute},
     {"ExecuteGlobal", 0, 255, fnExecuteGlobal}, {"Exp", 1, 1, fnExp}, {"Fix", 1, 1, fnFix},
+    {"FormatCurrency", 1, 5, fnFormatCurrency, {kRegional, kUsualSetting, kUsualSetting, kUsualSetting}},
     {"FormatNumber", 1, 5, fnFormatNumber, {kRegional, kUsualSetting, kUsualSetting, kUsualSetting}},
+    {"FormatPercent", 1, 5, fnFormatPercent, {kRegional, kUsualSetting, kUsualSetting, kUsualSetting}},
     {"GetObject", 0, 255, fnGetObject}, {"GetRef", 0, 255, fnGetRef}, {"Hex", 1, 1, fnHex}, {"Hour", 1, 1, fnHour},
     // InputBox(prompt, title, default, xpos, ypos, helpfile, context)
     {"InputBox", 1, 7, fnInputBox, {kNoText, kNoText, kNoValue, kNoValue, kNoValue, kNoValue}},

@@ -1,10 +1,9 @@
 // A number the BASIC window prints shows the value's own fifteen figures:
 // the figures of the double itself, rounded once. Each expected text is
-// worked here from the double's exact decimal, which a double always has (it
-// is an integer times a power of two, and 2^-k = 5^k / 10^k), never from a
-// shorter reading of the value nor from the program's own number text.
+// worked from the double's exact decimal (tests/common/doubledecimal.h).
 #include "platform/services.h"
 #include "programming/programming.h"
+#include "tests/common/doubledecimal.h"
 #include "tests/programming/programmingtest.h"
 
 #include <QStringList>
@@ -20,86 +19,10 @@ using namespace tavimo;
 
 namespace printednumbers_test {
 
-// A decimal written out: value = 0.digits x 10^pointPos, with a sign.
-struct Exact {
-    bool negative = false;
-    std::string digits;  // no leading zeros; empty for 0
-    int pointPos = 0;
-};
-
-// The decimal digits of a whole number held as digits, least significant first.
-using Digits = std::vector<int>;
-
-void multiply(Digits& n, int by) {
-    int carry = 0;
-    for (int& d : n) {
-        const int p = d * by + carry;
-        d = p % 10;
-        carry = p / 10;
-    }
-    for (; carry > 0; carry /= 10) n.push_back(carry % 10);
-}
-
-// The exact decimal of a double: v = m x 2^e with m a whole number of at
-// most 53 bits; for e < 0 that is m x 5^-e / 10^-e, whose digits are those
-// of the whole number m x 5^-e. Nothing is rounded on the way.
-Exact exactOf(double v) {
-    Exact x;
-    if (v == 0) return x;
-    x.negative = v < 0;
-    int e = 0;
-    const double fraction = std::frexp(std::fabs(v), &e);  // v = fraction x 2^e, fraction in [0.5, 1)
-    auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    e -= 53;
-    while (m % 2 == 0) {  // the smallest whole m
-        m /= 2;
-        ++e;
-    }
-    Digits n;
-    for (std::uint64_t k = m; k > 0; k /= 10) n.push_back(int(k % 10));
-    for (int k = 0; k < std::abs(e); ++k) multiply(n, e > 0 ? 2 : 5);
-    for (auto d = n.rbegin(); d != n.rend(); ++d) x.digits += char('0' + *d);
-    x.pointPos = int(n.size()) + std::min(e, 0);
-    while (!x.digits.empty() && x.digits.back() == '0') x.digits.pop_back();
-    return x;
-}
-
-// Rounds to 15 figures, a half away from zero (as the language rounds a
-// number it writes).
-Exact roundedTo15(Exact x) {
-    if (int(x.digits.size()) <= 15) return x;
-    const bool up = x.digits[15] >= '5';
-    x.digits.resize(15);
-    if (up) {
-        int k = 14;
-        while (k >= 0 && x.digits[k] == '9') x.digits[k--] = '0';
-        if (k < 0) {
-            x.digits.insert(x.digits.begin(), '1');
-            x.digits.pop_back();
-            ++x.pointPos;
-        } else {
-            ++x.digits[k];
-        }
-    }
-    while (!x.digits.empty() && x.digits.back() == '0') x.digits.pop_back();
-    return x;
-}
-
-// The text the language writes for a number between 1E-4 and 1E15 (the
-// values here): its figures, a point where the fraction begins, 0 before a
-// point that would begin the text, a minus sign for a negative value.
-QString written(const Exact& x) {
-    if (x.digits.empty()) return QStringLiteral("0");
-    std::string whole = x.pointPos > 0 ? x.digits.substr(0, std::min<std::size_t>(x.pointPos, x.digits.size())) : "0";
-    if (x.pointPos > int(whole.size()) && whole != "0") whole.append(x.pointPos - whole.size(), '0');
-    std::string fraction;
-    if (x.pointPos < 0) fraction.append(-x.pointPos, '0');
-    if (int(x.digits.size()) > std::max(x.pointPos, 0)) fraction += x.digits.substr(std::max(x.pointPos, 0));
-    std::string out = x.negative ? "-" : "";
-    out += whole;
-    if (!fraction.empty()) out += "." + fraction;
-    return QString::fromStdString(out);
-}
+using doubledecimal::Exact;
+using doubledecimal::exactOf;
+using doubledecimal::roundedTo15;
+using doubledecimal::written;
 
 // ---- The exact decimal is exact ------------------------------------------------------------
 
@@ -211,12 +134,9 @@ TEST_P(Printed, ShowsTheValuesOwnFifteenFigures) {
         QStringLiteral("PRINT ") + literals,
         QStringLiteral("FINISH"),
     };
-    answers = {QString::fromLatin1(c.first), QString::fromLatin1(c.second)};
-    platform::clearMsgBoxLog();
-    w->setProgramText(program.join(QStringLiteral("\r\n")));
-    w->RunButtonClick();
+    const QString pane = runTyped(program, {QString::fromLatin1(c.first), QString::fromLatin1(c.second)});
     EXPECT_TRUE(platform::msgBoxLog().empty());
-    EXPECT_EQ(w->runText(), QStringLiteral("\r\nSum = ") + expected + (QStringLiteral("\r\n") + expected).repeated(4));
+    EXPECT_EQ(pane, QStringLiteral("\r\nSum = ") + expected + (QStringLiteral("\r\n") + expected).repeated(4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Printed, ::testing::ValuesIn(Cases),

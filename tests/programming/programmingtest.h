@@ -40,6 +40,17 @@ struct AnsweredWindow {
         });
         w = &platform::instance<tavimo::Programming>();
     }
+
+    // Runs the lines of `program` through the RUN button, its input boxes
+    // answered `typed` in turn, and gives the run pane; the message box log
+    // holds what the run showed.
+    QString runTyped(const QStringList& program, const QStringList& typed) {
+        answers = typed;
+        platform::clearMsgBoxLog();
+        w->setProgramText(program.join(QStringLiteral("\r\n")));
+        w->RunButtonClick();
+        return w->runText();
+    }
 };
 
 // A program's lines as the program pane holds them.

@@ -63,7 +63,9 @@ QString exactText(double v) {
         while (text.back() == '0') text.pop_back();
         if (text.back() == '.') text.pop_back();
     }
-    if (text == "-0") text = "0";
+    // 0 has no sign; erased in place, since the sanitizer build takes an
+    // assignment here for an overlapping copy.
+    if (text == "-0") text.erase(0, 1);
     return QString::fromStdString(text);
 }
 

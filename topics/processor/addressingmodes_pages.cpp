@@ -139,7 +139,11 @@ void AddressingModes::drawPage(int subTopic) {
         &AddressingModes::DrawZeroPageIndexedPage, &AddressingModes::DrawIndirectPage,
         &AddressingModes::DrawIndexedIndirectPage, &AddressingModes::DrawIndirectIndexedPage,
     };
-    if (subTopic >= 0 && subTopic < SubTopicCount) (this->*pages[subTopic])();
+    if (subTopic < 0 || subTopic >= SubTopicCount) return;
+    // The entry is read once into a local: called in place from the table, its
+    // index is read twice, and the sanitizer build then takes it for unset.
+    const Page chosen = pages[subTopic];
+    (this->*chosen)();
 }
 
 void AddressingModes::drawPageFrame(int subTopic) {

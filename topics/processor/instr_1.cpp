@@ -103,7 +103,11 @@ void Instr_1::execute(int subTopic) {
         &Instr_1::LDAsub, &Instr_1::STAsub, &Instr_1::ADCsub, &Instr_1::ANDsub, &Instr_1::ORAsub, &Instr_1::EORsub,
         &Instr_1::CMPsub, &Instr_1::SBCsub, &Instr_1::LDXsub, &Instr_1::LDYsub, &Instr_1::STXsub, &Instr_1::STYsub,
     };
-    if (subTopic >= 0 && subTopic < SubTopicCount) (this->*executors[subTopic])();
+    if (subTopic < 0 || subTopic >= SubTopicCount) return;
+    // The entry is read once into a local: called in place from the table, its
+    // index is read twice, and the sanitizer build then takes it for unset.
+    const Executor chosen = executors[subTopic];
+    (this->*chosen)();
 }
 
 }  // namespace tavimo

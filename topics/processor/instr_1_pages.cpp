@@ -165,7 +165,11 @@ void Instr_1::drawPageOf(int subTopic) {
         &Instr_1::DrawOraPage, &Instr_1::DrawEorPage, &Instr_1::DrawCmpPage, &Instr_1::DrawSbcPage,
         &Instr_1::DrawLdxPage, &Instr_1::DrawLdyPage, &Instr_1::DrawStxPage, &Instr_1::DrawStyPage,
     };
-    if (subTopic >= 0 && subTopic < SubTopicCount) (this->*pages[subTopic])();
+    if (subTopic < 0 || subTopic >= SubTopicCount) return;
+    // The entry is read once into a local: called in place from the table, its
+    // index is read twice, and the sanitizer build then takes it for unset.
+    const PageProcedure chosen = pages[subTopic];
+    (this->*chosen)();
 }
 
 void Instr_1::fillNotes(int subTopic) {

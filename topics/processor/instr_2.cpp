@@ -118,7 +118,11 @@ void Instr_2::execute(int subTopic) {
         &Instr_2::CPXsub, &Instr_2::CPYsub, &Instr_2::DECsub, &Instr_2::INCsub, &Instr_2::ASLsub, &Instr_2::LSRsub,
         &Instr_2::ROLsub, &Instr_2::RORsub, &Instr_2::BITsub, &Instr_2::JMPsub, &Instr_2::JSRsub, &Instr_2::NOPsub,
     };
-    if (subTopic >= 0 && subTopic < SubTopicCount) (this->*executors[subTopic])();
+    if (subTopic < 0 || subTopic >= SubTopicCount) return;
+    // The entry is read once into a local: called in place from the table, its
+    // index is read twice, and the sanitizer build then takes it for unset.
+    const Executor chosen = executors[subTopic];
+    (this->*chosen)();
 }
 
 }  // namespace tavimo

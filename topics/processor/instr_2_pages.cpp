@@ -157,7 +157,11 @@ void Instr_2::drawPageOf(int subTopic) {
         &Instr_2::DrawAslPage, &Instr_2::DrawLsrPage, &Instr_2::DrawRolPage, &Instr_2::DrawRorPage,
         &Instr_2::DrawBitPage, &Instr_2::DrawJmpPage, &Instr_2::DrawJsrPage, &Instr_2::DrawNopPage,
     };
-    if (subTopic >= 0 && subTopic < SubTopicCount) (this->*pages[subTopic])();
+    if (subTopic < 0 || subTopic >= SubTopicCount) return;
+    // The entry is read once into a local: called in place from the table, its
+    // index is read twice, and the sanitizer build then takes it for unset.
+    const PageProcedure chosen = pages[subTopic];
+    (this->*chosen)();
 }
 
 void Instr_2::fillNotes(int subTopic) {

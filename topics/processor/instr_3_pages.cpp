@@ -314,8 +314,11 @@ void Instr_3::drawPage(int subTopic) {
         &Instr_3::DrawTransferPage,
     };
     if (subTopic < 0 || subTopic >= SubTopicCount) return;
+    // The entry is read once into a local: called in place from the table, its
+    // index is read twice, and the sanitizer build then takes it for unset.
+    const PageProcedure chosen = pages[subTopic];
     DrawPageWithPanelsOver([&] {
-        (this->*pages[subTopic])();
+        (this->*chosen)();
         DrawExampleStrip(subTopic);
     });
 }
