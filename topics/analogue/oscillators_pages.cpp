@@ -195,6 +195,9 @@ void Oscillators::DrawPositiveFeedback() {
     // places unless it ends there (10.00kV for 9999.5V, 60.00mV for
     // 0.059997V), every figure the value's however large it is.
     const auto volts = [](const wx::Exact& v) { return workedfigures::exactResult(v, voltage); };
+    // A quotient worked to thirty figures that goes on past them keeps its
+    // places: near the pole those may all stand before the point.
+    const auto quotientVolts = [](const wx::Rounded& q) { return workedfigures::exactResult(q.value, voltage, q.exact); };
     const QString outputText = volts(outputX);
     const QString avText = avTyped;
     const double scaleBase = output == 0 ? 1.0 : output;
@@ -210,15 +213,17 @@ void Oscillators::DrawPositiveFeedback() {
     // beta times the output has as many figures as the two together, more
     // than the decimal holds near the pole: it is worked whole inside the
     // quotient.
-    const wx::Exact feedbackExact =
-        workedfigures::exactQuotient(betaX, outputX, oscillates ? ExactDecimal(1, 0) : gainDenominatorX);
-    const wx::Exact effectiveExact =
-        oscillates ? wx::sum(vinX, feedbackExact) : workedfigures::exactQuotient(vinX, gainDenominatorX);
+    const wx::Rounded feedbackQuotient =
+        workedfigures::workedQuotient(betaX, outputX, oscillates ? ExactDecimal(1, 0) : gainDenominatorX);
+    const wx::Exact feedbackExact = feedbackQuotient.value;
+    const wx::Rounded effectiveQuotient = oscillates ? wx::Rounded{wx::sum(vinX, feedbackExact), 0, true}
+                                                     : workedfigures::workedQuotient(vinX, gainDenominatorX);
+    const wx::Exact effectiveExact = effectiveQuotient.value;
     const double feedbackD = wx::toDouble(feedbackExact);
     const double effectiveD = wx::toDouble(effectiveExact);
     const double effective = effectiveD;
     QString newOutputText, newGainText, feedbackVolts, effectiveText;
-    if (!oscillates) step([&] { newOutputText = volts(workedfigures::exactQuotient(outputX, gainDenominatorX)); });
+    if (!oscillates) step([&] { newOutputText = quotientVolts(workedfigures::workedQuotient(outputX, gainDenominatorX)); });
     // The new gain to two places, kept unless it ends there (3.00 for
     // 2.99997, never 3), worked exactly however many figures it has. A gain
     // the feedback raises keeps as many more places as show the rise
@@ -238,8 +243,8 @@ void Oscillators::DrawPositiveFeedback() {
             gain = wx::quotient(avX, gainDenominatorX, places);
         newGainText = gain.text();
     }
-    step([&] { feedbackVolts = volts(feedbackExact); });
-    step([&] { effectiveText = volts(effectiveExact); });
+    step([&] { feedbackVolts = quotientVolts(feedbackQuotient); });
+    step([&] { effectiveText = quotientVolts(effectiveQuotient); });
 
     // The figures of the working, each with the places the next line needs:
     // the feedback to make the effective input shown, the new output to make
@@ -253,8 +258,16 @@ void Oscillators::DrawPositiveFeedback() {
         return oscillates ? wx::productRounded(betaX, outputX, places)
                           : wx::productQuotient(betaX, outputX, gainDenominatorX, places);
     };
+    // Whether each figure holds its lines; one that cannot (its places take
+    // more figures than the working holds) stands after "≈" with the places
+    // it has.
+    bool feedbackHolds = true, newOutputHolds = true, newGainHolds = true;
     const auto fewestThatHold = [](int fewest, const std::function<wx::Rounded(int)>& figureAt,
-                                   const std::function<bool(const wx::Rounded&)>& holds) {
+                                   const std::function<bool(const wx::Rounded&)>& holds, bool& held) {
+        held = true;
+        // Near the pole a figure of many places outgrows the decimal: it
+        // keeps the most places whose every figure is its own.
+        while (fewest > 0 && figureAt(fewest).approximate) --fewest;
         // A figure that ends is written whole, every digit of it, where
         // the lines after it still hold (0.00099999999999999 for an
         // unchanged gain of 0.000001 on 999.99999999999, never 0.00100).
@@ -267,19 +280,24 @@ void Oscillators::DrawPositiveFeedback() {
         // Else the fewest places that hold, however many the pole takes,
         // while the figure is worked exactly (the decimal holds 38 digits;
         // past them a quotient is only near).
-        wx::Rounded last = figureAt(fewest);
         for (int places = fewest; places <= fewest + 36; ++places) {
             const wx::Rounded f = figureAt(places);
-            if (f.value.text().size() > 37) break;
+            if (f.approximate || f.value.text().size() > 37) break;
             if (holds(f)) return f;
-            last = f;
         }
-        return last;
+        // None holds: the figure to its own places, its line's result
+        // after "≈".
+        held = false;
+        return figureAt(fewest);
     };
     // beta times a figure, to the feedback's places, is the feedback shown.
     wx::Rounded feedbackX;
+    // A product written whole after "=" is that product exactly.
+    const auto makes = [](const wx::Rounded& made, const wx::Rounded& shown) {
+        return made.value == shown.value && (made.exact || !shown.exact);
+    };
     const auto makesFeedback = [&](const wx::Rounded& f) {
-        return wx::productRounded(betaX, f.value, feedbackX.places).value == feedbackX.value;
+        return makes(wx::productRounded(betaX, f.value, feedbackX.places), feedbackX);
     };
     // A rounded figure carries every place of its unit figure (0.00020000
     // for 200.00µV: "0.0002" would read as the value). The feedback carries
@@ -290,22 +308,28 @@ void Oscillators::DrawPositiveFeedback() {
         settledFeedback,
         [&](const wx::Rounded& f) {
             return workedfigures::roundsTo(f.text(), feedbackVolts) &&
-                   (oscillates || volts(wx::sum(vinX, f.value)) == effectiveText);
-        });
+                   (oscillates || [&] {
+                       const std::optional<wx::Exact> sum = wx::exactSum(vinX, f.value);
+                       return sum && volts(*sum) == effectiveText;
+                   }());
+        },
+        feedbackHolds);
     wx::Rounded newOutputX, newGainX;
     if (!oscillates) {
         newOutputX = fewestThatHold(workedfigures::plainPlaces(newOutputText, newOutputD),
                                     [&](int places) { return settled(outputX, places); },
                                     [&](const wx::Rounded& f) {
                                         return makesFeedback(f) && workedfigures::roundsTo(f.text(), newOutputText);
-                                    });
+                                    },
+                                    newOutputHolds);
         // The new gain keeps four places at every size (5.7143, 21.3740),
         // more where the new output needs them.
         newGainX = fewestThatHold(
             std::max(4, DecimalPlaces(newGainText)), [&](int places) { return settled(avX, places); },
             [&](const wx::Rounded& g) {
-                return wx::productRounded(vinX, g.value, newOutputX.places).value == newOutputX.value;
-            });
+                return makes(wx::productRounded(vinX, g.value, newOutputX.places), newOutputX);
+            },
+            newGainHolds);
     }
     // The original output is the product of the two typed figures, which
     // ends: it is written whole, every digit of it (0.00099999999999999,
@@ -398,22 +422,31 @@ void Oscillators::DrawPositiveFeedback() {
                  9);
             text(10, 180, QStringLiteral("Effective Input: set by the oscillation, no longer by the input."), 9);
         } else {
+            // Where no figure of the factor makes the figure after it (a
+            // product of more places than the working holds, or one that
+            // ends only in the true value), the line gives the result in
+            // its unit after "≈"; the next line writes the figure.
+            const auto result = [](bool holds, const QString& shown, const QString& inUnit) {
+                return holds ? QStringLiteral(" = ") + shown + QStringLiteral(" = ") + inUnit : QStringLiteral(" \u2248 ") + inUnit;
+            };
             text(10, 120,
-                 QStringLiteral("New Output = ") + vinTyped + x + newGainShown + QStringLiteral(" = ") + newOutputShown +
-                     QStringLiteral(" = ") + newOutputText,
+                 QStringLiteral("New Output = ") + vinTyped + x + newGainShown + result(newGainHolds, newOutputShown, newOutputText),
                  9);
             text(10, 150,
-                 QStringLiteral("Feedback = ") + betaText + x + newOutputShown + QStringLiteral(" = ") + feedbackShown +
-                     QStringLiteral(" = ") + feedbackVolts,
+                 QStringLiteral("Feedback = ") + betaText + x + newOutputShown + result(newOutputHolds, feedbackShown, feedbackVolts),
                  9);
             // The sum of the two figures as shown ends within the places
             // of its terms: it is written whole (1000 + 999.98 = 1999.98).
             // A feedback figure rounded makes the sum a rounded figure too:
             // it keeps the feedback's places (0.20000000020000).
             const wx::Rounded effectiveShown{wx::sum(vinX, feedbackX.value), feedbackX.places, feedbackX.exact};
+            // A feedback figure short of the input's places makes a sum
+            // that is only near: the effective input stands after "≈".
             text(10, 180,
-                 QStringLiteral("Effective Input = ") + vinTyped + QStringLiteral(" + ") + feedbackShown + QStringLiteral(" = ") +
-                     effectiveShown.text() + QStringLiteral(" = ") + effectiveText,
+                 QStringLiteral("Effective Input = ") + vinTyped + QStringLiteral(" + ") + feedbackShown +
+                     (feedbackHolds ? QStringLiteral(" = ") + effectiveShown.text() + QStringLiteral(" = ")
+                                    : QStringLiteral(" \u2248 ")) +
+                     effectiveText,
                  9);
         }
     });

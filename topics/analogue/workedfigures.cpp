@@ -181,7 +181,7 @@ QString result(double value, Formatter format) {
 
 QString roundedResult(double value, Formatter format) { return NeverEndingPlaces(format(value), value); }
 
-QString exactResult(const ExactDecimal& value, Formatter format) {
+QString exactResult(const ExactDecimal& value, Formatter format, bool ends) {
     const double d = workedexact::toDouble(value);
     const QString own = format(d);
     // The sign around the figure: "-113mV" or "(-113mV)".
@@ -201,6 +201,7 @@ QString exactResult(const ExactDecimal& value, Formatter format) {
     int places = DecimalPlaces(body.left(n.end));
     workedexact::Rounded r = workedexact::rounded(inUnit, places);
     if (!r.exact && places < 2) r = workedexact::rounded(inUnit, places = 2);
+    if (!ends && r.exact) r = workedexact::Rounded{r.value, std::max(places, 2), false};
     // Where the value ends at the text's places the formatter's own figure
     // stands (4.70k, 113mV); else every place it is rounded to (113.00mV).
     const QString digits = !r.exact                                              ? r.text()
@@ -331,13 +332,19 @@ int thirtyFigures(double approx) {
 }
 }  // namespace
 
-ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d) {
-    return workedexact::quotient(n, d, thirtyFigures(workedexact::toDouble(n) / workedexact::toDouble(d))).value;
-}
+ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d) { return workedQuotient(n, d).value; }
 
 ExactDecimal exactQuotient(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& d) {
+    return workedQuotient(a, b, d).value;
+}
+
+workedexact::Rounded workedQuotient(const ExactDecimal& n, const ExactDecimal& d) {
+    return workedexact::quotient(n, d, thirtyFigures(workedexact::toDouble(n) / workedexact::toDouble(d)));
+}
+
+workedexact::Rounded workedQuotient(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& d) {
     const double approx = workedexact::toDouble(a) * workedexact::toDouble(b) / workedexact::toDouble(d);
-    return workedexact::productQuotient(a, b, d, thirtyFigures(approx)).value;
+    return workedexact::productQuotient(a, b, d, thirtyFigures(approx));
 }
 
 Figure figure(double value, Formatter format, int places) {
