@@ -111,6 +111,21 @@ WorkedFrequency workedFrequency(std::initializer_list<workedfigures::Factor> fac
     return w;
 }
 
+// Whether a unit text's figure has more significant figures than a double
+// holds (6497473343613970000000GHz): those past the fifteenth are not the
+// value's.
+bool moreFiguresThanADouble(const QString& unitText) {
+    int figures = 0;
+    bool started = false;
+    for (QChar c : unitText) {
+        if (c == u'.') continue;
+        if (!c.isDigit()) break;
+        started = started || c != u'0';
+        if (started) ++figures;
+    }
+    return figures > 15;
+}
+
 // The frequency of a page's picture: the double's text, or where that
 // holds too few figures, the one worked to thirty (heldResult).
 QString pictureFrequency(double exact, workedfigures::Held held) {
@@ -848,8 +863,12 @@ void Oscillators::DrawPhaseShiftOscillator() {
                 {workedfigures::PiFactor, {f, workedfigures::frequency}},
                 [&](const std::vector<double>& x) { return std::atan(1 / (2 * x[0] * x[1] * r * c)) * 180 / std::numbers::pi; },
                 +[](double v) { return FormatValue(v, 0) + QStringLiteral(" = ") + FormatAngle(v); }, shown);
+            // A frequency of more figures than a double holds is the one
+            // worked to thirty, as the picture writes it (6497473343613967565882.23GHz),
+            // never a double's figures filled with zeros.
+            const QString fFactor = moreFiguresThanADouble(n[1]) ? fText : n[1];
             const int end = DrawFraction(10, 60, 8, Phi + QStringLiteral("3 = tansup(-1)"), 9, 0, QStringLiteral("1"),
-                                         product({QStringLiteral("2"), n[0], n[1], rTyped, cTyped}), Plain);
+                                         product({QStringLiteral("2"), n[0], fFactor, rTyped, cTyped}), Plain);
             PrintText(end + 10, 60, QStringLiteral(" = ") + shown, 9, 8, Plain);
         });
         // What tan⁻¹ gives, and the shifts of the loaded ladder the picture shows.
