@@ -148,6 +148,44 @@ constexpr double OutputWaveRoom = 60;
 // The furthest right the feedback wave may start, a cycle short of the
 // feedback network's box.
 constexpr int FeedbackWaveRightmost = 250 - 30 - 4;
+// A feedback figure on two rows: the first stands a row higher, clear of
+// the marker's head.
+constexpr int FeedbackLabelRowStep = 13;
+constexpr int FeedbackLabelIndent = 6;
+
+// The feedback marker's label on one row, or on two at the size that
+// makes them fit before the feedback wave.
+struct FeedbackLabel {
+    std::vector<QString> rows;
+    int size = 8;
+    std::vector<int> indents;
+    int width() const {
+        int widest = 0;
+        for (size_t k = 0; k < rows.size(); ++k)
+            widest = std::max(widest, indents[k] + PrintTextWidth(rows[k], size, 0));
+        return widest;
+    }
+};
+
+FeedbackLabel feedbackLabelRows(const QString& label) {
+    FeedbackLabel one{{label}, 8, {0}};
+    if (110 + one.width() + 4 <= FeedbackWaveRightmost) return one;
+    // The unit stays with the last figures; the split comes where the wider
+    // row is narrowest.
+    qsizetype unit = label.size();
+    while (unit > 0 && !label[unit - 1].isDigit()) --unit;
+    FeedbackLabel two;
+    for (int size = 8; size >= 6; --size) {
+        FeedbackLabel best{{label.left(unit / 2), label.mid(unit / 2)}, size, {FeedbackLabelIndent, 0}};
+        for (qsizetype at = 1; at < unit; ++at) {
+            const FeedbackLabel tried{{label.left(at), label.mid(at)}, size, {FeedbackLabelIndent, 0}};
+            if (tried.width() < best.width()) best = tried;
+        }
+        two = best;
+        if (110 + best.width() + 4 <= FeedbackWaveRightmost) break;
+    }
+    return two;
+}
 
 }  // namespace
 
@@ -395,7 +433,20 @@ void Oscillators::DrawPositiveFeedback() {
         if (110 + PrintTextWidth(feedbackMarker, 8, Plain) + 4 > FeedbackWaveRightmost)
             feedbackMarker = workedfigures::inUnitOf(feedbackShown, feedbackVolts);
     });
-    marker(110, 250, 12, 5, feedbackMarker);
+    // A figure still too long for the room before the feedback wave goes
+    // on two rows, split where the rows are most even with the unit on the
+    // second: the second stands in the marker's gap, the first above it,
+    // right of the marker's head, under the feedback wire. Where even two
+    // rows are too long, both are written a size smaller, as far as needed.
+    FeedbackLabel feedbackLabel{{feedbackMarker}, 8, {0}};
+    step([&] { feedbackLabel = feedbackLabelRows(feedbackMarker); });
+    if (feedbackLabel.rows.size() == 1) {
+        marker(110, 250, 12, 5, feedbackMarker);
+    } else {
+        marker(110, 250, 12, 5, QString());
+        text(110, 225, feedbackLabel.rows[1], 5, feedbackLabel.size);
+        text(110 + FeedbackLabelIndent, 225 - FeedbackLabelRowStep, feedbackLabel.rows[0], 5, feedbackLabel.size);
+    }
 
     text(-20, 10, QStringLiteral("Original Output = Input ") + Times + QStringLiteral(" Av"), 3);
     text(-20, 25, QStringLiteral("Feedback = ") + Beta + u' ' + Times + QStringLiteral(" New Output."), 5);
@@ -521,7 +572,7 @@ void Oscillators::DrawPositiveFeedback() {
     // The feedback wave stands after the feedback figure, however many
     // places it carries, and short of the feedback network's box.
     int feedbackWaveX = 205;
-    step([&] { feedbackWaveX = std::clamp(110 + PrintTextWidth(feedbackMarker, 8, Plain) + 4, 205, FeedbackWaveRightmost); });
+    step([&] { feedbackWaveX = std::clamp(110 + feedbackLabel.width() + 4, 205, FeedbackWaveRightmost); });
     sine(feedbackWaveX, 230, static_cast<float>(inputSide * waveScale * feedback), 5);
     if (!oscillates) sine(210, 80, static_cast<float>(inputSide * waveScale * effective), 1);
     // Short of the input stage's feedback wire (x 100), below the input

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include <QRegularExpression>
+
 namespace tavimo::workedfigures {
 
 namespace {
@@ -124,10 +126,40 @@ QString current(double value) {
 
 QString typed(double value, Formatter format) { return TypedInUnit(value, format); }
 
+namespace {
+// A plain figure of digits and a point with its point moved `power` places
+// to the right (to the left where negative), every figure kept.
+QString pointMoved(const QString& figure, int power) {
+    QString digits = figure;
+    qsizetype point = digits.indexOf(u'.');
+    if (point < 0) point = digits.size();
+    else digits.remove(point, 1);
+    qsizetype at = point + power;
+    if (at <= 0) {
+        digits.prepend(QString(1 - at, u'0'));
+        at = 1;
+    }
+    if (at > digits.size()) digits.append(QString(at - digits.size(), u'0'));
+    while (at > 1 && digits.startsWith(u'0')) {
+        digits.remove(0, 1);
+        --at;
+    }
+    return at < digits.size() ? digits.left(at) + u'.' + digits.mid(at) : digits;
+}
+}  // namespace
+
 QString inUnitOf(const QString& plainFigure, const QString& unitText) {
     const std::optional<workedexact::Exact> value = workedexact::read(plainFigure);
     const NumberPart n = numberPart(unitText);
     const double number = platform::Val(unitText.left(n.unit));
+    // A figure of more digits than the decimal holds has its point moved
+    // in its text.
+    static const QRegularExpression digitsAndPoint(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    if (!value && number > 0 && !n.exponent && digitsAndPoint.match(plainFigure).hasMatch()) {
+        const double approx = plainFigure.toDouble();
+        if (approx > 0 && std::isfinite(approx))
+            return pointMoved(plainFigure, powerOf(number, approx)) + unitText.mid(n.unit);
+    }
     if (!value || !(value->digits() > 0) || !(number > 0) || n.exponent) return plainFigure;
     const int power = powerOf(number, workedexact::toDouble(*value));
     const int places = std::max(0, DecimalPlaces(plainFigure) - power);

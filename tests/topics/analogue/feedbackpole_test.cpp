@@ -23,14 +23,7 @@ using namespace tavimo;
 using exactfigures::Fraction;
 using exactfigures::whole;
 
-struct PoleCase {
-    const char* name;
-    const char* vin;      // volts
-    const char* gain;
-    const char* percent;  // Feedback %
-};
-
-std::ostream& operator<<(std::ostream& os, const PoleCase& c) { return os << c.name; }
+using PoleCase = oscillatorstest::FeedbackEntries;
 
 // The worked line that starts with `head`, split at its " = " and " ≈ ".
 QStringList rowParts(const platform::PictureBox& box, const QString& head) {
