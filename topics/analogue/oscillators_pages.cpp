@@ -294,6 +294,10 @@ void Oscillators::DrawPositiveFeedback() {
         wx::Rounded gain = wx::quotient(avX, gainDenominatorX, fewest);
         for (int places = fewest + 1; rises && places <= 30 && !(wx::difference(gain.value, avX).digits() > 0); ++places)
             gain = wx::quotient(avX, gainDenominatorX, places);
+        // Near the pole a gain of many places outgrows the working: it
+        // keeps the places whose every figure is its own.
+        for (int places = gain.places - 1; gain.approximate && places >= 0; --places)
+            gain = wx::quotient(avX, gainDenominatorX, places);
         newGainText = gain.text();
     }
     step([&] { feedbackVolts = quotientVolts(feedbackQuotient); });
