@@ -111,6 +111,21 @@ WorkedFrequency workedFrequency(std::initializer_list<workedfigures::Factor> fac
     return w;
 }
 
+// Whether a unit text's figure has more significant figures than a double
+// holds (6497473343613970000000GHz): those past the fifteenth are not the
+// value's.
+bool moreFiguresThanADouble(const QString& unitText) {
+    int figures = 0;
+    bool started = false;
+    for (QChar c : unitText) {
+        if (c == u'.') continue;
+        if (!c.isDigit()) break;
+        started = started || c != u'0';
+        if (started) ++figures;
+    }
+    return figures > 15;
+}
+
 // The frequency of a page's picture: the double's text, or where that
 // holds too few figures, the one worked to thirty (heldResult).
 QString pictureFrequency(double exact, workedfigures::Held held) {
@@ -133,6 +148,44 @@ constexpr double OutputWaveRoom = 60;
 // The furthest right the feedback wave may start, a cycle short of the
 // feedback network's box.
 constexpr int FeedbackWaveRightmost = 250 - 30 - 4;
+// A feedback figure on two rows: the first stands a row higher, clear of
+// the marker's head.
+constexpr int FeedbackLabelRowStep = 13;
+constexpr int FeedbackLabelIndent = 6;
+
+// The feedback marker's label on one row, or on two at the size that
+// makes them fit before the feedback wave.
+struct FeedbackLabel {
+    std::vector<QString> rows;
+    int size = 8;
+    std::vector<int> indents;
+    int width() const {
+        int widest = 0;
+        for (size_t k = 0; k < rows.size(); ++k)
+            widest = std::max(widest, indents[k] + PrintTextWidth(rows[k], size, 0));
+        return widest;
+    }
+};
+
+FeedbackLabel feedbackLabelRows(const QString& label) {
+    FeedbackLabel one{{label}, 8, {0}};
+    if (110 + one.width() + 4 <= FeedbackWaveRightmost) return one;
+    // The unit stays with the last figures; the split comes where the wider
+    // row is narrowest.
+    qsizetype unit = label.size();
+    while (unit > 0 && !label[unit - 1].isDigit()) --unit;
+    FeedbackLabel two;
+    for (int size = 8; size >= 6; --size) {
+        FeedbackLabel best{{label.left(unit / 2), label.mid(unit / 2)}, size, {FeedbackLabelIndent, 0}};
+        for (qsizetype at = 1; at < unit; ++at) {
+            const FeedbackLabel tried{{label.left(at), label.mid(at)}, size, {FeedbackLabelIndent, 0}};
+            if (tried.width() < best.width()) best = tried;
+        }
+        two = best;
+        if (110 + best.width() + 4 <= FeedbackWaveRightmost) break;
+    }
+    return two;
+}
 
 }  // namespace
 
@@ -195,6 +248,9 @@ void Oscillators::DrawPositiveFeedback() {
     // places unless it ends there (10.00kV for 9999.5V, 60.00mV for
     // 0.059997V), every figure the value's however large it is.
     const auto volts = [](const wx::Exact& v) { return workedfigures::exactResult(v, voltage); };
+    // A quotient worked to thirty figures that goes on past them keeps its
+    // places: near the pole those may all stand before the point.
+    const auto quotientVolts = [](const wx::Rounded& q) { return workedfigures::exactResult(q.value, voltage, q.exact); };
     const QString outputText = volts(outputX);
     const QString avText = avTyped;
     const double scaleBase = output == 0 ? 1.0 : output;
@@ -210,15 +266,17 @@ void Oscillators::DrawPositiveFeedback() {
     // beta times the output has as many figures as the two together, more
     // than the decimal holds near the pole: it is worked whole inside the
     // quotient.
-    const wx::Exact feedbackExact =
-        workedfigures::exactQuotient(betaX, outputX, oscillates ? ExactDecimal(1, 0) : gainDenominatorX);
-    const wx::Exact effectiveExact =
-        oscillates ? wx::sum(vinX, feedbackExact) : workedfigures::exactQuotient(vinX, gainDenominatorX);
+    const wx::Rounded feedbackQuotient =
+        workedfigures::workedQuotient(betaX, outputX, oscillates ? ExactDecimal(1, 0) : gainDenominatorX);
+    const wx::Exact feedbackExact = feedbackQuotient.value;
+    const wx::Rounded effectiveQuotient = oscillates ? wx::Rounded{wx::sum(vinX, feedbackExact), 0, true}
+                                                     : workedfigures::workedQuotient(vinX, gainDenominatorX);
+    const wx::Exact effectiveExact = effectiveQuotient.value;
     const double feedbackD = wx::toDouble(feedbackExact);
     const double effectiveD = wx::toDouble(effectiveExact);
     const double effective = effectiveD;
     QString newOutputText, newGainText, feedbackVolts, effectiveText;
-    if (!oscillates) step([&] { newOutputText = volts(workedfigures::exactQuotient(outputX, gainDenominatorX)); });
+    if (!oscillates) step([&] { newOutputText = quotientVolts(workedfigures::workedQuotient(outputX, gainDenominatorX)); });
     // The new gain to two places, kept unless it ends there (3.00 for
     // 2.99997, never 3), worked exactly however many figures it has. A gain
     // the feedback raises keeps as many more places as show the rise
@@ -236,10 +294,14 @@ void Oscillators::DrawPositiveFeedback() {
         wx::Rounded gain = wx::quotient(avX, gainDenominatorX, fewest);
         for (int places = fewest + 1; rises && places <= 30 && !(wx::difference(gain.value, avX).digits() > 0); ++places)
             gain = wx::quotient(avX, gainDenominatorX, places);
+        // Near the pole a gain of many places outgrows the working: it
+        // keeps the places whose every figure is its own.
+        for (int places = gain.places - 1; gain.approximate && places >= 0; --places)
+            gain = wx::quotient(avX, gainDenominatorX, places);
         newGainText = gain.text();
     }
-    step([&] { feedbackVolts = volts(feedbackExact); });
-    step([&] { effectiveText = volts(effectiveExact); });
+    step([&] { feedbackVolts = quotientVolts(feedbackQuotient); });
+    step([&] { effectiveText = quotientVolts(effectiveQuotient); });
 
     // The figures of the working, each with the places the next line needs:
     // the feedback to make the effective input shown, the new output to make
@@ -253,8 +315,16 @@ void Oscillators::DrawPositiveFeedback() {
         return oscillates ? wx::productRounded(betaX, outputX, places)
                           : wx::productQuotient(betaX, outputX, gainDenominatorX, places);
     };
+    // Whether each figure holds its lines; one that cannot (its places take
+    // more figures than the working holds) stands after "≈" with the places
+    // it has.
+    bool feedbackHolds = true, newOutputHolds = true, newGainHolds = true;
     const auto fewestThatHold = [](int fewest, const std::function<wx::Rounded(int)>& figureAt,
-                                   const std::function<bool(const wx::Rounded&)>& holds) {
+                                   const std::function<bool(const wx::Rounded&)>& holds, bool& held) {
+        held = true;
+        // Near the pole a figure of many places outgrows the decimal: it
+        // keeps the most places whose every figure is its own.
+        while (fewest > 0 && figureAt(fewest).approximate) --fewest;
         // A figure that ends is written whole, every digit of it, where
         // the lines after it still hold (0.00099999999999999 for an
         // unchanged gain of 0.000001 on 999.99999999999, never 0.00100).
@@ -267,19 +337,24 @@ void Oscillators::DrawPositiveFeedback() {
         // Else the fewest places that hold, however many the pole takes,
         // while the figure is worked exactly (the decimal holds 38 digits;
         // past them a quotient is only near).
-        wx::Rounded last = figureAt(fewest);
         for (int places = fewest; places <= fewest + 36; ++places) {
             const wx::Rounded f = figureAt(places);
-            if (f.value.text().size() > 37) break;
+            if (f.approximate || f.value.text().size() > 37) break;
             if (holds(f)) return f;
-            last = f;
         }
-        return last;
+        // None holds: the figure to its own places, its line's result
+        // after "≈".
+        held = false;
+        return figureAt(fewest);
     };
     // beta times a figure, to the feedback's places, is the feedback shown.
     wx::Rounded feedbackX;
+    // A product written whole after "=" is that product exactly.
+    const auto makes = [](const wx::Rounded& made, const wx::Rounded& shown) {
+        return made.value == shown.value && (made.exact || !shown.exact);
+    };
     const auto makesFeedback = [&](const wx::Rounded& f) {
-        return wx::productRounded(betaX, f.value, feedbackX.places).value == feedbackX.value;
+        return makes(wx::productRounded(betaX, f.value, feedbackX.places), feedbackX);
     };
     // A rounded figure carries every place of its unit figure (0.00020000
     // for 200.00µV: "0.0002" would read as the value). The feedback carries
@@ -290,22 +365,28 @@ void Oscillators::DrawPositiveFeedback() {
         settledFeedback,
         [&](const wx::Rounded& f) {
             return workedfigures::roundsTo(f.text(), feedbackVolts) &&
-                   (oscillates || volts(wx::sum(vinX, f.value)) == effectiveText);
-        });
+                   (oscillates || [&] {
+                       const std::optional<wx::Exact> sum = wx::exactSum(vinX, f.value);
+                       return sum && volts(*sum) == effectiveText;
+                   }());
+        },
+        feedbackHolds);
     wx::Rounded newOutputX, newGainX;
     if (!oscillates) {
         newOutputX = fewestThatHold(workedfigures::plainPlaces(newOutputText, newOutputD),
                                     [&](int places) { return settled(outputX, places); },
                                     [&](const wx::Rounded& f) {
                                         return makesFeedback(f) && workedfigures::roundsTo(f.text(), newOutputText);
-                                    });
+                                    },
+                                    newOutputHolds);
         // The new gain keeps four places at every size (5.7143, 21.3740),
         // more where the new output needs them.
         newGainX = fewestThatHold(
             std::max(4, DecimalPlaces(newGainText)), [&](int places) { return settled(avX, places); },
             [&](const wx::Rounded& g) {
-                return wx::productRounded(vinX, g.value, newOutputX.places).value == newOutputX.value;
-            });
+                return makes(wx::productRounded(vinX, g.value, newOutputX.places), newOutputX);
+            },
+            newGainHolds);
     }
     // The original output is the product of the two typed figures, which
     // ends: it is written whole, every digit of it (0.00099999999999999,
@@ -356,7 +437,20 @@ void Oscillators::DrawPositiveFeedback() {
         if (110 + PrintTextWidth(feedbackMarker, 8, Plain) + 4 > FeedbackWaveRightmost)
             feedbackMarker = workedfigures::inUnitOf(feedbackShown, feedbackVolts);
     });
-    marker(110, 250, 12, 5, feedbackMarker);
+    // A figure still too long for the room before the feedback wave goes
+    // on two rows, split where the rows are most even with the unit on the
+    // second: the second stands in the marker's gap, the first above it,
+    // right of the marker's head, under the feedback wire. Where even two
+    // rows are too long, both are written a size smaller, as far as needed.
+    FeedbackLabel feedbackLabel{{feedbackMarker}, 8, {0}};
+    step([&] { feedbackLabel = feedbackLabelRows(feedbackMarker); });
+    if (feedbackLabel.rows.size() == 1) {
+        marker(110, 250, 12, 5, feedbackMarker);
+    } else {
+        marker(110, 250, 12, 5, QString());
+        text(110, 225, feedbackLabel.rows[1], 5, feedbackLabel.size);
+        text(110 + FeedbackLabelIndent, 225 - FeedbackLabelRowStep, feedbackLabel.rows[0], 5, feedbackLabel.size);
+    }
 
     text(-20, 10, QStringLiteral("Original Output = Input ") + Times + QStringLiteral(" Av"), 3);
     text(-20, 25, QStringLiteral("Feedback = ") + Beta + u' ' + Times + QStringLiteral(" New Output."), 5);
@@ -398,22 +492,31 @@ void Oscillators::DrawPositiveFeedback() {
                  9);
             text(10, 180, QStringLiteral("Effective Input: set by the oscillation, no longer by the input."), 9);
         } else {
+            // Where no figure of the factor makes the figure after it (a
+            // product of more places than the working holds, or one that
+            // ends only in the true value), the line gives the result in
+            // its unit after "≈"; the next line writes the figure.
+            const auto result = [](bool holds, const QString& shown, const QString& inUnit) {
+                return holds ? QStringLiteral(" = ") + shown + QStringLiteral(" = ") + inUnit : QStringLiteral(" \u2248 ") + inUnit;
+            };
             text(10, 120,
-                 QStringLiteral("New Output = ") + vinTyped + x + newGainShown + QStringLiteral(" = ") + newOutputShown +
-                     QStringLiteral(" = ") + newOutputText,
+                 QStringLiteral("New Output = ") + vinTyped + x + newGainShown + result(newGainHolds, newOutputShown, newOutputText),
                  9);
             text(10, 150,
-                 QStringLiteral("Feedback = ") + betaText + x + newOutputShown + QStringLiteral(" = ") + feedbackShown +
-                     QStringLiteral(" = ") + feedbackVolts,
+                 QStringLiteral("Feedback = ") + betaText + x + newOutputShown + result(newOutputHolds, feedbackShown, feedbackVolts),
                  9);
             // The sum of the two figures as shown ends within the places
             // of its terms: it is written whole (1000 + 999.98 = 1999.98).
             // A feedback figure rounded makes the sum a rounded figure too:
             // it keeps the feedback's places (0.20000000020000).
             const wx::Rounded effectiveShown{wx::sum(vinX, feedbackX.value), feedbackX.places, feedbackX.exact};
+            // A feedback figure short of the input's places makes a sum
+            // that is only near: the effective input stands after "≈".
             text(10, 180,
-                 QStringLiteral("Effective Input = ") + vinTyped + QStringLiteral(" + ") + feedbackShown + QStringLiteral(" = ") +
-                     effectiveShown.text() + QStringLiteral(" = ") + effectiveText,
+                 QStringLiteral("Effective Input = ") + vinTyped + QStringLiteral(" + ") + feedbackShown +
+                     (feedbackHolds ? QStringLiteral(" = ") + effectiveShown.text() + QStringLiteral(" = ")
+                                    : QStringLiteral(" \u2248 ")) +
+                     effectiveText,
                  9);
         }
     });
@@ -473,7 +576,7 @@ void Oscillators::DrawPositiveFeedback() {
     // The feedback wave stands after the feedback figure, however many
     // places it carries, and short of the feedback network's box.
     int feedbackWaveX = 205;
-    step([&] { feedbackWaveX = std::clamp(110 + PrintTextWidth(feedbackMarker, 8, Plain) + 4, 205, FeedbackWaveRightmost); });
+    step([&] { feedbackWaveX = std::clamp(110 + feedbackLabel.width() + 4, 205, FeedbackWaveRightmost); });
     sine(feedbackWaveX, 230, static_cast<float>(inputSide * waveScale * feedback), 5);
     if (!oscillates) sine(210, 80, static_cast<float>(inputSide * waveScale * effective), 1);
     // Short of the input stage's feedback wire (x 100), below the input
@@ -815,8 +918,12 @@ void Oscillators::DrawPhaseShiftOscillator() {
                 {workedfigures::PiFactor, {f, workedfigures::frequency}},
                 [&](const std::vector<double>& x) { return std::atan(1 / (2 * x[0] * x[1] * r * c)) * 180 / std::numbers::pi; },
                 +[](double v) { return FormatValue(v, 0) + QStringLiteral(" = ") + FormatAngle(v); }, shown);
+            // A frequency of more figures than a double holds is the one
+            // worked to thirty, as the picture writes it (6497473343613967565882.23GHz),
+            // never a double's figures filled with zeros.
+            const QString fFactor = moreFiguresThanADouble(n[1]) ? fText : n[1];
             const int end = DrawFraction(10, 60, 8, Phi + QStringLiteral("3 = tansup(-1)"), 9, 0, QStringLiteral("1"),
-                                         product({QStringLiteral("2"), n[0], n[1], rTyped, cTyped}), Plain);
+                                         product({QStringLiteral("2"), n[0], fFactor, rTyped, cTyped}), Plain);
             PrintText(end + 10, 60, QStringLiteral(" = ") + shown, 9, 8, Plain);
         });
         // What tan⁻¹ gives, and the shifts of the loaded ladder the picture shows.

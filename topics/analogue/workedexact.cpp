@@ -109,11 +109,19 @@ std::optional<Rounded> ratio(const std::string& numerator, int numeratorPlaces, 
         up = cut == drop && !removed.empty() && removed.front() >= '5';
         exact = exact && removed.find_first_not_of('0') == std::string::npos;
     }
+    // Zeros that end the quotient change nothing of its value: left out,
+    // a whole quotient of many figures still fits the decimal.
+    int kept = places;
+    if (!up)
+        while (kept > 0 && q.size() > 1 && q.back() == '0') {
+            q.pop_back();
+            --kept;
+        }
     Digits v = 0;
     for (char c : q)
         if (__builtin_mul_overflow(v, Digits(10), &v) || __builtin_add_overflow(v, Digits(c - '0'), &v)) return std::nullopt;
     if (up && __builtin_add_overflow(v, Digits(1), &v)) return std::nullopt;
-    return Rounded{Exact{negative ? -v : v, places}, places, exact};
+    return Rounded{Exact{negative ? -v : v, kept}, places, exact};
 }
 
 }  // namespace
@@ -146,12 +154,17 @@ std::optional<Exact> read(const QString& figure) {
     return Exact{negative ? -digits : digits, places};
 }
 
-Exact sum(const Exact& a, const Exact& b) {
+std::optional<Exact> exactSum(const Exact& a, const Exact& b) {
     const int p = std::max(a.places(), b.places());
     const std::optional<Digits> x = scaledTo(a, p), y = scaledTo(b, p);
     Digits s = 0;
-    if (!x || !y || __builtin_add_overflow(*x, *y, &s)) return nearest(approx(a) + approx(b));
-    return {s, p};
+    if (!x || !y || __builtin_add_overflow(*x, *y, &s)) return std::nullopt;
+    return Exact{s, p};
+}
+
+Exact sum(const Exact& a, const Exact& b) {
+    if (const std::optional<Exact> s = exactSum(a, b)) return *s;
+    return nearest(approx(a) + approx(b));
 }
 
 Exact difference(const Exact& a, const Exact& b) { return sum(a, -b); }
@@ -185,6 +198,7 @@ Rounded quotient(const Exact& n, const Exact& d, int places) {
     // Past what the digits hold the quotient is near, never exact.
     Rounded r = rounded(nearest(approx(n) / approx(d)), std::max(places, 1));
     r.exact = false;
+    r.approximate = true;
     return r;
 }
 
@@ -198,6 +212,7 @@ Rounded productQuotient(const Exact& a, const Exact& b, const Exact& d, int plac
     }
     Rounded r = rounded(nearest(approx(a) * approx(b) / approx(d)), std::max(places, 1));
     r.exact = false;
+    r.approximate = true;
     return r;
 }
 

@@ -22,6 +22,8 @@ std::optional<Exact> read(const QString& figure);
 // what the decimal holds (beyond 38 figures, which only the longest entries
 // together reach) the nearest decimal of 18 significant figures.
 Exact sum(const Exact& a, const Exact& b);
+// The sum where the decimal holds it exactly; nothing past that.
+std::optional<Exact> exactSum(const Exact& a, const Exact& b);
 Exact difference(const Exact& a, const Exact& b);
 Exact product(const Exact& a, const Exact& b);
 
@@ -32,6 +34,10 @@ struct Rounded {
     Exact value;
     int places = 0;
     bool exact = true;
+    // Past what the decimal holds the figure is worked in binary: near the
+    // value, its last figures not its own. A page writes such a figure only
+    // to the places that are true, after "≈".
+    bool approximate = false;
     // Every decimal it is rounded to ("3.00" for 2.99997 at two places), or
     // where it ends there its own digits ("3", "0.225").
     QString text() const;

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include <QRegularExpression>
+
 namespace tavimo::workedfigures {
 
 namespace {
@@ -124,10 +126,40 @@ QString current(double value) {
 
 QString typed(double value, Formatter format) { return TypedInUnit(value, format); }
 
+namespace {
+// A plain figure of digits and a point with its point moved `power` places
+// to the right (to the left where negative), every figure kept.
+QString pointMoved(const QString& figure, int power) {
+    QString digits = figure;
+    qsizetype point = digits.indexOf(u'.');
+    if (point < 0) point = digits.size();
+    else digits.remove(point, 1);
+    qsizetype at = point + power;
+    if (at <= 0) {
+        digits.prepend(QString(1 - at, u'0'));
+        at = 1;
+    }
+    if (at > digits.size()) digits.append(QString(at - digits.size(), u'0'));
+    while (at > 1 && digits.startsWith(u'0')) {
+        digits.remove(0, 1);
+        --at;
+    }
+    return at < digits.size() ? digits.left(at) + u'.' + digits.mid(at) : digits;
+}
+}  // namespace
+
 QString inUnitOf(const QString& plainFigure, const QString& unitText) {
     const std::optional<workedexact::Exact> value = workedexact::read(plainFigure);
     const NumberPart n = numberPart(unitText);
     const double number = platform::Val(unitText.left(n.unit));
+    // A figure of more digits than the decimal holds has its point moved
+    // in its text.
+    static const QRegularExpression digitsAndPoint(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    if (!value && number > 0 && !n.exponent && digitsAndPoint.match(plainFigure).hasMatch()) {
+        const double approx = plainFigure.toDouble();
+        if (approx > 0 && std::isfinite(approx))
+            return pointMoved(plainFigure, powerOf(number, approx)) + unitText.mid(n.unit);
+    }
     if (!value || !(value->digits() > 0) || !(number > 0) || n.exponent) return plainFigure;
     const int power = powerOf(number, workedexact::toDouble(*value));
     const int places = std::max(0, DecimalPlaces(plainFigure) - power);
@@ -181,7 +213,7 @@ QString result(double value, Formatter format) {
 
 QString roundedResult(double value, Formatter format) { return NeverEndingPlaces(format(value), value); }
 
-QString exactResult(const ExactDecimal& value, Formatter format) {
+QString exactResult(const ExactDecimal& value, Formatter format, bool ends) {
     const double d = workedexact::toDouble(value);
     const QString own = format(d);
     // The sign around the figure: "-113mV" or "(-113mV)".
@@ -201,6 +233,7 @@ QString exactResult(const ExactDecimal& value, Formatter format) {
     int places = DecimalPlaces(body.left(n.end));
     workedexact::Rounded r = workedexact::rounded(inUnit, places);
     if (!r.exact && places < 2) r = workedexact::rounded(inUnit, places = 2);
+    if (!ends && r.exact) r = workedexact::Rounded{r.value, std::max(places, 2), false};
     // Where the value ends at the text's places the formatter's own figure
     // stands (4.70k, 113mV); else every place it is rounded to (113.00mV).
     const QString digits = !r.exact                                              ? r.text()
@@ -331,13 +364,19 @@ int thirtyFigures(double approx) {
 }
 }  // namespace
 
-ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d) {
-    return workedexact::quotient(n, d, thirtyFigures(workedexact::toDouble(n) / workedexact::toDouble(d))).value;
-}
+ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d) { return workedQuotient(n, d).value; }
 
 ExactDecimal exactQuotient(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& d) {
+    return workedQuotient(a, b, d).value;
+}
+
+workedexact::Rounded workedQuotient(const ExactDecimal& n, const ExactDecimal& d) {
+    return workedexact::quotient(n, d, thirtyFigures(workedexact::toDouble(n) / workedexact::toDouble(d)));
+}
+
+workedexact::Rounded workedQuotient(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& d) {
     const double approx = workedexact::toDouble(a) * workedexact::toDouble(b) / workedexact::toDouble(d);
-    return workedexact::productQuotient(a, b, d, thirtyFigures(approx)).value;
+    return workedexact::productQuotient(a, b, d, thirtyFigures(approx));
 }
 
 Figure figure(double value, Formatter format, int places) {

@@ -8,6 +8,7 @@
 #include "library/exactdecimal.h"
 #include "library/workedvalue.h"
 #include "platform/shownfigures.h"
+#include "topics/analogue/workedexact.h"
 
 #include <QString>
 
@@ -95,7 +96,9 @@ QString roundedResult(double value, Formatter format);
 // rounded halves away from zero to the text's places, or to two where the
 // value goes on past them. A double holds fifteen figures, this every one:
 // 12994736842105263.16V is 12994736842105.26kV.
-QString exactResult(const ExactDecimal& value, Formatter format);
+// A value worked only to some figures (`ends` false: a quotient that goes on
+// past them) keeps its places, never written as if it ended there.
+QString exactResult(const ExactDecimal& value, Formatter format, bool ends = true);
 // `format`'s text of a decimal worked exactly, written whole: where the
 // value ends past the text's places every digit of it stands in the text's
 // unit (2.04398639V, 206.28377µA, never "= 2.04V" for a value that ends).
@@ -106,6 +109,10 @@ ExactDecimal exactQuotient(const ExactDecimal& n, const ExactDecimal& d);
 // `a × b / d` the same way, the product kept whole however many figures it
 // has.
 ExactDecimal exactQuotient(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& d);
+// The two quotients as rounded figures: their value and whether it ends
+// within those figures.
+workedexact::Rounded workedQuotient(const ExactDecimal& n, const ExactDecimal& d);
+workedexact::Rounded workedQuotient(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& d);
 
 // Values worked to some thirty figures where a double holds fifteen: a
 // frequency or reactance of eighteen figures before its point keeps its

@@ -10,6 +10,11 @@
 #include "tests/common/chainchecker.h"
 #include "tests/common/exactfigures.h"
 
+#include "analogueseeds.h"
+
+#include <QRegularExpression>
+
+#include <random>
 #include <string>
 
 namespace feedbackpole_test {
@@ -18,19 +23,13 @@ using namespace tavimo;
 using exactfigures::Fraction;
 using exactfigures::whole;
 
-struct PoleCase {
-    const char* name;
-    const char* vin;      // volts
-    const char* gain;
-    const char* percent;  // Feedback %
-};
+using PoleCase = oscillatorstest::FeedbackEntries;
 
-std::ostream& operator<<(std::ostream& os, const PoleCase& c) { return os << c.name; }
-
-// The worked line that starts with `head`, split at its " = ".
+// The worked line that starts with `head`, split at its " = " and " ≈ ".
 QStringList rowParts(const platform::PictureBox& box, const QString& head) {
+    static const QRegularExpression relation(QStringLiteral(" [=\u2248] "));
     for (const platform::DrawItem* t : box.drawnTexts())
-        if (t->text.startsWith(head)) return t->text.split(QStringLiteral(" = "));
+        if (t->text.startsWith(head)) return t->text.split(relation);
     return {};
 }
 
@@ -52,12 +51,9 @@ QString resultOnRow(const platform::PictureBox& box, double y) {
 
 class FeedbackPole : public oscillatorstest::OscillatorsTest, public ::testing::WithParamInterface<PoleCase> {};
 
-TEST_P(FeedbackPole, EveryFigureIsTheTypedDecimalsWorkedExactly) {
-    const PoleCase& c = GetParam();
-    Oscillators& w = openSub(0);
-    enter(w, QString::fromLatin1(c.vin), 0);
-    enter(w, QString::fromLatin1(c.gain), 1);
-    enter(w, QString::fromLatin1(c.percent), 2);
+// Every figure of the page and its working, against the test's own
+// fractions of the typed decimals.
+void expectPoleFigures(Oscillators& w, const PoleCase& c) {
     const Fraction vin = exactfigures::typed(c.vin), av = exactfigures::typed(c.gain);
     const Fraction beta = exactfigures::typed(c.percent) / whole(100);
     const Fraction denominator = whole(1) - av * beta;
@@ -68,16 +64,22 @@ TEST_P(FeedbackPole, EveryFigureIsTheTypedDecimalsWorkedExactly) {
     const platform::PictureBox& sheet = *w.Calcbox;
     EXPECT_TRUE(isRoundingOf(resultOnRow(sheet, 90), gain, "New Av"));
     const QStringList newOutput = rowParts(sheet, QStringLiteral("New Output = "));
-    ASSERT_EQ(newOutput.size(), 4) << newOutput.join(u'|').toStdString();
-    EXPECT_TRUE(isRoundingOf(newOutput[2], output, "New Output"));
-    EXPECT_TRUE(isRoundingOf(newOutput[3], output, "New Output in its unit"));
+    // Each line writes its result, or where no figure of its factor makes
+    // it, the result in its unit alone after "≈".
+    ASSERT_GE(newOutput.size(), 3) << newOutput.join(u'|').toStdString();
+    if (newOutput.size() == 4) {
+        EXPECT_TRUE(isRoundingOf(newOutput[2], output, "New Output"));
+    }
+    EXPECT_TRUE(isRoundingOf(newOutput.back(), output, "New Output in its unit"));
     const QStringList fed = rowParts(sheet, QStringLiteral("Feedback = "));
-    ASSERT_EQ(fed.size(), 4) << fed.join(u'|').toStdString();
-    EXPECT_TRUE(isRoundingOf(fed[2], feedback, "Feedback"));
-    EXPECT_TRUE(isRoundingOf(fed[3], feedback, "Feedback in its unit"));
+    ASSERT_GE(fed.size(), 3) << fed.join(u'|').toStdString();
+    if (fed.size() == 4) {
+        EXPECT_TRUE(isRoundingOf(fed[2], feedback, "Feedback"));
+    }
+    EXPECT_TRUE(isRoundingOf(fed.back(), feedback, "Feedback in its unit"));
     const QStringList input = rowParts(sheet, QStringLiteral("Effective Input = "));
-    ASSERT_EQ(input.size(), 4) << input.join(u'|').toStdString();
-    EXPECT_TRUE(isRoundingOf(input[3], effective, "Effective Input in its unit"));
+    ASSERT_GE(input.size(), 3) << input.join(u'|').toStdString();
+    EXPECT_TRUE(isRoundingOf(input.back(), effective, "Effective Input in its unit"));
     EXPECT_TRUE(chainchecker::chainsHold(sheet)) << "calculations";
 
     // The picture writes the same figures.
@@ -93,6 +95,15 @@ TEST_P(FeedbackPole, EveryFigureIsTheTypedDecimalsWorkedExactly) {
     EXPECT_TRUE(feedbackNote);
     EXPECT_EQ(shownfigures::withExponents(*w.Picture1), QStringList());
     EXPECT_EQ(shownfigures::withExponents(sheet), QStringList());
+}
+
+TEST_P(FeedbackPole, EveryFigureIsTheTypedDecimalsWorkedExactly) {
+    const PoleCase& c = GetParam();
+    Oscillators& w = openSub(0);
+    enter(w, QString::fromLatin1(c.vin), 0);
+    enter(w, QString::fromLatin1(c.gain), 1);
+    enter(w, QString::fromLatin1(c.percent), 2);
+    expectPoleFigures(w, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,7 +125,65 @@ INSTANTIATE_TEST_SUITE_P(
         PoleCase{"FeedbackNeedsThirteenPlacesOfOutput", "0.2220567544092", "1.04", "96.153846078269"},
         // A new output of 0.000200000000000002...: written 0.00020000 for
         // 200.00µV, never 0.0002, which would read as the value.
-        PoleCase{"TinyGainTinyFeedbackKeepsItsPlaces", "0.2", "0.001", "0.000000000001"}),
+        PoleCase{"TinyGainTinyFeedbackKeepsItsPlaces", "0.2", "0.001", "0.000000000001"},
+        // The feedback 99999999999998999999999999000.00000000001 takes more
+        // figures at the input's eleven places than the working holds.
+        PoleCase{"LongestInputAtTheClosestPole", "999.99999999999", "1.0000000000001", "99.99999999999"},
+        PoleCase{"LongestInputLargestGain", "999.99999999999", "100000", "0.0009999999999"},
+        PoleCase{"LongestInputLongGain", "999.99999999999", "1.0000000000003", "99.99999999997"},
+        PoleCase{"SmallestInputAtTheClosestPole", "0.0000000000001", "1.0000000000001", "99.99999999999"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Random entries near the pole: a gain of up to fourteen figures and the
+// feedback percentage a few units of its last place under 100 / Av, with an
+// input of up to fourteen figures; each as many characters as its box holds.
+class RandomPole : public oscillatorstest::OscillatorsTest {};
+
+TEST_F(RandomPole, EveryFigureIsTheTypedDecimalsWorkedExactly) {
+    const auto [first, count] = analogueseeds::seedRange("FEEDBACK_SEEDS", {1, 10});
+    for (unsigned seed = first; seed < first + count; ++seed) {
+        std::mt19937_64 random(seed);
+        const auto digitsBelow = [&](int figures) {
+            std::uniform_int_distribution<long long> pick(1, 9);
+            QString d;
+            for (int k = 0; k < figures; ++k) d += QChar(u'0' + static_cast<int>(pick(random)));
+            return d;
+        };
+        // Vin: up to the fifteen characters its box holds, the point
+        // anywhere up to 999.99999999999.
+        const int vinWhole = static_cast<int>(random() % 4);
+        const int vinFigures = static_cast<int>(random() % (vinWhole == 0 ? 13 : 14)) + 1;
+        QString vin = digitsBelow(vinFigures);
+        vin = vinWhole == 0 ? QStringLiteral("0.") + vin
+                            : vin.left(std::min<qsizetype>(vinWhole, vin.size())) +
+                                  (vin.size() > vinWhole ? u'.' + vin.mid(vinWhole) : QString());
+        // Av between 1 and 100000 with up to fourteen figures.
+        const int gainWhole = static_cast<int>(random() % 5) + 1;
+        const int gainPlaces = static_cast<int>(random() % (14 - gainWhole + 1));
+        const QString gain = digitsBelow(gainWhole) + (gainPlaces > 0 ? u'.' + digitsBelow(gainPlaces) : QString());
+        // Feedback %: 100 / Av cut to its last place the box holds, less a
+        // few units of that place.
+        const Fraction av = exactfigures::typed(gain.toStdString().c_str());
+        const Fraction hundredOverAv = whole(100) / av;
+        const std::string wholePart = Fraction(hundredOverAv.truncated()).toDecimal(0);
+        const int places = 13 - (wholePart == "0" ? 0 : static_cast<int>(wholePart.size()));
+        Fraction scale = whole(1);
+        for (int k = 0; k < places; ++k) scale = scale * whole(10);
+        const Fraction under =
+            Fraction((hundredOverAv * scale).truncated()) - whole(static_cast<long long>(random() % 5));
+        if (!under.positive()) continue;
+        std::string percent = (under / scale).toDecimal(places);
+        while (percent.find('.') != std::string::npos && (percent.back() == '0' || percent.back() == '.'))
+            percent.pop_back();
+        const std::string vinText = vin.toStdString(), gainText = gain.toStdString();
+        const PoleCase c{"random", vinText.c_str(), gainText.c_str(), percent.c_str()};
+        SCOPED_TRACE(QStringLiteral("seed %1: %2 V, gain %3, %4 %").arg(seed).arg(vin, gain, QString::fromStdString(percent)).toStdString());
+        Oscillators& w = openSub(0);
+        enter(w, vin, 0);
+        enter(w, gain, 1);
+        enter(w, QString::fromStdString(percent), 2);
+        expectPoleFigures(w, c);
+    }
+}
 
 }  // namespace feedbackpole_test

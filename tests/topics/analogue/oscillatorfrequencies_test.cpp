@@ -63,6 +63,23 @@ void expectFrequency(const Oscillators& w, int subTopic, const QString& where) {
     ASSERT_TRUE(parts.size() == 2 || parts.size() == 1) << parts.join(u'|').toStdString();
     const Fraction exact = frequencyOf(w, subTopic);
     for (const QString& figure : parts) EXPECT_TRUE(shownfigures::roundsExactly(figure, exact)) << figure.toStdString();
+    if (subTopic != 2) return;
+    // The phase of the last section works from the frequency: its factor
+    // is the frequency's own figure, never a double's figures filled out
+    // with zeros (6497473343613970000000GHz).
+    const QString* factor = nullptr;
+    QStringList factors;
+    for (const platform::DrawItem* t : w.Calcbox->drawnTexts()) {
+        factors = t->text.trimmed().split(QStringLiteral(" \u00D7 "));
+        if (factors.size() == 5 && factors[0] == QStringLiteral("2") && factors[2].endsWith(QStringLiteral("Hz"))) {
+            factor = &factors[2];
+            break;
+        }
+    }
+    ASSERT_TRUE(factor) << "no frequency factor in the phase's working";
+    const Fraction r = exactfigures::valueOf(w.InputLabel(0).text()), c = exactfigures::valueOf(w.InputLabel(1).text());
+    const Fraction f = Fraction::whole(1) / (Fraction::whole(2) * Pi * r * c * Fraction::whole(6).root(50));
+    EXPECT_TRUE(shownfigures::roundsExactly(*factor, f)) << factor->toStdString();
 }
 
 struct NamedCase {

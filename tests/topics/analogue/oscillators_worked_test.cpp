@@ -196,12 +196,21 @@ TEST_P(FeedbackWorking, EveryLineRecomputesAndTheDiagramAddsUp) {
     // for the path, the same value to the same places in its unit.
     bool marked = false;
     const std::optional<exactfigures::Figure> fedFigure = exactfigures::figureOf(fed[2]);
+    // A figure too long for one row goes on two beside the marker: the
+    // rows read top to bottom make the figure.
+    QString rows;
     for (const platform::DrawItem* t : picture.drawnTexts()) {
         const std::optional<exactfigures::Figure> f = exactfigures::figureOf(t->text);
         if (t->colour == platform::qbColor(5) && f && fedFigure && f->value == fedFigure->value &&
             f->halfUnit == fedFigure->halfUnit)
             marked = true;
+        const double y = t->p1.y() / 1.28;
+        if (t->colour == platform::qbColor(5) && t->p1.x() >= 170 - 0.5 && t->p1.x() <= 180 && y > 200 && y < 240)
+            rows = y < 220 ? t->text + rows : rows + t->text;
     }
+    const std::optional<exactfigures::Figure> rowsFigure = exactfigures::figureOf(rows);
+    if (rowsFigure && fedFigure && rowsFigure->value == fedFigure->value && rowsFigure->halfUnit == fedFigure->halfUnit)
+        marked = true;
     EXPECT_TRUE(marked) << "the feedback path's figure " << fed[2].toStdString();
     // "Feedback @ B% = +T p-p": the percentage as typed, the feedback of the working.
     // On one row, or where it is too long for its room, on two.

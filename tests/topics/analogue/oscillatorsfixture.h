@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <utility>
 
 namespace oscillatorstest {
@@ -33,6 +34,14 @@ struct UjtEntries {
     const char* r1;
     const char* c1;
 };
+// The positive feedback page's three values as typed.
+struct FeedbackEntries {
+    const char* name;
+    const char* vin;      // volts
+    const char* gain;
+    const char* percent;  // Feedback %
+};
+inline void PrintTo(const FeedbackEntries& e, std::ostream* os) { *os << e.name; }
 
 // The texts drawn on a surface, in the order drawn: a redraw that keeps its
 // lines draws the same list again.
