@@ -62,8 +62,9 @@ const char* const NotesOf[Counters::SubTopicCount][4] = {
      "This one counts seven clock pulses.",
      "The pulse that would bring the count to 111 drives the count-out AND gate high, and its output at "
      "once applies a master reset to the JK stages, which start the next count from 000: the count runs "
-     "through the seven states 000 to 110. The D type holds that short count-out for one clock period: its "
-     "output is 1 from that pulse until the next falling clock edge, which gives 001.",
+     "through the seven states 000 to 110. The same short count-out presets the D type at once through its "
+     "Pr input, so Count Out goes to 1. Its D input is held at 0, so the next falling clock edge, which "
+     "gives 001, clears it again: Count Out is 1 for one clock period.",
      nullptr, nullptr},
     {"With J and K tied together a JK stage toggles on the falling edge of the clock when both are at 1, "
      "and keeps its state when both are at 0. Every stage is clocked by the same pulse.",
@@ -190,8 +191,9 @@ void Counters::applyPendingPulse() {
         CountValue = static_cast<std::int16_t>((CountValue + (ControlInput != 0 ? 1 : 255)) % 256);
         break;
     case DivideBySeven:
-        // The pulse that brings the count to 111 sets the count-out, which the
-        // D type latches and which resets the JK stages at once.
+        // The D type takes its D input, 0, at the falling edge. The pulse
+        // that brings the count to 111 raises the count-out, which at once
+        // resets the JK stages and presets the D type.
         if (CountValue + 1 >= 7) {
             CountValue = 0;
             CountOutLatched = -1;

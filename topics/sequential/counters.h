@@ -36,8 +36,8 @@ public:
     // The counter's state: 0..15, 0..255 on the up/down counter, 0..6 on the
     // divide-by-seven counter.
     std::int16_t CountValue = 0;
-    // Divide-by-seven counter: the D-type output, which latches the count-out.
-    // It lives as long as the window.
+    // Divide-by-seven counter: the D-type output, preset by the count-out and
+    // cleared by the next falling edge. It lives as long as the window.
     std::int16_t CountOutLatched = 0;
 
     // ---- The drawings ---------------------------------------------------------------

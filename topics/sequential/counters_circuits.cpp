@@ -119,14 +119,21 @@ void Counters::DrawResetJKStage(int x, int y) {
     label(x + 4, y - 12, "JK Flip flop.", 8);
 }
 
+// The count-out stage: a falling-edge D type whose upper input is its
+// preset, a level input that sets Q at once, and whose D input is held at 0.
 void Counters::DrawDTypeStage(int x, int y) {
     filledFramed(x, y, 70, 70, 3, 0);
     label(x + 12, y + 30, "Clk", 15, Bold, 7);
     label(x + 56, y + 10, "Q", 15, Bold, 7);
     step([&] { PrintText(x + 56, y + 50, QStringLiteral("Q"), 15, 7, Bold, 2); });
-    label(x + 6, y + 10, "D", 15, Bold, 7);
+    label(x + 6, y + 10, "Pr", 15, Bold, 7);
+    label(x + 6, y + 50, "D", 15, Bold, 7);
     circle(x - 4, y + 35, 4, 6);
-    commands(x - 22, y + 35, "C6 R15 BR12 BL5 BU5 F5 G5 C12 BU27 BR72 R16 BD40 L16 BL92 C4 BU40 R20");
+    commands(x - 22, y + 35, "C6 R15 BR12 BL5 BU5 F5 G5 C12 BU27 BR72 R16 BD40 L16 BL92 C5 BU40 R20");
+    // The D input's lead from its level of 0.
+    hline(x - 13, y + 53, 13, 4);
+    terminals({{x - 13, y + 53}}, 4);
+    bitCell(x - 16, y + 57, 4, false);
     label(x - 5, y + 72, "D-type Flip flop.", 8);
 }
 

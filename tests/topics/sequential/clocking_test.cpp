@@ -241,6 +241,53 @@ TEST_P(ClockingTest, TheNotesNameTheClockingThePageHas) {
     }
 }
 
+// The divide-by-seven's count-out stage: the count-out wire meets the D
+// type at its preset, a level input that acts at once (neither the edge
+// triangle nor the small circle on it), its D input is held at 0, and the
+// notes say so without naming an edge for the preset.
+class CountOutStage : public ClockingTest {};
+
+TEST_F(CountOutStage, TheCountOutPresetsTheDTypeThroughALevelInputAndItsDInputIsHeldAtZero) {
+    const Page& p = Pages[6];
+    ASSERT_EQ(p.sub, Counters::DivideBySeven);
+    TopicWindow& w = openPage(p);
+    const platform::PictureBox& box = *w.Picture1;
+    auto point = [&](int x, int y) { return QPointF(x + xOffset(p), platform::CInt(static_cast<float>(y * yScale(p)))); };
+    auto leadEndsAt = [&](QPointF e, int colour) {
+        for (const platform::DrawItem* l : testing_support::itemsOf(box, platform::DrawItem::Kind::Line))
+            if (l->colour == platform::qbColor(colour))
+                for (QPointF end : {l->p1, l->p2})
+                    if (std::abs(end.x() - e.x()) < 1 && std::abs(end.y() - e.y()) < 1) return true;
+        return false;
+    };
+    const QPointF preset = point(475, 153), data = point(475, 193);
+    EXPECT_EQ(shownAt(box, 481, 150, xOffset(p)), QStringLiteral("Pr"));
+    EXPECT_TRUE(leadEndsAt(preset, 5)) << "the count-out wire ends at the preset";
+    EXPECT_FALSE(triangleAt(box, preset)) << "the preset is a level input";
+    EXPECT_FALSE(bubbleAt(box, preset));
+    EXPECT_EQ(shownAt(box, 481, 190, xOffset(p)), QStringLiteral("D"));
+    EXPECT_TRUE(leadEndsAt(data, 4)) << "a lead meets the D input";
+    EXPECT_EQ(shownAt(box, 459, 197, xOffset(p)), QStringLiteral("0")) << "the D input is held at 0";
+
+    w.TheoryButton();
+    const QString text = notes();
+    const QStringList sentences = text.split(QRegularExpression(QStringLiteral(R"((?<=[.:])\s+)")), Qt::SkipEmptyParts);
+    int presets = 0, heldAtZero = 0;
+    for (const QString& s : sentences) {
+        if (s.contains(QLatin1String("presets the D type"))) {
+            ++presets;
+            EXPECT_TRUE(s.contains(QLatin1String("at once"))) << s.toStdString();
+            EXPECT_FALSE(s.contains(QLatin1String("edge"))) << "the preset acts on a level: " << s.toStdString();
+        }
+        if (s.contains(QLatin1String("D input is held at 0"))) {
+            ++heldAtZero;
+            EXPECT_TRUE(s.contains(QLatin1String("falling clock edge"))) << s.toStdString();
+        }
+    }
+    EXPECT_EQ(presets, 1) << text.toStdString();
+    EXPECT_EQ(heldAtZero, 1) << text.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, ClockingTest, ::testing::ValuesIn(Pages),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -354,7 +354,7 @@ TEST_F(CountersTest, ResetWithAPulsePendingCountsThePulseFirstAndEndsAtZero) {
 
 // ---- Divide-by-seven counter ---------------------------------------------------------------------
 
-TEST_F(CountersTest, DivideBySevenLatchesTheCountOutOnTheSeventhPulseAndClearsItOnTheNext) {
+TEST_F(CountersTest, DivideBySevenPresetsTheCountOutOnTheSeventhPulseAndClearsItOnTheNext) {
     Counters& w = openCounter(2);
     for (int n = 1; n <= 6; ++n) {
         clockOnce(w);
@@ -363,7 +363,7 @@ TEST_F(CountersTest, DivideBySevenLatchesTheCountOutOnTheSeventhPulseAndClearsIt
     EXPECT_EQ(outputs(w), "110");
     clockOnce(w);
     EXPECT_EQ(outputs(w), "000");
-    EXPECT_EQ(at(w, 550, 160), "1") << "the D type holds the count-out";
+    EXPECT_EQ(at(w, 550, 160), "1") << "the count-out has preset the D type";
     EXPECT_EQ(countBox(w), "Clock Pulse  0");
     // A resize shows the same, with the D type still at 1.
     redrawtest::redrawBy(redrawtest::Route::Resize, w);

@@ -61,17 +61,29 @@ struct CounterModel {
         case Counters::SyncUp: count = (count + 1) % 16; break;
         case Counters::SyncDown: count = (count + 15) % 16; break;
         case Counters::UpDown: count = (count + (up ? 1 : -1) + 256) % 256; break;
-        case Counters::DivideBySeven: {
-            // The JK stages count; reaching 111 resets them through the
-            // count-out, which the D type holds until the next edge.
-            const int next = count + 1;
-            countOut = next == 7;
-            count = next == 7 ? 0 : next;
-            pulseBox = true;
-            break;
-        }
+        case Counters::DivideBySeven: divideBySevenEdge(); break;
         default: break;
         }
+    }
+    // The divide-by-seven circuit as drawn, at a falling clock edge: the D
+    // type takes its D input, held at 0; each JK stage (J = K = 1) toggles at
+    // a falling edge at its clock input, the first at the clock's, each later
+    // one at the fall of the Q before it. While Q0, Q1 and Q2 are all 1 the
+    // count-out AND gate is high: a level that at once resets the JK stages
+    // and presets the D type.
+    void divideBySevenEdge() {
+        countOut = false;
+        std::array<bool, 3> q{(count & 1) != 0, (count & 2) != 0, (count & 4) != 0};
+        for (size_t k = 0; k < q.size(); ++k) {
+            q[k] = !q[k];
+            if (q[k]) break;  // it rose: the next stage sees no falling edge
+        }
+        count = (q[0] ? 1 : 0) + (q[1] ? 2 : 0) + (q[2] ? 4 : 0);
+        if (q[0] && q[1] && q[2]) {
+            count = 0;
+            countOut = true;
+        }
+        pulseBox = true;
     }
     // A drawing: a pulse under way ends with its falling edge, and the
     // indicator shows the clock low.
@@ -359,9 +371,16 @@ const SequenceCase SequenceCases[] = {
     {"UpDownTurnedWhileHigh", false, Counters::UpDown, "P12P12P1U", "00000001"},
     {"UpDownTurnedBeforeTheRise", false, Counters::UpDown, "PUP12", "11111110"},
     {"UpDownResetWhileHigh", false, Counters::UpDown, "P12P1RP12", "00000001"},
-    {"DivideBySevenThroughItsCycle", false, Counters::DivideBySeven, "P12P12P12P12P12P12P12P12", "001"},
+    {"DivideBySevenEightPulsesFromEntry", false, Counters::DivideBySeven, "P12P12P12P12P12P12P12P12", "001"},
     {"DivideBySevenMasterResetWhileHigh", false, Counters::DivideBySeven, "P12P12P1MP12", "001"},
     {"DivideBySevenMasterResetBeforeTheRise", false, Counters::DivideBySeven, "P12PMP12", "001"},
+    {"DivideBySevenFifteenPulsesFromEntry", false, Counters::DivideBySeven,
+     "P12P12P12P12P12P12P12P12P12P12P12P12P12P12P12", "001"},
+    {"DivideBySevenMasterResetMidCount", false, Counters::DivideBySeven, "P12P12P12P12MP12P12", "010"},
+    {"DivideBySevenMasterResetWhileCountOutIsHigh", false, Counters::DivideBySeven, "P12P12P12P12P12P12P12MP12",
+     "001"},
+    {"DivideBySevenRedrawsBetweenTheEdges", false, Counters::DivideBySeven, "P12P12P12P12P12P1WP12PWP12", "010"},
+    {"DivideBySevenFocusLostAtTheCountOut", false, Counters::DivideBySeven, "P12P12P12P12P12P12P1DWP12", "001"},
     {"SyncUpSecondPressWhileHigh", false, Counters::SyncUp, "P1PP2", "0001"},
     {"SyncDownFocusLostBeforeTheRise", false, Counters::SyncDown, "PDP12", "1101"},
     {"RightWholePulses", true, ShiftRegister::RightShift, "P12P12P12P12", "1011"},
