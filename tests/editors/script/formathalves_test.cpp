@@ -4,6 +4,7 @@
 // the even neighbour. Each expected text is worked from the double's own
 // decimal (tests/common/halfsums.h), never from the engine's number text.
 #include "scripttest.h"
+#include "tests/common/seedrange.h"
 #include "tests/common/halfsums.h"
 
 #include <QRandomGenerator>
@@ -73,17 +74,11 @@ TEST(Halves, RoundKeepsHalvesToEven) {
     }
 }
 
-// The seeds of the random sweep: FORMAT_SEEDS=FIRST:COUNT (FORMAT_SEEDS=1000:500
+// Seeds of the random sweep: FORMAT_SEEDS=FIRST:COUNT (FORMAT_SEEDS=1000:500
 // runs seeds 1000 to 1499); a few by default.
 std::pair<unsigned, unsigned> seedRange() {
-    std::pair<unsigned, unsigned> range{1, 20};
-    const QByteArray asked = qgetenv("FORMAT_SEEDS");
-    if (asked.isEmpty()) return range;
-    const QList<QByteArray> parts = asked.split(':');
-    bool firstOk = false, countOk = false;
-    if (parts.size() == 2) range = {parts[0].trimmed().toUInt(&firstOk), parts[1].trimmed().toUInt(&countOk)};
-    if (!firstOk || !countOk) ADD_FAILURE() << "FORMAT_SEEDS is FIRST:COUNT, not " << asked.toStdString();
-    return range;
+    const seedrange::Range range = seedrange::fromEnvironment("FORMAT_SEEDS", {1, 20});
+    return {range.first, range.count};
 }
 
 // Amounts of two places below 1,000 either way, summed or taken away, whose

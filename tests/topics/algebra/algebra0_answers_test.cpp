@@ -10,6 +10,7 @@
 // keypad's longest decimals) at seeds chosen from the environment:
 // ALGEBRA_SEEDS=FIRST:COUNT (a few by default).
 #include "tests/topics/algebra/algebrafixture.h"
+#include "tests/common/seedrange.h"
 #include "tests/topics/algebra/shownlines.h"
 
 #include "shell/toolbarcommand.h"
@@ -314,12 +315,8 @@ struct SeedRange {
 
 // ALGEBRA_SEEDS=FIRST:COUNT, else the standard range.
 SeedRange seeds(SeedRange standard) {
-    const QList<QByteArray> parts = qgetenv("ALGEBRA_SEEDS").split(':');
-    if (parts.size() != 2) return standard;
-    bool firstOk = false, countOk = false;
-    const uint first = parts[0].trimmed().toUInt(&firstOk);
-    const uint count = parts[1].trimmed().toUInt(&countOk);
-    return firstOk && countOk && count > 0 ? SeedRange{first, count} : standard;
+    const seedrange::Range range = seedrange::fromEnvironment("ALGEBRA_SEEDS", {standard.first, standard.count});
+    return {range.first, range.count};
 }
 
 // An entry for a box that takes magnitudes up to `limit` (whole numbers

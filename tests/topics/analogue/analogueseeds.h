@@ -6,16 +6,15 @@
 #include <QList>
 #include <QtGlobal>
 
+#include "tests/common/seedrange.h"
+
 #include <utility>
 
 namespace analogueseeds {
 
 inline std::pair<unsigned, unsigned> seedRange(const char* variable, std::pair<unsigned, unsigned> standard) {
-    const QList<QByteArray> parts = qgetenv(variable).split(':');
-    if (parts.size() != 2) return standard;
-    bool firstOk = false, countOk = false;
-    const unsigned first = parts[0].trimmed().toUInt(&firstOk), count = parts[1].trimmed().toUInt(&countOk);
-    return firstOk && countOk && count > 0 ? std::pair{first, count} : standard;
+    const seedrange::Range range = seedrange::fromEnvironment(variable, {standard.first, standard.second});
+    return {range.first, range.count};
 }
 
 }  // namespace analogueseeds

@@ -4,7 +4,7 @@
 // flags, stack pointer, every memory cell), with every line of the register,
 // status, counter, memory, stack and stack pointer panels the page shows,
 // every value box and every worked line of each page. The zero-page pages
-// fill page 0 with the seeded generator's bytes, which the model draws from
+// fill page 0 with bytes of its seeded generator, which the model draws from
 // the same seed itself.
 #include "shell/topicwindow.h"
 #include "tests/common/printqstring.h"

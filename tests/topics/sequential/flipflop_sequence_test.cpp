@@ -8,6 +8,7 @@
 // A step is a character: '0', '1', '2' press Trigger(0..2); '^' the Timer1
 // tick (the rising edge); 'v' the Timer2 tick (the falling edge); '*' a redraw.
 #include "flipflopfixture.h"
+#include "tests/common/seedrange.h"
 
 #include <QByteArray>
 #include <QList>
@@ -425,23 +426,14 @@ INSTANTIATE_TEST_SUITE_P(Pages, NamedSequence, ::testing::ValuesIn(SequenceCases
 
 // ---- Random sequences -----------------------------------------------------------------------------
 
-// The seeds to run: FIRST:COUNT from FLIPFLOP_SEEDS, else the lean default.
+// Seeds to run: FIRST:COUNT from FLIPFLOP_SEEDS, else the lean default.
 struct SeedRange {
     unsigned first = 0;
     unsigned count = 0;
 };
 SeedRange seedRange() {
-    SeedRange range{0, 25};
-    const QByteArray asked = qgetenv("FLIPFLOP_SEEDS");
-    if (asked.isEmpty()) return range;
-    const QList<QByteArray> parts = asked.split(':');
-    bool firstOk = false, countOk = false;
-    if (parts.size() == 2) {
-        range.first = parts[0].trimmed().toUInt(&firstOk);
-        range.count = parts[1].trimmed().toUInt(&countOk);
-    }
-    if (!firstOk || !countOk) ADD_FAILURE() << "FLIPFLOP_SEEDS is FIRST:COUNT, not " << asked.toStdString();
-    return range;
+    const seedrange::Range range = seedrange::fromEnvironment("FLIPFLOP_SEEDS", {0, 25});
+    return {range.first, range.count};
 }
 
 struct RandomCase {

@@ -399,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, PulseSequences, ::testing::ValuesIn(SequenceCas
 
 // ---- Random sequences ------------------------------------------------------------------------
 
-// Every action the page offers, in random order, each step checked; the seed
+// Every action the page offers, in random order, each step checked; each seed
 // picks the window and the page.
 TEST_F(PulseSequence, RandomSequencesShowOnlyStatesTheCircuitsReach) {
     const Seeds range = seeds({1, 60});

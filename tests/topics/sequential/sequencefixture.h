@@ -2,6 +2,7 @@
 // What the sequence tests of the clocked pages share: the range of random
 // seeds they run, and the reading of a counting page by page point.
 #include "platform/classic.h"
+#include "tests/common/seedrange.h"
 #include "platform/picturebox.h"
 #include "topics/sequential/counters.h"
 
@@ -20,11 +21,8 @@ struct Seeds {
     unsigned first, count;
 };
 inline Seeds seeds(Seeds standard) {
-    const QList<QByteArray> parts = qgetenv("SEQUENTIAL_SEEDS").split(':');
-    if (parts.size() != 2) return standard;
-    bool firstOk = false, countOk = false;
-    const unsigned first = parts[0].trimmed().toUInt(&firstOk), count = parts[1].trimmed().toUInt(&countOk);
-    return firstOk && countOk && count > 0 ? Seeds{first, count} : standard;
+    const seedrange::Range range = seedrange::fromEnvironment("SEQUENTIAL_SEEDS", {standard.first, standard.count});
+    return {range.first, range.count};
 }
 
 // What shows at point (x, y) of a counting page: it draws with x offset 0

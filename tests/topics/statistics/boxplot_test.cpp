@@ -4,6 +4,7 @@
 // table beside it counts, worked here from those values, and the note names
 // the same positions. BOXPLOT_SEEDS=FIRST:COUNT runs another range of seeds.
 #include "tests/topics/statistics/statisticsfixture.h"
+#include "tests/common/seedrange.h"
 
 #include "shell/shellstate.h"
 #include "topics/statistics/dataanalysis.h"
@@ -26,14 +27,8 @@ struct SeedRange {
 };
 
 SeedRange boxPlotSeeds() {
-    SeedRange range{1, 12};
-    const QByteArray asked = qgetenv("BOXPLOT_SEEDS");
-    if (asked.isEmpty()) return range;
-    const QList<QByteArray> parts = asked.split(':');
-    bool firstOk = false, countOk = false;
-    if (parts.size() == 2) range = {parts[0].trimmed().toUInt(&firstOk), parts[1].trimmed().toUInt(&countOk)};
-    if (!firstOk || !countOk) ADD_FAILURE() << "BOXPLOT_SEEDS is FIRST:COUNT, not " << asked.toStdString();
-    return range;
+    const seedrange::Range range = seedrange::fromEnvironment("BOXPLOT_SEEDS", {1, 12});
+    return {range.first, range.count};
 }
 
 const char* const Names[5] = {"Lowest value", "Lower Quartile", "Median", "Upper Quartile", "Highest value"};
