@@ -175,7 +175,7 @@ FeedbackLabel feedbackLabelRows(const QString& label) {
     qsizetype unit = label.size();
     while (unit > 0 && !label[unit - 1].isDigit()) --unit;
     FeedbackLabel two;
-    for (int size = 8; size >= 6; --size) {
+    for (int size = 8; size >= 4; --size) {
         FeedbackLabel best{{label.left(unit / 2), label.mid(unit / 2)}, size, {FeedbackLabelIndent, 0}};
         for (qsizetype at = 1; at < unit; ++at) {
             const FeedbackLabel tried{{label.left(at), label.mid(at)}, size, {FeedbackLabelIndent, 0}};
@@ -415,18 +415,49 @@ void Oscillators::DrawPositiveFeedback() {
     const QString oscillatesText = QStringLiteral("oscillates: loop gain Av ") + Times + u' ' + Beta +
                                    QStringLiteral(" has reached 1");
     // At 250, or as much further left as a long gain needs to end inside
-    // the picture.
+    // the picture, though never onto "Av = Stage gain." beside it; a line
+    // too long for that room is written a size smaller, as far as needed.
     const QString gainLine = QStringLiteral("Original gain Av was ") + avText +
                              (oscillates  ? QStringLiteral(" - loop gain reached 1: it oscillates")
                               : unchanged ? QStringLiteral(", unchanged")
                                           : QStringLiteral(" now increased to ") + newGainText);
-    int gainX = 250;
-    step([&] { gainX = StartInsideRightEdge(gainX, PrintTextWidth(gainLine, 8, Plain)); });
-    text(gainX, 303, gainLine, 4);
+    int gainX = 250, gainSize = 8;
+    step([&] {
+        const int leftmost = -20 + PrintTextWidth(QStringLiteral("Av = Stage gain. "), 8, Plain);
+        while (gainSize > 6 && StartInsideRightEdge(gainX, PrintTextWidth(gainLine, gainSize, Plain)) < leftmost) --gainSize;
+        gainX = StartInsideRightEdge(gainX, PrintTextWidth(gainLine, gainSize, Plain));
+    });
+    text(gainX, 303, gainLine, 4, gainSize);
 
     marker(20, 143, 5, 2, voltage(vin));
-    if (!oscillates) marker(183, 145, 7, 1, effectiveText);
-    if (!oscillates) marker(500, 145, 7, 12, newOutputText);
+    if (!oscillates) {
+        // A figure too long for the room between the wires before the
+        // amplifier goes under the wire, below the amplifier's foot, where
+        // the row is free as far as the return wire.
+        int effectiveWidth = 0;
+        step([&] { effectiveWidth = PrintTextWidth(effectiveText, 8, Plain); });
+        if (183 + effectiveWidth + 4 <= 250) {
+            marker(183, 145, 7, 1, effectiveText);
+        } else {
+            marker(183, 145, 7, 1, QString());
+            text(183, 162, effectiveText, 1);
+        }
+        // The new output: a figure too long for the room before the
+        // picture's edge goes on two rows, the unit with the second in the
+        // marker's gap, the first above the signal wire.
+        int newOutputWidth = 0;
+        step([&] { newOutputWidth = PrintTextWidth(newOutputText, 8, Plain); });
+        if (StartInsideRightEdge(500, newOutputWidth, 4) >= 500) {
+            marker(500, 145, 7, 12, newOutputText);
+        } else {
+            qsizetype unit = newOutputText.size();
+            while (unit > 0 && !newOutputText[unit - 1].isDigit()) --unit;
+            const qsizetype at = (unit + 1) / 2;
+            marker(500, 145, 7, 12, QString());
+            text(500, 125, newOutputText.mid(at), 12);
+            text(500, 100, newOutputText.left(at), 12);
+        }
+    }
     // The feedback figure carries the places the working needs: its marker
     // stands at the start of the return wire, where the figure ends clear
     // of the feedback wave. A figure too long for the room before the
@@ -564,10 +595,28 @@ void Oscillators::DrawPositiveFeedback() {
             text(x, first, drawn, 8, 7);
             text(x, first + 10, toFit.trimmed(), 8, 7);
         } else {
+            // A factor too long for its row even a size smaller is split
+            // over two rows, each starting at x; "to fit" follows its last
+            // figures on their row where it has the room.
+            QString factorFirst = factorText, factorSecond;
+            bool toFitBeside = false;
+            step([&] {
+                while (x + PrintTextWidth(factorFirst, factorSize, Plain) > right && factorFirst.size() > 2)
+                    factorFirst.chop(1);
+                factorSecond = factorText.mid(factorFirst.size());
+                toFitBeside = !factorSecond.isEmpty() && x + PrintTextWidth(factorSecond + toFit, factorSize, Plain) <= right;
+            });
             const int first = downwards ? y : y - 15;
             text(x, first, QStringLiteral("Drawn"), 8, 7);
-            text(x, first + 10, factorText, 8, factorSize);
-            text(x, first + 20, toFit.trimmed(), 8, 7);
+            text(x, first + 10, factorFirst, 8, factorSize);
+            if (factorSecond.isEmpty()) {
+                text(x, first + 20, toFit.trimmed(), 8, 7);
+            } else if (toFitBeside) {
+                text(x, first + 18, factorSecond + toFit, 8, factorSize);
+            } else {
+                text(x, first + 18, factorSecond, 8, factorSize);
+                text(x, first + 28, toFit.trimmed(), 8, 7);
+            }
         }
     };
     const double inputSide =

@@ -2,7 +2,9 @@
 // many figures the feedback carries, at every Scale Up step and on both
 // screens, it reads apart from the feedback wave, the wires and the
 // feedback network's name, on one row or two, and the rows together are the
-// feedback rounded to their places.
+// feedback rounded to their places. And every text of the page, the gain
+// line, the effective input and new output figures and the "Drawn" notes
+// too, reads apart from the others inside the picture at those entries.
 #include "oscillatorsfixture.h"
 #include "shownfigures.h"
 
@@ -43,7 +45,29 @@ std::vector<textgaps::PlacedText> labelRows(const platform::PictureBox& box) {
     return out;
 }
 
-class FeedbackLabel : public oscillatorstest::OscillatorsTest, public ::testing::WithParamInterface<LabelCase> {};
+// The page opened at the next size with the entry's three values typed.
+class FeedbackPageTest : public oscillatorstest::OscillatorsTest, public ::testing::WithParamInterface<LabelCase> {
+protected:
+    Oscillators& openAt(const shelltest::CheckedSize& size) {
+        const LabelCase& c = GetParam();
+        // The next window opens at this size; the main window stays.
+        tavimo::FitTopicSizeToScreen(size.height);
+        Oscillators& w = openSub(0);
+        enter(w, QString::fromLatin1(c.vin), 0);
+        enter(w, QString::fromLatin1(c.gain), 1);
+        enter(w, QString::fromLatin1(c.percent), 2);
+        return w;
+    }
+};
+
+// Each box at its extremes, and the closest pole the boxes allow.
+const LabelCase Entries[] = {{"AsItOpens", "0.2", "5", "2.5"},
+                             {"LongestFeedbackFigure", "999.99999999999", "100000", "0.0009999999999"},
+                             {"LongInputLongPercent", "1.2345678901234", "4.9999999999999", "19.999999999999"},
+                             {"SmallestInputNearThePole", "0.0000000000001", "3.333333333333", "30"},
+                             {"ClosestPole", "999.99999999999", "1.0000000000001", "99.99999999999"}};
+
+using FeedbackLabel = FeedbackPageTest;
 
 TEST_P(FeedbackLabel, ReadsApartAtEveryStepAndOnBothScreens) {
     const LabelCase& c = GetParam();
@@ -52,12 +76,7 @@ TEST_P(FeedbackLabel, ReadsApartAtEveryStepAndOnBothScreens) {
     const Fraction feedback = beta * vin * av / (whole(1) - av * beta);
     for (const shelltest::CheckedSize& size : shelltest::stepsAndScreens()) {
         SCOPED_TRACE(size.name);
-        // The next window opens at this size; the main window stays.
-        tavimo::FitTopicSizeToScreen(size.height);
-        Oscillators& w = openSub(0);
-        enter(w, QString::fromLatin1(c.vin), 0);
-        enter(w, QString::fromLatin1(c.gain), 1);
-        enter(w, QString::fromLatin1(c.percent), 2);
+        Oscillators& w = openAt(size);
         const platform::PictureBox& box = *w.Picture1;
         const std::vector<textgaps::PlacedText> rows = labelRows(box);
         ASSERT_GE(rows.size(), 1u);
@@ -81,12 +100,39 @@ TEST_P(FeedbackLabel, ReadsApartAtEveryStepAndOnBothScreens) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Extremes, FeedbackLabel,
-    ::testing::Values(LabelCase{"AsItOpens", "0.2", "5", "2.5"},
-                      LabelCase{"LongestFeedbackFigure", "999.99999999999", "100000", "0.0009999999999"},
-                      LabelCase{"LongInputLongPercent", "1.2345678901234", "4.9999999999999", "19.999999999999"},
-                      LabelCase{"SmallestInputNearThePole", "0.0000000000001", "3.333333333333", "30"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Extremes, FeedbackLabel, ::testing::ValuesIn(Entries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every text of the page, at the same entries and at the closest pole the
+// boxes allow, stays inside the picture, off every other text and clear of
+// every line, at every Scale Up step and on both screens.
+using FeedbackPage = FeedbackPageTest;
+
+TEST_P(FeedbackPage, EveryTextReadsApartInsideThePicture) {
+    for (const shelltest::CheckedSize& size : shelltest::stepsAndScreens()) {
+        SCOPED_TRACE(size.name);
+        Oscillators& w = openAt(size);
+        const platform::PictureBox& box = *w.Picture1;
+        const QRectF picture(0, 0, box.width(), box.height());
+        const std::vector<textgaps::PlacedText> placed = textgaps::placedTexts(box);
+        for (size_t k = 0; k < placed.size(); ++k) {
+            const textgaps::PlacedText& t = placed[k];
+            EXPECT_TRUE(picture.contains(t.ink)) << "'" << t.text.toStdString() << "' leaves the picture";
+            QString what;
+            EXPECT_GT(textgaps::nearestStrokeGap(box, t.ink, &what), 0)
+                << "'" << t.text.toStdString() << "' meets " << what.toStdString();
+            for (size_t j = k + 1; j < placed.size(); ++j) {
+                const QRectF both = placed[j].ink.intersected(t.ink);
+                EXPECT_FALSE(both.width() > 0 && both.height() > 0)
+                    << "'" << t.text.toStdString() << "' lies on '" << placed[j].text.toStdString() << "'";
+            }
+        }
+        w.unload();
+        platform::flushDeletes();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Extremes, FeedbackPage, ::testing::ValuesIn(Entries),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace feedbacklabel_test
