@@ -426,16 +426,6 @@ INSTANTIATE_TEST_SUITE_P(Pages, NamedSequence, ::testing::ValuesIn(SequenceCases
 
 // ---- Random sequences -----------------------------------------------------------------------------
 
-// Seeds to run: FIRST:COUNT from FLIPFLOP_SEEDS, else the lean default.
-struct SeedRange {
-    unsigned first = 0;
-    unsigned count = 0;
-};
-SeedRange seedRange() {
-    const seedrange::Range range = seedrange::fromEnvironment("FLIPFLOP_SEEDS", {0, 25});
-    return {range.first, range.count};
-}
-
 struct RandomCase {
     const char* name;
     int sub;
@@ -449,7 +439,8 @@ class RandomSequence : public Sequences, public ::testing::WithParamInterface<Ra
 // after each step is what the circuit holds.
 TEST_P(RandomSequence, ShowsOnlyWhatTheCircuitCanHold) {
     const RandomCase& c = GetParam();
-    const SeedRange seeds = seedRange();
+    // FLIPFLOP_SEEDS=FIRST:COUNT runs another range.
+    const seedrange::Range seeds = seedrange::fromEnvironment("FLIPFLOP_SEEDS", {0, 25});
     const std::string choices = "012^v*";
     for (unsigned seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed << " (FLIPFLOP_SEEDS=" << seed << ":1)");

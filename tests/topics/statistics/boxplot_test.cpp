@@ -21,16 +21,6 @@ namespace boxplot_test {
 
 using namespace statisticstest;
 
-struct SeedRange {
-    unsigned first = 0;
-    unsigned count = 0;
-};
-
-SeedRange boxPlotSeeds() {
-    const seedrange::Range range = seedrange::fromEnvironment("BOXPLOT_SEEDS", {1, 12});
-    return {range.first, range.count};
-}
-
 const char* const Names[5] = {"Lowest value", "Lower Quartile", "Median", "Upper Quartile", "Highest value"};
 
 // The five values of a box plot of 1000 values: the lowest; the lower
@@ -88,7 +78,7 @@ void BoxPlot::expectBoxPlotOf(const DataAnalysis& w, const std::vector<double>& 
 }
 
 TEST_F(BoxPlot, ReadsTheValuesTheTableCountsAtEverySeed) {
-    const SeedRange seeds = boxPlotSeeds();
+    const seedrange::Range seeds = seedrange::fromEnvironment("BOXPLOT_SEEDS", {1, 12});
     for (unsigned seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
         DataAnalysis& w = openSeededSub(7, seed);
         const auto draws = recordDraws(w);
