@@ -319,14 +319,10 @@ void MicroComputers::redrawAfterEntry(int subTopic, int index) {
     } else if (subTopic == 1 && (index == 0 || index == 1)) {
         // The current step again, from the machine as it stood before it:
         // an input step reads the new value, the others work on the
-        // registers and RAM as they show.
+        // registers and RAM as they show. The flags stay as ADD set them:
+        // only ADD and RUN write them.
         const int step = Architecture.step;
         if (step >= 0) Architecture = m_beforeArchitectureStep;
-        if (index == 0) {
-            Architecture.flagsWritten = true;
-            Architecture.overflow = Architecture.zero = false;
-            drawFlags();
-        }
         StepCounter = static_cast<std::int16_t>(step - 1);
         ArchitectureClockStep();
     } else if (subTopic == 2 && index == 0) {

@@ -45,23 +45,18 @@ int MicroComputers::advanceBasicStep() {
     bool wordButton = true;
     if (step >= 0 && step < RowCount) {
         Basic.step = step;
-        const QString zero = QStringLiteral("0000");
+        // Each row writes only the register or RAM location it names: the
+        // output register holds its word from one run to the next until
+        // row 5 copies location 5 into it again.
         switch (step) {
-        case 0: Basic.inputRegister = Basic.outputRegister = zero; break;
-        case 1:
-            Basic.inputRegister = InputWord;
-            Basic.outputRegister = zero;
+        case 0: break;  // Open I/P: the input is opened
+        case 1: Basic.inputRegister = InputWord; break;  // Read I/P
+        case 2: Basic.ramLocation5 = Basic.inputRegister; break;  // Store RAM loc. 5.
+        case 3: Basic.inputRegister = QStringLiteral("0000"); break;  // Clear I/P
+        case 4:  // Copy loc. 5. to O/P.
+            Basic.outputRegister = Basic.ramLocation5.isEmpty() ? QStringLiteral("0000") : Basic.ramLocation5;
             break;
-        case 2:
-            Basic.inputRegister = InputWord;
-            Basic.outputRegister = zero;
-            Basic.ramLocation5 = InputWord;
-            break;
-        case 3: Basic.inputRegister = Basic.outputRegister = zero; break;
-        default:
-            Basic.inputRegister = zero;
-            Basic.outputRegister = InputWord;
-            break;
+        default: break;  // Jump to Start.
         }
         // From the row that stores the word on, the word stays as stored.
         wordButton = step < 2;

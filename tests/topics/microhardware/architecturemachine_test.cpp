@@ -9,6 +9,7 @@
 #include "shell/theory.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <array>
 #include <cmath>
 #include <ostream>
@@ -36,7 +37,7 @@ namespace architecturemachine_test {
 //
 // An entry of A or B (its magnitude, rounded, at most 15) performs the
 // instruction last performed again, from the machine as it stood before it;
-// an entry of A clears both flags first. The pulse line names the values of
+// the flags are written by ADD and cleared by RUN alone, never by an entry. The pulse line names the values of
 // the run in force: the A and B its INP instructions read, and the boxes'
 // values for an input this run has still to read; the check line adds them.
 // The input port holds the word INP reads: the one the last INP of the run
@@ -98,10 +99,6 @@ struct Model {
         now = before;
         now.a = a;
         now.b = b;
-        if (index == 0) {
-            now.flagsWritten = true;
-            now.overflow = now.zero = false;
-        }
         perform(step);
     }
 };
@@ -135,7 +132,17 @@ QString expected(const Machine& m) {
     return s;
 }
 
-class ArchitectureMachine : public MicroComputersTest {};
+class ArchitectureMachine : public MicroComputersTest {
+protected:
+    // The button panel: the two value boxes with their values, and Clock.
+    static QString panel(MicroComputers& w) {
+        return w.SelectButton(0).text() + u' ' + w.InputLabel(0).text() + u'|' + w.SelectButton(1).text() + u' ' +
+               w.InputLabel(1).text() + u'|' + w.Trigger(0).text();
+    }
+    static QString expectedPanel(const Machine& m) {
+        return QStringLiteral("Input A %1|Input B %2|Clock").arg(m.a).arg(m.b);
+    }
+};
 
 // The accumulator shown is the one the next instructions work on: after
 // INP B it holds B, STA 1 stores it, and ADD 5 adds location 5 to it through
@@ -274,11 +281,49 @@ INSTANTIATE_TEST_SUITE_P(
         // RUN after an overflow clears the flag and its message.
         RunCase{"RunClearsTheFlags", {"A=15", "B=15", "C", "C", "C", "C", "C", "C", "C", "C"}, "Clock Pulse = 0",
                 "Binary Value for A 1111 : Binary Value for B 1111", "15 + 15 = 30", "", "", "", "O0 Z0 \"\"", 4, "1111"},
+        // An entry changes what the next instruction reading it uses, never a
+        // flag ADD has set: A typed at pulse 6 or 7 (and at ADD itself) keeps
+        // the carry and the zero flag beside the sum they were set by.
+        RunCase{"AnEntryOfAAtPulseSixKeepsTheCarryAndZero",
+                {"A=8", "B=8", "C", "C", "C", "C", "C", "C", "A=3"}, "Clock Pulse = 6",
+                "Binary Value for A 1000 : Binary Value for B 1000", "8 + 8 = 16", "0000", "1000", "",
+                "O1 Z1 \"Overflow Error.\"", 4, "1000"},
+        RunCase{"AnEntryOfAAtPulseSevenKeepsTheCarry",
+                {"A=13", "B=10", "C", "C", "C", "C", "C", "C", "C", "A=3"}, "Clock Pulse = 7",
+                "Binary Value for A 1101 : Binary Value for B 1010", "13 + 10 = 23", "0111", "1101", "0111",
+                "O1 Z0 \"Overflow Error.\"", 4, "1010"},
+        RunCase{"AnEntryOfAAtAddKeepsItsFlags", {"A=9", "B=9", "C", "C", "C", "C", "C", "A=1"}, "Clock Pulse = 5",
+                "Binary Value for A 1001 : Binary Value for B 1001", "9 + 9 = 18", "0010", "1001", "",
+                "O1 Z0 \"Overflow Error.\"", 9, "1001"},
+        RunCase{"AnEntryOfBAtPulseSixKeepsTheZeroFlag", {"A=0", "B=0", "C", "C", "C", "C", "C", "C", "B=7"},
+                "Clock Pulse = 6", "Binary Value for A 0000 : Binary Value for B 0000", "0 + 0 = 0", "0000", "0000",
+                "", "O0 Z1 \"Result = Zero.\"", 4, "0000"},
         // A typed at the last step: that run is over, and the next RUN shows
         // the new A with the registers empty again.
         RunCase{"RunAfterAnEntryAtTheLastStep", {"C", "C", "C", "C", "C", "C", "C", "A=1", "C"}, "Clock Pulse = 0",
                 "Binary Value for A 0001 : Binary Value for B 1001", "1 + 9 = 10", "", "", "", "O0 Z0 \"\"", 4, "0001"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// RUN after a whole run, entries included, shows the page as it opens: the
+// caption RUN, RAM, accumulator, register A, outputs and flags cleared, only
+// the boxes' values carried into the new run.
+TEST_F(ArchitectureMachine, RunStartsTheMachineAsAtOpening) {
+    for (const QStringList& entries : {QStringList{}, QStringList{QStringLiteral("A=8"), QStringLiteral("B=8")},
+                                       QStringList{QStringLiteral("A=15"), QStringLiteral("B=1")}}) {
+        SCOPED_TRACE(entries.join(u' ').toStdString());
+        MicroComputers& w = openPage(1);
+        for (const QString& e : entries) enter(w, e.mid(2), e.startsWith(u'A') ? 0 : 1);
+        const QString atOpening = everythingShown(w);
+        ASSERT_TRUE(atOpening.contains(QStringLiteral("|RUN |"))) << atOpening.toStdString();
+        clock(w, 6);
+        // An entry after ADD, which the next run reads.
+        enter(w, w.InputLabel(0).text(), 0);
+        clock(w, 2);
+        EXPECT_EQ(everythingShown(w), atOpening);
+        w.results();
+        EXPECT_EQ(everythingShown(w), atOpening) << "redrawn";
+    }
+}
 
 // Random runs: each press and entry, in any order, leaves the page showing
 // the model's machine; a redraw at the end shows it again. One run a seed,
@@ -295,6 +340,7 @@ TEST_F(ArchitectureMachine, RandomPressesAndEntriesMatchTheModel) {
         Model model;
         model.perform(0);
         ASSERT_EQ(everythingShown(w), expected(model.now));
+        ASSERT_EQ(panel(w), expectedPanel(model.now));
         QString actions;
         for (int action = 0; action < 30; ++action) {
             const int choice = static_cast<int>(random() % 10);
@@ -310,6 +356,7 @@ TEST_F(ArchitectureMachine, RandomPressesAndEntriesMatchTheModel) {
                 actions += QStringLiteral("%1=%2 ").arg(QChar(index == 0 ? u'A' : u'B')).arg(value);
             }
             ASSERT_EQ(everythingShown(w), expected(model.now)) << actions.toStdString();
+            ASSERT_EQ(panel(w), expectedPanel(model.now)) << actions.toStdString();
             ASSERT_EQ(SuppressLabelChange, -1);
         }
         w.results();

@@ -180,8 +180,11 @@ INSTANTIATE_TEST_SUITE_P(All, BasicClock,
                                            BasicCase{3, 4, "0000", "0000", false, false, "1010"},
                                            BasicCase{4, 5, "0000", "1010", true, false, "1010"},
                                            BasicCase{5, 6, "0000", "1010", true, false, "1010"},
-                                           BasicCase{6, 1, "0000", "0000", false, true, "1010"},
-                                           BasicCase{8, 3, "1010", "0000", false, false, "1010"}),
+                                           // Open I/P writes no register: the output
+                                           // register holds the last run's word until
+                                           // Copy loc. 5. to O/P. writes it again.
+                                           BasicCase{6, 1, "0000", "1010", false, true, "1010"},
+                                           BasicCase{8, 3, "1010", "1010", false, false, "1010"}),
                          [](const auto& info) { return std::to_string(info.param.presses) + "Presses"; });
 
 TEST_F(MicroComputersTest, BasicPageOpensWithTheFirstRowAndTheTaskShown) {
@@ -223,14 +226,24 @@ INSTANTIATE_TEST_SUITE_P(All, BasicWord,
                                            WordCase{"1111", "1111"}),
                          [](const auto& info) { return std::string("Entry") + info.param.entry; });
 
-TEST_F(MicroComputersTest, AWordEnteredOnRowTwoIsStoredAndShownByTheNextPress) {
+// A word typed after Read I/P has read the input waits for the next Read
+// I/P: Store RAM loc. 5. stores the word the input register holds.
+TEST_F(MicroComputersTest, AWordEnteredOnRowTwoWaitsForTheNextRead) {
     MicroComputers& w = openPage(0);
     clock(w, 1);
     enter(w, QStringLiteral("110"));
     EXPECT_EQ(shown(w, 75, 22), QStringLiteral("1010"));
     clock(w, 1);
+    EXPECT_EQ(shown(w, 75, 22), QStringLiteral("1010"));
+    EXPECT_EQ(shown(w, 90, 256), QStringLiteral("1010"));
+    clock(w, 3);
+    EXPECT_EQ(shown(w, 470, 22), QStringLiteral("1010"));
+    clock(w, 3);  // Jump to Start., Open I/P, Read I/P
     EXPECT_EQ(shown(w, 75, 22), QStringLiteral("0110"));
+    EXPECT_EQ(shown(w, 470, 22), QStringLiteral("1010")) << "the output register holds the last run's word";
+    clock(w, 3);  // Store RAM loc. 5., Clear I/P, Copy loc. 5. to O/P.
     EXPECT_EQ(shown(w, 90, 256), QStringLiteral("0110"));
+    EXPECT_EQ(shown(w, 470, 22), QStringLiteral("0110"));
 }
 
 // ---- Page 1: the architecture ---------------------------------------------------------------
@@ -314,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(All, ArchitectureFlags,
                              return std::string("A") + info.param.a + "B" + info.param.b;
                          });
 
-TEST_F(MicroComputersTest, AnEntryForAClearsTheFlagsAndOneForBKeepsThem) {
+TEST_F(MicroComputersTest, AnEntryForAOrBKeepsTheFlagsAddSet) {
     MicroComputers& w = openPage(1);
     enter(w, QStringLiteral("9"), 0);
     clock(w, 6);  // step 6 after the overflow
@@ -326,7 +339,7 @@ TEST_F(MicroComputersTest, AnEntryForAClearsTheFlagsAndOneForBKeepsThem) {
     EXPECT_EQ(ramRow(w, 3), QStringLiteral("0010"));
     EXPECT_EQ(shown(w, 10, 10), QStringLiteral("Clock Pulse = 6"));
     enter(w, QStringLiteral("2"), 0);
-    EXPECT_EQ(flags(w), QStringLiteral("O0 Z0 \"\""));
+    EXPECT_EQ(flags(w), QStringLiteral("O1 Z0 \"Overflow Error.\""));
     EXPECT_EQ(shown(w, 385, 220), QStringLiteral("0010"));
     // The next run reads the new inputs: 2 + 10 = 12.
     clock(w, 8);
