@@ -109,11 +109,11 @@ public:
     void PopStack();
     void AddToQueue();
     void RemoveFromQueue();
-    // Insert Data: false when the insert is refused (with a message) or the
-    // list is full, so that nothing is redrawn.
+    // Insert Data: false when the insert is refused with a message that says
+    // why, so that nothing is redrawn.
     bool InsertListData();
     // Undo: false when no record of the list holds the Data Value (a message
-    // names it) or the list is full, so that nothing is redrawn.
+    // names it), so that nothing is redrawn.
     bool UndoListData();
     // The row of the record that holds the Data Value, after the Start
     // record in pointer order; 0 when none does.
@@ -124,8 +124,10 @@ public:
     // The position the pointer of a list row names when it leads to a row
     // of the table, else 0 (the end of the list, a free row's mark).
     int nextListPosition(int position) const;
-    // The lowest free row of the list table (12 when the others are in use).
+    // The lowest free row of the list table; 0 (no row) when every row holds a record.
     int lowestFreeRow() const;
+    // How many rows of the list table are free.
+    int freeRowCount() const;
     // The highest position that holds a record of the list, the Start record
     // included: the largest Insert Location there is a record to follow.
     int highestRecordRow() const;
@@ -172,6 +174,8 @@ private:
     // The array form of the tree on Calcbox, one row per built node.
     void drawTreeTable();
     void setTreeButtons(bool traverse, bool build);
+    // The line under the record keys that says why Traverse or Build Tree is greyed.
+    QString treeButtonReason() const;
     // DataValues: UnsortedValues sorted in the direction of DirectionFlag.
     void sortUnsortedValues();
     // The caption of the sort button names the other direction.

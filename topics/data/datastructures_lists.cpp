@@ -74,7 +74,14 @@ int DataStructures::nextListPosition(int position) const {
 int DataStructures::lowestFreeRow() const {
     for (int p = 1; p <= ListRows; ++p)
         if (isFreeData(ListData[p])) return p;
-    return ListRows;
+    return 0;
+}
+
+int DataStructures::freeRowCount() const {
+    int count = 0;
+    for (int p = 1; p <= ListRows; ++p)
+        if (isFreeData(ListData[p])) ++count;
+    return count;
 }
 
 int DataStructures::highestRecordRow() const {
@@ -106,8 +113,8 @@ QString DataStructures::listInsertRefusal() const {
         return QStringLiteral("Data Value ") + QString::number(data) +
                QStringLiteral(" is in the list already, and each record has a unique key. Enter a Data Value "
                               "the list does not hold.");
-    // The list fills eleven rows at most: the last row of the table stays free.
-    if (f < 1 || f >= ListRows || !isFreeData(ListData[f]))
+    // Every row of the table can hold a record; with none free there is no room.
+    if (f < 1 || f > ListRows || !isFreeData(ListData[f]))
         return QStringLiteral("The list has no free row left. Undo a record first.");
     // A new record follows a record of the list.
     if (l < 1 || l > ListRows || isFreeData(ListData[l]))
@@ -125,10 +132,10 @@ bool DataStructures::InsertListData() {
         return false;
     }
     ListAction = 1;
-    const int fp = FreePointer;
-    if (fp <= 11) ignoreErrors([&] { Trigger(1).setEnabled(true); });
-    if (fp == 11) ignoreErrors([&] { Trigger(0).setEnabled(false); });
-    return fp <= 11;
+    // The record takes the free row the free pointer names; when that was
+    // the last free row, Insert Data waits for an Undo (the page says so).
+    if (freeRowCount() <= 1) ignoreErrors([&] { Trigger(0).setEnabled(false); });
+    return true;
 }
 
 int DataStructures::listRowOfDataValue() const {
@@ -158,10 +165,11 @@ bool DataStructures::UndoListData() {
         return false;
     }
     ListAction = 2;
-    const int fp = FreePointer;
-    if (fp <= 11) ignoreErrors([&] { Trigger(1).setEnabled(false); });
-    if (fp == 12) ignoreErrors([&] { Trigger(0).setEnabled(true); });
-    return FreePointer <= 12;
+    // The record's row is free again: there is room for an insert. Undo
+    // stays for the next record to take out; a Data Value no record holds
+    // is refused above with a message that says so.
+    ignoreErrors([&] { Trigger(0).setEnabled(true); });
+    return true;
 }
 
 void DataStructures::DrawPointerArrow(int from, int to) {
@@ -177,8 +185,8 @@ void DataStructures::DrawPointerArrow(int from, int to) {
 
 void DataStructures::DrawLinkedList() {
     ignoreErrors([&] { setPageCaption(QStringLiteral("Linked Lists.")); });
-    if (FreePointer > 12) {
-        FreePointer = 12;
+    if (FreePointer < 0 || FreePointer > ListRows) {
+        FreePointer = lowestFreeRow();
         ListAction = 0;
     }
     if (ListAction == 1) {
@@ -291,12 +299,25 @@ void DataStructures::DrawLinkedList() {
         if (pointer == 0) break;
         position = pointer;  // a pointer that names no row ends the walk
     }
+    // Insert Data is greyed while every row holds a record: the page says why.
+    if (freeRowCount() == 0) {
+        ignoreErrors([] {
+            PrintText(60, 240, QStringLiteral("No free row is left: Insert Data"), 4, 8, 0);
+            PrintText(60, 252, QStringLiteral("waits until Undo frees a row."), 4, 8, 0);
+        });
+    }
     ignoreErrors([] { DrawLine(0, 260, 310, 0, 150, 20, 15, QStringLiteral("BF")); });
 }
 
 // ---- Binary tree ---------------------------------------------------------------------
 
 int DataStructures::builtPointer(int pointer, int step) { return pointer <= step + 1 ? pointer : 0; }
+
+QString DataStructures::treeButtonReason() const {
+    if (BuildStep < 10) return QStringLiteral("Traverse waits until Build Tree has placed all eleven keys.");
+    if (TraverseStep < 11) return QStringLiteral("Build Tree waits until Traverse has visited every node.");
+    return QStringLiteral("Every node is visited: Build Tree starts a new tree.");
+}
 
 void DataStructures::setTreeButtons(bool traverse, bool build) {
     ignoreErrors([&] { Trigger(0).setEnabled(traverse); });
@@ -327,6 +348,8 @@ void DataStructures::DrawBinaryTree() {
         x += PrintText(x, 265, QStringLiteral("Record keys "), 4, 8, 0) + 10;
         for (int p = 1; p <= 11; ++p) x += PrintText(x, 265, QString::number(TreeData[p]) + u',', 4, 8, 0) + 10;
     });
+    // Why the greyed button of the two waits.
+    ignoreErrors([&] { PrintText(230, 280, treeButtonReason(), 4, 8, 0); });
     ignoreErrors([&] {
         DrawLine(0, 300, 32, 0, 100, 25, 12, QStringLiteral("BFS"));
         DrawLine(0, 300, 32, 0, 100, 25, 8, QStringLiteral("B"));
