@@ -112,9 +112,11 @@ void Counters::setUpSubTopic(int subTopic) {
             ShowTriggerButtons(platform::toFlag(shown[0]), platform::toFlag(shown[1]), platform::toFlag(shown[2]));
         });
     }
-    // The down counter starts full; every other counter at 0 (the
-    // divide-by-seven counter by its master reset).
+    // The down counter starts full; every other counter at 0. The
+    // divide-by-seven page opens on its cleared circuit, the count-out D type
+    // at 0 with its stages, whatever an earlier visit left.
     CountValue = subTopic == SyncDown ? 15 : 0;
+    if (subTopic == DivideBySeven) CountOutLatched = 0;
 }
 
 std::int16_t Counters::pageXOffset(int subTopic) const { return subTopic == UpDown ? 100 : 50; }

@@ -391,6 +391,32 @@ TEST_F(CountersTest, MasterResetWithAPulsePendingDropsItAndShowsTheNotice) {
     EXPECT_EQ(outputs(w), "001");
 }
 
+// The page opens on its cleared circuit: the count-out a seventh pulse
+// preset does not outlive a choice of the page, whichever page came between.
+TEST_F(CountersTest, DivideBySevenOpensWithItsCountOutClearWhateverWasLeft) {
+    for (int between : {-1, int(Counters::Ripple), int(Counters::SyncDown)}) {
+        SCOPED_TRACE(between);
+        Counters& w = openCounter(2);
+        for (int n = 0; n < 7; ++n) clockOnce(w);
+        ASSERT_EQ(at(w, 550, 160), "1");
+        if (between >= 0) openCounter(between);
+        openCounter(2);
+        EXPECT_EQ(outputs(w), "000");
+        EXPECT_EQ(at(w, 550, 160), "0") << "the count-out";
+        EXPECT_EQ(at(w, 459, 197), "0") << "the D input";
+    }
+}
+
+// The first stage's J-K lead is fed by a 1, as on the synchronous pages.
+TEST_F(CountersTest, EveryJKCounterShowsTheOneThatFeedsItsFirstStage) {
+    for (int sub : {int(Counters::DivideBySeven), int(Counters::SyncUp), int(Counters::SyncDown)}) {
+        SCOPED_TRACE(sub);
+        Counters& w = openCounter(sub);
+        const int x = sub == Counters::DivideBySeven ? 27 : sub == Counters::SyncUp ? 32 : 30;
+        EXPECT_EQ(at(w, x, 110), "1");
+    }
+}
+
 // ---- Synchronous counters: the count wraps at once ----------------------------------------------
 
 TEST_F(CountersTest, SynchronousUpWrapsFrom1111To0000WithTheBoxAtZero) {
