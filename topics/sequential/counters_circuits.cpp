@@ -220,7 +220,7 @@ void Counters::DrawDivideBySevenCounter() {
     terminals({{250, 256}}, 5);
     // The OR gate's output: the reset line of the three JK stages.
     commands(360, 262, "C5 U21");
-    commands(91, 241, "C5 R279");
+    commands(90, 241, "C5 R280");
     terminals({{565, 193}, {564, 153}}, 12);
     terminals({{33, 128}}, 4);
     terminals({{5, 230}}, 6);
