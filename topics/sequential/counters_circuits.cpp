@@ -218,6 +218,7 @@ void Counters::DrawDivideBySevenCounter() {
     step([] { DrawGateORSmall(300, 262); });
     commands(250, 256, "C5 R35");
     terminals({{250, 256}}, 5);
+    step([] { PrintTextRight(244, 251, QStringLiteral("Master Reset"), 5, 7, Bold); });
     // The OR gate's output: the reset line of the three JK stages.
     commands(360, 262, "C5 U21");
     commands(90, 241, "C5 R280");
