@@ -122,7 +122,7 @@ TEST_P(CountersEntry, OpensWithCaptionButtonsNotesAndItsEntryCount) {
 const EntryCase EntryCases[] = {
     {"Ripple", 0, "Ripple Counter.", {"Clock Pulse", nullptr, nullptr}, 3, "0000", "Clock Pulse  0"},
     {"UpDown", 1, "Up/Down Counter.", {"Count", "Up/Down", "Reset"}, 4, "00000000", "Clock Pulse  0"},
-    {"DivideBySeven", 2, "Divide by 7 Counter.", {"Clock Pulse", "Master Reset", nullptr}, 2, "000", ""},
+    {"DivideBySeven", 2, "Divide by 7 Counter.", {"Clock Pulse", "Master Reset", nullptr}, 3, "000", ""},
     {"SyncUp", 3, "Synchronous Up Counter.", {"Clock Pulse", nullptr, nullptr}, 3, "0000", "Clock Pulse  0"},
     {"SyncDown", 4, "Synchronous Down Counter.", {"Clock Pulse", nullptr, nullptr}, 2, "1111", "Clock Pulse  15"},
 };
@@ -451,6 +451,24 @@ TEST_F(CountersTest, DivideBySevenDrivesEachResetInputFromOneOutput) {
     EXPECT_NE(orOutput, countOut);
     EXPECT_NE(orOutput, button);
     for (long r : resets) EXPECT_EQ(r, orOutput) << "each stage's reset is the OR gate's output";
+}
+
+// As the notes say: the button reaches the JK stages through the OR gate,
+// not the D type, whichever level it holds.
+TEST_F(CountersTest, MasterResetClearsTheStagesAndLeavesTheCountOut) {
+    Counters& w = openCounter(2);
+    w.TheoryButton();
+    ASSERT_TRUE(TheoryText3.contains(QLatin1String("leaves the D type as it is"))) << TheoryText3.toStdString();
+    for (int pulses : {3, 7}) {
+        SCOPED_TRACE(pulses);
+        openCounter(2);
+        for (int n = 0; n < pulses; ++n) clockOnce(w);
+        const QString countOut = at(w, 550, 160);
+        EXPECT_EQ(countOut, pulses == 7 ? "1" : "0");
+        w.Trigger(1).click();
+        EXPECT_EQ(outputs(w), "000");
+        EXPECT_EQ(at(w, 550, 160), countOut);
+    }
 }
 
 // The first stage's J-K lead is fed by a 1, as on the synchronous pages.
