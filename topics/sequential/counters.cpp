@@ -60,12 +60,14 @@ const char* const NotesOf[Counters::SubTopicCount][4] = {
      "next; the reset can return the count to 0 at any preset count."},
     {"A counter can divide the clock pulses by any number and give a count-out pulse once in every cycle. "
      "This one counts seven clock pulses.",
-     "The pulse that would bring the count to 111 drives the count-out AND gate high, and its output at "
-     "once applies a master reset to the JK stages, which start the next count from 000: the count runs "
+     "The pulse that would bring the count to 111 drives the count-out AND gate high, and its output, "
+     "through the OR gate, at once resets the JK stages, which start the next count from 000: the count runs "
      "through the seven states 000 to 110. The same short count-out presets the D type at once through its "
      "Pr input, so Count Out goes to 1. Its D input is held at 0, so the next falling clock edge, which "
      "gives 001, clears it again: Count Out is 1 for one clock period.",
-     nullptr, nullptr},
+     "The Master Reset button is the OR gate's other input: it resets the JK stages to 000 and leaves the "
+     "D type as it is.",
+     nullptr},
     {"With J and K tied together a JK stage toggles on the falling edge of the clock when both are at 1, "
      "and keeps its state when both are at 0. Every stage is clocked by the same pulse.",
      "Q0 toggles on every pulse and Q1 on every second one; the later stages toggle only when their AND "
@@ -112,9 +114,11 @@ void Counters::setUpSubTopic(int subTopic) {
             ShowTriggerButtons(platform::toFlag(shown[0]), platform::toFlag(shown[1]), platform::toFlag(shown[2]));
         });
     }
-    // The down counter starts full; every other counter at 0 (the
-    // divide-by-seven counter by its master reset).
+    // The down counter starts full; every other counter at 0. The
+    // divide-by-seven page opens on its cleared circuit, the count-out D type
+    // at 0 with its stages, whatever an earlier visit left.
     CountValue = subTopic == SyncDown ? 15 : 0;
+    if (subTopic == DivideBySeven) CountOutLatched = 0;
 }
 
 std::int16_t Counters::pageXOffset(int subTopic) const { return subTopic == UpDown ? 100 : 50; }

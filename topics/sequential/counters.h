@@ -37,7 +37,7 @@ public:
     // divide-by-seven counter.
     std::int16_t CountValue = 0;
     // Divide-by-seven counter: the D-type output, preset by the count-out and
-    // cleared by the next falling edge. It lives as long as the window.
+    // cleared by the next falling edge; 0 when the page is chosen.
     std::int16_t CountOutLatched = 0;
 
     // ---- The drawings ---------------------------------------------------------------

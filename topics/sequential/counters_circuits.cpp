@@ -209,13 +209,24 @@ void Counters::DrawDivideBySevenCounter() {
              "C4 R50 L25 U59 R64 L64 U30 R235 BD6 L99 D83 L21 BR21 U30 L91 U17 R20 BU6 BR37 R61 D55 BU85 BR108 R32 "
              "D83 BL47 R20 U65 L61 U12 R20");
     commands(33, 128, "c4 D30");
-    commands(91, 241, "C5 R262 nd30 r100 U88 R20 L20 U83 L32");
-    terminals({{353, 271}}, 5);
+    bitCell(27, 110, 4, true);
+    // The count-out: the AND gate's output presets the D type and, through
+    // the OR gate, resets the JK stages; the Master Reset button is the OR
+    // gate's other input. Each net has one output driving it.
+    commands(421, 70, "C5 R32 D83 R20");
+    commands(453, 153, "C5 D152 L178 U37 R10");
+    step([] { DrawGateORSmall(300, 262); });
+    commands(250, 256, "C5 R35");
+    terminals({{250, 256}}, 5);
+    step([] { PrintTextRight(244, 251, QStringLiteral("Master Reset"), 5, 7, Bold); });
+    // The OR gate's output: the reset line of the three JK stages.
+    commands(360, 262, "C5 U21");
+    commands(90, 241, "C5 R280");
     terminals({{565, 193}, {564, 153}}, 12);
     terminals({{33, 128}}, 4);
     terminals({{5, 230}}, 6);
-    junctions({{33, 153}, {173, 153}, {313, 153}, {230, 241}, {353, 241}, {370, 241}, {453, 153}, {285, 123},
-               {150, 94}, {150, 153}});
+    junctions({{33, 153}, {173, 153}, {313, 153}, {230, 241}, {360, 241}, {453, 153}, {285, 123}, {150, 94},
+               {150, 153}});
     label(125, 110, "Q0", 12, Bold);
     label(265, 110, "Q1", 12, Bold);
     label(403, 110, "Q2", 12, Bold);

@@ -43,8 +43,8 @@ const char* const NotesOf[Counting::SubTopicCount][4] = {
      "change together, in step with the clock.",
      "The two AND gates pass Set or Reset to the flip-flop only while the clock is high.",
      nullptr},
-    {"The data latch follows the level of its D input, set with S1, for as long as the clock is held "
-     "high, and keeps the last level it took when the clock is released.",
+    {"The data latch follows the level of its D input, set with the Data switch, for as long as the clock "
+     "is held high, and keeps the last level it took when the clock is released.",
      "NOT Q is always the opposite of Q.",
      "The CLR (clear) and PR (preset) inputs are held inactive: they are inverting inputs tied to logic 1.",
      nullptr},

@@ -150,7 +150,7 @@ void Counting::DrawDataLatchPage() {
     const bool data = high(MainSwitch);
     const bool clock = high(ClockSwitch);
     step([&] { Trigger(0).setText(data ? QStringLiteral("Data Line Low") : QStringLiteral("Data Line High")); });
-    step([&] { Trigger(1).setText(QStringLiteral("Clock")); });
+    step([&] { Trigger(1).setText(clock ? QStringLiteral("Release Clock") : QStringLiteral("Clock")); });
     bitCell(280, 130, 1, data);
     step([&] { DrawChangeoverSwitchMirrored(270, 120, platform::toFlag(data)); });
     step([&] {
@@ -160,7 +160,9 @@ void Counting::DrawDataLatchPage() {
     bitCell(180, 140, 1, clock);
     // Level-sensitive: while the clock is held the latch follows the data line.
     if (clock) LatchState = MainSwitch;
-    levelBox(530, 98, LatchState != QLatin1String("0"), 1);
+    // Until a clock has let a level in, the page cannot know what it holds.
+    if (LatchState.isEmpty()) label(530, 98, "?", 1, Bold);
+    else levelBox(530, 98, high(LatchState), 1);
 }
 
 }  // namespace tavimo

@@ -61,9 +61,11 @@ const char* const NotesOf[FlipFlop::SubTopicCount][4] = {
      "logic 1, so a change of S or R counts only while the flip-flop is clocked.",
      "It is a gated latch, triggered by the level of the clock and not by an edge: while the clock stays at "
      "1, Q follows S and R, and a Set or Reset then changes Q at once. An edge-triggered flip-flop changes "
-     "only as its clock rises or falls: the T type, master-slave and J-K flip-flops of this window "
-     "change their outputs at the falling edge, and the stages of the dividers, counters and shift "
-     "registers in the Counting, Counters and Shift Registers windows change at an edge of their clock too.",
+     "only as its clock rises or falls, as the T type of this window does at the falling edge of its T "
+     "input, and the stages of the dividers, counters and shift registers in the Counting, Counters and "
+     "Shift Registers windows change at an edge of their clock too. The master-slave and J-K flip-flops of "
+     "this window are pulse-triggered: their master takes its inputs all the while the clock is high, and "
+     "their outputs change at the falling edge.",
      "The indeterminate state of S = R = 1 is still there. The J-K flip-flop is designed to overcome it.",
      nullptr},
     {"The D type flip-flop is a data latch: it stores the level of its D (data) input.",
@@ -75,11 +77,13 @@ const char* const NotesOf[FlipFlop::SubTopicCount][4] = {
     {"The T type flip-flop toggles: every pulse on its toggle clock input changes the output to the other "
      "state. Chained as counter stages, each one divides the pulse rate by two. Watch Q while the pulse is "
      "sent.",
-     "An exclusive-OR gate gives 1 when its two inputs differ and 0 when they are the same.",
+     "Inside it is a master and a slave, each a clocked R-S flip-flop. NOT Q and Q are fed back to the "
+     "master's S and R inputs, so while T is high the master takes the opposite of Q; the slave, clocked by "
+     "the inverted T, holds Q meanwhile.",
      "Real gates do not switch instantly, so the levels are read once the clocking has completed.",
-     "The output changes at the falling edge, when the T input falls back to 0 at the end of the pulse; "
-     "the bubble in front of the edge triangle at the symbol's T input marks an input that acts on the "
-     "falling edge."},
+     "The output changes at the falling edge, when the T input falls back to 0 at the end of the pulse and "
+     "the slave takes the master's level; the bubble in front of the edge triangle at the symbol's T input "
+     "marks an input that acts on the falling edge."},
     {"The master-slave circuit stops the flip-flop from being triggered falsely while its inputs change.",
      "While the clock is high the master takes the data at S and R (a change of S or R before the clock "
      "falls still reaches it), and the inverted clock holds the slave isolated from it.",
@@ -87,13 +91,16 @@ const char* const NotesOf[FlipFlop::SubTopicCount][4] = {
      "the slave, which drives the outputs.",
      "While the clock is low the slave follows the master, which holds what it took; when the next pulse "
      "rises the slave is isolated again, so the outputs change only at the falling edge."},
-    {"The J-K flip-flop overcomes the limits of the R-S flip-flop: it has no disallowed state.",
-     "It can be set up to work as any other kind of flip-flop, and real devices add separate Set and Reset "
-     "terminals that act at once, without the clock.",
-     "With J = K = 1 the output toggles on every clock pulse; with J = K = 0 the output keeps its state "
-     "when clocked.",
-     "With J and K at different levels they act as set and reset: J = 1 sets Q to 1 and K = 1 resets it to "
-     "0 on the next pulse."},
+    {"The J-K flip-flop overcomes the limits of the R-S flip-flop: it has no disallowed state. It can be "
+     "set up to work as any other kind of flip-flop, and real devices add separate Set and Reset terminals "
+     "that act at once, without the clock.",
+     "Held steady through a clock pulse, J = K = 1 toggles the output and J = K = 0 keeps it; J and K at "
+     "different levels act as set and reset: J = 1 sets Q to 1 and K = 1 resets it to 0.",
+     "This is a master-slave J-K flip-flop: its master takes J and K all the while the clock is high, and "
+     "its slave passes the master's level to Q at the falling edge.",
+     "So a 1 that J (while Q is 0) or K (while Q is 1) shows at any moment while the clock is high is "
+     "caught by the master and reaches Q at the falling edge, even if J and K are both back at 0 by then: "
+     "keep J and K steady while the clock is high."},
 };
 
 }  // namespace
@@ -281,7 +288,8 @@ void FlipFlop::Timer2_Timer() {
     switch (sub) {
     case TType:
         Timer1->setEnabled(false);
-        // The flip-flop takes the exclusive-OR output of the high clock.
+        // T falls: the slave takes the master, which took NOT Q while T was
+        // high.
         LevelC = platform::toFlag((LevelA != 0) != (LevelC != 0));
         LevelA = 0;
         break;

@@ -1,5 +1,6 @@
-// The pulse-clocked pages of the flip-flop window: the T type (an exclusive-OR
-// gate feeding a NAND latch), the master-slave flip-flop and the JK
+// The pulse-clocked pages of the flip-flop window: the T type (a master and a
+// slave clocked RS latch, its outputs fed back crossed to the master's inputs
+// and T as their clock), the master-slave flip-flop and the JK
 // flip-flop, with what the rising and the falling edge of a clock pulse draw
 // over them. The pages and edges only draw; the state changes at the edges are
 // the timers' and, while a clock is high, the input buttons' (flipflop.cpp).
@@ -16,38 +17,58 @@ namespace tavimo {
 
 using namespace flipflopdraw;
 
+namespace {
+// A master and a slave clocked RS block side by side, and under them the
+// inverter that gives the slave the inverted clock.
+void masterAndSlave(FlipFlop& w, int masterX) {
+    w.DrawClockedRSBlock(masterX, 70, QStringLiteral("Master"));
+    w.DrawClockedRSBlock(masterX + 200, 70, QStringLiteral("Slave"));
+    step([masterX] { DrawGateNOT(masterX + 45, 200); });
+}
+}  // namespace
+
 // ---- T type -----------------------------------------------------------------------------------
 
 void FlipFlop::DrawTTypePage() {
     step([&] { setPageCaption(pageTitle(TType)); });
     const bool t = LevelA != 0;
-    const bool stored = LevelC != 0;
-    step([] { DrawGateNAND(320, 75); });
-    step([] { DrawGateNAND(320, 175); });
-    commands(224, 62, "c0 R70 BR120 BD13 R100 L75 D19 M-150,+50 D18 BU75 D19 M+150,50 D19 nl20 R75 BL220 BD12 L20");
-    label(20, 20, "T input", 9, Bold);
-    label(500, 50, "Q", 12, Bold);
-    barred(500, 152, "Q", 12, Bold);
-    step([] { DrawGateXOR(108, 62); });
-    // The inverter under the exclusive-OR output, pointing down.
-    step([] { DrawCircle(-7, 220, 137, 40, 11, 0.9599311f, 2.1816616f); });
-    box(195, 103, 50, 8, 15, "BF");
-    commands(30, 49, "c0 R50 BR140 BD13 D50 L20 R40 l20 BD35 D40 R80 BU12 BR115 D40 L338 U141");
-    step([] { DrawCircle(-3, 220, 142, 5, 11); });
-    terminals({{30, 49}, {513, 75}, {513, 175}});
-    DrawTTypeSymbol(340, 220);
-    junctions({{220, 62}, {439, 75}, {439, 175}});
-    bitCell(40, 35, 9, t);
+    // Q shows 1 while the stored state is 0.
+    const bool q = LevelC == 0;
+    // While T is high the master, clocked, has taken NOT Q fed back to its
+    // S input (Q at its R input) and the slave, on the inverted T, holds Q;
+    // while T is low the master holds and the slave shows what it holds.
+    const bool master = t ? !q : q;
+
+    // The slave is clocked by the inverted T.
+    masterAndSlave(*this, 210);
+    label(5, 212, "T input", 9, Bold);
+    label(550, 60, "Q", 12, Bold);
+    barred(550, 172, "Q", 12, Bold);
+    // Master to slave and the outputs.
+    commands(310, 90, "c0 R100 BR100 R50 BD60 L50 BL100 L100");
+    // T to the master's clock, and through the inverter to the slave's.
+    hline(10, 200, 180, 0);
+    commands(190, 120, "c0 D80 R100 BR50 R20 U80");
+    hline(158, 120, 31, 15);
+    // Q fed back over the top to the master's R input, NOT Q around the
+    // right and over the top to its S input; they cross without joining.
+    commands(530, 90, "c0 U50 L390 D110 R20");
+    commands(560, 150, "c0 R25 U125 L465 D65 R60");
+    terminals({{10, 200}});
+    terminals({{560, 90}, {560, 150}}, 12);
+    junctions({{190, 200}, {530, 90}});
+    DrawTTypeSymbol(440, 225);
+    bitCell(15, 180, 9, t);
     step([&] { Trigger(0).setText(QStringLiteral("Toggle")); });
 
-    // The latch shows its stored state (Q is 1 while it is 0) ...
-    latchOutputs(445, 60, 182, 300, !stored, stored, 1);
-    // ... NOT Q fed back to the exclusive-OR, and the exclusive-OR of T and
-    // that level, which the latch takes at the end of a pulse.
-    levelBox(50, 88, stored, 1);
-    const bool exclusiveOr = t != stored;
-    levelBox(210, 47, exclusiveOr, 1);
-    levelBox(210, 193, !exclusiveOr, 1);
+    // Every level of the circuit at this moment.
+    levelBox(165, 75, !q, 1);   // the master's S input: NOT Q fed back
+    levelBox(165, 135, q, 1);   // its R input: Q fed back
+    levelBox(320, 75, master, 1);
+    levelBox(320, 135, !master, 1);
+    levelBox(380, 125, !t, 2);  // the slave's clock
+    levelBox(545, 75, q, 1);
+    levelBox(545, 135, !q, 1);
 }
 
 void FlipFlop::DrawTTypeRisingEdge() {
@@ -86,10 +107,7 @@ void FlipFlop::DrawMasterSlavePage() {
     const bool s = LevelA != 0;
     const bool r = LevelB != 0;
     step([] { DrawLine(1, 80, 50, 0, 400, 170, 5, QStringLiteral("B")); });
-    DrawClockedRSBlock(130, 70, QStringLiteral("Master"));
-    DrawClockedRSBlock(330, 70, QStringLiteral("Slave"));
-    // The inverter gives the slave the inverted clock.
-    step([] { DrawGateNOT(175, 200); });
+    masterAndSlave(*this, 130);
     label(50, 60, "S", 2, Bold);
     label(50, 165, "R", 2, Bold);
     label(502, 73, "Q", 12, Bold);
@@ -192,9 +210,7 @@ void FlipFlop::DrawJKPage() {
     step([&] { setPageCaption(pageTitle(JK)); });
     const bool j = LevelA != 0;
     const bool k = LevelB != 0;
-    DrawClockedRSBlock(210, 70, QStringLiteral("Master"));
-    DrawClockedRSBlock(410, 70, QStringLiteral("Slave"));
-    step([] { DrawGateNOT(255, 200); });
+    masterAndSlave(*this, 210);
     label(10, 70, "J", 9, Bold);
     label(10, 155, "K", 9, Bold);
     label(550, 60, "Q", 12, Bold);
@@ -223,10 +239,16 @@ void FlipFlop::DrawJKPage() {
     step([&] { Trigger(2).setText(QStringLiteral("Clock")); });
     bitCell(15, 85, 1, j);
     bitCell(15, 140, 1, k);
-    label(350, 250, "J - K input conditions.", 0);
+    // What a pulse does with J and K held steady through it; a 1 that an AND
+    // gate passes at any moment while the clock is high sets or resets the
+    // master, which keeps it however J and K then change.
+    label(350, 250, "J - K held while the clock is high.", 0);
     label(350, 265, "J = 0 : K = 0 No change.", 0);
     label(350, 280, "J = 1 : K = 1 Output Toggles.", 0);
     label(350, 295, "J = 1 : K = 0 or J = 0 : K = 1 R,S device.", 0);
+    label(80, 268, "A 1 the AND gates pass while the clock", 0);
+    label(80, 283, "is high is caught by the master: Q takes", 0);
+    label(80, 298, "it at the falling edge.", 0);
     if (j && k) ShowToggleNote();
     else if (!j && !k) ShowNoChangeNote();
     else ShowRSModeNote();
@@ -253,7 +275,11 @@ void jkNoteLines() {
 }  // namespace
 
 void FlipFlop::ShowNoChangeNote() {
-    label(80, 250, "No change both AND gates inhibited.", 8);
+    // While the clock is high the master may already hold a 1 it caught:
+    // then Q still changes at the falling edge.
+    const bool caught = m_risingPage == JK && (MasterState != 0) != (SlaveState != 0);
+    if (caught) label(80, 250, "Gates inhibited: master keeps its catch.", 8);
+    else label(80, 250, "No change both AND gates inhibited.", 8);
     jkNoteLines();
 }
 

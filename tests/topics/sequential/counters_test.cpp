@@ -14,7 +14,9 @@
 #include "shell/theory.h"
 #include "topics/sequential/counters.h"
 
+#include <QLineF>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,7 +122,7 @@ TEST_P(CountersEntry, OpensWithCaptionButtonsNotesAndItsEntryCount) {
 const EntryCase EntryCases[] = {
     {"Ripple", 0, "Ripple Counter.", {"Clock Pulse", nullptr, nullptr}, 3, "0000", "Clock Pulse  0"},
     {"UpDown", 1, "Up/Down Counter.", {"Count", "Up/Down", "Reset"}, 4, "00000000", "Clock Pulse  0"},
-    {"DivideBySeven", 2, "Divide by 7 Counter.", {"Clock Pulse", "Master Reset", nullptr}, 2, "000", ""},
+    {"DivideBySeven", 2, "Divide by 7 Counter.", {"Clock Pulse", "Master Reset", nullptr}, 3, "000", ""},
     {"SyncUp", 3, "Synchronous Up Counter.", {"Clock Pulse", nullptr, nullptr}, 3, "0000", "Clock Pulse  0"},
     {"SyncDown", 4, "Synchronous Down Counter.", {"Clock Pulse", nullptr, nullptr}, 2, "1111", "Clock Pulse  15"},
 };
@@ -389,6 +391,94 @@ TEST_F(CountersTest, MasterResetWithAPulsePendingDropsItAndShowsTheNotice) {
     EXPECT_EQ(outputs(w), "000");
     clockOnce(w);
     EXPECT_EQ(outputs(w), "001");
+}
+
+// The page opens on its cleared circuit: the count-out a seventh pulse
+// preset does not outlive a choice of the page, whichever page came between.
+TEST_F(CountersTest, DivideBySevenOpensWithItsCountOutClearWhateverWasLeft) {
+    for (int between : {-1, int(Counters::Ripple), int(Counters::SyncDown)}) {
+        SCOPED_TRACE(between);
+        Counters& w = openCounter(2);
+        for (int n = 0; n < 7; ++n) clockOnce(w);
+        ASSERT_EQ(at(w, 550, 160), "1");
+        if (between >= 0) openCounter(between);
+        openCounter(2);
+        EXPECT_EQ(outputs(w), "000");
+        EXPECT_EQ(at(w, 550, 160), "0") << "the count-out";
+        EXPECT_EQ(at(w, 459, 197), "0") << "the D input";
+    }
+}
+
+// The reset and count-out wires of the divide-by-seven page, as nets: lines
+// joined where one ends on another (a crossing joins nothing). The count-out
+// AND gate drives the D type's preset and an OR gate's input, the Master
+// Reset button the OR gate's other input, and the OR gate alone the reset
+// line of the three JK stages: no two outputs on one net.
+TEST_F(CountersTest, DivideBySevenDrivesEachResetInputFromOneOutput) {
+    Counters& w = openCounter(2);
+    std::vector<QLineF> wires;
+    for (const platform::DrawItem* l : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::Line))
+        if (l->colour == platform::qbColor(5)) wires.emplace_back(l->p1, l->p2);
+    ASSERT_FALSE(wires.empty());
+    auto onLine = [](QPointF p, const QLineF& l) {
+        const QRectF r = QRectF(l.p1(), l.p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+        const bool straight = std::abs(l.dx()) < 0.5 || std::abs(l.dy()) < 0.5;
+        return straight && r.contains(p);
+    };
+    // Every wire's net: joined when an end of one lies on the other.
+    std::vector<size_t> net(wires.size());
+    for (size_t i = 0; i < net.size(); ++i) net[i] = i;
+    std::function<size_t(size_t)> root = [&](size_t i) { return net[i] == i ? i : net[i] = root(net[i]); };
+    for (size_t i = 0; i < wires.size(); ++i)
+        for (size_t j = 0; j < wires.size(); ++j)
+            if (onLine(wires[i].p1(), wires[j]) || onLine(wires[i].p2(), wires[j])) net[root(i)] = root(j);
+    auto netAt = [&](int x, int y) -> long {
+        const QPointF p(x + 50, platform::CInt(static_cast<float>(y) * 1.28f));
+        for (size_t i = 0; i < wires.size(); ++i)
+            if (onLine(p, wires[i])) return static_cast<long>(root(i));
+        return -1;
+    };
+    const long countOut = netAt(440, 70), preset = netAt(470, 153), orInputB = netAt(284, 268);
+    const long button = netAt(252, 256), orInputA = netAt(284, 256);
+    const long orOutput = netAt(360, 255), resets[] = {netAt(90, 235), netAt(230, 235), netAt(370, 235)};
+    ASSERT_NE(countOut, -1);
+    ASSERT_NE(button, -1);
+    ASSERT_NE(orOutput, -1);
+    EXPECT_EQ(preset, countOut) << "the count-out presets the D type";
+    EXPECT_EQ(orInputB, countOut) << "and reaches the OR gate";
+    EXPECT_EQ(orInputA, button) << "the button reaches the OR gate's other input";
+    EXPECT_NE(button, countOut);
+    EXPECT_NE(orOutput, countOut);
+    EXPECT_NE(orOutput, button);
+    for (long r : resets) EXPECT_EQ(r, orOutput) << "each stage's reset is the OR gate's output";
+}
+
+// As the notes say: the button reaches the JK stages through the OR gate,
+// not the D type, whichever level it holds.
+TEST_F(CountersTest, MasterResetClearsTheStagesAndLeavesTheCountOut) {
+    Counters& w = openCounter(2);
+    w.TheoryButton();
+    ASSERT_TRUE(TheoryText3.contains(QLatin1String("leaves the D type as it is"))) << TheoryText3.toStdString();
+    for (int pulses : {3, 7}) {
+        SCOPED_TRACE(pulses);
+        openCounter(2);
+        for (int n = 0; n < pulses; ++n) clockOnce(w);
+        const QString countOut = at(w, 550, 160);
+        EXPECT_EQ(countOut, pulses == 7 ? "1" : "0");
+        w.Trigger(1).click();
+        EXPECT_EQ(outputs(w), "000");
+        EXPECT_EQ(at(w, 550, 160), countOut);
+    }
+}
+
+// The first stage's J-K lead is fed by a 1, as on the synchronous pages.
+TEST_F(CountersTest, EveryJKCounterShowsTheOneThatFeedsItsFirstStage) {
+    for (int sub : {int(Counters::DivideBySeven), int(Counters::SyncUp), int(Counters::SyncDown)}) {
+        SCOPED_TRACE(sub);
+        Counters& w = openCounter(sub);
+        const int x = sub == Counters::DivideBySeven ? 27 : sub == Counters::SyncUp ? 32 : 30;
+        EXPECT_EQ(at(w, x, 110), "1");
+    }
 }
 
 // ---- Synchronous counters: the count wraps at once ----------------------------------------------

@@ -12,6 +12,7 @@
 #include "shell/theory.h"
 #include "topics/sequential/counting.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -225,20 +226,40 @@ TEST_F(CountingTest, TheClockedRSShowsItsGatesForEverySwitchAndClock) {
 
 TEST_F(CountingTest, TheDataLatchFollowsTheDataLineOnlyWhileClocked) {
     Counting& w = openSub(2);
-    EXPECT_EQ(at(w, 530, 98), "1") << "no level taken yet";
+    EXPECT_EQ(at(w, 530, 98), "?") << "no level taken yet";
     EXPECT_EQ(at(w, 180, 140), "0");
     // Every setting of the data line and the clock, from each latched level.
     struct Step {
         int button;
         const char* q;
     };
-    const Step steps[] = {{0, "1"}, {1, "0"}, {0, "1"}, {1, "1"}, {0, "1"}, {0, "1"}, {1, "1"}, {0, "0"}};
+    const Step steps[] = {{0, "?"}, {1, "0"}, {0, "1"}, {1, "1"}, {0, "1"}, {0, "1"}, {1, "1"}, {0, "0"}};
     for (const Step& s : steps) {
         w.Trigger(s.button).click();
         SCOPED_TRACE("data " + w.MainSwitch.toStdString() + " clock " + w.ClockSwitch.toStdString());
         EXPECT_EQ(at(w, 280, 130), bit(w.MainSwitch == QLatin1String("1")));
         EXPECT_EQ(at(w, 180, 140), bit(w.ClockSwitch == QLatin1String("1")));
         EXPECT_EQ(at(w, 530, 98), QString::fromLatin1(s.q));
+        EXPECT_EQ(w.Trigger(1).text(), w.ClockSwitch == QLatin1String("1") ? QStringLiteral("Release Clock")
+                                                                           : QStringLiteral("Clock"));
+    }
+}
+
+// A switch the notes name by its label is one the page draws.
+TEST_F(CountingTest, TheNotesNameOnlySwitchesThePageDraws) {
+    for (int sub = 0; sub < Counting::SubTopicCount; ++sub) {
+        Counting& w = openSub(sub);
+        w.TheoryButton();
+        const QString notes = TheoryText1 + u' ' + TheoryText2 + u' ' + TheoryText3 + u' ' + TheoryText4;
+        const auto drawn = testing_support::textsOf(*w.Picture1);
+        QRegularExpressionMatchIterator names = QRegularExpression(QStringLiteral(R"(\bS\d\b)")).globalMatch(notes);
+        while (names.hasNext()) {
+            const QString name = names.next().captured();
+            const bool onPage = std::any_of(drawn.begin(), drawn.end(), [&](const QString& t) {
+                return t == name || t == name + u'.';
+            });
+            EXPECT_TRUE(onPage) << Counting::pageTitle(sub).toStdString() << " names " << name.toStdString();
+        }
     }
 }
 

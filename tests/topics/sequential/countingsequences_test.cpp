@@ -117,6 +117,10 @@ protected:
     }
 
     static void expectShown(const Counting& w, const CountingModel& m) {
+        if (m.page == Counting::ClockedRS || m.page == Counting::DataLatch) {
+            EXPECT_EQ(w.Trigger(1).text(), m.high(m.clockSwitch) ? QStringLiteral("Release Clock")
+                                                                 : QStringLiteral("Clock"));
+        }
         switch (m.page) {
         case Counting::ClockedRS:
             if (m.high(m.clockSwitch)) {
@@ -131,7 +135,8 @@ protected:
             break;
         case Counting::DataLatch:
             EXPECT_EQ(at(w, 180, 140), bit(m.high(m.clockSwitch)));
-            EXPECT_EQ(at(w, 530, 98), bit(m.latch.value_or(true)));
+            // Until a clock has let a level in, Q is unknown.
+            EXPECT_EQ(at(w, 530, 98), m.latch ? bit(*m.latch) : QStringLiteral("?"));
             break;
         case Counting::DivideByTwo:
             EXPECT_EQ(at(w, 220, 115), bit(m.high(m.main))) << "the clock";

@@ -129,6 +129,29 @@ protected:
         w.results();
         return same && q == QLatin1String("0") && at(w, 490, 92) == q;
     }
+
+    // On the JK page, a 1 that J (with Q at 0) or K (with Q at 1) shows for a
+    // moment while the clock is high changes Q at the falling edge, though J
+    // and K are both 0 at both edges; the page says so meanwhile.
+    bool onesAreCaughtWhileTheClockIsHigh() {
+        FlipFlop& w = openSub(FlipFlop::JK);
+        press(w, "01");  // J = 0, K = 1: a pulse resets Q
+        press(w, "2");
+        pulse(w);
+        if (at(w, 545, 75) != QLatin1String("0")) return false;
+        press(w, "1");  // J = K = 0
+        for (const char* input : {"00", "11"}) {
+            const QString before = at(w, 545, 75);
+            press(w, "2");
+            tick(w.Timer1);
+            press(w, input);  // a 1 on J (or K) for a moment
+            if (w.LevelA != 0 || w.LevelB != 0) return false;
+            if (!shows(w, "Gates inhibited: master keeps its catch.")) return false;
+            tick(w.Timer2);
+            if (at(w, 545, 75) == before) return false;
+        }
+        return true;
+    }
 };
 
 // ---- The clock inputs drawn --------------------------------------------------------------------
@@ -213,6 +236,9 @@ struct PageClocking {
     int sub;
     int clockInputs;  // symbol blocks with a clock input on the page
     Clocking clocking;
+    // How the latch blocks inside the device ("Clk" inputs) are clocked, where
+    // the device's own input ("T") acts otherwise.
+    Clocking inner;
 };
 
 void PrintTo(const PageClocking& c, std::ostream* os) { *os << c.name; }
@@ -228,22 +254,25 @@ TEST_P(ClockInputs, MarkEachInputAsTheCircuitIsClocked) {
         press(w, presses);
         const auto inputs = clockInputsDrawn(*w.Picture1);
         EXPECT_EQ(static_cast<int>(inputs.size()), c.clockInputs);
-        for (const ClockInput& in : inputs)
-            EXPECT_EQ(in.marking, markingFor(c.clocking))
-                << "\"" << in.label.toStdString() << "\" drawn with " << nameOf(in.marking) << " on a circuit clocked by "
-                << nameOf(c.clocking);
+        for (const ClockInput& in : inputs) {
+            const Clocking by = in.label == QLatin1String("Clk") ? c.inner : c.clocking;
+            EXPECT_EQ(in.marking, markingFor(by)) << "\"" << in.label.toStdString() << "\" drawn with "
+                                                  << nameOf(in.marking) << " on a circuit clocked by " << nameOf(by);
+        }
         if (c.sub != FlipFlop::JK) break;
     }
 }
 
 const PageClocking PageClockings[] = {
-    {"NandRS", FlipFlop::NandRS, 0, Clocking::None},
-    {"NorRS", FlipFlop::NorRS, 0, Clocking::None},
-    {"ClockedRS", FlipFlop::ClockedRS, 1, Clocking::Level},
-    {"DType", FlipFlop::DType, 1, Clocking::Level},
-    {"TType", FlipFlop::TType, 1, Clocking::FallingEdge},
-    {"MasterSlave", FlipFlop::MasterSlave, 2, Clocking::Level},
-    {"JK", FlipFlop::JK, 2, Clocking::Level},
+    {"NandRS", FlipFlop::NandRS, 0, Clocking::None, Clocking::None},
+    {"NorRS", FlipFlop::NorRS, 0, Clocking::None, Clocking::None},
+    {"ClockedRS", FlipFlop::ClockedRS, 1, Clocking::Level, Clocking::Level},
+    {"DType", FlipFlop::DType, 1, Clocking::Level, Clocking::Level},
+    // The T type's symbol acts on the falling edge; inside, its master and
+    // slave are latches clocked by the level of T and of its inverse.
+    {"TType", FlipFlop::TType, 3, Clocking::FallingEdge, Clocking::Level},
+    {"MasterSlave", FlipFlop::MasterSlave, 2, Clocking::Level, Clocking::Level},
+    {"JK", FlipFlop::JK, 2, Clocking::Level, Clocking::Level},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, ClockInputs, ::testing::ValuesIn(PageClockings),
@@ -251,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, ClockInputs, ::testing::ValuesIn(PageClockings),
 
 // ---- The note sentences that name a kind of clocking -------------------------------------------
 
-enum class Claim { FollowsWhileClockHigh, ChangesAtFallingEdge, MasterFollowsWhileHigh, SlaveFollowsWhileLow };
+enum class Claim { FollowsWhileClockHigh, ChangesAtFallingEdge, MasterFollowsWhileHigh, SlaveFollowsWhileLow, OnesCatching };
 
 struct NoteClaim {
     int sub;               // the page whose notes hold the sentence
@@ -265,10 +294,14 @@ const std::vector<NoteClaim>& noteClaims() {
         {FlipFlop::ClockedRS, "only while the clock is at logic 1", Claim::FollowsWhileClockHigh, {FlipFlop::ClockedRS}},
         {FlipFlop::ClockedRS, "triggered by the level of the clock and not by an edge", Claim::FollowsWhileClockHigh,
          {FlipFlop::ClockedRS}},
-        {FlipFlop::ClockedRS, "T type, master-slave and J-K flip-flops of this window change their outputs at the "
-                              "falling edge",
+        {FlipFlop::ClockedRS, "as the T type of this window does at the falling edge of its T input",
          Claim::ChangesAtFallingEdge,
-         {FlipFlop::TType, FlipFlop::MasterSlave, FlipFlop::JK}},
+         {FlipFlop::TType}},
+        {FlipFlop::ClockedRS, "their master takes its inputs all the while the clock is high",
+         Claim::MasterFollowsWhileHigh,
+         {FlipFlop::MasterSlave, FlipFlop::JK}},
+        {FlipFlop::ClockedRS, "their outputs change at the falling edge", Claim::ChangesAtFallingEdge,
+         {FlipFlop::MasterSlave, FlipFlop::JK}},
         {FlipFlop::DType, "while the clock is at 1, Q goes to the level of D", Claim::FollowsWhileClockHigh,
          {FlipFlop::DType}},
         {FlipFlop::DType, "clocked by the level of the clock, not by an edge", Claim::FollowsWhileClockHigh,
@@ -283,6 +316,12 @@ const std::vector<NoteClaim>& noteClaims() {
          {FlipFlop::MasterSlave}},
         {FlipFlop::MasterSlave, "so the outputs change only at the falling edge", Claim::ChangesAtFallingEdge,
          {FlipFlop::MasterSlave}},
+        {FlipFlop::JK, "its master takes J and K all the while the clock is high", Claim::MasterFollowsWhileHigh,
+         {FlipFlop::JK}},
+        {FlipFlop::JK, "its slave passes the master's level to Q at the falling edge", Claim::ChangesAtFallingEdge,
+         {FlipFlop::JK}},
+        {FlipFlop::JK, "is caught by the master and reaches Q at the falling edge", Claim::OnesCatching,
+         {FlipFlop::JK}},
     };
     return claims;
 }
@@ -331,6 +370,7 @@ TEST_F(Clocked, EveryNoteSentenceThatNamesAKindOfClockingHoldsForItsPages) {
             case Claim::MasterFollowsWhileHigh: EXPECT_EQ(observedClocking(page), Clocking::Level); break;
             case Claim::ChangesAtFallingEdge: EXPECT_TRUE(outputsChangeAtTheFallingEdge(page)); break;
             case Claim::SlaveFollowsWhileLow: EXPECT_TRUE(slaveFollowsTheMasterWhileTheClockIsLow()); break;
+            case Claim::OnesCatching: EXPECT_TRUE(onesAreCaughtWhileTheClockIsHigh()); break;
             }
         }
     }

@@ -38,7 +38,7 @@ int arrowsOf(const FlipFlop& w) {
 
 TEST_F(FlipFlopTest, TogglePressDrawsNothingThenTheTicksDrawTheRisingAndTheFallingEdge) {
     FlipFlop& w = openSub(4);
-    EXPECT_EQ(at(w, 40, 35), "0");
+    EXPECT_EQ(at(w, 15, 180), "0");
     const size_t drawn = w.Picture1->drawn().size();
     w.Trigger(0).click();
     EXPECT_EQ(w.Picture1->drawn().size(), drawn);
@@ -46,7 +46,7 @@ TEST_F(FlipFlopTest, TogglePressDrawsNothingThenTheTicksDrawTheRisingAndTheFalli
     EXPECT_FALSE(w.Timer2->Enabled());
 
     tick(w.Timer1);
-    EXPECT_EQ(at(w, 40, 35), "1");
+    EXPECT_EQ(at(w, 15, 180), "1");
     EXPECT_EQ(at(w, 50, 270), "Toggle Clock Pulse.");
     EXPECT_EQ(colourAt(w, 50, 270), 9);
     EXPECT_EQ(countOf(w, "Toggle Clock Pulse."), 1);
@@ -55,7 +55,7 @@ TEST_F(FlipFlopTest, TogglePressDrawsNothingThenTheTicksDrawTheRisingAndTheFalli
     EXPECT_TRUE(w.Timer2->Enabled());
 
     tick(w.Timer2);
-    EXPECT_EQ(at(w, 40, 35), "0");
+    EXPECT_EQ(at(w, 15, 180), "0");
     EXPECT_EQ(at(w, 50, 270), "Toggle Clock Pulse.");
     EXPECT_EQ(arrowsOf(w), pageArrows + 1);
     EXPECT_TRUE(idle(w));
@@ -72,9 +72,11 @@ TEST_F(FlipFlopTest, EveryTPulseTheFirstIncludedTogglesQOnceAtItsFallingEdge) {
         w.Trigger(0).click();
         tick(w.Timer1);
         EXPECT_EQ(tQ(w), bit(q)) << "the rising edge changes nothing";
-        // The exclusive-OR of T (1) and the fed-back NOT Q waits at the latch.
-        EXPECT_EQ(at(w, 50, 88), bit(!q));
-        EXPECT_EQ(at(w, 210, 47), bit(q));
+        // The master, clocked by T, has taken the fed-back NOT Q; the slave,
+        // on the inverted T, holds Q.
+        EXPECT_EQ(at(w, 165, 75), bit(!q));
+        EXPECT_EQ(at(w, 320, 75), bit(!q));
+        EXPECT_EQ(at(w, 380, 125), "0");
         tick(w.Timer2);
         q = !q;
         EXPECT_EQ(tQ(w), bit(q));

@@ -2,8 +2,9 @@
 // presses and clock edges, inputs changed between a pulse's rising and
 // falling edge and pulses sent twice, each level shown checked after every
 // step against this file's own models of the circuits: a clocked RS latch of
-// NOR gates, a D latch, a T flip-flop that toggles at the falling edge, a
-// master-slave pair of clocked RS latches and a master-slave JK flip-flop.
+// NOR gates, a D latch, the T type's master and slave latches with Q fed
+// back, a master-slave pair of clocked RS latches and a master-slave JK
+// flip-flop.
 //
 // A step is a character: '0', '1', '2' press Trigger(0..2); '^' the Timer1
 // tick (the rising edge); 'v' the Timer2 tick (the falling edge); '*' a redraw.
@@ -139,33 +140,54 @@ private:
     std::optional<bool> m_q;
 };
 
-// Toggles at the falling edge of the pulse on T; "Toggle" only sends it.
+// The T page's circuit as drawn: a master and a slave clocked RS latch. The
+// master, clocked by T, has NOT Q fed back to its S input and Q to its R
+// input; the slave, clocked by the inverted T, takes the master's outputs.
+// "Toggle" only sends the pulse.
 class TFlipFlop : public Circuit {
 public:
+    TFlipFlop() {
+        // The page opens with Q at 1, the master holding the same.
+        m_master.q = true;
+        m_slave.q = true;
+    }
     void press(int) override {}
-    void rise() override { m_t = true; }
+    void rise() override {
+        m_t = true;
+        settle();
+    }
     void fall() override {
-        if (m_t) m_q = !m_q;
         m_t = false;
+        settle();
     }
     std::vector<Shown> picture() const override {
-        // The exclusive-OR of T and the fed-back NOT Q waits at the latch.
-        const bool exclusiveOr = m_t != !m_q;
-        return {{"T", 40, 35, bit(m_t)},
-                {"Q", 445, 60, bit(m_q)},
-                {"NOT Q", 445, 182, bit(!m_q)},
-                {"NOT Q fed back", 300, 92, bit(!m_q)},
-                {"Q fed back", 300, 148, bit(m_q)},
-                {"NOT Q at the exclusive-OR", 50, 88, bit(!m_q)},
-                {"exclusive-OR", 210, 47, bit(exclusiveOr)},
-                {"its inverse", 210, 193, bit(!exclusiveOr)}};
+        const bool q = *m_slave.q;
+        return {{"T", 15, 180, bit(m_t)},
+                {"master S (NOT Q fed back)", 165, 75, bit(!q)},
+                {"master R (Q fed back)", 165, 135, bit(q)},
+                {"master Q", 320, 75, m_master.shownQ()},
+                {"master NOT Q", 320, 135, m_master.shownNotQ()},
+                {"slave's clock", 380, 125, bit(!m_t)},
+                {"Q", 545, 75, m_slave.shownQ()},
+                {"NOT Q", 545, 135, m_slave.shownNotQ()}};
     }
-    std::vector<OutputPair> outputs() const override { return {{"Q", 445, 60, 445, 182, false}}; }
-    QString q() const override { return bit(m_q); }
+    std::vector<OutputPair> outputs() const override {
+        return {{"master", 320, 75, 320, 135, false}, {"Q", 545, 75, 545, 135, false}};
+    }
+    QString q() const override { return m_slave.shownQ(); }
 
 private:
+    // Each latch driven by the levels the other now gives, until they rest.
+    void settle() {
+        for (int i = 0; i < 4; ++i) {
+            const bool q = *m_slave.q;
+            m_master.drive(m_t && !q, m_t && q);
+            const bool master = *m_master.q;
+            m_slave.drive(!m_t && master, !m_t && !master);
+        }
+    }
     bool m_t = false;
-    bool m_q = true;  // the page opens with Q at 1
+    NorLatch m_master, m_slave;
 };
 
 // A master and a slave latch on one clock. Its page shows the levels with the
@@ -255,7 +277,15 @@ public:
         const bool slave = m_phase == Phase::AfterFall;
         const bool q = *m_slave.q;
         auto when = [](bool shown, const QString& text) { return shown ? text : QString(); };
-        return {{"J", 15, 85, bit(m_j)},
+        // The mode note: with J = K = 0 while the clock is high, a master
+        // that caught a 1 still changes Q at the falling edge.
+        const bool caught = m_phase == Phase::High && *m_master.q != q;
+        const char* note = m_j && m_k    ? "Output Toggles."
+                           : m_j || m_k  ? "Clocked R-S Flip-flop."
+                           : caught      ? "Gates inhibited: master keeps its catch."
+                                         : "No change both AND gates inhibited.";
+        return {{"mode note", 80, 250, QString::fromLatin1(note)},
+                {"J", 15, 85, bit(m_j)},
                 {"K", 15, 140, bit(m_k)},
                 {"clock", 10, 180, when(levels, bit(m_clock))},
                 {"slave's clock", 380, 125, when(levels, bit(!m_clock))},
@@ -384,7 +414,7 @@ TEST_P(NamedSequence, ShowsWhatTheCircuitHoldsAfterEveryStep) {
     EXPECT_TRUE(idle(w)) << "every pulse has ended";
 }
 
-// Opening levels: clocked RS S 1 R 0 clock 0; D type D 1 clock 0; T type Q 1;
+// Opening levels: clocked RS S 1 R 0 clock 0; D type D 1 clock 0; T type T 0, Q 1;
 // master-slave S 1 R 0; JK J 1 K 0 with master and slave at 0.
 const SequenceCase SequenceCases[] = {
     // A latch follows its inputs for as long as its clock level is high.
@@ -419,6 +449,11 @@ const SequenceCase SequenceCases[] = {
     {"JKToggleClockPressedAgainWhileHigh", FlipFlop::JK, "12^2^v", "1"},
     {"JKToggleClockPressedAgainFallingEdgeFirst", FlipFlop::JK, "12^2v^v", "0"},
     {"JKRedrawnWhileHigh", FlipFlop::JK, "12^*0*v*", "1"},
+    // A 1 seen while the clock is high is caught by the master, though J and
+    // K are both 0 at both edges.
+    {"JKOneOnJCaughtWhileTheClockIsHigh", FlipFlop::JK, "02^00v", "1"},
+    {"JKOneOnKCaughtWhileTheClockIsHigh", FlipFlop::JK, "2^v02^11v", "0"},
+    {"JKOneOnJNotCaughtWhileQIsOne", FlipFlop::JK, "2^v02^00v", "1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, NamedSequence, ::testing::ValuesIn(SequenceCases),

@@ -4,6 +4,7 @@
 // levels read off the drawing by page point.
 #include "tests/topics/logic/logicfixture.h"
 
+#include "shell/shellstate.h"
 #include "topics/sequential/flipflop.h"
 
 namespace sequentialtest {
@@ -45,9 +46,10 @@ protected:
             if (found.back()->colour == platform::qbColor(code)) return code;
         return -1;
     }
-    // Q and NOT Q of the T and the latch pages.
-    static QString tQ(const tavimo::FlipFlop& w) { return at(w, 445, 60); }
-    static QString tNotQ(const tavimo::FlipFlop& w) { return at(w, 445, 182); }
+    // Q and NOT Q of the T page (its slave's outputs) and of the latch pages.
+    static bool onTPage() { return tavimo::SubTopic[Slot] == tavimo::FlipFlop::TType; }
+    static QString tQ(const tavimo::FlipFlop& w) { return onTPage() ? at(w, 545, 75) : at(w, 445, 60); }
+    static QString tNotQ(const tavimo::FlipFlop& w) { return onTPage() ? at(w, 545, 135) : at(w, 445, 182); }
     static bool shows(const tavimo::FlipFlop& w, const char* text) { return drew(*w.Picture1, QString::fromLatin1(text)); }
     static QString bit(bool level) { return level ? QStringLiteral("1") : QStringLiteral("0"); }
 };

@@ -238,6 +238,7 @@ protected:
         }
         if (m.sub == Counters::DivideBySeven) {
             EXPECT_EQ(at(w, 550, 160), bit(m.countOut)) << "the D type's count-out";
+            EXPECT_EQ(at(w, 459, 197), QStringLiteral("0")) << "the D type's D input, held at 0";
             EXPECT_NE(outputs(w, m.sub), QStringLiteral("111")) << "the count-out resets 111 at once";
         }
         if (m.sub == Counters::SyncDown) {
@@ -413,9 +414,9 @@ TEST_F(PulseSequence, RandomSequencesShowOnlyStatesTheCircuitsReach) {
             runRandom(openRegister(sub), m, "PPPWD", 40, random);
         } else {
             Counters& w = openCounter(sub);
+            // Every page opens on its cleared circuit, the divide-by-seven's
+            // count-out included, whatever an earlier seed left.
             CounterModel m(sub);
-            // The D type keeps what it held while the window lives.
-            m.countOut = sub == Counters::DivideBySeven && at(w, 550, 160) == QLatin1String("1");
             std::string offered = "PPPPWD";
             if (sub == Counters::UpDown) offered += "UR";
             if (sub == Counters::DivideBySeven) offered += "M";
