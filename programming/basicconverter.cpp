@@ -195,6 +195,11 @@ private:
         if (lineStart) *lineStart = start;
         return row;
     }
+    // A token the engine cannot read, unless an INPUT line's message
+    // already says why ("N$").
+    void unreadable(const Token& t) {
+        if (t.offset != m_explainedInvalid) m_unreadable = true;
+    }
     void refuseName(const Token& t) { refuse(t.offset, basic::keywordAsNameMessage(t.text)); }
 
     // ---- reading ----------------------------------------------------------
@@ -205,7 +210,7 @@ private:
 
     // A token that begins no statement.
     void plain(const Token& t) {
-        if (t.kind == Tok::Invalid) m_unreadable = true;
+        if (t.kind == Tok::Invalid) unreadable(t);
         if (isWindowWord(t) && m_previous != Tok::Dot) refuseName(t);
         if (isKeyword(t, Kw::Then)) {
             m_atStart = true;
@@ -456,7 +461,7 @@ private:
         while (!atStatementEnd(m_tokens.peek())) {
             const Token t = m_tokens.take();
             last = endOf(t);
-            if (t.kind == Tok::Invalid) m_unreadable = true;
+            if (t.kind == Tok::Invalid) unreadable(t);
             if (isWindowWord(t) && previous != Tok::Dot) refuseName(t);
             if (t.kind == Tok::LParen) ++depth;
             if (t.kind == Tok::RParen) --depth;
@@ -531,7 +536,7 @@ private:
         Tok previous = Tok::Ident;
         for (;;) {
             const Token a = m_tokens.take();
-            if (a.kind == Tok::Invalid) m_unreadable = true;
+            if (a.kind == Tok::Invalid) unreadable(a);
             if (isWindowWord(a) && previous != Tok::Dot) refuseName(a);
             previous = a.kind;
             if (a.kind == Tok::LParen) ++depth;
@@ -603,7 +608,9 @@ private:
         const int end = endOf(t);
         basic::InputReading r = m_inputs.read(end, m_oneLineIf);
         if (!r.found) {
-            refuse(t.offset, basic::inputMessage());
+            const QString why = basic::faultMessage(r);
+            refuse(t.offset, why.isEmpty() ? basic::inputMessage() : why);
+            if (r.fault == basic::InputReading::Fault::TypeSign) m_explainedInvalid = r.at + int(r.name.size());
             plain(t);
             return;
         }
@@ -620,7 +627,7 @@ private:
             const std::vector<Token> statement = statementAt(r.after, m_oneLineIf);
             const Token called = calledName(statement);
             if (called.kind == Tok::Ident)
-                m_inputCalls.push_back({t.offset, variable, called.text,
+                m_inputCalls.push_back({called.offset, variable, called.text,
                                         m_src.mid(statement.front().offset,
                                                   endOf(statement.back()) - statement.front().offset)});
         }
@@ -645,7 +652,7 @@ private:
         for (const InputCall& c : m_inputCalls) {
             if (definedCall(c.called.toLower())) continue;
             const QString meant = meantProcedure(c.called.toLower());
-            refuse(c.input,
+            refuse(c.at,
                    QStringLiteral("This INPUT line gives its answer to %1, then runs the statement %2; but %3")
                            .arg(c.variable, c.statement, basic::unknownCallMessage(c.called, meant)) +
                        (meant.isEmpty() ? QStringLiteral(" If the prompt goes on after %1, write it without the "
@@ -698,6 +705,7 @@ private:
     bool m_atStart = true;
     bool m_oneLineIf = false;
     bool m_unreadable = false;  // the engine will stop at a token it cannot read
+    int m_explainedInvalid = -1;  // where the type sign an INPUT line's message names stands
     Tok m_previous = Tok::NewLine;
     Main m_main = Main::None;
     int m_startOffset = 0;
@@ -711,7 +719,7 @@ private:
     basic::InputLineReader m_inputs;
     // What the checks of the program's names look at (see checkNames).
     struct InputCall {
-        int input = 0;       // where the INPUT stands
+        int at = 0;          // where the name it calls stands
         QString variable;    // its variable
         QString called;      // the name its statement calls, as written
         QString statement;   // the statement

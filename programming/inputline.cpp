@@ -1,6 +1,7 @@
 #include "programming/inputline.h"
 
 #include "editors/script/lexer.h"
+#include "editors/script/parser.h"
 
 #include <optional>
 #include <vector>
@@ -17,6 +18,8 @@ namespace {
 bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == QChar(0xA0) || c == u'\f' || c == u'\v'; }
 bool isBreak(QChar c) { return c == u'\r' || c == u'\n'; }
 bool isIdentPart(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+// The signs older BASICs write after a name to give its type ("N$").
+bool isTypeSign(QChar c) { return c == u'$' || c == u'%' || c == u'!' || c == u'#' || c == u'&'; }
 int endOf(const Token& t) { return t.offset + t.length; }
 
 // The tokens from an offset on, line continuations passed over.
@@ -35,26 +38,6 @@ private:
     std::optional<script::TokenScanner> m_scanner;
 };
 
-// The words that begin a statement.
-bool beginsStatement(Kw k) {
-    switch (k) {
-    case Kw::Call: case Kw::Case: case Kw::Class: case Kw::Const: case Kw::Dim: case Kw::Do: case Kw::Else:
-    case Kw::ElseIf: case Kw::End: case Kw::Erase: case Kw::Exit: case Kw::For: case Kw::Function: case Kw::If:
-    case Kw::Loop: case Kw::Next: case Kw::On: case Kw::Option: case Kw::Private: case Kw::Public: case Kw::ReDim:
-    case Kw::Select: case Kw::Set: case Kw::Sub: case Kw::Wend: case Kw::While: case Kw::With: return true;
-    default: return false;
-    }
-}
-
-// The words that may begin an argument of a call written without brackets.
-bool beginsArgument(Kw k) {
-    switch (k) {
-    case Kw::True: case Kw::False: case Kw::Nothing: case Kw::Empty: case Kw::Null: case Kw::Not: case Kw::New:
-        return true;
-    default: return false;
-    }
-}
-
 // The five statement words of the window.
 bool isWindowWord(const Token& t) {
     if (t.kind != Tok::Ident) return false;
@@ -71,12 +54,18 @@ int InputLineReader::apostropheAt(int i) const {
     return i < m_text.size() && m_text[i] == u'\'' ? i : -1;
 }
 
-// True when a comment begins after blanks from `i`: an apostrophe, unless it
-// stands between two letters ("it's").
-bool InputLineReader::commentAt(int i) const {
-    const int a = apostropheAt(i);
-    if (a < 0) return false;
-    return !(a > 0 && m_text[a - 1].isLetter() && a + 1 < m_text.size() && m_text[a + 1].isLetter());
+// True when the apostrophe at `a` begins a comment: one that touches the word
+// before it ("it's", "pupils'") is text.
+bool InputLineReader::beginsComment(int a) const { return a == 0 || !isIdentPart(m_text[a - 1]); }
+
+// Where the first apostrophe from `i` on that begins a comment stands, or the
+// line's end. The answer is kept, as nextCommaOrBreak keeps its own.
+int InputLineReader::nextComment(int i) {
+    if (i >= m_nextComment.from && i <= m_nextComment.at) return m_nextComment.at;
+    int k = i;
+    while (k < m_text.size() && !isBreak(m_text[k]) && !(m_text[k] == u'\'' && beginsComment(k))) ++k;
+    m_nextComment = {i, k};
+    return k;
 }
 
 // Where the bracket at `open` closes, or -1 when the statement ends first.
@@ -133,10 +122,10 @@ InputLineReader::Variable InputLineReader::variableAfter(int comma, bool oneLine
         }
     }
     // What ends the statement. A comment is seen without reading it (it
-    // runs to the end of the line); an apostrophe inside a word goes on as
+    // runs to the end of the line); an apostrophe touching the variable is
     // text.
-    if (apostropheAt(v.to) >= 0) {
-        if (!commentAt(v.to)) return {};
+    if (const int a = apostropheAt(v.to); a >= 0) {
+        if (!beginsComment(a)) return {};
         v.ending = InputReading::Ending::Comment;
     } else {
         Scan rest(m_text, v.to);
@@ -152,33 +141,32 @@ InputLineReader::Variable InputLineReader::variableAfter(int comma, bool oneLine
     return v;
 }
 
-// True when what begins at `from` (after a ":") reads as a statement:
-// nothing, a statement word, or a name that is assigned, reached into or
-// called (with or without its arguments in brackets). "Time as hh: mm 2" or
-// "hh: 2 numbers" goes on as text.
-bool InputLineReader::statementFollows(int from) const {
-    if (commentAt(from)) return true;
+// True when what begins at `from` (after a ":") is a statement, as the
+// engine's parser reads one: nothing, a statement of the window (PRINT,
+// INPUT, ...), or the engine's own statement up to the next ":", the line's
+// end, a comment or (in a one-line IF) ELSE. "hh: 2 numbers" goes on as text;
+// "hours: minutes, T" calls minutes.
+bool InputLineReader::statementFollows(int from, bool oneLineIf) {
+    const qint64 key = qint64(from) * 2 + (oneLineIf ? 1 : 0);
+    if (const auto known = m_statements.constFind(key); known != m_statements.cend()) return *known;
+    const bool follows = readsAsStatementFrom(from, oneLineIf);
+    m_statements.insert(key, follows);
+    return follows;
+}
+
+bool InputLineReader::readsAsStatementFrom(int from, bool oneLineIf) const {
     Scan scan(m_text, from);
-    const Token t = scan.next();
-    switch (t.kind) {
-    case Tok::NewLine:
-    case Tok::End:
-    case Tok::Colon:
-    case Tok::Comment: return true;
-    case Tok::Keyword: return beginsStatement(t.keyword);
-    case Tok::Ident: {
-        if (isWindowWord(t)) return true;
-        if (apostropheAt(endOf(t)) >= 0) return commentAt(endOf(t));
-        const Token n = scan.next();
-        switch (n.kind) {
-        case Tok::Eq: case Tok::Dot: case Tok::LParen: case Tok::NewLine: case Tok::End: case Tok::Colon:
-        case Tok::Comment: case Tok::Ident: case Tok::Number: case Tok::String: return true;
-        case Tok::Keyword: return beginsArgument(n.keyword);
-        default: return false;
-        }
+    Token t = scan.next();
+    if (isWindowWord(t)) return true;
+    int to = from;
+    for (;; t = scan.next()) {
+        if (t.kind == Tok::NewLine || t.kind == Tok::End || t.kind == Tok::Colon || t.kind == Tok::Comment ||
+            (oneLineIf && t.kind == Tok::Keyword && t.keyword == Kw::Else))
+            break;
+        if (t.kind == Tok::Invalid) return false;
+        to = endOf(t);
     }
-    default: return false;
-    }
+    return script::readsAsStatement(m_text.mid(from, to - from));
 }
 
 // The next comma or line break from `i` on (the end of the text when none).
@@ -197,12 +185,16 @@ InputReading InputLineReader::read(int end, bool oneLineIf) {
     const int promptFrom = end < m_text.size() && isBlank(m_text[end]) ? end + 1 : end;
     QString prompt;
     int pieceFrom = promptFrom;
+    int lastComma = -1;
+    int comment = -1;  // where a comment begins on the line of the last comma
     for (int i = end; i < m_text.size(); ++i) {
         i = nextCommaOrBreak(i);
         if (i >= m_text.size()) break;
         const QChar c = m_text[i];
         if (isBreak(c)) {
-            // Only a line continued with " _" goes on.
+            // Only a line continued with " _" goes on, and only where no
+            // comment has begun.
+            if (comment >= 0) break;
             int j = i - 1;
             while (j >= pieceFrom && isBlank(m_text[j])) --j;
             if (j < pieceFrom || m_text[j] != u'_' || (j > 0 && isIdentPart(m_text[j - 1]))) break;
@@ -214,9 +206,17 @@ InputReading InputLineReader::read(int end, bool oneLineIf) {
             i = pieceFrom - 1;
             continue;
         }
+        // After the prompt's first comma, a comment runs to the line's end:
+        // no comma in it ends the prompt.
+        if (comment >= 0 && i > comment) break;
+        if (comment < 0) {
+            comment = nextComment(i + 1);
+            if (comment >= m_text.size() || isBreak(m_text[comment])) comment = -1;
+        }
+        lastComma = i;
         const Variable v = variableAfter(i, oneLineIf);
         if (v.from < 0) continue;
-        if (v.ending == InputReading::Ending::Colon && !statementFollows(v.after)) continue;
+        if (v.ending == InputReading::Ending::Colon && !statementFollows(v.after, oneLineIf)) continue;
         r.found = true;
         r.comma = i;
         r.variableFrom = v.from;
@@ -226,7 +226,52 @@ InputReading InputLineReader::read(int end, bool oneLineIf) {
         r.prompt = prompt + m_text.mid(pieceFrom, i - pieceFrom);
         return r;
     }
-    return InputReading{};
+    InputReading none;
+    if (lastComma >= 0) fault(lastComma, none);
+    return none;
+}
+
+// Why no comma fits, where the text after the last comma the rule looked at
+// tells: a name touching an apostrophe, or a name with a type sign ("N$").
+void InputLineReader::fault(int comma, InputReading& r) const {
+    int from = comma + 1;
+    while (from < m_text.size() && isBlank(m_text[from])) ++from;
+    int k = from;
+    if (k < m_text.size() && m_text[k].isLetter())
+        while (k < m_text.size() && isIdentPart(m_text[k])) ++k;
+    if (k == from || k >= m_text.size()) return;
+    int to = k;
+    if (m_text[k] == u'\'') {
+        r.fault = InputReading::Fault::ApostropheTouches;
+        while (to < m_text.size() && !isBreak(m_text[to])) ++to;
+        while (to > k && isBlank(m_text[to - 1])) --to;
+    } else if (isTypeSign(m_text[k]) && (k + 1 >= m_text.size() || !isIdentPart(m_text[k + 1]))) {
+        r.fault = InputReading::Fault::TypeSign;
+        to = k + 1;
+    } else {
+        return;
+    }
+    r.at = from;
+    r.written = m_text.mid(from, to - from);
+    r.name = m_text.mid(from, k - from);
+}
+
+QString faultMessage(const InputReading& r) {
+    switch (r.fault) {
+    case InputReading::Fault::ApostropheTouches:
+        return QStringLiteral("INPUT finds no variable after the last comma of its prompt, in \"%1\": an apostrophe "
+                              "touching the word before it is text, as in \"pupils' marks\", and a comment needs a "
+                              "space before its apostrophe. End the prompt with a comma and the one variable, as in: "
+                              "INPUT Mark, M ' out of 10")
+            .arg(r.written);
+    case InputReading::Fault::TypeSign:
+        return QStringLiteral("INPUT cannot give its answer to %1: it is not a variable name of this BASIC, whose "
+                              "names are letters, digits and _ with no sign such as $ or % after them. Write %2 in "
+                              "place of %1.")
+            .arg(r.written, r.name);
+    case InputReading::Fault::None: break;
+    }
+    return {};
 }
 
 }  // namespace tavimo::basic

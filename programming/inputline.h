@@ -3,16 +3,19 @@
 // rule that looks at the line alone: the prompt is the plain text after
 // INPUT up to the first comma that is followed by one variable (a name, or
 // an array element whose index may hold brackets, "M(K(1))") and then the
-// end of the statement: the end of the line, a comment, or ":" and another
-// statement (in a one-line IF an ELSE ends it too). An apostrophe after the
-// variable begins a comment unless it stands between two letters, as in
-// "it's" or "student's". A prompt may run over lines continued with " _".
+// end of the statement: the end of the line, a comment, or ":" and what the
+// engine's parser reads as a statement (in a one-line IF an ELSE ends it
+// too). After the prompt's first comma, an apostrophe with a space before it
+// begins a comment, and a comma inside a comment never ends the prompt; an
+// apostrophe touching the word before it ("it's", "pupils'") is text. A
+// prompt may run over lines continued with " _".
 //
 //   INPUT Height, H ' cm, B          the answer into H, then a comment
 //   INPUT Price, it's in pounds, P   into P, with the prompt "Price, it's in pounds"
 //   INPUT Enter the radius, r, R     into R, with the prompt "Enter the radius, r"
 //   INPUT Time as hh, mm: 2 numbers, T   into T ("2 numbers" is no statement)
-//   INPUT Mark, M: ADDTO M, T        into M, then the statement ADDTO M, T
+//   INPUT Mark, M: ADDTO -M, T       into M, then the statement ADDTO -M, T
+//   INPUT Enter time, hours: minutes, T  into hours, then a call of minutes
 //
 // The other lines and names of the program play no part. What the window
 // refuses (a variable that is a statement word, a procedure of the program,
@@ -33,7 +36,20 @@ struct InputReading {
     enum class Ending { Line, Comment, Colon, Else };
     Ending ending = Ending::Line;
     int after = -1;  // where the statement after the variable's ":" begins
+
+    // Why no comma fits, where the line tells: after the last comma, a
+    // name touching an apostrophe ("M'out of 10"), or a name with a type
+    // sign ("N$").
+    enum class Fault { None, ApostropheTouches, TypeSign };
+    Fault fault = Fault::None;
+    QString written;  // what stands after that comma, as written ("M'out of 10", "N$")
+    QString name;     // the name in it ("M", "N")
+    int at = -1;      // where what is written begins
 };
+
+// The message for a line no comma of which fits, saying why; empty where the
+// reading names no fault.
+QString faultMessage(const InputReading& r);
 
 class InputLineReader {
 public:
@@ -55,18 +71,25 @@ private:
     Variable variableAfter(int comma, bool oneLineIf);
     int closingBracket(int open);
     int apostropheAt(int i) const;
-    bool commentAt(int i) const;
-    bool statementFollows(int from) const;
+    bool beginsComment(int a) const;
+    int nextComment(int i);
+    bool statementFollows(int from, bool oneLineIf);
+    bool readsAsStatementFrom(int from, bool oneLineIf) const;
     int nextCommaOrBreak(int i);
+    void fault(int comma, InputReading& r) const;
 
     const QString& m_text;
     // Where the bracket that opens at an offset closes (-1: not before the
     // statement ends), as far as indexes were read.
     QHash<int, int> m_closing;
+    // Whether a statement follows the ":" that ends at an offset (twice the
+    // offset, plus one inside a one-line IF), as far as asked: the INPUTs of
+    // one line may ask of the same ":".
+    QHash<qint64, bool> m_statements;
     struct {
         int from = -1;
         int at = -1;
-    } m_nextStop;  // the last answer of nextCommaOrBreak
+    } m_nextStop, m_nextComment;  // the last answers of nextCommaOrBreak and nextComment
 };
 
 }  // namespace tavimo::basic

@@ -32,9 +32,7 @@ public:
                 if (!m_options.allowProcedures) fail(errc::ExpectedStatement);
                 u.procedures.push_back(procedure());
             } else if (atKw(Kw::Option)) {
-                next();
-                if (!atWord("explicit")) fail(errc::SyntaxError);
-                next();
+                optionExplicit();
                 u.optionExplicit = true;
             } else {
                 unexpectedTerminator();
@@ -43,6 +41,27 @@ public:
             endOfStatement();
         }
         return u;
+    }
+
+    void optionExplicit() {
+        next();
+        if (!atWord("explicit")) fail(errc::SyntaxError);
+        next();
+    }
+
+    // A line's statement read alone (see readsAsStatement).
+    bool statementAlone() {
+        m_alone = true;
+        try {
+            if (at(Tok::End)) return true;
+            if (startsProcedure()) procedure();
+            else if (isTerminator(cur())) closingLine();
+            else if (atKw(Kw::Option)) optionExplicit();
+            else statement();
+        } catch (const OpenBlock&) {
+            return true;  // a block's first line: its body and closing line follow on later lines
+        }
+        return at(Tok::End);
     }
 
     ExprPtr wholeExpression() {
@@ -189,10 +208,37 @@ private:
         Block b;
         for (;;) {
             skipSeparators();
+            if (m_alone && at(Tok::End)) throw OpenBlock{};
             if (at(Tok::End) || isTerminator(cur())) return b;
             if (startsProcedure() || atKw(Kw::Option)) fail(errc::SyntaxError);
             b.push_back(statement());
             endOfStatement();
+        }
+    }
+
+    // A line that closes or divides a block, read alone: as the block reads
+    // its closing word and what follows it.
+    void closingLine() {
+        const Kw word = next().keyword;
+        switch (word) {
+        case Kw::Next:
+            if (at(Tok::Ident)) next();
+            return;
+        case Kw::Loop:
+            if (acceptKw(Kw::While) || acceptKw(Kw::Until)) expression();
+            return;
+        case Kw::Wend: return;
+        case Kw::End:
+            if (!acceptKw(Kw::If) && !acceptKw(Kw::Sub) && !acceptKw(Kw::Function) && !acceptKw(Kw::Select))
+                fail(errc::ExpectedStatement);
+            return;
+        case Kw::ElseIf:
+            expression();
+            expectKw(Kw::Then, errc::ExpectedThen);
+            block();
+            return;
+        case Kw::Case: caseLine(); block(); return;
+        default: block(); return;  // Else, and the statements after it
         }
     }
 
@@ -542,28 +588,9 @@ private:
         s->target = expression();
         endOfLine();
         skipSeparators();
+        if (m_alone && at(Tok::End)) throw OpenBlock{};
         while (acceptKw(Kw::Case)) {
-            CaseClause clause;
-            if (acceptKw(Kw::Else)) {
-                clause.isElse = true;
-            } else {
-                do {
-                    CaseItem item;
-                    if (acceptKw(Kw::Is)) {
-                        const Tok op = cur().kind;
-                        if (op != Tok::Eq && op != Tok::Ne && op != Tok::Lt && op != Tok::Gt && op != Tok::Le &&
-                            op != Tok::Ge)
-                            fail(errc::SyntaxError);
-                        next();
-                        item.isOp = op;
-                        item.low = expression();
-                    } else {
-                        item.low = expression();
-                        if (acceptKw(Kw::To)) item.high = expression();
-                    }
-                    clause.items.push_back(std::move(item));
-                } while (accept(Tok::Comma));
-            }
+            CaseClause clause = caseLine();
             clause.body = block();
             const bool wasElse = clause.isElse;
             s->cases.push_back(std::move(clause));
@@ -575,20 +602,45 @@ private:
         return s;
     }
 
+    // What follows CASE: ELSE, or the values or comparisons it matches.
+    CaseClause caseLine() {
+        CaseClause clause;
+        if (acceptKw(Kw::Else)) {
+            clause.isElse = true;
+            return clause;
+        }
+        do {
+            CaseItem item;
+            if (acceptKw(Kw::Is)) {
+                const Tok op = cur().kind;
+                if (op != Tok::Eq && op != Tok::Ne && op != Tok::Lt && op != Tok::Gt && op != Tok::Le && op != Tok::Ge)
+                    fail(errc::SyntaxError);
+                next();
+                item.isOp = op;
+                item.low = expression();
+            } else {
+                item.low = expression();
+                if (acceptKw(Kw::To)) item.high = expression();
+            }
+            clause.items.push_back(std::move(item));
+        } while (accept(Tok::Comma));
+        return clause;
+    }
+
     std::unique_ptr<Stmt> exitStatement() {
         auto s = makeStmt(StmtKind::Exit);
         next();
         if (atKw(Kw::Do)) {
-            if (m_doDepth == 0) fail(errc::InvalidExit);
+            if (m_doDepth == 0 && !m_alone) fail(errc::InvalidExit);
             s->exit = ExitKind::Do;
         } else if (atKw(Kw::For)) {
-            if (m_forDepth == 0) fail(errc::InvalidExit);
+            if (m_forDepth == 0 && !m_alone) fail(errc::InvalidExit);
             s->exit = ExitKind::For;
         } else if (atKw(Kw::Sub)) {
-            if (m_procKind != Kw::Sub) fail(errc::InvalidExit);
+            if (m_procKind != Kw::Sub && !m_alone) fail(errc::InvalidExit);
             s->exit = ExitKind::Sub;
         } else if (atKw(Kw::Function)) {
-            if (m_procKind != Kw::Function) fail(errc::InvalidExit);
+            if (m_procKind != Kw::Function && !m_alone) fail(errc::InvalidExit);
             s->exit = ExitKind::Function;
         } else {
             fail(errc::SyntaxError);
@@ -864,11 +916,23 @@ private:
     int m_doDepth = 0;
     int m_forDepth = 0;
     Kw m_procKind = Kw::None;
+    // A line's statement is read alone: a block may stay open at the end, and
+    // EXIT needs no block around it.
+    bool m_alone = false;
+    struct OpenBlock {};  // the text ends inside a block whose first line read
 };
 
 }  // namespace
 
 Unit parseUnit(const QString& text, const ParseOptions& options) { return Parser(text, options).unit(); }
+
+bool readsAsStatement(const QString& text) {
+    try {
+        return Parser(text, ParseOptions{}).statementAlone();
+    } catch (const ScriptError&) {
+        return false;
+    }
+}
 
 ExprPtr parseExpression(const QString& text, const ParseOptions& options) {
     return Parser(text, options).wholeExpression();

@@ -22,6 +22,12 @@ struct ParseOptions {
 
 // A whole unit of code: procedures and script-level statements.
 ast::Unit parseUnit(const QString& text, const ParseOptions& options);
+// True when `text` reads as one statement of a line, as the engine reads it:
+// nothing, a statement, the first line of a block (FOR I = 1 TO N, IF C THEN,
+// SUB S(X)), whose body and closing line would follow on later lines, or a
+// line that closes or divides a block (NEXT I, LOOP UNTIL C, END IF, ELSE,
+// CASE 1 TO 5). EXIT reads without its block around it.
+bool readsAsStatement(const QString& text);
 // One expression; null for a text that holds nothing but blanks.
 ast::ExprPtr parseExpression(const QString& text, const ParseOptions& options);
 

@@ -1,8 +1,10 @@
 // The one rule that reads an INPUT line: the prompt runs to the first comma
 // followed by one variable (a name, or an element whose index may hold
 // brackets) and the end of the statement (the end of the line, a comment,
-// or ":" and a statement); an apostrophe after the variable begins a
-// comment unless it stands between two letters. Each line is read alone.
+// or ":" and what the engine's parser reads as a statement). After the
+// prompt's first comma an apostrophe with a space before it begins a
+// comment, whose commas never end the prompt; an apostrophe touching the
+// word before it is text. Each line is read alone.
 #include "programming/inputline.h"
 #include "tests/common/printqstring.h"
 
@@ -57,7 +59,7 @@ const LineCase Lines[] = {
     {"ElementBeforeAComment", "INPUT Mark, M(K(1), 2) ' first, K", "M(K(1), 2)", "Mark", Ending::Comment},
     {"ElementWithABlankBeforeItsIndex", "INPUT Value, V (1)", "V (1)", "Value"},
     {"ApostropheRightAfterAnIndex", "INPUT Value, V(1)'first", "V(1)", "Value", Ending::Comment},
-    {"ApostropheRightAfterTheName", "INPUT Age, A' years", "A", "Age", Ending::Comment},
+    {"CommentAfterTheName", "INPUT Age, A ' years", "A", "Age", Ending::Comment},
     {"RemAfterTheVariable", "INPUT Age, A Rem in years", "A", "Age", Ending::Comment},
     {"ColonBeforeText", "INPUT Time as hh, mm: 2 numbers, T", "T", "Time as hh, mm: 2 numbers"},
     {"ColonInThePrompt", "INPUT Time (h:m), T: PRINT T", "T", "Time (h:m)", Ending::Colon},
@@ -68,6 +70,28 @@ const LineCase Lines[] = {
     {"ContinuedPrompt", "INPUT Your _\r\n age, A", "A", "Your age"},
     {"ContinuedBeforeTheVariable", "INPUT Your age, _\r\nA", "A", "Your age"},
     {"EmptyPrompt", "INPUT , Age", "Age", ""},
+    // After ":", what the engine's parser reads as a statement, whatever its
+    // first argument begins with.
+    {"CallWithANegativeArgument", "INPUT Withdrawal, W: ADDTO -W, BALANCE", "W", "Withdrawal", Ending::Colon},
+    {"CallWithAPlusSign", "INPUT Gain, G: ADDTO +G, T", "G", "Gain", Ending::Colon},
+    {"CallOfOneNegativeArgument", "INPUT Withdrawal, W: TAKE -W", "W", "Withdrawal", Ending::Colon},
+    {"BuiltInWithANegativeArgument", "INPUT Debt, D: MsgBox -D, vbOKOnly", "D", "Debt", Ending::Colon},
+    {"FirstArgumentLeftOut", "INPUT Mark, M: NOTE2 , M", "M", "Mark", Ending::Colon},
+    {"NameAndACommaAfterTheColon", "INPUT Enter time, hours: minutes, T", "hours", "Enter time", Ending::Colon},
+    {"CommentAfterASignedCall", "INPUT Withdrawal, W: ADDTO -W, T ' take it, W: PRINT W", "W", "Withdrawal",
+     Ending::Colon},
+    {"BlockOpenedAfterTheColon", "INPUT Count, N: FOR I = 1 TO N", "N", "Count", Ending::Colon},
+    {"BlockClosedAfterTheColon", "INPUT Again, A: LOOP UNTIL A = 0", "A", "Again", Ending::Colon},
+    {"SecondStatementAfterTheFirst", "INPUT Mark, M: ADDTO -M, T: PRINT T", "M", "Mark", Ending::Colon},
+    {"SignedCallInAOneLineIf", "INPUT Mark, M: ADDTO -M, T ELSE T = 0", "M", "Mark", Ending::Colon, true},
+    {"NoStatementAfterTheColon", "INPUT Time as hh, mm: see 10 below, T", "T", "Time as hh, mm: see 10 below"},
+    // Apostrophes: text where they touch the word before them, else a
+    // comment, whose commas never end the prompt.
+    {"WordEndingInAnApostrophe", "INPUT Enter the mark, pupils' average, M", "M", "Enter the mark, pupils' average"},
+    {"StudentsWork", "INPUT Mark, students' work, M", "M", "Mark, students' work"},
+    {"ApostropheAfterADigit", "INPUT Height, 6' or more, H", "H", "Height, 6' or more"},
+    {"CommaInAComment", "INPUT Name, N ' e.g., Bob", "N", "Name", Ending::Comment},
+    {"CommaInACommentAfterAStatement", "INPUT Mark, M: T = 1 ' e.g., Bob", "M", "Mark", Ending::Colon},
     // No comma fits.
     {"NoComma", "INPUT Age", nullptr},
     {"NothingAfterTheComma", "INPUT Your age,", nullptr},
@@ -78,6 +102,11 @@ const LineCase Lines[] = {
     {"CommentAfterTheComma", "INPUT Age, ' A", nullptr},
     {"ElseOutsideAOneLineIf", "INPUT Age, A ELSE A = 0", nullptr},
     {"LineEndsBeforeTheVariable", "INPUT Your age,\r\nA = 1", nullptr},
+    {"ApostropheTouchingTheName", "INPUT Age, A' years", nullptr},
+    {"ApostropheTouchingTheVariable", "INPUT Mark, M'out of 10", nullptr},
+    {"NameWithATypeSign", "INPUT Name, N$ ' e.g., Bob", nullptr},
+    {"VariableOnlyInsideAComment", "INPUT Age, in years ' roughly, A", nullptr},
+    {"CommentBeforeAContinuedLine", "INPUT Age, in years ' roughly _\r\n, A", nullptr},
 };
 
 class Reads : public ::testing::TestWithParam<LineCase> {};
@@ -100,6 +129,47 @@ TEST_P(Reads, AsTheLineAloneSays) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Reads, ::testing::ValuesIn(Lines),
                          [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// A line no comma of which fits says why, where the text after its last
+// comma tells.
+struct FaultCase {
+    const char* name;
+    const char* line;
+    InputReading::Fault fault;
+    const char* written = "";
+    const char* variable = "";
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+const FaultCase Faults[] = {
+    {"ApostropheTouchingTheVariable", "INPUT Mark, M'out of 10  ", InputReading::Fault::ApostropheTouches,
+     "M'out of 10", "M"},
+    {"ApostropheOfAWord", "INPUT Price, it's in pounds", InputReading::Fault::ApostropheTouches, "it's in pounds", "it"},
+    {"DollarSign", "INPUT Name, N$ ' e.g., Bob", InputReading::Fault::TypeSign, "N$", "N"},
+    {"PercentSign", "INPUT Count, Total% ' whole, T", InputReading::Fault::TypeSign, "Total%", "Total"},
+    {"NoComma", "INPUT Age", InputReading::Fault::None},
+    {"TwoWords", "INPUT Your age, in years", InputReading::Fault::None},
+    {"SignInsideAName", "INPUT Sum, A$B", InputReading::Fault::None},
+};
+
+class SaysWhy : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(SaysWhy, NamingWhatStandsAfterTheLastComma) {
+    const FaultCase& c = GetParam();
+    const InputReading r = readLine(QString::fromUtf8(c.line), false);
+    ASSERT_FALSE(r.found);
+    EXPECT_EQ(int(r.fault), int(c.fault));
+    EXPECT_EQ(r.written, QString::fromUtf8(c.written));
+    EXPECT_EQ(r.name, QString::fromUtf8(c.variable));
+    EXPECT_EQ(tavimo::basic::faultMessage(r).isEmpty(), c.fault == InputReading::Fault::None);
+    if (c.fault != InputReading::Fault::None) {
+        EXPECT_TRUE(tavimo::basic::faultMessage(r).contains(r.written));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SaysWhy, ::testing::ValuesIn(Faults),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 // What follows a ":" after the variable begins the next statement where it
 // is one, and is read from where the reading says.

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "programming/basicconverter.h"
 #include "programming/programming.h"
+#include "tests/common/seedrange.h"
 #include "tests/programming/programmingtest.h"
 
 #include <QByteArray>
@@ -28,6 +29,10 @@ struct InputWindow : programmingtest::RunWindow {};
 
 const QStringList AddTo = {"SUB ADDTO(X, Y)", "Y = Y + X", "END SUB"};
 const QStringList Area = {"SUB AREA(X, Y)", "PRINT \"Area = \" & X * Y", "END SUB"};
+// Procedures whose calls the generator writes with a signed first argument
+// or with the first argument left out.
+const QStringList Take = {"SUB TAKE(X)", "PRINT \"Take \" & X", "END SUB"};
+const QStringList Note2 = {"SUB NOTE2(X, Y)", "PRINT \"Note \" & Y & IsEmpty(X)", "END SUB"};
 
 // ---- The programs of the reports ------------------------------------------------------------
 
@@ -293,6 +298,9 @@ struct Generated {
     bool functionReturn = false;  // a FUNCTION's own name takes the answer
     bool element = false;        // an array element with a bracketed index
     bool builtinBeforeComment = false;  // a function of the language called before a comment
+    bool signedOrLeftOut = false;  // a call after ":" whose first argument begins with a sign or is left out
+    bool builtinSigned = false;    // ... a call of a function of the language
+    bool readsClock = false;       // a variable named Time, Now or Timer, whose value is the clock's
 };
 
 // Prompts, some holding commas, apostrophes and colons.
@@ -305,7 +313,10 @@ const char* const Prompts[] = {"Length",
                                "Time as hh, mm: 2 numbers",
                                "Score (0 to 10)",
                                "Press Enter to see the result",
-                               "Student's mark"};
+                               "Student's mark",
+                               "Enter the mark, pupils' average",
+                               "Mark, students' work",
+                               "Height, 6' or more"};
 // Comments after the variable, holding commas, constants, procedure and
 // function names, statement words and colons.
 const char* const Comments[] = {"in cm, approximately", "out of 10, inclusive", "see, please",  "then, vbCr",
@@ -316,7 +327,12 @@ const char* const Comments[] = {"in cm, approximately", "out of 10, inclusive", 
 // A variable's names in the program.
 const char* const Variables[] = {"A", "B", "L", "W", "M", "K", "N", "H", "Q", "R"};
 // Names of the language and a constant of the program, which take no answer.
-const char* const LanguageNames[] = {"Time", "Len", "vbCr", "G"};
+const char* const LanguageNames[] = {"Time", "Len", "vbCr", "G", "Now", "Timer"};
+// Those whose value is the clock's: a program that prints one compares its
+// refusal or message, never the printed figure.
+bool readsClock(const QString& name) {
+    return name == QLatin1String("Time") || name == QLatin1String("Now") || name == QLatin1String("Timer");
+}
 // An array element whose index holds brackets (X(1) is 2).
 const QString Element = QStringLiteral("V(X(1))");
 
@@ -338,8 +354,10 @@ public:
             vars[pick(0, n - 1)] = Element;
             g.element = true;
         } else if (pick(0, 7) == 0) {
-            vars[pick(0, n - 1)] = QString::fromLatin1(LanguageNames[pick(0, int(std::size(LanguageNames)) - 1)]);
+            const QString name = QString::fromLatin1(LanguageNames[pick(0, int(std::size(LanguageNames)) - 1)]);
+            vars[pick(0, n - 1)] = name;
             g.languageName = true;
+            g.readsClock = readsClock(name);
         }
         std::vector<Use> use(n);
         for (int j = 0; j < n; ++j) use[j] = Use(pick(0, 2));
@@ -368,7 +386,8 @@ public:
             if (misspelt && misspeltLine < 0) {
                 misspeltLine = j;
                 const char* const forms[] = {": ADTO %1, T",       ": ADTO (%1), T", ": CALL ADTO(%1, T)",
-                                             ": AREE %1, T",       ": ADTO Z, Y",    ": ADTO %1, T ' add, roughly"};
+                                             ": AREE %1, T",       ": ADTO Z, Y",    ": ADTO %1, T ' add, roughly",
+                                             ": ADTO -%1, T",      ": ADTO +%1, T",  ": ADTO , T"};
                 tail[j] = QString::fromLatin1(forms[pick(0, int(std::size(forms)) - 1)]);
                 if (tail[j].contains(QStringLiteral("%1"))) tail[j] = tail[j].arg(vars[j]);
                 g.misspelt = tail[j].contains(QStringLiteral("AREE")) ? QStringLiteral("AREE") : QStringLiteral("ADTO");
@@ -409,7 +428,7 @@ public:
             g.basic << QStringLiteral("END FUNCTION");
             g.plain << QStringLiteral("End Function");
         }
-        for (const QString& l : AddTo + Area + QStringList{QStringLiteral("CONST G = 9.81")}) {
+        for (const QString& l : AddTo + Area + Take + Note2 + QStringList{QStringLiteral("CONST G = 9.81")}) {
             g.basic << l;
             g.plain << QString(l).replace(QStringLiteral("PRINT "), QStringLiteral("Show "));
         }
@@ -464,11 +483,25 @@ private:
                                               ": IF %1 > 50 THEN T = T + 1",
                                               ": AREA %1, T",
                                               ": MsgBox \"Got \" & %1, vbOKOnly ' a pause, please",
-                                              ": MsgBox %1 ' shown, T"};
+                                              ": MsgBox %1 ' shown, T",
+                                              // The first argument begins with a sign or is left out.
+                                              ": ADDTO -%1, T",
+                                              ": ADDTO +%1, T",
+                                              ": TAKE -%1",
+                                              ": TAKE +%1 ' taken, %1",
+                                              ": NOTE2 , %1",
+                                              ": ADDTO -%1, T ' take it, %1: PRINT %1",
+                                              ": MsgBox -%1, vbOKOnly",
+                                              ": MsgBox +%1 * 2, vbOKOnly ' doubled, T",
+                                              ": MsgBox , vbOKOnly",
+                                              ": MsgBox -%1: T = T - 1"};
             const int k = pick(0, int(std::size(statements)) - 1);
-            QString s = QString::fromLatin1(statements[k]).arg(v);
-            if (k == 0 || k == 1 || k == 6) s += ownCallComment();
-            if (k >= 7) g.builtinBeforeComment = true;
+            QString s = QString::fromLatin1(statements[k]);
+            if (s.contains(QStringLiteral("%1"))) s = s.arg(v);
+            if (k == 0 || k == 1 || k == 6 || k == 9 || k == 10) s += ownCallComment();
+            if (k == 7 || k == 8) g.builtinBeforeComment = true;
+            if (k >= 9) g.signedOrLeftOut = true;
+            if (k >= 15) g.builtinSigned = true;
             return s;
         }
         }
@@ -477,28 +510,25 @@ private:
     std::mt19937 m_random;
 };
 
-// Which seeds the generator test runs: its own, or FIRST:COUNT named in the
-// environment as INPUT_SEEDS (INPUT_SEEDS=5000:300 runs seeds 5000 to 5299).
-std::pair<std::uint32_t, std::uint32_t> seedRange(std::uint32_t first, std::uint32_t count) {
-    const QList<QByteArray> parts = qgetenv("INPUT_SEEDS").split(':');
-    if (parts.size() != 2) return {first, count};
-    bool firstOk = false, countOk = false;
-    const uint f = parts[0].trimmed().toUInt(&firstOk);
-    const uint c = parts[1].trimmed().toUInt(&countOk);
-    return firstOk && countOk && c > 0 ? std::pair{f, c} : std::pair{first, count};
-}
-
 // Every generated program runs as its plain script: the answers go to the
 // names the plain script gives them to, with the same prompts, and no
 // correct program is refused, no comment runs; a misspelt procedure is named
 // at its row. A name of the language or a constant stops both at the same
 // row with the engine's words.
 TEST_F(InputWindow, GeneratedProgramsRunAsTheirPlainScripts) {
-    const auto [first, count] = seedRange(1, 1000);
+    // Its own seeds, or FIRST:COUNT named as INPUT_SEEDS (INPUT_SEEDS=5000:300
+    // runs seeds 5000 to 5299).
+    const auto [first, count] = seedrange::fromEnvironment("INPUT_SEEDS", {1, 1000});
     int wrongName = 0, refused = 0, commentRun = 0, misspeltSilent = 0;
     QStringList shown;
     // The window names the column of the pane, the plain script that of its
     // own line: only the rows are compared.
+    const auto errorsOnly = [](const Outcome& o) {
+        QStringList errors;
+        for (qsizetype k = 0; k + 1 < o.messages.size(); k += 2)
+            if (o.messages[k] == QLatin1String("Error in program")) errors << o.messages[k + 1];
+        return errors;
+    };
     const auto rowsOnly = [](Outcome o) {
         static const QRegularExpression column(QStringLiteral(", column \\d+$"));
         for (QString& m : o.messages) m.remove(column);
@@ -518,7 +548,9 @@ TEST_F(InputWindow, GeneratedProgramsRunAsTheirPlainScripts) {
             continue;
         }
         const Outcome s = rowsOnly(run(lines(g.plain), g.answers));
-        if (b == s) continue;
+        // The clock moves between the two runs: only the refusals and
+        // messages of a program that reads it are compared.
+        if (g.readsClock ? errorsOnly(b) == errorsOnly(s) : b == s) continue;
         // A program the plain script runs and the window stops: at a word of
         // a comment (the engine names it), or refused.
         const QString box = b.messages.join(u'|');
@@ -544,12 +576,15 @@ TEST_F(InputWindow, GeneratedProgramsRunAsTheirPlainScripts) {
 // The generator makes every kind of program it is meant to: INPUT lines
 // with commas after the variable, variables used only on another INPUT line
 // or nowhere, names of the language, FUNCTION return names, elements with
-// bracketed indexes, misspelt procedures, calls before comments and
-// comments that hold a statement.
+// bracketed indexes, misspelt procedures, calls before comments, comments
+// that hold a statement, calls whose first argument begins with a sign or
+// is left out (of the program's procedures and of the language's), prompts
+// with words ending in an apostrophe, and names that read the clock.
 TEST(InputGenerator, MakesEveryKindOfProgram) {
     int commasAfter = 0, onOtherLine = 0, unusedNamed = 0, languageNames = 0, functionReturns = 0, elements = 0,
-        builtinsBeforeComments = 0, misspelt = 0, commentStatements = 0, ownCallsBeforeComments = 0;
-    for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+        builtinsBeforeComments = 0, misspelt = 0, commentStatements = 0, ownCallsBeforeComments = 0,
+        signedOrLeftOut = 0, builtinsSigned = 0, apostrophesEndingWords = 0, clockNames = 0, leftOut = 0;
+    for (std::uint32_t seed = 1; seed <= 600; ++seed) {
         const Generated g = Generator(seed).make();
         const QString text = g.basic.join(u'\n');
         misspelt += g.misspeltRow > 0;
@@ -559,6 +594,11 @@ TEST(InputGenerator, MakesEveryKindOfProgram) {
         functionReturns += g.functionReturn;
         elements += g.element;
         builtinsBeforeComments += g.builtinBeforeComment;
+        signedOrLeftOut += g.signedOrLeftOut;
+        builtinsSigned += g.builtinSigned;
+        clockNames += g.readsClock;
+        if (text.contains(QStringLiteral("s' "))) ++apostrophesEndingWords;
+        if (text.contains(QStringLiteral(" , "))) ++leftOut;
         if (text.contains(QStringLiteral("x: see below"))) ++commentStatements;
         if (text.contains(QStringLiteral(", T ' "))) ++ownCallsBeforeComments;
         for (const QString& l : g.basic)
@@ -574,6 +614,11 @@ TEST(InputGenerator, MakesEveryKindOfProgram) {
     EXPECT_GT(misspelt, 30);
     EXPECT_GT(commentStatements, 4);
     EXPECT_GT(ownCallsBeforeComments, 20);
+    EXPECT_GT(signedOrLeftOut, 120);
+    EXPECT_GT(builtinsSigned, 40);
+    EXPECT_GT(apostrophesEndingWords, 60);
+    EXPECT_GT(clockNames, 10);
+    EXPECT_GT(leftOut, 30);
 }
 
 }  // namespace inputreadings_test

@@ -1,0 +1,134 @@
+// Programs a student types, run through the BASIC window's RUN button: an
+// INPUT line's ":" is followed by a statement where the engine's parser
+// reads one, whatever its first argument begins with; an apostrophe after
+// the prompt's first comma begins a comment where a space stands before it
+// and is text where it touches the word before it; a line that fits
+// nowhere, or a statement that calls what nothing defines, is named at the
+// row where the slip stands.
+#include "tests/programming/programmingtest.h"
+
+#include <gtest/gtest.h>
+
+namespace inputrule_test {
+
+using programmingtest::errorBox;
+using programmingtest::Outcome;
+
+struct RuleWindow : programmingtest::RunWindow {};
+
+struct RuleCase {
+    const char* name;
+    QStringList program;
+    QStringList answers;
+    QStringList shown;     // the lines the run pane prints; none where a message stops the run
+    QStringList messages;  // title and prompt of each message box
+    QStringList prompts;   // of the input boxes
+};
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
+const QStringList AddTo = {"SUB ADDTO(AMOUNT, TOTAL)", "TOTAL = TOTAL + AMOUNT", "END SUB"};
+
+// The refusal of an INPUT line whose statement after ":" calls `called`,
+// which nothing defines.
+QString unknownCall(const QString& variable, const QString& statement, const QString& called) {
+    return QStringLiteral("This INPUT line gives its answer to %1, then runs the statement %2; but %3 is no SUB or "
+                          "FUNCTION of the program, nor a function of the language. If the prompt goes on after %1, "
+                          "write it without the comma before %1.")
+        .arg(variable, statement, called);
+}
+
+QString apostropheTouches(const QString& written) {
+    return QStringLiteral("INPUT finds no variable after the last comma of its prompt, in \"%1\": an apostrophe "
+                          "touching the word before it is text, as in \"pupils' marks\", and a comment needs a space "
+                          "before its apostrophe. End the prompt with a comma and the one variable, as in: INPUT "
+                          "Mark, M ' out of 10")
+        .arg(written);
+}
+
+QString typeSign(const QString& written, const QString& name) {
+    return QStringLiteral("INPUT cannot give its answer to %1: it is not a variable name of this BASIC, whose names "
+                          "are letters, digits and _ with no sign such as $ or % after them. Write %2 in place of %1.")
+        .arg(written, name);
+}
+
+std::vector<RuleCase> cases() {
+    const QStringList balance = {"START", "BALANCE = 100", "INPUT Withdrawal, W: ADDTO -W, BALANCE",
+                                 "PRINT \"Balance = \" & BALANCE", "FINISH"};
+    return {
+        // A statement whose first argument begins with a sign or is left out.
+        {"WithdrawalOnOneLine", balance + AddTo, {"30"}, {"Balance = 70"}, {}, {"Withdrawal"}},
+        {"WithdrawalOnTwoLines",
+         QStringList{"START", "BALANCE = 100", "INPUT Withdrawal, W", "ADDTO -W, BALANCE",
+                     "PRINT \"Balance = \" & BALANCE", "FINISH"} +
+             AddTo,
+         {"30"}, {"Balance = 70"}, {}, {"Withdrawal"}},
+        {"GainWithAPlusSign",
+         QStringList{"START", "T = 5", "INPUT Gain, G: ADDTO +G, T", "PRINT T", "FINISH"} + AddTo, {"4"}, {"9"}, {},
+         {"Gain"}},
+        {"OneSignedArgument",
+         {"START", "INPUT Withdrawal, W: TAKE -W", "FINISH", "SUB TAKE(X)", "PRINT \"Taken \" & X", "END SUB"},
+         {"30"}, {"Taken -30"}, {}, {"Withdrawal"}},
+        {"MsgBoxOfANegativeValue", {"START", "INPUT Debt, D: MsgBox -D, vbOKOnly", "PRINT D", "FINISH"}, {"12"},
+         {"12"}, {QString(), QStringLiteral("-12")}, {"Debt"}},
+        // The call runs, and the engine says that a procedure of the
+        // program takes no argument left out.
+        {"FirstArgumentLeftOut",
+         {"START", "INPUT Mark, M: NOTE2 , M", "FINISH", "SUB NOTE2(X, Y)", "PRINT \"Mark \" & Y", "END SUB"}, {"7"},
+         {}, errorBox(QStringLiteral("Argument not optional: 'NOTE2'"), 2), {"Mark"}},
+        {"BuiltInWithItsFirstArgumentLeftOut", {"START", "INPUT Mark, M: MsgBox , vbOKOnly", "PRINT M", "FINISH"},
+         {"7"}, {}, errorBox(QStringLiteral("Argument not optional: 'MsgBox'"), 2), {"Mark"}},
+        {"CommentAfterASignedStatementIsNotRun",
+         QStringList{"START", "BALANCE = 100", "INPUT Withdrawal, W: ADDTO -W, BALANCE ' take it, W: PRINT W",
+                     "PRINT BALANCE", "FINISH"} +
+             AddTo,
+         {"30"}, {"70"}, {}, {"Withdrawal"}},
+        {"BlockOpenedAfterTheColon",
+         {"START", "INPUT How many, N: FOR I = 1 TO N", "PRINT I", "NEXT", "FINISH"}, {"2"}, {"1", "2"}, {},
+         {"How many"}},
+        {"CallOfWhatNothingDefines", {"START", "T = 0", "INPUT Enter time, hours: minutes, T", "PRINT T", "FINISH"},
+         {"5"}, {}, errorBox(unknownCall("hours", "minutes, T", "minutes"), 3), {}},
+        // Apostrophes.
+        {"WordEndingInAnApostrophe",
+         {"START", "INPUT Enter the mark, pupils' average, M", "PRINT M * 2", "FINISH"}, {"6"}, {"12"}, {},
+         {"Enter the mark, pupils' average"}},
+        {"StudentsWork", {"START", "INPUT Mark, students' work, M", "PRINT M + 1", "FINISH"}, {"6"}, {"7"}, {},
+         {"Mark, students' work"}},
+        {"CommaInACommentAfterTheVariable",
+         {"START", "Bob = 1", "INPUT Name, N ' e.g., Bob", "PRINT N & Bob", "FINISH"}, {"Ann"}, {"Ann1"}, {},
+         {"Name"}},
+        {"NameWithADollarSign", {"START", "INPUT Name, N$ ' e.g., Bob", "PRINT Bob", "FINISH"}, {"Ann"}, {},
+         errorBox(typeSign("N$", "N"), 2), {}},
+        {"ApostropheTouchingTheVariable", {"START", "X = 1", "INPUT Mark, M'out of 10", "PRINT M", "FINISH"}, {"6"},
+         {}, errorBox(apostropheTouches("M'out of 10"), 3), {}},
+        // The row of the slip on a continued line.
+        {"SlipOnAContinuedLine",
+         QStringList{"START", "T = 0", "INPUT Enter the mark _", "out of 10, M: ADTO M, T", "PRINT T", "FINISH"} +
+             AddTo,
+         {"5"}, {},
+         errorBox(QStringLiteral("This INPUT line gives its answer to M, then runs the statement ADTO M, T; but ADTO "
+                                 "is no SUB or FUNCTION of the program: ADDTO is."),
+                  4),
+         {}},
+        {"CorrectContinuedLine",
+         QStringList{"START", "T = 1", "INPUT Enter the mark _", "out of 10, M: ADDTO -M, T", "PRINT T", "FINISH"} +
+             AddTo,
+         {"5"}, {"-4"}, {}, {"Enter the mark out of 10"}},
+    };
+}
+
+struct Programs : RuleWindow, ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(Programs, RunAsTheRuleReadsThem) {
+    const RuleCase& c = GetParam();
+    const QString program = programmingtest::programLines(c.program);
+    const Outcome o = run(program, c.answers);
+    EXPECT_EQ(o.pane, c.shown.isEmpty() ? QString() : programmingtest::runPane(c.shown)) << program.toStdString();
+    EXPECT_EQ(o.messages, c.messages) << program.toStdString();
+    EXPECT_EQ(o.prompts, c.prompts) << program.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, Programs, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+}  // namespace inputrule_test
