@@ -196,16 +196,6 @@ const char* const Notes[AddressingModes::SubTopicCount][4] = {
 
 }  // namespace
 
-QString addressText(long address) { return withH(hexWord(address)); }
-
-// A memory cell's byte as a value label shows it; "--" for an address beyond
-// the memory, which has no cell to show.
-QString cellText(long address) {
-    const ProcessorMemoryCells& memory = cpu().ProcessorMemory;
-    if (!ProcessorMemoryCells::contains(address)) return QStringLiteral("--");
-    return withH((QStringLiteral("00") + memory.cell(address)).right(2));
-}
-
 AddressingModes::AddressingModes()
     : TopicWindow(QStringLiteral("AddressingModes"), Slot, [] {
           TopicFrameOptions o;

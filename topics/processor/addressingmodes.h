@@ -118,7 +118,5 @@ private:
     void drawIndirectExample(int subTopic);
 };
 
-// "0000h" style text of an address: four hexadecimal digits and "h".
-QString addressText(long address);
 
 }  // namespace tavimo

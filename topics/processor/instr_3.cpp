@@ -57,6 +57,19 @@ void writeInterruptFrame() {
     s.ProcessorMemory.write(0x1FF, QStringLiteral("03"));
 }
 
+// The return that the RTS page's example describes: the subroutine was
+// called from just before 034Ah, so a JSR left 0349h (the return address less
+// one, high byte first) at the top of the stack, and RTS goes on at 034Ah.
+constexpr long ExampleReturn = 0x034A;
+
+void writeExampleReturn() {
+    ProcessorRecord& s = ProcessorState;
+    const long stored = ExampleReturn - 1;
+    s.ProcessorMemory.writeByte(0x1FF, static_cast<int>(stored >> 8));
+    s.ProcessorMemory.writeByte(0x1FE, static_cast<int>(stored & 0xFF));
+    s.StackPointer = 0x1FD;
+}
+
 // Where RTS goes: one past the address in the two stack cells above the
 // stack pointer, low byte first.
 long returnAddressOnStack() {
@@ -138,6 +151,12 @@ void Instr_3::loadWindow() {
     writeInterruptFrame();
 }
 
+void Instr_3::Form_Load() {
+    m_loading = true;
+    TopicWindow::Form_Load();
+    m_loading = false;
+}
+
 void Instr_3::restoreDefaults() { writeStartState(); }
 
 void Instr_3::setUpSubTopic(int subTopic) {
@@ -146,12 +165,21 @@ void Instr_3::setUpSubTopic(int subTopic) {
         SelectButton(0).setEnabled(true);
         Trigger(1).setVisible(hasFlagButton(subTopic));
     });
+    // The page the load drew (the one the window showed when it was last
+    // closed) is not the one the student chose: the chosen page starts from
+    // the interrupt frame as the load wrote it, whatever the load's page put
+    // on the stack.
+    if (m_stackOfLoadPage && !m_loading) writeInterruptFrame();
+    m_stackOfLoadPage = m_loading && (subTopic == Rti || subTopic == Rts);
     if (subTopic == Rti) {
         // The page starts from the interrupt frame, with a status that
         // differs from the frame's, so that RTI visibly restores it.
         writeInterruptFrame();
         SetStatusFromBits(QStringLiteral("10111101"));
     }
+    // The RTS page starts from the return its example describes, whatever
+    // an interrupt frame or the other pages left on the stack.
+    if (subTopic == Rts) writeExampleReturn();
     for (QString& text : GroupMnemonics) text.clear();
     for (QString& text : GroupDescriptions) text.clear();
     for (QString& text : GroupOpcodes) text.clear();

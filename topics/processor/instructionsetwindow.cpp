@@ -49,7 +49,7 @@ InstructionSetWindow::InstructionSetWindow(const QString& name, std::int16_t slo
         int index;
         int x;
         const char* caption;
-    } fixedButtons[] = {{3, 7560, "Select Addr."}, {4, 9000, "Addr. Contents"}};
+    } fixedButtons[] = {{SelectAddressIndex, 7560, "Select Addr."}, {AddressContentsIndex, 9000, "Addr. Contents"}};
     for (const auto& b : fixedButtons) {
         QPushButton& button = SelectButton(b.index);
         button.move(twipsToPixels(b.x), button.y());
@@ -69,6 +69,16 @@ void InstructionSetWindow::setUpSubTopic(int subTopic) {
     ProcessorState.OperandBase = 0;
     SuppressLabelChange = -1;
     for (int i = 0; i < 3; ++i) ignoreErrors([&] { WriteLabelCaption(&InputLabel(i), QString()); });
+    showCursorCell();
+}
+
+void InstructionSetWindow::showCursorCell() {
+    const long at = ProcessorState.EffectiveAddress;
+    const platform::Flag suppressed = SuppressLabelChange;
+    SuppressLabelChange = -1;
+    ignoreErrors([&] { WriteLabelCaption(&InputLabel(SelectAddressIndex), addressText(at)); });
+    ignoreErrors([&] { WriteLabelCaption(&InputLabel(AddressContentsIndex), cellText(at)); });
+    SuppressLabelChange = suppressed;
 }
 
 std::optional<QString> InstructionSetWindow::valueHeading(int /*subTopic*/, int /*index*/) {
@@ -88,7 +98,10 @@ void InstructionSetWindow::SelectButton_Click(int index) {
 }
 
 void InstructionSetWindow::InputLabel_Change(int index) {
+    if (SuppressLabelChange != 0) return;
     TakeKeypadEntry(*this, index, [&](int subTopic, const QString& entry) { takeEntry(subTopic, index, entry); });
+    // An operand or an index may have moved the cursor, a cell been written.
+    showCursorCell();
 }
 
 void InstructionSetWindow::takeEntry(int subTopic, int index, const QString& entry) {
@@ -99,8 +112,8 @@ void InstructionSetWindow::takeEntry(int subTopic, int index, const QString& ent
     case 0: readOperand(subTopic, row, entry); return;
     case 1:
     case 2: procedure = preloadOf(subTopic, row, index); break;
-    case 3: procedure = SelectAddressFromInput; break;
-    case 4: procedure = StoreInputAtAddress; break;
+    case SelectAddressIndex: procedure = SelectAddressFromInput; break;
+    case AddressContentsIndex: procedure = StoreInputAtAddress; break;
     default: break;
     }
     if (procedure) procedure(entry);
@@ -174,6 +187,7 @@ bool InstructionSetWindow::triggerAction(int subTopic, int index) {
     execute(subTopic);
     // The next entries prepare the next instruction.
     EndPreparedInstruction();
+    showCursorCell();
     // Only the panels the instruction changed are redrawn.
     return false;
 }

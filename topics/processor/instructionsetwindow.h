@@ -22,6 +22,13 @@ public:
     // Hands the entry to takeEntry(); only the panels that it draws change.
     void InputLabel_Change(int index) override;
 
+    // The fixed value buttons: "Select Addr." moves the memory cursor,
+    // "Addr. Contents" writes the cell there. Their boxes name that cell and
+    // what it holds, wherever an operand, an index or an instruction moved
+    // the cursor since: the cell the next "Addr. Contents" writes.
+    static constexpr int SelectAddressIndex = 3;
+    static constexpr int AddressContentsIndex = 4;
+
 protected:
     InstructionSetWindow(const QString& name, std::int16_t slot, const QString& title);
 
@@ -63,6 +70,8 @@ private:
     CardOpcodes m_card;
     // What a confirmed entry does, on the picture of the panels.
     void takeEntry(int subTopic, int index, const QString& entry);
+    // The boxes of "Select Addr." and "Addr. Contents" from the cursor.
+    void showCursorCell();
 };
 
 // The processor as every card of the two windows opens: the registers A 05,

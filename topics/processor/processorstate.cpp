@@ -98,6 +98,13 @@ QString hexWord(long value) {
     return QStringLiteral("%1").arg(value & 0xFFFF, 4, 16, QLatin1Char('0')).toUpper();
 }
 
+QString addressText(long address) { return hexWord(address) + QLatin1Char('h'); }
+
+QString cellText(long address) {
+    if (!ProcessorMemoryCells::contains(address)) return QStringLiteral("--");
+    return (QStringLiteral("00") + ProcessorState.ProcessorMemory.cell(address)).right(2) + QLatin1Char('h');
+}
+
 QString binaryByte(int value) { return DecimalToBinary(QString::number(value & 0xFF), 8); }
 
 void AdvanceProgramCounter(long distance) {

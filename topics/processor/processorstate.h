@@ -113,6 +113,11 @@ int byteValueOf(const QString& text);
 QString hexByte(long value);
 // Four upper-case hexadecimal digits of the low sixteen bits of a value.
 QString hexWord(long value);
+// An address as a value box shows it: four hexadecimal digits and "h".
+QString addressText(long address);
+// A memory cell's byte as a value box shows it, two digits and "h"; "--" for
+// an address beyond the memory, which has no cell to show.
+QString cellText(long address);
 // The eight binary digits of a byte, bit 7 first.
 QString binaryByte(int value);
 // The program counter moved by `distance`, kept to sixteen bits.

@@ -160,30 +160,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- RTS -------------------------------------------------------------------------------
 
-// The window opens with an interrupt frame on the stack: pointer FCh over
-// 86h, EAh, 03h. RTS would pull 86h and EAh and go to EA87h, past memory.
-TEST_F(Window, TheRtsBoxNamesTheReturnAndAReturnPastMemoryIsTold) {
+// The page opens on the return of its example: 0349h at the top of the
+// stack (pointer FDh over 49h, 03h), so the box names 034Ah and the first
+// RTS goes there.
+TEST_F(Window, TheRtsBoxNamesTheReturnAndTheFirstRtsTakesIt) {
     TopicWindow& w = open(268);
-    EXPECT_EQ(w.InputLabel(0).text(), "EA87h");
+    EXPECT_EQ(w.InputLabel(0).text(), "034Ah");
+    EXPECT_EQ(cpu().StackPointer, 0x1FD);
     enter(w, 0, "3000");  // refused: past memory
-    EXPECT_EQ(w.InputLabel(0).text(), "EA87h");
+    EXPECT_EQ(w.InputLabel(0).text(), "034Ah");
     platform::clearMsgBoxLog();
     press(w);
-    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
-    EXPECT_EQ(platform::msgBoxLog()[0].title, "Memory out of range.");
-    EXPECT_EQ(cpu().ProgramCounter, 0);
-    EXPECT_EQ(cpu().StackPointer, 0x1FC);
-
-    // A location entered is pushed as JSR leaves it; RTS goes there.
-    enter(w, 0, "34A");
-    EXPECT_EQ(w.InputLabel(0).text(), "034Ah");
-    EXPECT_EQ(cell(0x1FF), "03");
-    EXPECT_EQ(cell(0x1FE), "49");
-    press(w);
+    EXPECT_TRUE(platform::msgBoxLog().empty());
     EXPECT_EQ(hex4(cpu().ProgramCounter), "034A");
     EXPECT_EQ(cpu().StackPointer, 0x1FF);
     // The next RTS would pull the cells 0100h and 0101h (00h, 00h): 0001h.
     EXPECT_EQ(w.InputLabel(0).text(), "0001h");
+
+    // A location entered is pushed as JSR leaves it; RTS goes there.
+    enter(w, 0, "1234");
+    EXPECT_EQ(w.InputLabel(0).text(), "1234h");
+    EXPECT_EQ(cell(0x1FF), "12");
+    EXPECT_EQ(cell(0x1FE), "33");
+    press(w);
+    EXPECT_EQ(hex4(cpu().ProgramCounter), "1234");
+    EXPECT_EQ(cpu().StackPointer, 0x1FF);
 }
 
 // ---- The addressing pages --------------------------------------------------------------

@@ -164,15 +164,20 @@ TEST_P(OperandInForce, TheInstructionWorksOnTheOperandItsBoxShows) {
 INSTANTIATE_TEST_SUITE_P(Steps, OperandInForce, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return testNameOf(QString::fromLatin1(info.param.name)); });
 
-// RTS to one past the last cell: two bytes pushed on the push page make the
-// return address 2710h + 1.
+// RTS to one past the last cell: after the return of the page's example,
+// the next RTS pulls 10h and 27h from 0100h and 0101h (written on
+// instruction set 1's LDA card) and would go to 2710h + 1.
 TEST_F(OperandInForce, AReturnPastMemoryIsTold) {
-    TopicWindow& push = open(266);
-    enter(push, 0, QStringLiteral("27"));
-    press(push);
-    enter(push, 0, QStringLiteral("10"));
-    press(push);
+    open(268);  // instruction set 3 loaded: its load clears memory
+    TopicWindow& lda = open(232);
+    enter(lda, 3, QStringLiteral("100"));
+    enter(lda, 4, QStringLiteral("10"));
+    enter(lda, 3, QStringLiteral("101"));
+    enter(lda, 4, QStringLiteral("27"));
     TopicWindow& rts = open(268);
+    press(rts);
+    EXPECT_EQ(cpu().ProgramCounter, 0x034A);
+    EXPECT_EQ(rts.InputLabel(0).text(), QStringLiteral("2711h"));
     const long counter = cpu().ProgramCounter;
     platform::clearMsgBoxLog();
     press(rts);

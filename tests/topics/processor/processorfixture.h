@@ -170,6 +170,31 @@ protected:
     static QString cell(long address) { return cpu().ProcessorMemory.cell(address); }
 };
 
+// The instruction of a page pressed, the test's model stepping with it, and
+// the message the model expects (`press()` returns whether the student is
+// told something instead) or none.
+template <class Window, class Model>
+void pressWithModel(Window& w, Model& m) {
+    const size_t messages = platform::msgBoxLog().size();
+    const bool told = m.press();
+    w.Trigger(0).click();
+    EXPECT_EQ(platform::msgBoxLog().size(), messages + (told ? 1u : 0u)) << "a message only where the model tells";
+}
+
+// What comes before a page is opened, in the tests of the pages' openings:
+// nothing (page -1: a fresh processor, the window loaded on the page), or
+// another page of the window, only opened or with its instruction pressed.
+struct OpenedBefore {
+    int page;
+    bool pressed;
+};
+inline std::vector<OpenedBefore> openingsBefore(int page, int pageCount) {
+    std::vector<OpenedBefore> befores{{-1, false}};
+    for (int other = 0; other < pageCount; ++other)
+        if (other != page) befores.push_back({other, false}), befores.push_back({other, true});
+    return befores;
+}
+
 // What a test's own 6502 model says the processor holds after a step.
 struct ExpectedProcessor {
     long counter = 0;
