@@ -20,6 +20,19 @@ constexpr BlockWord BlockWords[] = {{"IF", "IF condition THEN", "END IF"},
 
 const BlockWord& words(OpenBlocks::Block b) { return BlockWords[int(b)]; }
 
+// The last part of an IF and of a SELECT CASE, which comes once, and what a
+// second one may be meant as.
+struct LastPart {
+    const char* word;
+    const char* named;    // the block, with its article
+    const char* instead;  // the part that may come more than once
+};
+const LastPart& lastPartOf(OpenBlocks::Block b) {
+    static const LastPart If{"ELSE", "an IF", "ELSEIF condition THEN"};
+    static const LastPart Select{"CASE ELSE", "a SELECT CASE", "CASE value"};
+    return b == OpenBlocks::Block::Select ? Select : If;
+}
+
 }  // namespace
 
 void OpenBlocks::reset(const QString& part) {
@@ -68,8 +81,33 @@ std::optional<QString> OpenBlocks::close(Block b, const QString& variable) {
         .arg(m_rowOf(last.at));
 }
 
-std::optional<QString> OpenBlocks::middle(const QString& word, Block b) const {
-    if (!m_open.empty() && m_open.back().block == b) return std::nullopt;
+std::optional<QString> OpenBlocks::middle(const QString& word, Block b, int at) {
+    if (!m_open.empty() && m_open.back().block == b) {
+        Open& o = m_open.back();
+        // An IF's ELSE and a SELECT CASE's CASE ELSE come once, as its last part.
+        const bool last = word == QLatin1String("ELSE") || word == QLatin1String("CASE ELSE");
+        if (o.lastPart >= 0) {
+            const LastPart& p = lastPartOf(b);
+            if (last)
+                return QStringLiteral("The %1 in row %2 has its %3 in row %4 already: %5 has one %3, as its last "
+                                      "part. Remove this %3, or turn the %3 in row %4 into %6.")
+                    .arg(QLatin1String(words(b).opened))
+                    .arg(m_rowOf(o.at))
+                    .arg(QLatin1String(p.word))
+                    .arg(m_rowOf(o.lastPart))
+                    .arg(QLatin1String(p.named), QLatin1String(p.instead));
+            return QStringLiteral("This %1 comes after the %2 in row %3 of the %4 in row %5: the %2 is %6's last "
+                                  "part. Move the %1 and its lines above the %2.")
+                .arg(word, QLatin1String(p.word))
+                .arg(m_rowOf(o.lastPart))
+                .arg(QLatin1String(words(b).opened))
+                .arg(m_rowOf(o.at))
+                .arg(QLatin1String(p.named));
+        }
+        if (last) o.lastPart = at;
+        o.parted = true;
+        return std::nullopt;
+    }
     const BlockWord& w = words(b);
     if (std::none_of(m_open.begin(), m_open.end(), [&](const Open& o) { return o.block == b; }))
         return QStringLiteral("This %1 stands in no %2: no %2 is open above it in the %4. Remove the %1, or begin "
@@ -80,6 +118,47 @@ std::optional<QString> OpenBlocks::middle(const QString& word, Block b) const {
     return QStringLiteral("%1 comes before the %2 of the %3 in row %4: close the %3 with a line %2, then %1.")
         .arg(word, QLatin1String(l.closing), QLatin1String(l.opened))
         .arg(m_rowOf(last.at));
+}
+
+std::optional<QString> OpenBlocks::statement(const QString& first) const {
+    if (m_open.empty() || m_open.back().block != Block::Select || m_open.back().parted) return std::nullopt;
+    return QStringLiteral("This line, which begins with %1, stands between the SELECT CASE in row %2 and its first "
+                          "CASE, where no line runs: write a line CASE value above it, or move it above the SELECT "
+                          "CASE.")
+        .arg(first)
+        .arg(m_rowOf(m_open.back().at));
+}
+
+QString OpenBlocks::inOneLineIf(const QString& word) {
+    const QString head = QStringLiteral("%1 cannot stand in a one-line IF ... THEN: ").arg(word);
+    if (word == QLatin1String("ELSEIF"))
+        return head + QStringLiteral("write the IF as a block, with IF condition THEN, each ELSEIF condition THEN, "
+                                     "ELSE and END IF on lines of their own.");
+    if (word == QLatin1String("CASE"))
+        return head + QStringLiteral("each CASE stands on a line of its own inside a SELECT CASE block.");
+    // The blocks and parts whose last line it is, and how to leave them early.
+    struct Ending {
+        const char* word;
+        const char* ends;
+        const char* exit;
+        bool loop;
+    };
+    constexpr Ending Endings[] = {{"NEXT", "a FOR", "EXIT FOR", true},
+                                  {"LOOP", "a DO", "EXIT DO", true},
+                                  {"WEND", "a WHILE", nullptr, true},
+                                  {"END SELECT", "a SELECT CASE", nullptr, false},
+                                  {"END SUB", "a SUB", "EXIT SUB", false},
+                                  {"END FUNCTION", "a FUNCTION", "EXIT FUNCTION", false}};
+    for (const Ending& e : Endings) {
+        if (word != QLatin1String(e.word)) continue;
+        QString m = head + QStringLiteral("%1 ends with a line %2 of its own.").arg(QLatin1String(e.ends), word);
+        if (e.exit) m += QStringLiteral(" To leave it at once, write %1 after THEN.").arg(QLatin1String(e.exit));
+        if (e.loop)
+            m += QStringLiteral(" To pass over the rest of one round, write the IF as a block, IF condition THEN ... "
+                                "END IF, around those lines.");
+        return m;
+    }
+    return head + QStringLiteral("it stands on a line of its own.");
 }
 
 std::optional<QString> OpenBlocks::loneEnd() const {

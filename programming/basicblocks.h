@@ -3,9 +3,11 @@
 // BASIC window program or in one of its SUBs or FUNCTIONs, and the message
 // for each block line that does not fit them: a last line (END IF, NEXT...)
 // that closes no block or not the one opened last, "NEXT I" after "FOR J",
-// an ELSE, ELSEIF or CASE outside its block, END alone, and the end of the
-// part (FINISH, END SUB, END FUNCTION) while a block is still open. Each
-// message names what was written and what to do.
+// an ELSE, ELSEIF or CASE outside its block, a second ELSE or CASE ELSE and
+// what follows the last part of its block, a statement between SELECT CASE
+// and its first CASE, a block word in a one-line IF, END alone, and the end
+// of the part (FINISH, END SUB, END FUNCTION) while a block is still open.
+// Each message names what was written and what to do.
 #include <QString>
 
 #include <functional>
@@ -29,9 +31,14 @@ public:
     // A last line that closes a block of the kind `b`; `variable`: the name
     // after NEXT, if any.
     std::optional<QString> close(Block b, const QString& variable = {});
-    // ELSE, ELSEIF or CASE (as `word`, in capitals) at the start of a
-    // statement: `b` is the block it belongs to.
-    std::optional<QString> middle(const QString& word, Block b) const;
+    // ELSE, ELSEIF, CASE or CASE ELSE (as `word`, in capitals) at the start
+    // of a statement at `at`: `b` is the block it belongs to.
+    std::optional<QString> middle(const QString& word, Block b, int at);
+    // A statement that is no block line, beginning with `first` (as written).
+    std::optional<QString> statement(const QString& first) const;
+    // A block line (NEXT, LOOP, WEND, ELSEIF, CASE, END SELECT, END SUB, END
+    // FUNCTION, as `word`) after the THEN or ELSE of a one-line IF.
+    static QString inOneLineIf(const QString& word);
     // END with nothing after it.
     std::optional<QString> loneEnd() const;
     // The part ends with `closing` (FINISH, END SUB, END FUNCTION).
@@ -43,6 +50,8 @@ private:
         int at;
         QString variable;  // a FOR's, in small letters, as written in `written`
         QString written;
+        int lastPart = -1;    // where its ELSE or CASE ELSE stands, if it has one
+        bool parted = false;  // a SELECT CASE has a CASE
     };
     std::function<int(int)> m_rowOf;
     std::vector<Open> m_open;

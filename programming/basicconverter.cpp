@@ -3,6 +3,7 @@
 #include "editors/script/builtins.h"
 #include "editors/script/lexer.h"
 #include "programming/basicblocks.h"
+#include "programming/callnames.h"
 #include "programming/inputline.h"
 
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace tavimo {
@@ -59,8 +61,11 @@ public:
         peek();
         Token t = std::move(m_ahead.front());
         m_ahead.pop_front();
+        if (onTake) onTake(t, peek());
         return t;
     }
+    // Called with every token taken and the one after it.
+    std::function<void(const Token&, const Token&)> onTake;
 
 private:
     Token read() {
@@ -74,26 +79,17 @@ private:
     std::deque<Token> m_ahead;
 };
 
-// True when `a` and `b` differ by one slip: a letter left out, added, changed,
-// or two neighbours swapped.
-bool oneSlipApart(const QString& a, const QString& b) {
-    if (a == b || std::abs(a.size() - b.size()) > 1) return false;
-    qsizetype i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    if (a.size() != b.size()) {
-        const QString& longer = a.size() > b.size() ? a : b;
-        const QString& shorter = a.size() > b.size() ? b : a;
-        return QStringView(longer).mid(i + 1) == QStringView(shorter).mid(i);
-    }
-    if (QStringView(a).mid(i + 1) == QStringView(b).mid(i + 1)) return true;
-    return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
-           QStringView(a).mid(i + 2) == QStringView(b).mid(i + 2);
+// PRINT with values separated by a comma or a semicolon.
+QString printOneValueMessage() {
+    return QStringLiteral("PRINT prints one value: join values with the & operator, with spaces in quotes between "
+                          "them, as in: PRINT \"Amount = \" & A & \"  \" & B");
 }
 
 class Converter {
 public:
     Converter(const QString& source, bool wholeProgram)
         : m_src(source), m_tokens(source), m_whole(wholeProgram), m_inputs(source) {
+        m_tokens.onTake = [this](const Token& t, const Token& next) { m_names.token(t, next); };
     }
 
     void run() {
@@ -127,7 +123,13 @@ public:
         copyTo(m_src.size());
         // The engine reads the whole text before anything else: a character,
         // number or string it cannot read anywhere is what it reports first.
-        if (m_unreadable) problem.reset();
+        if (m_unreadable) {
+            problem.reset();
+            // A semicolon between the values of a PRINT is what it stops at
+            // then: the PRINT's message says what to write instead.
+            if (const auto p = m_printSemicolons.constFind(m_firstUnreadable); p != m_printSemicolons.constEnd())
+                refuse(*p, printOneValueMessage());
+        }
     }
 
     QString out;
@@ -195,11 +197,6 @@ private:
         if (lineStart) *lineStart = start;
         return row;
     }
-    // A token the engine cannot read, unless an INPUT line's message
-    // already says why ("N$").
-    void unreadable(const Token& t) {
-        if (t.offset != m_explainedInvalid) m_unreadable = true;
-    }
     void refuseName(const Token& t) { refuse(t.offset, basic::keywordAsNameMessage(t.text)); }
 
     // ---- reading ----------------------------------------------------------
@@ -210,7 +207,7 @@ private:
 
     // A token that begins no statement.
     void plain(const Token& t) {
-        if (t.kind == Tok::Invalid) unreadable(t);
+        unreadable(t);
         if (isWindowWord(t) && m_previous != Tok::Dot) refuseName(t);
         if (isKeyword(t, Kw::Then)) {
             m_atStart = true;
@@ -233,6 +230,8 @@ private:
         if (isWord(t, "START")) return start(t);
         if (isWord(t, "FINISH")) return finish(t);
         if (isWindowWord(t) && m_main == Main::Closed && m_depth == 0) afterFinish(t);
+        if (auto* open = tracked(); open && blockLine(t, m_tokens.peek()).isEmpty())
+            report(t, open->statement(m_src.mid(t.offset, t.length)));
         if (isWord(t, "PRINT")) return print(t);
         if (isWord(t, "INPUT")) return input(t);
         if (isWord(t, "LET")) return let(t);
@@ -259,6 +258,14 @@ private:
     void trackBlocks(const Token& t, basic::OpenBlocks& open) {
         if (t.kind != Tok::Keyword) return;
         const Token& n = m_tokens.peek();
+        if (m_oneLineIf) {
+            // "IF A THEN X = 1 END IF" closes nothing; a block's own lines
+            // cannot stand in a one-line IF.
+            if (isKeyword(t, Kw::End) && isKeyword(n, Kw::If)) return;
+            if (const QString word = blockLine(t, n); !word.isEmpty() && word != QLatin1String("ELSE") &&
+                                                      word != QLatin1String("END"))
+                return report(t, basic::OpenBlocks::inOneLineIf(word));
+        }
         switch (t.keyword) {
         case Kw::If: m_ifAt = t.offset; break;
         case Kw::Select: open.open(Block::Select, t.offset); break;
@@ -281,13 +288,34 @@ private:
             if (atStatementEnd(n)) report(t, open.loneEnd());
             break;
         case Kw::Else:
-            if (!m_oneLineIf) report(t, open.middle(QStringLiteral("ELSE"), Block::If));
+            if (!m_oneLineIf) report(t, open.middle(QStringLiteral("ELSE"), Block::If, t.offset));
             break;
-        case Kw::ElseIf:
-            if (!m_oneLineIf) report(t, open.middle(QStringLiteral("ELSEIF"), Block::If));
-            break;
-        case Kw::Case: report(t, open.middle(QStringLiteral("CASE"), Block::Select)); break;
+        case Kw::ElseIf: report(t, open.middle(QStringLiteral("ELSEIF"), Block::If, t.offset)); break;
+        case Kw::Case: report(t, open.middle(blockLine(t, n), Block::Select, t.offset)); break;
         default: break;
+        }
+    }
+    // The block line a statement that begins with `t`, then `n`, is, in
+    // capitals ("CASE ELSE", "END SELECT"); empty for any other statement.
+    static QString blockLine(const Token& t, const Token& n) {
+        if (t.kind != Tok::Keyword) return {};
+        switch (t.keyword) {
+        case Kw::Next: return QStringLiteral("NEXT");
+        case Kw::Loop: return QStringLiteral("LOOP");
+        case Kw::Wend: return QStringLiteral("WEND");
+        case Kw::Else: return QStringLiteral("ELSE");
+        case Kw::ElseIf: return QStringLiteral("ELSEIF");
+        case Kw::Case: return isKeyword(n, Kw::Else) ? QStringLiteral("CASE ELSE") : QStringLiteral("CASE");
+        case Kw::End:
+            if (n.kind != Tok::Keyword) return QStringLiteral("END");
+            switch (n.keyword) {
+            case Kw::If: return QStringLiteral("END IF");
+            case Kw::Select: return QStringLiteral("END SELECT");
+            case Kw::Sub: return QStringLiteral("END SUB");
+            case Kw::Function: return QStringLiteral("END FUNCTION");
+            default: return QStringLiteral("END");
+            }
+        default: return {};
         }
     }
     void structure(const Token& t) {
@@ -339,6 +367,8 @@ private:
     void blocks(const Token& t) {
         const Token& n = m_tokens.peek();
         if (isKeyword(t, Kw::End)) {
+            // An END SUB in a one-line IF is refused (see trackBlocks) and ends nothing.
+            if (m_oneLineIf) return;
             if (isKeyword(n, Kw::Sub) || isKeyword(n, Kw::Function) || isKeyword(n, Kw::Class) ||
                 (n.kind == Tok::Ident && n.text.compare(QLatin1String("property"), Qt::CaseInsensitive) == 0)) {
                 if (m_depth == 1 && m_inProcedure && (isKeyword(n, Kw::Sub) || isKeyword(n, Kw::Function)))
@@ -451,21 +481,29 @@ private:
         m_previous = Tok::Ident;
     }
 
+    // Notes a token the engine cannot read; the first one is what it reports,
+    // unless an INPUT line's message already says why ("N$").
+    void unreadable(const Token& t) {
+        if (t.kind != Tok::Invalid || m_unreadable || t.offset == m_explainedInvalid) return;
+        m_unreadable = true;
+        m_firstUnreadable = t.offset;
+    }
     // The rest of a statement as an expression. Returns where its last token
-    // ends, or -1 when the statement ends at once; `comma`: where a comma
-    // outside brackets stands, if one does.
-    int expression(int* comma = nullptr) {
+    // ends, or -1 when the statement ends at once; `separators`: where each
+    // comma or semicolon outside brackets stands.
+    int expression(std::vector<int>* separators = nullptr) {
         int last = -1;
         int depth = 0;
         Tok previous = Tok::End;
         while (!atStatementEnd(m_tokens.peek())) {
             const Token t = m_tokens.take();
             last = endOf(t);
-            if (t.kind == Tok::Invalid) unreadable(t);
+            unreadable(t);
             if (isWindowWord(t) && previous != Tok::Dot) refuseName(t);
             if (t.kind == Tok::LParen) ++depth;
             if (t.kind == Tok::RParen) --depth;
-            if (t.kind == Tok::Comma && depth <= 0 && comma && *comma < 0) *comma = t.offset;
+            const bool semicolon = t.kind == Tok::Invalid && t.length == 1 && m_src[t.offset] == u';';
+            if ((t.kind == Tok::Comma || semicolon) && depth <= 0 && separators) separators->push_back(t.offset);
             previous = t.kind;
         }
         if (last >= 0) m_previous = previous;
@@ -490,12 +528,13 @@ private:
             insert(expression(), QStringLiteral(")"));
             return;
         }
-        // PRINT alone prints an empty line. "PRINT A, B" prints one value.
-        int comma = -1;
-        if (expression(&comma) < 0) insert(blankAfter ? end + 1 : end, QStringLiteral("\"\""));
-        if (comma >= 0)
-            refuse(t.offset, QStringLiteral("PRINT prints one value: join values with the & operator, with spaces in "
-                                            "quotes between them, as in: PRINT \"Amount = \" & A & \"  \" & B"));
+        // PRINT alone prints an empty line. "PRINT A, B" and "PRINT A; B"
+        // print one value.
+        std::vector<int> separators;
+        if (expression(&separators) < 0) insert(blankAfter ? end + 1 : end, QStringLiteral("\"\""));
+        if (!separators.empty()) refuse(t.offset, printOneValueMessage());
+        for (const int s : separators)
+            if (m_src[s] == u';') m_printSemicolons.insert(s, t.offset);
     }
     // True when the statement ahead begins with a bracket whose match is
     // followed by "=".
@@ -536,7 +575,7 @@ private:
         Tok previous = Tok::Ident;
         for (;;) {
             const Token a = m_tokens.take();
-            if (a.kind == Tok::Invalid) unreadable(a);
+            unreadable(a);
             if (isWindowWord(a) && previous != Tok::Dot) refuseName(a);
             previous = a.kind;
             if (a.kind == Tok::LParen) ++depth;
@@ -618,6 +657,7 @@ private:
         script::TokenScanner scan(m_src, r.variableFrom);
         const Token name = scan.next();
         if (isWindowWord(name)) refuse(name.offset, basic::keywordAsNameMessage(name.text));
+        m_names.variable(name.text);
         m_inputVariables.push_back({name.text, name.offset, m_inProcedure && m_procedureWord == QLatin1String("FUNCTION")
                                                                 ? m_procedureName
                                                                 : QString()});
@@ -651,21 +691,25 @@ private:
     void checkNames() {
         for (const InputCall& c : m_inputCalls) {
             if (definedCall(c.called.toLower())) continue;
-            const QString meant = meantProcedure(c.called.toLower());
+            const basic::Meant meant = basic::meantCall(c.called.toLower(), m_procedureNames);
             refuse(c.at,
                    QStringLiteral("This INPUT line gives its answer to %1, then runs the statement %2; but %3")
-                           .arg(c.variable, c.statement, basic::unknownCallMessage(c.called, meant)) +
-                       (meant.isEmpty() ? QStringLiteral(" If the prompt goes on after %1, write it without the "
+                           .arg(c.variable, c.statement,
+                                basic::unknownCallMessage(c.called, meant.name, meant.language)) +
+                       (meant.name.isEmpty() ? QStringLiteral(" If the prompt goes on after %1, write it without the "
                                                          "comma before %1.")
                                               .arg(c.variable)
                                         : QString()),
                    true);
         }
-        for (const auto& [written, at] : m_calls) {
+        // A misspelt call, of a statement or inside an expression.
+        std::vector<std::pair<QString, int>> calls = m_calls;
+        for (const basic::NameUses::Call& c : m_names.expressionCalls()) calls.emplace_back(c.name, c.at);
+        for (const auto& [written, at] : calls) {
             const QString called = written.toLower();
             if (definedCall(called)) continue;
-            const QString meant = meantProcedure(called);
-            if (!meant.isEmpty()) refuse(at, basic::unknownCallMessage(written, meant), true);
+            const basic::Meant meant = basic::meantCall(called, m_procedureNames);
+            if (!meant.name.isEmpty()) refuse(at, basic::unknownCallMessage(written, meant.name, meant.language), true);
         }
         for (const InputVariable& v : m_inputVariables) {
             const QString n = v.name.toLower();
@@ -688,14 +732,6 @@ private:
                name == QLatin1String("clear") || name == QLatin1String("randomize") ||
                name == QLatin1String("stop") || name == QLatin1String("let");
     }
-    // The procedure of the program, as written, one slip from `name` (the
-    // first in alphabetical order), or nothing.
-    QString meantProcedure(const QString& name) const {
-        QString meant;
-        for (const QString& p : m_procedures)
-            if (oneSlipApart(name, p) && (meant.isEmpty() || p < meant)) meant = p;
-        return meant.isEmpty() ? meant : m_procedureNames.value(meant, meant);
-    }
 
     const QString& m_src;
     Tokens m_tokens;
@@ -705,7 +741,9 @@ private:
     bool m_atStart = true;
     bool m_oneLineIf = false;
     bool m_unreadable = false;  // the engine will stop at a token it cannot read
+    int m_firstUnreadable = 0;  // ... the first of which stands here
     int m_explainedInvalid = -1;  // where the type sign an INPUT line's message names stands
+    QHash<int, int> m_printSemicolons;  // where a semicolon between PRINT's values stands, and its PRINT
     Tok m_previous = Tok::NewLine;
     Main m_main = Main::None;
     int m_startOffset = 0;
@@ -717,6 +755,7 @@ private:
     QHash<QString, QString> m_procedureNames;  // ... and each as written
     QHash<QString, QString> m_procedureKinds;  // ... and whether each is a SUB or a FUNCTION
     basic::InputLineReader m_inputs;
+    basic::NameUses m_names;  // the names the program calls and uses as variables
     // What the checks of the program's names look at (see checkNames).
     struct InputCall {
         int at = 0;          // where the name it calls stands
@@ -831,7 +870,11 @@ QString inputMessage() {
                           "' in years. INPUT takes one variable: for two answers write two INPUT lines.");
 }
 
-QString unknownCallMessage(const QString& name, const QString& meant) {
+QString unknownCallMessage(const QString& name, const QString& meant, bool languageFunction) {
+    if (languageFunction)
+        return QStringLiteral("%1 is no SUB or FUNCTION of the program, nor a function of the language: %2 is a "
+                              "function of the language.")
+            .arg(name, meant);
     if (meant.isEmpty())
         return QStringLiteral("%1 is no SUB or FUNCTION of the program, nor a function of the language.").arg(name);
     return QStringLiteral("%1 is no SUB or FUNCTION of the program: %2 is.").arg(name, meant);

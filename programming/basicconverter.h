@@ -27,8 +27,10 @@
 // line no comma of which fits, an INPUT whose variable is a
 // SUB or FUNCTION of the program (outside that FUNCTION), an INPUT whose
 // statement after ":" calls what is neither a procedure of the program nor
-// a function of the language, a call anywhere of a name one slip from a
-// procedure of the program ("ADTO" for "ADDTO"), "PRINT A, B", a LET without
+// a function of the language, a call anywhere (also inside an expression)
+// of a name one slip from a procedure of the program or a function of the
+// language ("ADTO" for "ADDTO", "SQRT" for "Sqr"; see basic::NameUses),
+// "PRINT A, B" and "PRINT A; B", a LET without
 // "=", START or FINISH with something after them but ":", a second START or
 // FINISH, FINISH without START, START without FINISH, statements after
 // FINISH (they would run before the program), a SUB or FUNCTION (PUBLIC or
@@ -98,8 +100,9 @@ Conversion convert(const QString& program);
 QString keywordAsNameMessage(const QString& keyword);
 QString inputMessage();
 // A call of `name` (as written) that is no procedure of the program nor a
-// function of the language; `meant`: the procedure one slip from it, if any.
-QString unknownCallMessage(const QString& name, const QString& meant);
+// function of the language; `meant`: the procedure one slip from it, if any,
+// or the function of the language (`languageFunction`).
+QString unknownCallMessage(const QString& name, const QString& meant, bool languageFunction = false);
 QString letMessage();
 QString noStartMessage();
 // A statement word used in a program that has a Main of its own and no START.

@@ -640,6 +640,8 @@ QString shownInDialog(const QString& text) {
     return text.left(n);
 }
 
+std::span<const Builtin> builtins() { return kBuiltins; }
+
 const Builtin* findBuiltin(const QString& lowerName) {
     static const QHash<QString, const Builtin*> table = [] {
         QHash<QString, const Builtin*> t;

@@ -38,6 +38,8 @@ struct Builtin {
 
 // The function spelled `lowerName`, or null.
 const Builtin* findBuiltin(const QString& lowerName);
+// Every function of the language, each as the language spells it.
+std::span<const Builtin> builtins();
 
 // Whether argument `index` of a call of `fn` with `count` arguments may be
 // left out (is optional).

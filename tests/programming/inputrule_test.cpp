@@ -110,6 +110,12 @@ std::vector<RuleCase> cases() {
                                  "is no SUB or FUNCTION of the program: ADDTO is."),
                   4),
          {}},
+        {"MisspeltFunctionOfTheLanguageAfterTheVariable", {"START", "INPUT Mark, M: MSGBX M", "FINISH"}, {"5"}, {},
+         errorBox(QStringLiteral("This INPUT line gives its answer to M, then runs the statement MSGBX M; but MSGBX "
+                                 "is no SUB or FUNCTION of the program, nor a function of the language: MsgBox is a "
+                                 "function of the language."),
+                  2),
+         {}},
         {"CorrectContinuedLine",
          QStringList{"START", "T = 1", "INPUT Enter the mark _", "out of 10, M: ADDTO -M, T", "PRINT T", "FINISH"} +
              AddTo,

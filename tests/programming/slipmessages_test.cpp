@@ -1,8 +1,12 @@
 // Slips the BASIC window names at their own row, wherever they stand: a
-// call of a procedure misspelt by one letter (on its own line, after ":",
-// inside a SUB, in a one-line IF), the block lines of a SUB or FUNCTION that
-// fit no open block (as those of the program's main part), and a PRINT of
-// two values separated by a comma. Correct programs of the same shapes run.
+// call of a procedure or of a function of the language misspelt by one
+// letter (on its own line, after ":", inside a SUB, in a one-line IF, inside
+// an expression), the block lines of a SUB or FUNCTION that fit no open
+// block (as those of the program's main part), the block lines misplaced
+// inside an open block (a second ELSE, a CASE after CASE ELSE, a statement
+// before the first CASE, NEXT in a one-line IF), and a PRINT of two values
+// separated by a comma or a semicolon. Correct programs of the same shapes
+// run.
 #include "tests/programming/programmingtest.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +27,12 @@ QString misspelt(const char* written, const char* meant) {
         .arg(QLatin1String(written), QLatin1String(meant));
 }
 
+QString misspeltFunction(const char* written, const char* meant) {
+    return QStringLiteral("%1 is no SUB or FUNCTION of the program, nor a function of the language: %2 is a function "
+                          "of the language.")
+        .arg(QLatin1String(written), QLatin1String(meant));
+}
+
 QString strayMiddle(const char* word, const char* block, const char* part, const char* opening) {
     return QStringLiteral("This %1 stands in no %2: no %2 is open above it in the %3. Remove the %1, or begin its "
                           "block above it with a line %4.")
@@ -34,6 +44,39 @@ QString openAtEnd(const char* closing, const char* block, const char* blockEnd, 
         .arg(QLatin1String(closing), QLatin1String(blockEnd), QLatin1String(block))
         .arg(row);
 }
+
+QString secondLastPart(const char* block, int row, const char* last, int lastRow, const char* named,
+                       const char* instead) {
+    return QStringLiteral("The %1 in row %2 has its %3 in row %4 already: %5 has one %3, as its last part. Remove "
+                          "this %3, or turn the %3 in row %4 into %6.")
+        .arg(QLatin1String(block))
+        .arg(row)
+        .arg(QLatin1String(last))
+        .arg(lastRow)
+        .arg(QLatin1String(named), QLatin1String(instead));
+}
+
+QString afterLastPart(const char* word, const char* last, int lastRow, const char* block, int row,
+                      const char* named) {
+    return QStringLiteral("This %1 comes after the %2 in row %3 of the %4 in row %5: the %2 is %6's last part. Move "
+                          "the %1 and its lines above the %2.")
+        .arg(QLatin1String(word), QLatin1String(last))
+        .arg(lastRow)
+        .arg(QLatin1String(block))
+        .arg(row)
+        .arg(QLatin1String(named));
+}
+
+QString beforeFirstCase(const char* first, int row) {
+    return QStringLiteral("This line, which begins with %1, stands between the SELECT CASE in row %2 and its first "
+                          "CASE, where no line runs: write a line CASE value above it, or move it above the SELECT "
+                          "CASE.")
+        .arg(QLatin1String(first))
+        .arg(row);
+}
+
+const QString PassOverARound = QStringLiteral(
+    " To pass over the rest of one round, write the IF as a block, IF condition THEN ... END IF, around those lines.");
 
 struct Case {
     const char* name;
@@ -138,6 +181,105 @@ std::vector<Case> cases() {
          errorBox(JoinWithAmpersand, 3)},
         {"PrintWithACommaInsideACall", {"START", "A = \"abc\"", "PRINT Mid(A, 2) & \", \" & Left(A, 1)", "FINISH"},
          runPane({"bc, a"}), {}},
+        {"PrintOfTwoValuesWithASemicolon", {"START", "A = 1: B = 2", "PRINT A; B", "FINISH"}, QString(),
+         errorBox(JoinWithAmpersand, 3)},
+        {"PrintOfATextAndAValueWithASemicolon", {"START", "A = 5", "PRINT \"A = \"; A", "FINISH"}, QString(),
+         errorBox(JoinWithAmpersand, 3)},
+        {"PrintWithACommaThenASemicolon", {"START", "A = 5", "PRINT A, A; A", "FINISH"}, QString(),
+         errorBox(JoinWithAmpersand, 3)},
+        {"PrintEndingInASemicolon", {"START", "A = 5", "PRINT A;", "FINISH"}, QString(), errorBox(JoinWithAmpersand, 3)},
+        {"PrintWithASemicolonInASubOfAProgramWithBrackets",
+         {"START", "S", "FINISH", "SUB S", "IF F() THEN PRINT F(); 2", "END SUB", "FUNCTION F()", "F = 1",
+          "END FUNCTION"},
+         QString(), errorBox(JoinWithAmpersand, 5, 13)},
+        {"CharacterNoLineReadsBeforeASemicolon", {"START", "A = 1 ? 2", "PRINT A; B", "FINISH"}, QString(),
+         errorBox(QStringLiteral("Invalid character"), 2)},
+        {"SemicolonsInTextsAndCommentsRun", {"START", "A = 1", "PRINT \"A; B\" & \";\" & A ' A; B", "FINISH"},
+         runPane({"A; B;1"}), {}},
+        // A block line misplaced inside an open block.
+        {"SecondElseOfAnIf",
+         {"START", "A = 1", "IF A > 0 THEN", "PRINT 1", "ELSE", "PRINT 2", "ELSE", "PRINT 3", "END IF", "FINISH"},
+         QString(), errorBox(secondLastPart("IF", 3, "ELSE", 5, "an IF", "ELSEIF condition THEN"), 7)},
+        {"ElseIfAfterElse",
+         {"START", "A = 1", "IF A > 0 THEN", "PRINT 1", "ELSE", "PRINT 2", "ELSEIF A < 0 THEN", "PRINT 3", "END IF",
+          "FINISH"},
+         QString(), errorBox(afterLastPart("ELSEIF", "ELSE", 5, "IF", 3, "an IF"), 7)},
+        {"SecondElseOfAnIfInsideAForOfASub",
+         {"START", "S", "FINISH", "SUB S", "FOR I = 1 TO 2", "IF I = 1 THEN", "PRINT 1", "ELSE", "ELSE", "END IF",
+          "NEXT", "END SUB"},
+         QString(), errorBox(secondLastPart("IF", 6, "ELSE", 8, "an IF", "ELSEIF condition THEN"), 9)},
+        {"CaseAfterCaseElse",
+         {"START", "X = 2", "SELECT CASE X", "CASE 1", "PRINT 1", "CASE ELSE", "PRINT 0", "CASE 2", "PRINT 2",
+          "END SELECT", "FINISH"},
+         QString(), errorBox(afterLastPart("CASE", "CASE ELSE", 6, "SELECT CASE", 3, "a SELECT CASE"), 8)},
+        {"SecondCaseElseInAFunction",
+         {"START", "PRINT F(2)", "FINISH", "FUNCTION F(X)", "SELECT CASE X", "CASE ELSE", "F = 0", "Case Else",
+          "F = 1", "END SELECT", "END FUNCTION"},
+         QString(),
+         errorBox(secondLastPart("SELECT CASE", 5, "CASE ELSE", 6, "a SELECT CASE", "CASE value"), 8)},
+        {"StatementBeforeTheFirstCase",
+         {"START", "X = 2", "SELECT CASE X", "PRINT X", "CASE 2", "PRINT 2", "END SELECT", "FINISH"}, QString(),
+         errorBox(beforeFirstCase("PRINT", 3), 4)},
+        {"AssignmentBeforeTheFirstCaseInASub",
+         {"START", "S 2", "FINISH", "SUB S(X)", "SELECT CASE X", "", "Y = X", "CASE 2", "END SELECT", "END SUB"},
+         QString(), errorBox(beforeFirstCase("Y", 5), 7)},
+        {"NextInAOneLineIf", {"START", "FOR I = 1 TO 3", "IF I = 2 THEN NEXT", "PRINT I", "NEXT", "FINISH"}, QString(),
+         errorBox(QStringLiteral("NEXT cannot stand in a one-line IF ... THEN: a FOR ends with a line NEXT of its own. "
+                                 "To leave it at once, write EXIT FOR after THEN.") +
+                      PassOverARound,
+                  3)},
+        {"LoopAfterTheElseOfAOneLineIf",
+         {"START", "J = 0", "DO WHILE J < 3", "J = J + 1", "IF J <> 2 THEN PRINT J ELSE LOOP", "LOOP", "FINISH"},
+         QString(),
+         errorBox(QStringLiteral("LOOP cannot stand in a one-line IF ... THEN: a DO ends with a line LOOP of its own. "
+                                 "To leave it at once, write EXIT DO after THEN.") +
+                      PassOverARound,
+                  5)},
+        {"EndSubInAOneLineIf", {"START", "S 1", "FINISH", "SUB S(X)", "IF X > 0 THEN END SUB", "PRINT X", "END SUB"},
+         QString(),
+         errorBox(QStringLiteral("END SUB cannot stand in a one-line IF ... THEN: a SUB ends with a line END SUB of its "
+                                 "own. To leave it at once, write EXIT SUB after THEN."),
+                  5)},
+        {"CaseInAOneLineIf",
+         {"START", "X = 1", "SELECT CASE X", "CASE 1", "IF X > 0 THEN CASE 2", "END SELECT", "FINISH"}, QString(),
+         errorBox(QStringLiteral("CASE cannot stand in a one-line IF ... THEN: each CASE stands on a line of its own "
+                                 "inside a SELECT CASE block."),
+                  5)},
+        {"BlockLinesInTheirPlacesRun",
+         {"START", "FOR I = 1 TO 4", "IF I = 4 THEN EXIT FOR", "SELECT CASE I", "' which round", "CASE 1",
+          "PRINT \"one\"", "CASE 2, 3", "IF I = 2 THEN", "PRINT \"two\"", "ELSEIF I = 3 THEN", "PRINT \"three\"",
+          "ELSE", "END IF", "CASE ELSE", "PRINT \"many\"", "END SELECT", "NEXT", "FINISH"},
+         runPane({"one", "two", "three"}), {}},
+        // A misspelt function inside an expression, and a misspelt function
+        // of the language.
+        {"MisspeltFunctionInAnAssignment",
+         {"START", "T = 1", "T = ADDON(T)", "PRINT T", "FINISH", "FUNCTION ADDONE(X)", "ADDONE = X + 1",
+          "END FUNCTION"},
+         QString(), errorBox(misspelt("ADDON", "ADDONE"), 3)},
+        {"MisspeltFunctionInAPrint",
+         {"START", "T = 1", "PRINT ADDON(T)", "FINISH", "FUNCTION ADDONE(X)", "ADDONE = X + 1", "END FUNCTION"},
+         QString(), errorBox(misspelt("ADDON", "ADDONE"), 3)},
+        {"MisspeltFunctionInAConditionOfASub",
+         {"START", "S 4", "FINISH", "SUB S(X)", "IF SQRT(X) = 2 THEN PRINT X", "END SUB"}, QString(),
+         errorBox(misspeltFunction("SQRT", "Sqr"), 5)},
+        {"MisspeltFunctionAfterAnInput",
+         {"START", "INPUT Mark, M: T = ADDON(M)", "PRINT T", "FINISH", "FUNCTION ADDONE(X)", "ADDONE = X + 1",
+          "END FUNCTION"},
+         QString(), errorBox(misspelt("ADDON", "ADDONE"), 2)},
+        {"MisspeltFunctionOfTheLanguageAsAStatement", {"START", "MSGBX \"Hi\"", "FINISH"}, QString(),
+         errorBox(misspeltFunction("MSGBX", "MsgBox"), 2)},
+        {"MisspeltFunctionOfTheLanguageInAPrint", {"START", "PRINT SQRT(4)", "FINISH"}, QString(),
+         errorBox(misspeltFunction("SQRT", "Sqr"), 2)},
+        {"MisspeltFunctionAtItsColumn", {"START", "X = 1 + Sqrt(4) + F()", "FINISH", "FUNCTION F()", "F = 1",
+                                         "END FUNCTION"},
+         QString(), errorBox(misspeltFunction("Sqrt", "Sqr"), 2, 9)},
+        {"ArraysNamedNearAFunctionRun",
+         {"START", "DIM Sqrt(2)", "Sqrt(1) = 4", "Days = Array(1, 2)", "FILL Arry", "SHOWN Days",
+          "PRINT Sqrt(1) & Days(1) & Arry(1)", "FINISH", "SUB FILL(A)", "A = Array(5, 6)", "END SUB", "SUB SHOWN(Sqrt)",
+          "PRINT Sqrt(0)", "END SUB"},
+         runPane({"1", "426"}), {}},
+        {"CallOfANameNearNothingIsTheEnginesToSay", {"START", "PRINT FOO(2)", "FINISH"}, QString(),
+         errorBox(QStringLiteral("Type mismatch: 'FOO'"), 2)},
     };
 }
 
