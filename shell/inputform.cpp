@@ -85,8 +85,8 @@ QString malformedEntryMessage(const ValueKind* k, const QString& entry) {
 }
 
 // The entry as OK hands it over: a zero the kind cannot take becomes 1 of
-// its unit, an angle past a full turn the turn, a value past the kind's
-// range its limit.
+// its unit (with `zeroCorrected`), an angle past a full turn the turn, a
+// value past the kind's range its limit.
 struct CorrectedEntry {
     QString entry;
     const ZeroCorrection* zero = nullptr;  // the zero corrected, with its message

@@ -98,15 +98,13 @@ std::optional<QString> EquationEditor::roundedResult(const script::Variant& resu
     // number to round either: each stays as it is.
     if (result.isEmpty() || (result.isString() && result.rawString().trimmed().isEmpty())) return result.toString();
     if (result.type() == script::Variant::Boolean) return result.toString();
+    // A single keeps its own digits: 2.675 is 2.675, not the double nearest
+    // to its binary value.
+    if (result.type() == script::Variant::Single) return platform::Format(result.rawSingle(), QStringLiteral("0.##"));
     // A date is a day and a time, and a text a number only where the
     // engine's own conversion reads it as one ("2.50" is, "1,234.57",
     // "12.35%" and "FF" are not).
     double value = 0;
-    if (result.type() == script::Variant::Single) {
-        // A single keeps its own digits: 2.675 is 2.675, not the double
-        // nearest to its binary value.
-        return platform::Format(result.rawSingle(), QStringLiteral("0.##"));
-    }
     if (result.isString()) {
         if (!script::parseNumber(result.rawString(), value)) return std::nullopt;
     } else if (result.isNumberType() && result.type() != script::Variant::Date) {
