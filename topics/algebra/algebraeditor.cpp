@@ -47,8 +47,8 @@ using script::ast::ExprKind;
 // exact value, so that staging an expression through R1 to R8 reads as the
 // whole expression does (1 / 3, then R1 * 3 = 1, is True as 1 / 3 * 3 = 1
 // is). Nothing for a result that is no such sum (Sqr(2), a comparison, a
-// text): the lines that use it are worked by the engine, as the whole
-// expression would be.
+// text): the lines that use it read its engine value, as they read any
+// other variable.
 using HeldExact = std::array<std::optional<ExactNumber>, AlgebraEditor::Lines>;
 
 class DecimalWorking {
@@ -131,7 +131,8 @@ private:
             return numberOf(e.value);
         }
         case ExprKind::Name:
-            if (const int k = resultNumber(e.name)) return m_results[static_cast<std::size_t>(k - 1)];
+            if (const int k = resultNumber(e.name); k > 0 && m_results[static_cast<std::size_t>(k - 1)])
+                return m_results[static_cast<std::size_t>(k - 1)];
             return numberOf(m_engine.variable(e.name));
         case ExprKind::Paren: return e.object ? value(*e.object) : std::nullopt;
         case ExprKind::Unary: {
