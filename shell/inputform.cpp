@@ -84,6 +84,60 @@ QString malformedEntryMessage(const ValueKind* k, const QString& entry) {
     return message + QStringLiteral("\nThis box takes ") + kindTakesText(*k) + u'.';
 }
 
+// The entry as OK hands it over: a zero the kind cannot take becomes 1 of
+// its unit (with `zeroCorrected`), an angle past a full turn the turn, a
+// value past the kind's range its limit.
+struct CorrectedEntry {
+    QString entry;
+    const ZeroCorrection* zero = nullptr;  // the zero corrected, with its message
+    bool limited = false;                  // bounded to the kind's range
+};
+
+CorrectedEntry correctedEntry(const ValueKind* k, const QString& entry, bool zeroCorrected) {
+    CorrectedEntry c{entry};
+    if (!k) return c;
+    const QString& heading = k->heading;
+    if (zeroCorrected) platform::ignoreErrors([&] {
+        for (const auto& zero : zeroCorrections()) {
+            if (heading != QLatin1String(zero.heading)) continue;
+            if (platform::Val(c.entry) != 0) break;
+            c.entry = QStringLiteral("1");
+            c.zero = &zero;
+        }
+    });
+    if (heading == QLatin1String("Angle.") || heading == QLatin1String("Positive Angle.")) {
+        platform::ignoreErrors([&] {
+            if (platform::Val(c.entry) > 360) c.entry = QStringLiteral("360");
+        });
+        platform::ignoreErrors([&] {
+            if (heading == QLatin1String("Angle.") && platform::Val(c.entry) < -360) c.entry = QStringLiteral("-360");
+        });
+    }
+    if (const std::optional<QString> limit = limitToRange(*k, c.entry)) {
+        c.entry = *limit;
+        c.limited = true;
+    }
+    return c;
+}
+
+// The kind's preview of an entry that needs no correction.
+QString kindPreview(const ValueKind& k, const QString& entry) {
+    QString shown;
+    platform::ignoreErrors([&] { shown = k.preview(entry, k.readsNumber ? platform::Val(entry) : 0); });
+    return shown;
+}
+
+// What OK writes into the value label for an entry: the kind's preview of
+// the entry as OK hands it over; nothing for an entry OK refuses as it
+// stands ("1-2", "1.2.3", "5-", "2..5", a lone "-" or "."), for an empty
+// box and for a heading that names no kind. While the student types, a zero
+// shows as typed (typing 0.5 passes through 0): OK's message says what it
+// becomes.
+QString writtenPreview(const ValueKind* k, const QString& entry, bool zeroCorrected) {
+    if (!k || entry.isEmpty() || !entryIsWhole(*k, entry)) return {};
+    return kindPreview(*k, correctedEntry(k, entry, zeroCorrected).entry);
+}
+
 }  // namespace
 
 InputForm::InputForm() : platform::Form(platform::dialogParent()) {
@@ -267,42 +321,10 @@ void InputForm::setEntry(const QString& text) {
     m_ownEdit = false;
 }
 
-void InputForm::limitToKindRange() {
-    const ValueKind* k = kind();
-    if (!k) return;
-    const std::optional<QString> limit = limitToRange(*k, InputValue->text());
-    if (!limit) return;
-    setEntry(*limit);
-    QString shown;
-    platform::ignoreErrors([&] { shown = k->preview(*limit, platform::Val(*limit)); });
-    platform::ignoreErrors(
-        [&] { platform::MsgBox(limiter::message(1) + shown, platform::vbOKOnly, limiter::title()); });
-}
-
-void InputForm::updatePreview(bool final) {
-    const ValueKind* k = kind();
-    if (!k) return;
-    const QString text = InputValue->text();
-    // What OK writes is computed afresh, never left from an earlier entry.
-    if (final) m_previewText.clear();
-    platform::ignoreErrors([&] {
-        if (!k->readsNumber) {
-            m_previewText = k->preview(text, 0);
-            return;
-        }
-        const std::optional<double> number = final ? std::optional<double>(platform::Val(text)) : wholeNumber(text);
-        if (number) m_previewText = k->preview(text, *number);
-    });
-}
-
 void InputForm::showPreview() {
-    if (InputValue->text().isEmpty()) {
-        m_previewText.clear();
-        Digits(KeyDelete).setEnabled(false);
-    } else {
-        updatePreview(false);
-        Digits(KeyDelete).setEnabled(true);
-    }
+    // The preview and OK follow one rule: the preview is what OK will write.
+    m_previewText = writtenPreview(kind(), InputValue->text(), false);
+    Digits(KeyDelete).setEnabled(!InputValue->text().isEmpty());
     OutputValue->setText(m_previewText);
 }
 
@@ -467,26 +489,19 @@ void InputForm::AcceptEntry() {
     {
         WaitCursor hourglass;
         const QString heading = Heading->text();
-        platform::ignoreErrors([&] {
-            for (const auto& zero : zeroCorrections()) {
-                if (heading != QLatin1String(zero.heading)) continue;
-                if (platform::Val(InputValue->text()) != 0) break;
-                platform::MsgBox(zero.message + note, platform::vbOKOnly, ChangedTitle);
-                setEntry(QStringLiteral("1"));
-            }
-        });
-        if (heading == QLatin1String("Angle.") || heading == QLatin1String("Positive Angle.")) {
-            platform::ignoreErrors([&] {
-                if (platform::Val(InputValue->text()) > 360) setEntry(QStringLiteral("360"));
-            });
-            platform::ignoreErrors([&] {
-                if (heading == QLatin1String("Angle.") && platform::Val(InputValue->text()) < -360)
-                    setEntry(QStringLiteral("-360"));
-            });
+        const ValueKind* k = kind();
+        const CorrectedEntry corrected = correctedEntry(k, InputValue->text(), true);
+        if (corrected.zero)
+            platform::ignoreErrors(
+                [&] { platform::MsgBox(corrected.zero->message + note, platform::vbOKOnly, ChangedTitle); });
+        if (corrected.entry != InputValue->text()) setEntry(corrected.entry);
+        if (corrected.limited && k) {
+            const QString shown = kindPreview(*k, corrected.entry);
+            platform::ignoreErrors(
+                [&] { platform::MsgBox(limiter::message(1) + shown, platform::vbOKOnly, limiter::title()); });
         }
-        limitToKindRange();
         // The label shows the box read the way its owner reads it.
-        updatePreview(true);
+        m_previewText = writtenPreview(k, InputValue->text(), true);
         OutputValue->setText(m_previewText);
         if (heading == QLatin1String("Capacitance.")) {
             platform::ignoreErrors([&] {

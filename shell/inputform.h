@@ -71,10 +71,8 @@ private:
     void Deactivate();
     // The student changed the entry: it becomes the base of the unit buttons.
     void entryEdited();
-    // The preview of the box: `final` reads the box as a number the way the
-    // label owners do; otherwise a box that is not a whole number leaves the
-    // preview as it was.
-    void updatePreview(bool final);
+    // The preview of the box: what OK will write, nothing for an entry OK
+    // refuses.
     void showPreview();
     void setEntry(const QString& text);
     void typedTextEdit();
@@ -82,9 +80,6 @@ private:
     // only when every character passes the kind's filter and it all fits.
     bool enterTyped(const QString& typed);
     void inputMethodText(const QString& committed);
-    // OK: an entry beyond what the kind can hold becomes the kind's limit,
-    // with the range message.
-    void limitToKindRange();
     bool ownsWindow(QWindow* window) const;
 
     std::array<QPushButton*, KeypadKeyCount> m_digits{};

@@ -34,6 +34,7 @@ EquationEditor::EquationEditor()
     keypad().onClear = [this] {
         EquationTextBox->clear();
         Label4->clear();
+        m_result = script::Variant();
     };
     connect(Rounding, &QPushButton::clicked, this, [this] { Rounding_Click(); });
     for (int i = 0; i < 6; ++i) {
@@ -62,7 +63,9 @@ void EquationEditor::results() {
     DrawYScale = 1;
     DrawXOffset = 0;
     try {
-        Label4->setText(evaluateBox().toString());
+        script::Variant value = evaluateBox();
+        Label4->setText(value.toString());
+        m_result = std::move(value);
     } catch (const platform::RuntimeError&) {
         platform::MsgBox(QStringLiteral("Please re-check your entry"), platform::vbOKOnly,
                          QStringLiteral("Equation evaluation error."));
@@ -90,23 +93,48 @@ void EquationEditor::InputLabel_Change(int index) {
     results();
 }
 
-QString EquationEditor::roundedResult(const QString& result) {
+std::optional<QString> EquationEditor::roundedResult(const script::Variant& result) {
     // No result has nothing to round; a comparison's True or False is no
-    // number: each stays as it is.
-    if (result.trimmed().isEmpty()) return {};
-    if (result == QLatin1String("True") || result == QLatin1String("False")) return result;
-    const double value = platform::Val(result);
+    // number to round either: each stays as it is.
+    if (result.isEmpty() || (result.isString() && result.rawString().trimmed().isEmpty())) return result.toString();
+    if (result.type() == script::Variant::Boolean) return result.toString();
+    // A single keeps its own digits: 2.675 is 2.675, not the double nearest
+    // to its binary value.
+    if (result.type() == script::Variant::Single) return platform::Format(result.rawSingle(), QStringLiteral("0.##"));
+    // A date is a day and a time, and a text a number only where the
+    // engine's own conversion reads it as one ("2.50" is, "1,234.57",
+    // "12.35%" and "FF" are not).
+    double value = 0;
+    if (result.isString()) {
+        if (!script::parseNumber(result.rawString(), value)) return std::nullopt;
+    } else if (result.isNumberType() && result.type() != script::Variant::Date) {
+        value = result.toDouble();
+    } else {
+        return std::nullopt;
+    }
     // A result of fifteen digits before the point has none after it to round:
-    // it stays as the engine wrote it.
-    if (std::fabs(value) >= 1e15) return result.trimmed();
-    // The decimal the result shows, rounded to two places with halves away
-    // from zero (2.675 is 2.68), written with the digits it keeps and never
-    // in exponent form: 4455413.51, 16777217, 0.67. The graph editor's
-    // "Format y" rounds with the same formatter.
+    // it stays as the engine writes it.
+    if (std::fabs(value) >= 1e15) return script::Variant(value).toString();
+    // The value rounded to two places with halves away from zero (2.675 is
+    // 2.68), written with the digits it keeps and never in exponent form:
+    // 4455413.51, 16777217, 0.67. The graph editor's "Format y" rounds with
+    // the same formatter.
     return platform::Format(value, QStringLiteral("0.##"));
 }
 
-void EquationEditor::Rounding_Click() { Label4->setText(roundedResult(Label4->text())); }
+QString EquationEditor::roundingNeedsANumber(const QString& shown) {
+    return QStringLiteral("Rounding needs a number: the result ") + shown +
+           QStringLiteral(" is not one, so it stays as it is.");
+}
+
+void EquationEditor::Rounding_Click() {
+    const std::optional<QString> rounded = roundedResult(m_result);
+    if (!rounded) {
+        platform::MsgBox(roundingNeedsANumber(Label4->text()), platform::vbOKOnly, QStringLiteral("Rounding."));
+        return;
+    }
+    Label4->setText(*rounded);
+}
 
 platform::Form* equationEditorWindow() { return &platform::instance<EquationEditor>(); }
 

@@ -4,6 +4,8 @@
 // through the keypad dialog, and the value (or True or False) in the result box.
 #include "editors/expression/keypadeditor.h"
 
+#include <optional>
+
 namespace tavimo {
 
 class EquationEditor : public KeypadEditor {
@@ -26,11 +28,17 @@ public:
     void InputLabel_Change(int index);
     void Rounding_Click();
 
-    // The text Rounding writes for a result text.
-    static QString roundedResult(const QString& result);
+    // The text Rounding writes for a result, worked from its value; nothing
+    // for a result that is no number (then the result stays as it is).
+    static std::optional<QString> roundedResult(const script::Variant& result);
+    // The message Rounding gives for a result, shown as `shown`, that is no
+    // number.
+    static QString roundingNeedsANumber(const QString& shown);
 
 private:
     void enterPressed() override { results(); }
+    // The value the result box shows, as the engine worked it.
+    script::Variant m_result;
 };
 
 platform::Form* equationEditorWindow();

@@ -43,9 +43,13 @@ LogicEditor::LogicEditor()
 void LogicEditor::Form_Load() {
     placeAndTakePicture();
     for (int i = 0; i < 6; ++i) WriteLabelCaption(InputLabel[i], QStringLiteral("0"));
-    // J and K are the engine's too, though no button sets them.
     declareVariables({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
                       QStringLiteral("Y"), QStringLiteral("X"), QStringLiteral("J"), QStringLiteral("K")});
+    // J and K are the engine's too, but no button sets them: they are no
+    // input of the editor, and an expression that names one gets the
+    // editor's message as any other name it does not hold.
+    m_variables.removeAll(QStringLiteral("j"));
+    m_variables.removeAll(QStringLiteral("k"));
     Label1->setText(QStringLiteral("Notes: 0 = FALSE : -1 = logic 1 or TRUE   :   NAND = NOT( X AND Y)   :   NOR = "
                                    "NOT( A OR B)"));
     Label5->setText(QStringLiteral("Examples:      A AND B AND C AND D OR NOT( X OR Y)    :    NOT((A OR B) AND C)"));

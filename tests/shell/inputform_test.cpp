@@ -304,7 +304,7 @@ TEST_F(KeypadTest, SignKeyNegatesTheEntry) {
 TEST_F(KeypadTest, ExponentSignKeyAppendsAMinus) {
     open(QStringLiteral("Exponent No."));
     keys(QStringLiteral("2E"));
-    EXPECT_EQ(preview(), QStringLiteral("2.00E+00"));  // "2E" is no number yet: the preview stays
+    EXPECT_EQ(preview(), QString());  // "2E" is no number yet, which OK refuses: no preview
     keys(QStringLiteral("-3"));
     EXPECT_EQ(box(), QStringLiteral("2E-3"));
     EXPECT_EQ(preview(), QStringLiteral("2.00E-03"));
@@ -510,15 +510,15 @@ TEST_F(KeypadTest, AnglesBeyondAFullTurnAreSetToTheLimit) {
 }
 
 TEST_F(KeypadTest, TheLabelShowsWhatTheOwnerReads) {
-    // A second point makes the live preview stop at "1.2"; OK writes what the
-    // owner will compute with.
+    // A second point makes an entry OK refuses: the live preview shows
+    // nothing; OK writes what the owner will compute with.
     open(QStringLiteral("Alpha Numeric."));
     keys(QStringLiteral("1.2.3"));
     EXPECT_EQ(preview(), QStringLiteral("1.2.3"));
     pad()->unload();
     open(QStringLiteral("Resistance."));
     keys(QStringLiteral("1.2.3"));
-    EXPECT_EQ(preview(), QStringLiteral("1.20R"));
+    EXPECT_EQ(preview(), QString());
     // A second point is no number: OK refuses it and the entry stays to mend.
     pad()->OK->click();
     EXPECT_TRUE(reads.empty());

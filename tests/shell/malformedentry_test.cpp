@@ -105,6 +105,11 @@ TEST_P(MalformedEntryTest, OkRefusesWhatTheKindCannotReadAndTakesTheRest) {
             else dropped = true;
         }
         const bool refused = !box.isEmpty() && (dropped || !wellFormed(heading, box));
+        // The preview is what OK writes: nothing for an entry OK cannot read.
+        const QString shown = pad()->OutputValue->text();
+        if (!wellFormed(heading, box)) {
+            EXPECT_EQ(shown, QString()) << "previewed " << shown.toStdString();
+        }
         pad()->OK->click();
         const auto& log = platform::msgBoxLog();
         if (refused) {
@@ -119,12 +124,19 @@ TEST_P(MalformedEntryTest, OkRefusesWhatTheKindCannotReadAndTakesTheRest) {
                 // Said once: OK again takes the box as it now reads, when it is whole.
                 platform::clearMsgBoxLog();
                 pad()->OK->click();
-                if (wellFormed(heading, box)) EXPECT_EQ(writes, 1);
-                else EXPECT_EQ(writes, 0);
+                if (wellFormed(heading, box)) {
+                    EXPECT_EQ(writes, 1);
+                    EXPECT_EQ(label->text(), shown);
+                } else {
+                    EXPECT_EQ(writes, 0);
+                }
             }
         } else {
             for (const auto& m : log) EXPECT_NE(m.title, QStringLiteral("Input not accepted."));
             EXPECT_EQ(writes, box.isEmpty() ? 0 : 1);
+            if (writes == 1) {
+                EXPECT_EQ(label->text(), shown);
+            }
         }
         if (pad()) pad()->unload();
     }
@@ -145,6 +157,55 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, MalformedEntryTest, ::testing::ValuesIn(head
                                  if (!c.isLetterOrNumber()) c = u'_';
                              return name.toStdString();
                          });
+
+// Typed key by key, the preview follows the entry: the figure OK will write
+// while the entry is one OK takes, nothing once it is one OK refuses.
+struct PreviewSteps {
+    const char* name;
+    const char* heading;
+    const char* typed;
+    std::vector<const char*> previews;  // after each key
+};
+
+void PrintTo(const PreviewSteps& c, std::ostream* os) { *os << c.name; }
+
+class RefusedPreview : public MalformedEntryTest {};
+
+TEST_F(RefusedPreview, ShowsNothingForAnEntryOkRefuses) {
+    const PreviewSteps cases[] = {
+        {"MinusBetweenDigits", "Decimal No.", "1-2", {"1", "", ""}},
+        {"TwoPoints", "Decimal No.", "1.2.3", {"1", "1", "1.2", "", ""}},
+        {"TrailingMinus", "Decimal No.", "5-", {"5", ""}},
+        {"PointsTogether", "Decimal No.", "2..5", {"2", "2", "", ""}},
+        {"LoneMinus", "Decimal No.", "-4", {"", "(-4)"}},
+        {"ResistanceTwoPoints", "Resistance.", "4.7.1", {"4R", "4R", "4.70R", "", ""}},
+        {"ExponentWithoutPower", "Exponent No.", "2E-3", {"2.00E+00", "", "", "2.00E-03"}},
+    };
+    for (const PreviewSteps& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowInputPad(QString::fromLatin1(c.heading), 0);
+        ASSERT_NE(pad(), nullptr);
+        const QString typed = QString::fromLatin1(c.typed);
+        ASSERT_EQ(static_cast<std::size_t>(typed.size()), c.previews.size());
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            type(typed.mid(i, 1));
+            EXPECT_EQ(pad()->OutputValue->text(), QString::fromUtf8(c.previews[static_cast<std::size_t>(i)]))
+                << "after " << typed.left(i + 1).toStdString();
+        }
+        pad()->unload();
+    }
+}
+
+// An entry past the kind's range previews the limit OK writes.
+TEST_F(RefusedPreview, AnEntryPastTheRangePreviewsTheLimit) {
+    ShowInputPad(QStringLiteral("Exponent No."), 0);
+    type(QStringLiteral("9E99"));
+    const QString shown = pad()->OutputValue->text();
+    EXPECT_FALSE(shown.isEmpty());
+    pad()->OK->click();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(label->text(), shown);
+}
 
 TEST_F(MalformedEntryTest, ExponentKindReadsWhatTheEntrySays) {
     ShowInputPad(QStringLiteral("Exponent No."), 0);

@@ -4,9 +4,17 @@
 // window with its values and its caption; No then closes everything. The
 // windows open in either order; the message boxes are answered here.
 #include "editors/statistics/statseditor.h"
+#include "library/hotspots.h"
 #include "programming/programming.h"
+#include "shell/calcform.h"
+#include "shell/plotform.h"
 #include "shell/shellstate.h"
+#include "shell/subtext.h"
+#include "shell/theory.h"
+#include "shell/toolbarcommand.h"
+#include "tests/common/testsupport.h"
 #include "tests/editors/statistics/statsfixture.h"
+#include "tests/shell/screenfixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,18 +26,20 @@ using namespace tavimo;
 namespace quitting_test {
 
 // What the student sees of the program: every open window with its caption
-// and whether it is shown, the frequency typed into the statistics editor and
-// the BASIC window's program.
+// and whether it is shown, the frequency typed into the statistics editor,
+// the BASIC window's program and what the shared windows hold (the notes,
+// the pop-up text, the calculations' picture, the graph's legend).
 struct Seen {
     QStringList windows;
     QString statsValue;
     QString program;
+    QStringList shared;
     bool operator==(const Seen&) const = default;
 };
 
 void PrintTo(const Seen& s, std::ostream* os) {
     *os << s.windows.join(QStringLiteral("; ")).toStdString() << " | value " << s.statsValue.toStdString()
-        << " | program " << s.program.toStdString();
+        << " | program " << s.program.toStdString() << " | shared " << s.shared.join(QStringLiteral("; ")).toStdString();
 }
 
 Seen seen() {
@@ -39,7 +49,31 @@ Seen seen() {
                          (f->isShown() ? QStringLiteral("\" shown") : QStringLiteral("\" hidden"));
     if (auto* stats = platform::loadedInstance<StatsEditor>()) s.statsValue = stats->Freq[0]->text();
     if (auto* basic = platform::loadedInstance<Programming>()) s.program = basic->programText();
+    if (auto* notes = platform::loadedInstance<Theory>()) s.shared << QStringLiteral("notes: ") + notes->Theorylabel->Caption();
+    if (auto* popup = platform::loadedInstance<SubText>()) s.shared << QStringLiteral("pop-up: ") + popup->SubTextLabel->Caption();
+    if (auto* calc = platform::loadedInstance<CalcForm>()) {
+        const QImage picture = calc->CalcPicture->pixmap().toImage();
+        s.shared << QStringLiteral("calculations: %1x%2 #%3")
+                        .arg(picture.width())
+                        .arg(picture.height())
+                        .arg(qHashBits(picture.constBits(), static_cast<std::size_t>(picture.sizeInBytes())));
+    }
+    if (auto* graph = platform::loadedInstance<Plotform>()) {
+        QStringList legend;
+        for (const QString& t : testing_support::textsOf(*graph->Picture1)) legend << t;
+        s.shared << QStringLiteral("graph: ") + legend.join(u'|');
+    }
     return s;
+}
+
+// A press and release of the left button on a point of a picture.
+void clickOn(platform::PictureBox& picture, const QPoint& at) {
+    const QPointF global = picture.mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&picture, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&picture, &release);
+    QApplication::processEvents();
 }
 
 class Quitting : public statstest::StatsEditorTest, public ::testing::WithParamInterface<bool> {
@@ -127,6 +161,58 @@ TEST_P(Quitting, UnchangedProgramEndsWithoutAQuestion) {
     EXPECT_TRUE(platform::msgBoxLog().empty());
     EXPECT_TRUE(programEnded());
     EXPECT_EQ(platform::loadedFormCount(), 0);
+}
+
+// The shared windows beside the topics, open with a changed program: the
+// notes, the calculations and the graph of the moving-average page, and the
+// pop-up text of a part of a picture. The question comes while every one of
+// them is still open; Cancel keeps each with what it shows, No closes all.
+TEST_P(Quitting, CancelKeepsTheSharedWindowsOpen) {
+    const bool basicFirst = GetParam();
+    mainWindow();
+    installPopupHandler();
+    if (basicFirst) openBasic();
+    openStatistics();
+    if (!basicFirst) openBasic();
+    auto* contents = platform::loadedInstance<TavimoTreeIndex>();
+    ASSERT_NE(contents, nullptr);
+    // The central server's picture, open behind the moving-average page.
+    contents->TreeView1_NodeClick(contents->node(37));
+    auto* pictured = qobject_cast<TopicWindow*>(CurrentForm.data());
+    ASSERT_NE(pictured, nullptr);
+    const std::vector<shelltest::HotSpotPart> parts = shelltest::hotSpotPartsOf(*pictured->Picture1, 8);
+    ASSERT_FALSE(parts.empty());
+    // The moving-average page with its graph and calculations.
+    contents->TreeView1_NodeClick(contents->node(110));
+    RunToolbarCommand(ToolGraph);
+    RunToolbarCommand(ToolCalculations);
+    // A part of the central server's picture, clicked: its pop-up text; then
+    // the notes.
+    clickOn(*pictured->Picture1, pictured->Picture1->mapFromGlobal(parts.front().click));
+    RunToolbarCommand(ToolNotes);
+    const Seen before = seen();
+    // Each shared window is open: the notes, the graph and the pop-up on
+    // show, the calculations hidden behind the picture clicked last.
+    for (const char* shared : {"tavimo::Theory", "tavimo::CalcForm", "tavimo::Plotform", "tavimo::SubText"}) {
+        const bool open = std::any_of(before.windows.begin(), before.windows.end(),
+                                      [&](const QString& w) { return w.startsWith(QString::fromLatin1(shared)); });
+        EXPECT_TRUE(open) << shared << " is open: " << before.windows.join(u'\n').toStdString();
+    }
+    ASSERT_EQ(before.shared.size(), 4);
+
+    EXPECT_FALSE(closeMainWindow(platform::vbCancel));
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Do you want to save your existing program?"));
+    ASSERT_EQ(m_asked.size(), 1u);
+    EXPECT_EQ(m_asked[0], before) << "asked while every window was open";
+    QApplication::processEvents();
+    EXPECT_EQ(seen(), before) << "Cancel keeps every window as it was";
+    EXPECT_FALSE(programEnded());
+
+    EXPECT_TRUE(closeMainWindow(platform::vbNo));
+    EXPECT_TRUE(programEnded());
+    EXPECT_EQ(platform::loadedFormCount(), 0);
+    setHotSpotPopupHandler({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, Quitting, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {

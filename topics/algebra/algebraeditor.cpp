@@ -43,25 +43,23 @@ namespace {
 using script::ast::Expr;
 using script::ast::ExprKind;
 
+// The exact values R1 to R8 hold: a line worked as such a sum hands on its
+// exact value, so that staging an expression through R1 to R8 reads as the
+// whole expression does (1 / 3, then R1 * 3 = 1, is True as 1 / 3 * 3 = 1
+// is). Nothing for a result that is no such sum (Sqr(2), a comparison, a
+// text): the lines that use it read its engine value, as they read any
+// other variable.
+using HeldExact = std::array<std::optional<ExactNumber>, AlgebraEditor::Lines>;
+
 class DecimalWorking {
 public:
-    explicit DecimalWorking(const script::ScriptEngine& engine) : m_engine(engine) {}
+    DecimalWorking(const script::ScriptEngine& engine, const HeldExact& results)
+        : m_engine(engine), m_results(results) {}
 
     // The truth of a line that is one comparison of such sums; nothing for
     // any other line.
     std::optional<bool> comparison(const QString& line) {
-        m_line = line;
-        script::ParseOptions options;
-        options.algebraicPowers = true;
-        options.allowProcedures = false;
-        script::ast::ExprPtr tree;
-        try {
-            tree = script::parseExpression(line, options);
-        } catch (...) {
-            return std::nullopt;
-        }
-        const Expr* e = tree.get();
-        while (e && e->kind == ExprKind::Paren) e = e->object.get();
+        const Expr* e = parsed(line);
         if (!e || e->kind != ExprKind::Binary || e->opWord != script::Kw::None) return std::nullopt;
         const std::optional<ExactNumber> left = value(*e->object), right = value(*e->right);
         if (!left || !right) return std::nullopt;
@@ -76,7 +74,45 @@ public:
         }
     }
 
+    // The exact value of a line that is such a sum and no comparison;
+    // nothing for any other line, and for a value too long to carry on.
+    std::optional<ExactNumber> lineValue(const QString& line) {
+        const Expr* e = parsed(line);
+        if (!e) return std::nullopt;
+        std::optional<ExactNumber> v = value(*e);
+        if (v && v->figureCount() > LongestCarried) return std::nullopt;
+        return v;
+    }
+
 private:
+    // The figures an exact result may hold to be carried on to the next
+    // lines: a counter that squares itself at every pass would soon take
+    // longer to work than the student waits.
+    static constexpr std::size_t LongestCarried = 200;
+
+    // The line's expression, its brackets round the whole taken off; nothing
+    // for a line the parser cannot read.
+    const Expr* parsed(const QString& line) {
+        m_line = line;
+        script::ParseOptions options;
+        options.algebraicPowers = true;
+        options.allowProcedures = false;
+        try {
+            m_tree = script::parseExpression(line, options);
+        } catch (...) {
+            return nullptr;
+        }
+        const Expr* e = m_tree.get();
+        while (e && e->kind == ExprKind::Paren) e = e->object.get();
+        return e;
+    }
+
+    // R1 to R8 by their number, 0 for any other name.
+    static int resultNumber(const QString& name) {
+        if (name.size() != 2 || name[0].toLower() != u'r' || name[1] < u'1' || name[1] > u'8') return 0;
+        return name[1].digitValue();
+    }
+
     // Powers of up to this whole exponent are worked; larger ones keep the engine's answer.
     static constexpr int LargestExponent = 64;
 
@@ -94,7 +130,10 @@ private:
             if (const std::optional<ExactNumber> written = writtenNumber(e.column - 1)) return written;
             return numberOf(e.value);
         }
-        case ExprKind::Name: return numberOf(m_engine.variable(e.name));
+        case ExprKind::Name:
+            if (const int k = resultNumber(e.name); k > 0 && m_results[static_cast<std::size_t>(k - 1)])
+                return m_results[static_cast<std::size_t>(k - 1)];
+            return numberOf(m_engine.variable(e.name));
         case ExprKind::Paren: return e.object ? value(*e.object) : std::nullopt;
         case ExprKind::Unary: {
             if (!e.object || e.opWord != script::Kw::None) return std::nullopt;
@@ -149,7 +188,9 @@ private:
     }
 
     const script::ScriptEngine& m_engine;
+    const HeldExact& m_results;
     QString m_line;
+    script::ast::ExprPtr m_tree;
 };
 
 // A value as its box shows it and the engine takes it: every digit typed
@@ -269,6 +310,7 @@ Panel3D* variablesPanel(QWidget* parent, int left, int first, AlgebraEditor& w) 
 }  // namespace
 
 AlgebraEditor::AlgebraEditor() : m_engine(std::make_unique<script::ScriptEngine>()) {
+    m_heldExact.fill(ExactNumber());
     // The lines are algebra: -a^2 is -(a^2), the usual precedence.
     m_engine->setAlgebraicPowers(true);
     setObjectName(QStringLiteral("AlgebraEditor"));
@@ -515,35 +557,51 @@ void AlgebraEditor::RefreshResults() {
 bool AlgebraEditor::EvaluateExpressions() {
     DrawXOffset = 0;
     QString tag;
+    int working = -1;  // the line being worked
     try {
         // A name the editor does not hold would be worked as an empty
         // variable, 0, without a word: a line that holds one is refused
-        // before any line is worked, so every result box keeps what it showed.
+        // before any line is worked.
         static const QStringList held = heldNames();
         for (int k = 0; k < Lines; ++k)
             if (const QString name = firstUnknownName(ExpressionTextBox[k]->text(), held); !name.isEmpty()) {
                 tag = QStringLiteral("No. %1").arg(k + 1);
+                working = k;
                 throw script::ScriptError::make(script::errc::VariableUndefined, name);
             }
         m_engine->executeStatement(QStringLiteral("x = ") + InputLabel[6]->text());
+        // Each line's value as the engine worked it (or as its decimals
+        // decide a comparison), and its exact value where it has one: R1 to
+        // R8 take these, never the figures the boxes show.
+        std::array<script::Variant, Lines> values;
+        HeldExact exact;
         for (int k = 0; k < Lines; ++k) {
+            working = k;
             tag = QStringLiteral("No. %1").arg(k + 1);
             // An empty line has no result; it counts as 0 for the lines that refer to it.
             const QString line = ExpressionTextBox[k]->text();
-            QString result;
-            if (!line.trimmed().isEmpty()) {
-                result = m_engine->eval(line).toString();
-                DecimalWorking decimals(*m_engine);
-                if (const std::optional<bool> holds = decimals.comparison(line))
-                    result = script::Variant(*holds).toString();
+            QString shown;
+            if (line.trimmed().isEmpty()) {
+                values[k] = script::Variant(0);
+                exact[k] = ExactNumber();
+            } else {
+                script::Variant value = m_engine->eval(line);
+                DecimalWorking decimals(*m_engine, m_heldExact);
+                if (const std::optional<bool> holds = decimals.comparison(line)) value = script::Variant(*holds);
+                else if (value.isNumberType() && value.type() != script::Variant::Boolean &&
+                         value.type() != script::Variant::Date)
+                    exact[k] = decimals.lineValue(line);
+                shown = value.toString();
+                values[k] = std::move(value);
             }
-            Label4[k]->setText(result);
+            Label4[k]->setText(shown);
         }
-        for (int k = 0; k < Lines; ++k) {
-            const QString result = Label4[k]->text();
-            m_engine->executeStatement(QStringLiteral("R%1 = ").arg(k + 1) + (result.isEmpty() ? QStringLiteral("0") : result));
-        }
+        working = -1;
+        for (int k = 0; k < Lines; ++k) m_engine->setVariable(QStringLiteral("R%1").arg(k + 1), values[k]);
+        m_heldExact = exact;
     } catch (const platform::RuntimeError&) {
+        // The line that cannot be worked shows no figure.
+        if (working >= 0) Label4[working]->clear();
         platform::MsgBox(QStringLiteral("Please re-check your entry for Expression ") + tag, platform::vbOKOnly,
                          QStringLiteral("Expression evaluation error."));
         return false;
@@ -587,6 +645,7 @@ void AlgebraEditor::zeroValues() {
     for (int k = 0; k < Lines; ++k) {
         Label4[k]->clear();
         executeQuietly(QStringLiteral("R%1 = 0").arg(k + 1));
+        m_heldExact[static_cast<std::size_t>(k)] = ExactNumber();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "editors/script/scriptengine.h"
 #include "platform/form.h"
 #include "shell/panel3d.h"
+#include "topics/algebra/exactnumber.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace tavimo {
 
@@ -100,6 +102,9 @@ private:
 
     std::unique_ptr<script::ScriptEngine> m_engine;
     ExpressionKeypad* m_keypad = nullptr;
+    // The exact values R1 to R8 hold beside their engine values, where the
+    // line that gave them was a sum of decimals worked exactly.
+    std::array<std::optional<algebra::ExactNumber>, Lines> m_heldExact;
 };
 
 platform::Form* algebraEditorWindow();

@@ -24,6 +24,9 @@ public:
     static std::optional<ExactNumber> ofText(const QString& text);
 
     bool isZero() const { return m_numerator == "0"; }
+    // How many figures its numerator and denominator hold together: what
+    // working with it costs.
+    std::size_t figureCount() const { return m_numerator.size() + m_denominator.size(); }
     bool isNegative() const { return m_negative; }
     ExactNumber magnitude() const;
     double toDouble() const;

@@ -156,6 +156,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace equationeditor_test {
 
+// The "Fix(" and "Int(" keys each say what they do, with an example on a
+// negative number that the editor itself works out as the tooltip says and
+// as truncation and the floor give it here.
+TEST_F(EquationEditorTest, TheFixAndIntKeysSayWhatEachDoesToANegative) {
+    EquationEditor& w = open();
+    struct Key {
+        int index;
+        double (*worked)(double);
+    } const keysToCheck[] = {{36, [](double v) { return std::trunc(v); }}, {37, [](double v) { return std::floor(v); }}};
+    QStringList tips;
+    for (const Key& k : keysToCheck) {
+        const QPushButton* key = w.keypad().Digits(k.index);
+        ASSERT_NE(key, nullptr);
+        const QString tip = key->toolTip();
+        SCOPED_TRACE(tip.toStdString());
+        tips << tip;
+        // "...: Fix(-2.5) = -2."
+        const qsizetype colon = tip.lastIndexOf(QStringLiteral(": "));
+        ASSERT_GE(colon, 0);
+        ASSERT_TRUE(tip.endsWith(u'.'));
+        const QStringList sides = tip.mid(colon + 2).chopped(1).split(QStringLiteral(" = "));
+        ASSERT_EQ(sides.size(), 2);
+        ASSERT_TRUE(sides[0].startsWith(key->text()));
+        const double argument = sides[0].mid(key->text().size()).chopped(1).toDouble();
+        ASSERT_LT(argument, 0);
+        EXPECT_EQ(sides[1], QString::number(k.worked(argument)));
+        w.EquationTextBox->setText(sides[0]);
+        w.Enter->click();
+        EXPECT_EQ(w.Label4->text(), sides[1]);
+    }
+    EXPECT_NE(tips[0], tips[1]);
+    EXPECT_EQ(messageCount(), 0u);
+}
+
 // The number-systems window's "Equation Editor" button shows the same editor.
 TEST_F(EquationEditorTest, TheNumberSystemsButtonShowsTheEditor) {
     mainWindow();

@@ -120,4 +120,70 @@ TEST_F(PastFifteenDigits, RoundingLeavesTheResultAsShown) {
     EXPECT_EQ(w.Label4->text(), before);
 }
 
+// Rounding works on the result's value. A text result is a number where the
+// engine's own conversion reads it as one (as CDbl and the operators do):
+// then its value is rounded. A text it does not read as a number, and a
+// date, get the message, and the result stays as it was.
+struct ResultCase {
+    const char* name;
+    const char* expression;
+    const char* value;  // the decimal the result stands for; nullptr: no number
+};
+
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
+
+class RoundingResults : public editortest::EditorTest, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(RoundingResults, RoundTheValueOrSayItIsNoNumber) {
+    const ResultCase& c = GetParam();
+    EquationEditor& w = openFromMenu<EquationEditor>(0);
+    w.EquationTextBox->setText(QString::fromLatin1(c.expression));
+    w.Enter->click();
+    ASSERT_EQ(messageCount(), 0u) << lastMessage().toStdString();
+    const QString shown = w.Label4->text();
+    ASSERT_FALSE(shown.isEmpty());
+    w.Rounding->click();
+    if (!c.value) {
+        ASSERT_EQ(messageCount(), 1u) << shown.toStdString();
+        EXPECT_EQ(lastMessage(), QStringLiteral("Rounding.: Rounding needs a number: the result ") + shown +
+                                     QStringLiteral(" is not one, so it stays as it is."));
+        EXPECT_EQ(platform::msgBoxLog().back().buttons, platform::vbOKOnly);
+        EXPECT_EQ(w.Label4->text(), shown);
+        return;
+    }
+    EXPECT_EQ(messageCount(), 0u) << lastMessage().toStdString();
+    EXPECT_EQ(w.Label4->text().toStdString(), twoPlaces(typedValue(c.value))) << "from " << shown.toStdString();
+    w.Rounding->click();
+    EXPECT_EQ(w.Label4->text().toStdString(), twoPlaces(typedValue(c.value)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, RoundingResults,
+    ::testing::Values(
+        // Texts that are no number to the engine.
+        ResultCase{"GroupedFigures", "FormatNumber(1234.5678, 3)", nullptr},
+        ResultCase{"Currency", "FormatCurrency(1234.5)", nullptr},
+        ResultCase{"Percent", "FormatPercent(0.12345, 2)", nullptr},
+        ResultCase{"HexDigits", "Hex(255)", nullptr},
+        ResultCase{"TrueAsText", "CStr(True)", nullptr},
+        ResultCase{"Words", "\"two\"", nullptr},
+        // A date is a day and a time.
+        ResultCase{"Now", "Now", nullptr},
+        ResultCase{"Date", "DateSerial(2026, 12, 18)", nullptr},
+        // Texts the engine reads as numbers, rounded by their value.
+        ResultCase{"FormatNumberOnAHalf", "FormatNumber(2.675, 3)", "2.675"},
+        ResultCase{"FormatNumberNegative", "FormatNumber(-0.125, 3)", "-0.125"},
+        ResultCase{"FormatNumberWhole", "FormatNumber(12, 0)", "12"},
+        ResultCase{"TextOfADecimal", "CStr(3.14159)", "3.14159"},
+        ResultCase{"BlanksAroundANumber", "\" 3.14159 \"", "3.14159"},
+        ResultCase{"TextOfAQuotient", "CStr(2 / 3)", "0.666666666666667"},
+        ResultCase{"QuotedNumber", "\"1.005\"", "1.005"},
+        ResultCase{"QuotedExponent", "\"2.5E-3\"", "0.0025"},
+        ResultCase{"QuotedHex", "\"&H1F\"", "31"},
+        // Numbers, by the engine's value.
+        ResultCase{"Single", "CSng(2.675)", "2.675"},
+        ResultCase{"Whole", "CLng(7)", "7"},
+        ResultCase{"Third", "1 / 3", "0.333333333333333"}),
+    [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
+
 }  // namespace equationrounding_test

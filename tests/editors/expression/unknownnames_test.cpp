@@ -113,9 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NameCase{"NotZ", "NOT Z", nullptr}, NameCase{"Q", "A AND Q", nullptr}, NameCase{"LowerCaseUnknown", "a OR e", nullptr},
         NameCase{"NumberBeforeALetter", "2A", nullptr}, NameCase{"UnbalancedBracket", "-1 AND (A", nullptr},
-        // A and B as set (-1 and 0), and J, which the editor holds at 0.
+        // J and K: the engine holds them, but no button sets them, so they
+        // are no input of the editor.
+        NameCase{"J", "J", nullptr}, NameCase{"K", "K", nullptr}, NameCase{"NotJ", "NOT J", nullptr},
+        NameCase{"KAndA", "K AND A", nullptr},
+        // A and B as set (-1 and 0).
         NameCase{"AAndNotB", "A AND NOT B", "-1"}, NameCase{"LowerCaseA", "a AND b", "0"},
-        NameCase{"NotJ", "NOT J", "-1"}, NameCase{"XorOfConstants", "TRUE XOR A", "0"}),
+        NameCase{"XorOfConstants", "TRUE XOR A", "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace unknownnames_test

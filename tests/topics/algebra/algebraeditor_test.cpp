@@ -20,13 +20,6 @@ namespace algebraeditor_test {
 
 class AlgebraEditorTest : public AlgebraTest {
 protected:
-    AlgebraEditor& openEditor() {
-        Algebra0& w = openSub(0);
-        w.Trigger(0).click();
-        AlgebraEditor* editor = platform::loadedInstance<AlgebraEditor>();
-        EXPECT_NE(editor, nullptr);
-        return *editor;
-    }
     static std::vector<QString> results(const AlgebraEditor& e) {
         std::vector<QString> r;
         for (QLabel* l : e.Label4) r.push_back(l->text());
@@ -144,9 +137,11 @@ TEST_F(AlgebraEditorTest, AFailingLineIsReportedOnceWithItsNumber) {
     ASSERT_EQ(platform::msgBoxLog().size(), 1u);
     EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Please re-check your entry for Expression No. 3"));
     EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Expression evaluation error."));
-    // Lines before the failing one were evaluated; the rest keep their results.
+    // Lines before the failing one were evaluated; the failing one shows no
+    // figure, and the rest keep their results.
     EXPECT_EQ(e.Label4[0]->text(), QStringLiteral("-20"));
-    EXPECT_EQ(e.Label4[2]->text(), QStringLiteral("-8"));
+    EXPECT_EQ(e.Label4[2]->text(), QString());
+    EXPECT_EQ(e.Label4[3]->text(), QStringLiteral("-8"));
 }
 
 // Each variable reaches the engine under its own name through the keypad dialog.
@@ -316,7 +311,8 @@ QString general(double v) { return QString::number(v, 'g', 15); }
 
 // The names a line may use are the editor's own: a line that names anything
 // else is refused with "Please re-check your entry for Expression No. k"
-// before any line is worked, so every result box keeps what it showed.
+// before any line is worked: that line shows no figure, and every other
+// result box keeps what it showed.
 class NamesTest : public AlgebraEditorTest {
 protected:
     AlgebraEditor& openWithSamples() {
@@ -367,12 +363,15 @@ TEST_P(UnknownNames, AreRefusedBeforeAnyLineIsWorked) {
     EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Please re-check your entry for Expression No. %1").arg(c.line + 1));
     EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Expression evaluation error."));
     EXPECT_EQ(platform::msgBoxLog()[0].buttons, platform::vbOKOnly);
-    EXPECT_EQ(results(e), before);
+    // The refused line shows no figure; every other line keeps what it showed.
+    std::vector<QString> kept = before;
+    kept[line].clear();
+    EXPECT_EQ(results(e), kept);
     // "=" refuses it again the same way, still working nothing.
     platform::clearMsgBoxLog();
     e.ReFreshButton->click();
     EXPECT_EQ(platform::msgBoxLog().size(), 1u);
-    EXPECT_EQ(results(e), before);
+    EXPECT_EQ(results(e), kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include "platform/classic.h"
 #include "platform/services.h"
 #include "topics/algebra/algebra0.h"
+#include "topics/algebra/algebraeditor.h"
 
 #include <QMenu>
 #include <algorithm>
@@ -30,6 +31,14 @@ protected:
         auto* w = qobject_cast<tavimo::Algebra0*>(tavimo::CurrentForm.data());
         EXPECT_NE(w, nullptr);
         return *w;
+    }
+
+    // The algebra editor, opened by the window's first action button.
+    tavimo::AlgebraEditor& openEditor() {
+        openSub(0).Trigger(0).click();
+        tavimo::AlgebraEditor* editor = platform::loadedInstance<tavimo::AlgebraEditor>();
+        EXPECT_NE(editor, nullptr);
+        return *editor;
     }
 
     // Opens the sub-topic with the random service started from `seed`.
