@@ -21,7 +21,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QRectF>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -50,6 +52,8 @@ constexpr int NoteWidthChars = 100;
 constexpr int LineStep = 200;
 constexpr int ParagraphStep = 400;
 constexpr int ParagraphPadding = 20;
+// Between the calculations and a graph beside them.
+constexpr int PictureGap = 200;
 
 // The copy stamp on the topic picture, in its drawing units.
 constexpr int StampX = 620;
@@ -110,18 +114,28 @@ QImage graphWindowPicture() {
     return chartPicture(*graph->MSChart1);
 }
 
-void paintPicture(const QImage& picture, double x, double y, double w = -1, double h = -1) {
+// Paints a picture on the page at (x, y), at the size given or else at its
+// own size (15 twips a pixel), and returns the y of its foot.
+double paintPicture(const QImage& picture, double x, double y, double w = -1, double h = -1) {
     if (picture.isNull()) platform::raiseError(InvalidPicture);
     platform::Printer::instance().PaintPicture(picture, x, y, w, h);
+    return y + (h < 0 ? picture.height() * double(platform::TwipsPerPixel) : h);
 }
 
 // Puts the printing stage's picture on the page at `place` (or at the size of
-// the stage's picture box).
-void printThroughStage(const QImage& picture, double x, double y, std::optional<QSizeF> size = {}) {
+// the stage's picture box); returns the y of its foot.
+double printThroughStage(const QImage& picture, double x, double y, std::optional<QSizeF> size = {}) {
     Printing& stage = platform::instance<Printing>();
     stage.takePicture(picture);
     const QSizeF s = size.value_or(stage.printSize());
-    paintPicture(stage.picture(), x, y, s.width(), s.height());
+    return paintPicture(stage.picture(), x, y, s.width(), s.height());
+}
+
+// Where the notes start on the page: at their usual place, or a paragraph's
+// step below the picture's foot where the picture reaches further down (a
+// window without its button panel draws its picture down to its foot).
+std::int16_t notesStart(int usual, double pictureFoot) {
+    return static_cast<std::int16_t>(std::max(usual, static_cast<int>(std::ceil(pictureFoot)) + ParagraphStep));
 }
 
 // The window caption, a paragraph break, a line feed and a shared window's text.
@@ -202,6 +216,25 @@ bool scaleUp() {
         scaled = true;
     });
     return scaled;
+}
+
+// The graph window's chart on the page: at its place at the foot of the page,
+// or lower where the notes reach down to it; beside the calculations where it
+// would lie on them, narrower in its own proportions. None where it would not
+// fit on the page so, or would be narrower than half its width: it then goes
+// on a page of its own.
+std::optional<QRectF> graphPlace(double notesEnd, const QRectF& calculations) {
+    auto& printer = platform::Printer::instance();
+    QRectF place(GraphPlace);
+    place.moveTop(std::max<double>(place.top(), notesEnd));
+    if (!calculations.isEmpty() && place.intersects(calculations)) {
+        const double left = calculations.right() + PictureGap;
+        const double width = std::min<double>(place.width(), printer.ScaleWidth() - left);
+        if (width < GraphPlace.width() / 2.0) return std::nullopt;
+        place = QRectF(left, place.top(), width, GraphPlace.height() * width / GraphPlace.width());
+    }
+    if (place.bottom() > printer.ScaleHeight()) return std::nullopt;
+    return place;
 }
 
 }  // namespace
@@ -326,20 +359,29 @@ void PrintTopicPage() {
         printer.Print(PrintNoticeLine());
 
         std::int16_t y = PictureTop;
-        if (showsChart(form)) {
-            printThroughStage(chartPicture(chartOf(form)), PageLeft, PictureTop);
-            y = NotesAfterChart;
-        } else {
-            paintPicture(pictureOf(form).Image(), PageLeft, PictureTop);
-            y = NotesAfterPicture;
-        }
+        if (showsChart(form))
+            y = notesStart(NotesAfterChart, printThroughStage(chartPicture(chartOf(form)), PageLeft, PictureTop));
+        else
+            y = notesStart(NotesAfterPicture, paintPicture(pictureOf(form).Image(), PageLeft, PictureTop));
 
         for (const QString* paragraph : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4})
             PrintParagraph(*paragraph, NoteWidthChars, y);
 
-        if (CalcEnabled != 0) paintPicture(currentTopicWindow().Calcbox->Image(), PageLeft, y);
-        if (GraphEnabled != 0)
-            printThroughStage(graphWindowPicture(), GraphPlace.x(), GraphPlace.y(), QSizeF(GraphPlace.size()));
+        QRectF calculations;
+        if (CalcEnabled != 0) {
+            const QImage calc = currentTopicWindow().Calcbox->Image();
+            const double foot = paintPicture(calc, PageLeft, y);
+            calculations = QRectF(PageLeft, y, calc.width() * double(platform::TwipsPerPixel), foot - y);
+        }
+        if (GraphEnabled != 0) {
+            const QImage graph = graphWindowPicture();
+            std::optional<QRectF> place = graphPlace(y, calculations);
+            if (!place) {
+                printer.NewPage();
+                place = QRectF(PageLeft, PictureTop, GraphPlace.width(), GraphPlace.height());
+            }
+            printThroughStage(graph, place->x(), place->y(), place->size());
+        }
 
         printer.EndDoc();
         // The charts kept for this page have been printed.

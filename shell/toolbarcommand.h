@@ -48,10 +48,12 @@ void RunToolbarCommand(std::int16_t command);
 void CopyToClipboard();
 
 // Prints one page of the current topic on the default printer: caption,
-// notice, picture (or the graphing window's chart), the four note paragraphs,
-// the calculations and the graph as the toolbar flags ask. A completed page
-// forgets the chart pictures kept for printing; the clipboard is never
-// touched. Any failure discards the document and tells the student.
+// notice, picture (or the graphing window's chart), the four note paragraphs
+// below the picture's foot, the calculations and the graph as the toolbar
+// flags ask, the graph clear of the notes and the calculations (on a second
+// page where the first has no room for it). A completed page forgets the
+// chart pictures kept for printing; the clipboard is never touched. Any
+// failure discards the document and tells the student.
 void PrintTopicPage();
 
 // Prints one paragraph word-wrapped at widthChars characters from x 600 down

@@ -70,9 +70,10 @@ public:
         for (const auto& item : Picture1->drawn())
             if (item.kind == platform::DrawItem::Kind::Text) textsBeforeRedraw.push_back(item);
         CurrentPicture = Picture1;
+        if (pictureHeight > 0) Picture1->resize(Picture1->width(), pictureHeight);
         Picture1->Cls();
         Picture1->Line(10, 10, 200, 100);
-        Calcbox->resize(449, 200);
+        Calcbox->resize(calcSize);
         Calcbox->Cls();
         Calcbox->Line(5, 5, 50, 50);
         if (chart) fill(chart);
@@ -89,10 +90,14 @@ public:
         TheoryText1 = QStringLiteral("First paragraph.");
         TheoryText2 = longParagraph();
         TheoryText3.clear();
+        for (int i = 0; i < noteWords; ++i) TheoryText3 += QString(44, QLatin1Char('w')) + QLatin1Char(' ');
         TheoryText4 = QStringLiteral("Last.");
     }
 
     platform::ChartControl* chart = nullptr;
+    int pictureHeight = 0;  // pixels; 0 leaves the picture as it is
+    QSize calcSize{449, 200};
+    int noteWords = 0;  // words of 44 letters in the third paragraph, two a line
     std::vector<Redraw> redraws;
     std::vector<platform::DrawItem> textsBeforeRedraw;
     int theoryCalls = 0;
@@ -351,6 +356,106 @@ TEST_F(ToolbarCommandTest, GraphWindowChartIsPrintedBottomRightWhenTheTopicHasAG
     EXPECT_EQ(pictures[1].y, 13000);
     EXPECT_EQ(pictures[1].width, 4200);
     EXPECT_EQ(pictures[1].height, 2568);
+}
+
+// The notes start at 8000 below a picture that ends above it (a window with
+// its button panel), else a paragraph's step below the picture's foot (a
+// window without one draws its picture 80 pixels further down).
+TEST_F(ToolbarCommandTest, TheNotesStartBelowThePicturesFoot) {
+    const struct {
+        int pictureHeight;
+        double firstNote;
+    } cases[] = {{409, 8000}, {430, 8000}, {431, 8015}, {489, 8885}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pictureHeight);
+        PageWindow& w = open();
+        w.pictureHeight = c.pictureHeight;
+        CalcEnabled = -1;
+        platform::Printer::clearPrinted();
+        RunToolbarCommand(ToolPrint);
+        const std::vector<PrintedItem> pictures = printedPictures();
+        ASSERT_EQ(pictures.size(), 2u);
+        EXPECT_EQ(pictures[0].y, 1150);
+        EXPECT_EQ(pictures[0].height, c.pictureHeight * 15.0);
+        const std::vector<PrintedItem> texts = printedTexts();
+        ASSERT_EQ(texts.size(), 2u + 5u);
+        // The paragraphs keep their steps after the first line.
+        const double steps[] = {0, 400, 600, 1000, 1400};
+        for (size_t i = 0; i < std::size(steps); ++i) EXPECT_EQ(texts[i + 2].y, c.firstNote + steps[i]) << i;
+        EXPECT_EQ(pictures[1].y, c.firstNote + 1800);
+    }
+}
+
+// The printable area of the page, as the printer measures it.
+QSizeF printablePage() {
+    auto& printer = platform::Printer::instance();
+    const QSizeF page(printer.ScaleWidth(), printer.ScaleHeight());
+    printer.KillDoc();
+    return page;
+}
+
+// Where the graph window's chart goes: at the foot of the page, off the
+// calculations and the notes. Calculations 300 pixels high run from 9800
+// down past its place: it goes beside them, as wide as the page leaves it,
+// in its own proportions. Notes that reach below 13000 take it down with
+// them. Calculations too wide to leave half its width beside them, or notes
+// so long that it would run off the page: it goes at the top of a second
+// page, at its full size.
+TEST_F(ToolbarCommandTest, TheGraphKeepsOffTheCalculationsAndTheNotes) {
+    const QSizeF page = printablePage();
+    const double besideCalculations = 600 + 449 * 15 + 200;
+    const double widthBeside = std::min(4200.0, page.width() - besideCalculations);
+    ASSERT_GE(widthBeside, 2100) << "the test's page leaves room beside the calculations";
+    // Nineteen lines from 9000 and the blank line of the padding: the last at
+    // 12800, and "Last." at 13200.
+    ASSERT_LE(13600 + 2568, page.height()) << "the test's page has room for the graph below such notes";
+    const struct {
+        const char* name;
+        QSize calc;
+        bool calculations;
+        int noteWords;
+        int page;
+        QRectF place;
+    } cases[] = {
+        {"short notes", QSize(449, 200), true, 0, 1, QRectF(6500, 13000, 4200, 2568)},
+        {"tall calculations", QSize(449, 300), true, 0, 1,
+         QRectF(besideCalculations, 13000, widthBeside, 2568 * widthBeside / 4200)},
+        {"notes down to 13200", QSize(449, 200), false, 38, 1, QRectF(6500, 13600, 4200, 2568)},
+        {"wide calculations", QSize(641, 300), true, 0, 2, QRectF(600, 1150, 4200, 2568)},
+        {"long notes", QSize(449, 200), false, 60, 2, QRectF(600, 1150, 4200, 2568)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageWindow& w = open(QStringLiteral("PageWindow"), 5, false, true);
+        w.calcSize = c.calc;
+        w.noteWords = c.noteWords;
+        CalcEnabled = c.calculations ? -1 : 0;
+        GraphEnabled = -1;
+        platform::Printer::clearPrinted();
+        RunToolbarCommand(ToolPrint);
+        EXPECT_EQ(platform::Printer::documentsSent(), 1);
+        const std::vector<PrintedItem>& printed = platform::Printer::printed();
+        ASSERT_FALSE(printed.empty());
+        // The graph is printed last; all before it on the first page.
+        const PrintedItem& graph = printed.back();
+        ASSERT_TRUE(graph.picture);
+        EXPECT_EQ(graph.page, c.page);
+        EXPECT_EQ(QRectF(graph.x, graph.y, graph.width, graph.height), c.place);
+        for (size_t i = 0; i + 1 < printed.size(); ++i) {
+            EXPECT_EQ(printed[i].page, 1) << i;
+        }
+        if (c.noteWords == 38) {
+            const PrintedItem* last = printedText(QStringLiteral("Last."));
+            ASSERT_NE(last, nullptr);
+            EXPECT_EQ(last->y, 13200);
+        }
+        if (c.calculations) {
+            const std::vector<PrintedItem> pictures = printedPictures();
+            ASSERT_EQ(pictures.size(), 3u);
+            EXPECT_EQ(pictures[1].y, 9800);
+            EXPECT_EQ(pictures[1].height, c.calc.height() * 15.0);
+        }
+    }
 }
 
 TEST_F(ToolbarCommandTest, APrinterFailureDiscardsThePageTellsTheStudentAndRestoresTheWindow) {

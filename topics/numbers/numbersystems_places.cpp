@@ -10,6 +10,7 @@
 #include "library/commandstring.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -113,9 +114,18 @@ void NumberSystems::DrawPlaceValues() {
         const int s = randomStep();
         if (up) text(140, 50, QStringLiteral("Integer count value = ") + plainWhole(s), Green, 10);
         else text(140, 50, QStringLiteral("Integer Count value = (-") + QString::number(s) + u')', Magenta, 10);
-        text(20, 90, QStringLiteral("0"), colour, 10);
+        // The "0" that opens the row stands a space clear of the first
+        // count: at x 20 where its letters leave that room, else as much
+        // further left as they take.
+        constexpr int RowStart = 30;
+        double zeroAndSpace = 0;
+        measureCurrentX([&] {
+            text(0, 90, QStringLiteral("0"), colour, 10);
+            zeroAndSpace = CurrentPicture->TextWidth(QStringLiteral("0")) + CurrentPicture->TextWidth(QStringLiteral(" "));
+        });
+        text(std::min(20, static_cast<int>(std::floor(RowStart - zeroAndSpace))), 90, QStringLiteral("0"), colour, 10);
         int total = 0;
-        int x = 30;
+        int x = RowStart;
         for (int i = 0; i < 8; ++i) {
             total += up ? s : -s;
             const QString count = up ? QString::number(total) : FormatDecimal(static_cast<double>(total), platform::True);
