@@ -696,7 +696,7 @@ private:
                    QStringLiteral("This INPUT line gives its answer to %1, then runs the statement %2; but %3")
                            .arg(c.variable, c.statement,
                                 basic::unknownCallMessage(c.called, meant.name, meant.language)) +
-                       (meant.name.isEmpty() ? QStringLiteral(" If the prompt goes on after %1, write it without the "
+                       (meant.name.isEmpty() || meant.language ? QStringLiteral(" If the prompt goes on after %1, write it without the "
                                                          "comma before %1.")
                                               .arg(c.variable)
                                         : QString()),

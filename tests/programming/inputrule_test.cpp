@@ -30,12 +30,15 @@ void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 const QStringList AddTo = {"SUB ADDTO(AMOUNT, TOTAL)", "TOTAL = TOTAL + AMOUNT", "END SUB"};
 
 // The refusal of an INPUT line whose statement after ":" calls `called`,
-// which nothing defines.
-QString unknownCall(const QString& variable, const QString& statement, const QString& called) {
+// which nothing defines; `language`: the function of the language one slip
+// from it, if any.
+QString unknownCall(const QString& variable, const QString& statement, const QString& called,
+                    const QString& language = {}) {
     return QStringLiteral("This INPUT line gives its answer to %1, then runs the statement %2; but %3 is no SUB or "
-                          "FUNCTION of the program, nor a function of the language. If the prompt goes on after %1, "
+                          "FUNCTION of the program, nor a function of the language%4. If the prompt goes on after %1, "
                           "write it without the comma before %1.")
-        .arg(variable, statement, called);
+        .arg(variable, statement, called,
+             language.isEmpty() ? QString() : QStringLiteral(": %1 is a function of the language").arg(language));
 }
 
 QString apostropheTouches(const QString& written) {
@@ -87,7 +90,7 @@ std::vector<RuleCase> cases() {
          {"START", "INPUT How many, N: FOR I = 1 TO N", "PRINT I", "NEXT", "FINISH"}, {"2"}, {"1", "2"}, {},
          {"How many"}},
         {"CallOfWhatNothingDefines", {"START", "T = 0", "INPUT Enter time, hours: minutes, T", "PRINT T", "FINISH"},
-         {"5"}, {}, errorBox(unknownCall("hours", "minutes, T", "minutes"), 3), {}},
+         {"5"}, {}, errorBox(unknownCall("hours", "minutes, T", "minutes", "Minute"), 3), {}},
         // Apostrophes.
         {"WordEndingInAnApostrophe",
          {"START", "INPUT Enter the mark, pupils' average, M", "PRINT M * 2", "FINISH"}, {"6"}, {"12"}, {},
@@ -111,11 +114,7 @@ std::vector<RuleCase> cases() {
                   4),
          {}},
         {"MisspeltFunctionOfTheLanguageAfterTheVariable", {"START", "INPUT Mark, M: MSGBX M", "FINISH"}, {"5"}, {},
-         errorBox(QStringLiteral("This INPUT line gives its answer to M, then runs the statement MSGBX M; but MSGBX "
-                                 "is no SUB or FUNCTION of the program, nor a function of the language: MsgBox is a "
-                                 "function of the language."),
-                  2),
-         {}},
+         errorBox(unknownCall("M", "MSGBX M", "MSGBX", "MsgBox"), 2), {}},
         {"CorrectContinuedLine",
          QStringList{"START", "T = 1", "INPUT Enter the mark _", "out of 10, M: ADDTO -M, T", "PRINT T", "FINISH"} +
              AddTo,
