@@ -95,8 +95,11 @@ inline std::vector<Break> breaksIn(const QString& line, const Rules& rules = {})
     // A note after the last figure ("= 26 at 5V") ends it.
     {
         std::vector<Token>& last = parts.back();
+        // So does a word after a closing bracket ("= (-1.50) Answer."): no
+        // unit stands there.
         for (size_t k = 1; k < last.size(); ++k)
-            if (last[k].kind == Token::Word && last[k].spaceBefore && workedline::sentenceWord(last[k].text)) {
+            if (last[k].kind == Token::Word && last[k].spaceBefore &&
+                (workedline::sentenceWord(last[k].text) || last[k - 1].kind == Token::Close)) {
                 last.resize(k);
                 break;
             }
@@ -112,12 +115,18 @@ inline std::vector<Break> breaksIn(const QString& line, const Rules& rules = {})
     // fails: a chain never starts again after it, where it could hide a
     // wrong figure. A part of names alone ("β × Original Output", "I × Z2")
     // holds no figure to check.
-    // A part that names a function (Log, sin) is no decimal arithmetic, and
-    // a figure run into a name after it ("Z2", "Xc1") is the name's.
+    // A part that names a function (Log, sin) or holds a letter or name
+    // standing for a value ("7.125 × x", "2(a + b)") is no decimal
+    // arithmetic, and a figure run into a name after it ("Z2", "Xc1") is the
+    // name's; π and units are read. A list of figures ("(0.25,-0.25)") is
+    // no sum either.
     const auto holdsFigures = [](const std::vector<Token>& part) {
         bool figures = false;
         for (size_t j = 0; j < part.size(); ++j) {
-            if (part[j].kind == Token::Word && workedline::foreignWord(part[j].text)) return false;
+            if (part[j].kind == Token::Other && part[j].text == u",") return false;
+            if (part[j].kind == Token::Word && part[j].text != u"π" && part[j].text != u"pi" &&
+                (workedline::foreignWord(part[j].text) || !workedline::unitOf(part[j].text)))
+                return false;
             const bool named = j > 0 && part[j - 1].kind == Token::Word && !part[j].spaceBefore;
             figures = figures || (part[j].kind == Token::Number && !named);
         }

@@ -147,17 +147,22 @@ WorkedFactors quotientFactors(double typedVoltage, workedfigures::Held xc, const
 }
 // A current written in the unit of the largest of the branch currents it is
 // the total of, with their places (131.95nA beside 31.42nA and 69.12nA,
-// never 0.13µA), rounded once from its own value; its own text where that
-// unit would take a thousand or more.
-QString currentInUnitOf(double value, const QString& branch, double branchValue) {
-    const QString own = workedfigures::kept<workedfigures::current>(value);
+// never 0.13µA), rounded once from its value worked to thirty figures (a
+// current worked through pi never ends: its places are kept); its own text
+// where that unit would take a thousand or more.
+QString currentInUnitOf(workedfigures::Held value, const QString& branch, double branchValue) {
+    const QString own = currentFactor(value, 2);
     const UnitTextNumber n = NumberOfUnitText(branch);
-    if (!(value > 0) || !(branchValue > 0) || n.end == 0 || n.exponent || !std::isfinite(value)) return own;
-    const double multiplier = UnitMultiplier(branch, branchValue);
-    const double inUnit = value * multiplier;
-    if (!(FormatValue(inUnit, 0).toDouble() < 1000)) return own;
+    const double approx = static_cast<double>(value);
+    if (!(approx > 0) || !(branchValue > 0) || n.end == 0 || n.exponent || !std::isfinite(approx)) return own;
+    const int power = static_cast<int>(std::lround(std::log10(UnitMultiplier(branch, branchValue))));
+    workedfigures::Held inUnit = value;
+    for (int k = 0; k < power; ++k) inUnit *= 10;
+    for (int k = 0; k > power; --k) inUnit /= 10;
     const int places = std::max(2, DecimalPlaces(branch.left(n.end)));
-    return KeepPlaces(platform::Format(inUnit, QStringLiteral("0.") + QString(places, u'0')) + branch.mid(n.unit), value);
+    const QString figure = workedfigures::heldPlain(inUnit, places);
+    if (figure.isEmpty() || !(platform::Val(figure) < 1000)) return own;
+    return figure + branch.mid(n.unit);
 }
 // A product or sum of two decimals, or nothing where its digits outgrow
 // what the decimal holds.
@@ -583,7 +588,8 @@ void Capacitors::DrawParallelCapacitors() {
     const double totalC = static_cast<double>(heldTotal);
     CapacitorC = totalC;
     const workedfigures::Held heldTotalXc = heldReactance(f, heldTotal);
-    const double i = static_cast<double>(workedfigures::heldDecimal(v) / heldTotalXc);
+    const workedfigures::Held heldI = workedfigures::heldDecimal(v) / heldTotalXc;
+    const double i = static_cast<double>(heldI);
     // Each branch's reactance and current worked to some thirty figures from
     // the typed decimals; a current, worked through pi, never ends.
     const workedfigures::Held heldXc[] = {heldReactance(f, c1), heldReactance(f, c2), heldReactance(f, c3)};
@@ -598,7 +604,9 @@ void Capacitors::DrawParallelCapacitors() {
     const double branches[] = {i1, i2, i3};
     const QString branchTexts[] = {i1Text, i2Text, i3Text};
     const int largest = static_cast<int>(std::max_element(std::begin(branches), std::end(branches)) - std::begin(branches));
-    const auto totalCurrent = [&](double value) { return currentInUnitOf(value, branchTexts[largest], branches[largest]); };
+    const auto totalCurrent = [&](workedfigures::Held value) {
+        return currentInUnitOf(value, branchTexts[largest], branches[largest]);
+    };
     const std::vector<std::pair<QString, OleColor>> lines = {
         {QStringLiteral("V = ") + typedVoltage, 5},
         {QStringLiteral("freq = ") + typedFrequency, 9},
@@ -607,7 +615,7 @@ void Capacitors::DrawParallelCapacitors() {
         {QStringLiteral("C3 = ") + typedC[2], 12},
         {QStringLiteral("Total C = ") + totalText, 8},
         {QStringLiteral("Total Xc = ") + workedfigures::heldResult(heldTotalXc, workedfigures::resistance), 4},
-        {QStringLiteral("I = ") + totalCurrent(i), 1},
+        {QStringLiteral("I = ") + totalCurrent(heldI), 1},
         // A branch current is worked through pi: it never ends.
         {QStringLiteral("I1") + partSign(i1Text, i1, std::nullopt) + i1Text, 2},
         {QStringLiteral("I2") + partSign(i2Text, i2, std::nullopt) + i2Text, 6},
@@ -630,7 +638,7 @@ void Capacitors::DrawParallelCapacitors() {
                  QStringLiteral(" = ") + totalText,
              9);
         step([&] {
-            const QString current = totalCurrent(i);
+            const QString current = totalCurrent(heldI);
             const WorkedFactors q = quotientFactors(AppliedVoltage, heldTotalXc, current, i);
             const int end = DrawFraction(10, 55, 8, QStringLiteral("I"), 9, -1, q.first, q.second, Plain);
             PrintText(end + 10, 55, q.relation().mid(1) + current, 9, 8, Plain);

@@ -56,6 +56,10 @@ const ChainCase ChainCases[] = {
     {"AndStartsAStatement", "φ1 = 55.77° and φ2 = 56.44°", 0},
     {"AndStartsAStatementWrongFigure", "x = 1 / 8 = 0.125 and y = 1 / 3 = 0.34", 1},
     {"TeraOhmsRead", "Xc = 1 / 0.000000000001 = 1.00T", 0},
+    {"LettersAreLeftOut", "y = 7.125 × x", 0},
+    {"ListsAreLeftOut", "(x, y) = (0.25,-0.25)", 0},
+    {"NoteAfterABracketEndsTheFigure", "a = 3 - 4.5 = (-1.50) Answer.", 0},
+    {"NoteAfterABracketWrongFigure", "a = 3 - 4.5 = (-1.49) Answer.", 1},
 };
 
 class ChainLines : public ::testing::TestWithParam<ChainCase> {};
