@@ -18,6 +18,16 @@
 // the classic single range (about 3.4E+38) still raises an Overflow
 // RuntimeError, as the formatters always have.
 //
+// What these may be given: a value the student typed (its own decimal, every
+// digit kept), or a value worked through pi, a root or a division that goes
+// on, whose decimal never ends. A double within four units of its last
+// binary place of a short decimal is read as that decimal, so a sum,
+// difference or product of typed decimals passed as a double can round the
+// wrong way (724.5015 - 698 is 26.5015, whose double reads 26.501 at three
+// places): such a figure is worked from the typed digits by the exact
+// worker (ExactDecimal, workedexact) and written from its digits, never
+// rounded here from a double.
+//
 // Only unit style 0 exists; HexDigits sets the width of FormatHexFixedWidth.
 #include "platform/classic.h"
 

@@ -15,7 +15,12 @@ namespace platform {
 // (306872183003.5444946 is 306872183003.54 at two places). A single's
 // decimal is its own shortest digits (the 4.7 it was given, not
 // 4.69999980926514). The result is the double nearest that decimal; a value
-// that rounds to nothing is 0.
+// that rounds to nothing is 0. It may be given a typed value or a value whose
+// decimal never ends (worked through pi or a root): a sum or difference of
+// typed decimals has lost its last figures in binary (724.5015 - 698 is
+// more than four units from 26.5015, and reads 26.501 at three places), so
+// such a figure is worked from the typed digits by the exact worker and
+// never passed here as a double.
 double roundShown(double v, int places);
 double roundShown(float v, int places);
 // The double nearest a single's own shortest digits (4.7f gives 4.7).

@@ -17,6 +17,8 @@
 //    is 1.11V. "1 / 8 = 0.13 = 0.125" breaks: 0.13 is not 0.125. A rounded
 //    figure keeps the places of the figure after it: "= 0.0002 = 200.00µV"
 //    for a value that goes on past 0.0002 breaks (write 0.00020000).
+//  - A part after an "=" with figures that cannot be read is a break of
+//    its own: the chain is never started again after it.
 //  - With `wholeWhereItEnds`, a figure written after "=" beside a sum whose
 //    value ends (its decimal stops, 2.04398639) is that value whole; a
 //    figure rounded from it stands after "≈".
@@ -29,6 +31,7 @@
 #include "platform/picturebox.h"
 #include "tests/common/workedline.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -68,16 +71,20 @@ inline std::vector<Break> breaksIn(const QString& line, const Rules& rules = {})
     using workedline::Part;
     using workedline::Token;
     std::vector<Break> found;
-    const std::vector<Token> all = workedline::tokens(line);
+    // "p-p" after a unit says the figure is peak to peak ("+22.97mVp-p"):
+    // a note on the unit, no arithmetic.
+    static const QRegularExpression peakToPeak(QStringLiteral("(?<=[A-Za-z])p-p\\b"));
+    const std::vector<Token> all = workedline::tokens(QString(line).remove(peakToPeak));
     std::vector<std::vector<Token>> parts(1);
     std::vector<bool> about{false};
     for (const Token& t : all) {
         if (t.kind == Token::Equals) {
             parts.emplace_back();
             about.push_back(t.text == u"≈");
-        } else if (t.kind == Token::Colon) {
-            // A colon ends a label or starts a new statement: a chain never
-            // runs across it.
+        } else if (t.kind == Token::Colon || (t.kind == Token::Word && t.text == u"and" && t.spaceBefore)) {
+            // A colon ends a label or starts a new statement, and so does
+            // "and" between two ("φ1 = 55.77° and φ2 = 56.44°"): a chain
+            // never runs across it.
             parts.assign(1, {});
             about.assign(1, false);
             continue;
@@ -88,8 +95,11 @@ inline std::vector<Break> breaksIn(const QString& line, const Rules& rules = {})
     // A note after the last figure ("= 26 at 5V") ends it.
     {
         std::vector<Token>& last = parts.back();
+        // So does a word after a closing bracket ("= (-1.50) Answer."): no
+        // unit stands there.
         for (size_t k = 1; k < last.size(); ++k)
-            if (last[k].kind == Token::Word && last[k].spaceBefore && workedline::sentenceWord(last[k].text)) {
+            if (last[k].kind == Token::Word && last[k].spaceBefore &&
+                (workedline::sentenceWord(last[k].text) || last[k - 1].kind == Token::Close)) {
                 last.resize(k);
                 break;
             }
@@ -101,6 +111,30 @@ inline std::vector<Break> breaksIn(const QString& line, const Rules& rules = {})
     // The sum the current chain started from, or its first figure: the
     // value every figure of the chain stands for.
     const Part* chainStart = nullptr;
+    // A part after an "=" that holds figures the reader cannot read ("2π")
+    // fails: a chain never starts again after it, where it could hide a
+    // wrong figure. A part of names alone ("β × Original Output", "I × Z2")
+    // holds no figure to check.
+    // A part that names a function (Log, sin) or holds a letter or name
+    // standing for a value ("7.125 × x", "2(a + b)") is no decimal
+    // arithmetic, and a figure run into a name after it ("Z2", "Xc1") is the
+    // name's; π and units are read. A list of figures ("(0.25,-0.25)") is
+    // no sum either.
+    const auto holdsFigures = [](const std::vector<Token>& part) {
+        bool figures = false;
+        for (size_t j = 0; j < part.size(); ++j) {
+            if (part[j].kind == Token::Other && part[j].text == u",") return false;
+            if (part[j].kind == Token::Word && part[j].text != u"π" && part[j].text != u"pi" &&
+                (workedline::foreignWord(part[j].text) || !workedline::unitOf(part[j].text)))
+                return false;
+            const bool named = j > 0 && part[j - 1].kind == Token::Word && !part[j].spaceBefore;
+            figures = figures || (part[j].kind == Token::Number && !named);
+        }
+        return figures;
+    };
+    for (size_t k = 1; k < worked.size(); ++k)
+        if (!worked[k].ok && holdsFigures(parts[k]))
+            found.push_back({line, worked[k - 1].text, worked[k].text, QStringLiteral("the checker cannot read this part")});
     for (size_t k = 1; k < worked.size(); ++k) {
         const Part& before = worked[k - 1];
         const Part& after = worked[k];

@@ -10,7 +10,7 @@
 // worked, "= 3.2 + 4.5 = 7.7"), a figure (a
 // number with its unit) or a sum of figures with + − × x ÷ / ^ √, powers
 // written raised (²), brackets and the constant π. A figure may carry a unit
-// with a prefix (k M G m µ n p, and f a z y joined to a unit) that scales
+// with a prefix (k M G T m µ n p, and f a z y joined to a unit) that scales
 // it, or a length or an area (mm cm m km, cm² m²); a figure alone in minutes
 // or hours stands for its seconds (× 60, × 3600) beside a sum in seconds;
 // other unit words (miles, rpm) ride along unscaled, and so do minutes and
@@ -167,6 +167,7 @@ inline std::optional<Unit> unitOf(const QString& word) {
                                       QStringLiteral("bps"),  QStringLiteral("R")};
     const auto prefix = [](QChar p) -> std::optional<int> {
         switch (p.unicode()) {
+        case u'T': return 12;
         case u'G': return 9;
         case u'M': return 6;
         case u'k':

@@ -380,6 +380,7 @@ TEST_P(PromptOnClose, AsksExactlyWhenThePaneChanged) {
     EXPECT_EQ(w->unload(platform::Form::FormControlMenu), !GetParam().asks);
     EXPECT_EQ(prompts(), GetParam().asks ? 1u : 0u);
     if (GetParam().asks) {
+        ASSERT_FALSE(platform::msgBoxLog().empty()) << "no message";
         EXPECT_EQ(platform::msgBoxLog().back().title, SaveTitle);
         EXPECT_EQ(platform::msgBoxLog().back().buttons & 7, platform::vbYesNoCancel);
     }

@@ -1617,7 +1617,8 @@ void sweepTypedBox(const TypedBox& box, std::uint32_t seed, std::mt19937& random
                 // A message other than the range limiter's gives a reason
                 // of its own (a clock reading's minutes, an order of two
                 // values), which excuses the box.
-                if (platform::msgBoxLog().back().title != tavimo::limiter::title()) ++refusedForAReason;
+                if (!platform::msgBoxLog().empty() && platform::msgBoxLog().back().title != tavimo::limiter::title())
+                    ++refusedForAReason;
                 const QString shown = box.label();
                 refused << QStringLiteral("%1 shown as \"%2\"").arg(e->text, shown);
                 const std::vector<Figure> corrected = figuresIn(shown);

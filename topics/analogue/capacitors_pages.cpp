@@ -71,47 +71,98 @@ workedfigures::Held heldParallel(double c1, double c2, double c3) {
 workedfigures::Held heldSeries(double c1, double c2, double c3) {
     return 1 / (1 / workedfigures::heldDecimal(c1) + 1 / workedfigures::heldDecimal(c2) + 1 / workedfigures::heldDecimal(c3));
 }
-// A plain factor of a worked line rounded once from its value worked in
-// long double, with the places the line writes it with, where the line's
-// result still follows from it: a double's fifteen figures do not decide a
-// figure of fourteen, and from 10^13 up, where two places take more figures
-// than a double holds, they would be zeros (159154943091895335.77, never
-// 159154943091895000; 59497174987624.42, never 59497174987624.40).
-QString heldFactor(const QString& shown, workedfigures::Held held, const std::function<bool(double)>& gives) {
-    // From 10^28 a plain figure with its two places takes more figures than
-    // the working carries, and would end in zeros that are not the value's:
-    // the reactance stands in its unit, every figure its own
-    // (5305164769729844525629458.78T).
-    if (held >= static_cast<workedfigures::Held>(1e28)) return workedfigures::heldResult(held, workedfigures::resistance);
-    const int places = held >= static_cast<workedfigures::Held>(1e13) ? std::max(2, DecimalPlaces(shown)) : DecimalPlaces(shown);
-    const QString text = workedfigures::heldPlain(held, places);
-    return text.isEmpty() || !gives(platform::Val(text)) ? shown : text;
+// The fewest places a reactance factor is written with: two, or three
+// significant figures for one under 0.1 (0.0159, never 0.02).
+int fewestReactancePlaces(workedfigures::Held held) {
+    const double d = static_cast<double>(held);
+    return d > 0 && d < 0.1 ? 2 - static_cast<int>(std::floor(std::log10(d))) : 2;
 }
-// The numerator and denominator of a worked quotient of the typed voltage:
-// the voltage every digit typed, the denominator a plain number with as
-// many places as make the quotient the result shown (`held` its value
-// worked in long double).
-std::vector<QString> quotientFigures(double typedVoltage, double denominator, workedfigures::Held held,
-                                     const workedfigures::ResultFormatter& formatResult, const QString& shown) {
+// A reactance as a factor of a worked line: its value worked to some thirty
+// figures, rounded once to `places` (the fewest at least), every figure its
+// own whatever a double would give (2652582384864922.26, never
+// 2652582384864923). From 10^28 a plain figure with two places takes more
+// figures than the working carries, and would end in zeros that are not the
+// value's: the reactance stands in its unit (5305164769729844525629458.78T).
+QString reactanceFactor(workedfigures::Held held, int places) {
+    if (held >= static_cast<workedfigures::Held>(1e28)) return workedfigures::heldResult(held, workedfigures::resistance);
+    return workedfigures::heldPlain(held, std::max(places, fewestReactancePlaces(held)));
+}
+// A current as a factor: its held value rounded once to `places`, two at
+// least, in its unit (188.495559215388aA).
+QString currentFactor(workedfigures::Held held, int places) {
+    return workedfigures::heldFigure(held, workedfigures::current, places).text;
+}
+// Whether a value worked exactly from the figures as written, rounded to the
+// places of `result`'s plain figure, makes `result`: its figure rounded once
+// from the value, or where it is written whole, the value exactly.
+bool makesResult(const workedexact::Rounded& worked, const QString& result) {
+    if (worked.approximate) return false;
+    const UnitTextNumber n = NumberOfUnitText(SplitSign(result).body);
+    if (!worked.exact && DecimalPlaces(SplitSign(result).body.left(n.end)) == 0) return false;
+    return workedfigures::roundsTo(worked.exact ? worked.value.text() : worked.text(), result);
+}
+// The figures of a worked product or quotient, and whether, worked exactly
+// as written, they make its result: where they cannot, the result stands
+// after "≈".
+struct WorkedFactors {
+    QString first, second;
+    bool holds = false;
+    QString relation() const { return holds ? QStringLiteral(" = ") : QStringLiteral(" \u2248 "); }
+};
+// A drop as the reactance times the current, each written from its held
+// value with the fewest places, up to fifteen, that make the drop shown.
+WorkedFactors dropFactors(workedfigures::Held xc, workedfigures::Held i, const QString& drop, double dropApprox) {
+    const int places = workedfigures::plainPlaces(drop, dropApprox);
+    const auto holds = [&](const QString& x, const QString& current) {
+        const auto a = workedfigures::unitFigureValue(x, static_cast<double>(xc));
+        const auto b = workedfigures::unitFigureValue(current, static_cast<double>(i));
+        return a && b && makesResult(workedexact::productRounded(*a, *b, places), drop);
+    };
+    for (int p = 2; p <= 15; ++p) {
+        const std::pair<int, int> tried[] = {{p, 2}, {2, p}, {p, p}};
+        for (const auto& [xp, ip] : tried) {
+            WorkedFactors w{reactanceFactor(xc, xp), currentFactor(i, ip), false};
+            if (holds(w.first, w.second)) {
+                w.holds = true;
+                return w;
+            }
+        }
+    }
+    return {reactanceFactor(xc, 2), currentFactor(i, 2), false};
+}
+// A current as the typed voltage over a reactance: the voltage every digit
+// typed, the reactance from its held value with the fewest places, up to
+// fifteen, that make the current shown.
+WorkedFactors quotientFactors(double typedVoltage, workedfigures::Held xc, const QString& current, double currentApprox) {
     const QString numerator = FormatTypedExact(typedVoltage);
-    const double v = WorkedNumber(numerator);
-    const std::vector<QString> d = workedfigures::factorTexts(
-        {{denominator, workedfigures::plain}}, [v](const std::vector<double>& x) { return v / x[0]; }, formatResult, shown);
-    return {numerator, heldFactor(d[0], held, [&](double x) { return formatResult(v / x) == shown; })};
+    const std::optional<workedexact::Exact> v = workedexact::read(numerator);
+    const int places = workedfigures::plainPlaces(current, currentApprox);
+    for (int p = 2; p <= 15; ++p) {
+        const QString denominator = reactanceFactor(xc, p);
+        const auto d = workedfigures::unitFigureValue(denominator, static_cast<double>(xc));
+        if (v && d && !d->isZero() && makesResult(workedexact::quotient(*v, *d, places), current))
+            return {numerator, denominator, true};
+    }
+    return {numerator, reactanceFactor(xc, 2), false};
 }
 // A current written in the unit of the largest of the branch currents it is
 // the total of, with their places (131.95nA beside 31.42nA and 69.12nA,
-// never 0.13µA), rounded once from its own value; its own text where that
-// unit would take a thousand or more.
-QString currentInUnitOf(double value, const QString& branch, double branchValue) {
-    const QString own = workedfigures::kept<workedfigures::current>(value);
+// never 0.13µA), rounded once from its value worked to thirty figures (a
+// current worked through pi never ends: its places are kept); its own text
+// where that unit would take a thousand or more.
+QString currentInUnitOf(workedfigures::Held value, const QString& branch, double branchValue) {
+    const QString own = currentFactor(value, 2);
     const UnitTextNumber n = NumberOfUnitText(branch);
-    if (!(value > 0) || !(branchValue > 0) || n.end == 0 || n.exponent || !std::isfinite(value)) return own;
-    const double multiplier = UnitMultiplier(branch, branchValue);
-    const double inUnit = value * multiplier;
-    if (!(FormatValue(inUnit, 0).toDouble() < 1000)) return own;
+    const double approx = static_cast<double>(value);
+    if (!(approx > 0) || !(branchValue > 0) || n.end == 0 || n.exponent || !std::isfinite(approx)) return own;
+    const int power = static_cast<int>(std::lround(std::log10(UnitMultiplier(branch, branchValue))));
+    workedfigures::Held inUnit = value;
+    for (int k = 0; k < power; ++k) inUnit *= 10;
+    for (int k = 0; k > power; --k) inUnit /= 10;
     const int places = std::max(2, DecimalPlaces(branch.left(n.end)));
-    return KeepPlaces(platform::Format(inUnit, QStringLiteral("0.") + QString(places, u'0')) + branch.mid(n.unit), value);
+    const QString figure = workedfigures::heldPlain(inUnit, places);
+    if (figure.isEmpty() || !(platform::Val(figure) < 1000)) return own;
+    return figure + branch.mid(n.unit);
 }
 // A product or sum of two decimals, or nothing where its digits outgrow
 // what the decimal holds.
@@ -179,7 +230,7 @@ QString workedResult(const std::optional<workedexact::Exact>& exact, workedfigur
 // figure is its value, else "≈", so that parts that do not add up to the
 // total as written say why (2.42V + 5.15V + 2.42V beside 10V).
 QString partSign(const QString& figure, double value, const std::optional<workedexact::Exact>& exact) {
-    const bool whole = exact && workedexact::read(PlainOfUnitText(figure, value)) == *exact;
+    const bool whole = exact && workedfigures::unitFigureValue(figure, value) == *exact;
     return whole ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");
 }
 // Every topic picture is this many units across.
@@ -330,15 +381,22 @@ void Capacitors::drawReactanceLegendAndChart(double c, double f) {
         int x;
         std::vector<std::pair<QString, OleColor>> rows;
     };
+    // The range runs from 1mHz, or from the frequency entered where that is
+    // lower, so that the range and its largest reactance include the
+    // student's own (0.0001Hz to 1Hz).
+    const bool belowRange = f > 0 && f < 0.001;
+    const double lowest = belowRange ? f : 0.001;
+    const QString lowestText = belowRange ? typedF : FormatFrequency(0.001);
     // The reactances worked to as many figures as the page's own, each its
     // own at any size (1591549430918953.36T, never 1591549430918950.00T).
     const QString reactanceAtF = QStringLiteral("Reactance @ ") + typedF + QStringLiteral(" ="),
                   reactanceValue = heldResult(heldReactance(f, c), resistance);
     const std::pair<QString, OleColor> capacitance{QStringLiteral("Capacitance = ") + typedC, 12},
         frequency{QStringLiteral("Frequency = ") + typedF, 2}, reactanceAt{reactanceAtF + u' ' + reactanceValue, 1},
-        range{QStringLiteral("Freq. range = ") + FormatFrequency(0.001) + QStringLiteral(" to ") + FormatFrequency(n), 0},
+        range{QStringLiteral("Freq. range = ") + lowestText + QStringLiteral(" to ") + FormatFrequency(n), 0},
         minimum{QStringLiteral("Min Reactance = ") + heldResult(heldReactance(n, c), resistance), 8},
-        maximum{QStringLiteral("Max Reactance = ") + heldResult(heldReactance(0.001, c), resistance), 8};
+        maximum{QStringLiteral("Max Reactance = ") + heldResult(heldReactance(lowest, c), resistance), 8},
+        maximumName{QStringLiteral("Max Reactance ="), 8}, maximumValue{heldResult(heldReactance(lowest, c), resistance), 8};
     // Where the texts of `columns` end, `gap` apart; drawn `pitch` apart from
     // `top` when `draw`.
     const auto place = [](const std::vector<Column>& columns, int gap, int top, int pitch, bool draw) {
@@ -364,9 +422,15 @@ void Capacitors::drawReactanceLegendAndChart(double c, double f) {
     // sized for this Scale Up step yet, every redraw lays the legend out the
     // same way and it shows whole.
     const int stripWidth = Plotform::legendRoom(false).width();
+    // Where even then the largest reactance (at the lowest frequency) is too
+    // long, it breaks after its " = " too.
+    const std::vector<Column> fiveRows = {
+        {4, {capacitance, frequency, range}},
+        {140, {{reactanceAtF, 1}, {reactanceValue, 1}, minimum, maximumName, maximumValue}}};
     if (place(twoRows, 15, 2, 18, false) <= stripWidth - 2) place(twoRows, 15, 2, 18, true);
     else if (place(threeRows, 10, 0, 13, false) <= stripWidth - 2) place(threeRows, 10, 0, 13, true);
-    else place(fourRows, 10, 0, 13, true);
+    else if (place(fourRows, 10, 0, 13, false) <= stripWidth - 2) place(fourRows, 10, 0, 13, true);
+    else place(fiveRows, 10, 0, 13, true);
     FontIncrement = zoom;
 
     // Each row's reactance at its own labelled frequency; the row of 0 Hz,
@@ -422,36 +486,28 @@ void Capacitors::DrawSeriesCapacitors() {
     step([&] { DrawCapacitor(170, 77, QStringLiteral("2"), 5, CapacitorC2, -1, valueDx[1]); });
     step([&] { DrawCapacitor(220, 77, QStringLiteral("3"), 12, CapacitorC3, -1, valueDx[2]); });
 
-    // Worked in double from the values as typed: the total reactance is the
-    // sum of the three, the reactance of the total capacitance.
-    const double xc1 = 1 / (f * TwoPi * c1), xc2 = 1 / (f * TwoPi * c2), xc3 = 1 / (f * TwoPi * c3);
+    // The total reactance is the sum of the three, the reactance of the
+    // total capacitance.
     const workedfigures::Held heldXc[] = {heldReactance(f, c1), heldReactance(f, c2), heldReactance(f, c3)};
     // The total reactance and the current worked from the typed decimals to
     // some thirty figures, never from the sum of three doubles.
     const workedfigures::Held heldTotalXc = heldXc[0] + heldXc[1] + heldXc[2];
-    const double totalXc = static_cast<double>(heldTotalXc);
     const workedfigures::Held heldI = workedfigures::heldDecimal(v) / heldTotalXc;
     const double i = static_cast<double>(heldI);
     const double v1 = static_cast<double>(heldI * heldXc[0]), v2 = static_cast<double>(heldI * heldXc[1]),
                  v3 = static_cast<double>(heldI * heldXc[2]);
 
+    // The current, worked through pi, never ends: two places at least.
+    const QString currentText = currentFactor(heldI, 2);
     // The total worked from the values as typed, and the drops, each keeping
     // its places unless it ends there (1.00pF for 0.9999996pF, not 1pF).
-    using workedfigures::kept;
     const double cs[3] = {c1, c2, c3};
     const QString totalText = workedResult(seriesTotal(cs), heldSeries(c1, c2, c3), workedfigures::capacitance);
     // Each drop exactly, where it ends: its figure then stands after "=".
     // One that goes on keeps two places at least.
     const std::optional<workedexact::Exact> drops[3] = {seriesDrop(v, cs, 0), seriesDrop(v, cs, 1), seriesDrop(v, cs, 2)};
-    const auto dropText = [&](int k, double value) {
-        return drops[k] ? kept<workedfigures::voltage>(value) : workedResult(std::nullopt, heldI * heldXc[k], workedfigures::voltage);
-    };
-    const QString v1Text = dropText(0, v1), v2Text = dropText(1, v2), v3Text = dropText(2, v3);
-    // What the working's product of a drop is written by.
-    const auto dropFormat = [&](int k) -> workedfigures::ResultFormatter {
-        if (drops[k]) return kept<workedfigures::voltage>;
-        return [](double x) { return workedfigures::roundedResult(x, workedfigures::voltage); };
-    };
+    const auto dropText = [&](int k) { return workedResult(drops[k], heldI * heldXc[k], workedfigures::voltage); };
+    const QString v1Text = dropText(0), v2Text = dropText(1), v3Text = dropText(2);
     const std::vector<std::pair<QString, OleColor>> lines = {
         {QStringLiteral("V = ") + typedVoltage, 6},
         {QStringLiteral("freq = ") + typedFrequency, 9},
@@ -460,7 +516,7 @@ void Capacitors::DrawSeriesCapacitors() {
         {QStringLiteral("C3 = ") + typedC[2], 8},
         {QStringLiteral("Total C = ") + totalText, 8},
         {QStringLiteral("Total Xc = ") + workedfigures::heldResult(heldTotalXc, workedfigures::resistance), 4},
-        {QStringLiteral("I = ") + workedfigures::current(i), 1},
+        {QStringLiteral("I = ") + currentText, 1},
         {QStringLiteral("V1") + partSign(v1Text, v1, drops[0]) + v1Text, 2},
         {QStringLiteral("V2") + partSign(v2Text, v2, drops[1]) + v2Text, 5},
         {QStringLiteral("V3") + partSign(v3Text, v3, drops[2]) + v3Text, 12},
@@ -483,24 +539,19 @@ void Capacitors::DrawSeriesCapacitors() {
             PrintText(end + 10, 35, QStringLiteral("= ") + totalText, 9, 8, Plain);
         });
         step([&] {
-            const QString current = kept<workedfigures::current>(i);
-            const auto f = quotientFigures(AppliedVoltage, totalXc, heldTotalXc,
-                                           kept<workedfigures::current>, current);
-            const int end = DrawFraction(10, 70, 8, QStringLiteral("I"), 9, -1, f[0], f[1], Plain);
-            PrintText(end + 10, 70, QStringLiteral("= ") + current, 9, 8, Plain);
+            const WorkedFactors q = quotientFactors(AppliedVoltage, heldTotalXc, currentText, i);
+            const int end = DrawFraction(10, 70, 8, QStringLiteral("I"), 9, -1, q.first, q.second, Plain);
+            PrintText(end + 10, 70, q.relation().mid(1) + currentText, 9, 8, Plain);
         });
-        // Each drop: its reactance times the current, the current in its
-        // unit with as many places as make the product the drop shown.
-        const double xcs[] = {xc1, xc2, xc3};
+        // Each drop: its reactance times the current, each with as many
+        // places as make the product the drop shown; where none do, the
+        // drop stands after "≈".
         const QString results[] = {v1Text, v2Text, v3Text};
+        const double approx[] = {v1, v2, v3};
         for (int k = 0; k < 3; ++k) {
-            std::vector<double> shown;
-            auto f = workedfigures::factorTexts({{xcs[k], workedfigures::plain}, {i, workedfigures::current}},
-                                                [](const std::vector<double>& x) { return x[0] * x[1]; },
-                                                dropFormat(k), results[k], &shown);
-            f[0] = heldFactor(f[0], heldXc[k], [&](double x) { return dropFormat(k)(x * shown[1]) == results[k]; });
-            text(10, 100 + 30 * k, QStringLiteral("V%1 = ").arg(k + 1) + f[0] + u' ' + Times + u' ' + f[1] + QStringLiteral(" = ") + results[k],
-                 9);
+            const WorkedFactors w = dropFactors(heldXc[k], heldI, results[k], approx[k]);
+            text(10, 100 + 30 * k,
+                 QStringLiteral("V%1 = ").arg(k + 1) + w.first + u' ' + Times + u' ' + w.second + w.relation() + results[k], 9);
         }
     });
 }
@@ -537,17 +588,25 @@ void Capacitors::DrawParallelCapacitors() {
     const double totalC = static_cast<double>(heldTotal);
     CapacitorC = totalC;
     const workedfigures::Held heldTotalXc = heldReactance(f, heldTotal);
-    const double totalXc = static_cast<double>(heldTotalXc);
-    const double xc1 = 1 / (f * TwoPi * c1), xc2 = 1 / (f * TwoPi * c2), xc3 = 1 / (f * TwoPi * c3);
-    const double i = static_cast<double>(workedfigures::heldDecimal(v) / heldTotalXc);
-    const double i1 = v / xc1, i2 = v / xc2, i3 = v / xc3;
+    const workedfigures::Held heldI = workedfigures::heldDecimal(v) / heldTotalXc;
+    const double i = static_cast<double>(heldI);
+    // Each branch's reactance and current worked to some thirty figures from
+    // the typed decimals; a current, worked through pi, never ends.
+    const workedfigures::Held heldXc[] = {heldReactance(f, c1), heldReactance(f, c2), heldReactance(f, c3)};
+    const workedfigures::Held heldBranch[] = {workedfigures::heldDecimal(v) / heldXc[0], workedfigures::heldDecimal(v) / heldXc[1],
+                                              workedfigures::heldDecimal(v) / heldXc[2]};
+    const double i1 = static_cast<double>(heldBranch[0]), i2 = static_cast<double>(heldBranch[1]),
+                 i3 = static_cast<double>(heldBranch[2]);
     const QString totalText = workedfigures::exactResult(totalExact, workedfigures::capacitance);
-    const QString i1Text = workedfigures::current(i1), i2Text = workedfigures::current(i2), i3Text = workedfigures::current(i3);
+    const QString i1Text = currentFactor(heldBranch[0], 2), i2Text = currentFactor(heldBranch[1], 2),
+                  i3Text = currentFactor(heldBranch[2], 2);
     // The total in the unit of its largest branch.
     const double branches[] = {i1, i2, i3};
     const QString branchTexts[] = {i1Text, i2Text, i3Text};
     const int largest = static_cast<int>(std::max_element(std::begin(branches), std::end(branches)) - std::begin(branches));
-    const auto totalCurrent = [&](double value) { return currentInUnitOf(value, branchTexts[largest], branches[largest]); };
+    const auto totalCurrent = [&](workedfigures::Held value) {
+        return currentInUnitOf(value, branchTexts[largest], branches[largest]);
+    };
     const std::vector<std::pair<QString, OleColor>> lines = {
         {QStringLiteral("V = ") + typedVoltage, 5},
         {QStringLiteral("freq = ") + typedFrequency, 9},
@@ -556,7 +615,7 @@ void Capacitors::DrawParallelCapacitors() {
         {QStringLiteral("C3 = ") + typedC[2], 12},
         {QStringLiteral("Total C = ") + totalText, 8},
         {QStringLiteral("Total Xc = ") + workedfigures::heldResult(heldTotalXc, workedfigures::resistance), 4},
-        {QStringLiteral("I = ") + totalCurrent(i), 1},
+        {QStringLiteral("I = ") + totalCurrent(heldI), 1},
         // A branch current is worked through pi: it never ends.
         {QStringLiteral("I1") + partSign(i1Text, i1, std::nullopt) + i1Text, 2},
         {QStringLiteral("I2") + partSign(i2Text, i2, std::nullopt) + i2Text, 6},
@@ -572,7 +631,6 @@ void Capacitors::DrawParallelCapacitors() {
 
     // The worked results keep their places unless they end there: a total
     // of 10000.998µF is "10001.00µF", not "10001µF".
-    using workedfigures::kept;
     drawWorkedSheet(200, [&] {
         text(10, 25,
              QStringLiteral("C = ") + fv(CapacitorC1) + QStringLiteral(" + ") + fv(CapacitorC2) + QStringLiteral(" + ") +
@@ -580,19 +638,17 @@ void Capacitors::DrawParallelCapacitors() {
                  QStringLiteral(" = ") + totalText,
              9);
         step([&] {
-            const QString current = totalCurrent(i);
-            const auto f = quotientFigures(AppliedVoltage, totalXc, heldTotalXc, totalCurrent, current);
-            const int end = DrawFraction(10, 55, 8, QStringLiteral("I"), 9, -1, f[0], f[1], Plain);
-            PrintText(end + 10, 55, QStringLiteral("= ") + current, 9, 8, Plain);
+            const QString current = totalCurrent(heldI);
+            const WorkedFactors q = quotientFactors(AppliedVoltage, heldTotalXc, current, i);
+            const int end = DrawFraction(10, 55, 8, QStringLiteral("I"), 9, -1, q.first, q.second, Plain);
+            PrintText(end + 10, 55, q.relation().mid(1) + current, 9, 8, Plain);
         });
-        const double xcs[] = {xc1, xc2, xc3};
-        const workedfigures::Held heldXc[] = {heldReactance(f, c1), heldReactance(f, c2), heldReactance(f, c3)};
-        const QString results[] = {kept<workedfigures::current>(i1), kept<workedfigures::current>(i2), kept<workedfigures::current>(i3)};
+        const QString results[] = {i1Text, i2Text, i3Text};
         for (int k = 0; k < 3; ++k) {
             step([&] {
-                const auto f = quotientFigures(AppliedVoltage, xcs[k], heldXc[k], kept<workedfigures::current>, results[k]);
-                const int end = DrawFraction(10, 85 + 30 * k, 8, QStringLiteral("I%1").arg(k + 1), 9, -1, f[0], f[1], Plain);
-                PrintText(end + 10, 85 + 30 * k, QStringLiteral("= ") + results[k], 9, 8, Plain);
+                const WorkedFactors q = quotientFactors(AppliedVoltage, heldXc[k], results[k], branches[k]);
+                const int end = DrawFraction(10, 85 + 30 * k, 8, QStringLiteral("I%1").arg(k + 1), 9, -1, q.first, q.second, Plain);
+                PrintText(end + 10, 85 + 30 * k, q.relation().mid(1) + results[k], 9, 8, Plain);
             });
         }
     });

@@ -153,8 +153,8 @@ constexpr int FeedbackWaveRightmost = 250 - 30 - 4;
 constexpr int FeedbackLabelRowStep = 13;
 constexpr int FeedbackLabelIndent = 6;
 
-// The feedback marker's label on one row, or on two at the size that
-// makes them fit before the feedback wave.
+// The feedback marker's label on one row, or on two or three at the size
+// that makes them fit before the feedback wave.
 struct FeedbackLabel {
     std::vector<QString> rows;
     int size = 8;
@@ -167,22 +167,53 @@ struct FeedbackLabel {
     }
 };
 
+// A figure broken over two rows: the first row ends with the mark, so that
+// the two read as one number ("18993352.0…" over "59609907kV"), never as
+// two.
+const QChar Continued(0x2026);
+std::vector<QString> brokenRows(const QString& figure, qsizetype at) { return {figure.left(at) + Continued, figure.mid(at)}; }
+
+// Whether a label ends clear of the feedback wave: its width at the standard
+// size, and the 6% by which a small text grows faster than its picture at a
+// Scale Up step.
+bool clearOfTheWave(const FeedbackLabel& label) {
+    return 110 + static_cast<int>(std::ceil(label.width() * 1.06)) + 4 <= FeedbackWaveRightmost;
+}
+
 FeedbackLabel feedbackLabelRows(const QString& label) {
-    FeedbackLabel one{{label}, 8, {0}};
-    if (110 + one.width() + 4 <= FeedbackWaveRightmost) return one;
+    // Whole on one row, a size smaller where that makes it fit.
+    for (int size = 8; size >= 7; --size) {
+        FeedbackLabel one{{label}, size, {0}};
+        if (clearOfTheWave(one)) return one;
+    }
     // The unit stays with the last figures; the split comes where the wider
     // row is narrowest.
     qsizetype unit = label.size();
     while (unit > 0 && !label[unit - 1].isDigit()) --unit;
     FeedbackLabel two;
     for (int size = 8; size >= 4; --size) {
-        FeedbackLabel best{{label.left(unit / 2), label.mid(unit / 2)}, size, {FeedbackLabelIndent, 0}};
+        FeedbackLabel best{brokenRows(label, unit / 2), size, {FeedbackLabelIndent, 0}};
         for (qsizetype at = 1; at < unit; ++at) {
-            const FeedbackLabel tried{{label.left(at), label.mid(at)}, size, {FeedbackLabelIndent, 0}};
+            const FeedbackLabel tried{brokenRows(label, at), size, {FeedbackLabelIndent, 0}};
             if (tried.width() < best.width()) best = tried;
         }
         two = best;
-        if (110 + best.width() + 4 <= FeedbackWaveRightmost) break;
+        if (clearOfTheWave(best)) return two;
+    }
+    // Where even two rows are too long, three: the third below the marker's
+    // gap, clear of its lower line, above the return wire.
+    for (int size = 8; size >= 4; --size) {
+        FeedbackLabel best;
+        for (qsizetype first = 1; first + 1 < unit; ++first)
+            for (qsizetype second = first + 1; second < unit; ++second) {
+                const std::vector<QString> head = brokenRows(label, second);
+                const std::vector<QString> top = brokenRows(head[0].chopped(1), first);
+                const FeedbackLabel tried{{top[0], top[1] + Continued, head[1]}, size,
+                                          {FeedbackLabelIndent, 0, FeedbackLabelIndent}};
+                if (best.rows.empty() || tried.width() < best.width()) best = tried;
+            }
+        if (best.rows.empty()) break;
+        if (clearOfTheWave(best) || size == 4) return best;
     }
     return two;
 }
@@ -429,7 +460,23 @@ void Oscillators::DrawPositiveFeedback() {
     });
     text(gainX, 303, gainLine, 4, gainSize);
 
-    marker(20, 143, 5, 2, voltage(vin));
+    // The input's figure stands right of its marker, short of the input
+    // stage's box (x 70): one too long for that is written a size smaller.
+    {
+        const QString input = voltage(vin);
+        int width = 0;
+        step([&] { width = PrintTextWidth(input, 8, Plain); });
+        if (20 + width + 4 <= 70) {
+            marker(20, 143, 5, 2, input);
+        } else {
+            int size = 7;
+            step([&] {
+                while (size > 6 && 20 + PrintTextWidth(input, size, Plain) + 4 > 70) --size;
+            });
+            marker(20, 143, 5, 2, QString());
+            text(20, 143 - (5 + 13), input, 2, size);
+        }
+    }
     if (!oscillates) {
         // A figure too long for the room between the wires before the
         // amplifier goes under the wire, below the amplifier's foot, where
@@ -443,19 +490,27 @@ void Oscillators::DrawPositiveFeedback() {
             text(183, 162, effectiveText, 1);
         }
         // The new output: a figure too long for the room before the
-        // picture's edge goes on two rows, the unit with the second in the
-        // marker's gap, the first above the signal wire.
-        int newOutputWidth = 0;
-        step([&] { newOutputWidth = PrintTextWidth(newOutputText, 8, Plain); });
-        if (StartInsideRightEdge(500, newOutputWidth, 4) >= 500) {
+        // picture's edge is written a size smaller in the marker's gap, or
+        // where even that is too long, on two rows marked as one figure,
+        // the unit with the second in the marker's gap, the first above the
+        // signal wire.
+        const auto fits = [](const QString& t, int size) {
+            int width = 0;
+            step([&] { width = PrintTextWidth(t, size, Plain); });
+            return StartInsideRightEdge(500, width, 4) >= 500;
+        };
+        if (fits(newOutputText, 8)) {
             marker(500, 145, 7, 12, newOutputText);
+        } else if (fits(newOutputText, 7)) {
+            marker(500, 145, 7, 12, QString());
+            text(500, 125, newOutputText, 12, 7);
         } else {
             qsizetype unit = newOutputText.size();
             while (unit > 0 && !newOutputText[unit - 1].isDigit()) --unit;
-            const qsizetype at = (unit + 1) / 2;
+            const std::vector<QString> rows = brokenRows(newOutputText, (unit + 1) / 2);
             marker(500, 145, 7, 12, QString());
-            text(500, 125, newOutputText.mid(at), 12);
-            text(500, 100, newOutputText.left(at), 12);
+            text(500, 125, rows[1], 12);
+            text(500, 100, rows[0], 12);
         }
     }
     // The feedback figure carries the places the working needs: its marker
@@ -475,12 +530,17 @@ void Oscillators::DrawPositiveFeedback() {
     // rows are too long, both are written a size smaller, as far as needed.
     FeedbackLabel feedbackLabel{{feedbackMarker}, 8, {0}};
     step([&] { feedbackLabel = feedbackLabelRows(feedbackMarker); });
-    if (feedbackLabel.rows.size() == 1) {
+    if (feedbackLabel.rows.size() == 1 && feedbackLabel.size == 8) {
         marker(110, 250, 12, 5, feedbackMarker);
+    } else if (feedbackLabel.rows.size() == 1) {
+        marker(110, 250, 12, 5, QString());
+        text(110, 225, feedbackMarker, 5, feedbackLabel.size);
     } else {
         marker(110, 250, 12, 5, QString());
         text(110, 225, feedbackLabel.rows[1], 5, feedbackLabel.size);
         text(110 + FeedbackLabelIndent, 225 - FeedbackLabelRowStep, feedbackLabel.rows[0], 5, feedbackLabel.size);
+        if (feedbackLabel.rows.size() == 3)
+            text(110 + FeedbackLabelIndent, 225 + FeedbackLabelRowStep, feedbackLabel.rows[2], 5, feedbackLabel.size);
     }
 
     text(-20, 10, QStringLiteral("Original Output = Input ") + Times + QStringLiteral(" Av"), 3);
@@ -596,14 +656,18 @@ void Oscillators::DrawPositiveFeedback() {
             text(x, first + 10, toFit.trimmed(), 8, 7);
         } else {
             // A factor too long for its row even a size smaller is split
-            // over two rows, each starting at x; "to fit" follows its last
-            // figures on their row where it has the room.
+            // over two rows, each starting at x, the first ending with the
+            // mark that reads the two as one number; "to fit" follows its
+            // last figures on their row where it has the room.
             QString factorFirst = factorText, factorSecond;
             bool toFitBeside = false;
             step([&] {
-                while (x + PrintTextWidth(factorFirst, factorSize, Plain) > right && factorFirst.size() > 2)
-                    factorFirst.chop(1);
+                const auto width = [&](const QString& first) {
+                    return PrintTextWidth(first == factorText ? first : first + Continued, factorSize, Plain);
+                };
+                while (x + width(factorFirst) > right && factorFirst.size() > 2) factorFirst.chop(1);
                 factorSecond = factorText.mid(factorFirst.size());
+                if (!factorSecond.isEmpty()) factorFirst += Continued;
                 toFitBeside = !factorSecond.isEmpty() && x + PrintTextWidth(factorSecond + toFit, factorSize, Plain) <= right;
             });
             const int first = downwards ? y : y - 15;

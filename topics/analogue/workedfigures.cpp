@@ -180,6 +180,23 @@ int plainPlaces(const QString& unitText, double value) {
     return std::max(0, places + power);
 }
 
+std::optional<ExactDecimal> unitFigureValue(const QString& unitText, double approx) {
+    const SignedText sign = SplitSign(unitText.trimmed());
+    const NumberPart n = numberPart(sign.body);
+    if (n.end == 0 || n.exponent) return std::nullopt;
+    const std::optional<workedexact::Exact> number = workedexact::read(sign.body.left(n.end));
+    if (!number) return std::nullopt;
+    const double magnitude = std::fabs(approx);
+    int power = 0;
+    if (!number->isZero() && magnitude > 0 && std::isfinite(magnitude)) {
+        const double multiplier = UnitMultiplier(sign.body, magnitude);
+        power = static_cast<int>(std::lround(std::log10(multiplier)));
+        if (std::fabs(std::pow(10.0, power) / multiplier - 1) > 1e-9) return std::nullopt;
+    }
+    const workedexact::Exact value = number->shifted(-power);
+    return sign.before.isEmpty() ? value : -value;
+}
+
 bool roundsTo(const QString& plainFigure, const QString& unitText) {
     const std::optional<workedexact::Exact> value = workedexact::read(plainFigure);
     const SignedText sign = SplitSign(unitText);
@@ -234,18 +251,23 @@ QString exactResult(const ExactDecimal& value, Formatter format, bool ends) {
     workedexact::Rounded r = workedexact::rounded(inUnit, places);
     if (!r.exact && places < 2) r = workedexact::rounded(inUnit, places = 2);
     if (!ends && r.exact) r = workedexact::Rounded{r.value, std::max(places, 2), false};
-    // Where the value ends at the text's places the formatter's own figure
-    // stands (4.70k, 113mV); else every place it is rounded to (113.00mV).
-    const QString digits = !r.exact                                              ? r.text()
-                           : r.value == workedexact::rounded(ExactDecimal::of(number), places).value ? body.left(n.end)
-                                                                                        : r.value.text(places);
+    // Where the value ends at the text's places and the formatter's own
+    // figure is that value, digit for digit, it stands (4.70k, 113mV); else
+    // every place the value is rounded to (113.00mV). The formatter's
+    // figure is the double's, whose digits past its fifteenth are not the
+    // value's (24570040024570040320kV for 24570040024570040000kV): it is
+    // read as written, never as the double's shortest text.
+    const QString ownFigure = body.left(n.end);
+    const QString digits = !r.exact                                       ? r.text()
+                           : workedexact::read(ownFigure) == r.value ? ownFigure
+                                                                     : r.value.text(places);
     return before + digits + body.mid(n.end) + after;
 }
 
 QString wholeResult(const ExactDecimal& value, Formatter format) {
     const QString rounded = exactResult(value, format);
     // The text's own figure where it is the value (4.10V for 4.1).
-    if (workedexact::read(PlainOfUnitText(rounded, workedexact::toDouble(value))) == value) return rounded;
+    if (unitFigureValue(rounded, workedexact::toDouble(value)) == value) return rounded;
     const SignedText sign = SplitSign(rounded);
     const ExactDecimal magnitude = value.isNegative() ? -value : value;
     return sign.before + inUnitOf(magnitude.text(), sign.body) + sign.after;

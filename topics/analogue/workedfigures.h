@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace tavimo::workedfigures {
@@ -70,6 +71,12 @@ QString inUnitOf(const QString& plainFigure, const QString& unitText);
 // or not the double `value` it writes ends sooner; its own places for a
 // text without a power-of-ten unit.
 int plainPlaces(const QString& unitText, double value);
+
+// The exact value a unit text's figure stands for ("2.09mA" is 0.00209,
+// "1591.55T" 1591550000000000), read from its digits; `approx`, the value
+// near enough, tells the prefix. Nothing for a text that is not one figure
+// in a power-of-ten unit.
+std::optional<ExactDecimal> unitFigureValue(const QString& unitText, double approx);
 
 // Whether a plain figure ("1.1148", "0.000017425") written in the unit of
 // `unitText` ("1.11V", "17.42µs") and rounded, halves away from zero, to its

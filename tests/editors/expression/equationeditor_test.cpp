@@ -94,6 +94,7 @@ TEST_F(EquationEditorTest, DivisionByZeroShowsTheMessageAndKeepsTheLastResult) {
     keys(w, {52, 0});  // a / 0
     w.Enter->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Equation evaluation error.: Please re-check your entry"));
+    ASSERT_FALSE(platform::msgBoxLog().empty()) << "no message";
     EXPECT_EQ(platform::msgBoxLog().back().buttons, platform::vbOKOnly);
     EXPECT_EQ(w.Label4->text(), QStringLiteral("3"));
 }

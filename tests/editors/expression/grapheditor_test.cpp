@@ -106,6 +106,7 @@ TEST_F(GraphEditorTest, RangeBeyondAThousandIsLimitedWithItsMessage) {
     EXPECT_EQ(pad()->Heading->text(), QStringLiteral("Integer No."));
     EXPECT_EQ(pad()->Input_Value_Box->title(), QStringLiteral("x2"));
     answerPad(QStringLiteral("5000"));
+    ASSERT_FALSE(platform::msgBoxLog().empty()) << "no message";
     EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("Input range limited."));
     EXPECT_EQ(w.InputLabel[8]->text(), QStringLiteral("1000"));
     EXPECT_EQ(w.PlotX2, 1000);
@@ -226,6 +227,7 @@ TEST_P(GraphErrors, NameTheExpressionAndKeepThePlot) {
     w.ReFreshButton->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Expression evaluation error.: Please re-check your entry for Expression") +
                                  QString::fromUtf8(GetParam().tag));
+    ASSERT_FALSE(platform::msgBoxLog().empty()) << "no message";
     EXPECT_EQ(platform::msgBoxLog().back().buttons, platform::vbOKOnly);
     EXPECT_DOUBLE_EQ(*cell(w, 1, 1), before);  // the chart keeps its plot
     // No box is worked, the ones before the refused one neither.

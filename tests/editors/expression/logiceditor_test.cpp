@@ -70,6 +70,7 @@ TEST_F(LogicEditorTest, RejectedExpressionShowsTheMessageAndKeepsTheResults) {
     keys(w, {2, 30, 10});  // "-1 AND (A": unbalanced
     w.Enter->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Logic evaluation error.: Please re-check your entry"));
+    ASSERT_FALSE(platform::msgBoxLog().empty()) << "no message";
     EXPECT_EQ(platform::msgBoxLog().back().buttons, platform::vbOKOnly);
     EXPECT_EQ(q(w), QStringLiteral("-1"));
     EXPECT_EQ(notQ(w), QStringLiteral("0"));

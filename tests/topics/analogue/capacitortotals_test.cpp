@@ -10,6 +10,7 @@
 #include "shell/plotform.h"
 #include "topics/analogue/capacitors.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -113,12 +114,16 @@ TEST_P(LegendReactances, AreTheTrueValuesToTheirPlaces) {
     ASSERT_TRUE(range) << "no range in the legend";
     const qsizetype to = range->indexOf(QStringLiteral(" to "));
     ASSERT_GT(to, 0) << range->toStdString();
-    const Fraction end = exactfigures::valueOf(range->mid(to + 4));
+    const Fraction start = exactfigures::valueOf(range->left(to)), end = exactfigures::valueOf(range->mid(to + 4));
+    // The range includes the frequency entered: from 1mHz, or from the
+    // frequency itself where that is lower.
+    EXPECT_TRUE(start <= f && f <= end) << range->toStdString();
+    EXPECT_EQ(start, std::min(f, Fraction::decimal("0.001"))) << range->toStdString();
 
     const std::pair<QString, Fraction> figures[] = {
         {QStringLiteral("Reactance @ ") + w->InputLabel(1).text(), reactance(f, capacitance)},
         {QStringLiteral("Min Reactance"), reactance(end, capacitance)},
-        {QStringLiteral("Max Reactance"), reactance(Fraction::decimal("0.001"), capacitance)},
+        {QStringLiteral("Max Reactance"), reactance(start, capacitance)},
     };
     for (const auto& [name, exact] : figures) {
         const std::optional<QString> shown = figureAfter(legend, name);
@@ -132,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LegendCase{"AsSet", "1", "1000"}, LegendCase{"SmallestOfBoth", Smallest, Smallest},
                       LegendCase{"SmallestCapacitance", Smallest, "50"},
                       LegendCase{"FourteenFigures", "0.0000012345678", "0.1234567890123"},
-                      LegendCase{"LargestFrequency", "0.0000000000003", "999999999999999"}),
+                      LegendCase{"LargestFrequency", "0.0000000000003", "999999999999999"},
+                      LegendCase{"FrequencyBelowTheRange", "0.0001", "0.0001"},
+                      LegendCase{"FrequencyAtTheRangeStart", "0.0001", "0.001"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace capacitortotals_test

@@ -45,6 +45,21 @@ const ChainCase ChainCases[] = {
     {"EndingRoundedAfterAbout", "VR1 = 0.7 × 2.0628377 ≈ 1.44V", 0, true},
     {"NeverEndingRounded", "x = 2 / 3 = 0.67", 0, true},
     {"ChainAfterALabelColon", "Period: 1.005 = 1.00", 1},
+    // A part the checker cannot read fails, and the figures after it are
+    // never a chain of their own that could hide a wrong one.
+    {"UnreadablePartFails", "Xc = 1 / (2π × 50 × 0.000001) = 3183.1 = 3183.10", 1},
+    {"UnreadablePartHidesNoFigure", "Xc = 1 / (2π × 50 × 0.000001) = 3183.1 = 3183.2", 2},
+    {"NamesAloneAreNoFigures", "Feedback = Beta × New Output = 0.025 × 8 = 0.2", 0},
+    {"SubscriptedNamesAreNoFigures", "V = I × Z2 = 2 × 3 = 6", 0},
+    {"FunctionsAreLeftOut", "t = 0.69 × Log (2) = 0.48", 0},
+    {"PeakToPeakRidesOnItsUnit", "Feedback @ 2.5% = +28.57mVp-p", 0},
+    {"AndStartsAStatement", "φ1 = 55.77° and φ2 = 56.44°", 0},
+    {"AndStartsAStatementWrongFigure", "x = 1 / 8 = 0.125 and y = 1 / 3 = 0.34", 1},
+    {"TeraOhmsRead", "Xc = 1 / 0.000000000001 = 1.00T", 0},
+    {"LettersAreLeftOut", "y = 7.125 × x", 0},
+    {"ListsAreLeftOut", "(x, y) = (0.25,-0.25)", 0},
+    {"NoteAfterABracketEndsTheFigure", "a = 3 - 4.5 = (-1.50) Answer.", 0},
+    {"NoteAfterABracketWrongFigure", "a = 3 - 4.5 = (-1.49) Answer.", 1},
 };
 
 class ChainLines : public ::testing::TestWithParam<ChainCase> {};

@@ -23,6 +23,9 @@ using exactfigures::whole;
 
 using LabelCase = oscillatorstest::FeedbackEntries;
 
+// The mark that ends the first row of a broken figure.
+const QChar Continued(0x2026);
+
 // The rows of the marker's figure: the texts that start where the marker
 // stands, in its gap or a row above it (picture units, before the page's
 // offset and scale), read top to bottom.
@@ -65,7 +68,10 @@ const LabelCase Entries[] = {{"AsItOpens", "0.2", "5", "2.5"},
                              {"LongestFeedbackFigure", "999.99999999999", "100000", "0.0009999999999"},
                              {"LongInputLongPercent", "1.2345678901234", "4.9999999999999", "19.999999999999"},
                              {"SmallestInputNearThePole", "0.0000000000001", "3.333333333333", "30"},
-                             {"ClosestPole", "999.99999999999", "1.0000000000001", "99.99999999999"}};
+                             {"ClosestPole", "999.99999999999", "1.0000000000001", "99.99999999999"},
+                             // A feedback of 18993352.059609907kV and a new
+                             // output past the picture's edge at one row.
+                             {"LongFeedbackAndOutput", "123.456789", "39.9999999", "2.49999999"}};
 
 using FeedbackLabel = FeedbackPageTest;
 
@@ -80,9 +86,14 @@ TEST_P(FeedbackLabel, ReadsApartAtEveryStepAndOnBothScreens) {
         const platform::PictureBox& box = *w.Picture1;
         const std::vector<textgaps::PlacedText> rows = labelRows(box);
         ASSERT_GE(rows.size(), 1u);
-        ASSERT_LE(rows.size(), 2u);
+        ASSERT_LE(rows.size(), 3u);
+        // Rows are marked as one figure broken: each but the last ends with
+        // the continuation mark.
         QString figure;
         for (const textgaps::PlacedText& r : rows) figure += r.text;
+        for (size_t k = 0; k + 1 < rows.size(); ++k)
+            EXPECT_TRUE(rows[k].text.endsWith(Continued)) << rows[k].text.toStdString() << " / " << rows[k + 1].text.toStdString();
+        figure.remove(Continued);
         EXPECT_TRUE(shownfigures::roundsExactly(figure, feedback)) << figure.toStdString();
         for (const textgaps::PlacedText& r : rows) {
             QString what;

@@ -51,6 +51,57 @@ QString resultOnRow(const platform::PictureBox& box, double y) {
 
 class FeedbackPole : public oscillatorstest::OscillatorsTest, public ::testing::WithParamInterface<PoleCase> {};
 
+// The signs of a worked line in order: "=" or "≈" between its parts.
+QStringList signsOf(const platform::PictureBox& box, const QString& head) {
+    static const QRegularExpression relation(QStringLiteral(" ([=\u2248]) "));
+    QStringList signs;
+    for (const platform::DrawItem* t : box.drawnTexts())
+        if (t->text.startsWith(head)) {
+            for (auto m = relation.globalMatch(t->text); m.hasNext();) signs << m.next().captured(1);
+            break;
+        }
+    return signs;
+}
+
+// Whether a figure is `value` rounded once to its places (written whole,
+// the value exactly).
+bool rounds(const QString& figure, const Fraction& value) {
+    return static_cast<bool>(shownfigures::roundsExactly(figure, value));
+}
+
+// A line "Name = a op b = F = U" or "Name = a op b ≈ U": the figure after
+// the sum stands after "=" only where it is both the sum of the figures as
+// shown (`worked`) and the true value rounded to its places; else after
+// "≈", and then it is the true value in its unit, alone. A figure after a
+// figure stands after "=".
+void expectSigns(const platform::PictureBox& sheet, const QString& head, const Fraction& worked, const Fraction& truth) {
+    const QStringList parts = rowParts(sheet, head), signs = signsOf(sheet, head);
+    ASSERT_EQ(signs.size() + 1, parts.size()) << parts.join(u'|').toStdString();
+    ASSERT_GE(parts.size(), 3) << parts.join(u'|').toStdString();
+    const QString& after = parts[2];
+    const bool holds = rounds(after, worked) && rounds(after, truth);
+    if (!holds) {
+        EXPECT_EQ(signs[1], QStringLiteral("\u2248")) << head.toStdString() << ": " << parts.join(u'|').toStdString()
+                                                        << " (the figures shown make " << worked.toDecimal(30) << ")";
+    }
+    // After "≈" the line gives the true value in its unit alone.
+    if (signs[1] != QStringLiteral("=")) {
+        EXPECT_EQ(parts.size(), 3) << parts.join(u'|').toStdString();
+        EXPECT_TRUE(rounds(after, truth)) << parts.join(u'|').toStdString();
+    }
+    for (qsizetype k = 2; k < signs.size(); ++k) EXPECT_EQ(signs[k], QStringLiteral("=")) << parts.join(u'|').toStdString();
+}
+
+// The figures of "a × b" or "a + b" as shown.
+std::pair<Fraction, Fraction> operandsOf(const QString& part, QChar op) {
+    const QStringList sides = part.split(QStringLiteral(" ") + op + u' ');
+    if (sides.size() != 2) {
+        ADD_FAILURE() << "not two figures: " << part.toStdString();
+        return {};
+    }
+    return {exactfigures::valueOf(sides[0]), exactfigures::valueOf(sides[1])};
+}
+
 // Every figure of the page and its working, against the test's own
 // fractions of the typed decimals.
 void expectPoleFigures(Oscillators& w, const PoleCase& c) {
@@ -81,6 +132,28 @@ void expectPoleFigures(Oscillators& w, const PoleCase& c) {
     ASSERT_GE(input.size(), 3) << input.join(u'|').toStdString();
     EXPECT_TRUE(isRoundingOf(input.back(), effective, "Effective Input in its unit"));
     EXPECT_TRUE(chainchecker::chainsHold(sheet)) << "calculations";
+    // Each line's sign, against the figures it shows.
+    {
+        const auto [vinShown, gainShown] = operandsOf(newOutput[1], QChar(0x00D7));
+        expectSigns(sheet, QStringLiteral("New Output = "), vinShown * gainShown, output);
+        const auto [betaShown, outputShown] = operandsOf(fed[1], QChar(0x00D7));
+        expectSigns(sheet, QStringLiteral("Feedback = "), betaShown * outputShown, feedback);
+        const auto [vinTerm, feedbackTerm] = operandsOf(input[1], u'+');
+        expectSigns(sheet, QStringLiteral("Effective Input = "), vinTerm + feedbackTerm, effective);
+    }
+    // The picture's new output marker: the new output in its unit, whole on
+    // one text, or on two rows marked as one broken figure.
+    {
+        const QString unitFigure = newOutput.back();
+        const QStringList shown = oscillatorstest::drawnTexts(*w.Picture1);
+        bool marked = shown.contains(unitFigure);
+        const QChar continued(0x2026);
+        for (const QString& first : shown)
+            for (const QString& second : shown)
+                if (first.endsWith(continued) && first.chopped(1) + second == unitFigure)
+                    marked = true;
+        EXPECT_TRUE(marked) << "the picture's new output " << unitFigure.toStdString();
+    }
 
     // The picture writes the same figures.
     const QStringList gainLine = rowParts(*w.Picture1, QStringLiteral("Original gain Av was "));
@@ -131,7 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
         PoleCase{"LongestInputAtTheClosestPole", "999.99999999999", "1.0000000000001", "99.99999999999"},
         PoleCase{"LongestInputLargestGain", "999.99999999999", "100000", "0.0009999999999"},
         PoleCase{"LongestInputLongGain", "999.99999999999", "1.0000000000003", "99.99999999997"},
-        PoleCase{"SmallestInputAtTheClosestPole", "0.0000000000001", "1.0000000000001", "99.99999999999"}),
+        PoleCase{"SmallestInputAtTheClosestPole", "0.0000000000001", "1.0000000000001", "99.99999999999"},
+        // 1 - Av × beta is exactly 10^-18: new outputs past 2^53 kV that
+        // end, every figure their own (24570040024570040000000V, never a
+        // double's 24570040024570040320kV).
+        PoleCase{"NewOutputPastTwoToTheFiftyThree", "614.251", "40.00000004", "2.4999999975"},
+        PoleCase{"NewOutputPastTwoToTheFiftyThreeLonger", "868.891", "40.00000004", "2.4999999975"},
+        // A feedback figure too long for one row beside its marker.
+        PoleCase{"LongFeedbackFigure", "123.456789", "39.9999999", "2.49999999"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Random entries near the pole: a gain of up to fourteen figures and the
@@ -169,8 +249,10 @@ TEST_F(RandomPole, EveryFigureIsTheTypedDecimalsWorkedExactly) {
         const int places = 13 - (wholePart == "0" ? 0 : static_cast<int>(wholePart.size()));
         Fraction scale = whole(1);
         for (int k = 0; k < places; ++k) scale = scale * whole(10);
-        const Fraction under =
-            Fraction((hundredOverAv * scale).truncated()) - whole(static_cast<long long>(random() % 5));
+        Fraction under = Fraction((hundredOverAv * scale).truncated()) - whole(static_cast<long long>(random() % 5));
+        // Never the pole itself, where the loop gain reaches 1 and the page
+        // rightly says it oscillates: a unit of the last place under it.
+        if (!(under / scale < hundredOverAv)) under = under - whole(1);
         if (!under.positive()) continue;
         std::string percent = (under / scale).toDecimal(places);
         while (percent.find('.') != std::string::npos && (percent.back() == '0' || percent.back() == '.'))

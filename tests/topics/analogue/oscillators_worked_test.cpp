@@ -208,7 +208,8 @@ TEST_P(FeedbackWorking, EveryLineRecomputesAndTheDiagramAddsUp) {
         if (t->colour == platform::qbColor(5) && t->p1.x() >= 170 - 0.5 && t->p1.x() <= 180 && y > 200 && y < 240)
             rows = y < 220 ? t->text + rows : rows + t->text;
     }
-    const std::optional<exactfigures::Figure> rowsFigure = exactfigures::figureOf(rows);
+    // A broken figure's rows carry the continuation mark.
+    const std::optional<exactfigures::Figure> rowsFigure = exactfigures::figureOf(QString(rows).remove(QChar(0x2026)));
     if (rowsFigure && fedFigure && rowsFigure->value == fedFigure->value && rowsFigure->halfUnit == fedFigure->halfUnit)
         marked = true;
     EXPECT_TRUE(marked) << "the feedback path's figure " << fed[2].toStdString();

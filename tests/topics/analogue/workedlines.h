@@ -75,7 +75,8 @@ inline QStringList factorsOf(const QString& product) { return product.split(QStr
 
 // A fraction of a worked line on a surface drawn at scale 1: its numerator,
 // its denominator and the result printed after it ("= 6.28mA"), on the row
-// at y; the name in front of it (at x 10) is left out.
+// at y, or after "≈" where the figures as shown do not make it; the name
+// in front of it (at x 10) is left out.
 struct Fraction {
     QString top, bottom, result;
 };
@@ -88,7 +89,7 @@ inline Fraction fractionAt(const platform::PictureBox& box, double y) {
     const platform::DrawItem* top = nullptr;
     const platform::DrawItem* bottom = nullptr;
     for (const platform::DrawItem* t : near) {
-        if (t->text.startsWith(QStringLiteral("= "))) {
+        if (t->text.startsWith(QStringLiteral("= ")) || t->text.startsWith(QStringLiteral("\u2248 "))) {
             if (std::abs(t->p1.y() - y) < 0.5) f.result = t->text;
             continue;
         }

@@ -231,6 +231,7 @@ TEST_F(DataStructuresBuffers, SeventeenthPushIsRefused) {
     EXPECT_TRUE(platform::msgBoxLog().empty());
     w.Trigger(0).click();
     EXPECT_EQ(lastMessageTitle(), QStringLiteral("Stack Full."));
+    ASSERT_FALSE(platform::msgBoxLog().empty()) << "no message";
     EXPECT_EQ(platform::msgBoxLog().back().prompt, QStringLiteral("Increase stack size or POP data."));
     EXPECT_EQ(w.StackDepth, 16);
     EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("Stacked data items =  16")));
@@ -447,6 +448,7 @@ TEST_F(DataStructuresBuffers, ASmallerQueueSizeIsRefusedAndNothingIsLost) {
     platform::clearMsgBoxLog();
     w.Trigger(1).click();
     EXPECT_EQ(lastMessageTitle(), QStringLiteral("Buffer Empty."));
+    ASSERT_FALSE(messages().empty()) << "no message";
     EXPECT_EQ(messages().back().prompt, QStringLiteral("No data left in queue."));
 }
 

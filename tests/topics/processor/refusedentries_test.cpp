@@ -211,6 +211,7 @@ TEST_F(AfterARefusal, JsrWithARefusedAddressOrNoneAsksForIt) {
         if (refusedFirst) enter(w, 0, QStringLiteral("3000"));
         const Snapshot s = snapshot();
         press(w);
+        ASSERT_FALSE(platform::msgBoxLog().empty()) << "no message";
         EXPECT_EQ(platform::msgBoxLog().back().title, QStringLiteral("No operand entered."));
         EXPECT_EQ(cpu().ProgramCounter, s.cpu.ProgramCounter);
         EXPECT_EQ(cpu().StackPointer, s.cpu.StackPointer);

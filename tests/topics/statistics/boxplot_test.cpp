@@ -92,7 +92,7 @@ TEST_F(BoxPlot, ReadsTheValuesTheTableCountsAtEverySeed) {
             for (auto d = draws->end() - 1000; d != draws->end(); ++d) drawn.push_back(roundEven(double(range) * double(*d)));
             {
                 SCOPED_TRACE(where);
-                expectDataFollowTheTable(w, drawn);
+                expectDataFollowTheTable(w, drawn, range);
             }
             EXPECT_NE(find(*w.Picture1, QStringLiteral("Total of 1000 random values between 0 and  ") + QString::number(range)),
                       nullptr)

@@ -51,9 +51,10 @@ void expectTableOfTheData(const DataAnalysis& w, const std::vector<int>& data, i
         return {};
     };
     int counts[11] = {};
+    const auto limits = classLimits(range);
     for (int v : data)
         for (int i = 1; i <= 10; ++i)
-            if (w.ClassLower[i] <= v && v <= w.ClassUpper[i]) ++counts[i];
+            if (limits[static_cast<std::size_t>(i)].lower <= v && v <= limits[static_cast<std::size_t>(i)].upper) ++counts[i];
     ASSERT_EQ(std::accumulate(counts + 1, counts + 11, 0), 1000);
     const double weights[11] = {0, .1, .2, .3, .4, .5, .5, .4, .3, .2, .1};
     long long shaped[11] = {}, shapedSum = 0;
@@ -71,7 +72,7 @@ void expectTableOfTheData(const DataAnalysis& w, const std::vector<int>& data, i
         EXPECT_EQ(shownAt(375, i), QString::number(running)) << "class " << i;
     }
     EXPECT_EQ(running, 1000);
-    expectDataFollowTheTable(w, data);
+    expectDataFollowTheTable(w, data, range);
     for (int i = 1; i <= 10; ++i)
         for (int j = 1; j <= 10; ++j) {
             const long long whole_i = shaped[i] * 1000 / shapedSum, whole_j = shaped[j] * 1000 / shapedSum;
@@ -109,15 +110,13 @@ TEST_P(CumulativeRanges, EveryValueIsCountedInExactlyOneClass) {
 
     // Ten classes side by side from 0 to the range, the bounds near the
     // tenths, none of them empty.
-    EXPECT_EQ(w.ClassLower[1], 0);
-    EXPECT_EQ(w.ClassUpper[10], r);
+    const auto limits = classLimits(r);
     for (int i = 1; i <= 10; ++i) {
-        if (i > 1) {
-            EXPECT_EQ(w.ClassLower[i], w.ClassUpper[i - 1] + 1) << i;
-        }
-        EXPECT_LE(w.ClassLower[i], w.ClassUpper[i]) << i;
-        EXPECT_NEAR(w.ClassUpper[i], r * i / 10.0, 1.0) << i;
-        EXPECT_NE(find(*w.Calcbox, QString::number(w.ClassLower[i]) + QStringLiteral("  to")), nullptr) << i;
+        const ClassLimit& c = limits[static_cast<std::size_t>(i)];
+        EXPECT_LE(c.lower, c.upper) << i;
+        EXPECT_EQ(w.ClassLower[i], c.lower) << i;
+        EXPECT_EQ(w.ClassUpper[i], c.upper) << i;
+        EXPECT_NE(find(*w.Calcbox, QString::number(c.lower) + QStringLiteral("  to")), nullptr) << i;
     }
     expectTableOfTheData(w, data, r, "range " + std::to_string(r));
 }
@@ -199,7 +198,7 @@ TEST_F(StatisticsPages, BoxPlotStandsOnTheMedianLine) {
     const std::vector<QString> drawn = texts(*w.Picture1);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), QStringLiteral("240")), 300);
     // The box plot of the values the class table counts.
-    expectDataFollowTheTable(w, data);
+    expectDataFollowTheTable(w, data, 480);
     std::vector<int> sorted = pageData(w);
     std::sort(sorted.begin(), sorted.end());
     const double five[5] = {double(sorted[0]), (sorted[249] + sorted[250]) / 2.0, (sorted[499] + sorted[500]) / 2.0,

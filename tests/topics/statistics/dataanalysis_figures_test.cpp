@@ -281,7 +281,7 @@ TEST_P(BoxPlotOf1000, MedianAndQuartilesOfAnEvenCount) {
     w.Trigger(0).click();  // "New Values"
 
     // The values the class table counts, those the box plot reads.
-    expectDataFollowTheTable(w, drawn);
+    expectDataFollowTheTable(w, drawn, c.range);
     std::vector<int> data = pageData(w);
     std::sort(data.begin(), data.end());
     // An even count: the median is the mean of the two middle values, and

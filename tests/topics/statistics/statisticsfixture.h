@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -46,11 +47,31 @@ inline std::vector<int> pageData(const tavimo::DataAnalysis& w) {
     return std::vector<int>(w.SampleValues.begin() + 1, w.SampleValues.end());
 }
 
+// The ten class intervals of the cumulative frequency page for a range of
+// whole numbers 0 to `range`, worked here: class i ends at i tenths of the
+// range rounded to a whole number, halves to even (the last at the range
+// itself), and starts one past the class before it, the first at 0, so
+// that every value lies in exactly one. Element 0 is unused.
+struct ClassLimit {
+    int lower = 0, upper = 0;
+};
+inline std::array<ClassLimit, 11> classLimits(int range) {
+    std::array<ClassLimit, 11> limits{};
+    for (int i = 1; i <= 10; ++i) {
+        const int tenths = range * i, whole = tenths / 10, rest = tenths % 10;
+        limits[static_cast<std::size_t>(i)].upper =
+            i == 10 ? range : whole + (rest > 5 || (rest == 5 && whole % 2 != 0) ? 1 : 0);
+        limits[static_cast<std::size_t>(i)].lower = i == 1 ? 0 : limits[static_cast<std::size_t>(i - 1)].upper + 1;
+    }
+    return limits;
+}
+
 // The cumulative frequency page's data follow its class table: 1000
 // values in ascending order, each one of the random values drawn
-// (`drawn`), and in each class as many as the table's frequency shows,
-// so that the running totals count them.
-inline void expectDataFollowTheTable(const tavimo::DataAnalysis& w, std::vector<int> drawn) {
+// (`drawn`), and in each class of the range as many as the table's
+// frequency shows, so that the running totals count them. The classes
+// are the test's own, and the table names them.
+inline void expectDataFollowTheTable(const tavimo::DataAnalysis& w, std::vector<int> drawn, int range) {
     const std::vector<int> data = pageData(w);
     ASSERT_EQ(data.size(), 1000u);
     EXPECT_TRUE(std::is_sorted(data.begin(), data.end()));
@@ -58,12 +79,16 @@ inline void expectDataFollowTheTable(const tavimo::DataAnalysis& w, std::vector<
     for (int v : data) EXPECT_TRUE(std::binary_search(drawn.begin(), drawn.end(), v)) << v << " was not drawn";
     const auto frequencies = numbersEndingAt(*w.Calcbox, 180);
     const auto totals = numbersEndingAt(*w.Calcbox, 375);
+    const auto uppers = numbersEndingAt(*w.Calcbox, 110);
     ASSERT_EQ(frequencies.size(), 10u);
     ASSERT_EQ(totals.size(), 10u);
+    ASSERT_EQ(uppers.size(), 10u);
+    const std::array<ClassLimit, 11> limits = classLimits(range);
     int running = 0;
     for (int i = 1; i <= 10; ++i) {
-        const auto n = std::count_if(data.begin(), data.end(),
-                                     [&](int v) { return w.ClassLower[i] <= v && v <= w.ClassUpper[i]; });
+        const ClassLimit& c = limits[static_cast<std::size_t>(i)];
+        EXPECT_EQ(uppers[static_cast<std::size_t>(i - 1)]->text.trimmed(), QString::number(c.upper)) << "class " << i;
+        const auto n = std::count_if(data.begin(), data.end(), [&](int v) { return c.lower <= v && v <= c.upper; });
         running += static_cast<int>(n);
         EXPECT_EQ(frequencies[static_cast<std::size_t>(i - 1)]->text.trimmed(), QString::number(n)) << "class " << i;
         EXPECT_EQ(totals[static_cast<std::size_t>(i - 1)]->text.trimmed(), QString::number(running)) << "class " << i;
