@@ -18,7 +18,10 @@ QString FormatTypedValue(double value);
 // point are left out only where the value ends before them (2.5 at two
 // places is "2.5", 5142.001 is "5142.00"), and a value that is not whole
 // keeps one place even at none (30.003 is "30.0"), so that a figure shown
-// whole is whole.
+// whole is whole. Like the shared rounding it may be given a typed value or
+// one whose decimal never ends; a sum, difference or product of typed
+// decimals rounded to fewer places than it has is worked from the typed
+// digits (ExactDecimal) and written from them.
 QString DecimalPlacesText(double value, int places);
 // The plain number that a unit text ("12.67ms", "1.14V", "163.84Kbytes")
 // stands for, `value` being the unit text's value in its base unit: the same

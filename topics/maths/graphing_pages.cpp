@@ -3,6 +3,7 @@
 #include "library/arrows.h"
 #include "library/chartfill.h"
 #include "library/draw.h"
+#include "library/exactdecimal.h"
 #include "library/format.h"
 #include "library/formatexact.h"
 #include "library/formula.h"
@@ -26,9 +27,13 @@ using namespace graphingdraw;
 namespace {
 
 // A table entry: the value to the nearest whole number, halves away from
-// zero, as every figure the program shows is rounded.
-double wholeShown(double v) { return platform::roundShown(v, 0) + 0.0; }
+// zero, as every figure the program shows is rounded, worked from its digits
+// (99999 x 130 x 130 + 0.49999999 is 1689983100, where its sum in binary
+// is the half above).
+ExactDecimal wholeOf(const ExactDecimal& v) { return v.dividedBy(ExactDecimal(1, 0), 0, 0); }
 QString whole(double v) { return FormatValueExact(v); }
+// A whole number worked exactly, in the table's text.
+QString whole(const ExactDecimal& v) { return whole(static_cast<double>(v.digits())); }
 
 // The quotient n / d (d not 0) as a worked line shows it: every digit where
 // it ends within ten places (2.222, -7), else rounded halves away from zero
@@ -227,17 +232,17 @@ void Graphing::drawTableOfValues(bool full) {
         // x in tenths: (k + 1) steps of range / 10, or of 1 up to a range of 20.
         const long long tenths = range > 20 ? static_cast<long long>(k + 1) * range : 10LL * (k + 1);
         const double x = platform::roundShown(tenths / 10.0, 1);
-        const double squared = platform::roundShown(static_cast<double>(tenths * tenths) / 100.0, 2);
         const int left = 30 + 40 * k, t = 12 * k;
         print(left, t + 35, whole(x), 12);
-        const double ax2 = wholeShown(a * squared);
+        const ExactDecimal exactX(tenths, 1), squared = exactX * exactX;
+        const ExactDecimal ax2 = wholeOf(ExactDecimal::of(a) * squared);
         if (full) {
-            const double bx = wholeShown(b * x);
+            const ExactDecimal bx = wholeOf(ExactDecimal::of(b) * exactX);
             print(left, t + 75, whole(ax2), 4);
             print(left, t + 115, whole(bx), 1);
-            print(left, t + 155, whole(wholeShown(ax2 + bx + c)), 9);
+            print(left, t + 155, whole(wholeOf(ax2 + bx + ExactDecimal::of(c))), 9);
         } else {
-            print(left, t + 75, whole(wholeShown(squared)), 9);
+            print(left, t + 75, whole(wholeOf(squared)), 9);
             print(left, t + 115, whole(ax2), 4);
         }
     }

@@ -436,6 +436,11 @@ const TableCase Tables[] = {
     {"ZeroAWithARange", 4, "0", nullptr, nullptr, "33"},
     {"LargestA", 4, "99999"},
     {"LargestTerms", 5, "-99999", "99999", "99999"},
+    // A c just short of a half beside terms of ten figures: their sum in
+    // binary is the half itself, and rounded from it the total is one more.
+    {"LargeTermsAndACJustUnderAHalf", 5, "99999", "0", "0.49999999"},
+    {"NegativeLargeTermsAndACJustOverMinusAHalf", 5, "-99999", "-0.5", "-0.49999999"},
+    {"LargeTermsLessJustOverAHalf", 5, "99999", "0.5", "-0.50000001", "90"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphing, GraphingTables, ::testing::ValuesIn(Tables),
