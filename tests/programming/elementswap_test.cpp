@@ -1,0 +1,108 @@
+// Array elements given to a SUB of a BASIC window program are the elements
+// themselves: a SWAP SUB exchanges two elements, and a textbook exchange
+// sort through it sorts whatever the student types. An element in brackets
+// stays as it was.
+#include "tests/common/seedrange.h"
+#include "tests/programming/programmingtest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace elementswap_test {
+
+using programmingtest::Outcome;
+using programmingtest::programLines;
+using programmingtest::runPane;
+
+struct ElementSwap : programmingtest::RunWindow {};
+
+const QStringList SwapSub = {"SUB SWAP(A, B)", "T = A", "A = B", "B = T", "END SUB"};
+
+TEST_F(ElementSwap, ExchangesTwoElements) {
+    const Outcome o = run(programLines(QStringList{"START", "DIM V(2)", "V(1) = 5", "V(2) = 3", "SWAP V(1), V(2)",
+                                                   "PRINT V(1) & \" \" & V(2)", "FINISH"} +
+                                       SwapSub));
+    EXPECT_EQ(o.pane, runPane({"3 5"}));
+    EXPECT_TRUE(o.messages.isEmpty()) << o.messages.join(u'|').toStdString();
+}
+
+struct ArgumentCase {
+    const char* name;
+    const char* call;
+    const char* shown;  // V(1), V(2), X afterwards
+};
+
+// V(1) = 5, V(2) = 3 and X = 8 before the call. The parameters of SWAP and
+// of the function TAKE receive the caller's variables, except where an
+// argument is in brackets or an expression; those of KEEP are ByVal.
+const ArgumentCase ArgumentCases[] = {
+    {"StatementCall", "SWAP V(1), V(2)", "3 5 8"},
+    {"CallStatement", "CALL SWAP(V(1), V(2))", "3 5 8"},
+    {"FirstInBrackets", "SWAP (V(1)), V(2)", "5 5 8"},
+    {"SecondInBrackets", "SWAP V(1), (V(2))", "3 3 8"},
+    {"ExpressionArgument", "SWAP V(1) + 0, V(2)", "5 5 8"},
+    {"ElementAndVariable", "SWAP V(2), X", "5 8 3"},
+    {"IndexFromAVariable", "I = 2: SWAP V(I - 1), V(I)", "3 5 8"},
+    {"FunctionInAnExpression", "Y = TAKE(V(1)) + 1", "0 3 8"},
+    {"FunctionGivenABracketedElement", "Y = TAKE((V(1)))", "5 3 8"},
+    {"ByValParameters", "KEEP V(1), V(2)", "5 3 8"},
+};
+
+TEST_F(ElementSwap, ArgumentsLeaveTheCallersVariablesAsTheLanguageSays) {
+    for (const ArgumentCase& c : ArgumentCases) {
+        SCOPED_TRACE(c.name);
+        const Outcome o = run(programLines(
+            QStringList{"START", "DIM V(2)", "V(1) = 5", "V(2) = 3", "X = 8", QString::fromLatin1(c.call),
+                        "PRINT V(1) & \" \" & V(2) & \" \" & X", "FINISH"} +
+            SwapSub +
+            QStringList{"FUNCTION TAKE(N)", "TAKE = N", "N = 0", "END FUNCTION", "SUB KEEP(ByVal A, ByVal B)", "A = B",
+                        "B = 0", "END SUB"}));
+        EXPECT_EQ(o.pane, runPane({QString::fromLatin1(c.shown)}));
+        EXPECT_TRUE(o.messages.isEmpty()) << o.messages.join(u'|').toStdString();
+    }
+}
+
+// A textbook exchange sort: the values are typed in, compared pair by pair
+// and exchanged through SWAP, then printed in turn.
+const QStringList ExchangeSort = {
+    "START",
+    "INPUT How many values, N",
+    "DIM V(20)",
+    "FOR I = 1 TO N",
+    "INPUT Value, V(I)",
+    "NEXT",
+    "FOR I = 1 TO N - 1",
+    "FOR J = I + 1 TO N",
+    "IF V(J) < V(I) THEN SWAP V(I), V(J)",
+    "NEXT",
+    "NEXT",
+    "FOR I = 1 TO N",
+    "PRINT V(I)",
+    "NEXT",
+    "FINISH",
+};
+
+TEST_F(ElementSwap, AnExchangeSortThroughSwapSorts) {
+    const seedrange::Range seeds = seedrange::fromEnvironment("ELEMENTSWAP_SEEDS", {1, 40});
+    for (unsigned seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
+        std::mt19937 random(seed);
+        const int n = std::uniform_int_distribution<int>(1, 20)(random);
+        std::vector<int> values(static_cast<std::size_t>(n));
+        // Few distinct values at some seeds, so that equal ones meet.
+        const int spread = seed % 3 == 0 ? 3 : 1000;
+        for (int& v : values) v = std::uniform_int_distribution<int>(-spread, spread)(random);
+        QStringList typed{QString::number(n)};
+        for (int v : values) typed << QString::number(v);
+        std::vector<int> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        QStringList shown;
+        for (int v : sorted) shown << QString::number(v);
+        const Outcome o = run(programLines(ExchangeSort + SwapSub), typed);
+        EXPECT_EQ(o.pane, runPane(shown)) << "seed " << seed << ": " << typed.join(u' ').toStdString();
+        EXPECT_TRUE(o.messages.isEmpty()) << "seed " << seed;
+    }
+}
+
+}  // namespace elementswap_test
