@@ -119,7 +119,8 @@ public:
             if (m_main == Main::Open)
                 refuse(m_startOffset, QStringLiteral("START has no FINISH: end the program with a line FINISH."));
             if (m_main == Main::None && !m_ownMain) refuse(0, basic::noStartMessage());
-            if (m_depth == 1 && m_inProcedure) refuse(m_procedureAt, unendedMessage() + QStringLiteral(" after its last line."));
+            if (m_depth == 1 && m_inProcedure)
+                refuse(m_procedureAt, unendedMessage() + QStringLiteral(" after its last line."));
         }
         copyTo(m_src.size());
         // The engine reads the whole text before anything else: a character,
@@ -702,7 +703,8 @@ private:
         const int inputName = int(with.size());
         with += basic::InputName + QStringLiteral("(\"") + r.prompt.replace(u'"', QStringLiteral("\"\"")) +
                 QStringLiteral("\"))");
-        for (int k = 0, breaks = lineBreaks(t.offset, r.variableTo); k < breaks; ++k) with += QStringLiteral(" _") + CrLf;
+        const int breaks = lineBreaks(t.offset, r.variableTo);
+        for (int k = 0; k < breaks; ++k) with += QStringLiteral(" _") + CrLf;
         replace(t.offset, r.variableTo, with, answerName, inputName);
         // What follows the variable is read afresh: the prompt may hold what
         // would otherwise read as a string or a comment.
