@@ -376,8 +376,15 @@ private:
             if (m_oneLineIf) return;
             if (isKeyword(n, Kw::Sub) || isKeyword(n, Kw::Function) || isKeyword(n, Kw::Class) ||
                 (n.kind == Tok::Ident && n.text.compare(QLatin1String("property"), Qt::CaseInsensitive) == 0)) {
-                if (m_depth == 1 && m_inProcedure && (isKeyword(n, Kw::Sub) || isKeyword(n, Kw::Function)))
+                if (m_depth == 1 && m_inProcedure && (isKeyword(n, Kw::Sub) || isKeyword(n, Kw::Function))) {
+                    // END FUNCTION below a SUB, or END SUB below a FUNCTION.
+                    const QString word = isKeyword(n, Kw::Sub) ? QStringLiteral("SUB") : QStringLiteral("FUNCTION");
+                    if (word != m_procedureWord)
+                        refuse(m_procedureAt, unendedMessage() + QStringLiteral(" in place of the END %1 in row %2.")
+                                                                     .arg(word)
+                                                                     .arg(rowOf(t.offset)));
                     report(t, m_procedureOpen.partEnds(QStringLiteral("END ") + m_procedureWord));
+                }
                 m_depth = std::max(0, m_depth - 1);
                 if (m_depth == 0) m_inProcedure = false;
             } else if (m_main == Main::Closed && m_depth == 0) {

@@ -90,6 +90,26 @@ std::vector<Case> cases() {
         {"UnknownNameAfterAContinuedCall",
          {"START", "T = 1", "ADDTO 5, _", "T", "PRINT FOO(T)", "FINISH", "SUB ADDTO(X, Y)", "Y = Y + X", "END SUB"},
          {}, QString(), errorBox(QStringLiteral("Type mismatch: 'FOO'"), 5)},
+        // A " _" that continues nothing: in a string, at the end of a comment.
+        {"StringEndingInAContinuationMark", {"START", "PRINT \"A _\"", "X = 1 / 0", "FINISH"}, {}, runPane({"A _"}),
+         errorBox(QStringLiteral("Division by zero"), 3)},
+        {"CommentEndingInAContinuationMark", {"START", "' a note _", "X = 1 / 0", "FINISH"}, {}, QString(),
+         errorBox(QStringLiteral("Division by zero"), 3)},
+        {"CommentAfterAStatementEndingInAContinuationMark", {"START", "PRINT 1 ' a note _", "X = 1 / 0", "FINISH"},
+         {}, runPane({"1"}), errorBox(QStringLiteral("Division by zero"), 3)},
+        {"InputCommentEndingInAContinuationMark",
+         {"START", "INPUT Enter the mark, M ' out of 10 _", "X = M / 0", "FINISH"}, {"5"}, QString(),
+         errorBox(QStringLiteral("Division by zero"), 3)},
+        // Continued rows of other kinds near an INPUT.
+        {"InputContinuedThreeTimes", {"START", "INPUT Enter _", "the _", "mark, _", "M", "X = M / 0", "FINISH"},
+         {"5"}, QString(), errorBox(QStringLiteral("Division by zero"), 6)},
+        {"StatementAfterAnInputsColonContinued",
+         {"START", "INPUT Enter the mark, M: PRINT M + _", "1", "X = M / 0", "FINISH"}, {"5"}, runPane({"6"}),
+         errorBox(QStringLiteral("Division by zero"), 4)},
+        {"ContinuedCallAndSubHeader",
+         {"START", "ASK 1, _", "2", "FINISH", "SUB ASK(A, _", "B)", "INPUT Enter the mark, _", "M", "PRINT M + A + B",
+          "PRINT M / 0", "END SUB"},
+         {"5"}, runPane({"8"}), errorBox(QStringLiteral("Division by zero"), 10)},
         // The division stands on the statement's second row.
         {"DivisionByZeroInsideAContinuedStatement", {"START", "X = 0", "Y = 1 + _", "2 / X", "FINISH"}, {}, QString(),
          errorBox(QStringLiteral("Division by zero"), 4)},
@@ -115,6 +135,25 @@ std::vector<Case> cases() {
         {"SubLeftOpenBelowAContinuedInput",
          {"START", "S", "FINISH", "SUB S", "INPUT Enter the mark, _", "M", "SUB T", "END SUB"}, {}, QString(),
          errorBox(unended("SUB S", "SUB", QStringLiteral("SUB T in row 7")), 4)},
+        {"SubLeftOpenWithAnIfOpen", {"START", "S", "FINISH", "SUB S", "IF 1 THEN", "PRINT 1", "SUB T", "END SUB"},
+         {}, QString(), errorBox(unended("SUB S", "SUB", QStringLiteral("SUB T in row 7")), 4)},
+        {"SubInsideASub", {"START", "S", "FINISH", "SUB S", "PRINT 1", "SUB T", "END SUB", "END SUB"}, {}, QString(),
+         errorBox(unended("SUB S", "SUB", QStringLiteral("SUB T in row 6")), 4)},
+        {"SubLeftOpenBeforeAClosingComment", {"START", "S", "FINISH", "SUB S", "PRINT 1", "' the end"}, {}, QString(),
+         errorBox(unended("SUB S", "SUB"), 4)},
+        {"FunctionLeftOpenWithAForOpen",
+         {"START", "PRINT F(2)", "FINISH", "FUNCTION F(N)", "FOR I = 1 TO N", "F = I"}, {}, QString(),
+         errorBox(unended("FUNCTION F", "FUNCTION"), 4)},
+        // Ended with the other procedure's END line.
+        {"SubEndedWithEndFunction", {"START", "S", "FINISH", "SUB S", "PRINT 1", "END FUNCTION"}, {}, QString(),
+         errorBox(QStringLiteral("SUB S has no END SUB: end it with a line END SUB in place of the END FUNCTION in "
+                                 "row 6."),
+                  4)},
+        {"FunctionWithAnIfEndedWithEndSub",
+         {"START", "PRINT F(1)", "FINISH", "FUNCTION F(N)", "IF N THEN", "F = 1", "END SUB"}, {}, QString(),
+         errorBox(QStringLiteral("FUNCTION F has no END FUNCTION: end it with a line END FUNCTION in place of the "
+                                 "END SUB in row 7."),
+                  4)},
         {"ProceduresEndedInTurnRun",
          {"START", "S", "PRINT F(3)", "FINISH", "SUB S", "PRINT 1", "END SUB", "FUNCTION F(N)", "F = N * 2",
           "END FUNCTION"},
@@ -123,12 +162,22 @@ std::vector<Case> cases() {
 }
 
 struct ContinuedRows : programmingtest::RunWindow, ::testing::WithParamInterface<Case> {};
+struct ContinuedRowsInLineFeeds : programmingtest::RunWindow {};
 
 TEST_P(ContinuedRows, AreCountedInEveryMessage) {
     const Case& c = GetParam();
     const Outcome o = run(programLines(c.program), c.typed);
     EXPECT_EQ(o.pane, c.pane) << programLines(c.program).toStdString();
     EXPECT_EQ(o.messages, c.messages) << programLines(c.program).toStdString();
+}
+
+// A program whose rows end in line feeds alone, as a file from elsewhere
+// may hold them.
+TEST_F(ContinuedRowsInLineFeeds, AreCountedToo) {
+    const QStringList rows = {"START", "INPUT Enter the mark, _", "M", "PRINT M", "X = M / 0", "FINISH"};
+    const Outcome o = run(rows.join(u'\n'), {"5"});
+    EXPECT_EQ(o.pane, runPane({"5"}));
+    EXPECT_EQ(o.messages, errorBox(QStringLiteral("Division by zero"), 5));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ContinuedRows, ::testing::ValuesIn(cases()),

@@ -35,8 +35,9 @@ struct ArgumentCase {
 };
 
 // V(1) = 5, V(2) = 3 and X = 8 before the call. The parameters of SWAP and
-// of the function TAKE receive the caller's variables, except where an
-// argument is in brackets or an expression; those of KEEP are ByVal.
+// of the functions TAKE and BUMP receive the caller's variables, except
+// where an argument is in brackets or an expression; those of KEEP are
+// ByVal.
 const ArgumentCase ArgumentCases[] = {
     {"StatementCall", "SWAP V(1), V(2)", "3 5 8"},
     {"CallStatement", "CALL SWAP(V(1), V(2))", "3 5 8"},
@@ -48,6 +49,9 @@ const ArgumentCase ArgumentCases[] = {
     {"FunctionInAnExpression", "Y = TAKE(V(1)) + 1", "0 3 8"},
     {"FunctionGivenABracketedElement", "Y = TAKE((V(1)))", "5 3 8"},
     {"ByValParameters", "KEEP V(1), V(2)", "5 3 8"},
+    {"ResultStoredInTheElementGiven", "V(1) = BUMP(V(1))", "30 3 8"},
+    {"OneElementTwice", "SWAP V(1), V(1)", "5 3 8"},
+    {"IndexesFromFunctionCalls", "SWAP V(TAKE(1)), V(TAKE(2))", "3 5 8"},
 };
 
 TEST_F(ElementSwap, ArgumentsLeaveTheCallersVariablesAsTheLanguageSays) {
@@ -58,10 +62,32 @@ TEST_F(ElementSwap, ArgumentsLeaveTheCallersVariablesAsTheLanguageSays) {
                         "PRINT V(1) & \" \" & V(2) & \" \" & X", "FINISH"} +
             SwapSub +
             QStringList{"FUNCTION TAKE(N)", "TAKE = N", "N = 0", "END FUNCTION", "SUB KEEP(ByVal A, ByVal B)", "A = B",
-                        "B = 0", "END SUB"}));
+                        "B = 0", "END SUB", "FUNCTION BUMP(N)", "N = N + 10", "BUMP = N * 2", "END FUNCTION"}));
         EXPECT_EQ(o.pane, runPane({QString::fromLatin1(c.shown)}));
         EXPECT_TRUE(o.messages.isEmpty()) << o.messages.join(u'|').toStdString();
     }
+}
+
+// A SUB that asks for its parameter fills the element it is given; words
+// exchange as numbers do.
+TEST_F(ElementSwap, ASubAsksIntoTheElementItIsGiven) {
+    const Outcome o = run(programLines({"START", "DIM V(3)", "FOR I = 1 TO 3", "ASK V(I)", "NEXT",
+                                        "PRINT V(1) + V(2) + V(3)", "FINISH", "SUB ASK(A)", "INPUT Mark, A",
+                                        "END SUB"}),
+                          {"4", "6", "8"});
+    EXPECT_EQ(o.pane, runPane({"18"}));
+    EXPECT_EQ(o.prompts, (QStringList{"Mark", "Mark", "Mark"}));
+    EXPECT_TRUE(o.messages.isEmpty()) << o.messages.join(u'|').toStdString();
+}
+
+TEST_F(ElementSwap, ExchangesTwoWords) {
+    const Outcome o = run(programLines(QStringList{"START", "DIM N(2)", "INPUT Fruit, N(1)", "INPUT Fruit, N(2)",
+                                                   "IF N(1) > N(2) THEN SWAP N(1), N(2)",
+                                                   "PRINT N(1) & \" \" & N(2)", "FINISH"} +
+                                       SwapSub),
+                          {"pear", "apple"});
+    EXPECT_EQ(o.pane, runPane({"apple pear"}));
+    EXPECT_TRUE(o.messages.isEmpty()) << o.messages.join(u'|').toStdString();
 }
 
 // A textbook exchange sort: the values are typed in, compared pair by pair

@@ -177,7 +177,56 @@ INSTANTIATE_TEST_SUITE_P(
                     "V(0) = 1: V(1) = 2: V(2) = 3\r\nChange V(1)\r\nShow V(0) & V(1) & V(2)",
                     "Sub Change(A)\r\nFor Each Item In V\r\nT = T & Item & \",\"\r\nV(2) = 0\r\nA = 9\r\nNext\r\n"
                     "Show T\r\nEnd Sub\r\n",
-                    {"1,2,3,", "190"}}),
+                    {"1,2,3,", "190"}},
+        // The function changes the element it was given, then its result
+        // is stored in that same element.
+        ProgramCase{"AResultStoredInTheElementItWasGiven", "",
+                    "Dim V(2)\r\nV(1) = 1\r\nV(1) = Bump(V(1))\r\nShow V(1)",
+                    "Function Bump(A)\r\nA = A + 10\r\nBump = A * 2\r\nEnd Function\r\n", {"22"}},
+        // Both parameters are the one element.
+        ProgramCase{"OneElementGivenTwice", "", "Dim V(2)\r\nV(1) = 1\r\nTwice V(1), V(1)\r\nShow V(1)",
+                    "Sub Twice(A, B)\r\nA = A + 1\r\nB = B * 10\r\nShow A & \" \" & B\r\nEnd Sub\r\n",
+                    {"20 20", "20"}},
+        ProgramCase{"TheArrayAndOneOfItsElements", "",
+                    "Dim V(2)\r\nV(1) = 1\r\nBoth V, V(1)\r\nShow V(1) & \" \" & V(2)",
+                    "Sub Both(Items, E)\r\nE = 5\r\nItems(2) = 7\r\nShow Items(1) & \" \" & E\r\nItems(1) = 6\r\n"
+                    "Show E\r\nEnd Sub\r\n",
+                    {"5 5", "6", "6 7"}},
+        ProgramCase{"SubscriptsFromFunctionCalls", "",
+                    "Dim V(2)\r\nV(1) = 5: V(2) = 3\r\nSwap V(Plus1(0)), V(Plus1(1))\r\nShow V(1) & \" \" & V(2)",
+                    "Function Plus1(N)\r\nPlus1 = N + 1\r\nEnd Function\r\n", {"3 5"}},
+        ProgramCase{"AStringElement", "", "Dim V(1)\r\nV(0) = \"ab\"\r\nAppendTo V(0)\r\nShow V(0)",
+                    "Sub AppendTo(P)\r\nP = P & \"cd\"\r\nP = P & 1\r\nEnd Sub\r\n", {"abcd1"}},
+        // An element that holds an array: the inner array is no element
+        // given, so it may be resized.
+        ProgramCase{"AnElementHoldingAnArray", "",
+                    "Dim V(2)\r\nV(1) = Array(1, 2, 3)\r\nGrowInner V(1)\r\nShow Join(V(1), \",\")",
+                    "Sub GrowInner(P)\r\nP(0) = 9\r\nReDim Preserve P(5)\r\nP(5) = 4\r\nEnd Sub\r\n",
+                    {"9,2,3,,,4"}},
+        // Array() keeps a copy of its own of an array given to it, as an
+        // assignment does: the element stays the caller's.
+        ProgramCase{"AnArrayKeptByArrayIsACopy", "Dim V(2)\r\n", "V(1) = 5\r\nChange V(1)\r\nShow V(1)",
+                    "Sub Change(P)\r\nW = Array(V)\r\nV(2) = 1\r\nP = 9\r\nShow W(0)(1) & \" \" & V(1)\r\n"
+                    "End Sub\r\n",
+                    {"5 9", "9"}},
+        ProgramCase{"AnArrayKeptByArrayBesideItsElement", "Dim V(2)\r\n",
+                    "V(1) = 5\r\nTake V(1), Array(V)\r\nShow V(1)",
+                    "Sub Take(P, W)\r\nV(2) = 1\r\nP = 9\r\nShow W(0)(1) & \" \" & V(1)\r\nEnd Sub\r\n",
+                    {"5 9", "9"}},
+        // W shared V's items until the call; while it runs W is resized
+        // again and again, the element stays V's.
+        ProgramCase{"AnotherArrayResizedMeanwhile", "Dim W\r\n",
+                    "ReDim V(2)\r\nV(1) = 4\r\nW = V\r\nGrow V(1)\r\nShow V(1) & \" \" & W(1) & \" \" & UBound(W)",
+                    "Sub Grow(P)\r\nP = 7\r\nReDim Preserve W(100000)\r\nW(1) = 9\r\nReDim W(3)\r\n"
+                    "ReDim Preserve W(1000)\r\nW(1) = P\r\nP = P + 1\r\nEnd Sub\r\n",
+                    {"8 7 1000"}},
+        // The array is a local of a function that ends after each call.
+        ProgramCase{"AnElementOfAFunctionsOwnArray", "", "Show Made() & \" \" & Made()",
+                    "Function Made()\r\nDim L(3)\r\nL(1) = 2\r\nDouble L(1)\r\nMade = L(1)\r\nEnd Function\r\n"
+                    "Sub Double(P)\r\nP = P * 2\r\nEnd Sub\r\n",
+                    {"4 4"}},
+        ProgramCase{"PassedDownFiftyCalls", "", "Dim V(3)\r\nV(1) = 1\r\nDeeper V(1), 0\r\nShow V(1)",
+                    "Sub Deeper(P, N)\r\nIf N < 50 Then Deeper P, N + 1\r\nP = P + 1\r\nEnd Sub\r\n", {"52"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A textbook exchange sort through Swap sorts, at every length and order.
@@ -247,6 +296,28 @@ TEST(ElementArguments, ALockedArrayCanBeCaughtWithOnErrorResumeNext) {
     Runner r;
     r.runMain("Dim V()\r\n" + mainOf("ReDim V(3)\r\nChange V(1)\r\nShow V(1) & \" \" & UBound(V)", procedures));
     EXPECT_EQ(r.lines, (QStringList{"10", "7 3"}));
+}
+
+// Calls that end in an error leave the array unlocked.
+TEST(ElementArguments, RunawayRecursionOnAnElementLeavesTheArrayUnlocked) {
+    const QString procedures = QStringLiteral("Sub Deeper(P)\r\nP = P + 1\r\nDeeper P\r\nEnd Sub\r\n");
+    Runner r;
+    const script::ScriptErrorInfo e =
+        errorOf([&] { r.runMain("Dim V()\r\n" + mainOf("ReDim V(3)\r\nDeeper V(1)", procedures)); });
+    EXPECT_EQ(e.number, 28);
+    r.engine.addCode(QStringLiteral("Sub After()\r\nShow V(1) > 100\r\nReDim Preserve V(5)\r\nShow UBound(V)\r\n"
+                                    "End Sub\r\n"));
+    r.engine.run(QStringLiteral("After"));
+    EXPECT_EQ(r.lines, (QStringList{"True", "5"}));
+}
+
+TEST(ElementArguments, ALockIsReleasedWhenALaterArgumentFails) {
+    const QString procedures = QStringLiteral("Sub Two(A, B)\r\nShow \"ran\"\r\nEnd Sub\r\n");
+    Runner r;
+    r.runMain("Dim V()\r\n" + mainOf("ReDim V(3)\r\nOn Error Resume Next\r\nTwo V(1), V(9)\r\nShow Err.Number\r\n"
+                                      "On Error GoTo 0\r\nReDim Preserve V(5)\r\nShow UBound(V)",
+                                      procedures));
+    EXPECT_EQ(r.lines, (QStringList{"9", "5"}));
 }
 
 TEST(ElementArguments, AnElementOutsideTheArrayIsRefusedBeforeTheCall) {
