@@ -90,27 +90,37 @@ TEST_F(ElementSwap, ExchangesTwoWords) {
     EXPECT_TRUE(o.messages.isEmpty()) << o.messages.join(u'|').toStdString();
 }
 
-// A textbook exchange sort: the values are typed in, compared pair by pair
-// and exchanged through SWAP, then printed in turn.
-const QStringList ExchangeSort = {
-    "START",
-    "INPUT How many values, N",
-    "DIM V(20)",
-    "FOR I = 1 TO N",
-    "INPUT Value, V(I)",
-    "NEXT",
-    "FOR I = 1 TO N - 1",
-    "FOR J = I + 1 TO N",
-    "IF V(J) < V(I) THEN SWAP V(I), V(J)",
-    "NEXT",
-    "NEXT",
-    "FOR I = 1 TO N",
-    "PRINT V(I)",
-    "NEXT",
-    "FINISH",
+// Textbook sorts: the values are typed in, sorted through SWAP, then
+// printed in turn.
+struct SortProgram {
+    const char* name;
+    QStringList rows;
 };
 
-TEST_F(ElementSwap, AnExchangeSortThroughSwapSorts) {
+void PrintTo(const SortProgram& p, std::ostream* os) { *os << p.name; }
+
+const QStringList TypedValues = {"START", "INPUT How many values, N", "DIM V(20)", "FOR I = 1 TO N",
+                                 "INPUT Value, V(I)", "NEXT"};
+const QStringList PrintedValues = {"FOR I = 1 TO N", "PRINT V(I)", "NEXT", "FINISH"};
+
+const SortProgram SortPrograms[] = {
+    // Compared pair by pair and exchanged.
+    {"ExchangeSort", TypedValues +
+                         QStringList{"FOR I = 1 TO N - 1", "FOR J = I + 1 TO N", "IF V(J) < V(I) THEN SWAP V(I), V(J)",
+                                     "NEXT", "NEXT"} +
+                         PrintedValues + SwapSub},
+    // A recursive quicksort given the whole array, exchanging its elements.
+    {"QuickSort", TypedValues + QStringList{"QSORT V, 1, N"} + PrintedValues +
+                      QStringList{"SUB QSORT(A, LO, HI)", "IF LO >= HI THEN EXIT SUB", "P = A(HI)", "I = LO - 1",
+                                  "FOR J = LO TO HI - 1", "IF A(J) <= P THEN", "I = I + 1", "SWAP A(I), A(J)",
+                                  "END IF", "NEXT", "SWAP A(I + 1), A(HI)", "QSORT A, LO, I", "QSORT A, I + 2, HI",
+                                  "END SUB"} +
+                      SwapSub},
+};
+
+struct Sorts : programmingtest::RunWindow, ::testing::WithParamInterface<SortProgram> {};
+
+TEST_P(Sorts, SortWhatIsTyped) {
     const seedrange::Range seeds = seedrange::fromEnvironment("ELEMENTSWAP_SEEDS", {1, 40});
     for (unsigned seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
         std::mt19937 random(seed);
@@ -125,10 +135,13 @@ TEST_F(ElementSwap, AnExchangeSortThroughSwapSorts) {
         std::sort(sorted.begin(), sorted.end());
         QStringList shown;
         for (int v : sorted) shown << QString::number(v);
-        const Outcome o = run(programLines(ExchangeSort + SwapSub), typed);
+        const Outcome o = run(programLines(GetParam().rows), typed);
         EXPECT_EQ(o.pane, runPane(shown)) << "seed " << seed << ": " << typed.join(u' ').toStdString();
         EXPECT_TRUE(o.messages.isEmpty()) << "seed " << seed;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ElementSwap, Sorts, ::testing::ValuesIn(SortPrograms),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace elementswap_test
