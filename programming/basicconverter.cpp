@@ -119,6 +119,8 @@ public:
             if (m_main == Main::Open)
                 refuse(m_startOffset, QStringLiteral("START has no FINISH: end the program with a line FINISH."));
             if (m_main == Main::None && !m_ownMain) refuse(0, basic::noStartMessage());
+            if (m_depth == 1 && m_inProcedure)
+                refuse(m_procedureAt, unendedMessage() + QStringLiteral(" after its last line."));
         }
         copyTo(m_src.size());
         // The engine reads the whole text before anything else: a character,
@@ -185,17 +187,20 @@ private:
         problem = p;
     }
     // The row (from 1) of the text's `offset`, and where that row begins.
-    int rowOf(int offset, int* lineStart = nullptr) const {
-        int row = 1;
-        int start = 0;
-        for (int i = 0; i < offset && i < m_src.size(); ++i) {
+    int rowOf(int offset, int* lineStart = nullptr) const { return 1 + lineBreaks(0, offset, lineStart); }
+    // The line ends (CR LF, a lone CR or a lone LF) of the source from `from`
+    // to `to`, and where the line after the last of them begins.
+    int lineBreaks(int from, int to, int* lineStart = nullptr) const {
+        int breaks = 0;
+        int start = from;
+        for (int i = from; i < to && i < m_src.size(); ++i) {
             if (!isBreak(m_src[i])) continue;
             if (m_src[i] == u'\r' && i + 1 < m_src.size() && m_src[i + 1] == u'\n') ++i;
-            ++row;
+            ++breaks;
             start = i + 1;
         }
         if (lineStart) *lineStart = start;
-        return row;
+        return breaks;
     }
     void refuseName(const Token& t) { refuse(t.offset, basic::keywordAsNameMessage(t.text)); }
 
@@ -371,8 +376,15 @@ private:
             if (m_oneLineIf) return;
             if (isKeyword(n, Kw::Sub) || isKeyword(n, Kw::Function) || isKeyword(n, Kw::Class) ||
                 (n.kind == Tok::Ident && n.text.compare(QLatin1String("property"), Qt::CaseInsensitive) == 0)) {
-                if (m_depth == 1 && m_inProcedure && (isKeyword(n, Kw::Sub) || isKeyword(n, Kw::Function)))
+                if (m_depth == 1 && m_inProcedure && (isKeyword(n, Kw::Sub) || isKeyword(n, Kw::Function))) {
+                    // END FUNCTION below a SUB, or END SUB below a FUNCTION.
+                    const QString word = isKeyword(n, Kw::Sub) ? QStringLiteral("SUB") : QStringLiteral("FUNCTION");
+                    if (word != m_procedureWord)
+                        refuse(m_procedureAt, unendedMessage() + QStringLiteral(" in place of the END %1 in row %2.")
+                                                                     .arg(word)
+                                                                     .arg(rowOf(t.offset)));
                     report(t, m_procedureOpen.partEnds(QStringLiteral("END ") + m_procedureWord));
+                }
                 m_depth = std::max(0, m_depth - 1);
                 if (m_depth == 0) m_inProcedure = false;
             } else if (m_main == Main::Closed && m_depth == 0) {
@@ -389,12 +401,24 @@ private:
         const Token& head = isKeyword(t, Kw::Public) || isKeyword(t, Kw::Private) ? m_tokens.peek(k) : t;
         const std::size_t nameAt = &head == &t ? 0 : k + 1;
         if (isKeyword(head, Kw::Sub) || isKeyword(head, Kw::Function)) {
+            const Token& name = m_tokens.peek(nameAt);
+            const QString word = isKeyword(head, Kw::Sub) ? QStringLiteral("SUB") : QStringLiteral("FUNCTION");
+            // A SUB or FUNCTION begins while the one above is still open:
+            // that one lacks its END line, and this one begins afresh.
+            if (m_depth == 1 && m_inProcedure) {
+                refuse(m_procedureAt, unendedMessage() +
+                                          QStringLiteral(" after its last line, before the %1 in row %2.")
+                                              .arg(word + (name.kind == Tok::Ident ? u' ' + name.text : QString()))
+                                              .arg(rowOf(t.offset)));
+                m_depth = 0;
+            }
             if (++m_depth == 1) {
                 m_inProcedure = true;
-                m_procedureWord = isKeyword(head, Kw::Sub) ? QStringLiteral("SUB") : QStringLiteral("FUNCTION");
+                m_procedureWord = word;
                 m_procedureOpen.reset(m_procedureWord);
+                m_procedureAt = t.offset;
+                m_procedureWritten = name.kind == Tok::Ident ? name.text : QString();
             }
-            const Token& name = m_tokens.peek(nameAt);
             if (name.kind == Tok::Ident) {
                 m_procedures.insert(name.text.toLower());
                 m_procedureNames.insert(name.text.toLower(), name.text);
@@ -424,6 +448,12 @@ private:
             isKeyword(t, Kw::Private) || isKeyword(t, Kw::Option) || t.kind == Tok::Invalid)
             return;
         afterFinish(t);
+    }
+    // The start of the message for a SUB or FUNCTION that has no END line.
+    QString unendedMessage() const {
+        const QString named =
+            m_procedureWritten.isEmpty() ? m_procedureWord : m_procedureWord + u' ' + m_procedureWritten;
+        return QStringLiteral("%1 has no END %2: end it with a line END %2").arg(named, m_procedureWord);
     }
     void afterFinish(const Token& t) {
         refuse(t.offset, QStringLiteral("This statement stands after FINISH, outside the program, and would run "
@@ -671,14 +701,17 @@ private:
                                         m_src.mid(statement.front().offset,
                                                   endOf(statement.back()) - statement.front().offset)});
         }
-        // Each line the statement was continued over stays, continued.
+        // Each line the statement was continued over stays, continued: the
+        // prompt's own and those before the variable, so that every row
+        // after it keeps its number.
         QString with = variable + QStringLiteral(" = ");
         const int answerName = int(with.size());
         with += basic::AnswerName + QStringLiteral("(");
         const int inputName = int(with.size());
         with += basic::InputName + QStringLiteral("(\"") + r.prompt.replace(u'"', QStringLiteral("\"\"")) +
                 QStringLiteral("\"))");
-        for (int k = 0; k < r.lineBreaks; ++k) with += QStringLiteral(" _") + CrLf;
+        const int breaks = lineBreaks(t.offset, r.variableTo);
+        for (int k = 0; k < breaks; ++k) with += QStringLiteral(" _") + CrLf;
         replace(t.offset, r.variableTo, with, answerName, inputName);
         // What follows the variable is read afresh: the prompt may hold what
         // would otherwise read as a string or a comment.
@@ -776,6 +809,8 @@ private:
     bool m_inProcedure = false;  // a SUB or FUNCTION is being read
     basic::OpenBlocks m_procedureOpen{[this](int at) { return rowOf(at); }};  // the blocks open in it
     QString m_procedureWord;                    // SUB or FUNCTION
+    int m_procedureAt = 0;                      // where it begins
+    QString m_procedureWritten;                 // its name, as written
     int m_ifAt = -1;                            // the IF of the statement being read
 };
 

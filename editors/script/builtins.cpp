@@ -429,7 +429,12 @@ Variant fnFormatPercent(EngineCore&, Args a) { return formatted(a, NumberStyle::
 Variant fnArray(EngineCore&, Args a) {
     Variant out = makeArray({static_cast<int>(a.size()) - 1}, false);
     ArrayData* arr = out.rawArray();
-    for (std::size_t i = 0; i < a.size(); ++i) arr->items[i] = a[i];
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        arr->items[i] = a[i];
+        // An array a running call holds an element of is kept as a copy of
+        // its own, as an assignment keeps it.
+        if (isLockedArray(arr->items[i])) writableArray(arr->items[i]);
+    }
     return out;
 }
 

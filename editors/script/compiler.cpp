@@ -357,7 +357,10 @@ ExprNode Compiler::expr(ast::Expr& e, Scope& s) {
     case ast::ExprKind::Literal: return placed(std::make_unique<Literal>(e.value), e.line, e.column);
     case ast::ExprKind::Paren: {
         ExprNode inner = expr(*e.object, s);
-        if (!dynamic_cast<VarNode*>(inner.get())) return inner;
+        // A variable or an array element in brackets is passed as its value.
+        if (!dynamic_cast<VarNode*>(inner.get()) && !dynamic_cast<IndexNode*>(inner.get()) &&
+            !dynamic_cast<LateCall*>(inner.get()))
+            return inner;
         return placed(std::make_unique<ValueOf>(std::move(inner)), e.line, e.column);
     }
     case ast::ExprKind::Unary: {

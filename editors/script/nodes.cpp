@@ -254,7 +254,34 @@ Variant elementOf(const Variant& array, ArgValues& subscripts, const Node& site,
         throw;
     }
 }
+
+// The element of `array` at `subscripts`, given by reference: the array is
+// made the variable's own first and stays locked while the call runs.
+Variant* elementRef(Variant& array, ArgValues& subscripts, ElementPins& pins, const Node& site, const QString& name) {
+    if (!array.isArray()) site.fail(errc::TypeMismatch, name);
+    try {
+        const std::size_t k = array.rawArray()->offset(subscripts.data(), subscripts.size());
+        ArrayData* a = writableArray(array);
+        pins.pin(array);
+        return &a->items[k];
+    } catch (ScriptError& e) {
+        e.locate(site.line, site.column);
+        throw;
+    }
+}
 }  // namespace
+
+void replaceable(const Node& site, const Variant& target, Variant& value) {
+    if (isLockedArray(target)) site.fail(errc::ArrayFixed);
+    if (isLockedArray(value)) writableArray(value);
+}
+
+Variant* IndexNode::ref(Frame& f, ElementPins& pins) const {
+    ArgValues subscripts(m_args, f);
+    Variant* v = m_base->slot(f, Access::Find);
+    if (!v) fail(errc::TypeMismatch, m_base->name());
+    return elementRef(*v, subscripts, pins, *this, m_base->name());
+}
 
 Variant IndexNode::eval(Frame& f) const {
     ArgValues subscripts(m_args, f);
@@ -323,6 +350,18 @@ Variant LateCall::element(const Variant& array, Frame& f) const {
     return elementOf(array, subscripts, *this, m_name);
 }
 
+Variant* LateCall::ref(Frame& f, ElementPins& pins) const {
+    EngineCore& core = *f.core;
+    Variant* array = nullptr;
+    if (GlobalVar* g = core.findGlobal(m_lower)) array = &g->value;
+    else if (ProcSlot* p = core.findProc(m_lower); p && p->proc) return nullptr;
+    else if (core.findMember(m_lower)) return nullptr;
+    else if (m_fallback >= 0) array = f.vars[m_fallback];
+    else return nullptr;
+    ArgValues subscripts(m_args, f);
+    return elementRef(*array, subscripts, pins, *this, m_name);
+}
+
 Variant LateCall::eval(Frame& f) const {
     EngineCore& core = *f.core;
     if (GlobalVar* g = core.findGlobal(m_lower)) return element(g->value, f);
@@ -354,7 +393,9 @@ Flow AssignVar::exec(Frame& f) const {
     Variant v = m_value->eval(f);
     if (m_isSet && !v.isObject()) fail(errc::ObjectRequired);
     if (!m_isSet && v.isObject()) v = v.letValue();
-    *m_target->slot(f, Access::Write) = std::move(v);
+    Variant* target = m_target->slot(f, Access::Write);
+    replaceable(*this, *target, v);
+    *target = std::move(v);
     return Flow::Normal;
 }
 
@@ -381,6 +422,7 @@ Flow AppendVar::exec(Frame& f) const {
 Flow AssignIndex::exec(Frame& f) const {
     Variant v = m_value->eval(f);
     if (!m_isSet && v.isObject()) v = v.letValue();
+    if (isLockedArray(v)) writableArray(v);
     ArgValues subscripts(m_args, f);
     Variant* target = m_base->slot(f, Access::Modify);
     if (!target || !target->isArray()) fail(errc::TypeMismatch, m_base->name());
@@ -424,6 +466,7 @@ Flow ForNode::exec(Frame& f) const {
     const Variant increment = step ? loopNumber(step->eval(f)) : Variant::integer(1);
     const bool down = ops::compareValues(increment, Variant::integer(0)) < 0;
     Variant* v = var->slot(f, Access::Write);
+    if (isLockedArray(*v)) fail(errc::ArrayFixed);
     *v = first;
     EngineCore& core = *f.core;
     for (;;) {
@@ -441,12 +484,16 @@ Flow ForNode::exec(Frame& f) const {
 }
 
 Flow ForEachNode::exec(Frame& f) const {
-    const Variant items = group->eval(f);
+    Variant items = group->eval(f);
     if (!items.isArray()) fail(items.isObject() ? errc::NotACollection : errc::TypeMismatch);
+    // The loop goes through the items as they were when it began.
+    if (isLockedArray(items)) writableArray(items);
     const ArrayData* a = items.rawArray();
     EngineCore& core = *f.core;
     for (const Variant& item : a->items) {
-        *var->slot(f, Access::Write) = item;
+        Variant* v = var->slot(f, Access::Write);
+        if (isLockedArray(*v)) fail(errc::ArrayFixed);
+        *v = item;
         const Flow flow = body.exec(f);
         if (flow != Flow::Normal) {
             if (flow == Flow::ExitFor) break;
@@ -514,11 +561,12 @@ Flow DimNode::exec(Frame& f) const {
             // Dim declares: run again (in a loop), it keeps the array it made.
             Variant* v = d.var->slot(f, Access::Write);
             if (!upper.empty() && v->isArray() && v->rawArray()->fixed && v->rawArray()->upper == upper) continue;
+            if (isLockedArray(*v)) fail(errc::ArrayFixed);
             *v = upper.empty() ? makeArray({}, false) : makeArray(upper, true);
             continue;
         }
         Variant* v = d.var->slot(f, Access::Write);
-        if (v->isArray() && v->rawArray()->fixed) fail(errc::ArrayFixed);
+        if (v->isArray() && (v->rawArray()->fixed || v->rawArray()->pins > 0)) fail(errc::ArrayFixed);
         if (!preserve || !v->isArray() || v->rawArray()->upper.empty()) {
             *v = makeArray(upper, false);
             continue;
@@ -557,6 +605,7 @@ Flow ConstNode::exec(Frame& f) const {
 Flow EraseNode::exec(Frame& f) const {
     Variant* v = m_var->slot(f, Access::Modify);
     if (!v || !v->isArray()) fail(errc::TypeMismatch, m_var->name());
+    if (isLockedArray(*v)) fail(errc::ArrayFixed);
     ArrayData* a = writableArray(*v);
     if (a->fixed) {
         for (Variant& item : a->items) item = Variant();

@@ -33,7 +33,7 @@ class VarNode : public Expr {
 public:
     explicit VarNode(QString name) : m_name(std::move(name)) {}
     virtual Variant* slot(Frame& f, Access a) const = 0;
-    Variant* ref(Frame& f) const override { return slot(f, Access::Pass); }
+    Variant* ref(Frame& f, ElementPins&) const override { return slot(f, Access::Pass); }
     const QString& name() const { return m_name; }
 
 protected:
@@ -136,6 +136,7 @@ class IndexNode final : public Expr {
 public:
     IndexNode(std::unique_ptr<VarNode> base, Args args) : m_base(std::move(base)), m_args(std::move(args)) {}
     Variant eval(Frame& f) const override;
+    Variant* ref(Frame& f, ElementPins& pins) const override;
 
 private:
     std::unique_ptr<VarNode> m_base;
@@ -209,6 +210,8 @@ public:
         : m_name(std::move(name)), m_lower(m_name.toLower()), m_args(std::move(args)),
           m_leftOut(leftOutPositions(m_args)), m_fallback(fallbackSlot), m_explicit(explicitNames) {}
     Variant eval(Frame& f) const override;
+    // An element of an array variable; null for a call.
+    Variant* ref(Frame& f, ElementPins& pins) const override;
 
 private:
     Variant element(const Variant& array, Frame& f) const;
@@ -246,6 +249,11 @@ private:
     QString m_name;
 };
 
+// Fails with This array is fixed or temporarily locked when `target` holds
+// an array a running call was given an element of; a value that is such an
+// array becomes a copy of its own.
+void replaceable(const Node& site, const Variant& target, Variant& value);
+
 class AssignLocal final : public Stmt {
 public:
     AssignLocal(int slot, ExprNode value) : m_slot(slot), m_value(std::move(value)) {}
@@ -253,7 +261,10 @@ public:
         Variant v = m_value->eval(f);
         if (v.isObject()) [[unlikely]]
             v = v.letValue();
-        *f.vars[m_slot] = std::move(v);
+        Variant& target = *f.vars[m_slot];
+        if (target.isArray() || v.isArray()) [[unlikely]]
+            replaceable(*this, target, v);
+        target = std::move(v);
         return Flow::Normal;
     }
 

@@ -267,18 +267,30 @@ Variant EngineCore::enter(const ProcCode& p, Fill&& fillArguments) {
     return std::move(values[0]);
 }
 
+ElementPins::~ElementPins() {
+    for (Variant& a : m_arrays) --a.rawArray()->pins;
+}
+
+void ElementPins::pin(const Variant& array) {
+    m_arrays.push_back(array);
+    ++array.rawArray()->pins;
+}
+
 Variant EngineCore::invoke(const ProcCode& p, const std::vector<ExprNode>& args, Frame& caller, const Node& site) {
     if (args.size() != p.byRef.size()) site.fail(errc::WrongArgumentCount, p.name);
     countStep();
+    ElementPins pins;
     return enter(p, [&](Variant* values, Variant** refs) {
         for (std::size_t i = 0; i < args.size(); ++i) {
             if (p.byRef[i]) {
-                if (Variant* r = args[i]->ref(caller)) {
+                if (Variant* r = args[i]->ref(caller, pins)) {
                     refs[i] = r;
                     continue;
                 }
             }
             values[i] = args[i]->eval(caller);
+            // A locked array passed by value is a copy of its own.
+            if (isLockedArray(values[i])) writableArray(values[i]);
         }
     });
 }

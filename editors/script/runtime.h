@@ -39,11 +39,30 @@ struct Node {
     [[noreturn]] void fail(int number, const QString& name = QString()) const;
 };
 
+// The arrays whose elements a call is given by reference. Each is held and
+// locked until the call returns, so that the elements stay where they are:
+// meanwhile ReDim, Erase or an assignment of the variable holding the array
+// fail with "This array is fixed or temporarily locked", and a copy of the
+// array is a copy of its own.
+class ElementPins {
+public:
+    ElementPins() = default;
+    ~ElementPins();
+    ElementPins(const ElementPins&) = delete;
+    ElementPins& operator=(const ElementPins&) = delete;
+    void pin(const Variant& array);
+
+private:
+    std::vector<Variant> m_arrays;
+};
+
 struct Expr : Node {
     virtual Variant eval(Frame& f) const = 0;
-    // The variable itself, to pass by reference; null when the expression is
-    // no plain variable (it is then passed by value).
-    virtual Variant* ref(Frame&) const { return nullptr; }
+    // The variable itself, to pass by reference: a variable or an element of
+    // an array variable (whose array `pins` then holds); null when the
+    // expression is neither (it is then passed by value). An element's
+    // subscripts are worked here, once.
+    virtual Variant* ref(Frame&, ElementPins&) const { return nullptr; }
 };
 using ExprNode = std::unique_ptr<Expr>;
 

@@ -507,7 +507,7 @@ Variant makeArray(const std::vector<int>& upper, bool fixed) {
 ArrayData* writableArray(Variant& v) {
     if (v.type() != Variant::Array || !v.rawArray()) return nullptr;
     ArrayData* a = v.rawArray();
-    if (a->refs > 1) {
+    if (a->refs - a->pins > 1) {
         Variant copy = Variant::adoptArray(new ArrayData);
         ArrayData* c = copy.rawArray();
         countMemory(*c, arrayBytes(a->items.size(), a->upper.size()));

@@ -176,6 +176,10 @@ struct ArrayData final : HeapData {
     std::vector<int> upper;  // upper bound of each dimension; empty for an unsized dynamic array
     std::vector<Variant> items;
     bool fixed = false;
+    // How many of `refs` are held by running calls that were given one of
+    // its elements by reference (see ElementPins): the array is locked and
+    // must stay where it is while they run.
+    int pins = 0;
 
     // The item index of a full set of subscripts; Subscript out of range (9) when outside.
     std::size_t offset(const Variant* subscripts, std::size_t count) const;
@@ -227,8 +231,11 @@ QString joinedString(const QString& x, const QString& y);
 
 // Makes a new array with the given upper bounds (each at least -1).
 Variant makeArray(const std::vector<int>& upper, bool fixed);
-// A writable array for the variable `v` (copies a shared array first).
+// A writable array for the variable `v` (copies a shared array first; the
+// holds of calls given its elements by reference do not count as sharing).
 ArrayData* writableArray(Variant& v);
+// True when `v` holds an array that a running call was given an element of.
+inline bool isLockedArray(const Variant& v) { return v.isArray() && v.rawArray() && v.rawArray()->pins > 0; }
 // Gives the array `total` items for ReDim Preserve: the first items stay,
 // new ones are Empty. Growing keeps spare room past the new end (counted
 // against the budget like the rest of the array), so an array grown one
