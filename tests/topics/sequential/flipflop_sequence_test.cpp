@@ -72,6 +72,8 @@ public:
     virtual void press(int button) = 0;
     virtual void rise() {}
     virtual void fall() {}
+    // The page drawn again, the circuit untouched.
+    virtual void redrawn() {}
     virtual std::vector<Shown> picture() const = 0;
     virtual std::vector<OutputPair> outputs() const = 0;
     // Q of the page's outputs.
@@ -151,18 +153,24 @@ public:
         m_master.q = true;
         m_slave.q = true;
     }
-    void press(int) override {}
+    // "Toggle" asks for a pulse and draws nothing: the picture keeps the
+    // pulse it shows until the page is drawn again.
+    void press(int) override { m_pulseDrawn = m_pulseDrawn && m_t; }
     void rise() override {
         m_t = true;
         settle();
+        m_pulseShown = m_pulseDrawn = true;
     }
     void fall() override {
         m_t = false;
         settle();
+        m_pulseShown = m_pulseDrawn = true;
     }
+    void redrawn() override { m_pulseShown = m_pulseDrawn; }
     std::vector<Shown> picture() const override {
         const bool q = *m_slave.q;
-        return {{"T", 15, 180, bit(m_t)},
+        return {{"pulse note", 50, 270, m_pulseShown ? QStringLiteral("Toggle Clock Pulse.") : QString()},
+                {"T", 15, 180, bit(m_t)},
                 {"master S (NOT Q fed back)", 165, 75, bit(!q)},
                 {"master R (Q fed back)", 165, 135, bit(q)},
                 {"master Q", 320, 75, m_master.shownQ()},
@@ -188,6 +196,9 @@ private:
     }
     bool m_t = false;
     NorLatch m_master, m_slave;
+    // The pulse drawn on the picture now, and the one a drawing of the page
+    // would show: a pulse under way or just ended, until the next press.
+    bool m_pulseShown = false, m_pulseDrawn = false;
 };
 
 // A master and a slave latch on one clock. Its page shows the levels with the
@@ -212,7 +223,9 @@ public:
     void fall() override {
         if (!m_clock) return;
         m_clock = false;
+        m_qBeforeFall = m_slave.q;
         settle();
+        m_fallChangedQ = m_slave.q != m_qBeforeFall;
         m_phase = Phase::AfterFall;
     }
 
@@ -222,6 +235,8 @@ protected:
     bool m_a = true, m_b = false, m_clock = false;
     NorLatch m_master, m_slave;
     Phase m_phase = Phase::Rest;
+    std::optional<bool> m_qBeforeFall;
+    bool m_fallChangedQ = false;  // the last falling edge gave Q another level
 };
 
 // Two clocked RS latches: the master clocked while the clock is high, the
@@ -232,10 +247,11 @@ public:
     std::vector<Shown> picture() const override {
         const bool master = m_phase != Phase::Rest;
         const bool slave = m_phase == Phase::AfterFall;
-        const char* note = m_s && m_r     ? "(1,1 is a disallowed state.)"
-                           : !m_s && !m_r ? "(0,0: the outputs stay as they were.)"
-                                          : "";
-        return {{"S", 60, 82, bit(m_s)},
+        const char* note = m_s && m_r ? "(1,1 is a disallowed state.)" : !m_s && !m_r ? holdNote() : "";
+        const bool pulse = m_phase != Phase::Rest;
+        return {{"clock pulse line", 45, 285, pulse ? QStringLiteral("Clock pulse.") : QString()},
+                {"inverted clock line", 165, 285, pulse ? QStringLiteral("Inverted clock pulse.") : QString()},
+                {"S", 60, 82, bit(m_s)},
                 {"R", 60, 140, bit(m_r)},
                 {"clock", 60, 113, bit(m_clock)},
                 {"inverted clock", 300, 125, bit(!m_clock)},
@@ -251,6 +267,14 @@ public:
     QString q() const override { return m_phase == Phase::AfterFall ? m_slave.shownQ() : QString(); }
 
 private:
+    // S = R = 0 leave the latches as they are: a master that caught a level
+    // while the clock was high keeps it, and a fall that changes Q has handed
+    // Q such a level.
+    const char* holdNote() const {
+        if (m_phase == Phase::High && m_master.q != m_slave.q) return "(0,0: the master keeps its catch.)";
+        if (m_phase == Phase::AfterFall && m_fallChangedQ) return "(0,0: Q took the master's catch.)";
+        return "(0,0: the outputs stay as they were.)";
+    }
     void settle() override {
         m_master.drive(m_s && m_clock, m_r && m_clock);
         if (m_clock) return;
@@ -277,14 +301,28 @@ public:
         const bool slave = m_phase == Phase::AfterFall;
         const bool q = *m_slave.q;
         auto when = [](bool shown, const QString& text) { return shown ? text : QString(); };
-        // The mode note: with J = K = 0 while the clock is high, a master
-        // that caught a 1 still changes Q at the falling edge.
-        const bool caught = m_phase == Phase::High && *m_master.q != q;
-        const char* note = m_j && m_k    ? "Output Toggles."
-                           : m_j || m_k  ? "Clocked R-S Flip-flop."
-                           : caught      ? "Gates inhibited: master keeps its catch."
-                                         : "No change both AND gates inhibited.";
+        // The mode note names what J and K held through a pulse do, unless
+        // the master holds a level it caught earlier in the pulse, one the
+        // J-K rule does not give for the inputs now present, or the last fall
+        // handed such a level to Q.
+        const bool keepsCatch = m_phase == Phase::High && *m_master.q != jkRule(q);
+        const bool deliveredCatch = m_phase == Phase::AfterFall && q != jkRule(*m_qBeforeFall);
+        const char* note = keepsCatch       ? "Gates inhibited: master keeps its catch."
+                           : deliveredCatch ? "At the fall Q took the master's catch."
+                           : m_j && m_k     ? "Output Toggles."
+                           : m_j || m_k     ? "Clocked R-S Flip-flop."
+                                            : "No change both AND gates inhibited.";
+        const bool toggles = QLatin1String(note) == QLatin1String("Output Toggles.");
         return {{"mode note", 80, 250, QString::fromLatin1(note)},
+                {"toggle pointer", 185, 50, toggles ? QStringLiteral("On next clock pulse") : QString()},
+                {"trailing edge pointer", 394, 200, toggles ? QStringLiteral("On clock trailing edge.") : QString()},
+                {"conditions", 350, 250, QStringLiteral("J - K held while the clock is high.")},
+                {"hold line", 350, 265, QStringLiteral("J = 0 : K = 0 No change.")},
+                {"toggle line", 350, 280, QStringLiteral("J = 1 : K = 1 Output Toggles.")},
+                {"R,S line", 350, 295, QStringLiteral("J = 1 : K = 0 or J = 0 : K = 1 R,S device.")},
+                {"catch note 1", 80, 268, QStringLiteral("A 1 the AND gates pass while the clock")},
+                {"catch note 2", 80, 283, QStringLiteral("is high is caught by the master: Q takes")},
+                {"catch note 3", 80, 298, QStringLiteral("it at the falling edge.")},
                 {"J", 15, 85, bit(m_j)},
                 {"K", 15, 140, bit(m_k)},
                 {"clock", 10, 180, when(levels, bit(m_clock))},
@@ -300,6 +338,10 @@ public:
         return {{"master", 320, 75, 320, 135, false}, {"Q", 545, 75, 545, 135, false}};
     }
     QString q() const override { return m_phase == Phase::AfterFall ? m_slave.shownQ() : QString(); }
+
+    // The subject's J-K rule: from Q = q, J and K held through a pulse give
+    // J.NOT q + NOT K.q.
+    bool jkRule(bool q) const { return (m_j && !q) || (!m_k && q); }
 
 private:
     void settle() override {
@@ -362,7 +404,10 @@ protected:
             w.Timer2->fire();
             c.fall();
             return true;
-        case '*': w.results(); return true;
+        case '*':
+            w.results();
+            c.redrawn();
+            return true;
         default: return false;
         }
     }
@@ -454,6 +499,12 @@ const SequenceCase SequenceCases[] = {
     {"JKOneOnJCaughtWhileTheClockIsHigh", FlipFlop::JK, "02^00v", "1"},
     {"JKOneOnKCaughtWhileTheClockIsHigh", FlipFlop::JK, "2^v02^11v", "0"},
     {"JKOneOnJNotCaughtWhileQIsOne", FlipFlop::JK, "2^v02^00v", "1"},
+    // A reset caught while the clock is high, then J = 1, K = 0 at the fall:
+    // the gates are inhibited (Q is 1), so the fall hands Q the caught 0.
+    {"JKResetCaughtAgainstASetAtTheFall", FlipFlop::JK, "2^v2^11v", "0"},
+    // Q at 0, then a set caught while the clock is high and S, R both 0 at
+    // the fall, which hands Q the caught 1.
+    {"MasterSlaveSetCaughtThenBothLowAtTheFall", FlipFlop::MasterSlave, "012^v2^010v", "1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, NamedSequence, ::testing::ValuesIn(SequenceCases),
