@@ -131,6 +131,9 @@ void FlipFlop::restoreDefaults() {
     LevelA = sub == TType ? 0 : -1;
     LevelB = 0;
     LevelC = 0;
+    // A clock still high falls as a page is chosen: the JK slave, whose
+    // latches belong to the window, takes what its master caught.
+    if (m_risingPage == JK) SlaveState = MasterState;
     // A falling edge belongs to the page whose rising edge it follows.
     m_risingPage = -1;
     m_fallingEdgePage = -1;
@@ -214,14 +217,6 @@ bool FlipFlop::triggerAction(int subTopic, int index) {
     default: break;
     }
     return true;
-}
-
-void FlipFlop::deactivated() {
-    // The pulse is dropped with its clock high: a master forced by S and R
-    // both high is released with them.
-    if (m_masterForced) m_master.reset();
-    m_masterForced = false;
-    m_risingPage = -1;
 }
 
 // ---- The masters while the clock is high --------------------------------------------------

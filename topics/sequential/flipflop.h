@@ -18,7 +18,10 @@
 // their inputs while the clock is high (at the rising edge and at every press
 // until the falling edge), and their slaves take the master at the falling
 // edge. Nothing changes while a page draws, and a page drawn while its clock
-// is high shows the clock high.
+// is high shows the clock high. Leaving the window stops the timers with the
+// clock as it is: a clock left high stays high, its master still following
+// the inputs, until the next Clock or Toggle ends the pulse or a page is
+// chosen.
 #include "platform/colour.h"
 #include "shell/topicwindow.h"
 
@@ -95,7 +98,6 @@ protected:
     void drawPage(int subTopic) override;
     void fillNotes(int subTopic) override;
     bool triggerAction(int subTopic, int index) override;
-    void deactivated() override;
 
 private:
     // The edges each clocked page draws over itself.

@@ -7,7 +7,9 @@
 // flip-flop.
 //
 // A step is a character: '0', '1', '2' press Trigger(0..2); '^' the Timer1
-// tick (the rising edge); 'v' the Timer2 tick (the falling edge); '*' a redraw.
+// tick (the rising edge); 'v' the Timer2 tick (the falling edge); '*' a redraw;
+// 'd' the window left for another and activated again, then redrawn; 'p' the
+// page chosen again from the contents.
 #include "flipflopfixture.h"
 #include "tests/common/seedrange.h"
 
@@ -74,6 +76,8 @@ public:
     virtual void fall() {}
     // The page drawn again, the circuit untouched.
     virtual void redrawn() {}
+    // The page chosen again: its opening levels, its clock low.
+    virtual void chosenAgain() = 0;
     virtual std::vector<Shown> picture() const = 0;
     virtual std::vector<OutputPair> outputs() const = 0;
     // Q of the page's outputs.
@@ -109,6 +113,7 @@ public:
     }
     std::vector<OutputPair> outputs() const override { return {{"Q", 445, 60, 445, 182, m_latch.forced}}; }
     QString q() const override { return holds() ? QStringLiteral("?") : m_latch.shownQ(); }
+    void chosenAgain() override { *this = ClockedRSLatch(); }
 
 private:
     bool m_s = true, m_r = false, m_clock = false;
@@ -136,6 +141,7 @@ public:
     }
     std::vector<OutputPair> outputs() const override { return {{"Q", 445, 60, 445, 182, false}}; }
     QString q() const override { return m_clock ? bit(*m_q) : QStringLiteral("?"); }
+    void chosenAgain() override { *this = DLatch(); }
 
 private:
     bool m_d = true, m_clock = false;
@@ -162,6 +168,8 @@ public:
         m_pulseShown = m_pulseDrawn = true;
     }
     void fall() override {
+        // A falling tick after the page was chosen again has no pulse to end.
+        if (!m_t) return;
         m_t = false;
         settle();
         m_pulseShown = m_pulseDrawn = true;
@@ -183,6 +191,7 @@ public:
         return {{"master", 320, 75, 320, 135, false}, {"Q", 545, 75, 545, 135, false}};
     }
     QString q() const override { return m_slave.shownQ(); }
+    void chosenAgain() override { *this = TFlipFlop(); }
 
 private:
     // Each latch driven by the levels the other now gives, until they rest.
@@ -228,6 +237,16 @@ public:
         m_fallChangedQ = m_slave.q != m_qBeforeFall;
         m_phase = Phase::AfterFall;
     }
+    // The opening levels: the first input at 1, the second at 0, the clock
+    // low; nothing shown of the latches.
+    void chosenAgain() override {
+        m_a = true;
+        m_b = false;
+        m_clock = false;
+        m_phase = Phase::Rest;
+        m_qBeforeFall.reset();
+        m_fallChangedQ = false;
+    }
 
 protected:
     // The latches as the inputs and the clock now drive them.
@@ -265,6 +284,12 @@ public:
         return {{"master", 250, 75, 250, 153, m_master.forced}, {"Q", 490, 92, 490, 135, m_slave.forced}};
     }
     QString q() const override { return m_phase == Phase::AfterFall ? m_slave.shownQ() : QString(); }
+    // The page opens on latches it knows nothing of.
+    void chosenAgain() override {
+        MasterAndSlave::chosenAgain();
+        m_master = NorLatch();
+        m_slave = NorLatch();
+    }
 
 private:
     // S = R = 0 leave the latches as they are: a master that caught a level
@@ -338,6 +363,15 @@ public:
         return {{"master", 320, 75, 320, 135, false}, {"Q", 545, 75, 545, 135, false}};
     }
     QString q() const override { return m_phase == Phase::AfterFall ? m_slave.shownQ() : QString(); }
+    // The latches belong to the window: a clock high when the page is chosen
+    // again falls, and the slave takes what the master caught.
+    void chosenAgain() override {
+        if (m_clock) {
+            m_clock = false;
+            settle();
+        }
+        MasterAndSlave::chosenAgain();
+    }
 
     // The subject's J-K rule: from Q = q, J and K held through a pulse give
     // J.NOT q + NOT K.q.
@@ -384,6 +418,7 @@ protected:
     // One step on the page and the circuit; false when the step cannot be
     // taken (a hidden or disabled button, a timer not running).
     static bool take(FlipFlop& w, Circuit& c, char step) {
+        const int sub = SubTopic[Slot];
         switch (step) {
         case '0':
         case '1':
@@ -407,6 +442,18 @@ protected:
         case '*':
             w.results();
             c.redrawn();
+            return true;
+        case 'd':
+            // Another window activated and this one again: its timers stop,
+            // the levels stay.
+            w.Form_Deactivate();
+            w.Form_Activate();
+            w.results();
+            c.redrawn();
+            return true;
+        case 'p':
+            if (open(FirstPosition + sub) != &w) return false;
+            c.chosenAgain();
             return true;
         default: return false;
         }
@@ -505,6 +552,22 @@ const SequenceCase SequenceCases[] = {
     // Q at 0, then a set caught while the clock is high and S, R both 0 at
     // the fall, which hands Q the caught 1.
     {"MasterSlaveSetCaughtThenBothLowAtTheFall", FlipFlop::MasterSlave, "012^v2^010v", "1"},
+    // Leaving the window in the middle of a pulse stops its timers with the
+    // clock still high: the page shows it so, the masters still take their
+    // inputs, and the next Clock ends the pulse.
+    {"TWindowLeftWhileTIsHigh", FlipFlop::TType, "0^d0^v", "0"},
+    {"MasterSlaveWindowLeftWhileTheClockIsHigh", FlipFlop::MasterSlave, "2^d012^v", "0"},
+    {"MasterSlaveBothHighHeldThroughALeftWindow", FlipFlop::MasterSlave, "2^1d02^v", "0"},
+    {"JKCatchKeptThroughALeftWindow", FlipFlop::JK, "2^d02^v", "1"},
+    {"JKWindowLeftAfterTheFall", FlipFlop::JK, "2^vd02^v", "1"},
+    // Choosing the page again ends a pulse with its clock: the JK slave, whose
+    // latches belong to the window, takes the master's catch, and a later
+    // pulse with J and K low keeps it.
+    {"JKCatchDeliveredByChoosingThePageAgain", FlipFlop::JK, "2^pv02^v", "1"},
+    {"JKCatchThenPageChosenBeforeTheFall", FlipFlop::JK, "12^0p02^v", "1"},
+    {"JKPageChosenBeforeTheRisingEdge", FlipFlop::JK, "12p^v", "1"},
+    {"MasterSlavePageChosenWhileTheClockIsHigh", FlipFlop::MasterSlave, "012^pv2^0v", "1"},
+    {"TPageChosenWhileTIsHigh", FlipFlop::TType, "0^pv0^v", "0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, NamedSequence, ::testing::ValuesIn(SequenceCases),
@@ -527,7 +590,7 @@ TEST_P(RandomSequence, ShowsOnlyWhatTheCircuitCanHold) {
     const RandomCase& c = GetParam();
     // FLIPFLOP_SEEDS=FIRST:COUNT runs another range.
     const seedrange::Range seeds = seedrange::fromEnvironment("FLIPFLOP_SEEDS", {0, 25});
-    const std::string choices = "012^v*";
+    const std::string choices = "012^v*dp";
     for (unsigned seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed << " (FLIPFLOP_SEEDS=" << seed << ":1)");
         std::mt19937 random(seed * 7919u + static_cast<unsigned>(c.sub));
