@@ -97,8 +97,10 @@ const char* const NotesOf[FlipFlop::SubTopicCount][4] = {
      "rises the slave is isolated again, so the outputs change only at the falling edge."},
     {"The J-K flip-flop overcomes the limits of the R-S flip-flop: it has no disallowed state. It can be "
      "set up to work as any other kind of flip-flop, and real devices add separate Set and Reset terminals "
-     "that act at once, without the clock. Drawn here, they are the preset and clear of the slave, the latch "
-     "that drives Q; nothing drives them on this page, so they rest inactive.",
+     "that act at once, without the clock, on the master and the slave together. Drawn here, they are the "
+     "preset and clear of the slave alone, the latch that drives Q: a level they gave Q would last only until "
+     "the slave takes the master's level again, as soon as they are released while the clock is low, or at "
+     "the falling edge while it is high. Nothing drives them on this page, so they rest inactive.",
      "Held steady through a clock pulse, J = K = 1 toggles the output and J = K = 0 keeps it; J and K at "
      "different levels act as set and reset: J = 1 sets Q to 1 and K = 1 resets it to 0.",
      "This is a master-slave J-K flip-flop: its master takes J and K all the while the clock is high, and "

@@ -328,6 +328,9 @@ const std::vector<NoteClaim>& noteClaims() {
          {FlipFlop::JK}},
         {FlipFlop::JK, "is caught by the master and reaches Q at the falling edge", Claim::OnesCatching,
          {FlipFlop::JK}},
+        // The slave's own preset and clear, undone when the slave takes the
+        // master's level again, at the latest at the falling edge.
+        {FlipFlop::JK, "or at the falling edge while it is high", Claim::ChangesAtFallingEdge, {FlipFlop::JK}},
     };
     return claims;
 }

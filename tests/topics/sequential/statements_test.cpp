@@ -204,4 +204,24 @@ TEST_F(FlipFlopTest, TheClockedRSAndTTypeNotesAccountForTheDrawnTTypeAlike) {
     }
 }
 
+// ---- The JK page's Set and Reset terminals -------------------------------------------------------
+
+// The terminals are drawn to the slave alone (the gate symbol tests follow
+// their wires). A preset or clear of the slave alone is undone when the
+// slave next takes the master's level, at once while the clock is low and at
+// the falling edge while it is high; the notes say so, and that a real
+// device presets and clears both latches.
+TEST_F(FlipFlopTest, TheJKNotesSayWhatTheSlavesOwnPresetAndClearCanDo) {
+    FlipFlop& w = openSub(FlipFlop::JK);
+    EXPECT_TRUE(shows(w, "Pr"));
+    EXPECT_TRUE(shows(w, "Clr"));
+    w.TheoryButton();
+    const QString notes = QStringList{TheoryText1, TheoryText2, TheoryText3, TheoryText4}.join(u' ');
+    for (const char* said : {"on the master and the slave together", "the preset and clear of the slave alone",
+                             "until the slave takes the master's level again",
+                             "as soon as they are released while the clock is low",
+                             "at the falling edge while it is high", "they rest inactive"})
+        EXPECT_TRUE(notes.contains(QLatin1String(said))) << said << "\n" << notes.toStdString();
+}
+
 }  // namespace statements_test
