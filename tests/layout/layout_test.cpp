@@ -1403,6 +1403,67 @@ TEST_P(LinesClear, NoLineRunsThroughATextAsThePageOpens) {
 INSTANTIATE_TEST_SUITE_P(TextsOnLines, LinesClear, ::testing::ValuesIn(LinePages),
                          [](const ::testing::TestParamInfo<LinePage>& info) { return std::string(info.param.name); });
 
+// ---- The flip-flop pages in the middle of a pulse ----------------------------
+// The clocked pages draw their edges, levels and notes only between and after
+// a pulse's ticks, states no press alone reaches: each sequence of presses
+// ('0' to '2' press Trigger(0) to Trigger(2)) and ticks ('^' the rising edge,
+// 'v' the falling edge) is taken at every zoom step, and every state on the
+// way is checked like any other page's.
+struct PulseSequence {
+    const char* name;
+    int position;
+    const char* steps;
+};
+
+void PrintTo(const PulseSequence& p, std::ostream* os) { *os << p.name; }
+
+class PulseStates : public PageFixture, public ::testing::WithParamInterface<PulseSequence> {};
+
+TEST_P(PulseStates, EveryTextInsideItsPictureAndOffTheOthersAndTheLines) {
+    const PulseSequence& c = GetParam();
+    const Page page{PageKind::Position, QString(), c.position, 0};
+    const std::string name = pageName(page);
+    startLineFindings("values");
+    std::vector<QString> findings;
+    ASSERT_EQ(zoomScreens().size(), static_cast<size_t>(LargestZoomStep + 1));
+    for (int zoom = 0; zoom <= LargestZoomStep; ++zoom) {
+        AtSmallScreen = zoom <= WideScreenStep;
+        TopicWindow* w = open(page, zoomScreens()[static_cast<size_t>(zoom)]);
+        ASSERT_NE(w, nullptr);
+        std::string taken;
+        for (const char* step = c.steps; *step; ++step) {
+            platform::Timer* timer = *step == '^' ? w->Timer1 : *step == 'v' ? w->Timer2 : nullptr;
+            if (timer) {
+                ASSERT_TRUE(timer->Enabled()) << "step " << *step << " after \"" << taken << '"';
+                timer->fire();
+            } else {
+                w->Trigger(*step - '0').click();
+            }
+            taken += *step;
+            const QString at = QStringLiteral("%1, zoom %2, after \"%3\":")
+                                   .arg(QString::fromStdString(name))
+                                   .arg(zoom)
+                                   .arg(QString::fromStdString(taken));
+            checkTopicWindow(*w, name, "default", at, findings);
+            checkLinesThroughTexts(*w->Picture1, "picture", at, findings);
+        }
+    }
+    EXPECT_TRUE(findings.empty()) << findingsText(findings).toStdString();
+}
+
+// Opening levels: the T page T 0; master-slave S 1, R 0; JK J 1, K 0, Q 0.
+const PulseSequence PulseSequences[] = {
+    {"TTypePulse", 148, "0^v"},
+    {"MasterSlaveCatchHeldThenDelivered", 149, "2^0v"},
+    {"MasterSlaveBothHighAtTheFall", 149, "2^1v"},
+    {"JKCatchHeldThenDelivered", 150, "2^0v"},
+    {"JKTogglePulses", 150, "12^v2^v"},
+    {"JKNoChangePulse", 150, "102^v"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FlipFlops, PulseStates, ::testing::ValuesIn(PulseSequences),
+                         [](const ::testing::TestParamInfo<PulseSequence>& info) { return std::string(info.param.name); });
+
 // Pages of boxes drawn close to the picture's edges: every box shows all four
 // of its sides, at every zoom step.
 const LinePage BoxPages[] = {

@@ -60,12 +60,14 @@ const char* const NotesOf[FlipFlop::SubTopicCount][4] = {
     {"Two AND gates in front of the RS flip-flop pass the Set and Reset levels only while the clock is at "
      "logic 1, so a change of S or R counts only while the flip-flop is clocked.",
      "It is a gated latch, triggered by the level of the clock and not by an edge: while the clock stays at "
-     "1, Q follows S and R, and a Set or Reset then changes Q at once. An edge-triggered flip-flop changes "
-     "only as its clock rises or falls, as the T type of this window does at the falling edge of its T "
-     "input, and the stages of the dividers, counters and shift registers in the Counting, Counters and "
-     "Shift Registers windows change at an edge of their clock too. The master-slave and J-K flip-flops of "
-     "this window are pulse-triggered: their master takes its inputs all the while the clock is high, and "
-     "their outputs change at the falling edge.",
+     "1, Q follows S and R, and a Set or Reset then changes Q at once. The T type, master-slave and J-K "
+     "flip-flops of this window are each a master and a slave of such latches. The master-slave and J-K "
+     "flip-flops are pulse-triggered: their master takes its inputs all the while the clock is high, and "
+     "their outputs change at the falling edge. The T type's only input is its clock T, so its master can "
+     "take nothing but the opposite of Q fed back, and it acts as if edge-triggered, toggling once at the "
+     "falling edge of each T pulse. An edge-triggered flip-flop changes only as its clock rises or falls; "
+     "the stages of the dividers, counters and shift registers in the Counting, Counters and Shift "
+     "Registers windows change at an edge of their clock too.",
      "The indeterminate state of S = R = 1 is still there. The J-K flip-flop is designed to overcome it.",
      nullptr},
     {"The D type flip-flop is a data latch: it stores the level of its D (data) input.",
@@ -82,8 +84,10 @@ const char* const NotesOf[FlipFlop::SubTopicCount][4] = {
      "the inverted T, holds Q meanwhile.",
      "Real gates do not switch instantly, so the levels are read once the clocking has completed.",
      "The output changes at the falling edge, when the T input falls back to 0 at the end of the pulse and "
-     "the slave takes the master's level; the bubble in front of the edge triangle at the symbol's T input "
-     "marks an input that acts on the falling edge."},
+     "the slave takes the master's level. The pair is built as the pulse-triggered master-slave of the next "
+     "pages, but no data input can change while T is high: the master can take only the opposite of Q, so "
+     "the flip-flop toggles once per pulse, at the fall, as if edge-triggered. The bubble in front of the "
+     "edge triangle at the symbol's T input marks an input that acts on the falling edge."},
     {"The master-slave circuit stops the flip-flop from being triggered falsely while its inputs change.",
      "While the clock is high the master takes the data at S and R (a change of S or R before the clock "
      "falls still reaches it), and the inverted clock holds the slave isolated from it.",
@@ -93,7 +97,10 @@ const char* const NotesOf[FlipFlop::SubTopicCount][4] = {
      "rises the slave is isolated again, so the outputs change only at the falling edge."},
     {"The J-K flip-flop overcomes the limits of the R-S flip-flop: it has no disallowed state. It can be "
      "set up to work as any other kind of flip-flop, and real devices add separate Set and Reset terminals "
-     "that act at once, without the clock.",
+     "that act at once, without the clock, on the master and the slave together. Drawn here, they are the "
+     "preset and clear of the slave alone, the latch that drives Q: a level they gave Q would last only until "
+     "the slave takes the master's level again, as soon as they are released while the clock is low, or at "
+     "the falling edge while it is high. Nothing drives them on this page, so they rest inactive.",
      "Held steady through a clock pulse, J = K = 1 toggles the output and J = K = 0 keeps it; J and K at "
      "different levels act as set and reset: J = 1 sets Q to 1 and K = 1 resets it to 0.",
      "This is a master-slave J-K flip-flop: its master takes J and K all the while the clock is high, and "
@@ -126,11 +133,16 @@ void FlipFlop::restoreDefaults() {
     LevelA = sub == TType ? 0 : -1;
     LevelB = 0;
     LevelC = 0;
+    // A clock still high falls as a page is chosen: the JK slave, whose
+    // latches belong to the window, takes what its master caught.
+    if (m_risingPage == JK) SlaveState = MasterState;
     // A falling edge belongs to the page whose rising edge it follows.
     m_risingPage = -1;
     m_fallingEdgePage = -1;
     m_master.reset();
     m_masterForced = false;
+    m_slave.reset();
+    m_fallDeliveredCatch = false;
 }
 
 void FlipFlop::setUpSubTopic(int subTopic) {
@@ -209,14 +221,6 @@ bool FlipFlop::triggerAction(int subTopic, int index) {
     return true;
 }
 
-void FlipFlop::deactivated() {
-    // The pulse is dropped with its clock high: a master forced by S and R
-    // both high is released with them.
-    if (m_masterForced) m_master.reset();
-    m_masterForced = false;
-    m_risingPage = -1;
-}
-
 // ---- The masters while the clock is high --------------------------------------------------
 
 void FlipFlop::clockMasterSlaveMaster() {
@@ -265,8 +269,7 @@ void FlipFlop::Timer1_Timer() {
         if (sub == MasterSlave) clockMasterSlaveMaster();
         // The master latches (J AND NOT Q) OR (NOT K AND Q) of the slave's Q:
         // set, reset, hold or toggle.
-        if (sub == JK)
-            MasterState = platform::toFlag(((LevelA != 0) && SlaveState == 0) || (LevelB == 0 && SlaveState != 0));
+        if (sub == JK) MasterState = platform::toFlag(jkNext(LevelA != 0, LevelB != 0, SlaveState != 0));
         m_risingPage = sub;
     }
     Timer1->setEnabled(false);
@@ -298,11 +301,19 @@ void FlipFlop::Timer2_Timer() {
         // high is released with them and settles either way.
         if (m_masterForced) m_master.reset();
         m_masterForced = false;
+        // With S and R both low a change of Q can only be a level the master
+        // caught earlier in the pulse.
+        m_fallDeliveredCatch = LevelA == 0 && LevelB == 0 && m_master != m_slave;
+        m_slave = m_master;
         break;
-    case JK:
-        // The slave takes what the master holds.
+    case JK: {
+        // The slave takes what the master holds: a catch where that is not
+        // what J and K, as they are now, give.
+        const bool expected = jkNext(LevelA != 0, LevelB != 0, SlaveState != 0);
         SlaveState = MasterState;
+        m_fallDeliveredCatch = (SlaveState != 0) != expected;
         break;
+    }
     default: break;
     }
     Timer2->setEnabled(false);

@@ -18,7 +18,10 @@
 // their inputs while the clock is high (at the rising edge and at every press
 // until the falling edge), and their slaves take the master at the falling
 // edge. Nothing changes while a page draws, and a page drawn while its clock
-// is high shows the clock high.
+// is high shows the clock high. Leaving the window stops the timers with the
+// clock as it is: a clock left high stays high, its master still following
+// the inputs, until the next Clock or Toggle ends the pulse or a page is
+// chosen.
 #include "platform/colour.h"
 #include "shell/topicwindow.h"
 
@@ -73,6 +76,9 @@ public:
     void ShowToggleNote();
     void ShowNoChangeNote();
     void ShowRSModeNote();
+    // The JK page's line for a master holding, or a falling edge that
+    // delivered, a level caught while the clock was high.
+    void ShowCatchNote(const char* text);
 
     // ---- The clock pulse ------------------------------------------------------------
     void Timer1_Timer();
@@ -82,6 +88,9 @@ public:
     static QString pageTitle(int subTopic);
     // A level toggled: -1 becomes 0, anything else -1.
     static std::int16_t toggled(std::int16_t level) { return level == -1 ? 0 : -1; }
+    // The J-K rule: the level a pulse gives Q from q with J and K held
+    // through it (hold, set, reset or toggle).
+    static bool jkNext(bool j, bool k, bool q) { return (j && !q) || (!k && q); }
 
 protected:
     void restoreDefaults() override;
@@ -89,7 +98,6 @@ protected:
     void drawPage(int subTopic) override;
     void fillNotes(int subTopic) override;
     bool triggerAction(int subTopic, int index) override;
-    void deactivated() override;
 
 private:
     // The edges each clocked page draws over itself.
@@ -128,6 +136,12 @@ private:
     // The page whose last pulse has ended: its drawing shows the falling edge
     // until the next press or pulse.
     int m_fallingEdgePage = -1;
+    // The master-slave page's Q, the slave's level since the last falling
+    // edge; unknown until a pulse has ended after the page was chosen.
+    std::optional<bool> m_slave;
+    // The last falling edge gave Q a level the master had caught while the
+    // clock was high, one the inputs present at the fall do not give.
+    bool m_fallDeliveredCatch = false;
 };
 
 }  // namespace tavimo

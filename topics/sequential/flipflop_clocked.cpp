@@ -18,6 +18,11 @@ namespace tavimo {
 using namespace flipflopdraw;
 
 namespace {
+// Where the JK page's Set and Reset terminals meet the slave's top and
+// bottom.
+constexpr int JKPresetX = 482;
+constexpr int JKClearY = 186;
+
 // A master and a slave clocked RS block side by side, and under them the
 // inverter that gives the slave the inverted clock.
 void masterAndSlave(FlipFlop& w, int masterX) {
@@ -143,8 +148,18 @@ void FlipFlop::DrawMasterSlavePage() {
     step([&] { Trigger(2).setText(QStringLiteral("Clock")); });
     // With S and R equal a clock pulse teaches nothing: 0,0 changes nothing
     // and 1,1 is not allowed.
-    if (s && r) label(120, 230, "(1,1 is a disallowed state.)", 4, Bold);
-    else if (s == r) label(120, 230, "(0,0: the outputs stay as they were.)", 4, Bold);
+    if (s && r) {
+        label(120, 230, "(1,1 is a disallowed state.)", 4, Bold);
+    } else if (s == r) {
+        // 0,0 holds, except a level the master caught while the clock was
+        // high: it holds it, and the falling edge hands it to Q.
+        const bool holdsCatch = m_risingPage == MasterSlave && !m_masterForced && m_master != m_slave;
+        const bool delivered = m_fallingEdgePage == MasterSlave && m_fallDeliveredCatch;
+        const char* note = holdsCatch  ? "(0,0: the master keeps its catch.)"
+                           : delivered ? "(0,0: Q took the master's catch.)"
+                                       : "(0,0: the outputs stay as they were.)";
+        label(120, 230, note, 4, Bold);
+    }
     step([&] { Trigger(2).setEnabled(s != r); });
     // The clock, at rest unless a pulse is high, and the inverted clock at
     // the slave.
@@ -176,9 +191,9 @@ void FlipFlop::DrawMasterSlaveLevels(bool withSlave) {
     }
     if (!withSlave) return;
     // The slave has taken the master's outputs.
-    if (m_master) {
-        bitCell(490, 92, 1, *m_master);
-        bitCell(490, 135, 1, !*m_master);
+    if (m_slave) {
+        bitCell(490, 92, 1, *m_slave);
+        bitCell(490, 135, 1, !*m_slave);
     } else {
         unknownCell(490, 92, 1);
         unknownCell(490, 135, 1);
@@ -224,16 +239,22 @@ void FlipFlop::DrawJKPage() {
     label(5, 212, "Clock", 4, Bold);
     commands(190, 120, "c0 D80 R100 BR50 R20 U80");
     commands(10, 102, "c0 R42 BU25 U30 R470 D103 BR10 BU60 D133 L480 U61 BU25 L40 c15 BU17 R180");
-    // The set and reset terminals of real devices, drawn only.
-    commands(390, 30, "c0 D60");
     terminals({{10, 102}, {10, 136}});
     terminals({{10, 200}}, 4);
-    terminals({{390, 30}}, 5);
-    label(400, 25, "Set", 5, Bold);
-    terminals({{390, 235}}, 5);
-    label(400, 235, "Reset", 5, Bold);
-    step([] { DrawLine(0, 390, 235, 0, 0, -85, 0, QString()); });
-    junctions({{190, 200}, {390, 90}, {390, 150}, {532, 90}, {522, 150}});
+    // The set and reset terminals of real devices: the preset and clear of
+    // the slave, the latch that drives Q, which set or reset Q at once,
+    // without the clock. Nothing drives them here: they rest inactive.
+    vline(JKPresetX, 30, 40, 0);
+    terminals({{JKPresetX, 30}}, 5);
+    label(JKPresetX + 10, 25, "Set", 5, Bold);
+    label(JKPresetX - 18, 73, "Pr", 5, Bold, 7);
+    // The Reset terminal stands just under the slave, clear of the
+    // trailing-edge note below it.
+    vline(JKPresetX, 170, JKClearY - 170, 0);
+    terminals({{JKPresetX, JKClearY}}, 5);
+    label(JKPresetX + 8, JKClearY - 5, "Reset", 5, Bold);
+    label(JKPresetX - 20, 157, "Clr", 5, Bold, 7);
+    junctions({{190, 200}, {532, 90}, {522, 150}});
     step([&] { Trigger(0).setText(QStringLiteral("J input")); });
     step([&] { Trigger(1).setText(QStringLiteral("K input")); });
     step([&] { Trigger(2).setText(QStringLiteral("Clock")); });
@@ -249,7 +270,13 @@ void FlipFlop::DrawJKPage() {
     label(80, 268, "A 1 the AND gates pass while the clock", 0);
     label(80, 283, "is high is caught by the master: Q takes", 0);
     label(80, 298, "it at the falling edge.", 0);
-    if (j && k) ShowToggleNote();
+    // The mode line, unless the master holds, or the last fall delivered, a
+    // level caught while the clock was high that J and K as they are now
+    // do not give.
+    const bool holdsCatch = m_risingPage == JK && (MasterState != 0) != jkNext(j, k, SlaveState != 0);
+    if (holdsCatch) ShowCatchNote("Gates inhibited: master keeps its catch.");
+    else if (m_fallingEdgePage == JK && m_fallDeliveredCatch) ShowCatchNote("At the fall Q took the master's catch.");
+    else if (j && k) ShowToggleNote();
     else if (!j && !k) ShowNoChangeNote();
     else ShowRSModeNote();
 }
@@ -258,7 +285,7 @@ void FlipFlop::ShowToggleNote() {
     label(80, 250, "Output Toggles.", 0);
     // Each note stands in a gap of its pointer's line wide enough for the
     // larger type; the trailing-edge note, a size smaller, fits between the
-    // Reset wire at 390 and the Q-bar wire at 532.
+    // pointer's diagonal and the Q-bar wire at 532, under the Reset terminal.
     commands(170, 65, "C8 U10 R10 BR137 R10 D10");
     step([] { DrawArrowDown(327, 70, 8, 8); });
     label(185, 50, "On next clock pulse", 8);
@@ -275,11 +302,12 @@ void jkNoteLines() {
 }  // namespace
 
 void FlipFlop::ShowNoChangeNote() {
-    // While the clock is high the master may already hold a 1 it caught:
-    // then Q still changes at the falling edge.
-    const bool caught = m_risingPage == JK && (MasterState != 0) != (SlaveState != 0);
-    if (caught) label(80, 250, "Gates inhibited: master keeps its catch.", 8);
-    else label(80, 250, "No change both AND gates inhibited.", 8);
+    label(80, 250, "No change both AND gates inhibited.", 8);
+    jkNoteLines();
+}
+
+void FlipFlop::ShowCatchNote(const char* text) {
+    label(80, 250, text, 8);
     jkNoteLines();
 }
 

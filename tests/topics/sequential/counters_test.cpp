@@ -3,6 +3,7 @@
 // buttons pressed, and every count read off the drawing.
 #include "flipflopfixture.h"
 #include "sequencefixture.h"
+#include "wirenets.h"
 #include "tests/common/testsupport.h"
 
 #include "tests/topics/microhardware/redrawroutes.h"
@@ -416,28 +417,9 @@ TEST_F(CountersTest, DivideBySevenOpensWithItsCountOutClearWhateverWasLeft) {
 // line of the three JK stages: no two outputs on one net.
 TEST_F(CountersTest, DivideBySevenDrivesEachResetInputFromOneOutput) {
     Counters& w = openCounter(2);
-    std::vector<QLineF> wires;
-    for (const platform::DrawItem* l : testing_support::itemsOf(*w.Picture1, platform::DrawItem::Kind::Line))
-        if (l->colour == platform::qbColor(5)) wires.emplace_back(l->p1, l->p2);
-    ASSERT_FALSE(wires.empty());
-    auto onLine = [](QPointF p, const QLineF& l) {
-        const QRectF r = QRectF(l.p1(), l.p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
-        const bool straight = std::abs(l.dx()) < 0.5 || std::abs(l.dy()) < 0.5;
-        return straight && r.contains(p);
-    };
-    // Every wire's net: joined when an end of one lies on the other.
-    std::vector<size_t> net(wires.size());
-    for (size_t i = 0; i < net.size(); ++i) net[i] = i;
-    std::function<size_t(size_t)> root = [&](size_t i) { return net[i] == i ? i : net[i] = root(net[i]); };
-    for (size_t i = 0; i < wires.size(); ++i)
-        for (size_t j = 0; j < wires.size(); ++j)
-            if (onLine(wires[i].p1(), wires[j]) || onLine(wires[i].p2(), wires[j])) net[root(i)] = root(j);
-    auto netAt = [&](int x, int y) -> long {
-        const QPointF p(x + 50, platform::CInt(static_cast<float>(y) * 1.28f));
-        for (size_t i = 0; i < wires.size(); ++i)
-            if (onLine(p, wires[i])) return static_cast<long>(root(i));
-        return -1;
-    };
+    const sequentialtest::WireNets nets(*w.Picture1, {5});
+    ASSERT_FALSE(nets.empty());
+    auto netAt = [&](int x, int y) { return nets.at(QPointF(x + 50, platform::CInt(static_cast<float>(y) * 1.28f))); };
     const long countOut = netAt(440, 70), preset = netAt(470, 153), orInputB = netAt(284, 268);
     const long button = netAt(252, 256), orInputA = netAt(284, 256);
     const long orOutput = netAt(360, 255), resets[] = {netAt(90, 235), netAt(230, 235), netAt(370, 235)};

@@ -294,9 +294,11 @@ const std::vector<NoteClaim>& noteClaims() {
         {FlipFlop::ClockedRS, "only while the clock is at logic 1", Claim::FollowsWhileClockHigh, {FlipFlop::ClockedRS}},
         {FlipFlop::ClockedRS, "triggered by the level of the clock and not by an edge", Claim::FollowsWhileClockHigh,
          {FlipFlop::ClockedRS}},
-        {FlipFlop::ClockedRS, "as the T type of this window does at the falling edge of its T input",
-         Claim::ChangesAtFallingEdge,
+        {FlipFlop::ClockedRS, "toggling once at the falling edge of each T pulse", Claim::ChangesAtFallingEdge,
          {FlipFlop::TType}},
+        // Said of the other windows' stages, whose clocking their own tests
+        // work out.
+        {FlipFlop::ClockedRS, "change at an edge of their clock too", Claim::ChangesAtFallingEdge, {}},
         {FlipFlop::ClockedRS, "their master takes its inputs all the while the clock is high",
          Claim::MasterFollowsWhileHigh,
          {FlipFlop::MasterSlave, FlipFlop::JK}},
@@ -307,6 +309,10 @@ const std::vector<NoteClaim>& noteClaims() {
         {FlipFlop::DType, "clocked by the level of the clock, not by an edge", Claim::FollowsWhileClockHigh,
          {FlipFlop::DType}},
         {FlipFlop::TType, "The output changes at the falling edge", Claim::ChangesAtFallingEdge, {FlipFlop::TType}},
+        {FlipFlop::TType, "toggles once per pulse, at the fall, as if edge-triggered", Claim::ChangesAtFallingEdge,
+         {FlipFlop::TType}},
+        {FlipFlop::TType, "marks an input that acts on the falling edge", Claim::ChangesAtFallingEdge,
+         {FlipFlop::TType}},
         {FlipFlop::MasterSlave, "While the clock is high the master takes the data at S and R",
          Claim::MasterFollowsWhileHigh,
          {FlipFlop::MasterSlave}},
@@ -322,6 +328,9 @@ const std::vector<NoteClaim>& noteClaims() {
          {FlipFlop::JK}},
         {FlipFlop::JK, "is caught by the master and reaches Q at the falling edge", Claim::OnesCatching,
          {FlipFlop::JK}},
+        // The slave's own preset and clear, undone when the slave takes the
+        // master's level again, at the latest at the falling edge.
+        {FlipFlop::JK, "or at the falling edge while it is high", Claim::ChangesAtFallingEdge, {FlipFlop::JK}},
     };
     return claims;
 }

@@ -320,7 +320,7 @@ const MidPulseCase MidPulseCases[] = {
 
 void PrintTo(const MidPulseCase& c, std::ostream* os) { *os << c.name; }
 
-// Activation is left out: it drops the pulse (above).
+// Activation is left out: it stops the timers, the clock left as it is (above).
 INSTANTIATE_TEST_SUITE_P(Routes, MidPulseRedraw,
                          ::testing::Combine(::testing::ValuesIn(MidPulseCases),
                                             ::testing::Values(redrawtest::Route::Resize,

@@ -7,7 +7,9 @@
 // flip-flop.
 //
 // A step is a character: '0', '1', '2' press Trigger(0..2); '^' the Timer1
-// tick (the rising edge); 'v' the Timer2 tick (the falling edge); '*' a redraw.
+// tick (the rising edge); 'v' the Timer2 tick (the falling edge); '*' a redraw;
+// 'd' the window left for another and activated again, then redrawn; 'p' the
+// page chosen again from the contents.
 #include "flipflopfixture.h"
 #include "tests/common/seedrange.h"
 
@@ -72,6 +74,10 @@ public:
     virtual void press(int button) = 0;
     virtual void rise() {}
     virtual void fall() {}
+    // The page drawn again, the circuit untouched.
+    virtual void redrawn() {}
+    // The page chosen again: its opening levels, its clock low.
+    virtual void chosenAgain() = 0;
     virtual std::vector<Shown> picture() const = 0;
     virtual std::vector<OutputPair> outputs() const = 0;
     // Q of the page's outputs.
@@ -107,6 +113,7 @@ public:
     }
     std::vector<OutputPair> outputs() const override { return {{"Q", 445, 60, 445, 182, m_latch.forced}}; }
     QString q() const override { return holds() ? QStringLiteral("?") : m_latch.shownQ(); }
+    void chosenAgain() override { *this = ClockedRSLatch(); }
 
 private:
     bool m_s = true, m_r = false, m_clock = false;
@@ -134,6 +141,7 @@ public:
     }
     std::vector<OutputPair> outputs() const override { return {{"Q", 445, 60, 445, 182, false}}; }
     QString q() const override { return m_clock ? bit(*m_q) : QStringLiteral("?"); }
+    void chosenAgain() override { *this = DLatch(); }
 
 private:
     bool m_d = true, m_clock = false;
@@ -151,18 +159,26 @@ public:
         m_master.q = true;
         m_slave.q = true;
     }
-    void press(int) override {}
+    // "Toggle" asks for a pulse and draws nothing: the picture keeps the
+    // pulse it shows until the page is drawn again.
+    void press(int) override { m_pulseDrawn = m_pulseDrawn && m_t; }
     void rise() override {
         m_t = true;
         settle();
+        m_pulseShown = m_pulseDrawn = true;
     }
     void fall() override {
+        // A falling tick after the page was chosen again has no pulse to end.
+        if (!m_t) return;
         m_t = false;
         settle();
+        m_pulseShown = m_pulseDrawn = true;
     }
+    void redrawn() override { m_pulseShown = m_pulseDrawn; }
     std::vector<Shown> picture() const override {
         const bool q = *m_slave.q;
-        return {{"T", 15, 180, bit(m_t)},
+        return {{"pulse note", 50, 270, m_pulseShown ? QStringLiteral("Toggle Clock Pulse.") : QString()},
+                {"T", 15, 180, bit(m_t)},
                 {"master S (NOT Q fed back)", 165, 75, bit(!q)},
                 {"master R (Q fed back)", 165, 135, bit(q)},
                 {"master Q", 320, 75, m_master.shownQ()},
@@ -175,6 +191,7 @@ public:
         return {{"master", 320, 75, 320, 135, false}, {"Q", 545, 75, 545, 135, false}};
     }
     QString q() const override { return m_slave.shownQ(); }
+    void chosenAgain() override { *this = TFlipFlop(); }
 
 private:
     // Each latch driven by the levels the other now gives, until they rest.
@@ -188,6 +205,9 @@ private:
     }
     bool m_t = false;
     NorLatch m_master, m_slave;
+    // The pulse drawn on the picture now, and the one a drawing of the page
+    // would show: a pulse under way or just ended, until the next press.
+    bool m_pulseShown = false, m_pulseDrawn = false;
 };
 
 // A master and a slave latch on one clock. Its page shows the levels with the
@@ -212,8 +232,20 @@ public:
     void fall() override {
         if (!m_clock) return;
         m_clock = false;
+        m_qBeforeFall = m_slave.q;
         settle();
+        m_fallChangedQ = m_slave.q != m_qBeforeFall;
         m_phase = Phase::AfterFall;
+    }
+    // The opening levels: the first input at 1, the second at 0, the clock
+    // low; nothing shown of the latches.
+    void chosenAgain() override {
+        m_a = true;
+        m_b = false;
+        m_clock = false;
+        m_phase = Phase::Rest;
+        m_qBeforeFall.reset();
+        m_fallChangedQ = false;
     }
 
 protected:
@@ -222,6 +254,8 @@ protected:
     bool m_a = true, m_b = false, m_clock = false;
     NorLatch m_master, m_slave;
     Phase m_phase = Phase::Rest;
+    std::optional<bool> m_qBeforeFall;
+    bool m_fallChangedQ = false;  // the last falling edge gave Q another level
 };
 
 // Two clocked RS latches: the master clocked while the clock is high, the
@@ -232,10 +266,11 @@ public:
     std::vector<Shown> picture() const override {
         const bool master = m_phase != Phase::Rest;
         const bool slave = m_phase == Phase::AfterFall;
-        const char* note = m_s && m_r     ? "(1,1 is a disallowed state.)"
-                           : !m_s && !m_r ? "(0,0: the outputs stay as they were.)"
-                                          : "";
-        return {{"S", 60, 82, bit(m_s)},
+        const char* note = m_s && m_r ? "(1,1 is a disallowed state.)" : !m_s && !m_r ? holdNote() : "";
+        const bool pulse = m_phase != Phase::Rest;
+        return {{"clock pulse line", 45, 285, pulse ? QStringLiteral("Clock pulse.") : QString()},
+                {"inverted clock line", 165, 285, pulse ? QStringLiteral("Inverted clock pulse.") : QString()},
+                {"S", 60, 82, bit(m_s)},
                 {"R", 60, 140, bit(m_r)},
                 {"clock", 60, 113, bit(m_clock)},
                 {"inverted clock", 300, 125, bit(!m_clock)},
@@ -249,8 +284,22 @@ public:
         return {{"master", 250, 75, 250, 153, m_master.forced}, {"Q", 490, 92, 490, 135, m_slave.forced}};
     }
     QString q() const override { return m_phase == Phase::AfterFall ? m_slave.shownQ() : QString(); }
+    // The page opens on latches it knows nothing of.
+    void chosenAgain() override {
+        MasterAndSlave::chosenAgain();
+        m_master = NorLatch();
+        m_slave = NorLatch();
+    }
 
 private:
+    // S = R = 0 leave the latches as they are: a master that caught a level
+    // while the clock was high keeps it, and a fall that changes Q has handed
+    // Q such a level.
+    const char* holdNote() const {
+        if (m_phase == Phase::High && m_master.q != m_slave.q) return "(0,0: the master keeps its catch.)";
+        if (m_phase == Phase::AfterFall && m_fallChangedQ) return "(0,0: Q took the master's catch.)";
+        return "(0,0: the outputs stay as they were.)";
+    }
     void settle() override {
         m_master.drive(m_s && m_clock, m_r && m_clock);
         if (m_clock) return;
@@ -277,14 +326,28 @@ public:
         const bool slave = m_phase == Phase::AfterFall;
         const bool q = *m_slave.q;
         auto when = [](bool shown, const QString& text) { return shown ? text : QString(); };
-        // The mode note: with J = K = 0 while the clock is high, a master
-        // that caught a 1 still changes Q at the falling edge.
-        const bool caught = m_phase == Phase::High && *m_master.q != q;
-        const char* note = m_j && m_k    ? "Output Toggles."
-                           : m_j || m_k  ? "Clocked R-S Flip-flop."
-                           : caught      ? "Gates inhibited: master keeps its catch."
-                                         : "No change both AND gates inhibited.";
+        // The mode note names what J and K held through a pulse do, unless
+        // the master holds a level it caught earlier in the pulse, one the
+        // J-K rule does not give for the inputs now present, or the last fall
+        // handed such a level to Q.
+        const bool keepsCatch = m_phase == Phase::High && *m_master.q != jkRule(q);
+        const bool deliveredCatch = m_phase == Phase::AfterFall && q != jkRule(*m_qBeforeFall);
+        const char* note = keepsCatch       ? "Gates inhibited: master keeps its catch."
+                           : deliveredCatch ? "At the fall Q took the master's catch."
+                           : m_j && m_k     ? "Output Toggles."
+                           : m_j || m_k     ? "Clocked R-S Flip-flop."
+                                            : "No change both AND gates inhibited.";
+        const bool toggles = QLatin1String(note) == QLatin1String("Output Toggles.");
         return {{"mode note", 80, 250, QString::fromLatin1(note)},
+                {"toggle pointer", 185, 50, toggles ? QStringLiteral("On next clock pulse") : QString()},
+                {"trailing edge pointer", 394, 200, toggles ? QStringLiteral("On clock trailing edge.") : QString()},
+                {"conditions", 350, 250, QStringLiteral("J - K held while the clock is high.")},
+                {"hold line", 350, 265, QStringLiteral("J = 0 : K = 0 No change.")},
+                {"toggle line", 350, 280, QStringLiteral("J = 1 : K = 1 Output Toggles.")},
+                {"R,S line", 350, 295, QStringLiteral("J = 1 : K = 0 or J = 0 : K = 1 R,S device.")},
+                {"catch note 1", 80, 268, QStringLiteral("A 1 the AND gates pass while the clock")},
+                {"catch note 2", 80, 283, QStringLiteral("is high is caught by the master: Q takes")},
+                {"catch note 3", 80, 298, QStringLiteral("it at the falling edge.")},
                 {"J", 15, 85, bit(m_j)},
                 {"K", 15, 140, bit(m_k)},
                 {"clock", 10, 180, when(levels, bit(m_clock))},
@@ -300,6 +363,19 @@ public:
         return {{"master", 320, 75, 320, 135, false}, {"Q", 545, 75, 545, 135, false}};
     }
     QString q() const override { return m_phase == Phase::AfterFall ? m_slave.shownQ() : QString(); }
+    // The latches belong to the window: a clock high when the page is chosen
+    // again falls, and the slave takes what the master caught.
+    void chosenAgain() override {
+        if (m_clock) {
+            m_clock = false;
+            settle();
+        }
+        MasterAndSlave::chosenAgain();
+    }
+
+    // The subject's J-K rule: from Q = q, J and K held through a pulse give
+    // J.NOT q + NOT K.q.
+    bool jkRule(bool q) const { return (m_j && !q) || (!m_k && q); }
 
 private:
     void settle() override {
@@ -342,6 +418,7 @@ protected:
     // One step on the page and the circuit; false when the step cannot be
     // taken (a hidden or disabled button, a timer not running).
     static bool take(FlipFlop& w, Circuit& c, char step) {
+        const int sub = SubTopic[Slot];
         switch (step) {
         case '0':
         case '1':
@@ -362,7 +439,22 @@ protected:
             w.Timer2->fire();
             c.fall();
             return true;
-        case '*': w.results(); return true;
+        case '*':
+            w.results();
+            c.redrawn();
+            return true;
+        case 'd':
+            // Another window activated and this one again: its timers stop,
+            // the levels stay.
+            w.Form_Deactivate();
+            w.Form_Activate();
+            w.results();
+            c.redrawn();
+            return true;
+        case 'p':
+            if (open(FirstPosition + sub) != &w) return false;
+            c.chosenAgain();
+            return true;
         default: return false;
         }
     }
@@ -454,6 +546,28 @@ const SequenceCase SequenceCases[] = {
     {"JKOneOnJCaughtWhileTheClockIsHigh", FlipFlop::JK, "02^00v", "1"},
     {"JKOneOnKCaughtWhileTheClockIsHigh", FlipFlop::JK, "2^v02^11v", "0"},
     {"JKOneOnJNotCaughtWhileQIsOne", FlipFlop::JK, "2^v02^00v", "1"},
+    // A reset caught while the clock is high, then J = 1, K = 0 at the fall:
+    // the gates are inhibited (Q is 1), so the fall hands Q the caught 0.
+    {"JKResetCaughtAgainstASetAtTheFall", FlipFlop::JK, "2^v2^11v", "0"},
+    // Q at 0, then a set caught while the clock is high and S, R both 0 at
+    // the fall, which hands Q the caught 1.
+    {"MasterSlaveSetCaughtThenBothLowAtTheFall", FlipFlop::MasterSlave, "012^v2^010v", "1"},
+    // Leaving the window in the middle of a pulse stops its timers with the
+    // clock still high: the page shows it so, the masters still take their
+    // inputs, and the next Clock ends the pulse.
+    {"TWindowLeftWhileTIsHigh", FlipFlop::TType, "0^d0^v", "0"},
+    {"MasterSlaveWindowLeftWhileTheClockIsHigh", FlipFlop::MasterSlave, "2^d012^v", "0"},
+    {"MasterSlaveBothHighHeldThroughALeftWindow", FlipFlop::MasterSlave, "2^1d02^v", "0"},
+    {"JKCatchKeptThroughALeftWindow", FlipFlop::JK, "2^d02^v", "1"},
+    {"JKWindowLeftAfterTheFall", FlipFlop::JK, "2^vd02^v", "1"},
+    // Choosing the page again ends a pulse with its clock: the JK slave, whose
+    // latches belong to the window, takes the master's catch, and a later
+    // pulse with J and K low keeps it.
+    {"JKCatchDeliveredByChoosingThePageAgain", FlipFlop::JK, "2^pv02^v", "1"},
+    {"JKCatchThenPageChosenBeforeTheFall", FlipFlop::JK, "12^0p02^v", "1"},
+    {"JKPageChosenBeforeTheRisingEdge", FlipFlop::JK, "12p^v", "1"},
+    {"MasterSlavePageChosenWhileTheClockIsHigh", FlipFlop::MasterSlave, "012^pv2^0v", "1"},
+    {"TPageChosenWhileTIsHigh", FlipFlop::TType, "0^pv0^v", "0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, NamedSequence, ::testing::ValuesIn(SequenceCases),
@@ -476,7 +590,7 @@ TEST_P(RandomSequence, ShowsOnlyWhatTheCircuitCanHold) {
     const RandomCase& c = GetParam();
     // FLIPFLOP_SEEDS=FIRST:COUNT runs another range.
     const seedrange::Range seeds = seedrange::fromEnvironment("FLIPFLOP_SEEDS", {0, 25});
-    const std::string choices = "012^v*";
+    const std::string choices = "012^v*dp";
     for (unsigned seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed << " (FLIPFLOP_SEEDS=" << seed << ":1)");
         std::mt19937 random(seed * 7919u + static_cast<unsigned>(c.sub));

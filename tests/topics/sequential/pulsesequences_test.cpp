@@ -47,6 +47,9 @@ struct CounterModel {
     bool up = true;
     bool countOut = false;   // the divide-by-seven's D type
     bool pulseBox = false;   // the divide-by-seven shows its count box after a pulse
+    // The notice of a reset ("Counter Reset", "Master Reset."): it says what
+    // the last step did, until a pulse counts or the direction changes.
+    bool resetNotice = false;
     PulseClock clock;
     QString indicator = QStringLiteral("0");  // what the clock indicator shows
 
@@ -56,6 +59,7 @@ struct CounterModel {
 
     void fallingEdge() {
         clock = {};
+        resetNotice = false;
         switch (sub) {
         case Counters::Ripple:
         case Counters::SyncUp: count = (count + 1) % 16; break;
@@ -110,16 +114,19 @@ struct CounterModel {
         case 'U':  // "Up/Down": the new direction, a pulse under way ends in it
             up = !up;
             drawn();
+            resetNotice = false;
             break;
         case 'R':  // "Reset": a pulse under way counts first
             drawn();
             count = 0;
+            resetNotice = true;
             break;
         case 'M':  // "Master Reset": clears the JK stages, drops a pulse
             clock = {};
             count = 0;
             pulseBox = false;
             drawn();
+            resetNotice = true;
             break;
         case 'D':  // focus lost (the pulse ends) and back, then a drawing
         case 'W': drawn(); break;
@@ -235,8 +242,12 @@ protected:
         sequentialtest::expectCounterGates(m.sub, v, [&w](int x, int y) { return at(w, x, y); });
         if (m.sub == Counters::UpDown) {
             EXPECT_EQ(at(w, 125, 91), bit(m.up)) << "the direction";
+            EXPECT_EQ(m.up ? at(w, 40, 118) : at(w, 38, 118), m.up ? "Counting Up" : "Counting Down");
+            EXPECT_EQ(at(w, 254, 224), bit(m.resetNotice)) << "the reset input";
+            EXPECT_EQ(at(w, 350, 232), m.resetNotice ? QStringLiteral("Counter Reset") : QString());
         }
         if (m.sub == Counters::DivideBySeven) {
+            EXPECT_EQ(at(w, 300, 281), m.resetNotice ? QStringLiteral("Master Reset.") : QString());
             EXPECT_EQ(at(w, 550, 160), bit(m.countOut)) << "the D type's count-out";
             EXPECT_EQ(at(w, 459, 197), QStringLiteral("0")) << "the D type's D input, held at 0";
             EXPECT_NE(outputs(w, m.sub), QStringLiteral("111")) << "the count-out resets 111 at once";

@@ -162,4 +162,66 @@ TEST_F(FlipFlopTest, TheDTypePageTeachesALatchWithNoEdgeTriangle) {
     EXPECT_EQ(strokesInside(w, held), 0);
 }
 
+// ---- The T type: drawn as a master-slave pair -----------------------------------------------------
+
+// The T page draws a master and a slave latch with T, the only input, as
+// their clock. The clocked RS page, which names the kinds of clocking, and
+// the T page give the same account of it: a master-slave pair like the two
+// pulse-triggered pages, that acts as if edge-triggered because no data
+// input can change while T is high. Neither calls it plainly edge-triggered.
+TEST_F(FlipFlopTest, TheClockedRSAndTTypeNotesAccountForTheDrawnTTypeAlike) {
+    FlipFlop& t = openSub(FlipFlop::TType);
+    EXPECT_TRUE(shows(t, "Master"));
+    EXPECT_TRUE(shows(t, "Slave"));
+    EXPECT_FALSE(t.Trigger(0).isHidden());
+    EXPECT_TRUE(t.Trigger(1).isHidden()) << "T is the only input";
+    EXPECT_TRUE(t.Trigger(2).isHidden());
+
+    struct Account {
+        int sub;
+        const char* pair;    // the master and the slave
+        const char* reason;  // why it changes only at the fall
+    };
+    const Account accounts[] = {
+        {FlipFlop::ClockedRS, "The T type, master-slave and J-K flip-flops of this window are each a master and a slave",
+         "The T type's only input is its clock T"},
+        {FlipFlop::TType, "Inside it is a master and a slave", "no data input can change while T is high"},
+    };
+    for (const Account& a : accounts) {
+        SCOPED_TRACE(FlipFlop::pageTitle(a.sub).toStdString());
+        FlipFlop& w = openSub(a.sub);
+        w.TheoryButton();
+        const QString notes = QStringList{TheoryText1, TheoryText2, TheoryText3, TheoryText4}.join(u' ');
+        EXPECT_TRUE(notes.contains(QLatin1String(a.pair))) << notes.toStdString();
+        EXPECT_TRUE(notes.contains(QLatin1String(a.reason))) << notes.toStdString();
+        EXPECT_TRUE(notes.contains(QLatin1String("as if edge-triggered"))) << notes.toStdString();
+        for (const QString& sentence : notes.split(QStringLiteral(". "))) {
+            if (!sentence.contains(QLatin1String("T type")) && a.sub != FlipFlop::TType) continue;
+            const int plain = sentence.count(QLatin1String("edge-triggered")) -
+                              sentence.count(QLatin1String("as if edge-triggered"));
+            EXPECT_EQ(plain, 0) << "called edge-triggered: \"" << sentence.toStdString() << "\"";
+        }
+    }
+}
+
+// ---- The JK page's Set and Reset terminals -------------------------------------------------------
+
+// The terminals are drawn to the slave alone (the gate symbol tests follow
+// their wires). A preset or clear of the slave alone is undone when the
+// slave next takes the master's level, at once while the clock is low and at
+// the falling edge while it is high; the notes say so, and that a real
+// device presets and clears both latches.
+TEST_F(FlipFlopTest, TheJKNotesSayWhatTheSlavesOwnPresetAndClearCanDo) {
+    FlipFlop& w = openSub(FlipFlop::JK);
+    EXPECT_TRUE(shows(w, "Pr"));
+    EXPECT_TRUE(shows(w, "Clr"));
+    w.TheoryButton();
+    const QString notes = QStringList{TheoryText1, TheoryText2, TheoryText3, TheoryText4}.join(u' ');
+    for (const char* said : {"on the master and the slave together", "the preset and clear of the slave alone",
+                             "until the slave takes the master's level again",
+                             "as soon as they are released while the clock is low",
+                             "at the falling edge while it is high", "they rest inactive"})
+        EXPECT_TRUE(notes.contains(QLatin1String(said))) << said << "\n" << notes.toStdString();
+}
+
 }  // namespace statements_test
