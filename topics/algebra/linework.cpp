@@ -57,7 +57,7 @@ ExactNumber powerOfTwo(int n) {
 }
 
 // The value a double holds, where its fifteen significant digits write it
-// whole (2, 0.5, 0.375 from Sqr(4), Sqr(0.25), Sin(0)); nothing where they
+// whole (2, 0.5 and 0 from Sqr(4), Sqr(0.25) and Sin(0)); nothing where they
 // would only be near it (the 0.1000000000000000055... that Sqr(0.01) gives).
 std::optional<ExactNumber> shortBinaryValue(double d) {
     if (!std::isfinite(d)) return std::nullopt;
