@@ -41,10 +41,10 @@ double toBinary(const ExactNumber& v) {
     return d;
 }
 
-LineValue carried(const ExactNumber& v) {
-    if (v.figureCount() <= ReduceFrom) return LineValue::ofExact(v);
+LineValue carried(const ExactNumber& v, Variant::Type subtype = Variant::Double) {
+    if (v.figureCount() <= ReduceFrom) return LineValue::ofExact(v, subtype);
     const ExactNumber r = v.reduced();
-    if (r.figureCount() <= LongestExact) return LineValue::ofExact(r);
+    if (r.figureCount() <= LongestExact) return LineValue::ofExact(r, subtype);
     return LineValue::ofBinary(toBinary(r));
 }
 
@@ -112,15 +112,16 @@ ExactNumber ofWhole(std::int64_t v) { return ExactNumber::ofText(QString::number
 
 // ---- LineValue ------------------------------------------------------------------
 
-LineValue LineValue::ofExact(const ExactNumber& value) {
+LineValue LineValue::ofExact(const ExactNumber& value, Variant::Type subtype) {
     LineValue v;
     v.kind = Exact;
     v.exact = value;
+    v.subtype = subtype == Variant::Long || subtype == Variant::Double ? subtype : Variant::Integer;
     return v;
 }
 
 LineValue LineValue::ofBinary(double value) {
-    if (const std::optional<ExactNumber> exact = shortBinaryValue(value)) return ofExact(*exact);
+    if (const std::optional<ExactNumber> exact = shortBinaryValue(value)) return ofExact(*exact, Variant::Double);
     LineValue v;
     v.kind = Binary;
     v.binary = value;
@@ -131,7 +132,7 @@ LineValue LineValue::ofVariant(const Variant& value) {
     switch (value.type()) {
     case Variant::Empty: return ofExact(ExactNumber());
     case Variant::Integer:
-    case Variant::Long: return ofExact(ExactNumber(value.rawInt()));
+    case Variant::Long: return ofExact(ExactNumber(value.rawInt()), value.type());
     case Variant::Single:
     case Variant::Double: return ofBinary(value.toDouble());
     default: {
@@ -146,8 +147,15 @@ LineValue LineValue::ofVariant(const Variant& value) {
 Variant LineValue::variant() const {
     switch (kind) {
     case Exact:
-        if (isWhole(exact) && exact >= ExactNumber(INT32_MIN) && exact <= ExactNumber(INT32_MAX))
-            return Variant(static_cast<int>(exact.fixed(0).toLongLong()));
+        // A whole Integer past 16 bits is a Long, a Long past 32 bits a
+        // Double, as the engine widens them.
+        if (subtype != Variant::Double && isWhole(exact) && exact >= ExactNumber(INT32_MIN) &&
+            exact <= ExactNumber(INT32_MAX)) {
+            const auto whole = static_cast<std::int32_t>(exact.fixed(0).toLongLong());
+            if (subtype == Variant::Integer && whole >= INT16_MIN && whole <= INT16_MAX)
+                return Variant::integer(static_cast<std::int16_t>(whole));
+            return Variant::longValue(whole);
+        }
         return Variant(exact.toDouble());
     case Binary: return Variant(binary);
     case Other: break;
@@ -197,12 +205,32 @@ private:
         return std::nullopt;
     }
     static bool isNumber(const LineValue& v) { return v.kind != LineValue::Other || v.other.type() == Variant::Boolean; }
+    static Variant::Type subtypeOf(const LineValue& v) { return v.kind == LineValue::Exact ? v.subtype : Variant::Integer; }
+    // The engine's subtype of a sum, difference or product of two exact
+    // values: a Double where either is one, else a Long where either is
+    // one, else an Integer (widened as the value needs).
+    static Variant::Type sumType(const LineValue& x, const LineValue& y) {
+        const Variant::Type a = subtypeOf(x), b = subtypeOf(y);
+        if (a == Variant::Double || b == Variant::Double) return Variant::Double;
+        return a == Variant::Long || b == Variant::Long ? Variant::Long : Variant::Integer;
+    }
+    // The subtype of \ and Mod: their operands are rounded to Integer or Long.
+    static Variant::Type wholeType(const LineValue& x, const LineValue& y) {
+        return subtypeOf(x) == Variant::Integer && subtypeOf(y) == Variant::Integer ? Variant::Integer : Variant::Long;
+    }
+    // A value as the logic operators take it: a number that is not whole is
+    // rounded to a Long from its exact value, as \ and Mod round it, not
+    // from the double nearest to it.
+    static Variant logicOperand(const LineValue& v) {
+        if (v.kind == LineValue::Exact && !isWhole(v.exact)) return Variant::longValue(static_cast<std::int32_t>(longOf(v.exact)));
+        return v.variant();
+    }
 
     LineValue literal(const Expr& e) {
         if (e.value.type() == Variant::Double || e.value.type() == Variant::Single) {
             // The figure as written: a double keeps no more than 17 of its digits.
             if (const std::optional<ExactNumber> written = writtenNumber(e.column - 1)) return carried(*written);
-            return LineValue::ofExact(ExactNumber::ofValue(e.value.toDouble()));
+            return LineValue::ofExact(ExactNumber::ofValue(e.value.toDouble()), Variant::Double);
         }
         return LineValue::ofVariant(e.value);
     }
@@ -220,7 +248,7 @@ private:
             // A variable holds the decimal typed for it, every digit.
             const Variant v = m_engine.variable(lower);
             if (v.type() == Variant::Double || v.type() == Variant::Single)
-                return LineValue::ofExact(ExactNumber::ofValue(v.toDouble()));
+                return LineValue::ofExact(ExactNumber::ofValue(v.toDouble()), Variant::Double);
             return LineValue::ofVariant(v);
         }
         Variant constant;
@@ -231,9 +259,9 @@ private:
 
     LineValue unary(const Expr& e) {
         const LineValue x = value(*e.object);
-        if (e.opWord == script::Kw::Not) return LineValue::ofVariant(script::ops::logicalNot(x.variant()));
+        if (e.opWord == script::Kw::Not) return LineValue::ofVariant(script::ops::logicalNot(logicOperand(x)));
         if (e.op == script::Tok::Plus) return x;
-        if (x.kind == LineValue::Exact) return LineValue::ofExact(-x.exact);
+        if (x.kind == LineValue::Exact) return LineValue::ofExact(-x.exact, x.subtype);
         if (x.kind == LineValue::Binary) return LineValue::ofBinary(-x.binary);
         return LineValue::ofVariant(script::ops::negate(x.variant()));
     }
@@ -251,7 +279,7 @@ private:
             if (exact) {
                 const std::int64_t a = longOf(*ex), b = longOf(*ey);
                 if (b == 0) raise(script::errc::DivisionByZero);
-                return LineValue::ofExact(ofWhole(a % b));
+                return LineValue::ofExact(ofWhole(a % b), wholeType(x, y));
             }
             return LineValue::ofVariant(script::ops::modulo(x.variant(), y.variant()));
         case Kw::And: return logical(script::ops::Logic::And, x, y);
@@ -264,14 +292,14 @@ private:
         }
         switch (e.op) {
         case Tok::Plus:
-            if (exact) return carried(*ex + *ey);
+            if (exact) return carried(*ex + *ey, sumType(x, y));
             if (numbers) return inBinary(script::ops::add(x.variant(), y.variant()));
             return LineValue::ofVariant(script::ops::add(x.variant(), y.variant()));
         case Tok::Minus:
-            if (exact) return carried(*ex - *ey);
+            if (exact) return carried(*ex - *ey, sumType(x, y));
             return inBinaryWhere(numbers, script::ops::sub(x.variant(), y.variant()));
         case Tok::Star:
-            if (exact) return carried(*ex * *ey);
+            if (exact) return carried(*ex * *ey, sumType(x, y));
             return inBinaryWhere(numbers, script::ops::mul(x.variant(), y.variant()));
         case Tok::Slash:
             if (exact) {
@@ -287,7 +315,7 @@ private:
             if (exact) {
                 const std::int64_t a = longOf(*ex), b = longOf(*ey);
                 if (b == 0) raise(script::errc::DivisionByZero);
-                return LineValue::ofExact(ofWhole(a / b));
+                return LineValue::ofExact(ofWhole(a / b), wholeType(x, y));
             }
             return LineValue::ofVariant(script::ops::intDivide(x.variant(), y.variant()));
         case Tok::Amp: return LineValue::ofVariant(script::ops::concat(x.variant(), y.variant()));
@@ -310,7 +338,7 @@ private:
     static LineValue inBinaryWhere(bool numbers, const Variant& v) { return numbers ? inBinary(v) : LineValue::ofVariant(v); }
 
     static LineValue logical(script::ops::Logic op, const LineValue& x, const LineValue& y) {
-        return LineValue::ofVariant(script::ops::logical(op, x.variant(), y.variant()));
+        return LineValue::ofVariant(script::ops::logical(op, logicOperand(x), logicOperand(y)));
     }
 
     // A comparison of two numbers on their values: exactly where both are
@@ -381,15 +409,17 @@ private:
             if (!places) return std::nullopt;
             const std::int64_t p = longOf(*places);
             if (p < 0) raise(script::errc::InvalidCall);
-            if (p > 40) return LineValue::ofExact(*x);
-            return carried(roundedEven(*x, static_cast<int>(p)));
+            if (p > 40) return args[0];
+            return carried(roundedEven(*x, static_cast<int>(p)), args[0].subtype);
         }
-        if (name == QLatin1String("int")) return LineValue::ofExact(floorOf(*x));
-        if (name == QLatin1String("fix")) return LineValue::ofExact(x->truncated());
-        if (name == QLatin1String("abs")) return LineValue::ofExact(x->magnitude());
+        // Int, Fix, Abs and Round keep their argument's subtype.
+        const Variant::Type same = args[0].subtype;
+        if (name == QLatin1String("int")) return LineValue::ofExact(floorOf(*x), same);
+        if (name == QLatin1String("fix")) return LineValue::ofExact(x->truncated(), same);
+        if (name == QLatin1String("abs")) return LineValue::ofExact(x->magnitude(), same);
         if (name == QLatin1String("sgn")) return LineValue::ofExact(ExactNumber(x->isZero() ? 0 : (x->isNegative() ? -1 : 1)));
-        if (name == QLatin1String("round")) return LineValue::ofExact(roundedEven(*x, 0));
-        if (name == QLatin1String("clng")) return LineValue::ofExact(ofWhole(longOf(*x)));
+        if (name == QLatin1String("round")) return LineValue::ofExact(roundedEven(*x, 0), same);
+        if (name == QLatin1String("clng")) return LineValue::ofExact(ofWhole(longOf(*x)), Variant::Long);
         if (name == QLatin1String("cint")) return LineValue::ofExact(ofWhole(longOf(*x, -32768, 32767)));
         return std::nullopt;
     }

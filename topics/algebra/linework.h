@@ -23,10 +23,14 @@ struct LineValue {
     enum Kind { Exact, Binary, Other };
     Kind kind = Exact;
     ExactNumber exact;       // Exact: the value itself
+    // Exact: the engine's subtype of the value (Integer, Long or Double), so
+    // that Hex, Oct and TypeName read it as the engine does (Hex(-2^2) is
+    // FFFFFFFC, as -2^2 is a Double there).
+    script::Variant::Type subtype = script::Variant::Integer;
     double binary = 0;       // Binary: the engine's double
     script::Variant other;   // Other: True/False, a text, a date
 
-    static LineValue ofExact(const ExactNumber& value);
+    static LineValue ofExact(const ExactNumber& value, script::Variant::Type subtype = script::Variant::Integer);
     // A double: exact where its fifteen digits write its value whole (2,
     // 0.375), else kept as the double.
     static LineValue ofBinary(double value);

@@ -100,6 +100,17 @@ Want number(const Fraction& v) { return {shown(v)}; }
 Want binary(double v) { return {shown(v)}; }
 Want holds(bool b) { return {truth(b)}; }
 Want refused(const char* why) { return {QString(), why}; }
+Want text(const QString& t) { return {t}; }
+
+// The whole number a value rounds to, a half to the even one, as \, Mod and
+// the logic operators round their operands.
+std::int64_t roundedWhole(const Fraction& v) { return std::stoll(roundedEven(v, 0).roundedText(0)); }
+// A whole number as Hex and Oct write it: an Integer in 16 bits, a Long or
+// a Double in 32.
+QString hex16(std::int64_t v) { return QString::number(static_cast<quint16>(v), 16).toUpper(); }
+QString hex32(std::int64_t v) { return QString::number(static_cast<quint32>(v), 16).toUpper(); }
+QString oct16(std::int64_t v) { return QString::number(static_cast<quint16>(v), 8); }
+QString oct32(std::int64_t v) { return QString::number(static_cast<quint32>(v), 8); }
 
 struct Sheet {
     const char* name;
@@ -218,7 +229,38 @@ INSTANTIATE_TEST_SUITE_P(
                holds(-dec("2.5") * dec("2.5") * dec("2.5") / -dec("2.5") == dec("2.5") * dec("2.5")),
                number(whole(3) / -dec("2.5")), number(whole(1) / (dec("2.5") * dec("2.5")) * dec("6.25")),
                holds((-dec("2.5") + dec("0.5")) * (-dec("2.5") + dec("0.5")) == whole(4)), holds(true),
-               number(-dec("2.5") * dec("2.5") * dec("2.5") + whole(1) / -dec("2.5") + whole(3) / -dec("2.5") + whole(1))}}),
+               number(-dec("2.5") * dec("2.5") * dec("2.5") + whole(1) / -dec("2.5") + whole(3) / -dec("2.5") + whole(1))}},
+        // A value keeps the subtype the language gives it: a quotient, a
+        // power and a decimal are Doubles, \ and Mod of a Double and CLng
+        // give Longs, so Hex, Oct and TypeName write them as the BASIC
+        // window does, in 32 bits where a 16-bit Integer would read
+        // another number.
+        Sheet{"ValuesKeepTheirSubtype",
+              "-3",
+              {"Hex(-2^2)", "Hex(CLng(-1)) & Hex(-1)", "Hex(-7 \\ 2) & Hex(-7.5 \\ 2)", "Hex(Int(-2.5)) & Hex(Round(x * 1.5))",
+               "Hex(Abs(x) * -1) & Hex(Abs(x) * -1.0)", "Oct(x) & Oct(x / 1)", "Hex(Not 2.0) & Hex(Not 2) & Hex(-32768 - 1)",
+               "TypeName(1.0) & TypeName(2 * 3) & TypeName(R1) & TypeName(x * 2 / 2) & TypeName(CLng(2) + 1)"},
+              {text(hex32(-4)), text(hex32(-1) + hex16(-1)), text(hex16(-7 / 2) + hex32(roundedWhole(-dec("7.5")) / 2)),
+               text(hex32(-3) + hex32(roundedWhole(-dec("4.5")))), text(hex16(-3) + hex32(-3)),
+               text(oct16(-3) + oct32(-3)), text(hex32(~2) + hex16(~2) + hex32(-32769)),
+               text(QStringLiteral("DoubleIntegerStringDoubleLong"))}},
+        // Not, And, Or and Xor round a number that is not whole from its
+        // exact value, as \ and Mod do: 2.5 + 1E-20 is past the half.
+        Sheet{"LogicRoundsTheExactValue",
+              "0",
+              {"2.5 + 1E-20 And 7", "(2.5 + 1E-20) Mod 7", "(2.5 + 1E-20) \\ 1", "Not (0.5 + 1E-20)", "Not (0.1 + 0.4)",
+               "1.5 Or 0.1 + 0.2 Xor 4", "R1 = R2 And R2 = R3 And Not 3 < R1", "-0.5 - 1E-20 Or 0"},
+              {number(whole(roundedWhole(dec("2.5") + Fraction::decimal("1", -20)) & 7)),
+               number(whole(roundedWhole(dec("2.5") + Fraction::decimal("1", -20)) % 7)),
+               number(whole(roundedWhole(dec("2.5") + Fraction::decimal("1", -20)))),
+               number(whole(~roundedWhole(dec("0.5") + Fraction::decimal("1", -20)))),
+               number(whole(~roundedWhole(dec("0.1") + dec("0.4")))),
+               // Or binds before Xor.
+               number(whole((roundedWhole(dec("1.5")) | roundedWhole(dec("0.1") + dec("0.2"))) ^ 4)),
+               holds(roundedWhole(dec("2.5") + Fraction::decimal("1", -20)) % 7 ==
+                         roundedWhole(dec("2.5") + Fraction::decimal("1", -20)) &&
+                     !(3 < roundedWhole(dec("2.5") + Fraction::decimal("1", -20)))),
+               number(whole(roundedWhole(-dec("0.5") - Fraction::decimal("1", -20))))}}),
     [](const ::testing::TestParamInfo<Sheet>& info) { return std::string(info.param.name); });
 
 // ---- A refused line holds nothing back ---------------------------------------------------
