@@ -122,7 +122,9 @@ std::optional<QString> EquationEditor::roundedResult(const script::Variant& resu
 namespace {
 
 // The function whose text the whole expression is ("Hex(741)", "(FormatNumber(x, 3))"),
-// in lower case; empty for any other expression.
+// in lower case, looking through the functions that only change a text's
+// case or blanks (LCase(Hex(741)) is still hexadecimal text); empty for any
+// other expression.
 QString outerFunction(const QString& expression) {
     script::ParseOptions options;
     options.algebraicPowers = true;
@@ -130,7 +132,14 @@ QString outerFunction(const QString& expression) {
     try {
         const script::ast::ExprPtr tree = script::parseExpression(expression, options);
         const script::ast::Expr* e = tree.get();
-        while (e && e->kind == script::ast::ExprKind::Paren) e = e->object.get();
+        const auto sameText = [](const script::ast::Expr& call) {
+            static const QStringList wrappers = {QStringLiteral("lcase"), QStringLiteral("ucase"), QStringLiteral("trim"),
+                                                 QStringLiteral("ltrim"), QStringLiteral("rtrim")};
+            return call.kind == script::ast::ExprKind::Call && call.args.size() == 1 && call.args.front() &&
+                   wrappers.contains(call.name.toLower());
+        };
+        while (e && (e->kind == script::ast::ExprKind::Paren || sameText(*e)))
+            e = e->kind == script::ast::ExprKind::Paren ? e->object.get() : e->args.front().get();
         if (e && (e->kind == script::ast::ExprKind::Call || e->kind == script::ast::ExprKind::Name)) return e->name.toLower();
     } catch (const platform::RuntimeError&) {
     }
@@ -141,7 +150,7 @@ QString outerFunction(const QString& expression) {
 
 QString EquationEditor::roundingRefusal(const script::Variant& result, const QString& expression) {
     const QString shown = result.toString();
-    const QString toRound = QStringLiteral("To round the number itself, use Round, as in Round(a / 3, 2).");
+    const QString toRound = QStringLiteral("to round the number itself, use Round, as in Round(a / 3, 2).");
     if (result.type() == script::Variant::Date)
         return QStringLiteral("The result ") + shown +
                QStringLiteral(" is a date, not a number, so Rounding leaves it as it is. Rounding works on numbers: ") +

@@ -181,12 +181,16 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"HexLetters", "Hex(255)", nullptr, "a hexadecimal text", "Round the number before Hex writes it"},
         ResultCase{"HexDigitsOnly", "(Hex(100))", nullptr, "a hexadecimal text", "Round the number before Hex writes it"},
         ResultCase{"Octal", "Oct(2.5 * 4)", nullptr, "an octal text", "Round the number before Oct writes it"},
+        ResultCase{"HexInLowerCase", "LCase(Hex(741))", nullptr, "a hexadecimal text", "Round the number before Hex writes it"},
+        ResultCase{"NegativeHex", "Hex(-1)", nullptr, "a hexadecimal text", "Round the number before Hex writes it"},
+        ResultCase{"TrimmedOctal", "Trim(UCase(Oct(8)))", nullptr, "an octal text", "Round the number before Oct writes it"},
         // Formatted texts, whether or not their characters read as a number.
         ResultCase{"GroupedFigures", "FormatNumber(1234.5678, 3)", nullptr, "formatted text", RoundBeforeFormatting},
         ResultCase{"FormatNumberOnAHalf", "FormatNumber(2.675, 3)", nullptr, "formatted text", RoundBeforeFormatting},
         ResultCase{"Currency", "FormatCurrency(1234.5)", nullptr, "formatted text", RoundBeforeFormatting},
         ResultCase{"Percent", "FormatPercent(0.12345, 2)", nullptr, "formatted text", RoundBeforeFormatting},
         ResultCase{"FormattedWholeFigure", "FormatNumber(2 / 3, 0)", nullptr, "formatted text", RoundBeforeFormatting},
+        ResultCase{"TrimmedFormat", "Trim(FormatNumber(2.5, 2))", nullptr, "formatted text", RoundBeforeFormatting},
         // Other texts, a string of digits among them.
         ResultCase{"StringOfDigits", "\"1.005\"", nullptr, "text", UseRound},
         ResultCase{"TextOfADecimal", "CStr(3.14159)", nullptr, "text", UseRound},
@@ -196,12 +200,18 @@ INSTANTIATE_TEST_SUITE_P(
         // A date is a day and a time.
         ResultCase{"Now", "Now", nullptr, "a date", UseRound},
         ResultCase{"Date", "DateSerial(2026, 12, 18)", nullptr, "a date", UseRound},
+        ResultCase{"DayAfter", "DateSerial(2026, 12, 18) + 1", nullptr, "a date", UseRound},
+        ResultCase{"TimeOfDay", "TimeSerial(8, 30, 0)", nullptr, "a date", UseRound},
         // Numbers, by the engine's value; True and False stay.
         ResultCase{"Single", "CSng(2.675)", "2.675", nullptr, nullptr},
         ResultCase{"Whole", "CLng(7)", "7", nullptr, nullptr},
         ResultCase{"Third", "1 / 3", "0.333333333333333", nullptr, nullptr},
         ResultCase{"HexNumberLiteral", "&H2E5", "741", nullptr, nullptr},
         ResultCase{"NumberOfAText", "CDbl(\"2.675\")", "2.675", nullptr, nullptr},
+        // The language reads a text as a number where arithmetic is done on
+        // it: -Hex(741) is -"2E5", -200000, a number.
+        ResultCase{"ArithmeticOnAText", "-Hex(741)", "-200000", nullptr, nullptr},
+        ResultCase{"NegativeThousandth", "-0.001", "0", nullptr, nullptr},
         ResultCase{"True", "1 + 2 = 2 + 1", "True", nullptr, nullptr},
         ResultCase{"False", "1 + 2 = 5", "False", nullptr, nullptr}),
     [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
