@@ -406,10 +406,10 @@ bool AlgebraEditor::EvaluateExpressions(bool report) {
     ignoreErrors([&] { m_engine->executeStatement(QStringLiteral("x = ") + InputLabel[6]->text()); });
     // Every line is worked against the R values of the pass before; a line
     // that cannot be worked shows nothing and its R holds no value, and
-    // every other line is worked all the same.
+    // every other line is worked all the same. A line reads its own R that
+    // holds no value as 0: a counter starts again.
     algebra::HeldResults results;
     QStringList refusals;
-    algebra::LineWorker worker(*m_engine, m_results, variables);
     for (int k = 0; k < Lines; ++k) {
         const QString line = ExpressionTextBox[k]->text();
         QString why;
@@ -425,6 +425,8 @@ bool AlgebraEditor::EvaluateExpressions(bool report) {
             why = name + QStringLiteral(" is none of this editor's variables, results, constants or functions");
         } else {
             try {
+                const algebra::HeldResults read = algebra::resultsReadBy(k, m_results);
+                algebra::LineWorker worker(*m_engine, read, variables);
                 const algebra::LineValue value = worker.work(line);
                 Label4[k]->setText(value.shown());
                 results[k] = value;

@@ -108,6 +108,19 @@ std::int64_t longOf(const ExactNumber& v, std::int64_t lowest = INT32_MIN, std::
 
 ExactNumber ofWhole(std::int64_t v) { return ExactNumber::ofText(QString::number(v)).value_or(ExactNumber()); }
 
+// R1 to R8 by their number, 0 for any other name.
+int resultNumber(const QString& name) {
+    if (name.size() != 2 || name[0].toLower() != u'r' || name[1] < u'1' || name[1] > u'8') return 0;
+    return name[1].digitValue();
+}
+
+script::ast::ExprPtr parsedLine(const QString& line) {
+    script::ParseOptions options;
+    options.algebraicPowers = true;
+    options.allowProcedures = false;
+    return script::parseExpression(line, options);
+}
+
 }  // namespace
 
 // ---- LineValue ------------------------------------------------------------------
@@ -237,8 +250,7 @@ private:
 
     LineValue name(const QString& written) {
         const QString lower = written.toLower();
-        if (lower.size() == 2 && lower[0] == u'r' && lower[1] >= u'1' && lower[1] <= u'8') {
-            const int k = lower[1].digitValue();
+        if (const int k = resultNumber(lower); k > 0) {
             const std::optional<LineValue>& held = m_results[static_cast<std::size_t>(k - 1)];
             if (!held)
                 throw LineRefusal{QStringLiteral("R%1 holds no value, as Expression No. %1 cannot be worked").arg(k)};
@@ -448,12 +460,16 @@ private:
 
 }  // namespace
 
+HeldResults resultsReadBy(int k, const HeldResults& held) {
+    HeldResults read = held;
+    std::optional<LineValue>& own = read.at(static_cast<std::size_t>(k));
+    if (!own) own = LineValue::ofExact(ExactNumber());
+    return read;
+}
+
 LineValue LineWorker::work(const QString& line) {
     m_line = line;
-    script::ParseOptions options;
-    options.algebraicPowers = true;
-    options.allowProcedures = false;
-    const script::ast::ExprPtr tree = script::parseExpression(line, options);
+    const script::ast::ExprPtr tree = parsedLine(line);
     if (!tree) raise(script::errc::TypeMismatch);
     Working working(m_engine, m_results, m_variables, m_line);
     return working.value(*tree);

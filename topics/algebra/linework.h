@@ -53,6 +53,13 @@ struct LineRefusal {
 // The values R1 to R8 hold: nothing for a line that was refused.
 using HeldResults = std::array<std::optional<LineValue>, 8>;
 
+// The values line `k` (0 to 7) reads R1 to R8 as: those held, and its own
+// R as 0 where that holds no value. A counter (R8 + 5 in line 8) that was
+// refused once, for a typing slip or a value of x it could not be worked
+// at, starts again from 0 as when the editor opens, instead of waiting for
+// ever for a value only it can give.
+HeldResults resultsReadBy(int k, const HeldResults& held);
+
 class LineWorker {
 public:
     LineWorker(script::ScriptEngine& engine, const HeldResults& results, const QStringList& variables)

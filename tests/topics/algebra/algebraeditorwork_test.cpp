@@ -331,6 +331,51 @@ TEST_F(AlgebraWork, AChainThroughRGoesOnAfterARefusal) {
     for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(e.Label4[k]->text(), want[k]) << lines[k];
 }
 
+// A counter refused once starts again from 0 once it can be worked: at x
+// = 0 "R1 + 1 / x" cannot be worked, and back at x = 4 it counts from 0 in
+// quarters; a counter moved in with a slip ("R8 +") and then mended counts
+// from 0 by fives. A line that reads the R of another refused line stays
+// refused.
+TEST_F(AlgebraWork, ARefusedCounterStartsAgainOnceItCanBeWorked) {
+    AlgebraEditor& e = openEditor();
+    enterLine(e, 0, QStringLiteral("R1 + 1 / x"));
+    enterLine(e, 1, QStringLiteral("R1 * 2"));
+    platform::clearMsgBoxLog();  // at x = 0 the counter had no quotient
+    give(e, 6, QStringLiteral("2"));
+    EXPECT_TRUE(platform::msgBoxLog().empty()) << prompt().toStdString();
+    // Four passes from 0, each adding 1 / 2; line 2 doubles the R1 of the pass before.
+    EXPECT_EQ(e.Label4[0]->text(), shown(whole(4) / whole(2)));
+    EXPECT_EQ(e.Label4[1]->text(), shown(whole(3) / whole(2) * whole(2)));
+    give(e, 6, QStringLiteral("0"));
+    ASSERT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(prompt(), refusalLine(1, QStringLiteral("Division by zero")) + u'\n' +
+                            refusalLine(2, QStringLiteral("R1 holds no value, as Expression No. 1 cannot be worked")));
+    EXPECT_EQ(e.Label4[0]->text(), QString());
+    EXPECT_EQ(e.Label4[1]->text(), QString());
+    platform::clearMsgBoxLog();
+    give(e, 6, QStringLiteral("4"));
+    EXPECT_TRUE(platform::msgBoxLog().empty()) << prompt().toStdString();
+    EXPECT_EQ(e.Label4[0]->text(), shown(whole(4) / whole(4)));
+    EXPECT_EQ(e.Label4[1]->text(), shown(whole(3) / whole(4) * whole(2)));
+    // "=" adds one quarter more.
+    e.ReFreshButton->click();
+    EXPECT_EQ(e.Label4[0]->text(), shown(whole(5) / whole(4)));
+    EXPECT_EQ(e.Label4[1]->text(), shown(whole(4) / whole(4) * whole(2)));
+
+    enterLine(e, 2, QStringLiteral("R8"));
+    platform::clearMsgBoxLog();
+    enterLine(e, 7, QStringLiteral("R8 +"));
+    ASSERT_FALSE(platform::msgBoxLog().empty());
+    EXPECT_TRUE(prompt().contains(refusalLine(8, QStringLiteral("Expected expression")))) << prompt().toStdString();
+    EXPECT_EQ(e.Label4[7]->text(), QString());
+    platform::clearMsgBoxLog();
+    enterLine(e, 7, QStringLiteral("R8 + 5"));
+    EXPECT_TRUE(platform::msgBoxLog().empty()) << prompt().toStdString();
+    // Four passes from 0: line 8 reaches 20, line 3 the 15 of the pass before.
+    EXPECT_EQ(e.Label4[7]->text(), shown(whole(4 * 5)));
+    EXPECT_EQ(e.Label4[2]->text(), shown(whole(3 * 5)));
+}
+
 // ---- Staged and whole agree --------------------------------------------------------------
 
 // A value through a function call, staged through R1, reads as the whole
