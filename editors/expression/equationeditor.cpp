@@ -1,5 +1,6 @@
 #include "editors/expression/equationeditor.h"
 
+#include "editors/script/parser.h"
 #include "library/shared.h"
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
@@ -35,6 +36,7 @@ EquationEditor::EquationEditor()
         EquationTextBox->clear();
         Label4->clear();
         m_result = script::Variant();
+        m_resultExpression.clear();
     };
     connect(Rounding, &QPushButton::clicked, this, [this] { Rounding_Click(); });
     for (int i = 0; i < 6; ++i) {
@@ -66,6 +68,7 @@ void EquationEditor::results() {
         script::Variant value = evaluateBox();
         Label4->setText(value.toString());
         m_result = std::move(value);
+        m_resultExpression = EquationTextBox->text();
     } catch (const platform::RuntimeError&) {
         platform::MsgBox(QStringLiteral("Please re-check your entry"), platform::vbOKOnly,
                          QStringLiteral("Equation evaluation error."));
@@ -98,20 +101,14 @@ std::optional<QString> EquationEditor::roundedResult(const script::Variant& resu
     // number to round either: each stays as it is.
     if (result.isEmpty() || (result.isString() && result.rawString().trimmed().isEmpty())) return result.toString();
     if (result.type() == script::Variant::Boolean) return result.toString();
+    // Only a number is rounded. A text is text whatever its characters look
+    // like ("2E5" from Hex is no 200000, "1,234.568" no number at all), and a
+    // date is a day and a time.
+    if (!result.isNumberType() || result.type() == script::Variant::Date) return std::nullopt;
     // A single keeps its own digits: 2.675 is 2.675, not the double nearest
     // to its binary value.
     if (result.type() == script::Variant::Single) return platform::Format(result.rawSingle(), QStringLiteral("0.##"));
-    // A date is a day and a time, and a text a number only where the
-    // engine's own conversion reads it as one ("2.50" is, "1,234.57",
-    // "12.35%" and "FF" are not).
-    double value = 0;
-    if (result.isString()) {
-        if (!script::parseNumber(result.rawString(), value)) return std::nullopt;
-    } else if (result.isNumberType() && result.type() != script::Variant::Date) {
-        value = result.toDouble();
-    } else {
-        return std::nullopt;
-    }
+    const double value = result.toDouble();
     // A result of fifteen digits before the point has none after it to round:
     // it stays as the engine writes it.
     if (std::fabs(value) >= 1e15) return script::Variant(value).toString();
@@ -122,15 +119,64 @@ std::optional<QString> EquationEditor::roundedResult(const script::Variant& resu
     return platform::Format(value, QStringLiteral("0.##"));
 }
 
-QString EquationEditor::roundingNeedsANumber(const QString& shown) {
-    return QStringLiteral("Rounding needs a number: the result ") + shown +
-           QStringLiteral(" is not one, so it stays as it is.");
+namespace {
+
+// The function whose text the whole expression is ("Hex(741)", "(FormatNumber(x, 3))"),
+// in lower case, looking through the functions that only change a text's
+// case or blanks (LCase(Hex(741)) is still hexadecimal text); empty for any
+// other expression.
+QString outerFunction(const QString& expression) {
+    script::ParseOptions options;
+    options.algebraicPowers = true;
+    options.allowProcedures = false;
+    try {
+        const script::ast::ExprPtr tree = script::parseExpression(expression, options);
+        const script::ast::Expr* e = tree.get();
+        const auto sameText = [](const script::ast::Expr& call) {
+            static const QStringList wrappers = {QStringLiteral("lcase"), QStringLiteral("ucase"), QStringLiteral("trim"),
+                                                 QStringLiteral("ltrim"), QStringLiteral("rtrim")};
+            return call.kind == script::ast::ExprKind::Call && call.args.size() == 1 && call.args.front() &&
+                   wrappers.contains(call.name.toLower());
+        };
+        while (e && (e->kind == script::ast::ExprKind::Paren || sameText(*e)))
+            e = e->kind == script::ast::ExprKind::Paren ? e->object.get() : e->args.front().get();
+        if (e && (e->kind == script::ast::ExprKind::Call || e->kind == script::ast::ExprKind::Name)) return e->name.toLower();
+    } catch (const platform::RuntimeError&) {
+    }
+    return {};
+}
+
+}  // namespace
+
+QString EquationEditor::roundingRefusal(const script::Variant& result, const QString& expression) {
+    const QString shown = result.toString();
+    const QString toRound = QStringLiteral("to round the number itself, use Round, as in Round(a / 3, 2).");
+    if (result.type() == script::Variant::Date)
+        return QStringLiteral("The result ") + shown +
+               QStringLiteral(" is a date, not a number, so Rounding leaves it as it is. Rounding works on numbers: ") +
+               toRound;
+    const QString function = outerFunction(expression);
+    if (function == QLatin1String("hex") || function == QLatin1String("oct")) {
+        const bool hex = function == QLatin1String("hex");
+        const QString name = hex ? QStringLiteral("Hex") : QStringLiteral("Oct");
+        return QStringLiteral("The result %1 is %2 text, not a number, so Rounding leaves it as it is (read as a "
+                              "number, %1 would be another value). Round the number before %3 writes it, as in "
+                              "%3(Round(a / 3)).")
+            .arg(shown, hex ? QStringLiteral("a hexadecimal") : QStringLiteral("an octal"), name);
+    }
+    if (function.startsWith(QLatin1String("format")))
+        return QStringLiteral("The result ") + shown +
+               QStringLiteral(" is formatted text, not a number, so Rounding leaves it as it is. Round before "
+                              "formatting: give the places to the format, as in FormatNumber(a / 3, 2), or use Round "
+                              "on the number, as in Round(a / 3, 2).");
+    return QStringLiteral("The result ") + shown +
+           QStringLiteral(" is text, not a number, so Rounding leaves it as it is. Rounding works on numbers: ") + toRound;
 }
 
 void EquationEditor::Rounding_Click() {
     const std::optional<QString> rounded = roundedResult(m_result);
     if (!rounded) {
-        platform::MsgBox(roundingNeedsANumber(Label4->text()), platform::vbOKOnly, QStringLiteral("Rounding."));
+        platform::MsgBox(roundingRefusal(m_result, m_resultExpression), platform::vbOKOnly, QStringLiteral("Rounding."));
         return;
     }
     Label4->setText(*rounded);

@@ -31,14 +31,16 @@ public:
     // The text Rounding writes for a result, worked from its value; nothing
     // for a result that is no number (then the result stays as it is).
     static std::optional<QString> roundedResult(const script::Variant& result);
-    // The message Rounding gives for a result, shown as `shown`, that is no
-    // number.
-    static QString roundingNeedsANumber(const QString& shown);
+    // The message Rounding gives for a result that is no number (a text or
+    // a date), worked from `expression`: what the result is and how to
+    // round the number it came from.
+    static QString roundingRefusal(const script::Variant& result, const QString& expression);
 
 private:
     void enterPressed() override { results(); }
     // The value the result box shows, as the engine worked it.
     script::Variant m_result;
+    QString m_resultExpression;  // the expression that gave it
 };
 
 platform::Form* equationEditorWindow();

@@ -17,6 +17,7 @@
 #include "shell/valueentry.h"
 #include "shell/wholevaluelabel.h"
 #include "topics/algebra/exactnumber.h"
+#include "topics/algebra/linework.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -32,166 +33,6 @@ using algebra::ExactNumber;
 using platform::ignoreErrors;
 
 namespace {
-
-// ---- Comparisons worked on the decimals written -------------------------------
-//
-// The engine works in binary fractions, where 0.1 + 0.2 is not 0.3: a line
-// that compares sums, differences, products, quotients and whole powers of
-// decimals is worked again on the decimals themselves, so that a line that
-// holds reads True. Any other line keeps the engine's answer.
-
-using script::ast::Expr;
-using script::ast::ExprKind;
-
-// The exact values R1 to R8 hold: a line worked as such a sum hands on its
-// exact value, so that staging an expression through R1 to R8 reads as the
-// whole expression does (1 / 3, then R1 * 3 = 1, is True as 1 / 3 * 3 = 1
-// is). Nothing for a result that is no such sum (Sqr(2), a comparison, a
-// text): the lines that use it read its engine value, as they read any
-// other variable.
-using HeldExact = std::array<std::optional<ExactNumber>, AlgebraEditor::Lines>;
-
-class DecimalWorking {
-public:
-    DecimalWorking(const script::ScriptEngine& engine, const HeldExact& results)
-        : m_engine(engine), m_results(results) {}
-
-    // The truth of a line that is one comparison of such sums; nothing for
-    // any other line.
-    std::optional<bool> comparison(const QString& line) {
-        const Expr* e = parsed(line);
-        if (!e || e->kind != ExprKind::Binary || e->opWord != script::Kw::None) return std::nullopt;
-        const std::optional<ExactNumber> left = value(*e->object), right = value(*e->right);
-        if (!left || !right) return std::nullopt;
-        switch (e->op) {
-        case script::Tok::Eq: return *left == *right;
-        case script::Tok::Ne: return !(*left == *right);
-        case script::Tok::Lt: return *left < *right;
-        case script::Tok::Gt: return *left > *right;
-        case script::Tok::Le: return *left <= *right;
-        case script::Tok::Ge: return *left >= *right;
-        default: return std::nullopt;
-        }
-    }
-
-    // The exact value of a line that is such a sum and no comparison;
-    // nothing for any other line, and for a value too long to carry on.
-    std::optional<ExactNumber> lineValue(const QString& line) {
-        const Expr* e = parsed(line);
-        if (!e) return std::nullopt;
-        std::optional<ExactNumber> v = value(*e);
-        if (v && v->figureCount() > LongestCarried) return std::nullopt;
-        return v;
-    }
-
-private:
-    // The figures an exact result may hold to be carried on to the next
-    // lines: a counter that squares itself at every pass would soon take
-    // longer to work than the student waits.
-    static constexpr std::size_t LongestCarried = 200;
-
-    // The line's expression, its brackets round the whole taken off; nothing
-    // for a line the parser cannot read.
-    const Expr* parsed(const QString& line) {
-        m_line = line;
-        script::ParseOptions options;
-        options.algebraicPowers = true;
-        options.allowProcedures = false;
-        try {
-            m_tree = script::parseExpression(line, options);
-        } catch (...) {
-            return nullptr;
-        }
-        const Expr* e = m_tree.get();
-        while (e && e->kind == ExprKind::Paren) e = e->object.get();
-        return e;
-    }
-
-    // R1 to R8 by their number, 0 for any other name.
-    static int resultNumber(const QString& name) {
-        if (name.size() != 2 || name[0].toLower() != u'r' || name[1] < u'1' || name[1] > u'8') return 0;
-        return name[1].digitValue();
-    }
-
-    // Powers of up to this whole exponent are worked; larger ones keep the engine's answer.
-    static constexpr int LargestExponent = 64;
-
-    static std::optional<ExactNumber> numberOf(const script::Variant& v) {
-        if (v.isEmpty()) return ExactNumber();
-        if (!v.isNumberType()) return std::nullopt;
-        return ExactNumber::ofValue(v.toDouble());
-    }
-
-    std::optional<ExactNumber> value(const Expr& e) const {
-        switch (e.kind) {
-        case ExprKind::Literal: {
-            if (!e.value.isNumberType() || e.value.type() == script::Variant::Boolean) return numberOf(e.value);
-            // The figure as written: a double keeps no more than 17 of its digits.
-            if (const std::optional<ExactNumber> written = writtenNumber(e.column - 1)) return written;
-            return numberOf(e.value);
-        }
-        case ExprKind::Name:
-            if (const int k = resultNumber(e.name); k > 0 && m_results[static_cast<std::size_t>(k - 1)])
-                return m_results[static_cast<std::size_t>(k - 1)];
-            return numberOf(m_engine.variable(e.name));
-        case ExprKind::Paren: return e.object ? value(*e.object) : std::nullopt;
-        case ExprKind::Unary: {
-            if (!e.object || e.opWord != script::Kw::None) return std::nullopt;
-            const std::optional<ExactNumber> x = value(*e.object);
-            if (!x) return std::nullopt;
-            if (e.op == script::Tok::Minus) return -*x;
-            if (e.op == script::Tok::Plus) return x;
-            return std::nullopt;
-        }
-        case ExprKind::Binary: {
-            if (!e.object || !e.right || e.opWord != script::Kw::None) return std::nullopt;
-            const std::optional<ExactNumber> x = value(*e.object), y = value(*e.right);
-            if (!x || !y) return std::nullopt;
-            switch (e.op) {
-            case script::Tok::Plus: return *x + *y;
-            case script::Tok::Minus: return *x - *y;
-            case script::Tok::Star: return *x * *y;
-            case script::Tok::Slash:
-                if (y->isZero()) return std::nullopt;
-                return *x / *y;
-            case script::Tok::Caret: return power(*x, *y);
-            default: return std::nullopt;
-            }
-        }
-        default: return std::nullopt;
-        }
-    }
-
-    static std::optional<ExactNumber> power(const ExactNumber& base, const ExactNumber& exponent) {
-        if (!(exponent.roundedTo(0) == exponent) || exponent.magnitude() > ExactNumber(LargestExponent)) return std::nullopt;
-        const int n = static_cast<int>(exponent.toDouble());
-        if (n < 0 && base.isZero()) return std::nullopt;
-        ExactNumber p(1);
-        for (int i = 0; i < std::abs(n); ++i) p = p * base;
-        return n < 0 ? ExactNumber(1) / p : p;
-    }
-
-    // The decimal number written at `at` in the line ("9999.0000000000001",
-    // ".5", "1.2E-5"); nothing for any other literal (&H10, True).
-    std::optional<ExactNumber> writtenNumber(qsizetype at) const {
-        if (at < 0 || at >= m_line.size() || !(m_line[at].isDigit() || m_line[at] == u'.')) return std::nullopt;
-        qsizetype end = at;
-        while (end < m_line.size() && (m_line[end].isDigit() || m_line[end] == u'.')) ++end;
-        if (end < m_line.size() && (m_line[end] == u'E' || m_line[end] == u'e')) {
-            qsizetype exponent = end + 1;
-            if (exponent < m_line.size() && (m_line[exponent] == u'+' || m_line[exponent] == u'-')) ++exponent;
-            const qsizetype digits = exponent;
-            while (exponent < m_line.size() && m_line[exponent].isDigit()) ++exponent;
-            if (exponent > digits) end = exponent;
-        }
-        return ExactNumber::ofText(m_line.mid(at, end - at));
-    }
-
-    const script::ScriptEngine& m_engine;
-    const HeldExact& m_results;
-    QString m_line;
-    script::ast::ExprPtr m_tree;
-};
 
 // A value as its box shows it and the engine takes it: every digit typed
 // and no more, a minus sign before a negative.
@@ -310,7 +151,7 @@ Panel3D* variablesPanel(QWidget* parent, int left, int first, AlgebraEditor& w) 
 }  // namespace
 
 AlgebraEditor::AlgebraEditor() : m_engine(std::make_unique<script::ScriptEngine>()) {
-    m_heldExact.fill(ExactNumber());
+    m_results.fill(algebra::LineValue::ofExact(ExactNumber()));
     // The lines are algebra: -a^2 is -(a^2), the usual precedence.
     m_engine->setAlgebraicPowers(true);
     setObjectName(QStringLiteral("AlgebraEditor"));
@@ -504,7 +345,7 @@ void AlgebraEditor::MoveTo_Click() {
     TextInputBox->clear();
 }
 
-void AlgebraEditor::ReFreshButton_Click() { EvaluateExpressions(); }
+void AlgebraEditor::ReFreshButton_Click() { EvaluateExpressions(true); }
 
 void AlgebraEditor::SelectButton_Click(int index) {
     CurrentForm = this;
@@ -543,10 +384,10 @@ void AlgebraEditor::RefreshResults() {
         controls::WaitCursor wait;
         DrawXOffset = 0;
         DrawYScale = 1;
-        // A pass that fails would fail the same way again, since it assigns no
-        // R: the student hears of it once.
-        for (int pass = 0; pass < 4; ++pass)
-            if (!EvaluateExpressions()) break;
+        // Four passes carry a result through a chain of four lines; a line
+        // still refused after the last is the one the student hears of, once.
+        for (int pass = 0; pass < 3; ++pass) EvaluateExpressions(false);
+        EvaluateExpressions(true);
         DrawXOffset = 0;
         DrawYScale = 1;
         CurrentForm = this;
@@ -554,59 +395,59 @@ void AlgebraEditor::RefreshResults() {
     SuppressLabelChange = platform::True;
 }
 
-bool AlgebraEditor::EvaluateExpressions() {
+bool AlgebraEditor::EvaluateExpressions(bool report) {
     DrawXOffset = 0;
-    QString tag;
-    int working = -1;  // the line being worked
-    try {
-        // A name the editor does not hold would be worked as an empty
-        // variable, 0, without a word: a line that holds one is refused
-        // before any line is worked.
-        static const QStringList held = heldNames();
-        for (int k = 0; k < Lines; ++k)
-            if (const QString name = firstUnknownName(ExpressionTextBox[k]->text(), held); !name.isEmpty()) {
-                tag = QStringLiteral("No. %1").arg(k + 1);
-                working = k;
-                throw script::ScriptError::make(script::errc::VariableUndefined, name);
-            }
-        m_engine->executeStatement(QStringLiteral("x = ") + InputLabel[6]->text());
-        // Each line's value as the engine worked it (or as its decimals
-        // decide a comparison), and its exact value where it has one: R1 to
-        // R8 take these, never the figures the boxes show.
-        std::array<script::Variant, Lines> values;
-        HeldExact exact;
-        for (int k = 0; k < Lines; ++k) {
-            working = k;
-            tag = QStringLiteral("No. %1").arg(k + 1);
+    static const QStringList held = heldNames();
+    static const QStringList variables = [] {
+        QStringList names;
+        for (const char* name : VariableNames) names << QString::fromLatin1(name);
+        return names << QStringLiteral("pi") << QStringLiteral("r");
+    }();
+    ignoreErrors([&] { m_engine->executeStatement(QStringLiteral("x = ") + InputLabel[6]->text()); });
+    // Every line is worked against the R values of the pass before; a line
+    // that cannot be worked shows nothing and its R holds no value, and
+    // every other line is worked all the same. A line reads its own R that
+    // holds no value as 0: a counter starts again.
+    algebra::HeldResults results;
+    QStringList refusals;
+    for (int k = 0; k < Lines; ++k) {
+        const QString line = ExpressionTextBox[k]->text();
+        QString why;
+        if (line.trimmed().isEmpty()) {
             // An empty line has no result; it counts as 0 for the lines that refer to it.
-            const QString line = ExpressionTextBox[k]->text();
-            QString shown;
-            if (line.trimmed().isEmpty()) {
-                values[k] = script::Variant(0);
-                exact[k] = ExactNumber();
-            } else {
-                script::Variant value = m_engine->eval(line);
-                DecimalWorking decimals(*m_engine, m_heldExact);
-                if (const std::optional<bool> holds = decimals.comparison(line)) value = script::Variant(*holds);
-                else if (value.isNumberType() && value.type() != script::Variant::Boolean &&
-                         value.type() != script::Variant::Date)
-                    exact[k] = decimals.lineValue(line);
-                shown = value.toString();
-                values[k] = std::move(value);
-            }
-            Label4[k]->setText(shown);
+            results[k] = algebra::LineValue::ofExact(ExactNumber());
+            Label4[k]->clear();
+            continue;
         }
-        working = -1;
-        for (int k = 0; k < Lines; ++k) m_engine->setVariable(QStringLiteral("R%1").arg(k + 1), values[k]);
-        m_heldExact = exact;
-    } catch (const platform::RuntimeError&) {
-        // The line that cannot be worked shows no figure.
-        if (working >= 0) Label4[working]->clear();
-        platform::MsgBox(QStringLiteral("Please re-check your entry for Expression ") + tag, platform::vbOKOnly,
-                         QStringLiteral("Expression evaluation error."));
-        return false;
+        // A name the editor does not hold would be worked as an empty
+        // variable, 0, without a word.
+        if (const QString name = firstUnknownName(line, held); !name.isEmpty()) {
+            why = name + QStringLiteral(" is none of this editor's variables, results, constants or functions");
+        } else {
+            try {
+                const algebra::HeldResults read = algebra::resultsReadBy(k, m_results);
+                algebra::LineWorker worker(*m_engine, read, variables);
+                const algebra::LineValue value = worker.work(line);
+                Label4[k]->setText(value.shown());
+                results[k] = value;
+                continue;
+            } catch (const algebra::LineRefusal& refusal) {
+                why = refusal.why;
+            } catch (const platform::RuntimeError& error) {
+                why = error.description();
+            }
+        }
+        Label4[k]->clear();
+        refusals << QStringLiteral("Please re-check your entry for Expression No. %1: %2.").arg(k + 1).arg(why);
     }
-    return true;
+    m_results = results;
+    for (int k = 0; k < Lines; ++k)
+        ignoreErrors([&] {
+            m_engine->setVariable(QStringLiteral("R%1").arg(k + 1), results[k] ? results[k]->variant() : script::Variant());
+        });
+    if (report && !refusals.isEmpty())
+        platform::MsgBox(refusals.join(u'\n'), platform::vbOKOnly, QStringLiteral("Expression evaluation error."));
+    return refusals.isEmpty();
 }
 
 void AlgebraEditor::SetSampleExpressions() {
@@ -645,7 +486,7 @@ void AlgebraEditor::zeroValues() {
     for (int k = 0; k < Lines; ++k) {
         Label4[k]->clear();
         executeQuietly(QStringLiteral("R%1 = 0").arg(k + 1));
-        m_heldExact[static_cast<std::size_t>(k)] = ExactNumber();
+        m_results[static_cast<std::size_t>(k)] = algebra::LineValue::ofExact(ExactNumber());
     }
 }
 

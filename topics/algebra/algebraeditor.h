@@ -12,7 +12,7 @@
 #include "editors/script/scriptengine.h"
 #include "platform/form.h"
 #include "shell/panel3d.h"
-#include "topics/algebra/exactnumber.h"
+#include "topics/algebra/linework.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -84,12 +84,13 @@ public:
 
     // ---- Evaluation -------------------------------------------------------------
     // Four passes, so that a result runs through a chain of up to four lines;
-    // a pass that fails stops the refresh, with its one message.
+    // the lines still refused after the last one get one message.
     void RefreshResults();
-    // One pass: every line evaluated against the R values of the last complete
-    // pass, then R1 .. R8 assigned. False when a line or an assignment failed
-    // (after its message).
-    bool EvaluateExpressions();
+    // One pass: every line worked against the R values of the pass before,
+    // then R1 .. R8 take the results; a refused line shows nothing and its R
+    // holds no value, and holds no other line back. False when a line was
+    // refused (with one message naming each, where `report` is set).
+    bool EvaluateExpressions(bool report);
 
     void SetSampleExpressions();
     void SetSampleValues();
@@ -102,9 +103,9 @@ private:
 
     std::unique_ptr<script::ScriptEngine> m_engine;
     ExpressionKeypad* m_keypad = nullptr;
-    // The exact values R1 to R8 hold beside their engine values, where the
-    // line that gave them was a sum of decimals worked exactly.
-    std::array<std::optional<algebra::ExactNumber>, Lines> m_heldExact;
+    // The values R1 to R8 hold, as the lines worked them; nothing for a
+    // line that was refused.
+    algebra::HeldResults m_results;
 };
 
 platform::Form* algebraEditorWindow();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace tavimo::algebra {
 
@@ -185,6 +186,16 @@ std::optional<ExactNumber> ExactNumber::ofText(const QString& text) {
 }
 
 ExactNumber ExactNumber::magnitude() const { return make(false, m_numerator, m_denominator); }
+
+ExactNumber ExactNumber::truncated() const { return make(m_negative, divideNatural(m_numerator, m_denominator).first, "1"); }
+
+ExactNumber ExactNumber::reduced() const {
+    if (isZero()) return {};
+    std::string a = m_numerator, b = m_denominator;
+    while (b != "0") a = std::exchange(b, divideNatural(a, b).second);
+    if (a == "1") return *this;
+    return make(m_negative, divideNatural(m_numerator, a).first, divideNatural(m_denominator, a).first);
+}
 
 ExactNumber ExactNumber::operator-() const { return make(!m_negative, m_numerator, m_denominator); }
 

@@ -29,6 +29,11 @@ public:
     std::size_t figureCount() const { return m_numerator.size() + m_denominator.size(); }
     bool isNegative() const { return m_negative; }
     ExactNumber magnitude() const;
+    // The whole part, cut toward zero: 2.7 is 2, -2.7 is -2.
+    ExactNumber truncated() const;
+    // The same value with its numerator and denominator divided by their
+    // greatest common divisor: what a long chain of working should carry.
+    ExactNumber reduced() const;
     double toDouble() const;
 
     friend ExactNumber operator+(const ExactNumber& a, const ExactNumber& b);

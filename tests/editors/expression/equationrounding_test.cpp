@@ -1,6 +1,7 @@
 // Rounding in the equation editor: the result the box shows, rounded to two
 // decimal places with halves away from zero as on paper, written with the
-// digits it keeps and never in exponent form. Every expected figure is
+// digits it keeps and never in exponent form; a text or a date result is
+// not rounded and gets a message. Every expected figure is
 // worked here in exact fractions from the values typed on the keypad.
 #include "editors/expression/equationeditor.h"
 #include "tests/common/exactnumber.h"
@@ -120,21 +121,24 @@ TEST_F(PastFifteenDigits, RoundingLeavesTheResultAsShown) {
     EXPECT_EQ(w.Label4->text(), before);
 }
 
-// Rounding works on the result's value. A text result is a number where the
-// engine's own conversion reads it as one (as CDbl and the operators do):
-// then its value is rounded. A text it does not read as a number, and a
-// date, get the message, and the result stays as it was.
+// Rounding works on the result's value, by its type: a number is rounded;
+// a text (whatever its characters look like: "2E5" from Hex is no 200000)
+// and a date get a message that says what the result is and how to round
+// the number it came from, and the result stays as it was. True and False
+// stay as they are.
 struct ResultCase {
     const char* name;
     const char* expression;
-    const char* value;  // the decimal the result stands for; nullptr: no number
+    const char* value;   // the decimal the result stands for; nullptr: no number
+    const char* is;      // what the message calls the result
+    const char* advice;  // what the message says to do
 };
 
 void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
 
 class RoundingResults : public editortest::EditorTest, public ::testing::WithParamInterface<ResultCase> {};
 
-TEST_P(RoundingResults, RoundTheValueOrSayItIsNoNumber) {
+TEST_P(RoundingResults, RoundANumberOrSayWhatTheResultIs) {
     const ResultCase& c = GetParam();
     EquationEditor& w = openFromMenu<EquationEditor>(0);
     w.EquationTextBox->setText(QString::fromLatin1(c.expression));
@@ -145,45 +149,71 @@ TEST_P(RoundingResults, RoundTheValueOrSayItIsNoNumber) {
     w.Rounding->click();
     if (!c.value) {
         ASSERT_EQ(messageCount(), 1u) << shown.toStdString();
-        EXPECT_EQ(lastMessage(), QStringLiteral("Rounding.: Rounding needs a number: the result ") + shown +
-                                     QStringLiteral(" is not one, so it stays as it is."));
+        const QString message = lastMessage();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Rounding.: The result ") + shown + QStringLiteral(" is ") +
+                                       QString::fromLatin1(c.is) + QStringLiteral(", not a number, so Rounding leaves it as it is")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.advice))) << message.toStdString();
         EXPECT_EQ(platform::msgBoxLog().back().buttons, platform::vbOKOnly);
         EXPECT_EQ(w.Label4->text(), shown);
         return;
     }
     EXPECT_EQ(messageCount(), 0u) << lastMessage().toStdString();
-    EXPECT_EQ(w.Label4->text().toStdString(), twoPlaces(typedValue(c.value))) << "from " << shown.toStdString();
+    EXPECT_EQ(w.Label4->text().toStdString(), c.value[0] == 'T' || c.value[0] == 'F' ? std::string(c.value)
+                                                                                       : twoPlaces(typedValue(c.value)))
+        << "from " << shown.toStdString();
+    const QString once = w.Label4->text();
     w.Rounding->click();
-    EXPECT_EQ(w.Label4->text().toStdString(), twoPlaces(typedValue(c.value)));
+    EXPECT_EQ(w.Label4->text(), once);
+    EXPECT_EQ(messageCount(), 0u) << lastMessage().toStdString();
 }
+
+constexpr const char* RoundBeforeFormatting = "Round before formatting: give the places to the format, as in FormatNumber(a / 3, 2), or use Round";
+constexpr const char* UseRound = "use Round, as in Round(a / 3, 2)";
 
 INSTANTIATE_TEST_SUITE_P(
     Editor, RoundingResults,
     ::testing::Values(
-        // Texts that are no number to the engine.
-        ResultCase{"GroupedFigures", "FormatNumber(1234.5678, 3)", nullptr},
-        ResultCase{"Currency", "FormatCurrency(1234.5)", nullptr},
-        ResultCase{"Percent", "FormatPercent(0.12345, 2)", nullptr},
-        ResultCase{"HexDigits", "Hex(255)", nullptr},
-        ResultCase{"TrueAsText", "CStr(True)", nullptr},
-        ResultCase{"Words", "\"two\"", nullptr},
+        // Hexadecimal and octal texts, which read as numbers in E-notation or as digits.
+        ResultCase{"HexLikeAnExponent", "Hex(741)", nullptr, "a hexadecimal text", "Round the number before Hex writes it"},
+        ResultCase{"HexWithLeadingDigitE", "Hex(7683)", nullptr, "a hexadecimal text", "Round the number before Hex writes it"},
+        ResultCase{"HexOneE0", "Hex(480)", nullptr, "a hexadecimal text", "Round the number before Hex writes it"},
+        ResultCase{"HexLetters", "Hex(255)", nullptr, "a hexadecimal text", "Round the number before Hex writes it"},
+        ResultCase{"HexDigitsOnly", "(Hex(100))", nullptr, "a hexadecimal text", "Round the number before Hex writes it"},
+        ResultCase{"Octal", "Oct(2.5 * 4)", nullptr, "an octal text", "Round the number before Oct writes it"},
+        ResultCase{"HexInLowerCase", "LCase(Hex(741))", nullptr, "a hexadecimal text", "Round the number before Hex writes it"},
+        ResultCase{"NegativeHex", "Hex(-1)", nullptr, "a hexadecimal text", "Round the number before Hex writes it"},
+        ResultCase{"TrimmedOctal", "Trim(UCase(Oct(8)))", nullptr, "an octal text", "Round the number before Oct writes it"},
+        // Formatted texts, whether or not their characters read as a number.
+        ResultCase{"GroupedFigures", "FormatNumber(1234.5678, 3)", nullptr, "formatted text", RoundBeforeFormatting},
+        ResultCase{"FormatNumberOnAHalf", "FormatNumber(2.675, 3)", nullptr, "formatted text", RoundBeforeFormatting},
+        ResultCase{"Currency", "FormatCurrency(1234.5)", nullptr, "formatted text", RoundBeforeFormatting},
+        ResultCase{"Percent", "FormatPercent(0.12345, 2)", nullptr, "formatted text", RoundBeforeFormatting},
+        ResultCase{"FormattedWholeFigure", "FormatNumber(2 / 3, 0)", nullptr, "formatted text", RoundBeforeFormatting},
+        ResultCase{"TrimmedFormat", "Trim(FormatNumber(2.5, 2))", nullptr, "formatted text", RoundBeforeFormatting},
+        // Other texts, a string of digits among them.
+        ResultCase{"StringOfDigits", "\"1.005\"", nullptr, "text", UseRound},
+        ResultCase{"TextOfADecimal", "CStr(3.14159)", nullptr, "text", UseRound},
+        ResultCase{"TrueAsText", "CStr(True)", nullptr, "text", UseRound},
+        ResultCase{"Words", "\"two\"", nullptr, "text", UseRound},
+        ResultCase{"Joined", "Hex(741) & \"\"", nullptr, "text", UseRound},
         // A date is a day and a time.
-        ResultCase{"Now", "Now", nullptr},
-        ResultCase{"Date", "DateSerial(2026, 12, 18)", nullptr},
-        // Texts the engine reads as numbers, rounded by their value.
-        ResultCase{"FormatNumberOnAHalf", "FormatNumber(2.675, 3)", "2.675"},
-        ResultCase{"FormatNumberNegative", "FormatNumber(-0.125, 3)", "-0.125"},
-        ResultCase{"FormatNumberWhole", "FormatNumber(12, 0)", "12"},
-        ResultCase{"TextOfADecimal", "CStr(3.14159)", "3.14159"},
-        ResultCase{"BlanksAroundANumber", "\" 3.14159 \"", "3.14159"},
-        ResultCase{"TextOfAQuotient", "CStr(2 / 3)", "0.666666666666667"},
-        ResultCase{"QuotedNumber", "\"1.005\"", "1.005"},
-        ResultCase{"QuotedExponent", "\"2.5E-3\"", "0.0025"},
-        ResultCase{"QuotedHex", "\"&H1F\"", "31"},
-        // Numbers, by the engine's value.
-        ResultCase{"Single", "CSng(2.675)", "2.675"},
-        ResultCase{"Whole", "CLng(7)", "7"},
-        ResultCase{"Third", "1 / 3", "0.333333333333333"}),
+        ResultCase{"Now", "Now", nullptr, "a date", UseRound},
+        ResultCase{"Date", "DateSerial(2026, 12, 18)", nullptr, "a date", UseRound},
+        ResultCase{"DayAfter", "DateSerial(2026, 12, 18) + 1", nullptr, "a date", UseRound},
+        ResultCase{"TimeOfDay", "TimeSerial(8, 30, 0)", nullptr, "a date", UseRound},
+        // Numbers, by the engine's value; True and False stay.
+        ResultCase{"Single", "CSng(2.675)", "2.675", nullptr, nullptr},
+        ResultCase{"Whole", "CLng(7)", "7", nullptr, nullptr},
+        ResultCase{"Third", "1 / 3", "0.333333333333333", nullptr, nullptr},
+        ResultCase{"HexNumberLiteral", "&H2E5", "741", nullptr, nullptr},
+        ResultCase{"NumberOfAText", "CDbl(\"2.675\")", "2.675", nullptr, nullptr},
+        // The language reads a text as a number where arithmetic is done on
+        // it: -Hex(741) is -"2E5", -200000, a number.
+        ResultCase{"ArithmeticOnAText", "-Hex(741)", "-200000", nullptr, nullptr},
+        ResultCase{"NegativeThousandth", "-0.001", "0", nullptr, nullptr},
+        ResultCase{"True", "1 + 2 = 2 + 1", "True", nullptr, nullptr},
+        ResultCase{"False", "1 + 2 = 5", "False", nullptr, nullptr}),
     [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace equationrounding_test

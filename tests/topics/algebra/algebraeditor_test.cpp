@@ -134,14 +134,21 @@ TEST_F(AlgebraEditorTest, AFailingLineIsReportedOnceWithItsNumber) {
     e.Command1[2]->click();
     e.TextInputBox->setText(QStringLiteral("a * (b + c"));
     e.MoveTo->click();
+    // One message: line 3 cannot be read, and line 2, which adds R3, has no
+    // R3 to add.
     ASSERT_EQ(platform::msgBoxLog().size(), 1u);
-    EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Please re-check your entry for Expression No. 3"));
+    const QStringList said = platform::msgBoxLog()[0].prompt.split(u'\n');
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_EQ(said[0], QStringLiteral("Please re-check your entry for Expression No. 2: R3 holds no value, as "
+                                      "Expression No. 3 cannot be worked."));
+    EXPECT_TRUE(said[1].startsWith(QStringLiteral("Please re-check your entry for Expression No. 3: "))) << said[1].toStdString();
     EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Expression evaluation error."));
-    // Lines before the failing one were evaluated; the failing one shows no
-    // figure, and the rest keep their results.
+    // The refused lines show no figure; every other line is worked.
     EXPECT_EQ(e.Label4[0]->text(), QStringLiteral("-20"));
+    EXPECT_EQ(e.Label4[1]->text(), QString());
     EXPECT_EQ(e.Label4[2]->text(), QString());
     EXPECT_EQ(e.Label4[3]->text(), QStringLiteral("-8"));
+    EXPECT_EQ(e.Label4[7]->text(), QStringLiteral("-700"));
 }
 
 // Each variable reaches the engine under its own name through the keypad dialog.
@@ -302,6 +309,7 @@ struct NameCase {
     const char* typed;              // typed on the keyboard into the edit box
     bool refused;
     double value;  // the result the line shows when it is worked
+    const char* name2 = "";  // the name a refused line does not hold; nullptr: it cannot be read
 };
 
 void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
@@ -311,8 +319,9 @@ QString general(double v) { return QString::number(v, 'g', 15); }
 
 // The names a line may use are the editor's own: a line that names anything
 // else is refused with "Please re-check your entry for Expression No. k"
-// before any line is worked: that line shows no figure, and every other
-// result box keeps what it showed.
+// and the name: that line shows no figure, and its R holds no value, so
+// that line 2 of the samples, which adds them all, is refused with it;
+// every other line is worked as before.
 class NamesTest : public AlgebraEditorTest {
 protected:
     AlgebraEditor& openWithSamples() {
@@ -331,7 +340,7 @@ protected:
 
 class UnknownNames : public NamesTest, public ::testing::WithParamInterface<NameCase> {};
 
-TEST_P(UnknownNames, AreRefusedBeforeAnyLineIsWorked) {
+TEST_P(UnknownNames, AreRefusedWithTheName) {
     const NameCase& c = GetParam();
     AlgebraEditor& e = openWithSamples();
     const std::vector<QString> before = results(e);
@@ -358,16 +367,25 @@ TEST_P(UnknownNames, AreRefusedBeforeAnyLineIsWorked) {
         EXPECT_EQ(e.Label4[line]->text(), general(c.value));
         return;
     }
-    // One word, with the line's number, and nothing worked.
+    // One message, naming the line and the name it does not hold.
     ASSERT_EQ(platform::msgBoxLog().size(), 1u);
-    EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Please re-check your entry for Expression No. %1").arg(c.line + 1));
+    const QString refusal = QStringLiteral("Please re-check your entry for Expression No. %1: ").arg(c.line + 1);
+    const QString why = c.name2 ? QString::fromLatin1(c.name2) +
+                                      QStringLiteral(" is none of this editor's variables, results, constants or functions.")
+                                : QString();
+    const QStringList said = platform::msgBoxLog()[0].prompt.split(u'\n');
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(), [&](const QString& s) {
+        return c.name2 ? s == refusal + why : s.startsWith(refusal);
+    })) << platform::msgBoxLog()[0].prompt.toStdString();
     EXPECT_EQ(platform::msgBoxLog()[0].title, QStringLiteral("Expression evaluation error."));
     EXPECT_EQ(platform::msgBoxLog()[0].buttons, platform::vbOKOnly);
-    // The refused line shows no figure; every other line keeps what it showed.
+    // The refused line shows no figure, nor line 2, which adds its R; every
+    // other line shows what it showed.
     std::vector<QString> kept = before;
     kept[line].clear();
+    kept[1].clear();
     EXPECT_EQ(results(e), kept);
-    // "=" refuses it again the same way, still working nothing.
+    // "=" refuses it again the same way.
     platform::clearMsgBoxLog();
     e.ReFreshButton->click();
     EXPECT_EQ(platform::msgBoxLog().size(), 1u);
@@ -378,10 +396,10 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, UnknownNames,
     ::testing::Values(
         // Names the editor does not hold.
-        NameCase{"TwoZ", 0, {}, "2 * z", true, 0}, NameCase{"EqualsDoubleA", 1, {}, "a = aa", true, 0},
-        NameCase{"XTwo", 7, {}, "x2 + 1", true, 0}, NameCase{"UnknownFunction", 4, {}, "Sqrt(4)", true, 0},
-        NameCase{"KeypadDoubleA", 2, {"2", " * ", "a", "a", " + ", "a"}, "2 * aa + a", true, 0},
-        NameCase{"RNine", 3, {}, "R9 + a", true, 0}, NameCase{"NumberBeforeALetter", 5, {}, "2a", true, 0},
+        NameCase{"TwoZ", 0, {}, "2 * z", true, 0, "z"}, NameCase{"EqualsDoubleA", 1, {}, "a = aa", true, 0, "aa"},
+        NameCase{"XTwo", 7, {}, "x2 + 1", true, 0, "x2"}, NameCase{"UnknownFunction", 4, {}, "Sqrt(4)", true, 0, "Sqrt"},
+        NameCase{"KeypadDoubleA", 2, {"2", " * ", "a", "a", " + ", "a"}, "2 * aa + a", true, 0, "aa"},
+        NameCase{"RNine", 3, {}, "R9 + a", true, 0, "R9"}, NameCase{"NumberBeforeALetter", 5, {}, "2a", true, 0, nullptr},
         // What it holds: variables in either case, results, constants, functions.
         NameCase{"TwoA", 0, {}, "2 * a", false, 2 * A},
         NameCase{"CapitalVariables", 1, {}, "A * B", false, A * B},
@@ -393,8 +411,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A counter shows whether a line was worked: line 1 "R8" and line 8 "R8 + 5"
-// grow by 5 at every pass. A refused line stops the counter where it was.
-TEST_F(NamesTest, ARefusedLineStopsEveryLineIncludingACounter) {
+// grow by 5 at every pass. A refused line holds the counter back no more
+// than any other line.
+TEST_F(NamesTest, ARefusedLineHoldsNoCounterBack) {
     AlgebraEditor* e = &openEditor();
     e->ExpressionTextBox[0]->setText(QStringLiteral("R8"));
     e->ExpressionTextBox[7]->setText(QStringLiteral("R8 + 5"));
@@ -410,18 +429,19 @@ TEST_F(NamesTest, ARefusedLineStopsEveryLineIncludingACounter) {
     type(e->ExpressionTextBox[3], QStringLiteral("k * kk"));
     e->ReFreshButton->click();
     ASSERT_EQ(platform::msgBoxLog().size(), 1u);
-    EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Please re-check your entry for Expression No. 4"));
-    EXPECT_EQ(e->Label4[0]->text(), general(5));
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Please re-check your entry for Expression No. 4: kk is none "
+                                                              "of this editor's variables, results, constants or functions."));
+    EXPECT_EQ(e->Label4[0]->text(), general(10));
     EXPECT_EQ(e->Label4[3]->text(), QString());
-    EXPECT_EQ(e->Label4[7]->text(), general(10));
-    // Mended, the counter goes on from where it stood.
+    EXPECT_EQ(e->Label4[7]->text(), general(15));
+    // Mended, the counter goes on.
     e->ExpressionTextBox[3]->setText(QStringLiteral("k * k"));
     platform::clearMsgBoxLog();
     e->ReFreshButton->click();
     EXPECT_TRUE(platform::msgBoxLog().empty());
-    EXPECT_EQ(e->Label4[0]->text(), general(10));
+    EXPECT_EQ(e->Label4[0]->text(), general(15));
     EXPECT_EQ(e->Label4[3]->text(), general(0));  // k is 0 after opening
-    EXPECT_EQ(e->Label4[7]->text(), general(15));
+    EXPECT_EQ(e->Label4[7]->text(), general(20));
 }
 
 }  // namespace

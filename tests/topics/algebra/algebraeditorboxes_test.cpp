@@ -35,18 +35,7 @@ struct ScreenCase {
     int width, height;  // pixels of the main window
 };
 
-class ResultBoxes : public AlgebraTest, public ::testing::WithParamInterface<ScreenCase> {
-protected:
-    static void type(AlgebraEditor& e, int button, const QString& text) {
-        e.SelectButton[static_cast<std::size_t>(button)]->click();
-        ASSERT_NE(pad(), nullptr);
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(pad()->InputValue, &press);
-        }
-        pad()->OK->click();
-    }
-};
+class ResultBoxes : public AlgebraTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(ResultBoxes, ShowEveryCharacterOfTheLongestResults) {
     const ScreenCase& c = GetParam();
@@ -55,8 +44,8 @@ TEST_P(ResultBoxes, ShowEveryCharacterOfTheLongestResults) {
     topic.Trigger(0).click();
     AlgebraEditor* e = platform::loadedInstance<AlgebraEditor>();
     ASSERT_NE(e, nullptr);
-    type(*e, 0, QStringLiteral("-12345678.90123"));
-    type(*e, 1, QStringLiteral("123456789012345"));
+    give(*e, 0, QStringLiteral("-12345678.90123"));
+    give(*e, 1, QStringLiteral("123456789012345"));
     const char* const lines[AlgebraEditor::Lines] = {"a * b", "1 / 3", "a", "b", "a - b", "-1 / 3", "a / 7", "b * b"};
     for (int k = 0; k < AlgebraEditor::Lines; ++k)
         e->ExpressionTextBox[static_cast<std::size_t>(k)]->setText(QString::fromLatin1(lines[k]));

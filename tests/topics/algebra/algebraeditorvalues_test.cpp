@@ -1,7 +1,7 @@
 // R1 to R8 hand a line's value on, never the figures its box shows: an
 // expression staged through them reads as the whole expression does. A
 // line that cannot be worked (a text result where a number is wanted, a
-// division by zero) is named in the message and shows no figure. Every
+// division by zero) is named in the message with why, and shows no figure. Every
 // expected result is worked here, from the decimals typed or in doubles as
 // the engine works them.
 #include "tests/topics/algebra/algebrafixture.h"
@@ -23,26 +23,7 @@ namespace algebraeditorvalues_test {
 QString general(double v) { return QString::number(v, 'g', 15); }
 QString truth(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
-class AlgebraValues : public AlgebraTest {
-protected:
-    // The value `typed` given to variable button `index` through the keypad.
-    static void give(AlgebraEditor& e, int index, const QString& typed) {
-        e.SelectButton[static_cast<std::size_t>(index)]->click();
-        ASSERT_NE(pad(), nullptr);
-        for (QChar c : typed) {
-            QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(pad()->InputValue, &press);
-        }
-        pad()->OK->click();
-    }
-    // Line `line` typed into its box, then "Enter" of the edit frame, which
-    // works the lines through (four passes).
-    static void enterLine(AlgebraEditor& e, int line, const QString& text) {
-        e.Command1[static_cast<std::size_t>(line)]->click();
-        e.TextInputBox->setText(text);
-        e.MoveTo->click();
-    }
-};
+using AlgebraValues = AlgebraTest;
 
 // ---- Staging through R1 ---------------------------------------------------------------
 
@@ -144,6 +125,7 @@ struct TextCase {
     const char* shown;   // what line 1 shows
     int failing;         // the line named in the message (1 to 8), 0 for none
     const char* result;  // what line 2 shows when it is worked
+    const char* why = nullptr;  // what the message says of it
 };
 
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
@@ -168,27 +150,29 @@ TEST_P(TextResults, NameTheLineThatCannotBeWorked) {
     }
     // One message, naming the line; that line shows no figure.
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0].prompt, QStringLiteral("Please re-check your entry for Expression No. %1").arg(c.failing));
+    const QString refusal =
+        QStringLiteral("Please re-check your entry for Expression No. %1: %2.").arg(c.failing).arg(QString::fromLatin1(c.why));
+    EXPECT_EQ(log[0].prompt, refusal);
     EXPECT_EQ(log[0].title, QStringLiteral("Expression evaluation error."));
     EXPECT_EQ(e.Label4[c.failing - 1]->text(), QString());
     // "=" says the same again.
     platform::clearMsgBoxLog();
     e.ReFreshButton->click();
     ASSERT_EQ(platform::msgBoxLog().size(), 1u);
-    EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Please re-check your entry for Expression No. %1").arg(c.failing));
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt, refusal);
     EXPECT_EQ(e.Label4[c.failing - 1]->text(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, TextResults,
     ::testing::Values(
-        TextCase{"PercentTimesTwo", "FormatPercent(0.5)", "R1 * 2", "50.00%", 2, nullptr},
-        TextCase{"HexPlusOne", "Hex(255)", "R1 + 1", "FF", 2, nullptr},
-        TextCase{"NegatedText", "Hex(255)", "-R1", "FF", 2, nullptr},
+        TextCase{"PercentTimesTwo", "FormatPercent(0.5)", "R1 * 2", "50.00%", 2, nullptr, "Type mismatch"},
+        TextCase{"HexPlusOne", "Hex(255)", "R1 + 1", "FF", 2, nullptr, "Type mismatch"},
+        TextCase{"NegatedText", "Hex(255)", "-R1", "FF", 2, nullptr, "Type mismatch"},
         TextCase{"TextComparedAsText", "Hex(255)", "R1 = \"FF\"", "FF", 0, "True"},
-        TextCase{"GroupedFigures", "FormatNumber(1234.5678, 3)", "R1 / 2", "1,234.568", 2, nullptr},
+        TextCase{"GroupedFigures", "FormatNumber(1234.5678, 3)", "R1 / 2", "1,234.568", 2, nullptr, "Type mismatch"},
         TextCase{"NumberAsText", "FormatNumber(2.5)", "R1 * 2", "2.50", 0, "5"},
-        TextCase{"DivisionByZero", "0", "1 / R1", "0", 2, nullptr}),
+        TextCase{"DivisionByZero", "0", "1 / R1", "0", 2, nullptr, "Division by zero"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 // A line that fails on its own is named, and its old figure goes.
@@ -201,9 +185,9 @@ TEST_F(AlgebraValues, ALineThatFailsShowsNoFigure) {
     platform::clearMsgBoxLog();
     enterLine(e, 2, QStringLiteral("6 / (3 - 3)"));
     ASSERT_EQ(platform::msgBoxLog().size(), 1u);
-    EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Please re-check your entry for Expression No. 3"));
+    EXPECT_EQ(platform::msgBoxLog()[0].prompt, QStringLiteral("Please re-check your entry for Expression No. 3: Division by zero."));
     EXPECT_EQ(e.Label4[2]->text(), QString());
-    // Lines after it keep what they showed.
+    // Lines after it are worked as before.
     EXPECT_EQ(e.Label4[4]->text(), general(25));
 }
 

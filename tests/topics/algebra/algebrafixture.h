@@ -57,6 +57,24 @@ protected:
         return w;
     }
 
+    // The algebra editor's value `index` typed on the keypad.
+    static void give(tavimo::AlgebraEditor& e, int index, const QString& typed) {
+        e.SelectButton[static_cast<std::size_t>(index)]->click();
+        ASSERT_NE(pad(), nullptr);
+        for (QChar c : typed) {
+            QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(pad()->InputValue, &press);
+        }
+        pad()->OK->click();
+    }
+    // The algebra editor's line `line` typed into the edit frame, then
+    // "Enter", which works the lines through (four passes).
+    static void enterLine(tavimo::AlgebraEditor& e, int line, const QString& text) {
+        e.Command1[static_cast<std::size_t>(line)]->click();
+        e.TextInputBox->setText(text);
+        e.MoveTo->click();
+    }
+
     // The drawn texts that contain `part`.
     static std::vector<QString> containing(const platform::PictureBox& box, const QString& part) {
         std::vector<QString> found;

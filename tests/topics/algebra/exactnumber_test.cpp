@@ -120,4 +120,24 @@ TEST_F(BalanceResults, AResultJustOffAWholeNumberKeepsItsPlaces) {
     EXPECT_FALSE(drew(*w.Picture1, QStringLiteral("Result = (-896172)")));
 }
 
+// The whole part cuts toward zero; lowest terms keep the value and hold no
+// common factor (a counter's thousands of tenths come back to a short figure).
+TEST(WholePartAndLowestTerms, KeepTheValue) {
+    const auto of = [](const char* t) { return ExactNumber::ofText(QString::fromLatin1(t)).value_or(ExactNumber(999)); };
+    EXPECT_EQ(of("2.7").truncated(), ExactNumber(2));
+    EXPECT_EQ(of("-2.7").truncated(), ExactNumber(-2));
+    EXPECT_EQ(of("-0.5").truncated(), ExactNumber(0));
+    EXPECT_EQ((ExactNumber(8) / ExactNumber(3)).truncated(), ExactNumber(2));
+    ExactNumber sum;
+    for (int i = 0; i < 40; ++i) sum = sum + of("0.1");
+    const ExactNumber reduced = sum.reduced();
+    EXPECT_EQ(reduced, ExactNumber(4));
+    EXPECT_EQ(reduced.figureCount(), 2u);  // 4 / 1
+    const ExactNumber third = (ExactNumber(2) / ExactNumber(6)) * (ExactNumber(9) / ExactNumber(9));
+    EXPECT_EQ(third.reduced(), ExactNumber(1) / ExactNumber(3));
+    EXPECT_EQ(third.reduced().figureCount(), 2u);
+    EXPECT_EQ((-third).reduced(), ExactNumber(-1) / ExactNumber(3));
+    EXPECT_TRUE(ExactNumber().reduced().isZero());
+}
+
 }  // namespace exactnumber_test
