@@ -50,6 +50,10 @@
 #include <optional>
 #include <vector>
 
+namespace script {
+struct Builtin;
+}
+
 namespace tavimo {
 
 namespace basic {
@@ -74,6 +78,10 @@ struct Conversion {
     bool hostCode = true;   // converted (host code); false: plain VBScript, run as typed
     bool hasStart = false;  // the program has a START statement
     std::optional<Problem> problem;  // the first refused form, if any
+    // Where `text` holds a character the engine cannot read that the
+    // problem's message explains ("£" in the prompt of an INPUT line no
+    // comma of which fits, the "$" of the name its message names).
+    std::vector<int> explained;
 
     // The column of the program pane that stands where the engine's `column`
     // of its `row` (both from 1) stands in `text`.
@@ -91,6 +99,18 @@ struct Conversion {
     QString pane;  // the program pane's text
 };
 
+class InputLineReader;
+// True when what begins at `from` of `text` (after the ":" that follows an
+// INPUT's variable) is a statement as the window reads one: its statement,
+// converted as the window converts it (its INPUT, PRINT, LET, START and
+// FINISH wherever they stand, in the THEN and ELSE of a one-line IF too),
+// reads as one for the engine's parser, up to its first ":" or the end of
+// its line; a form of the window the window refuses (an INPUT no comma of
+// which fits) counts as one, since the window names it. `oneLineIf`: it
+// stands inside a one-line IF, whose ELSE ends it. `reader` reads the INPUT
+// lines of `text`.
+bool readsAsWindowStatement(InputLineReader& reader, const QString& text, int from, bool oneLineIf);
+
 // Converts a program text (the program pane's). A text without START that
 // defines "Main()" itself is VBScript already and stays as typed; any other
 // is converted and must be added to the engine as host code.
@@ -103,6 +123,11 @@ QString inputMessage();
 // function of the language; `meant`: the procedure one slip from it, if any,
 // or the function of the language (`languageFunction`).
 QString unknownCallMessage(const QString& name, const QString& meant, bool languageFunction = false);
+// An INPUT line whose statement after ":" calls `function`, a function of
+// the language, with `given` values, more or fewer than it takes: the prompt
+// goes on ("Enter time, hours: Minute, T").
+QString inputCallCountMessage(const QString& variable, const QString& statement, const script::Builtin& function,
+                              int given);
 QString letMessage();
 QString noStartMessage();
 // A statement word used in a program that has a Main of its own and no START.

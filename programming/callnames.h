@@ -30,6 +30,11 @@ struct Meant {
 // from it, as the language spells it.
 Meant meantCall(const QString& lowerName, const QHash<QString, QString>& procedures, bool withLanguage = true);
 
+// How many arguments a statement that calls a name gives it: the values
+// after the name (or in the brackets of CALL name(...) or name(...)), one
+// more than the commas between them; none when nothing follows.
+int argumentCount(const std::vector<script::Token>& statement);
+
 // The names of a program, read token by token as the engine reads them.
 class NameUses {
 public:

@@ -1,0 +1,60 @@
+// The messages with which the BASIC window refuses a form of its dialect.
+#include "programming/basicconverter.h"
+
+#include "editors/script/builtins.h"
+
+namespace tavimo::basic {
+
+QString keywordAsNameMessage(const QString& keyword) {
+    return QStringLiteral("%1 is a statement word of the BASIC window and cannot be used as a name: choose another "
+                          "name.")
+        .arg(keyword);
+}
+
+QString inputMessage() {
+    return QStringLiteral("INPUT needs its prompt, then a comma and the one variable that takes the answer, with "
+                          "nothing after it but a comment or \":\" and another statement, as in: INPUT Your age, Age "
+                          "' in years. INPUT takes one variable: for two answers write two INPUT lines.");
+}
+
+QString unknownCallMessage(const QString& name, const QString& meant, bool languageFunction) {
+    if (languageFunction)
+        return QStringLiteral("%1 is no SUB or FUNCTION of the program, nor a function of the language: %2 is a "
+                              "function of the language.")
+            .arg(name, meant);
+    if (meant.isEmpty())
+        return QStringLiteral("%1 is no SUB or FUNCTION of the program, nor a function of the language.").arg(name);
+    return QStringLiteral("%1 is no SUB or FUNCTION of the program: %2 is.").arg(name, meant);
+}
+
+QString letMessage() {
+    return QStringLiteral("LET needs a name, then \"=\" and a value, as in: LET SUM = A + B");
+}
+
+QString noStartMessage() {
+    return QStringLiteral("The program has no START: begin it with a line START and end it with a line FINISH.");
+}
+
+QString plainProgramMessage(const QString& keyword) {
+    return QStringLiteral("%1 works in a program that begins with START and ends with FINISH. This program has a "
+                          "Sub Main() of its own and runs as plain VBScript, where Show prints and InputBox asks: "
+                          "begin it with START instead, or write Show in place of PRINT.")
+        .arg(keyword);
+}
+
+QString inputCallCountMessage(const QString& variable, const QString& statement, const script::Builtin& function,
+                              int given) {
+    const auto values = [](int n) {
+        return n == 1 ? QStringLiteral("1 value") : QString::number(n) + QStringLiteral(" values");
+    };
+    const QString takes = function.minArgs == function.maxArgs
+                              ? (function.maxArgs == 0 ? QStringLiteral("no value") : values(function.maxArgs))
+                              : QStringLiteral("from %1 to %2").arg(function.minArgs).arg(values(function.maxArgs));
+    return QStringLiteral("This INPUT line gives its answer to %1, then runs the statement %2; but %3 is a function "
+                          "of the language that takes %4, and the statement gives it %5. If the prompt goes on after "
+                          "%1, write it without the comma before %1.")
+        .arg(variable, statement, QString::fromLatin1(function.name), takes,
+             given == 0 ? QStringLiteral("none") : QString::number(given));
+}
+
+}  // namespace tavimo::basic
