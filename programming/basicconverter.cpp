@@ -970,29 +970,6 @@ void convertLine(QString& s) {
 
 namespace basic {
 
-QString trimSpaces(const QString& s) {
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' ')) ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' ')) --e;
-    return s.mid(b, e - b);
-}
-
-bool holdsMain(const QString& text) {
-    if (!text.contains(QStringLiteral("Main()"))) return false;
-    script::TokenScanner scan(text);
-    Token before[2];
-    for (Token t = scan.next(); t.kind != Tok::End; t = scan.next()) {
-        if (t.kind == Tok::RParen && before[1].kind == Tok::LParen && before[0].kind == Tok::Ident &&
-            before[0].text == QLatin1String("Main") && before[1].offset == endOf(before[0]) &&
-            t.offset == endOf(before[1]))
-            return true;
-        before[0] = std::move(before[1]);
-        before[1] = t;
-    }
-    return false;
-}
-
 bool holdsStart(const QString& text) {
     if (!text.contains(QStringLiteral("START"))) return false;
     return convertText(text, true).hasStart;

@@ -27,7 +27,8 @@
 // line no comma of which fits, an INPUT whose variable is a
 // SUB or FUNCTION of the program (outside that FUNCTION), an INPUT whose
 // statement after ":" calls what is neither a procedure of the program nor
-// a function of the language, a call anywhere (also inside an expression)
+// a function of the language, or calls a function of the language with more
+// or fewer values than it takes ("Enter time, hours: Minute, T"), a call anywhere (also inside an expression)
 // of a name one slip from a procedure of the program or a function of the
 // language ("ADTO" for "ADDTO", "SQRT" for "Sqr"; see basic::NameUses),
 // "PRINT A, B" and "PRINT A; B", a LET without
@@ -37,7 +38,10 @@
 // PRIVATE too) before FINISH, an END SUB or END FUNCTION inside the program,
 // the block lines that do not fit the blocks open in the program or in a
 // SUB or FUNCTION (see basic::OpenBlocks), a Class (the engine has none),
-// and a program without START (nor a Main of its own).
+// and a program without START (nor a Main of its own). Where an INPUT
+// line's message says why the line holds a character the engine cannot read
+// ("£" in its prompt, the "$" of "N$" wherever the program writes N$), the
+// message is given, not the engine's.
 //
 // What the keywords stand for is reached through host names, which a program
 // cannot write (see script::ScriptEngine::addHostCode): START opens the

@@ -1,9 +1,38 @@
-// The messages with which the BASIC window refuses a form of its dialect.
+// The texts of the BASIC window's dialect: the plain readings of a program's
+// text that need no conversion, and the messages with which the window
+// refuses a form.
 #include "programming/basicconverter.h"
 
 #include "editors/script/builtins.h"
+#include "editors/script/lexer.h"
 
 namespace tavimo::basic {
+
+using script::Tok;
+using script::Token;
+
+QString trimSpaces(const QString& s) {
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && s.at(b) == QLatin1Char(' ')) ++b;
+    while (e > b && s.at(e - 1) == QLatin1Char(' ')) --e;
+    return s.mid(b, e - b);
+}
+
+bool holdsMain(const QString& text) {
+    if (!text.contains(QStringLiteral("Main()"))) return false;
+    script::TokenScanner scan(text);
+    Token before[2];
+    for (Token t = scan.next(); t.kind != Tok::End; t = scan.next()) {
+        if (t.kind == Tok::RParen && before[1].kind == Tok::LParen && before[0].kind == Tok::Ident &&
+            before[0].text == QLatin1String("Main") && before[1].offset == before[0].offset + before[0].length &&
+            t.offset == before[1].offset + before[1].length)
+            return true;
+        before[0] = std::move(before[1]);
+        before[1] = t;
+    }
+    return false;
+}
 
 QString keywordAsNameMessage(const QString& keyword) {
     return QStringLiteral("%1 is a statement word of the BASIC window and cannot be used as a name: choose another "
