@@ -573,12 +573,28 @@ private:
             if (isWindowWord(t) && previous != Tok::Dot) refuseName(t);
             if (t.kind == Tok::LParen) ++depth;
             if (t.kind == Tok::RParen) --depth;
-            const bool semicolon = t.kind == Tok::Invalid && t.length == 1 && m_src[t.offset] == u';';
-            if ((t.kind == Tok::Comma || semicolon) && depth <= 0 && separators) separators->push_back(t.offset);
+            if (separatesValues(t) && depth <= 0 && separators) separators->push_back(t.offset);
             previous = t.kind;
         }
         if (last >= 0) m_previous = previous;
         return last;
+    }
+    // A comma, or a semicolon (which the engine cannot read), between values.
+    bool separatesValues(const Token& t) const {
+        return t.kind == Tok::Comma || (t.kind == Tok::Invalid && t.length == 1 && m_src[t.offset] == u';');
+    }
+    // True when a token of the statement ahead, from its token `from` on,
+    // stands outside brackets and is `wanted`.
+    template <typename Wanted>
+    bool aheadOutsideBrackets(Wanted wanted, std::size_t from = 0) {
+        int depth = 0;
+        for (std::size_t k = from; !atStatementEnd(m_tokens.peek(k)); ++k) {
+            const Token& t = m_tokens.peek(k);
+            if (t.kind == Tok::LParen) ++depth;
+            if (t.kind == Tok::RParen) --depth;
+            if (depth <= 0 && wanted(t)) return true;
+        }
+        return false;
     }
     // Writes `with` at `at` of the source.
     void insert(int at, const QString& with) {
@@ -588,6 +604,9 @@ private:
     }
 
     void print(const Token& t) {
+        // "PRINT A, B" and "PRINT A; B", which the window refuses.
+        if (m_statementOnly && aheadOutsideBrackets([this](const Token& a) { return separatesValues(a); }))
+            return refusedForm(t);
         const int end = endOf(t);
         const bool blankAfter = end < m_src.size() && isBlank(m_src[end]);
         replace(t.offset, end, basic::PrintName + (blankAfter ? QString() : QStringLiteral(" ")), 0);
@@ -623,19 +642,8 @@ private:
     void let(const Token& t) {
         const int end = endOf(t);
         // LET, a name, and "=" outside brackets before the statement ends.
-        bool assigns = false;
-        if (m_tokens.peek().kind == Tok::Ident) {
-            int depth = 0;
-            for (std::size_t k = 1; !atStatementEnd(m_tokens.peek(k)); ++k) {
-                const Token& a = m_tokens.peek(k);
-                if (a.kind == Tok::LParen) ++depth;
-                if (a.kind == Tok::RParen) --depth;
-                if (a.kind == Tok::Eq && depth <= 0) {
-                    assigns = true;
-                    break;
-                }
-            }
-        }
+        const bool assigns = m_tokens.peek().kind == Tok::Ident &&
+                             aheadOutsideBrackets([](const Token& a) { return a.kind == Tok::Eq; }, 1);
         if (!assigns) {
             if (m_statementOnly) return refusedForm(t);
             refuse(t.offset, basic::letMessage());
@@ -715,6 +723,16 @@ private:
         return n.kind == Tok::Eq || n.kind == Tok::Dot ? Token{} : t;
     }
 
+    // True when the last value of a statement that calls a name is a name
+    // alone after a comma, which may take an answer: no constant of the
+    // language ("Left, T"; not "MsgBox , vbOKOnly").
+    static bool lastValueMayTakeAnswer(const std::vector<Token>& statement) {
+        if (statement.size() < 3) return false;
+        const Token& last = statement.back();
+        script::Variant constant;
+        return last.kind == Tok::Ident && statement[statement.size() - 2].kind == Tok::Comma &&
+               !script::findConstant(last.text.toLower(), constant);
+    }
     // A form of the window the window refuses ends the statement read alone:
     // it stands there as a statement, which the window names.
     void refusedForm(const Token& t) {
@@ -773,7 +791,7 @@ private:
                 m_inputCalls.push_back({called.offset, variable, called.text,
                                         m_src.mid(statement.front().offset,
                                                   endOf(statement.back()) - statement.front().offset),
-                                        basic::argumentCount(statement)});
+                                        basic::callValues(statement), lastValueMayTakeAnswer(statement)});
         }
         // Each line the statement was continued over stays, continued.
         QString with = variable + QStringLiteral(" = ");
@@ -796,11 +814,22 @@ private:
         for (const InputCall& c : m_inputCalls) {
             // A function of the language given more or fewer values than it
             // takes: the prompt goes on, as in "Enter time, hours: Minute, T".
+            // So is one that leaves out a value it needs where the last
+            // value may take the answer ("Enter text, first: Left, T").
             const QString lower = c.called.toLower();
-            if (const script::Builtin* f = script::findBuiltin(lower);
-                f && !m_procedures.contains(lower) && (c.arguments < f->minArgs || c.arguments > f->maxArgs)) {
-                refuse(c.at, basic::inputCallCountMessage(c.variable, c.statement, *f, c.arguments), true);
-                continue;
+            if (const script::Builtin* f = script::findBuiltin(lower); f && !m_procedures.contains(lower)) {
+                const int given = c.values.count;
+                if (given < f->minArgs || given > f->maxArgs) {
+                    refuse(c.at, basic::inputCallCountMessage(c.variable, c.statement, *f, given), true);
+                    continue;
+                }
+                const auto leftOut = [&c](int i) {
+                    return std::ranges::find(c.values.leftOut, i) != c.values.leftOut.end();
+                };
+                if (const int needed = c.answerLast ? script::neededLeftOut(*f, given, leftOut) : -1; needed >= 0) {
+                    refuse(c.at, basic::inputCallLeftOutMessage(c.variable, c.statement, *f, needed), true);
+                    continue;
+                }
             }
             if (definedCall(lower)) continue;
             const basic::Meant meant = basic::meantCall(c.called.toLower(), m_procedureNames);
@@ -886,7 +915,8 @@ private:
         QString variable;    // its variable
         QString called;      // the name its statement calls, as written
         QString statement;   // the statement
-        int arguments = 0;   // how many arguments it gives the name
+        basic::CallValues values;  // the values it gives the name
+        bool answerLast = false;   // its last value is a name that may take an answer
     };
     std::vector<InputCall> m_inputCalls;
     std::vector<std::pair<QString, int>> m_calls;  // the names statements call, as written, and where

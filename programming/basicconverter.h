@@ -28,7 +28,9 @@
 // SUB or FUNCTION of the program (outside that FUNCTION), an INPUT whose
 // statement after ":" calls what is neither a procedure of the program nor
 // a function of the language, or calls a function of the language with more
-// or fewer values than it takes ("Enter time, hours: Minute, T"), a call anywhere (also inside an expression)
+// or fewer values than it takes ("Enter time, hours: Minute, T") or leaves
+// out a value it needs before a name that may take the answer ("Enter text,
+// first: Left, T"), a call anywhere (also inside an expression)
 // of a name one slip from a procedure of the program or a function of the
 // language ("ADTO" for "ADDTO", "SQRT" for "Sqr"; see basic::NameUses),
 // "PRINT A, B" and "PRINT A; B", a LET without
@@ -132,6 +134,10 @@ QString unknownCallMessage(const QString& name, const QString& meant, bool langu
 // goes on ("Enter time, hours: Minute, T").
 QString inputCallCountMessage(const QString& variable, const QString& statement, const script::Builtin& function,
                               int given);
+// ... or with a value left out that it needs ("Enter text, first: Left, T";
+// `leftOut`: the first such value's index, from 0).
+QString inputCallLeftOutMessage(const QString& variable, const QString& statement, const script::Builtin& function,
+                                int leftOut);
 QString letMessage();
 QString noStartMessage();
 // A statement word used in a program that has a Main of its own and no START.

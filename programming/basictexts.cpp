@@ -86,4 +86,14 @@ QString inputCallCountMessage(const QString& variable, const QString& statement,
              given == 0 ? QStringLiteral("none") : QString::number(given));
 }
 
+QString inputCallLeftOutMessage(const QString& variable, const QString& statement, const script::Builtin& function,
+                                int leftOut) {
+    const QString which =
+        leftOut == 0 ? QStringLiteral("its first value") : QStringLiteral("value %1").arg(leftOut + 1);
+    return QStringLiteral("This INPUT line gives its answer to %1, then runs the statement %2; but %3 is a function "
+                          "of the language that needs %4, which the statement leaves out. If the prompt goes on after "
+                          "%1, write it without the comma before %1.")
+        .arg(variable, statement, QString::fromLatin1(function.name), which);
+}
+
 }  // namespace tavimo::basic

@@ -53,11 +53,12 @@ int InputLineReader::apostropheAt(int i) const {
     return i < m_text.size() && m_text[i] == u'\'' ? i : -1;
 }
 
-// True when the apostrophe at `a` opens a word in single quotes: letters or
-// digits, then an apostrophe that no letter or digit follows ("'q'", "'cat'").
+// True when the apostrophe at `a` opens a word in single quotes: characters
+// other than blanks (letters, digits, signs: "'q'", "'cat'", "'y/n'",
+// "'x-y'"), then an apostrophe that no letter or digit follows.
 bool InputLineReader::opensQuotedWord(int a) const {
     int k = a + 1;
-    while (k < m_text.size() && isIdentPart(m_text[k])) ++k;
+    while (k < m_text.size() && m_text[k] != u'\'' && !isBlank(m_text[k]) && !isBreak(m_text[k])) ++k;
     return k > a + 1 && k < m_text.size() && m_text[k] == u'\'' &&
            (k + 1 >= m_text.size() || !isIdentPart(m_text[k + 1]));
 }
@@ -253,7 +254,9 @@ InputReading InputLineReader::readWith(int end, bool oneLineIf, bool quoted) {
     }
     InputReading none;
     if (lastComma >= 0) fault(lastComma, none);
-    if (none.fault == InputReading::Fault::None && heldComma) {
+    // A comment that holds the commas after it says more than an apostrophe
+    // touching a word before it ("it's _" with "' roughly, A" on the next row).
+    if (none.fault != InputReading::Fault::TypeSign && heldComma) {
         // The comment and the commas it holds, to the end of its row.
         int to = comment;
         while (to < m_text.size() && !isBreak(m_text[to])) ++to;
@@ -261,6 +264,7 @@ InputReading InputLineReader::readWith(int end, bool oneLineIf, bool quoted) {
         none.fault = InputReading::Fault::CommentHoldsCommas;
         none.at = comment;
         none.written = m_text.mid(comment, to - comment);
+        none.name.clear();
     }
     return none;
 }
@@ -279,6 +283,9 @@ void InputLineReader::fault(int comma, InputReading& r) const {
         r.fault = InputReading::Fault::ApostropheTouches;
         while (to < m_text.size() && !isBreak(m_text[to])) ++to;
         while (to > k && isBlank(m_text[to - 1])) --to;
+        // Without the " _" that continues the line.
+        if (to - 2 > k && m_text[to - 1] == u'_' && isBlank(m_text[to - 2]))
+            for (to -= 2; to > k && isBlank(m_text[to - 1]);) --to;
     } else if (isTypeSign(m_text[k]) && (k + 1 >= m_text.size() || !isIdentPart(m_text[k + 1]))) {
         r.fault = InputReading::Fault::TypeSign;
         to = k + 1;

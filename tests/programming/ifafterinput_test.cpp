@@ -48,6 +48,9 @@ int columnOf(const QString& row, const QString& word, const QString& after) {
 std::vector<IfCase> cases() {
     const QString innerInput = QStringLiteral("INPUT Mark, M: IF M > 10 THEN INPUT Too high");
     const QString innerFinish = QStringLiteral("INPUT Mark, M: IF M > 10 THEN FINISH");
+    const QString printOneValue = QStringLiteral(
+        "PRINT prints one value: join values with the & operator, with spaces in quotes between them, as in: PRINT "
+        "\"Amount = \" & A & \"  \" & B");
     return {
         // A one-line IF after the ":" holds an INPUT, after THEN or ELSE.
         {"InputAfterThen", MarkTooHigh, {"12", "8"}, {"12 8"}, {}, {"Mark", "Too high, type it again"}},
@@ -75,6 +78,23 @@ std::vector<IfCase> cases() {
          errorBox(QStringLiteral("FINISH cannot stand inside a one-line IF ... THEN."), 3,
                   columnOf(innerFinish, "FINISH", "THEN")),
          {}},
+        {"PrintOfTwoValuesAfterThen", {"START", "INPUT Mark, M: IF M > 1 THEN PRINT M; \"x\"", "FINISH"}, {"3"}, {},
+         errorBox(printOneValue, 2), {}},
+        {"PrintOfTwoValuesAfterElse",
+         {"START", "INPUT Mark, M: IF M > 1 THEN PRINT \"a\" ELSE PRINT M, \"x\": PRINT \"y\"", "FINISH"}, {"3"},
+         {}, errorBox(printOneValue, 2), {}},
+        // One-line IFs inside one-line IFs.
+        {"IfInsideTheThen", {"START", "INPUT a, A: IF A THEN IF A > 1 THEN INPUT b, B ELSE INPUT c, C ELSE PRINT \"z\"",
+                             "PRINT A & B & C", "FINISH"},
+         {"1", "5"}, {"15"}, {}, {"a", "c"}},
+        {"IfInsideTheElse",
+         {"START", "INPUT Mark, M: IF M > 10 THEN PRINT \"a\" ELSE IF M > 5 THEN INPUT b, B ELSE INPUT c, C",
+          "PRINT M & B & C", "FINISH"},
+         {"7", "3"}, {"73"}, {}, {"Mark", "b"}},
+        {"CallsOfTheProgramAfterThenAndElse",
+         {"START", "INPUT Mark, M: IF M > 10 THEN SHOW(M) ELSE SHOW M + 1", "FINISH", "SUB SHOW(A)", "PRINT A",
+          "END SUB"},
+         {"3"}, {"4"}, {}, {"Mark"}},
         // EXIT after the ":" leaves its block.
         {"ExitSub",
          {"START", "CALL ASK", "PRINT \"Done\"", "FINISH", "SUB ASK", "INPUT Mark, M: EXIT SUB", "PRINT \"Not run\"",

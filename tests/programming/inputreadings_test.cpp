@@ -329,7 +329,9 @@ const char* const Prompts[] = {"Length",
                                "Continue, press 'y' for yes",
                                "Enter a word, e.g. 'cat'",
                                "Gain, it's 'fine'",
-                               "Answer 'yes' or 'no'"};
+                               "Answer 'yes' or 'no'",
+                               "Again, type 'y/n' then Enter",
+                               "Pick, 'x-y' or 'x+y'"};
 // Comments after the variable, holding commas, constants, procedure and
 // function names, statement words and colons.
 const char* const Comments[] = {"in cm, approximately", "out of 10, inclusive", "see, please",  "then, vbCr",
@@ -642,7 +644,7 @@ TEST(InputGenerator, MakesEveryKindOfProgram) {
     int commasAfter = 0, onOtherLine = 0, unusedNamed = 0, languageNames = 0, functionReturns = 0, elements = 0,
         builtinsBeforeComments = 0, misspelt = 0, commentStatements = 0, ownCallsBeforeComments = 0,
         signedOrLeftOut = 0, builtinsSigned = 0, apostrophesEndingWords = 0, clockNames = 0, leftOut = 0,
-        inputsAfterThen = 0, inputsAfterElse = 0, printsInIfs = 0, letsInIfs = 0, quotedWords = 0;
+        inputsAfterThen = 0, inputsAfterElse = 0, printsInIfs = 0, letsInIfs = 0, quotedWords = 0, quotedSigns = 0;
     for (std::uint32_t seed = 1; seed <= 600; ++seed) {
         const Generated g = Generator(seed).make();
         const QString text = g.basic.join(u'\n');
@@ -665,6 +667,7 @@ TEST(InputGenerator, MakesEveryKindOfProgram) {
                 ++quotedWords;
                 break;
             }
+        if (text.contains(QStringLiteral("'y/n'")) || text.contains(QStringLiteral("'x-y'"))) ++quotedSigns;
         if (text.contains(QStringLiteral("s' "))) ++apostrophesEndingWords;
         if (text.contains(QStringLiteral(" , "))) ++leftOut;
         if (text.contains(QStringLiteral("x: see below"))) ++commentStatements;
@@ -692,6 +695,7 @@ TEST(InputGenerator, MakesEveryKindOfProgram) {
     EXPECT_GT(printsInIfs, 30);
     EXPECT_GT(letsInIfs, 30);
     EXPECT_GT(quotedWords, 100);
+    EXPECT_GT(quotedSigns, 20);
 }
 
 }  // namespace inputreadings_test

@@ -6,6 +6,7 @@
 // nowhere, or a statement that calls what nothing defines, is named at the
 // row where the slip stands, before anything runs: also a function of the
 // language given more or fewer values than it takes ("hours: Minute, T"),
+// or left without a value it needs before a name ("first: Left, T"),
 // a misspelt function in an element's index, and a name with a type sign
 // wherever else the program uses it.
 #include "tests/programming/programmingtest.h"
@@ -63,6 +64,14 @@ QString languageFunction(const QString& variable, const QString& statement, cons
         .arg(variable, statement, function, takes, given);
 }
 
+// ... a function of the language whose first value the statement leaves out.
+QString leftOutFunction(const QString& variable, const QString& statement, const QString& function) {
+    return QStringLiteral("This INPUT line gives its answer to %1, then runs the statement %2; but %3 is a function "
+                          "of the language that needs its first value, which the statement leaves out. If the prompt "
+                          "goes on after %1, write it without the comma before %1.")
+        .arg(variable, statement, function);
+}
+
 QString misspeltFunction(const QString& written, const QString& meant) {
     return QStringLiteral("%1 is no SUB or FUNCTION of the program, nor a function of the language: %2 is a function "
                           "of the language.")
@@ -95,7 +104,8 @@ std::vector<RuleCase> cases() {
         {"MsgBoxOfANegativeValue", {"START", "INPUT Debt, D: MsgBox -D, vbOKOnly", "PRINT D", "FINISH"}, {"12"},
          {"12"}, {QString(), QStringLiteral("-12")}, {"Debt"}},
         // The call runs, and the engine says that a procedure of the
-        // program takes no argument left out.
+        // program takes no argument left out; so does a function of the
+        // language whose last value is a constant, which takes no answer.
         {"FirstArgumentLeftOut",
          {"START", "INPUT Mark, M: NOTE2 , M", "FINISH", "SUB NOTE2(X, Y)", "PRINT \"Mark \" & Y", "END SUB"}, {"7"},
          {}, errorBox(QStringLiteral("Argument not optional: 'NOTE2'"), 2), {"Mark"}},
@@ -145,6 +155,13 @@ std::vector<RuleCase> cases() {
          errorBox(languageFunction("minutes", "Second, S", "Second", "1 value", "2"), 2), {}},
         {"SinAfterTheColon", {"START", "INPUT Enter the angle, degrees: Sin, A", "PRINT A", "FINISH"}, {"5"}, {},
          errorBox(languageFunction("degrees", "Sin, A", "Sin", "1 value", "2"), 2), {}},
+        // ... and so is one whose first value is left out before a name.
+        {"LeftWithItsFirstValueLeftOut", {"START", "INPUT Enter text, first: Left, T", "PRINT T", "FINISH"}, {"5"}, {},
+         errorBox(leftOutFunction("first", "Left, T", "Left"), 2), {}},
+        {"InStrWithItsFirstValueLeftOut", {"START", "INPUT Find, where: InStr , T", "PRINT T", "FINISH"}, {"5"}, {},
+         errorBox(leftOutFunction("where", "InStr , T", "InStr"), 2), {}},
+        {"MsgBoxWithItsFirstValueLeftOutBeforeAName", {"START", "INPUT Number, n: MsgBox, T", "PRINT T", "FINISH"},
+         {"5"}, {}, errorBox(leftOutFunction("n", "MsgBox, T", "MsgBox"), 2), {}},
         {"FunctionAloneAfterTheColon", {"START", "INPUT Enter time, hours: Minute", "PRINT hours", "FINISH"}, {"5"},
          {}, errorBox(languageFunction("hours", "Minute", "Minute", "1 value", "none"), 2), {}},
         {"FunctionWithItsValueAfterTheColon", {"START", "INPUT Enter the time, T: Minute T", "PRINT T", "FINISH"},

@@ -1,5 +1,5 @@
 // Programs a student types, run through the BASIC window's RUN button: a
-// word in single quotes in an INPUT's prompt ('q', 'cat') is text where a
+// word in single quotes in an INPUT's prompt ('q', 'cat', 'y/n') is text where a
 // later comma and variable end the prompt; after the last variable that
 // fits, an apostrophe begins a comment, quoted or not. A line that fits
 // nowhere says why: a comment that holds the commas after it (also one that
@@ -62,6 +62,14 @@ std::vector<QuotedCase> cases() {
          {"Quit, type 'q' to quit"}},
         {"QuotedNumber", {"START", "INPUT Stop, type '0' to stop, S", "PRINT S + 1", "FINISH"}, {"0"}, {"1"}, {},
          {"Stop, type '0' to stop"}},
+        // A quoted word may hold signs.
+        {"QuotedWordWithASlash",
+         {"START", "INPUT Again, type 'y/n' then Enter, A", "PRINT \"[\" & A & \"]\"", "FINISH"}, {"y"},
+         {"[y]"}, {}, {"Again, type 'y/n' then Enter"}},
+        {"QuotedWordsWithSigns", {"START", "INPUT Pick, 'x-y' or 'x+y', P", "PRINT \"[\" & P & \"]\"", "FINISH"},
+         {"x-y"}, {"[x-y]"}, {}, {"Pick, 'x-y' or 'x+y'"}},
+        {"QuotedWordRightBeforeTheComma", {"START", "INPUT Quit, type 'q', Q", "PRINT \"[\" & Q & \"]\"", "FINISH"},
+         {"q"}, {"[q]"}, {}, {"Quit, type 'q'"}},
         // After the last variable that fits, an apostrophe begins a comment.
         {"QuotedCommentAfterTheVariable", {"START", "INPUT Mark, M 'out of 10'", "PRINT M * 2", "FINISH"}, {"7"},
          {"14"}, {}, {"Mark"}},
@@ -79,6 +87,9 @@ std::vector<QuotedCase> cases() {
         {"CommentBeginningOnAContinuedRow",
          {"START", "INPUT Age, in years _", "' roughly, A", "PRINT A", "FINISH"}, {"5"}, {},
          errorBox(commentHoldsCommas("' roughly, A"), 2), {}},
+        {"CommentOnAContinuedRowAfterAWordEndingInAnApostrophe",
+         {"START", "INPUT Mark, it's _", "' out of 10, M", "PRINT M", "FINISH"}, {"5"}, {},
+         errorBox(commentHoldsCommas("' out of 10, M"), 2), {}},
         {"PoundSignInALineWithoutAComma", {"START", "INPUT Price in £", "PRINT 1", "FINISH"}, {"5"}, {},
          errorBox(general, 2), {}},
         {"PoundSignAfterTheComma", {"START", "INPUT Price, £ per kg", "PRINT 1", "FINISH"}, {"5"}, {},
