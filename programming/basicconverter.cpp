@@ -983,9 +983,10 @@ bool basic::readsAsWindowStatement(InputLineReader& reader, const QString& text,
     converter->run();
     QString statement = std::move(converter->out);
     keepHostNamesOut(statement, converter->hostNames);
-    // A refused form of the window stands there as a statement.
+    // A refused form of the window stands there as a statement; so does a
+    // call the engine refuses for its brackets ("ADDUP(M, 3)").
     if (converter->endsInRefusedForm()) statement += QStringLiteral(" ") + PrintName;
-    return script::readsAsStatement(statement, true);
+    return script::readsAsStatement(statement, true, true);
 }
 
 namespace {

@@ -112,7 +112,8 @@ class InputLineReader;
 // FINISH wherever they stand, in the THEN and ELSE of a one-line IF too),
 // reads as one for the engine's parser, up to its first ":" or the end of
 // its line; a form of the window the window refuses (an INPUT no comma of
-// which fits) counts as one, since the window names it. `oneLineIf`: it
+// which fits) counts as one, since the window names it, and so does a call
+// the engine refuses for the brackets around its values. `oneLineIf`: it
 // stands inside a one-line IF, whose ELSE ends it. `reader` reads the INPUT
 // lines of `text`.
 bool readsAsWindowStatement(InputLineReader& reader, const QString& text, int from, bool oneLineIf);

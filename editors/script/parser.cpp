@@ -924,13 +924,13 @@ private:
 
 Unit parseUnit(const QString& text, const ParseOptions& options) { return Parser(text, options).unit(); }
 
-bool readsAsStatement(const QString& text, bool hostNames) {
+bool readsAsStatement(const QString& text, bool hostNames, bool refusedCalls) {
     ParseOptions options;
     options.hostNames = hostNames;
     try {
         return Parser(text, options).statementAlone();
-    } catch (const ScriptError&) {
-        return false;
+    } catch (const ScriptError& e) {
+        return refusedCalls && e.number() == errc::ParenthesesInSubCall;
     }
 }
 

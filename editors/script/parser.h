@@ -30,8 +30,10 @@ ast::Unit parseUnit(const QString& text, const ParseOptions& options);
 // SUB S(X)), whose body and closing line would follow on later lines, or a
 // line that closes or divides a block (NEXT I, LOOP UNTIL C, END IF, ELSE,
 // CASE 1 TO 5). EXIT reads without its block around it. With hostNames, names
-// may be host names (code the host made from a line).
-bool readsAsStatement(const QString& text, bool hostNames = false);
+// may be host names (code the host made from a line). With refusedCalls, a
+// call the engine refuses for the brackets around its values ("ADDUP(M, 3)")
+// reads as one too: it is a statement, which the engine names.
+bool readsAsStatement(const QString& text, bool hostNames = false, bool refusedCalls = false);
 // One expression; null for a text that holds nothing but blanks.
 ast::ExprPtr parseExpression(const QString& text, const ParseOptions& options);
 

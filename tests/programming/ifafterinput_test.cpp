@@ -40,6 +40,8 @@ const QStringList TryAgainElse = {"START", "INPUT Mark, M: IF M > 10 THEN INPUT 
 const QStringList LetInBoth = {"START", "INPUT Mark, M: IF M > 10 THEN LET T = M * 2 ELSE LET T = M + 100",
                                "PRINT T", "FINISH"};
 
+const QStringList AddUp = {"SUB ADDUP(X, Y)", "PRINT X + Y", "END SUB"};
+
 // The column of the first `word` after the first `after` in `row` (from 1).
 int columnOf(const QString& row, const QString& word, const QString& after) {
     return int(row.indexOf(word, row.indexOf(after) + after.size())) + 1;
@@ -48,6 +50,9 @@ int columnOf(const QString& row, const QString& word, const QString& after) {
 std::vector<IfCase> cases() {
     const QString innerInput = QStringLiteral("INPUT Mark, M: IF M > 10 THEN INPUT Too high");
     const QString innerFinish = QStringLiteral("INPUT Mark, M: IF M > 10 THEN FINISH");
+    const QString bracketsCall = QStringLiteral("INPUT Mark, M: ADDUP(M, 3)");
+    const QString bracketsCallInIf = QStringLiteral("INPUT Mark, M: IF M THEN ADDUP(M, 3)");
+    const QString parentheses = QStringLiteral("Cannot use parentheses when calling a Sub");
     const QString printOneValue = QStringLiteral(
         "PRINT prints one value: join values with the & operator, with spaces in quotes between them, as in: PRINT "
         "\"Amount = \" & A & \"  \" & B");
@@ -95,6 +100,12 @@ std::vector<IfCase> cases() {
          {"START", "INPUT Mark, M: IF M > 10 THEN SHOW(M) ELSE SHOW M + 1", "FINISH", "SUB SHOW(A)", "PRINT A",
           "END SUB"},
          {"3"}, {"4"}, {}, {"Mark"}},
+        // A call the engine refuses for the brackets around its values is
+        // a statement: the engine names it, as on a row of its own.
+        {"CallWithBracketsAroundTwoValues", QStringList{"START", "REM ()", bracketsCall, "FINISH"} + AddUp, {"3"}, {},
+         errorBox(parentheses, 3, columnOf(bracketsCall, "(", "ADDUP")), {}},
+        {"CallWithBracketsAroundTwoValuesAfterThen", QStringList{"START", "REM ()", bracketsCallInIf, "FINISH"} + AddUp,
+         {"3"}, {}, errorBox(parentheses, 3, columnOf(bracketsCallInIf, "(", "ADDUP")), {}},
         // EXIT after the ":" leaves its block.
         {"ExitSub",
          {"START", "CALL ASK", "PRINT \"Done\"", "FINISH", "SUB ASK", "INPUT Mark, M: EXIT SUB", "PRINT \"Not run\"",
