@@ -78,6 +78,8 @@ QString inputCallCountMessage(const QString& variable, const QString& statement,
     };
     const QString takes = function.minArgs == function.maxArgs
                               ? (function.maxArgs == 0 ? QStringLiteral("no value") : values(function.maxArgs))
+                          : function.minArgs == 0
+                              ? QStringLiteral("at most %1").arg(values(function.maxArgs))
                               : QStringLiteral("from %1 to %2").arg(function.minArgs).arg(values(function.maxArgs));
     return QStringLiteral("This INPUT line gives its answer to %1, then runs the statement %2; but %3 is a function "
                           "of the language that takes %4, and the statement gives it %5. If the prompt goes on after "
