@@ -53,19 +53,21 @@ int InputLineReader::apostropheAt(int i) const {
     return i < m_text.size() && m_text[i] == u'\'' ? i : -1;
 }
 
-// True when the apostrophe at `a` opens a word in single quotes: characters
-// other than blanks (letters, digits, signs: "'q'", "'cat'", "'y/n'",
-// "'x-y'"), then an apostrophe that no letter or digit follows.
+// True when the apostrophe at `a` opens words in single quotes: no blank
+// after it, then on its row an apostrophe with no blank before it and no
+// letter or digit after it ("'q'", "'y/n'", "'Bob Smith'", "'Bob's car'").
 bool InputLineReader::opensQuotedWord(int a) const {
-    int k = a + 1;
-    while (k < m_text.size() && m_text[k] != u'\'' && !isBlank(m_text[k]) && !isBreak(m_text[k])) ++k;
-    return k > a + 1 && k < m_text.size() && m_text[k] == u'\'' &&
-           (k + 1 >= m_text.size() || !isIdentPart(m_text[k + 1]));
+    const auto opens = [this](int k) { return k < m_text.size() && !isBlank(m_text[k]) && !isBreak(m_text[k]); };
+    if (!opens(a + 1) || m_text[a + 1] == u'\'') return false;
+    for (int k = a + 2; k < m_text.size() && !isBreak(m_text[k]); ++k)
+        if (m_text[k] == u'\'' && !isBlank(m_text[k - 1]) && (k + 1 >= m_text.size() || !isIdentPart(m_text[k + 1])))
+            return true;
+    return false;
 }
 
 // True when the apostrophe at `a` begins a comment: one that touches the word
 // before it ("it's", "pupils'") is text, and so, where `quoted`, is one that
-// opens a word in single quotes.
+// opens words in single quotes.
 bool InputLineReader::beginsComment(int a, bool quoted) const {
     if (a > 0 && isIdentPart(m_text[a - 1])) return false;
     return !(quoted && opensQuotedWord(a));
@@ -192,7 +194,7 @@ int InputLineReader::nextCommaOrBreak(int i) {
 }
 
 InputReading InputLineReader::read(int end, bool oneLineIf) {
-    // A word in single quotes is text where a later comma then fits;
+    // Words in single quotes are text where a later comma then fits;
     // otherwise its apostrophe begins a comment, as any other after a space.
     InputReading r = readWith(end, oneLineIf, true);
     return r.found ? r : readWith(end, oneLineIf, false);
@@ -301,8 +303,8 @@ bool isTypeSign(QChar c) { return c == u'$' || c == u'%' || c == u'!' || c == u'
 
 QString apostropheRule() {
     return QStringLiteral("In a prompt an apostrophe is text where it touches the word before it (it's, pupils') or "
-                          "opens a word in single quotes ('q') with the comma and the variable still to come; any "
-                          "other apostrophe after the prompt's first comma begins a comment.");
+                          "opens words in single quotes ('q', 'Bob Smith') with the comma and the variable still to "
+                          "come; any other apostrophe after the prompt's first comma begins a comment.");
 }
 
 QString faultMessage(const InputReading& r) {

@@ -9,9 +9,9 @@
 // one-line IF; in a one-line IF an ELSE ends the statement too). After the
 // prompt's first comma an apostrophe begins a comment, whose commas never
 // end the prompt, unless it touches the word before it ("it's", "pupils'")
-// or opens a word in single quotes ("'q'") with a comma and the variable
-// still to come (see apostropheRule). A prompt may run over lines continued
-// with " _"; a comment may begin on any of them.
+// or opens words in single quotes ("'q'", "'Bob Smith'") with a comma and
+// the variable still to come (see apostropheRule). A prompt may run over
+// lines continued with " _"; a comment may begin on any of them.
 //
 //   INPUT Height, H ' cm, B          the answer into H, then a comment
 //   INPUT Price, it's in pounds, P   into P, with the prompt "Price, it's in pounds"
@@ -81,7 +81,7 @@ private:
         InputReading::Ending ending = InputReading::Ending::Line;
         int after = -1;
     };
-    // `quoted`: an apostrophe that opens a word in single quotes is text.
+    // `quoted`: an apostrophe that opens words in single quotes is text.
     InputReading readWith(int end, bool oneLineIf, bool quoted);
     Variable variableAfter(int comma, bool oneLineIf, bool quoted);
     int closingBracket(int open);

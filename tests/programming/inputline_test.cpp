@@ -119,10 +119,11 @@ const LineCase Lines[] = {
     {"QuotedPhraseAfterTheVariable", "INPUT Mark, M 'out of 10'", "M", "Mark", Ending::Comment},
     {"QuotedWordOnAContinuedRow", "INPUT Quit, type _\r\n'q' to quit, Q", "Q", "Quit, type 'q' to quit"},
     {"QuotedWordThenACommentWithAComma", "INPUT Quit, type 'q', Q ' or, X", "Q", "Quit, type 'q'", Ending::Comment},
+    {"QuotedPhraseBeforeTheVariable", "INPUT Name, e.g. 'Bob Smith', N", "N", "Name, e.g. 'Bob Smith'"},
+    {"QuotedWordWithSigns", "INPUT Again, type 'y/n' then Enter, A", "A", "Again, type 'y/n' then Enter"},
     // No comma fits.
     {"NoComma", "INPUT Age", nullptr},
     {"CommentOnAContinuedRow", "INPUT Age, in years _\r\n' roughly, A", nullptr},
-    {"QuotedPhraseBeforeTheVariable", "INPUT Name, e.g. 'Bob Smith', N", nullptr},
     {"NothingAfterTheComma", "INPUT Your age,", nullptr},
     {"ApostropheBetweenLettersAfterTheVariable", "INPUT Price, it's in pounds", nullptr},
     {"TwoNamesAfterTheLastComma", "INPUT Your age, in years", nullptr},
@@ -180,8 +181,8 @@ const FaultCase Faults[] = {
     {"NoComma", "INPUT Age", InputReading::Fault::None},
     {"TwoWords", "INPUT Your age, in years", InputReading::Fault::None},
     {"SignInsideAName", "INPUT Sum, A$B", InputReading::Fault::None},
-    {"QuotedPhraseHoldingTheComma", "INPUT Name, e.g. 'Bob Smith', N", InputReading::Fault::CommentHoldsCommas,
-     "'Bob Smith', N"},
+    {"UnclosedQuoteHoldingTheComma", "INPUT Answer, 'y or n, A", InputReading::Fault::CommentHoldsCommas,
+     "'y or n, A"},
     {"CommentOnAContinuedRow", "INPUT Age, in years _\r\n' roughly, A  ", InputReading::Fault::CommentHoldsCommas,
      "' roughly, A"},
 };

@@ -331,7 +331,9 @@ const char* const Prompts[] = {"Length",
                                "Gain, it's 'fine'",
                                "Answer 'yes' or 'no'",
                                "Again, type 'y/n' then Enter",
-                               "Pick, 'x-y' or 'x+y'"};
+                               "Pick, 'x-y' or 'x+y'",
+                               "Quit, type 'quit now' to stop",
+                               "Name, like 'Bob Smith'"};
 // Comments after the variable, holding commas, constants, procedure and
 // function names, statement words and colons.
 const char* const Comments[] = {"in cm, approximately", "out of 10, inclusive", "see, please",  "then, vbCr",
@@ -644,7 +646,8 @@ TEST(InputGenerator, MakesEveryKindOfProgram) {
     int commasAfter = 0, onOtherLine = 0, unusedNamed = 0, languageNames = 0, functionReturns = 0, elements = 0,
         builtinsBeforeComments = 0, misspelt = 0, commentStatements = 0, ownCallsBeforeComments = 0,
         signedOrLeftOut = 0, builtinsSigned = 0, apostrophesEndingWords = 0, clockNames = 0, leftOut = 0,
-        inputsAfterThen = 0, inputsAfterElse = 0, printsInIfs = 0, letsInIfs = 0, quotedWords = 0, quotedSigns = 0;
+        inputsAfterThen = 0, inputsAfterElse = 0, printsInIfs = 0, letsInIfs = 0, quotedWords = 0, quotedSigns = 0,
+        quotedPhrases = 0;
     for (std::uint32_t seed = 1; seed <= 600; ++seed) {
         const Generated g = Generator(seed).make();
         const QString text = g.basic.join(u'\n');
@@ -668,6 +671,8 @@ TEST(InputGenerator, MakesEveryKindOfProgram) {
                 break;
             }
         if (text.contains(QStringLiteral("'y/n'")) || text.contains(QStringLiteral("'x-y'"))) ++quotedSigns;
+        if (text.contains(QStringLiteral("'quit now'")) || text.contains(QStringLiteral("'Bob Smith'")))
+            ++quotedPhrases;
         if (text.contains(QStringLiteral("s' "))) ++apostrophesEndingWords;
         if (text.contains(QStringLiteral(" , "))) ++leftOut;
         if (text.contains(QStringLiteral("x: see below"))) ++commentStatements;
@@ -696,6 +701,7 @@ TEST(InputGenerator, MakesEveryKindOfProgram) {
     EXPECT_GT(letsInIfs, 30);
     EXPECT_GT(quotedWords, 100);
     EXPECT_GT(quotedSigns, 20);
+    EXPECT_GT(quotedPhrases, 20);
 }
 
 }  // namespace inputreadings_test

@@ -47,10 +47,10 @@ QString unknownCall(const QString& variable, const QString& statement, const QSt
 
 QString apostropheTouches(const QString& written) {
     return QStringLiteral("INPUT finds no variable after the last comma of its prompt, in \"%1\". In a prompt an "
-                          "apostrophe is text where it touches the word before it (it's, pupils') or opens a word in "
-                          "single quotes ('q') with the comma and the variable still to come; any other apostrophe "
-                          "after the prompt's first comma begins a comment. End the prompt with a comma and the one "
-                          "variable, as in: INPUT Mark, M ' out of 10")
+                          "apostrophe is text where it touches the word before it (it's, pupils') or opens words in "
+                          "single quotes ('q', 'Bob Smith') with the comma and the variable still to come; any other "
+                          "apostrophe after the prompt's first comma begins a comment. End the prompt with a comma and "
+                          "the one variable, as in: INPUT Mark, M ' out of 10")
         .arg(written);
 }
 

@@ -35,9 +35,10 @@ void PrintTo(const QuotedCase& c, std::ostream* os) { *os << c.name; }
 QString commentHoldsCommas(const QString& comment) {
     return QStringLiteral("INPUT finds no variable for its answer: \"%1\" is a comment, and no comma inside a comment "
                           "ends the prompt. In a prompt an apostrophe is text where it touches the word before it "
-                          "(it's, pupils') or opens a word in single quotes ('q') with the comma and the variable "
-                          "still to come; any other apostrophe after the prompt's first comma begins a comment. End "
-                          "the prompt with a comma and the one variable, as in: INPUT Quit, type 'q' to quit, Q")
+                          "(it's, pupils') or opens words in single quotes ('q', 'Bob Smith') with the comma and the "
+                          "variable still to come; any other apostrophe after the prompt's first comma begins a "
+                          "comment. End the prompt with a comma and the one variable, as in: INPUT Quit, type 'q' to "
+                          "quit, Q")
         .arg(comment);
 }
 
@@ -68,6 +69,18 @@ std::vector<QuotedCase> cases() {
          {"[y]"}, {}, {"Again, type 'y/n' then Enter"}},
         {"QuotedWordsWithSigns", {"START", "INPUT Pick, 'x-y' or 'x+y', P", "PRINT \"[\" & P & \"]\"", "FINISH"},
          {"x-y"}, {"[x-y]"}, {}, {"Pick, 'x-y' or 'x+y'"}},
+        // So may words in single quotes.
+        {"QuotedName", {"START", "INPUT Name, e.g. 'Bob Smith', N", "PRINT N", "FINISH"}, {"Ann"}, {"Ann"}, {},
+         {"Name, e.g. 'Bob Smith'"}},
+        {"QuotedNameAfterAWord", {"START", "INPUT Name, like 'Bob Smith', N", "PRINT \"[\" & N & \"]\"", "FINISH"},
+         {"Ann"}, {"[Ann]"}, {}, {"Name, like 'Bob Smith'"}},
+        {"QuotedWordsToQuit", {"START", "INPUT Quit, type 'quit now' to stop, Q", "PRINT \"[\" & Q & \"]\"", "FINISH"},
+         {"q"}, {"[q]"}, {}, {"Quit, type 'quit now' to stop"}},
+        {"QuotedWordsHoldingAComma", {"START", "INPUT Pick, 'a, b' or 'c', P", "PRINT \"[\" & P & \"]\"", "FINISH"},
+         {"c"}, {"[c]"}, {}, {"Pick, 'a, b' or 'c'"}},
+        {"QuotedWordsHoldingAnApostrophe",
+         {"START", "INPUT Whose, e.g. 'Bob's car', W", "PRINT \"[\" & W & \"]\"", "FINISH"}, {"Ann"}, {"[Ann]"}, {},
+         {"Whose, e.g. 'Bob's car'"}},
         {"QuotedWordRightBeforeTheComma", {"START", "INPUT Quit, type 'q', Q", "PRINT \"[\" & Q & \"]\"", "FINISH"},
          {"q"}, {"[q]"}, {}, {"Quit, type 'q'"}},
         // After the last variable that fits, an apostrophe begins a comment.
@@ -80,8 +93,6 @@ std::vector<QuotedCase> cases() {
         {"QuotedWordInACommentAfterTheVariable",
          {"START", "INPUT Mark, M ' type 'q', N", "PRINT M * 2 & N", "FINISH"}, {"7"}, {"14"}, {}, {"Mark"}},
         // Lines that fit nowhere say why.
-        {"QuotedPhraseHoldsTheComma", {"START", "INPUT Name, e.g. 'Bob Smith', N", "PRINT N", "FINISH"}, {"Ann"}, {},
-         errorBox(commentHoldsCommas("'Bob Smith', N"), 2), {}},
         {"LoneApostropheHoldsTheComma", {"START", "INPUT Name, e.g. ' Bob, N", "PRINT N", "FINISH"}, {"Ann"}, {},
          errorBox(commentHoldsCommas("' Bob, N"), 2), {}},
         {"CommentBeginningOnAContinuedRow",
@@ -127,7 +138,7 @@ TEST(ApostropheMessages, GiveTheRuleInOneSentence) {
     const QString rule = tavimo::basic::apostropheRule();
     EXPECT_EQ(rule.count(u'.'), 1);
     EXPECT_TRUE(rule.endsWith(u'.'));
-    for (const char* line : {"INPUT Mark, M'out of 10", "INPUT Name, e.g. 'Bob Smith', N"}) {
+    for (const char* line : {"INPUT Mark, M'out of 10", "INPUT Name, e.g. ' Bob, N"}) {
         const tavimo::basic::Conversion c =
             tavimo::basic::convert(QStringLiteral("START\r\n") + QString::fromUtf8(line) + QStringLiteral("\r\nFINISH"));
         ASSERT_TRUE(c.problem.has_value()) << line;
