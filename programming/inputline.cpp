@@ -59,10 +59,25 @@ int InputLineReader::apostropheAt(int i) const {
 bool InputLineReader::opensQuotedWord(int a) const {
     const auto opens = [this](int k) { return k < m_text.size() && !isBlank(m_text[k]) && !isBreak(m_text[k]); };
     if (!opens(a + 1) || m_text[a + 1] == u'\'') return false;
-    for (int k = a + 2; k < m_text.size() && !isBreak(m_text[k]); ++k)
+    for (int k = a + 2; k < m_text.size(); ++k) {
+        if (isBreak(m_text[k])) {
+            // The words may go on on a row the line is continued on.
+            if (continuation(a + 1, k) < 0) return false;
+            if (m_text[k] == u'\r' && k + 1 < m_text.size() && m_text[k + 1] == u'\n') ++k;
+            continue;
+        }
         if (m_text[k] == u'\'' && !isBlank(m_text[k - 1]) && (k + 1 >= m_text.size() || !isIdentPart(m_text[k + 1])))
             return true;
+    }
     return false;
+}
+
+// Where the " _" that continues the row ending at the line break `at`
+// stands (its "_"), looked for from `from` on; -1 where the row ends the line.
+int InputLineReader::continuation(int from, int at) const {
+    int j = at - 1;
+    while (j >= from && isBlank(m_text[j])) --j;
+    return j < from || m_text[j] != u'_' || (j > 0 && isIdentPart(m_text[j - 1])) ? -1 : j;
 }
 
 // True when the apostrophe at `a` begins a comment: one that touches the word
@@ -139,11 +154,12 @@ InputLineReader::Variable InputLineReader::variableAfter(int comma, bool oneLine
     }
     // What ends the statement, also on a row the line is continued on. A
     // comment is seen without reading it (it runs to the end of the line);
-    // an apostrophe touching the variable, or opening a quoted word, is text.
+    // an apostrophe touching the variable is text.
     Scan rest(m_text, v.to);
     const Token e = rest.next();
     if (e.kind == Tok::Comment) {
-        if (m_text[e.offset] == u'\'' && !beginsComment(e.offset, quoted)) return {};
+        if (m_text[e.offset] == u'\'' && !beginsComment(e.offset, false)) return {};
+        v.quotedAfter = m_text[e.offset] == u'\'' && !beginsComment(e.offset, quoted);
         v.ending = InputReading::Ending::Comment;
     } else if (e.kind == Tok::Colon) {
         v.ending = InputReading::Ending::Colon;
@@ -213,6 +229,9 @@ InputReading InputLineReader::readWith(int end, bool oneLineIf, bool quoted) {
         const int c = nextComment(i, quoted);
         return c >= m_text.size() || isBreak(m_text[c]) ? -1 : c;
     };
+    // The last variable followed by words in single quotes: their apostrophe
+    // begins a comment where no later comma and variable fit.
+    InputReading quotedAfter;
     for (int i = end; i < m_text.size(); ++i) {
         i = nextCommaOrBreak(i);
         if (i >= m_text.size()) break;
@@ -221,9 +240,8 @@ InputReading InputLineReader::readWith(int end, bool oneLineIf, bool quoted) {
             // Only a line continued with " _" goes on, and only where no
             // comment has begun.
             if (comment >= 0) break;
-            int j = i - 1;
-            while (j >= pieceFrom && isBlank(m_text[j])) --j;
-            if (j < pieceFrom || m_text[j] != u'_' || (j > 0 && isIdentPart(m_text[j - 1]))) break;
+            const int j = continuation(pieceFrom, i);
+            if (j < 0) break;
             prompt += QStringView(m_text).mid(pieceFrom, j - pieceFrom);
             if (c == u'\r' && i + 1 < m_text.size() && m_text[i + 1] == u'\n') ++i;
             ++r.lineBreaks;
@@ -245,15 +263,18 @@ InputReading InputLineReader::readWith(int end, bool oneLineIf, bool quoted) {
         const Variable v = variableAfter(i, oneLineIf, quoted);
         if (v.from < 0) continue;
         if (v.ending == InputReading::Ending::Colon && !statementFollows(v.after, oneLineIf)) continue;
-        r.found = true;
-        r.comma = i;
-        r.variableFrom = v.from;
-        r.variableTo = v.to;
-        r.ending = v.ending;
-        r.after = v.after;
-        r.prompt = prompt + m_text.mid(pieceFrom, i - pieceFrom);
-        return r;
+        InputReading& fits = v.quotedAfter ? quotedAfter : r;
+        fits.found = true;
+        fits.comma = i;
+        fits.variableFrom = v.from;
+        fits.variableTo = v.to;
+        fits.ending = v.ending;
+        fits.after = v.after;
+        fits.prompt = prompt + m_text.mid(pieceFrom, i - pieceFrom);
+        fits.lineBreaks = r.lineBreaks;
+        if (!v.quotedAfter) return r;
     }
+    if (quotedAfter.found) return quotedAfter;
     InputReading none;
     if (lastComma >= 0) fault(lastComma, none);
     // A comment that holds the commas after it says more than an apostrophe

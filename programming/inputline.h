@@ -80,6 +80,9 @@ private:
         int to = -1;
         InputReading::Ending ending = InputReading::Ending::Line;
         int after = -1;
+        // Words in single quotes follow it, which begin a comment only
+        // where no later comma and variable fit.
+        bool quotedAfter = false;
     };
     // `quoted`: an apostrophe that opens words in single quotes is text.
     InputReading readWith(int end, bool oneLineIf, bool quoted);
@@ -87,6 +90,7 @@ private:
     int closingBracket(int open);
     int apostropheAt(int i) const;
     bool opensQuotedWord(int a) const;
+    int continuation(int from, int at) const;
     bool beginsComment(int a, bool quoted) const;
     int nextComment(int i, bool quoted);
     bool statementFollows(int from, bool oneLineIf);

@@ -120,6 +120,9 @@ const LineCase Lines[] = {
     {"QuotedWordOnAContinuedRow", "INPUT Quit, type _\r\n'q' to quit, Q", "Q", "Quit, type 'q' to quit"},
     {"QuotedWordThenACommentWithAComma", "INPUT Quit, type 'q', Q ' or, X", "Q", "Quit, type 'q'", Ending::Comment},
     {"QuotedPhraseBeforeTheVariable", "INPUT Name, e.g. 'Bob Smith', N", "N", "Name, e.g. 'Bob Smith'"},
+    {"QuotedWordBeforeAndAfterTheVariable", "INPUT Quit, type 'q', Q 'x'", "Q", "Quit, type 'q'", Ending::Comment},
+    {"QuotedWordsOverAContinuedRow", "INPUT Quit, type 'quit _\r\nnow' to stop, Q", "Q",
+     "Quit, type 'quit now' to stop"},
     {"QuotedWordWithSigns", "INPUT Again, type 'y/n' then Enter, A", "A", "Again, type 'y/n' then Enter"},
     // No comma fits.
     {"NoComma", "INPUT Age", nullptr},

@@ -81,6 +81,17 @@ std::vector<QuotedCase> cases() {
         {"QuotedWordsHoldingAnApostrophe",
          {"START", "INPUT Whose, e.g. 'Bob's car', W", "PRINT \"[\" & W & \"]\"", "FINISH"}, {"Ann"}, {"[Ann]"}, {},
          {"Whose, e.g. 'Bob's car'"}},
+        {"QuotedWordsOverAContinuedRow",
+         {"START", "INPUT Quit, type 'quit _", "now' to stop, Q", "PRINT \"[\" & Q & \"]\"", "FINISH"}, {"q"},
+         {"[q]"}, {}, {"Quit, type 'quit now' to stop"}},
+        // Words in quotes after the last variable that fits begin a comment,
+        // also where words in quotes stand before that variable.
+        {"QuotedWordBeforeAndAfterTheVariable",
+         {"START", "INPUT Quit, type 'q', Q 'x'", "PRINT \"[\" & Q & \"]\"", "FINISH"}, {"q"}, {"[q]"}, {},
+         {"Quit, type 'q'"}},
+        {"QuotedWordsBeforeAndAfterTheVariable",
+         {"START", "INPUT Quit, type 'quit now', Q 'or stop'", "PRINT \"[\" & Q & \"]\"", "FINISH"}, {"q"},
+         {"[q]"}, {}, {"Quit, type 'quit now'"}},
         {"QuotedWordRightBeforeTheComma", {"START", "INPUT Quit, type 'q', Q", "PRINT \"[\" & Q & \"]\"", "FINISH"},
          {"q"}, {"[q]"}, {}, {"Quit, type 'q'"}},
         // After the last variable that fits, an apostrophe begins a comment.
