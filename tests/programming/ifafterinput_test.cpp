@@ -18,16 +18,7 @@ using programmingtest::runPane;
 
 struct IfWindow : programmingtest::RunWindow {};
 
-struct IfCase {
-    const char* name;
-    QStringList program;
-    QStringList answers;
-    QStringList shown;     // the lines the run pane prints; none where a message stops the run
-    QStringList messages;  // title and prompt of each message box
-    QStringList prompts;   // of the input boxes
-};
-
-void PrintTo(const IfCase& c, std::ostream* os) { *os << c.name; }
+using IfCase = programmingtest::TypedCase;
 
 const QStringList MarkTooHigh = {"START", "INPUT Mark, M: IF M > 10 THEN INPUT Too high, type it again, N",
                                  "PRINT M & \" \" & N", "FINISH"};
@@ -135,12 +126,7 @@ std::vector<IfCase> cases() {
 struct IfAfterInput : IfWindow, ::testing::WithParamInterface<IfCase> {};
 
 TEST_P(IfAfterInput, RunAsTheWindowReadsThem) {
-    const IfCase& c = GetParam();
-    const QString program = programLines(c.program);
-    const Outcome o = run(program, c.answers);
-    EXPECT_EQ(o.pane, c.shown.isEmpty() ? QString() : runPane(c.shown)) << program.toStdString();
-    EXPECT_EQ(o.messages, c.messages) << program.toStdString();
-    EXPECT_EQ(o.prompts, c.prompts) << program.toStdString();
+    programmingtest::expectTypedRun(*this, GetParam());
 }
 
 // The statement after the ":" runs as it does on a row of its own.

@@ -20,16 +20,7 @@ using programmingtest::Outcome;
 
 struct RuleWindow : programmingtest::RunWindow {};
 
-struct RuleCase {
-    const char* name;
-    QStringList program;
-    QStringList answers;
-    QStringList shown;     // the lines the run pane prints; none where a message stops the run
-    QStringList messages;  // title and prompt of each message box
-    QStringList prompts;   // of the input boxes
-};
-
-void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+using RuleCase = programmingtest::TypedCase;
 
 const QStringList AddTo = {"SUB ADDTO(AMOUNT, TOTAL)", "TOTAL = TOTAL + AMOUNT", "END SUB"};
 
@@ -199,12 +190,7 @@ std::vector<RuleCase> cases() {
 struct Programs : RuleWindow, ::testing::WithParamInterface<RuleCase> {};
 
 TEST_P(Programs, RunAsTheRuleReadsThem) {
-    const RuleCase& c = GetParam();
-    const QString program = programmingtest::programLines(c.program);
-    const Outcome o = run(program, c.answers);
-    EXPECT_EQ(o.pane, c.shown.isEmpty() ? QString() : programmingtest::runPane(c.shown)) << program.toStdString();
-    EXPECT_EQ(o.messages, c.messages) << program.toStdString();
-    EXPECT_EQ(o.prompts, c.prompts) << program.toStdString();
+    programmingtest::expectTypedRun(*this, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, Programs, ::testing::ValuesIn(cases()),

@@ -20,16 +20,7 @@ using programmingtest::runPane;
 
 struct QuotedWindow : programmingtest::RunWindow {};
 
-struct QuotedCase {
-    const char* name;
-    QStringList program;
-    QStringList answers;
-    QStringList shown;     // the lines the run pane prints; none where a message stops the run
-    QStringList messages;  // title and prompt of each message box
-    QStringList prompts;   // of the input boxes
-};
-
-void PrintTo(const QuotedCase& c, std::ostream* os) { *os << c.name; }
+using QuotedCase = programmingtest::TypedCase;
 
 // The refusal of a line whose comment `comment` holds the commas after it.
 QString commentHoldsCommas(const QString& comment) {
@@ -132,12 +123,7 @@ std::vector<QuotedCase> cases() {
 struct QuotedWords : QuotedWindow, ::testing::WithParamInterface<QuotedCase> {};
 
 TEST_P(QuotedWords, RunAsTheRuleReadsThem) {
-    const QuotedCase& c = GetParam();
-    const QString program = programLines(c.program);
-    const Outcome o = run(program, c.answers);
-    EXPECT_EQ(o.pane, c.shown.isEmpty() ? QString() : runPane(c.shown)) << program.toStdString();
-    EXPECT_EQ(o.messages, c.messages) << program.toStdString();
-    EXPECT_EQ(o.prompts, c.prompts) << program.toStdString();
+    programmingtest::expectTypedRun(*this, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, QuotedWords, ::testing::ValuesIn(cases()),
