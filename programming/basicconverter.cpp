@@ -2,6 +2,7 @@
 
 #include "editors/script/builtins.h"
 #include "editors/script/lexer.h"
+#include "editors/script/parser.h"
 #include "programming/basicblocks.h"
 #include "programming/callnames.h"
 #include "programming/inputline.h"
@@ -88,13 +89,29 @@ QString printOneValueMessage() {
 class Converter {
 public:
     Converter(const QString& source, bool wholeProgram)
-        : m_src(source), m_tokens(source), m_whole(wholeProgram), m_inputs(source) {
+        : m_src(source), m_tokens(source), m_whole(wholeProgram), m_ownInputs(std::in_place, source),
+          m_inputs(*m_ownInputs) {
         m_tokens.onTake = [this](const Token& t, const Token& next) { m_names.token(t, next); };
+    }
+    // Converts only the statement that begins at `from` of the text `inputs`
+    // reads, up to its end (see basic::readsAsWindowStatement); `oneLineIf`:
+    // it stands inside a one-line IF, whose ELSE ends it.
+    Converter(basic::InputLineReader& inputs, const QString& source, int from, bool oneLineIf)
+        : m_src(source), m_tokens(source), m_whole(false), m_statementOnly(true), m_inputs(inputs) {
+        m_tokens.onTake = [this](const Token& t, const Token& next) { m_names.token(t, next); };
+        m_tokens.restart(from);
+        m_copied = from;
+        m_oneLineIf = oneLineIf;
+        m_elseEnds = oneLineIf;
     }
 
     void run() {
         for (;;) {
             Token t = m_tokens.take();
+            if (m_statementOnly && endsTheStatement(t)) {
+                m_stopAt = t.kind == Tok::End ? int(m_src.size()) : t.offset;
+                break;
+            }
             if (t.kind == Tok::End) break;
             if (t.kind == Tok::NewLine) {
                 m_atStart = true;
@@ -113,6 +130,11 @@ public:
             } else {
                 plain(t);
             }
+            if (m_stopAt >= 0) break;
+        }
+        if (m_statementOnly) {
+            copyTo(m_stopAt);
+            return;
         }
         checkNames();
         if (m_whole) {
@@ -124,8 +146,11 @@ public:
         }
         copyTo(m_src.size());
         // The engine reads the whole text before anything else: a character,
-        // number or string it cannot read anywhere is what it reports first.
-        if (m_unreadable) {
+        // number or string it cannot read anywhere is what it reports first,
+        // unless the message of an INPUT line says why it stands there.
+        // A form refused before it is the program's first fault, and named.
+        firstUnreadable();
+        if (m_unreadable && !(problem && m_problemOffset < m_firstUnreadable)) {
             problem.reset();
             // A semicolon between the values of a PRINT is what it stops at
             // then: the PRINT's message says what to write instead.
@@ -137,8 +162,12 @@ public:
     QString out;
     std::vector<basic::Conversion::Piece> pieces;
     std::vector<int> hostNames;  // where in `out` the converter wrote a host name
+    std::vector<int> explained;  // where in `out` a token the engine cannot read stands that a refusal explains
     std::optional<basic::Problem> problem;
     bool hasStart() const { return m_sawStart; }
+    // The statement read alone holds a form of the window that the window
+    // refuses, which ends it (an INPUT no comma of which fits, a LET without "=").
+    bool endsInRefusedForm() const { return m_refusedForm; }
 
 private:
     enum class Main { None, Open, Closed };
@@ -149,12 +178,13 @@ private:
     void copyTo(int to) {
         int from = m_copied;
         while (from < to) {
-            // The next CR LF is looked for once, not at every copy of a long line.
-            if (m_nextCrLf != -1 && m_nextCrLf < from) m_nextCrLf = int(m_src.indexOf(CrLf, from));
-            int end = m_nextCrLf < 0 || m_nextCrLf + 2 > to ? to : m_nextCrLf + 2;
+            // A CR LF is looked for only in what is copied, so that the
+            // text is searched once however many pieces a long line has.
+            const qsizetype crLf = QStringView(m_src).mid(from, to - from).indexOf(CrLf);
+            const int end = crLf < 0 ? to : from + int(crLf) + 2;
             pieces.push_back({int(out.size()), from, true});
             out += QStringView(m_src).mid(from, end - from);
-            if (end >= 2 && m_src.mid(end - 2, 2) == CrLf && end > from + 1) {
+            if (crLf >= 0) {
                 pieces.push_back({int(out.size()), end, false});
                 out += u' ';
             }
@@ -177,6 +207,7 @@ private:
     // The first refused form counts (see run for one the engine cannot read);
     // `earliest`: this one counts when it stands before the one found first.
     void refuse(int offset, const QString& message, bool earliest = false) {
+        if (m_statementOnly) return;  // only what the statement reads as counts
         if (problem && (!earliest || m_problemOffset <= offset)) return;
         m_problemOffset = offset;
         basic::Problem p;
@@ -209,6 +240,13 @@ private:
         return t.kind == Tok::NewLine || t.kind == Tok::Colon || t.kind == Tok::End ||
                (m_oneLineIf && isKeyword(t, Kw::Else));
     }
+    // Where the statement read alone ends: at the end of its line, at its
+    // first ":" (an IF is read up to there, which tells whether it is one),
+    // or at the ELSE of the one-line IF it stands in.
+    bool endsTheStatement(const Token& t) const {
+        return t.kind == Tok::NewLine || t.kind == Tok::Colon || t.kind == Tok::End ||
+               (m_elseEnds && !m_ownIf && isKeyword(t, Kw::Else));
+    }
 
     // A token that begins no statement.
     void plain(const Token& t) {
@@ -217,7 +255,7 @@ private:
         if (isKeyword(t, Kw::Then)) {
             m_atStart = true;
             const Token& n = m_tokens.peek();
-            if (n.kind != Tok::NewLine && n.kind != Tok::End) m_oneLineIf = true;
+            if (n.kind != Tok::NewLine && n.kind != Tok::End) m_oneLineIf = m_ownIf = true;
             else if (m_ifAt >= 0 && tracked()) tracked()->open(Block::If, m_ifAt);
             m_ifAt = -1;
         } else if (isKeyword(t, Kw::Else)) {
@@ -511,12 +549,45 @@ private:
         m_previous = Tok::Ident;
     }
 
-    // Notes a token the engine cannot read; the first one is what it reports,
-    // unless an INPUT line's message already says why ("N$").
+    // Notes a token the engine cannot read; the first one is what it reports
+    // (see firstUnreadable).
     void unreadable(const Token& t) {
-        if (t.kind != Tok::Invalid || m_unreadable || t.offset == m_explainedInvalid) return;
-        m_unreadable = true;
-        m_firstUnreadable = t.offset;
+        if (t.kind == Tok::Invalid) m_invalid.push_back(t.offset);
+    }
+    // The first token the engine cannot read whose reason no INPUT line's
+    // message gives: one in an INPUT line no comma of which fits ("£" in its
+    // prompt), or the type sign of a name the message of such a line names
+    // ("N$" also where the program uses it elsewhere).
+    void firstUnreadable() {
+        std::size_t range = 0;
+        for (const int at : m_invalid) {
+            while (range < m_unfitInputs.size() && m_unfitInputs[range].second <= at) ++range;
+            bool why = range < m_unfitInputs.size() && m_unfitInputs[range].first <= at;
+            if (!why && !m_typeSignNames.isEmpty() && at > 0 && at < m_src.size() && basic::isTypeSign(m_src[at])) {
+                int from = at;
+                while (from > 0 && (m_src[from - 1].isLetterOrNumber() || m_src[from - 1] == u'_')) --from;
+                why = m_typeSignNames.contains(m_src.mid(from, at - from).toLower());
+            }
+            if (why) {
+                if (const int o = convertedOffset(at); o >= 0) explained.push_back(o);
+                continue;
+            }
+            if (!m_unreadable) {
+                m_unreadable = true;
+                m_firstUnreadable = at;
+            }
+        }
+    }
+    // Where the source's `offset`, copied unchanged, stands in `out`; -1
+    // where the converter wrote a text of its own in its place.
+    int convertedOffset(int offset) const {
+        auto p = std::upper_bound(pieces.begin(), pieces.end(), offset,
+                                  [](int o, const basic::Conversion::Piece& piece) { return o < piece.source; });
+        if (p == pieces.begin()) return -1;
+        const auto next = p;
+        --p;
+        const int length = (next == pieces.end() ? int(out.size()) : next->out) - p->out;
+        return p->copied && offset - p->source < length ? p->out + (offset - p->source) : -1;
     }
     // The rest of a statement as an expression. Returns where its last token
     // ends, or -1 when the statement ends at once; `separators`: where each
@@ -532,12 +603,28 @@ private:
             if (isWindowWord(t) && previous != Tok::Dot) refuseName(t);
             if (t.kind == Tok::LParen) ++depth;
             if (t.kind == Tok::RParen) --depth;
-            const bool semicolon = t.kind == Tok::Invalid && t.length == 1 && m_src[t.offset] == u';';
-            if ((t.kind == Tok::Comma || semicolon) && depth <= 0 && separators) separators->push_back(t.offset);
+            if (separatesValues(t) && depth <= 0 && separators) separators->push_back(t.offset);
             previous = t.kind;
         }
         if (last >= 0) m_previous = previous;
         return last;
+    }
+    // A comma, or a semicolon (which the engine cannot read), between values.
+    bool separatesValues(const Token& t) const {
+        return t.kind == Tok::Comma || (t.kind == Tok::Invalid && t.length == 1 && m_src[t.offset] == u';');
+    }
+    // True when a token of the statement ahead, from its token `from` on,
+    // stands outside brackets and is `wanted`.
+    template <typename Wanted>
+    bool aheadOutsideBrackets(Wanted wanted, std::size_t from = 0) {
+        int depth = 0;
+        for (std::size_t k = from; !atStatementEnd(m_tokens.peek(k)); ++k) {
+            const Token& t = m_tokens.peek(k);
+            if (t.kind == Tok::LParen) ++depth;
+            if (t.kind == Tok::RParen) --depth;
+            if (depth <= 0 && wanted(t)) return true;
+        }
+        return false;
     }
     // Writes `with` at `at` of the source.
     void insert(int at, const QString& with) {
@@ -547,6 +634,9 @@ private:
     }
 
     void print(const Token& t) {
+        // "PRINT A, B" and "PRINT A; B", which the window refuses.
+        if (m_statementOnly && aheadOutsideBrackets([this](const Token& a) { return separatesValues(a); }))
+            return refusedForm(t);
         const int end = endOf(t);
         const bool blankAfter = end < m_src.size() && isBlank(m_src[end]);
         replace(t.offset, end, basic::PrintName + (blankAfter ? QString() : QStringLiteral(" ")), 0);
@@ -582,20 +672,10 @@ private:
     void let(const Token& t) {
         const int end = endOf(t);
         // LET, a name, and "=" outside brackets before the statement ends.
-        bool assigns = false;
-        if (m_tokens.peek().kind == Tok::Ident) {
-            int depth = 0;
-            for (std::size_t k = 1; !atStatementEnd(m_tokens.peek(k)); ++k) {
-                const Token& a = m_tokens.peek(k);
-                if (a.kind == Tok::LParen) ++depth;
-                if (a.kind == Tok::RParen) --depth;
-                if (a.kind == Tok::Eq && depth <= 0) {
-                    assigns = true;
-                    break;
-                }
-            }
-        }
+        const bool assigns = m_tokens.peek().kind == Tok::Ident &&
+                             aheadOutsideBrackets([](const Token& a) { return a.kind == Tok::Eq; }, 1);
         if (!assigns) {
+            if (m_statementOnly) return refusedForm(t);
             refuse(t.offset, basic::letMessage());
             plain(t);
             return;
@@ -673,13 +753,46 @@ private:
         return n.kind == Tok::Eq || n.kind == Tok::Dot ? Token{} : t;
     }
 
+    // True when the last value of a statement that calls a name is a name
+    // alone after a comma, which may take an answer: no constant of the
+    // language ("Left, T"; not "MsgBox , vbOKOnly").
+    static bool lastValueMayTakeAnswer(const std::vector<Token>& statement) {
+        if (statement.size() < 3) return false;
+        const Token& last = statement.back();
+        script::Variant constant;
+        return last.kind == Tok::Ident && statement[statement.size() - 2].kind == Tok::Comma &&
+               !script::findConstant(last.text.toLower(), constant);
+    }
+    // A form of the window the window refuses ends the statement read alone:
+    // it stands there as a statement, which the window names.
+    void refusedForm(const Token& t) {
+        m_refusedForm = true;
+        m_stopAt = t.offset;
+    }
+    // Where the line that holds `offset` ends (lines continued with " _"
+    // taken as one). The line found last is kept: the INPUTs of one line ask
+    // in turn.
+    int lineEnd(int offset) {
+        if (offset >= m_lineFrom && offset < m_lineEnd) return m_lineEnd;
+        script::TokenScanner scan(m_src, offset);
+        Token t = scan.next();
+        while (t.kind != Tok::NewLine && t.kind != Tok::End) t = scan.next();
+        m_lineFrom = offset;
+        m_lineEnd = t.kind == Tok::End ? int(m_src.size()) : t.offset;
+        return m_lineEnd;
+    }
     void input(const Token& t) {
         const int end = endOf(t);
         basic::InputReading r = m_inputs.read(end, m_oneLineIf);
         if (!r.found) {
+            if (m_statementOnly) return refusedForm(t);
             const QString why = basic::faultMessage(r);
             refuse(t.offset, why.isEmpty() ? basic::inputMessage() : why);
-            if (r.fault == basic::InputReading::Fault::TypeSign) m_explainedInvalid = r.at + int(r.name.size());
+            // Its message says why the line stands as it does: what the
+            // engine cannot read in it is no fault of its own.
+            if (m_unfitInputs.empty() || m_unfitInputs.back().second <= t.offset)
+                m_unfitInputs.emplace_back(t.offset, lineEnd(t.offset));
+            if (r.fault == basic::InputReading::Fault::TypeSign) m_typeSignNames.insert(r.name.toLower());
             plain(t);
             return;
         }
@@ -688,6 +801,14 @@ private:
         const Token name = scan.next();
         if (isWindowWord(name)) refuse(name.offset, basic::keywordAsNameMessage(name.text));
         m_names.variable(name.text);
+        // The names its index calls ("M(INTT(1.5))") are calls of the program.
+        for (Token a = scan.next(); a.offset < r.variableTo && a.kind != Tok::End;) {
+            Token b = scan.next();
+            while (b.kind == Tok::Continuation || b.kind == Tok::Comment) b = scan.next();
+            if (a.kind != Tok::Continuation && a.kind != Tok::Comment)
+                m_names.token(a, b.offset < r.variableTo ? b : Token{});
+            a = std::move(b);
+        }
         m_inputVariables.push_back({name.text, name.offset, m_inProcedure && m_procedureWord == QLatin1String("FUNCTION")
                                                                 ? m_procedureName
                                                                 : QString()});
@@ -699,7 +820,8 @@ private:
             if (called.kind == Tok::Ident)
                 m_inputCalls.push_back({called.offset, variable, called.text,
                                         m_src.mid(statement.front().offset,
-                                                  endOf(statement.back()) - statement.front().offset)});
+                                                  endOf(statement.back()) - statement.front().offset),
+                                        basic::callValues(statement), lastValueMayTakeAnswer(statement)});
         }
         // Each line the statement was continued over stays, continued: the
         // prompt's own and those before the variable, so that every row
@@ -723,7 +845,26 @@ private:
     // The checks that need the program's procedures, known once it is read.
     void checkNames() {
         for (const InputCall& c : m_inputCalls) {
-            if (definedCall(c.called.toLower())) continue;
+            // A function of the language given more or fewer values than it
+            // takes: the prompt goes on, as in "Enter time, hours: Minute, T".
+            // So is one that leaves out a value it needs where the last
+            // value may take the answer ("Enter text, first: Left, T").
+            const QString lower = c.called.toLower();
+            if (const script::Builtin* f = script::findBuiltin(lower); f && !m_procedures.contains(lower)) {
+                const int given = c.values.count;
+                if (given < f->minArgs || given > f->maxArgs) {
+                    refuse(c.at, basic::inputCallCountMessage(c.variable, c.statement, *f, given), true);
+                    continue;
+                }
+                const auto leftOut = [&c](int i) {
+                    return std::ranges::find(c.values.leftOut, i) != c.values.leftOut.end();
+                };
+                if (const int needed = c.answerLast ? script::neededLeftOut(*f, given, leftOut) : -1; needed >= 0) {
+                    refuse(c.at, basic::inputCallLeftOutMessage(c.variable, c.statement, *f, needed), true);
+                    continue;
+                }
+            }
+            if (definedCall(lower)) continue;
             const basic::Meant meant = basic::meantCall(c.called.toLower(), m_procedureNames);
             refuse(c.at,
                    QStringLiteral("This INPUT line gives its answer to %1, then runs the statement %2; but %3")
@@ -769,13 +910,24 @@ private:
     const QString& m_src;
     Tokens m_tokens;
     const bool m_whole;
+    // Only one statement is read (see basic::readsAsWindowStatement).
+    const bool m_statementOnly = false;
+    bool m_elseEnds = false;     // ... inside a one-line IF, whose ELSE ends it
+    bool m_ownIf = false;        // ... the statement is a one-line IF itself
+    int m_stopAt = -1;           // ... where it ends
+    bool m_refusedForm = false;  // ... at a form of the window the window refuses
     int m_copied = 0;
-    int m_nextCrLf = -2;  // where the next CR LF from m_copied on begins (-1: none; -2: not looked for)
     bool m_atStart = true;
     bool m_oneLineIf = false;
     bool m_unreadable = false;  // the engine will stop at a token it cannot read
     int m_firstUnreadable = 0;  // ... the first of which stands here
-    int m_explainedInvalid = -1;  // where the type sign an INPUT line's message names stands
+    std::vector<int> m_invalid;  // where each token the engine cannot read stands
+    // The INPUT lines no comma of which fits, from their INPUT to their end;
+    // and the names whose type sign such a line's message names ("N" of "N$").
+    std::vector<std::pair<int, int>> m_unfitInputs;
+    QSet<QString> m_typeSignNames;
+    int m_lineFrom = 0;  // the line lineEnd found last
+    int m_lineEnd = 0;
     QHash<int, int> m_printSemicolons;  // where a semicolon between PRINT's values stands, and its PRINT
     Tok m_previous = Tok::NewLine;
     Main m_main = Main::None;
@@ -787,7 +939,8 @@ private:
     QSet<QString> m_procedures;  // the program's SUB and FUNCTION names
     QHash<QString, QString> m_procedureNames;  // ... and each as written
     QHash<QString, QString> m_procedureKinds;  // ... and whether each is a SUB or a FUNCTION
-    basic::InputLineReader m_inputs;
+    std::optional<basic::InputLineReader> m_ownInputs;  // the reader of the INPUT lines, unless one is given
+    basic::InputLineReader& m_inputs;
     basic::NameUses m_names;  // the names the program calls and uses as variables
     // What the checks of the program's names look at (see checkNames).
     struct InputCall {
@@ -795,6 +948,8 @@ private:
         QString variable;    // its variable
         QString called;      // the name its statement calls, as written
         QString statement;   // the statement
+        basic::CallValues values;  // the values it gives the name
+        bool answerLast = false;   // its last value is a name that may take an answer
     };
     std::vector<InputCall> m_inputCalls;
     std::vector<std::pair<QString, int>> m_calls;  // the names statements call, as written, and where
@@ -851,9 +1006,25 @@ basic::Conversion convertText(const QString& program, bool wholeProgram) {
     c.pieces = std::move(converter.pieces);
     for (auto& p : c.pieces) p.source += leading;
     c.problem = converter.problem;
+    if (c.problem) c.explained = std::move(converter.explained);
     if (c.problem && c.problem->row == 1) c.problem->column += leading;
     return c;
 }
+
+}  // namespace
+
+bool basic::readsAsWindowStatement(InputLineReader& reader, const QString& text, int from, bool oneLineIf) {
+    auto converter = std::make_unique<Converter>(reader, text, from, oneLineIf);
+    converter->run();
+    QString statement = std::move(converter->out);
+    keepHostNamesOut(statement, converter->hostNames);
+    // A refused form of the window stands there as a statement; so does a
+    // call the engine refuses for its brackets ("ADDUP(M, 3)").
+    if (converter->endsInRefusedForm()) statement += QStringLiteral(" ") + PrintName;
+    return script::readsAsStatement(statement, true, true);
+}
+
+namespace {
 
 // Converts one statement line and gives the text the engine would get for it.
 void convertLine(QString& s) {
@@ -865,69 +1036,9 @@ void convertLine(QString& s) {
 
 namespace basic {
 
-QString trimSpaces(const QString& s) {
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' ')) ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' ')) --e;
-    return s.mid(b, e - b);
-}
-
-bool holdsMain(const QString& text) {
-    if (!text.contains(QStringLiteral("Main()"))) return false;
-    script::TokenScanner scan(text);
-    Token before[2];
-    for (Token t = scan.next(); t.kind != Tok::End; t = scan.next()) {
-        if (t.kind == Tok::RParen && before[1].kind == Tok::LParen && before[0].kind == Tok::Ident &&
-            before[0].text == QLatin1String("Main") && before[1].offset == endOf(before[0]) &&
-            t.offset == endOf(before[1]))
-            return true;
-        before[0] = std::move(before[1]);
-        before[1] = t;
-    }
-    return false;
-}
-
 bool holdsStart(const QString& text) {
     if (!text.contains(QStringLiteral("START"))) return false;
     return convertText(text, true).hasStart;
-}
-
-QString keywordAsNameMessage(const QString& keyword) {
-    return QStringLiteral("%1 is a statement word of the BASIC window and cannot be used as a name: choose another "
-                          "name.")
-        .arg(keyword);
-}
-
-QString inputMessage() {
-    return QStringLiteral("INPUT needs its prompt, then a comma and the one variable that takes the answer, with "
-                          "nothing after it but a comment or \":\" and another statement, as in: INPUT Your age, Age "
-                          "' in years. INPUT takes one variable: for two answers write two INPUT lines.");
-}
-
-QString unknownCallMessage(const QString& name, const QString& meant, bool languageFunction) {
-    if (languageFunction)
-        return QStringLiteral("%1 is no SUB or FUNCTION of the program, nor a function of the language: %2 is a "
-                              "function of the language.")
-            .arg(name, meant);
-    if (meant.isEmpty())
-        return QStringLiteral("%1 is no SUB or FUNCTION of the program, nor a function of the language.").arg(name);
-    return QStringLiteral("%1 is no SUB or FUNCTION of the program: %2 is.").arg(name, meant);
-}
-
-QString letMessage() {
-    return QStringLiteral("LET needs a name, then \"=\" and a value, as in: LET SUM = A + B");
-}
-
-QString noStartMessage() {
-    return QStringLiteral("The program has no START: begin it with a line START and end it with a line FINISH.");
-}
-
-QString plainProgramMessage(const QString& keyword) {
-    return QStringLiteral("%1 works in a program that begins with START and ends with FINISH. This program has a "
-                          "Sub Main() of its own and runs as plain VBScript, where Show prints and InputBox asks: "
-                          "begin it with START instead, or write Show in place of PRINT.")
-        .arg(keyword);
 }
 
 Conversion convert(const QString& program) { return convertText(program, true); }

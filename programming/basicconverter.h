@@ -27,7 +27,10 @@
 // line no comma of which fits, an INPUT whose variable is a
 // SUB or FUNCTION of the program (outside that FUNCTION), an INPUT whose
 // statement after ":" calls what is neither a procedure of the program nor
-// a function of the language, a call anywhere (also inside an expression)
+// a function of the language, or calls a function of the language with more
+// or fewer values than it takes ("Enter time, hours: Minute, T") or leaves
+// out a value it needs before a name that may take the answer ("Enter text,
+// first: Left, T"), a call anywhere (also inside an expression)
 // of a name one slip from a procedure of the program or a function of the
 // language ("ADTO" for "ADDTO", "SQRT" for "Sqr"; see basic::NameUses),
 // "PRINT A, B" and "PRINT A; B", a LET without
@@ -37,7 +40,10 @@
 // PRIVATE too) before FINISH, an END SUB or END FUNCTION inside the program,
 // the block lines that do not fit the blocks open in the program or in a
 // SUB or FUNCTION (see basic::OpenBlocks), a Class (the engine has none),
-// and a program without START (nor a Main of its own).
+// and a program without START (nor a Main of its own). Where an INPUT
+// line's message says why the line holds a character the engine cannot read
+// ("£" in its prompt, the "$" of "N$" wherever the program writes N$), the
+// message is given, not the engine's.
 //
 // What the keywords stand for is reached through host names, which a program
 // cannot write (see script::ScriptEngine::addHostCode): START opens the
@@ -49,6 +55,10 @@
 #include <QString>
 #include <optional>
 #include <vector>
+
+namespace script {
+struct Builtin;
+}
 
 namespace tavimo {
 
@@ -74,6 +84,10 @@ struct Conversion {
     bool hostCode = true;   // converted (host code); false: plain VBScript, run as typed
     bool hasStart = false;  // the program has a START statement
     std::optional<Problem> problem;  // the first refused form, if any
+    // Where `text` holds a character the engine cannot read that the
+    // problem's message explains ("£" in the prompt of an INPUT line no
+    // comma of which fits, the "$" of the name its message names).
+    std::vector<int> explained;
 
     // The column of the program pane that stands where the engine's `column`
     // of its `row` (both from 1) stands in `text`.
@@ -91,6 +105,19 @@ struct Conversion {
     QString pane;  // the program pane's text
 };
 
+class InputLineReader;
+// True when what begins at `from` of `text` (after the ":" that follows an
+// INPUT's variable) is a statement as the window reads one: its statement,
+// converted as the window converts it (its INPUT, PRINT, LET, START and
+// FINISH wherever they stand, in the THEN and ELSE of a one-line IF too),
+// reads as one for the engine's parser, up to its first ":" or the end of
+// its line; a form of the window the window refuses (an INPUT no comma of
+// which fits) counts as one, since the window names it, and so does a call
+// the engine refuses for the brackets around its values. `oneLineIf`: it
+// stands inside a one-line IF, whose ELSE ends it. `reader` reads the INPUT
+// lines of `text`.
+bool readsAsWindowStatement(InputLineReader& reader, const QString& text, int from, bool oneLineIf);
+
 // Converts a program text (the program pane's). A text without START that
 // defines "Main()" itself is VBScript already and stays as typed; any other
 // is converted and must be added to the engine as host code.
@@ -103,6 +130,15 @@ QString inputMessage();
 // function of the language; `meant`: the procedure one slip from it, if any,
 // or the function of the language (`languageFunction`).
 QString unknownCallMessage(const QString& name, const QString& meant, bool languageFunction = false);
+// An INPUT line whose statement after ":" calls `function`, a function of
+// the language, with `given` values, more or fewer than it takes: the prompt
+// goes on ("Enter time, hours: Minute, T").
+QString inputCallCountMessage(const QString& variable, const QString& statement, const script::Builtin& function,
+                              int given);
+// ... or with a value left out that it needs ("Enter text, first: Left, T";
+// `leftOut`: the first such value's index, from 0).
+QString inputCallLeftOutMessage(const QString& variable, const QString& statement, const script::Builtin& function,
+                                int leftOut);
 QString letMessage();
 QString noStartMessage();
 // A statement word used in a program that has a Main of its own and no START.

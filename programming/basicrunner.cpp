@@ -177,7 +177,10 @@ QString BasicRunner::run(const QString& program, bool* ok) {
             try {
                 script::ParseOptions options;
                 options.hostNames = true;
-                script::parseUnit(conversion.text, options);
+                // What the refusal explains is no earlier fault.
+                QString checked = conversion.text;
+                for (const int at : conversion.explained) checked[at] = u' ';
+                script::parseUnit(checked, options);
             } catch (const script::ScriptError& e) {
                 if (e.line() > 0 && e.line() < info.line) {
                     info.description = e.description();

@@ -42,6 +42,48 @@ Meant meantCall(const QString& lowerName, const QHash<QString, QString>& procedu
     return function ? Meant{QString::fromLatin1(function), true} : Meant{};
 }
 
+// The values a statement that calls a name gives it: those after the name
+// (or in the brackets of CALL name(...) or name(...)), one more than the
+// commas between them, none when nothing follows; and which of them are
+// left out, with nothing between their commas ("Left, T" leaves out the first).
+CallValues callValues(const std::vector<Token>& statement) {
+    const bool call = !statement.empty() && statement[0].kind == Tok::Keyword && statement[0].keyword == Kw::Call;
+    std::size_t k = call ? 2 : 1;
+    if (k >= statement.size()) return {};
+    std::size_t last = statement.size();
+    int depth = 0;
+    if (statement[k].kind == Tok::LParen) {
+        // All of the rest in one pair of brackets: the arguments are inside.
+        std::size_t close = k;
+        for (; close < statement.size(); ++close) {
+            if (statement[close].kind == Tok::LParen) ++depth;
+            if (statement[close].kind == Tok::RParen && --depth == 0) break;
+        }
+        if (close + 1 == statement.size()) {
+            if (close == k + 1) return {};
+            ++k;
+            last = close;
+        }
+        depth = 0;
+    }
+    CallValues values;
+    values.count = 1;
+    bool empty = true;  // nothing stands in the value read so far
+    for (std::size_t i = k; i < last; ++i) {
+        if (statement[i].kind == Tok::Comma && depth == 0) {
+            if (empty) values.leftOut.push_back(values.count - 1);
+            ++values.count;
+            empty = true;
+            continue;
+        }
+        if (statement[i].kind == Tok::LParen) ++depth;
+        if (statement[i].kind == Tok::RParen) --depth;
+        empty = false;
+    }
+    if (empty) values.leftOut.push_back(values.count - 1);
+    return values;
+}
+
 void NameUses::token(const Token& t, const Token& next) {
     const Tok previous = m_previous;
     m_previous = t.kind;

@@ -30,6 +30,16 @@ struct Meant {
 // from it, as the language spells it.
 Meant meantCall(const QString& lowerName, const QHash<QString, QString>& procedures, bool withLanguage = true);
 
+// The values a statement that calls a name gives it: those after the name
+// (or in the brackets of CALL name(...) or name(...)), one more than the
+// commas between them, none when nothing follows; and which of them are left
+// out, with nothing between their commas ("Left, T" leaves out the first).
+struct CallValues {
+    int count = 0;
+    std::vector<int> leftOut;  // their indexes, from 0
+};
+CallValues callValues(const std::vector<script::Token>& statement);
+
 // The names of a program, read token by token as the engine reads them.
 class NameUses {
 public:

@@ -685,6 +685,18 @@ std::optional<Variant> leftOutArgument(const Builtin& fn, int count, int index) 
     return std::nullopt;
 }
 
+int givenArguments(const Builtin& fn, int count, const std::function<bool(int)>& leftOut) {
+    while (count > fn.minArgs && leftOut(count - 1) && isOptionalArgument(fn, count, count - 1)) --count;
+    return count;
+}
+
+int neededLeftOut(const Builtin& fn, int count, const std::function<bool(int)>& leftOut) {
+    const int given = givenArguments(fn, count, leftOut);
+    for (int i = 0; i < given; ++i)
+        if (leftOut(i) && !leftOutArgument(fn, given, i)) return i;
+    return -1;
+}
+
 bool findConstant(const QString& lowerName, Variant& out) {
     static const QHash<QString, Variant> table = [] {
         QHash<QString, Variant> t;

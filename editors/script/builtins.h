@@ -6,6 +6,7 @@
 #include "editors/script/variant.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -47,6 +48,14 @@ bool isOptionalArgument(const Builtin& fn, int count, int index);
 // The value argument `index` of such a call stands for when it is left out
 // between commas; nothing when it is required or may be left out at the end only.
 std::optional<Variant> leftOutArgument(const Builtin& fn, int count, int index);
+// How many arguments a call of `fn` with `count` arguments gives it, those
+// for which `leftOut` is true left out between commas: optional ones left
+// out at the end are not given at all.
+int givenArguments(const Builtin& fn, int count, const std::function<bool(int)>& leftOut);
+// The first argument such a call leaves out that stands for no value of its
+// own when left out, so that the call stops with "Argument not optional";
+// -1 when there is none.
+int neededLeftOut(const Builtin& fn, int count, const std::function<bool(int)>& leftOut);
 // The named constant spelled `lowerName` (vbCrLf, vbYes...), when there is one.
 bool findConstant(const QString& lowerName, Variant& out);
 

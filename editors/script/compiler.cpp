@@ -334,8 +334,7 @@ std::vector<ExprNode> Compiler::builtinArguments(ast::Expr& e, const Builtin& fn
     const QString name = QString::fromLatin1(fn.name);
     // Optional arguments left out at the end are not given at all; those left
     // out before a given one stand for the value the function gives them.
-    int count = static_cast<int>(e.args.size());
-    while (count > fn.minArgs && omitted(count - 1) && isOptionalArgument(fn, count, count - 1)) --count;
+    const int count = givenArguments(fn, static_cast<int>(e.args.size()), omitted);
     std::vector<ExprNode> args;
     args.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {

@@ -8,8 +8,6 @@ using namespace ast;
 
 namespace {
 
-// How deep statements, brackets and signs may nest: the parser recurses on them.
-constexpr int kMaxNesting = 200;
 // The most operations an expression may chain or nest (its tree's height):
 // long operator chains nest without recursion in the parser but would recurse
 // when compiled and run.
@@ -926,11 +924,13 @@ private:
 
 Unit parseUnit(const QString& text, const ParseOptions& options) { return Parser(text, options).unit(); }
 
-bool readsAsStatement(const QString& text) {
+bool readsAsStatement(const QString& text, bool hostNames, bool refusedCalls) {
+    ParseOptions options;
+    options.hostNames = hostNames;
     try {
-        return Parser(text, ParseOptions{}).statementAlone();
-    } catch (const ScriptError&) {
-        return false;
+        return Parser(text, options).statementAlone();
+    } catch (const ScriptError& e) {
+        return refusedCalls && e.number() == errc::ParenthesesInSubCall;
     }
 }
 

@@ -1,10 +1,11 @@
 // The one rule that reads an INPUT line: the prompt runs to the first comma
 // followed by one variable (a name, or an element whose index may hold
 // brackets) and the end of the statement (the end of the line, a comment,
-// or ":" and what the engine's parser reads as a statement). After the
-// prompt's first comma an apostrophe with a space before it begins a
-// comment, whose commas never end the prompt; an apostrophe touching the
-// word before it is text. Each line is read alone.
+// or ":" and what the window's own BASIC reads as a statement). After the
+// prompt's first comma an apostrophe begins a comment, whose commas never
+// end the prompt, unless it touches the word before it or opens a word in
+// single quotes with a comma and the variable still to come. Each line is
+// read alone.
 #include "programming/inputline.h"
 #include "tests/common/printqstring.h"
 
@@ -92,8 +93,40 @@ const LineCase Lines[] = {
     {"ApostropheAfterADigit", "INPUT Height, 6' or more, H", "H", "Height, 6' or more"},
     {"CommaInAComment", "INPUT Name, N ' e.g., Bob", "N", "Name", Ending::Comment},
     {"CommaInACommentAfterAStatement", "INPUT Mark, M: T = 1 ' e.g., Bob", "M", "Mark", Ending::Colon},
+    // After ":", what the window's own BASIC reads as a statement: a
+    // one-line IF holding its INPUT, PRINT or LET, and EXIT.
+    {"InputAfterThen", "INPUT Mark, M: IF M > 10 THEN INPUT Too high, type it again, N", "M", "Mark",
+     Ending::Colon},
+    {"InputAfterElse", "INPUT Mark, M: IF M > 10 THEN PRINT \"Too high\" ELSE INPUT Second mark, N", "M", "Mark",
+     Ending::Colon},
+    {"InputOfTheSameVariableAfterThen", "INPUT Mark, M: IF M > 10 THEN INPUT Try again, M", "M", "Mark",
+     Ending::Colon},
+    {"InputAfterThenThenElse", "INPUT Mark, M: IF M > 10 THEN INPUT Try again, N ELSE N = 0", "M", "Mark",
+     Ending::Colon},
+    {"LetAfterThen", "INPUT Mark, M: IF M > 10 THEN LET T = 1 ELSE LET T = 2", "M", "Mark", Ending::Colon},
+    {"UnfitInputAfterThen", "INPUT Mark, M: IF M > 10 THEN INPUT Too high", "M", "Mark", Ending::Colon},
+    {"InputAfterThenInsideAOneLineIf", "INPUT Mark, M: IF M > 10 THEN INPUT Again, N ELSE N = 0", "M", "Mark",
+     Ending::Colon, true},
+    {"ExitSub", "INPUT Mark, M: EXIT SUB", "M", "Mark", Ending::Colon},
+    {"ExitFunction", "INPUT Mark, M: EXIT FUNCTION", "M", "Mark", Ending::Colon},
+    {"ExitDo", "INPUT Mark, M: EXIT DO", "M", "Mark", Ending::Colon},
+    {"IfWithoutItsCondition", "INPUT Time as hh, mm: IF then, T", "T", "Time as hh, mm: IF then"},
+    {"ThenWithoutIfBeforeAnInput", "INPUT Time as hh, mm: then INPUT it, T", "T", "Time as hh, mm: then INPUT it"},
+    // Words in single quotes: text where a later comma fits, else a comment.
+    {"QuotedLetter", "INPUT Quit, type 'q' to quit, Q", "Q", "Quit, type 'q' to quit"},
+    {"QuotedWordAfterAnApostrophe", "INPUT Gain, it's 'fine', H: PRINT H", "H", "Gain, it's 'fine'", Ending::Colon},
+    {"QuotedWordAfterTheLastVariable", "INPUT Mark, M 'q'", "M", "Mark", Ending::Comment},
+    {"QuotedPhraseAfterTheVariable", "INPUT Mark, M 'out of 10'", "M", "Mark", Ending::Comment},
+    {"QuotedWordOnAContinuedRow", "INPUT Quit, type _\r\n'q' to quit, Q", "Q", "Quit, type 'q' to quit"},
+    {"QuotedWordThenACommentWithAComma", "INPUT Quit, type 'q', Q ' or, X", "Q", "Quit, type 'q'", Ending::Comment},
+    {"QuotedPhraseBeforeTheVariable", "INPUT Name, e.g. 'Bob Smith', N", "N", "Name, e.g. 'Bob Smith'"},
+    {"QuotedWordBeforeAndAfterTheVariable", "INPUT Quit, type 'q', Q 'x'", "Q", "Quit, type 'q'", Ending::Comment},
+    {"QuotedWordsOverAContinuedRow", "INPUT Quit, type 'quit _\r\nnow' to stop, Q", "Q",
+     "Quit, type 'quit now' to stop"},
+    {"QuotedWordWithSigns", "INPUT Again, type 'y/n' then Enter, A", "A", "Again, type 'y/n' then Enter"},
     // No comma fits.
     {"NoComma", "INPUT Age", nullptr},
+    {"CommentOnAContinuedRow", "INPUT Age, in years _\r\n' roughly, A", nullptr},
     {"NothingAfterTheComma", "INPUT Your age,", nullptr},
     {"ApostropheBetweenLettersAfterTheVariable", "INPUT Price, it's in pounds", nullptr},
     {"TwoNamesAfterTheLastComma", "INPUT Your age, in years", nullptr},
@@ -151,6 +184,10 @@ const FaultCase Faults[] = {
     {"NoComma", "INPUT Age", InputReading::Fault::None},
     {"TwoWords", "INPUT Your age, in years", InputReading::Fault::None},
     {"SignInsideAName", "INPUT Sum, A$B", InputReading::Fault::None},
+    {"UnclosedQuoteHoldingTheComma", "INPUT Answer, 'y or n, A", InputReading::Fault::CommentHoldsCommas,
+     "'y or n, A"},
+    {"CommentOnAContinuedRow", "INPUT Age, in years _\r\n' roughly, A  ", InputReading::Fault::CommentHoldsCommas,
+     "' roughly, A"},
 };
 
 class SaysWhy : public ::testing::TestWithParam<FaultCase> {};

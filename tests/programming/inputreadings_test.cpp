@@ -11,6 +11,7 @@
 #include "tests/programming/programmingtest.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -301,6 +302,12 @@ struct Generated {
     bool signedOrLeftOut = false;  // a call after ":" whose first argument begins with a sign or is left out
     bool builtinSigned = false;    // ... a call of a function of the language
     bool readsClock = false;       // a variable named Time, Now or Timer, whose value is the clock's
+    // A one-line IF after the ":" holding an INPUT after its THEN, one after
+    // its ELSE, a PRINT, a LET.
+    bool inputAfterThen = false;
+    bool inputAfterElse = false;
+    bool printInIf = false;
+    bool letInIf = false;
 };
 
 // Prompts, some holding commas, apostrophes and colons.
@@ -316,7 +323,17 @@ const char* const Prompts[] = {"Length",
                                "Student's mark",
                                "Enter the mark, pupils' average",
                                "Mark, students' work",
-                               "Height, 6' or more"};
+                               "Height, 6' or more",
+                               // Words in single quotes.
+                               "Quit, type 'q' to quit",
+                               "Continue, press 'y' for yes",
+                               "Enter a word, e.g. 'cat'",
+                               "Gain, it's 'fine'",
+                               "Answer 'yes' or 'no'",
+                               "Again, type 'y/n' then Enter",
+                               "Pick, 'x-y' or 'x+y'",
+                               "Quit, type 'quit now' to stop",
+                               "Name, like 'Bob Smith'"};
 // Comments after the variable, holding commas, constants, procedure and
 // function names, statement words and colons.
 const char* const Comments[] = {"in cm, approximately", "out of 10, inclusive", "see, please",  "then, vbCr",
@@ -432,20 +449,25 @@ public:
             g.basic << l;
             g.plain << QString(l).replace(QStringLiteral("PRINT "), QStringLiteral("Show "));
         }
+        // An answer that reads as a number is held as that number.
+        g.plain << QStringLiteral("Function TYPED(X)") << QStringLiteral("If IsNumeric(X) Then")
+                << QStringLiteral("TYPED = CDbl(X)") << QStringLiteral("Else") << QStringLiteral("TYPED = X")
+                << QStringLiteral("End If") << QStringLiteral("End Function");
         return g;
     }
 
 private:
     int pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(m_random); }
 
-    // An INPUT line into `variable` with `tail` after it, and its plain twin.
+    // An INPUT line into `variable` with `tail` after it, and its plain
+    // twin; an answer for each box the line may show.
     void inputLine(Generated& g, const QString& variable, const QString& tail) {
         const QString prompt = QString::fromLatin1(Prompts[pick(0, int(std::size(Prompts)) - 1)]);
-        const QString answer = QString::number(pick(1, 99));
-        g.answers << answer;
+        const QString plainTail = m_plainTails.value(tail, tail);
+        for (qsizetype boxes = 1 + plainTail.count(QStringLiteral("InputBox(")); boxes > 0; --boxes)
+            g.answers << QString::number(pick(1, 99));
         g.basic << QStringLiteral("INPUT ") + prompt + QStringLiteral(", ") + variable + tail;
-        g.plain << variable + QStringLiteral(" = InputBox(\"") + prompt + QStringLiteral("\"): ") + variable +
-                       QStringLiteral(" = ") + answer + tail;
+        g.plain << variable + QStringLiteral(" = TYPED(InputBox(\"") + prompt + QStringLiteral("\"))") + plainTail;
     }
 
     // True when a comment of `tail` ends in a name the program uses.
@@ -461,10 +483,47 @@ private:
         return QString::fromLatin1(comments[pick(0, int(std::size(comments)) - 1)]);
     }
 
+    // A one-line IF after the ":" that holds the window's INPUT, PRINT or
+    // LET, and its plain twin.
+    QString ifTail(const QString& v, Generated& g) {
+        struct Form {
+            const char* basic;
+            const char* plain;
+        };
+        const Form forms[] = {
+            {": IF %1 > 50 THEN INPUT Too high, type it again, T",
+             ": IF %1 > 50 THEN T = TYPED(InputBox(\"Too high, type it again\"))"},
+            {": IF %1 > 50 THEN PRINT \"Too high\" ELSE INPUT Second mark, T",
+             ": IF %1 > 50 THEN Show \"Too high\" ELSE T = TYPED(InputBox(\"Second mark\"))"},
+            {": IF %1 > 50 THEN INPUT Try again, %1", ": IF %1 > 50 THEN %1 = TYPED(InputBox(\"Try again\"))"},
+            {": IF %1 > 50 THEN INPUT Try again, T ELSE T = 0",
+             ": IF %1 > 50 THEN T = TYPED(InputBox(\"Try again\")) ELSE T = 0"},
+            {": IF %1 > 50 THEN LET T = T + %1 ELSE PRINT \"Low \" & %1",
+             ": IF %1 > 50 THEN T = T + %1 ELSE Show \"Low \" & %1"},
+            {": IF %1 < 50 THEN PRINT %1: LET T = T - 1", ": IF %1 < 50 THEN Show %1: T = T - 1"},
+            {": IF %1 > 50 THEN INPUT Quit, type 'q' to quit, T ' then, %1",
+             ": IF %1 > 50 THEN T = TYPED(InputBox(\"Quit, type 'q' to quit\")) ' then, %1"},
+            {": IF %1 > 50 THEN INPUT Price, it's in pounds, T ELSE LET T = %1",
+             ": IF %1 > 50 THEN T = TYPED(InputBox(\"Price, it's in pounds\")) ELSE T = %1"},
+            {": IF %1 > 50 THEN INPUT Again, T: PRINT T ELSE INPUT Once more, %1",
+             ": IF %1 > 50 THEN T = TYPED(InputBox(\"Again\")): Show T ELSE %1 = TYPED(InputBox(\"Once more\"))"},
+        };
+        const Form& f = forms[pick(0, int(std::size(forms)) - 1)];
+        const QString basic = QString::fromLatin1(f.basic).arg(v);
+        const qsizetype otherwise = basic.indexOf(QStringLiteral(" ELSE "));
+        const qsizetype input = basic.indexOf(QStringLiteral("INPUT "));
+        g.inputAfterThen |= input >= 0 && (otherwise < 0 || input < otherwise);
+        g.inputAfterElse |= otherwise >= 0 && basic.indexOf(QStringLiteral("INPUT "), otherwise) >= 0;
+        g.printInIf |= basic.contains(QStringLiteral("PRINT "));
+        g.letInIf |= basic.contains(QStringLiteral("LET "));
+        m_plainTails.insert(basic, QString::fromLatin1(f.plain).arg(v));
+        return basic;
+    }
+
     // What follows the variable `v` of a line.
     QString tailFor(const QString& v, const std::vector<QString>& vars, Generated& g) {
         switch (pick(0, 2)) {
-        case 0: return QString();
+        case 0: return pick(0, 1) ? ifTail(v, g) : QString();
         case 1: {
             QString comment = QString::fromLatin1(Comments[pick(0, int(std::size(Comments)) - 1)]);
             // A name of the program after the comment's last comma.
@@ -508,6 +567,7 @@ private:
     }
 
     std::mt19937 m_random;
+    QHash<QString, QString> m_plainTails;  // the plain twin of each tail that differs from its own
 };
 
 // Every generated program runs as its plain script: the answers go to the
@@ -579,11 +639,15 @@ TEST_F(InputWindow, GeneratedProgramsRunAsTheirPlainScripts) {
 // bracketed indexes, misspelt procedures, calls before comments, comments
 // that hold a statement, calls whose first argument begins with a sign or
 // is left out (of the program's procedures and of the language's), prompts
-// with words ending in an apostrophe, and names that read the clock.
+// with words ending in an apostrophe and with words in single quotes, names
+// that read the clock, and one-line IFs after the ":" holding an INPUT
+// (after THEN and after ELSE), a PRINT and a LET.
 TEST(InputGenerator, MakesEveryKindOfProgram) {
     int commasAfter = 0, onOtherLine = 0, unusedNamed = 0, languageNames = 0, functionReturns = 0, elements = 0,
         builtinsBeforeComments = 0, misspelt = 0, commentStatements = 0, ownCallsBeforeComments = 0,
-        signedOrLeftOut = 0, builtinsSigned = 0, apostrophesEndingWords = 0, clockNames = 0, leftOut = 0;
+        signedOrLeftOut = 0, builtinsSigned = 0, apostrophesEndingWords = 0, clockNames = 0, leftOut = 0,
+        inputsAfterThen = 0, inputsAfterElse = 0, printsInIfs = 0, letsInIfs = 0, quotedWords = 0, quotedSigns = 0,
+        quotedPhrases = 0;
     for (std::uint32_t seed = 1; seed <= 600; ++seed) {
         const Generated g = Generator(seed).make();
         const QString text = g.basic.join(u'\n');
@@ -597,6 +661,18 @@ TEST(InputGenerator, MakesEveryKindOfProgram) {
         signedOrLeftOut += g.signedOrLeftOut;
         builtinsSigned += g.builtinSigned;
         clockNames += g.readsClock;
+        inputsAfterThen += g.inputAfterThen;
+        inputsAfterElse += g.inputAfterElse;
+        printsInIfs += g.printInIf;
+        letsInIfs += g.letInIf;
+        for (const char* quoted : {"'q'", "'y'", "'cat'", "'yes'"})
+            if (text.contains(QLatin1String(quoted))) {
+                ++quotedWords;
+                break;
+            }
+        if (text.contains(QStringLiteral("'y/n'")) || text.contains(QStringLiteral("'x-y'"))) ++quotedSigns;
+        if (text.contains(QStringLiteral("'quit now'")) || text.contains(QStringLiteral("'Bob Smith'")))
+            ++quotedPhrases;
         if (text.contains(QStringLiteral("s' "))) ++apostrophesEndingWords;
         if (text.contains(QStringLiteral(" , "))) ++leftOut;
         if (text.contains(QStringLiteral("x: see below"))) ++commentStatements;
@@ -619,6 +695,13 @@ TEST(InputGenerator, MakesEveryKindOfProgram) {
     EXPECT_GT(apostrophesEndingWords, 60);
     EXPECT_GT(clockNames, 10);
     EXPECT_GT(leftOut, 30);
+    EXPECT_GT(inputsAfterThen, 60);
+    EXPECT_GT(inputsAfterElse, 30);
+    EXPECT_GT(printsInIfs, 30);
+    EXPECT_GT(letsInIfs, 30);
+    EXPECT_GT(quotedWords, 100);
+    EXPECT_GT(quotedSigns, 20);
+    EXPECT_GT(quotedPhrases, 20);
 }
 
 }  // namespace inputreadings_test

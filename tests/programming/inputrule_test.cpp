@@ -4,7 +4,11 @@
 // the prompt's first comma begins a comment where a space stands before it
 // and is text where it touches the word before it; a line that fits
 // nowhere, or a statement that calls what nothing defines, is named at the
-// row where the slip stands.
+// row where the slip stands, before anything runs: also a function of the
+// language given more or fewer values than it takes ("hours: Minute, T"),
+// or left without a value it needs before a name ("first: Left, T"),
+// a misspelt function in an element's index, and a name with a type sign
+// wherever else the program uses it.
 #include "tests/programming/programmingtest.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +20,7 @@ using programmingtest::Outcome;
 
 struct RuleWindow : programmingtest::RunWindow {};
 
-struct RuleCase {
-    const char* name;
-    QStringList program;
-    QStringList answers;
-    QStringList shown;     // the lines the run pane prints; none where a message stops the run
-    QStringList messages;  // title and prompt of each message box
-    QStringList prompts;   // of the input boxes
-};
-
-void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+using RuleCase = programmingtest::TypedCase;
 
 const QStringList AddTo = {"SUB ADDTO(AMOUNT, TOTAL)", "TOTAL = TOTAL + AMOUNT", "END SUB"};
 
@@ -42,11 +37,36 @@ QString unknownCall(const QString& variable, const QString& statement, const QSt
 }
 
 QString apostropheTouches(const QString& written) {
-    return QStringLiteral("INPUT finds no variable after the last comma of its prompt, in \"%1\": an apostrophe "
-                          "touching the word before it is text, as in \"pupils' marks\", and a comment needs a space "
-                          "before its apostrophe. End the prompt with a comma and the one variable, as in: INPUT "
-                          "Mark, M ' out of 10")
+    return QStringLiteral("INPUT finds no variable after the last comma of its prompt, in \"%1\". In a prompt an "
+                          "apostrophe is text where it touches the word before it (it's, pupils') or opens words in "
+                          "single quotes ('q', 'Bob Smith') with the comma and the variable still to come; any other "
+                          "apostrophe after the prompt's first comma begins a comment. End the prompt with a comma and "
+                          "the one variable, as in: INPUT Mark, M ' out of 10")
         .arg(written);
+}
+
+// The refusal of an INPUT line whose statement after ":" calls `function`,
+// a function of the language that takes `takes`, with `given` values.
+QString languageFunction(const QString& variable, const QString& statement, const QString& function,
+                         const QString& takes, const QString& given) {
+    return QStringLiteral("This INPUT line gives its answer to %1, then runs the statement %2; but %3 is a function "
+                          "of the language that takes %4, and the statement gives it %5. If the prompt goes on after "
+                          "%1, write it without the comma before %1.")
+        .arg(variable, statement, function, takes, given);
+}
+
+// ... a function of the language whose first value the statement leaves out.
+QString leftOutFunction(const QString& variable, const QString& statement, const QString& function) {
+    return QStringLiteral("This INPUT line gives its answer to %1, then runs the statement %2; but %3 is a function "
+                          "of the language that needs its first value, which the statement leaves out. If the prompt "
+                          "goes on after %1, write it without the comma before %1.")
+        .arg(variable, statement, function);
+}
+
+QString misspeltFunction(const QString& written, const QString& meant) {
+    return QStringLiteral("%1 is no SUB or FUNCTION of the program, nor a function of the language: %2 is a function "
+                          "of the language.")
+        .arg(written, meant);
 }
 
 QString typeSign(const QString& written, const QString& name) {
@@ -75,7 +95,8 @@ std::vector<RuleCase> cases() {
         {"MsgBoxOfANegativeValue", {"START", "INPUT Debt, D: MsgBox -D, vbOKOnly", "PRINT D", "FINISH"}, {"12"},
          {"12"}, {QString(), QStringLiteral("-12")}, {"Debt"}},
         // The call runs, and the engine says that a procedure of the
-        // program takes no argument left out.
+        // program takes no argument left out; so does a function of the
+        // language whose last value is a constant, which takes no answer.
         {"FirstArgumentLeftOut",
          {"START", "INPUT Mark, M: NOTE2 , M", "FINISH", "SUB NOTE2(X, Y)", "PRINT \"Mark \" & Y", "END SUB"}, {"7"},
          {}, errorBox(QStringLiteral("Argument not optional: 'NOTE2'"), 2), {"Mark"}},
@@ -115,6 +136,50 @@ std::vector<RuleCase> cases() {
          {}},
         {"MisspeltFunctionOfTheLanguageAfterTheVariable", {"START", "INPUT Mark, M: MSGBX M", "FINISH"}, {"5"}, {},
          errorBox(unknownCall("M", "MSGBX M", "MSGBX", "MsgBox"), 2), {}},
+        // A function of the language after "name:" in the prompt is named
+        // before anything runs, as a name nothing defines is.
+        {"MinuteAfterTheColon", {"START", "T = 0", "INPUT Enter time, hours: Minute, T", "PRINT T", "FINISH"},
+         {"5"}, {}, errorBox(languageFunction("hours", "Minute, T", "Minute", "1 value", "2"), 3), {}},
+        {"MonthAfterTheColon", {"START", "INPUT Enter a date, day: Month, D", "PRINT D", "FINISH"}, {"5"}, {},
+         errorBox(languageFunction("day", "Month, D", "Month", "1 value", "2"), 2), {}},
+        {"SecondAfterTheColon", {"START", "INPUT Time, minutes: Second, S", "PRINT S", "FINISH"}, {"5"}, {},
+         errorBox(languageFunction("minutes", "Second, S", "Second", "1 value", "2"), 2), {}},
+        {"SinAfterTheColon", {"START", "INPUT Enter the angle, degrees: Sin, A", "PRINT A", "FINISH"}, {"5"}, {},
+         errorBox(languageFunction("degrees", "Sin, A", "Sin", "1 value", "2"), 2), {}},
+        {"RndAfterTheColon", {"START", "INPUT Number, n: Rnd, T", "PRINT T", "FINISH"}, {"5"}, {},
+         errorBox(languageFunction("n", "Rnd, T", "Rnd", "at most 1 value", "2"), 2), {}},
+        // ... and so is one whose first value is left out before a name.
+        {"LeftWithItsFirstValueLeftOut", {"START", "INPUT Enter text, first: Left, T", "PRINT T", "FINISH"}, {"5"}, {},
+         errorBox(leftOutFunction("first", "Left, T", "Left"), 2), {}},
+        {"InStrWithItsFirstValueLeftOut", {"START", "INPUT Find, where: InStr , T", "PRINT T", "FINISH"}, {"5"}, {},
+         errorBox(leftOutFunction("where", "InStr , T", "InStr"), 2), {}},
+        {"MidWithItsFirstValueLeftOutBeforeTwoNames",
+         {"START", "INPUT Part, start: Mid, from, T", "PRINT T", "FINISH"}, {"5"}, {},
+         errorBox(leftOutFunction("start", "Mid, from, T", "Mid"), 2), {}},
+        {"MsgBoxWithItsFirstValueLeftOutBeforeAName", {"START", "INPUT Number, n: MsgBox, T", "PRINT T", "FINISH"},
+         {"5"}, {}, errorBox(leftOutFunction("n", "MsgBox, T", "MsgBox"), 2), {}},
+        {"FunctionAloneAfterTheColon", {"START", "INPUT Enter time, hours: Minute", "PRINT hours", "FINISH"}, {"5"},
+         {}, errorBox(languageFunction("hours", "Minute", "Minute", "1 value", "none"), 2), {}},
+        {"FunctionWithItsValueAfterTheColon", {"START", "INPUT Enter the time, T: Minute T", "PRINT T", "FINISH"},
+         {"5"}, {"5"}, {}, {"Enter the time"}},
+        {"ProcedureOfTheProgramNamedLikeAFunction",
+         {"START", "INPUT Mark, M: Minute 2, M", "FINISH", "SUB Minute(X, Y)", "PRINT \"Mark \" & Y", "END SUB"},
+         {"7"}, {"Mark 7"}, {}, {"Mark"}},
+        // A misspelt function inside the index of an INPUT's element.
+        {"MisspeltFunctionInTheIndex", {"START", "DIM M(3)", "INPUT Mark, M(INTT(1.5))", "PRINT M(1)", "FINISH"},
+         {"5"}, {}, errorBox(misspeltFunction("INTT", "Int"), 3), {}},
+        {"FunctionInTheIndex", {"START", "DIM M(3)", "INPUT Mark, M(INT(1.5))", "PRINT M(1)", "FINISH"}, {"5"},
+         {"5"}, {}, {"Mark"}},
+        // A name with a type sign is named also where the program uses it elsewhere.
+        {"NameWithADollarSignUsedAfterwards", {"START", "INPUT Name, N$ ' e.g., Bob", "PRINT N$", "FINISH"},
+         {"Ann"}, {}, errorBox(typeSign("N$", "N"), 2), {}},
+        {"NameWithADollarSignUsedTwiceAfterwards",
+         {"START", "INPUT Name, N$ ' e.g., Bob", "PRINT \"Hello \" & N$", "X = N$ & N$", "FINISH"}, {"Ann"}, {},
+         errorBox(typeSign("N$", "N"), 2), {}},
+        {"NameWithADollarSignUsedBefore", {"START", "N$ = \"Bob\"", "INPUT Name, N$ ' e.g., Bob", "FINISH"},
+         {"Ann"}, {}, errorBox(typeSign("N$", "N"), 3), {}},
+        {"OtherNameWithADollarSignBefore", {"START", "PRINT A$", "INPUT Name, N$ ' e.g., Bob", "FINISH"}, {"Ann"},
+         {}, errorBox(QStringLiteral("Invalid character"), 2), {}},
         {"CorrectContinuedLine",
          QStringList{"START", "T = 1", "INPUT Enter the mark _", "out of 10, M: ADDTO -M, T", "PRINT T", "FINISH"} +
              AddTo,
@@ -125,12 +190,7 @@ std::vector<RuleCase> cases() {
 struct Programs : RuleWindow, ::testing::WithParamInterface<RuleCase> {};
 
 TEST_P(Programs, RunAsTheRuleReadsThem) {
-    const RuleCase& c = GetParam();
-    const QString program = programmingtest::programLines(c.program);
-    const Outcome o = run(program, c.answers);
-    EXPECT_EQ(o.pane, c.shown.isEmpty() ? QString() : programmingtest::runPane(c.shown)) << program.toStdString();
-    EXPECT_EQ(o.messages, c.messages) << program.toStdString();
-    EXPECT_EQ(o.prompts, c.prompts) << program.toStdString();
+    programmingtest::expectTypedRun(*this, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, Programs, ::testing::ValuesIn(cases()),

@@ -91,4 +91,26 @@ struct RunWindow : ::testing::Test, AnsweredWindow {
     }
 };
 
+// A program typed into the window and run with typed answers, and what the
+// run must leave.
+struct TypedCase {
+    const char* name;
+    QStringList program;
+    QStringList answers;
+    QStringList shown;     // the lines the run pane prints; none where a message stops the run
+    QStringList messages;  // title and prompt of each message box
+    QStringList prompts;   // of the input boxes
+};
+
+inline void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
+// Runs `c` through the RUN button of `window` and compares what it left.
+inline void expectTypedRun(RunWindow& window, const TypedCase& c) {
+    const QString program = programLines(c.program);
+    const Outcome o = window.run(program, c.answers);
+    EXPECT_EQ(o.pane, c.shown.isEmpty() ? QString() : runPane(c.shown)) << program.toStdString();
+    EXPECT_EQ(o.messages, c.messages) << program.toStdString();
+    EXPECT_EQ(o.prompts, c.prompts) << program.toStdString();
+}
+
 }  // namespace programmingtest

@@ -98,4 +98,14 @@ TEST_P(ReadsAlone, AsTheEngineReadsItInItsProgram) {
 INSTANTIATE_TEST_SUITE_P(Table, ReadsAlone, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<StatementCase>& info) { return std::string(info.param.name); });
 
+// A call refused for the brackets around its values is a statement the
+// engine names where refused calls count; nothing else is.
+TEST(RefusedCalls, ReadAsStatementsWhereAsked) {
+    EXPECT_FALSE(script::readsAsStatement(QStringLiteral("ADDUP(M, 3)")));
+    EXPECT_TRUE(script::readsAsStatement(QStringLiteral("ADDUP(M, 3)"), false, true));
+    EXPECT_TRUE(script::readsAsStatement(QStringLiteral("IF M THEN ADDUP(M, 3) ELSE X = 1"), false, true));
+    EXPECT_FALSE(script::readsAsStatement(QStringLiteral("ADDTO (M, T"), false, true));
+    EXPECT_FALSE(script::readsAsStatement(QStringLiteral("see 10 below"), false, true));
+}
+
 }  // namespace linestatement_test
