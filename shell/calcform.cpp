@@ -49,6 +49,7 @@ void CalcForm::Form_Activate() {
         setOuterSize(ExtraWidth + Twips * box->width(), ExtraHeight + Twips * box->height());
     });
     centreOverMainWindow(*this);
+    keepClearOfTheMenus();
 }
 
 void CalcForm::Form_Unload() {
