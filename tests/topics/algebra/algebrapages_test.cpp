@@ -92,8 +92,11 @@ TEST_F(AlgebraTest, TheRectangleFormulasUseThePagesOwnLetters) {
         ++formulas;
         QString letters = t;
         letters.remove(unit);
-        for (const QChar ch : letters)
-            if (ch.isLetter()) EXPECT_TRUE(QStringLiteral("abcd").contains(ch)) << t.toStdString();
+        for (const QChar ch : letters) {
+            if (ch.isLetter()) {
+                EXPECT_TRUE(QStringLiteral("abcd").contains(ch)) << t.toStdString();
+            }
+        }
     }
     EXPECT_GE(formulas, 7);
 }
