@@ -13,10 +13,10 @@
 #include "shell/toolbarcommand.h"
 
 #include <QGuiApplication>
-#include <algorithm>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVariant>
+#include <algorithm>
 
 namespace tavimo {
 
