@@ -74,6 +74,11 @@ const SharedCase SharedCases[] = {
     {"FrequencyCalculations", 100, ToolCalculations},
     {"SeasonalityNotes", 112, ToolNotes},
     {"MovingAverageNotes", 111, ToolNotes},
+    // Sheets taller than the room under the toolbar of a small screen in the
+    // large layout: they show whole, a little smaller.
+    {"DataMergingCalculations", 19, ToolCalculations},
+    {"StandardDeviationCalculations", 101, ToolCalculations},
+    {"EvenDistributionCalculations", 108, ToolCalculations},
 };
 
 struct SharedPlaceCase {
@@ -111,6 +116,17 @@ TEST_P(SharedPlace, TheToolbarCommandOpensItsWindowClearOfTheMenusAndToolbar) {
         EXPECT_FALSE(outer.intersects(globalRect(main.MenuBar))) << describeRect(outer);
         EXPECT_FALSE(outer.intersects(globalRect(main.Toolbar1)))
             << describeRect(outer) << " over the toolbar " << describeRect(globalRect(main.Toolbar1));
+        if (c.window.command != ToolCalculations) continue;
+        // The whole sheet shows inside the window, in its own proportions.
+        const CalcForm& calc = *platform::loadedInstance<CalcForm>();
+        EXPECT_TRUE(shown->rect().contains(calc.CalcPicture->geometry())) << describeRect(calc.CalcPicture->geometry());
+        const QSize sheet = currentTopicWindow().Calcbox->size();
+        const QSize picture = calc.CalcPicture->pixmap().size();
+        ASSERT_GT(sheet.height(), 0);
+        EXPECT_LE(picture.height(), sheet.height());
+        // Scaled to a whole number of pixels across: within one of the exact width.
+        EXPECT_LE(std::abs(picture.width() * sheet.height() - picture.height() * sheet.width()), sheet.height())
+            << picture.width() << 'x' << picture.height() << " of " << sheet.width() << 'x' << sheet.height();
     }
 }
 
