@@ -1,10 +1,12 @@
 #include "shell/calcform.h"
 
 #include "library/shared.h"
+#include "platform/boxes.h"
 #include "platform/picturebox.h"
 #include "platform/runtimeerror.h"
 #include "shell/sharedwindows.h"
 #include "shell/shellstate.h"
+#include "shell/subtext.h"
 #include "shell/toolbarcommand.h"
 #include "shell/topicwindow.h"
 
@@ -42,13 +44,22 @@ void CalcForm::Form_Activate() {
     platform::ignoreErrors([this] {
         const platform::PictureBox* box = currentTopicWindow().Calcbox;
         if (!box) raiseShellError(shellerr::ObjectNotSet);
-        const QImage image = box->Image();
-        CalcPicture->setPixmap(QPixmap::fromImage(image));
+        QImage image = box->Image();
         const int border = 2 * CalcPicture->frameWidth();
+        // A sheet taller than the room under the toolbar shows smaller, in
+        // its own proportions, so that the whole of it and the window's foot
+        // stay on the screen.
+        const QRect area = windowWorkArea(this);
+        const QMargins frame = platform::windowFrame(*this);
+        const int room = area.height() - frame.top() - frame.bottom() - ExtraHeight / Twips;
+        if (!area.isEmpty() && room > 0 && image.height() > room)
+            image = image.scaledToHeight(room, Qt::SmoothTransformation);
+        CalcPicture->setPixmap(QPixmap::fromImage(image));
         CalcPicture->resize(image.width() + border, image.height() + border);
-        setOuterSize(ExtraWidth + Twips * box->width(), ExtraHeight + Twips * box->height());
+        setOuterSize(ExtraWidth + Twips * image.width(), ExtraHeight + Twips * image.height());
     });
     centreOverMainWindow(*this);
+    keepClearOfTheMenus();
 }
 
 void CalcForm::Form_Unload() {

@@ -108,18 +108,6 @@ QSize Plotform::legendRoom(bool large) {
     return {box.width() - LegendDesign.x() / Twips, box.height() - legendTopIn(size) / Twips};
 }
 
-void Plotform::keepClearOfTheMenus() {
-    constexpr int Twips = platform::TwipsPerPixel;
-    const QRect area = windowWorkArea(this);  // pixels
-    if (area.isEmpty()) return;
-    const QMargins frame = platform::windowFrame(*this);
-    const int outerHeight = Height() / Twips + frame.top() + frame.bottom();
-    const int frameTop = Top() / Twips - frame.top();
-    if (frameTop >= area.top() && frameTop + outerHeight <= area.bottom() + 1) return;
-    const int top = area.top() + std::max(0, (area.height() - outerHeight) / 2);
-    Move(Left(), (top + frame.top()) * Twips);
-}
-
 void Plotform::Form_Unload() {
     // The next Copy must not take the chart of a window that is gone.
     if (CopySource == CopyGraph) CopySource = CopyTopicPicture;

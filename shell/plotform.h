@@ -30,12 +30,6 @@ public:
     // below the chart, all of it showing. Fixed by the window's size alone,
     // so that a legend laid out for it comes out the same at every redraw.
     static QSize legendRoom(bool large);
-
-private:
-    // Moves the window down into the work area below the menu bar and the
-    // toolbar when its frame would reach over them: centred in that area
-    // where it fits, else at its top.
-    void keepClearOfTheMenus();
 };
 
 }  // namespace tavimo

@@ -1,6 +1,7 @@
 #include "shell/theory.h"
 
 #include "library/shared.h"
+#include "platform/boxes.h"
 #include "platform/classic.h"
 #include "platform/colour.h"
 #include "platform/picturebox.h"
@@ -8,12 +9,14 @@
 #include "shell/mdiform1.h"
 #include "shell/sharedwindows.h"
 #include "shell/shellstate.h"
+#include "shell/subtext.h"
 #include "shell/toolbarcommand.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVariant>
+#include <algorithm>
 
 namespace tavimo {
 
@@ -45,7 +48,10 @@ QString escaped(QChar c) {
     }
 }
 
-// The caption as rich text by the mnemonic rule, blanks and line feeds kept.
+// The caption as rich text by the mnemonic rule, blanks and line feeds kept,
+// but for those at its end: they would only add empty rows under the last
+// line (a note whose last paragraph is empty), and the window round the label
+// follows the label's height.
 QString mnemonicMarkup(const QString& caption, QString* shown) {
     QString html;
     QString plain;
@@ -66,6 +72,9 @@ QString mnemonicMarkup(const QString& caption, QString* shown) {
         plain += next;
     }
     if (shown) *shown = plain;
+    qsizetype end = html.size();
+    while (end > 0 && html.at(end - 1).isSpace()) --end;
+    html.truncate(end);
     return QStringLiteral("<div style=\"white-space:pre-wrap\">") + html + QStringLiteral("</div>");
 }
 
@@ -143,6 +152,17 @@ void SharedWindow::resizeInPlace(int width, int height) {
 void SharedWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous() && isLoaded()) Form_Activate();
     platform::Form::showEvent(event);
+}
+
+void SharedWindow::keepClearOfTheMenus() {
+    const QRect area = windowWorkArea(this);  // pixels
+    if (area.isEmpty()) return;
+    const QMargins frame = platform::windowFrame(*this);
+    const int outerHeight = Height() / Twips + frame.top() + frame.bottom();
+    const int frameTop = Top() / Twips - frame.top();
+    if (frameTop >= area.top() && frameTop + outerHeight <= area.bottom() + 1) return;
+    const int top = area.top() + std::max(0, (area.height() - outerHeight) / 2);
+    Move(Left(), (top + frame.top()) * Twips);
 }
 
 // ---- MnemonicLabel ------------------------------------------------------------------
@@ -258,6 +278,7 @@ void Theory::Form_Activate() {
                             ParagraphBreak + TheoryText4);
     fitToText();
     centreOverMainWindow(*this);
+    keepClearOfTheMenus();
 }
 
 void Theory::Form_Unload() {

@@ -42,6 +42,10 @@ public:
     // Place and outer size in twips at once, so that the window system is
     // asked for the window's new rectangle in one request.
     void placeOuter(int left, int top, int width, int height);
+    // Moves the window down into the work area below the main window's menu
+    // bar and toolbar when its frame would reach over them (or past the
+    // screen's foot): centred in that area where it fits, else at its top.
+    void keepClearOfTheMenus();
 
 protected:
     explicit SharedWindow(const QString& name);

@@ -221,15 +221,17 @@ private:
     void drawTicks(double xs);
     int labelSize() const;
     // The labels under the horizontal axis, each centred on its x on the
-    // line under the ticks. A label that would run into another goes on a
-    // second line just below, between two of the first line and never under
-    // one; one that fits on neither is left out, as a crowded axis labels
-    // every other mark. The first and the last always stand.
+    // line under the ticks, and the axis title under them. A label that would
+    // run into another goes on a second line just below, between two of the
+    // first line and never under one (the first and the last stand on the
+    // first); where that leaves some out, the labels take three lines, then
+    // the same a size smaller, so that every label reads. The title stands
+    // clear under the lowest line, inside the picture.
     struct AxisLabel {
         double x;
         QString text;
     };
-    void printAxisLabels(const std::vector<AxisLabel>& labels, int size);
+    void printAxisLabels(const std::vector<AxisLabel>& labels, int size, const QString& title);
     // The eleven marks of a count scale, each right-aligned at `right` with
     // its top at `bottom` - `pitch` i, or with `onValue` its figures centred
     // on that height. They print at size 8 when the widest

@@ -279,47 +279,6 @@ void drawAxes(const char* commands) {
 
 }  // namespace
 
-void StatsEditor::printAxisLabels(const std::vector<AxisLabel>& labels, int size) {
-    constexpr int Lines[] = {410, 419};
-    constexpr double Gap = 3;  // units between two labels of one line
-    struct Placed {
-        double centre, left, right;
-    };
-    std::vector<Placed> placed[2];
-    std::vector<int> lineOf(labels.size(), -1);
-    const auto clear = [&](int line, const Placed& p) {
-        for (const Placed& q : placed[line])
-            if (p.left < q.right + Gap && q.left < p.right + Gap) return false;
-        if (line == 0) return true;
-        // On the lower line a label stands between two of the upper line,
-        // never under one: "1" under "2" would read as 12.
-        for (const Placed& q : placed[0])
-            if (std::abs(p.centre - q.centre) < std::max(p.right - p.left, q.right - q.left) / 2 + Gap) return false;
-        return true;
-    };
-    const auto place = [&](std::size_t k) {
-        const AxisLabel& label = labels[k];
-        double width = 0;
-        step([&] { width = PrintTextWidth(label.text, size, Plain); });
-        const int centre = whole(label.x);
-        const Placed p{double(centre), centre - width / 2, centre + width / 2};
-        for (int line = 0; line < 2; ++line)
-            if (clear(line, p)) {
-                placed[line].push_back(p);
-                lineOf[k] = line;
-                return;
-            }
-    };
-    // The ends of the axis first, so that both always read; then the others
-    // from the left, each where it has room.
-    if (!labels.empty()) place(0);
-    if (labels.size() > 1) place(labels.size() - 1);
-    for (std::size_t k = 1; k + 1 < labels.size(); ++k) place(k);
-    for (std::size_t k = 0; k < labels.size(); ++k)
-        if (lineOf[k] >= 0)
-            step([&] { PrintTextCentred(whole(labels[k].x), Lines[lineOf[k]], labels[k].text, 0, size, Plain); });
-}
-
 // ---- Kind 0 -------------------------------------------------------------------------
 
 void StatsEditor::DrawFrequencyPolygon() {
@@ -362,7 +321,6 @@ void StatsEditor::DrawGroupedFrequencyPolygon() {
     const double k = drawFrequencyScale(largest);
     const double xs = AxisLength / (n + 1);
     drawTicks(xs);
-    step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2."), 0, 8, Bold); });
     auto middle = [&](int i) { return OriginX + xs / 2 + i * xs; };
     auto height = [&](int i) { return OriginY - FrequencyArray[static_cast<std::size_t>(i)] * k; };
     std::vector<AxisLabel> labels;
@@ -380,7 +338,7 @@ void StatsEditor::DrawGroupedFrequencyPolygon() {
             });
         step([&] { DrawLargeDot(whole(middle(i)), whole(height(i)), 9); });
     }
-    printAxisLabels(labels, labelSize());
+    printAxisLabels(labels, labelSize(), QStringLiteral("Class range x1 to x2."));
     drawAxes("c0 d370 r480");
 }
 
@@ -439,7 +397,6 @@ void StatsEditor::DrawHistogram() {
     const ScaleStep scaleStep = plainFrequencies ? countStep(largest) : densityStep(classes);
     const int power = printDensityScale(scaleStep);
     const double k = 370.0 / (10 * scaleStep.value()) / w;  // units a frequency
-    step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
     std::vector<AxisLabel> labels;
     for (int i = 0; i <= n; ++i) {
         const auto r = static_cast<std::size_t>(i);
@@ -449,7 +406,7 @@ void StatsEditor::DrawHistogram() {
         step([&] { DrawLine(0, float(x), float(OriginY), 0, float(xs), float(-h[r] * k), 0, QStringLiteral("B")); });
     }
     labels.push_back({OriginX + (n + 1) * xs, trimmed(w + ValueArray[static_cast<std::size_t>(n)])});
-    printAxisLabels(labels, labelSize());
+    printAxisLabels(labels, labelSize(), QStringLiteral("Class range x1 to x2"));
     if (!plainFrequencies) {
         drawFrequencyFormula();
         printDensityTitle(110, power);
@@ -498,7 +455,6 @@ void StatsEditor::DrawUnequalHistogram() {
     const int power = printDensityScale(scaleStep);
     const double k = 370.0 / (10 * scaleStep.value());
     printDensityTitle(110, power);
-    step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
     std::vector<AxisLabel> labels;
     for (int i = 0; i <= n; ++i) {
         const auto r = static_cast<std::size_t>(i);
@@ -516,7 +472,7 @@ void StatsEditor::DrawUnequalHistogram() {
                      QStringLiteral("B"));
         });
     }
-    printAxisLabels(labels, labelSize());
+    printAxisLabels(labels, labelSize(), QStringLiteral("Class range x1 to x2"));
     drawFrequencyFormula();
 }
 

@@ -493,8 +493,7 @@ void StatsEditor::DrawCumulativePolygon() {
         step([&] { DrawLine(0, float(x), 400, 0, 0, 5, 0, QString()); });
         step([&] { DrawLargeDot(whole(x), whole(y), 9); });
     }
-    printAxisLabels(boundaries, size);
-    step([&] { PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold); });
+    printAxisLabels(boundaries, size, QStringLiteral("Class range x1 to x2"));
 
     // The table of cumulative frequencies, a row for each class in use,
     // under the polygon's upper end, and the five values beside it, where

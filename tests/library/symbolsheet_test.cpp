@@ -1,7 +1,6 @@
 // The symbol sheet: every component, semiconductor, gate, equipment and
 // flowchart symbol on one page, each in a labelled cell, as the topics draw
-// them (DrawYScale 1.28). With TAVIMO_SYMBOL_SHEET naming a file the page is
-// saved there as a PNG for a person to look over; otherwise nothing is written.
+// them (DrawYScale 1.28).
 #include "library/components.h"
 #include "library/draw.h"
 #include "library/equipment.h"
@@ -271,11 +270,6 @@ TEST_F(SymbolSheetTest, EverySymbolDrawsInsideItsOwnCell) {
             << extents[i].right() << ", " << extents[i].bottom() << " outside cell "
             << usable.left() << ", " << usable.top() << " to " << usable.right() << ", "
             << usable.bottom();
-    }
-
-    const QByteArray target = qgetenv("TAVIMO_SYMBOL_SHEET");
-    if (!target.isEmpty()) {
-        EXPECT_TRUE(box.Image().save(QString::fromLocal8Bit(target), "PNG"));
     }
 }
 

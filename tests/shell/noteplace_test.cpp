@@ -44,25 +44,9 @@ const Screen Screens[] = {
     {"Small", QRect(0, 0, 1024, 768)},
 };
 
-// Every page whose parts explain themselves: computer systems, data
-// handling, system development and computer programming.
-const int Pages[] = {36, 37, 38, 39, 40, 42, 43, 44, 45, 46, 47, 50, 51,
-                     53, 55, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66};
-
-// The views of a page: the first, and those its first button shows in turn.
-int viewsOf(int position) {
-    switch (position) {
-    case 38: return 3;  // star, bus and ring networks
-    case 47: return 4;  // batch, interactive, real-time and distributed processing
-    case 51:            // the symbols and the booking example
-    case 57:            // single pass and loop
-    case 59:            // ranges and examples
-    case 60:            // code and output
-    case 61:            // code and printed results
-    case 62: return 2;  // the two branches
-    default: return 1;
-    }
-}
+// Every page whose parts explain themselves, and its views.
+const auto& Pages = shelltest::PagesWithParts;
+int viewsOf(int position) { return shelltest::viewsOfPage(position); }
 
 using shelltest::Desktop;
 

@@ -132,7 +132,6 @@ TEST_P(PrintedPages, PrintsWholeWithTheNotesBelowThePicture) {
         RunToolbarCommand(ToolPrint);
         ASSERT_EQ(platform::Printer::documentsSent(), 1);
         const std::vector<PrintedItem> printed = platform::Printer::printed();
-        QFile::copy(m_printDir.filePath(QStringLiteral("page.pdf")), QStringLiteral("/tmp/h148print/%1_%2.pdf").arg(QString::fromStdString(pagedriver::pageTestName(GetParam()))).arg(screen)); QFile::remove(m_printDir.filePath(QStringLiteral("page.pdf")));
         QStringList found = overprints(printed);
         found << offThePage(printed);
         EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();

@@ -83,6 +83,26 @@ inline std::string describeRect(const QRect& r) {
            std::to_string(r.height());
 }
 
+// Every page whose parts explain themselves: computer systems, data
+// handling, system development and computer programming.
+inline constexpr int PagesWithParts[] = {36, 37, 38, 39, 40, 42, 43, 44, 45, 46, 47, 50, 51,
+                                         53, 55, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66};
+
+// The views of such a page: the first, and those its first button shows in turn.
+inline int viewsOfPage(int position) {
+    switch (position) {
+    case 38: return 3;  // star, bus and ring networks
+    case 47: return 4;  // batch, interactive, real-time and distributed processing
+    case 51:            // the symbols and the booking example
+    case 57:            // single pass and loop
+    case 59:            // ranges and examples
+    case 60:            // code and output
+    case 61:            // code and printed results
+    case 62: return 2;  // the two branches
+    default: return 1;
+    }
+}
+
 // A part of a picture that opens a note: its title, its rectangle on the
 // screen and a point inside it that opens its own note (where parts overlap,
 // the last one a page tests takes the click).

@@ -387,7 +387,7 @@ const SurfaceCase SurfaceCases[] = {
     // A name worked, then given with a unit.
     {"ChainWithAUnit", {{"c = 2(a + b) 2 × (3.05 + 8.60)", 20, 262}, {"c = 23.30cm", 20, 288}}, Expect::Holds},
     {"ChainWithAUnitWrong", {{"c = 2(a + b) 2 × (3.05 + 8.60)", 20, 262}, {"c = 23.31cm", 20, 288}}, Expect::False},
-    {"ChainInMetres", {{"c = 2w + 2h 2 × 100 + 2 × 75", 20, 262}, {"c = 3.50m", 20, 288}}, Expect::Holds},
+    {"ChainInMetres", {{"c = 2a + 2b 2 × 100 + 2 × 75", 20, 262}, {"c = 3.50m", 20, 288}}, Expect::Holds},
     {"ChainOfAreas", {{"d = a × b 3.05 × 8.60", 380, 262}, {"d = ab", 380, 288}, {"d = 26.24cm²", 380, 314}}, Expect::False},
     {"ChainOfANamedFigure", {{"Frequency = 1 / 0.003", 20, 100}, {"Frequency = 333.33Hz", 20, 126}}, Expect::Holds},
     {"ChainOfANamedFigureToOnePlace", {{"Frequency = 1 / 0.003", 20, 100}, {"Frequency = 333.3Hz", 20, 126}}, Expect::Holds},

@@ -137,7 +137,7 @@ void Algebra0::DrawSimplestAlgebra() {
         perimeterEnd = std::max(perimeterEnd, formula(20, y, text, 2, worked, AreaX - 20));
     };
     perimeter(205, QStringLiteral("c = a + b + a + b"), a + QStringLiteral(" + ") + b + QStringLiteral(" + ") + a + QStringLiteral(" + ") + b);
-    perimeter(225, QStringLiteral("c = 2w + 2h"), QStringLiteral("2 ") + Times + QStringLiteral(" ") + a + QStringLiteral(" + 2 ") + Times + QStringLiteral(" ") + b);
+    perimeter(225, QStringLiteral("c = 2a + 2b"), QStringLiteral("2 ") + Times + QStringLiteral(" ") + a + QStringLiteral(" + 2 ") + Times + QStringLiteral(" ") + b);
     perimeter(245, QStringLiteral("c = 2(a + b)"), QStringLiteral("2 ") + Times + QStringLiteral(" (") + a + QStringLiteral(" + ") + b + QStringLiteral(")"));
     perimeter(265, QStringLiteral("c") + algebra::lengthEqualsText(ExactNumber(2) * W + ExactNumber(2) * H), QString());
     const int areaX = std::max(AreaX, perimeterEnd + 20);

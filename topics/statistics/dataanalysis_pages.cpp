@@ -85,15 +85,23 @@ void DataAnalysis::DrawFrequencyDistribution() {
     text(330, 20, QStringLiteral("Random Data Values 0 - 9"), 12, 8, Bold);
     text(170, 100, QStringLiteral("Frequency (f)"), 0);  // clear of the axis numbers
     text(370, 170, QStringLiteral("Values (x)"), 0);
+    // The frequency axis runs 100 units up from 155 in ten steps of a scale
+    // that takes the largest frequency: 0 to 20 in twos while the data fit,
+    // else in fours, fives or tens, so that every bar stays under the heading.
+    const int largest = *std::max_element(ClassFrequencies.begin(), ClassFrequencies.end());
+    int scaleStep = 2;
+    for (int s : {4, 5, 10})
+        if (largest > 10 * scaleStep) scaleStep = s;
     for (int i = 1; i <= 11; ++i) {
-        textRight(270, 10 * i + 40, str((11 - i) * 2), 0, 6);
+        textRight(270, 10 * i + 40, str((11 - i) * scaleStep), 0, 6);
         step([&] { DrawLine(0, 280, 10 * i + 45, 0, 250, 0, 7, QString()); });
     }
     int sumX = 0, sumF = 0, sumFx = 0;
     for (int v = 0; v <= 9; ++v) {
         const int f = ClassFrequencies[v];
         text(305 + 20 * v, 160, str(v), 0, 6);
-        if (f > 0) step([&] { DrawLine(0, 300 + 20 * v, 155, 0, 15, -5 * f, 12, QStringLiteral("BF")); });
+        const float height = -10.0f * static_cast<float>(f) / static_cast<float>(scaleStep);
+        if (f > 0) step([&] { DrawLine(0, 300 + 20 * v, 155, 0, 15, height, 12, QStringLiteral("BF")); });
         textRight(firstColumn + 30 * v, 205, str(v), 14, 8, Bold);
         textRight(firstColumn + 30 * v, 220, str(f), 10, 8, Bold);
         sumX += v;

@@ -224,7 +224,11 @@ class SnapshotFailures : public SnapshotTool, public ::testing::WithParamInterfa
 
 TEST_P(SnapshotFailures, EndsWithAClearMessage) {
     const Failure& f = GetParam();
-    const Outcome o = run(f.args);
+    // A file the case names goes into the test's own folder.
+    QStringList args = f.args;
+    for (QString& a : args)
+        if (a.endsWith(QLatin1String(".png"))) a = m_dir.filePath(a);
+    const Outcome o = run(args);
     EXPECT_EQ(o.status, f.status) << o.errors.toStdString();
     EXPECT_TRUE(o.errors.contains(QString::fromUtf8(f.message))) << o.errors.toStdString();
     EXPECT_TRUE(o.texts.isEmpty()) << "no texts file after a failure";

@@ -75,6 +75,32 @@ TEST_P(AlgebraPage, DrawsTheWorkedExample) {
 INSTANTIATE_TEST_SUITE_P(Cases, AlgebraPage, ::testing::ValuesIn(pageCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The rectangle page names its width a and its height b: every formula for
+// the perimeter c and the area d is written in those letters, and the three
+// forms of the perimeter are the ones the page works.
+TEST_F(AlgebraTest, TheRectangleFormulasUseThePagesOwnLetters) {
+    Algebra0& w = openSub(0);
+    const QString X = x();
+    for (const char* form : {"c = a + b + a + b", "c = 2a + 2b", "c = 2(a + b)", "d = ab"})
+        EXPECT_TRUE(drew(*w.Picture1, QString::fromLatin1(form))) << form;
+    EXPECT_TRUE(drew(*w.Picture1, QStringLiteral("d = a") + X + QStringLiteral("b")));
+    // A figure's unit ("3.50m", "7500cm²") is no variable.
+    static const QRegularExpression unit(QStringLiteral("[0-9](mm|cm|m|km)\u00B2?$"));
+    int formulas = 0;
+    for (const QString& t : texts(*w.Picture1)) {
+        if (!t.startsWith(QStringLiteral("c =")) && !t.startsWith(QStringLiteral("d ="))) continue;
+        ++formulas;
+        QString letters = t;
+        letters.remove(unit);
+        for (const QChar ch : letters) {
+            if (ch.isLetter()) {
+                EXPECT_TRUE(QStringLiteral("abcd").contains(ch)) << t.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(formulas, 7);
+}
+
 // ------------------------------------------------------------ answers checked
 
 // The answer lines of the one-step equations solve their equations.
