@@ -329,7 +329,7 @@ void Capacitors::DrawCapacitiveReactance() {
             // as give the reactance shown, the line worked to some thirty
             // figures as the reactance is (a double's fifteen do not decide
             // a figure of twelve figures and two places).
-            const QString pi = workedfigures::piPlacesFor(
+            const workedfigures::PiPlaces pi = workedfigures::piPlacesFor(
                 [&](const QString& pi) {
                     return workedfigures::heldResult(
                         1 / (workedfigures::heldDecimal(fRead) * 2 * workedfigures::heldDecimal(pi) *
@@ -337,14 +337,14 @@ void Capacitors::DrawCapacitiveReactance() {
                         workedfigures::resistance);
                 },
                 reactance);
-            const std::vector<QString> n{pi};
+            const std::vector<QString> n{pi.pi};
             const QString fTyped = workedfigures::typed(fRead, boxFrequency);
             const QString cTyped = workedfigures::typed(cRead, workedfigures::capacitance);
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
                                          QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times + u' ' + fTyped + u' ' +
                                              Times + u' ' + cTyped,
                                          Plain);
-            PrintText(end + 10, 25, QStringLiteral("= ") + reactance, 9, 8, Plain);
+            PrintText(end + 10, 25, pi.sign().mid(1) + reactance, 9, 8, Plain);
         });
     });
     drawReactanceLegendAndChart(cRead, fRead);
