@@ -8,6 +8,7 @@
 #include "oscillatorsfixture.h"
 #include "analogueseeds.h"
 #include "shownfigures.h"
+#include "sixtyplaces.h"
 
 #include "tests/common/exactfigures.h"
 #include "tests/common/printqstring.h"
@@ -24,10 +25,7 @@ using namespace tavimo;
 using exactfigures::Fraction;
 using exactfigures::whole;
 
-const Fraction& pi() {
-    static const Fraction p = Fraction::decimal("3.141592653589793238462643383279502884197169399375105820974944");
-    return p;
-}
+using sixtyplaces::pi;
 
 enum class Page { Rf = 1, PhaseShift = 2, Wien = 3 };
 
@@ -53,17 +51,15 @@ struct Worked {
 
 Worked workedOf(const platform::PictureBox& sheet) {
     Worked w;
-    const platform::DrawItem* last = nullptr;
     for (const platform::DrawItem* t : sheet.drawnTexts()) {
-        const QString text = t->text.trimmed();
-        if (std::abs(t->p1.y() - 25) < 0.5 && (text.startsWith(QStringLiteral("= ")) || text.startsWith(QStringLiteral("\u2248 "))) &&
-            (!last || t->p1.x() > last->p1.x()))
-            last = t;
-        const QStringList factors = text.split(QStringLiteral(" \u00D7 "));
-        if (w.pi.isEmpty() && factors.size() > 2 && factors[0] == QStringLiteral("2")) w.pi = factors[1].trimmed();
+        const QStringList factors = t->text.trimmed().split(QStringLiteral(" \u00D7 "));
+        if (factors.size() > 2 && factors[0] == QStringLiteral("2")) {
+            w.pi = factors[1].trimmed();
+            break;
+        }
     }
-    if (!last) return w;
-    const QString text = last->text.trimmed();
+    const QString text = sixtyplaces::workedOnRow(sheet, 25);
+    if (text.isEmpty()) return w;
     w.sign = text.left(1);
     w.figures = text.mid(2).split(QStringLiteral(" = "));
     return w;
@@ -140,17 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamedCase{"WienSmallest", Page::Wien, "0.0000000000001", "0.0000000000001", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A value of up to eleven figures times a power of ten, written out.
-std::string typedValue(std::mt19937& random, int leastPower, int mostPower) {
-    std::uniform_int_distribution<int> count(0, 10), digit(0, 9), power(leastPower, mostPower);
-    std::string digits = std::to_string(std::uniform_int_distribution<int>(1, 9)(random));
-    for (int k = count(random); k > 0; --k) digits += static_cast<char>('0' + digit(random));
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    const int pointAt = power(random) + 1;
-    if (pointAt >= static_cast<int>(digits.size())) return digits + std::string(pointAt - digits.size(), '0');
-    if (pointAt > 0) return digits.substr(0, pointAt) + '.' + digits.substr(pointAt);
-    return "0." + std::string(-pointAt, '0') + digits;
-}
+using sixtyplaces::typedValue;
 
 class SeededPiFrequencies : public FrequencyPi, public ::testing::WithParamInterface<Page> {};
 

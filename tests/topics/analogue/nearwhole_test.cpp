@@ -9,6 +9,7 @@
 #include "moretopicsfixture.h"
 #include "oscillatorsfixture.h"
 #include "shownfigures.h"
+#include "sixtyplaces.h"
 
 #include "tests/common/exactfigures.h"
 #include "tests/common/printqstring.h"
@@ -29,10 +30,7 @@ using namespace tavimo;
 using exactfigures::Fraction;
 using exactfigures::whole;
 
-const Fraction& pi() {
-    static const Fraction p = Fraction::decimal("3.141592653589793238462643383279502884197169399375105820974944");
-    return p;
-}
+using sixtyplaces::pi;
 
 Fraction microfarads(const std::string& typed) { return exactfigures::typed(typed.c_str()) * Fraction::decimal("1", -6); }
 
@@ -60,32 +58,15 @@ std::optional<QString> figureAfter(const platform::PictureBox& box, const QStrin
 
 // The worked result that ends row 25 of a sheet: its sign and its last figure.
 std::pair<QString, QString> resultOnRow25(const platform::PictureBox& sheet) {
-    const platform::DrawItem* last = nullptr;
-    for (const platform::DrawItem* t : sheet.drawnTexts()) {
-        const QString text = t->text.trimmed();
-        if (std::abs(t->p1.y() - 25) < 0.5 && (text.startsWith(QStringLiteral("= ")) || text.startsWith(QStringLiteral("\u2248 "))) &&
-            (!last || t->p1.x() > last->p1.x()))
-            last = t;
-    }
-    if (!last) return {};
-    const QString text = last->text.trimmed();
+    const QString text = sixtyplaces::workedOnRow(sheet, 25);
+    if (text.isEmpty()) return {};
     return {text.left(1), shownfigures::lastFigureOf(text)};
 }
 
 // How far a value lies from the nearest whole number of its unit.
 long double offWhole(long double inUnit) { return std::fabs(inUnit - std::round(inUnit)); }
 
-// Values of up to eleven figures times a power of ten, written out.
-std::string typedValue(std::mt19937& random, int leastPower, int mostPower) {
-    std::uniform_int_distribution<int> count(0, 10), digit(0, 9), power(leastPower, mostPower);
-    std::string digits = std::to_string(std::uniform_int_distribution<int>(1, 9)(random));
-    for (int k = count(random); k > 0; --k) digits += static_cast<char>('0' + digit(random));
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    const int pointAt = power(random) + 1;
-    if (pointAt >= static_cast<int>(digits.size())) return digits + std::string(pointAt - digits.size(), '0');
-    if (pointAt > 0) return digits.substr(0, pointAt) + '.' + digits.substr(pointAt);
-    return "0." + std::string(-pointAt, '0') + digits;
-}
+using sixtyplaces::typedValue;
 
 // Pairs of typed values whose `inUnit` (worked in long double) lies from
 // 10^12 to 10^14 and within 0.005 of a whole number; the test then works
