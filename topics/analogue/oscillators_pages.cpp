@@ -101,12 +101,20 @@ bool moreFiguresThanADouble(const QString& unitText) {
     return figures > 15;
 }
 
-// The frequency of a page's picture: the double's text, or where that
-// holds too few figures, the one worked to thirty (heldResult).
-QString pictureFrequency(double exact, workedfigures::Held held) {
-    QString text = FormatFrequency(exact, 0);
-    step([&] { text = workedfigures::heldResult(held, frequencyText); });
-    return text;
+// The frequency of a page's picture and the sign before it: the one worked
+// to thirty figures (heldResult), after " ≈ " where even those leave its
+// last figure undecided; the double's text where that cannot be written.
+struct PictureFrequency {
+    QString sign = QStringLiteral(" = ");
+    QString text;
+};
+PictureFrequency pictureFrequency(double exact, workedfigures::Held held) {
+    PictureFrequency f{QStringLiteral(" = "), FormatFrequency(exact, 0)};
+    step([&] {
+        f.text = workedfigures::heldResult(held, frequencyText);
+        f.sign = workedfigures::heldSign(held, frequencyText);
+    });
+    return f;
 }
 
 }  // namespace
@@ -181,10 +189,10 @@ void Oscillators::DrawRfOscillator() {
 
     // The frequency as the working gives it (50.33mHz, never 0.05Hz).
     const double exact = rfFrequency(l1, c1);
-    const QString fText = pictureFrequency(
+    const PictureFrequency fPicture = pictureFrequency(
         exact, 1 / (2 * workedfigures::heldPi() *
                     workedfigures::heldSqrt(workedfigures::heldDecimal(l1) * workedfigures::heldDecimal(c1))));
-    text(420, 200, QStringLiteral("f = ") + fText, 6, 10, Bold);
+    text(420, 200, u'f' + fPicture.sign + fPicture.text, 6, 10, Bold);
 
     drawWorkedSheet(148, [&] {
         text(10, 25, QStringLiteral("f = "), 9);
@@ -381,10 +389,10 @@ void Oscillators::DrawPhaseShiftOscillator() {
     sine(500, 85, 30, 9);
 
     // The frequency as the working gives it, with its prefix (649.75nHz).
-    const QString fText =
+    const PictureFrequency fPicture =
         pictureFrequency(f, 1 / (2 * workedfigures::heldPi() * workedfigures::heldDecimal(r) *
                                  workedfigures::heldDecimal(c) * workedfigures::heldSqrt(6)));
-    text(-20, 50, QStringLiteral("f = ") + fText, 6, 8, Bold);
+    text(-20, 50, u'f' + fPicture.sign + fPicture.text, 6, 8, Bold);
     text(200, 50, QStringLiteral(" = ") + phaseText, 5, 8, Bold);
 
     text(70, 8, QStringLiteral("1"), 6, 8, Bold);
@@ -440,7 +448,7 @@ void Oscillators::DrawPhaseShiftOscillator() {
             // A frequency of more figures than a double holds is the one
             // worked to thirty, as the picture writes it (6497473343613967565882.23GHz),
             // never a double's figures filled with zeros.
-            const QString fFactor = moreFiguresThanADouble(n[1]) ? fText : n[1];
+            const QString fFactor = moreFiguresThanADouble(n[1]) ? fPicture.text : n[1];
             const int end = DrawFraction(10, 60, 8, Phi + QStringLiteral("3 = tansup(-1)"), 9, 0, QStringLiteral("1"),
                                          product({QStringLiteral("2"), n[0], fFactor, rTyped, cTyped}), Plain);
             PrintText(end + 10, 60, QStringLiteral(" = ") + shown, 9, 8, Plain);

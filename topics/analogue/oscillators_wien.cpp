@@ -157,7 +157,8 @@ void Oscillators::DrawWienBridgeOscillator() {
     if (!frequencyMode) {
         // At 420, or as much further left as a long frequency needs to end
         // inside the picture.
-        const QString fText = QStringLiteral("f = ") + naturalText;
+        QString fText = QStringLiteral("f = ") + naturalText;
+        step([&] { fText = u'f' + workedfigures::heldSign(naturalWith(workedfigures::heldPi()), frequencyText) + naturalText; });
         int fX = 420;
         step([&] { fX = StartInsideRightEdge(fX, PrintTextWidth(fText, 8, Plain)); });
         text(fX, 280, fText, 12);

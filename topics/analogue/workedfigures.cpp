@@ -319,6 +319,17 @@ QString heldResult(Held value, Formatter format) {
     return sign.before + heldPlain(scaled, places) + sign.body.mid(n.end) + sign.after;
 }
 
+QString heldSign(Held value, const std::function<QString(Held)>& figureOf) {
+    const Held error = (value < 0 ? -value : value) * static_cast<Held>(1e-31L);
+    const QString shown = figureOf(value);
+    const bool sure = figureOf(value - error) == shown && figureOf(value + error) == shown;
+    return sure ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");
+}
+
+QString heldSign(Held value, Formatter format) {
+    return heldSign(value, [&](Held v) { return heldResult(v, format); });
+}
+
 HeldFigure heldFigure(Held value, Formatter format, int places) {
     const double d = static_cast<double>(value);
     const QString own = roundedResult(d, format);

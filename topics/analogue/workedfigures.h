@@ -147,6 +147,13 @@ QString heldPlain(Held value, int places);
 // from 10^13 two places at least (15915494309189533576.89T, never
 // 15915494309189500000T).
 QString heldResult(Held value, Formatter format);
+// The sign before the figure `figureOf` writes of a value worked to some
+// thirty figures: " = " where every value within the working's own error of
+// it (a part in 10^31) gives that figure, so that it is the true value's;
+// " ≈ " where the true value could lie on the other side of a half.
+QString heldSign(Held value, const std::function<QString(Held)>& figureOf);
+// The same for heldResult's figure.
+QString heldSign(Held value, Formatter format);
 // A figure of a value worked to some thirty figures that never ends
 // (worked through pi or a root): in the unit `format` writes the nearest
 // double in, the held value's own figures rounded halves away from zero to

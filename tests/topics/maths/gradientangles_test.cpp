@@ -58,9 +58,14 @@ Whole hundredthsScaled(const Fraction& tangent) {
     return quotient(arctanScaled(p, q) * Whole(18000) * scale(), piScaled());
 }
 
-// The angle as the page writes it after "=": rounded halves away from zero
-// to two places, negative below the x direction.
+// The angle as the page writes it after "=": whole where it is (a tangent
+// of 0 or ±1 is the only fraction whose angle is a rational number of
+// degrees), else rounded halves away from zero to two places, negative
+// below the x direction.
 QString expectedAngle(const Fraction& tangent) {
+    const Whole p = tangent.numerator().abs(), q = tangent.denominator();
+    if (p.isZero()) return QStringLiteral(" = 0") + Degree;
+    if (p == q) return QStringLiteral(" = ") + (tangent.negative() ? QStringLiteral("-45") : QStringLiteral("45")) + Degree;
     Whole rest;
     const Whole h = hundredthsScaled(tangent);
     Whole hundredths = h.dividedBy(scale(), rest);
@@ -135,6 +140,54 @@ TEST_F(LineAngles, NamedSlopesJustUnderAHalf) {
     for (const NamedLine& n : Named) {
         SCOPED_TRACE(n.name);
         expectAngle(n.line, QString::fromUtf8(n.angle));
+    }
+}
+
+// Lines whose angle is whole, and the steepest and flattest the boxes take,
+// in every quadrant: a whole angle only where the rise and run decide it,
+// else the one rounding to two places (89.9999999999995° is 90.00°).
+const NamedLine Edges[] = {
+    {"RiseEqualsRunDownToTheLeft", {"2", "3", "-4", "-3"}, " = 45\u00B0"},
+    {"FallEqualsRun", {"-1.5", "2", "0.5", "0"}, " = -45\u00B0"},
+    {"FlatToTheLeft", {"5", "5", "-5", "5"}, " = 0\u00B0"},
+    {"SteepestUpToTheRight", {"0", "-12", "0.0000000000001", "12"}, " = 90.00\u00B0"},
+    {"SteepestUpToTheLeft", {"0", "-12", "-0.000000000001", "12"}, " = -90.00\u00B0"},
+    {"FlattestRising", {"-12", "0", "12", "0.0000000000001"}, " = 0.00\u00B0"},
+    {"FlattestFalling", {"12", "0", "-12", "0.0000000000001"}, " = -0.00\u00B0"},
+    {"JustUnderAHalfHundredthFromTheRight", {"3.5", "2", "2.5", "1.0000000000000"}, " = 45\u00B0"},
+};
+
+TEST_F(LineAngles, WholeSteepestAndFlattestLines) {
+    for (const NamedLine& n : Edges) {
+        SCOPED_TRACE(n.name);
+        expectAngle(n.line, QString::fromUtf8(n.angle));
+    }
+}
+
+// Upright lines and two equal points have no tangent: the page says so.
+TEST_F(LineAngles, UprightLinesAndEqualPoints) {
+    const struct {
+        const char* name;
+        Line line;
+        const char* result;
+    } cases[] = {
+        {"Up", {"-3", "-12", "-3", "12"}, "= 90\u00B0: a vertical line, its gradient is undefined"},
+        {"Down", {"0.0000000000001", "12", "0.0000000000001", "-12"}, "= -90\u00B0: a vertical line, its gradient is undefined"},
+        {"SamePoint", {"-12", "12", "-12", "12"}, "= no line: the two points are the same"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Graphing& w = openSub(8);
+        enter(w, c.line.x1, 0);
+        enter(w, c.line.y1, 1);
+        enter(w, c.line.x2, 2);
+        enter(w, c.line.y2, 3);
+        const auto texts = textsAtY(*w.Picture1, 350);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back().trimmed(), QString::fromUtf8(c.result));
+        const auto sheet = textsAtY(*w.Calcbox, 65);
+        ASSERT_FALSE(sheet.empty());
+        EXPECT_EQ(sheet.back().trimmed(), QString::fromUtf8(c.result));
     }
 }
 
