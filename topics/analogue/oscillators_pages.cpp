@@ -392,8 +392,8 @@ void Oscillators::DrawPhaseShiftOscillator() {
     const PictureFrequency fPicture =
         pictureFrequency(f, 1 / (2 * workedfigures::heldPi() * workedfigures::heldDecimal(r) *
                                  workedfigures::heldDecimal(c) * workedfigures::heldSqrt(6)));
-    text(-20, 50, u'f' + fPicture.sign + fPicture.text, 6, 8, Bold);
-    text(200, 50, QStringLiteral(" = ") + phaseText, 5, 8, Bold);
+    const QString fLine = u'f' + fPicture.sign + fPicture.text;
+    text(-20, 50, fLine, 6, 8, Bold);
 
     text(70, 8, QStringLiteral("1"), 6, 8, Bold);
     text(-20, 15, QStringLiteral("f = "), 6, 8, Bold);
@@ -406,12 +406,20 @@ void Oscillators::DrawPhaseShiftOscillator() {
                                     6, 8, Bold);
         DrawCommandString(10 + width - 20, 39, QStringLiteral("c6 m+3,+3 m+5,-15 R20"));
     });
-    step([] {
-        DrawFraction(200, 20, 8, Phi + QStringLiteral("3 = tansup(-1)"), 5, 0, QStringLiteral("1"),
-                     product({QStringLiteral("2"), QStringLiteral("pi"), QStringLiteral("f"), QStringLiteral("C"),
-                              QStringLiteral("R")}),
-                     Bold);
+    int fractionEnd = 0;
+    step([&] {
+        fractionEnd = DrawFraction(200, 20, 8, Phi + QStringLiteral("3 = tansup(-1)"), 5, 0, QStringLiteral("1"),
+                                   product({QStringLiteral("2"), QStringLiteral("pi"), QStringLiteral("f"),
+                                            QStringLiteral("C"), QStringLiteral("R")}),
+                                   Bold);
     });
+    // The angle's result stands under its fraction, or where a frequency
+    // long enough to reach it takes that row (6497473343613967565882.23GHz),
+    // after the fraction.
+    bool fReachesPhase = false;
+    step([&] { fReachesPhase = -20 + PrintTextWidth(fLine + QStringLiteral("    "), 8, Bold) > 200; });
+    if (fReachesPhase && fractionEnd > 0) text(fractionEnd + 10, 20, QStringLiteral(" = ") + phaseText, 5, 8, Bold);
+    else text(200, 50, QStringLiteral(" = ") + phaseText, 5, 8, Bold);
     step([] {
         const int end = DrawFraction(-20, 80, 8, QStringLiteral("Positive feedback ") + Beta, 12, -1,
                                      QStringLiteral("Vout"), QStringLiteral("Vin"), Bold);
