@@ -292,7 +292,8 @@ void Capacitors::DrawCapacitiveReactance() {
     // "16.00k", not "16k"; one too small for ohms takes its prefix (1.59mΩ).
     // It is worked to some thirty figures and rounded once from them
     // (15915494309189533576.89T): one figure for the page and the working.
-    const QString reactance = workedfigures::heldResult(heldReactance(fRead, cRead), workedfigures::resistance);
+    const workedfigures::Held heldXc = heldReactance(fRead, cRead);
+    const QString reactance = workedfigures::heldResult(heldXc, workedfigures::resistance);
     commands(130, 68, "C0 U10 R50 BD56 L50 U10");
     sineSource(117, 88, 2);
     step([&] { DrawCapacitorVertical(180, 58, QString(), 12, CapacitorC); });
@@ -314,7 +315,7 @@ void Capacitors::DrawCapacitiveReactance() {
         column.push_back({QStringLiteral("Reactance of ") + capacitance, 1});
         column.push_back({QStringLiteral("at ") + frequency, 1});
     }
-    column.push_back({QStringLiteral("Xc = ") + reactance, 9});
+    column.push_back({QStringLiteral("Xc") + workedfigures::heldSign(heldXc, workedfigures::resistance) + reactance, 9});
     resultColumn(columnX, columnX, 40, 20, 10, column);
     step([&] {
         DrawFraction(0, 250, 10, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
@@ -329,7 +330,7 @@ void Capacitors::DrawCapacitiveReactance() {
             // as give the reactance shown, the line worked to some thirty
             // figures as the reactance is (a double's fifteen do not decide
             // a figure of twelve figures and two places).
-            const QString pi = workedfigures::piPlacesFor(
+            const workedfigures::PiPlaces pi = workedfigures::piPlacesFor(
                 [&](const QString& pi) {
                     return workedfigures::heldResult(
                         1 / (workedfigures::heldDecimal(fRead) * 2 * workedfigures::heldDecimal(pi) *
@@ -337,14 +338,14 @@ void Capacitors::DrawCapacitiveReactance() {
                         workedfigures::resistance);
                 },
                 reactance);
-            const std::vector<QString> n{pi};
+            const std::vector<QString> n{pi.pi};
             const QString fTyped = workedfigures::typed(fRead, boxFrequency);
             const QString cTyped = workedfigures::typed(cRead, workedfigures::capacitance);
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xc"), 9, -1, QStringLiteral("1"),
                                          QStringLiteral("2 ") + Times + u' ' + n[0] + u' ' + Times + u' ' + fTyped + u' ' +
                                              Times + u' ' + cTyped,
                                          Plain);
-            PrintText(end + 10, 25, QStringLiteral("= ") + reactance, 9, 8, Plain);
+            PrintText(end + 10, 25, pi.sign().mid(1) + reactance, 9, 8, Plain);
         });
     });
     drawReactanceLegendAndChart(cRead, fRead);
@@ -389,14 +390,20 @@ void Capacitors::drawReactanceLegendAndChart(double c, double f) {
     const QString lowestText = belowRange ? typedF : FormatFrequency(0.001);
     // The reactances worked to as many figures as the page's own, each its
     // own at any size (1591549430918953.36T, never 1591549430918950.00T).
-    const QString reactanceAtF = QStringLiteral("Reactance @ ") + typedF + QStringLiteral(" ="),
+    // Each after "≈" where even thirty figures leave its last undecided.
+    const auto figureLine = [&](const QString& name, workedfigures::Held held) {
+        return name + workedfigures::heldSign(held, resistance) + heldResult(held, resistance);
+    };
+    const QString reactanceAtF = QStringLiteral("Reactance @ ") + typedF +
+                                 workedfigures::heldSign(heldReactance(f, c), resistance).chopped(1),
                   reactanceValue = heldResult(heldReactance(f, c), resistance);
     const std::pair<QString, OleColor> capacitance{QStringLiteral("Capacitance = ") + typedC, 12},
         frequency{QStringLiteral("Frequency = ") + typedF, 2}, reactanceAt{reactanceAtF + u' ' + reactanceValue, 1},
         range{QStringLiteral("Freq. range = ") + lowestText + QStringLiteral(" to ") + FormatFrequency(n), 0},
-        minimum{QStringLiteral("Min Reactance = ") + heldResult(heldReactance(n, c), resistance), 8},
-        maximum{QStringLiteral("Max Reactance = ") + heldResult(heldReactance(lowest, c), resistance), 8},
-        maximumName{QStringLiteral("Max Reactance ="), 8}, maximumValue{heldResult(heldReactance(lowest, c), resistance), 8};
+        minimum{figureLine(QStringLiteral("Min Reactance"), heldReactance(n, c)), 8},
+        maximum{figureLine(QStringLiteral("Max Reactance"), heldReactance(lowest, c)), 8},
+        maximumName{QStringLiteral("Max Reactance") + workedfigures::heldSign(heldReactance(lowest, c), resistance).chopped(1), 8},
+        maximumValue{heldResult(heldReactance(lowest, c), resistance), 8};
     // Where the texts of `columns` end, `gap` apart; drawn `pitch` apart from
     // `top` when `draw`.
     const auto place = [](const std::vector<Column>& columns, int gap, int top, int pitch, bool draw) {
@@ -515,7 +522,9 @@ void Capacitors::DrawSeriesCapacitors() {
         {QStringLiteral("C2 = ") + typedC[1], 8},
         {QStringLiteral("C3 = ") + typedC[2], 8},
         {QStringLiteral("Total C = ") + totalText, 8},
-        {QStringLiteral("Total Xc = ") + workedfigures::heldResult(heldTotalXc, workedfigures::resistance), 4},
+        {QStringLiteral("Total Xc") + workedfigures::heldSign(heldTotalXc, workedfigures::resistance) +
+             workedfigures::heldResult(heldTotalXc, workedfigures::resistance),
+         4},
         {QStringLiteral("I = ") + currentText, 1},
         {QStringLiteral("V1") + partSign(v1Text, v1, drops[0]) + v1Text, 2},
         {QStringLiteral("V2") + partSign(v2Text, v2, drops[1]) + v2Text, 5},
@@ -614,7 +623,9 @@ void Capacitors::DrawParallelCapacitors() {
         {QStringLiteral("C2 = ") + typedC[1], 6},
         {QStringLiteral("C3 = ") + typedC[2], 12},
         {QStringLiteral("Total C = ") + totalText, 8},
-        {QStringLiteral("Total Xc = ") + workedfigures::heldResult(heldTotalXc, workedfigures::resistance), 4},
+        {QStringLiteral("Total Xc") + workedfigures::heldSign(heldTotalXc, workedfigures::resistance) +
+             workedfigures::heldResult(heldTotalXc, workedfigures::resistance),
+         4},
         {QStringLiteral("I = ") + totalCurrent(heldI), 1},
         // A branch current is worked through pi: it never ends.
         {QStringLiteral("I1") + partSign(i1Text, i1, std::nullopt) + i1Text, 2},

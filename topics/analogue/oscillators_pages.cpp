@@ -59,41 +59,30 @@ QString frequencyFigures(workedfigures::Held worked) {
     return plain + QStringLiteral(" = ") + unitText;
 }
 
-// The factors of a worked frequency with as many places as give the
-// frequency `exact` (worked in double from the values as held) shown to its
-// places, and the result the factors as shown give, worked again from
-// their decimals to thirty figures (`held`), so that a frequency of more
-// figures than a double holds has its own.
+// The pi of a worked frequency and its result: the frequency worked with pi
+// itself to some thirty figures (`held` of pi), as "plain = unit" figures,
+// and pi with as many places as the line needs to give those figures when
+// worked from the pi written. Where no pi that can be written gives them,
+// or pi's own digits past the working's decide them, the line says "≈".
 struct WorkedFrequency {
-    std::vector<QString> factors;
+    QString pi;
+    QString sign;
     QString result;
 };
-WorkedFrequency workedFrequency(std::initializer_list<workedfigures::Factor> factors,
-                                const std::function<double(const std::vector<double>&)>& work, double exact,
-                                const std::function<workedfigures::Held(const std::vector<workedfigures::Held>&)>& held) {
-    // A figure tried on the way that gives a frequency past the formatter's
+WorkedFrequency workedFrequency(const std::function<workedfigures::Held(workedfigures::Held)>& held) {
+    // A pi tried on the way that gives a frequency past the formatter's
     // range reads as nothing.
-    const auto format = [](double v) {
+    const auto figures = [&](workedfigures::Held pi) {
         QString text;
-        platform::ignoreErrors([&] { text = frequencyFigures(v); });
+        platform::ignoreErrors([&] { text = frequencyFigures(held(pi)); });
         return text;
     };
-    std::vector<double> shown;
     WorkedFrequency w;
-    w.factors = workedfigures::factorTexts(factors, work, format, format(exact), &shown);
-    const auto heldOf = [&](const std::vector<QString>& texts) {
-        std::vector<workedfigures::Held> decimals;
-        for (const QString& f : texts) decimals.push_back(workedfigures::heldDecimal(f));
-        return held(decimals);
-    };
-    // A frequency of more figures than a double holds is the one worked
-    // with pi to thirty places, the page's own; pi in the working takes as
-    // many places as give it.
-    const QString truth = frequencyFigures(held({workedfigures::heldPi()}));
-    if (truth != format(exact) && w.factors.size() == 1)
-        w.factors = {workedfigures::piPlacesFor([&](const QString& pi) { return frequencyFigures(heldOf({pi})); },
-                                                truth)};
-    w.result = frequencyFigures(heldOf(w.factors));
+    w.result = figures(workedfigures::heldPi());
+    const workedfigures::PiPlaces pi = workedfigures::piPlacesFor(
+        [&](const QString& text) { return figures(workedfigures::heldDecimal(text)); }, w.result);
+    w.pi = pi.pi;
+    w.sign = pi.sign();
     return w;
 }
 
@@ -112,12 +101,20 @@ bool moreFiguresThanADouble(const QString& unitText) {
     return figures > 15;
 }
 
-// The frequency of a page's picture: the double's text, or where that
-// holds too few figures, the one worked to thirty (heldResult).
-QString pictureFrequency(double exact, workedfigures::Held held) {
-    QString text = FormatFrequency(exact, 0);
-    step([&] { text = workedfigures::heldResult(held, frequencyText); });
-    return text;
+// The frequency of a page's picture and the sign before it: the one worked
+// to thirty figures (heldResult), after " ≈ " where even those leave its
+// last figure undecided; the double's text where that cannot be written.
+struct PictureFrequency {
+    QString sign = QStringLiteral(" = ");
+    QString text;
+};
+PictureFrequency pictureFrequency(double exact, workedfigures::Held held) {
+    PictureFrequency f{QStringLiteral(" = "), FormatFrequency(exact, 0)};
+    step([&] {
+        f.text = workedfigures::heldResult(held, frequencyText);
+        f.sign = workedfigures::heldSign(held, frequencyText);
+    });
+    return f;
 }
 
 }  // namespace
@@ -192,21 +189,20 @@ void Oscillators::DrawRfOscillator() {
 
     // The frequency as the working gives it (50.33mHz, never 0.05Hz).
     const double exact = rfFrequency(l1, c1);
-    const QString fText = pictureFrequency(
+    const PictureFrequency fPicture = pictureFrequency(
         exact, 1 / (2 * workedfigures::heldPi() *
                     workedfigures::heldSqrt(workedfigures::heldDecimal(l1) * workedfigures::heldDecimal(c1))));
-    text(420, 200, QStringLiteral("f = ") + fText, 6, 10, Bold);
+    text(420, 200, u'f' + fPicture.sign + fPicture.text, 6, 10, Bold);
 
     drawWorkedSheet(148, [&] {
         text(10, 25, QStringLiteral("f = "), 9);
         // L1 and C1 as typed, every digit, and π with as many places as give
         // the frequency shown.
         const workedfigures::Held l1Held = workedfigures::heldDecimal(l1), c1Held = workedfigures::heldDecimal(c1);
-        const WorkedFrequency w = workedFrequency(
-            {workedfigures::PiFactor}, [&](const std::vector<double>& x) { return 1 / (2 * x[0] * std::sqrt(l1 * c1)); },
-            exact, [&](const std::vector<workedfigures::Held>& x) { return 1 / (2 * x[0] * workedfigures::heldSqrt(l1Held * c1Held)); });
+        const WorkedFrequency w =
+            workedFrequency([&](workedfigures::Held pi) { return 1 / (2 * pi * workedfigures::heldSqrt(l1Held * c1Held)); });
         const QString shown = w.result;
-        const QString twoPi = QStringLiteral("2 ") + Times + u' ' + w.factors[0] + u' ' + Times;
+        const QString twoPi = QStringLiteral("2 ") + Times + u' ' + w.pi + u' ' + Times;
         int b = 0;
         step([&] {
             const QString denominator =
@@ -214,7 +210,7 @@ void Oscillators::DrawRfOscillator() {
             b = PrintText(30, 35, denominator, 9, 8, Plain);  // the bar spans the whole denominator
         });
         line(30, 30, b, 0, 9);
-        text(30 + b + 10, 25, QStringLiteral(" = ") + shown, 9);
+        text(30 + b + 10, 25, w.sign + shown, 9);
         text(static_cast<int>(std::lround(b / 2.0 + 26)), 15, QStringLiteral("1"), 9);
         // The root stands over L1 × C1, however wide the value of pi is written.
         step([&] {
@@ -393,11 +389,11 @@ void Oscillators::DrawPhaseShiftOscillator() {
     sine(500, 85, 30, 9);
 
     // The frequency as the working gives it, with its prefix (649.75nHz).
-    const QString fText =
+    const PictureFrequency fPicture =
         pictureFrequency(f, 1 / (2 * workedfigures::heldPi() * workedfigures::heldDecimal(r) *
                                  workedfigures::heldDecimal(c) * workedfigures::heldSqrt(6)));
-    text(-20, 50, QStringLiteral("f = ") + fText, 6, 8, Bold);
-    text(200, 50, QStringLiteral(" = ") + phaseText, 5, 8, Bold);
+    const QString fLine = u'f' + fPicture.sign + fPicture.text;
+    text(-20, 50, fLine, 6, 8, Bold);
 
     text(70, 8, QStringLiteral("1"), 6, 8, Bold);
     text(-20, 15, QStringLiteral("f = "), 6, 8, Bold);
@@ -410,12 +406,20 @@ void Oscillators::DrawPhaseShiftOscillator() {
                                     6, 8, Bold);
         DrawCommandString(10 + width - 20, 39, QStringLiteral("c6 m+3,+3 m+5,-15 R20"));
     });
-    step([] {
-        DrawFraction(200, 20, 8, Phi + QStringLiteral("3 = tansup(-1)"), 5, 0, QStringLiteral("1"),
-                     product({QStringLiteral("2"), QStringLiteral("pi"), QStringLiteral("f"), QStringLiteral("C"),
-                              QStringLiteral("R")}),
-                     Bold);
+    int fractionEnd = 0;
+    step([&] {
+        fractionEnd = DrawFraction(200, 20, 8, Phi + QStringLiteral("3 = tansup(-1)"), 5, 0, QStringLiteral("1"),
+                                   product({QStringLiteral("2"), QStringLiteral("pi"), QStringLiteral("f"),
+                                            QStringLiteral("C"), QStringLiteral("R")}),
+                                   Bold);
     });
+    // The angle's result stands under its fraction, or where a frequency
+    // long enough to reach it takes that row (6497473343613967565882.23GHz),
+    // after the fraction.
+    bool fReachesPhase = false;
+    step([&] { fReachesPhase = -20 + PrintTextWidth(fLine + QStringLiteral("    "), 8, Bold) > 200; });
+    if (fReachesPhase && fractionEnd > 0) text(fractionEnd + 10, 20, QStringLiteral(" = ") + phaseText, 5, 8, Bold);
+    else text(200, 50, QStringLiteral(" = ") + phaseText, 5, 8, Bold);
     step([] {
         const int end = DrawFraction(-20, 80, 8, QStringLiteral("Positive feedback ") + Beta, 12, -1,
                                      QStringLiteral("Vout"), QStringLiteral("Vin"), Bold);
@@ -432,18 +436,16 @@ void Oscillators::DrawPhaseShiftOscillator() {
             // give the frequency shown.
             const workedfigures::Held rHeld = workedfigures::heldDecimal(r), cHeld = workedfigures::heldDecimal(c);
             const WorkedFrequency w = workedFrequency(
-                {workedfigures::PiFactor}, [&](const std::vector<double>& x) { return 1 / (2 * x[0] * r * c * std::sqrt(6.0)); },
-                1 / (2 * std::numbers::pi * r * c * std::sqrt(6.0)),
-                [&](const std::vector<workedfigures::Held>& x) { return 1 / (2 * x[0] * rHeld * cHeld * workedfigures::heldSqrt(6)); });
+                [&](workedfigures::Held pi) { return 1 / (2 * pi * rHeld * cHeld * workedfigures::heldSqrt(6)); });
             const QString& fShown = w.result;
             const QString denominator =
-                product({QStringLiteral("2"), w.factors[0], rTyped, cTyped, QString()}) + QStringLiteral("  ") + fv(6);
+                product({QStringLiteral("2"), w.pi, rTyped, cTyped, QString()}) + QStringLiteral("  ") + fv(6);
             const int end = 50 + PrintText(50, 35, denominator, 9, 8, Plain);
             line(50, 30, end - 50, 0, 9);
             text(static_cast<int>(std::lround((end - 50) / 2.0 + 50)), 15, QStringLiteral("1"), 9);
             const int rootStart = end - 18;
             DrawCommandString(rootStart, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
-            PrintText(end + 10, 25, QStringLiteral("= ") + fShown, 9, 8, Plain);
+            PrintText(end + 10, 25, w.sign.mid(1) + fShown, 9, 8, Plain);
         });
         step([&] {
             const QString shown = fv(phase) + QStringLiteral(" = ") + phaseText;
@@ -454,7 +456,7 @@ void Oscillators::DrawPhaseShiftOscillator() {
             // A frequency of more figures than a double holds is the one
             // worked to thirty, as the picture writes it (6497473343613967565882.23GHz),
             // never a double's figures filled with zeros.
-            const QString fFactor = moreFiguresThanADouble(n[1]) ? fText : n[1];
+            const QString fFactor = moreFiguresThanADouble(n[1]) ? fPicture.text : n[1];
             const int end = DrawFraction(10, 60, 8, Phi + QStringLiteral("3 = tansup(-1)"), 9, 0, QStringLiteral("1"),
                                          product({QStringLiteral("2"), n[0], fFactor, rTyped, cTyped}), Plain);
             PrintText(end + 10, 60, QStringLiteral(" = ") + shown, 9, 8, Plain);

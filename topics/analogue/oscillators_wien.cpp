@@ -157,7 +157,8 @@ void Oscillators::DrawWienBridgeOscillator() {
     if (!frequencyMode) {
         // At 420, or as much further left as a long frequency needs to end
         // inside the picture.
-        const QString fText = QStringLiteral("f = ") + naturalText;
+        QString fText = QStringLiteral("f = ") + naturalText;
+        step([&] { fText = u'f' + workedfigures::heldSign(naturalWith(workedfigures::heldPi()), frequencyText) + naturalText; });
         int fX = 420;
         step([&] { fX = StartInsideRightEdge(fX, PrintTextWidth(fText, 8, Plain)); });
         text(fX, 280, fText, 12);
@@ -175,12 +176,12 @@ void Oscillators::DrawWienBridgeOscillator() {
             step([&] {
                 // R and C as typed, and pi with as many places as give the
                 // frequency shown.
-                const QString pi = workedfigures::piPlacesFor(
+                const workedfigures::PiPlaces pi = workedfigures::piPlacesFor(
                     [&](const QString& p) { return frequencyText(naturalWith(heldDecimal(p))); }, naturalText);
                 const int end = DrawFraction(10, 25, 8, QStringLiteral("f"), 9, -1, QStringLiteral("1"),
-                                             twoPiTimes({pi, typed(r, FormatResistance), typed(c, FormatCapacitance)}),
+                                             twoPiTimes({pi.pi, typed(r, FormatResistance), typed(c, FormatCapacitance)}),
                                              Plain);
-                PrintText(end + 10, 25, QStringLiteral(" = ") + naturalText, 9, 8, Plain);
+                PrintText(end + 10, 25, pi.sign() + naturalText, 9, 8, Plain);
             });
         });
         return;
@@ -323,14 +324,19 @@ void Oscillators::DrawWienBridgeOscillator() {
             return resistance(xc).text + u'|' + workedfigures::heldPlain(xc, DecimalPlaces(z1Xc)) + u'|' +
                    workedfigures::heldPlain(xc, DecimalPlaces(z2Xc));
         };
-        const QString pi = workedfigures::piPlacesFor(
+        const workedfigures::PiPlaces pi = workedfigures::piPlacesFor(
             [&](const QString& p) { return xcFigures(reactanceWith(heldDecimal(p))); }, xcFigures(d.xc));
+        // The line's "=" speaks for Xc alone: the pi written gives it, and it
+        // is the reactance's own figure (the plain figures under the roots
+        // are worked on from the figures as written).
+        const auto xcWith = [&](const QString& p) { return resistance(reactanceWith(heldDecimal(p))).text; };
+        const bool xcHolds = xcWith(pi.pi) == xcText && workedfigures::piPlacesFor(xcWith, xcText).holds;
         auto root = [&](const QString& xc) { return rPlain + Squared + QStringLiteral(" + ") + xc + Squared; };
         step([&] {
             const int end = DrawFraction(10, 25, 8, QStringLiteral("Xsub(c)"), 9, -1, QStringLiteral("1"),
-                                         twoPiTimes({pi, typed(f, workedfigures::frequency), typed(c, FormatCapacitance)}),
+                                         twoPiTimes({pi.pi, typed(f, workedfigures::frequency), typed(c, FormatCapacitance)}),
                                          Plain);
-            PrintText(end + 10, 25, QStringLiteral(" = ") + xcText, 9, 8, Plain);
+            PrintText(end + 10, 25, workedfigures::PiPlaces{pi.pi, xcHolds}.sign() + xcText, 9, 8, Plain);
         });
         step([&] {
             DrawSquareRoot(10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), 9, -1, root(z1Xc), Plain);

@@ -273,34 +273,12 @@ QString wholeResult(const ExactDecimal& value, Formatter format) {
     return sign.before + inUnitOf(magnitude.text(), sign.body) + sign.after;
 }
 
-namespace {
-Held heldOf(const ExactDecimal& d) {
-    Held scale = 1;
-    for (int k = 0; k < d.places(); ++k) scale *= 10;
-    return static_cast<Held>(d.digits()) / scale;
-}
-}  // namespace
-
 Held heldDecimal(const QString& figure) {
     const std::optional<workedexact::Exact> d = workedexact::read(figure);
     return d ? heldOf(*d) : static_cast<Held>(std::strtold(figure.toLatin1().constData(), nullptr));
 }
 
 Held heldDecimal(double typed) { return heldOf(ExactDecimal::of(typed)); }
-
-Held heldPi() {
-    // Pi in two parts, each a long double: the nearest, and what it misses.
-    constexpr long double High = 3.141592653589793238462643383279502884L;
-    constexpr long double Low = -5.01655761266833202345e-20L;
-    return static_cast<Held>(High) + static_cast<Held>(Low);
-}
-
-Held heldSqrt(Held value) {
-    if (!(value > 0)) return 0;
-    Held root = std::sqrt(static_cast<long double>(value));
-    for (int k = 0; k < 3; ++k) root = (root + value / root) / 2;
-    return root;
-}
 
 QString heldPlain(Held value, int places) {
     if (!(value >= 0)) return QString();
@@ -317,7 +295,10 @@ QString heldPlain(Held value, int places) {
 
 QString heldResult(Held value, Formatter format) {
     const double d = static_cast<double>(value);
-    const QString own = result(d, format);
+    // A held value is worked through pi or a root and never ends: whether
+    // its figure ends is never read from the double's fifteen figures
+    // (3584570790358.0031T is 3584570790358.00T, never 3584570790358T).
+    const QString own = roundedResult(d, format);
     const SignedText sign = SplitSign(own);
     const NumberPart n = numberPart(sign.body);
     if (n.end == 0 || n.exponent || !std::isfinite(d) || d == 0) return own;
@@ -336,6 +317,17 @@ QString heldResult(Held value, Formatter format) {
     // From 10^13 two places take more figures than a double holds.
     const int places = std::fabs(platform::Val(number)) >= 1e13 ? std::max(2, DecimalPlaces(number)) : DecimalPlaces(number);
     return sign.before + heldPlain(scaled, places) + sign.body.mid(n.end) + sign.after;
+}
+
+QString heldSign(Held value, const std::function<QString(Held)>& figureOf) {
+    const Held error = (value < 0 ? -value : value) * static_cast<Held>(1e-31L);
+    const QString shown = figureOf(value);
+    const bool sure = figureOf(value - error) == shown && figureOf(value + error) == shown;
+    return sure ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");
+}
+
+QString heldSign(Held value, Formatter format) {
+    return heldSign(value, [&](Held v) { return heldResult(v, format); });
 }
 
 HeldFigure heldFigure(Held value, Formatter format, int places) {
@@ -368,12 +360,17 @@ QString piText(int places) {
     return pi ? workedexact::rounded(*pi, places).text() : Digits.left(2 + places);
 }
 
-QString piPlacesFor(const std::function<QString(const QString&)>& resultOf, const QString& target) {
-    for (int places = 2; places < 30; ++places) {
+PiPlaces piPlacesFor(const std::function<QString(const QString&)>& resultOf, const QString& target) {
+    // Pi lies between these two: where both give the target, pi itself
+    // does, the working's own error being far below their difference.
+    static const QString Below = QStringLiteral("3.1415926535897932384626433832795");
+    static const QString Above = QStringLiteral("3.1415926535897932384626433832796");
+    const bool truthSure = resultOf(Below) == target && resultOf(Above) == target;
+    for (int places = 2; places <= 30; ++places) {
         const QString pi = piText(places);
-        if (resultOf(pi) == target) return pi;
+        if (resultOf(pi) == target) return {pi, truthSure};
     }
-    return piText(30);
+    return {piText(30), false};
 }
 
 namespace {

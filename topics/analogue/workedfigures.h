@@ -6,6 +6,7 @@
 // 3.18V). These helpers write each factor in the formatter's own unit with
 // two decimals first and more only where the result would not follow.
 #include "library/exactdecimal.h"
+#include "library/heldnumber.h"
 #include "library/workedvalue.h"
 #include "platform/shownfigures.h"
 #include "topics/analogue/workedexact.h"
@@ -124,26 +125,35 @@ workedexact::Rounded workedQuotient(const ExactDecimal& a, const ExactDecimal& b
 // Values worked to some thirty figures where a double holds fifteen: a
 // frequency or reactance of eighteen figures before its point keeps its
 // two places after it, each its own.
-using Held = __float128;
+using Held = HeldNumber;
 // A figure as the held value of the decimal it is written with
 // ("3.14159265358979"), or a typed value's own digits (4.7, never the
 // binary 4.70000000000000017763568394002504646778106689453125).
 Held heldDecimal(const QString& figure);
 Held heldDecimal(double typed);
 // Pi, and a square root, to the figures a held value carries.
-Held heldPi();
-Held heldSqrt(Held value);
+using tavimo::heldPi;
+using tavimo::heldSqrt;
 // A positive held value as a plain figure with `places` decimals, every one
 // kept, rounded halves away from zero: 159154943091895335.77 at two, never
 // the fifteen figures of a double filled with zeros.
 QString heldPlain(Held value, int places);
 
-// `format`'s text of a value worked to some thirty figures: the double's
-// unit and places, the figure rounded once from the held value, every figure
-// its own (306872183003.54T, never the 306872183003.55T of a double's
-// fifteen figures rounded again); from 10^13 two places at least
-// (15915494309189533576.89T, never 15915494309189500000T).
+// `format`'s text of a value worked to some thirty figures, through pi or a
+// root, that never ends: the double's unit and places, two at least, the
+// figure rounded once from the held value, every figure its own
+// (306872183003.54T, never the 306872183003.55T of a double's fifteen
+// figures rounded again, nor 3584570790358T for 3584570790358.0031T);
+// from 10^13 two places at least (15915494309189533576.89T, never
+// 15915494309189500000T).
 QString heldResult(Held value, Formatter format);
+// The sign before the figure `figureOf` writes of a value worked to some
+// thirty figures: " = " where every value within the working's own error of
+// it (a part in 10^31) gives that figure, so that it is the true value's;
+// " ≈ " where the true value could lie on the other side of a half.
+QString heldSign(Held value, const std::function<QString(Held)>& figureOf);
+// The same for heldResult's figure.
+QString heldSign(Held value, Formatter format);
 // A figure of a value worked to some thirty figures that never ends
 // (worked through pi or a root): in the unit `format` writes the nearest
 // double in, the held value's own figures rounded halves away from zero to
@@ -157,9 +167,18 @@ struct HeldFigure {
 HeldFigure heldFigure(Held value, Formatter format, int places = 2);
 // Pi written with `places` decimals (2 to 30), rounded from its own digits.
 QString piText(int places);
-// Pi's text with the fewest places, from two, for which `resultOf` (the
-// line worked from that text) reads `target`; with thirty where none does.
-QString piPlacesFor(const std::function<QString(const QString&)>& resultOf, const QString& target);
+// Pi's text with the fewest places, from two to thirty, for which
+// `resultOf` (the line worked from that text) reads `target`, the figure
+// worked with pi itself; with thirty where none does. `holds` says whether
+// the line may write "=" before the target: a pi it can write gives it, and
+// the target is the value's own figure, pi's own digits past those the
+// working carries deciding nothing of it. Where not, the line writes "≈".
+struct PiPlaces {
+    QString pi;
+    bool holds = true;
+    QString sign() const { return holds ? QStringLiteral(" = ") : QStringLiteral(" \u2248 "); }
+};
+PiPlaces piPlacesFor(const std::function<QString(const QString&)>& resultOf, const QString& target);
 
 // Pi as a factor: its own digits, to as many places as the line needs.
 inline const Factor PiFactor{std::numbers::pi, plain};

@@ -6,6 +6,7 @@
 #include "library/exactdecimal.h"
 #include "library/format.h"
 #include "library/formula.h"
+#include "library/heldnumber.h"
 #include "library/shared.h"
 #include "library/text.h"
 #include "library/workedvalue.h"
@@ -80,6 +81,8 @@ void verticalDimension(float x, float y, float length, OleColor colour, const QS
         else printRightOnBacking(platform::CInt(x - 6), labelY, label, colour);
     }
 }
+
+constexpr QChar DegreeSign = u'\u00B0';
 
 // A white backing under a fraction at (x, y) that ends at `right`: from
 // the top of its numerator to the foot of its denominator.
@@ -437,17 +440,15 @@ QString dividedText(Whole top, Whole bottom) {
         }
         return digits;
     };
-    // Whether the quotient ends: the shared rule, on its decimal to fifteen
-    // figures; the figure written whole is its long division, which leaves
-    // nothing where the quotient ends there.
+    // Whether the quotient ends within the places a figure of fifteen
+    // holds: its long division leaves nothing there, decided on the whole
+    // numbers themselves, never on a reading of the quotient.
     const double value = static_cast<double>(static_cast<long double>(top) / static_cast<long double>(bottom));
     const int whole = value >= 1 ? static_cast<int>(std::floor(std::log10(value))) + 1 : 0;
     for (int places = 0; places <= std::max(0, 15 - whole); ++places) {
-        if (!platform::endsWithin(value, places)) continue;
         Whole remains = 0;
         const QString digits = divided(places, remains);
         if (remains == 0) return QStringLiteral(" = ") + digits;
-        break;
     }
     const auto rounded = [&](int places) { return (2 * top * powerOfTen(places) + bottom) / (2 * bottom); };
     int places = top * 10 < bottom ? 3 : 2;
@@ -510,11 +511,50 @@ Differences differencesOf(double x1, double y1, double x2, double y2) {
 
 }  // namespace
 
+namespace {
+
+// The angle of the line from the positive x direction, in degrees, worked
+// from the differences as shown to some thirty figures: tan⁻¹ of the rise
+// over the run, each a whole number of units of their common places.
+HeldNumber heldAngle(const Differences& d) {
+    const int places = std::max(DecimalPlaces(d.riseText), DecimalPlaces(d.runText));
+    const Whole rise = unitsOf(d.riseText, places), run = unitsOf(d.runText, places);
+    const HeldNumber tangent = static_cast<HeldNumber>(rise) / static_cast<HeldNumber>(run);
+    const HeldNumber degrees = heldArctan(tangent) * 180 / heldPi();
+    return (d.rise < 0) != (d.run < 0) ? -degrees : degrees;
+}
+
+// The angle's figure after its sign, " = 45°", " = -55.98°": whole where the
+// angle is (a flat line, a rise equal to the run, an upright line), else
+// rounded halves away from zero to two places from the angle worked to some
+// thirty figures, after "≈" where even those leave the half undecided. A
+// tangent that is a fraction other than 0 and ±1 has an angle that is no
+// fraction of a degree, so no other angle ends.
+QString angleResult(const Differences& d) {
+    const auto whole = [](int degrees) { return QStringLiteral(" = ") + QString::number(degrees) + DegreeSign; };
+    if (d.run == 0) return whole(d.rise < 0 ? -90 : 90);
+    if (d.rise == 0) return whole(0);
+    const int places = std::max(DecimalPlaces(d.riseText), DecimalPlaces(d.runText));
+    const Whole rise = unitsOf(d.riseText, places), run = unitsOf(d.runText, places);
+    const bool falling = (d.rise < 0) != (d.run < 0);
+    if (rise == run) return whole(falling ? -45 : 45);
+    const HeldRounding r = heldRounded(heldAngle(d), 2);
+    Whole hundredths = r.value.digits();
+    for (int k = r.value.places(); k < 2; ++k) hundredths *= 10;
+    const Whole magnitude = hundredths < 0 ? -hundredths : hundredths;
+    const QString figure = (falling ? QStringLiteral("-") : QString()) +
+                           QString::number(static_cast<long long>(magnitude / 100)) + u'.' +
+                           QString::number(static_cast<long long>(magnitude % 100)).rightJustified(2, u'0');
+    return (r.sure ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ")) + figure + DegreeSign;
+}
+
+}  // namespace
+
 std::optional<double> Graphing::lineAngle() const {
     const Differences d = differencesOf(PointX1, PointY1, PointX2, PointY2);
     if (d.run == 0 && d.rise == 0) return std::nullopt;
     if (d.run == 0) return d.rise < 0 ? -90.0 : 90.0;
-    return static_cast<double>(std::atan(d.rise / d.run) / kRadiansPerDegree);
+    return static_cast<double>(heldAngle(d));
 }
 
 void Graphing::DrawGradientBetweenPoints() {
@@ -547,8 +587,8 @@ void Graphing::DrawGradientBetweenPoints() {
     const std::optional<double> angle = lineAngle();
     QString result;
     if (!angle) result = QStringLiteral(" = no line: the two points are the same");
-    else if (d.run == 0) result = QStringLiteral(" = ") + FormatAngle(*angle).trimmed() + QStringLiteral(": a vertical line, its gradient is undefined");
-    else result = QStringLiteral(" = ") + FormatAngle(*angle).trimmed();
+    else if (d.run == 0) result = angleResult(d) + QStringLiteral(": a vertical line, its gradient is undefined");
+    else result = angleResult(d);
     // The gradient itself, signed as on the ruler page, after "=" where it is
     // the quotient of the differences shown, after "≈" where it is rounded.
     QString gradient;

@@ -54,13 +54,12 @@ ConvertedTemperature convertedTemperature(double t, bool fromCelsius) {
     const Digits n = scaled.digits();
     const Digits d = ExactDecimal::power(places) * (fromCelsius ? 1 : 9);
     const Digits m = n < 0 ? -n : n;
-    // Whether it ends is asked of its fraction, whose figures past the typed
-    // places repeat one digit of 1 to 8 where it goes on: fifteen figures
-    // never end it early.
-    const double fraction = static_cast<double>(m % d) / static_cast<double>(d);
+    // Whether it ends within the typed places, decided on the whole numbers:
+    // a value from Celsius always does (d is a power of ten), one from
+    // Fahrenheit where nine divides its digits.
     ConvertedTemperature result;
     QString digits;
-    const bool ends = platform::endsWithin(fraction, places);
+    const bool ends = fromCelsius || m % 9 == 0;
     const ExactDecimal exact(!ends ? 0 : fromCelsius ? m : m / 9, places);
     if (ends && exact.places() <= MostWholePlaces) {
         digits = exact.text(2);

@@ -111,17 +111,15 @@ QString NumberSystems::quotientText(std::int64_t dividend, std::int64_t divisor)
     if (divisor == 0) return QString();
     // A quotient that ends is written whole, with every place it has
     // (12345 / 8 is 1543.125, never 1543.13), and at least two where it is
-    // not whole (6172.50). Whether it ends is asked of the remainder's
-    // fraction, which a double's fifteen figures hold: a fraction of a
-    // divisor below a billion that goes on has no run of nine zeros or nines
-    // to end at. The page's divisors (1 to 99) end within six places.
+    // not whole (6172.50). Whether it ends is decided on the whole numbers:
+    // the page's divisors (1 to 99) end within six places.
     constexpr int MostEndingPlaces = 6;
     const std::int64_t whole = dividend / divisor;
     const std::int64_t remainder = dividend % divisor;
-    const double fraction = static_cast<double>(remainder) / static_cast<double>(divisor);
     for (int places = 0; places <= MostEndingPlaces; ++places) {
-        if (!platform::endsWithin(fraction, places)) continue;
+        // It ends here where the remainder's tenfolds divide exactly.
         const std::int64_t scale = ExactDecimal::power(places);
+        if (remainder * scale % divisor != 0) continue;
         return ExactDecimal(whole * scale + remainder * scale / divisor, places).text(2);
     }
     // One that goes on: hundredths, rounded half away from zero as the number

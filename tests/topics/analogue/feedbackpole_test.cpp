@@ -50,6 +50,7 @@ QString resultOnRow(const platform::PictureBox& box, double y) {
 }
 
 class FeedbackPole : public oscillatorstest::OscillatorsTest, public ::testing::WithParamInterface<PoleCase> {};
+class FeedbackPoleSigns : public oscillatorstest::OscillatorsTest {};
 
 // The signs of a worked line in order: "=" or "≈" between its parts.
 QStringList signsOf(const platform::PictureBox& box, const QString& head) {
@@ -211,8 +212,23 @@ INSTANTIATE_TEST_SUITE_P(
         PoleCase{"NewOutputPastTwoToTheFiftyThree", "614.251", "40.00000004", "2.4999999975"},
         PoleCase{"NewOutputPastTwoToTheFiftyThreeLonger", "868.891", "40.00000004", "2.4999999975"},
         // A feedback figure too long for one row beside its marker.
-        PoleCase{"LongFeedbackFigure", "123.456789", "39.9999999", "2.49999999"}),
+        PoleCase{"LongFeedbackFigure", "123.456789", "39.9999999", "2.49999999"},
+        // 0.88 × 8.4 / (1 - 8.4 × 0.1190476190472) is 2100000000000 exactly,
+        // where 0.88 times the new gain as shown is not.
+        PoleCase{"OutputWholeWhereItsFactorsAreNot", "0.88", "8.4", "11.90476190472"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The output line whose factors as shown do not make its figure reaches
+// its "≈": the new output in its unit alone.
+TEST_F(FeedbackPoleSigns, AnOutputItsFactorsDoNotMakeStandsAfterApproximately) {
+    Oscillators& w = openSub(0);
+    enter(w, QStringLiteral("0.88"), 0);
+    enter(w, QStringLiteral("8.4"), 1);
+    enter(w, QStringLiteral("11.90476190472"), 2);
+    EXPECT_EQ(rowParts(*w.Calcbox, QStringLiteral("New Output = ")).join(u'|'),
+              QStringLiteral("New Output|0.88 \u00D7 2386363636363.6364|2100000000kV"));
+    EXPECT_EQ(signsOf(*w.Calcbox, QStringLiteral("New Output = ")), QStringList({QStringLiteral("="), QStringLiteral("\u2248")}));
+}
 
 // Random entries near the pole: a gain of up to fourteen figures and the
 // feedback percentage a few units of its last place under 100 / Av, with an

@@ -46,23 +46,34 @@ Fraction frequencyOf(const Oscillators& w, int subTopic) {
     return Fraction::whole(1) / (twoPi * (a * b).root(50));
 }
 
-// The worked frequency's "= plain = unit" text, split at its " = ".
-QStringList workedFrequency(const platform::PictureBox& sheet) {
+// The worked frequency's "= plain = unit" text, split at its " = "; where
+// `approximate` is given, a "≈ plain = unit" text too, which sets it.
+QStringList workedFrequency(const platform::PictureBox& sheet, bool* approximate = nullptr) {
     for (const platform::DrawItem* t : sheet.drawnTexts()) {
         const QString text = t->text.trimmed();
-        if (std::abs(t->p1.y() - 25) < 0.5 && text.startsWith(QStringLiteral("= "))) return text.mid(2).split(QStringLiteral(" = "));
+        if (std::abs(t->p1.y() - 25) >= 0.5) continue;
+        if (text.startsWith(QStringLiteral("= "))) return text.mid(2).split(QStringLiteral(" = "));
+        if (approximate && text.startsWith(QStringLiteral("\u2248 "))) {
+            *approximate = true;
+            return text.mid(2).split(QStringLiteral(" = "));
+        }
     }
     return {};
 }
 
 void expectFrequency(const Oscillators& w, int subTopic, const QString& where) {
     SCOPED_TRACE(where.toStdString());
-    const QStringList parts = workedFrequency(*w.Calcbox);
+    bool approximate = false;
+    const QStringList parts = workedFrequency(*w.Calcbox, &approximate);
     // A frequency of more figures than the working carries is written in
     // its unit alone.
     ASSERT_TRUE(parts.size() == 2 || parts.size() == 1) << parts.join(u'|').toStdString();
+    // After "≈" no pi that can be written gives the figures: they are the
+    // frequency itself, which the pi test checks.
     const Fraction exact = frequencyOf(w, subTopic);
-    for (const QString& figure : parts) EXPECT_TRUE(shownfigures::roundsExactly(figure, exact)) << figure.toStdString();
+    if (!approximate) {
+        for (const QString& figure : parts) EXPECT_TRUE(shownfigures::roundsExactly(figure, exact)) << figure.toStdString();
+    }
     if (subTopic != 2) return;
     // The phase of the last section works from the frequency: its factor
     // is the frequency's own figure, never a double's figures filled out

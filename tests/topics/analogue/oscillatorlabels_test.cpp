@@ -79,7 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         LabelState{"AstableSmallestR1AndR2", 4, false, {{0, "0.0000000000001"}, {2, "0.0000000000001"}}},
         LabelState{"AstableLargestR2", 4, false, {{2, "999999999999999"}}},
         LabelState{"WienLargestRSmallestC", 3, false, {{0, "999999999999999"}, {1, "0.0000000000001"}}},
-        LabelState{"WienFourteenFigureRAndC", 3, false, {{0, "1234567890.1234"}, {1, "0.0000000000001"}}}),
+        LabelState{"WienFourteenFigureRAndC", 3, false, {{0, "1234567890.1234"}, {1, "0.0000000000001"}}},
+        // The worked frequency's pi at its longest: as many places as the
+        // frequency's figures need, thirty where none gives them ("≈").
+        LabelState{"RfSmallestLAndC", 1, false, {{0, "0.0000000000001"}, {1, "0.0000000000001"}}},
+        LabelState{"RfSmallestInTheSmallUnits", 1, false, {{0, "0.0000000000001", true}, {1, "0.0000000000001", true}}},
+        LabelState{"PhaseShiftPiToThirtyPlaces", 2, false, {{0, "0.000000000002"}, {1, "0.000000000007"}}},
+        LabelState{"PhaseShiftSmallestRInItsSmallUnit", 2, false, {{0, "0.0000000000001", true}, {1, "0.0000000000001"}}},
+        LabelState{"WienSmallestRAndC", 3, false, {{0, "0.0000000000001"}, {1, "0.0000000000001"}}},
+        LabelState{"WienSmallestInTheSmallUnits", 3, false, {{0, "0.0000000000001", true}, {1, "0.0000000000001", true}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace oscillatorlabels_test

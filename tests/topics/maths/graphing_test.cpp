@@ -441,6 +441,13 @@ const TableCase Tables[] = {
     {"LargeTermsAndACJustUnderAHalf", 5, "99999", "0", "0.49999999"},
     {"NegativeLargeTermsAndACJustOverMinusAHalf", 5, "-99999", "-0.5", "-0.49999999"},
     {"LargeTermsLessJustOverAHalf", 5, "99999", "0.5", "-0.50000001", "90"},
+    // Terms a ten-thousand-millionth from a half: ax² at x = 1 is 2.4999999999,
+    // which is 2 (and the total 2 + 6 - 4 is 4), where rounded at six places
+    // it would be 3.
+    {"ATermJustUnderAHalf", 5, "2.4999999999", nullptr, nullptr, "10"},
+    {"ATermJustUnderAHalfSquares", 4, "2.4999999999", nullptr, nullptr, "10"},
+    {"ANegativeTermJustOverMinusAHalf", 5, "-2.5000000001", "-0.5", "0.4999999", "10"},
+    {"ATermAMillionthOverAHalf", 5, "0.1250000001", "0", "0", "20"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphing, GraphingTables, ::testing::ValuesIn(Tables),
