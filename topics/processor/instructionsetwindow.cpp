@@ -148,6 +148,42 @@ void InstructionSetWindow::Picture1_MouseDown(int /*button*/, int /*shift*/, dou
             if (i == 0 || SelectButton(i).text() != captions[i]) WriteLabelCaption(&InputLabel(i), QString());
         });
     }
+    int subTopic = -1;
+    ignoreErrors([&] { subTopic = currentSubTopic(); });
+    forgetLoadsWithoutBox(subTopic, ProcessorState.AddressingMode);
+}
+
+InstructionSetWindow::EntryProcedure InstructionSetWindow::operandLoadOf(int /*subTopic*/, long /*row*/) const {
+    return nullptr;
+}
+
+std::optional<InstructionPart> InstructionSetWindow::loadedPart(int subTopic, long row, int index) const {
+    const EntryProcedure procedure = index == 0 ? operandLoadOf(subTopic, row) : preloadOf(subTopic, row, index);
+    if (procedure == LoadAccumulatorFromInput) return InstructionPart::LoadA;
+    if (procedure == LoadXFromInput) return InstructionPart::LoadX;
+    if (procedure == LoadYFromInput) return InstructionPart::LoadY;
+    return std::nullopt;
+}
+
+void InstructionSetWindow::forgetLoadsWithoutBox(int subTopic, long row) {
+    const ProcessorRecord& s = ProcessorState;
+    if (s.PreparedStart < 0) return;
+    std::array<bool, InstructionPartCount> held{};
+    for (int i = 0; i < 3; ++i) {
+        bool filled = false;
+        ignoreErrors([&] { filled = !InputLabel(i).text().isEmpty(); });
+        if (!filled) continue;
+        if (const std::optional<InstructionPart> part = loadedPart(subTopic, row, i))
+            held.at(static_cast<size_t>(*part)) = true;
+    }
+    bool moved = false;
+    for (const InstructionPart part : {InstructionPart::LoadA, InstructionPart::LoadX, InstructionPart::LoadY}) {
+        const auto at = static_cast<size_t>(part);
+        if (held.at(at) || s.PreparedBytes.at(at) == 0) continue;
+        ReadInstructionBytes(part, 0);
+        moved = true;
+    }
+    if (moved) DrawProgramCounter();
 }
 
 bool InstructionSetWindow::triggerAction(int subTopic, int index) {

@@ -195,16 +195,29 @@ struct Model {
         if (inMemory(cursor)) memory[static_cast<size_t>(cursor)] = value;
     }
     // A click on a row; `captionChanged` tells which preload buttons now
-    // enter another register (their boxes empty).
-    void click(int clicked, const std::array<bool, 3>& captionChanged) {
+    // enter another register (their boxes empty), `captions` what the value
+    // buttons read on the new row. The counter counts the loads the boxes
+    // hold: a load whose box is emptied is no longer read before the
+    // instruction.
+    void click(int clicked, const std::array<bool, 3>& captionChanged, const std::array<QString, 3>& captions) {
         const int selected = selectRow(clicked);
-        if (selected != row) {
-            has = false;
-            if (start >= 0) read(OperandPart, 0);
-            for (size_t i = 0; i < 3; ++i)
-                if (i == 0 || captionChanged[i]) boxes[i].clear();
-        }
+        if (selected == row) return;
         row = selected;
+        has = false;
+        if (start >= 0) read(OperandPart, 0);
+        for (size_t i = 0; i < 3; ++i)
+            if (i == 0 || captionChanged[i]) boxes[i].clear();
+        std::array<bool, 4> held{};
+        for (size_t i = 0; i < 3; ++i) {
+            if (boxes[i].isEmpty()) continue;
+            if (i == 0 && modeOf(mnemonic, row) == Mode::Accumulator) held[LoadAPart] = true;
+            if (i == 0) continue;
+            if (captions[i].startsWith("LDA")) held[LoadAPart] = true;
+            if (captions[i].startsWith("LDX")) held[LoadXPart] = true;
+            if (captions[i].startsWith("LDY")) held[LoadYPart] = true;
+        }
+        for (const Part part : {LoadAPart, LoadXPart, LoadYPart})
+            if (start >= 0 && !held[part] && parts[part] != 0) read(part, 0);
     }
     void push(int value) {
         memory[0x100 | sp] = value & 0xFF;

@@ -1,6 +1,8 @@
 // Every page of instruction set 3 as the student first meets it: opened on a
-// fresh processor, and after each other page of the window (only opened, or
-// with its instruction pressed once), then each of its buttons pressed once
+// fresh processor, and after each other page of the window (only opened,
+// with its instruction pressed once, or with a value entered on each of its
+// value buttons and then its instruction pressed), then each of its buttons
+// pressed once
 // without anything entered: the instruction, the flag button, and each value
 // button with the keypad closed without a value. The opening and the press
 // are checked against the test's 6502 model started from the documented
@@ -49,6 +51,20 @@ protected:
         platform::flushDeletes();
         resetProcessorState();
     }
+    // A value typed on each value button the page shows, the model taking it too.
+    static void enterOnEveryValueButton(TopicWindow& w, Model& m, std::ostringstream& done) {
+        for (int index = 0; index < 3; ++index) {
+            const QString caption = w.SelectButton(index).text();
+            if (w.SelectButton(index).isHidden() || !w.SelectButton(index).isEnabled() || caption.isEmpty()) continue;
+            const QString typed = QString::number(ValueEnteredBefore, 16).toUpper();
+            done << ' ' << caption.toStdString() << '=' << typed.toStdString();
+            SCOPED_TRACE(done.str());
+            const size_t messages = platform::msgBoxLog().size();
+            EXPECT_TRUE(m.enter(index, caption, ValueEnteredBefore));
+            enter(w, index, typed);
+            EXPECT_EQ(platform::msgBoxLog().size(), messages) << "the value is taken";
+        }
+    }
 };
 
 TEST_P(Set3Openings, FirstPressOfEachButtonLeavesWhatA6502Leaves) {
@@ -62,6 +78,7 @@ TEST_P(Set3Openings, FirstPressOfEachButtonLeavesWhatA6502Leaves) {
                 done << "open " << 258 + before.page;
                 TopicWindow& o = open(258 + before.page);
                 m.load(static_cast<Page>(before.page), 0);
+                if (before.entered) enterOnEveryValueButton(o, m, done);
                 if (before.pressed) {
                     done << " press";
                     SCOPED_TRACE(done.str());
@@ -120,7 +137,7 @@ TEST_F(Set3Openings, RtsPageOpensOnTheReturnOfItsExample) {
         }
         TopicWindow& w = open(268);
         EXPECT_EQ(w.InputLabel(0).text(), "034Ah");
-        EXPECT_EQ(shownLine(*w.Picture1, 6, 305), "Subroutine location in RAM 034Ah");
+        EXPECT_EQ(shownLine(*w.Picture1, 6, 305), "Return location in RAM 034Ah");
         const size_t messages = platform::msgBoxLog().size();
         w.Trigger(0).click();
         EXPECT_EQ(platform::msgBoxLog().size(), messages) << "the first RTS is taken";
