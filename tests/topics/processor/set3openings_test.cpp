@@ -146,4 +146,48 @@ TEST_F(Set3Openings, RtsPageOpensOnTheReturnOfItsExample) {
     }
 }
 
+// The stack each page starts from, whatever the page before did with it:
+// the first PLA pulls the frame's status 86h, the first PHA pushes at 01FCh
+// and TSX gives FCh, fresh, after only viewing the RTS page and after a BRK.
+struct StackStart {
+    const char* name;
+    int page;    // the page opened and pressed
+    int row;     // its card row (1: the first)
+    long cell;   // the cell to read after the press
+    const char* cellHolds;
+    const char* a;
+    const char* x;
+    long pointer;  // after the press
+};
+
+class Set3StackStart : public Set3Openings {};
+
+TEST_F(Set3StackStart, EveryPageStartsFromTheInterruptFrame) {
+    const StackStart cases[] = {
+        {"FirstPla", Pull, 1, 0x1FD, "86", "86", "04", 0x1FD},
+        {"FirstPha", Push, 1, 0x1FC, "05", "05", "04", 0x1FB},
+        {"Tsx", Transfers, 3, 0x1FD, "86", "05", "FC", 0x1FC},
+    };
+    // -1: fresh; otherwise the page opened (and pressed, for BRK) before.
+    const std::pair<int, bool> befores[] = {{-1, false}, {Rts, false}, {Brk, true}, {Push, true}, {Pull, true}};
+    for (const StackStart& c : cases) {
+        for (const auto& [before, pressed] : befores) {
+            startAfresh();
+            SCOPED_TRACE(testing::Message() << c.name << " after " << before << (pressed ? " pressed" : ""));
+            if (before >= 0) {
+                TopicWindow& o = open(258 + before);
+                if (pressed) o.Trigger(0).click();
+            }
+            TopicWindow& w = open(258 + c.page);
+            EXPECT_EQ(cpu().StackPointer, 0x1FC);
+            if (c.row != 1) clickRow(w, c.row);
+            w.Trigger(0).click();
+            EXPECT_EQ(cell(c.cell), c.cellHolds);
+            EXPECT_EQ(cpu().RegisterA, c.a);
+            EXPECT_EQ(cpu().RegisterX, c.x);
+            EXPECT_EQ(cpu().StackPointer, c.pointer);
+        }
+    }
+}
+
 }  // namespace set3openings_test
