@@ -169,7 +169,7 @@ const char* const NotesOf[Instr_3::SubTopicCount][4] = {
      nullptr},
     {"RTS returns from a subroutine: it pulls the return address that JSR pushed, low byte first, and the "
      "program counter continues after the JSR instruction.",
-     "Enter the subroutine's return location: it is put on the stack as JSR leaves it. Executing RTS restores "
+     "Enter the return location with \"Return ?\": it is put on the stack as JSR leaves it. Executing RTS restores "
      "the program counter from the stack and increments the stack pointer twice.",
      nullptr, nullptr},
     {"SEC, SED and SEI are the opposite of the clear-flag instructions: they set the carry, decimal and "
