@@ -173,7 +173,9 @@ struct Model {
         if (part == LoadXPart) xi = value;
         if (part == LoadYPart) yi = value;
         int& target = part == LoadAPart ? a : part == LoadXPart ? x : y;
-        if (has && isIndexed(via) && !inMemory(named(via, base, xi, yi))) {
+        // An index register that would make the operand name a cell past
+        // memory is refused; the accumulator names no cell.
+        if (part != LoadAPart && has && isIndexed(via) && !inMemory(named(via, base, xi, yi))) {
             boxes[static_cast<size_t>(boxIndex)] = hexDigits(target, 2) + "h";
             return false;
         }
