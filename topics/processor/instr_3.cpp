@@ -299,6 +299,15 @@ void Instr_3::takeEntry(int subTopic, int index, const QString& entry) {
         break;
     default: break;
     }
+    // A register load the box refused is not run before the instruction: the
+    // box shows again what it showed, so that it never names a load the
+    // counter does not count.
+    std::optional<InstructionPart> part;
+    if (subTopic == Dex || subTopic == Inx || (subTopic == Transfers && index == 1)) part = InstructionPart::LoadX;
+    if (subTopic == Dey || subTopic == Iny || (subTopic == Transfers && index == 2)) part = InstructionPart::LoadY;
+    if (subTopic == Push || subTopic == Pull || (subTopic == Transfers && index == 0)) part = InstructionPart::LoadA;
+    if (part && (s.PreparedStart < 0 || s.PreparedBytes.at(static_cast<size_t>(*part)) == 0))
+        showInBox(index, m_boxBeforeEntry);
 }
 
 void Instr_3::Picture1_MouseDown(int, int, double x, double y) {

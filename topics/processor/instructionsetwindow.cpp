@@ -89,10 +89,12 @@ void InstructionSetWindow::SelectButton_Click(int index) {
     // The box keeps what it shows while the keypad is open: a keypad closed
     // without a value (Cancel, or OK with nothing typed) leaves the operand
     // or register in force, and its box says so. Every confirmed entry is a
-    // change, also one equal to the value shown; a refused one shows again
-    // what stays in force.
+    // change, also one equal to the value shown; a refused operand shows
+    // again what stays in force, a refused register load what its box
+    // showed.
     int subTopic = -1;
     ignoreErrors([&] { subTopic = currentSubTopic(); });
+    ignoreErrors([&] { m_boxBeforeEntry = InputLabel(index).text(); });
     HexDigits = hexDigitsOf(subTopic, ProcessorState.AddressingMode, index);
     TopicWindow::SelectButton_Click(index);
 }
@@ -109,7 +111,7 @@ void InstructionSetWindow::takeEntry(int subTopic, int index, const QString& ent
     const long row = ProcessorState.AddressingMode;
     EntryProcedure procedure = nullptr;
     switch (index) {
-    case 0: readOperand(subTopic, row, entry); return;
+    case 0: readOperand(subTopic, row, entry); break;
     case 1:
     case 2: procedure = preloadOf(subTopic, row, index); break;
     case SelectAddressIndex: procedure = SelectAddressFromInput; break;
@@ -117,6 +119,17 @@ void InstructionSetWindow::takeEntry(int subTopic, int index, const QString& ent
     default: break;
     }
     if (procedure) procedure(entry);
+    // A register load the box refused is not run before the instruction: the
+    // box shows again what it showed, so that it never names a load the
+    // counter does not count.
+    const std::optional<InstructionPart> part = index < 3 ? loadedPart(subTopic, row, index) : std::nullopt;
+    const ProcessorRecord& s = ProcessorState;
+    if (part && (s.PreparedStart < 0 || s.PreparedBytes.at(static_cast<size_t>(*part)) == 0)) {
+        const platform::Flag suppressed = SuppressLabelChange;
+        SuppressLabelChange = -1;
+        ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), m_boxBeforeEntry); });
+        SuppressLabelChange = suppressed;
+    }
 }
 
 void InstructionSetWindow::drawPage(int subTopic) {

@@ -73,6 +73,9 @@ protected:
 private:
     // The opcodes of the card drawn last, rows 1..8.
     CardOpcodes m_card;
+    // What the box of the value button last clicked showed before the keypad
+    // opened.
+    QString m_boxBeforeEntry;
     // What a confirmed entry does, on the picture of the panels.
     void takeEntry(int subTopic, int index, const QString& entry);
     // The boxes of "Select Addr." and "Addr. Contents" from the cursor.

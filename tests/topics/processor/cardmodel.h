@@ -174,11 +174,9 @@ struct Model {
         if (part == LoadYPart) yi = value;
         int& target = part == LoadAPart ? a : part == LoadXPart ? x : y;
         // An index register that would make the operand name a cell past
-        // memory is refused; the accumulator names no cell.
-        if (part != LoadAPart && has && isIndexed(via) && !inMemory(named(via, base, xi, yi))) {
-            boxes[static_cast<size_t>(boxIndex)] = hexDigits(target, 2) + "h";
-            return false;
-        }
+        // memory is refused, and its box shows what it showed; the
+        // accumulator names no cell.
+        if (part != LoadAPart && has && isIndexed(via) && !inMemory(named(via, base, xi, yi))) return false;
         target = value;
         setNZ(value);
         read(part, 2);

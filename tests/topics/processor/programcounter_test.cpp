@@ -285,4 +285,30 @@ INSTANTIATE_TEST_SUITE_P(
                       {5, 0, nullptr, 0, {"", "", ""}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An index load refused after a row round trip emptied its box: the box
+// stays empty, as the counter does not count a load there, and a load taken
+// later fills it and moves the counter on.
+TEST_F(ProgramCounterTest, ARefusedIndexLoadLeavesAnEmptiedBoxEmpty) {
+    TopicWindow& w = openAt(Set1 + 5);  // EOR; row 4: addr, X
+    clickRow(w, 4);
+    enter(w, 0, QStringLiteral("2700"));
+    enter(w, 2, QStringLiteral("10"));
+    EXPECT_EQ(cpu().ProgramCounter, 5);
+    clickRow(w, 1);
+    clickRow(w, 4);
+    enter(w, 0, QStringLiteral("2700"));
+    EXPECT_EQ(cpu().ProgramCounter, 3);
+    platform::clearMsgBoxLog();
+    enter(w, 2, QStringLiteral("FF"));  // 27FFh lies past memory
+    EXPECT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(w.InputLabel(2).text(), "");
+    EXPECT_EQ(cpu().RegisterX, "10");
+    EXPECT_EQ(cpu().ProgramCounter, 3);
+    EXPECT_EQ(counterPanel(w), counterText(3));
+    enter(w, 2, QStringLiteral("08"));
+    EXPECT_EQ(w.InputLabel(2).text(), "08h");
+    EXPECT_EQ(cpu().ProgramCounter, 5);
+    EXPECT_EQ(counterPanel(w), counterText(5));
+}
+
 }  // namespace
