@@ -1,6 +1,7 @@
 // Every address, byte and register box of the processor windows, driven
 // through the keypad with an entry past its digits or past memory: the box
-// refuses it with its message, shows what stays in force, and nothing of the
+// refuses it with its message, shows what stays in force (a register load's
+// box: what it showed, the load typed before or nothing), and nothing of the
 // processor changes; the instruction pressed afterwards works on the cell the
 // box shows.
 #include "shell/topicwindow.h"

@@ -1,9 +1,11 @@
 // The stack of instruction set 3 at its edges, driven as a student drives
 // it: pushes and pulls past either end of page 1 wrap within it, as on a
 // 6502; TXS and TSX with X typed; BRK and RTI, RTS pressed past the return it
-// was given. Every expected figure is worked here from the page's opening
-// (A 05h, X 04h, Y 04h, flags clear, the interrupt frame 86h EAh 03h at
-// 01FDh..01FFh and the stack pointer at FCh, the sample cells).
+// was given; the keypad closed without a value (Cancel, OK with nothing
+// typed) on every value button of every page. Every expected figure is
+// worked here from the page's opening (A 05h, X 04h, Y 04h, flags clear, the
+// interrupt frame 86h EAh 03h at 01FDh..01FFh and the stack pointer at FCh,
+// the sample cells).
 #include "shell/topicwindow.h"
 #include "tests/common/printqstring.h"
 #include "tests/common/testsupport.h"
@@ -147,10 +149,6 @@ TEST_F(Set3StackEdges, RtsAgainPullsFromTheBottomOfPageOne) {
     expectState(w, 0x0001, 5, 4, 4, 0xFD, "00000000", memory);
     EXPECT_EQ(w.InputLabel(0).text(), "2000h");
 }
-
-}  // namespace set3stackwrap_test
-
-namespace set3stackwrap_test {
 
 // The processor and every box as one text.
 QString everything(TopicWindow& w) {
