@@ -360,9 +360,14 @@ void DataStructures::takeEnteredValue(int subTopic, int index) {
     case 24: ListDataValue = value; ignoreErrors([&] { LimitInputValue(ListDataValue, 1000, -1); }); break;
     case 25:
         // Any record of the list can be followed by the new one, wherever
-        // an undo has left the free rows.
-        InsertLocation = value < 1 ? 1.0 : value;
-        ignoreErrors([&] { LimitInputValue(InsertLocation, highestRecordRow(), -1); });
+        // an undo has left the free rows. Location 0 names no record: the
+        // first location is used, and the student is told so, as for a
+        // location past the last record.
+        InsertLocation = std::max(value, 0.0);
+        ignoreErrors([&] {
+            if (InsertLocation < 1) LimitInputValue(InsertLocation, 1, 0);
+            else LimitInputValue(InsertLocation, highestRecordRow(), -1);
+        });
         break;
     default: break;
     }

@@ -93,6 +93,11 @@ Instr_2::EntryProcedure Instr_2::preloadOf(int subTopic, long row, int index) co
     return index == 1 ? secondButtonProcedure(subTopic, row) : nullptr;
 }
 
+// A shift page's accumulator row loads A through its first value button.
+Instr_2::EntryProcedure Instr_2::operandLoadOf(int subTopic, long row) const {
+    return row == 5 && isShiftPage(subTopic) ? LoadAccumulatorFromInput : nullptr;
+}
+
 long Instr_2::instructionLength(int subTopic, long row) const {
     // NOP and the accumulator shifts are one byte and move the counter themselves.
     if (subTopic == NOP || (row == 5 && isShiftPage(subTopic))) return 0;

@@ -71,6 +71,7 @@ protected:
     int hexDigitsOf(int subTopic, long row, int index) const override;
     void readOperand(int subTopic, long row, const QString& entry) override;
     EntryProcedure preloadOf(int subTopic, long row, int index) const override;
+    EntryProcedure operandLoadOf(int subTopic, long row) const override;
     void execute(int subTopic) override;
     long instructionLength(int subTopic, long row) const override;
     bool usesMemoryOperand(int subTopic, long row) const override;

@@ -45,8 +45,8 @@ bool hasFlagButton(int page) { return page == Branching || page == ClearFlags ||
 
 // The interrupt frame as an interrupt leaves it: the return address 03EAh
 // (high byte pushed first) and the status 86h, the stack pointer below them.
-// It is stored when the window loads and when the RTI page is chosen; the
-// other pages keep the stack as the student left it.
+// Every page starts from it, whatever another page pushed, pulled or
+// returned before.
 constexpr long FrameStatusCell = 0x1FD;
 
 void writeInterruptFrame() {
@@ -143,19 +143,10 @@ Instr_3::Instr_3() : TopicWindow(QStringLiteral("Instr_3"), Slot, frameOptionsOf
             [this](int button, int shift, double x, double y) { Picture1_MouseDown(button, shift, x, y); });
 }
 
-// Loading the window starts from clear memory and the interrupt frame;
-// choosing a page later keeps what the pages and the other processor windows
-// wrote.
-void Instr_3::loadWindow() {
-    ProcessorState.ProcessorMemory.fill(QStringLiteral("00"));
-    writeInterruptFrame();
-}
-
-void Instr_3::Form_Load() {
-    m_loading = true;
-    TopicWindow::Form_Load();
-    m_loading = false;
-}
+// Loading the window starts from clear memory; choosing a page later keeps
+// the cells beyond the stack frame and the sample cells as the pages and the
+// other processor windows wrote them.
+void Instr_3::loadWindow() { ProcessorState.ProcessorMemory.fill(QStringLiteral("00")); }
 
 void Instr_3::restoreDefaults() { writeStartState(); }
 
@@ -165,20 +156,15 @@ void Instr_3::setUpSubTopic(int subTopic) {
         SelectButton(0).setEnabled(true);
         Trigger(1).setVisible(hasFlagButton(subTopic));
     });
-    // The page the load drew (the one the window showed when it was last
-    // closed) is not the one the student chose: the chosen page starts from
-    // the interrupt frame as the load wrote it, whatever the load's page put
-    // on the stack.
-    if (m_stackOfLoadPage && !m_loading) writeInterruptFrame();
-    m_stackOfLoadPage = m_loading && (subTopic == Rti || subTopic == Rts);
+    // Every page starts from the interrupt frame and the stack pointer below
+    // it: what one page pushed, pulled or returned is not the next page's
+    // start.
+    writeInterruptFrame();
     if (subTopic == Rti) {
-        // The page starts from the interrupt frame, with a status that
-        // differs from the frame's, so that RTI visibly restores it.
-        writeInterruptFrame();
+        // The status differs from the frame's, so that RTI visibly restores it.
         SetStatusFromBits(QStringLiteral("10111101"));
     }
-    // The RTS page starts from the return its example describes, whatever
-    // an interrupt frame or the other pages left on the stack.
+    // The RTS page starts from the return its example describes.
     if (subTopic == Rts) writeExampleReturn();
     for (QString& text : GroupMnemonics) text.clear();
     for (QString& text : GroupDescriptions) text.clear();
@@ -313,6 +299,15 @@ void Instr_3::takeEntry(int subTopic, int index, const QString& entry) {
         break;
     default: break;
     }
+    // A register load the box refused is not run before the instruction: the
+    // box shows again what it showed, so that it never names a load the
+    // counter does not count.
+    std::optional<InstructionPart> part;
+    if (subTopic == Dex || subTopic == Inx || (subTopic == Transfers && index == 1)) part = InstructionPart::LoadX;
+    if (subTopic == Dey || subTopic == Iny || (subTopic == Transfers && index == 2)) part = InstructionPart::LoadY;
+    if (subTopic == Push || subTopic == Pull || (subTopic == Transfers && index == 0)) part = InstructionPart::LoadA;
+    if (part && (s.PreparedStart < 0 || s.PreparedBytes.at(static_cast<size_t>(*part)) == 0))
+        showInBox(index, m_boxBeforeEntry);
 }
 
 void Instr_3::Picture1_MouseDown(int, int, double x, double y) {

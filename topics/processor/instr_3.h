@@ -14,11 +14,10 @@
 // the flag the instruction works with, for the demonstration.
 //
 // Everything the window works on lives in ProcessorState, shared with the
-// other processor windows. Drawing a page never changes a flag. The interrupt
-// frame and the stack pointer below it are stored when the window loads and
-// when the RTI page is chosen; choosing the RTS page puts its example's return
-// (to 034Ah) on top of the stack. The other pages keep the stack as it is, so
-// values pushed on one page are pulled on another.
+// other processor windows. Drawing a page never changes a flag. Choosing a
+// page restores the registers, the flags, the program counter, the sample
+// cells, the interrupt frame and the stack pointer below it; the RTS page
+// then puts its example's return (to 034Ah) on top of the stack.
 #include "shell/topicwindow.h"
 
 #include <QString>
@@ -69,10 +68,6 @@ public:
     void SelectButton_Click(int index) override;
     void InputLabel_Change(int index) override;
 
-    // The load draws the page the window's slot held before; the page then
-    // chosen starts from the stack as the load left it.
-    void Form_Load() override;
-
 protected:
     void loadWindow() override;
     void restoreDefaults() override;
@@ -97,10 +92,6 @@ private:
     // What the box of the value button last clicked showed before the keypad
     // opened: what it shows again when its entry is refused.
     QString m_boxBeforeEntry;
-    // While the window loads; and until the first page chosen after it, that
-    // the load's page set the stack up (the RTS and RTI pages do).
-    bool m_loading = false;
-    bool m_stackOfLoadPage = false;
 };
 
 }  // namespace tavimo

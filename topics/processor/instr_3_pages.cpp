@@ -69,7 +69,7 @@ const PageEntry Pages[Instr_3::SubTopicCount] = {
     {"Pull Register Contents.", "LDA #00h",
      {{"PLA", "68", "PLA. Pull accumulator from stack."}, {"PLP", "28", "PLP. Pull status register from stack."}},
      nullptr, nullptr},
-    {"RTS Return from Subroutine.", "Subroutine location in RAM 034Ah",
+    {"RTS Return from Subroutine.", "Return location in RAM 034Ah",
      {{"RTS", "60", "RTS. Return from subroutine."}}, nullptr, nullptr},
     {"Set Status Register Flags.", nullptr,
      {{"SEC", "38", "SEC. Set Carry."}, {"SED", "F8", "SED. Set Decimal."}, {"SEI", "78", "SEI. Set Interrupt."}},
@@ -169,7 +169,7 @@ const char* const NotesOf[Instr_3::SubTopicCount][4] = {
      nullptr},
     {"RTS returns from a subroutine: it pulls the return address that JSR pushed, low byte first, and the "
      "program counter continues after the JSR instruction.",
-     "Enter the subroutine's return location: it is put on the stack as JSR leaves it. Executing RTS restores "
+     "Enter the return location with \"Return ?\": it is put on the stack as JSR leaves it. Executing RTS restores "
      "the program counter from the stack and increments the stack pointer twice.",
      nullptr, nullptr},
     {"SEC, SED and SEI are the opposite of the clear-flag instructions: they set the carry, decimal and "
@@ -246,7 +246,7 @@ long Instr_3::oddinst(const std::array<QString, 9>& mnemonics, const std::array<
     });
     HighlightCardRow(selected);
     switch (kind) {
-    case GroupKind::Rts: SetValueButtons(QStringLiteral("Subroutine ?"), QString(), QString()); break;
+    case GroupKind::Rts: SetValueButtons(QStringLiteral("Return ?"), QString(), QString()); break;
     case GroupKind::Clear:
     case GroupKind::SetFlags: SetValueButtons(QString(), QString(), QString()); break;
     case GroupKind::Transfers:

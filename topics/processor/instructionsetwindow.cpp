@@ -89,10 +89,12 @@ void InstructionSetWindow::SelectButton_Click(int index) {
     // The box keeps what it shows while the keypad is open: a keypad closed
     // without a value (Cancel, or OK with nothing typed) leaves the operand
     // or register in force, and its box says so. Every confirmed entry is a
-    // change, also one equal to the value shown; a refused one shows again
-    // what stays in force.
+    // change, also one equal to the value shown; a refused operand shows
+    // again what stays in force, a refused register load what its box
+    // showed.
     int subTopic = -1;
     ignoreErrors([&] { subTopic = currentSubTopic(); });
+    ignoreErrors([&] { m_boxBeforeEntry = InputLabel(index).text(); });
     HexDigits = hexDigitsOf(subTopic, ProcessorState.AddressingMode, index);
     TopicWindow::SelectButton_Click(index);
 }
@@ -109,7 +111,7 @@ void InstructionSetWindow::takeEntry(int subTopic, int index, const QString& ent
     const long row = ProcessorState.AddressingMode;
     EntryProcedure procedure = nullptr;
     switch (index) {
-    case 0: readOperand(subTopic, row, entry); return;
+    case 0: readOperand(subTopic, row, entry); break;
     case 1:
     case 2: procedure = preloadOf(subTopic, row, index); break;
     case SelectAddressIndex: procedure = SelectAddressFromInput; break;
@@ -117,6 +119,17 @@ void InstructionSetWindow::takeEntry(int subTopic, int index, const QString& ent
     default: break;
     }
     if (procedure) procedure(entry);
+    // A register load the box refused is not run before the instruction: the
+    // box shows again what it showed, so that it never names a load the
+    // counter does not count.
+    const std::optional<InstructionPart> part = index < 3 ? loadedPart(subTopic, row, index) : std::nullopt;
+    const ProcessorRecord& s = ProcessorState;
+    if (part && (s.PreparedStart < 0 || s.PreparedBytes.at(static_cast<size_t>(*part)) == 0)) {
+        const platform::Flag suppressed = SuppressLabelChange;
+        SuppressLabelChange = -1;
+        ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), m_boxBeforeEntry); });
+        SuppressLabelChange = suppressed;
+    }
 }
 
 void InstructionSetWindow::drawPage(int subTopic) {
@@ -148,6 +161,42 @@ void InstructionSetWindow::Picture1_MouseDown(int /*button*/, int /*shift*/, dou
             if (i == 0 || SelectButton(i).text() != captions[i]) WriteLabelCaption(&InputLabel(i), QString());
         });
     }
+    int subTopic = -1;
+    ignoreErrors([&] { subTopic = currentSubTopic(); });
+    forgetLoadsWithoutBox(subTopic, ProcessorState.AddressingMode);
+}
+
+InstructionSetWindow::EntryProcedure InstructionSetWindow::operandLoadOf(int /*subTopic*/, long /*row*/) const {
+    return nullptr;
+}
+
+std::optional<InstructionPart> InstructionSetWindow::loadedPart(int subTopic, long row, int index) const {
+    const EntryProcedure procedure = index == 0 ? operandLoadOf(subTopic, row) : preloadOf(subTopic, row, index);
+    if (procedure == LoadAccumulatorFromInput) return InstructionPart::LoadA;
+    if (procedure == LoadXFromInput) return InstructionPart::LoadX;
+    if (procedure == LoadYFromInput) return InstructionPart::LoadY;
+    return std::nullopt;
+}
+
+void InstructionSetWindow::forgetLoadsWithoutBox(int subTopic, long row) {
+    const ProcessorRecord& s = ProcessorState;
+    if (s.PreparedStart < 0) return;
+    std::array<bool, InstructionPartCount> held{};
+    for (int i = 0; i < 3; ++i) {
+        bool filled = false;
+        ignoreErrors([&] { filled = !InputLabel(i).text().isEmpty(); });
+        if (!filled) continue;
+        if (const std::optional<InstructionPart> part = loadedPart(subTopic, row, i))
+            held.at(static_cast<size_t>(*part)) = true;
+    }
+    bool moved = false;
+    for (const InstructionPart part : {InstructionPart::LoadA, InstructionPart::LoadX, InstructionPart::LoadY}) {
+        const auto at = static_cast<size_t>(part);
+        if (held.at(at) || s.PreparedBytes.at(at) == 0) continue;
+        ReadInstructionBytes(part, 0);
+        moved = true;
+    }
+    if (moved) DrawProgramCounter();
 }
 
 bool InstructionSetWindow::triggerAction(int subTopic, int index) {

@@ -6,8 +6,10 @@
 // state of the processor that their pages use.
 #include "shell/topicwindow.h"
 #include "topics/processor/instructioncard.h"
+#include "topics/processor/processorstate.h"
 
 #include <QString>
+#include <optional>
 
 namespace tavimo {
 
@@ -41,6 +43,9 @@ protected:
     virtual void readOperand(int subTopic, long row, const QString& entry) = 0;
     // ... and the register preloads of value buttons 1 and 2 (none: nullptr).
     virtual EntryProcedure preloadOf(int subTopic, long row, int index) const = 0;
+    // The register load value button 0 makes in a row that takes no operand
+    // but a register (none: nullptr).
+    virtual EntryProcedure operandLoadOf(int subTopic, long row) const;
     // The instruction of a page.
     virtual void execute(int subTopic) = 0;
     // The bytes of a page's instruction in a row that the action button reads
@@ -68,10 +73,18 @@ protected:
 private:
     // The opcodes of the card drawn last, rows 1..8.
     CardOpcodes m_card;
+    // What the box of the value button last clicked showed before the keypad
+    // opened.
+    QString m_boxBeforeEntry;
     // What a confirmed entry does, on the picture of the panels.
     void takeEntry(int subTopic, int index, const QString& entry);
     // The boxes of "Select Addr." and "Addr. Contents" from the cursor.
     void showCursorCell();
+    // The part of the instruction that value box `index` loads in a row.
+    std::optional<InstructionPart> loadedPart(int subTopic, long row, int index) const;
+    // The counter counts the register loads that the boxes hold: a load
+    // whose box a new row emptied is no longer read before the instruction.
+    void forgetLoadsWithoutBox(int subTopic, long row);
 };
 
 // The processor as every card of the two windows opens: the registers A 05,

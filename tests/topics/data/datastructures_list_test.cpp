@@ -299,7 +299,9 @@ struct ListPaperModel {
     }
     // Insert Location typed: the message ending it brings, "" for none.
     QString typeLocation(int typed) {
+        // Location 0 names no record: the first location, with a word.
         location = std::max(typed, 1);
+        if (typed < 1) return QStringLiteral("restricted to 1");
         if (location <= highestRecord()) return {};
         location = highestRecord();
         return QStringLiteral("restricted to ") + QString::number(location);
@@ -430,6 +432,9 @@ INSTANTIATE_TEST_SUITE_P(
         ListSequence{"UndoOfAValueNotInTheList", "v321 U I"},
         ListSequence{"MissedUndosKeepUndoForARecord", "v345 U v555 U I v345 U v555 U v345 U"},
         ListSequence{"LimitFollowsTheHighestRecord", "l11 l9 I l10 l11 l12"},
+        // Location 0 is no record: the first location is used, and the student told.
+        ListSequence{"LocationZeroUsesTheFirstWithAWord", "v66 l0 I l13 l0 v67 I"},
+        ListSequence{"UndoAfterALimitedInsert", "v66 l0 I R U v67 l12 I v68 l13 I U"},
         ListSequence{"MarksAreNeitherInsertedNorUndone", "v999 I v1000 U v0 I"},
         // Every free row, row 12 too, takes a record; Undo makes room again.
         ListSequence{"EveryRowFilledThenOneFreedAndRefilled", "v67 l4 I v68 I v69 I R v68 U v70 I v555 U v71 l2 I"},

@@ -1,6 +1,8 @@
 // Every addressing modes page as the student first meets it: opened on a
-// fresh processor, and after each other page of the window (only opened, or
-// with its instruction pressed once), then each of its buttons pressed once
+// fresh processor, and after each other page of the window (only opened,
+// with its instruction pressed once, or with a value entered on each of its
+// value buttons and then its instruction pressed), then each of its buttons
+// pressed once
 // without anything entered: the instruction, and each value button with the
 // keypad closed without a value. The opening and the press are checked
 // against the test's 6502 model started from the documented opening:
@@ -60,6 +62,18 @@ TEST_P(AddressingOpenings, FirstPressOfEachButtonLeavesWhatA6502Leaves) {
             if (before.page >= 0) {
                 done << "open " << 221 + before.page;
                 TopicWindow& o = choose(m, before.page);
+                if (before.entered) {
+                    for (int index = 0; index < 6; ++index) {
+                        if (o.SelectButton(index).isHidden()) continue;
+                        const QString typed = QString::number(ValueEnteredBefore, 16).toUpper();
+                        done << ' ' << o.SelectButton(index).text().toStdString() << '=' << typed.toStdString();
+                        SCOPED_TRACE(done.str());
+                        const size_t messages = platform::msgBoxLog().size();
+                        EXPECT_TRUE(m.enter(index, ValueEnteredBefore));
+                        enter(o, index, typed);
+                        EXPECT_EQ(platform::msgBoxLog().size(), messages) << "the value is taken";
+                    }
+                }
                 if (before.pressed && !AddressingModes::instructionOf(before.page).isEmpty()) {
                     done << " press";
                     o.Trigger(0).click();

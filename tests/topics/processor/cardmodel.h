@@ -173,10 +173,10 @@ struct Model {
         if (part == LoadXPart) xi = value;
         if (part == LoadYPart) yi = value;
         int& target = part == LoadAPart ? a : part == LoadXPart ? x : y;
-        if (has && isIndexed(via) && !inMemory(named(via, base, xi, yi))) {
-            boxes[static_cast<size_t>(boxIndex)] = hexDigits(target, 2) + "h";
-            return false;
-        }
+        // An index register that would make the operand name a cell past
+        // memory is refused, and its box shows what it showed; the
+        // accumulator names no cell.
+        if (part != LoadAPart && has && isIndexed(via) && !inMemory(named(via, base, xi, yi))) return false;
         target = value;
         setNZ(value);
         read(part, 2);
@@ -195,16 +195,29 @@ struct Model {
         if (inMemory(cursor)) memory[static_cast<size_t>(cursor)] = value;
     }
     // A click on a row; `captionChanged` tells which preload buttons now
-    // enter another register (their boxes empty).
-    void click(int clicked, const std::array<bool, 3>& captionChanged) {
+    // enter another register (their boxes empty), `captions` what the value
+    // buttons read on the new row. The counter counts the loads the boxes
+    // hold: a load whose box is emptied is no longer read before the
+    // instruction.
+    void click(int clicked, const std::array<bool, 3>& captionChanged, const std::array<QString, 3>& captions) {
         const int selected = selectRow(clicked);
-        if (selected != row) {
-            has = false;
-            if (start >= 0) read(OperandPart, 0);
-            for (size_t i = 0; i < 3; ++i)
-                if (i == 0 || captionChanged[i]) boxes[i].clear();
-        }
+        if (selected == row) return;
         row = selected;
+        has = false;
+        if (start >= 0) read(OperandPart, 0);
+        for (size_t i = 0; i < 3; ++i)
+            if (i == 0 || captionChanged[i]) boxes[i].clear();
+        std::array<bool, 4> held{};
+        for (size_t i = 0; i < 3; ++i) {
+            if (boxes[i].isEmpty()) continue;
+            if (i == 0 && modeOf(mnemonic, row) == Mode::Accumulator) held[LoadAPart] = true;
+            if (i == 0) continue;
+            if (captions[i].startsWith("LDA")) held[LoadAPart] = true;
+            if (captions[i].startsWith("LDX")) held[LoadXPart] = true;
+            if (captions[i].startsWith("LDY")) held[LoadYPart] = true;
+        }
+        for (const Part part : {LoadAPart, LoadXPart, LoadYPart})
+            if (start >= 0 && !held[part] && parts[part] != 0) read(part, 0);
     }
     void push(int value) {
         memory[0x100 | sp] = value & 0xFF;

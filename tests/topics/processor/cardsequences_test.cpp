@@ -122,8 +122,12 @@ TEST_P(CardSequences, EveryStepLeavesWhatA6502Leaves) {
                 for (int i = 0; i < 3; ++i) before[static_cast<size_t>(i)] = w.SelectButton(i).text();
                 clickRow(w, row);
                 std::array<bool, 3> changed{};
-                for (int i = 0; i < 3; ++i) changed[static_cast<size_t>(i)] = w.SelectButton(i).text() != before[static_cast<size_t>(i)];
-                m.click(row, changed);
+                std::array<QString, 3> after;
+                for (int i = 0; i < 3; ++i) {
+                    after[static_cast<size_t>(i)] = w.SelectButton(i).text();
+                    changed[static_cast<size_t>(i)] = after[static_cast<size_t>(i)] != before[static_cast<size_t>(i)];
+                }
+                m.click(row, changed, after);
             } else if (choice < 17) {
                 // Another card: its first row, or its data row, with an operand typed.
                 const Card& other = Cards[pick(static_cast<int>(std::size(Cards)))];

@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // An index that would take the operand past the last cell is refused: the
-// register and the counter keep their values, and the X box shows X.
+// register and the counter keep their values, and the X box shows what it
+// showed (nothing: no load of X is counted).
 TEST_F(Window, AnIndexTakingTheOperandPastMemoryIsRefused) {
     TopicWindow& w = open(232);
     clickRow(w, 4);
@@ -117,7 +118,7 @@ TEST_F(Window, AnIndexTakingTheOperandPastMemoryIsRefused) {
     ASSERT_EQ(platform::msgBoxLog().size(), 1u);
     EXPECT_EQ(platform::msgBoxLog()[0].title, "Memory out of range.");
     EXPECT_EQ(cpu().RegisterX, "04");
-    EXPECT_EQ(w.InputLabel(1).text(), "04h");
+    EXPECT_EQ(w.InputLabel(1).text(), "");
     EXPECT_EQ(hex4(cpu().EffectiveAddress), "2704");
     EXPECT_EQ(cpu().ProgramCounter, 3);
 }

@@ -143,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Prog Counter"}, 3},
         Instr3PageCase{8, "Push Register Contents.", "PHA", nullptr, "LDA #ABh", {"LDA #data."}, 3},
         Instr3PageCase{9, "Pull Register Contents.", "PLA", nullptr, "LDA #00h", {"LDA #data."}, 3},
-        Instr3PageCase{10, "RTS Return from Subroutine.", "RTS", nullptr, "Subroutine location in RAM 034Ah",
-                       {"Subroutine ?"}, 2},
+        Instr3PageCase{10, "RTS Return from Subroutine.", "RTS", nullptr, "Return location in RAM 034Ah",
+                       {"Return ?"}, 2},
         Instr3PageCase{11, "Set Status Register Flags.", "SEC", "Reset Carry", nullptr, {}, 1},
         Instr3PageCase{12, "Transfer between Registers.", "TAX", nullptr, "LDA #22h : LDX #8Ch : LDY #34h",
                        {"LDA #data.", "LDX #data.", "LDY #data."}, 3}),
@@ -369,71 +369,73 @@ TEST_F(Instr3Test, KeypadWidthsFollowThePage) {
     }
 }
 
-TEST_F(Instr3Test, ChoosingAPageKeepsMemoryWrittenEarlier) {
+// A page chosen keeps the cells below the stack pointer as written, but
+// starts from the interrupt frame: its first pull reads the frame's status.
+TEST_F(Instr3Test, ChoosingAPageKeepsMemoryWrittenEarlierButStartsFromTheFrame) {
     Instr_3& w = open(8);
     enter(w, 0, "AB");
     w.Trigger(0).click();
     ASSERT_EQ(cell(0x1FC), "AB");
-    open(9);
+    ASSERT_EQ(cpu().StackPointer, 0x1FB);
+    Instr_3& pull = open(9);
     EXPECT_EQ(cell(0x1FC), "AB");
-    EXPECT_EQ(cpu().StackPointer, 0x1FB);  // the pull page pulls what was pushed
+    EXPECT_EQ(cpu().StackPointer, 0x1FC);
     EXPECT_EQ(cell(0x1FD), "86");
+    pull.Trigger(0).click();
+    EXPECT_EQ(cpu().RegisterA, "86");
+    EXPECT_EQ(cpu().StackPointer, 0x1FD);
 }
 
-// ---- The stack panel over the memory panel ----------------------------------------
+// ---- The stack and interrupt panels over the memory panel ------------------------
 
-// After a step that shows the stack, the memory panel under it shows whole
-// rows: no address or content is left half hidden by the stack panel's
-// edges. Likewise after a redraw.
+// After a step that shows the stack or the interrupt vector box, the memory
+// panel under them shows whole rows: no address or content is left half
+// hidden by a panel's edges, nor shows beside the interrupt vector box the
+// row that box stands over. Likewise after a redraw.
 struct StackStep {
     const char* name;
     int sub;
     int row;  // card row clicked first; 0: none
     const char* entry;  // typed on value button 0; nullptr: none
     bool execute;
+    // The panel the step draws over the memory panel, by its title.
+    const char* panel = "Microprocessor";
 };
 
 void PrintTo(const StackStep& s, std::ostream* os) { *os << s.name; }
 
 class StackOverMemory : public Instr3Test, public ::testing::WithParamInterface<StackStep> {
 protected:
-    // The ink of a text in picture units.
-    static QRectF ink(const platform::PictureBox& box, const platform::DrawItem& t) {
-        const auto font = platform::surfaceFont(t.fontName, t.fontSize, t.bold, t.italic, t.underline);
-        const QRectF glyphs = font->metrics().tightBoundingRect(t.text);
-        const double ux = box.unitsPerPixelX(), uy = box.unitsPerPixelY();
-        return QRectF(t.p1.x() + glyphs.left() * ux, t.p1.y() + (font->metrics().ascent() + glyphs.top()) * uy,
-                      glyphs.width() * ux, glyphs.height() * uy);
-    }
-    // The texts drawn before the last stack panel that its edge cuts and no
-    // later fill covers whole.
-    static std::string cutRows(const platform::PictureBox& box) {
+    // The texts drawn before the last panel of a title that its box cuts
+    // and no later fill covers whole.
+    static std::string cutRows(const platform::PictureBox& box, const QString& title) {
         const std::vector<platform::DrawItem>& drawn = box.drawn();
-        std::size_t title = drawn.size();
+        std::size_t heading = drawn.size();
         for (std::size_t i = 0; i < drawn.size(); ++i)
-            if (drawn[i].kind == platform::DrawItem::Kind::Text && drawn[i].text == u"Microprocessor") title = i;
-        if (title == drawn.size()) return "no stack panel drawn";
+            if (drawn[i].kind == platform::DrawItem::Kind::Text && drawn[i].text == title) heading = i;
+        if (heading == drawn.size()) return "no panel " + title.toStdString() + " drawn";
         std::optional<QRectF> panel;
-        for (std::size_t i = 0; i < title; ++i)
+        for (std::size_t i = 0; i < heading; ++i)
             if (drawn[i].kind == platform::DrawItem::Kind::FilledBox ||
                 (drawn[i].kind == platform::DrawItem::Kind::Box && drawn[i].filled))
                 panel = QRectF(drawn[i].p1, drawn[i].p2).normalized();
-        if (!panel) return "no stack panel box";
+        if (!panel) return "no panel box";
         QString cut;
-        for (std::size_t i = 0; i < title; ++i) {
+        for (std::size_t i = 0; i < heading; ++i) {
             const platform::DrawItem& t = drawn[i];
             if (t.kind != platform::DrawItem::Kind::Text || t.text.trimmed().isEmpty()) continue;
-            const QRectF r = ink(box, t);
+            const QRectF r = inkOf(box, t);
             if (r.right() < panel->left() || r.left() > panel->right()) continue;
-            const bool under = r.top() >= panel->top() && r.bottom() <= panel->bottom();
+            const bool under = panel->contains(r);
             const bool clear = r.bottom() <= panel->top() || r.top() >= panel->bottom();
             if (under || clear) continue;
-            bool covered = false;
-            for (std::size_t j = i + 1; j < drawn.size() && !covered; ++j)
-                if (drawn[j].kind == platform::DrawItem::Kind::FilledBox ||
-                    (drawn[j].kind == platform::DrawItem::Kind::Box && drawn[j].filled))
-                    covered = QRectF(drawn[j].p1, drawn[j].p2).normalized().contains(r);
-            if (!covered)
+            std::vector<QRectF> later;
+            for (std::size_t j = i + 1; j < drawn.size(); ++j)
+                if (drawn[j].drawMode == platform::PictureBox::CopyPen &&
+                    (drawn[j].kind == platform::DrawItem::Kind::FilledBox ||
+                     (drawn[j].kind == platform::DrawItem::Kind::Box && drawn[j].filled)))
+                    later.push_back(QRectF(drawn[j].p1, drawn[j].p2).normalized());
+            if (coverOf(r, later) != 2)
                 cut += QStringLiteral("\"%1\" at (%2, %3)-(%4, %5) cut by the panel (%6, %7)-(%8, %9)\n")
                                   .arg(t.text)
                                   .arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom())
@@ -449,9 +451,19 @@ TEST_P(StackOverMemory, NoMemoryRowIsLeftHalfHidden) {
     if (c.row) clickRow(w, c.row);
     if (c.entry) enter(w, 0, QString::fromLatin1(c.entry));
     if (c.execute) w.Trigger(0).click();
-    EXPECT_EQ(cutRows(*w.Picture1), "");
+    const QString panel = QString::fromLatin1(c.panel);
+    EXPECT_EQ(cutRows(*w.Picture1, panel), "");
     w.results();
-    EXPECT_EQ(cutRows(*w.Picture1), "") << "after a redraw";
+    EXPECT_EQ(cutRows(*w.Picture1, panel), "") << "after a redraw";
+    // The memory panel's last row, which the interrupt vector box stands
+    // over, shows nowhere beside it.
+    if (panel == u"Interrupt Addr.") {
+        for (const int x : {520, 570}) {
+            std::vector<LinePlace> place{placeAt(pagePoint(x, 281))};
+            readPlaces(*w.Picture1, place);
+            EXPECT_TRUE(place[0].text.isEmpty()) << "\"" << place[0].text.toStdString() << "\" at " << x;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Instr3, StackOverMemory,
@@ -460,7 +472,15 @@ INSTANTIATE_TEST_SUITE_P(Instr3, StackOverMemory,
                                            StackStep{"Rts", 10, 0, "034A", true}, StackStep{"Brk", 2, 0, nullptr, true},
                                            StackStep{"Rti", 7, 0, nullptr, true}, StackStep{"Pha", 8, 1, nullptr, true},
                                            StackStep{"Php", 8, 2, nullptr, true}, StackStep{"Pla", 9, 1, nullptr, true},
-                                           StackStep{"Txs", 12, 5, nullptr, true}),
+                                           StackStep{"Txs", 12, 5, nullptr, true},
+                                           StackStep{"PhaBesideVector", 8, 1, nullptr, true, "Interrupt Addr."},
+                                           StackStep{"PhpBesideVector", 8, 2, nullptr, true, "Interrupt Addr."},
+                                           StackStep{"EmptyPushRowBesideVector", 8, 5, nullptr, true, "Interrupt Addr."},
+                                           StackStep{"PlaBesideVector", 9, 1, nullptr, true, "Interrupt Addr."},
+                                           StackStep{"PlpBesideVector", 9, 2, nullptr, true, "Interrupt Addr."},
+                                           StackStep{"EmptyPullRowBesideVector", 9, 5, nullptr, true, "Interrupt Addr."},
+                                           StackStep{"RtiBesideVector", 7, 0, nullptr, true, "Interrupt Addr."},
+                                           StackStep{"BrkBesideVector", 2, 0, nullptr, true, "Interrupt Addr."}),
                          [](const ::testing::TestParamInfo<StackStep>& info) { return std::string(info.param.name); });
 
 }  // namespace

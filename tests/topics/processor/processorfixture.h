@@ -4,6 +4,7 @@
 #include "app/topicwindows.h"
 #include "library/draw.h"
 #include "library/shared.h"
+#include "platform/fonts.h"
 #include "platform/picturebox.h"
 #include "platform/classic.h"
 #include "platform/form.h"
@@ -20,6 +21,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -183,17 +185,27 @@ void pressWithModel(Window& w, Model& m) {
 
 // What comes before a page is opened, in the tests of the pages' openings:
 // nothing (page -1: a fresh processor, the window loaded on the page), or
-// another page of the window, only opened or with its instruction pressed.
+// another page of the window, only opened, with its instruction pressed, or
+// with a value entered on each of its value buttons and then its
+// instruction pressed.
 struct OpenedBefore {
     int page;
     bool pressed;
+    bool entered = false;
 };
 inline std::vector<OpenedBefore> openingsBefore(int page, int pageCount) {
     std::vector<OpenedBefore> befores{{-1, false}};
-    for (int other = 0; other < pageCount; ++other)
-        if (other != page) befores.push_back({other, false}), befores.push_back({other, true});
+    for (int other = 0; other < pageCount; ++other) {
+        if (other == page) continue;
+        befores.push_back({other, false});
+        befores.push_back({other, true});
+        befores.push_back({other, true, true});
+    }
     return befores;
 }
+// What the openings tests type on every value button of the page before:
+// a byte, or an address that every page's memory holds.
+inline constexpr long ValueEnteredBefore = 0x96;
 
 // What a test's own 6502 model says the processor holds after a step.
 struct ExpectedProcessor {
@@ -290,9 +302,12 @@ inline SeedRange sequenceSeeds(unsigned defaultCount) {
 }
 
 // What the page shows at the places of the panels' lines: for each place,
-// the last text drawn with its top-left corner there, unless a fill drawn
-// after it covers that corner (a panel drawn over another). One pass over
-// the record from its end, however many places are asked.
+// the last text drawn with its top-left corner there whose ink the fills
+// drawn after it leave in sight. A text whose ink a later fill covers
+// whole is gone (a panel drawn over another, a row cleared); one whose ink
+// a later fill covers in part shows cut. Where no text was drawn, a later
+// fill over the place covers it. One pass over the record from its end,
+// however many places are asked.
 struct LinePlace {
     QPointF at;            // on the surface
     double rightTo = -1;   // a place whose text starts anywhere from at.x() to here
@@ -300,6 +315,7 @@ struct LinePlace {
     platform::OleColor colour = 0;
     bool settled = false;
     bool covered = false;  // a fill drawn later covers the place
+    bool cut = false;      // the text shown is partly under a later fill
 };
 
 inline LinePlace placeAt(QPointF at, double rightTo = -1) {
@@ -309,40 +325,89 @@ inline LinePlace placeAt(QPointF at, double rightTo = -1) {
     return place;
 }
 
-// A place of a processor page (offset 30, y scale 1.28) on the surface.
-inline QPointF pagePoint(int x, int y) { return {static_cast<double>(x + 30), static_cast<double>(platform::CInt(y * 1.28f))}; }
+// The ink of a text of the record: the tight box of its glyphs in the font
+// it was drawn with, in the surface's units.
+inline QRectF inkOf(const platform::PictureBox& box, const platform::DrawItem& d) {
+    const auto font = platform::surfaceFont(d.fontName, d.fontSize, d.bold, d.italic, d.underline);
+    const QRectF pixels = font->metrics().tightBoundingRect(d.text);
+    const double ux = box.unitsPerPixelX(), uy = box.unitsPerPixelY();
+    return QRectF(d.p1.x() + pixels.left() * ux, d.p1.y() + (font->metrics().ascent() + pixels.top()) * uy,
+                  pixels.width() * ux, pixels.height() * uy);
+}
+
+// How much of a rectangle the fills cover: 0 none, 1 part, 2 all of it
+// (a fill or two side by side, as the panels clear their rows).
+inline int coverOf(const QRectF& ink, const std::vector<QRectF>& fills) {
+    if (ink.isEmpty()) return 0;
+    bool touched = false;
+    for (const QRectF& f : fills) {
+        if (f.contains(ink)) return 2;
+        if (f.intersects(ink)) touched = true;
+    }
+    if (!touched) return 0;
+    // Fills that together span the ink: sample it on a fine grid.
+    constexpr int Steps = 12;
+    for (int i = 0; i <= Steps; ++i) {
+        for (int j = 0; j <= Steps; ++j) {
+            const QPointF p(ink.left() + ink.width() * i / Steps, ink.top() + ink.height() * j / Steps);
+            const bool under = std::any_of(fills.begin(), fills.end(), [&](const QRectF& f) {
+                return f.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(p);
+            });
+            if (!under) return 1;
+        }
+    }
+    return 2;
+}
 
 inline void readPlaces(const platform::PictureBox& box, std::vector<LinePlace>& places) {
     using Kind = platform::DrawItem::Kind;
     QRectF all;
     for (const LinePlace& p : places) all |= QRectF(p.at, QPointF(std::max(p.at.x(), p.rightTo) + 1, p.at.y() + 1));
+    // The texts near the places reach a line's height below their anchors.
+    const QRectF near = all.adjusted(-1, -1, 1, 40);
     size_t open = places.size();
+    std::vector<QRectF> laterFills;
+    std::vector<bool> fillOverPlace(places.size(), false);
     const std::vector<platform::DrawItem>& drawn = box.drawn();
     for (size_t i = drawn.size(); i-- > 0 && open > 0;) {
         const platform::DrawItem& d = drawn[i];
         if (d.kind == Kind::Text) {
             if (d.p1.y() < all.top() - 0.5 || d.p1.y() > all.bottom() + 0.5) continue;
-            for (LinePlace& p : places) {
+            std::optional<int> cover;
+            for (size_t k = 0; k < places.size(); ++k) {
+                LinePlace& p = places[k];
                 if (p.settled || std::abs(d.p1.y() - p.at.y()) >= 0.5) continue;
                 const bool there = p.rightTo < 0 ? std::abs(d.p1.x() - p.at.x()) < 0.5
                                                  : d.p1.x() > p.at.x() - 0.5 && d.p1.x() < p.rightTo + 0.5;
                 if (!there) continue;
+                if (!cover) cover = d.text.trimmed().isEmpty() ? 0 : coverOf(inkOf(box, d), laterFills);
+                // A text the later fills hide whole: the place shows what
+                // those fills leave, or an earlier text they leave in sight.
+                if (*cover == 2) {
+                    fillOverPlace[k] = true;
+                    continue;
+                }
                 p.text = d.text;
                 p.colour = d.colour;
+                p.cut = *cover == 1;
                 p.settled = true;
                 --open;
             }
         } else if (d.drawMode == platform::PictureBox::CopyPen && (d.kind == Kind::FilledBox || (d.kind == Kind::Box && d.filled))) {
             const QRectF fill = QRectF(d.p1, d.p2).normalized();
-            if (!fill.adjusted(-0.5, -0.5, 0.5, 0.5).intersects(all)) continue;
-            for (LinePlace& p : places) {
-                if (p.settled || !fill.contains(p.at)) continue;
-                p.settled = p.covered = true;
-                --open;
-            }
+            if (!fill.adjusted(-0.5, -0.5, 0.5, 0.5).intersects(near)) continue;
+            laterFills.push_back(fill);
+            for (size_t k = 0; k < places.size(); ++k)
+                if (!places[k].settled && fill.contains(places[k].at)) fillOverPlace[k] = true;
         }
     }
+    // No text in sight: a place under a later fill is covered.
+    for (size_t k = 0; k < places.size(); ++k)
+        if (!places[k].settled && fillOverPlace[k]) places[k].covered = true;
 }
+
+// A place of a processor page (offset 30, y scale 1.28) on the surface.
+inline QPointF pagePoint(int x, int y) { return {static_cast<double>(x + 30), static_cast<double>(platform::CInt(y * 1.28f))}; }
 
 // The text a processor page shows with its top-left corner at a place, as
 // readPlaces reads it: "" where none shows.
@@ -446,6 +511,7 @@ inline void expectPanelLines(const platform::PictureBox& box, const ExpectedProc
         // Lines of a panel that is not on the page, or that another panel covers.
         if (p.covered || (!stackShown && QString::fromLatin1(l.what).startsWith("stack"))) continue;
         EXPECT_EQ(p.text, l.text) << l.what << " line at " << l.x << ", " << l.y;
+        EXPECT_FALSE(p.cut) << l.what << " line at " << l.x << ", " << l.y << " shows cut by a fill drawn over it";
         if (!l.anyColour && !p.text.isEmpty()) {
             EXPECT_EQ(p.colour, l.colour) << l.what << " line " << l.text.toStdString() << (l.colour == tavimo::ColourFromCode(11) ? " is the marked one" : " is not marked");
         }

@@ -217,4 +217,98 @@ TEST_F(ProgramCounterTest, TheBranchAddressPlacesTheInstructionHoweverOftenItIsT
     EXPECT_EQ(counterPanel(w), "0102h");
 }
 
+// ---- The counter counts the loads the boxes hold ------------------------------------------
+
+// A row picked empties the boxes of the loads the new row does not offer:
+// the counter stops counting them, and a load typed again in its box moves
+// it on once more. Each step: a row clicked (row > 0) or a value typed on a
+// button, and the counter and every box after it.
+struct BoxStep {
+    int row;  // 0: a value typed
+    int index;
+    const char* typed;
+    long counter;
+    const char* boxes[3];
+};
+struct BoxRoundTrip {
+    const char* name;
+    int position;
+    std::vector<BoxStep> steps;
+};
+void PrintTo(const BoxRoundTrip& c, std::ostream* os) { *os << c.name; }
+
+class CounterOfTheBoxes : public ProgramCounterTest, public ::testing::WithParamInterface<BoxRoundTrip> {};
+
+TEST_P(CounterOfTheBoxes, CountsTheLoadsTheBoxesHold) {
+    const BoxRoundTrip& c = GetParam();
+    TopicWindow& w = openAt(c.position);
+    int n = 0;
+    for (const BoxStep& step : c.steps) {
+        SCOPED_TRACE(testing::Message() << "step " << ++n);
+        if (step.row > 0) clickRow(w, step.row);
+        else enter(w, step.index, QString::fromLatin1(step.typed));
+        EXPECT_EQ(cpu().ProgramCounter, step.counter);
+        EXPECT_EQ(counterPanel(w), counterText(step.counter));
+        for (int i = 0; i < 3; ++i) {
+            if (w.SelectButton(i).isHidden()) continue;
+            EXPECT_EQ(w.InputLabel(i).text(), QString::fromLatin1(step.boxes[i])) << w.SelectButton(i).text().toStdString();
+        }
+    }
+    EXPECT_TRUE(platform::msgBoxLog().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RowRoundTrips, CounterOfTheBoxes,
+    ::testing::Values(
+        // EOR: the accumulator preload kept by zpage,X, X loaded there; the
+        // X box emptied by row 1 and filled again on row 8.
+        BoxRoundTrip{"EorIndexLoadedAgain", Set1 + 5,
+                     {{0, 1, "20", 2, {"", "20h", ""}},
+                      {8, 0, nullptr, 2, {"", "20h", ""}},
+                      {0, 2, "98", 4, {"", "20h", "98h"}},
+                      {1, 0, nullptr, 2, {"", "20h", ""}},
+                      {8, 0, nullptr, 2, {"", "20h", ""}},
+                      {0, 2, "4A", 4, {"", "20h", "4Ah"}}}},
+        // ADC: Y loaded on absolute,Y; absolute,X empties it and offers X.
+        BoxRoundTrip{"AdcIndexChangesRegister", Set1 + 2,
+                     {{5, 0, nullptr, 0, {"", "", ""}},
+                      {0, 2, "10", 2, {"", "", "10h"}},
+                      {0, 0, "0500", 5, {"0500h", "", "10h"}},
+                      {4, 0, nullptr, 0, {"", "", ""}},
+                      {0, 2, "03", 2, {"", "", "03h"}}}},
+        // ASL: the accumulator row loads A through its first box, which any
+        // other row empties.
+        BoxRoundTrip{"ShiftAccumulatorLoadLeft", Set2 + 4,
+                     {{5, 0, nullptr, 0, {"", "", ""}},
+                      {0, 0, "81", 2, {"81h", "", ""}},
+                      {1, 0, nullptr, 0, {"", "", ""}},
+                      {5, 0, nullptr, 0, {"", "", ""}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An index load refused after a row round trip emptied its box: the box
+// stays empty, as the counter does not count a load there, and a load taken
+// later fills it and moves the counter on.
+TEST_F(ProgramCounterTest, ARefusedIndexLoadLeavesAnEmptiedBoxEmpty) {
+    TopicWindow& w = openAt(Set1 + 5);  // EOR; row 4: addr, X
+    clickRow(w, 4);
+    enter(w, 0, QStringLiteral("2700"));
+    enter(w, 2, QStringLiteral("10"));
+    EXPECT_EQ(cpu().ProgramCounter, 5);
+    clickRow(w, 1);
+    clickRow(w, 4);
+    enter(w, 0, QStringLiteral("2700"));
+    EXPECT_EQ(cpu().ProgramCounter, 3);
+    platform::clearMsgBoxLog();
+    enter(w, 2, QStringLiteral("FF"));  // 27FFh lies past memory
+    EXPECT_EQ(platform::msgBoxLog().size(), 1u);
+    EXPECT_EQ(w.InputLabel(2).text(), "");
+    EXPECT_EQ(cpu().RegisterX, "10");
+    EXPECT_EQ(cpu().ProgramCounter, 3);
+    EXPECT_EQ(counterPanel(w), counterText(3));
+    enter(w, 2, QStringLiteral("08"));
+    EXPECT_EQ(w.InputLabel(2).text(), "08h");
+    EXPECT_EQ(cpu().ProgramCounter, 5);
+    EXPECT_EQ(counterPanel(w), counterText(5));
+}
+
 }  // namespace

@@ -163,46 +163,48 @@ TEST_F(ProcessorRedrawTest, AResizeAfterJsrShowsTheMovedStackPointer) {
 
 // ---- The stack of the instruction set 3 window ----------------------------------------------
 
-TEST_F(ProcessorRedrawTest, ValuesPushedOnThePushPageComeBackLastInFirstOut) {
+// Each page starts from the interrupt frame, whatever the page before
+// pushed: the pull page pulls the frame, status first, then the return
+// address low byte and high byte.
+TEST_F(ProcessorRedrawTest, ThePullPagePullsTheFrameWhateverThePushPagePushed) {
     TopicWindow& push = open(Set3 + 8);
     type(push, 0, "11");
     run(push);
     type(push, 0, "22");
     run(push);
-    const long pointer = cpu().StackPointer;
     TopicWindow& pull = open(Set3 + 9);
-    EXPECT_EQ(cpu().StackPointer, pointer);
-    run(pull);
-    EXPECT_EQ(cpu().RegisterA, "22");
-    run(pull);
-    EXPECT_EQ(cpu().RegisterA, "11");
-    // Below them the interrupt frame that the window stored when it loaded.
-    run(pull);
-    EXPECT_EQ(cpu().RegisterA, "86");
+    EXPECT_EQ(cpu().StackPointer, 0x1FC);
+    for (const char* pulled : {"86", "EA", "03"}) {
+        run(pull);
+        EXPECT_EQ(cpu().RegisterA, pulled);
+    }
+    EXPECT_EQ(cpu().StackPointer, 0x1FF);
 }
 
-TEST_F(ProcessorRedrawTest, ChoosingTheRtiPageStoresTheInterruptFrameAgain) {
-    // Pull the frame off, then push three values over its cells.
-    TopicWindow& pull = open(Set3 + 9);
-    for (int i = 0; i < 3; ++i) run(pull);
-    TopicWindow& push = open(Set3 + 8);
-    for (const char* value : {"AA", "BB", "CC"}) {
-        type(push, 0, value);
-        run(push);
-    }
+TEST_F(ProcessorRedrawTest, ChoosingAnyPageStoresTheInterruptFrameAgain) {
+    // The frame's return address overwritten by the RTS page's entry, its
+    // status on instruction set 1 (which clears the rest of memory).
+    TopicWindow& rts = open(Set3 + 10);
+    type(rts, 0, "1234");
+    ASSERT_EQ(cell(0x1FE), "33");
+    ASSERT_EQ(cell(0x1FF), "12");
+    TopicWindow& lda = open(232);
+    type(lda, 3, "1FD");
+    type(lda, 4, "CC");
     ASSERT_EQ(cell(0x1FD), "CC");
-    ASSERT_EQ(cpu().StackPointer, 0x1FC);
-    // Another page keeps them.
-    open(Set3 + 12);
-    EXPECT_EQ(cell(0x1FD), "CC");
-    TopicWindow& rti = open(Set3 + 7);
-    EXPECT_EQ(cpu().StackPointer, 0x1FC);
-    EXPECT_EQ(cell(0x1FD), "86");
-    EXPECT_EQ(cell(0x1FE), "EA");
-    EXPECT_EQ(cell(0x1FF), "03");
-    run(rti);
-    EXPECT_EQ(cpu().ProgramCounter, 0x03EA);
-    EXPECT_EQ(flagsOf(cpu()), "10000110");
+    for (const int page : {12, 2, 7}) {
+        SCOPED_TRACE(Set3 + page);
+        TopicWindow& w = open(Set3 + page);
+        EXPECT_EQ(cpu().StackPointer, 0x1FC);
+        EXPECT_EQ(cell(0x1FD), "86");
+        EXPECT_EQ(cell(0x1FE), "EA");
+        EXPECT_EQ(cell(0x1FF), "03");
+        if (page == 7) {
+            run(w);
+            EXPECT_EQ(cpu().ProgramCounter, 0x03EA);
+            EXPECT_EQ(flagsOf(cpu()), "10000110");
+        }
+    }
 }
 
 // ---- A pull shows the pulled status bit for bit ---------------------------------------------
@@ -217,23 +219,26 @@ TEST_F(ProcessorRedrawTest, RtiShowsTheFrameStatusBitForBit) {
 }
 
 TEST_F(ProcessorRedrawTest, PlpTakesBFromThePulledByteNeverFromBefore) {
-    // PHA 00, then PHP, which pushes the status with B set: Z from the
-    // load of 00, bits 5 and 4 set (32h).
-    TopicWindow& push = open(Set3 + 8);
-    type(push, 0, "00");
-    run(push);
-    pick(push, 2);
-    run(push);
-    EXPECT_EQ(cell(cpu().StackPointer + 1), "32");
-    // PLP brings B back set; the next PLP pulls 00 and clears it.
+    // Cell 0100h, where the stack goes on after 01FFh, written on
+    // instruction set 1 (the window of set 3 loaded first, which clears
+    // memory as it loads): 32h (Z, bits 5 and 4 set).
+    open(Set3 + 9);
+    TopicWindow& lda = open(232);
+    type(lda, 3, "100");
+    type(lda, 4, "32");
+    // PLP pulls the frame (86h, EAh, 03h), then 32h and 00h.
     TopicWindow& pull = open(Set3 + 9);
     pick(pull, 2);
-    run(pull);
-    EXPECT_EQ(flagsOf(cpu()), "00010010");
-    EXPECT_EQ(statusCells(pull), "0010010");
-    run(pull);
-    EXPECT_EQ(flagsOf(cpu()), "00000000");
-    EXPECT_EQ(statusCells(pull), "0000000");
+    const struct {
+        const char* flags;
+        const char* cells;
+    } pulls[] = {{"10000110", "1000110"}, {"11001010", "1101010"}, {"00000011", "0000011"},
+                 {"00010010", "0010010"}, {"00000000", "0000000"}};
+    for (const auto& p : pulls) {
+        run(pull);
+        EXPECT_EQ(flagsOf(cpu()), p.flags);
+        EXPECT_EQ(statusCells(pull), p.cells);
+    }
 }
 
 // ---- The branch example: a backward branch of six is FAh ------------------------------------

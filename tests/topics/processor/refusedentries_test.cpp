@@ -1,6 +1,7 @@
 // Every address, byte and register box of the processor windows, driven
 // through the keypad with an entry past its digits or past memory: the box
-// refuses it with its message, shows what stays in force, and nothing of the
+// refuses it with its message, shows what stays in force (a register load's
+// box: what it showed, the load typed before or nothing), and nothing of the
 // processor changes; the instruction pressed afterwards works on the cell the
 // box shows.
 #include "shell/topicwindow.h"
@@ -129,16 +130,17 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"LDA_indexed_indirect_past_digits", 232, 6, {}, 0, "140", Refused, InForce::OperandBox},
         BoxCase{"LDA_indirect_indexed_past_memory", 232, 7,
                 E{{3, "0090"}, {4, "FF"}, {3, "0091"}, {4, "26"}, {1, "20"}}, 0, "90", Memory, InForce::OperandBox},
-        BoxCase{"STA_preload_A_past_digits", 233, 1, {}, 1, "100", Refused, InForce::A},
-        BoxCase{"LDA_preload_X_past_digits", 232, 4, {}, 1, "100", Refused, InForce::X},
-        BoxCase{"LDA_preload_Y_past_digits", 232, 5, {}, 1, "12345", Refused, InForce::Y},
-        BoxCase{"ADC_preload_X_past_digits", 234, 4, {}, 2, "100", Refused, InForce::X},
+        BoxCase{"STA_preload_A_past_digits", 233, 1, {}, 1, "100", Refused, InForce::Before},
+        BoxCase{"LDA_preload_X_past_digits", 232, 4, {}, 1, "100", Refused, InForce::Before},
+        BoxCase{"LDA_preload_Y_past_digits", 232, 5, {}, 1, "12345", Refused, InForce::Before},
+        BoxCase{"ADC_preload_X_past_digits", 234, 4, {}, 2, "100", Refused, InForce::Before},
+        BoxCase{"LDA_preload_X_past_digits_after_one_taken", 232, 4, E{{1, "10"}}, 1, "100", Refused, InForce::X},
         BoxCase{"Select_addr_past_digits", 232, 1, {}, 3, "12345", Memory, InForce::Address},
         BoxCase{"Select_addr_past_memory", 232, 1, {}, 3, "2711", Memory, InForce::Address},
         BoxCase{"Addr_contents_past_digits", 232, 1, E{{3, "0100"}}, 4, "1FF", Refused, InForce::Cell},
         // Instruction set 2: CPX 245, INC 248, JMP 254, JSR 255.
         BoxCase{"CPX_data_past_digits", 245, 3, {}, 0, "100", Refused, InForce::OperandBox},
-        BoxCase{"CPX_preload_past_digits", 245, 1, {}, 1, "100", Refused, InForce::X},
+        BoxCase{"CPX_preload_past_digits", 245, 1, {}, 1, "100", Refused, InForce::Before},
         BoxCase{"INC_addrX_indexed_past_memory", 248, 4, E{{1, "01"}}, 0, "2710", Memory, InForce::OperandBox},
         BoxCase{"JMP_addr_past_digits", 254, 1, {}, 0, "12710", Memory, InForce::OperandBox},
         BoxCase{"JMP_indirect_past_memory", 254, 2, {}, 0, "2711", Memory, InForce::OperandBox},
@@ -150,9 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"BRK_counter_past_memory", 260, 0, {}, 0, "E000", Memory, InForce::Counter},
         BoxCase{"RTI_counter_past_digits", 265, 0, {}, 0, "12345", Memory, InForce::Counter},
         BoxCase{"RTS_subroutine_past_memory", 268, 0, {}, 0, "3000", Memory, InForce::ReturnOnStack},
-        BoxCase{"DEX_preload_past_digits", 261, 0, {}, 0, "100", Refused, InForce::X},
-        BoxCase{"PHA_preload_past_digits", 266, 0, {}, 0, "100", Refused, InForce::A},
-        BoxCase{"Transfer_preload_Y_past_digits", 270, 0, {}, 2, "100", Refused, InForce::Y},
+        BoxCase{"DEX_preload_past_digits", 261, 0, {}, 0, "100", Refused, InForce::Before},
+        BoxCase{"DEX_preload_past_digits_after_one_taken", 261, 0, E{{0, "7A"}}, 0, "100", Refused, InForce::X},
+        BoxCase{"PHA_preload_past_digits", 266, 0, {}, 0, "100", Refused, InForce::Before},
+        BoxCase{"Transfer_preload_Y_past_digits", 270, 0, {}, 2, "100", Refused, InForce::Before},
         // Addressing modes 221..230: every box shows what is in force.
         BoxCase{"Immediate_LDA_past_digits", 221, 0, {}, 0, "100", Refused, InForce::Before},
         BoxCase{"Immediate_LDY_past_digits", 221, 0, {}, 2, "12345", Refused, InForce::Before},

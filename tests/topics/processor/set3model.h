@@ -30,7 +30,7 @@ const char* const Mnemonics[PageCount][8] = {
     {"TAX", "TAY", "TSX", "TXA", "TXS", "TYA"}};
 const char* const ValueButtons[PageCount][3] = {
     {"addr.", "Displacement."}, {}, {"Prog Counter"}, {"LDX ??h"}, {"LDX ??h"}, {"LDY ??h"}, {"LDY ??h"},
-    {"Prog Counter"}, {"LDA #data."}, {"LDA #data."}, {"Subroutine ?"}, {}, {"LDA #data.", "LDX #data.", "LDY #data."}};
+    {"Prog Counter"}, {"LDA #data."}, {"LDA #data."}, {"Return ?"}, {}, {"LDA #data.", "LDX #data.", "LDY #data."}};
 const char* const BranchFlagButtons[8] = {"Reset Carry", "Reset Carry", "Reset Zero", "Reset Sign",
                                           "Reset Zero",  "Reset Sign",  "Reset Overflow", "Reset Overflow"};
 const char* const FlagPageButtons[4] = {"Reset Carry", "Reset Decimal", "Reset Interrupt", "Reset Overflow"};
@@ -84,10 +84,12 @@ struct Model {
         memory[0x1FF] = 0x03;
         sp = 0xFC;
     }
-    // A page chosen: row 1, the counter at 0, A 05h, X 04h, Y 04h, every flag
-    // clear, the sample cells, every box empty; memory, the stack, the cursor
-    // and the displacement stay. The RTI page starts from the interrupt
-    // frame with the status 10111101, the RTS page from a return to 034Ah.
+    // A page chosen, as the window's description has every page start: row
+    // 1, the counter at 0, A 05h, X 04h, Y 04h, every flag clear, the sample
+    // cells, the interrupt frame with the stack pointer below it, every box
+    // empty; the rest of memory, the cursor and the displacement stay. The
+    // RTI page starts with the status 10111101, which RTI then restores from
+    // the frame; the RTS page from a return to 034Ah.
     void choose(Page p) {
         page = p;
         row = 1;
@@ -96,14 +98,12 @@ struct Model {
         a = 5, x = 4, y = 4;
         n = v = b = d = i = z = c = false;
         for (const auto& [at, value] : SampleCells) memory[static_cast<size_t>(at)] = value;
+        writeFrame();
         breakPending = false;
         boxes = {};
         // The displacement stays in force, and its box says so.
         if (p == Branching) boxes[1] = byteText(offset);
-        if (p == Rti) {
-            writeFrame();
-            setStatus(0b10111101);
-        }
+        if (p == Rti) setStatus(0b10111101);
         // The RTS page opens on the return of its example: a JSR left 0349h,
         // the return address less one, at the top of the stack, and RTS goes
         // on at 034Ah.

@@ -1,6 +1,8 @@
 // Every page of instruction set 3 as the student first meets it: opened on a
-// fresh processor, and after each other page of the window (only opened, or
-// with its instruction pressed once), then each of its buttons pressed once
+// fresh processor, and after each other page of the window (only opened,
+// with its instruction pressed once, or with a value entered on each of its
+// value buttons and then its instruction pressed), then each of its buttons
+// pressed once
 // without anything entered: the instruction, the flag button, and each value
 // button with the keypad closed without a value. The opening and the press
 // are checked against the test's 6502 model started from the documented
@@ -49,6 +51,20 @@ protected:
         platform::flushDeletes();
         resetProcessorState();
     }
+    // A value typed on each value button the page shows, the model taking it too.
+    static void enterOnEveryValueButton(TopicWindow& w, Model& m, std::ostringstream& done) {
+        for (int index = 0; index < 3; ++index) {
+            const QString caption = w.SelectButton(index).text();
+            if (w.SelectButton(index).isHidden() || !w.SelectButton(index).isEnabled() || caption.isEmpty()) continue;
+            const QString typed = QString::number(ValueEnteredBefore, 16).toUpper();
+            done << ' ' << caption.toStdString() << '=' << typed.toStdString();
+            SCOPED_TRACE(done.str());
+            const size_t messages = platform::msgBoxLog().size();
+            EXPECT_TRUE(m.enter(index, caption, ValueEnteredBefore));
+            enter(w, index, typed);
+            EXPECT_EQ(platform::msgBoxLog().size(), messages) << "the value is taken";
+        }
+    }
 };
 
 TEST_P(Set3Openings, FirstPressOfEachButtonLeavesWhatA6502Leaves) {
@@ -62,6 +78,7 @@ TEST_P(Set3Openings, FirstPressOfEachButtonLeavesWhatA6502Leaves) {
                 done << "open " << 258 + before.page;
                 TopicWindow& o = open(258 + before.page);
                 m.load(static_cast<Page>(before.page), 0);
+                if (before.entered) enterOnEveryValueButton(o, m, done);
                 if (before.pressed) {
                     done << " press";
                     SCOPED_TRACE(done.str());
@@ -120,12 +137,56 @@ TEST_F(Set3Openings, RtsPageOpensOnTheReturnOfItsExample) {
         }
         TopicWindow& w = open(268);
         EXPECT_EQ(w.InputLabel(0).text(), "034Ah");
-        EXPECT_EQ(shownLine(*w.Picture1, 6, 305), "Subroutine location in RAM 034Ah");
+        EXPECT_EQ(shownLine(*w.Picture1, 6, 305), "Return location in RAM 034Ah");
         const size_t messages = platform::msgBoxLog().size();
         w.Trigger(0).click();
         EXPECT_EQ(platform::msgBoxLog().size(), messages) << "the first RTS is taken";
         EXPECT_EQ(cpu().ProgramCounter, 0x034A);
         EXPECT_EQ(cpu().StackPointer, 0x1FF);
+    }
+}
+
+// The stack each page starts from, whatever the page before did with it:
+// the first PLA pulls the frame's status 86h, the first PHA pushes at 01FCh
+// and TSX gives FCh, fresh, after only viewing the RTS page and after a BRK.
+struct StackStart {
+    const char* name;
+    int page;    // the page opened and pressed
+    int row;     // its card row (1: the first)
+    long cell;   // the cell to read after the press
+    const char* cellHolds;
+    const char* a;
+    const char* x;
+    long pointer;  // after the press
+};
+
+class Set3StackStart : public Set3Openings {};
+
+TEST_F(Set3StackStart, EveryPageStartsFromTheInterruptFrame) {
+    const StackStart cases[] = {
+        {"FirstPla", Pull, 1, 0x1FD, "86", "86", "04", 0x1FD},
+        {"FirstPha", Push, 1, 0x1FC, "05", "05", "04", 0x1FB},
+        {"Tsx", Transfers, 3, 0x1FD, "86", "05", "FC", 0x1FC},
+    };
+    // -1: fresh; otherwise the page opened (and pressed, for BRK) before.
+    const std::pair<int, bool> befores[] = {{-1, false}, {Rts, false}, {Brk, true}, {Push, true}, {Pull, true}};
+    for (const StackStart& c : cases) {
+        for (const auto& [before, pressed] : befores) {
+            startAfresh();
+            SCOPED_TRACE(testing::Message() << c.name << " after " << before << (pressed ? " pressed" : ""));
+            if (before >= 0) {
+                TopicWindow& o = open(258 + before);
+                if (pressed) o.Trigger(0).click();
+            }
+            TopicWindow& w = open(258 + c.page);
+            EXPECT_EQ(cpu().StackPointer, 0x1FC);
+            if (c.row != 1) clickRow(w, c.row);
+            w.Trigger(0).click();
+            EXPECT_EQ(cell(c.cell), c.cellHolds);
+            EXPECT_EQ(cpu().RegisterA, c.a);
+            EXPECT_EQ(cpu().RegisterX, c.x);
+            EXPECT_EQ(cpu().StackPointer, c.pointer);
+        }
     }
 }
 
