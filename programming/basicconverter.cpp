@@ -141,7 +141,7 @@ public:
             if (m_main == Main::Open)
                 refuse(m_startOffset, QStringLiteral("START has no FINISH: end the program with a line FINISH."));
             if (m_main == Main::None && !m_ownMain) refuse(0, basic::noStartMessage());
-            if (m_depth == 1 && m_inProcedure)
+            if (m_depth == 1 && m_inProcedure && namedProcedure())
                 refuse(m_procedureAt, unendedMessage() + QStringLiteral(" after its last line."));
         }
         copyTo(m_src.size());
@@ -417,7 +417,7 @@ private:
                 if (m_depth == 1 && m_inProcedure && (isKeyword(n, Kw::Sub) || isKeyword(n, Kw::Function))) {
                     // END FUNCTION below a SUB, or END SUB below a FUNCTION.
                     const QString word = isKeyword(n, Kw::Sub) ? QStringLiteral("SUB") : QStringLiteral("FUNCTION");
-                    if (word != m_procedureWord)
+                    if (word != m_procedureWord && namedProcedure())
                         refuse(m_procedureAt, unendedMessage() + QStringLiteral(" in place of the END %1 in row %2.")
                                                                      .arg(word)
                                                                      .arg(rowOf(t.offset)));
@@ -444,10 +444,11 @@ private:
             // A SUB or FUNCTION begins while the one above is still open:
             // that one lacks its END line, and this one begins afresh.
             if (m_depth == 1 && m_inProcedure) {
-                refuse(m_procedureAt, unendedMessage() +
-                                          QStringLiteral(" after its last line, before the %1 in row %2.")
-                                              .arg(word + (name.kind == Tok::Ident ? u' ' + name.text : QString()))
-                                              .arg(rowOf(t.offset)));
+                if (namedProcedure())
+                    refuse(m_procedureAt,
+                           unendedMessage() + QStringLiteral(" after its last line, before the %1 in row %2.")
+                                                  .arg(word + (name.kind == Tok::Ident ? u' ' + name.text : QString()))
+                                                  .arg(rowOf(t.offset)));
                 m_depth = 0;
             }
             if (++m_depth == 1) {
@@ -487,6 +488,10 @@ private:
             return;
         afterFinish(t);
     }
+    // Whether the open SUB or FUNCTION has a name the engine reads: one that
+    // has not (an invalid character, no name at all) gets the engine's word
+    // for its name first, and its missing END line is told once that is mended.
+    bool namedProcedure() const { return !m_procedureWritten.isEmpty(); }
     // The start of the message for a SUB or FUNCTION that has no END line.
     QString unendedMessage() const {
         const QString named =
