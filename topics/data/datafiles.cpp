@@ -11,6 +11,7 @@
 #include "shell/valueentry.h"
 #include "topics/data/datalabels.h"
 
+#include <tuple>
 #include <algorithm>
 #include <cmath>
 
@@ -318,6 +319,14 @@ std::optional<QString> DataFiles::valueHeading(int subTopic, int index) {
     default: break;
     }
     return std::nullopt;
+}
+
+std::function<void()> DataFiles::keptEntryState(int /*subTopic*/) {
+    return [this, kept = std::make_tuple(IndexKey, SearchRecord, BucketNumber, RecordsPerBucket, FirstBucketKey,
+                                         CustomerNumber, DataByte, ErrorBit, DataAddress, Coefficient)] {
+        std::tie(IndexKey, SearchRecord, BucketNumber, RecordsPerBucket, FirstBucketKey, CustomerNumber, DataByte,
+                 ErrorBit, DataAddress, Coefficient) = kept;
+    };
 }
 
 void DataFiles::takeEnteredValue(int subTopic, int index) {

@@ -8,6 +8,7 @@
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
 
+#include <tuple>
 #include <cmath>
 
 namespace tavimo {
@@ -189,6 +190,13 @@ std::optional<QString> BinaryArithmetic::valueHeading(int subTopic, int index) {
         return std::nullopt;  // keeps the heading in force
     default: return std::nullopt;
     }
+}
+
+std::function<void()> BinaryArithmetic::keptEntryState(int /*subTopic*/) {
+    return [this, kept = std::make_tuple(DecimalValue, IntegerValue, BcdValue, NumberA, NumberB, MantissaValue,
+                                         ExponentValue)] {
+        std::tie(DecimalValue, IntegerValue, BcdValue, NumberA, NumberB, MantissaValue, ExponentValue) = kept;
+    };
 }
 
 void BinaryArithmetic::takeEnteredValue(int subTopic, int index) {

@@ -321,6 +321,7 @@ void AddressingModes::SelectButton_Click(int index) {
     const QString heading = InputHeading;
     TopicWindow::SelectButton_Click(index);
     InputHeading = heading;
+    if (b) SetKeypadDigitBox(boxOf(subTopic, index));
 }
 
 void AddressingModes::writeLabel(int index, const QString& caption) {

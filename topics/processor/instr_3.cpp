@@ -260,6 +260,7 @@ void Instr_3::SelectButton_Click(int index) {
         HexDigits = 2;
     if (subTopic == Transfers) HexDigits = 2;
     TopicWindow::SelectButton_Click(index);
+    SetKeypadDigitBox(HexDigits == 4 ? ProcessorAddressBox() : ProcessorByteBox());
 }
 
 void Instr_3::InputLabel_Change(int index) {

@@ -95,6 +95,7 @@ void InstructionSetWindow::SelectButton_Click(int index) {
     ignoreErrors([&] { subTopic = currentSubTopic(); });
     HexDigits = hexDigitsOf(subTopic, ProcessorState.AddressingMode, index);
     TopicWindow::SelectButton_Click(index);
+    SetKeypadDigitBox(HexDigits == 4 ? ProcessorAddressBox() : ProcessorByteBox());
 }
 
 void InstructionSetWindow::InputLabel_Change(int index) {
