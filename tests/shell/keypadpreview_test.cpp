@@ -265,4 +265,40 @@ TEST_F(EditorKeypadPreview, IsWhatOkWritesOnEveryEditorBox) {
     }
 }
 
+// The statistics editor's cells, on every chart kind: class limits and
+// frequencies.
+TEST_F(EditorKeypadPreview, IsWhatOkWritesOnEveryStatisticsCell) {
+    for (int kind = 0; kind < StatsEditor::KindCount; ++kind) {
+        SCOPED_TRACE("chart kind " + std::to_string(kind));
+        freshStart();
+        QPointer<StatsEditor> e = showStatsEditor(kind);
+        ASSERT_FALSE(e.isNull());
+        for (int column = 0; column < 3; ++column) {
+            for (const int row : {0, 1}) {
+                SCOPED_TRACE("column " + std::to_string(column) + ", row " + std::to_string(row));
+                auto cellOf = [&]() -> QLabel* {
+                    const auto r = static_cast<std::size_t>(row);
+                    return column == 0 ? e->Values[r] : column == 1 ? e->Values1[r] : e->Freq[r];
+                };
+                if (!cellOf()->isVisibleTo(e.data())) continue;
+                for (const Entering how : {Entering::Keys, Entering::Keyboard}) {
+                    for (const QString& entry : entries()) {
+                        ASSERT_FALSE(e.isNull());
+                        auto press = [&]() -> InputForm* {
+                            e->Cell_Click(column, row);
+                            InputForm* pad = platform::loadedInstance<InputForm>();
+                            return pad && pad->isShown() ? pad : nullptr;
+                        };
+                        auto caption = [&]() -> std::optional<QString> {
+                            if (!e) return std::nullopt;
+                            return cellOf()->text();
+                        };
+                        previewIsWhatOkWrites(press, caption, entry, how);
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace keypadpreview_test
