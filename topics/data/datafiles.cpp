@@ -11,9 +11,9 @@
 #include "shell/valueentry.h"
 #include "topics/data/datalabels.h"
 
-#include <tuple>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace tavimo {
 

@@ -18,9 +18,9 @@
 #include "shell/valueentry.h"
 #include "topics/microhardware/instructions.h"
 
-#include <tuple>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace tavimo {
 

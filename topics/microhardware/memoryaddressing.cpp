@@ -17,8 +17,8 @@
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
 
-#include <tuple>
 #include <numbers>
+#include <tuple>
 
 namespace tavimo {
 

@@ -20,8 +20,8 @@
 #include "shell/valueentry.h"
 #include "topics/microhardware/microcomputers_draw.h"
 
-#include <tuple>
 #include <cmath>
+#include <tuple>
 
 namespace tavimo {
 

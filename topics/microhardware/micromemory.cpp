@@ -16,9 +16,9 @@
 #include "shell/entryrules.h"
 #include "shell/valueentry.h"
 
-#include <tuple>
 #include <QTime>
 #include <cmath>
+#include <tuple>
 
 namespace tavimo {
 

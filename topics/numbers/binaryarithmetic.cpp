@@ -8,8 +8,8 @@
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
 
-#include <tuple>
 #include <cmath>
+#include <tuple>
 
 namespace tavimo {
 

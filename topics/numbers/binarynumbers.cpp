@@ -12,8 +12,8 @@
 #include "topics/numbers/exactdecimal.h"
 
 #include <algorithm>
-#include <tuple>
 #include <cmath>
+#include <tuple>
 
 namespace tavimo {
 

@@ -12,9 +12,9 @@
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
 
-#include <tuple>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace tavimo {
 
