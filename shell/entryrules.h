@@ -59,10 +59,6 @@ DigitEntry readDigitEntry(const DigitBox& box, const QString& entry);
 QString digitBoxText(const DigitBox& box, long value);
 // What the box takes, in words ("up to two hexadecimal digits, 00h to FFh").
 QString digitBoxTakesText(const DigitBox& box);
-// The keypad, opened for a box of fixed digits, previews nothing for an
-// entry the box refuses (the rule TakeDigitEntry keeps) and what it writes
-// for any other.
-void SetKeypadDigitBox(const DigitBox& box);
 
 // ---- Refused entries ---------------------------------------------------------
 // An entry the box cannot take is refused, never worked from: a message says

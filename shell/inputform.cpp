@@ -353,10 +353,9 @@ void InputForm::setEntry(const QString& text) {
 
 void InputForm::showPreview() {
     // The preview and OK follow one rule: the preview is what the box will
-    // show after OK. A zero OK turns into 1 with a message shows nothing
-    // while it stands, so that typing 0.5 passes through no figure.
+    // show after OK, a zero OK turns into 1 included.
     const Outcome o = outcomeOf(kind(), InputValue->text());
-    m_previewText = o.corrected.zero ? QString() : o.shown;
+    m_previewText = o.shown;
     Digits(KeyDelete).setEnabled(!InputValue->text().isEmpty());
     OutputValue->setText(m_previewText);
 }

@@ -116,13 +116,6 @@ void ShowInputPadTitled(const QString& heading, const std::function<QString()>& 
 
 void SetKeypadBoxCaption(BoxCaptionRule rule) { boxCaptionRule = std::move(rule); }
 
-void SetKeypadDigitBox(const DigitBox& box) {
-    SetKeypadBoxCaption([box](const QString& entry, const QString& written) -> std::optional<QString> {
-        if (readDigitEntry(box, entry).fault != DigitEntryFault::None) return std::nullopt;
-        return written;
-    });
-}
-
 std::optional<QString> KeypadBoxCaption(const QString& entry, const QString& written) {
     if (!boxCaptionRule) return written;
     // A rule that fails leaves the box with nothing the preview can promise.

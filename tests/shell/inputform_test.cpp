@@ -949,7 +949,7 @@ class UnitBoxes : public KeypadTest, public ::testing::WithParamInterface<UnitKi
 
 // A zero needs no prefix, in the preview and in the box: "0V", "0F", "0s",
 // never "0µV", "0pF", "0µs"; keyed "0", "0.000", or with the sign key. A
-// zero that OK turns into 1 previews nothing.
+// zero that OK turns into 1 previews the 1 OK writes.
 TEST_P(UnitBoxes, ZeroIsWrittenWithNoPrefix) {
     const UnitKind& c = GetParam();
     const QString zero = u'0' + QString::fromUtf8(c.base);
@@ -966,16 +966,16 @@ TEST_P(UnitBoxes, ZeroIsWrittenWithNoPrefix) {
         keys(entry);
         ASSERT_TRUE(exactfigures::numberOf(box()) == exactnumber::Fraction()) << box().toStdString();
         // (An angle keeps the blank before a figure that is not negative.)
-        // A zero OK turns into 1 previews nothing: no figure OK will not write.
-        EXPECT_EQ(preview().trimmed(), c.zeroBecomesOne ? QString() : zero);
+        // A zero OK turns into 1 previews that 1: no figure OK will not write.
+        // (1 of the unit the kind is typed in: a capacitance in microfarads.)
+        const QString one =
+            (c.entryPower == -6 ? QStringLiteral("1\u00B5") : QStringLiteral("1")) + QString::fromUtf8(c.base);
+        EXPECT_EQ(preview().trimmed(), c.zeroBecomesOne ? one : zero);
         const QString shown = preview();
         pad()->OK->click();
         ASSERT_EQ(reads.size(), 1u);
-        if (c.zeroBecomesOne) {
-            EXPECT_EQ(platform::msgBoxLog().size(), 1u);
-        } else {
-            EXPECT_EQ(label->text(), shown);
-        }
+        EXPECT_EQ(platform::msgBoxLog().size(), c.zeroBecomesOne ? 1u : 0u);
+        EXPECT_EQ(label->text(), shown);
     }
 }
 

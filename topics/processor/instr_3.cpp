@@ -260,7 +260,13 @@ void Instr_3::SelectButton_Click(int index) {
         HexDigits = 2;
     if (subTopic == Transfers) HexDigits = 2;
     TopicWindow::SelectButton_Click(index);
-    SetKeypadDigitBox(HexDigits == 4 ? ProcessorAddressBox() : ProcessorByteBox());
+}
+
+std::optional<QString> Instr_3::enteredCaption(int /*subTopic*/, int index, const QString& entry,
+                                               const QString& written) {
+    // The preview asks what OK does: the entry taken on the processor as it
+    // stands, then put back.
+    return TrialProcessorEntry(*this, entry, written, [&] { InputLabel_Change(index); });
 }
 
 void Instr_3::InputLabel_Change(int index) {

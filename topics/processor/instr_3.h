@@ -68,6 +68,7 @@ public:
     void Picture1_MouseDown(int button, int shift, double x, double y);
     void SelectButton_Click(int index) override;
     void InputLabel_Change(int index) override;
+    std::optional<QString> enteredCaption(int subTopic, int index, const QString& entry, const QString& written) override;
 
     // The load draws the page the window's slot held before; the page then
     // chosen starts from the stack as the load left it.

@@ -95,7 +95,13 @@ void InstructionSetWindow::SelectButton_Click(int index) {
     ignoreErrors([&] { subTopic = currentSubTopic(); });
     HexDigits = hexDigitsOf(subTopic, ProcessorState.AddressingMode, index);
     TopicWindow::SelectButton_Click(index);
-    SetKeypadDigitBox(HexDigits == 4 ? ProcessorAddressBox() : ProcessorByteBox());
+}
+
+std::optional<QString> InstructionSetWindow::enteredCaption(int /*subTopic*/, int index, const QString& entry,
+                                                            const QString& written) {
+    // The preview asks what OK does: the entry taken on the processor as it
+    // stands, then put back.
+    return TrialProcessorEntry(*this, entry, written, [&] { InputLabel_Change(index); });
 }
 
 void InstructionSetWindow::InputLabel_Change(int index) {
