@@ -1,4 +1,5 @@
 #include "platform/services.h"
+#include "platform/silentmessages.h"
 
 #include "platform/boxes.h"
 #include "platform/randomreplay.h"
@@ -46,7 +47,10 @@ int g_openMsgBoxes = 0;
 }  // namespace
 
 namespace {
+int g_silentMessages = 0;
+
 int showMsgBox(MsgBoxCall call) {
+    if (g_silentMessages > 0) return vbOK;
     g_msgBoxLog.push_back(call);
     struct Open {
         Open() { ++g_openMsgBoxes; }
@@ -61,6 +65,9 @@ int showMsgBox(MsgBoxCall call) {
 int MsgBox(const QString& prompt, int buttons, const QString& title) { return showMsgBox({prompt, buttons, title}); }
 
 int openMsgBoxCount() { return g_openMsgBoxes; }
+
+SilentMessages::SilentMessages() { ++g_silentMessages; }
+SilentMessages::~SilentMessages() { --g_silentMessages; }
 
 void setMsgBoxHandler(MsgBoxHandler handler) { g_msgBoxHandler = std::move(handler); }
 const std::vector<MsgBoxCall>& msgBoxLog() { return g_msgBoxLog; }

@@ -127,15 +127,39 @@ QString kindPreview(const ValueKind& k, const QString& entry) {
     return shown;
 }
 
-// What OK writes into the value label for an entry: the kind's preview of
-// the entry as OK hands it over; nothing for an entry OK refuses as it
-// stands ("1-2", "1.2.3", "5-", "2..5", a lone "-" or "."), for an empty
-// box and for a heading that names no kind. While the student types, a zero
-// shows as typed (typing 0.5 passes through 0): OK's message says what it
-// becomes.
-QString writtenPreview(const ValueKind* k, const QString& entry, bool zeroCorrected) {
-    if (!k || entry.isEmpty() || !entryIsWhole(*k, entry)) return {};
-    return kindPreview(*k, correctedEntry(k, entry, zeroCorrected).entry);
+// The entry as OK hands it to the box's owner (what KeypadEntryText() then
+// gives): the corrected entry, a capacitance in farads.
+QString handedEntry(const ValueKind* k, const QString& corrected) {
+    if (!k || k->heading != QLatin1String("Capacitance.")) return corrected;
+    QString handed = corrected;
+    platform::ignoreErrors([&] {
+        if (const auto microfarads = wholeNumber(corrected)) handed = platform::numberText(*microfarads * 1e-6);
+    });
+    return handed;
+}
+
+// What OK does with an entry as it stands: the caption the keypad writes
+// into the box (the kind's preview of the entry as OK hands it over), and
+// what the box then shows once its owner has taken it (bounded to the
+// page's range, in the page's own form). Both are empty for an entry OK
+// refuses ("1-2", "1.2.3", "5-", "2..5", a lone "-" or ".", a key the box
+// does not take), for one its owner refuses, for an empty box and for a
+// heading that names no kind.
+struct Outcome {
+    CorrectedEntry corrected;
+    QString handed;
+    QString written;  // what the keypad writes
+    QString shown;    // what the box shows afterwards
+};
+
+Outcome outcomeOf(const ValueKind* k, const QString& entry) {
+    Outcome o;
+    if (!k || entry.isEmpty() || !refusedTyped.isEmpty() || !entryIsWhole(*k, entry)) return o;
+    o.corrected = correctedEntry(k, entry, true);
+    o.handed = handedEntry(k, o.corrected.entry);
+    o.written = kindPreview(*k, o.corrected.entry);
+    if (!o.written.isEmpty()) o.shown = KeypadBoxCaption(o.handed, o.written).value_or(QString());
+    return o;
 }
 
 }  // namespace
@@ -179,6 +203,10 @@ InputForm::InputForm() : platform::Form(platform::dialogParent()) {
     paint(InputValue, platform::rgb(255, 255, 255), platform::rgb(0, 0, 0));
     InputValue->installEventFilter(this);
     connect(InputValue, &QLineEdit::textEdited, this, [this] { typedTextEdit(); });
+    // An empty box starts a new entry, however it was emptied.
+    connect(InputValue, &QLineEdit::textChanged, this, [](const QString& text) {
+        if (text.isEmpty()) refusedTyped.clear();
+    });
 
     // A little wider than the label above: "Formatted" stands whole on its row.
     Label2 = makeLabel(box, "Label2", {360, 2280, 780, 375}, QStringLiteral("Formatted Value"));
@@ -271,7 +299,9 @@ void InputForm::Deactivate() {
 // ---- Heading: unit buttons and keys -----------------------------------------
 
 void InputForm::Heading_Change() {
-    m_baseText.clear();  // a new kind starts a new entry
+    // A new kind starts a new entry.
+    m_baseText.clear();
+    refusedTyped.clear();
     for (auto* button : m_multOptions) button->setVisible(true);
     const ValueKind* k = kind();
     if (k) {
@@ -322,8 +352,10 @@ void InputForm::setEntry(const QString& text) {
 }
 
 void InputForm::showPreview() {
-    // The preview and OK follow one rule: the preview is what OK will write.
-    m_previewText = writtenPreview(kind(), InputValue->text(), false);
+    // The preview and OK follow one rule: the preview is what the box will
+    // show after OK, a zero OK turns into 1 included.
+    const Outcome o = outcomeOf(kind(), InputValue->text());
+    m_previewText = o.shown;
     Digits(KeyDelete).setEnabled(!InputValue->text().isEmpty());
     OutputValue->setText(m_previewText);
 }
@@ -478,6 +510,8 @@ void InputForm::AcceptEntry() {
     // stays open with the entry. Said once: OK again takes the box as it reads.
     if (const QString malformed = malformedEntryMessage(kind(), InputValue->text()); !malformed.isEmpty()) {
         refusedTyped.clear();
+        // Said once: the preview now reads the box as OK will take it.
+        showPreview();
         ++m_busy;
         platform::ignoreErrors([&] { platform::MsgBox(malformed, platform::vbOKOnly, notAcceptedTitle()); });
         --m_busy;
@@ -488,28 +522,19 @@ void InputForm::AcceptEntry() {
     ++m_busy;
     {
         WaitCursor hourglass;
-        const QString heading = Heading->text();
-        const ValueKind* k = kind();
-        const CorrectedEntry corrected = correctedEntry(k, InputValue->text(), true);
-        if (corrected.zero)
+        const Outcome o = outcomeOf(kind(), InputValue->text());
+        if (o.corrected.zero)
             platform::ignoreErrors(
-                [&] { platform::MsgBox(corrected.zero->message + note, platform::vbOKOnly, ChangedTitle); });
-        if (corrected.entry != InputValue->text()) setEntry(corrected.entry);
-        if (corrected.limited && k) {
-            const QString shown = kindPreview(*k, corrected.entry);
+                [&] { platform::MsgBox(o.corrected.zero->message + note, platform::vbOKOnly, ChangedTitle); });
+        if (o.corrected.limited)
             platform::ignoreErrors(
-                [&] { platform::MsgBox(limiter::message(1) + shown, platform::vbOKOnly, limiter::title()); });
-        }
-        // The label shows the box read the way its owner reads it.
-        m_previewText = writtenPreview(k, InputValue->text(), true);
+                [&] { platform::MsgBox(limiter::message(1) + o.written, platform::vbOKOnly, limiter::title()); });
+        // The preview now reads the entry as it is handed over; the owner
+        // reads the box the way it reads it.
+        m_previewText = o.shown;
         OutputValue->setText(m_previewText);
-        if (heading == QLatin1String("Capacitance.")) {
-            platform::ignoreErrors([&] {
-                if (const auto microfarads = wholeNumber(InputValue->text()))
-                    setEntry(platform::numberText(*microfarads * 1e-6));
-            });
-        }
-        platform::ignoreErrors([&] { WriteLabelCaption(CurrentLabel.data(), m_previewText); });
+        setEntry(o.handed);
+        platform::ignoreErrors([&] { WriteLabelCaption(CurrentLabel.data(), o.written); });
     }
     if (!self) return;
     --m_busy;

@@ -57,7 +57,8 @@ public:
     // application). Any other window of this program closes the dialog.
     void applicationWindowActivated(QWindow* window);
 
-    // The formatted value that OK writes to CurrentLabel.
+    // The preview: what the value box will show once OK has handed the entry
+    // over and the box's owner has taken it; empty where either refuses it.
     QString PreviewText() const { return m_previewText; }
 
 protected:
@@ -71,8 +72,8 @@ private:
     void Deactivate();
     // The student changed the entry: it becomes the base of the unit buttons.
     void entryEdited();
-    // The preview of the box: what OK will write, nothing for an entry OK
-    // refuses.
+    // The preview of the box: what the box will show after OK, nothing for
+    // an entry OK or the box's owner refuses.
     void showPreview();
     void setEntry(const QString& text);
     void typedTextEdit();

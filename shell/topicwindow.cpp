@@ -15,6 +15,7 @@
 #include "shell/wholevaluelabel.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -448,6 +449,11 @@ void TopicWindow::SelectButton_Click(int index) {
         if (std::optional<QString> heading = valueHeading(currentSubTopic(), index)) InputHeading = *heading;
     });
     ShowInputPad(InputHeading, static_cast<std::int16_t>(index));
+    int sub = -1;
+    ignoreErrors([&] { sub = currentSubTopic(); });
+    SetKeypadBoxCaption([window = QPointer<TopicWindow>(this), sub, index](const QString& entry, const QString& written) {
+        return window ? window->enteredCaption(sub, index, entry, written) : std::optional<QString>(written);
+    });
     SuppressLabelChange = 0;
 }
 
@@ -484,6 +490,17 @@ void TopicWindow::takeClickAfterActivation() {
     m_activationTimer->stop();
     if (const std::optional<int> pending = std::exchange(m_clickAfterActivation, std::nullopt))
         SelectButton_Click(*pending);
+}
+
+std::optional<QString> TopicWindow::enteredCaption(int subTopic, int index, const QString& entry,
+                                                   const QString& written) {
+    const std::function<void()> putBack = keptEntryState(subTopic);
+    if (!putBack) return written;
+    // A trial leaves the program as it found it.
+    platform::WindowEntry trial(this, platform::WindowEntry::Background);
+    const std::optional<QString> shown = TrialCaption(entry, written, [&] { takeEnteredValue(subTopic, index); });
+    putBack();
+    return shown;
 }
 
 void TopicWindow::InputLabel_Change(int index) {

@@ -182,6 +182,18 @@ protected:
     virtual std::optional<QString> valueHeading(int /*subTopic*/, int /*index*/) { return std::nullopt; }
     // InputLabel Change: store (and bound) the value the keypad hands over.
     virtual void takeEnteredValue(int /*subTopic*/, int /*index*/) {}
+    // The keypad's preview: what value box `index` will show once
+    // takeEnteredValue has taken `entry` (as KeypadEntryText() gives it), the
+    // keypad having written `written` into it; nothing where the page refuses
+    // the entry. A page that bounds an entry, refuses one or writes the value
+    // in its own form answers from the rule takeEnteredValue keeps.
+    // By default a page that keeps its entry state (keptEntryState) is tried:
+    // takeEnteredValue runs silently on the entry and the state is put back;
+    // any other page shows the keypad's text.
+    virtual std::optional<QString> enteredCaption(int subTopic, int index, const QString& entry, const QString& written);
+    // The state takeEnteredValue may change on a sub-topic, kept: the function
+    // returned puts it back. Nothing where the page does not keep it.
+    virtual std::function<void()> keptEntryState(int /*subTopic*/) { return {}; }
     // InputLabel Change: the redraw after an entry.
     virtual void redrawAfterEntry(int /*subTopic*/, int /*index*/) { results(); }
     // Trigger: the action of an action button; true redraws the page after it.

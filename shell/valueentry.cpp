@@ -5,6 +5,7 @@
 #include "library/shared.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
+#include "platform/silentmessages.h"
 #include "platform/windowentry.h"
 #include "shell/inputform.h"
 #include "shell/topicwindow.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QVariant>
 #include <cmath>
@@ -89,6 +91,10 @@ QMetaObject::Connection OnLabelCaptionChange(QLabel* label, QObject* context, st
                             });
 }
 
+namespace {
+BoxCaptionRule boxCaptionRule;
+}  // namespace
+
 void ShowInputPad(const QString& heading, std::int16_t index) {
     ShowInputPadTitled(heading, [index] { return valueButtonCaption(index); });
 }
@@ -100,6 +106,7 @@ void ShowInputPadTitled(const QString& heading, const std::function<QString()>& 
         pad->show();
     });
     if (!pad) return;
+    boxCaptionRule = nullptr;
     platform::ignoreErrors([&] { pad->Input_Value_Box->setTitle(title()); });
     platform::ignoreErrors([&] { pad->OutputValue->clear(); });
     platform::ignoreErrors([&] { WriteLabelCaption(pad->Heading, heading); });
@@ -107,19 +114,60 @@ void ShowInputPadTitled(const QString& heading, const std::function<QString()>& 
     platform::ignoreErrors([&] { pad->InputValue->setFocus(); });
 }
 
+void SetKeypadBoxCaption(BoxCaptionRule rule) { boxCaptionRule = std::move(rule); }
+
+std::optional<QString> KeypadBoxCaption(const QString& entry, const QString& written) {
+    if (!boxCaptionRule) return written;
+    // A rule that fails leaves the box with nothing the preview can promise.
+    std::optional<QString> caption;
+    platform::ignoreErrors([&] { caption = boxCaptionRule(entry, written); });
+    return caption;
+}
+
+namespace {
+// The entry a trial hands over in place of the keypad's box.
+std::optional<QString> trialEntry;
+unsigned refusedEntries = 0;
+}  // namespace
+
 QString KeypadEntryText() {
+    if (trialEntry) return *trialEntry;
     const InputForm* pad = platform::loadedInstance<InputForm>();
     return pad ? pad->InputValue->text() : QString();
+}
+
+std::optional<QString> TrialCaption(const QString& entry, const QString& written, const std::function<void()>& take) {
+    QLabel* box = CurrentLabel.data();
+    if (!box || trialEntry) return written;
+    const QPointer<QLabel> kept(box);
+    // Every label of the box's window, as it reads now.
+    std::vector<std::pair<QPointer<QLabel>, QString>> labels;
+    for (QLabel* label : box->window()->findChildren<QLabel*>()) labels.emplace_back(label, label->text());
+    const platform::Flag suppressed = SuppressLabelChange;
+    const unsigned refused = refusedEntries;
+    std::optional<QString> shown;
+    {
+        platform::SilentMessages quiet;
+        trialEntry = entry;
+        SuppressLabelChange = -1;
+        WriteLabelCaption(box, written);
+        SuppressLabelChange = 0;
+        platform::ignoreErrors(take);
+        if (kept && refusedEntries == refused) shown = kept->text();
+        trialEntry.reset();
+    }
+    SuppressLabelChange = -1;
+    for (const auto& [label, text] : labels)
+        if (label && label->text() != text) WriteLabelCaption(label.data(), text);
+    SuppressLabelChange = suppressed;
+    refusedEntries = refused;
+    return shown;
 }
 
 QString KeypadHeading() {
     const InputForm* pad = platform::loadedInstance<InputForm>();
     return pad ? pad->Heading->text() : QString();
 }
-
-namespace {
-unsigned refusedEntries = 0;
-}  // namespace
 
 unsigned RefusedEntryCount() { return refusedEntries; }
 
@@ -214,7 +262,7 @@ QString withoutExponents(const QString& text) {
 
 }  // namespace
 
-void report(double stored, int mode) {
+QString correctedText(double stored) {
     // The kind the value was typed under; once the keypad has closed, the kind
     // its value button handed over.
     const QString heading = platform::isLoaded<InputForm>() ? KeypadHeading() : InputHeading;
@@ -239,6 +287,11 @@ void report(double stored, int mode) {
     // A value is reported as the student would type it, never in exponent
     // form, except where exponent form is what the kind takes.
     if (!kind || kind->heading != QLatin1String("Exponent No.")) text = withoutExponents(text);
+    return text;
+}
+
+void report(double stored, int mode) {
+    const QString text = correctedText(stored);
     const QString words = message(mode);
     if (!words.isEmpty()) platform::MsgBox(words + text, platform::vbOKOnly, title());
     WriteLabelCaption(CurrentLabel.data(), text);

@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace tavimo {
 
@@ -46,6 +47,26 @@ void ShowInputPad(const QString& heading, std::int16_t index);
 // value by its own button rather than CurrentForm's); a title that fails is
 // skipped like any other step.
 void ShowInputPadTitled(const QString& heading, const std::function<QString()>& title);
+
+// What the value box the keypad was last opened for will show for an entry
+// as OK hands it over (`entry`, what KeypadEntryText() then gives), the
+// keypad writing `written` into it first: the caption the box ends with once
+// its owner has taken the entry (bounded to its range, written in its own
+// form), or nothing where the owner refuses it. The value button hands its
+// rule over right after opening the keypad, and the keypad's preview asks it,
+// so that the preview is what the box will show. Opening the keypad forgets
+// the last rule: without one the box shows what the keypad writes.
+using BoxCaptionRule = std::function<std::optional<QString>(const QString& entry, const QString& written)>;
+void SetKeypadBoxCaption(BoxCaptionRule rule);
+std::optional<QString> KeypadBoxCaption(const QString& entry, const QString& written);
+
+// What the value box CurrentLabel shows once `take` has taken `entry` as OK
+// hands it over, the keypad having written `written` into the box: `take`
+// runs as the box's change event runs it, but silently (KeypadEntryText()
+// gives `entry`, message boxes are held back), and the box is then put back
+// as it was. Nothing where `take` refuses the entry. The caller puts back any
+// other state `take` changed.
+std::optional<QString> TrialCaption(const QString& entry, const QString& written, const std::function<void()>& take);
 
 // What the keypad hands to a label owner while it writes the label: the entry
 // in the kind's base unit (capacitance in farads) or the digits of the binary,
@@ -78,6 +99,17 @@ std::optional<double> correction(double value, double limit, int mode);
 // The message that reports a correction by `mode` (empty: none), and its title.
 QString message(int mode);
 QString title();
+// The text a correction writes into the box for the value as the caller's
+// variable now holds it (`stored`), in the form of the keypad's heading (the
+// heading handed to the keypad when it is no longer open).
+QString correctedText(double stored);
+// A value of the caller's type as it holds the corrected `value`.
+template <class T>
+T stored(double value) {
+    if constexpr (std::is_same_v<T, std::int16_t>) return platform::CInt(value);
+    else if constexpr (std::is_integral_v<T>) return static_cast<T>(platform::CLng(value));
+    else return static_cast<T>(value);
+}
 // Steps after the correction: message and label. `stored` is the value as the
 // caller's variable now holds it; a whole number beyond single precision keeps
 // all its digits.
@@ -90,10 +122,38 @@ void LimitInputValue(T& value, double limit, std::int16_t mode) {
     const std::optional<double> corrected = limiter::correction(static_cast<double>(value), limit, mode);
     if (!corrected) return;
     SuppressLabelChange = -1;
-    if constexpr (std::is_same_v<T, std::int16_t>) value = platform::CInt(*corrected);
-    else if constexpr (std::is_integral_v<T>) value = static_cast<T>(platform::CLng(*corrected));
-    else value = static_cast<T>(*corrected);
+    value = limiter::stored<T>(*corrected);
     limiter::report(static_cast<double>(value), mode);
+}
+
+// The bounds of a value box, in the order its owner applies them.
+struct EntryBound {
+    double limit;
+    std::int16_t mode;
+};
+using EntryBounds = std::vector<EntryBound>;
+
+// LimitInputValue with each bound in turn.
+template <class T>
+void LimitInputValue(T& value, const EntryBounds& bounds) {
+    for (const EntryBound& b : bounds) LimitInputValue(value, b.limit, b.mode);
+}
+
+// What LimitInputValue with each bound in turn leaves of `value`, without a
+// message or a label: the value is corrected in place, and the text the last
+// correction would write into the box is returned (nothing where no bound
+// corrects it). Conversions that fail raise a RuntimeError.
+template <class T>
+std::optional<QString> BoundedText(T& value, const EntryBounds& bounds) {
+    static_assert(std::is_arithmetic_v<T>);
+    std::optional<QString> text;
+    for (const EntryBound& b : bounds) {
+        const std::optional<double> corrected = limiter::correction(static_cast<double>(value), b.limit, b.mode);
+        if (!corrected) continue;
+        value = limiter::stored<T>(*corrected);
+        text = limiter::correctedText(static_cast<double>(value));
+    }
+    return text;
 }
 
 }  // namespace tavimo

@@ -15,12 +15,15 @@
 #include "shell/plotform.h"
 #include "shell/shellstate.h"
 #include "shell/theory.h"
+#include "shell/entryrules.h"
 #include "shell/valueentry.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QFont>
 #include <QPalette>
 #include <algorithm>
+#include <tuple>
 
 namespace tavimo {
 
@@ -402,6 +405,18 @@ void GraphEditor::SelectButton_Click(int index) {
     });
     InputHeading = (index == 7 || index == 8) ? QStringLiteral("Integer No.") : QStringLiteral("Decimal No.");
     ShowInputPad(InputHeading, static_cast<std::int16_t>(index));
+    // A range bound is tried as OK takes it: the preview shows what the box
+    // will show, nothing where the range refuses it.
+    if (index == 7 || index == 8) {
+        SetKeypadBoxCaption([editor = QPointer<GraphEditor>(this), index](const QString& entry, const QString& written) {
+            if (!editor) return std::optional<QString>(written);
+            const std::pair<std::int32_t, std::int32_t> kept{editor->PlotX1, editor->PlotX2};
+            const std::optional<QString> shown =
+                TrialCaption(entry, written, [&] { editor->takeRangeBound(index); });
+            std::tie(editor->PlotX1, editor->PlotX2) = kept;
+            return shown;
+        });
+    }
     SuppressLabelChange = 0;
 }
 
@@ -429,14 +444,14 @@ bool GraphEditor::takeRangeBound(int index) {
     }
     // The range runs from x1 up to x2: the plot and its title keep the range
     // in force, and the boxes show it again.
-    platform::MsgBox(QStringLiteral("x1 must be less than x2: the graphs are plotted from x1 up to x2, now %1 to %2. "
-                                    "To move the range past x2, enter the new x2 first; to move it below x1, "
-                                    "the new x1 first.")
-                         .arg(PlotX1)
-                         .arg(PlotX2),
-                     platform::vbOKOnly, QStringLiteral("Input not accepted."));
     SuppressLabelChange = platform::True;
     writeRangeLabels();
+    RefuseEntry(QStringLiteral("x1 must be less than x2: the graphs are plotted from x1 up to x2, now %1 to %2. "
+                               "To move the range past x2, enter the new x2 first; to move it below x1, "
+                               "the new x1 first.")
+                    .arg(PlotX1)
+                    .arg(PlotX2),
+                notAcceptedTitle(), CurrentLabel ? CurrentLabel->text() : QString());
     return false;
 }
 

@@ -9,12 +9,14 @@
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/theory.h"
+#include "shell/entryrules.h"
 #include "shell/valueentry.h"
 
 #include <QAction>
 #include <QFont>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QTime>
 #include <cmath>
 
@@ -341,6 +343,17 @@ void StatsEditor::Cell_Click(int column, int row) {
         if (auto* notes = platform::loadedInstance<Theory>(); notes && notes->isShown()) notes->setFocusToWindow();
     });
     OpenValuePad(QStringLiteral("Positive Integer No."), row);
+    // The preview shows what the cell will hold: nothing for a frequency it
+    // cannot hold, a class limit as the classes keep it.
+    SetKeypadBoxCaption([editor = QPointer<StatsEditor>(this), column, row](const QString& entry,
+                                                                          const QString& written) {
+        if (!editor) return std::optional<QString>(written);
+        if (column == 2) {
+            const std::optional<double> frequency = frequencyOf(entry);
+            return frequency ? std::optional<QString>(trimmed(*frequency)) : std::nullopt;
+        }
+        return TrialCaption(entry, written, [&] { editor->takeClassEntry(column, row); });
+    });
     SuppressLabelChange = 0;
 }
 
@@ -355,17 +368,15 @@ void StatsEditor::OpenValuePad(const QString& heading, int row) {
 void StatsEditor::Freq_Change(int row) {
     if (SuppressLabelChange) return;
     platform::ignoreErrors([&] { Label9->hide(); });
-    const double entered = platform::Val(KeypadEntryText());
+    const std::optional<double> entered = frequencyOf(KeypadEntryText());
     const auto r = static_cast<std::size_t>(row);
-    if (entered > MaxFrequency || entered < 0) {
-        // Sums of frequencies are charted: a cell holds at most MaxFrequency.
+    if (!entered) {
         writeCell(Freq[r], trimmed(FrequencyArray[r]));
-        SuppressLabelChange = platform::True;
-        platform::MsgBox(QStringLiteral("A frequency must be a whole number from 0 to 32767."), platform::vbOKOnly,
-                         QStringLiteral("Frequency out of range."));
+        RefuseEntry(QStringLiteral("A frequency must be a whole number from 0 to 32767."),
+                    QStringLiteral("Frequency out of range."), trimmed(FrequencyArray[r]));
         return;
     }
-    writeCell(Freq[r], trimmed(entered));
+    writeCell(Freq[r], trimmed(*entered));
     FrequencyArray[r] = roundedFrequency(Freq[r]->text());
     RedrawChart();
 }
@@ -373,10 +384,21 @@ void StatsEditor::Freq_Change(int row) {
 void StatsEditor::Values_Change(int row) {
     if (SuppressLabelChange) return;
     platform::ignoreErrors([&] { Label9->hide(); });
-    platform::ignoreErrors([&] { LimitClassEntry(EntryColumn, row); });
+    takeClassEntry(EntryColumn, row);
+    RedrawChart();
+}
+
+void StatsEditor::takeClassEntry(int column, int row) {
+    platform::ignoreErrors([&] { LimitClassEntry(column, row); });
     const int kind = chartKind();
     if (kind == GroupedPolygon || kind == Histogram || kind == CumulativePolygon) FillClassRanges();
-    RedrawChart();
+}
+
+std::optional<double> StatsEditor::frequencyOf(const QString& entry) {
+    const double entered = platform::Val(entry);
+    // Sums of frequencies are charted: a cell holds at most MaxFrequency.
+    if (entered > MaxFrequency || entered < 0) return std::nullopt;
+    return entered;
 }
 
 // A class runs from x1 up to x2, and each x1 follows the x2 of the class

@@ -140,6 +140,11 @@ public:
     // Keeps an entered class limit (column 0 x1, 1 x2) in order with its class
     // and the class before it, and moves the classes after it along.
     void LimitClassEntry(int column, int row);
+    // An entered class limit kept in order, and the classes of equal width
+    // filled after it: the cells as the entry leaves them.
+    void takeClassEntry(int column, int row);
+    // A frequency entered, or nothing for one a cell cannot hold.
+    static std::optional<double> frequencyOf(const QString& entry);
     // x1 and x2 of the 16 rows.
     using ClassTable = std::array<std::array<double, 2>, Rows>;
     // The class limits as the cells hold them.

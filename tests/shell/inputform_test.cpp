@@ -203,10 +203,11 @@ TEST_F(KeypadTest, EveryKindSetsItsKeysTypingUnitButtonsAndPreview) {
         }
         EXPECT_EQ(accepted, QString::fromUtf8(c.typed));
 
-        pad.InputValue->clear();
+        // The probes typed keys the box refused: the entry starts afresh.
+        InputForm& fresh = open(heading);
         type(QString::fromUtf8(c.entry));
         EXPECT_EQ(preview(), QString::fromUtf8(c.preview));
-        pad.unload();
+        fresh.unload();
     }
 }
 
@@ -947,7 +948,8 @@ std::optional<exactnumber::Fraction> boxValue(const QString& text, const QString
 class UnitBoxes : public KeypadTest, public ::testing::WithParamInterface<UnitKind> {};
 
 // A zero needs no prefix, in the preview and in the box: "0V", "0F", "0s",
-// never "0µV", "0pF", "0µs"; keyed "0", "0.000", or with the sign key.
+// never "0µV", "0pF", "0µs"; keyed "0", "0.000", or with the sign key. A
+// zero that OK turns into 1 previews the 1 OK writes.
 TEST_P(UnitBoxes, ZeroIsWrittenWithNoPrefix) {
     const UnitKind& c = GetParam();
     const QString zero = u'0' + QString::fromUtf8(c.base);
@@ -964,15 +966,16 @@ TEST_P(UnitBoxes, ZeroIsWrittenWithNoPrefix) {
         keys(entry);
         ASSERT_TRUE(exactfigures::numberOf(box()) == exactnumber::Fraction()) << box().toStdString();
         // (An angle keeps the blank before a figure that is not negative.)
-        EXPECT_EQ(preview().trimmed(), zero);
+        // A zero OK turns into 1 previews that 1: no figure OK will not write.
+        // (1 of the unit the kind is typed in: a capacitance in microfarads.)
+        const QString one =
+            (c.entryPower == -6 ? QStringLiteral("1\u00B5") : QStringLiteral("1")) + QString::fromUtf8(c.base);
+        EXPECT_EQ(preview().trimmed(), c.zeroBecomesOne ? one : zero);
         const QString shown = preview();
         pad()->OK->click();
         ASSERT_EQ(reads.size(), 1u);
-        if (c.zeroBecomesOne) {
-            EXPECT_EQ(platform::msgBoxLog().size(), 1u);
-        } else {
-            EXPECT_EQ(label->text(), shown);
-        }
+        EXPECT_EQ(platform::msgBoxLog().size(), c.zeroBecomesOne ? 1u : 0u);
+        EXPECT_EQ(label->text(), shown);
     }
 }
 

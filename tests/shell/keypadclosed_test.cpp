@@ -8,6 +8,7 @@
 // never opened again.
 #include "tests/common/pagedriver.h"
 #include "tests/common/testsupport.h"
+#include "tests/shell/editorpage.h"
 
 #include "editors/expression/equationeditor.h"
 #include "editors/expression/grapheditor.h"
@@ -195,19 +196,7 @@ std::vector<QString> editorShown(const EditorBoxes& b) {
     return shown;
 }
 
-class ClosedEditorKeypad : public pagedriver::ShellPageFixture {
-protected:
-    static platform::Form* openEditor(const QString& name) {
-        freshStart();
-        for (const EditorWindowEntry& e : editorWindowTable()) {
-            if (e.name != name || !e.factory) continue;
-            platform::Form* form = e.factory();
-            if (form) form->show();
-            return form;
-        }
-        return nullptr;
-    }
-};
+class ClosedEditorKeypad : public editorpage::EditorPageFixture {};
 
 TEST_F(ClosedEditorKeypad, LeavesEveryBoxAsItWas) {
     for (const char* editor : {"EquationEditor", "GraphEditor"}) {

@@ -120,13 +120,18 @@ TEST_P(MalformedEntryTest, OkRefusesWhatTheKindCannotReadAndTakesTheRest) {
             EXPECT_EQ(writes, 0) << "nothing is handed over";
             ASSERT_NE(pad(), nullptr) << "the dialog stays open with the entry";
             EXPECT_EQ(pad()->InputValue->text().toUpper(), box.toUpper());
+            // OK refuses it: the preview showed nothing.
+            EXPECT_EQ(shown, QString()) << "previewed " << shown.toStdString();
             if (dropped) {
-                // Said once: OK again takes the box as it now reads, when it is whole.
+                // Said once: OK again takes the box as it now reads, when it
+                // is whole, and the preview says what it will write.
+                const QString taken = pad()->OutputValue->text();
+                EXPECT_EQ(taken.isEmpty(), !wellFormed(heading, box)) << "previewed " << taken.toStdString();
                 platform::clearMsgBoxLog();
                 pad()->OK->click();
                 if (wellFormed(heading, box)) {
                     EXPECT_EQ(writes, 1);
-                    EXPECT_EQ(label->text(), shown);
+                    EXPECT_EQ(label->text(), taken);
                 } else {
                     EXPECT_EQ(writes, 0);
                 }

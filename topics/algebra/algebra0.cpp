@@ -282,11 +282,15 @@ std::optional<QString> Algebra0::valueHeading(int subTopic, int index) {
 // centimetres).
 constexpr double LargestValueOf[Algebra0::SubTopicCount] = {100000, 99999, 999, 0, 9999, 99999, 0, 99};
 
+namespace {
+EntryBounds boundsOf(int subTopic) { return {{LargestValueOf[subTopic], -1}}; }
+}  // namespace
+
 void Algebra0::takeEnteredValue(int subTopic, int index) {
     double* value = valueOf(subTopic, index);
     if (!value) return;
     *value = platform::Val(KeypadEntryText());
-    ignoreErrors([&] { LimitInputValue(*value, LargestValueOf[subTopic], -1); });
+    ignoreErrors([&] { LimitInputValue(*value, boundsOf(subTopic)); });
     // The keypad wrote its own short form into the box: the box shows the
     // value the pages work with, every digit typed.
     SuppressLabelChange = -1;
@@ -298,9 +302,21 @@ void Algebra0::takeEnteredValue(int subTopic, int index) {
 void Algebra0::showValue(int subTopic, int index) {
     const double* value = valueOf(subTopic, index);
     if (!value) return;
-    const algebra::ExactNumber exact = algebra::ExactNumber::ofValue(*value);
-    const QString text = subTopic == 0 ? algebra::lengthText(exact) : algebra::exactText(exact);
-    ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), text); });
+    ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), valueText(subTopic, *value)); });
+}
+
+QString Algebra0::valueText(int subTopic, double value) {
+    const algebra::ExactNumber exact = algebra::ExactNumber::ofValue(value);
+    return subTopic == 0 ? algebra::lengthText(exact) : algebra::exactText(exact);
+}
+
+// The box after an entry: the value bounded as takeEnteredValue bounds it,
+// then written as showValue writes it.
+std::optional<QString> Algebra0::enteredCaption(int subTopic, int index, const QString& entry, const QString&) {
+    if (!valueOf(subTopic, index)) return std::nullopt;
+    double value = platform::Val(entry);
+    BoundedText(value, boundsOf(subTopic));
+    return valueText(subTopic, value);
 }
 
 bool Algebra0::triggerAction(int subTopic, int index) {

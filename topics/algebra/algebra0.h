@@ -92,6 +92,7 @@ protected:
     void fillNotes(int subTopic) override;
     std::optional<QString> valueHeading(int subTopic, int index) override;
     void takeEnteredValue(int subTopic, int index) override;
+    std::optional<QString> enteredCaption(int subTopic, int index, const QString& entry, const QString& written) override;
     bool triggerAction(int subTopic, int index) override;
 
 private:
@@ -100,6 +101,7 @@ private:
     void placeValueColumns(int subTopic);
     void openAlgebraEditor();
     void showValue(int subTopic, int index);
+    static QString valueText(int subTopic, double value);
     void DrawHangingWeight(int x, int y, const QString& label);
 
     // The value buttons' and value boxes' places as the frame lays them out.

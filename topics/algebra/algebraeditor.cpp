@@ -44,6 +44,13 @@ QString boxFigure(double value) {
     return exact.isNegative() ? QStringLiteral("-") + digits : digits;
 }
 
+// What a value box shows for an entry as the keypad hands it over: the
+// number typed, every digit of it.
+std::optional<QString> boxCaption(const QString& entry, const QString& written) {
+    if (entry.trimmed().isEmpty()) return written;
+    return boxFigure(platform::Val(entry));
+}
+
 const char* const VariableNames[AlgebraEditor::Variables] = {"a", "b", "c", "d", "m", "n", "x",
                                                               "y", "j", "k", "p", "q", "s", "t"};
 
@@ -361,6 +368,7 @@ void AlgebraEditor::SelectButton_Click(int index) {
     });
     InputHeading = QStringLiteral("Decimal No.");
     ShowInputPadTitled(InputHeading, [this, index] { return SelectButton.at(static_cast<std::size_t>(index))->text(); });
+    SetKeypadBoxCaption(&boxCaption);
     SuppressLabelChange = 0;
 }
 
@@ -371,7 +379,7 @@ void AlgebraEditor::InputLabel_Change(int index) {
     const QString typed = KeypadEntryText();
     if (!typed.trimmed().isEmpty()) {
         SuppressLabelChange = platform::True;
-        ignoreErrors([&] { WriteLabelCaption(InputLabel[index], boxFigure(platform::Val(typed))); });
+        ignoreErrors([&] { WriteLabelCaption(InputLabel[index], boxCaption(typed, InputLabel[index]->text()).value_or(QString())); });
         SuppressLabelChange = 0;
     }
     executeQuietly(QString::fromLatin1(VariableNames[index]) + QStringLiteral(" = ") + InputLabel[index]->text());

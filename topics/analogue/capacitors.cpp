@@ -150,19 +150,34 @@ void Capacitors::takeEnteredValue(int subTopic, int index) {
     // The box shows the value as it is held, every digit typed; a limit
     // below writes the value it keeps instead.
     ignoreErrors([&] { InputLabel(index).setText(boxText(subTopic, index)); });
-    if (value == &SupplyFrequency) ignoreErrors([&] { LimitInputValue(SupplyFrequency, FrequencyLimit, -1); });
-    else if (value == &AppliedVoltage) ignoreErrors([&] { LimitInputValue(AppliedVoltage, VoltageLimit, -1); });
-    else ignoreErrors([&] { LimitInputValue(*value, CapacitanceLimit, -1); });
+    ignoreErrors([&] { LimitInputValue(*value, boundsOf(value)); });
+}
+
+std::optional<QString> Capacitors::enteredCaption(int subTopic, int index, const QString& entry, const QString&) {
+    const double* box = valueOf(subTopic, index);
+    if (!box) return std::nullopt;
+    double value = platform::Val(entry);
+    const std::optional<QString> limited = BoundedText(value, boundsOf(box));
+    return limited ? *limited : boxTextOf(box, value);
+}
+
+EntryBounds Capacitors::boundsOf(const double* box) const {
+    if (box == &SupplyFrequency) return {{FrequencyLimit, -1}};
+    if (box == &AppliedVoltage) return {{VoltageLimit, -1}};
+    return {{CapacitanceLimit, -1}};
 }
 
 // A value box's text: the formatter's own where that is the value (1µF,
 // 1kHz), else every digit typed in the formatter's unit (1.23456789µF).
 QString Capacitors::boxText(int subTopic, int index) {
     const double* value = valueOf(subTopic, index);
-    if (!value) return {};
-    if (value == &SupplyFrequency) return workedfigures::typed(*value, +[](double f) { return FormatFrequency(f, 0); });
-    if (value == &AppliedVoltage) return workedfigures::typed(*value, FormatVoltage);
-    return workedfigures::typed(*value, FormatCapacitance);
+    return value ? boxTextOf(value, *value) : QString();
+}
+
+QString Capacitors::boxTextOf(const double* box, double value) const {
+    if (box == &SupplyFrequency) return workedfigures::typed(value, +[](double f) { return FormatFrequency(f, 0); });
+    if (box == &AppliedVoltage) return workedfigures::typed(value, FormatVoltage);
+    return workedfigures::typed(value, FormatCapacitance);
 }
 
 QString Capacitors::reactanceUnit(double ohms, double& divisor) {

@@ -6,6 +6,7 @@
 //
 // No contents position opens it: the main window's "More Topics" menu does.
 #include "shell/topicwindow.h"
+#include "shell/valueentry.h"
 
 namespace tavimo {
 
@@ -45,10 +46,13 @@ protected:
     void fillNotes(int subTopic) override;
     std::optional<QString> valueHeading(int subTopic, int index) override;
     void takeEnteredValue(int subTopic, int index) override;
+    std::optional<QString> enteredCaption(int subTopic, int index, const QString& entry, const QString& written) override;
 
 private:
     double* valueOf(int subTopic, int index);
     QString boxText(int subTopic, int index);
+    QString boxTextOf(const double* box, double value) const;
+    EntryBounds boundsOf(const double* box) const;
     void drawReactanceLegendAndChart(double c, double f);
 };
 

@@ -252,25 +252,42 @@ std::optional<QString> Oscillators::valueHeading(int subTopic, int index) {
     return QString::fromLatin1(buttons[index].heading);
 }
 
+double Oscillators::keptValue(int subTopic, const ValueButton& button, const QString& entry) const {
+    const double typed = platform::Val(entry);
+    return subTopic == 3 && button.value == &SourceVoltage ? std::fabs(typed) : typed;
+}
+
+EntryBounds Oscillators::boundsOf(int subTopic, const ValueButton& button) const {
+    const QString heading = QString::fromLatin1(button.heading);
+    if (heading == QLatin1String("Capacitance.")) return {{CapacitanceLimit, -1}};
+    if (heading == QLatin1String("Inductance.")) return {{InductanceLimit, -1}};
+    if (button.value == &InputVoltage) return {{InputVoltageLimit, -1}};
+    if (button.value == &AmplifierGain) return {{GainLimit, -1}};
+    if (button.value == &FeedbackPercent) return {{FeedbackLimit, -1}};
+    if (button.value == &SourceVoltage && (subTopic == 5 || subTopic == 6)) return {{SourceVoltageLimit, -1}};
+    return {};
+}
+
 void Oscillators::takeEnteredValue(int subTopic, int index) {
     const std::vector<ValueButton> buttons = buttonsOf(subTopic);
     if (index < 0 || index >= static_cast<int>(buttons.size())) return;
-    const double typed = platform::Val(KeypadEntryText());
-    const QString heading = QString::fromLatin1(buttons[index].heading);
-    double& value = *buttons[index].value;
-    value = typed;
-    if (subTopic == 3 && &value == &SourceVoltage) value = std::fabs(value);
+    const ValueButton& button = buttons[static_cast<std::size_t>(index)];
+    double& value = *button.value;
+    value = keptValue(subTopic, button, KeypadEntryText());
     // The box shows the value as it is held, every digit typed; a limit
     // below writes the value it keeps instead.
-    ignoreErrors([&] { InputLabel(index).setText(buttons[index].format(value)); });
-    if (heading == QLatin1String("Capacitance.")) ignoreErrors([&] { LimitInputValue(value, CapacitanceLimit, -1); });
-    if (heading == QLatin1String("Inductance.")) ignoreErrors([&] { LimitInputValue(value, InductanceLimit, -1); });
-    if (&value == &InputVoltage) ignoreErrors([&] { LimitInputValue(value, InputVoltageLimit, -1); });
-    if (&value == &AmplifierGain) ignoreErrors([&] { LimitInputValue(value, GainLimit, -1); });
-    if (&value == &FeedbackPercent) ignoreErrors([&] { LimitInputValue(FeedbackPercent, FeedbackLimit, -1); });
-    if (&value == &SourceVoltage && (subTopic == 5 || subTopic == 6))
-        ignoreErrors([&] { LimitInputValue(SourceVoltage, SourceVoltageLimit, -1); });
+    ignoreErrors([&] { InputLabel(index).setText(button.format(value)); });
+    ignoreErrors([&] { LimitInputValue(value, boundsOf(subTopic, button)); });
     storePageFrequency(subTopic);
+}
+
+std::optional<QString> Oscillators::enteredCaption(int subTopic, int index, const QString& entry, const QString&) {
+    const std::vector<ValueButton> buttons = buttonsOf(subTopic);
+    if (index < 0 || index >= static_cast<int>(buttons.size())) return std::nullopt;
+    const ValueButton& button = buttons[static_cast<std::size_t>(index)];
+    double value = keptValue(subTopic, button, entry);
+    const std::optional<QString> limited = BoundedText(value, boundsOf(subTopic, button));
+    return limited ? *limited : button.format(value);
 }
 
 // The one action button switches the Wien bridge page between its two kinds

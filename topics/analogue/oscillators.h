@@ -13,6 +13,7 @@
 // opens it: the main window's "More Topics" menu does.
 #include "platform/timer.h"
 #include "shell/topicwindow.h"
+#include "shell/valueentry.h"
 
 #include <cstdint>
 #include <optional>
@@ -98,6 +99,7 @@ protected:
     void fillNotes(int subTopic) override;
     std::optional<QString> valueHeading(int subTopic, int index) override;
     void takeEnteredValue(int subTopic, int index) override;
+    std::optional<QString> enteredCaption(int subTopic, int index, const QString& entry, const QString& written) override;
     bool triggerAction(int subTopic, int index) override;
     void activated() override;
     void deactivated() override;
@@ -110,6 +112,9 @@ private:
         const char* heading;
     };
     std::vector<ValueButton> buttonsOf(int subTopic);
+    // An entry as a value button keeps it, and the bounds it keeps it to.
+    double keptValue(int subTopic, const ValueButton& button, const QString& entry) const;
+    EntryBounds boundsOf(int subTopic, const ValueButton& button) const;
     void setTimers(bool on);
     void storePageFrequency(int subTopic);
 };

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace tavimo {
 
@@ -318,6 +319,14 @@ std::optional<QString> DataFiles::valueHeading(int subTopic, int index) {
     default: break;
     }
     return std::nullopt;
+}
+
+std::function<void()> DataFiles::keptEntryState(int /*subTopic*/) {
+    return [this, kept = std::make_tuple(IndexKey, SearchRecord, BucketNumber, RecordsPerBucket, FirstBucketKey,
+                                         CustomerNumber, DataByte, ErrorBit, DataAddress, Coefficient)] {
+        std::tie(IndexKey, SearchRecord, BucketNumber, RecordsPerBucket, FirstBucketKey, CustomerNumber, DataByte,
+                 ErrorBit, DataAddress, Coefficient) = kept;
+    };
 }
 
 void DataFiles::takeEnteredValue(int subTopic, int index) {

@@ -142,6 +142,7 @@ protected:
     void fillNotes(int subTopic) override;
     std::optional<QString> valueHeading(int subTopic, int index) override;
     void takeEnteredValue(int subTopic, int index) override;
+    std::function<void()> keptEntryState(int subTopic) override;
     bool triggerAction(int subTopic, int index) override;
 
 private:

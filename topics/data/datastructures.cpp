@@ -6,6 +6,7 @@
 #include "platform/classic.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
+#include "shell/entryrules.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
 #include "shell/valueentry.h"
@@ -297,83 +298,94 @@ std::optional<QString> DataStructures::valueHeading(int subTopic, int index) {
 }
 
 namespace {
-// Bounds a count that must be at least 1 and at most `limit`.
-void limitCount(double& value, double limit) {
-    if (value < 1) LimitInputValue(value, 1, 2);
-    else LimitInputValue(value, limit, -1);
+// The bound of a count that must be at least 1 and at most `limit`.
+EntryBounds countBounds(double value, double limit) {
+    if (value < 1) return {{1, 2}};
+    return {{limit, -1}};
 }
+
+// Whether a size typed for a stack or queue holding `held` items leaves too
+// few places: the size it would come to is at least 1 and at most 21.
+bool belowItemsHeld(double typed, int held) { return std::clamp(typed, 1.0, 21.0) < static_cast<double>(held); }
 }  // namespace
+
+bool DataStructures::sizeBelowItemsHeld(int subTopic, int index, double typed) const {
+    const int held = subTopic * 4 + index == 16 ? StackDepth : subTopic * 4 + index == 20 ? QueueCount : 0;
+    return belowItemsHeld(typed, held);
+}
 
 bool DataStructures::refuseSizeBelowItemsHeld(double typed, double size, int held, const QString& structure,
                                               const QString& takeOut) {
-    // The size the entry would come to: at least 1 and at most 21.
-    if (std::clamp(typed, 1.0, 21.0) >= static_cast<double>(held)) return false;
+    if (!belowItemsHeld(typed, held)) return false;
     const QString count = QString::number(held);
     QString title = structure;
     title[0] = title[0].toUpper();
-    platform::MsgBox(QStringLiteral("The ") + structure + QStringLiteral(" holds ") + count +
-                         QStringLiteral(" data items. ") + takeOut + QStringLiteral(" data before making the ") +
-                         structure + QStringLiteral(" size less than ") + count + u'.',
-                     platform::vbOKOnly, title + QStringLiteral(" Size Too Small."));
-    ignoreErrors([&] { ShowLabelValue(&InputLabel(0), FormatDecimal(size, -1)); });
+    RefuseEntry(QStringLiteral("The ") + structure + QStringLiteral(" holds ") + count + QStringLiteral(" data items. ") +
+                    takeOut + QStringLiteral(" data before making the ") + structure +
+                    QStringLiteral(" size less than ") + count + u'.',
+                title + QStringLiteral(" Size Too Small."), FormatDecimal(size, -1));
     return true;
+}
+
+DataStructures::BoxEntry DataStructures::boxEntry(int subTopic, int index, double entered) {
+    const double value = std::fabs(entered);
+    switch (subTopic * 4 + index) {
+    case 0: return {&MinRange, entered, {{99, -1}}};
+    case 1: return {&MaxRange, entered, {{99, -1}}};
+    case 2: return {&DataItemCount, value, {{25, -1}}};
+    case 4: return {&FileSize1, value, {{12, -1}}};
+    case 5: return {&FileSize2, value, {{12, -1}}};
+    case 8: return {&SearchArraySize, value, {{24, -1}}};
+    // The value sought keeps every digit typed; the file size is a whole
+    // number a single holds exactly.
+    case 9: return {&SearchValue, value, {{99999, -1}}};
+    // A file of no records has nothing to search: at least one.
+    case 10: return {&MainFileSize, value, countBounds(value, 1000000)};
+    case 12: return {&SalesArraySize, value, countBounds(value, 21)};
+    // The first location added must be a location of the array: 0 to size - 1.
+    case 13: return {&StartIndex, value, {{SalesArraySize - 1, -1}}};
+    case 14: return {&Counter, value, countBounds(value, SalesArraySize - StartIndex)};
+    case 15: return {&ResultIndex, value, {{SalesArraySize - 1, -1}}};
+    case 16: return {&StackSize, value, countBounds(value, 21)};
+    case 17: return {&BufferValue, value, {{255, -1}}};
+    case 20: return {&QueueSize, value, countBounds(value, 21)};
+    case 21: return {&BufferValue, value, {{255, -1}}};
+    case 24: return {&ListDataValue, value, {{1000, -1}}};
+    // Any record of the list can be followed by the new one, wherever an
+    // undo has left the free rows. Location 0 names no record: the first
+    // location is used, and the student is told so, as for a location past
+    // the last record.
+    case 25:
+        if (value < 1) return {&InsertLocation, value, {{1, 0}}};
+        return {&InsertLocation, value, {{static_cast<double>(highestRecordRow()), -1}}};
+    default: return {};
+    }
 }
 
 void DataStructures::takeEnteredValue(int subTopic, int index) {
     const double entered = platform::Val(KeypadEntryText());
-    const double signedValue = static_cast<double>(entered);
-    const double value = std::fabs(signedValue);
-    switch (subTopic * 4 + index) {
-    case 0: MinRange = signedValue; ignoreErrors([&] { LimitInputValue(MinRange, 99, -1); }); break;
-    case 1: MaxRange = signedValue; ignoreErrors([&] { LimitInputValue(MaxRange, 99, -1); }); break;
-    case 2: DataItemCount = value; ignoreErrors([&] { LimitInputValue(DataItemCount, 25, -1); }); break;
-    case 4: FileSize1 = value; ignoreErrors([&] { LimitInputValue(FileSize1, 12, -1); }); break;
-    case 5: FileSize2 = value; ignoreErrors([&] { LimitInputValue(FileSize2, 12, -1); }); break;
-    case 8: SearchArraySize = value; ignoreErrors([&] { LimitInputValue(SearchArraySize, 24, -1); }); break;
-    // The value sought keeps every digit typed; the file size is a whole
-    // number a single holds exactly.
-    case 9: SearchValue = std::fabs(entered); ignoreErrors([&] { LimitInputValue(SearchValue, 99999, -1); }); break;
-    case 10:
-        // A file of no records has nothing to search: at least one.
-        MainFileSize = value;
-        ignoreErrors([&] { limitCount(MainFileSize, 1000000); });
-        break;
-    case 12: SalesArraySize = value; ignoreErrors([&] { limitCount(SalesArraySize, 21); }); break;
-    // The first location added must be a location of the array: 0 to size - 1.
-    case 13: StartIndex = value; ignoreErrors([&] { LimitInputValue(StartIndex, SalesArraySize - 1, -1); }); break;
-    case 14: Counter = value; ignoreErrors([&] { limitCount(Counter, SalesArraySize - StartIndex); }); break;
-    case 15: ResultIndex = value; ignoreErrors([&] { LimitInputValue(ResultIndex, SalesArraySize - 1, -1); }); break;
-    case 16:
-        if (refuseSizeBelowItemsHeld(value, StackSize, StackDepth, QStringLiteral("stack"), QStringLiteral("POP")))
-            break;
-        StackSize = value;
-        ignoreErrors([&] { limitCount(StackSize, 21); });
-        break;
-    case 17: BufferValue = value; ignoreErrors([&] { LimitInputValue(BufferValue, 255, -1); }); break;
-    case 20:
-        if (refuseSizeBelowItemsHeld(value, QueueSize, QueueCount, QStringLiteral("queue"), QStringLiteral("REMOVE")))
-            break;
-        QueueSize = value;
-        ignoreErrors([&] { limitCount(QueueSize, 21); });
-        break;
-    case 21: BufferValue = value; ignoreErrors([&] { LimitInputValue(BufferValue, 255, -1); }); break;
-    case 24: ListDataValue = value; ignoreErrors([&] { LimitInputValue(ListDataValue, 1000, -1); }); break;
-    case 25:
-        // Any record of the list can be followed by the new one, wherever
-        // an undo has left the free rows. Location 0 names no record: the
-        // first location is used, and the student is told so, as for a
-        // location past the last record.
-        InsertLocation = std::max(value, 0.0);
-        ignoreErrors([&] {
-            if (InsertLocation < 1) LimitInputValue(InsertLocation, 1, 0);
-            else LimitInputValue(InsertLocation, highestRecordRow(), -1);
-        });
-        break;
-    default: break;
+    const BoxEntry e = boxEntry(subTopic, index, entered);
+    bool refused = false;
+    if (subTopic * 4 + index == 16)
+        refused = refuseSizeBelowItemsHeld(e.kept, StackSize, StackDepth, QStringLiteral("stack"), QStringLiteral("POP"));
+    if (subTopic * 4 + index == 20)
+        refused =
+            refuseSizeBelowItemsHeld(e.kept, QueueSize, QueueCount, QStringLiteral("queue"), QStringLiteral("REMOVE"));
+    if (e.value && !refused) {
+        *e.value = e.kept;
+        ignoreErrors([&] { LimitInputValue(*e.value, e.bounds); });
     }
     if (subTopic == 3) keepArraySumInside();
     // A new range or number of items: new values to sort.
     if (subTopic == 0 && index >= 0 && index <= 2) NewSortValues();
+}
+
+std::optional<QString> DataStructures::enteredCaption(int subTopic, int index, const QString& entry,
+                                                      const QString& written) {
+    BoxEntry e = boxEntry(subTopic, index, platform::Val(entry));
+    if (!e.value) return written;
+    if (sizeBelowItemsHeld(subTopic, index, e.kept)) return std::nullopt;
+    return BoundedText(e.kept, e.bounds).value_or(written);
 }
 
 void DataStructures::keepArraySumInside() {

@@ -14,6 +14,7 @@
 #include "platform/colour.h"
 #include "platform/vbarray.h"
 #include "shell/topicwindow.h"
+#include "shell/valueentry.h"
 
 #include <QString>
 
@@ -156,6 +157,18 @@ protected:
     void fillNotes(int subTopic) override;
     std::optional<QString> valueHeading(int subTopic, int index) override;
     void takeEnteredValue(int subTopic, int index) override;
+    std::optional<QString> enteredCaption(int subTopic, int index, const QString& entry, const QString& written) override;
+    // An entry of a value box: the value it sets, what it keeps of the entry
+    // and the bounds it is kept to (value nullptr: the box keeps none).
+    struct BoxEntry {
+        double* value = nullptr;
+        double kept = 0;
+        EntryBounds bounds;
+    };
+    BoxEntry boxEntry(int subTopic, int index, double entered);
+    // Whether a size entry is refused: it would leave fewer places than the
+    // stack or queue holds items.
+    bool sizeBelowItemsHeld(int subTopic, int index, double typed) const;
     bool triggerAction(int subTopic, int index) override;
 
 private:

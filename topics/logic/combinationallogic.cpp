@@ -255,11 +255,27 @@ double* CombinationalLogic::enteredValue(int subTopic, int index) {
     return b ? &(this->*(b->value)) : nullptr;
 }
 
+namespace {
+// A value box's bound: its button's largest value.
+EntryBounds boundsOf(int subTopic, int index) {
+    const ValueButton* b = valueButton(subTopic, index);
+    if (!b) return {};
+    return {{b->limit, -1}};
+}
+}  // namespace
+
 void CombinationalLogic::takeEnteredValue(int subTopic, int index) {
     double* value = enteredValue(subTopic, index);
     if (!value) return;
     ignoreErrors([&] { *value = std::fabs(platform::Val(KeypadEntryText())); });
-    ignoreErrors([&] { LimitInputValue(*value, valueButton(subTopic, index)->limit, -1); });
+    ignoreErrors([&] { LimitInputValue(*value, boundsOf(subTopic, index)); });
+}
+
+std::optional<QString> CombinationalLogic::enteredCaption(int subTopic, int index, const QString& entry,
+                                                          const QString& written) {
+    if (!enteredValue(subTopic, index)) return std::nullopt;
+    double value = std::fabs(platform::Val(entry));
+    return BoundedText(value, boundsOf(subTopic, index)).value_or(written);
 }
 
 bool CombinationalLogic::triggerAction(int /*subTopic*/, int index) {

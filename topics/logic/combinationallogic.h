@@ -73,6 +73,7 @@ protected:
     void fillNotes(int subTopic) override;
     std::optional<QString> valueHeading(int subTopic, int index) override;
     void takeEnteredValue(int subTopic, int index) override;
+    std::optional<QString> enteredCaption(int subTopic, int index, const QString& entry, const QString& written) override;
     bool triggerAction(int subTopic, int index) override;
 
 private:

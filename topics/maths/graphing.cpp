@@ -9,6 +9,7 @@
 #include "shell/dialogcontrols.h"
 #include "shell/frameservices.h"
 #include "shell/shellstate.h"
+#include "shell/entryrules.h"
 #include "shell/valueentry.h"
 #include "topics/maths/graphingdraw.h"
 
@@ -287,6 +288,20 @@ std::optional<QString> Graphing::valueHeading(int subTopic, int index) {
     return QString::fromLatin1(buttons[index].heading);
 }
 
+std::function<void()> Graphing::keptEntryState(int subTopic) {
+    std::vector<std::pair<double*, double>> values;
+    std::vector<std::pair<std::int16_t*, std::int16_t>> ranges;
+    for (const ValueButton& b : buttonsOf(subTopic)) {
+        if (b.value) values.emplace_back(b.value, *b.value);
+        if (b.range) ranges.emplace_back(b.range, *b.range);
+    }
+    return [this, values, ranges, angle = RotationAngle] {
+        for (const auto& [value, kept] : values) *value = kept;
+        for (const auto& [range, kept] : ranges) *range = kept;
+        RotationAngle = angle;
+    };
+}
+
 void Graphing::takeEnteredValue(int subTopic, int index) {
     const std::vector<ValueButton> buttons = buttonsOf(subTopic);
     if (index < 0 || index >= static_cast<int>(buttons.size())) return;
@@ -306,7 +321,6 @@ void Graphing::takeEnteredValue(int subTopic, int index) {
         // A journey ends after it starts (a clock reading orders as its
         // number does): an end before the start would run the time
         // backwards. The time already typed stays.
-        SuppressLabelChange = -1;
         const QString message =
             index == 1 ? QStringLiteral("The end time cannot be earlier than the start time (%1): a journey ends after "
                                         "it starts.")
@@ -314,8 +328,7 @@ void Graphing::takeEnteredValue(int subTopic, int index) {
                        : QStringLiteral("The start time cannot be later than the end time (%1): a journey starts before "
                                         "it ends. To move the journey later, enter the end time first.")
                              .arg(FormatTypedValue(PointX2));
-        platform::MsgBox(message, platform::vbOKOnly, QStringLiteral("Input not accepted."));
-        ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), typedFigure(previous)); });
+        RefuseEntry(message, notAcceptedTitle(), typedFigure(previous));
         return;
     }
     value = entered;
@@ -327,11 +340,9 @@ void Graphing::takeEnteredValue(int subTopic, int index) {
         const double minutes = value - 100 * std::floor(value / 100.0);
         if (minutes >= 60) {
             value = previous;
-            SuppressLabelChange = -1;
-            platform::MsgBox(QStringLiteral("Times are 24-hour clock readings: the last two digits are the minutes, "
-                                            "which must be less than 60 (1330 is half past one)."),
-                             platform::vbOKOnly, QStringLiteral("Input not accepted."));
-            ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), typedFigure(previous)); });
+            RefuseEntry(QStringLiteral("Times are 24-hour clock readings: the last two digits are the minutes, "
+                                       "which must be less than 60 (1330 is half past one)."),
+                        notAcceptedTitle(), typedFigure(previous));
         }
     }
     // The line's angle follows its points.

@@ -98,6 +98,7 @@ protected:
     void fillNotes(int subTopic) override;
     std::optional<QString> valueHeading(int subTopic, int index) override;
     void takeEnteredValue(int subTopic, int index) override;
+    std::function<void()> keptEntryState(int subTopic) override;
 
 private:
     struct ValueButton {

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace tavimo {
 
@@ -197,6 +198,12 @@ std::optional<QString> Alu::valueHeading(int subTopic, int index) {
     if (subTopic == 0) return QStringLiteral("Binary No.");
     if (subTopic == 1) return QStringLiteral("Positive Integer No.");
     return std::nullopt;
+}
+
+std::function<void()> Alu::keptEntryState(int /*subTopic*/) {
+    return [this, kept = std::make_tuple(WordA, WordB, AccumulatorValue, RegisterAValue, m_stepsTaken, m_cycleAccumulator)] {
+        std::tie(WordA, WordB, AccumulatorValue, RegisterAValue, m_stepsTaken, m_cycleAccumulator) = kept;
+    };
 }
 
 void Alu::takeEnteredValue(int subTopic, int index) {

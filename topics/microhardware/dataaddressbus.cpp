@@ -13,6 +13,7 @@
 #include "shell/valueentry.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace tavimo {
 
@@ -144,6 +145,10 @@ void DataAddressBus::fillNotes(int subTopic) {
 
 std::optional<QString> DataAddressBus::valueHeading(int /*subTopic*/, int /*index*/) {
     return QStringLiteral("Positive Integer No.");
+}
+
+std::function<void()> DataAddressBus::keptEntryState(int /*subTopic*/) {
+    return [this, kept = std::make_tuple(DataBusValue, AddressBusValue)] { std::tie(DataBusValue, AddressBusValue) = kept; };
 }
 
 void DataAddressBus::takeEnteredValue(int subTopic, int /*index*/) {

@@ -10,6 +10,8 @@
 #include "topics/microhardware/instructions_timers.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace tavimo {
 
@@ -238,6 +240,14 @@ void Instructions::fillNotes(int subTopic) {
 std::optional<QString> Instructions::valueHeading(int subTopic, int index) {
     if (valueButton(subTopic, index)) return QStringLiteral("Binary No.");
     return std::nullopt;
+}
+
+std::function<void()> Instructions::keptEntryState(int /*subTopic*/) {
+    std::vector<std::pair<QString Instructions::*, QString>> kept;
+    for (const ValueButton& b : ValueButtons) kept.emplace_back(b.value, this->*(b.value));
+    return [this, kept] {
+        for (const auto& [value, text] : kept) this->*value = text;
+    };
 }
 
 void Instructions::takeEnteredValue(int subTopic, int index) {

@@ -18,6 +18,7 @@
 #include "shell/valueentry.h"
 
 #include <numbers>
+#include <tuple>
 
 namespace tavimo {
 
@@ -162,6 +163,10 @@ std::optional<QString> MemoryAddressing::valueHeading(int subTopic, int index) {
     if (subTopic != 1 || index != 0) return std::nullopt;
     HexDigits = 4;
     return QStringLiteral("HEX.");
+}
+
+std::function<void()> MemoryAddressing::keptEntryState(int /*subTopic*/) {
+    return [this, kept = HexAddress] { HexAddress = kept; };
 }
 
 void MemoryAddressing::takeEnteredValue(int subTopic, int index) {

@@ -21,6 +21,7 @@
 #include "topics/microhardware/microcomputers_draw.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace tavimo {
 
@@ -271,6 +272,13 @@ namespace {
 QString hexWordText(long value) { return QString::number(value, 16).toUpper().rightJustified(4, u'0'); }
 }  // namespace
 
+std::function<void()> MicroComputers::keptEntryState(int /*subTopic*/) {
+    return [this, kept = std::make_tuple(InputWord, InputA, InputB, BinaryA, BinaryB, ProgramCounterHex, DataBusHex,
+                                         StepCounter)] {
+        std::tie(InputWord, InputA, InputB, BinaryA, BinaryB, ProgramCounterHex, DataBusHex, StepCounter) = kept;
+    };
+}
+
 void MicroComputers::takeEnteredValue(int subTopic, int index) {
     // The entry is read while the keypad is open; with it closed there is none.
     if (!platform::loadedInstance<InputForm>()) return;
@@ -278,7 +286,14 @@ void MicroComputers::takeEnteredValue(int subTopic, int index) {
     if (subTopic == 0 && index == 0) {
         // A word of four bits; a longer entry is refused.
         const DigitBox box = binaryBox(4);
-        if (const std::optional<long> bits = TakeDigitEntry(entry, box, InputWord)) InputWord = digitBoxText(box, *bits);
+        if (const std::optional<long> bits = TakeDigitEntry(entry, box, InputWord)) {
+            InputWord = digitBoxText(box, *bits);
+            // The box shows the word as kept, not the keypad's eight digits.
+            const platform::Flag suppressed = SuppressLabelChange;
+            SuppressLabelChange = -1;
+            ignoreErrors([&] { WriteLabelCaption(&InputLabel(0), InputWord); });
+            SuppressLabelChange = suppressed;
+        }
     } else if (subTopic == 1 && (index == 0 || index == 1)) {
         // The magnitude as a whole number, bounded before it is stored, so
         // that an entry of any size ends as 15 with the range message.

@@ -129,6 +129,7 @@ protected:
     void fillNotes(int subTopic) override;
     std::optional<QString> valueHeading(int subTopic, int index) override;
     void takeEnteredValue(int subTopic, int index) override;
+    std::function<void()> keptEntryState(int subTopic) override;
     void redrawAfterEntry(int subTopic, int index) override;
     bool triggerAction(int subTopic, int index) override;
 

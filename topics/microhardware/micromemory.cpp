@@ -18,6 +18,7 @@
 
 #include <QTime>
 #include <cmath>
+#include <tuple>
 
 namespace tavimo {
 
@@ -150,14 +151,21 @@ std::optional<QString> MicroMemory::valueHeading(int /*subTopic*/, int /*index*/
     return QStringLiteral("Binary No.");
 }
 
+std::function<void()> MicroMemory::keptEntryState(int /*subTopic*/) {
+    return [this, kept = RamWords] { RamWords = kept; };
+}
+
 void MicroMemory::takeEnteredValue(int subTopic, int /*index*/) {
     if (subTopic != 1) return;
     // A word of four bits, zeros in front of a shorter entry; a longer entry
     // is refused and the box shows the word the row holds.
     QString& word = RamWords.at(static_cast<size_t>(SelectedRow));
     const DigitBox box = binaryBox(4);
-    if (const std::optional<long> bits = TakeDigitEntry(KeypadEntryText(), box, shownWord(word)))
+    if (const std::optional<long> bits = TakeDigitEntry(KeypadEntryText(), box, shownWord(word))) {
         word = digitBoxText(box, *bits);
+        // The box shows the word as the row holds it.
+        showSelectedWord();
+    }
 }
 
 void MicroMemory::redrawAfterEntry(int subTopic, int /*index*/) {

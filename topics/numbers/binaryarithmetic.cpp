@@ -9,6 +9,7 @@
 #include "shell/valueentry.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace tavimo {
 
@@ -189,6 +190,13 @@ std::optional<QString> BinaryArithmetic::valueHeading(int subTopic, int index) {
         return std::nullopt;  // keeps the heading in force
     default: return std::nullopt;
     }
+}
+
+std::function<void()> BinaryArithmetic::keptEntryState(int /*subTopic*/) {
+    return [this, kept = std::make_tuple(DecimalValue, IntegerValue, BcdValue, NumberA, NumberB, MantissaValue,
+                                         ExponentValue)] {
+        std::tie(DecimalValue, IntegerValue, BcdValue, NumberA, NumberB, MantissaValue, ExponentValue) = kept;
+    };
 }
 
 void BinaryArithmetic::takeEnteredValue(int subTopic, int index) {

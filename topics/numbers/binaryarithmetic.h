@@ -99,6 +99,7 @@ protected:
     void fillNotes(int subTopic) override;
     std::optional<QString> valueHeading(int subTopic, int index) override;
     void takeEnteredValue(int subTopic, int index) override;
+    std::function<void()> keptEntryState(int subTopic) override;
 
 private:
     // The two numbers of the addition and subtraction pages, larger first.

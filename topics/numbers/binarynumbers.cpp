@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace tavimo {
 
@@ -232,6 +233,12 @@ void BinaryNumbers::fillNotes(int subTopic) {
 std::optional<QString> BinaryNumbers::valueHeading(int subTopic, int /*index*/) {
     if (subTopic < 0 || subTopic >= SubTopicCount) return std::nullopt;
     return QString::fromLatin1(SubTopics[subTopic].heading);
+}
+
+std::function<void()> BinaryNumbers::keptEntryState(int /*subTopic*/) {
+    return [this, kept = std::make_tuple(IntegerValue, BinaryText, DecimalValue, MixedBinaryValue, OctalValue, HexText)] {
+        std::tie(IntegerValue, BinaryText, DecimalValue, MixedBinaryValue, OctalValue, HexText) = kept;
+    };
 }
 
 void BinaryNumbers::takeEnteredValue(int subTopic, int /*index*/) {

@@ -67,6 +67,7 @@ protected:
     void fillNotes(int subTopic) override;
     std::optional<QString> valueHeading(int subTopic, int index) override;
     void takeEnteredValue(int subTopic, int index) override;
+    std::function<void()> keptEntryState(int subTopic) override;
 
 private:
     // The label caption of the current value of a sub-topic.

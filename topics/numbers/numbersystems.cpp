@@ -181,8 +181,10 @@ std::int64_t NumberSystems::wholeNumber(double value) {
 
 void NumberSystems::showWholeNumber(int index, double value) {
     SuppressLabelChange = -1;
-    ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), QString::number(wholeNumber(value))); });
+    ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), wholeNumberText(value)); });
 }
+
+QString NumberSystems::wholeNumberText(double value) { return QString::number(wholeNumber(value)); }
 
 QString NumberSystems::decimalFigure(double value) { return numbersystems::figure(ExactDecimal::of(value)); }
 
@@ -349,117 +351,97 @@ std::optional<QString> NumberSystems::valueHeading(int subTopic, int index) {
     }
 }
 
-void NumberSystems::takeEnteredValue(int subTopic, int index) {
-    const double entry = platform::Val(KeypadEntryText());
-    auto limit = [](auto& value, double bound, std::int16_t mode) {
-        ignoreErrors([&] { LimitInputValue(value, bound, mode); });
-    };
+NumberSystems::EntryRule NumberSystems::entryRule(int subTopic, int index) {
+    const auto whole = &NumberSystems::wholeNumberText;
+    const auto decimal = &NumberSystems::decimalFigure;
     switch (subTopic) {
     case 0:
-        if (index < 0 || index > 2) return;
-        {
-            double& value = index == 0 ? ValueA : index == 1 ? ValueB : ValueC;
-            value = entry;
-            limit(value, LongOperandLimit, -1);
-            showWholeNumber(index, value);
-        }
+        if (index == 0) return {&ValueA, {{LongOperandLimit, -1}}, whole};
+        if (index == 1) return {&ValueB, {{LongOperandLimit, -1}}, whole};
+        if (index == 2) return {&ValueC, {{LongOperandLimit, -1}}, whole};
         break;
     case 1:
         // The number taken away is never larger than the number above it.
-        if (index == 0) {
-            ValueA = entry;
-            limit(ValueA, LongOperandLimit, -1);
-            limit(ValueA, ValueB, 0);
-            showWholeNumber(0, ValueA);
-        } else if (index == 1) {
-            ValueB = entry;
-            limit(ValueB, ValueA, -1);
-            showWholeNumber(1, ValueB);
-        }
+        if (index == 0) return {&ValueA, {{LongOperandLimit, -1}, {ValueB, 0}}, whole};
+        if (index == 1) return {&ValueB, {{ValueA, -1}}, whole};
         break;
     case 2:
-        if (index != 0 && index != 1) return;
-        {
-            double& value = index == 0 ? ValueA : ValueB;
-            value = entry;
-            limit(value, FactorLimit, -1);
-            showWholeNumber(index, value);
-        }
+        if (index == 0) return {&ValueA, {{FactorLimit, -1}}, whole};
+        if (index == 1) return {&ValueB, {{FactorLimit, -1}}, whole};
         break;
     case 3:
-        if (index == 0) {
-            // The divisor: 1 to 99, never 0.
-            ValueA = entry;
-            limit(ValueA, DivisorLimit, -1);
-            limit(ValueA, 1, 2);
-            showWholeNumber(0, ValueA);
-        } else if (index == 1) {
-            // Beyond the digits a single holds: the limit is reported with
-            // all its digits.
-            ValueB = entry;
-            if (std::fabs(ValueB) > DividendLimit) {
-                SuppressLabelChange = -1;
-                ValueB = DividendLimit;
-                platform::MsgBox(QStringLiteral("Your input value is out of range and has been restricted to ") +
-                                     QString::number(wholeNumber(DividendLimit)),
-                                 platform::vbOKOnly, QStringLiteral("Input range limited."));
-            }
-            showWholeNumber(1, ValueB);
-        }
+        // The divisor: 1 to 99, never 0.
+        if (index == 0) return {&ValueA, {{DivisorLimit, -1}, {1, 2}}, whole};
+        if (index == 1) return {&ValueB, {}, whole};
         break;
     case 5:
     case 6:
         // Five whole digits, so that the figures fit the labels and the page.
-        if (index != 0 && index != 1) return;
-        {
-            double& value = index == 0 ? ValueX : ValueY;
-            value = entry;
-            limit(value, SignedValueLimit, -1);
-            showDecimal(index, value);
-        }
+        if (index == 0) return {&ValueX, {{SignedValueLimit, -1}}, decimal};
+        if (index == 1) return {&ValueY, {{SignedValueLimit, -1}}, decimal};
         break;
     case 7:
     case 8:
     case 9:
-        if (index != 0 && index != 1) return;
-        {
-            double& value = index == 0 ? ValueA : ValueB;
-            value = entry;
-            limit(value, DecimalLimit, -1);
-            if (subTopic == 9) showDecimal(index, value);
-        }
+        if (index == 0) return {&ValueA, {{DecimalLimit, -1}}, subTopic == 9 ? decimal : nullptr};
+        if (index == 1) return {&ValueB, {{DecimalLimit, -1}}, subTopic == 9 ? decimal : nullptr};
         break;
     case 10:
-        if (index == 0) {
-            FirstTerm = entry;
-            limit(FirstTerm, FirstTermLimit, -1);
-            showDecimal(0, FirstTerm);
-        } else if (index == 1) {
-            CommonDifference = entry;
-            limit(CommonDifference, DifferenceLimit, -1);
-            showDecimal(1, CommonDifference);
-        } else if (index == 2) {
-            double count = std::nearbyint(entry);
-            limit(count, MostTerms, -1);
-            limit(count, FewestTerms, 2);
-            TermCount = static_cast<std::int16_t>(count);
-        }
+        if (index == 0) return {&FirstTerm, {{FirstTermLimit, -1}}, decimal};
+        if (index == 1) return {&CommonDifference, {{DifferenceLimit, -1}}, decimal};
+        if (index == 2) return {nullptr, {{MostTerms, -1}, {FewestTerms, 2}}, nullptr};
         break;
     case 11:
-        if (index != 0) return;
-        Temperature = entry;
         // The lower bound first, so that one entry brings one message at most;
         // each unit says its bound.
-        if (CelsiusInput) {
-            limit(Temperature, 0, 2);
-            limit(Temperature, 100, -1);
-        } else {
-            limit(Temperature, 32, 2);
-            limit(Temperature, 212, -1);
-        }
+        if (index == 0)
+            return {&Temperature, CelsiusInput ? EntryBounds{{0, 2}, {100, -1}} : EntryBounds{{32, 2}, {212, -1}}, nullptr};
         break;
     default: break;
     }
+    return {};
+}
+
+double NumberSystems::keptDividend(double entry) { return std::fabs(entry) > DividendLimit ? DividendLimit : entry; }
+
+void NumberSystems::takeEnteredValue(int subTopic, int index) {
+    const double entry = platform::Val(KeypadEntryText());
+    const EntryRule rule = entryRule(subTopic, index);
+    if (subTopic == 10 && index == 2) {
+        double count = std::nearbyint(entry);
+        for (const EntryBound& b : rule.bounds) ignoreErrors([&] { LimitInputValue(count, b.limit, b.mode); });
+        TermCount = static_cast<std::int16_t>(count);
+        return;
+    }
+    if (!rule.value) return;
+    double& value = *rule.value;
+    value = entry;
+    if (subTopic == 3 && index == 1) {
+        value = keptDividend(entry);
+        if (value != entry) {
+            SuppressLabelChange = -1;
+            platform::MsgBox(QStringLiteral("Your input value is out of range and has been restricted to ") +
+                                 wholeNumberText(value),
+                             platform::vbOKOnly, QStringLiteral("Input range limited."));
+        }
+    }
+    for (const EntryBound& b : rule.bounds) ignoreErrors([&] { LimitInputValue(value, b.limit, b.mode); });
+    if (rule.shown) {
+        SuppressLabelChange = -1;
+        ignoreErrors([&] { WriteLabelCaption(&InputLabel(index), rule.shown(value)); });
+    }
+}
+
+std::optional<QString> NumberSystems::enteredCaption(int subTopic, int index, const QString& entry,
+                                                     const QString& written) {
+    const EntryRule rule = entryRule(subTopic, index);
+    double value = platform::Val(entry);
+    if (subTopic == 10 && index == 2) value = std::nearbyint(value);
+    else if (!rule.value) return written;
+    if (subTopic == 3 && index == 1) value = keptDividend(value);
+    const std::optional<QString> limited = BoundedText(value, rule.bounds);
+    if (rule.shown) return rule.shown(value);
+    return limited.value_or(written);
 }
 
 void NumberSystems::openEquationEditor() {

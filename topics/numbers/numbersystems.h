@@ -14,6 +14,7 @@
 // and 13. Trigger(1) swaps addition and subtraction on sub-topic 9 and the
 // input unit on sub-topic 11.
 #include "shell/topicwindow.h"
+#include "shell/valueentry.h"
 
 #include "platform/colour.h"
 
@@ -125,6 +126,7 @@ protected:
     void fillNotes(int subTopic) override;
     std::optional<QString> valueHeading(int subTopic, int index) override;
     void takeEnteredValue(int subTopic, int index) override;
+    std::optional<QString> enteredCaption(int subTopic, int index, const QString& entry, const QString& written) override;
     bool triggerAction(int subTopic, int index) override;
 
 private:
@@ -134,6 +136,19 @@ private:
     static std::int64_t wholeNumber(double value);
     // Writes the label of a long-hand operand with all its digits.
     void showWholeNumber(int index, double value);
+    static QString wholeNumberText(double value);
+    // What an entry in a value box becomes: the value that keeps it, the
+    // bounds it is kept to in order, and the box's own text of the kept value
+    // (none: the box keeps the keypad's text, or the limiter's).
+    struct EntryRule {
+        double* value = nullptr;
+        EntryBounds bounds;
+        QString (*shown)(double) = nullptr;
+    };
+    EntryRule entryRule(int subTopic, int index);
+    // The dividend: beyond the digits a single holds, so its limit is
+    // reported with all its digits.
+    static double keptDividend(double entry);
     // A signed decimal as the pages of 5, 6, 9 and 10 show it: every digit
     // typed, at least two decimals when it is not whole, a negative value
     // in brackets: 23.60, 2.346, (-30).

@@ -16,6 +16,7 @@
 #include "topics/processor/processorstate.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace tavimo {
 
@@ -323,6 +324,19 @@ void AddressingModes::SelectButton_Click(int index) {
     InputHeading = heading;
 }
 
+std::optional<QString> AddressingModes::enteredCaption(int subTopic, int index, const QString& entry,
+                                                       const QString& written) {
+    // The preview asks what OK does: the entry taken on the processor and
+    // the page as they stand, then put back.
+    const auto kept = std::make_tuple(Displacement, ZeroPageBase, IndexedBase, StackStarted, IndirectPointer,
+                                      PointerOperand, m_boxBeforeEntry);
+    const std::optional<QString> shown =
+        TrialProcessorEntry(*this, entry, written, [&] { takeEnteredValue(subTopic, index); });
+    std::tie(Displacement, ZeroPageBase, IndexedBase, StackStarted, IndirectPointer, PointerOperand,
+             m_boxBeforeEntry) = kept;
+    return shown;
+}
+
 void AddressingModes::writeLabel(int index, const QString& caption) {
     const platform::Flag suppressed = SuppressLabelChange;
     SuppressLabelChange = -1;
@@ -360,7 +374,7 @@ void AddressingModes::takeEnteredValue(int subTopic, int index) {
     // A caption written while no keypad is open brings no entry.
     if (!platform::isLoaded<InputForm>()) return;
     const QString entry = KeypadEntryText();
-    CurrentPicture = Picture1;
+    CurrentPicture = EntrySurface(*this);
     DrawXOffset = PageXOffset;
     DrawYScale = PageYScale;
     takeEntry(subTopic, index, entry);

@@ -248,6 +248,13 @@ void Instr_3::SelectButton_Click(int index) {
     TopicWindow::SelectButton_Click(index);
 }
 
+std::optional<QString> Instr_3::enteredCaption(int /*subTopic*/, int index, const QString& entry,
+                                               const QString& written) {
+    // The preview asks what OK does: the entry taken on the processor as it
+    // stands, then put back.
+    return TrialProcessorEntry(*this, entry, written, [&] { InputLabel_Change(index); });
+}
+
 void Instr_3::InputLabel_Change(int index) {
     TakeKeypadEntry(*this, index, [&](int subTopic, const QString& entry) { takeEntry(subTopic, index, entry); });
 }

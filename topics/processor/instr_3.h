@@ -67,6 +67,7 @@ public:
     void Picture1_MouseDown(int button, int shift, double x, double y);
     void SelectButton_Click(int index) override;
     void InputLabel_Change(int index) override;
+    std::optional<QString> enteredCaption(int subTopic, int index, const QString& entry, const QString& written) override;
 
 protected:
     void loadWindow() override;

@@ -99,6 +99,13 @@ void InstructionSetWindow::SelectButton_Click(int index) {
     TopicWindow::SelectButton_Click(index);
 }
 
+std::optional<QString> InstructionSetWindow::enteredCaption(int /*subTopic*/, int index, const QString& entry,
+                                                            const QString& written) {
+    // The preview asks what OK does: the entry taken on the processor as it
+    // stands, then put back.
+    return TrialProcessorEntry(*this, entry, written, [&] { InputLabel_Change(index); });
+}
+
 void InstructionSetWindow::InputLabel_Change(int index) {
     if (SuppressLabelChange != 0) return;
     TakeKeypadEntry(*this, index, [&](int subTopic, const QString& entry) { takeEntry(subTopic, index, entry); });

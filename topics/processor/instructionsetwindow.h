@@ -32,6 +32,8 @@ public:
     static constexpr int AddressContentsIndex = 4;
 
 protected:
+    // The preview: the entry tried on the processor as it stands.
+    std::optional<QString> enteredCaption(int subTopic, int index, const QString& entry, const QString& written) override;
     InstructionSetWindow(const QString& name, std::int16_t slot, const QString& title);
 
     // The mnemonic of a page: the caption of Trigger(0).

@@ -2,8 +2,10 @@
 
 #include "library/binaryhex.h"
 #include "library/shared.h"
+#include "platform/picturebox.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
+#include "platform/windowentry.h"
 #include "shell/inputform.h"
 #include "shell/shellstate.h"
 #include "shell/topicwindow.h"
@@ -12,6 +14,8 @@
 #include "topics/processor/processorpanels.h"
 #include "topics/processor/processorstate.h"
 
+#include <QPointer>
+#include <memory>
 #include <optional>
 
 namespace tavimo {
@@ -287,7 +291,7 @@ void TakeKeypadEntry(TopicWindow& window, int index, const std::function<void(in
         const int digits = HexDigits;
         int subTopic = -1;
         platform::ignoreErrors([&] { subTopic = window.currentSubTopic(); });
-        CurrentPicture = window.Picture1;
+        CurrentPicture = EntrySurface(window);
         DrawXOffset = CardXOffset;
         DrawYScale = CardYScale;
         const unsigned refused = RefusedEntryCount();
@@ -304,6 +308,47 @@ void TakeKeypadEntry(TopicWindow& window, int index, const std::function<void(in
         }
     }
     SuppressLabelChange = -1;
+}
+
+namespace {
+// The scratch surface of the trial that runs, if any.
+QPointer<platform::PictureBox> trialSurface;
+}  // namespace
+
+platform::PictureBox* EntrySurface(TopicWindow& window) {
+    return trialSurface ? trialSurface.data() : window.Picture1;
+}
+
+std::optional<QString> TrialProcessorEntry(TopicWindow& window, const QString& entry, const QString& written,
+                                           const std::function<void()>& take) {
+    if (trialSurface || !window.Picture1) return written;
+    const ProcessorRecord processor = state();
+    const int digits = HexDigits;
+    const QPointer<platform::PictureBox> picture = CurrentPicture;
+    const std::int16_t xOffset = DrawXOffset;
+    const float yScale = DrawYScale;
+    // What the entry draws goes on a surface of the picture's size and scale
+    // that nobody sees.
+    std::unique_ptr<platform::PictureBox> scratch = std::make_unique<platform::PictureBox>(&window);
+    scratch->setObjectName(QStringLiteral("TrialSurface"));
+    scratch->setRecordOnly(true);
+    scratch->hide();
+    scratch->resize(window.Picture1->size());
+    scratch->setScale(window.Picture1->ScaleWidth(), window.Picture1->ScaleHeight());
+    trialSurface = scratch.get();
+    std::optional<QString> shown;
+    {
+        platform::WindowEntry trial(&window, platform::WindowEntry::Background);
+        shown = TrialCaption(entry, written, take);
+    }
+    trialSurface = nullptr;
+    scratch.reset();
+    state() = processor;
+    HexDigits = digits;
+    CurrentPicture = picture;
+    DrawXOffset = xOffset;
+    DrawYScale = yScale;
+    return shown;
 }
 
 }  // namespace tavimo

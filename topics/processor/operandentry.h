@@ -21,6 +21,11 @@
 #include <QLabel>
 #include <QString>
 #include <functional>
+#include <optional>
+
+namespace platform {
+class PictureBox;
+}
 
 namespace tavimo {
 
@@ -73,6 +78,19 @@ void SelectAddressFromInput(const QString& entry);
 // units, errors ignored; a four-digit entry taken is then shown with all its
 // digits, and the guard is put back, as no redraw follows.
 void TakeKeypadEntry(TopicWindow& window, int index, const std::function<void(int, const QString&)>& take);
+
+// The keypad's preview on a processor window: what the value box will show
+// once `take` (the box's change event) has taken `entry`, the keypad having
+// written `written` into it; nothing where the entry is refused, by its box
+// or by the registers and memory as they stand (an indexed address past
+// memory). `take` runs silently on the processor as it stands and draws on a
+// scratch surface; the processor, the window's labels and its picture are
+// then as they were. The caller puts back any state of its own.
+std::optional<QString> TrialProcessorEntry(TopicWindow& window, const QString& entry, const QString& written,
+                                           const std::function<void()>& take);
+// The surface an entry on the window draws on: its picture, or the scratch
+// surface of a trial.
+platform::PictureBox* EntrySurface(TopicWindow& window);
 
 // The address that the two cells of a page-zero pointer hold, low byte
 // first; the high byte's cell wraps from 00FFh to 0000h.

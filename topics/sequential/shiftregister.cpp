@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace tavimo {
 
@@ -158,6 +159,12 @@ void ShiftRegister::fillNotes(int subTopic) {
 std::optional<QString> ShiftRegister::valueHeading(int subTopic, int index) {
     if (index == 0 && subTopic >= 0 && subTopic < SubTopicCount) return QStringLiteral("Binary No.");
     return std::nullopt;
+}
+
+std::function<void()> ShiftRegister::keptEntryState(int /*subTopic*/) {
+    return [this, kept = std::make_tuple(ClockCount, SerialWord, ParallelWord)] {
+        std::tie(ClockCount, SerialWord, ParallelWord) = kept;
+    };
 }
 
 void ShiftRegister::takeEnteredValue(int subTopic, int index) {

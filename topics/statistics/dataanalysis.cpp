@@ -345,6 +345,32 @@ std::optional<QString> DataAnalysis::valueHeading(int subTopic, int index) {
     return QString::fromLatin1(b->heading);
 }
 
+DataAnalysis::BoxEntry DataAnalysis::boxEntry(int subTopic, int index, double typed) {
+    const double size = std::abs(typed);
+    switch (subTopic * 2 + index) {
+    case 10: return {&DiceCount, nullptr, size, {{1, 2}, {6, -1}}};  // "No. Dice 1-6": at least one die is thrown
+    // "Dice Value": rounded in double, so no count overflows the field.
+    case 11: return {nullptr, &DiceValue, platform::roundHalfEven(size), {{1, 2}, {6, -1}}};
+    case 12: return {&MinRange, nullptr, size, {{MaxRange, -1}}};
+    case 13: return {&MaxRange, nullptr, size, {{999, -1}}};
+    // Ten classes of whole numbers from 0 need a range of at least 10, so
+    // that each class has an interval of its own.
+    case 14: return {&MaxRange, nullptr, size, {{999, -1}, {10, 3}}};
+    // A bound is held as typed, and its box shows every digit typed.
+    case 16: return {&LowerValue, nullptr, typed, {{50, -1}}, true};
+    case 17: return {&UpperValue, nullptr, typed, {{50, -1}}, true};
+    case 18:
+    case 20: return {&ValueCount, nullptr, typed, {{24, -1}, {5, 0}}};
+    case 19: return {&Tolerance, nullptr, typed, {{1, -1}, {0.3, 0}}, true};
+    case 22: return {&WeekCount, nullptr, typed, {{50, -1}, {AveragePoints + 10, 0}}};
+    // At most "Weeks" - 10, so the pair keeps the rule of "Weeks" whichever
+    // of the two was typed last.
+    case 23: return {&AveragePoints, nullptr, typed, {{WeekCount - 10, -1}, {5, 0}}};
+    case 24: return {&QuarterCount, nullptr, typed, {{16, -1}, {4, 0}}};
+    default: return {};
+    }
+}
+
 void DataAnalysis::takeEnteredValue(int subTopic, int index) {
     if (!valueButton(subTopic, index)) return;
     const double typed = platform::Val(KeypadEntryText());
@@ -356,76 +382,34 @@ void DataAnalysis::takeEnteredValue(int subTopic, int index) {
         QuartileArranged = 0;
         QuartileNewData = -1;
     }
-    switch (subTopic * 2 + index) {
-    case 10:  // "No. Dice 1-6": at least one die is thrown, and the box says so
-        DiceCount = std::abs(typed);
-        LimitInputValue(DiceCount, 1, 2);
-        LimitInputValue(DiceCount, 6, -1);
-        break;
-    case 11: {  // "Dice Value": rounded in double, so no count overflows the field
-        double dice = platform::roundHalfEven(std::abs(typed));
-        LimitInputValue(dice, 1, 2);
-        LimitInputValue(dice, 6, -1);
-        DiceValue = static_cast<std::int16_t>(dice);
-        break;
-    }
-    case 12:
-        MinRange = std::abs(typed);
-        LimitInputValue(MinRange, MaxRange, -1);
-        break;
-    case 13:
-        MaxRange = std::abs(typed);
-        LimitInputValue(MaxRange, 999, -1);
-        break;
-    case 14:
-        // Ten classes of whole numbers from 0 need a range of at least 10,
-        // so that each class has an interval of its own.
-        MaxRange = std::abs(typed);
-        LimitInputValue(MaxRange, 999, -1);
-        LimitInputValue(MaxRange, 10, 3);
-        break;
-    case 16:
-    case 17: {
-        // A bound is held as typed, and its box shows every digit typed.
-        double& bound = index == 0 ? LowerValue : UpperValue;
-        bound = typed;
-        LimitInputValue(bound, 50, -1);
-        showTypedValue(index, bound);
-        break;
-    }
-    case 18:
-    case 20:
-        ValueCount = typed;
-        LimitInputValue(ValueCount, 24, -1);
-        LimitInputValue(ValueCount, 5, 0);
-        break;
-    case 19:
-        Tolerance = typed;
-        LimitInputValue(Tolerance, 1, -1);
-        LimitInputValue(Tolerance, 0.3, 0);
-        showTypedValue(index, Tolerance);
-        break;
-    case 22:
-        WeekCount = typed;
-        LimitInputValue(WeekCount, 50, -1);
-        LimitInputValue(WeekCount, static_cast<double>(AveragePoints) + 10, 0);
-        break;
-    case 23:
-        // At most "Weeks" - 10, so the pair keeps the rule of "Weeks"
-        // whichever of the two was typed last.
-        AveragePoints = typed;
-        LimitInputValue(AveragePoints, static_cast<double>(WeekCount) - 10, -1);
-        LimitInputValue(AveragePoints, 5, 0);
-        break;
-    case 24:
-        QuarterCount = typed;
-        LimitInputValue(QuarterCount, 16, -1);
-        LimitInputValue(QuarterCount, 4, 0);
-        break;
-    default: break;
+    const BoxEntry e = boxEntry(subTopic, index, typed);
+    if (e.value) {
+        *e.value = e.kept;
+        LimitInputValue(*e.value, e.bounds);
+        if (e.typedText) showTypedValue(index, *e.value);
+    } else if (e.whole) {
+        double whole = e.kept;
+        LimitInputValue(whole, e.bounds);
+        *e.whole = static_cast<std::int16_t>(whole);
     }
     // A new number of dice or value starts the score again with a first throw.
     if (subTopic == 5) ThrowDice();
+}
+
+std::optional<QString> DataAnalysis::enteredCaption(int subTopic, int index, const QString& entry,
+                                                    const QString& written) {
+    if (!valueButton(subTopic, index)) return written;
+    const BoxEntry e = boxEntry(subTopic, index, platform::Val(entry));
+    double value = e.kept;
+    const std::optional<QString> limited = BoundedText(value, e.bounds);
+    if (e.typedText) return dataanalysis::typedBoxText(value);
+    if (subTopic == 6) {
+        // The quartiles' page puts a reversed range in order, and both boxes
+        // say so.
+        const auto [min, max] = orderedRange(index == 0 ? value : MinRange, index == 1 ? value : MaxRange);
+        if (min != (index == 0 ? value : MinRange)) return dataanalysis::str(index == 0 ? min : max).trimmed();
+    }
+    return limited.value_or(written);
 }
 
 void DataAnalysis::showTypedValue(int index, double value) {

@@ -13,10 +13,12 @@
 // the clock mixes the time of day into the generator's present state, so two
 // reseeds within one second still give different sequences.
 #include "shell/topicwindow.h"
+#include "shell/valueentry.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace tavimo {
 
@@ -146,6 +148,7 @@ protected:
     void fillNotes(int subTopic) override;
     std::optional<QString> valueHeading(int subTopic, int index) override;
     void takeEnteredValue(int subTopic, int index) override;
+    std::optional<QString> enteredCaption(int subTopic, int index, const QString& entry, const QString& written) override;
     bool triggerAction(int subTopic, int index) override;
     void activated() override;
 
@@ -167,6 +170,20 @@ private:
     // Writes a typed decimal into value box `index` with every digit typed, in
     // place of the keypad's single-precision text.
     void showTypedValue(int index, double value);
+    // An entry of a value box: the value it sets (or the whole number, for
+    // the dice value), what it keeps of the entry, the bounds it is kept to
+    // in order, and whether the box then shows every digit typed.
+    struct BoxEntry {
+        double* value = nullptr;
+        std::int16_t* whole = nullptr;
+        double kept = 0;
+        EntryBounds bounds;
+        bool typedText = false;
+    };
+    BoxEntry boxEntry(int subTopic, int index, double typed);
+    // The quartiles' range put in order: a minimum above the maximum takes
+    // the maximum's place, and the maximum becomes the old minimum, rounded.
+    static std::pair<double, double> orderedRange(double min, double max);
 };
 
 }  // namespace tavimo

@@ -24,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace tavimo {
@@ -238,6 +239,12 @@ void DataAnalysis::DrawPieChart() {
 
 // ---- Sub-topic 6: quartiles ---------------------------------------------------------------
 
+std::pair<double, double> DataAnalysis::orderedRange(double min, double max) {
+    if (min <= max) return {min, max};
+    const float oldMin = static_cast<float>(min);
+    return {max, static_cast<float>(platform::roundHalfEven(oldMin))};
+}
+
 void DataAnalysis::DrawQuartiles() {
     setPageCaption(QStringLiteral("Quartiles."));
     const char* const Steps[] = {"1. Determine range of statistical values.", "2. Arrange data into descending order.",
@@ -251,9 +258,7 @@ void DataAnalysis::DrawQuartiles() {
     // A reversed range is put in order, and the value labels say so without
     // starting a value change.
     if (MinRange > MaxRange) {
-        const float oldMin = MinRange;
-        MinRange = MaxRange;
-        MaxRange = static_cast<float>(platform::roundHalfEven(oldMin));
+        std::tie(MinRange, MaxRange) = orderedRange(MinRange, MaxRange);
         SuppressLabelChange = -1;
         step([&] { WriteLabelCaption(&InputLabel(0), str(static_cast<double>(MinRange)).trimmed()); });
         step([&] { WriteLabelCaption(&InputLabel(1), str(static_cast<double>(MaxRange)).trimmed()); });

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace tavimo {
 
@@ -420,6 +421,13 @@ void ComputerHardware::fillNotes(int subTopic) {
 std::optional<QString> ComputerHardware::valueHeading(int subTopic, int index) {
     if (subTopic != 7 || index < 0 || index > 5) return std::nullopt;
     return QString::fromLatin1(DiskValues[index].heading);
+}
+
+std::function<void()> ComputerHardware::keptEntryState(int /*subTopic*/) {
+    return [this, kept = std::make_tuple(DiskRotationSpeed, DiskSeekTime, DiskSurfaces, DiskSectors, DiskTracks,
+                                         DiskBytesPerSector)] {
+        std::tie(DiskRotationSpeed, DiskSeekTime, DiskSurfaces, DiskSectors, DiskTracks, DiskBytesPerSector) = kept;
+    };
 }
 
 void ComputerHardware::takeEnteredValue(int subTopic, int index) {
